@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text encodings at the file edge. Inside the program all text is UTF-8.
+
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+// "8-bit" file text to UTF-8: valid UTF-8 sequences are kept, every other byte is read as Windows-1252.
+std::string DecodeLegacyText(std::string_view bytes);
+
+// UTF-16LE bytes (a leading byte-order mark is skipped) to UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16LeToUtf8(std::string_view bytes);
+
+// UTF-8 to UTF-16LE bytes, with a leading byte-order mark when bBom is set.
+std::string Utf8ToUtf16Le(std::string_view utf8, bool bBom);
+
+// True when the bytes start with the UTF-16LE byte-order mark FF FE.
+bool HasUtf16LeBom(std::string_view bytes);

@@ -1,0 +1,119 @@
+#include "platform/base/FileIO.h"
+
+#include "platform/base/Encoding.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes)
+{
+    out.clear();
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > nMaxBytes) {
+        ::close(fd);
+        return false;
+    }
+    out.resize(size_t(st.st_size));
+    size_t nDone = 0;
+    while (nDone < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + nDone, out.size() - nDone);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        nDone += size_t(n);
+    }
+    ::close(fd);
+    out.resize(nDone);
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
+{
+    std::string strTemp = strPath + ".tmpXXXXXX";
+    const int fd = ::mkstemp(strTemp.data());
+    if (fd < 0)
+        return false;
+    bool bOk = true;
+    size_t nDone = 0;
+    while (bOk && nDone < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + nDone, bytes.size() - nDone);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            bOk = false;
+        else
+            nDone += size_t(n);
+    }
+    // Keep the permissions of the file being replaced, else the usual 0644.
+    struct stat st{};
+    const mode_t mode = (::stat(strPath.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
+    bOk = bOk && ::fchmod(fd, mode) == 0;
+    bOk = bOk && ::fsync(fd) == 0;
+    bOk = (::close(fd) == 0) && bOk;
+    bOk = bOk && std::rename(strTemp.c_str(), strPath.c_str()) == 0;
+    if (!bOk)
+        ::unlink(strTemp.c_str());
+    return bOk;
+}
+
+bool ReadTextFile(const std::string& strPath, std::string& strUtf8, size_t nMaxBytes)
+{
+    std::string bytes;
+    strUtf8.clear();
+    if (!ReadFileBytes(strPath, bytes, nMaxBytes))
+        return false;
+    if (HasUtf16LeBom(bytes)) {
+        strUtf8 = Utf16LeToUtf8(bytes);
+        return true;
+    }
+    std::string_view view(bytes);
+    if (view.size() >= 3 && view.substr(0, 3) == "\xEF\xBB\xBF")
+        view.remove_prefix(3);
+    strUtf8 = DecodeLegacyText(view);
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t nStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            lines.emplace_back(text.substr(nStart, i - nStart));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            nStart = i + 1;
+        }
+    }
+    if (nStart < text.size())
+        lines.emplace_back(text.substr(nStart));
+    return lines;
+}
+
+bool ReadTextLines(const std::string& strPath, std::vector<std::string>& lines, size_t nMaxBytes)
+{
+    std::string text;
+    lines.clear();
+    if (!ReadTextFile(strPath, text, nMaxBytes))
+        return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+bool WriteTextFile(const std::string& strPath, std::string_view strUtf8)
+{
+    return WriteFileAtomic(strPath, strUtf8);
+}
+
+bool WriteUtf16TextFile(const std::string& strPath, std::string_view strUtf8)
+{
+    return WriteFileAtomic(strPath, Utf8ToUtf16Le(strUtf8, true));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File reading and writing of the platform layer.
+
+// Reads at most nMaxBytes of the file into out; false when the file cannot be opened or read,
+// or is larger than nMaxBytes (out is then left empty).
+bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes = 256u << 20);
+
+// Writes the bytes to a temporary file in the same folder, flushes it and renames it over the
+// target, so the old file stays whole when anything fails. False on any failure.
+bool WriteFileAtomic(const std::string& strPath, std::string_view bytes);
+
+// Reads a text file as UTF-8: UTF-16LE with a byte-order mark is converted, a UTF-8 byte-order mark
+// is dropped, other bytes are UTF-8 with Windows-1252 fallback. False when the file cannot be read.
+bool ReadTextFile(const std::string& strPath, std::string& strUtf8, size_t nMaxBytes = 64u << 20);
+
+// Splits text into lines at "\r\n", "\n" or "\r"; no line keeps its end. A final empty line is dropped.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a text file (as ReadTextFile) into lines; false when it cannot be read.
+bool ReadTextLines(const std::string& strPath, std::vector<std::string>& lines, size_t nMaxBytes = 64u << 20);
+
+// Writes UTF-8 text as an 8-bit file (UTF-8), atomically.
+bool WriteTextFile(const std::string& strPath, std::string_view strUtf8);
+
+// Writes UTF-8 text as a UTF-16LE file with a byte-order mark, atomically.
+bool WriteUtf16TextFile(const std::string& strPath, std::string_view strUtf8);

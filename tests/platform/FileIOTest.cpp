@@ -1,0 +1,116 @@
+#include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/base/NumberText.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+TEST(EncodingTest, LegacyTextKeepsUtf8AndReadsOtherBytesAsWindows1252)
+{
+    struct Case
+    {
+        const char* pszBytes;
+        const char* pszUtf8;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\xC3\xA4rger", "\xC3\xA4rger"},           // valid UTF-8 stays
+        {"\xE4rger", "\xC3\xA4rger"},               // 0xE4 in 1252 is a-umlaut
+        {"\x80 100", "\xE2\x82\xAC 100"},           // 0x80 is the euro sign
+        {"\x81", "\xC2\x81"},                       // unassigned byte maps to itself
+        {"\xC3", "\xC3\x83"},                       // truncated sequence falls back byte by byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszUtf8);
+        EXPECT_EQ(DecodeLegacyText(c.pszBytes), c.pszUtf8);
+    }
+}
+
+TEST(EncodingTest, Utf16RoundTripIncludesSurrogatePairs)
+{
+    const std::string strText = "AhKd \xE2\x99\xA5 \xF0\x9F\x82\xA1";  // heart and a playing-card emoji
+    const std::string bytes = Utf8ToUtf16Le(strText, true);
+    ASSERT_TRUE(HasUtf16LeBom(bytes));
+    EXPECT_EQ(bytes.size(), 2u + 2 * 7 + 4);  // BOM, seven BMP units, one pair
+    EXPECT_EQ(Utf16LeToUtf8(bytes), strText);
+    EXPECT_EQ(Utf16LeToUtf8(std::string("\xFF\xFE\x00\xD8", 4)), "\xEF\xBF\xBD");  // lone surrogate
+}
+
+TEST(FileIOTest, AtomicWriteReplacesAndFailureKeepsOldFile)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("atomic");
+    const std::string strPath = strFolder + "/file.ini";
+    ASSERT_TRUE(WriteFileAtomic(strPath, "first"));
+    ASSERT_TRUE(WriteFileAtomic(strPath, "second"));
+    std::string out;
+    ASSERT_TRUE(ReadFileBytes(strPath, out));
+    EXPECT_EQ(out, "second");
+
+    // A folder that refuses new files: the write fails and the old file stays whole.
+    ASSERT_EQ(::chmod(strFolder.c_str(), 0500), 0);
+    const bool bWritten = WriteFileAtomic(strPath, "third");
+    ::chmod(strFolder.c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(bWritten);
+        ASSERT_TRUE(ReadFileBytes(strPath, out));
+        EXPECT_EQ(out, "second");
+    }
+    EXPECT_FALSE(WriteFileAtomic(strFolder + "/missing/sub/file", "x"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), {}), 1);  // no temp left
+}
+
+TEST(FileIOTest, TextFilesDetectTheirEncodingAndSplitAnyLineEnd)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("text");
+    ASSERT_TRUE(WriteUtf16TextFile(strFolder + "/u16.ini", "[A]\r\nx=\xC3\xA4\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/l1.ini", "[A]\nx=\xE4\rlast"));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(strFolder + "/u16.ini", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[A]", "x=\xC3\xA4"}));
+    ASSERT_TRUE(ReadTextLines(strFolder + "/l1.ini", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[A]", "x=\xC3\xA4", "last"}));
+    EXPECT_FALSE(ReadTextLines(strFolder + "/none.ini", lines));
+    EXPECT_TRUE(lines.empty());
+    std::string out;
+    EXPECT_FALSE(ReadFileBytes(strFolder + "/l1.ini", out, 4));  // over the cap
+}
+
+TEST(NumberTextTest, CLocaleFormattingAndParsing)
+{
+    EXPECT_EQ(FormatFixedC(42.83525, 2), "42.84");
+    EXPECT_EQ(FormatFixedC(-0.004, 2), "-0.00");
+    EXPECT_EQ(FormatFixedC(1.5, 0), "2");
+    double d = 0;
+    EXPECT_TRUE(ParseDoubleC(" 12.5 ", d));
+    EXPECT_DOUBLE_EQ(d, 12.5);
+    EXPECT_FALSE(ParseDoubleC("12,5", d));
+    EXPECT_FALSE(ParseDoubleC("", d));
+    EXPECT_DOUBLE_EQ(LeadingDoubleC("3.25abc"), 3.25);
+    EXPECT_DOUBLE_EQ(LeadingDoubleC("x"), 0.0);
+    struct Case
+    {
+        const char* psz;
+        int n;
+    };
+    for (const Case& c : {Case{"42", 42}, Case{"  -7x", -7}, Case{"+3", 3}, Case{"abc", 0},
+                          Case{"99999999999", 2147483647}, Case{"-99999999999", -2147483647 - 1}}) {
+        SCOPED_TRACE(c.psz);
+        EXPECT_EQ(LeadingIntC(c.psz), c.n);
+    }
+}
+
+TEST(FoldersTest, XdgFoldersFollowTheEnvironment)
+{
+    EXPECT_EQ(GetXdgDataHome(), CTestEnvironment::GetRoot() + "/home/.local/share");
+    EXPECT_EQ(GetXdgDocumentsFolder(), CTestEnvironment::GetRoot() + "/home");  // no Documents folder
+    EXPECT_EQ(JoinPath("/a/", "b"), "/a/b");
+    EXPECT_EQ(JoinPath("/a", "/b"), "/b");
+    EXPECT_TRUE(FolderExists(GetProgramFolder()));
+    SetProgramFolderOverride("/tmp/x");
+    EXPECT_EQ(GetProgramFilePath("Flop.bin"), "/tmp/x/Flop.bin");
+    SetProgramFolderOverride("");
+}

@@ -1,0 +1,13 @@
+// Test entry of the window-free test executables.
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment::Install();
+    const int nResult = RUN_ALL_TESTS();
+    CTestEnvironment::Remove();
+    return nResult;
+}
