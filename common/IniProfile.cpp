@@ -1,0 +1,116 @@
+#include "common/IniProfile.h"
+
+#include "common/SystemServices.h"
+#include "platform/base/Folders.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/NumberText.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string WithForwardSlashes(std::string_view strName)
+{
+    std::string str(strName);
+    std::replace(str.begin(), str.end(), '\\', '/');
+    return str;
+}
+
+} // namespace
+
+CIniProfile::CIniProfile() : m_strProfilePath(GetDataFolder() + "/Brantel.ini") {}
+
+int CIniProfile::GetInt(std::string_view strSection, std::string_view strKey, int nDefault) const
+{
+    return IniGetInt(m_strProfilePath, strSection, strKey, nDefault);
+}
+
+bool CIniProfile::WriteInt(std::string_view strSection, std::string_view strKey, int nValue)
+{
+    return WriteString(strSection, strKey, std::to_string(nValue));
+}
+
+std::string CIniProfile::GetString(std::string_view strSection, std::string_view strKey,
+                                   const char* pszDefault) const
+{
+    return GetString(strSection, strKey, std::string_view(pszDefault ? pszDefault : ""));
+}
+
+std::string CIniProfile::GetString(std::string_view strSection, std::string_view strKey,
+                                   std::string_view strDefault) const
+{
+    return IniGetString(m_strProfilePath, strSection, strKey, strDefault);
+}
+
+bool CIniProfile::WriteString(std::string_view strSection, std::string_view strKey, std::string_view strValue)
+{
+    if (m_bWriteLock)
+        return false;
+    return IniWriteString(m_strProfilePath, strSection, strKey, strValue);
+}
+
+COLORREF CIniProfile::GetColor(std::string_view strSection, std::string_view strKey, COLORREF crDefault) const
+{
+    const std::string strText = GetString(strSection, strKey, std::string_view());
+    const size_t nFirst = strText.find(',');
+    if (nFirst == std::string::npos)
+        return crDefault;
+    const size_t nSecond = strText.find(',', nFirst + 1);
+    if (nSecond == std::string::npos)
+        return crDefault;
+    const std::string_view text(strText);
+    const auto part = [](std::string_view s) { return COLORREF(unsigned(LeadingIntC(s)) & 0xFFu); };
+    return part(text.substr(0, nFirst)) | part(text.substr(nFirst + 1, nSecond - nFirst - 1)) << 8 |
+           part(text.substr(nSecond + 1)) << 16;
+}
+
+bool CIniProfile::WriteColor(std::string_view strSection, std::string_view strKey, COLORREF crValue)
+{
+    const std::string strText = std::to_string(crValue & 0xFF) + "," + std::to_string((crValue >> 8) & 0xFF) +
+                                "," + std::to_string((crValue >> 16) & 0xFF);
+    return WriteString(strSection, strKey, strText);
+}
+
+int CIniProfile::GetSection(std::string_view strSection, char* pBuffer, int nSize) const
+{
+    return FillSectionBuffer(GetSectionLines(strSection), pBuffer, nSize);
+}
+
+std::vector<std::string> CIniProfile::GetSectionLines(std::string_view strSection) const
+{
+    return IniGetSectionLines(m_strProfilePath, strSection);
+}
+
+std::string CIniProfile::SectionFilePath(std::string_view strFileName)
+{
+    if (!strFileName.empty() && strFileName.front() == '/')
+        return std::string(strFileName);
+    return GetProgramFolder() + "/" + WithForwardSlashes(strFileName);
+}
+
+std::string CIniProfile::StringFilePath(std::string_view strFileName)
+{
+    return GetProgramFolder() + "/" + WithForwardSlashes(strFileName);
+}
+
+int CIniProfile::GetSectionFromFile(std::string_view strFileName, std::string_view strSection, char* pBuffer,
+                                    int nSize)
+{
+    return FillSectionBuffer(IniGetSectionLines(SectionFilePath(strFileName), strSection), pBuffer, nSize);
+}
+
+std::string CIniProfile::GetStringFromFile(std::string_view strFileName, std::string_view strSection,
+                                           std::string_view strKey)
+{
+    return IniGetString(StringFilePath(strFileName), strSection, strKey, std::string_view());
+}
+
+void CIniProfile::DeleteDataFile(std::string_view strFileName)
+{
+    if (strFileName.empty() || strFileName == "." || strFileName == ".." ||
+        strFileName.find_first_of("/\\") != std::string_view::npos)
+        return;
+    const std::string strPath = GetDataFolder() + "/" + std::string(strFileName);
+    if (FileExists(strPath))
+        RemoveFile(strPath);
+}
