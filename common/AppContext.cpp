@@ -1,0 +1,7 @@
+#include "common/AppContext.h"
+
+CAppContext& GetAppContext()
+{
+    static CAppContext s_context;
+    return s_context;
+}

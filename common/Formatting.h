@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A colour as 0x00BBGGRR: red in the low byte, then green, then blue.
+using COLORREF = std::uint32_t;
+
+// Number and text formatting for results, tables, exports and HTML. Numbers are written in the C locale
+// whatever the process locale. Stateless except that WeightedHandsToBracketText reads the application
+// context (GetAppContext).
+
+// Fixed notation with nDecimals (0-15; values outside are clamped) decimals, rounded as printf does, then
+// trailing zeros after the point and a trailing point removed; "-0" becomes "0".
+// 12.5 with 2 gives "12.5", 100 with 2 "100", -0.004 with 2 "0".
+std::string FormatDouble(double dValue, int nDecimals);
+
+// As FormatDouble, except that a value above 0 and below 10^-nDecimals is written in the C library's
+// "%E" form ("4.000000E-04").
+std::string FormatDoubleOrExponent(double dValue, int nDecimals);
+
+// Splits a weight prefix "w:" off a hand token. The incoming weight is first clamped to 0-100 (not a
+// number becomes 0). When the text holds ":", the part before the first ":" is read as a leading decimal
+// number (as atof: blanks, sign, digits, point, exponent; no number gives 0, not clamped) into dWeight and
+// the text keeps only what follows the ":". Without ":" the text stays and dWeight keeps the clamped
+// incoming value, so a caller passing the previous token's weight carries it over.
+void SplitWeightPrefix(std::string& strText, double& dWeight);
+
+// Rewrites comma-separated weighted hand tokens in bracket notation: each run of tokens of one weight
+// between "[w]" and "[/w]", weights written with FormatDouble and the context's m_nDecimalsPercentages.
+// "50:AA,KK,30:QQ" gives "[50]AA,KK[/50],[30]QQ[/30]"; "AA,KK" gives "[100]AA,KK[/100]"; "" gives "".
+std::string WeightedHandsToBracketText(std::string_view strText);
+
+// Wraps the "w:" labels of a comma-separated list in strOpen and strClose (for bold weights in HTML).
+// A leading label that does not start with a digit (a name) is removed first, with the blanks after it.
+// "50:AA, 30:KK" with "<b>", "</b>" gives "<b>50: </b>AA,<b> 30: </b>KK".
+void WrapLabelsInTags(std::string& strText, std::string_view strOpen, std::string_view strClose);
+
+// Replaces every character above 127 by "&#n;" with its code point n in decimal, so the text becomes
+// plain ASCII ("°" gives "&#176;"). A byte that is not well-formed UTF-8 becomes "&#65533;".
+void EncodeHtmlEntities(std::string& strText);
+
+// "#rrggbb" in lower-case hexadecimal.
+std::string ColorToHtml(COLORREF crColor);
+// The same after lowering each component by 50 (floor 0).
+std::string ColorToHtmlDarker(COLORREF crColor);
+
+// Removes from the left (bLeft) and then from the right (bRight) every character (code point) that occurs
+// in strChars; an empty set removes nothing.
+void TrimChars(std::string& strText, std::string_view strChars, bool bLeft, bool bRight);
