@@ -1,0 +1,9 @@
+#pragma once
+
+class wxWindow;
+
+// Handles every event that is waiting, without waiting for more, so that windows stay responsive while a
+// long calculation runs on the user-interface thread. Keyboard navigation of dialogs is part of normal
+// event handling, so the window argument is kept only for the callers' sake. Does nothing outside a
+// running event loop or when called again from inside an event it dispatches. Returns 0.
+int PumpMessages(wxWindow* pWindow = nullptr);
