@@ -17,6 +17,11 @@ class CStringTokenizer
   public:
     // One separator character (a code point, e.g. U'°').
     explicit CStringTokenizer(char32_t cSeparator);
+    // A one-byte separator; a byte above 127 stands for the Latin-1 character of that code ('\xB0' = U'°').
+    explicit CStringTokenizer(char cSeparator)
+        : CStringTokenizer(char32_t(static_cast<unsigned char>(cSeparator)))
+    {
+    }
     // Any character of the set separates; an empty set separates nothing.
     explicit CStringTokenizer(std::string_view strSeparators);
 

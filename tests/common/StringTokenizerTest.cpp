@@ -110,6 +110,9 @@ TEST(CStringTokenizerTest, SeparatorSetAndNonAsciiSeparators)
     degree.m_bReturnEmptyTokens = true;
     EXPECT_EQ(Tokens(degree, "n\u00B0\u00B0r\u00E9", 3), (Tokens_t{"n", "", "r\u00E9"}));
 
+    CStringTokenizer latin1('\xB0');
+    EXPECT_EQ(Tokens(latin1, "a\u00B0b"), (Tokens_t{"a", "b"}));
+
     CStringTokenizer set("|&");
     EXPECT_EQ(Tokens(set, "401|402&403"), (Tokens_t{"401", "402", "403"}));
 
