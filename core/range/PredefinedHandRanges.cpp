@@ -1,0 +1,369 @@
+#include "core/range/PredefinedHandRanges.h"
+
+#include "common/AppContext.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "common/IniProfile.h"
+#include "common/SystemServices.h"
+#include "common/UserNotices.h"
+#include "core/range/HandRangeBase.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr const char* s_pszBlanks = " \t\r\n";
+constexpr size_t s_nMaxNameLine = 2000;
+constexpr size_t s_nMaxRankingLine = 999;
+constexpr size_t s_nMaxFileBytes = 4u << 20;
+
+// Shares of the 1326 combinations in percent.
+constexpr double s_dPairShare = 600.0 / 1326.0;
+constexpr double s_dSuitedShare = 400.0 / 1326.0;
+constexpr double s_dOffsuitShare = 1200.0 / 1326.0;
+
+// One class of a ranking line.
+struct RankingClass
+{
+    int m_nGrid = -1;         // rankings grid index
+    double m_dShare = 0.0;    // percent of the 1326 combinations
+    std::string m_strStored;  // three characters: "AAo", "AKs", "AKo"
+};
+
+std::string Trimmed(std::string strText)
+{
+    TrimChars(strText, s_pszBlanks, true, true);
+    return strText;
+}
+
+// A class name: two rank letters (either case, either order) for a pair, optionally with a third
+// character; two different rank letters and "s" or "o" otherwise. False for anything else.
+bool ParseRankingClass(const std::string& strToken, RankingClass& cls)
+{
+    if (strToken.size() < 2 || strToken.size() > 3)
+        return false;
+    int x = ParseRankChar(strToken[0]), y = ParseRankChar(strToken[1]);
+    if (x < 0 || y < 0)
+        return false;
+    if (x > y)
+        std::swap(x, y);
+    const std::string strRanks = RankIndexToText(x) + RankIndexToText(y);
+    if (x == y) {
+        cls = {x * kRankCount + x, s_dPairShare, strRanks + "o"};
+        return true;
+    }
+    if (strToken.size() != 3)
+        return false;
+    const char cKind = char(strToken[2] | 0x20);
+    if (cKind == 's')
+        cls = {x * kRankCount + y, s_dSuitedShare, strRanks + "s"};
+    else if (cKind == 'o')
+        cls = {y * kRankCount + x, s_dOffsuitShare, strRanks + "o"};
+    else
+        return false;
+    return true;
+}
+
+// The comma-separated tokens of a ranking line, each trimmed of blanks; empty tokens are dropped.
+std::vector<std::string> SplitRankingLine(const std::string& strText)
+{
+    std::vector<std::string> tokens;
+    size_t nStart = 0;
+    while (nStart <= strText.size()) {
+        size_t nEnd = strText.find(',', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strText.size();
+        std::string strToken = Trimmed(strText.substr(nStart, nEnd - nStart));
+        if (!strToken.empty())
+            tokens.push_back(std::move(strToken));
+        nStart = nEnd + 1;
+    }
+    return tokens;
+}
+
+double StoredShare(const std::string& strStored)
+{
+    if (strStored[0] == strStored[1])
+        return s_dPairShare;
+    return strStored[2] == 's' ? s_dSuitedShare : s_dOffsuitShare;
+}
+
+bool IsValidRankingName(const std::string& strName)
+{
+    return !strName.empty() && strName.find_first_of("\r\n") == std::string::npos;
+}
+} // namespace
+
+bool IsCompleteRankingText(const std::string& strText)
+{
+    const std::vector<std::string> tokens = SplitRankingLine(strText);
+    if (tokens.size() != size_t(kClassCount))
+        return false;
+    bool bSeen[kClassCount] = {};
+    for (const std::string& strToken : tokens) {
+        RankingClass cls;
+        if (!ParseRankingClass(strToken, cls) || bSeen[cls.m_nGrid])
+            return false;
+        bSeen[cls.m_nGrid] = true;
+    }
+    return true;
+}
+
+CPredefinedHandRanges::CPredefinedHandRanges()
+{
+    Clear();
+    LoadRankings();
+}
+
+CPredefinedHandRanges::~CPredefinedHandRanges()
+{
+    if (GetHandRankingsSource() == this)
+        SetHandRankingsSource(nullptr);
+    if (GetAppContext().m_pPredefinedHandRanges == this)
+        GetAppContext().m_pPredefinedHandRanges = nullptr;
+}
+
+void CPredefinedHandRanges::Clear()
+{
+    for (HandRankingRecord& record : m_Rankings) {
+        record.m_strName.clear();
+        record.m_bUserdefined = false;
+        std::fill(std::begin(record.m_dPosition), std::end(record.m_dPosition), 0.0);
+    }
+    m_nCount = 0;
+    ClearSelection();
+}
+
+void CPredefinedHandRanges::ClearSelection()
+{
+    std::fill(std::begin(m_bSelected), std::end(m_bSelected), 0);
+}
+
+int CPredefinedHandRanges::GetCount() const
+{
+    return m_nCount;
+}
+
+std::string CPredefinedHandRanges::GetRankingName(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_nCount ? m_Rankings[nIndex].m_strName : std::string();
+}
+
+bool CPredefinedHandRanges::IsUserdefined(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_nCount && m_Rankings[nIndex].m_bUserdefined;
+}
+
+std::string CPredefinedHandRanges::GetRankingText(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_nCount ? m_strRankingText[nIndex] : std::string();
+}
+
+double CPredefinedHandRanges::GetClassPosition(int nIndex, int nGrid) const
+{
+    if (nIndex < 0 || nIndex >= m_nCount || nGrid < 0 || nGrid >= kClassCount)
+        return -1.0;
+    return m_Rankings[nIndex].m_dPosition[nGrid];
+}
+
+bool CPredefinedHandRanges::IsClassSelected(int nGrid) const
+{
+    return nGrid >= 0 && nGrid < kClassCount && m_bSelected[nGrid] != 0;
+}
+
+void CPredefinedHandRanges::SetRanking(int nIndex, const std::string& strText, const std::string& strName,
+                                       bool bUserdefined)
+{
+    if (nIndex < 0 || nIndex >= kMaxRankings)
+        return;
+    HandRankingRecord& record = m_Rankings[nIndex];
+    record.m_strName = strName;
+    record.m_bUserdefined = bUserdefined;
+    std::fill(std::begin(record.m_dPosition), std::end(record.m_dPosition), 0.0);
+    std::string& strStored = m_strRankingText[nIndex];
+    strStored.clear();
+    double dSum = 0.0;
+    for (const std::string& strToken : SplitRankingLine(strText)) {
+        // A token that names no class is left out, so it neither takes a share nor moves a position.
+        RankingClass cls;
+        if (!ParseRankingClass(strToken, cls))
+            continue;
+        strStored += cls.m_strStored;
+        record.m_dPosition[cls.m_nGrid] = dSum;
+        dSum += cls.m_dShare;
+    }
+}
+
+std::string CPredefinedHandRanges::GetPredefinedFilePath()
+{
+    return GetProgramFilePath(kProgramFileName);
+}
+
+std::string CPredefinedHandRanges::GetUserFilePath()
+{
+    return JoinPath(GetDataFolder(), kUserFileName);
+}
+
+void CPredefinedHandRanges::LoadRankings()
+{
+    m_nCount = 0;
+    const std::string strProgramFile = GetPredefinedFilePath();
+    if (!ReadRankingFile(strProgramFile, false))
+        ReportMissingProgramFile(strProgramFile);
+    ReadRankingFile(GetUserFilePath(), true);
+}
+
+bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUserdefined)
+{
+    std::vector<std::string> lines;
+    if (!ReadTextLines(strPath, lines, s_nMaxFileBytes))
+        return false;
+    for (size_t i = 0; i + 1 < lines.size() && m_nCount < kMaxRankings; ++i) {
+        const std::string strNameLine = Trimmed(lines[i]);
+        if (strNameLine.empty() || strNameLine[0] != '[')
+            continue;
+        // The line after a name line is its ranking, whatever it holds.
+        const std::string strRanking = Trimmed(lines[++i]);
+        if (strNameLine.size() > s_nMaxNameLine || strRanking.size() > s_nMaxRankingLine)
+            continue;
+        std::string strName = strNameLine.substr(1);
+        if (!strName.empty() && strName.back() == ']')
+            strName.pop_back();
+        // The user's file is outside input: take only whole rankings with a name.
+        if (bUserdefined && (!IsValidRankingName(strName) || !IsCompleteRankingText(strRanking)))
+            continue;
+        SetRanking(m_nCount, strRanking, strName, bUserdefined);
+        ++m_nCount;
+    }
+    return true;
+}
+
+bool CPredefinedHandRanges::SaveUserRankings() const
+{
+    std::string strFile;
+    for (int i = 0; i < m_nCount; ++i) {
+        const std::string& strStored = m_strRankingText[i];
+        if (!m_Rankings[i].m_bUserdefined || m_Rankings[i].m_strName.empty() || strStored.empty())
+            continue;
+        strFile += "[" + m_Rankings[i].m_strName + "]\n";
+        std::string strLine;
+        for (size_t n = 0; n + 3 <= strStored.size(); n += 3) {
+            if (n > 0)
+                strLine += ',';
+            const bool bPair = strStored[n] == strStored[n + 1];
+            strLine += strStored.substr(n, bPair ? 2 : 3);
+        }
+        strFile += strLine + "\n\n";
+    }
+    return WriteTextFile(GetUserFilePath(), strFile);
+}
+
+void CPredefinedHandRanges::StoreAndReload()
+{
+}
+
+bool CPredefinedHandRanges::StoreUserRanking(const std::string& strText, const std::string& strName,
+                                             int nIndex)
+{
+    if (!IsCompleteRankingText(strText) || !IsValidRankingName(strName))
+        return false;
+    if (nIndex == -1) {
+        if (m_nCount >= kMaxRankings)
+            return false;
+        nIndex = m_nCount++;
+    } else if (nIndex < 0 || nIndex >= m_nCount || !m_Rankings[nIndex].m_bUserdefined ||
+               m_Rankings[nIndex].m_strName != strName) {
+        return false;
+    }
+    SetRanking(nIndex, strText, strName, true);
+    const bool bSaved = SaveUserRankings();
+    Clear();
+    LoadRankings();
+    return bSaved;
+}
+
+bool CPredefinedHandRanges::DeleteUserRanking(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_nCount || !m_Rankings[nIndex].m_bUserdefined)
+        return false;
+    SetRanking(nIndex, std::string(), std::string(), true);
+    const bool bSaved = SaveUserRankings();
+    Clear();
+    LoadRankings();
+    return bSaved;
+}
+
+void CPredefinedHandRanges::SelectPercentRange(int nRanking, double dTo, double dFrom)
+{
+    if (m_nCount <= 0) {
+        ClearSelection();
+        return;
+    }
+    m_nCurrent = std::clamp(nRanking, 0, m_nCount - 1);
+    const double* pPosition = m_Rankings[m_nCurrent].m_dPosition;
+    for (int nGrid = 0; nGrid < kClassCount; ++nGrid)
+        m_bSelected[nGrid] = dTo > 0.0 && dFrom <= pPosition[nGrid] && pPosition[nGrid] <= dTo ? 1 : 0;
+}
+
+std::string CPredefinedHandRanges::GetSelectionText() const
+{
+    if (std::all_of(std::begin(m_bSelected), std::end(m_bSelected), [](int b) { return b != 0; }))
+        return GetAppContext().m_strRandom;
+    int bClassFlags[kClassCount];
+    for (int nGrid = 0; nGrid < kClassCount; ++nGrid)
+        bClassFlags[RankingsGridToClassIndex(nGrid)] = m_bSelected[nGrid];
+    return CHandRangeBase::FormatClassRuns(bClassFlags);
+}
+
+int CPredefinedHandRanges::GetDialogRanking() const
+{
+    const CIniProfile* pProfile = GetAppContext().m_pIniProfile;
+    return pProfile ? pProfile->GetInt("HandrangeDialog", "CurrentEquity", 2) : 2;
+}
+
+int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom)
+{
+    CHandRangeBase range;
+    range.SetText(strRangeText);
+    const std::string strClasses = range.GetText(1);
+    *pFrom = 0.0;
+    *pTo = 0.0;
+    if (strClasses.empty())
+        return 1;
+
+    // The range's items as stored class names. An item with a weight prefix still takes part in the
+    // search, but a range with several weights is never a plain stretch of the ranking.
+    std::vector<std::string> items;
+    bool bWeighted = false;
+    for (std::string strItem : SplitRankingLine(strClasses)) {
+        const size_t nColon = strItem.rfind(':');
+        if (nColon != std::string::npos) {
+            bWeighted = true;
+            strItem.erase(0, nColon + 1);
+        }
+        if (strItem.size() == 2 && strItem[0] == strItem[1])
+            strItem += 'o';
+        items.push_back(strItem);
+    }
+    auto takeItem = [&items](const std::string& strClass) {
+        const auto it = std::find(items.begin(), items.end(), strClass);
+        if (it == items.end())
+            return false;
+        items.erase(it);
+        return true;
+    };
+
+    const std::string strRanking = GetRankingText(m_nCurrent);
+    size_t n = 0;
+    for (; n + 3 <= strRanking.size() && !takeItem(strRanking.substr(n, 3)); n += 3)
+        *pFrom += StoredShare(strRanking.substr(n, 3));
+    *pTo = *pFrom;
+    if (n + 3 <= strRanking.size()) {
+        *pTo += StoredShare(strRanking.substr(n, 3));
+        for (n += 3; n + 3 <= strRanking.size() && takeItem(strRanking.substr(n, 3)); n += 3)
+            *pTo += StoredShare(strRanking.substr(n, 3));
+    }
+    return items.empty() && !bWeighted ? 1 : 0;
+}
