@@ -1,0 +1,238 @@
+#include "core/cards/HandEvaluator.h"
+
+#include "core/cards/CardEnumeration.h"
+#include "core/cards/Deck.h"
+#include "tests/core/cards/ReferenceEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> Cards(const std::string& str)
+{
+    std::vector<int> cards;
+    for (size_t n = 0; n + 1 < str.size(); n += 2) {
+        int nCard = -1;
+        EXPECT_TRUE(TextToCard(str.substr(n, 2), nCard)) << str;
+        cards.push_back(nCard);
+    }
+    return cards;
+}
+
+HandValue Evaluate(const std::string& str)
+{
+    const std::vector<int> cards = Cards(str);
+    return EvaluateCardList(cards.data(), static_cast<int>(cards.size()));
+}
+
+// The reference code of every five-card hand, mapped to the fast evaluator's value. Built once: the
+// exhaustive five-card check fills it and the six- and seven-card checks look their best codes up in it.
+class CFiveCardOrder
+{
+  public:
+    static const CFiveCardOrder& Get()
+    {
+        static const CFiveCardOrder order;
+        return order;
+    }
+    std::map<uint32_t, HandValue> m_values;
+    std::vector<int64_t> m_anCategoryHands = std::vector<int64_t>(9, 0);
+    int64_t m_nHands = 0;
+    bool m_bConsistent = true;
+
+  private:
+    CFiveCardOrder()
+    {
+        int c[5];
+        for (c[0] = 0; c[0] < kCardCount; ++c[0])
+            for (c[1] = c[0] + 1; c[1] < kCardCount; ++c[1])
+                for (c[2] = c[1] + 1; c[2] < kCardCount; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] < kCardCount; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] < kCardCount; ++c[4]) {
+                            const uint32_t nCode = reference::FiveCardCode(c);
+                            const HandValue nValue = EvaluateCardList(c, 5);
+                            auto [it, bNew] = m_values.emplace(nCode, nValue);
+                            if (!bNew && it->second != nValue)
+                                m_bConsistent = false;
+                            ++m_anCategoryHands[reference::CategoryOfCode(nCode)];
+                            ++m_nHands;
+                        }
+    }
+};
+
+TEST(CHandEvaluatorTest, FiveCardHandsFollowTheReferenceOrder)
+{
+    const CFiveCardOrder& order = CFiveCardOrder::Get();
+    EXPECT_EQ(order.m_nHands, 2598960);
+    ASSERT_TRUE(order.m_bConsistent) << "hands with the same reference code got different values";
+    // 7,462 distinct hands; the values must rise strictly with the reference codes.
+    EXPECT_EQ(order.m_values.size(), 7462u);
+    HandValue nPrevious = 0;
+    for (const auto& [nCode, nValue] : order.m_values) {
+        SCOPED_TRACE(nCode);
+        EXPECT_GT(nValue, nPrevious);
+        EXPECT_EQ(HandValueCategory(nValue), reference::CategoryOfCode(nCode));
+        nPrevious = nValue;
+    }
+    // Known totals of five-card hands per category.
+    const int64_t anExpected[9] = {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(order.m_anCategoryHands[c], anExpected[c]) << "category " << c;
+}
+
+void CheckRandomHands(int nCards, int nHands, uint32_t nSeed)
+{
+    const CFiveCardOrder& order = CFiveCardOrder::Get();
+    std::mt19937 random(nSeed);
+    std::uniform_int_distribution<int> pick(0, kCardCount - 1);
+    int nMismatches = 0;
+    for (int nHand = 0; nHand < nHands; ++nHand) {
+        int c[7];
+        CardMask mask;
+        for (int n = 0; n < nCards; ++n) {
+            do {
+                c[n] = pick(random);
+            } while (mask.Contains(c[n]));
+            mask |= CardMaskOf(c[n]);
+        }
+        const HandValue nExpected = order.m_values.at(reference::BestCode(c, nCards));
+        const HandValue nFromList = EvaluateCardList(c, nCards);
+        const HandValue nFromMask = EvaluateCards(mask, nCards);
+        if ((nFromList != nExpected || nFromMask != nExpected) && ++nMismatches <= 5) {
+            ADD_FAILURE() << MaskToText(mask) << ": expected " << nExpected << ", list " << nFromList
+                          << ", mask " << nFromMask;
+        }
+    }
+    EXPECT_EQ(nMismatches, 0);
+}
+
+TEST(CHandEvaluatorTest, SixCardHandsMatchTheBestFiveOfTheReference)
+{
+    CheckRandomHands(6, 1000000, 6);
+}
+
+TEST(CHandEvaluatorTest, SevenCardHandsMatchTheBestFiveOfTheReference)
+{
+    CheckRandomHands(7, 2000000, 7);
+}
+
+TEST(CHandEvaluatorTest, SevenCardCategoryTotalsOverAllHands)
+{
+    // Every 7-card hand once, evaluated with the enumeration's incremental keys.
+    int64_t anCounts[9] = {};
+    int64_t nZero = 0;
+    EnumerateCardSets(7, CardMask{}, [&](CardMask cards, HandKey nKey) {
+        const HandValue nValue = EvaluateKeyed(nKey, cards);
+        nZero += nValue == 0;
+        ++anCounts[HandValueCategory(nValue) & 15];
+    });
+    EXPECT_EQ(nZero, 0);
+    const int64_t anExpected[9] = {23294460, 58627800, 31433400, 6461620, 6180020,
+                                   4047644,  3473184,  224848,   41584};
+    int64_t nTotal = 0;
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(anCounts[c], anExpected[c]) << "category " << c;
+        nTotal += anCounts[c];
+    }
+    EXPECT_EQ(nTotal, 133784560);
+}
+
+TEST(CHandEvaluatorTest, MaskKeyEqualsTheSumOfCardKeys)
+{
+    std::mt19937 random(11);
+    for (int nHand = 0; nHand < 10000; ++nHand) {
+        CardMask mask;
+        HandKey nKey = 0;
+        for (int n = 0; n < 7; ++n) {
+            int nCard;
+            do {
+                nCard = static_cast<int>(random() % kCardCount);
+            } while (mask.Contains(nCard));
+            mask |= CardMaskOf(nCard);
+            nKey += CardKey(nCard);
+        }
+        ASSERT_EQ(MaskKey(mask), nKey) << MaskToText(mask);
+    }
+}
+
+TEST(CHandEvaluatorTest, NamedHandsCompareByTheRules)
+{
+    // Each hand beats the one before it.
+    const char* aszAscending[] = {
+        "7h5d4c3s2h", // lowest high card
+        "AhKdQcJs9h", // ace high
+        "2h2d3c4s6h", // lowest pair
+        "AhAdKcQsJh", // aces with the best kickers
+        "3h3d2c2sAh", // lowest two pair with an ace
+        "AhAdKcKsQh", // best two pair
+        "2h2d2c3s4h", // lowest trips
+        "AhAdAcKsQh", // best trips
+        "Ah2d3c4s5h", // five-high straight (ace plays low)
+        "6h2d3c4s5h", // six-high straight
+        "AhKdQcJsTh", // ace-high straight
+        "7h5h4h3h2h", // lowest flush
+        "AhKhQhJh9h", // best flush
+        "2h2d2c3s3h", // lowest full house
+        "AhAdAcKsKh", // best full house
+        "2h2d2c2s3h", // lowest quads
+        "AhAdAcAsKh", // best quads
+        "Ah2h3h4h5h", // five-high straight flush
+        "6h2h3h4h5h", // six-high straight flush
+        "AsKsQsJsTs", // royal flush
+    };
+    HandValue nPrevious = 0;
+    for (const char* psz : aszAscending) {
+        SCOPED_TRACE(psz);
+        const HandValue nValue = Evaluate(psz);
+        EXPECT_GT(nValue, nPrevious);
+        nPrevious = nValue;
+    }
+    EXPECT_EQ(HandValueCategory(Evaluate("Ah2d3c4s5h")), kHandStraight);
+    EXPECT_EQ(HandValueCategory(Evaluate("Ah2h3h4h5h")), kHandStraightFlush);
+}
+
+TEST(CHandEvaluatorTest, SevenCardsPlayTheBestFive)
+{
+    struct Case
+    {
+        const char* pszBetter;
+        const char* pszWorse;
+    };
+    const Case aCases[] = {
+        // A wheel flush with a 6 of another suit: the straight flush counts, not the six-high straight.
+        {"Ah2h3h4h5h6d9c", "6h2d3c4s5h9hTd"},
+        // Two trips: a full house of the higher over the lower.
+        {"KhKdKc7s7h7d2c", "KhKdKc6s6h6d2c"},
+        // Three pairs: the kicker may be the third pair's rank.
+        {"AhAdKcKsQhQd2c", "AhAdKcKsJhJd2c"},
+        // Straight over trips when both are present.
+        {"9h9d9c8s7h6d5c", "AhAdAc8s7h6d3c"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszBetter) + " vs " + c.pszWorse);
+        EXPECT_GT(Evaluate(c.pszBetter), Evaluate(c.pszWorse));
+    }
+    // Kickers beyond the best five do not count.
+    EXPECT_EQ(Evaluate("AhAdKcQsJh3c2d"), Evaluate("AhAdKcQsJh5c4d"));
+    EXPECT_EQ(Evaluate("AhKhQhJhTh9h8h"), Evaluate("AhKhQhJhTh"));
+}
+
+TEST(CHandEvaluatorTest, InvalidCountsGiveZero)
+{
+    const std::vector<int> cards = Cards("AhKdQcJsTh9h8h7h");
+    EXPECT_EQ(EvaluateCardList(cards.data(), 4), 0u);
+    EXPECT_EQ(EvaluateCardList(cards.data(), 8), 0u);
+    EXPECT_EQ(EvaluateCards(CardMask{}, 0), 0u);
+    const int aDuplicate[5] = {1, 1, 2, 3, 4};
+    EXPECT_EQ(EvaluateCardList(aDuplicate, 5), 0u);
+    const int aOutOfRange[5] = {1, 2, 3, 4, 52};
+    EXPECT_EQ(EvaluateCardList(aOutOfRange, 5), 0u);
+}
+
+} // namespace
