@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CardText.h"
 #include "core/categories/HandCategoryInfo.h"
 #include "core/categories/HandClassifier.h"
 
@@ -18,12 +19,7 @@ struct CardPair
 inline CardPair ReadCard(std::string_view text)
 {
     CardPair card;
-    if (text.size() == 2) {
-        const auto nRank = std::string_view("AKQJT98765432").find(text[0]);
-        const auto nSuit = std::string_view("dhsc").find(text[1]);
-        if (nRank != std::string_view::npos && nSuit != std::string_view::npos)
-            card = {static_cast<int>(nRank), static_cast<int>(nSuit)};
-    }
+    ParseCardText(text, card.m_nRank, card.m_nSuit);
     return card;
 }
 

@@ -141,18 +141,37 @@ TEST(ClassifyDrawsTest, GroupFlags)
     };
     const Case cases[] = {
         {"AsAd", "KhKc5d", 423, 1}, // over pocket pair on a paired board counts as top pair
-        {"AsAd", "KhKc5d", 424, 0}, {"QsQd", "KhKc5d", 424, 1}, // 2nd pocket pair on a paired board counts as
-                                                                // 2nd pair
-        {"QsQd", "KhKc5d", 423, 0}, {"Ks5s", "Kh7c5d", 423, 0}, // two pair on an unpaired board
-        {"Ks5s", "Kh7c5d", 408, 1}, {"Ks5s", "Kh7c5d", 412, 1}, {"AsKd", "Kh7c2d", 409, 1},
-        {"AsKd", "Kh7c2d", 423, 1}, {"AsKd", "Kh7c2d", 408, 0}, {"KsKd", "Kh9c9d", 402, 1},
-        {"KsKd", "Kh9c9d", 403, 1}, {"KsKd", "Kh9c9d", 401, 0}, {"Ah3h", "Kh7h2h", 403, 1},
-        {"Ah3h", "Kh7h2h", 404, 1}, {"Ah3h", "Kh7h2h", 407, 1}, {"7s7d", "Kh7c2d", 405, 1},
-        {"7s7d", "Kh7c2d", 406, 0}, {"AsQd", "Jh7c2d", 413, 1}, {"AsQd", "Jh7c2d", 415, 1},
-        {"AsQd", "Jh7c2d", 416, 1}, {"As5d", "Jh7c2d", 414, 1}, {"5s4d", "Jh9c2d", 416, 1},
-        {"5s4d", "Jh9c2d", 415, 0}, {"AhTh", "Kh7h2c", 417, 1}, {"Ah3h", "Kh7c2d", 418, 1},
-        {"9s8d", "Th7c2d", 419, 1}, {"Qs8d", "Th9c6d", 420, 1}, {"As2c", "KhQcTd", 421, 1},
-        {"6s7d", "8hKc2d", 422, 1}, {"9s9d", "AhTcKd", 422, 1},
+        {"AsAd", "KhKc5d", 424, 0},
+        {"QsQd", "KhKc5d", 424, 1}, // 2nd pocket pair on a paired board counts as
+                                    // 2nd pair
+        {"QsQd", "KhKc5d", 423, 0},
+        {"Ks5s", "Kh7c5d", 423, 0}, // two pair on an unpaired board
+        {"Ks5s", "Kh7c5d", 408, 1},
+        {"Ks5s", "Kh7c5d", 412, 1},
+        {"AsKd", "Kh7c2d", 409, 1},
+        {"AsKd", "Kh7c2d", 423, 1},
+        {"AsKd", "Kh7c2d", 408, 0},
+        {"KsKd", "Kh9c9d", 402, 1},
+        {"KsKd", "Kh9c9d", 403, 1},
+        {"KsKd", "Kh9c9d", 401, 0},
+        {"Ah3h", "Kh7h2h", 403, 1},
+        {"Ah3h", "Kh7h2h", 404, 1},
+        {"Ah3h", "Kh7h2h", 407, 1},
+        {"7s7d", "Kh7c2d", 405, 1},
+        {"7s7d", "Kh7c2d", 406, 0},
+        {"AsQd", "Jh7c2d", 413, 1},
+        {"AsQd", "Jh7c2d", 415, 1},
+        {"AsQd", "Jh7c2d", 416, 1},
+        {"As5d", "Jh7c2d", 414, 1},
+        {"5s4d", "Jh9c2d", 416, 1},
+        {"5s4d", "Jh9c2d", 415, 0},
+        {"AhTh", "Kh7h2c", 417, 1},
+        {"Ah3h", "Kh7c2d", 418, 1},
+        {"9s8d", "Th7c2d", 419, 1},
+        {"Qs8d", "Th9c6d", 420, 1},
+        {"As2c", "KhQcTd", 421, 1},
+        {"6s7d", "8hKc2d", 422, 1},
+        {"9s9d", "AhTcKd", 422, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.m_pszHand) + " on " + c.m_pszBoard + " code " + std::to_string(c.m_nCode));
