@@ -27,9 +27,9 @@ constexpr double s_dOffsuitShare = 1200.0 / 1326.0;
 // One class of a ranking line.
 struct RankingClass
 {
-    int m_nGrid = -1;         // rankings grid index
-    double m_dShare = 0.0;    // percent of the 1326 combinations
-    std::string m_strStored;  // three characters: "AAo", "AKs", "AKo"
+    int m_nGrid = -1;        // rankings grid index
+    double m_dShare = 0.0;   // percent of the 1326 combinations
+    std::string m_strStored; // three characters: "AAo", "AKs", "AKo"
 };
 
 std::string Trimmed(std::string strText)
@@ -260,8 +260,13 @@ bool CPredefinedHandRanges::SaveUserRankings() const
     return WriteTextFile(GetUserFilePath(), strFile);
 }
 
-void CPredefinedHandRanges::StoreAndReload()
+bool CPredefinedHandRanges::SaveAndReload()
 {
+    // The indices after a change are those of the files as just written and read again.
+    const bool bSaved = SaveUserRankings();
+    Clear();
+    LoadRankings();
+    return bSaved;
 }
 
 bool CPredefinedHandRanges::StoreUserRanking(const std::string& strText, const std::string& strName,
@@ -278,10 +283,7 @@ bool CPredefinedHandRanges::StoreUserRanking(const std::string& strText, const s
         return false;
     }
     SetRanking(nIndex, strText, strName, true);
-    const bool bSaved = SaveUserRankings();
-    Clear();
-    LoadRankings();
-    return bSaved;
+    return SaveAndReload();
 }
 
 bool CPredefinedHandRanges::DeleteUserRanking(int nIndex)
@@ -289,10 +291,7 @@ bool CPredefinedHandRanges::DeleteUserRanking(int nIndex)
     if (nIndex < 0 || nIndex >= m_nCount || !m_Rankings[nIndex].m_bUserdefined)
         return false;
     SetRanking(nIndex, std::string(), std::string(), true);
-    const bool bSaved = SaveUserRankings();
-    Clear();
-    LoadRankings();
-    return bSaved;
+    return SaveAndReload();
 }
 
 void CPredefinedHandRanges::SelectPercentRange(int nRanking, double dTo, double dFrom)

@@ -109,7 +109,8 @@ class CPredefinedHandRanges : public CHandRankingsSource
   private:
     // Reads one file; false when it cannot be opened.
     bool ReadRankingFile(const std::string& strPath, bool bUserdefined);
-    void StoreAndReload();
+    // Writes the user file, then clears and reloads both files; false when the write failed.
+    bool SaveAndReload();
 
     int m_bSelected[kClassCount] = {};
     HandRankingRecord m_Rankings[kMaxRankings];
