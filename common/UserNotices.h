@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// How window-free code tells the user something and asks the program to end, without knowing about
+// windows. The user-interface layer installs the sinks at start-up: a message box without parent and with
+// an OK button, and closing the main window. Used on the user-interface thread.
+
+// Receives a finished message text (no format characters are read).
+using UserMessageSink = std::function<void(const std::string& strText)>;
+
+// Installs the sink and returns the one installed before (empty for none).
+UserMessageSink SetUserMessageSink(UserMessageSink sink);
+
+// Hands the text to the sink; without a sink it is written to the standard error stream.
+void ReportUserMessage(const std::string& strText);
+
+// Reports that a file the program needs cannot be opened: "Can't open the file %s, application is
+// corrupted." with the path, then RequestProgramClose.
+void ReportMissingProgramFile(const std::string& strPath);
+
+// Called when the program is asked to close.
+using ProgramCloseSink = std::function<void()>;
+ProgramCloseSink SetProgramCloseSink(ProgramCloseSink sink);
+
+// Remembers the request (start-up reads it with IsProgramCloseRequested before any window exists and
+// ends in order) and calls the close sink when one is installed.
+void RequestProgramClose();
+bool IsProgramCloseRequested();
+// Forgets a request (tests).
+void ClearProgramCloseRequest();
