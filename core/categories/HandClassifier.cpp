@@ -6,25 +6,6 @@
 
 namespace handclassifier {
 
-int HighestStraight(RankSet set)
-{
-    for (int t = 0; t <= 9; ++t) {
-        if ((set & StraightRanks(t)) == StraightRanks(t))
-            return t;
-    }
-    return -1;
-}
-
-unsigned StraightTops(RankSet set)
-{
-    unsigned tops = 0;
-    for (int t = 0; t <= 9; ++t) {
-        if ((set & StraightRanks(t)) == StraightRanks(t))
-            tops |= 1u << t;
-    }
-    return tops;
-}
-
 void SetCategory(HandCategoryInfo& info, int nCodePosition, int nFlag)
 {
     info.m_nValue[nFlag] = 1;

@@ -29,14 +29,19 @@ constexpr RankSet StraightRanks(int t)
     return t == 9 ? static_cast<RankSet>(0x1E00 | 1) : static_cast<RankSet>(0x1F << t);
 }
 
+// Every set passed to these functions is 13 bits (ranks 0-12).
 // Highest straight within the set as its top rank index (smaller is higher), -1 when there is none.
 int HighestStraight(RankSet set);
 // Every straight within the set: bit t for the straight named by t.
 unsigned StraightTops(RankSet set);
 // Four consecutive ranks, K-Q-J-T down to 5-4-3-2 (A-K-Q-J is not one).
 bool HasFourRun(RankSet set);
+// The set is exactly four ranks forming a four-run.
+bool IsFourRun(RankSet set);
 // One of the 32 gutshot patterns is within the set.
 bool HasGutshotPattern(RankSet set);
+// The set is exactly four ranks forming a gutshot pattern.
+bool IsGutshot(RankSet set);
 // The set is exactly a double-belly-buster pattern of five ranks.
 bool IsDbbFive(RankSet set);
 // Some double-belly-buster pattern of five ranks is within the set.
