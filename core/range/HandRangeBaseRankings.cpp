@@ -68,9 +68,10 @@ int CHandRangeBase::GetRankingIndex(const std::string& strCode)
             return -1;
         return std::clamp(pSource->GetDialogRanking(), 0, nCount - 1);
     }
+    // A fixed code whose ranking is not loaded names no ranking.
     for (int i = 0; i < int(std::size(s_aRankingCodes)); ++i)
         if (strCode == s_aRankingCodes[i])
-            return i;
+            return i < nCount ? i : -1;
     if (strCode.size() >= 2 && strCode[0] == 'U' && IsPercentText(strCode.substr(1), 0)) {
         const int nUser = LeadingIntC(strCode.substr(1));
         if (nUser >= 1) {

@@ -2,7 +2,8 @@
 //
 // A token (without weight prefix and value suffix) is compared with the forms in this order; the first
 // one it fits decides what it selects. R rank letter (any case), S suit letter (any case), W wildcard
-// ("*" or lower-case "x"), X suited/offsuit letter ("s" or "o", any case).
+// ("*" or lower-case "x"), X suited/offsuit letter ("s" or "o", any case); the lower-case "s" and "o" of
+// forms 7 to 10 stand for themselves.
 //
 //  1 RSRS            one combination (equal ranks need different suits)
 //  2 RR              a pair
@@ -287,9 +288,8 @@ bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, TokenPick* p
     case 7:
     case 9: {
         const bool bSuited = nForm == 7;
-        auto isKind = bSuited ? IsSuitedLetter : IsOffsuitLetter;
-        if (t.size() != 7 || !IsRank(t[0]) || !IsRank(t[1]) || !isKind(t[2]) || t[3] != '-' ||
-            !IsRank(t[4]) || !IsRank(t[5]) || !isKind(t[6]))
+        // The span and plus forms take a lower-case "s" or "o" only.
+        if (!HasShape(t, bSuited ? "RRs-RRs" : "RRo-RRo"))
             return false;
         pick.m_kind = Kind::Classes;
         pick.m_bNewlySelectedRule = true;
@@ -300,8 +300,7 @@ bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, TokenPick* p
     case 8:
     case 10: {
         const bool bSuited = nForm == 8;
-        auto isKind = bSuited ? IsSuitedLetter : IsOffsuitLetter;
-        if (t.size() != 4 || !IsRank(t[0]) || !IsRank(t[1]) || !isKind(t[2]) || t[3] != '+')
+        if (!HasShape(t, bSuited ? "RRs+" : "RRo+"))
             return false;
         pick.m_kind = Kind::Classes;
         pick.m_bNewlySelectedRule = true;

@@ -21,8 +21,8 @@ class CHandRankingsSource
 
     // Makes nRanking the current ranking and marks, in the selection grid, every class whose position
     // in that ranking (percent of the 1326 combinations ranked before it, 0-100) lies from dFrom to dTo,
-    // both included, provided dTo is above 0; every other class is unmarked. A ranking index the source
-    // does not hold marks nothing.
+    // both included, provided dTo is above 0; every other class is unmarked. An index outside the loaded
+    // rankings is clamped to them; with no rankings nothing is marked.
     virtual void SelectPercentRange(int nRanking, double dTo, double dFrom) = 0;
 
     // The marked classes as a compact range text: the all-hands keyword when all 169 are marked, "" when
