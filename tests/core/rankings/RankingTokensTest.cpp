@@ -1,0 +1,179 @@
+// Percentage tokens of range texts read through the real rankings store and its files.
+
+#include "tests/core/rankings/RankingTestSupport.h"
+
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "core/range/HandRangeBase.h"
+
+#include <set>
+
+namespace {
+// The selected hands of a range as four-letter texts, for comparing two ranges.
+std::set<int> SelectedSlots(const CHandRangeBase& range)
+{
+    std::set<int> slots;
+    for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
+        if (range.m_bComboSelected[nSlot])
+            slots.insert(nSlot);
+    return slots;
+}
+
+std::set<int> SlotsOfText(const std::string& strText)
+{
+    CHandRangeBase range;
+    range.SetText(strText);
+    return SelectedSlots(range);
+}
+
+// Ranking n of the program file is AllClassNames turned by n places, except the one of code "KS"
+// (index 9), which is AllClassNames backwards: 32o, 42o, 43o ... AKs, 22 ... AA.
+std::vector<std::vector<std::string>> PredefinedTestRankings(int nCount)
+{
+    std::vector<std::vector<std::string>> rankings;
+    for (int i = 0; i < nCount; ++i)
+        rankings.push_back(ShiftedRanking(size_t(i)));
+    if (nCount > 9) {
+        rankings[9] = AllClassNames();
+        std::reverse(rankings[9].begin(), rankings[9].end());
+    }
+    return rankings;
+}
+
+class CRankingTokensTest : public CRankingFilesTest
+{
+  protected:
+    // nPredefined rankings in the program file, two user rankings (U1 turned by 50 places, U2 in the
+    // order of AllClassNames), registered as the source of range texts.
+    void Load(int nPredefined)
+    {
+        WriteProgramFile(RankingFileText(PredefinedTestRankings(nPredefined), "P"));
+        WriteUserFile(RankingFileText({ShiftedRanking(50), AllClassNames()}, "U"));
+        m_pRankings = std::make_unique<CPredefinedHandRanges>();
+        SetHandRankingsSource(m_pRankings.get());
+    }
+
+    void TearDown() override
+    {
+        m_pRankings.reset();
+        CRankingFilesTest::TearDown();
+    }
+
+    std::unique_ptr<CPredefinedHandRanges> m_pRankings;
+};
+
+TEST_F(CRankingTokensTest, CodesSelectByTheirRankings)
+{
+    Load(29);
+    ASSERT_EQ(m_pRankings->GetCount(), 31);
+    const std::vector<std::string> all = AllClassNames();
+    std::vector<std::string> reversed(all.rbegin(), all.rend());
+    std::vector<std::string> u2Band = {"22"};
+    u2Band.insert(u2Band.end(), all.begin() + 13, all.begin() + 13 + 31);
+    struct Case
+    {
+        const char* pszToken;
+        std::string strExpected;
+        int nRanking;
+    };
+    const Case cases[] = {
+        // 15 % of 1326 is 198.9 combinations: the offsuit classes starting at 0, 12 ... 192, that is 17.
+        {"15%/KS", JoinClasses(reversed, 17), 9},
+        // U2: 13 pairs (78 combinations) then suited classes. 5 % is 66.3: of the pairs only 22 (at 72)
+        // starts in the band; suited classes start at 78, 82 ... 198 = 78 + 4 x 30, that is 31.
+        {"5-15%/U2", JoinClasses(u2Band), 30},
+        {"15-5%/U2", JoinClasses(u2Band), 30},
+        {"0.1%/U1", ShiftedRanking(50)[0], 29},
+        {"0.1%/3", ShiftedRanking(2)[0], 2},
+        {"0.1%/OM", ShiftedRanking(28)[0], 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszToken);
+        CHandRangeBase range;
+        ASSERT_EQ(range.IsValidText(c.pszToken), 1);
+        range.SetText(c.pszToken);
+        EXPECT_EQ(SelectedSlots(range), SlotsOfText(c.strExpected));
+        EXPECT_EQ(m_pRankings->GetCurrentRanking(), c.nRanking);
+    }
+}
+
+TEST_F(CRankingTokensTest, ShapesAndCodesThatAreInvalid)
+{
+    Load(29);
+    for (const char* pszToken : {"15", "5%-15%", "10%/ks", "10%/U0", "15/KS", "5-15", "10%/XYZ", "150%"}) {
+        SCOPED_TRACE(pszToken);
+        CHandRangeBase range;
+        EXPECT_EQ(range.IsValidText(pszToken), 0);
+    }
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2.5"), CHandRangeBase::GetRankingIndex("U2"));
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2"), 30);
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U99"), 30); // capped at the last ranking
+}
+
+TEST_F(CRankingTokensTest, NothingAtZeroAndEverythingAtOneHundred)
+{
+    Load(29);
+    CHandRangeBase range;
+    range.SetText("0%");
+    EXPECT_EQ(range.CountCombos(), 0);
+    range.SetText("100%/KS");
+    EXPECT_EQ(range.CountCombos(), 1326);
+    range.SetText("0-0%");
+    EXPECT_EQ(range.CountCombos(), 0);
+}
+
+TEST_F(CRankingTokensTest, EmptyCodeUsesTheDialogSetting)
+{
+    Load(29);
+    CIniProfile profile;
+    GetAppContext().m_pIniProfile = &profile;
+    CHandRangeBase range;
+    range.SetText("0.1%");
+    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 2); // no setting: the ranking of code "3"
+    ASSERT_TRUE(profile.WriteInt("HandrangeDialog", "CurrentEquity", 9));
+    range.SetText("15%");
+    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 9);
+    EXPECT_EQ(SelectedSlots(range), SlotsOfText("15%/KS"));
+    ASSERT_TRUE(profile.WriteInt("HandrangeDialog", "CurrentEquity", 500));
+    range.SetText("0.1%");
+    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 30); // clamped to the last ranking
+    GetAppContext().m_pIniProfile = nullptr;
+    profile.WriteInt("HandrangeDialog", "CurrentEquity", 2);
+}
+
+TEST_F(CRankingTokensTest, CodesOfRankingsThatAreNotLoadedAreInvalid)
+{
+    Load(5);
+    ASSERT_EQ(m_pRankings->GetCount(), 7); // five predefined, two user rankings
+    CHandRangeBase range;
+    EXPECT_EQ(range.IsValidText("10%/5"), 1);
+    EXPECT_EQ(range.IsValidText("10%/KS"), 0);
+    EXPECT_EQ(range.IsValidText("10%/OM"), 0);
+    range.SetText("10%/KS");
+    EXPECT_EQ(range.CountCombos(), 0);
+}
+
+TEST_F(CRankingTokensTest, WithoutRankingsEveryRankingTokenIsInvalid)
+{
+    // No program file and no user file: nothing loaded.
+    m_pRankings = std::make_unique<CPredefinedHandRanges>();
+    SetHandRankingsSource(m_pRankings.get());
+    ASSERT_EQ(m_pRankings->GetCount(), 0);
+    CHandRangeBase range;
+    for (const char* pszToken : {"10%", "10%/1", "5-15%/U1", "100%"}) {
+        SCOPED_TRACE(pszToken);
+        EXPECT_EQ(range.IsValidText(pszToken), 0);
+        range.SetText(pszToken);
+        EXPECT_EQ(range.CountCombos(), 0);
+    }
+}
+
+TEST_F(CRankingTokensTest, DestroyedStoreUnregistersItself)
+{
+    Load(29);
+    m_pRankings.reset();
+    EXPECT_EQ(GetHandRankingsSource(), nullptr);
+    CHandRangeBase range;
+    EXPECT_EQ(range.IsValidText("10%"), 0);
+}
+} // namespace
