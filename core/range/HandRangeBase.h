@@ -115,8 +115,11 @@ class CHandRangeBase
     // part before it; otherwise both stay unchanged.
     static void SplitAtSlash(std::string& strText, std::string& strRight);
 
-    // Range text in, see the token forms in HandRangeBaseTokens.cpp.
-    // Replaces the range by the text (values and m_bHasValues stay).
+    // Range text in; the token forms are listed at the top of HandRangeBaseTokens.cpp. Percentage tokens
+    // need a registered rankings source (HandRankingsSource.h) and are invalid without one.
+    // Replaces the range by the text (values and m_bHasValues stay). A text that begins with a weight
+    // and holds a colon and the keyword or "**" anywhere ("50:random", "50:**h") selects every hand at
+    // that weight, clamped to 0-100.
     void SetText(std::string strText);
     // Adds the text; weights of classes already present add up, capped at 100.
     void AddText(std::string strText);
