@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/categories/FlopHitCodes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The flop-hit sets of Preflop.bin: for every hand class (a, b) and each of the 48 flop-hit categories
+// (CategoryCodeToIndex) the set of flops on which the class falls into the category, as a block of
+// kPreflopBlockBytes bytes holding one bit per flop (layout in FlopHitCodes.h). Only unions and counts of
+// the bits of one class carry meaning; which flop a bit stands for belongs to the file.
+//
+// Hand class (a, b) uses range-model ranks (0 = A ... 12 = 2): a = b a pair, a > b suited, a < b offsuit.
+//
+// Loaded once by the constructor and read-only afterwards. Used on the user-interface thread.
+class CPreflopInfos
+{
+  public:
+    // Loads Preflop.bin from the program folder.
+    CPreflopInfos();
+    // Loads the file at that path (tests).
+    explicit CPreflopInfos(const std::string& strPath);
+    ~CPreflopInfos();
+    CPreflopInfos(const CPreflopInfos&) = delete;
+    CPreflopInfos& operator=(const CPreflopInfos&) = delete;
+
+    // 1 after a complete load, 0 after any failure. A failure is reported once through ReportUserMessage:
+    // "Not enough memory for Preflop-Infos ...", "Can't open Preflop.bin ..." or "Can't read
+    // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes); there is no retry.
+    int IsLoaded() const { return m_bLoaded; }
+
+    // The kPreflopBlockBytes bytes of block (a, b, k); null when a or b is above 12, k above 47 or the
+    // table could not be allocated. After a failed load the blocks may hold part of the file: test
+    // IsLoaded first.
+    const std::uint8_t* GetBitset(unsigned a, unsigned b, unsigned k) const;
+
+  private:
+    void Load(const std::string& strPath);
+
+    std::unique_ptr<std::uint8_t[]> m_hFlopSets; // kPreflopBlockCount blocks in file order
+    int m_bLoaded = 0;
+};
