@@ -45,7 +45,7 @@ bool IsWebUrl(const wxString& strUrl)
     if (!lower.StartsWith("http://") && !lower.StartsWith("https://"))
         return false;
     for (wxUniChar c : strUrl)
-        if (c.GetValue() < 0x21 || c.GetValue() == 0x7F)
+        if (c.GetValue() < 0x21 || c.GetValue() == 0x7F || c == '<' || c == '>' || c == '"')
             return false;
     return true;
 }

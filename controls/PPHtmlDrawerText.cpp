@@ -34,7 +34,6 @@ std::wstring Capitalise(const std::wstring& text)
 
 wxSize CPPHtmlDrawer::LayoutTextBlock(std::wstring_view text, const wxRect& rc)
 {
-    const std::wstring body = L"<body>" + std::wstring(text) + L"</body>";
     BlockState st;
     st.nLeft = rc.x;
     st.nTop = rc.y;
@@ -51,7 +50,10 @@ wxSize CPPHtmlDrawer::LayoutTextBlock(std::wstring_view text, const wxRect& rc)
     st.nFirstLine = m_nLine;
     StartLine(st);
 
-    CTagReader reader(body);
+    // The block reads as if enclosed in body tags; they are applied directly rather than added to the
+    // text, so that a last "<" of the block stays a literal one.
+    HandleTag(st, L"body", L"");
+    CTagReader reader(text);
     Token token;
     while (reader.Next(token)) {
         if (token.bTag)
@@ -59,6 +61,7 @@ wxSize CPPHtmlDrawer::LayoutTextBlock(std::wstring_view text, const wxRect& rc)
         else
             PlaceRun(st, std::move(token.strText));
     }
+    HandleTag(st, L"/body", L"");
     if (st.bPlaced)
         EndLine(st, 1, false);
 
