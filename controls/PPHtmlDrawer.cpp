@@ -139,6 +139,7 @@ wxSize CPPHtmlDrawer::LayoutPass(const wxRect& rc)
     m_nTextBlock = -1;
     m_nLinkCounter = -1;
     m_nAnimation = -1;
+    m_nTableDepth = 0;
     m_StyleStack.clear();
     m_Style = HtmlStyle();
     ApplyStyle(L"body", m_Style);
@@ -196,7 +197,7 @@ wxSize CPPHtmlDrawer::LayoutBlocks(std::wstring_view text, const wxRect& rc)
     return wxSize(nWidest, y - rc.y);
 }
 
-const wxFont& CPPHtmlDrawer::GetStyleFont(const HtmlStyle& style)
+CPPHtmlDrawer::FontEntry& CPPHtmlDrawer::GetStyleFont(const HtmlStyle& style)
 {
     // A height of 0 or less asks for the default size; sizes are bounded to keep glyph caches sane.
     const int nSize = style.nSize > 0 ? std::min(style.nSize, 400) : 12;
@@ -212,23 +213,32 @@ const wxFont& CPPHtmlDrawer::GetStyleFont(const HtmlStyle& style)
         .Italic(style.bItalic)
         .Underlined(style.bUnderline)
         .Strikethrough(style.bStrikeout);
-    wxFont font(info);
-    font.SetNumericWeight(nWeight);
-    return m_Fonts.emplace(std::move(key), font).first->second;
+    FontEntry entry;
+    entry.font = wxFont(info);
+    entry.font.SetNumericWeight(nWeight);
+    return m_Fonts.emplace(std::move(key), std::move(entry)).first->second;
 }
 
 void CPPHtmlDrawer::SelectStyle()
 {
     wxDC& dc = *m_pDC;
-    dc.SetFont(GetStyleFont(m_Style));
+    FontEntry& entry = GetStyleFont(m_Style);
+    dc.SetFont(entry.font);
     dc.SetTextForeground(CPPDrawManager::ToColour(m_Style.crText));
     dc.SetTextBackground(CPPDrawManager::ToColour(m_Style.crBack));
     dc.SetBackgroundMode(m_Style.nBackMode == 2 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
-    const wxFontMetrics metrics = dc.GetFontMetrics();
-    m_nFontHeight = metrics.height;
-    m_nFontAscent = metrics.ascent;
-    m_nFontDescent = metrics.descent;
-    m_nXHeight = dc.GetTextExtent("x").y;
+    if (!entry.bMetrics) {
+        const wxFontMetrics metrics = dc.GetFontMetrics();
+        entry.nHeight = metrics.height;
+        entry.nAscent = metrics.ascent;
+        entry.nDescent = metrics.descent;
+        entry.nXHeight = dc.GetTextExtent("x").y;
+        entry.bMetrics = true;
+    }
+    m_nFontHeight = entry.nHeight;
+    m_nFontAscent = entry.nAscent;
+    m_nFontDescent = entry.nDescent;
+    m_nXHeight = entry.nXHeight;
 }
 
 void CPPHtmlDrawer::PushStyle(const std::wstring& strStyleName)

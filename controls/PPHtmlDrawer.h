@@ -257,6 +257,12 @@ class CPPHtmlDrawer
         bool bItalic, bUnderline, bStrikeout;
         bool operator<(const FontKey& o) const;
     };
+    struct FontEntry
+    {
+        wxFont font;
+        bool bMetrics = false; // the metrics below are known
+        int nHeight = 0, nAscent = 0, nDescent = 0, nXHeight = 0;
+    };
 
     // PPHtmlDrawerValues.cpp
     void BuildTables();
@@ -266,7 +272,7 @@ class CPPHtmlDrawer
     wxSize LayoutPass(const wxRect& rc);
     wxSize LayoutBlocks(std::wstring_view text, const wxRect& rc);
     void SelectStyle();
-    const wxFont& GetStyleFont(const HtmlStyle& style);
+    FontEntry& GetStyleFont(const HtmlStyle& style);
     void PushStyle(const std::wstring& strStyleName);
     void PopStyle(const std::wstring& strStyleName);
     void AddLinkArea(const wxRect& rc);
@@ -285,10 +291,10 @@ class CPPHtmlDrawer
     void EndLine(BlockState& st, int nCount, bool bWrapped);
     // Top of a run (or, with nAscent = nHeight, of a picture) on the current line by verticalAlign.
     int TextTop(const BlockState& st, int nHeight, int nAscent) const;
-    int TextWidth(const std::wstring& text) const;
 
     // PPHtmlDrawerTables.cpp
     wxSize LayoutTable(std::wstring_view text, const wxRect& rc);
+    wxSize LayoutTableAtDepth(std::wstring_view text, const wxRect& rc);
     void LayoutRow(std::wstring_view table, size_t nRowStart, size_t nRowEnd, int nRow, int nTable,
                    const wxRect& rcInner, const std::vector<int>& columnWidths,
                    const std::vector<int>& rowHeights);
@@ -339,7 +345,8 @@ class CPPHtmlDrawer
     int m_nFontAscent = 13;
     int m_nFontDescent = 3;
     int m_nXHeight = 16;
-    std::map<FontKey, wxFont> m_Fonts;
+    std::map<FontKey, FontEntry> m_Fonts;
+    int m_nTableDepth = 0;
 
     // Options.
     int m_nMaxWidth = 0;

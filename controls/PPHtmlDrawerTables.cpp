@@ -14,6 +14,7 @@ namespace {
 constexpr int s_nMaxSpan = 1000;
 constexpr int s_nMaxColumns = 1000;
 constexpr size_t s_nMaxGridCells = 200000;
+constexpr int s_nMaxTableDepth = 32;
 
 struct RowExtent
 {
@@ -187,6 +188,16 @@ void CPPHtmlDrawer::ReadTableAttributes(std::wstring_view attrText, bool bTable,
 }
 
 wxSize CPPHtmlDrawer::LayoutTable(std::wstring_view text, const wxRect& rc)
+{
+    if (m_nTableDepth >= s_nMaxTableDepth)
+        return wxSize(0, 0); // tables nested deeper are left out in both passes
+    ++m_nTableDepth;
+    const wxSize size = LayoutTableAtDepth(text, rc);
+    --m_nTableDepth;
+    return size;
+}
+
+wxSize CPPHtmlDrawer::LayoutTableAtDepth(std::wstring_view text, const wxRect& rc)
 {
     CTagReader reader(text);
     Token tableTag;

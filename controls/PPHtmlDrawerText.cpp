@@ -136,11 +136,6 @@ int CPPHtmlDrawer::TextTop(const BlockState& st, int nHeight, int nAscent) const
     }
 }
 
-int CPPHtmlDrawer::TextWidth(const std::wstring& text) const
-{
-    return text.empty() ? 0 : m_pDC->GetTextExtent(wxString(text)).x;
-}
-
 void CPPHtmlDrawer::HandleTag(BlockState& st, std::wstring_view name, std::wstring_view attrs)
 {
     const bool bClosing = !name.empty() && name.front() == L'/';
@@ -326,51 +321,65 @@ void CPPHtmlDrawer::PlaceRun(BlockState& st, std::wstring run)
     if (run == L"&#x2588")
         run = L"\u25A0 "; // colour swatch of the range texts
 
-    while (!run.empty()) {
-        if (st.nWrap <= 0 || st.nPos + TextWidth(run) <= st.nWrap) {
-            PlacePiece(st, run);
+    if (run.empty())
+        return;
+    if (st.nWrap <= 0) {
+        PlacePiece(st, run);
+        return;
+    }
+    // One measure of the whole run; widths of its parts are differences of the running widths, so a
+    // long run wraps in linear time.
+    wxArrayInt widths; // widths[i] = width of the first i + 1 characters
+    m_pDC->GetPartialTextExtents(wxString(run), widths);
+    if (widths.size() != run.size())
+        widths.assign(run.size(), 0); // no measure: nothing wraps
+    const auto width = [&](size_t nFrom, size_t nTo) {
+        return nTo <= nFrom ? 0 : widths[nTo - 1] - (nFrom == 0 ? 0 : widths[nFrom - 1]);
+    };
+    const size_t n = run.size();
+    size_t nStart = 0;
+    while (nStart < n) {
+        if (st.nPos + width(nStart, n) <= st.nWrap) {
+            PlacePiece(st, run.substr(nStart));
             return;
         }
         const int nAvail = st.nWrap - st.nPos;
-        wxArrayInt widths; // widths[i] = width of the first i + 1 characters
-        m_pDC->GetPartialTextExtents(wxString(run), widths);
-        const auto prefixWidth = [&](size_t nChars) {
-            return nChars == 0
-                       ? 0
-                       : (nChars <= widths.size() ? widths[nChars - 1] : TextWidth(run.substr(0, nChars)));
-        };
         size_t nBreak = std::wstring::npos;
-        for (size_t i = 1; i < run.size(); ++i) {
+        for (size_t i = nStart + 1; i < n; ++i) {
             if (s_BreakChars.find(run[i]) == std::wstring_view::npos)
                 continue;
-            if (prefixWidth(i) > nAvail)
+            if (width(nStart, i) > nAvail)
                 break;
             nBreak = i;
         }
-        std::wstring piece, rest;
+        std::wstring piece;
+        size_t nRest;
         if (nBreak != std::wstring::npos) {
-            piece = run.substr(0, nBreak + 1);
-            rest = run.substr(nBreak + 1);
+            // Up to and including the break character, without trailing blanks; the rest without
+            // leading blanks.
+            piece = run.substr(nStart, nBreak + 1 - nStart);
             while (!piece.empty() && IsSpace(piece.back()))
                 piece.pop_back();
-            const size_t nFirst = rest.find_first_not_of(L" \t");
-            rest = nFirst == std::wstring::npos ? std::wstring() : rest.substr(nFirst);
+            nRest = nBreak + 1;
+            while (nRest < n && (run[nRest] == L' ' || run[nRest] == L'\t'))
+                ++nRest;
         } else if (st.nPos == 0) {
-            size_t nChars = 1;
-            while (nChars < run.size() && prefixWidth(nChars + 1) <= nAvail)
-                ++nChars;
-            piece = run.substr(0, nChars);
-            rest = run.substr(nChars);
+            // A word wider than the line, at its start: cut by characters, at least one.
+            size_t nEnd = nStart + 1;
+            while (nEnd < n && width(nStart, nEnd + 1) <= nAvail)
+                ++nEnd;
+            piece = run.substr(nStart, nEnd - nStart);
+            nRest = nEnd;
         } else {
             EndLine(st, 1, true); // nothing fits: the whole run moves to the next line
             continue;
         }
         if (!piece.empty())
             PlacePiece(st, piece);
-        if (rest.empty())
+        if (nRest >= n)
             return;
         EndLine(st, 1, true);
-        run = std::move(rest);
+        nStart = nRest;
     }
 }
 

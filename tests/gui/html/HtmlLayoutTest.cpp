@@ -374,3 +374,18 @@ TEST(HtmlLayoutTest, DrawingReplaysTheMeasuredLines)
     EXPECT_EQ(html.GetRunLog()[1].strText, "ccc ddd");
     EXPECT_EQ(html.GetRunLog()[1].rc.y, html.GetLines()[0].nHeight);
 }
+
+TEST(HtmlLayoutTest, LongRunWrapsIntoManyLines)
+{
+    CHtmlCanvas canvas;
+    CPPHtmlDrawer html;
+    html.SetMaxWidth(200);
+    wxString strText;
+    for (int i = 0; i < 2000; ++i)
+        strText += "word ";
+    const wxSize size = html.Measure(canvas.Dc(), strText);
+    EXPECT_LE(size.x, 200);
+    EXPECT_GT(html.GetLines().size(), 100u);
+    for (const HtmlLineInfo& line : html.GetLines())
+        EXPECT_LE(line.nWidth, 200);
+}

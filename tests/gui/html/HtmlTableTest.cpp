@@ -239,3 +239,15 @@ TEST(HtmlTableTest, HostileGridsAreBounded)
     EXPECT_LE(html.GetTables()[0].nColumns, 1000);
     EXPECT_GT(size.x, 1);
 }
+
+TEST(HtmlTableTest, DeeplyNestedTablesAreCutOffWithoutHarm)
+{
+    CHtmlCanvas canvas;
+    CPPHtmlDrawer html;
+    wxString strText;
+    for (int i = 0; i < 5000; ++i)
+        strText += "<table><tr><td>x";
+    const wxSize size = canvas.MeasureAndDraw(html, strText);
+    EXPECT_GT(size.x, 1);
+    EXPECT_LE(html.GetTables().size(), 32u);
+}
