@@ -1,0 +1,97 @@
+#include "controls/model/StyledTextLayout.h"
+
+#include "common/MarkupTokenizer.h"
+
+namespace {
+
+struct TokenRun
+{
+    std::string m_strText;
+    StyledTextStyle m_style;
+};
+
+std::vector<TokenRun> Tokenize(std::string_view strText, COLORREF crDefault)
+{
+    std::vector<TokenRun> aRuns;
+    CMarkupTokenizer tokenizer(crDefault);
+    tokenizer.SetText(strText);
+    TokenRun run;
+    while (tokenizer.GetNextToken(run.m_strText, run.m_style.m_bBold, run.m_style.m_bItalic,
+                                  run.m_style.m_bUnderline, run.m_style.m_bSuperscript,
+                                  run.m_style.m_bSubscript, run.m_style.m_crColor)) {
+        // An empty run only changed the attributes, which the next run carries.
+        if (!run.m_strText.empty())
+            aRuns.push_back(run);
+    }
+    return aRuns;
+}
+
+void StripTrailingBlanks(std::string& strText)
+{
+    while (!strText.empty() && (strText.back() == ' ' || strText.back() == '\t'))
+        strText.pop_back();
+}
+
+} // namespace
+
+std::vector<StyledTextRun> LayoutStyledText(std::string_view strText, const StyledTextOptions& options,
+                                            const StyledTextMeasure& measure, COLORREF crDefault)
+{
+    std::vector<StyledTextRun> aPlaced;
+    const std::vector<TokenRun> aRuns = Tokenize(strText, crDefault);
+    if (aRuns.empty())
+        return aPlaced;
+
+    const int nAreaWidth = options.m_nClientWidth - 4;
+    int nOffset = options.m_bBorder ? 6 : 0;
+    if (options.m_bAlignRight) {
+        int nSum = 0;
+        for (const TokenRun& run : aRuns) {
+            int nWidth = 0;
+            int nHeight = 0;
+            measure(run.m_strText, run.m_style, nWidth, nHeight);
+            nSum += nWidth;
+        }
+        nOffset = nAreaWidth - nSum - 6;
+    }
+    const int nWrapLimit = nAreaWidth - nOffset;
+
+    int nX = 0;
+    int nY = 0;
+    int nLine = 0;
+    for (const TokenRun& run : aRuns) {
+        int nWidth = 0;
+        int nHeight = 0;
+        measure(run.m_strText, run.m_style, nWidth, nHeight);
+        const int nTop = options.m_bCenterVertically ? (options.m_nClientHeight - nHeight) / 2 - 1 : 4;
+        if (run.m_strText == "\r\n") {
+            nY += nHeight;
+            nX = 0;
+            ++nLine;
+            continue;
+        }
+        std::string strDrawn = run.m_strText;
+        if (nX + nWidth > nWrapLimit) {
+            nX = 0;
+            nY += nHeight;
+            ++nLine;
+            StripTrailingBlanks(strDrawn);
+        }
+        if (strDrawn.empty())
+            continue;
+        StyledTextRun placed;
+        placed.m_strText = strDrawn;
+        placed.m_style = run.m_style;
+        if (!options.m_bEnabled)
+            placed.m_style.m_crColor = STYLED_TEXT_DISABLED;
+        placed.m_nX = nX + nOffset;
+        placed.m_nY = nY + nTop + (run.m_style.m_bSubscript ? 4 : 0);
+        placed.m_nWidth = nWidth;
+        placed.m_nHeight = nHeight;
+        placed.m_nLine = nLine;
+        placed.m_bVisible = nY + nTop + nHeight < options.m_nClientHeight;
+        aPlaced.push_back(placed);
+        nX += nWidth;
+    }
+    return aPlaced;
+}
