@@ -1,0 +1,16 @@
+#pragma once
+
+// The subcommands of brantel-bench. Each takes the arguments after its own name and returns the process
+// exit code (0 success, 1 a failed calculation, 2 a usage error). A new subcommand is one function and
+// one row of s_aBenchCommands in BenchMain.cpp.
+
+struct BenchCommand
+{
+    const char* pszName;
+    const char* pszUsage; // arguments after the name
+    int (*pfnRun)(int argc, char** argv);
+};
+
+// brantel-bench equity [--mc TRIALS] [--street 0|1|2] [--board "board|dead"] [--seed N] [--repeat N]
+//                      RANGE1 RANGE2 [... RANGE10]
+int RunEquityBench(int argc, char** argv);

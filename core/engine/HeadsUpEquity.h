@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/cards/CardMask.h"
+#include "core/cards/HandEvaluator.h"
+#include "core/engine/EquityEngine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Exact heads-up equity with a known board: every completion of the board is dealt, each range is valued
+// once per completion, and the pairs of combinations are counted from the two value-sorted lists instead
+// of one by one. Pairs that cannot be dealt together (sharing a card) are taken back per card. The
+// completions are shared out among worker threads.
+
+// One combination of a player's range.
+struct HeadsUpCombo
+{
+    CardMask mask;
+    HandKey nKey = 0;              // sum of the two cards' CardKey
+    double dWeight = 0.0;          // weight / 100, above 0
+    uint8_t anCards[2] = {0, 0};   // engine cards
+    double dIdenticalWeight = 0.0; // range A only: weight of the same two cards in range B (0 when absent)
+};
+
+// Everything the workers read; built before any worker starts and not changed while they run.
+struct HeadsUpWork
+{
+    CardMask board;                      // board cards
+    CardMask known;                      // board and dead cards
+    HandKey nBoardKey = 0;               // key of the board cards
+    std::vector<CardMask> completions;   // every set of the cards still to come
+    std::vector<HandKey> completionKeys; // their keys
+    std::vector<HeadsUpCombo> combosA;   // player 1, known cards left out
+    std::vector<HeadsUpCombo> combosB;   // player 2
+};
+
+// The share of one part of the run and its sums of pair weights.
+struct EquityWorkBlock
+{
+    const HeadsUpWork* pWork = nullptr;
+    int nPartCount = 1;
+    int nPartIndex = 0;
+    size_t nFirst = 0; // completions nFirst .. nEnd - 1
+    size_t nEnd = 0;
+    double dWinA = 0.0;
+    double dWinB = 0.0;
+    double dTie = 0.0;
+    double dTotal = 0.0;
+};
+
+// CalculateEquity's heads-up route: forwards to RunEquityWorkers.
+int EnumerateHeadsUpEquity(const EquityRanges& ranges, const std::string& strBoard,
+                           const std::string& strDead, double* pEquity, double* pWin, double* pTie,
+                           void* pContext, EquityProgressCallback pCallback, int nStreet);
+
+// Exact equity of ranges[0] against ranges[1] on the board and dead cards, dealt as far as nStreet (board
+// cards beyond the street are ignored: street 0 keeps the flop, street 1 flop and turn). Writes entries 0
+// and 1 of the arrays in percent. Runs processors - 1 parts (at least one; one part when dealing to the
+// flop or turn or when the board is complete), part 0 on the calling thread. No progress calls; a
+// callback, when given, receives (context, 0, 100.0, equity) at the end.
+// Returns 0, or -9 with the arrays untouched when no pair of combinations can be dealt (also for a
+// board with more cards than the street holds, or with a card given twice).
+int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, const std::string& strDead,
+                     double* pEquity, double* pWin, double* pTie, void* pContext,
+                     EquityProgressCallback pCallback, int nStreet);
+
+// The per-part routine: sums the completions of the block. Returns 0.
+int EquityWorkerThread(EquityWorkBlock* pBlock);

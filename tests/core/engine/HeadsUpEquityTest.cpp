@@ -1,0 +1,194 @@
+#include "core/engine/EquityCalculation.h"
+#include "core/engine/HeadsUpEquity.h"
+#include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/PreflopEquities.h"
+
+#include "tests/core/engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class HeadsUpEquityTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { StartEngineForTests(); }
+};
+
+struct Results
+{
+    int nResult = 0;
+    double adEquity[2] = {-1, -1};
+    double adWin[2] = {-1, -1};
+    double adTie[2] = {-1, -1};
+};
+
+Results RunHeadsUp(const std::string& strA, const std::string& strB, const std::string& strBoard,
+                   const std::string& strDead, int nStreet)
+{
+    EquityRanges ranges;
+    ranges[0] = strA;
+    ranges[1] = strB;
+    Results r;
+    r.nResult =
+        RunEquityWorkers(ranges, strBoard, strDead, r.adEquity, r.adWin, r.adTie, nullptr, nullptr, nStreet);
+    return r;
+}
+
+void ExpectAddsUp(const Results& r)
+{
+    EXPECT_NEAR(r.adEquity[0] + r.adEquity[1], 100.0, 1e-9);
+    EXPECT_NEAR(r.adWin[0] + r.adWin[1] + r.adTie[0], 100.0, 1e-9);
+    EXPECT_EQ(r.adTie[0], r.adTie[1]);
+}
+
+} // namespace
+
+TEST_F(HeadsUpEquityTest, MatchesDealingEveryPairOnEveryCompletion)
+{
+    struct Case
+    {
+        const char* pszA;
+        const char* pszB;
+        const char* pszBoard; // as handed to the routine
+        const char* pszDead;
+        int nStreet;
+        const char* pszOracleBoard; // the board cards that count
+    } const aCases[] = {
+        {"AhKh", "7c7d", "Kd7h2s", "", 2, "Kd7h2s"},
+        {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "9h8c2d", "", 2, "9h8c2d"},
+        {"50:AA,KK,30:AKs", "QQ,JJ,AKo", "Td9d", "", 1, "Td9d"},
+        {"AKs,QQ", "JJ,T9s", "Ah", "", 1, "Ah"},
+        {"random", "22+", "AhKd7c2s", "", 2, "AhKd7c2s"},
+        {"AA,KK", "AA,KK,QQ", "8c7c6c5c", "", 0, "8c7c6c"},
+        {"22", "AA", "AhKd7c2s", "", 0, "AhKd7c"},
+        {"A2s+,KQo", "TT+", "Jc4d3d", "Ac2d", 2, "Jc4d3d"},
+        {"AhKh", "QQ", "Kd7h2s3c4d", "", 2, "Kd7h2s3c4d"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB + " on " + c.pszBoard);
+        const Results r = RunHeadsUp(c.pszA, c.pszB, c.pszBoard, c.pszDead, c.nStreet);
+        const OracleResult oracle =
+            EnumerateByHand({c.pszA, c.pszB}, c.pszOracleBoard, c.pszDead, 3 + c.nStreet);
+        ASSERT_EQ(r.nResult, 0);
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_NEAR(r.adEquity[p], oracle.adEquity[p], 1e-9);
+            EXPECT_NEAR(r.adWin[p], oracle.adWin[p], 1e-9);
+            EXPECT_NEAR(r.adTie[p], oracle.adTie[p], 1e-9);
+        }
+        ExpectAddsUp(r);
+    }
+}
+
+TEST_F(HeadsUpEquityTest, KnownFlopResult)
+{
+    // AhKh against 7c7d on Kd7h2s: the kings need running cards or a backdoor flush.
+    const Results r = RunHeadsUp("AhKh", "7c7d", "Kd7h2s", "", 2);
+    EXPECT_NEAR(r.adEquity[0], 5.2525, 0.00005);
+}
+
+TEST_F(HeadsUpEquityTest, RangeAgainstItselfIsEven)
+{
+    const Results r = RunHeadsUp("QQ+,AKs,T9s", "QQ+,AKs,T9s", "9h8c2d", "", 2);
+    ASSERT_EQ(r.nResult, 0);
+    EXPECT_NEAR(r.adEquity[0], 50.0, 1e-9);
+    EXPECT_NEAR(r.adWin[0], r.adWin[1], 1e-9);
+    ExpectAddsUp(r);
+}
+
+TEST_F(HeadsUpEquityTest, NoDealablePairGivesMinusNine)
+{
+    // Every pair shares the ace of hearts.
+    Results r = RunHeadsUp("AhKh,AhQh", "AhJh", "2c3d4s", "", 2);
+    EXPECT_EQ(r.nResult, -9);
+    // A board with more cards than the street deals.
+    r = RunHeadsUp("AA", "KK", "2c3d4s5h6h7h", "", 2);
+    EXPECT_EQ(r.nResult, -9);
+    // Every combination of a range on a dead card.
+    r = RunHeadsUp("AA", "KhKd", "2c3d4s", "Kh", 2);
+    EXPECT_EQ(r.nResult, -9);
+}
+
+TEST_F(HeadsUpEquityTest, WeightsScaleOutWhenUniform)
+{
+    const Results full = RunHeadsUp("QQ+,AKs", "JJ-99,AQs-AJs,KQs", "9h8c2d", "", 2);
+    const Results half = RunHeadsUp("50:QQ+,AKs", "JJ-99,AQs-AJs,KQs", "9h8c2d", "", 2);
+    EXPECT_NEAR(full.adEquity[0], half.adEquity[0], 1e-9);
+}
+
+TEST_F(HeadsUpEquityTest, PreflopTablesSumOverRanges)
+{
+    struct Case
+    {
+        const char* pszA;
+        const char* pszB;
+        int nStreet;
+        double dEquityA; // percent
+        double dTolerance;
+    } const aCases[] = {
+        {"AcKs", "QhQd", 2, 42.8352, 0.01},
+        {"AA", "AA", 2, 50.0, 1e-9},
+        {"KK", "KK", 0, 50.0, 1e-9},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB);
+        EquityRanges ranges;
+        ranges[0] = c.pszA;
+        ranges[1] = c.pszB;
+        Results r;
+        ASSERT_EQ(
+            CalculateHeadsUpPreflopEquity(ranges, r.adEquity, r.adWin, r.adTie, nullptr, nullptr, c.nStreet),
+            0);
+        EXPECT_NEAR(r.adEquity[0], c.dEquityA, c.dTolerance);
+        ExpectAddsUp(r);
+    }
+}
+
+TEST_F(HeadsUpEquityTest, PreflopSumAgreesWithTheTablesOwnPairs)
+{
+    // A range sum is the weighted mean of its pairs' entries: check it against a sum by hand over the
+    // four AK suited hands against QQ's six pairs, all on the river tables.
+    EquityRanges ranges;
+    ranges[0] = "AKs";
+    ranges[1] = "QQ";
+    Results r;
+    ASSERT_EQ(CalculateHeadsUpPreflopEquity(ranges, r.adEquity, r.adWin, r.adTie, nullptr, nullptr, 2), 0);
+    double dSum = 0.0;
+    int nPairs = 0;
+    for (int s = 0; s < 4; ++s)
+        for (int q1 = 0; q1 < 4; ++q1)
+            for (int q2 = 0; q2 < q1; ++q2) {
+                double dEquity, dWin, dTie;
+                if (LookupPreflopEquity(0, s, 1, s, 2, q1, 2, q2, dEquity, dWin, dTie, 2)) {
+                    dSum += dEquity;
+                    ++nPairs;
+                }
+            }
+    EXPECT_EQ(nPairs, 24);
+    EXPECT_NEAR(r.adEquity[0], dSum / nPairs, 1e-9);
+}
+
+TEST_F(HeadsUpEquityTest, PreflopWeightsAndStreets)
+{
+    EquityRanges ranges;
+    ranges[0] = "AKs,QQ";
+    ranges[1] = "JJ,T9s";
+    Results full, half, flop;
+    CalculateHeadsUpPreflopEquity(ranges, full.adEquity, full.adWin, full.adTie, nullptr, nullptr, 2);
+    CalculateHeadsUpPreflopEquity(ranges, flop.adEquity, flop.adWin, flop.adTie, nullptr, nullptr, 0);
+    ranges[0] = "50:AKs,QQ";
+    CalculateHeadsUpPreflopEquity(ranges, half.adEquity, half.adWin, half.adTie, nullptr, nullptr, 2);
+    EXPECT_NEAR(full.adEquity[0], half.adEquity[0], 1e-9);
+    EXPECT_GT(std::abs(full.adEquity[0] - flop.adEquity[0]), 1.0);
+
+    // No pair can be dealt: every combination holds the ace of hearts.
+    ranges[0] = "AhKh,AhQh";
+    ranges[1] = "AhJh,AhTh";
+    Results none;
+    EXPECT_EQ(
+        CalculateHeadsUpPreflopEquity(ranges, none.adEquity, none.adWin, none.adTie, nullptr, nullptr, 2),
+        -9);
+    EXPECT_EQ(none.adEquity[0] + none.adWin[0] + none.adTie[0] + none.adEquity[1], 0.0);
+}

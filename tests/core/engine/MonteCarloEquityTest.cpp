@@ -1,0 +1,146 @@
+#include "core/engine/MonteCarloEquity.h"
+
+#include "core/cards/Deck.h"
+#include "core/engine/EquityCalculation.h"
+#include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/RandomGenerators.h"
+#include "tests/core/engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class MonteCarloEquityTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        StartEngineForTests();
+        SetEngineRandomSeed(true, 4711);
+    }
+    void TearDown() override { SetEngineRandomSeed(false); }
+};
+
+struct Sample
+{
+    int nResult = 0;
+    double adEquity[kMaxEquityPlayers] = {};
+    double adWin[kMaxEquityPlayers] = {};
+    double adTie[kMaxEquityPlayers] = {};
+};
+
+Sample Sampled(const std::vector<std::string>& players, const std::string& strBoard,
+               const std::string& strDead, int nTrials, int nStreet = 2, const int* pFolded = nullptr)
+{
+    EquityRanges ranges;
+    for (size_t i = 0; i < players.size(); ++i)
+        ranges[i] = players[i];
+    Sample sample;
+    sample.nResult = MonteCarloMultiwayEquity(static_cast<int>(players.size()), ranges, strBoard, strDead,
+                                              nTrials, sample.adEquity, sample.adWin, sample.adTie, nullptr,
+                                              nullptr, nStreet, pFolded);
+    return sample;
+}
+
+} // namespace
+
+TEST_F(MonteCarloEquityTest, FixedSeedLandsNearTheExactValue)
+{
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszBoard;
+        int nStreet;
+        int nBoardTarget;
+    } const aCases[] = {
+        {{"AA", "KK"}, "", 2, 5},
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs"}, "9h8c2d", 2, 5},
+        {{"AhKh", "7c7d", "QsJs"}, "Kd7h2s", 2, 5},
+        {{"AKs,TT", "99,87s", "QJo"}, "Kd7h", 0, 3},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.players[0] + " / " + c.players[1] + " on " + c.pszBoard);
+        OracleResult exact;
+        if (std::string(c.pszBoard).empty()) {
+            // Before the flop the exact values come from the river tables (each entry within 0.005).
+            EquityRanges ranges;
+            ranges[0] = c.players[0];
+            ranges[1] = c.players[1];
+            ASSERT_EQ(CalculateHeadsUpPreflopEquity(ranges, exact.adEquity, exact.adWin, exact.adTie, nullptr,
+                                                    nullptr, 2),
+                      0);
+        } else {
+            exact = EnumerateByHand(c.players, c.pszBoard, "", c.nBoardTarget);
+        }
+        const Sample sample = Sampled(c.players, c.pszBoard, "", 3000000, c.nStreet);
+        ASSERT_EQ(sample.nResult, 0);
+        for (size_t p = 0; p < c.players.size(); ++p)
+            EXPECT_NEAR(sample.adEquity[p], exact.adEquity[p], 0.1) << "player " << p + 1;
+    }
+}
+
+TEST_F(MonteCarloEquityTest, ImpossibleOrEmptyInputAnswersMinusNine)
+{
+    // Every deal shares the ace of hearts: nothing is accepted in 100,000 trials.
+    EXPECT_EQ(Sampled({"AhKh,AhQh", "AhJh"}, "", "", 1000000).nResult, -9);
+    // No player, and a player without combinations.
+    EXPECT_EQ(Sampled({}, "", "", 1000).nResult, -9);
+    EXPECT_EQ(Sampled({"AA", "nonsense"}, "", "", 1000).nResult, -9);
+    // Only weightless combinations.
+    EXPECT_EQ(Sampled({"0:AA", "KK"}, "", "", 1000).nResult, -9);
+    // Ten players with 31 dead cards leave too few cards for the board.
+    EXPECT_EQ(Sampled({"random", "random", "random", "random", "random", "random", "random", "random",
+                       "random", "random"},
+                      "", "2h3h4h5h6h7h8h9hThJhQhKhAh2d3d4d5d6d7d8d9dTdJdQdKdAd2c3c4c5c6c", 1000)
+                  .nResult,
+              -9);
+}
+
+TEST_F(MonteCarloEquityTest, FoldedPlayerKeepsItsCardsButNeverWins)
+{
+    const int abFolded[kMaxEquityPlayers] = {0, 1, 0};
+    const Sample sample = Sampled({"QQ", "AA", "KK"}, "", "", 200000, 2, abFolded);
+    ASSERT_EQ(sample.nResult, 0);
+    EXPECT_EQ(sample.adEquity[1], 0.0);
+    EXPECT_EQ(sample.adWin[1], 0.0);
+    EXPECT_NEAR(sample.adEquity[0] + sample.adEquity[2], 100.0, 1e-9);
+    // QQ against KK alone is about 18 %; the folded aces do not change the winner of any deal.
+    EXPECT_NEAR(sample.adEquity[0], 18.0, 1.0);
+}
+
+TEST_F(MonteCarloEquityTest, ComboListsGiveWinAndTieShare)
+{
+    // AhKd against AsKc (river: 2.17 % win each, 47.83 % tie share) and a two-player list layout.
+    std::vector<CardMask> masks(2 * 1326);
+    std::vector<double> weights(2 * 1326, 100.0);
+    int nCard;
+    auto maskOf = [&](const char* pszA, const char* pszB) {
+        CardMask mask;
+        TextToCard(pszA, nCard);
+        mask |= CardMaskOf(nCard);
+        TextToCard(pszB, nCard);
+        mask |= CardMaskOf(nCard);
+        return mask;
+    };
+    masks[0] = maskOf("Ah", "Kd");
+    masks[1326] = maskOf("As", "Kc");
+    const int anCounts[2] = {1, 1};
+    double adWin[2], adTieShare[2];
+    ASSERT_EQ(MonteCarloComboEquity(masks.data(), weights.data(), anCounts, 2, CardMask{}, 0, CardMask{},
+                                    2000000, adWin, adTieShare, 2),
+              0);
+    EXPECT_NEAR(adWin[0], 2.17, 0.1);
+    EXPECT_NEAR(adTieShare[0], 47.83, 0.1);
+    EXPECT_NEAR(adWin[0] + adWin[1] + adTieShare[0] + adTieShare[1], 100.0, 1e-9);
+}
+
+TEST_F(MonteCarloEquityTest, FixedSeedRepeatsExactly)
+{
+    const Sample first = Sampled({"QQ+,AKs", "22+", "random"}, "", "", 100000);
+    SetEngineRandomSeed(true, 4711);
+    const Sample second = Sampled({"QQ+,AKs", "22+", "random"}, "", "", 100000);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(first.adEquity[p], second.adEquity[p]);
+}

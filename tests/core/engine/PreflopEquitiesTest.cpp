@@ -1,0 +1,218 @@
+#include "core/engine/PreflopEquities.h"
+
+#include "core/cards/Deck.h"
+#include "core/cards/HandEvaluator.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "tests/core/engine/EngineTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// Range-model cards of a card text ("Ah": rank 0 = A, suit 0 = d, 1 = h, 2 = s, 3 = c).
+struct ModelCard
+{
+    int r;
+    int s;
+};
+
+ModelCard ModelCardOf(const std::string& strCard)
+{
+    const std::string strRanks = "AKQJT98765432";
+    const std::string strSuits = "dhsc";
+    return {static_cast<int>(strRanks.find(strCard[0])), static_cast<int>(strSuits.find(strCard[1]))};
+}
+
+struct LookupResult
+{
+    int nFound = 0;
+    double dEquity = 0.0;
+    double dWin = 0.0;
+    double dTieShare = 0.0;
+};
+
+LookupResult LookUp(const std::string& strA, const std::string& strB, int nStreet)
+{
+    const ModelCard a1 = ModelCardOf(strA.substr(0, 2)), a2 = ModelCardOf(strA.substr(2, 2));
+    const ModelCard b1 = ModelCardOf(strB.substr(0, 2)), b2 = ModelCardOf(strB.substr(2, 2));
+    LookupResult result;
+    result.nFound = LookupPreflopEquity(a1.r, a1.s, a2.r, a2.s, b1.r, b1.s, b2.r, b2.s, result.dEquity,
+                                        result.dWin, result.dTieShare, nStreet);
+    return result;
+}
+
+// Board-by-board count of hand A's wins and ties over every board of nBoardCards cards.
+void CountBoards(const std::string& strA, const std::string& strB, int nBoardCards, long long& nWins,
+                 long long& nTies, long long& nBoards)
+{
+    const std::vector<int> a = CardsOf(strA);
+    const std::vector<int> b = CardsOf(strB);
+    std::vector<int> deck;
+    for (int c = 0; c < 52; ++c)
+        if (c != a[0] && c != a[1] && c != b[0] && c != b[1])
+            deck.push_back(c);
+    nWins = nTies = nBoards = 0;
+    int anIndex[5];
+    int anHandA[7] = {a[0], a[1]};
+    int anHandB[7] = {b[0], b[1]};
+    auto deal = [&](auto&& self, int nDepth, int nFrom) -> void {
+        if (nDepth == nBoardCards) {
+            for (int i = 0; i < nBoardCards; ++i)
+                anHandA[2 + i] = anHandB[2 + i] = deck[anIndex[i]];
+            const HandValue vA = EvaluateCardList(anHandA, 2 + nBoardCards);
+            const HandValue vB = EvaluateCardList(anHandB, 2 + nBoardCards);
+            ++nBoards;
+            nWins += vA > vB;
+            nTies += vA == vB;
+            return;
+        }
+        for (int i = nFrom; i < static_cast<int>(deck.size()); ++i) {
+            anIndex[nDepth] = i;
+            self(self, nDepth + 1, i + 1);
+        }
+    };
+    deal(deal, 0, 0);
+}
+
+class CPreflopEquitiesTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { StartEngineForTests(); }
+};
+
+} // namespace
+
+TEST_F(CPreflopEquitiesTest, TableFilesHaveTheExactSize)
+{
+    const char* const apszNames[] = {"Flop.bin", "Turn.bin", "River.bin"};
+    for (int nStreet = 0; nStreet < 3; ++nStreet) {
+        SCOPED_TRACE(apszNames[nStreet]);
+        EXPECT_EQ(std::filesystem::file_size(GetProgramFilePath(apszNames[nStreet])),
+                  7033104u); // 1326 x 1326 x 4
+        EXPECT_TRUE(g_pPreflopEquities->IsStreetLoaded(nStreet));
+    }
+}
+
+TEST_F(CPreflopEquitiesTest, KnownAllInResults)
+{
+    struct Case
+    {
+        const char* pszA;
+        const char* pszB;
+        double dWin;      // percent, rounded to hundredths
+        double dTieShare; // percent
+    } const aCases[] = {
+        // 1,426,798 wins and 7,872 ties of 1,712,304 boards.
+        {"AcAd", "KcQc", 83.33, 0.23},
+        {"KcQc", "AcAd", 100.0 - 83.33 - 0.46, 0.23},
+        // 37,210 wins each and 1,637,884 ties.
+        {"AhKd", "AsKc", 2.17, 47.83},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB);
+        const LookupResult result = LookUp(c.pszA, c.pszB, 2);
+        EXPECT_EQ(result.nFound, 1);
+        EXPECT_NEAR(result.dWin, c.dWin, 1e-9);
+        EXPECT_NEAR(result.dTieShare, c.dTieShare, 1e-9);
+    }
+    // The exact all-in equity of AcKs against QhQd is 42.8352 %.
+    EXPECT_NEAR(LookUp("AcKs", "QhQd", 2).dEquity, 42.8352, 0.01);
+}
+
+TEST_F(CPreflopEquitiesTest, EveryStreetMatchesCountingEachBoard)
+{
+    const char* const apszPairs[][2] = {{"AhKh", "QhJh"}, {"7c7d", "AsKs"}, {"5d4d", "5h4h"}};
+    for (const auto& pair : apszPairs) {
+        for (int nStreet = 0; nStreet < 3; ++nStreet) {
+            SCOPED_TRACE(std::string(pair[0]) + " vs " + pair[1] + " street " + std::to_string(nStreet));
+            long long nWins, nTies, nBoards;
+            CountBoards(pair[0], pair[1], 3 + nStreet, nWins, nTies, nBoards);
+            const LookupResult result = LookUp(pair[0], pair[1], nStreet);
+            // Rounded half up to hundredths of a percent.
+            EXPECT_NEAR(result.dWin, static_cast<long long>(10000.0 * nWins / nBoards + 0.5) / 100.0, 1e-9);
+            EXPECT_NEAR(result.dTieShare, static_cast<long long>(5000.0 * nTies / nBoards + 0.5) / 100.0,
+                        1e-9);
+        }
+    }
+}
+
+TEST_F(CPreflopEquitiesTest, BothRecordsOfEveryPairAddUpAndCollisionsHaveNoEntry)
+{
+    const auto& hands = GetPreflopTableHands();
+    for (int nStreet = 0; nStreet < 3; ++nStreet) {
+        int nBad = 0;
+        for (int a = 0; a < kPreflopTableHands; ++a) {
+            for (int b = 0; b < kPreflopTableHands; ++b) {
+                const auto cellAB = g_pPreflopEquities->GetCell(a, b, nStreet);
+                const auto cellBA = g_pPreflopEquities->GetCell(b, a, nStreet);
+                const PreflopTableHand& x = hands[a];
+                const PreflopTableHand& y = hands[b];
+                const bool bCollide = (x.r1 == y.r1 && x.s1 == y.s1) || (x.r1 == y.r2 && x.s1 == y.s2) ||
+                                      (x.r2 == y.r1 && x.s2 == y.s1) || (x.r2 == y.r2 && x.s2 == y.s2);
+                if (bCollide)
+                    nBad += cellAB.nWin != 0 || cellAB.nTieShare != 0;
+                else
+                    nBad += cellAB.nWin + cellAB.nTieShare + cellBA.nWin + cellBA.nTieShare != 10000 ||
+                            cellAB.nTieShare != cellBA.nTieShare;
+            }
+        }
+        EXPECT_EQ(nBad, 0) << "street " << nStreet;
+    }
+}
+
+TEST_F(CPreflopEquitiesTest, LookupIgnoresTheOrderOfTheCards)
+{
+    const LookupResult forward = LookUp("AhKs", "9c8c", 2);
+    for (const auto& order :
+         {std::pair{"KsAh", "9c8c"}, std::pair{"AhKs", "8c9c"}, std::pair{"KsAh", "8c9c"}}) {
+        const LookupResult result = LookUp(order.first, order.second, 2);
+        EXPECT_EQ(result.nFound, 1);
+        EXPECT_EQ(result.dWin, forward.dWin);
+        EXPECT_EQ(result.dTieShare, forward.dTieShare);
+    }
+}
+
+TEST_F(CPreflopEquitiesTest, LookupsWithoutAnEntryAnswerZero)
+{
+    double dEquity = 7, dWin = 7, dTie = 7;
+    // The same card twice (the ace of hearts) is no hand.
+    EXPECT_EQ(LookupPreflopEquity(0, 1, 0, 1, 1, 0, 1, 2, dEquity, dWin, dTie, 2), 0);
+    EXPECT_EQ(dEquity + dWin + dTie, 0.0);
+    EXPECT_EQ(LookUp("AhAd", "AhKs", 2).nFound, 0);
+    EXPECT_EQ(LookUp("AhAd", "KhKs", 5).nFound, 0);
+    EXPECT_EQ(LookUp("AhAd", "KhKs", -1).nFound, 0);
+    EXPECT_EQ(LookupPreflopEquity(13, 0, 0, 1, 1, 0, 1, 2, dEquity, dWin, dTie, 2), 0);
+}
+
+TEST_F(CPreflopEquitiesTest, MissingOrDamagedFileEmptiesOnlyItsStreet)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("tables");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Flop.bin"), bytes, kPreflopTableBytes));
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), bytes));
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), bytes));
+
+    const CPreflopEquities tables(strFolder);
+    EXPECT_TRUE(tables.IsStreetLoaded(0));
+    EXPECT_FALSE(tables.IsStreetLoaded(1));
+    EXPECT_TRUE(tables.IsStreetLoaded(2));
+    double dEquity, dWin, dTie;
+    // AcKs against QhQd.
+    EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 1), 0);
+    EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 1);
+    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+
+    // A truncated table and one with an impossible record are refused whole.
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), bytes.substr(0, bytes.size() - 4)));
+    bytes[1] = static_cast<char>(200);
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), bytes));
+    const CPreflopEquities damaged(strFolder);
+    EXPECT_FALSE(damaged.IsStreetLoaded(1));
+    EXPECT_FALSE(damaged.IsStreetLoaded(2));
+    EXPECT_TRUE(damaged.IsStreetLoaded(0));
+}

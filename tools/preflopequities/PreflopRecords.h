@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/preflopequities/PairOutcomeCounter.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The record layout of Flop.bin, Turn.bin and River.bin: 1326 x 1326 records of four bytes (whole
+// percent and hundredths of the first hand's win, whole percent and hundredths of its tie share).
+
+// One of the 1326 hands in file order, as engine cards.
+struct PreflopHand
+{
+    int c1 = 0;
+    int c2 = 0;
+};
+
+// The hands in the order of the file's rows and columns.
+std::vector<PreflopHand> ListPreflopHands();
+
+// Win and tie share of one ordered pair, in hundredths of a percent.
+struct PreflopRecord
+{
+    int nWin = 0;
+    int nTieShare = 0;
+};
+
+using PreflopRecordPair = std::pair<PreflopRecord, PreflopRecord>;
+
+// The records of (A, B) and (B, A) from A's exact counts: A's values are rounded half up to hundredths,
+// B's are derived from them (same tie share, win = 100 % - A's win - twice the tie share), so the two
+// equities add up to exactly 100 %.
+PreflopRecordPair MakePreflopRecords(const PairOutcome& outcome);
+
+// Stores a record at row nRow, column nColumn of a table of kPreflopTableBytes bytes.
+void WritePreflopRecord(std::string& bytes, int nRow, int nColumn, const PreflopRecord& record);
