@@ -159,6 +159,7 @@ class CResourceCatalogue
 
     static bool ReadZip(const std::string& strBytes, std::map<std::string, std::string>& mapFiles)
     {
+        wxLogNull noLog; // a damaged pack is reported by the result, not by a log window
         wxMemoryInputStream input(strBytes.data(), strBytes.size());
         wxZipInputStream zip(input);
         if (!zip.IsOk())

@@ -1,0 +1,74 @@
+#include "common/ui/Browser.h"
+
+#include "platform/base/Folders.h"
+
+#include <wx/utils.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+BrowserLauncher s_launcher;
+
+bool StartsWithNoCase(const std::string& str, const char* pszPrefix)
+{
+    for (size_t i = 0; pszPrefix[i]; ++i)
+        if (i >= str.size() || std::tolower(static_cast<unsigned char>(str[i])) != pszPrefix[i])
+            return false;
+    return true;
+}
+
+bool LaunchDetached(const std::vector<std::string>& aArguments)
+{
+    std::vector<const char*> aArgv;
+    for (const std::string& strArgument : aArguments)
+        aArgv.push_back(strArgument.c_str());
+    aArgv.push_back(nullptr);
+    // wxExecute with an argument vector runs the program directly (no shell) and reaps it when it ends.
+    return wxExecute(aArgv.data(), wxEXEC_ASYNC) > 0;
+}
+
+} // namespace
+
+std::vector<std::string> BrowserCommandFor(const std::string& strTarget)
+{
+    if (strTarget.empty() || strTarget.find_first_of(std::string("\0\r\n", 3)) != std::string::npos)
+        return {};
+    if (StartsWithNoCase(strTarget, "http://") || StartsWithNoCase(strTarget, "https://")) {
+        if (strTarget.find_first_of(" \t\"<>") != std::string::npos)
+            return {};
+        return {"xdg-open", strTarget};
+    }
+    if (strTarget.find("://") != std::string::npos || StartsWithNoCase(strTarget, "javascript:"))
+        return {};
+    std::string strPath = strTarget;
+    if (strPath[0] != '/') {
+        // An absolute path can never be read as an option of the launcher.
+        std::unique_ptr<char, decltype(&std::free)> pCwd(getcwd(nullptr, 0), &std::free);
+        if (!pCwd)
+            return {};
+        strPath = JoinPath(pCwd.get(), strPath);
+    }
+    if (!FileExists(strPath))
+        return {};
+    return {"xdg-open", strPath};
+}
+
+bool OpenInDefaultBrowser(const std::string& strTarget)
+{
+    const std::vector<std::string> aArguments = BrowserCommandFor(strTarget);
+    if (aArguments.empty())
+        return false;
+    return s_launcher ? s_launcher(aArguments) : LaunchDetached(aArguments);
+}
+
+BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher)
+{
+    BrowserLauncher previous = std::move(s_launcher);
+    s_launcher = std::move(launcher);
+    return previous;
+}

@@ -1,0 +1,16 @@
+#include "common/ui/CommonUi.h"
+
+#include "common/ui/CardPictures.h"
+#include "platform/ui/ResourceFileSystem.h"
+#include "platform/ui/WxClipboard.h"
+
+void InitCommonUi()
+{
+    static bool s_bDone = false;
+    if (s_bDone)
+        return;
+    s_bDone = true;
+    InstallResourceFileSystem();
+    InstallCardPictures();
+    InstallWxClipboard();
+}

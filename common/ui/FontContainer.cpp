@@ -1,0 +1,137 @@
+#include "common/ui/FontContainer.h"
+
+#include "common/AppContext.h"
+#include "platform/ui/FontFaces.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+void LogFont::SetFaceName(const wxString& strFace)
+{
+    lfFaceName.fill(0);
+    size_t i = 0;
+    for (wxString::const_iterator it = strFace.begin(); it != strFace.end() && i + 1 < lfFaceName.size();
+         ++it) {
+        const wxUniChar c = *it;
+        lfFaceName[i++] = c.GetValue() > 0xFFFF ? u'?' : static_cast<char16_t>(c.GetValue());
+    }
+}
+
+wxString LogFont::GetFaceName() const
+{
+    wxString strFace;
+    for (char16_t c : lfFaceName) {
+        if (c == 0)
+            break;
+        strFace += wxUniChar(static_cast<unsigned>(c));
+    }
+    return strFace;
+}
+
+namespace {
+
+// The cell height (ascent + descent) per pixel of character height for a face and weight, measured once
+// at a large size: wx sizes fonts by their cell height, the program's descriptions mostly by the
+// character height (the em height).
+double CellPerEm(const wxString& strFace, int nWeight, bool bItalic)
+{
+    static std::map<std::tuple<wxString, int, bool>, double> s_mapRatios;
+    const auto key = std::make_tuple(strFace, nWeight, bItalic);
+    const auto it = s_mapRatios.find(key);
+    if (it != s_mapRatios.end())
+        return it->second;
+    wxFont font(wxFontInfo(100).FaceName(strFace).Italic(bItalic));
+    font.SetNumericWeight(nWeight);
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(font);
+    const double dEm = 100.0 * dc.GetPPI().y / 72.0;
+    double dRatio = dEm > 0 ? dc.GetCharHeight() / dEm : 1.15;
+    if (!(dRatio > 0.8 && dRatio < 2.0)) // a measurement that makes no sense: a typical value
+        dRatio = 1.15;
+    s_mapRatios[key] = dRatio;
+    return dRatio;
+}
+
+// The cell height per character height of the faces the program names, as that system's fonts have
+// them: a positive (cell) height asks for a character height of height / ratio.
+double DescribedCellPerEm(const wxString& strFace)
+{
+    struct Entry
+    {
+        const char* pszFace;
+        double dRatio;
+    };
+    static const Entry s_aEntries[] = {
+        {"Arial", 1.149},   {"Times New Roman", 1.149}, {"Tahoma", 1.207}, {"MS Sans Serif", 1.182},
+        {"Verdana", 1.215}, {"Courier New", 1.133},     {"Wingdings", 1.1}};
+    for (const Entry& entry : s_aEntries)
+        if (strFace.IsSameAs(entry.pszFace, false))
+            return entry.dRatio;
+    return 1.15;
+}
+
+} // namespace
+
+wxFont CreateFontFromLogFont(const LogFont& logFont)
+{
+    const wxString strFace =
+        GetInstalledFace(logFont.GetFaceName().empty() ? wxString("sans-serif") : logFont.GetFaceName());
+    const int nWeight = logFont.lfWeight <= 0 ? FW_NORMAL : std::min(logFont.lfWeight, 1000);
+    const bool bItalic = logFont.lfItalic != 0;
+    wxFont font(wxFontInfo(9).FaceName(strFace).Italic(bItalic));
+    font.SetNumericWeight(nWeight);
+    if (logFont.lfHeight != 0) {
+        // A negative height is the character height; a positive one the cell height of the described face.
+        const double dEm = logFont.lfHeight < 0
+                               ? -logFont.lfHeight
+                               : logFont.lfHeight / DescribedCellPerEm(logFont.GetFaceName());
+        const int nCell = static_cast<int>(std::lround(dEm * CellPerEm(strFace, nWeight, bItalic)));
+        font.SetPixelSize(wxSize(0, std::max(1, nCell)));
+    }
+    font.SetUnderlined(logFont.lfUnderline != 0);
+    font.SetStrikethrough(logFont.lfStrikeOut != 0);
+    return font;
+}
+
+CFontContainer::~CFontContainer() = default;
+
+const wxFont* CFontContainer::GetFont(const LogFont& logFont)
+{
+    for (const auto& pEntry : m_aEntries)
+        if (pEntry->logFont == logFont)
+            return &pEntry->font;
+    auto pEntry = std::make_unique<CFontEntry>();
+    pEntry->logFont = logFont;
+    pEntry->font = CreateFontFromLogFont(logFont);
+    m_aEntries.push_back(std::move(pEntry));
+    return &m_aEntries.back()->font;
+}
+
+const wxFont* CFontContainer::GetFont(const wxString& strFace, int nHeight, bool bBold, bool bItalic,
+                                      bool bUnderline)
+{
+    LogFont logFont;
+    logFont.lfHeight = nHeight;
+    logFont.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    logFont.lfItalic = bItalic ? 1 : 0;
+    logFont.lfUnderline = bUnderline ? 1 : 0;
+    logFont.lfCharSet = strFace == "Wingdings" ? SYMBOL_CHARSET : ANSI_CHARSET;
+    logFont.lfPitchAndFamily = VARIABLE_PITCH;
+    logFont.SetFaceName(strFace);
+    return GetFont(logFont);
+}
+
+CFontContainer& GetDefaultFontContainer()
+{
+    if (CFontContainer* pContainer = GetAppContext().m_pFontContainer)
+        return *pContainer;
+    // Deliberately never destroyed: fonts must not outlive the toolkit, and the toolkit ends first.
+    static CFontContainer* s_pOwnContainer = new CFontContainer;
+    return *s_pOwnContainer;
+}

@@ -1,0 +1,97 @@
+#include "common/ui/HtmlPages.h"
+
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/window.h>
+
+namespace {
+
+wxString BytesToText(const std::string& strBytes)
+{
+    const size_t nZero = strBytes.find('\0');
+    return ToWx(std::string_view(strBytes).substr(0, nZero));
+}
+
+wxString EscapeForAttribute(const wxString& strText)
+{
+    wxString strEscaped;
+    for (const wxUniChar c : strText) {
+        switch (c.GetValue()) {
+        case '&':
+            strEscaped += "&amp;";
+            break;
+        case '<':
+            strEscaped += "&lt;";
+            break;
+        case '>':
+            strEscaped += "&gt;";
+            break;
+        case '"':
+            strEscaped += "&quot;";
+            break;
+        case '\'':
+            strEscaped += "&#39;";
+            break;
+        default:
+            strEscaped += c;
+        }
+    }
+    return strEscaped;
+}
+
+} // namespace
+
+wxString LoadHtmlResource(int nId)
+{
+    std::string strBytes;
+    return FindHtmlResource(nId, strBytes) ? BytesToText(strBytes) : wxString();
+}
+
+wxString LoadDataResourceText(int nId)
+{
+    std::string strBytes;
+    return FindDataResource(nId, strBytes) ? BytesToText(strBytes) : wxString();
+}
+
+wxString CardsToHtmlImages(const wxString& strCards, bool bGaps, bool bFromWeb)
+{
+    wxString strText = strCards;
+    strText.Replace(" ", "");
+    strText.Trim(true);
+    const wxString strBase = bFromWeb ? LoadResourceString(5291) + "/cards/" : wxString("res://brantel/");
+    wxString strHtml;
+    int nCard = 0;
+    while (strText.length() >= 2) {
+        ++nCard;
+        strHtml += "<img src=\"" + strBase + "bitmap_card_" + EscapeForAttribute(strText.Left(2)) + ".png\">";
+        strHtml += "&nbsp;";
+        if (bGaps && (nCard == 3 || nCard == 4))
+            strHtml += "&nbsp;&nbsp;";
+        strText.erase(0, 2);
+    }
+    return strHtml + "<br>\n";
+}
+
+int SetBrowserHtml(wxHtmlWindow* pBrowser, const wxString& strHtml)
+{
+    if (!pBrowser)
+        return 0;
+    if (!strHtml.empty())
+        pBrowser->SetPage(strHtml);
+    return 1;
+}
+
+void SetBrowserDocumentText(wxHtmlWindow* pBrowser, const char* pBytes, std::size_t nCount)
+{
+    if (!pBrowser || !pBytes)
+        return;
+    pBrowser->SetPage(ToWx(std::string_view(pBytes, nCount)));
+}
+
+void SetWindowTextFromResource(wxWindow* pWindow, int nId)
+{
+    if (pWindow)
+        pWindow->SetLabel(LoadResourceString(nId));
+}

@@ -1,0 +1,163 @@
+#include "common/ui/MessageBox.h"
+
+#include "common/ui/MessageBoxDialog.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/window.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+MessageBoxHook s_hook;
+
+const char* const s_pszEVCaption = "Brantel EV-Calculation";
+
+// The message of a printf format and its arguments; a broken format gives the format itself.
+std::string FormatMessage(const char* pszFormat, va_list args)
+{
+    if (!pszFormat)
+        return std::string();
+    va_list argsCopy;
+    va_copy(argsCopy, args);
+    const int nLength = std::vsnprintf(nullptr, 0, pszFormat, argsCopy);
+    va_end(argsCopy);
+    if (nLength < 0)
+        return pszFormat;
+    std::string strText(static_cast<size_t>(nLength) + 1, '\0');
+    std::vsnprintf(strText.data(), strText.size(), pszFormat, args);
+    strText.resize(static_cast<size_t>(nLength));
+    return strText;
+}
+
+wxString CutText(const wxString& strText)
+{
+    return strText.length() > MESSAGE_BOX_MAX_CHARS ? strText.Left(MESSAGE_BOX_MAX_CHARS) : strText;
+}
+
+int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText, long nType,
+                    int nX = -1, int nY = -1, int nTimeoutSeconds = 0)
+{
+    MessageBoxRequest request;
+    request.pParent = GetMessageBoxParent(pParent);
+    request.strCaption = strCaption;
+    request.strText = CutText(strText);
+    request.nType = nType & 0x00FFFFFF;
+    request.nX = nX;
+    request.nY = nY;
+    request.nTimeoutSeconds = nTimeoutSeconds;
+    return ShowMessageBoxRequest(request);
+}
+
+} // namespace
+
+wxString GetMessageBoxCaption()
+{
+    if (wxWindow* pMain = GetMainWindow())
+        return pMain->GetLabel();
+    wxString strTitle;
+    return FindResourceString(100, strTitle) ? strTitle : wxString();
+}
+
+wxWindow* GetMessageBoxParent(wxWindow* pParent)
+{
+    return pParent ? pParent : GetMainWindow();
+}
+
+std::vector<int> GetMessageBoxButtons(long nType)
+{
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    }
+    return {IDOK};
+}
+
+int GetMessageBoxDefaultButton(long nType)
+{
+    const std::vector<int> aButtons = GetMessageBoxButtons(nType);
+    const size_t nIndex = static_cast<size_t>((nType & MB_DEFMASK) >> 8);
+    return nIndex < aButtons.size() ? aButtons[nIndex] : aButtons.front();
+}
+
+int ShowMessageBoxRequest(const MessageBoxRequest& request)
+{
+    if (s_hook)
+        return s_hook(request);
+    CMessageBoxDialog dialog(request.pParent, request.strCaption, request.strText, request.nType,
+                             request.nTimeoutSeconds);
+    dialog.PlaceAt(request.nX, request.nY);
+    return dialog.ShowModal();
+}
+
+int ShowMessageBox(wxWindow* pParent, const char* pszFormat, long nType, ...)
+{
+    va_list args;
+    va_start(args, nType);
+    const std::string strText = FormatMessage(pszFormat, args);
+    va_end(args);
+    return ShowWithCaption(pParent, GetMessageBoxCaption(), ToWx(strText), nType);
+}
+
+int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, long nType, ...)
+{
+    va_list args;
+    va_start(args, nType);
+    const std::string strText = FormatMessage(pszFormat, args);
+    va_end(args);
+    return ShowWithCaption(pParent, s_pszEVCaption, ToWx(strText), nType);
+}
+
+int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, long nType)
+{
+    return ShowWithCaption(pParent, GetMessageBoxCaption(), strText, nType);
+}
+
+int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, long nType)
+{
+    return ShowWithCaption(pParent, s_pszEVCaption, strText, nType);
+}
+
+int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, long nType, int nX, int nY)
+{
+    return ShowWithCaption(pParent, s_pszEVCaption, strText, nType, nX, nY);
+}
+
+int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, long nType, int nSeconds)
+{
+    return ShowWithCaption(pParent, GetMessageBoxCaption(), strText, nType, -1, -1, nSeconds);
+}
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
+{
+    MessageBoxHook previous = std::move(s_hook);
+    s_hook = std::move(hook);
+    return previous;
+}
+
+CMessageBoxRecorder::CMessageBoxRecorder()
+{
+    m_previousHook = SetMessageBoxHook([this](const MessageBoxRequest& request) {
+        m_aBoxes.push_back(request);
+        if (m_nNextAnswer < m_aAnswers.size())
+            return m_aAnswers[m_nNextAnswer++];
+        return GetMessageBoxDefaultButton(request.nType);
+    });
+}
+
+CMessageBoxRecorder::~CMessageBoxRecorder()
+{
+    SetMessageBoxHook(std::move(m_previousHook));
+}

@@ -1,0 +1,190 @@
+#include "common/ui/MessageBoxDialog.h"
+
+#include "common/ui/MessageBox.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/ResourceFileSystem.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/html/htmlwin.h>
+#include <wx/regex.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+namespace {
+
+const wxColour s_colourBackground(245, 245, 245);
+constexpr int s_nMaxTextWidth = 520;
+
+wxString ButtonLabel(int nId)
+{
+    switch (nId) {
+    case IDOK:
+        return "OK";
+    case IDCANCEL:
+        return "Cancel";
+    case IDABORT:
+        return "&Abort";
+    case IDRETRY:
+        return "&Retry";
+    case IDIGNORE:
+        return "&Ignore";
+    case IDYES:
+        return "&Yes";
+    case IDNO:
+        return "&No";
+    }
+    return wxString();
+}
+
+wxArtID IconOf(long nType)
+{
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return wxART_ERROR;
+    case MB_ICONQUESTION:
+        return wxART_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return wxART_WARNING;
+    case MB_ICONASTERISK:
+        return wxART_INFORMATION;
+    }
+    return wxArtID();
+}
+
+} // namespace
+
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText,
+                                     long nType, int nTimeoutSeconds)
+    : wxDialog(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
+{
+    InstallResourceFileSystem();
+    SetBackgroundColour(s_colourBackground);
+
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    const wxArtID icon = IconOf(nType);
+    if (!icon.empty())
+        pRow->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0,
+                  wxALL | wxALIGN_TOP, 10);
+
+    m_pHtml = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(s_nMaxTextWidth, 40),
+                               wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
+    m_pHtml->SetBackgroundColour(s_colourBackground);
+    m_pHtml->SetBorders(0);
+    const wxFont fontGui = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    m_pHtml->SetStandardFonts(fontGui.GetPointSize(), GetInstalledFace("Tahoma"));
+    m_pHtml->SetPage("<html><body bgcolor=#F5F5F5>" + MarkupToHtml(strText) + "</body></html>");
+    // Size the text area to the laid-out text, no wider than the limit and no taller than most screens.
+    wxHtmlContainerCell* pCell = m_pHtml->GetInternalRepresentation();
+    pCell->Layout(s_nMaxTextWidth);
+    const int nWidth = std::max(120, std::min(s_nMaxTextWidth, pCell->GetMaxTotalWidth()) + 4);
+    pCell->Layout(nWidth);
+    const int nHeight = std::min(pCell->GetHeight() + 4, 560);
+    m_pHtml->SetMinSize(wxSize(nWidth, nHeight));
+    m_pHtml->SetSize(wxSize(nWidth, nHeight));
+    pRow->Add(m_pHtml, 1, wxALL | wxEXPAND, 10);
+
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    const std::vector<int> aButtons = GetMessageBoxButtons(nType);
+    const int nDefault = GetMessageBoxDefaultButton(nType);
+    for (int nId : aButtons) {
+        auto* pButton = new wxButton(this, nId, ButtonLabel(nId));
+        pButton->Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnButton, this);
+        pButtons->Add(pButton, 0, wxLEFT, 8);
+        if (nId == nDefault)
+            m_pDefaultButton = pButton;
+    }
+    pButtons->AddStretchSpacer();
+
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(pRow, 1, wxEXPAND);
+    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(pMain);
+
+    if (std::find(aButtons.begin(), aButtons.end(), IDCANCEL) != aButtons.end())
+        m_nEscapeResult = IDCANCEL;
+    else if (aButtons.size() == 1 && aButtons.front() == IDOK)
+        m_nEscapeResult = IDOK;
+    SetEscapeId(wxID_NONE);
+    if (m_pDefaultButton) {
+        m_pDefaultButton->SetDefault();
+        m_pDefaultButton->SetFocus();
+        m_strDefaultLabel = m_pDefaultButton->GetLabel();
+    }
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMessageBoxDialog::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CMessageBoxDialog::OnCharHook, this);
+    Bind(wxEVT_TIMER, &CMessageBoxDialog::OnTimer, this);
+    if (m_nSecondsLeft > 0 && m_pDefaultButton) {
+        UpdateCountdown();
+        m_timer.Start(1000);
+    }
+}
+
+void CMessageBoxDialog::PlaceAt(int nX, int nY)
+{
+    if (nX >= 0 && nY >= 0)
+        Move(nX, nY);
+    else
+        CentreOnParent();
+}
+
+wxString CMessageBoxDialog::MarkupToHtml(const wxString& strText)
+{
+    wxString strHtml = strText;
+    strHtml.Replace("\r\n", "<br>");
+    strHtml.Replace("\n", "<br>");
+    strHtml.Replace("\r", "<br>");
+    static const wxRegEx s_reBitmap("<bmp[[:space:]]+idres=\"?([0-9]+)\"?[^>]*>", wxRE_ADVANCED | wxRE_ICASE);
+    s_reBitmap.ReplaceAll(&strHtml, "<img src=\"res://brantel/bitmap_\\1.png\">");
+    return strHtml;
+}
+
+void CMessageBoxDialog::OnButton(wxCommandEvent& event)
+{
+    m_timer.Stop();
+    EndModal(event.GetId());
+}
+
+void CMessageBoxDialog::OnClose(wxCloseEvent& event)
+{
+    if (m_nEscapeResult != 0) {
+        m_timer.Stop();
+        EndModal(m_nEscapeResult);
+    } else if (event.CanVeto()) {
+        event.Veto();
+    } else {
+        EndModal(GetMessageBoxDefaultButton(0));
+    }
+}
+
+void CMessageBoxDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        if (m_nEscapeResult != 0) {
+            m_timer.Stop();
+            EndModal(m_nEscapeResult);
+        }
+        return;
+    }
+    event.Skip();
+}
+
+void CMessageBoxDialog::OnTimer(wxTimerEvent&)
+{
+    if (--m_nSecondsLeft <= 0) {
+        m_timer.Stop();
+        EndModal(m_pDefaultButton->GetId());
+        return;
+    }
+    UpdateCountdown();
+}
+
+void CMessageBoxDialog::UpdateCountdown()
+{
+    m_pDefaultButton->SetLabel(wxString::Format("%s = %d", m_strDefaultLabel, m_nSecondsLeft));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <vector>
+
+class wxButton;
+class wxHtmlWindow;
+
+// The program's message box: an icon, the text rendered as HTML on light grey RGB(245, 245, 245), and
+// the buttons of a Windows message-box type. Its buttons carry the Windows ids (IDOK, IDYES ...) as
+// window ids, and ShowModal returns the id of the pressed one. Escape and the close box answer IDCANCEL
+// when there is a Cancel button, IDOK for a lone OK button, and are ignored otherwise. With a time-out
+// the default button counts down and is pressed when the time is up. Shown by ShowMessageBoxRequest.
+class CMessageBoxDialog : public wxDialog
+{
+  public:
+    CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText, long nType,
+                      int nTimeoutSeconds = 0);
+
+    // Puts the top-left corner at the screen point when both are 0 or more, else centres the box on its
+    // parent (or the screen).
+    void PlaceAt(int nX, int nY);
+
+    // The message mark-up as wxHtmlWindow reads it: line breaks become <br>, picture tags of the
+    // program's HTML drawer (<bmp idres=N ...>) become images of the resources.
+    static wxString MarkupToHtml(const wxString& strText);
+
+    wxHtmlWindow* GetHtmlWindow() const { return m_pHtml; }
+
+  private:
+    void OnButton(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void UpdateCountdown();
+
+    wxHtmlWindow* m_pHtml = nullptr;
+    wxButton* m_pDefaultButton = nullptr;
+    wxString m_strDefaultLabel;
+    int m_nEscapeResult = 0; // 0 = Escape and the close box do nothing
+    int m_nSecondsLeft = 0;
+    wxTimer m_timer;
+};

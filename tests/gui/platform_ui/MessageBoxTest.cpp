@@ -1,0 +1,171 @@
+#include "common/ui/MessageBox.h"
+#include "common/ui/MessageBoxDialog.h"
+#include "platform/ui/MainWindow.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageBoxTest, YesNoAnswersComeBackAsSixAndSeven)
+{
+    CMessageBoxRecorder recorder;
+    recorder.QueueAnswer(IDYES);
+    recorder.QueueAnswer(IDNO);
+    EXPECT_EQ(
+        ShowMessageBox(nullptr, "Do you really want to delete %d items?", MB_YESNO | MB_ICONQUESTION, 3), 6);
+    EXPECT_EQ(ShowMessageBox(nullptr, "Again?", MB_YESNO | MB_ICONQUESTION), 7);
+    ASSERT_EQ(recorder.GetBoxes().size(), 2u);
+    EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete 3 items?");
+    EXPECT_EQ(recorder.GetBoxes()[0].nType, MB_YESNO | MB_ICONQUESTION);
+}
+
+TEST(MessageBoxTest, CaptionIsTheTitleStringBeforeTheMainWindowExists)
+{
+    CMessageBoxRecorder recorder;
+    ASSERT_EQ(GetMainWindow(), nullptr);
+    ShowMessageBox(nullptr, "Can't open the file %s, application is corrupted.", MB_OK, "Flop.bin");
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_EQ(recorder.GetBoxes()[0].strCaption, "Brantel"); // string 100
+    EXPECT_EQ(recorder.GetBoxes()[0].pParent, nullptr);
+    EXPECT_EQ(recorder.GetLastText(), "Can't open the file Flop.bin, application is corrupted.");
+}
+
+TEST(MessageBoxTest, MainWindowOwnsTheBoxAndGivesItsCaption)
+{
+    CMessageBoxRecorder recorder;
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel - scenario.tbf");
+    auto* pChild = new wxFrame(pFrame, wxID_ANY, "Heatmap");
+    SetMainWindow(pFrame);
+    ShowMessageBoxText(nullptr, "null parent", MB_OK);
+    ShowMessageBoxText(pChild, "own parent", MB_OK);
+    ShowMessageBoxEV(nullptr, "EV %s", MB_OK, "box");
+    ShowMessageBoxEVAt(pChild, "placed", 0x05000040, 120, 80);
+    delete pFrame;
+    EXPECT_EQ(GetMainWindow(), nullptr); // forgotten with its window
+
+    const auto& aBoxes = recorder.GetBoxes();
+    ASSERT_EQ(aBoxes.size(), 4u);
+    EXPECT_EQ(aBoxes[0].pParent, pFrame);
+    EXPECT_EQ(aBoxes[0].strCaption, "Brantel - scenario.tbf");
+    EXPECT_EQ(aBoxes[1].pParent, pChild);
+    EXPECT_EQ(aBoxes[1].strCaption, "Brantel - scenario.tbf");
+    EXPECT_EQ(aBoxes[2].strCaption, "Brantel EV-Calculation");
+    EXPECT_EQ(aBoxes[2].strText, "EV box");
+    EXPECT_EQ(aBoxes[3].strCaption, "Brantel EV-Calculation");
+    EXPECT_EQ(aBoxes[3].nType, MB_ICONINFORMATION); // the kit's own bits above the Windows ones are dropped
+    EXPECT_EQ(aBoxes[3].nX, 120);
+    EXPECT_EQ(aBoxes[3].nY, 80);
+}
+
+TEST(MessageBoxTest, FinishedTextsAreNeverReadAsFormats)
+{
+    CMessageBoxRecorder recorder;
+    ShowMessageBoxText(nullptr, "100% sure? %s %n %d", MB_OK);
+    EXPECT_EQ(recorder.GetLastText(), "100% sure? %s %n %d");
+    ShowMessageBox(nullptr, "%0.0lf %% complete", MB_OK, 42.0);
+    EXPECT_EQ(recorder.GetLastText(), "42 % complete");
+}
+
+TEST(MessageBoxTest, LongTextsAreCutAt9999Characters)
+{
+    CMessageBoxRecorder recorder;
+    const wxString strLong(wxUniChar(0x00E4), 12000); // a non-ASCII letter: characters, not bytes, count
+    ShowMessageBox(nullptr, "%s", MB_OK, strLong.utf8_str().data());
+    EXPECT_EQ(recorder.GetLastText().length(), 9999u);
+    ShowMessageBoxText(nullptr, wxString('x', 9999), MB_OK);
+    EXPECT_EQ(recorder.GetLastText().length(), 9999u);
+}
+
+TEST(MessageBoxTest, UnansweredBoxesTakeTheirDefaultButton)
+{
+    CMessageBoxRecorder recorder;
+    struct Case
+    {
+        long nType;
+        int nResult;
+    };
+    const Case aCases[] = {
+        {MB_OK, IDOK},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_OKCANCEL | MB_DEFBUTTON3, IDOK}, // no third button: the first
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nType);
+        EXPECT_EQ(ShowMessageBoxText(nullptr, "?", c.nType), c.nResult);
+    }
+}
+
+TEST(MessageBoxTest, ButtonsFollowTheType)
+{
+    EXPECT_EQ(GetMessageBoxButtons(MB_OK), (std::vector<int>{IDOK}));
+    EXPECT_EQ(GetMessageBoxButtons(MB_YESNO | MB_ICONQUESTION), (std::vector<int>{IDYES, IDNO}));
+    EXPECT_EQ(GetMessageBoxButtons(MB_YESNOCANCEL), (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+    EXPECT_EQ(GetMessageBoxButtons(MB_ABORTRETRYIGNORE), (std::vector<int>{IDABORT, IDRETRY, IDIGNORE}));
+    EXPECT_EQ(GetMessageBoxButtons(0xE), (std::vector<int>{IDOK}));
+}
+
+TEST(MessageBoxTest, MarkupBecomesHtmlForTheBox)
+{
+    EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("a\nb\r\nc"), "a<br>b<br>c");
+    EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("Card <bmp idres=3400 mask> here"),
+              "Card <img src=\"res://brantel/bitmap_3400.png\"> here");
+    EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("<b>bold</b>"), "<b>bold</b>");
+}
+
+// The real box: find it while it runs modal and press a button.
+CMessageBoxDialog* FindOpenBox()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(pWindow))
+            if (pBox->IsShown())
+                return pBox;
+    return nullptr;
+}
+
+void PressWhenShown(int nButtonId, wxString* pCaption, wxColour* pBackground, int nTries = 200)
+{
+    wxTheApp->CallAfter([=] {
+        CMessageBoxDialog* pBox = FindOpenBox();
+        if (!pBox || !pBox->IsModal()) {
+            if (nTries > 0)
+                PressWhenShown(nButtonId, pCaption, pBackground, nTries - 1);
+            return;
+        }
+        if (pCaption)
+            *pCaption = pBox->GetTitle();
+        if (pBackground)
+            *pBackground = pBox->GetHtmlWindow()->GetBackgroundColour();
+        auto* pButton = wxDynamicCast(pBox->FindWindow(nButtonId), wxButton);
+        ASSERT_NE(pButton, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, nButtonId);
+        click.SetEventObject(pButton);
+        pButton->GetEventHandler()->ProcessEvent(click);
+    });
+}
+
+TEST(MessageBoxWindowTest, RealBoxReturnsThePressedButtonsId)
+{
+    wxString strCaption;
+    wxColour colourBackground;
+    PressWhenShown(IDNO, &strCaption, &colourBackground);
+    EXPECT_EQ(ShowMessageBox(nullptr, "Delete <b>%s</b>?", MB_YESNO | MB_ICONQUESTION, "AKs"), IDNO);
+    EXPECT_EQ(strCaption, "Brantel");
+    EXPECT_EQ(colourBackground, wxColour(245, 245, 245));
+
+    PressWhenShown(IDYES, nullptr, nullptr);
+    EXPECT_EQ(ShowMessageBoxEVText(nullptr, "Line 1\nLine 2", MB_YESNOCANCEL), IDYES);
+}
+
+TEST(MessageBoxWindowTest, TimedBoxPressesItsDefaultButton)
+{
+    EXPECT_EQ(ShowMessageBoxTimed(nullptr, "Closing soon", MB_OK | MB_ICONEXCLAMATION, 1), IDOK);
+}
+
+} // namespace
