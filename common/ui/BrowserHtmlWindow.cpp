@@ -1,14 +1,14 @@
 #include "common/ui/BrowserHtmlWindow.h"
 
 #include "common/ui/Browser.h"
-#include "platform/ui/ResourceFileSystem.h"
+#include "common/ui/CommonUi.h"
 #include "platform/ui/WxText.h"
 
 CBrowserHtmlWindow::CBrowserHtmlWindow(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
                                        const wxSize& size, long nStyle)
     : wxHtmlWindow(pParent, nId, pos, size, nStyle)
 {
-    InstallResourceFileSystem();
+    InitCommonUi(); // res: pages and the drawn card pictures
 }
 
 bool CBrowserHtmlWindow::IsAllowedAddress(const wxString& strUrl)

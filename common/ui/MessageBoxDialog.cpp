@@ -1,8 +1,8 @@
 #include "common/ui/MessageBoxDialog.h"
 
+#include "common/ui/CommonUi.h"
 #include "common/ui/MessageBox.h"
 #include "platform/ui/FontFaces.h"
-#include "platform/ui/ResourceFileSystem.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -61,7 +61,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
-    InstallResourceFileSystem();
+    InitCommonUi(); // res: pages and the drawn card pictures
     SetBackgroundColour(s_colourBackground);
 
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);

@@ -64,6 +64,11 @@ bool CResourceFSHandler::ReadResource(const std::string& strName, std::string& s
         wxImage image;
         if (!FindNamedImage(strName, image))
             return false;
+        // Pictures without transparency use RGB(255, 0, 255) as their transparent colour.
+        if (!image.HasAlpha() && !image.HasMask()) {
+            image.SetMaskColour(255, 0, 255);
+            image.InitAlpha();
+        }
         EnsureImageHandlers();
         wxMemoryOutputStream output;
         if (!image.SaveFile(output, wxBITMAP_TYPE_PNG))

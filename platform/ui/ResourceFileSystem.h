@@ -8,7 +8,9 @@
 // resources. Only the last path part of a location counts, so "res://brantel/bitmap_card_Ah.png",
 // "res:bitmap_card_ah.png" and "res://<any path>/5155" all work:
 //   <id> or <id>.html / <id>.htm      HTML resource <id>
-//   <name>.png / .gif / .jpg / .bmp   the picture of FindNamedImage (card pictures, bitmap_<id>.png)
+//   <name>.png / .gif / .jpg / .bmp   the picture of FindNamedImage (card pictures, bitmap_<id>.png) as
+//                                     PNG; in a picture without transparency RGB(255, 0, 255) becomes
+//                                     transparent
 //   any other name                    the file html/<name> among the resources
 // Nothing outside the resources is ever opened through it.
 class CResourceFSHandler : public wxFileSystemHandler

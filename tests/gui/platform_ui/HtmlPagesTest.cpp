@@ -149,6 +149,15 @@ TEST(ResourceFileSystemTest, CardPicturesAndPagesOpenThroughRes)
     EXPECT_TRUE(image.HasAlpha());
     EXPECT_EQ(image.GetAlpha(0, 0), 0); // the cut corner is transparent
 
+    // A resource bitmap with the transparent colour RGB(255, 0, 255) comes with transparency.
+    std::unique_ptr<wxFSFile> pFace(fs.OpenFile("res://brantel/bitmap_3400.png"));
+    ASSERT_TRUE(pFace);
+    ASSERT_TRUE(image.LoadFile(*pFace->GetStream(), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(image.GetSize(), wxSize(20, 27));
+    EXPECT_TRUE(image.HasAlpha());
+    EXPECT_EQ(image.GetAlpha(0, 0), 0);
+    EXPECT_EQ(image.GetAlpha(10, 10), 255);
+
     std::unique_ptr<wxFSFile> pPage(fs.OpenFile("res:5155"));
     ASSERT_TRUE(pPage);
     EXPECT_TRUE(pPage->GetMimeType().StartsWith("text/html"));
