@@ -15,7 +15,7 @@ struct Rgb
     double r, g, b;
 };
 
-Rgb ToRgb(uint32_t cr)
+Rgb ToRgb(COLORREF cr)
 {
     return {double(cr & 0xFF), double((cr >> 8) & 0xFF), double((cr >> 16) & 0xFF)};
 }
@@ -39,7 +39,7 @@ unsigned char Channel(double v)
 // Deterministic noise in [-1, 1] per pixel, so repeated paints look the same.
 double Noise(int x, int y)
 {
-    uint32_t n = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    COLORREF n = static_cast<COLORREF>(x) * 374761393u + static_cast<COLORREF>(y) * 668265263u;
     n = (n ^ (n >> 13)) * 1274126177u;
     n ^= n >> 16;
     return double(n & 0xFFFF) / 32767.5 - 1.0;
@@ -225,23 +225,13 @@ void BlurAlpha(std::vector<int>& alpha, int w, int h, int rx, int ry)
 
 } // namespace
 
-wxColour CPPDrawManager::ToColour(uint32_t cr)
-{
-    return wxColour(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
-}
-
-uint32_t CPPDrawManager::FromColour(const wxColour& colour)
-{
-    return uint32_t(colour.Red()) | (uint32_t(colour.Green()) << 8) | (uint32_t(colour.Blue()) << 16);
-}
-
-void CPPDrawManager::PaintEffect(wxDC& dc, const wxRect& rc, int nEffect, uint32_t crBegin, uint32_t crMid,
-                                 uint32_t crEnd, int nGranularity) const
+void CPPDrawManager::PaintEffect(wxDC& dc, const wxRect& rc, int nEffect, COLORREF crBegin, COLORREF crMid,
+                                 COLORREF crEnd, int nGranularity) const
 {
     if (nEffect < EFFECT_SOLID || rc.width <= 0 || rc.height <= 0)
         return;
     if (nEffect == EFFECT_SOLID || nEffect > EFFECT_METAL) {
-        FillRect(dc, rc.x, rc.y, rc.width, rc.height, ToColour(crBegin));
+        FillRect(dc, rc.x, rc.y, rc.width, rc.height, ToWxColour(crBegin));
         return;
     }
     // Large areas are rendered in pieces to bound the buffer.
@@ -264,13 +254,13 @@ void CPPDrawManager::PaintEffect(wxDC& dc, const wxRect& rc, int nEffect, uint32
     }
 }
 
-void CPPDrawManager::PaintFrame(wxDC& dc, const wxRect& rc, uint32_t crTopLeft, uint32_t crBottomRight,
+void CPPDrawManager::PaintFrame(wxDC& dc, const wxRect& rc, COLORREF crTopLeft, COLORREF crBottomRight,
                                 int nStyle, int nWidth) const
 {
     if (nStyle == STYLE_NONE || nWidth < 1 || rc.width <= 0 || rc.height <= 0)
         return;
-    const wxColour tl = ToColour(crTopLeft);
-    const wxColour br = ToColour(crBottomRight);
+    const wxColour tl = ToWxColour(crTopLeft);
+    const wxColour br = ToWxColour(crBottomRight);
     const int l = rc.x, t = rc.y, w = rc.width, h = rc.height;
     if (nStyle == STYLE_DOUBLE) {
         // Outer and inner 1-pixel frames with one pixel between them.
@@ -292,12 +282,12 @@ void CPPDrawManager::PaintFrame(wxDC& dc, const wxRect& rc, uint32_t crTopLeft, 
     PatternRun(dc, l + w - n, t + n, h - n, n, false, nStyle, br);
 }
 
-void CPPDrawManager::PaintLine(wxDC& dc, const wxPoint& ptFrom, const wxPoint& ptTo, uint32_t cr, int nStyle,
+void CPPDrawManager::PaintLine(wxDC& dc, const wxPoint& ptFrom, const wxPoint& ptTo, COLORREF cr, int nStyle,
                                int nWidth) const
 {
     if (nStyle == STYLE_NONE || nWidth < 1)
         return;
-    const wxColour colour = ToColour(cr);
+    const wxColour colour = ToWxColour(cr);
     const bool bHorizontal = ptFrom.y == ptTo.y;
     const bool bVertical = ptFrom.x == ptTo.x;
     if (bHorizontal || bVertical) {
@@ -365,7 +355,7 @@ wxSize CPPDrawManager::MeasureBitmap(const wxBitmap& bmp)
 
 void CPPDrawManager::PaintImage(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, wxImage image,
                                 int nEffects, bool bShadow, const wxSize& szShadowOffset,
-                                const wxSize& szBlur, uint32_t crShadow) const
+                                const wxSize& szBlur, COLORREF crShadow) const
 {
     if (!image.IsOk() || sizeDrawn.x <= 0 || sizeDrawn.y <= 0)
         return;
@@ -395,8 +385,8 @@ void CPPDrawManager::PaintImage(wxDC& dc, const wxPoint& pt, const wxSize& sizeD
 }
 
 void CPPDrawManager::PaintBitmap(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, const wxBitmap& bmp,
-                                 bool bMasked, uint32_t crMask, int nEffects, bool bShadow,
-                                 const wxSize& szShadowOffset, const wxSize& szBlur, uint32_t crShadow) const
+                                 bool bMasked, COLORREF crMask, int nEffects, bool bShadow,
+                                 const wxSize& szShadowOffset, const wxSize& szBlur, COLORREF crShadow) const
 {
     if (!bmp.IsOk())
         return;
@@ -408,7 +398,7 @@ void CPPDrawManager::PaintBitmap(wxDC& dc, const wxPoint& pt, const wxSize& size
 
 void CPPDrawManager::PaintIcon(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, const wxBitmap& icon,
                                int nEffects, bool bShadow, const wxSize& szShadowOffset, const wxSize& szBlur,
-                               uint32_t crShadow) const
+                               COLORREF crShadow) const
 {
     if (!icon.IsOk())
         return;
@@ -417,9 +407,9 @@ void CPPDrawManager::PaintIcon(wxDC& dc, const wxPoint& pt, const wxSize& sizeDr
 
 void CPPDrawManager::PaintStripFrame(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn,
                                      const wxBitmap& strip, int nFrame, const wxSize& szFrame, bool bMasked,
-                                     uint32_t crMask, int nEffects, bool bShadow,
+                                     COLORREF crMask, int nEffects, bool bShadow,
                                      const wxSize& szShadowOffset, const wxSize& szBlur,
-                                     uint32_t crShadow) const
+                                     COLORREF crShadow) const
 {
     if (!strip.IsOk() || szFrame.x <= 0 || szFrame.y <= 0 || nFrame < 0)
         return;

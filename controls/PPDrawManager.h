@@ -3,12 +3,12 @@
 // Colours are COLORREF values (0x00BBGGRR). Rectangles are wxRect (x, y, width, height); a rectangle
 // with no area paints nothing.
 
+#include "common/ui/Colors.h"
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/image.h>
-
-#include <cstdint>
 
 class CPPDrawManager
 {
@@ -55,22 +55,19 @@ class CPPDrawManager
         IMAGE_EFFECT_LIGHTEN = 4
     };
 
-    static wxColour ToColour(uint32_t cr);
-    static uint32_t FromColour(const wxColour& colour);
-
     // Fills rc with effect -1..15 (-1 paints nothing, 0 solid crBegin; the gradients run from crBegin over
     // crMid to crEnd). nGranularity is the noise amplitude of the noisy effects, in colour steps.
-    void PaintEffect(wxDC& dc, const wxRect& rc, int nEffect, uint32_t crBegin, uint32_t crMid,
-                     uint32_t crEnd, int nGranularity) const;
+    void PaintEffect(wxDC& dc, const wxRect& rc, int nEffect, COLORREF crBegin, COLORREF crMid,
+                     COLORREF crEnd, int nGranularity) const;
 
     // A rectangular frame inside rc: the top and left edges in crTopLeft, the bottom and right edges in
     // crBottomRight. Style 1 solid, 2 dashed, 3 dotted, 6 double (two 1-pixel lines with a gap, 3 pixels
     // in all); nWidth in pixels for solid frames. Style 0 or a width below 1 paints nothing.
-    void PaintFrame(wxDC& dc, const wxRect& rc, uint32_t crTopLeft, uint32_t crBottomRight, int nStyle,
+    void PaintFrame(wxDC& dc, const wxRect& rc, COLORREF crTopLeft, COLORREF crBottomRight, int nStyle,
                     int nWidth) const;
 
     // A line from ptFrom to ptTo (end point excluded, as with GDI). Styles 1..6 as in the enum.
-    void PaintLine(wxDC& dc, const wxPoint& ptFrom, const wxPoint& ptTo, uint32_t cr, int nStyle,
+    void PaintLine(wxDC& dc, const wxPoint& ptFrom, const wxPoint& ptTo, COLORREF cr, int nStyle,
                    int nWidth) const;
 
     static wxSize MeasureBitmap(const wxBitmap& bmp);
@@ -80,17 +77,17 @@ class CPPDrawManager
     // nEffects: IMAGE_EFFECT_* flags. With bShadow a blurred shadow of the picture's shape is painted
     // first, moved by szShadowOffset, blurred over szBlur and darkened to crShadow.
     void PaintBitmap(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, const wxBitmap& bmp, bool bMasked,
-                     uint32_t crMask, int nEffects, bool bShadow, const wxSize& szShadowOffset,
-                     const wxSize& szBlur, uint32_t crShadow) const;
+                     COLORREF crMask, int nEffects, bool bShadow, const wxSize& szShadowOffset,
+                     const wxSize& szBlur, COLORREF crShadow) const;
     void PaintIcon(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, const wxBitmap& icon, int nEffects,
-                   bool bShadow, const wxSize& szShadowOffset, const wxSize& szBlur, uint32_t crShadow) const;
+                   bool bShadow, const wxSize& szShadowOffset, const wxSize& szBlur, COLORREF crShadow) const;
 
     // Frame nFrame of a strip of szFrame-sized frames (left to right, then the next row), drawn like
     // PaintBitmap. An index beyond the strip paints nothing.
     void PaintStripFrame(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, const wxBitmap& strip,
-                         int nFrame, const wxSize& szFrame, bool bMasked, uint32_t crMask, int nEffects,
+                         int nFrame, const wxSize& szFrame, bool bMasked, COLORREF crMask, int nEffects,
                          bool bShadow, const wxSize& szShadowOffset, const wxSize& szBlur,
-                         uint32_t crShadow) const;
+                         COLORREF crShadow) const;
 
     // Repeats the bitmap from the top-left corner of rc over rc (clipped to rc).
     void TileBitmap(wxDC& dc, const wxRect& rc, const wxBitmap& bmp) const;
@@ -98,5 +95,5 @@ class CPPDrawManager
   private:
     void PaintImage(wxDC& dc, const wxPoint& pt, const wxSize& sizeDrawn, wxImage image, int nEffects,
                     bool bShadow, const wxSize& szShadowOffset, const wxSize& szBlur,
-                    uint32_t crShadow) const;
+                    COLORREF crShadow) const;
 };

@@ -1,9 +1,9 @@
 #include "controls/PPHtmlDrawer.h"
 #include "controls/PPHtmlDrawerInternal.h"
-#include "platform/ui/FontFaces.h"
+#include "common/ui/Browser.h"
+#include "common/ui/FontContainer.h"
 #include "platform/ui/ResourceCatalogue.h"
-
-#include <wx/utils.h>
+#include "platform/ui/WxText.h"
 
 #include <algorithm>
 #include <tuple>
@@ -50,12 +50,6 @@ bool IsWebUrl(const wxString& strUrl)
     return true;
 }
 
-void LaunchBrowser(const wxString& strUrl)
-{
-    const wchar_t* argv[] = {L"xdg-open", strUrl.wc_str(), nullptr};
-    wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
-}
-
 } // namespace
 
 bool CPPHtmlDrawer::FontKey::operator<(const FontKey& o) const
@@ -68,7 +62,7 @@ CPPHtmlDrawer::CPPHtmlDrawer()
 {
     BuildTables();
     const int nShade = MulDiv(255, 100 - m_nShadowDarkness, 100);
-    m_crShadow = uint32_t(nShade) | (uint32_t(nShade) << 8) | (uint32_t(nShade) << 16);
+    m_crShadow = COLORREF(nShade) | (COLORREF(nShade) << 8) | (COLORREF(nShade) << 16);
     SetStyleSheet(nullptr);
 }
 
@@ -208,14 +202,16 @@ CPPHtmlDrawer::FontEntry& CPPHtmlDrawer::GetStyleFont(const HtmlStyle& style)
         return it->second;
     if (m_Fonts.size() >= s_nMaxCachedFonts)
         m_Fonts.clear();
-    wxFontInfo info(wxSize(0, nSize));
-    info.FaceName(GetInstalledFace(wxString(style.strFace)))
-        .Italic(style.bItalic)
-        .Underlined(style.bUnderline)
-        .Strikethrough(style.bStrikeout);
+    // The size is the cell height of the named face, as the program's fonts are described.
+    LogFont logFont;
+    logFont.lfHeight = nSize;
+    logFont.lfWeight = nWeight;
+    logFont.lfItalic = style.bItalic ? 1 : 0;
+    logFont.lfUnderline = style.bUnderline ? 1 : 0;
+    logFont.lfStrikeOut = style.bStrikeout ? 1 : 0;
+    logFont.SetFaceName(wxString(style.strFace));
     FontEntry entry;
-    entry.font = wxFont(info);
-    entry.font.SetNumericWeight(nWeight);
+    entry.font = CreateFontFromLogFont(logFont);
     return m_Fonts.emplace(std::move(key), std::move(entry)).first->second;
 }
 
@@ -224,8 +220,8 @@ void CPPHtmlDrawer::SelectStyle()
     wxDC& dc = *m_pDC;
     FontEntry& entry = GetStyleFont(m_Style);
     dc.SetFont(entry.font);
-    dc.SetTextForeground(CPPDrawManager::ToColour(m_Style.crText));
-    dc.SetTextBackground(CPPDrawManager::ToColour(m_Style.crBack));
+    dc.SetTextForeground(ToWxColour(m_Style.crText));
+    dc.SetTextBackground(ToWxColour(m_Style.crBack));
     dc.SetBackgroundMode(m_Style.nBackMode == 2 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
     if (!entry.bMetrics) {
         const wxFontMetrics metrics = dc.GetFontMetrics();
@@ -315,7 +311,7 @@ void CPPHtmlDrawer::OpenLink(const wxString& strTarget) const
     if (Hooks().fnOpenUrl)
         Hooks().fnOpenUrl(strUrl);
     else
-        LaunchBrowser(strUrl);
+        OpenInDefaultBrowser(ToUtf8(strUrl));
 }
 
 bool CPPHtmlDrawer::StepAnimations()

@@ -44,13 +44,13 @@ struct HtmlStyle
     bool bStrikeout = false;
     bool bOverline = false;
     std::wstring strFace = L"Verdana";
-    uint32_t crText = 0x000000;
-    uint32_t crBack = 0xFFFFFF; // opaque text background and solid cell fill
-    uint32_t crBorderLight = 0x000000;
-    uint32_t crBorderDark = 0x000000;
-    uint32_t crBackMid = 0xFFFFFF;
-    uint32_t crBackEnd = 0xFFFFFF;
-    std::vector<uint32_t> barColors;                   // colour-bar segments, at most MAX_BAR_PAIRS
+    COLORREF crText = 0x000000;
+    COLORREF crBack = 0xFFFFFF; // opaque text background and solid cell fill
+    COLORREF crBorderLight = 0x000000;
+    COLORREF crBorderDark = 0x000000;
+    COLORREF crBackMid = 0xFFFFFF;
+    COLORREF crBackEnd = 0xFFFFFF;
+    std::vector<COLORREF> barColors;                   // colour-bar segments, at most MAX_BAR_PAIRS
     std::vector<double> barShares;                     // their shares in percent
     std::array<double, MATRIX_CLASSES> matrixValues{}; // hand-matrix values, row-major (row * 13 + column)
     int nMatrixCount = 0;
@@ -136,8 +136,8 @@ struct HtmlRunRecord
     int nWeight = 0;
     bool bItalic = false, bUnderline = false, bStrikeout = false, bOverline = false;
     std::wstring strFace;
-    uint32_t crText = 0;
-    uint32_t crBack = 0;
+    COLORREF crText = 0;
+    COLORREF crBack = 0;
     int nBackMode = 1;
     int nLink = -1; // link index, -1 outside links
 };
@@ -214,7 +214,7 @@ class CPPHtmlDrawer
 
     // Value readers of tags, attributes and declarations (no errors: malformed values give the default).
     int ParseLength(std::wstring_view text, int nDefault, bool bHtmlSize) const;
-    uint32_t ParseColor(std::wstring_view text, uint32_t crDefault) const;
+    COLORREF ParseColor(std::wstring_view text, COLORREF crDefault) const;
     int ParseBackEffect(std::wstring_view text, int nDefault) const;
     static int ReadFontStyle(std::wstring_view text, int nDefault);
     static int ReadFontWeight(std::wstring_view text, int nDefault);
@@ -318,7 +318,7 @@ class CPPHtmlDrawer
     std::map<std::wstring, std::wstring> m_StyleSheet;
     std::map<std::wstring, TagInfo> m_Tags;
     std::map<std::wstring, std::wstring> m_Entities;
-    std::map<std::wstring, uint32_t> m_ColorNames;
+    std::map<std::wstring, COLORREF> m_ColorNames;
     std::wstring m_strStyleSheet;
 
     // Results of the latest Measure.
@@ -356,7 +356,7 @@ class CPPHtmlDrawer
     wxSize m_szShadowOffset{4, 4};
     wxSize m_szShadowBlur{7, 7};
     int m_nShadowDarkness = 50;
-    uint32_t m_crShadow = 0;
+    COLORREF m_crShadow = 0;
     std::function<void(int)> m_fnRepaintNotify;
     std::function<void(const wxString&)> m_fnLinkNotify;
 

@@ -67,7 +67,7 @@ int HexDigit(wchar_t c);
 double LeadingDouble(std::wstring_view text);
 // a * b / c rounded to the nearest integer, as the Windows MulDiv (c == 0 gives -1).
 int MulDiv(int a, int b, int c);
-int ClampInt(long long v, int nMin, int nMax);
+int Bounded(long long v, int nMin, int nMax);
 
 // Position of the matching close tag (name "/" + tagName) of an element that starts at nFrom (after
 // its opening tag), counting nested elements of the same name; npos when unmatched.

@@ -79,7 +79,7 @@ struct CPPHtmlDrawer::PictureAttrs
     int nSpeed = 0;
     int nStyle = 0;
     int nHotStyle = 0;
-    uint32_t crMask = 0xFF00FF;
+    COLORREF crMask = 0xFF00FF;
     bool bMasked = false;
     std::wstring strFile;
 

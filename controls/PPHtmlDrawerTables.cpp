@@ -484,7 +484,7 @@ void CPPHtmlDrawer::PaintColourBar(const wxRect& rc)
             nTo = nFrom + 1;
         const wxRect rcSegment = bHorizontal ? wxRect(nFrom, rc.y, nTo - nFrom, rc.height)
                                              : wxRect(rc.x, nFrom, rc.width, nTo - nFrom);
-        const uint32_t cr = m_Style.barColors[i];
+        const COLORREF cr = m_Style.barColors[i];
         m_DrawManager.PaintEffect(*m_pDC, rcSegment, m_Style.nBackEffect, cr, cr, cr, 5);
     }
 }

@@ -238,10 +238,10 @@ int MulDiv(int a, int b, int c)
     const long long p = static_cast<long long>(a) * b;
     const long long q = (p >= 0) == (c > 0) ? (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c)
                                             : -((std::llabs(p) + std::llabs(c) / 2) / std::llabs(c));
-    return ClampInt(q, INT_MIN, INT_MAX);
+    return Bounded(q, INT_MIN, INT_MAX);
 }
 
-int ClampInt(long long v, int nMin, int nMax)
+int Bounded(long long v, int nMin, int nMax)
 {
     return static_cast<int>(std::clamp<long long>(v, nMin, nMax));
 }

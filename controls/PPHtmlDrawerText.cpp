@@ -463,7 +463,7 @@ void CPPHtmlDrawer::PlaceRule(BlockState& st, std::wstring_view attrText)
     const CAttributes attrs(attrText);
     const std::wstring strWidth = attrs.Has(L"width") ? attrs.Get(L"width") : std::wstring(L"100%");
     const int nThickness = std::clamp(ParseLength(attrs.Get(L"size"), 1, false), 0, 1000);
-    const uint32_t crLine = ParseColor(attrs.Get(L"color"), style.crText);
+    const COLORREF crLine = ParseColor(attrs.Get(L"color"), style.crText);
     const std::wstring_view width = Trim(strWidth);
     const bool bPercent = !width.empty() && width.back() == L'%';
     const int n = bPercent ? std::clamp<int>(LeadingInt(width.substr(0, width.size() - 1)), 0, 1000)

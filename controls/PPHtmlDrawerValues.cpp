@@ -32,7 +32,7 @@ const wchar_t* const s_pszDefaultStyleSheet =
 struct NamedColour
 {
     const wchar_t* pszName;
-    uint32_t cr; // 0x00BBGGRR
+    COLORREF cr; // 0x00BBGGRR
 };
 
 // The 140 CSS colour keywords.
@@ -310,7 +310,7 @@ void CPPHtmlDrawer::BuildTables()
         m_ColorNames[c.pszName] = c.cr;
     for (const SystemColourName& s : s_aSystemColours)
         m_ColorNames[s.pszName] =
-            CPPDrawManager::FromColour(wxSystemSettings::GetColour(static_cast<wxSystemColour>(s.nIndex)));
+            FromWxColour(wxSystemSettings::GetColour(static_cast<wxSystemColour>(s.nIndex)));
 }
 
 void CPPHtmlDrawer::SetStyleSheet(const wchar_t* pszText)
@@ -477,8 +477,7 @@ int CPPHtmlDrawer::ParseLength(std::wstring_view textIn, int nDefault, bool bHtm
     if (text.empty())
         return nDefault;
     if (text.back() == L'%')
-        return MulDiv(nDefault, ClampInt(LeadingInt(text.substr(0, text.size() - 1)), -1000000, 1000000),
-                      100);
+        return MulDiv(nDefault, Bounded(LeadingInt(text.substr(0, text.size() - 1)), -1000000, 1000000), 100);
     if (text.front() == L'+' || text.front() == L'-')
         text.remove_prefix(1);
     const long long n = LeadingInt(text);
@@ -486,29 +485,29 @@ int CPPHtmlDrawer::ParseLength(std::wstring_view textIn, int nDefault, bool bHtm
         const std::wstring_view unit = text.substr(text.size() - 2);
         const long long nPpi = m_nPixelsPerInch;
         if (unit == L"px")
-            return ClampInt(n, -1000000, 1000000);
+            return Bounded(n, -1000000, 1000000);
         if (unit == L"ex")
-            return ClampInt(n * m_nXHeight, -1000000, 1000000);
+            return Bounded(n * m_nXHeight, -1000000, 1000000);
         if (unit == L"em")
-            return ClampInt(n * m_nFontHeight, -1000000, 1000000);
+            return Bounded(n * m_nFontHeight, -1000000, 1000000);
         if (unit == L"in")
-            return ClampInt(n * nPpi, -1000000, 1000000);
+            return Bounded(n * nPpi, -1000000, 1000000);
         if (unit == L"cm")
-            return ClampInt(static_cast<long long>(double(n * nPpi) / 2.54), -1000000, 1000000);
+            return Bounded(static_cast<long long>(double(n * nPpi) / 2.54), -1000000, 1000000);
         if (unit == L"mm")
-            return ClampInt(static_cast<long long>(double(n * nPpi) / 25.4), -1000000, 1000000);
+            return Bounded(static_cast<long long>(double(n * nPpi) / 25.4), -1000000, 1000000);
         if (unit == L"pt")
-            return ClampInt(n * nPpi / 72, -1000000, 1000000);
+            return Bounded(n * nPpi / 72, -1000000, 1000000);
         if (unit == L"pc")
-            return ClampInt(n * nPpi / 6, -1000000, 1000000);
+            return Bounded(n * nPpi / 6, -1000000, 1000000);
     }
     const unsigned long u = LeadingUnsigned(text);
     if (bHtmlSize && u >= 1 && u <= 7)
         return s_aHtmlSizes[u - 1];
-    return ClampInt(static_cast<long long>(u), 0, 1000000);
+    return Bounded(static_cast<long long>(u), 0, 1000000);
 }
 
-uint32_t CPPHtmlDrawer::ParseColor(std::wstring_view textIn, uint32_t crDefault) const
+COLORREF CPPHtmlDrawer::ParseColor(std::wstring_view textIn, COLORREF crDefault) const
 {
     const std::wstring_view text = Trim(textIn);
     if (text.empty())
@@ -516,17 +515,17 @@ uint32_t CPPHtmlDrawer::ParseColor(std::wstring_view textIn, uint32_t crDefault)
     if (text.front() == L'#') {
         if (text.size() != 7)
             return crDefault;
-        uint32_t rgb = 0;
+        COLORREF rgb = 0;
         for (size_t i = 1; i < 7; ++i) {
             const int nDigit = HexDigit(text[i]);
             if (nDigit < 0)
                 return crDefault;
-            rgb = (rgb << 4) | uint32_t(nDigit);
+            rgb = (rgb << 4) | COLORREF(nDigit);
         }
         return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
     }
     if (text.front() >= L'0' && text.front() <= L'9')
-        return static_cast<uint32_t>(LeadingUnsigned(text)) & 0x00FFFFFF;
+        return static_cast<COLORREF>(LeadingUnsigned(text)) & 0x00FFFFFF;
     const auto it = m_ColorNames.find(std::wstring(text));
     return it == m_ColorNames.end() ? crDefault : it->second;
 }
@@ -557,7 +556,7 @@ int CPPHtmlDrawer::ReadFontWeight(std::wstring_view text, int nDefault)
 {
     const int n =
         ReadKeyword(text, -1, {{L"normal", 400}, {L"bold", 700}, {L"bolder", 900}, {L"lighter", 100}});
-    return n >= 0 ? n : ClampInt(LeadingInt(text), 0, 1000);
+    return n >= 0 ? n : Bounded(LeadingInt(text), 0, 1000);
 }
 
 int CPPHtmlDrawer::ReadAlign(std::wstring_view text, int nDefault)

@@ -71,7 +71,7 @@ TEST(HtmlLayoutTest, StyleStackHonoursOnlyTheLastOpenedTag)
     {
         const char* pszRun;
         int nWeight;
-        uint32_t crText;
+        COLORREF crText;
     };
     const Case cases[] = {
         {"A", 900, 0},       // 400, 800, then capped at 900

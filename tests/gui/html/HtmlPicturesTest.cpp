@@ -109,7 +109,7 @@ TEST_F(CHtmlPicturesTest, UnmaskedPictureKeepsItsMagentaAndEffectsChangeColours)
     m_Canvas.MeasureAndDraw(m_Html, "<bmp idres=5><bmp idres=5 style=g><bmp idres=5 style=d>");
     EXPECT_EQ(m_Canvas.Pixel(5, 10), 0xFF00FFu);
     // Grey scale: 0.587 x 255 = 150 in every channel.
-    const uint32_t crGrey = m_Canvas.Pixel(20 + 15, 10);
+    const COLORREF crGrey = m_Canvas.Pixel(20 + 15, 10);
     EXPECT_EQ(crGrey & 0xFF, (crGrey >> 8) & 0xFF);
     EXPECT_NEAR(int(crGrey & 0xFF), 150, 1);
     // Darkened: 255 x 0.75 = 191.
@@ -119,7 +119,7 @@ TEST_F(CHtmlPicturesTest, UnmaskedPictureKeepsItsMagentaAndEffectsChangeColours)
 TEST_F(CHtmlPicturesTest, ShadowIsPaintedRightAndBelow)
 {
     m_Canvas.MeasureAndDraw(m_Html, "<bmp idres=5 style=s>", 10, 10);
-    const uint32_t crShadow = m_Canvas.Pixel(10 + 21, 10 + 15); // right of the picture
+    const COLORREF crShadow = m_Canvas.Pixel(10 + 21, 10 + 15); // right of the picture
     EXPECT_NE(crShadow, s_crWhite);
     EXPECT_EQ(crShadow & 0xFF, (crShadow >> 16) & 0xFF); // grey
     EXPECT_EQ(m_Canvas.Pixel(10 + 15, 10 + 15), s_crGreen);

@@ -36,13 +36,13 @@ class CHtmlCanvas
         return size;
     }
     // The pixel as a COLORREF (0x00BBGGRR).
-    uint32_t Pixel(int x, int y)
+    COLORREF Pixel(int x, int y)
     {
         m_Dc.SelectObject(wxNullBitmap);
         const wxImage image = m_Bitmap.ConvertToImage();
         m_Dc.SelectObject(m_Bitmap);
-        return uint32_t(image.GetRed(x, y)) | (uint32_t(image.GetGreen(x, y)) << 8) |
-               (uint32_t(image.GetBlue(x, y)) << 16);
+        return COLORREF(image.GetRed(x, y)) | (COLORREF(image.GetGreen(x, y)) << 8) |
+               (COLORREF(image.GetBlue(x, y)) << 16);
     }
     wxImage Image()
     {
@@ -64,7 +64,7 @@ class CHtmlHooksTest : public ::testing::Test
     void TearDown() override { CPPHtmlDrawer::ResetResourceHooks(); }
 };
 
-constexpr uint32_t s_crWhite = 0xFFFFFF;
-constexpr uint32_t s_crRed = 0x0000FF;
-constexpr uint32_t s_crGreen = 0x00FF00;
-constexpr uint32_t s_crBlue = 0xFF0000;
+constexpr COLORREF s_crWhite = 0xFFFFFF;
+constexpr COLORREF s_crRed = 0x0000FF;
+constexpr COLORREF s_crGreen = 0x00FF00;
+constexpr COLORREF s_crBlue = 0xFF0000;

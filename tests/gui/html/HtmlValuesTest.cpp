@@ -37,12 +37,12 @@ TEST(HtmlValuesTest, ParseLengthReadsUnitsPercentagesAndTheHtmlSizeScale)
 struct ColorCase
 {
     const wchar_t* pszText;
-    uint32_t crExpected; // 0x00BBGGRR
+    COLORREF crExpected; // 0x00BBGGRR
 };
 
 TEST(HtmlValuesTest, ParseColorReadsHexNumbersAndNames)
 {
-    const uint32_t crDefault = 0x123456;
+    const COLORREF crDefault = 0x123456;
     const ColorCase cases[] = {
         {L"#ff9900", 0x0099FF},        {L"#FF9900", 0x0099FF},     {L"#f90", crDefault},
         {L"#ff99001", crDefault},      {L"#gg0000", crDefault},    {L"255", 0x0000FF},
@@ -63,10 +63,10 @@ TEST(HtmlValuesTest, SystemColourNamesFollowTheDesktop)
 {
     CPPHtmlDrawer html;
     const wxColour colour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-    EXPECT_EQ(html.ParseColor(L"windowtext", 0x123456), CPPDrawManager::FromColour(colour));
+    EXPECT_EQ(html.ParseColor(L"windowtext", 0x123456), FromWxColour(colour));
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    EXPECT_EQ(html.ParseColor(L"threedface", 0x123456), CPPDrawManager::FromColour(face));
-    EXPECT_EQ(html.ParseColor(L"buttonface", 0x123456), CPPDrawManager::FromColour(face));
+    EXPECT_EQ(html.ParseColor(L"threedface", 0x123456), FromWxColour(face));
+    EXPECT_EQ(html.ParseColor(L"buttonface", 0x123456), FromWxColour(face));
 }
 
 struct KeywordCase
