@@ -30,7 +30,6 @@ struct SamplePlayer
 
 struct SampleSums
 {
-    double adEquity[kMaxEquityPlayers] = {};
     double adWin[kMaxEquityPlayers] = {};
     double adTie[kMaxEquityPlayers] = {};
     double adTieShare[kMaxEquityPlayers] = {};
@@ -107,6 +106,7 @@ bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMa
         ++sums.nAccepted;
 
         HandValue nBest = 0;
+        int nWinner = 0;
         double dWeight = 1.0;
         for (int i = 0; i < nPlayers; ++i) {
             const SampleCombo* pCombo = apDrawn[i];
@@ -114,23 +114,21 @@ bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMa
             const HandValue nValue =
                 abFolded[i] ? 0 : EvaluateKeyed(nKey + pCombo->nKey, cards | pCombo->mask);
             anValues[i] = nValue;
-            nBest = nValue > nBest ? nValue : nBest;
+            const bool bHigher = nValue > nBest;
+            nBest = bHigher ? nValue : nBest;
+            nWinner = bHigher ? i : nWinner;
         }
         int nWinners = 0;
         for (int i = 0; i < nPlayers; ++i)
             nWinners += anValues[i] == nBest;
         sums.dTotal += dWeight;
-        if (nWinners == 1) {
-            for (int i = 0; i < nPlayers; ++i)
-                if (anValues[i] == nBest) {
-                    sums.adEquity[i] += dWeight;
-                    sums.adWin[i] += dWeight;
-                }
+        // Equity is win plus tie share; it is formed when the results are written.
+        if (nWinners == 1) [[likely]] {
+            sums.adWin[nWinner] += dWeight;
         } else {
             const double dShare = dWeight / nWinners;
             for (int i = 0; i < nPlayers; ++i)
                 if (anValues[i] == nBest) {
-                    sums.adEquity[i] += dShare;
                     sums.adTieShare[i] += dShare;
                     sums.adTie[i] += dWeight;
                 }
@@ -199,7 +197,7 @@ int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std
     auto writeEquities = [&](const SampleSums& s) {
         if (s.dTotal != 0.0)
             for (int i = 0; i < nPlayers; ++i)
-                pEquity[i] = 100.0 * s.adEquity[i] / s.dTotal;
+                pEquity[i] = 100.0 * (s.adWin[i] + s.adTieShare[i]) / s.dTotal;
     };
     const bool bAccepted = RunSampler(players, board, known, nToCome, static_cast<uint64_t>(nTrials), sums,
                                       pCallback != nullptr, [&](const SampleSums& s) {
@@ -212,7 +210,7 @@ int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std
     if (pCallback)
         pCallback(pContext, 0, 1.5 * sums.nDrawn, pEquity);
     for (int i = 0; i < nPlayers; ++i) {
-        pEquity[i] = 100.0 * sums.adEquity[i] / sums.dTotal;
+        pEquity[i] = 100.0 * (sums.adWin[i] + sums.adTieShare[i]) / sums.dTotal;
         pWin[i] = 100.0 * sums.adWin[i] / sums.dTotal;
         pTie[i] = 100.0 * sums.adTie[i] / sums.dTotal;
     }
