@@ -83,11 +83,13 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
     } else if (nPlayers == 2) {
         nResult = EnumerateHeadsUpEquity(ranges, strBoard, strDead, pEquity, pWin, pTie, pContext, pCallback,
                                          nStreet);
-    } else if (nPlayers > 2 && strBoard.empty() && strDead.empty()) {
+    } else if (nPlayers > 2 && strBoard.empty() && strDead.empty() && nStreet != EquityStreetFlop &&
+               nStreet != EquityStreetTurn) {
         nResult = EnumeratePreflopMultiwayEquity(nPlayers, ranges, pEquity, pWin, pTie, pContext, pCallback);
     } else if (nPlayers > 2) {
+        // The board-by-board enumeration honours a flop or turn street, with or without known cards.
         nResult = EnumerateMultiwayEquity(nPlayers, ranges, strBoard, strDead, pEquity, pWin, pTie, pContext,
-                                          pCallback, EquityStreetRiver);
+                                          pCallback, nStreet);
     }
 
     // A failed routine leaves zeros, whatever it wrote on the way.

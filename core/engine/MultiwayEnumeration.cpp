@@ -1,0 +1,234 @@
+// EnumerateMultiwayEquity: every completion of the board, and on each completed board every deal of one
+// combination per player, weighed by the product of the combination weights.
+
+#include "core/engine/MultiwayEquity.h"
+
+#include "core/cards/CardEnumeration.h"
+#include "core/cards/CardMask.h"
+#include "core/cards/HandEvaluator.h"
+#include "core/engine/EngineCardsShim.h"
+#include "core/engine/EngineText.h"
+#include "core/engine/DealableCombos.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr int kMaxCombos = 1326;
+constexpr uint64_t kFirstReport = 1024;
+constexpr uint64_t kReportStep = 5242880;
+
+struct PlayerCombos
+{
+    CardMask aMasks[kMaxCombos];
+    HandKey anKeys[kMaxCombos];
+    double adWeights[kMaxCombos]; // fraction: weight / 100
+    int nCount = 0;
+};
+
+// The combinations of one player that can be dealt on the current board, with their values.
+struct LiveCombos
+{
+    uint64_t anMasks[kMaxCombos];
+    HandValue anValues[kMaxCombos];
+    double adWeights[kMaxCombos]; // fraction: weight / 100
+    int nCount = 0;
+};
+
+struct Enumeration
+{
+    int nPlayers = 0;
+    PlayerCombos players[kMaxEquityPlayers];
+    LiveCombos live[kMaxEquityPlayers];
+    double adEquity[kMaxEquityPlayers] = {};
+    double adWin[kMaxEquityPlayers] = {};
+    double adTie[kMaxEquityPlayers] = {};
+    double dTotal = 0.0;
+    uint64_t nBoardsStarted = 0;
+    double dTotalBoards = 1.0;
+    uint64_t nDeals = 0;
+    uint64_t nThreshold = kFirstReport;
+    bool bStopped = false;
+    double* pEquity = nullptr;
+    void* pContext = nullptr;
+    EquityProgressCallback pCallback = nullptr;
+    // The deal being formed: per depth the value taken.
+    HandValue anValues[kMaxEquityPlayers] = {};
+};
+
+void WriteEquities(const Enumeration& e, double* pEquity)
+{
+    for (int p = 0; p < e.nPlayers; ++p)
+        pEquity[p] = 100.0 * e.adEquity[p] / e.dTotal;
+}
+
+// Credits one complete deal of weight w. Returns false when the callback asked to stop.
+template <int N> inline bool Showdown(Enumeration& e, double w)
+{
+    HandValue nBest = e.anValues[0];
+    for (int p = 1; p < N; ++p)
+        nBest = e.anValues[p] > nBest ? e.anValues[p] : nBest;
+    int nCount = 0;
+    for (int p = 0; p < N; ++p)
+        nCount += e.anValues[p] == nBest;
+    e.dTotal += w;
+    if (nCount == 1) {
+        for (int p = 0; p < N; ++p) {
+            if (e.anValues[p] == nBest) {
+                e.adEquity[p] += w;
+                e.adWin[p] += w;
+            }
+        }
+    } else {
+        const double dShare = w / nCount;
+        for (int p = 0; p < N; ++p) {
+            if (e.anValues[p] == nBest) {
+                e.adEquity[p] += dShare;
+                e.adTie[p] += w;
+            }
+        }
+    }
+    if (++e.nDeals >= e.nThreshold && e.pCallback) [[unlikely]] {
+        WriteEquities(e, e.pEquity);
+        const double dProgress = 100.0 * static_cast<double>(e.nBoardsStarted) / e.dTotalBoards;
+        if (e.pCallback(e.pContext, 0, dProgress, e.pEquity) == 0) {
+            e.bStopped = true;
+            return false;
+        }
+        e.nThreshold += kReportStep;
+    }
+    return true;
+}
+
+// The player loops, player D at this depth; the nesting depth is fixed per player count N.
+template <int D, int N> bool DealPlayers(Enumeration& e, uint64_t nUsed, double dWeight)
+{
+    const LiveCombos& live = e.live[D];
+    for (int i = 0; i < live.nCount; ++i) {
+        if (live.anMasks[i] & nUsed)
+            continue;
+        e.anValues[D] = live.anValues[i];
+        const double w = dWeight * live.adWeights[i];
+        if constexpr (D + 1 == N) {
+            if (!Showdown<N>(e, w))
+                return false;
+        } else {
+            if (!DealPlayers<D + 1, N>(e, nUsed | live.anMasks[i], w))
+                return false;
+        }
+    }
+    return true;
+}
+
+template <int N> bool DealBoard(Enumeration& e)
+{
+    return DealPlayers<0, N>(e, 0, 1.0);
+}
+
+using DealBoardFunction = bool (*)(Enumeration&);
+const DealBoardFunction s_apDealBoard[kMaxEquityPlayers + 1] = {
+    nullptr,      nullptr,      DealBoard<2>, DealBoard<3>, DealBoard<4>, DealBoard<5>,
+    DealBoard<6>, DealBoard<7>, DealBoard<8>, DealBoard<9>, DealBoard<10>};
+
+// Reads a player's combinations that hold no known card.
+void ReadPlayerCombos(const std::string& strRange, CardMask known, PlayerCombos& combos)
+{
+    combos.nCount = 0;
+    for (const DealableCombo& combo : ListDealableCombos(strRange, known, g_strEngineKeyword)) {
+        if (combos.nCount == kMaxCombos)
+            break;
+        combos.aMasks[combos.nCount] = combo.mask;
+        combos.anKeys[combos.nCount] = combo.nKey;
+        combos.adWeights[combos.nCount] = combo.dWeight;
+        ++combos.nCount;
+    }
+}
+
+// Number of k-card sets out of n cards, as a floating-point count for the progress.
+double CountCardSets(int n, int k)
+{
+    double dCount = 1.0;
+    for (int i = 0; i < k; ++i)
+        dCount = dCount * (n - i) / (i + 1);
+    return dCount;
+}
+
+} // namespace
+
+int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std::string& strBoard,
+                            const std::string& strDead, double* pEquity, double* pWin, double* pTie,
+                            void* pContext, EquityProgressCallback pCallback, int nStreet)
+{
+    if (pCallback)
+        pCallback(pContext, 1, 0.0, nullptr);
+    if (!pEquity || !pWin || !pTie)
+        return -4;
+    if (nPlayers < 2 || nPlayers > kMaxEquityPlayers)
+        return -9;
+
+    CardMask board;
+    CardMask dead;
+    CardsTextToMask(KeepStreetBoard(strBoard, nStreet), board);
+    CardsTextToMask(strDead, dead);
+    const CardMask known = board | dead;
+    // Cards given twice count once: the board holds as many cards as its mask.
+    const int nBoardCards = CountMaskCards(board);
+
+    // About 64 KB per player: on the heap, allocated once per call.
+    auto pEnumeration = std::make_unique<Enumeration>();
+    Enumeration& e = *pEnumeration;
+    e.nPlayers = nPlayers;
+    for (int p = 0; p < nPlayers; ++p)
+        ReadPlayerCombos(ranges[p], known, e.players[p]);
+
+    g_pCurrentEquity = pEquity;
+    g_pCurrentCallback = pCallback;
+    g_pCurrentContext = pContext;
+    e.pEquity = pEquity;
+    e.pCallback = pCallback;
+    e.pContext = pContext;
+
+    const int nToDeal = (nStreet == EquityStreetFlop ? 3 : nStreet == EquityStreetTurn ? 4 : 5) - nBoardCards;
+    const int nUnseen = kCardCount - CountMaskCards(known);
+    if (nToDeal >= 0 && nUnseen >= nToDeal)
+        e.dTotalBoards = CountCardSets(nUnseen, nToDeal);
+
+    const HandKey nBoardKey = MaskKey(board);
+    const DealBoardFunction pDealBoard = s_apDealBoard[nPlayers];
+    EnumerateCardSets(nToDeal, known, [&](CardMask dealt, HandKey nDealtKey) -> bool {
+        ++e.nBoardsStarted;
+        const CardMask fullBoard = board | dealt;
+        const HandKey nFullKey = nBoardKey + nDealtKey;
+        for (int p = 0; p < nPlayers; ++p) {
+            const PlayerCombos& combos = e.players[p];
+            LiveCombos& live = e.live[p];
+            live.nCount = 0;
+            for (int i = 0; i < combos.nCount; ++i) {
+                if (combos.aMasks[i].Overlaps(fullBoard))
+                    continue;
+                live.anMasks[live.nCount] = combos.aMasks[i].nBits;
+                live.anValues[live.nCount] =
+                    EvaluateKeyed(nFullKey + combos.anKeys[i], fullBoard | combos.aMasks[i]);
+                live.adWeights[live.nCount] = combos.adWeights[i];
+                ++live.nCount;
+            }
+        }
+        return pDealBoard(e);
+    });
+
+    if (e.dTotal == 0.0) {
+        pEquity[0] = 0.0;
+        pEquity[1] = 0.0;
+        return -9;
+    }
+    WriteEquities(e, pEquity);
+    if (pCallback)
+        pCallback(pContext, 0, 100.0, pEquity);
+    for (int p = 0; p < nPlayers; ++p) {
+        pEquity[p] = 100.0 * e.adEquity[p] / e.dTotal;
+        pWin[p] = 100.0 * e.adWin[p] / e.dTotal;
+        pTie[p] = 100.0 * e.adTie[p] / e.dTotal;
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "tests/core/multiway/ShowdownTestSupport.h"
+
+int ShowdownCard(const std::string& strText)
+{
+    const int nRank = static_cast<int>(std::string("23456789TJQKA").find(strText[0])) + 1;
+    const int nSuit = static_cast<int>(std::string("cdhs").find(strText[1]));
+    return 1 + 4 * (nRank - 1) + nSuit;
+}
+
+int PrepareHands(ShowdownContext& context, const std::vector<std::string>& hands)
+{
+    ResetShowdown(&context);
+    for (size_t k = 0; k < hands.size(); ++k)
+        SetShowdownHand(&context, static_cast<int>(k) + 1, ShowdownCard(hands[k].substr(0, 2)),
+                        ShowdownCard(hands[k].substr(2, 2)));
+    return PrepareShowdown(&context);
+}
