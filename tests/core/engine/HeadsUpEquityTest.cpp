@@ -192,3 +192,19 @@ TEST_F(HeadsUpEquityTest, PreflopWeightsAndStreets)
         -9);
     EXPECT_EQ(none.adEquity[0] + none.adWin[0] + none.adTie[0] + none.adEquity[1], 0.0);
 }
+
+TEST_F(HeadsUpEquityTest, OnePartAndManyPartsAgree)
+{
+    const int nSaved = g_nProcessorCount;
+    g_nProcessorCount = 1; // one part on the calling thread
+    const Results one = RunHeadsUp("QQ+,AKs,A5s", "JJ-99,AQs-AJs,KQs,76s", "9h8c", "", 2);
+    g_nProcessorCount = 9; // eight parts, seven on threads of their own
+    const Results many = RunHeadsUp("QQ+,AKs,A5s", "JJ-99,AQs-AJs,KQs,76s", "9h8c", "", 2);
+    g_nProcessorCount = nSaved;
+    ASSERT_EQ(one.nResult, 0);
+    ASSERT_EQ(many.nResult, 0);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_NEAR(one.adEquity[p], many.adEquity[p], 1e-9);
+        EXPECT_NEAR(one.adTie[p], many.adTie[p], 1e-9);
+    }
+}
