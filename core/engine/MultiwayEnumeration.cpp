@@ -53,7 +53,7 @@ struct Enumeration
     double* pEquity = nullptr;
     void* pContext = nullptr;
     EquityProgressCallback pCallback = nullptr;
-    // The deal being formed: per depth the value taken.
+    // The deal being formed: the value taken at each depth but the last.
     HandValue anValues[kMaxEquityPlayers] = {};
 };
 
@@ -63,58 +63,88 @@ void WriteEquities(const Enumeration& e, double* pEquity)
         pEquity[p] = 100.0 * e.adEquity[p] / e.dTotal;
 }
 
-// Credits one complete deal of weight w. Returns false when the callback asked to stop.
-template <int N> inline bool Showdown(Enumeration& e, double w)
+// Reports progress once at least the threshold of deals is evaluated. Returns false when the callback
+// asked to stop.
+inline bool ReportProgress(Enumeration& e)
 {
-    HandValue nBest = e.anValues[0];
-    for (int p = 1; p < N; ++p)
-        nBest = e.anValues[p] > nBest ? e.anValues[p] : nBest;
-    int nCount = 0;
-    for (int p = 0; p < N; ++p)
-        nCount += e.anValues[p] == nBest;
-    e.dTotal += w;
-    if (nCount == 1) {
-        for (int p = 0; p < N; ++p) {
-            if (e.anValues[p] == nBest) {
-                e.adEquity[p] += w;
-                e.adWin[p] += w;
-            }
-        }
-    } else {
-        const double dShare = w / nCount;
-        for (int p = 0; p < N; ++p) {
-            if (e.anValues[p] == nBest) {
-                e.adEquity[p] += dShare;
-                e.adTie[p] += w;
-            }
-        }
+    if (e.nDeals < e.nThreshold || !e.pCallback) [[likely]]
+        return true;
+    WriteEquities(e, e.pEquity);
+    const double dProgress = 100.0 * static_cast<double>(e.nBoardsStarted) / e.dTotalBoards;
+    if (e.pCallback(e.pContext, 0, dProgress, e.pEquity) == 0) {
+        e.bStopped = true;
+        return false;
     }
-    if (++e.nDeals >= e.nThreshold && e.pCallback) [[unlikely]] {
-        WriteEquities(e, e.pEquity);
-        const double dProgress = 100.0 * static_cast<double>(e.nBoardsStarted) / e.dTotalBoards;
-        if (e.pCallback(e.pContext, 0, dProgress, e.pEquity) == 0) {
-            e.bStopped = true;
-            return false;
-        }
-        e.nThreshold += kReportStep;
-    }
+    e.nThreshold += kReportStep;
     return true;
 }
 
+// The last player's loop: with players 0 .. N - 2 fixed (best value nBest held by nBestCount of them, deal
+// weight so far dWeight), the last player's combinations are summed by outcome (above, equal to, below the
+// best) and the sums credited once.
+template <int N>
+bool DealLastPlayer(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nBest, int nBestCount)
+{
+    const LiveCombos& live = e.live[N - 1];
+    double dAbove = 0.0;
+    double dEqual = 0.0;
+    double dBelow = 0.0;
+    uint64_t nDealt = 0;
+    for (int i = 0; i < live.nCount; ++i) {
+        if (live.anMasks[i] & nUsed)
+            continue;
+        const HandValue v = live.anValues[i];
+        const double w = live.adWeights[i];
+        dAbove += v > nBest ? w : 0.0;
+        dEqual += v == nBest ? w : 0.0;
+        dBelow += v < nBest ? w : 0.0;
+        ++nDealt;
+    }
+    if (nDealt == 0)
+        return true;
+    dAbove *= dWeight;
+    dEqual *= dWeight;
+    dBelow *= dWeight;
+    e.dTotal += dAbove + dEqual + dBelow;
+
+    // The last player alone above the best, or tied with the holders of the best.
+    const double dEqualShare = dEqual / (nBestCount + 1);
+    e.adEquity[N - 1] += dAbove + dEqualShare;
+    e.adWin[N - 1] += dAbove;
+    e.adTie[N - 1] += dEqual;
+    // The holders of the best value among the others: alone or tied when the last player is below.
+    for (int p = 0; p < N - 1; ++p) {
+        if (e.anValues[p] != nBest)
+            continue;
+        e.adEquity[p] += dEqualShare + dBelow / nBestCount;
+        e.adTie[p] += dEqual;
+        if (nBestCount == 1)
+            e.adWin[p] += dBelow;
+        else
+            e.adTie[p] += dBelow;
+    }
+    e.nDeals += nDealt;
+    return ReportProgress(e);
+}
+
 // The player loops, player D at this depth; the nesting depth is fixed per player count N.
-template <int D, int N> bool DealPlayers(Enumeration& e, uint64_t nUsed, double dWeight)
+template <int D, int N>
+bool DealPlayers(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nBest, int nBestCount)
 {
     const LiveCombos& live = e.live[D];
     for (int i = 0; i < live.nCount; ++i) {
         if (live.anMasks[i] & nUsed)
             continue;
-        e.anValues[D] = live.anValues[i];
+        const HandValue v = live.anValues[i];
+        e.anValues[D] = v;
+        const int nCount = v > nBest ? 1 : v == nBest ? nBestCount + 1 : nBestCount;
+        const HandValue nNewBest = v > nBest ? v : nBest;
         const double w = dWeight * live.adWeights[i];
-        if constexpr (D + 1 == N) {
-            if (!Showdown<N>(e, w))
+        if constexpr (D + 2 == N) {
+            if (!DealLastPlayer<N>(e, nUsed | live.anMasks[i], w, nNewBest, nCount))
                 return false;
         } else {
-            if (!DealPlayers<D + 1, N>(e, nUsed | live.anMasks[i], w))
+            if (!DealPlayers<D + 1, N>(e, nUsed | live.anMasks[i], w, nNewBest, nCount))
                 return false;
         }
     }
@@ -123,7 +153,8 @@ template <int D, int N> bool DealPlayers(Enumeration& e, uint64_t nUsed, double 
 
 template <int N> bool DealBoard(Enumeration& e)
 {
-    return DealPlayers<0, N>(e, 0, 1.0);
+    // Hand values are never 0, so the first player always sets the best.
+    return DealPlayers<0, N>(e, 0, 1.0, 0, 0);
 }
 
 using DealBoardFunction = bool (*)(Enumeration&);
