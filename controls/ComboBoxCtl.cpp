@@ -1,0 +1,16 @@
+#include "controls/ComboBoxCtl.h"
+
+CComboBoxCtl::CComboBoxCtl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
+                           long nStyle)
+{
+    Create(pParent, nId, pos, size, nStyle);
+}
+
+bool CComboBoxCtl::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
+                          long nStyle)
+{
+    if (!wxOwnerDrawnComboBox::Create(pParent, nId, wxString(), pos, size, 0, nullptr, nStyle))
+        return false;
+    SetBackgroundColour(*wxWHITE);
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "controls/EditWithBorder.h"
+
+#include "controls/model/EditFieldRules.h"
+
+#include <wx/settings.h>
+
+CEditWithBorder::CEditWithBorder(wxWindow* pParent, wxWindowID nId, const wxString& strText,
+                                 const wxPoint& pos, const wxSize& size, long nStyle)
+{
+    Create(pParent, nId, strText, pos, size, nStyle);
+}
+
+bool CEditWithBorder::Create(wxWindow* pParent, wxWindowID nId, const wxString& strText, const wxPoint& pos,
+                             const wxSize& size, long nStyle)
+{
+    if (!wxTextCtrl::Create(pParent, nId, strText, pos, size, nStyle))
+        return false;
+    Bind(wxEVT_TEXT, &CEditWithBorder::OnText, this);
+    Bind(wxEVT_IDLE, &CEditWithBorder::OnIdle, this);
+    // Derived classes are complete only after their constructor: the first colours come after it.
+    CallAfter(&CEditWithBorder::UpdateColors);
+    return true;
+}
+
+void CEditWithBorder::ComputeColors(COLORREF& crBackground, COLORREF& crText)
+{
+    crBackground = EDIT_COLOR_WHITE;
+    crText = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+}
+
+void CEditWithBorder::GetBorderColors(COLORREF crBackground, COLORREF& crEnabled, COLORREF& crDisabled) const
+{
+    crEnabled = EDIT_BORDER_ENABLED;
+    crDisabled = EDIT_BORDER_DISABLED;
+}
+
+void CEditWithBorder::UpdateColors()
+{
+    COLORREF crBackground = EDIT_COLOR_WHITE;
+    COLORREF crText = 0;
+    ComputeColors(crBackground, crText);
+    if (m_bShown && crBackground == m_crShownBackground && crText == m_crShownText &&
+        m_bBorder == m_bShownBorder)
+        return;
+    m_bShown = true;
+    m_crShownBackground = crBackground;
+    m_crShownText = crText;
+    m_bShownBorder = m_bBorder;
+    COLORREF crBorder = EDIT_BORDER_ENABLED;
+    COLORREF crBorderDisabled = EDIT_BORDER_DISABLED;
+    GetBorderColors(crBackground, crBorder, crBorderDisabled);
+    SetBackgroundColour(ToWxColour(crBackground));
+    SetForegroundColour(ToWxColour(crText));
+    m_style.Apply(this, MakeEntryCss(crBackground, crText, m_bBorder, crBorder, crBorderDisabled));
+    Refresh();
+}
+
+bool CEditWithBorder::Enable(bool bEnable)
+{
+    const bool bChanged = wxTextCtrl::Enable(bEnable);
+    UpdateColors();
+    return bChanged;
+}
+
+void CEditWithBorder::OnText(wxCommandEvent& event)
+{
+    // Text replacements made while colouring must not run inside the toolkit's change notification.
+    CallAfter(&CEditWithBorder::UpdateColors);
+    event.Skip();
+}
+
+void CEditWithBorder::OnIdle(wxIdleEvent& event)
+{
+    UpdateColors();
+    event.Skip();
+}

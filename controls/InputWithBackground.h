@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controls/EditWithBorder.h"
+
+// An input field that turns light red (0x7878E0) while its text is not valid for its input kind
+// (IsValidInputText: 0 range text, 1 one card, 2 empty, 3 one to three cards, 4 or more any cards) or
+// while it is marked invalid. Owners read m_bValid after a change (the main window's board fields decide
+// from it whether the board can be evaluated).
+class CInputWithBackground : public CEditWithBorder
+{
+  public:
+    using CEditWithBorder::CEditWithBorder;
+
+    // The input kind, see InputKind.
+    int m_nInputKind = 0;
+    // Whether the text was valid at the latest colouring.
+    bool m_bValid = true;
+    // Grey text (0xC0C0C0) instead of the window-text colour.
+    bool m_bGreyText = false;
+    // Show the field as invalid whatever its text.
+    bool m_bMarkInvalid = false;
+
+  protected:
+    void ComputeColors(COLORREF& crBackground, COLORREF& crText) override;
+};

@@ -1,0 +1,119 @@
+#include "controls/NativeStyle.h"
+
+#include <wx/window.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+namespace {
+
+// The few GTK and GObject entry points used here, found in the process once.
+struct GtkStyleCalls
+{
+    using NewProvider = void* (*)();
+    using LoadData = int (*)(void* pProvider, const char* pszData, long nLength, void** ppError);
+    using GetContext = void* (*)(void* pWidget);
+    using AddProvider = void (*)(void* pContext, void* pProvider, unsigned nPriority);
+    using GetChild = void* (*)(void* pBin);
+    using Unref = void (*)(void* pObject);
+    using FreeError = void (*)(void* pError);
+
+    NewProvider pNewProvider = nullptr;
+    LoadData pLoadData = nullptr;
+    GetContext pGetContext = nullptr;
+    AddProvider pAddProvider = nullptr;
+    GetChild pGetChild = nullptr;
+    Unref pUnref = nullptr;
+    FreeError pFreeError = nullptr;
+
+    bool IsComplete() const
+    {
+        return pNewProvider && pLoadData && pGetContext && pAddProvider && pGetChild && pUnref && pFreeError;
+    }
+};
+
+template <typename Fn> void Find(Fn& fn, const char* pszName)
+{
+    fn = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, pszName));
+}
+
+const GtkStyleCalls& GetCalls()
+{
+    static const GtkStyleCalls s_calls = [] {
+        GtkStyleCalls calls;
+#ifdef __WXGTK__
+        Find(calls.pNewProvider, "gtk_css_provider_new");
+        Find(calls.pLoadData, "gtk_css_provider_load_from_data");
+        Find(calls.pGetContext, "gtk_widget_get_style_context");
+        Find(calls.pAddProvider, "gtk_style_context_add_provider");
+        Find(calls.pGetChild, "gtk_bin_get_child");
+        Find(calls.pUnref, "g_object_unref");
+        Find(calls.pFreeError, "g_error_free");
+#endif
+        return calls;
+    }();
+    return s_calls;
+}
+
+// Above the application priority (600) that wxWidgets uses for colours set on a window.
+constexpr unsigned s_nPriority = 601;
+
+} // namespace
+
+CNativeStyle::~CNativeStyle()
+{
+    // The widget's style context keeps its own reference to the provider while the widget lives.
+    if (m_pProvider)
+        GetCalls().pUnref(m_pProvider);
+}
+
+bool CNativeStyle::Apply(wxWindow* pWindow, const std::string& strCss, bool bChild)
+{
+    const GtkStyleCalls& calls = GetCalls();
+    if (!pWindow || !calls.IsComplete())
+        return false;
+    if (strCss == m_strCss && m_pProvider)
+        return true;
+    void* pWidget = pWindow->GetHandle();
+    if (pWidget && bChild)
+        pWidget = calls.pGetChild(pWidget);
+    if (!pWidget)
+        return false;
+    if (!m_pProvider)
+        m_pProvider = calls.pNewProvider();
+    if (!m_pProvider)
+        return false;
+    void* pError = nullptr;
+    if (!calls.pLoadData(m_pProvider, strCss.c_str(), -1, &pError)) {
+        if (pError)
+            calls.pFreeError(pError);
+        return false;
+    }
+    if (pWidget != m_pWidget) {
+        calls.pAddProvider(calls.pGetContext(pWidget), m_pProvider, s_nPriority);
+        m_pWidget = pWidget;
+    }
+    m_strCss = strCss;
+    return true;
+}
+
+std::string CssColor(COLORREF cr)
+{
+    char szText[8];
+    std::snprintf(szText, sizeof szText, "#%02x%02x%02x", GetRValue(cr), GetGValue(cr), GetBValue(cr));
+    return szText;
+}
+
+std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, COLORREF crBorder,
+                         COLORREF crBorderDisabled)
+{
+    std::string strCss = "entry, entry:focus, entry:disabled { background-color: " + CssColor(crBackground) +
+                         "; background-image: none; color: " + CssColor(crText) + "; ";
+    if (bBorder)
+        strCss += "border: 1px solid " + CssColor(crBorder) + "; border-radius: 0; box-shadow: none; ";
+    strCss += "}\n";
+    if (bBorder)
+        strCss += "entry:disabled { border-color: " + CssColor(crBorderDisabled) + "; }\n";
+    return strCss;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/ui/Colors.h"
+
+#include <string>
+
+class wxWindow;
+
+// A style sheet on one native GTK widget (a GtkCssProvider added to the widget's style context above
+// the theme and above wxWidgets' own colours), so that entries really show the backgrounds and flat
+// borders the program gives them: themes may paint entries over the colours set through wxWidgets.
+// The GTK calls are looked up at run time in the toolkit the program already runs on; where they are
+// missing every call reports false and the widget keeps its theme. User-interface thread only.
+class CNativeStyle
+{
+  public:
+    CNativeStyle() = default;
+    ~CNativeStyle();
+    CNativeStyle(const CNativeStyle&) = delete;
+    CNativeStyle& operator=(const CNativeStyle&) = delete;
+
+    // Replaces the style sheet of the window's native widget (bChild: of the native widget's child, the
+    // entry of a combo box). The first call attaches the sheet to that widget. False when the sheet could
+    // not be applied. Sheets equal to the last one are not applied again.
+    bool Apply(wxWindow* pWindow, const std::string& strCss, bool bChild = false);
+
+    // The sheet last applied, "" before the first call.
+    const std::string& GetCss() const { return m_strCss; }
+
+  private:
+    void* m_pProvider = nullptr;
+    void* m_pWidget = nullptr;
+    std::string m_strCss;
+};
+
+// "#rrggbb" of a COLORREF, for style sheets.
+std::string CssColor(COLORREF cr);
+
+// The style sheet of an entry with a background of crBackground and text in crText; with bBorder also a
+// flat one-pixel border in crBorder (crBorderDisabled when disabled), no rounded corners, no focus shadow.
+std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, COLORREF crBorder,
+                         COLORREF crBorderDisabled);

@@ -1,0 +1,97 @@
+#include "controls/OwnerDrawCardButton.h"
+
+#include "common/ui/CardPictures.h"
+#include "common/ui/Drawing.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int s_nCardWidth = 20;
+constexpr int s_nCardHeight = 27;
+constexpr int s_nStripId = 3156;
+constexpr int s_nMaskId = 3475;
+
+} // namespace
+
+void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
+{
+    if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3)
+        return;
+    InstallCardPictures();
+    const wxImage strip = LoadResourceImage(s_nStripId);
+    const wxImage mask = LoadResourceImage(s_nMaskId);
+    const wxRect source(GetCardStripX(nSuit, bGreyed), GetCardStripY(nRank), s_nCardWidth, s_nCardHeight);
+    if (!strip.IsOk() || !mask.IsOk() || source.GetRight() >= strip.GetWidth() ||
+        source.GetBottom() >= strip.GetHeight() || mask.GetWidth() < s_nCardWidth ||
+        mask.GetHeight() < s_nCardHeight)
+        return;
+    // The mask keeps the card where it is black and the background where it is white.
+    wxImage card = strip.GetSubImage(source);
+    card.InitAlpha();
+    for (int y = 0; y < s_nCardHeight; ++y)
+        for (int x = 0; x < s_nCardWidth; ++x) {
+            const int nLevel = mask.GetRed(x, y) + mask.GetGreen(x, y) + mask.GetBlue(x, y);
+            card.SetAlpha(x, y, nLevel < 3 * 128 ? 255 : 0);
+        }
+    dc.DrawBitmap(wxBitmap(card), nX, nY, true);
+}
+
+COwnerDrawCardButton::COwnerDrawCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
+                                           const wxSize& size)
+{
+    Create(pParent, nId, pos, size);
+}
+
+bool COwnerDrawCardButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
+{
+    SetCards(wxString());
+    for (bool& bGreyed : m_bCardGreyed)
+        bGreyed = false;
+    InstallCardPictures();
+    return COwnerDrawnControl::Create(pParent, nId, pos, size);
+}
+
+void COwnerDrawCardButton::SetCards(const wxString& strCards)
+{
+    const CardRowSlots aSlots = ParseCardRowText(ToUtf8(strCards));
+    for (int i = 0; i < CARD_ROW_SLOTS; ++i) {
+        m_nCardRank[i] = aSlots[i].m_nRank;
+        m_nCardSuit[i] = aSlots[i].m_nSuit;
+    }
+}
+
+int COwnerDrawCardButton::GetDrawDpi() const
+{
+    if (m_nDpi > 0)
+        return m_nDpi;
+    return static_cast<int>(std::lround(96.0 * GetDPIScaleFactor()));
+}
+
+void COwnerDrawCardButton::Draw(wxDC& dc, const wxRect& rect)
+{
+    const int nDpi = GetDrawDpi();
+    const CardRowGeometry geometry = GetCardRowGeometry(nDpi);
+    for (int i = 0; i < CARD_ROW_SLOTS; ++i) {
+        if (m_nCardRank[i] < 0 || m_nCardSuit[i] < 0)
+            continue;
+        const int nX = rect.x + geometry.GetSlotX(i);
+        const int nY = rect.y + 1;
+        if (nDpi == 96)
+            DrawStripCard(dc, m_nCardRank[i], m_nCardSuit[i], m_bCardGreyed[i], nX, nY);
+        else
+            DrawCardFace(CARD_FACE_CARD, dc, m_nCardRank[i], m_nCardSuit[i], nX, nY, geometry.m_nWidth,
+                         geometry.m_nHeight, false, !m_bCardGreyed[i]);
+    }
+}
+
+wxSize COwnerDrawCardButton::DoGetBestSize() const
+{
+    const CardRowGeometry geometry = GetCardRowGeometry(GetDrawDpi());
+    return wxSize(geometry.GetSlotX(3), geometry.m_nHeight + 2);
+}

@@ -1,0 +1,42 @@
+#include "controls/OwnerDrawnControl.h"
+
+#include <wx/dcbuffer.h>
+
+COwnerDrawnControl::COwnerDrawnControl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
+                                       const wxSize& size, long nStyle)
+{
+    Create(pParent, nId, pos, size, nStyle);
+}
+
+bool COwnerDrawnControl::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
+                                long nStyle)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxControl::Create(pParent, nId, pos, size, nStyle | wxBORDER_NONE))
+        return false;
+    Bind(wxEVT_PAINT, &COwnerDrawnControl::OnPaint, this);
+    return true;
+}
+
+void COwnerDrawnControl::SetLabel(const wxString& strLabel)
+{
+    if (strLabel == GetLabel())
+        return;
+    wxControl::SetLabel(strLabel);
+    Refresh();
+}
+
+wxSize COwnerDrawnControl::DoGetBestSize() const
+{
+    // Owner-drawn controls are placed with explicit sizes; this is only the fallback.
+    return wxSize(80, 20);
+}
+
+void COwnerDrawnControl::OnPaint(wxPaintEvent& event)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxWindow* pParent = GetParent();
+    dc.SetBackground(wxBrush(pParent ? pParent->GetBackgroundColour() : GetBackgroundColour()));
+    dc.Clear();
+    Draw(dc, wxRect(GetClientSize()));
+}

@@ -1,0 +1,144 @@
+#include "controls/OwnerdrawedStatic.h"
+
+#include "common/MarkupTokenizer.h"
+#include "common/ui/FontContainer.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The description of a font as the font cache keys it: face, character height in pixels, weight and
+// flags.
+LogFont DescribeFont(const wxFont& font)
+{
+    LogFont logFont;
+    const int nPixels = font.GetPixelSize().GetHeight();
+    logFont.lfHeight = nPixels > 0 ? -nPixels : 0;
+    logFont.lfWeight = font.GetNumericWeight();
+    logFont.lfItalic = font.GetStyle() == wxFONTSTYLE_NORMAL ? 0 : 1;
+    logFont.lfUnderline = font.GetUnderlined() ? 1 : 0;
+    logFont.lfCharSet = ANSI_CHARSET;
+    logFont.lfPitchAndFamily = VARIABLE_PITCH;
+    logFont.SetFaceName(font.GetFaceName());
+    return logFont;
+}
+
+bool IsBreakRun(const std::string& strRun)
+{
+    return strRun.find_first_not_of("\r\n") == std::string::npos;
+}
+
+// Cell height of superscript and subscript runs.
+constexpr int s_nScriptCellHeight = 12;
+
+} // namespace
+
+COwnerdrawedStatic::COwnerdrawedStatic(wxWindow* pParent, wxWindowID nId, const wxString& strText,
+                                       const wxPoint& pos, const wxSize& size)
+{
+    Create(pParent, nId, strText, pos, size);
+}
+
+bool COwnerdrawedStatic::Create(wxWindow* pParent, wxWindowID nId, const wxString& strText,
+                                const wxPoint& pos, const wxSize& size)
+{
+    if (!COwnerDrawnControl::Create(pParent, nId, pos, size))
+        return false;
+    SetLabel(strText);
+    return true;
+}
+
+const wxFont* COwnerdrawedStatic::GetRunFont(const StyledTextStyle& style) const
+{
+    LogFont logFont = DescribeFont(m_font);
+    logFont.lfWeight = style.m_bBold ? FW_BOLD : FW_NORMAL;
+    logFont.lfItalic = style.m_bItalic ? 1 : 0;
+    logFont.lfUnderline = style.m_bUnderline ? 1 : 0;
+    if (style.m_bSuperscript || style.m_bSubscript)
+        logFont.lfHeight = s_nScriptCellHeight;
+    return GetDefaultFontContainer().GetFont(logFont);
+}
+
+std::vector<StyledTextRun> COwnerdrawedStatic::LayoutText(wxDC& dc, const wxRect& rect)
+{
+    const wxWindow* pParent = GetParent();
+    m_font = pParent && pParent->GetFont().IsOk() ? pParent->GetFont() : *wxNORMAL_FONT;
+    StyledTextOptions options;
+    options.m_nClientWidth = rect.width;
+    options.m_nClientHeight = rect.height;
+    options.m_bBorder = m_bBorder;
+    options.m_bAlignRight = m_bAlignRight;
+    options.m_bCenterVertically = m_bCenterVertically;
+    options.m_bEnabled = IsEnabled();
+    const auto measure = [&](const std::string& strRun, const StyledTextStyle& style, int& nWidth,
+                             int& nHeight) {
+        dc.SetFont(*GetRunFont(style));
+        if (IsBreakRun(strRun)) {
+            // Break characters have no glyphs; the toolkit would measure them as extra lines.
+            nWidth = 0;
+            nHeight = dc.GetCharHeight();
+            return;
+        }
+        wxCoord cx = 0;
+        wxCoord cy = 0;
+        dc.GetTextExtent(ToWx(strRun), &cx, &cy);
+        nWidth = cx;
+        nHeight = cy;
+    };
+    std::vector<StyledTextRun> aRuns = LayoutStyledText(ToUtf8(GetLabel()), options, measure, kColorInfoText);
+    for (StyledTextRun& run : aRuns) {
+        run.m_nX += rect.x;
+        run.m_nY += rect.y;
+    }
+    return aRuns;
+}
+
+void COwnerdrawedStatic::DrawBackground(wxDC& dc, const wxRect& rect) const
+{
+    const bool bEnabled = IsEnabled();
+    if (m_bBorder) {
+        const wxRect box = wxRect(rect).Deflate(1);
+        COLORREF crBox = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+        if (m_bTransparent)
+            crBox = STATIC_BACKGROUND;
+        else if (!bEnabled)
+            crBox = STATIC_BOX_DISABLED;
+        dc.SetPen(wxPen(ToWxColour(bEnabled ? STATIC_FRAME : STATIC_FRAME_DISABLED)));
+        dc.SetBrush(wxBrush(ToWxColour(crBox)));
+        dc.DrawRectangle(box);
+    } else if (!m_bTransparent) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(ToWxColour(STATIC_BACKGROUND)));
+        dc.DrawRectangle(rect);
+    }
+}
+
+void COwnerdrawedStatic::Draw(wxDC& dc, const wxRect& rect)
+{
+    if (m_bFrameOnly) {
+        dc.SetPen(wxPen(ToWxColour(STATIC_FRAME)));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(rect);
+        return;
+    }
+    DrawBackground(dc, rect);
+    if (GetLabel().empty())
+        return;
+    const wxFont oldFont = dc.GetFont();
+    dc.SetClippingRegion(rect);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (const StyledTextRun& run : LayoutText(dc, rect)) {
+        if (!run.m_bVisible || IsBreakRun(run.m_strText))
+            continue;
+        dc.SetFont(*GetRunFont(run.m_style));
+        dc.SetTextForeground(ToWxColour(run.m_style.m_crColor));
+        dc.DrawText(ToWx(run.m_strText), run.m_nX, run.m_nY);
+    }
+    dc.DestroyClippingRegion();
+    if (oldFont.IsOk())
+        dc.SetFont(oldFont);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/ui/Colors.h"
+#include "controls/OwnerDrawnControl.h"
+#include "controls/model/StyledTextLayout.h"
+
+#include <wx/font.h>
+
+#include <vector>
+
+// Colours of the styled static text.
+constexpr COLORREF STATIC_FRAME = 0xB99D7F;          // frame of a bordered box and of a frame-only control
+constexpr COLORREF STATIC_FRAME_DISABLED = 0xCCCCCC; // frame of a disabled bordered box
+constexpr COLORREF STATIC_BOX_DISABLED = 0xF0F0F0;   // box of a disabled bordered control
+constexpr COLORREF STATIC_BACKGROUND = 0xF5F5F5;     // the application's light dialog background
+
+// A text panel that draws its label with the ESC mark-up of CMarkupTokenizer (bold, italic, underline,
+// superscript, subscript, nine colours; a run that is exactly "\r\n" breaks the line), wrapped at run
+// boundaries, optionally in a framed white box. Owners set the text with SetLabel (which repaints) and the
+// layout flags as members (repaint with Refresh). The base font is the parent's, fetched at every drawing;
+// run fonts come from the font cache (GetDefaultFontContainer).
+class COwnerdrawedStatic : public COwnerDrawnControl
+{
+  public:
+    COwnerdrawedStatic() = default;
+    COwnerdrawedStatic(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    bool Create(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    // Framed box (window colour, 0xF0F0F0 when disabled) and text indented 6 pixels.
+    bool m_bBorder = false;
+    // Right-align a one-line text (it ends 10 pixels from the right edge).
+    bool m_bAlignRight = false;
+    // Centre each line's runs vertically instead of placing them 4 pixels from the top.
+    bool m_bCenterVertically = true;
+    // Without border: no background; with border: the box takes the light dialog background.
+    bool m_bTransparent = false;
+    // Only a one-pixel frame in STATIC_FRAME is drawn.
+    bool m_bFrameOnly = false;
+
+    void Draw(wxDC& dc, const wxRect& rect) override;
+
+    // The runs Draw paints for the current label and flags, in rect's coordinates (the dc measures).
+    std::vector<StyledTextRun> LayoutText(wxDC& dc, const wxRect& rect);
+
+    // The base font of the latest drawing (the parent's font).
+    const wxFont& GetBaseFont() const { return m_font; }
+
+  private:
+    void DrawBackground(wxDC& dc, const wxRect& rect) const;
+    const wxFont* GetRunFont(const StyledTextStyle& style) const;
+
+    wxFont m_font;
+};
