@@ -1,0 +1,131 @@
+#include "app/model/BrantelAppModel.h"
+
+#include "common/AppContext.h"
+#include "core/range/HandRankingsSource.h"
+
+CBrantelAppModel::~CBrantelAppModel()
+{
+    DeleteSharedObjects();
+    DeleteSettingsStore();
+}
+
+void CBrantelAppModel::CreateSharedObjects()
+{
+    m_pHandRange = std::make_unique<CHandRangeBase>();
+    m_pIniProfile = std::make_unique<CIniProfile>();
+    // The rankings read a setting of the store while they load.
+    GetAppContext().m_pIniProfile = m_pIniProfile.get();
+    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>();
+    m_pColorThemePool = std::make_unique<CColorThemePool>();
+    m_pColorThemePoolGrouping = std::make_unique<CColorThemePoolGrouping>();
+    m_pColorThemePoolWeighting = std::make_unique<CColorThemePoolWeighting>();
+    m_pAutomaticGrouping = std::make_unique<CAutomaticGrouping>(CAutomaticGrouping::MadeHands);
+    m_pAutomaticGroupingDraws = std::make_unique<CAutomaticGrouping>(CAutomaticGrouping::Draws);
+    m_pForbiddenPool = std::make_unique<CForbiddenPool>();
+    m_bCheckForbidden = 1;
+    m_pPlayabilities = std::make_unique<CPlayabilities>();
+    CreateWindowObjects();
+    m_pBoardManagerPool = std::make_unique<CBoardManagerPool>();
+    m_pBoardManagerCategoriesPool = std::make_unique<CBoardManagerCategoriesPool>();
+    m_pHistoryPool = std::make_unique<CHistoryPool>();
+    m_pPreflopInfos = std::make_unique<CPreflopInfos>();
+    m_pHandHistoryParserPool = std::make_unique<CHandHistoryParserPool>();
+    m_pHandHistoryParserPoolEV = std::make_unique<CHandHistoryParserPool>();
+    m_pUndoStack = std::make_unique<CUndoStack>();
+    m_pRedoStack = std::make_unique<CUndoStack>();
+    FillContextPointers();
+    UpdateAppContext();
+}
+
+void CBrantelAppModel::ReadSettings()
+{
+    if (!m_pIniProfile)
+        return;
+    ReadGlobalSettings(*m_pIniProfile, m_pColorThemePool ? m_pColorThemePool->GetSize() : 0,
+                       m_pColorThemePoolGrouping ? m_pColorThemePoolGrouping->GetSize() : 0,
+                       m_pColorThemePoolWeighting ? m_pColorThemePoolWeighting->GetSize() : 0);
+    UpdateAppContext();
+}
+
+void CBrantelAppModel::ReadEVSettings()
+{
+    if (m_pIniProfile)
+        CAppSettings::ReadEVSettings(*m_pIniProfile);
+}
+
+void CBrantelAppModel::UpdateAppContext()
+{
+    CAppContext& context = GetAppContext();
+    context.m_nDecimals = m_nDecimals;
+    context.m_nDecimalsPercentages = m_nDecimalsPercentages;
+    context.m_nCardRemovalEffect = m_nCardRemovalEffect;
+    context.m_strRandom = m_strRandom;
+}
+
+const CColorThemePoolWeightingEntry::Colors& CBrantelAppModel::GetWeightingColors() const
+{
+    return m_pColorThemePoolWeighting ? m_pColorThemePoolWeighting->GetColorsOrDefault(m_nColorThemeWeighting)
+                                      : GetDefaultWeightingColors();
+}
+
+void CBrantelAppModel::FillContextPointers()
+{
+    CAppContext& context = GetAppContext();
+    context.m_pIniProfile = m_pIniProfile.get();
+    context.m_pHandRange = m_pHandRange.get();
+    context.m_pPredefinedHandRanges = m_pPredefinedHandRanges.get();
+    context.m_pPreflopInfos = m_pPreflopInfos.get();
+    context.m_pAutomaticGrouping = m_pAutomaticGrouping.get();
+    context.m_pAutomaticGroupingDraws = m_pAutomaticGroupingDraws.get();
+    context.m_pUndoStack = m_pUndoStack.get();
+    context.m_pRedoStack = m_pRedoStack.get();
+    SetHandRankingsSource(m_pPredefinedHandRanges.get());
+}
+
+void CBrantelAppModel::ClearContextPointers()
+{
+    if (GetHandRankingsSource() == m_pPredefinedHandRanges.get())
+        SetHandRankingsSource(nullptr);
+    CAppContext& context = GetAppContext();
+    context.m_pHandRange = nullptr;
+    context.m_pPredefinedHandRanges = nullptr;
+    context.m_pPreflopInfos = nullptr;
+    context.m_pAutomaticGrouping = nullptr;
+    context.m_pAutomaticGroupingDraws = nullptr;
+    context.m_pUndoStack = nullptr;
+    context.m_pRedoStack = nullptr;
+}
+
+void CBrantelAppModel::DeleteSharedObjects()
+{
+    if (!m_pHandRange && !m_pBoardManagerPool && !m_pPredefinedHandRanges)
+        return;
+    ClearContextPointers();
+    if (m_pIniProfile)
+        m_pIniProfile->WriteInt("Global", "CardRemovalEffect", m_nCardRemovalEffect);
+    m_pHandRange.reset();
+    DeleteWindowObjects();
+    m_pBoardManagerPool.reset();
+    m_pBoardManagerCategoriesPool.reset();
+    m_pHistoryPool.reset();
+    m_pPreflopInfos.reset();
+    m_pHandHistoryParserPool.reset();
+    m_pHandHistoryParserPoolEV.reset();
+    m_pUndoStack.reset();
+    m_pRedoStack.reset();
+    m_pPredefinedHandRanges.reset();
+    m_pColorThemePool.reset();
+    m_pColorThemePoolGrouping.reset();
+    m_pAutomaticGrouping.reset();
+    m_pAutomaticGroupingDraws.reset();
+    m_pColorThemePoolWeighting.reset();
+    m_pForbiddenPool.reset();
+    m_pPlayabilities.reset();
+}
+
+void CBrantelAppModel::DeleteSettingsStore()
+{
+    if (GetAppContext().m_pIniProfile == m_pIniProfile.get())
+        GetAppContext().m_pIniProfile = nullptr;
+    m_pIniProfile.reset();
+}

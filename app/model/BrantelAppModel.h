@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/model/AppSettings.h"
+#include "app/model/BoardManagerCategoriesPool.h"
+#include "app/model/BoardManagerPool.h"
+#include "app/model/ForbiddenPool.h"
+#include "app/model/HandHistoryParserPool.h"
+#include "app/model/HistoryPool.h"
+#include "common/IniProfile.h"
+#include "common/UndoStack.h"
+#include "core/categories/AutomaticGrouping.h"
+#include "core/categories/PreflopInfos.h"
+#include "core/range/HandRangeBase.h"
+#include "core/range/PredefinedHandRanges.h"
+#include "rangetools/model/ColorThemePool.h"
+#include "rangetools/model/ColorThemePoolGrouping.h"
+#include "rangetools/model/ColorThemePoolWeighting.h"
+#include "rangetools/model/Playabilities.h"
+
+#include <memory>
+#include <string>
+
+class CFlopFilterPool;
+class CEmptyBoardRanges;
+class CUndoStackEV;
+class CEVTreeData;
+
+// The window-free half of the application object: the long-lived shared objects it owns and the
+// settings it holds (CAppSettings). Every part of the program reaches them as public members of the
+// one application object (wxGetApp() in window code); window-free code reads the mirror in
+// GetAppContext(). The owned objects exist from CreateSharedObjects to DeleteSharedObjects; before and
+// after, the pointers are null. User-interface thread only.
+class CBrantelAppModel : public CAppSettings
+{
+  public:
+    CBrantelAppModel() = default;
+    CBrantelAppModel(const CBrantelAppModel&) = delete;
+    CBrantelAppModel& operator=(const CBrantelAppModel&) = delete;
+    // Deletes what is still owned (DeleteSharedObjects, DeleteSettingsStore). The window objects must be
+    // gone by then: the derived class calls DeleteSharedObjects itself.
+    virtual ~CBrantelAppModel();
+
+    // Creates the owned objects in the order the program relies on: range model, settings store (from
+    // here on every setting goes to Brantel.ini in the data folder), rankings, the three colour-theme
+    // pools, the two automatic-grouping tables, forbidden processes (and the guard on), playabilities,
+    // the window objects (CreateWindowObjects), saved boards, board categories, history, flop-hit table,
+    // the two hand-history pools, the undo and redo stacks. Each loads its own files; a missing mandatory
+    // file is reported by the object and asks the program to close (IsProgramCloseRequested). Registers
+    // the rankings and fills the application context.
+    void CreateSharedObjects();
+
+    // Reads sections "Global" and "FlopFilter" with the theme clamps, then copies the settings that
+    // window-free code reads into the application context. Needs the settings store.
+    void ReadSettings();
+    // Reads section "EV".
+    void ReadEVSettings();
+
+    // Copies Decimals, DecimalsPercentages, CardRemovalEffect and the all-hands keyword into the
+    // application context; call after changing one of them.
+    void UpdateAppContext();
+
+    // Writes [Global] CardRemovalEffect, then deletes the owned objects in the shutdown order (the saved
+    // boards, board categories and forbidden processes write their files as they go), all but the
+    // settings store. The context's pointers are cleared first. Does nothing when nothing is owned.
+    void DeleteSharedObjects();
+    // Deletes the settings store; the last step of the shutdown.
+    void DeleteSettingsStore();
+
+    // The colours of the current weighting theme (m_nColorThemeWeighting); the built-in default colours
+    // when that index names no theme.
+    const CColorThemePoolWeightingEntry::Colors& GetWeightingColors() const;
+
+    // Owned objects.
+    std::unique_ptr<CHandRangeBase> m_pHandRange;
+    std::unique_ptr<CIniProfile> m_pIniProfile;
+    std::unique_ptr<CPredefinedHandRanges> m_pPredefinedHandRanges;
+    std::unique_ptr<CColorThemePool> m_pColorThemePool;
+    std::unique_ptr<CColorThemePoolGrouping> m_pColorThemePoolGrouping;
+    std::unique_ptr<CColorThemePoolWeighting> m_pColorThemePoolWeighting;
+    std::unique_ptr<CAutomaticGrouping> m_pAutomaticGrouping;
+    std::unique_ptr<CAutomaticGrouping> m_pAutomaticGroupingDraws;
+    std::unique_ptr<CForbiddenPool> m_pForbiddenPool;
+    // The forbidden-process guard is on: 1 at every start; the forbidden-process window may turn it off
+    // for the rest of the run.
+    int m_bCheckForbidden = 1;
+    std::unique_ptr<CPlayabilities> m_pPlayabilities;
+    std::unique_ptr<CBoardManagerPool> m_pBoardManagerPool;
+    // Not created in this build: the flop filters, the EV window's empty-board ranges, undo stacks and
+    // decision tree stay null until their classes exist.
+    CFlopFilterPool* m_pFlopFilterPool = nullptr;
+    CEmptyBoardRanges* m_pEmptyBoardRanges = nullptr;
+    std::unique_ptr<CBoardManagerCategoriesPool> m_pBoardManagerCategoriesPool;
+    std::unique_ptr<CHistoryPool> m_pHistoryPool;
+    std::unique_ptr<CPreflopInfos> m_pPreflopInfos;
+    std::unique_ptr<CHandHistoryParserPool> m_pHandHistoryParserPool;
+    std::unique_ptr<CHandHistoryParserPool> m_pHandHistoryParserPoolEV;
+    std::unique_ptr<CUndoStack> m_pUndoStack;
+    std::unique_ptr<CUndoStack> m_pRedoStack;
+    CUndoStackEV* m_pUndoStackEV = nullptr;
+    CUndoStackEV* m_pRedoStackEV = nullptr;
+    CEVTreeData* m_pEVTreeData = nullptr;
+
+    // Texts (UTF-8).
+    // Full path of the program file.
+    std::string m_strModulePath;
+    // The all-hands keyword of range texts (string 5328), handed to the engine and every range parser.
+    std::string m_strRandom = "random";
+    // The style element put into the head of generated HTML pages (data resource 546).
+    std::string m_strHtmlStyle;
+    // The product's web address (string 5291).
+    std::string m_strWebSiteURL;
+
+  protected:
+    // Creates and deletes the owned objects that need windows (font cache, recent-file list). Called by
+    // CreateSharedObjects right after the playabilities and by DeleteSharedObjects right after the range
+    // model.
+    virtual void CreateWindowObjects() {}
+    virtual void DeleteWindowObjects() {}
+
+  private:
+    void FillContextPointers();
+    void ClearContextPointers();
+};

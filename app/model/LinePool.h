@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/SystemServices.h"
+#include "platform/base/Folders.h"
+#include "rangetools/model/EntryPool.h"
+#include "rangetools/model/PoolFileReader.h"
+
+#include <string>
+#include <vector>
+
+// An entry of a line pool: one text and whether it is the user's own (from the user file or added while
+// the program runs) or predefined.
+class CLinePoolEntry
+{
+  public:
+    CLinePoolEntry(std::string strName, bool bUserdefined)
+        : m_strName(std::move(strName)), m_bUserdefined(bUserdefined)
+    {
+    }
+
+    std::string GetName() const { return m_strName; }
+    void SetName(const std::string& strName) { m_strName = strName; }
+
+    std::string m_strName;
+    bool m_bUserdefined;
+};
+
+// A line pool: a plain text file of the program folder (read only) and a user file of the data folder
+// named "Userdefined" + the same name, one entry a line (lines of at most 1,999 bytes, longer ones split,
+// trimmed, empty lines skipped, a last line without a line break read too). Entries keep the order:
+// predefined first, then the user's, then those added while the program runs. Only user entries are
+// written back, each followed by CR LF; duplicates are kept. Missing files are no error.
+template <class TEntry> class CLinePool : public CEntryPool<TEntry>
+{
+  public:
+    // The text of the entry at nIndex is the user's own; false for an index outside the pool.
+    bool IsUserdefined(int nIndex) const
+    {
+        const TEntry* pEntry = this->GetAt(nIndex);
+        return pEntry && pEntry->m_bUserdefined;
+    }
+
+    // Rewrites the user file from the user entries (an empty file when there are none). False when it
+    // cannot be written.
+    bool WriteUserFile() const;
+
+    // Data folder + "/Userdefined" + the file name.
+    std::string GetUserFilePath() const;
+
+  protected:
+    explicit CLinePool(const char* pszFileName) : m_pszFileName(pszFileName) {}
+
+    // Reads the predefined file and then the user file; each line goes through AcceptLine.
+    void LoadFiles();
+    // Appends an entry for a line read from a file; a pool may refuse lines it cannot keep.
+    virtual void AcceptLine(const std::string& strLine, bool bUserdefined) = 0;
+
+  private:
+    const char* m_pszFileName;
+};
+
+template <class TEntry> std::string CLinePool<TEntry>::GetUserFilePath() const
+{
+    return JoinPath(GetDataFolder(), std::string("Userdefined") + m_pszFileName);
+}
+
+template <class TEntry> void CLinePool<TEntry>::LoadFiles()
+{
+    std::vector<std::string> lines;
+    ReadLinePoolFile(GetProgramFilePath(m_pszFileName), lines);
+    for (const std::string& strLine : lines)
+        AcceptLine(strLine, false);
+    ReadLinePoolFile(GetUserFilePath(), lines);
+    for (const std::string& strLine : lines)
+        AcceptLine(strLine, true);
+}
+
+template <class TEntry> bool CLinePool<TEntry>::WriteUserFile() const
+{
+    std::vector<std::string> lines;
+    for (const auto& pEntry : this->m_aEntries)
+        if (pEntry->m_bUserdefined)
+            lines.push_back(OneLine(pEntry->m_strName));
+    return WriteLinePoolFile(GetUserFilePath(), lines);
+}

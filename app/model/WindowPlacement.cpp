@@ -1,0 +1,87 @@
+#include "app/model/WindowPlacement.h"
+
+#include "common/IniProfile.h"
+
+namespace {
+// The position Windows reports for a minimised window; a saved one means "no position".
+constexpr int kMinimizedPosition = -32000;
+} // namespace
+
+WindowPlacementKeys ReadWindowPlacementKeys(const CIniProfile& profile, const std::string& strSection,
+                                            bool bSize)
+{
+    WindowPlacementKeys keys;
+    keys.nLeft = profile.GetInt(strSection, "Left", -1);
+    keys.nTop = profile.GetInt(strSection, "Top", -1);
+    if (bSize) {
+        keys.nWidth = profile.GetInt(strSection, "Width", 0);
+        keys.nHeight = profile.GetInt(strSection, "Height", 0);
+    }
+    keys.nState = profile.GetInt(strSection, "State", 0);
+    if (keys.nState == kPlacementMaximized) {
+        keys.nLeftMaximized = profile.GetInt(strSection, "LeftMaximized", 0);
+        keys.nTopMaximized = profile.GetInt(strSection, "TopMaximized", 0);
+    }
+    return keys;
+}
+
+PlacementDecision DecideWindowPlacement(const WindowPlacementKeys& keys, bool bSize,
+                                        const PlacementRect& rcVirtualScreen, int nWindowWidth,
+                                        int nWindowHeight, int nFrameHeight)
+{
+    PlacementDecision decision;
+    if (bSize && (keys.nWidth < 1 || keys.nHeight < 1))
+        bSize = false;
+    if (keys.nState == kPlacementMaximized) {
+        decision.action = PlacementDecision::Maximize;
+        decision.nX = keys.nLeftMaximized + nFrameHeight;
+        decision.nY = keys.nTopMaximized;
+        return decision;
+    }
+    if ((keys.nLeft == -1 && keys.nTop == -1) || keys.nLeft == kMinimizedPosition ||
+        keys.nTop == kMinimizedPosition) {
+        decision.action = PlacementDecision::Center;
+        return decision;
+    }
+    int nLeft = keys.nLeft;
+    int nTop = keys.nTop;
+    if (nLeft < rcVirtualScreen.left)
+        nLeft = rcVirtualScreen.left;
+    if (nTop < rcVirtualScreen.top)
+        nTop = rcVirtualScreen.top;
+    if (nLeft > rcVirtualScreen.right)
+        nLeft = rcVirtualScreen.right - nWindowWidth;
+    if (nTop > rcVirtualScreen.bottom)
+        nTop = rcVirtualScreen.bottom - nWindowHeight;
+    decision.action = PlacementDecision::Move;
+    decision.nX = nLeft;
+    decision.nY = nTop;
+    decision.bSize = bSize;
+    if (bSize) {
+        decision.nWidth = keys.nWidth;
+        decision.nHeight = keys.nHeight;
+    }
+    return decision;
+}
+
+void WriteWindowPlacementKeys(CIniProfile& profile, const std::string& strSection, bool bSize, int nState,
+                              const PlacementRect& rcWindow)
+{
+    if (!bSize) {
+        profile.WriteInt(strSection, "Left", rcWindow.left);
+        profile.WriteInt(strSection, "Top", rcWindow.top);
+        return;
+    }
+    profile.WriteInt(strSection, "State", nState);
+    if (nState == kPlacementMaximized) {
+        profile.WriteInt(strSection, "LeftMaximized", rcWindow.left);
+        profile.WriteInt(strSection, "TopMaximized", rcWindow.top);
+        return;
+    }
+    if (nState == kPlacementMinimized)
+        return;
+    profile.WriteInt(strSection, "Left", rcWindow.left);
+    profile.WriteInt(strSection, "Top", rcWindow.top);
+    profile.WriteInt(strSection, "Width", rcWindow.Width());
+    profile.WriteInt(strSection, "Height", rcWindow.Height());
+}

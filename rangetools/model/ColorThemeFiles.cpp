@@ -1,0 +1,81 @@
+#include "rangetools/model/ColorThemeFiles.h"
+
+#include "common/StringTokenizer.h"
+#include "common/UserNotices.h"
+#include "platform/base/NumberText.h"
+
+namespace {
+constexpr size_t kSectionRoom = 1999;
+constexpr size_t kValueRoom = 999;
+
+int LowByte(std::string_view strPart)
+{
+    return static_cast<int>(static_cast<unsigned>(LeadingIntC(strPart)) & 0xFFu);
+}
+} // namespace
+
+COLORREF ParseThemeColor(std::string_view strText)
+{
+    CStringTokenizer tokenizer(',');
+    tokenizer.SetText(strText);
+    const int nRed = LowByte(tokenizer.NextToken());
+    const int nGreen = LowByte(tokenizer.NextToken());
+    const int nBlue = LowByte(tokenizer.NextToken());
+    return static_cast<COLORREF>(nRed | nGreen << 8 | nBlue << 16);
+}
+
+void ParseGroupLine(std::string_view strText, COLORREF& crColor, std::string& strName)
+{
+    CStringTokenizer tokenizer(',');
+    tokenizer.SetText(strText);
+    const int nRed = LowByte(tokenizer.NextToken());
+    const int nGreen = LowByte(tokenizer.NextToken());
+    const int nBlue = LowByte(tokenizer.NextToken());
+    crColor = static_cast<COLORREF>(nRed | nGreen << 8 | nBlue << 16);
+    strName = tokenizer.NextToken();
+}
+
+std::string FormatThemeColor(COLORREF cr)
+{
+    return std::to_string(cr & 0xFF) + "," + std::to_string((cr >> 8) & 0xFF) + "," +
+           std::to_string((cr >> 16) & 0xFF);
+}
+
+bool CThemeFileReader::Open(const std::string& strPath)
+{
+    m_strLast.clear();
+    return m_reader.Open(strPath);
+}
+
+bool CThemeFileReader::NextTheme(std::string& strName)
+{
+    while (m_reader.ReadLine(m_strLast, kSectionRoom)) {
+        if (m_reader.LastLineUnterminated())
+            return false;
+        const std::string strLine = DecodePoolLine(m_strLast);
+        if (strLine.empty() || strLine[0] != '[')
+            continue;
+        strName = strLine.size() >= 2 ? strLine.substr(1, strLine.size() - 2) : std::string();
+        return true;
+    }
+    return false;
+}
+
+std::string CThemeFileReader::ReadFixedLine()
+{
+    m_reader.ReadLine(m_strLast, kValueRoom);
+    return DecodePoolLine(m_strLast);
+}
+
+bool CThemeFileReader::ReadLine(std::string& strLine)
+{
+    if (!m_reader.ReadLine(m_strLast, kValueRoom))
+        return false;
+    strLine = DecodePoolLine(m_strLast);
+    return true;
+}
+
+void ReportMissingThemeFile(const char* pszFileName)
+{
+    ReportMissingProgramFile(pszFileName);
+}

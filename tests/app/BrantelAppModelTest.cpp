@@ -1,0 +1,163 @@
+#include "app/model/BrantelAppModel.h"
+
+#include "common/AppContext.h"
+#include "core/range/HandRankingsSource.h"
+#include "tests/rangetools/PoolTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class BrantelAppModelTest : public CPoolTestFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CPoolTestFixture::SetUp();
+        for (const char* pszName :
+             {"ColorThemes.ini", "ColorThemesGrouping.ini", "ColorThemesWeighting.ini",
+              "AutomaticGrouping.ini", "AutomaticGroupingDraws.ini", "BoardManagerCategories.ini"})
+            CopyShippedFile(pszName);
+    }
+
+    // Three weighting themes of one level each.
+    void WriteThreeWeightingThemes()
+    {
+        WriteProgramFile("ColorThemesWeighting.ini", "[A]\n1,1,1\n\n[B]\n2,2,2\n\n[C]\n3,3,3\n\n");
+    }
+
+    // The messages about the theme files (the rankings and the flop-hit table of this empty program
+    // folder may report their own files).
+    int CountThemeMessages() const
+    {
+        int nCount = 0;
+        for (const std::string& strMessage : m_messages)
+            nCount += strMessage.find("ColorTheme") != std::string::npos ? 1 : 0;
+        return nCount;
+    }
+};
+
+TEST_F(BrantelAppModelTest, CreatesTheSharedObjectsAndPublishesThem)
+{
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(CountThemeMessages(), 0);
+    EXPECT_NE(model.m_pHandRange, nullptr);
+    EXPECT_NE(model.m_pIniProfile, nullptr);
+    EXPECT_NE(model.m_pPredefinedHandRanges, nullptr);
+    EXPECT_GE(model.m_pColorThemePool->GetSize(), 3);
+    EXPECT_GE(model.m_pColorThemePoolGrouping->GetSize(), 3);
+    EXPECT_GE(model.m_pColorThemePoolWeighting->GetSize(), 3);
+    EXPECT_GT(model.m_pAutomaticGrouping->m_nSectionCount, 0);
+    EXPECT_GT(model.m_pAutomaticGroupingDraws->m_nSectionCount, 0);
+    EXPECT_NE(model.m_pForbiddenPool, nullptr);
+    EXPECT_EQ(model.m_bCheckForbidden, 1);
+    EXPECT_NE(model.m_pPlayabilities, nullptr);
+    EXPECT_NE(model.m_pBoardManagerPool, nullptr);
+    EXPECT_GE(model.m_pBoardManagerCategoriesPool->GetSize(), 1);
+    EXPECT_NE(model.m_pHistoryPool, nullptr);
+    EXPECT_NE(model.m_pPreflopInfos, nullptr);
+    EXPECT_NE(model.m_pHandHistoryParserPool, nullptr);
+    EXPECT_NE(model.m_pHandHistoryParserPoolEV, nullptr);
+    EXPECT_NE(model.m_pUndoStack, nullptr);
+    EXPECT_NE(model.m_pRedoStack, nullptr);
+    EXPECT_NE(model.m_pUndoStack, model.m_pRedoStack);
+
+    const CAppContext& context = GetAppContext();
+    EXPECT_EQ(context.m_pIniProfile, model.m_pIniProfile.get());
+    EXPECT_EQ(context.m_pHandRange, model.m_pHandRange.get());
+    EXPECT_EQ(context.m_pPredefinedHandRanges, model.m_pPredefinedHandRanges.get());
+    EXPECT_EQ(context.m_pPreflopInfos, model.m_pPreflopInfos.get());
+    EXPECT_EQ(context.m_pAutomaticGrouping, model.m_pAutomaticGrouping.get());
+    EXPECT_EQ(context.m_pAutomaticGroupingDraws, model.m_pAutomaticGroupingDraws.get());
+    EXPECT_EQ(context.m_pUndoStack, model.m_pUndoStack.get());
+    EXPECT_EQ(context.m_pRedoStack, model.m_pRedoStack.get());
+    EXPECT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
+}
+
+TEST_F(BrantelAppModelTest, WithoutBrantelIniTheSettingsKeepTheirDefaults)
+{
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    model.ReadSettings();
+    model.ReadEVSettings();
+    EXPECT_EQ(model.m_nOnlyShorthanded, 1);
+    EXPECT_EQ(model.m_nTextDrawingMethod, 1);
+    EXPECT_EQ(model.m_nEVIterations, 1000);
+    EXPECT_EQ(model.m_nColorThemeWeighting, 0);
+    EXPECT_EQ(model.m_crTDM2Color3, 0xC0C0C0u);
+    EXPECT_EQ(GetAppContext().m_nDecimalsPercentages, 1);
+}
+
+TEST_F(BrantelAppModelTest, WeightingIndexIsClampedToTheLoadedThemes)
+{
+    WriteThreeWeightingThemes();
+    struct Case
+    {
+        int nStored;
+        int nExpected;
+    };
+    for (const Case& c : {Case{99, 2}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.nStored);
+        {
+            CIniProfile profile;
+            profile.WriteInt("Global", "ColorThemeWeighting", c.nStored);
+        }
+        CBrantelAppModel model;
+        model.CreateSharedObjects();
+        model.ReadSettings();
+        EXPECT_EQ(model.m_nColorThemeWeighting, c.nExpected);
+        EXPECT_EQ(model.GetWeightingColors()[0], static_cast<COLORREF>((c.nExpected + 1) * 0x010101));
+    }
+}
+
+TEST_F(BrantelAppModelTest, EmptyWeightingPoolStillGivesColors)
+{
+    WriteProgramFile("ColorThemesWeighting.ini", "; no themes\n");
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    model.ReadSettings();
+    EXPECT_EQ(model.m_nColorThemeWeighting, -1);
+    EXPECT_EQ(&model.GetWeightingColors(), &GetDefaultWeightingColors());
+}
+
+TEST_F(BrantelAppModelTest, MissingThemeFileIsReportedWithItsName)
+{
+    RemoveFile(JoinPath(m_strProgramFolder, "ColorThemesGrouping.ini"));
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(CountThemeMessages(), 1);
+    EXPECT_NE(std::find(m_messages.begin(), m_messages.end(),
+                        "Can't open the file ColorThemesGrouping.ini, application is corrupted."),
+              m_messages.end());
+    EXPECT_TRUE(IsProgramCloseRequested());
+}
+
+TEST_F(BrantelAppModelTest, ShutdownSavesAndForgetsEverything)
+{
+    {
+        CBrantelAppModel model;
+        model.CreateSharedObjects();
+        model.ReadSettings();
+        model.m_nCardRemovalEffect = 1;
+        model.m_pBoardManagerPool->AddEntry("AhKd7c", "", "", "", "");
+        model.m_pBoardManagerCategoriesPool->AddEntry("Mine", true);
+        model.DeleteSharedObjects();
+        EXPECT_EQ(model.m_pBoardManagerPool, nullptr);
+        EXPECT_EQ(model.m_pPredefinedHandRanges, nullptr);
+        EXPECT_NE(model.m_pIniProfile, nullptr); // the settings store goes last
+        EXPECT_EQ(GetAppContext().m_pHandRange, nullptr);
+        EXPECT_EQ(GetAppContext().m_pUndoStack, nullptr);
+        EXPECT_EQ(GetHandRankingsSource(), nullptr);
+        model.DeleteSettingsStore();
+        EXPECT_EQ(GetAppContext().m_pIniProfile, nullptr);
+    }
+    CIniProfile profile;
+    EXPECT_EQ(profile.GetInt("Global", "CardRemovalEffect", 0), 1);
+    EXPECT_EQ(ReadDataFile("BoardManager.ini"), "[Global]\r\nBoard0=AhKd7c|-|-|-|-\r\n");
+    EXPECT_EQ(ReadDataFile("UserdefinedBoardManagerCategories.ini"), "Mine\r\n");
+}
+
+} // namespace
