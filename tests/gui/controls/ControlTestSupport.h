@@ -5,12 +5,13 @@
 #include "common/ui/Colors.h"
 
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <functional>
@@ -26,7 +27,16 @@ class CControlHost : public ::testing::Test
         m_pPanel->SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
         m_pPanel->SetFont(wxFont(wxFontInfo(wxSize(0, 13)).FaceName("DejaVu Sans")));
     }
-    void TearDown() override { m_pFrame->Destroy(); }
+    void TearDown() override
+    {
+        // Hidden at once, so the next test's frame is the one on screen.
+        m_pFrame->Hide();
+        m_pFrame->Destroy();
+        for (int i = 0; i < 10; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+    }
 
     // Shows the frame and lets the toolkit draw it.
     void ShowAndSettle()
@@ -92,17 +102,29 @@ inline bool IsNear(COLORREF cr1, COLORREF cr2, int nTolerance = 8)
            std::abs(GetBValue(cr1) - GetBValue(cr2)) <= nTolerance;
 }
 
-// The pixel the screen shows at a point of the window's client area.
+// The pixel the screen shows at a point of the window's client area, read from the X server's root
+// window through GDK (wxScreenDC may answer from an earlier copy of the screen). 0xFF000000 when GDK
+// cannot be reached.
 inline COLORREF ScreenPixel(wxWindow* pWindow, const wxPoint& point)
 {
+    using GetRoot = void* (*)();
+    using FromWindow = void* (*)(void*, int, int, int, int);
+    using GetPixels = unsigned char* (*)(void*);
+    using Unref = void (*)(void*);
+    const auto pGetRoot = reinterpret_cast<GetRoot>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    const auto pFromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    const auto pGetPixels = reinterpret_cast<GetPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    const auto pUnref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!pGetRoot || !pFromWindow || !pGetPixels || !pUnref)
+        return 0xFF000000;
     const wxPoint screen = pWindow->ClientToScreen(point);
-    wxScreenDC screenDc;
-    wxBitmap bitmap(1, 1, 24);
-    wxMemoryDC dc(bitmap);
-    dc.Blit(0, 0, 1, 1, &screenDc, screen.x, screen.y);
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
-    return PixelOf(image, 0, 0);
+    void* pPixbuf = pFromWindow(pGetRoot(), screen.x, screen.y, 1, 1);
+    if (!pPixbuf)
+        return 0xFF000000;
+    const unsigned char* pPixel = pGetPixels(pPixbuf);
+    const COLORREF cr = RGB(pPixel[0], pPixel[1], pPixel[2]);
+    pUnref(pPixbuf);
+    return cr;
 }
 
 // The sub-image of a rectangle, for comparing drawn areas.
