@@ -14,3 +14,7 @@ struct BenchCommand
 // brantel-bench equity [--mc TRIALS] [--street 0|1|2] [--board "board|dead"] [--seed N] [--repeat N]
 //                      RANGE1 RANGE2 [... RANGE10]
 int RunEquityBench(int argc, char** argv);
+
+// brantel-bench equity-routes [--repeat N]: the best of N timings (default 3) of standard cases for every
+// route of CalculateEquity.
+int RunEquityRoutesBench(int argc, char** argv);

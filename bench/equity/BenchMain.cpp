@@ -12,6 +12,7 @@ const BenchCommand s_aBenchCommands[] = {
      "[--mc TRIALS] [--street 0|1|2] [--board \"board|dead\"] [--seed N] [--repeat N] RANGE1 RANGE2 "
      "[... RANGE10]",
      RunEquityBench},
+    {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
 };
 
 void PrintUsage()
