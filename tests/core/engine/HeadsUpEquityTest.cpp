@@ -61,6 +61,7 @@ TEST_F(HeadsUpEquityTest, MatchesDealingEveryPairOnEveryCompletion)
         {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "9h8c2d", "", 2, "9h8c2d"},
         {"50:AA,KK,30:AKs", "QQ,JJ,AKo", "Td9d", "", 1, "Td9d"},
         {"AKs,QQ", "JJ,T9s", "Ah", "", 1, "Ah"},
+        {"AhKh", "QsQd,JJ", "2c", "", 2, "2c"}, // 249,900 completions
         {"random", "22+", "AhKd7c2s", "", 2, "AhKd7c2s"},
         {"AA,KK", "AA,KK,QQ", "8c7c6c5c", "", 0, "8c7c6c"},
         {"22", "AA", "AhKd7c2s", "", 0, "AhKd7c"},
