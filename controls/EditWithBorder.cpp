@@ -17,7 +17,13 @@ bool CEditWithBorder::Create(wxWindow* pParent, wxWindowID nId, const wxString& 
         return false;
     Bind(wxEVT_TEXT, &CEditWithBorder::OnText, this);
     Bind(wxEVT_IDLE, &CEditWithBorder::OnIdle, this);
-    // Derived classes are complete only after their constructor: the first colours come after it.
+    // The flat look changes the entry's height, so it is set before the size is settled; derived classes
+    // are complete only after their constructor, so their colours come after it.
+    m_style.Apply(this, MakeEntryCss(EDIT_COLOR_WHITE,
+                                     FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)),
+                                     m_bBorder, EDIT_BORDER_ENABLED, EDIT_BORDER_DISABLED));
+    InvalidateBestSize();
+    SetInitialSize(size);
     CallAfter(&CEditWithBorder::UpdateColors);
     return true;
 }

@@ -109,7 +109,8 @@ std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, C
                          COLORREF crBorderDisabled)
 {
     std::string strCss = "entry, entry:focus, entry:disabled { background-color: " + CssColor(crBackground) +
-                         "; background-image: none; color: " + CssColor(crText) + "; ";
+                         "; background-image: none; color: " + CssColor(crText) +
+                         "; min-height: 0; padding: 2px 4px; ";
     if (bBorder)
         strCss += "border: 1px solid " + CssColor(crBorder) + "; border-radius: 0; box-shadow: none; ";
     strCss += "}\n";

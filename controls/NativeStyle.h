@@ -36,7 +36,8 @@ class CNativeStyle
 // "#rrggbb" of a COLORREF, for style sheets.
 std::string CssColor(COLORREF cr);
 
-// The style sheet of an entry with a background of crBackground and text in crText; with bBorder also a
+// The style sheet of a compact entry (2 pixels above and below the text, 4 beside it, no theme minimum
+// height) with a background of crBackground and text in crText; with bBorder also a
 // flat one-pixel border in crBorder (crBorderDisabled when disabled), no rounded corners, no focus shadow.
 std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, COLORREF crBorder,
                          COLORREF crBorderDisabled);
