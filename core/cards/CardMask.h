@@ -77,17 +77,6 @@ struct CardMask
     friend constexpr bool operator==(CardMask a, CardMask b) = default;
 };
 
-// The mask of one card; the card must be 0-51.
-constexpr CardMask CardMaskOf(int nCard)
-{
-    return CardMask{1ull << (SuitBitOffset(CardSuit(nCard)) + CardRank(nCard))};
-}
-
-constexpr bool CardMask::Contains(int nCard) const
-{
-    return Overlaps(CardMaskOf(nCard));
-}
-
 // The 52 single-card masks, indexed by card.
 struct CardMaskTable
 {
@@ -95,11 +84,22 @@ struct CardMaskTable
     constexpr CardMaskTable() : aMasks{}
     {
         for (int n = 0; n < kCardCount; ++n)
-            aMasks[n] = CardMaskOf(n);
+            aMasks[n] = CardMask{1ull << (SuitBitOffset(CardSuit(n)) + CardRank(n))};
     }
     constexpr const CardMask& operator[](int nCard) const { return aMasks[nCard]; }
 };
 inline constexpr CardMaskTable g_aCardMasks{};
+
+// The mask of one card; the card must be 0-51.
+constexpr CardMask CardMaskOf(int nCard)
+{
+    return g_aCardMasks[nCard];
+}
+
+constexpr bool CardMask::Contains(int nCard) const
+{
+    return (nBits & g_aCardMasks[nCard].nBits) != 0;
+}
 
 // All 52 cards.
 inline constexpr CardMask kFullDeckMask{0x1FFF1FFF1FFF1FFFull};

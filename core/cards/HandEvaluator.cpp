@@ -3,6 +3,7 @@
 #include "core/cards/HandRanking.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -11,8 +12,9 @@
 namespace hand_eval_detail {
 
 uint16_t g_anRankValues[1u << kHashSlotBits];
-uint32_t g_anDisplacements[1u << kHashBucketBits];
-uint16_t g_anFlushValues[1u << kRankCount];
+uint16_t g_anDisplacements[1u << kHashBucketBits];
+uint32_t g_anPatternParts[1u << 16];
+uint16_t g_anFlushValues[1u << 16];
 
 } // namespace hand_eval_detail
 
@@ -20,13 +22,11 @@ using namespace hand_eval_detail;
 
 namespace {
 
-uint64_t s_anSuitRankParts[1u << kRankCount];
-
 // Every rank multiset of 5 to 7 cards (at most four of a rank) with its rank part.
 struct RankMultiset
 {
     int anCounts[kRankCount];
-    uint64_t nRankPart;
+    uint32_t nRankPart;
 };
 
 void CollectMultisets(int nRank, int nLeft, RankMultiset& current, std::vector<RankMultiset>& out)
@@ -41,8 +41,8 @@ void CollectMultisets(int nRank, int nLeft, RankMultiset& current, std::vector<R
     }
     for (int c = 0; c <= 4 && c <= nLeft; ++c) {
         current.anCounts[nRank] = c;
-        const uint64_t nSaved = current.nRankPart;
-        current.nRankPart += static_cast<uint64_t>(c) << (3 * nRank);
+        const uint32_t nSaved = current.nRankPart;
+        current.nRankPart += static_cast<uint32_t>(c) * kRankKeys[nRank];
         CollectMultisets(nRank + 1, nLeft - c, current, out);
         current.nRankPart = nSaved;
     }
@@ -55,17 +55,27 @@ void CollectMultisets(int nRank, int nLeft, RankMultiset& current, std::vector<R
     std::abort();
 }
 
+uint32_t BucketOf(uint32_t nRankPart)
+{
+    return (nRankPart * kHashMultiplier) >> (32 - kHashBucketBits);
+}
+
+uint32_t HashSlotOf(uint32_t nRankPart)
+{
+    return (nRankPart * kHashMultiplier) & ((1u << kHashSlotBits) - 1);
+}
+
 // Hash and displace: each bucket of keys gets the smallest displacement that moves all its keys into
-// free slots; the largest buckets are placed first.
+// free slots; the largest buckets are placed first. The multiplier was chosen so that this succeeds with
+// displacements below 2^16.
 void BuildRankHash(const std::vector<RankMultiset>& sets, const CHandRanking& ranking)
 {
     constexpr uint32_t nSlots = 1u << kHashSlotBits;
     constexpr uint32_t nBuckets = 1u << kHashBucketBits;
+    constexpr uint32_t nMaxDisplacement = 1u << 16;
     std::vector<std::vector<const RankMultiset*>> buckets(nBuckets);
-    for (const RankMultiset& set : sets) {
-        const uint64_t h = set.nRankPart * kHashMultiplier;
-        buckets[h >> (64 - kHashBucketBits)].push_back(&set);
-    }
+    for (const RankMultiset& set : sets)
+        buckets[BucketOf(set.nRankPart)].push_back(&set);
     std::vector<uint32_t> order(nBuckets);
     for (uint32_t n = 0; n < nBuckets; ++n)
         order[n] = n;
@@ -79,12 +89,12 @@ void BuildRankHash(const std::vector<RankMultiset>& sets, const CHandRanking& ra
         if (keys.empty())
             break;
         uint32_t nDisp = 0;
-        for (; nDisp < nSlots; ++nDisp) {
+        for (; nDisp < nMaxDisplacement; ++nDisp) {
             slots.clear();
             bool bFits = true;
             for (const RankMultiset* p : keys) {
-                const uint64_t h = p->nRankPart * kHashMultiplier;
-                const uint32_t nSlot = (static_cast<uint32_t>(h >> 24) ^ nDisp) & (nSlots - 1);
+                const uint32_t nSlot = HashSlotOf(p->nRankPart) ^ nDisp;
+                // A repeated slot inside the bucket means two rank parts are equal or hash alike.
                 if (used[nSlot] || std::find(slots.begin(), slots.end(), nSlot) != slots.end()) {
                     bFits = false;
                     break;
@@ -94,9 +104,9 @@ void BuildRankHash(const std::vector<RankMultiset>& sets, const CHandRanking& ra
             if (bFits)
                 break;
         }
-        if (nDisp == nSlots)
+        if (nDisp == nMaxDisplacement)
             FailBuild("no perfect hash for the rank table");
-        g_anDisplacements[nBucket] = nDisp;
+        g_anDisplacements[nBucket] = static_cast<uint16_t>(nDisp);
         for (size_t n = 0; n < keys.size(); ++n) {
             used[slots[n]] = 1;
             g_anRankValues[slots[n]] = static_cast<uint16_t>(ranking.RankOnlyValue(keys[n]->anCounts));
@@ -107,15 +117,15 @@ void BuildRankHash(const std::vector<RankMultiset>& sets, const CHandRanking& ra
 void BuildTables()
 {
     const CHandRanking ranking;
-
-    for (uint32_t nPattern = 0; nPattern < (1u << kRankCount); ++nPattern) {
-        g_anFlushValues[nPattern] = static_cast<uint16_t>(ranking.FlushValue(nPattern));
-        uint64_t nPart = 0;
+    for (uint32_t nWord = 0; nWord < (1u << 16); ++nWord) {
+        const uint32_t nPattern = nWord & 0x1FFF;
+        uint32_t nPart = 0;
         for (int r = 0; r < kRankCount; ++r) {
             if (nPattern & (1u << r))
-                nPart += 1ull << (3 * r);
+                nPart += kRankKeys[r];
         }
-        s_anSuitRankParts[nPattern] = nPart;
+        g_anPatternParts[nWord] = nPart | (std::popcount(nPattern) >= 5 ? kPatternFlushFlag : 0u);
+        g_anFlushValues[nWord] = static_cast<uint16_t>(ranking.FlushValue(nPattern));
     }
 
     std::vector<RankMultiset> sets;
@@ -138,23 +148,13 @@ void InitHandEvaluator()
 
 HandKey MaskKey(CardMask cards)
 {
-    const uint64_t n = cards.nBits;
     HandKey nKey = 0;
-    // Suit order of the mask words: diamonds, hearts, spades, clubs.
-    constexpr int anSuits[4] = {kSuitDiamonds, kSuitHearts, kSuitSpades, kSuitClubs};
-    for (int nWord = 0; nWord < 4; ++nWord) {
-        const uint32_t nPattern = static_cast<uint32_t>(n >> (16 * nWord)) & 0x1FFF;
-        nKey += s_anSuitRankParts[nPattern] +
-                (static_cast<uint64_t>(std::popcount(nPattern)) << (kSuitCountShift + 4 * anSuits[nWord]));
+    for (int nSuit = 0; nSuit < kSuitCount; ++nSuit) {
+        const uint32_t nPattern = cards.SuitRanks(nSuit);
+        nKey += (g_anPatternParts[nPattern] & ~kPatternFlushFlag) +
+                (static_cast<uint64_t>(std::popcount(nPattern)) << (kSuitCountShift + 4 * nSuit));
     }
     return nKey;
-}
-
-HandValue EvaluateCards(CardMask cards, int nCards)
-{
-    if (nCards < 5 || nCards > 7)
-        return 0;
-    return EvaluateKeyed(MaskKey(cards), cards);
 }
 
 HandValue EvaluateCardList(const int* pCards, int nCards)

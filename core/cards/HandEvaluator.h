@@ -40,10 +40,6 @@ constexpr int HandValueCategory(HandValue nValue)
 // Builds the tables if they are not built yet. Thread-safe; cheap after the first call.
 void InitHandEvaluator();
 
-// Value of the 5, 6 or 7 cards of the mask; nCards is their number (as CountMaskCards gives) and must
-// match the mask. An nCards outside 5-7 gives 0; a mask of another size gives a meaningless value.
-HandValue EvaluateCards(CardMask cards, int nCards);
-
 // Value of 5, 6 or 7 cards given by number (0-51, all different); 0 for any other count.
 HandValue EvaluateCardList(const int* pCards, int nCards);
 
@@ -59,52 +55,69 @@ using HandKey = uint64_t;
 
 namespace hand_eval_detail {
 
-// Rank part: 3 bits per rank counting its cards. Suit part: one 4-bit counter per suit at bit 40 + 4 x suit.
-constexpr int kSuitCountShift = 40;
-constexpr uint64_t kRankPartMask = (1ull << 39) - 1;
+// Rank part (bits 0-31): the sum of one key per card's rank. The keys are the smallest increasing
+// numbers for which every multiset of at most seven ranks (at most four of a rank) has its own sum; the
+// largest sum, four aces and three kings, is 18,393,157.
+// Suit part: one 4-bit counter per suit at bit 32 + 4 x suit.
+inline constexpr uint32_t kRankKeys[kRankCount] = {1,     5,      24,     112,    521,     2247,   9244,
+                                                   30823, 103066, 250154, 667453, 1526359, 3453520};
+constexpr int kSuitCountShift = 32;
 // Adding 3 to every suit counter sets bit 3 of the counter of a suit holding five or more cards.
 constexpr uint64_t kSuitBias = 0x3333ull << kSuitCountShift;
 constexpr uint64_t kSuitFlags = 0x8888ull << kSuitCountShift;
+// Flag in the rank part of a suit pattern with five or more cards (MaskRankPart).
+constexpr uint32_t kPatternFlushFlag = 0x80000000u;
 
+// Perfect hash of the rank parts: h = part x multiplier (32 bits); the top 13 bits pick a bucket whose
+// displacement is XORed into the low 17 bits to give the slot.
 constexpr int kHashSlotBits = 17;
 constexpr int kHashBucketBits = 13;
-constexpr uint64_t kHashMultiplier = 0x5B8D9F1BE2220CBBull;
+constexpr uint32_t kHashMultiplier = 0x2714F867u;
 
+// Card keys of the 52 cards.
 struct CardKeyTable
 {
     HandKey aKeys[kCardCount];
     constexpr CardKeyTable() : aKeys{}
     {
         for (int n = 0; n < kCardCount; ++n)
-            aKeys[n] = (1ull << (3 * CardRank(n))) + (1ull << (kSuitCountShift + 4 * CardSuit(n)));
+            aKeys[n] = kRankKeys[CardRank(n)] + (1ull << (kSuitCountShift + 4 * CardSuit(n)));
     }
 };
 inline constexpr CardKeyTable g_cardKeys{};
 
+// Tables indexed by one 16-bit word of a mask (a suit's rank pattern in bits 0-12; bits 13-15 are 0 in
+// every valid mask, and the entries above 8191 repeat the first 8192 so that no word reads outside).
+// g_anPatternParts: the rank part of the pattern, with kPatternFlushFlag for five or more ranks.
+// g_anFlushValues: the value of the pattern as one suit (straight flush or flush), 0 below five ranks.
+extern uint32_t g_anPatternParts[1u << 16];
+extern uint16_t g_anFlushValues[1u << 16];
 extern uint16_t g_anRankValues[1u << kHashSlotBits];
-extern uint32_t g_anDisplacements[1u << kHashBucketBits];
-extern uint16_t g_anFlushValues[1u << kRankCount];
+extern uint16_t g_anDisplacements[1u << kHashBucketBits];
+
+// The four 16-bit words of a mask: diamonds, hearts, spades, clubs.
+inline uint32_t MaskWord(const CardMask& cards, int nWord)
+{
+    return static_cast<uint16_t>(cards.nBits >> (16 * nWord));
+}
 
 // Value of the cards' flush: the best over the four suits (0 for a suit with fewer than five cards).
-inline HandValue FlushValue(CardMask cards)
+inline HandValue FlushValue(const CardMask& cards)
 {
-    const uint64_t n = cards.nBits;
-    HandValue nBest = g_anFlushValues[n & 0x1FFF];
-    const HandValue nHearts = g_anFlushValues[(n >> 16) & 0x1FFF];
-    const HandValue nSpades = g_anFlushValues[(n >> 32) & 0x1FFF];
-    const HandValue nClubs = g_anFlushValues[(n >> 48) & 0x1FFF];
+    HandValue nBest = g_anFlushValues[MaskWord(cards, 0)];
+    const HandValue nHearts = g_anFlushValues[MaskWord(cards, 1)];
+    const HandValue nSpades = g_anFlushValues[MaskWord(cards, 2)];
+    const HandValue nClubs = g_anFlushValues[MaskWord(cards, 3)];
     nBest = nHearts > nBest ? nHearts : nBest;
     nBest = nSpades > nBest ? nSpades : nBest;
     return nClubs > nBest ? nClubs : nBest;
 }
 
-// Value of the best hand that ignores suits, for a rank part of 5 to 7 cards.
-inline HandValue RankValue(uint64_t nRankPart)
+// Value of the best hand that ignores suits, for the rank part of 5 to 7 cards.
+inline HandValue RankValue(uint32_t nRankPart)
 {
-    const uint64_t h = nRankPart * kHashMultiplier;
-    const uint32_t nBucket = static_cast<uint32_t>(h >> (64 - kHashBucketBits));
-    const uint32_t nSlot =
-        (static_cast<uint32_t>(h >> 24) ^ g_anDisplacements[nBucket]) & ((1u << kHashSlotBits) - 1);
+    const uint32_t h = nRankPart * kHashMultiplier;
+    const uint32_t nSlot = (h & ((1u << kHashSlotBits) - 1)) ^ g_anDisplacements[h >> (32 - kHashBucketBits)];
     return g_anRankValues[nSlot];
 }
 
@@ -121,7 +134,29 @@ HandKey MaskKey(CardMask cards);
 inline HandValue EvaluateKeyed(HandKey nKey, CardMask cards)
 {
     using namespace hand_eval_detail;
-    if (((nKey + kSuitBias) & kSuitFlags) != 0) [[unlikely]]
+    // The bias leaves the rank part in the low 32 bits untouched.
+    const uint64_t nBiased = nKey + kSuitBias;
+    if ((nBiased & kSuitFlags) != 0) [[unlikely]]
         return FlushValue(cards);
-    return RankValue(nKey & kRankPartMask);
+    return RankValue(static_cast<uint32_t>(nBiased));
+}
+
+// Value of a mask of 5 to 7 cards (not checked).
+inline HandValue EvaluateMask(const CardMask& cards)
+{
+    using namespace hand_eval_detail;
+    const uint32_t nPart = g_anPatternParts[MaskWord(cards, 0)] + g_anPatternParts[MaskWord(cards, 1)] +
+                           g_anPatternParts[MaskWord(cards, 2)] + g_anPatternParts[MaskWord(cards, 3)];
+    if (nPart & kPatternFlushFlag) [[unlikely]]
+        return FlushValue(cards);
+    return RankValue(nPart);
+}
+
+// Value of the 5, 6 or 7 cards of the mask; nCards is their number (as CountMaskCards gives) and must
+// match the mask. An nCards outside 5-7 gives 0; a mask of another size gives a meaningless value.
+inline HandValue EvaluateCards(const CardMask& cards, int nCards)
+{
+    if (static_cast<unsigned>(nCards - 5) > 2u)
+        return 0;
+    return EvaluateMask(cards);
 }

@@ -1,0 +1,147 @@
+#include "core/cards/CardEnumeration.h"
+#include "core/cards/HandEvaluator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every 7-card hand once, in nested loops with the keys and masks of each level kept incrementally.
+void BM_SevenCardsInOrder(benchmark::State& state)
+{
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        for (int c1 = 51; c1 >= 6; --c1) {
+            const HandKey k1 = CardKey(c1);
+            const CardMask m1 = CardMaskOf(c1);
+            for (int c2 = c1 - 1; c2 >= 5; --c2) {
+                const HandKey k2 = k1 + CardKey(c2);
+                const CardMask m2 = m1 | CardMaskOf(c2);
+                for (int c3 = c2 - 1; c3 >= 4; --c3) {
+                    const HandKey k3 = k2 + CardKey(c3);
+                    const CardMask m3 = m2 | CardMaskOf(c3);
+                    for (int c4 = c3 - 1; c4 >= 3; --c4) {
+                        const HandKey k4 = k3 + CardKey(c4);
+                        const CardMask m4 = m3 | CardMaskOf(c4);
+                        for (int c5 = c4 - 1; c5 >= 2; --c5) {
+                            const HandKey k5 = k4 + CardKey(c5);
+                            const CardMask m5 = m4 | CardMaskOf(c5);
+                            for (int c6 = c5 - 1; c6 >= 1; --c6) {
+                                const HandKey k6 = k5 + CardKey(c6);
+                                const CardMask m6 = m5 | CardMaskOf(c6);
+                                for (int c7 = c6 - 1; c7 >= 0; --c7)
+                                    nSum += EvaluateKeyed(k6 + CardKey(c7), m6 | CardMaskOf(c7));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * 133784560LL);
+}
+BENCHMARK(BM_SevenCardsInOrder)->Unit(benchmark::kMillisecond);
+
+// The same hands through the generic enumeration with dead cards.
+void BM_SevenCardsEnumerateCardSets(benchmark::State& state)
+{
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        EnumerateCardSets(7, CardMask{},
+                          [&](CardMask cards, HandKey nKey) { nSum += EvaluateKeyed(nKey, cards); });
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * 133784560LL);
+}
+BENCHMARK(BM_SevenCardsEnumerateCardSets)->Unit(benchmark::kMillisecond);
+
+template <int N> void BM_AllHandsFromMasks(benchmark::State& state)
+{
+    std::vector<CardMask> hands;
+    EnumerateCardSets(N, CardMask{}, [&](CardMask cards) { hands.push_back(cards); });
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        for (CardMask cards : hands)
+            nSum += EvaluateCards(cards, N);
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+}
+BENCHMARK(BM_AllHandsFromMasks<5>)->Name("BM_FiveCardsAllMasks")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllHandsFromMasks<6>)->Name("BM_SixCardsAllMasks")->Unit(benchmark::kMillisecond);
+
+struct RandomHand
+{
+    uint8_t aCards[8];
+};
+
+const std::vector<RandomHand>& RandomHands()
+{
+    static const std::vector<RandomHand> hands = [] {
+        std::vector<RandomHand> out(1 << 20);
+        std::mt19937_64 random(2024);
+        for (RandomHand& hand : out) {
+            uint64_t nUsed = 0;
+            for (int n = 0; n < 7; ++n) {
+                int nCard;
+                do {
+                    nCard = static_cast<int>(random() % kCardCount);
+                } while (nUsed & (1ull << nCard));
+                nUsed |= 1ull << nCard;
+                hand.aCards[n] = static_cast<uint8_t>(nCard);
+            }
+        }
+        return out;
+    }();
+    return hands;
+}
+
+// Random 7-card hands given as card numbers: key and mask formed per hand.
+void BM_RandomSevenCardsFromCards(benchmark::State& state)
+{
+    const std::vector<RandomHand>& hands = RandomHands();
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        for (const RandomHand& hand : hands) {
+            HandKey nKey = 0;
+            CardMask cards;
+            for (int n = 0; n < 7; ++n) {
+                nKey += CardKey(hand.aCards[n]);
+                cards |= CardMaskOf(hand.aCards[n]);
+            }
+            nSum += EvaluateKeyed(nKey, cards);
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+}
+BENCHMARK(BM_RandomSevenCardsFromCards)->Unit(benchmark::kMillisecond);
+
+// Random 7-card hands given as masks.
+void BM_RandomSevenCardMasks(benchmark::State& state)
+{
+    const std::vector<RandomHand>& hands = RandomHands();
+    std::vector<CardMask> masks;
+    for (const RandomHand& hand : hands) {
+        CardMask cards;
+        for (int n = 0; n < 7; ++n)
+            cards |= CardMaskOf(hand.aCards[n]);
+        masks.push_back(cards);
+    }
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        for (CardMask cards : masks)
+            nSum += EvaluateCards(cards, 7);
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(masks.size()));
+}
+BENCHMARK(BM_RandomSevenCardMasks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
