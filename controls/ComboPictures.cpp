@@ -1,5 +1,6 @@
 #include "controls/ComboPictures.h"
 
+#include "controls/model/ComboItemMarkup.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/bitmap.h>
@@ -129,16 +130,10 @@ wxCursor GetCopyCursor(int nId)
     return wxCursor(image);
 }
 
-void UpdateCopyCursor(wxWindow* pWindow)
+void UpdateCopyCursor(wxWindow* pWindow, bool bCopyCursor)
 {
     if (!pWindow)
         return;
-    const bool bCtrl = wxGetKeyState(WXK_CONTROL);
-    const bool bShift = wxGetKeyState(WXK_SHIFT);
-    if (bCtrl && bShift)
-        pWindow->SetCursor(GetCopyCursor(CURSOR_COPY_BOTH_KEYS));
-    else if (bCtrl || bShift)
-        pWindow->SetCursor(GetCopyCursor(CURSOR_COPY_ONE_KEY));
-    else
-        pWindow->SetCursor(wxNullCursor);
+    const int nId = GetCopyCursorId(bCopyCursor, wxGetKeyState(WXK_CONTROL), wxGetKeyState(WXK_SHIFT));
+    pWindow->SetCursor(nId ? GetCopyCursor(nId) : wxNullCursor);
 }

@@ -27,6 +27,6 @@ void InstallComboPictures();
 // Cursor 1011 or 1012 (bitmaps/<id>.png of a pack, hot spot at its top-left corner, else the drawing).
 wxCursor GetCopyCursor(int nId);
 
-// The copy-cursor behaviour of the combo boxes: the cursor 1012 while Ctrl and Shift are held, 1011
-// while one of them is, else the window's normal cursor.
-void UpdateCopyCursor(wxWindow* pWindow);
+// The copy-cursor behaviour of the combo boxes (GetCopyCursorId with the keys held now): cursor 1012 or
+// 1011, else the window's normal cursor.
+void UpdateCopyCursor(wxWindow* pWindow, bool bCopyCursor);

@@ -80,8 +80,8 @@ bool COwnerdrawedCombobox::Create(wxWindow* pParent, wxWindowID nId, const wxPoi
 
 void COwnerdrawedCombobox::OnCursorEvent(wxEvent& event)
 {
-    if (m_bCopyCursor)
-        UpdateCopyCursor(this);
+    if (m_bCopyCursor || GetCursor().IsOk())
+        UpdateCopyCursor(this, m_bCopyCursor);
     event.Skip();
 }
 

@@ -65,7 +65,7 @@ void CSpezialComboBox::OnIdle(wxIdleEvent& event)
 
 void CSpezialComboBox::OnCursorEvent(wxEvent& event)
 {
-    if (m_bCopyCursor)
-        UpdateCopyCursor(this);
+    if (m_bCopyCursor || GetCursor().IsOk())
+        UpdateCopyCursor(this, m_bCopyCursor);
     event.Skip();
 }

@@ -173,6 +173,13 @@ int GetComboItemIcon(ComboItemKind nKind, bool bDisabled)
     }
 }
 
+int GetCopyCursorId(bool bCopyCursor, bool bCtrl, bool bShift)
+{
+    if (!bCopyCursor || (!bCtrl && !bShift))
+        return 0;
+    return bCtrl && bShift ? 1012 : 1011;
+}
+
 int GetVisibleItemsHeight(int nItems, int nItemHeight, int nClientHeight)
 {
     return nItems * nItemHeight + nClientHeight + 2;

@@ -81,6 +81,10 @@ std::string GetComboItemDataSuffix(std::intptr_t nItemData);
 // 4 sub-entry, 5 disabled heading; -1 for kinds drawn without an icon.
 int GetComboItemIcon(ComboItemKind nKind, bool bDisabled);
 
+// The cursor resource a combo box with the copy cursor shows: 1012 while Ctrl and Shift are both held,
+// 1011 while one of them is, 0 (the normal cursor) otherwise or when the copy cursor is off.
+int GetCopyCursorId(bool bCopyCursor, bool bCtrl, bool bShift);
+
 // The new height of a combo box whose list shows nItems items: nItems x nItemHeight + nClientHeight + 2.
 int GetVisibleItemsHeight(int nItems, int nItemHeight, int nClientHeight);
 

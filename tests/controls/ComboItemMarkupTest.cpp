@@ -132,6 +132,15 @@ TEST(ComboItemMarkupTest, IconsAndSuffixesFollowKindAndState)
     EXPECT_EQ(GetComboItemDataSuffix(3), "");
 }
 
+TEST(ComboItemMarkupTest, CopyCursorFollowsTheModifierKeys)
+{
+    EXPECT_EQ(GetCopyCursorId(true, true, false), 1011);
+    EXPECT_EQ(GetCopyCursorId(true, false, true), 1011);
+    EXPECT_EQ(GetCopyCursorId(true, true, true), 1012);
+    EXPECT_EQ(GetCopyCursorId(true, false, false), 0);
+    EXPECT_EQ(GetCopyCursorId(false, true, true), 0);
+}
+
 TEST(ComboItemMarkupTest, VisibleItemsArithmetic)
 {
     // 10 x 13 + 18 + 2 = 150.
