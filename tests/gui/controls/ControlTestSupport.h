@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the control tests: a frame to host controls, a memory canvas to draw them on, pixel reads
-// from the canvas and from the screen.
+// from the canvas and from what the toolkit paints for a native widget.
 
 #include "common/ui/Colors.h"
 
@@ -102,28 +102,51 @@ inline bool IsNear(COLORREF cr1, COLORREF cr2, int nTolerance = 8)
            std::abs(GetBValue(cr1) - GetBValue(cr2)) <= nTolerance;
 }
 
-// The pixel the screen shows at a point of the window's client area, read from the X server's root
-// window through GDK (wxScreenDC may answer from an earlier copy of the screen). 0xFF000000 when GDK
-// cannot be reached.
-inline COLORREF ScreenPixel(wxWindow* pWindow, const wxPoint& point)
+// The pixel the toolkit paints at a point of the window's client area: the window's native widget is
+// drawn into an image (gtk_widget_draw), so the answer holds whatever other windows cover the screen.
+// 0xFF000000 when GTK cannot be reached or the point lies outside the widget.
+inline COLORREF PaintedPixel(wxWindow* pWindow, const wxPoint& point)
 {
-    using GetRoot = void* (*)();
-    using FromWindow = void* (*)(void*, int, int, int, int);
-    using GetPixels = unsigned char* (*)(void*);
-    using Unref = void (*)(void*);
-    const auto pGetRoot = reinterpret_cast<GetRoot>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
-    const auto pFromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
-    const auto pGetPixels = reinterpret_cast<GetPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
-    const auto pUnref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    if (!pGetRoot || !pFromWindow || !pGetPixels || !pUnref)
+    using CreateSurface = void* (*)(int, int, int);
+    using Create = void* (*)(void*);
+    using Draw = void (*)(void*, void*);
+    using Flush = void (*)(void*);
+    using GetData = unsigned char* (*)(void*);
+    using GetStride = int (*)(void*);
+    using Destroy = void (*)(void*);
+    using GetSize = int (*)(void*);
+    const auto pCreateSurface =
+        reinterpret_cast<CreateSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+    const auto pCreate = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
+    const auto pDraw = reinterpret_cast<Draw>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    const auto pFlush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
+    const auto pGetData = reinterpret_cast<GetData>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+    const auto pGetStride =
+        reinterpret_cast<GetStride>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
+    const auto pDestroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+    const auto pDestroySurface = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    const auto pWidth = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    const auto pHeight = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    void* pWidget = pWindow->GetHandle();
+    if (!pCreateSurface || !pCreate || !pDraw || !pFlush || !pGetData || !pGetStride || !pDestroy ||
+        !pDestroySurface || !pWidth || !pHeight || !pWidget)
         return 0xFF000000;
-    const wxPoint screen = pWindow->ClientToScreen(point);
-    void* pPixbuf = pFromWindow(pGetRoot(), screen.x, screen.y, 1, 1);
-    if (!pPixbuf)
+    // The widget's allocation and the window's client area share their top-left corner for entries and
+    // combo boxes.
+    const int nWidth = pWidth(pWidget);
+    const int nHeight = pHeight(pWidget);
+    if (point.x < 0 || point.y < 0 || point.x >= nWidth || point.y >= nHeight)
         return 0xFF000000;
-    const unsigned char* pPixel = pGetPixels(pPixbuf);
-    const COLORREF cr = RGB(pPixel[0], pPixel[1], pPixel[2]);
-    pUnref(pPixbuf);
+    constexpr int s_nFormatArgb32 = 0;
+    void* pSurface = pCreateSurface(s_nFormatArgb32, nWidth, nHeight);
+    void* pCairo = pCreate(pSurface);
+    pDraw(pWidget, pCairo);
+    pFlush(pSurface);
+    // ARGB32 in native byte order: blue, green, red, alpha on little-endian machines.
+    const unsigned char* pPixel = pGetData(pSurface) + point.y * pGetStride(pSurface) + 4 * point.x;
+    const COLORREF cr = RGB(pPixel[2], pPixel[1], pPixel[0]);
+    pDestroy(pCairo);
+    pDestroySurface(pSurface);
     return cr;
 }
 

@@ -53,9 +53,9 @@ TEST_F(CEditFieldsTest, EquityFieldsOfTwoPlayersAreColouredByTheirPercentage)
         EXPECT_EQ(pField->m_crBackground, aCases[i].crExpected);
         EXPECT_EQ(pField->GetShownBackground(), aCases[i].crExpected);
         EXPECT_EQ(FromWxColour(pField->GetBackgroundColour()), aCases[i].crExpected);
-        // What the screen shows inside the field.
-        EXPECT_TRUE(IsNear(ScreenPixel(pField, InsideRight(pField)), aCases[i].crExpected))
-            << std::hex << ScreenPixel(pField, InsideRight(pField));
+        // What the toolkit paints inside the field.
+        EXPECT_TRUE(IsNear(PaintedPixel(pField, InsideRight(pField)), aCases[i].crExpected))
+            << std::hex << PaintedPixel(pField, InsideRight(pField));
     }
 }
 
@@ -101,9 +101,9 @@ TEST_F(CEditFieldsTest, InvalidRangeTurnsLightRedOnScreen)
     EXPECT_EQ(pRange->GetShownBackground(), COLORREF(0xFFFFFF));
     EXPECT_FALSE(pBad->m_bValid);
     EXPECT_EQ(pBad->GetShownBackground(), COLORREF(0x7878E0));
-    EXPECT_TRUE(IsNear(ScreenPixel(pBad, InsideRight(pBad)), 0x7878E0))
-        << std::hex << ScreenPixel(pBad, InsideRight(pBad));
-    EXPECT_TRUE(IsNear(ScreenPixel(pRange, InsideRight(pRange)), 0xFFFFFF));
+    EXPECT_TRUE(IsNear(PaintedPixel(pBad, InsideRight(pBad)), 0x7878E0))
+        << std::hex << PaintedPixel(pBad, InsideRight(pBad));
+    EXPECT_TRUE(IsNear(PaintedPixel(pRange, InsideRight(pRange)), 0xFFFFFF));
     // The light red is in the native entry's style sheet ("#e07878" is RGB(224, 120, 120)).
     EXPECT_NE(pBad->GetNativeCss().find("#e07878"), std::string::npos);
     // The flat border is drawn in 0xB99D7F: "#7f9db9".
@@ -163,7 +163,7 @@ TEST_F(CEditFieldsTest, SpecialComboBoxColoursItsEntryAndFindsItems)
     ShowAndSettle();
     EXPECT_FALSE(pCombo->m_edit.m_bValid);
     EXPECT_EQ(pCombo->GetShownBackground(), COLORREF(0x7878E0));
-    EXPECT_TRUE(IsNear(ScreenPixel(pCombo, wxPoint(120, pCombo->GetClientSize().y / 2)), 0x7878E0));
+    EXPECT_TRUE(IsNear(PaintedPixel(pCombo, wxPoint(120, pCombo->GetClientSize().y / 2)), 0x7878E0));
 }
 
 TEST_F(CEditFieldsTest, RichEditReportsRightClicksToItsOwner)
