@@ -82,6 +82,16 @@ TEST_F(CEditFieldsTest, EquityFieldFollowsTextPlayersAndState)
     EXPECT_EQ(pField->m_crBackground, RGB(255, 0, 0));
 }
 
+TEST_F(CEditFieldsTest, SpinFieldBorderTakesItsBackground)
+{
+    auto* pField = new CEditWithBackgroundSpin(m_pPanel, wxID_ANY, "100", wxPoint(10, 10), wxSize(120, -1));
+    pField->UpdateColors();
+    EXPECT_EQ(pField->m_crBackground, RGB(0, 255, 0));
+    // Green background and a green border instead of the flat 0xB99D7F one.
+    EXPECT_NE(pField->GetNativeCss().find("border: 1px solid #00ff00"), std::string::npos);
+    EXPECT_EQ(pField->GetNativeCss().find("#7f9db9"), std::string::npos);
+}
+
 TEST_F(CEditFieldsTest, TypedTextRecolours)
 {
     auto* pField = new CEditWithBackground(m_pPanel, wxID_ANY, "", wxPoint(10, 10), wxSize(120, -1));
