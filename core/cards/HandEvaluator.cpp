@@ -11,8 +11,8 @@
 
 namespace hand_eval_detail {
 
-uint16_t g_anRankValues[1u << kHashSlotBits];
-uint16_t g_anDisplacements[1u << kHashBucketBits];
+uint16_t g_anRankValues[kRankValueSlots];
+uint32_t g_anRowOffsets[kRowCount];
 uint32_t g_anPatternParts[1u << 16];
 uint16_t g_anFlushValues[1u << 16];
 
@@ -55,62 +55,60 @@ void CollectMultisets(int nRank, int nLeft, RankMultiset& current, std::vector<R
     std::abort();
 }
 
-uint32_t BucketOf(uint32_t nRankPart)
+// Row displacement: the rank parts are cut into rows of 2^kRowShift consecutive numbers, and each row is
+// laid over the value table at the first offset where all its keys fall on free slots; the fullest rows
+// are placed first. Free slots are tested 64 offsets at a time on a bit set.
+void BuildRankRows(const std::vector<RankMultiset>& sets, const CHandRanking& ranking)
 {
-    return (nRankPart * kHashMultiplier) >> (32 - kHashBucketBits);
-}
-
-uint32_t HashSlotOf(uint32_t nRankPart)
-{
-    return (nRankPart * kHashMultiplier) & ((1u << kHashSlotBits) - 1);
-}
-
-// Hash and displace: each bucket of keys gets the smallest displacement that moves all its keys into
-// free slots; the largest buckets are placed first. The multiplier was chosen so that this succeeds with
-// displacements below 2^16.
-void BuildRankHash(const std::vector<RankMultiset>& sets, const CHandRanking& ranking)
-{
-    constexpr uint32_t nSlots = 1u << kHashSlotBits;
-    constexpr uint32_t nBuckets = 1u << kHashBucketBits;
-    constexpr uint32_t nMaxDisplacement = 1u << 16;
-    std::vector<std::vector<const RankMultiset*>> buckets(nBuckets);
+    constexpr uint32_t nRowWidth = 1u << kRowShift;
+    std::vector<std::vector<const RankMultiset*>> rows(kRowCount);
     for (const RankMultiset& set : sets)
-        buckets[BucketOf(set.nRankPart)].push_back(&set);
-    std::vector<uint32_t> order(nBuckets);
-    for (uint32_t n = 0; n < nBuckets; ++n)
+        rows[set.nRankPart >> kRowShift].push_back(&set);
+    std::vector<uint32_t> order(kRowCount);
+    for (uint32_t n = 0; n < kRowCount; ++n)
         order[n] = n;
     std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+                     [&](uint32_t a, uint32_t b) { return rows[a].size() > rows[b].size(); });
 
-    std::vector<uint8_t> used(nSlots, 0);
-    std::vector<uint32_t> slots;
-    for (uint32_t nBucket : order) {
-        const auto& keys = buckets[nBucket];
-        if (keys.empty())
-            break;
-        uint32_t nDisp = 0;
-        for (; nDisp < nMaxDisplacement; ++nDisp) {
-            slots.clear();
-            bool bFits = true;
-            for (const RankMultiset* p : keys) {
-                const uint32_t nSlot = HashSlotOf(p->nRankPart) ^ nDisp;
-                // A repeated slot inside the bucket means two rank parts are equal or hash alike.
-                if (used[nSlot] || std::find(slots.begin(), slots.end(), nSlot) != slots.end()) {
-                    bFits = false;
+    // One spare word so that a 64-bit window may start at any slot below kRankValueSlots.
+    std::vector<uint64_t> used(kRankValueSlots / 64 + 2, 0);
+    auto window = [&](uint32_t nSlot) {
+        const uint32_t nWord = nSlot / 64, nBit = nSlot % 64;
+        return nBit == 0 ? used[nWord] : (used[nWord] >> nBit) | (used[nWord + 1] << (64 - nBit));
+    };
+    uint32_t nTop = 0;
+    for (uint32_t nRow : order) {
+        // Empty rows (and rows past the largest rank part) point at the start of the table, so that any
+        // rank part of up to 52 cards reads inside it.
+        uint32_t nStart = 0;
+        const auto& keys = rows[nRow];
+        if (!keys.empty()) {
+            // A full row rarely fits among the rows placed before it: start it two rows before the end
+            // of the used slots instead of at 0, which keeps the build fast at a small cost in size.
+            if (keys.size() > 64 && nTop > 2 * nRowWidth)
+                nStart = (nTop - 2 * nRowWidth) & ~63u;
+            for (;; nStart += 64) {
+                if (nStart + nRowWidth > kRankValueSlots)
+                    FailBuild("rank table too small");
+                uint64_t nBlocked = 0;
+                for (const RankMultiset* p : keys) {
+                    nBlocked |= window(nStart + (p->nRankPart & (nRowWidth - 1)));
+                    if (nBlocked == ~0ull)
+                        break;
+                }
+                if (nBlocked != ~0ull) {
+                    nStart += static_cast<uint32_t>(std::countr_one(nBlocked));
                     break;
                 }
-                slots.push_back(nSlot);
             }
-            if (bFits)
-                break;
+            for (const RankMultiset* p : keys) {
+                const uint32_t nSlot = nStart + (p->nRankPart & (nRowWidth - 1));
+                used[nSlot / 64] |= 1ull << (nSlot % 64);
+                nTop = std::max(nTop, nSlot + 1);
+                g_anRankValues[nSlot] = static_cast<uint16_t>(ranking.RankOnlyValue(p->anCounts));
+            }
         }
-        if (nDisp == nMaxDisplacement)
-            FailBuild("no perfect hash for the rank table");
-        g_anDisplacements[nBucket] = static_cast<uint16_t>(nDisp);
-        for (size_t n = 0; n < keys.size(); ++n) {
-            used[slots[n]] = 1;
-            g_anRankValues[slots[n]] = static_cast<uint16_t>(ranking.RankOnlyValue(keys[n]->anCounts));
-        }
+        g_anRowOffsets[nRow] = nStart - (nRow << kRowShift);
     }
 }
 
@@ -131,7 +129,7 @@ void BuildTables()
     std::vector<RankMultiset> sets;
     RankMultiset current{};
     CollectMultisets(0, 7, current, sets);
-    BuildRankHash(sets, ranking);
+    BuildRankRows(sets, ranking);
 }
 
 std::once_flag s_built;

@@ -68,11 +68,18 @@ constexpr uint64_t kSuitFlags = 0x8888ull << kSuitCountShift;
 // Flag in the rank part of a suit pattern with five or more cards (MaskRankPart).
 constexpr uint32_t kPatternFlushFlag = 0x80000000u;
 
-// Perfect hash of the rank parts: h = part x multiplier (32 bits); the top 13 bits pick a bucket whose
-// displacement is XORed into the low 17 bits to give the slot.
-constexpr int kHashSlotBits = 17;
-constexpr int kHashBucketBits = 13;
-constexpr uint32_t kHashMultiplier = 0x2714F867u;
+// Perfect hash of the rank parts by row displacement: slot = part + g_anRowOffsets[part >> kRowShift]
+// (modulo 2^32). kRowCount covers the rank part of any set of up to 52 cards, 4 x (sum of the keys).
+constexpr int kRowShift = 12;
+constexpr uint32_t SumOfRankKeys()
+{
+    uint32_t nSum = 0;
+    for (uint32_t nKey : kRankKeys)
+        nSum += nKey;
+    return nSum;
+}
+constexpr uint32_t kRowCount = ((4 * SumOfRankKeys()) >> kRowShift) + 1;
+constexpr uint32_t kRankValueSlots = 1u << 19;
 
 // Card keys of the 52 cards.
 struct CardKeyTable
@@ -92,8 +99,8 @@ inline constexpr CardKeyTable g_cardKeys{};
 // g_anFlushValues: the value of the pattern as one suit (straight flush or flush), 0 below five ranks.
 extern uint32_t g_anPatternParts[1u << 16];
 extern uint16_t g_anFlushValues[1u << 16];
-extern uint16_t g_anRankValues[1u << kHashSlotBits];
-extern uint16_t g_anDisplacements[1u << kHashBucketBits];
+extern uint16_t g_anRankValues[kRankValueSlots];
+extern uint32_t g_anRowOffsets[kRowCount];
 
 // The four 16-bit words of a mask: diamonds, hearts, spades, clubs.
 inline uint32_t MaskWord(const CardMask& cards, int nWord)
@@ -116,9 +123,7 @@ inline HandValue FlushValue(const CardMask& cards)
 // Value of the best hand that ignores suits, for the rank part of 5 to 7 cards.
 inline HandValue RankValue(uint32_t nRankPart)
 {
-    const uint32_t h = nRankPart * kHashMultiplier;
-    const uint32_t nSlot = (h & ((1u << kHashSlotBits) - 1)) ^ g_anDisplacements[h >> (32 - kHashBucketBits)];
-    return g_anRankValues[nSlot];
+    return g_anRankValues[nRankPart + g_anRowOffsets[nRankPart >> kRowShift]];
 }
 
 } // namespace hand_eval_detail
