@@ -3,6 +3,7 @@
 #include "controls/OwnerdrawedStatic.h"
 
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 COwnerdrawedBoldText::COwnerdrawedBoldText(wxWindow* pParent, wxWindowID nId, const wxString& strText,
@@ -50,4 +51,14 @@ void COwnerdrawedBoldText::Draw(wxDC& dc, const wxRect& rect)
     dc.DestroyClippingRegion();
     if (oldFont.IsOk())
         dc.SetFont(oldFont);
+}
+
+wxSize COwnerdrawedBoldText::DoGetBestSize() const
+{
+    wxFont font = GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    wxClientDC dc(const_cast<COwnerdrawedBoldText*>(this));
+    dc.SetFont(font);
+    const wxSize size = dc.GetTextExtent(GetLabel().empty() ? wxString("X") : GetLabel());
+    return wxSize(size.x + 4, size.y + 4);
 }

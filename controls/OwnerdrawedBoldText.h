@@ -25,4 +25,8 @@ class COwnerdrawedBoldText : public COwnerDrawnControl
     COLORREF m_crText = 0;
 
     void Draw(wxDC& dc, const wxRect& rect) override;
+
+  protected:
+    // The label's width in bold plus 4 pixels, one text line high plus 4.
+    wxSize DoGetBestSize() const override;
 };
