@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/range/RangeEncoding.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -12,9 +14,8 @@
 // diamonds in bits 0-12 and the hearts in bits 16-28, word 1 (bits 32-63) the spades in bits 0-12 and the
 // clubs in bits 16-28; within a suit the bit number is the rank. The other bits are always 0.
 
+// kRankCount (13) and kSuitCount (4) come from the range model's encodings.
 constexpr int kCardCount = 52;
-constexpr int kRankCount = 13;
-constexpr int kSuitCount = 4;
 
 constexpr int kSuitHearts = 0;
 constexpr int kSuitDiamonds = 1;
