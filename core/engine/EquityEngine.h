@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The equity engine: free functions over one process-wide state, started once by InitEquityEngine and
@@ -39,6 +40,11 @@ extern int g_nProcessorCount;                // processors of the machine, at le
 extern std::string g_strEngineKeyword;       // the all-hands keyword given to InitEquityEngine
 extern CPreflopEquities* g_pPreflopEquities; // owned; null before start-up and after shutdown
 extern int g_nEvalCards; // cards per evaluated hand in the heads-up enumeration: 7, 6 or 5
+// The lookup-table evaluator's "LUT Ranks" and "LUT Suits Evals" blocks (core/lut/LutTables.h), owned;
+// null before start-up and after shutdown. The flush cache of the second is rewritten by every showdown
+// evaluation of the preflop multiway enumeration.
+extern uint32_t* g_pLutRanks;
+extern uint32_t* g_pLutSuitsEvals;
 
 // The current calculation: the caller's equity array, callback and context, kept by CalculateEquity for
 // the routines that report interim equities.

@@ -2,6 +2,7 @@
 
 #include "core/engine/EquityCalculation.h"
 #include "tests/core/engine/EngineTestSupport.h"
+#include "tests/core/multiway/EquityTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,55 +11,21 @@
 
 namespace {
 
-struct Result
+EquityOutcome Enumerate(const std::vector<std::string>& players, const std::string& strBoard,
+                        const std::string& strDead, int nStreet,
+                        ProgressRecorder* pProgressRecorder = nullptr)
 {
-    int nCode = 0;
-    double adEquity[kMaxEquityPlayers];
-    double adWin[kMaxEquityPlayers];
-    double adTie[kMaxEquityPlayers];
-};
-
-struct Recorder
-{
-    std::vector<double> progress; // values of the calls with flag 0
-    int nStarts = 0;
-    int nStopAt = -1; // answer 0 to this progress call (0-based); -1 never
-
-    static int Callback(void* pContext, int nFlag, double dValue, double* pData)
-    {
-        auto* pThis = static_cast<Recorder*>(pContext);
-        if (nFlag == 1) {
-            ++pThis->nStarts;
-            return 1;
-        }
-        pThis->progress.push_back(dValue);
-        return static_cast<int>(pThis->progress.size()) - 1 == pThis->nStopAt ? 0 : 1;
-    }
-};
-
-EquityRanges RangesOf(const std::vector<std::string>& players)
-{
-    EquityRanges ranges;
-    for (size_t i = 0; i < players.size(); ++i)
-        ranges[i] = players[i];
-    return ranges;
-}
-
-Result Enumerate(const std::vector<std::string>& players, const std::string& strBoard,
-                 const std::string& strDead, int nStreet, Recorder* pRecorder = nullptr)
-{
-    Result result;
-    for (int i = 0; i < kMaxEquityPlayers; ++i)
-        result.adEquity[i] = result.adWin[i] = result.adTie[i] = 7.0;
-    result.nCode = EnumerateMultiwayEquity(static_cast<int>(players.size()), RangesOf(players), strBoard,
-                                           strDead, result.adEquity, result.adWin, result.adTie, pRecorder,
-                                           pRecorder ? Recorder::Callback : nullptr, nStreet);
+    EquityOutcome result;
+    result.nCode = EnumerateMultiwayEquity(
+        static_cast<int>(players.size()), RangesOf(players), strBoard, strDead, result.adEquity, result.adWin,
+        result.adTie, pProgressRecorder, pProgressRecorder ? ProgressRecorder::Callback : nullptr, nStreet);
     return result;
 }
 
-Result Calculate(const std::vector<std::string>& players, const std::string& strBoardAndDead, int nStreet)
+EquityOutcome Calculate(const std::vector<std::string>& players, const std::string& strBoardAndDead,
+                        int nStreet)
 {
-    Result result;
+    EquityOutcome result;
     result.nCode = CalculateEquity(RangesOf(players), strBoardAndDead, 0, result.adEquity, result.adWin,
                                    result.adTie, nullptr, nullptr, nStreet, nullptr);
     return result;
@@ -95,8 +62,9 @@ TEST_F(MultiwayEnumerationTest, AgreesWithDealingEveryHandOneByOne)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.players[1] + " on " + c.pszBoard + " street " + std::to_string(c.nStreet));
-        const Result result = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
-        const OracleResult oracle = EnumerateByHand(c.players, c.pszOracleBoard, c.pszDead, c.nBoardTarget);
+        const EquityOutcome result = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
+        const OracleResult oracle =
+            EnumerateByHand(c.players, c.pszOracleBoard, c.pszDead, c.nBoardTarget);
         ASSERT_EQ(result.nCode, 0);
         double dSum = 0.0;
         for (size_t p = 0; p < c.players.size(); ++p) {
@@ -114,7 +82,7 @@ TEST_F(MultiwayEnumerationTest, AgreesWithDealingEveryHandOneByOne)
 TEST_F(MultiwayEnumerationTest, ThreeEqualHandsSplitEveryPot)
 {
     // Broadway on the board: every hand plays it.
-    const Result result = Enumerate({"2c3c", "2d3d", "2h4s"}, "AsKdQhJcTd", "", 2);
+    const EquityOutcome result = Enumerate({"2c3c", "2d3d", "2h4s"}, "AsKdQhJcTd", "", 2);
     ASSERT_EQ(result.nCode, 0);
     for (int p = 0; p < 3; ++p) {
         EXPECT_NEAR(result.adEquity[p], 100.0 / 3, 1e-9);
@@ -133,11 +101,11 @@ TEST_F(MultiwayEnumerationTest, WeightsEnterEveryDealForEveryPlayerCount)
         SCOPED_TRACE(n);
         std::vector<std::string> players(aPairs.begin(), aPairs.begin() + (n - 1));
         players.push_back("AA,50:JJ");
-        const Result half = Enumerate(players, "Js8h4h", "", 2);
+        const EquityOutcome half = Enumerate(players, "Js8h4h", "", 2);
         players.back() = "40:AA,20:JJ";
-        const Result scaled = Enumerate(players, "Js8h4h", "", 2);
+        const EquityOutcome scaled = Enumerate(players, "Js8h4h", "", 2);
         players.back() = "AA,JJ";
-        const Result full = Enumerate(players, "Js8h4h", "", 2);
+        const EquityOutcome full = Enumerate(players, "Js8h4h", "", 2);
         const OracleResult oracle = EnumerateByHand(players, "Js8h4h", "", 5);
         ASSERT_EQ(half.nCode, 0);
         for (int p = 0; p < n; ++p) {
@@ -168,7 +136,7 @@ TEST_F(MultiwayEnumerationTest, NoPossibleDealAnswersMinusNine)
     for (size_t i = 0; i < std::size(aCases); ++i) {
         const Case& c = aCases[i];
         SCOPED_TRACE(i);
-        const Result result = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
+        const EquityOutcome result = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
         EXPECT_EQ(result.nCode, anExpected[i]);
         if (anExpected[i] == -9) {
             EXPECT_EQ(result.adEquity[0], 0.0);
@@ -179,9 +147,9 @@ TEST_F(MultiwayEnumerationTest, NoPossibleDealAnswersMinusNine)
 
 TEST_F(MultiwayEnumerationTest, StopAtTheFirstReportKeepsTheDealsSoFar)
 {
-    Recorder recorder;
+    ProgressRecorder recorder;
     recorder.nStopAt = 0;
-    const Result stopped = Enumerate({"AA,KK,QQ", "JJ,TT,99", "AK,AQ"}, "", "2c", 0, &recorder);
+    const EquityOutcome stopped = Enumerate({"AA,KK,QQ", "JJ,TT,99", "AK,AQ"}, "", "2c", 0, &recorder);
     EXPECT_EQ(stopped.nCode, 0);
     EXPECT_EQ(recorder.nStarts, 1);
     // The report, then the last call.
@@ -194,8 +162,8 @@ TEST_F(MultiwayEnumerationTest, StopAtTheFirstReportKeepsTheDealsSoFar)
         dSum += stopped.adEquity[p];
     EXPECT_NEAR(dSum, 100.0, 1e-9);
 
-    Recorder full;
-    const Result complete = Enumerate({"AA,KK,QQ", "JJ,TT,99", "AK,AQ"}, "", "2c", 0, &full);
+    ProgressRecorder full;
+    const EquityOutcome complete = Enumerate({"AA,KK,QQ", "JJ,TT,99", "AK,AQ"}, "", "2c", 0, &full);
     ASSERT_EQ(complete.nCode, 0);
     EXPECT_GT(full.progress.size(), 2u);
     EXPECT_EQ(full.progress.back(), 100.0);
@@ -223,7 +191,7 @@ TEST_F(MultiwayEnumerationTest, CalculateEquityHonoursTheStreetOfThreeOrMorePlay
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(c.pszBoardAndDead) + " street " + std::to_string(c.nStreet));
-        const Result result = Calculate(players, c.pszBoardAndDead, c.nStreet);
+        const EquityOutcome result = Calculate(players, c.pszBoardAndDead, c.nStreet);
         const OracleResult oracle =
             EnumerateByHand(players, c.pszOracleBoard, c.pszOracleDead, c.nBoardTarget);
         ASSERT_EQ(result.nCode, 0);

@@ -1,5 +1,7 @@
 #include "tests/core/multiway/ShowdownTestSupport.h"
 
+#include "core/lut/LutTables.h"
+
 int ShowdownCard(const std::string& strText)
 {
     const int nRank = static_cast<int>(std::string("23456789TJQKA").find(strText[0])) + 1;
@@ -14,4 +16,35 @@ int PrepareHands(ShowdownContext& context, const std::vector<std::string>& hands
         SetShowdownHand(&context, static_cast<int>(k) + 1, ShowdownCard(hands[k].substr(0, 2)),
                         ShowdownCard(hands[k].substr(2, 2)));
     return PrepareShowdown(&context);
+}
+
+namespace {
+
+struct TestTables
+{
+    uint32_t* pRanks = AllocLutRanks();
+    uint32_t* pSuitsEvals = AllocLutSuitsEvals();
+    TestTables()
+    {
+        BuildLutRanks(pRanks);
+        BuildLutSuitsEvals(pSuitsEvals);
+    }
+};
+
+TestTables& GetTestTables()
+{
+    static TestTables s_tables;
+    return s_tables;
+}
+
+} // namespace
+
+const uint32_t* TestLutRanks()
+{
+    return GetTestTables().pRanks;
+}
+
+uint32_t* TestLutSuitsEvals()
+{
+    return GetTestTables().pSuitsEvals;
 }
