@@ -5,8 +5,8 @@
 
 #include "core/cards/CardEnumeration.h"
 #include "core/cards/CardMask.h"
+#include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
-#include "core/engine/EngineCardsShim.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/DealableCombos.h"
 
