@@ -1,5 +1,6 @@
 // brantel-bench: times the engine's entries from the command line.
 
+#include "bench/equity/AnalysisBench.h"
 #include "bench/equity/BenchCommands.h"
 
 #include <cstdio>
@@ -13,6 +14,24 @@ const BenchCommand s_aBenchCommands[] = {
      "[... RANGE10]",
      RunEquityBench},
     {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
+    {"heads-up-combos", "[--board CARDS] [--dead CARDS] [--street 0|1|2] RANGE1 RANGE2",
+     RunHeadsUpCombosBench},
+    {"fixed-hands", "[--board CARDS] [--trials N] [--seed N] HAND1 [... HAND10]", RunFixedHandsBench},
+    {"ranges-mc", "[--board CARDS] [--trials N] [--seed N] RANGE1 [... RANGE10]", RunRangesMonteCarloBench},
+    {"scenarios",
+     "--scenarios \"5d,6d,...\" [--board CARDS] [--dead CARDS] [--reports ROUNDS] [--seed N] RANGE1 [...]",
+     RunScenariosBench},
+    {"heat-map",
+     "--heroes RANGE [--board CARDS] [--dead CARDS] [--street 0|1|2] [--reports ROUNDS] [--seed N] RANGE2 "
+     "[...]",
+     RunHeatMapBench},
+    {"groups",
+     "--groups \"AA;KK;...\" [--board CARDS] [--dead CARDS] [--street 0|1|2] [--passes N] [--seed N] RANGE2 "
+     "[...]",
+     RunGroupsBench},
+    {"ev", "[--nodes N] [--records N] [--iterations N] [--board CARDS] [--seed N] SEAT1 SEAT2 [...]",
+     RunEVEquitiesBench},
+    {"ev-heads-up", "[--nodes N] [--records N] [--board CARDS] SEAT1 SEAT2", RunEVHeadsUpBench},
 };
 
 void PrintUsage()
