@@ -5,7 +5,7 @@
 
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/EVEquity.h"
-#include "core/engine/EngineCardsShim.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/RangeCombos.h"

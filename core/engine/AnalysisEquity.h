@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/CardMask.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EquityEngine.h"
 
 #include <string>
@@ -15,7 +16,7 @@
 // Prepared combination lists: n lists of kComboListEntries entries laid out one after another (masks of
 // two cards, weights in percent 0-100), with one count per list; entries past a count are not read.
 
-constexpr int kComboListEntries = 1326;
+constexpr int kComboListEntries = kMaxRangeCombos;
 
 // Exact heads-up enumeration over two prepared lists (pMasks: player 1's list, then player 2's; pCounts
 // their lengths): every pair of combinations that share no card with each other, the board or the dead

@@ -3,7 +3,7 @@
 #include "core/engine/AnalysisEquity.h"
 
 #include "core/engine/DealSampler.h"
-#include "core/engine/EngineCardsShim.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/PreflopEquities.h"
 
