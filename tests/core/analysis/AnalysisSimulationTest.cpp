@@ -200,6 +200,24 @@ TEST_F(AnalysisSimulationTest, HeatMapStoppedAtTheFirstReportStopsAfterTheFirstP
     EXPECT_LE(report.dWin + report.dTie, report.dTotal);
 }
 
+TEST_F(AnalysisSimulationTest, HeatMapReportsAfterEvery1024CombinationDraws)
+{
+    // AhKh against QQ on Jh7h2c: no draw is ever rejected, so every draw adds 100 boards of weight 1.
+    HeroCombos heroes;
+    heroes.Add(0, 1, 1, 1, "AhKh");
+    HeatMapRecorder recorder;
+    recorder.nStopAtReport = 3;
+    ASSERT_EQ(0, RunHeatMap(heroes, {"", "QQ"}, "Jh7h2c", recorder, EquityStreetRiver));
+    ASSERT_EQ(4u, recorder.reports.size());
+    EXPECT_EQ(1024.0 * 100, recorder.reports[1].dTotal);
+    EXPECT_EQ(2048.0 * 100, recorder.reports[2].dTotal);
+    EXPECT_EQ(3072.0 * 100, recorder.reports[3].dTotal);
+    EXPECT_EQ(0, recorder.reports[3].r1);
+    EXPECT_EQ(1, recorder.reports[3].r2);
+    EXPECT_EQ(1, recorder.reports[3].s1);
+    EXPECT_EQ(1, recorder.reports[3].s2);
+}
+
 TEST_F(AnalysisSimulationTest, HeatMapCellsWithAFixedSeedLandNearTheExactValue)
 {
     struct Case
