@@ -258,39 +258,37 @@ int CreditSubsetFlushes(Evaluation& ev, const Pattern& pattern, int nSize, int n
 {
     const uint32_t* pSuits = ev.pSuits;
     const SubsetList& subsets = nSize == 4 ? s_aFourOf[pattern.d] : s_aThreeOf[pattern.d];
-    // Per rank of the pattern: the ways to deal it when its card of suit s is on the board.
+    // Per subset its "LUT Suits Evals" state; per rank of the pattern the ways to deal it when its card of
+    // suit s is on the board.
+    uint32_t anState[10];
+    for (int j = 0; j < subsets.nCount; ++j) {
+        uint32_t nSetMask = 0;
+        for (int i = 0; i < pattern.d; ++i)
+            nSetMask |= (subsets.anSubsets[j] >> i & 1) ? 1u << (pattern.anRank[i] - 1) : 0u;
+        anState[j] = s_suitsIndex.anStates[nSetMask];
+    }
     int anWithSuit[5];
     for (int i = 0; i < pattern.d; ++i)
         anWithSuit[i] = Choose(ev.anRemaining[pattern.anRank[i]] - 1, pattern.anCount[i] - 1);
     int nTaken = 0;
     for (int s = 1; s <= nLastSuit; ++s) {
-        // Ranks whose card of suit s is in the deck, and the ways to deal each rank without that card.
+        // Ranks whose card of suit s is in the deck.
         int nFree = 0;
-        int anWithoutSuit[5];
-        for (int i = 0; i < pattern.d; ++i) {
-            const int r = pattern.anRank[i];
-            const bool bFree = (ev.anHeld[s] >> (r - 1) & 1) == 0;
-            nFree |= bFree ? 1 << i : 0;
-            anWithoutSuit[i] = Choose(ev.anRemaining[r] - (bFree ? 1 : 0), pattern.anCount[i]);
-        }
+        for (int i = 0; i < pattern.d; ++i)
+            nFree |= (ev.anHeld[s] >> (pattern.anRank[i] - 1) & 1) ? 0 : 1 << i;
         for (int j = 0; j < subsets.nCount; ++j) {
             const int nSubset = subsets.anSubsets[j];
-            if ((nSubset & ~nFree) != 0)
+            if ((nSubset & ~nFree) != 0 || pSuits[anState[j] + kCacheValue34 + s] <= nMaxRank)
                 continue;
-            uint32_t nSetMask = 0;
             int nBoards = 1;
             for (int i = 0; i < pattern.d; ++i) {
-                if (nSubset & (1 << i)) {
-                    nSetMask |= 1u << (pattern.anRank[i] - 1);
-                    nBoards *= anWithSuit[i];
-                } else {
-                    nBoards *= anWithoutSuit[i];
-                }
+                const int nWays =
+                    (nSubset >> i & 1)
+                        ? anWithSuit[i]
+                        : Choose(ev.anRemaining[pattern.anRank[i]] - (nFree >> i & 1), pattern.anCount[i]);
+                nBoards *= nWays;
             }
-            const uint32_t nState = s_suitsIndex.anStates[nSetMask];
-            if (pSuits[nState + kCacheValue34 + s] <= nMaxRank || nBoards == 0)
-                continue;
-            ev.pContext->aHands[pSuits[nState + kCacheEntry34 + s]].nWins += nBoards;
+            ev.pContext->aHands[pSuits[anState[j] + kCacheEntry34 + s]].nWins += nBoards;
             nTaken += nBoards;
         }
     }
