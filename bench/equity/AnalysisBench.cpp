@@ -3,9 +3,9 @@
 
 #include "bench/equity/AnalysisBench.h"
 
+#include "core/cards/EngineCards.h"
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/EVEquity.h"
-#include "core/cards/EngineCards.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/RangeCombos.h"

@@ -2,12 +2,10 @@
 
 #include "core/engine/AnalysisEquity.h"
 
-#include "core/engine/DealSampler.h"
 #include "core/cards/EngineCards.h"
+#include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/PreflopEquities.h"
-
-#include <memory>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/engine/EVEquity.h"
 
-#include "core/engine/DealSampler.h"
 #include "core/cards/EngineCards.h"
+#include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/HeadsUpEquity.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
