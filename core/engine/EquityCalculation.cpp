@@ -1,6 +1,6 @@
 #include "core/engine/EquityCalculation.h"
 
-#include "core/engine/EngineCardsShim.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/HeadsUpEquity.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/MonteCarloEquity.h"

@@ -1,7 +1,7 @@
 #include "core/engine/HeadsUpEquity.h"
 
 #include "core/cards/CardEnumeration.h"
-#include "core/engine/EngineCardsShim.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/DealableCombos.h"
 

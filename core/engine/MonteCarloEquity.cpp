@@ -1,6 +1,6 @@
 #include "core/engine/MonteCarloEquity.h"
 
-#include "core/engine/EngineCardsShim.h"
+#include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/RandomGenerators.h"
