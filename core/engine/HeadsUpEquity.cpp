@@ -188,7 +188,12 @@ int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, co
     int nParts = GetEquityPartCount();
     if (nStreet == 0 || nStreet == 1 || nBoardCards >= 5)
         nParts = 1;
-    nParts = static_cast<int>(std::min<size_t>(nParts, work.completions.size()));
+    // A thread pays off only with enough hands to value: each part gets at least about a tenth of a
+    // millisecond of work, so small questions stay on the calling thread.
+    constexpr size_t kEvaluationsPerPart = 100000;
+    const size_t nEvaluations = work.completions.size() * (work.combosA.size() + work.combosB.size());
+    nParts =
+        static_cast<int>(std::min<size_t>(nParts, std::max<size_t>(1, nEvaluations / kEvaluationsPerPart)));
     std::vector<EquityWorkBlock> blocks(nParts);
     const size_t nCompletions = work.completions.size();
     for (int i = 0; i < nParts; ++i) {
