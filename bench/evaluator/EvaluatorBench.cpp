@@ -9,8 +9,67 @@
 
 namespace {
 
-// Every 7-card hand once, in nested loops with the keys and masks of each level kept incrementally.
+// The last two cards of every hand as one list in enumeration order: (50, 49), (50, 48) ... (50, 0),
+// (49, 48) ... (1, 0), each with its key and mask. The pairs below a fifth card c5 are the list's suffix
+// that starts at (c5 - 1, c5 - 2).
+struct CardPairs
+{
+    std::vector<HandKey> keys;
+    std::vector<CardMask> masks;
+    int anStart[kCardCount] = {}; // index of the first pair whose higher card is c
+    CardPairs()
+    {
+        for (int c6 = kCardCount - 2; c6 >= 1; --c6) {
+            anStart[c6] = static_cast<int>(keys.size());
+            for (int c7 = c6 - 1; c7 >= 0; --c7) {
+                keys.push_back(CardKey(c6) + CardKey(c7));
+                masks.push_back(CardMaskOf(c6) | CardMaskOf(c7));
+            }
+        }
+        anStart[0] = static_cast<int>(keys.size());
+    }
+};
+
+// Every 7-card hand once, in enumeration order (c1 > c2 > ... > c7, each from the highest card down):
+// keys and masks of the first five cards kept level by level, the last two from the pair list.
 void BM_SevenCardsInOrder(benchmark::State& state)
+{
+    static const CardPairs pairs;
+    const HandKey* pPairKeys = pairs.keys.data();
+    const CardMask* pPairMasks = pairs.masks.data();
+    const int nPairs = static_cast<int>(pairs.keys.size());
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        for (int c1 = 51; c1 >= 6; --c1) {
+            const HandKey k1 = CardKey(c1);
+            const CardMask m1 = CardMaskOf(c1);
+            for (int c2 = c1 - 1; c2 >= 5; --c2) {
+                const HandKey k2 = k1 + CardKey(c2);
+                const CardMask m2 = m1 | CardMaskOf(c2);
+                for (int c3 = c2 - 1; c3 >= 4; --c3) {
+                    const HandKey k3 = k2 + CardKey(c3);
+                    const CardMask m3 = m2 | CardMaskOf(c3);
+                    for (int c4 = c3 - 1; c4 >= 3; --c4) {
+                        const HandKey k4 = k3 + CardKey(c4);
+                        const CardMask m4 = m3 | CardMaskOf(c4);
+                        for (int c5 = c4 - 1; c5 >= 2; --c5) {
+                            const HandKey k5 = k4 + CardKey(c5);
+                            const CardMask m5 = m4 | CardMaskOf(c5);
+                            for (int n = pairs.anStart[c5 - 1]; n < nPairs; ++n)
+                                nSum += EvaluateKeyed(k5 + pPairKeys[n], m5 | pPairMasks[n]);
+                        }
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * 133784560LL);
+}
+BENCHMARK(BM_SevenCardsInOrder)->Unit(benchmark::kMillisecond);
+
+// The same hands in seven plain nested loops, one card key added per level.
+void BM_SevenCardsNestedLoops(benchmark::State& state)
 {
     for (auto _ : state) {
         uint64_t nSum = 0;
@@ -44,7 +103,7 @@ void BM_SevenCardsInOrder(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 133784560LL);
 }
-BENCHMARK(BM_SevenCardsInOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsNestedLoops)->Unit(benchmark::kMillisecond);
 
 // The same hands through the generic enumeration with dead cards.
 void BM_SevenCardsEnumerateCardSets(benchmark::State& state)
