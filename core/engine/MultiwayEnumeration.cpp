@@ -10,6 +10,8 @@
 #include "core/engine/EngineText.h"
 #include "core/engine/DealableCombos.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -36,11 +38,34 @@ struct LiveCombos
     int nCount = 0;
 };
 
+// The last player's live combinations sorted by value, with the running sums of their weights and, per
+// mask bit, the combinations holding that card: the sums by outcome against a best value come from two
+// binary searches, less the combinations that meet the cards already dealt.
+struct LastPlayerIndex
+{
+    HandValue anValues[kMaxCombos];
+    double adWeights[kMaxCombos];
+    uint64_t anMasks[kMaxCombos];
+    double adPrefix[kMaxCombos + 1]; // adPrefix[i] = sum of the weights of combinations 0 .. i - 1
+    uint16_t anFirst[65]; // combinations holding mask bit b: anCombos[anFirst[b] .. anFirst[b + 1])
+    uint16_t anCombos[2 * kMaxCombos];
+    uint64_t nCards = 0; // mask bits held by any combination
+    int nCount = 0;
+};
+
+// Below this many live combinations the last player's loop simply tests each of them.
+constexpr int kIndexedLastPlayer = 24;
+
+// The players' combinations are kept by player, everything else by loop depth; anPlayerAt maps a depth to
+// its player. The player with the most combinations takes the innermost loop.
 struct Enumeration
 {
     int nPlayers = 0;
+    int anPlayerAt[kMaxEquityPlayers] = {};
     PlayerCombos players[kMaxEquityPlayers];
     LiveCombos live[kMaxEquityPlayers];
+    LastPlayerIndex last;
+    bool bIndexedLast = false;
     double adEquity[kMaxEquityPlayers] = {};
     double adWin[kMaxEquityPlayers] = {};
     double adTie[kMaxEquityPlayers] = {};
@@ -59,8 +84,76 @@ struct Enumeration
 
 void WriteEquities(const Enumeration& e, double* pEquity)
 {
-    for (int p = 0; p < e.nPlayers; ++p)
-        pEquity[p] = 100.0 * e.adEquity[p] / e.dTotal;
+    for (int d = 0; d < e.nPlayers; ++d)
+        pEquity[e.anPlayerAt[d]] = 100.0 * e.adEquity[d] / e.dTotal;
+}
+
+// Builds the index of the live combinations of the last depth.
+void IndexLastPlayer(const LiveCombos& live, LastPlayerIndex& last)
+{
+    const int n = live.nCount;
+    uint16_t anOrder[kMaxCombos];
+    for (int i = 0; i < n; ++i)
+        anOrder[i] = static_cast<uint16_t>(i);
+    std::sort(anOrder, anOrder + n,
+              [&live](uint16_t a, uint16_t b) { return live.anValues[a] < live.anValues[b]; });
+    uint16_t anPerBit[65] = {};
+    last.nCards = 0;
+    last.adPrefix[0] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int k = anOrder[i];
+        last.anValues[i] = live.anValues[k];
+        last.adWeights[i] = live.adWeights[k];
+        last.anMasks[i] = live.anMasks[k];
+        last.adPrefix[i + 1] = last.adPrefix[i] + live.adWeights[k];
+        last.nCards |= live.anMasks[k];
+        for (uint64_t m = live.anMasks[k]; m; m &= m - 1)
+            ++anPerBit[std::countr_zero(m) + 1];
+    }
+    for (int b = 0; b < 64; ++b)
+        anPerBit[b + 1] = static_cast<uint16_t>(anPerBit[b + 1] + anPerBit[b]);
+    for (int b = 0; b <= 64; ++b)
+        last.anFirst[b] = anPerBit[b];
+    for (int i = 0; i < n; ++i)
+        for (uint64_t m = last.anMasks[i]; m; m &= m - 1)
+            last.anCombos[anPerBit[std::countr_zero(m)]++] = static_cast<uint16_t>(i);
+    last.nCount = n;
+}
+
+// The last player's weights by outcome against nBest, without the combinations that meet nUsed.
+inline uint64_t SumIndexedLastPlayer(const LastPlayerIndex& last, uint64_t nUsed, HandValue nBest,
+                                     double& dAbove, double& dEqual, double& dBelow)
+{
+    const int n = last.nCount;
+    const int nLow =
+        static_cast<int>(std::lower_bound(last.anValues, last.anValues + n, nBest) - last.anValues);
+    const int nHigh =
+        static_cast<int>(std::upper_bound(last.anValues + nLow, last.anValues + n, nBest) - last.anValues);
+    dBelow = last.adPrefix[nLow];
+    dEqual = last.adPrefix[nHigh] - last.adPrefix[nLow];
+    dAbove = last.adPrefix[n] - last.adPrefix[nHigh];
+    uint64_t nDealt = static_cast<uint64_t>(n);
+    for (uint64_t nBits = nUsed & last.nCards; nBits; nBits &= nBits - 1) {
+        const int b = std::countr_zero(nBits);
+        const uint64_t nBit = nBits & (~nBits + 1);
+        for (int j = last.anFirst[b]; j < last.anFirst[b + 1]; ++j) {
+            const int i = last.anCombos[j];
+            // A combination meeting two dealt cards is taken off at the lower one only.
+            const uint64_t nOther = last.anMasks[i] & ~nBit;
+            if ((nOther & nUsed) != 0 && nOther < nBit)
+                continue;
+            const HandValue v = last.anValues[i];
+            const double w = last.adWeights[i];
+            if (v > nBest)
+                dAbove -= w;
+            else if (v == nBest)
+                dEqual -= w;
+            else
+                dBelow -= w;
+            --nDealt;
+        }
+    }
+    return nDealt;
 }
 
 // Reports progress once at least the threshold of deals is evaluated. Returns false when the callback
@@ -85,20 +178,24 @@ inline bool ReportProgress(Enumeration& e)
 template <int N>
 bool DealLastPlayer(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nBest, int nBestCount)
 {
-    const LiveCombos& live = e.live[N - 1];
     double dAbove = 0.0;
     double dEqual = 0.0;
     double dBelow = 0.0;
     uint64_t nDealt = 0;
-    for (int i = 0; i < live.nCount; ++i) {
-        if (live.anMasks[i] & nUsed)
-            continue;
-        const HandValue v = live.anValues[i];
-        const double w = live.adWeights[i];
-        dAbove += v > nBest ? w : 0.0;
-        dEqual += v == nBest ? w : 0.0;
-        dBelow += v < nBest ? w : 0.0;
-        ++nDealt;
+    if (e.bIndexedLast) {
+        nDealt = SumIndexedLastPlayer(e.last, nUsed, nBest, dAbove, dEqual, dBelow);
+    } else {
+        const LiveCombos& live = e.live[N - 1];
+        for (int i = 0; i < live.nCount; ++i) {
+            if (live.anMasks[i] & nUsed)
+                continue;
+            const HandValue v = live.anValues[i];
+            const double w = live.adWeights[i];
+            dAbove += v > nBest ? w : 0.0;
+            dEqual += v == nBest ? w : 0.0;
+            dBelow += v < nBest ? w : 0.0;
+            ++nDealt;
+        }
     }
     if (nDealt == 0)
         return true;
@@ -206,12 +303,18 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
     // Cards given twice count once: the board holds as many cards as its mask.
     const int nBoardCards = CountMaskCards(board);
 
-    // About 64 KB per player: on the heap, allocated once per call.
+    // About 800 KB: on the heap, allocated once per call.
     auto pEnumeration = std::make_unique<Enumeration>();
     Enumeration& e = *pEnumeration;
     e.nPlayers = nPlayers;
-    for (int p = 0; p < nPlayers; ++p)
+    for (int p = 0; p < nPlayers; ++p) {
         ReadPlayerCombos(ranges[p], known, e.players[p]);
+        e.anPlayerAt[p] = p;
+    }
+    const auto pLargest = std::max_element(e.anPlayerAt, e.anPlayerAt + nPlayers, [&e](int a, int b) {
+        return e.players[a].nCount < e.players[b].nCount;
+    });
+    std::rotate(pLargest, pLargest + 1, e.anPlayerAt + nPlayers);
 
     g_pCurrentEquity = pEquity;
     g_pCurrentCallback = pCallback;
@@ -231,9 +334,9 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
         ++e.nBoardsStarted;
         const CardMask fullBoard = board | dealt;
         const HandKey nFullKey = nBoardKey + nDealtKey;
-        for (int p = 0; p < nPlayers; ++p) {
-            const PlayerCombos& combos = e.players[p];
-            LiveCombos& live = e.live[p];
+        for (int d = 0; d < nPlayers; ++d) {
+            const PlayerCombos& combos = e.players[e.anPlayerAt[d]];
+            LiveCombos& live = e.live[d];
             live.nCount = 0;
             for (int i = 0; i < combos.nCount; ++i) {
                 if (combos.aMasks[i].Overlaps(fullBoard))
@@ -245,6 +348,9 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
                 ++live.nCount;
             }
         }
+        e.bIndexedLast = e.live[nPlayers - 1].nCount > kIndexedLastPlayer;
+        if (e.bIndexedLast)
+            IndexLastPlayer(e.live[nPlayers - 1], e.last);
         return pDealBoard(e);
     });
 
@@ -256,10 +362,11 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
     WriteEquities(e, pEquity);
     if (pCallback)
         pCallback(pContext, 0, 100.0, pEquity);
-    for (int p = 0; p < nPlayers; ++p) {
-        pEquity[p] = 100.0 * e.adEquity[p] / e.dTotal;
-        pWin[p] = 100.0 * e.adWin[p] / e.dTotal;
-        pTie[p] = 100.0 * e.adTie[p] / e.dTotal;
+    for (int d = 0; d < nPlayers; ++d) {
+        const int p = e.anPlayerAt[d];
+        pEquity[p] = 100.0 * e.adEquity[d] / e.dTotal;
+        pWin[p] = 100.0 * e.adWin[d] / e.dTotal;
+        pTie[p] = 100.0 * e.adTie[d] / e.dTotal;
     }
     return 0;
 }

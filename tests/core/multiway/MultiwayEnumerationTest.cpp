@@ -51,6 +51,9 @@ TEST_F(MultiwayEnumerationTest, AgreesWithDealingEveryHandOneByOne)
     const Case aCases[] = {
         {{"AhKh", "QQ", "JTs"}, "Qh7h2c", "", 2, 5, "Qh7h2c"},
         {{"AhKh", "50:QQ,KK", "JTs,98s", "7c7d"}, "Qh7h2c", "", 2, 5, "Qh7h2c"},
+        // A large range, first or last: the innermost loop sums it through its value index.
+        {{"22+,A2s+,50:KQ", "AhKh", "QQ"}, "Qh7h2c", "", 2, 5, "Qh7h2c"},
+        {{"AhKh", "JJ", "22+,A2s+,50:KQ"}, "Qh7h2c", "", 2, 5, "Qh7h2c"},
         // The turn and river of the text are cut away on the flop street, the river on the turn street.
         {{"AK", "QQ", "JTs"}, "Kd9c5s4h2d", "", 0, 3, "Kd9c5s"},
         {{"AK", "QQ", "JTs"}, "Kd9c5s4h2d", "", 1, 4, "Kd9c5s4h"},
