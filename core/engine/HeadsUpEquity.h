@@ -57,7 +57,8 @@ int EnumerateHeadsUpEquity(const EquityRanges& ranges, const std::string& strBoa
 // Exact equity of ranges[0] against ranges[1] on the board and dead cards, dealt as far as nStreet (board
 // cards beyond the street are ignored: street 0 keeps the flop, street 1 flop and turn). Writes entries 0
 // and 1 of the arrays in percent. Runs processors - 1 parts (at least one; one part when dealing to the
-// flop or turn or when the board is complete), part 0 on the calling thread. No progress calls; a
+// flop or turn, when the board is complete, and fewer when there are too few hands to value for
+// threads to pay off), part 0 on the calling thread. No progress calls; a
 // callback, when given, receives (context, 0, 100.0, equity) at the end.
 // Returns 0, or -9 with the arrays untouched when no pair of combinations can be dealt (also for a
 // board with more cards than the street holds, or with a card given twice).
