@@ -65,7 +65,7 @@ constexpr int kSuitCountShift = 32;
 // Adding 3 to every suit counter sets bit 3 of the counter of a suit holding five or more cards.
 constexpr uint64_t kSuitBias = 0x3333ull << kSuitCountShift;
 constexpr uint64_t kSuitFlags = 0x8888ull << kSuitCountShift;
-// Flag in the rank part of a suit pattern with five or more cards (MaskRankPart).
+// Flag in the rank part of a suit pattern with five or more cards (g_anPatternParts).
 constexpr uint32_t kPatternFlushFlag = 0x80000000u;
 
 // Perfect hash of the rank parts by row displacement: slot = part + g_anRowOffsets[part >> kRowShift]
@@ -144,6 +144,22 @@ inline HandValue EvaluateKeyed(HandKey nKey, CardMask cards)
     if ((nBiased & kSuitFlags) != 0) [[unlikely]]
         return FlushValue(cards);
     return RankValue(static_cast<uint32_t>(nBiased));
+}
+
+// ---- Rank-only evaluation ----
+//
+// The value of the best hand of 5 to 7 cards judged on their ranks alone (never a flush or a straight
+// flush), given as the sum of RankKey over the cards' ranks; sums for disjoint cards add up. The sum of
+// 5 to 7 ranks with at most four of a rank is below 2^25.
+
+constexpr uint32_t RankKey(int nRank)
+{
+    return hand_eval_detail::kRankKeys[nRank];
+}
+
+inline HandValue EvaluateRankKey(uint32_t nRankKeySum)
+{
+    return hand_eval_detail::RankValue(nRankKeySum);
 }
 
 // Value of a mask of 5 to 7 cards (not checked).

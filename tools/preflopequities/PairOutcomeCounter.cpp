@@ -47,7 +47,7 @@ CPairOutcomeCounter::CPairOutcomeCounter()
 
 uint32_t CPairOutcomeCounter::RankOnlyValue(uint64_t nRankPart)
 {
-    return hand_eval_detail::RankValue(nRankPart);
+    return EvaluateRankKey(static_cast<uint32_t>(nRankPart));
 }
 
 PairOutcome CPairOutcomeCounter::Count(int a1, int a2, int b1, int b2, int nBoardCards) const
@@ -69,11 +69,11 @@ PairOutcome CPairOutcomeCounter::Count(int a1, int a2, int b1, int b2, int nBoar
 
     PairOutcome outcome;
     std::array<int, 13> anPattern{};
-    uint64_t nHandPartA = 0; // 3 bits per rank counting cards, as the evaluator's rank part
+    uint64_t nHandPartA = 0; // sum of RankKey over the hand's ranks
     uint64_t nHandPartB = 0;
     for (int r = 0; r < 13; ++r) {
-        nHandPartA += static_cast<uint64_t>(setup.anRanksA[r]) << (3 * r);
-        nHandPartB += static_cast<uint64_t>(setup.anRanksB[r]) << (3 * r);
+        nHandPartA += static_cast<uint64_t>(setup.anRanksA[r]) * RankKey(r);
+        nHandPartB += static_cast<uint64_t>(setup.anRanksB[r]) * RankKey(r);
     }
 
     auto tally = [&outcome](uint32_t vA, uint32_t vB, int64_t nBoards) {
@@ -157,7 +157,7 @@ PairOutcome CPairOutcomeCounter::Count(int a1, int a2, int b1, int b2, int nBoar
         const int nMax = std::min(setup.anRemaining[r], nLeft);
         for (int k = 0; k <= nMax; ++k) {
             anPattern[r] = k;
-            self(self, r + 1, nLeft - k, nPart + (static_cast<uint64_t>(k) << (3 * r)));
+            self(self, r + 1, nLeft - k, nPart + static_cast<uint64_t>(k) * RankKey(r));
         }
         anPattern[r] = 0;
     };

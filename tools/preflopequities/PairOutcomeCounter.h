@@ -28,8 +28,8 @@ class CPairOutcomeCounter
     PairOutcome Count(int a1, int a2, int b1, int b2, int nBoardCards) const;
 
   private:
-    // Value of the best five-card hand that ignores suits, for 5 to 7 cards given as the evaluator's rank
-    // part (3 bits per rank counting its cards).
+    // Value of the best five-card hand that ignores suits, for 5 to 7 cards given as the sum of RankKey
+    // over their ranks.
     static uint32_t RankOnlyValue(uint64_t nRankPart);
 
     std::array<uint32_t, 8192> m_aFlushValue{}; // by set of ranks of one suit; 0 below five ranks
