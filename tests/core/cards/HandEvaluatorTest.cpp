@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -159,6 +160,36 @@ TEST(CHandEvaluatorTest, MaskKeyEqualsTheSumOfCardKeys)
         }
         ASSERT_EQ(MaskKey(mask), nKey) << MaskToText(mask);
     }
+}
+
+TEST(CHandEvaluatorTest, RankKeysGiveTheValueWithoutFlushes)
+{
+    // Hands without five cards of a suit: the rank-only value is the hand's value.
+    std::mt19937 random(13);
+    int nChecked = 0;
+    while (nChecked < 100000) {
+        int c[7];
+        CardMask mask;
+        uint32_t nRankSum = 0;
+        for (int n = 0; n < 7; ++n) {
+            do {
+                c[n] = static_cast<int>(random() % kCardCount);
+            } while (mask.Contains(c[n]));
+            mask |= CardMaskOf(c[n]);
+            nRankSum += RankKey(CardRank(c[n]));
+        }
+        bool bFlush = false;
+        for (int nSuit = 0; nSuit < kSuitCount; ++nSuit)
+            bFlush = bFlush || std::popcount(mask.SuitRanks(nSuit)) >= 5;
+        if (bFlush)
+            continue;
+        ASSERT_EQ(EvaluateRankKey(nRankSum), EvaluateCardList(c, 7)) << MaskToText(mask);
+        ++nChecked;
+    }
+    // A suited A-K-Q-J-T judged on ranks alone is the ace-high straight.
+    const uint32_t nRoyal =
+        RankKey(kRankAce) + RankKey(kRankKing) + RankKey(kRankQueen) + RankKey(kRankJack) + RankKey(kRankTen);
+    EXPECT_EQ(HandValueCategory(EvaluateRankKey(nRoyal)), kHandStraight);
 }
 
 TEST(CHandEvaluatorTest, NamedHandsCompareByTheRules)
