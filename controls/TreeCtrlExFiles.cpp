@@ -1,0 +1,332 @@
+// Loading and saving the range files, item labels and images of the range tree.
+#include "controls/TreeCtrlEx.h"
+
+#include "common/AppContext.h"
+#include "common/ui/MessageBox.h"
+#include "controls/RangeTreeDialogs.h"
+#include "controls/RangeTreeImages.h"
+#include "platform/base/FileIO.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+#include "rangetools/model/RangeTreeFile.h"
+#include "rangetools/model/RangeTreeLabels.h"
+
+#include <wx/display.h>
+#include <wx/imaglist.h>
+#include <wx/utils.h>
+
+#include <unordered_map>
+
+namespace {
+
+// String-table ids.
+constexpr int IDS_LOADING_RANGES = 5160;
+constexpr int IDS_SAVING_RANGES = 5161;
+constexpr int IDS_USER_RANGES = 5264;
+
+// Item images (see CreateRangeTreeImageList).
+constexpr int s_nImageFolderOpen = 0;
+constexpr int s_nImageRange = 1;
+constexpr int s_nImageUserFolder = 5;
+constexpr int s_nImageGroups = 6;
+constexpr int s_nImageGroupsNote = 7;
+constexpr int s_nImageRangeNote = 8;
+
+// A user file from this size on is read behind a progress window.
+constexpr size_t s_nProgressLoadBytes = 50001;
+// Saving more items than this shows a progress window; lines are written in batches of this many.
+constexpr int s_nProgressSaveItems = 200;
+constexpr int s_nSaveBatch = 30;
+
+wxString UserRootLabel()
+{
+    return LoadResourceString(IDS_USER_RANGES);
+}
+
+wxPoint CentreOf(const wxRect& rect)
+{
+    return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+} // namespace
+
+wxString CTreeCtrlEx::GetItemLabel(const wxTreeItemId& item) const
+{
+    if (!item.IsOk())
+        return wxString();
+    wxString strText = GetItemText(item);
+    const RangeTreeItemData* pData = GetRangeData(item);
+    if (pData && !pData->m_strSuffix.empty()) {
+        const size_t nAt = strText.find(pData->m_strSuffix);
+        if (nAt != wxString::npos)
+            strText.erase(nAt);
+    }
+    return strText;
+}
+
+wxTreeItemId CTreeCtrlEx::InsertLoadedLine(int nDepth, const wxString& strLabel, RangeTreeItemData* pData,
+                                           int nImage)
+{
+    wxTreeItemId parent;
+    if (m_hLastInserted.IsOk()) {
+        parent = m_hLastInserted;
+        const int nSteps = RangeTreeClimbSteps(GetItemDepth(m_hLastInserted), nDepth);
+        for (int i = 0; i < nSteps && parent.IsOk(); ++i)
+            parent = GetParentOf(parent);
+    }
+    const wxTreeItemId item = InsertUnder(parent, wxTreeItemId(), true, strLabel, nImage);
+    SetItemData(item, pData);
+    m_hLastInserted = item;
+    if (!m_hFirstInserted.IsOk())
+        m_hFirstInserted = item;
+    return item;
+}
+
+void CTreeCtrlEx::LoadRanges()
+{
+    wxBusyCursor wait;
+    if (!GetRootItem().IsOk())
+        AddRoot(wxString());
+    m_hLastInserted = wxTreeItemId();
+    m_hFirstInserted = wxTreeItemId();
+
+    if (GetShowPredefined()) {
+        for (const RangeTreeLine& line : ReadPredefinedRangeFile(GetPredefinedRangeFilePath())) {
+            auto* pData = new RangeTreeItemData;
+            pData->m_strRange = ToWx(line.strRange);
+            pData->m_nKind = RangeTreeItemData::kPredefined;
+            pData->m_bHasRange = !line.strRange.empty() || line.strLabel == "none";
+            pData->m_strComment = ToWx(line.strComment);
+            const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel), pData, 0);
+            if (!line.strRange.empty())
+                SetItemBold(item, true);
+            if (line.nImage >= 0) {
+                SetItemImage(item, line.nImage, wxTreeItemIcon_Normal);
+                SetItemImage(item, line.nImage, wxTreeItemIcon_Selected);
+            }
+        }
+    }
+
+    std::string strBytes;
+    if (ReadFileBytes(GetUserRangeFilePath(), strBytes)) {
+        std::unique_ptr<CRangeTreeProgress> pProgress;
+        if (strBytes.size() >= s_nProgressLoadBytes) {
+            RangeTreeProgressRequest request;
+            request.nCaptionId = IDS_LOADING_RANGES;
+            const wxPoint centre = CentreOf(wxDisplay(0u).GetGeometry());
+            request.nPlaceX = centre.x;
+            request.nPlaceY = centre.y;
+            request.bTopmost = true;
+            pProgress = OpenRangeTreeProgress(request);
+            if (pProgress)
+                pProgress->SetRange(0, int(std::min<size_t>(strBytes.size(), 0x7FFFFFFF)));
+        }
+        bool bRootRead = false;
+        const std::string strRootLabel = ToUtf8(UserRootLabel());
+        for (const UserRangeFilePiece& piece : SplitUserRangeFile(strBytes, m_bUserFileBom)) {
+            RangeTreeLine line;
+            if (ParseUserLine(piece.strText, strRootLabel, line)) {
+                auto* pData = new RangeTreeItemData;
+                pData->m_strRange = ToWx(line.strRange);
+                pData->m_nKind = bRootRead ? RangeTreeItemData::kUserRange : RangeTreeItemData::kUserRoot;
+                pData->m_bHasRange = !line.strRange.empty() || line.strLabel == "none";
+                pData->m_strComment = ToWx(line.strComment);
+                const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel), pData, 0);
+                if (bRootRead && !line.strLabel.empty())
+                    SetItemBold(item, true);
+                bRootRead = true;
+                UpdateItemLabel(item);
+            }
+            if (pProgress) {
+                if (pProgress->CheckCancelButton())
+                    break;
+                const int nPos = int(std::min<size_t>(piece.nEndOffset, 0x7FFFFFFE));
+                pProgress->SetPos(nPos + 1);
+                pProgress->SetPos(nPos);
+            }
+        }
+    }
+
+    if (!FindUserdefinedRoot().IsOk()) {
+        auto* pData = new RangeTreeItemData;
+        pData->m_nKind = RangeTreeItemData::kUserRoot;
+        const wxTreeItemId root = InsertUnder(wxTreeItemId(), wxTreeItemId(), true, UserRootLabel(), 0);
+        SetItemData(root, pData);
+    }
+
+    UpdateItemImages();
+    if (m_hFirstInserted.IsOk()) {
+        SelectItem(m_hFirstInserted);
+        Expand(m_hFirstInserted);
+    }
+}
+
+bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
+{
+    wxBusyCursor wait;
+    const int nTotal = GetItemCountAll();
+    std::unique_ptr<CRangeTreeProgress> pProgress;
+    if (nTotal > s_nProgressSaveItems) {
+        RangeTreeProgressRequest request;
+        request.pParent = this;
+        request.nCaptionId = IDS_SAVING_RANGES;
+        const wxPoint centre = CentreOf((pWindow ? pWindow : this)->GetScreenRect());
+        request.nPlaceX = centre.x;
+        request.nPlaceY = centre.y;
+        pProgress = OpenRangeTreeProgress(request);
+        if (pProgress)
+            pProgress->SetRange(0, nTotal);
+    }
+
+    std::string strText = std::string(kUserFileHeader) + "\n";
+    std::string strBatch;
+    int nVisited = 0;
+    for (wxTreeItemId item = FindUserdefinedRoot(); item.IsOk(); item = GetNextItemPreorder(item)) {
+        const RangeTreeItemData* pData = GetRangeData(item);
+        if (pData && pData->m_nKind != RangeTreeItemData::kGroupEntry) {
+            RangeTreeLine line;
+            line.nDepth = GetItemDepth(item);
+            line.strLabel = ToUtf8(GetItemLabel(item));
+            line.strRange = ToUtf8(pData->m_strRange);
+            line.strComment = ToUtf8(pData->m_strComment);
+            strBatch += FormatUserLine(line) + "\n";
+        }
+        if (++nVisited % s_nSaveBatch != 0)
+            continue;
+        strText += strBatch;
+        strBatch.clear();
+        if (pProgress) {
+            if (pProgress->CheckCancelButton()) {
+                const wxString strQuestion = wxString::Format(
+                    "Attention!\n\tOnly %d from %d ranges are saved. All remaining ranges will be lost.\n\n"
+                    "\tStop saving the ranges nevertheless?",
+                    nVisited, nTotal);
+                if (ShowMessageBoxText(GetParent(), strQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
+                    break;
+            }
+            pProgress->SetPos(nVisited + 1);
+            pProgress->SetPos(nVisited);
+        }
+    }
+    strText += strBatch;
+    if (pProgress)
+        pProgress->SetPos(nTotal);
+    return WriteFileAtomic(GetUserRangeFilePath(), EncodeUserRangeFile(strText, m_bUserFileBom));
+}
+
+int CTreeCtrlEx::GetColorBoxImage(COLORREF crColor)
+{
+    const auto it = m_mapColorBoxes.find(crColor);
+    if (it != m_mapColorBoxes.end())
+        return it->second;
+    const int nImage = AddColorBoxImage(GetImageList(), crColor);
+    m_mapColorBoxes[crColor] = nImage;
+    return nImage;
+}
+
+void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
+{
+    RangeTreeItemData* pData = GetRangeData(item);
+    if (!pData)
+        return;
+    if (pData->m_nKind == RangeTreeItemData::kUserRange)
+        SetItemBold(item, true);
+    if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
+        return;
+    const RangeTreeLabelInfo info =
+        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), GetAppContext().m_nDecimalsPercentages);
+    const wxString strLabel = GetItemLabel(item);
+    pData->m_strRange = ToWx(info.strRange);
+    pData->m_strSuffix = ToWx(info.strSuffix);
+    if (info.bGrouped)
+        pData->m_nId = 0;
+    SetItemText(item, m_bShowItemInfo ? strLabel + pData->m_strSuffix : strLabel);
+
+    // Entries go under the item or under the entry of their parent group, found among this item's own.
+    std::unordered_map<int, wxTreeItemId> entries{{0, item}};
+    for (const RangeTreeGroupEntry& entry : info.entries) {
+        const auto itParent = entries.find(entry.nParent);
+        const wxTreeItemId parent = itParent != entries.end() ? itParent->second : item;
+        auto* pEntry = new RangeTreeItemData;
+        pEntry->m_strRange = ToWx(entry.strRange);
+        pEntry->m_nKind = RangeTreeItemData::kGroupEntry;
+        pEntry->m_bHasRange = true;
+        pEntry->m_crColor = entry.crColor;
+        pEntry->m_nId = entry.nId;
+        pEntry->m_strSuffix = ToWx(entry.strSuffix);
+        const wxString strName = ToWx(entry.strName);
+        const int nImage = GetColorBoxImage(entry.crColor);
+        const wxTreeItemId child = AppendItem(
+            parent, m_bShowItemInfo ? strName + pEntry->m_strSuffix : strName, nImage, nImage, pEntry);
+        entries.emplace(entry.nId, child);
+    }
+}
+
+void CTreeCtrlEx::UpdateAllItemLabels(const wxTreeItemId& from)
+{
+    // Entries added on the way are skipped: UpdateItemLabel does nothing for them.
+    for (wxTreeItemId item = from; item.IsOk(); item = GetNextItemPreorder(item))
+        UpdateItemLabel(item);
+}
+
+void CTreeCtrlEx::ShowItemInfo(bool bShow)
+{
+    m_bShowItemInfo = bShow;
+    const wxTreeItemId first = GetFirstRootItem();
+    for (wxTreeItemId item = GetNextItemPreorder(first); item.IsOk(); item = GetNextItemPreorder(item)) {
+        const RangeTreeItemData* pData = GetRangeData(item);
+        if (!pData)
+            continue;
+        const wxString strLabel = GetItemLabel(item);
+        SetItemText(item, bShow ? strLabel + pData->m_strSuffix : strLabel);
+    }
+}
+
+void CTreeCtrlEx::UpdateItemImage(const wxTreeItemId& item)
+{
+    const RangeTreeItemData* pData = GetRangeData(item);
+    if (!pData)
+        return;
+    int nImage = -1;
+    switch (pData->m_nKind) {
+    case RangeTreeItemData::kPredefined:
+        nImage = ItemHasChildren(item) ? s_nImageFolderOpen : s_nImageRange;
+        break;
+    case RangeTreeItemData::kUserRoot:
+    case RangeTreeItemData::kUserFolder:
+        nImage = s_nImageUserFolder;
+        break;
+    case RangeTreeItemData::kUserRange:
+        if (ItemHasChildren(item))
+            nImage = pData->m_strComment.empty() ? s_nImageGroups : s_nImageGroupsNote;
+        else
+            nImage = pData->m_strComment.empty() ? s_nImageRange : s_nImageRangeNote;
+        break;
+    case RangeTreeItemData::kGroupEntry:
+        // The entry's colour box stands in its picture's place.
+        nImage = GetColorBoxImage(pData->m_crColor);
+        break;
+    default:
+        return;
+    }
+    SetItemImage(item, nImage, wxTreeItemIcon_Normal);
+    SetItemImage(item, nImage, wxTreeItemIcon_Selected);
+}
+
+void CTreeCtrlEx::UpdateItemImages()
+{
+    const wxTreeItemId first = GetFirstRootItem();
+    for (wxTreeItemId item = GetNextItemPreorder(first); item.IsOk(); item = GetNextItemPreorder(item)) {
+        SetItemColor(item, 0);
+        RangeTreeItemData* pData = GetRangeData(item);
+        if (!pData)
+            continue;
+        const bool bUserItem = pData->m_nKind == RangeTreeItemData::kUserFolder ||
+                               pData->m_nKind == RangeTreeItemData::kUserRange;
+        if (bUserItem && pData->m_strRange.empty()) {
+            pData->m_nKind = RangeTreeItemData::kUserFolder;
+            SetItemBold(item, false);
+        }
+        UpdateItemImage(item);
+    }
+}

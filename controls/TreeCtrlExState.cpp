@@ -1,0 +1,163 @@
+#include "controls/TreeCtrlEx.h"
+
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "common/SystemServices.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+
+#include <memory>
+
+namespace {
+
+// Keys of a tree's section in the settings store.
+constexpr const char* s_pszTreeState = "TreeState";
+constexpr const char* s_pszCheckState = "CheckState";
+constexpr const char* s_pszFirstVisible = "FirstVisible";
+// The section whose expanded items go to TreeState.ini instead.
+constexpr const char* s_pszHandRangeSection = "HandrangeDialog";
+constexpr size_t s_nMaxStateLine = 199999;
+
+// The application's settings store, or one of our own before the application has made it.
+CIniProfile& Settings()
+{
+    if (CIniProfile* pProfile = GetAppContext().m_pIniProfile)
+        return *pProfile;
+    static std::unique_ptr<CIniProfile> s_pProfile;
+    if (!s_pProfile)
+        s_pProfile = std::make_unique<CIniProfile>();
+    return *s_pProfile;
+}
+
+std::string TreeStateFilePath()
+{
+    return GetDataFolder() + "/TreeState.ini";
+}
+
+// The next item in visible order: the first child of an expanded item, else the next sibling of the
+// item or of its nearest ancestor that has one.
+wxTreeItemId NextVisibleInOrder(const wxTreeCtrl* pTree, const wxTreeItemId& item)
+{
+    if (pTree->ItemHasChildren(item) && pTree->IsExpanded(item)) {
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId child = pTree->GetFirstChild(item, cookie);
+        if (child.IsOk())
+            return child;
+    }
+    for (wxTreeItemId up = item; up.IsOk() && up != pTree->GetRootItem(); up = pTree->GetItemParent(up)) {
+        const wxTreeItemId next = pTree->GetNextSibling(up);
+        if (next.IsOk())
+            return next;
+    }
+    return wxTreeItemId();
+}
+
+// The first root-level item of any tree, with or without a hidden root.
+wxTreeItemId FirstRootLevelItem(const wxTreeCtrl* pTree)
+{
+    const wxTreeItemId root = pTree->GetRootItem();
+    if (!root.IsOk() || !pTree->HasFlag(wxTR_HIDE_ROOT))
+        return root;
+    wxTreeItemIdValue cookie;
+    return pTree->GetFirstChild(root, cookie);
+}
+
+} // namespace
+
+int GetFirstVisibleIndex(const wxTreeCtrl* pTree)
+{
+    if (!pTree)
+        return 0;
+    int nIndex = 0;
+    for (wxTreeItemId item = FirstRootLevelItem(pTree); item.IsOk(); item = NextVisibleInOrder(pTree, item)) {
+        wxRect rect;
+        // Scrolling goes in steps of several pixels, so the row above may still show a sliver: the
+        // first visible row is the first whose middle is in view.
+        if (pTree->GetBoundingRect(item, rect) && rect.y + rect.height / 2 >= 0)
+            return nIndex;
+        ++nIndex;
+    }
+    return 0;
+}
+
+void SetFirstVisibleIndex(wxTreeCtrl* pTree, int n)
+{
+    if (!pTree || n < 0)
+        return;
+    wxTreeItemId item = FirstRootLevelItem(pTree);
+    for (int i = 0; i < n && item.IsOk(); ++i)
+        item = NextVisibleInOrder(pTree, item);
+    if (!item.IsOk())
+        return;
+    // Scrolling to the last item first makes the wanted one come in from above, so it lands at the top.
+    wxTreeItemId last = item;
+    for (wxTreeItemId walk = item; walk.IsOk(); walk = NextVisibleInOrder(pTree, walk))
+        last = walk;
+    pTree->ScrollTo(last);
+    pTree->ScrollTo(item);
+}
+
+bool CTreeCtrlEx::WriteTreeStateFile(const std::string& strText)
+{
+    return WriteFileAtomic(TreeStateFilePath(), "[TreeState]\r\n" + strText);
+}
+
+std::string CTreeCtrlEx::ReadTreeStateFile()
+{
+    std::string strBytes;
+    if (!ReadFileBytes(TreeStateFilePath(), strBytes, 16u << 20))
+        return std::string();
+    const std::vector<std::string> lines = SplitLines(strBytes);
+    if (lines.size() < 2)
+        return std::string();
+    return lines[1].substr(0, s_nMaxStateLine);
+}
+
+void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)
+{
+    std::string strExpanded;
+    std::string strChecks;
+    for (wxTreeItemId item = GetFirstRootItem(); item.IsOk(); item = GetNextItemPreorder(item)) {
+        if (ItemHasChildren(item))
+            strExpanded += IsExpanded(item) ? '1' : '0';
+        strChecks += GetCheckState(item) == 2 ? '1' : '0';
+    }
+    CIniProfile& settings = Settings();
+    if (strSection == s_pszHandRangeSection)
+        WriteTreeStateFile(strExpanded);
+    else
+        settings.WriteString(strSection, s_pszTreeState, strExpanded);
+    if (bWithChecks)
+        settings.WriteString(strSection, s_pszCheckState, strChecks);
+    settings.WriteInt(strSection, s_pszFirstVisible, GetFirstVisibleIndex(this));
+}
+
+void CTreeCtrlEx::LoadTreeState(const std::string& strSection, bool bWithChecks)
+{
+    CIniProfile& settings = Settings();
+    const std::string strExpanded = strSection == s_pszHandRangeSection
+                                        ? ReadTreeStateFile()
+                                        : settings.GetString(strSection, s_pszTreeState, "");
+    for (wxTreeItemId item = GetFirstRootItem(); item.IsOk(); item = GetNextItemPreorder(item))
+        if (ItemHasChildren(item))
+            Collapse(item);
+    size_t i = 0;
+    for (wxTreeItemId item = GetFirstRootItem(); item.IsOk(); item = GetNextItemPreorder(item)) {
+        if (!ItemHasChildren(item))
+            continue;
+        if (i < strExpanded.size() && strExpanded[i] == '1')
+            Expand(item);
+        ++i;
+    }
+    if (bWithChecks) {
+        const std::string strChecks = settings.GetString(strSection, s_pszCheckState, "");
+        size_t j = 0;
+        for (wxTreeItemId item = GetFirstRootItem(); item.IsOk() && j < strChecks.size();
+             item = GetNextItemPreorder(item), ++j)
+            SetCheckAndPropagate(item, strChecks[j] == '1');
+    }
+    const wxTreeItemId first = GetFirstRootItem();
+    if (first.IsOk())
+        SelectItem(first);
+    SetFirstVisibleIndex(this, settings.GetInt(strSection, s_pszFirstVisible, 0));
+}
