@@ -11,6 +11,8 @@
 
 #include "core/lut/LutTables.h"
 
+#include <bit>
+
 namespace {
 
 // ---- Table access: a state is the position of its slot 0 within its block ----
@@ -80,7 +82,7 @@ void IndexSuitsStates(const uint32_t* pSuits)
     if (s_suitsIndex.pBlock == pSuits)
         return;
     for (uint32_t nMask = 0; nMask < (1u << 13); ++nMask) {
-        const int nRanks = __builtin_popcount(nMask);
+        const int nRanks = std::popcount(nMask);
         if (nRanks < 3 || nRanks > 5)
             continue;
         uint32_t nState = 0;

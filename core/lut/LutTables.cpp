@@ -1,5 +1,6 @@
 #include "core/lut/LutTables.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -222,7 +223,7 @@ class CRanksBuilder
     uint32_t Create(Level& level, MultisetKey nKey, int nLevel)
     {
         const uint32_t nDistinct = DistinctMask(nKey);
-        const bool bAllDistinct = static_cast<int>(__builtin_popcount(nDistinct)) == nLevel;
+        const bool bAllDistinct = std::popcount(nDistinct) == nLevel;
         uint32_t nPosition;
         if (nLevel <= 4)
             nPosition = Allocate(13); // slot 0 shares the last slot of the state before
@@ -251,7 +252,7 @@ class CRanksBuilder
         for (size_t i = 0; i < level.keys.size(); ++i) {
             const uint32_t nPosition = level.positions[i];
             const uint32_t nDistinct = DistinctMask(level.keys[i]);
-            const bool bAllDistinct = __builtin_popcount(nDistinct) == 6;
+            const bool bAllDistinct = std::popcount(nDistinct) == 6;
             for (int r = 1; r <= 13; ++r) {
                 const MultisetKey nKey = AddRank(level.keys[i], r);
                 int anCount[14];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 #include <random>
@@ -145,7 +146,7 @@ TEST(LutTablesTest, BlockSizesAndStatesPerLevel)
     for (int k = 1; k <= 5; ++k) {
         std::set<uint32_t> distinct;
         for (uint32_t nMask = 0; nMask < (1u << 13); ++nMask) {
-            if (__builtin_popcount(nMask) != k)
+            if (std::popcount(nMask) != k)
                 continue;
             std::vector<int> ranks;
             for (int r = 13; r >= 1; --r)
