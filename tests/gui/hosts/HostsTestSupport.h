@@ -1,0 +1,32 @@
+#pragma once
+// Helpers of the host tests: the control tests' canvas and pixel reads, and waits on the event loop.
+
+#include "tests/gui/controls/ControlTestSupport.h"
+
+#include <wx/app.h>
+#include <wx/stopwatch.h>
+
+#include <functional>
+
+// Runs the event loop until the condition holds or nMaxMilliseconds have passed; returns the condition.
+inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseconds = 5000)
+{
+    wxStopWatch watch;
+    while (!fnCondition()) {
+        if (watch.Time() > nMaxMilliseconds)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Runs the event loop for about nMilliseconds.
+inline void RunEventsFor(long nMilliseconds)
+{
+    wxStopWatch watch;
+    while (watch.Time() < nMilliseconds) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+}
