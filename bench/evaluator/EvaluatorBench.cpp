@@ -118,20 +118,46 @@ void BM_SevenCardsEnumerateCardSets(benchmark::State& state)
 }
 BENCHMARK(BM_SevenCardsEnumerateCardSets)->Unit(benchmark::kMillisecond);
 
-template <int N> void BM_AllHandsFromMasks(benchmark::State& state)
+// Leading cards below nAbove in nested loops (nLeading of them), then every pair of lower cards.
+uint64_t SumHandsInOrder(const CardPairs& pairs, int nAbove, int nLeading, HandKey nKey, CardMask mask)
+{
+    uint64_t nSum = 0;
+    if (nLeading == 0) {
+        const int nPairs = static_cast<int>(pairs.keys.size());
+        for (int n = pairs.anStart[nAbove - 1]; n < nPairs; ++n)
+            nSum += EvaluateKeyed(nKey + pairs.keys[n], mask | pairs.masks[n]);
+        return nSum;
+    }
+    for (int c = nAbove - 1; c >= nLeading + 1; --c)
+        nSum += SumHandsInOrder(pairs, c, nLeading - 1, nKey + CardKey(c), mask | CardMaskOf(c));
+    return nSum;
+}
+
+// Every N-card hand in enumeration order with incremental keys, as for seven cards.
+template <int N> void BM_HandsInOrder(benchmark::State& state)
+{
+    static const CardPairs pairs;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SumHandsInOrder(pairs, kCardCount, N - 2, 0, CardMask{}));
+    state.SetItemsProcessed(state.iterations() * (N == 5 ? 2598960LL : 20358520LL));
+}
+BENCHMARK(BM_HandsInOrder<5>)->Name("BM_FiveCardsInOrder")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandsInOrder<6>)->Name("BM_SixCardsInOrder")->Unit(benchmark::kMillisecond);
+
+// All five-card hands from an array of masks (21 MB), each evaluated from its mask alone.
+void BM_FiveCardsFromMasks(benchmark::State& state)
 {
     std::vector<CardMask> hands;
-    EnumerateCardSets(N, CardMask{}, [&](CardMask cards) { hands.push_back(cards); });
+    EnumerateCardSets(5, CardMask{}, [&](CardMask cards) { hands.push_back(cards); });
     for (auto _ : state) {
         uint64_t nSum = 0;
-        for (CardMask cards : hands)
-            nSum += EvaluateCards(cards, N);
+        for (const CardMask& cards : hands)
+            nSum += EvaluateCards(cards, 5);
         benchmark::DoNotOptimize(nSum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
 }
-BENCHMARK(BM_AllHandsFromMasks<5>)->Name("BM_FiveCardsAllMasks")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllHandsFromMasks<6>)->Name("BM_SixCardsAllMasks")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveCardsFromMasks)->Unit(benchmark::kMillisecond);
 
 struct RandomHand
 {
