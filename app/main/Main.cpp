@@ -1,19 +1,4 @@
-// Entry of the brantel executable.
-#include <wx/wx.h>
+// Entry of the brantel executable: the application object runs the program.
+#include "app/BrantelApp.h"
 
-namespace {
-
-class CBrantelStartApp : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel", wxDefaultPosition, wxSize(900, 650));
-        pFrame->Show();
-        return true;
-    }
-};
-
-} // namespace
-
-wxIMPLEMENT_APP(CBrantelStartApp);
+wxIMPLEMENT_APP(CBrantelApp);

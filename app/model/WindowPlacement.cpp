@@ -2,6 +2,9 @@
 
 #include "common/IniProfile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 // The position Windows reports for a minimised window; a saved one means "no position".
 constexpr int kMinimizedPosition = -32000;
@@ -84,4 +87,22 @@ void WriteWindowPlacementKeys(CIniProfile& profile, const std::string& strSectio
     profile.WriteInt(strSection, "Top", rcWindow.top);
     profile.WriteInt(strSection, "Width", rcWindow.Width());
     profile.WriteInt(strSection, "Height", rcWindow.Height());
+}
+
+int FindNearestRect(const std::vector<PlacementRect>& rects, int nX, int nY)
+{
+    int nBest = -1;
+    std::int64_t nBestDistance = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const PlacementRect& rc = rects[i];
+        // Distance along each axis to the rectangle's pixels (right and bottom lie outside it).
+        const std::int64_t nDx = nX < rc.left ? rc.left - nX : nX >= rc.right ? nX - (rc.right - 1) : 0;
+        const std::int64_t nDy = nY < rc.top ? rc.top - nY : nY >= rc.bottom ? nY - (rc.bottom - 1) : 0;
+        const std::int64_t nDistance = nDx * nDx + nDy * nDy;
+        if (nBest < 0 || nDistance < nBestDistance) {
+            nBest = static_cast<int>(i);
+            nBestDistance = nDistance;
+        }
+    }
+    return nBest;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CIniProfile;
 
@@ -72,3 +73,7 @@ PlacementDecision DecideWindowPlacement(const WindowPlacementKeys& keys, bool bS
 // more (Left, Top, Width and Height keep the last normal placement), else Left, Top, Width and Height.
 void WriteWindowPlacementKeys(CIniProfile& profile, const std::string& strSection, bool bSize, int nState,
                               const PlacementRect& rcWindow);
+
+// The index of the rectangle nearest to the point (0 distance when a rectangle holds it; the first of
+// equals wins); -1 for an empty list. Picks the monitor a maximised window goes back to.
+int FindNearestRect(const std::vector<PlacementRect>& rects, int nX, int nY);

@@ -158,3 +158,28 @@ TEST_F(WindowPlacementKeysTest, MissingKeysReadAsDefaults)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NearestRectTest, MaximisedWindowGoesBackToTheNearestMonitor)
+{
+    const std::vector<PlacementRect> monitors = {{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}};
+    struct Case
+    {
+        int nX, nY;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {1920, -4, 1},   // saved corner of a window maximised on the second monitor plus the frame
+        {1919, 500, 0},  // last column of the first
+        {5000, 500, 1},  // right of everything
+        {-300, 2000, 0}, // below and left of everything
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nX) + "," + std::to_string(c.nY));
+        EXPECT_EQ(FindNearestRect(monitors, c.nX, c.nY), c.nExpected);
+    }
+    EXPECT_EQ(FindNearestRect({}, 0, 0), -1);
+}
+
+} // namespace

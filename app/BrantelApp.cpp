@@ -1,0 +1,162 @@
+#include "app/BrantelApp.h"
+
+#include "common/AppContext.h"
+#include "common/UserNotices.h"
+#include "common/ui/CommonUi.h"
+#include "common/ui/FontContainer.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
+#include "core/engine/EquityEngine.h"
+#include "platform/base/Encoding.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/stdpaths.h>
+
+namespace {
+constexpr int kTitleString = 100;
+constexpr int kWebSiteString = 5291;
+constexpr int kRandomString = 5328;
+constexpr int kHtmlStyleResource = 546;
+constexpr int kStateMaximized = 3;
+
+CBrantelApp* s_pTheApp = nullptr;
+} // namespace
+
+CBrantelApp* GetBrantelApp()
+{
+    return s_pTheApp;
+}
+
+CBrantelApp::CBrantelApp()
+{
+    s_pTheApp = this;
+}
+
+CBrantelApp::~CBrantelApp()
+{
+    if (s_pTheApp == this)
+        s_pTheApp = nullptr;
+    // The window objects go before the model's destructor runs.
+    DeleteSharedObjects();
+    DeleteSettingsStore();
+}
+
+bool CBrantelApp::OnInit()
+{
+    if (!wxApp::OnInit() || !StartApplication())
+        return false;
+    CreateMainFrame();
+    // SIGTERM and SIGINT close the main window like its close box, so the program ends through OnExit.
+    m_shutdownSignals.Start([this] {
+        if (wxWindow* pMain = GetMainWindow())
+            pMain->Close();
+        else
+            ExitMainLoop();
+    });
+    return true;
+}
+
+bool CBrantelApp::StartApplication()
+{
+    InitCommonUi();
+    m_strModulePath = ToUtf8(wxStandardPaths::Get().GetExecutablePath());
+    m_strTitle = LoadResourceString(kTitleString);
+    if (m_strTitle.empty()) {
+        ShowMessageBox(nullptr, "Resource-DLL is corrupted, please re-install the application.",
+                       MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    InstallUserNoticeSinks();
+
+    m_brushBackground = wxBrush(wxColour(0xF5, 0xF5, 0xF5));
+    m_brushWindow = wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    std::string strStyle;
+    if (FindDataResource(kHtmlStyleResource, strStyle))
+        m_strHtmlStyle = DecodeLegacyText(strStyle.substr(0, strStyle.find('\0')));
+    m_rcVirtualScreen = GetVirtualScreenRect();
+
+    ClearProgramCloseRequest();
+    CreateSharedObjects();
+    LoadResourceTexts();
+    ReadSettings();
+    BuildMatrixFonts();
+    ReadEVSettings();
+    ReadScreenResolution();
+    if (IsProgramCloseRequested())
+        return false;
+
+    InitEquityEngine(m_strRandom);
+    CreateWeightBrushes(GetWeightingColors().data());
+    return true;
+}
+
+int CBrantelApp::OnExit()
+{
+    m_shutdownSignals.Stop();
+    ShutdownEquityEngine();
+    DeleteSharedObjects();
+    for (wxBrush& brush : m_aWeightBrushes)
+        brush = wxNullBrush;
+    const int nExitCode = wxApp::OnExit();
+    RemoveUserNoticeSinks();
+    DeleteSettingsStore();
+    return nExitCode;
+}
+
+void CBrantelApp::CreateWindowObjects()
+{
+    m_pFontContainer = std::make_unique<CFontContainer>();
+    GetAppContext().m_pFontContainer = m_pFontContainer.get();
+}
+
+void CBrantelApp::DeleteWindowObjects()
+{
+    if (GetAppContext().m_pFontContainer == m_pFontContainer.get())
+        GetAppContext().m_pFontContainer = nullptr;
+    m_pFontContainer.reset();
+}
+
+void CBrantelApp::InstallUserNoticeSinks()
+{
+    // Window-free code reports in plain text: shown literally in the box, without a parent, OK only.
+    SetUserMessageSink([](const std::string& strText) {
+        ShowMessageBoxText(nullptr, EscapeHtmlText(ToWx(strText)), MB_OK);
+    });
+    SetProgramCloseSink([] {
+        if (wxWindow* pMain = GetMainWindow())
+            pMain->Close();
+    });
+}
+
+void CBrantelApp::RemoveUserNoticeSinks()
+{
+    SetUserMessageSink({});
+    SetProgramCloseSink({});
+}
+
+void CBrantelApp::LoadResourceTexts()
+{
+    m_strWebSiteURL = ToUtf8(LoadResourceString(kWebSiteString));
+    const std::string strRandom = ToUtf8(LoadResourceString(kRandomString));
+    if (!strRandom.empty())
+        m_strRandom = strRandom;
+    if (m_pHandRange)
+        *m_pHandRange = CHandRangeBase(m_strRandom);
+    UpdateAppContext();
+}
+
+void CBrantelApp::CreateMainFrame()
+{
+    // The main window for now: an empty frame with the program's title.
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, m_strTitle, wxDefaultPosition, wxSize(900, 650));
+    SetMainWindow(pFrame);
+    SetTopWindow(pFrame);
+    if (m_pIniProfile && m_pIniProfile->GetInt("Global", "State", 0) == kStateMaximized)
+        pFrame->Maximize(true);
+    pFrame->Show();
+}

@@ -1,0 +1,74 @@
+#include "app/ShutdownSignals.h"
+
+#include <wx/app.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+constexpr char kSignalByte = 1;
+constexpr char kStopByte = 0;
+const int kSignals[] = {SIGTERM, SIGINT};
+
+int s_aPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const int nSavedErrno = errno;
+    const ssize_t nWritten = ::write(s_aPipe[1], &kSignalByte, 1);
+    (void)nWritten;
+    errno = nSavedErrno;
+}
+
+void WriteByte(char c)
+{
+    while (::write(s_aPipe[1], &c, 1) < 0 && errno == EINTR) {
+    }
+}
+} // namespace
+
+CShutdownSignals::~CShutdownSignals()
+{
+    Stop();
+}
+
+bool CShutdownSignals::Start(std::function<void()> onSignal)
+{
+    if (m_bStarted || ::pipe2(s_aPipe, O_CLOEXEC) != 0)
+        return false;
+    m_bStarted = true;
+    m_watcher = std::thread([onSignal = std::move(onSignal)] {
+        char c = kStopByte;
+        for (;;) {
+            const ssize_t nRead = ::read(s_aPipe[0], &c, 1);
+            if (nRead < 0 && errno == EINTR)
+                continue;
+            if (nRead != 1 || c == kStopByte)
+                return;
+            if (wxTheApp)
+                wxTheApp->CallAfter(onSignal);
+        }
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (int nSignal : kSignals)
+        ::sigaction(nSignal, &action, nullptr);
+    return true;
+}
+
+void CShutdownSignals::Stop()
+{
+    if (!m_bStarted)
+        return;
+    for (int nSignal : kSignals)
+        std::signal(nSignal, SIG_DFL);
+    WriteByte(kStopByte);
+    m_watcher.join();
+    ::close(s_aPipe[0]);
+    ::close(s_aPipe[1]);
+    s_aPipe[0] = s_aPipe[1] = -1;
+    m_bStarted = false;
+}

@@ -1,0 +1,119 @@
+#include "app/BrantelApp.h"
+
+#include "common/AppContext.h"
+#include "common/ui/Colors.h"
+#include "core/range/HandRankingsSource.h"
+
+#include <wx/frame.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+CBrantelApp& App()
+{
+    return *GetBrantelApp();
+}
+
+TEST(BrantelAppTest, StartedApplicationHoldsItsSharedObjects)
+{
+    ASSERT_NE(GetBrantelApp(), nullptr);
+    EXPECT_NE(App().m_pIniProfile, nullptr);
+    EXPECT_NE(App().m_pBoardManagerPool, nullptr);
+    EXPECT_GE(App().m_pColorThemePool->GetSize(), 1);
+    EXPECT_NE(App().m_pFontContainer, nullptr);
+    EXPECT_EQ(GetAppContext().m_pFontContainer, App().m_pFontContainer.get());
+    EXPECT_EQ(GetHandRankingsSource(), App().m_pPredefinedHandRanges.get());
+    EXPECT_EQ(App().m_strRandom, "random");
+    EXPECT_EQ(App().m_strTitle, "Brantel");
+    EXPECT_NE(App().m_strHtmlStyle.find("td.w"), std::string::npos);
+    EXPECT_FALSE(App().m_rcVirtualScreen.IsEmpty());
+}
+
+TEST(BrantelAppTest, WeightBrushesTakeTheCurrentWeightingColors)
+{
+    const auto& crColors = App().GetWeightingColors();
+    for (int i : {0, 1, 7, 1325}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(App().m_aWeightBrushes[i].IsOk());
+        EXPECT_EQ(FromWxColour(App().m_aWeightBrushes[i].GetColour()), crColors[i]);
+    }
+    std::array<COLORREF, CBrantelApp::kWeightBrushCount> crNew{};
+    crNew[3] = 0x123456;
+    App().CreateWeightBrushes(crNew.data());
+    EXPECT_EQ(FromWxColour(App().m_aWeightBrushes[3].GetColour()), 0x123456u);
+    App().CreateWeightBrushes(nullptr); // ignored
+    EXPECT_EQ(FromWxColour(App().m_aWeightBrushes[3].GetColour()), 0x123456u);
+    App().CreateWeightBrushes(crColors.data());
+}
+
+TEST(BrantelAppTest, MatrixFontsFollowTheFontTable)
+{
+    const int nHeights[] = {8, 9, 10, 11, 12, 11, 13, 15, 17, 19};
+    for (int i = 0; i < CBrantelApp::kMatrixFontCount; ++i) {
+        SCOPED_TRACE(i);
+        const wxFont& font = App().m_aMatrixFonts[i];
+        ASSERT_TRUE(font.IsOk());
+        EXPECT_EQ(font.GetWeight() >= wxFONTWEIGHT_BOLD, i != 5);
+        // Taller table entries give taller fonts.
+        if (i > 0 && nHeights[i] > nHeights[i - 1]) {
+            EXPECT_GE(font.GetPixelSize().GetHeight(),
+                      App().m_aMatrixFonts[i - 1].GetPixelSize().GetHeight());
+        }
+    }
+}
+
+class WindowPlacementGuiTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "Placement", wxPoint(50, 60), wxSize(300, 200));
+    }
+    void TearDown() override { m_pFrame->Destroy(); }
+
+    void WriteKeys(int nLeft, int nTop)
+    {
+        App().m_pIniProfile->WriteInt("PlacementTest", "Left", nLeft);
+        App().m_pIniProfile->WriteInt("PlacementTest", "Top", nTop);
+    }
+
+    wxFrame* m_pFrame = nullptr;
+};
+
+TEST_F(WindowPlacementGuiTest, PositionBeyondTheRightEdgeComesBackInside)
+{
+    const wxRect& rcScreen = App().m_rcVirtualScreen;
+    WriteKeys(rcScreen.GetRight() + 5000, rcScreen.y + 20);
+    App().RestoreWindowPlacement(m_pFrame, "PlacementTest", false);
+    const wxRect rcFrame = m_pFrame->GetScreenRect();
+    EXPECT_EQ(rcFrame.x, rcScreen.x + rcScreen.width - rcFrame.width);
+    EXPECT_EQ(rcFrame.y, rcScreen.y + 20);
+}
+
+TEST_F(WindowPlacementGuiTest, SavedSizeAndPositionRoundTrip)
+{
+    const wxRect& rcScreen = App().m_rcVirtualScreen;
+    m_pFrame->SetSize(rcScreen.x + 30, rcScreen.y + 40, 420, 310);
+    App().SaveWindowPlacement(m_pFrame, "PlacementTest", true);
+    EXPECT_EQ(App().m_pIniProfile->GetInt("PlacementTest", "State", 0), 1);
+    EXPECT_EQ(App().m_pIniProfile->GetInt("PlacementTest", "Width", 0), 420);
+
+    auto* pOther = new wxFrame(nullptr, wxID_ANY, "Other", wxDefaultPosition, wxSize(200, 100));
+    App().RestoreWindowPlacement(pOther, "PlacementTest", true);
+    EXPECT_EQ(pOther->GetScreenRect(), wxRect(rcScreen.x + 30, rcScreen.y + 40, 420, 310));
+    pOther->Destroy();
+}
+
+TEST_F(WindowPlacementGuiTest, NoSavedPositionCentres)
+{
+    WriteKeys(-1, -1);
+    App().RestoreWindowPlacement(m_pFrame, "PlacementTest", false);
+    const wxRect rcFrame = m_pFrame->GetScreenRect();
+    EXPECT_NE(rcFrame.GetTopLeft(), wxPoint(50, 60));
+    App().RestoreWindowPlacement(nullptr, "PlacementTest", true); // nothing happens
+}
+
+} // namespace

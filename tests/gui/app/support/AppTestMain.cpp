@@ -1,0 +1,59 @@
+// Test entry of window tests that need the application object: the tests run inside the event loop of a
+// CBrantelApp that has done its whole start-up except the main frame (shared objects from the build's
+// program folder, settings from a fresh data folder, fonts, brushes, engine), so windows reach the shared
+// objects as in the program. Needs a display (xvfb-run in CI).
+#include "app/BrantelApp.h"
+#include "common/ui/MessageBox.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+class CBrantelTestApp : public CBrantelApp
+{
+  public:
+    bool OnInit() override
+    {
+        SetExitOnFrameDelete(false);
+        {
+            // A box shown during start-up (a missing program file) is recorded and answered, not waited for.
+            CMessageBoxRecorder recorder;
+            if (!StartApplication()) {
+                for (const MessageBoxRequest& box : recorder.GetBoxes())
+                    std::fprintf(stderr, "start-up message: %s\n", box.strText.utf8_str().data());
+                std::fprintf(stderr, "the application object did not start\n");
+                return false;
+            }
+        }
+        CallAfter([this] {
+            m_nResult = RUN_ALL_TESTS();
+            ExitMainLoop();
+        });
+        return true;
+    }
+
+    int OnRun() override
+    {
+        CBrantelApp::OnRun();
+        return m_nResult;
+    }
+
+  private:
+    int m_nResult = 1;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(CBrantelTestApp);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment::Install();
+    const int nResult = wxEntry(argc, argv);
+    CTestEnvironment::Remove();
+    return nResult;
+}
