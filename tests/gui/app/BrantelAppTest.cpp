@@ -1,6 +1,8 @@
 #include "app/BrantelApp.h"
 
 #include "common/AppContext.h"
+#include "common/UserNotices.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/Colors.h"
 #include "core/range/HandRankingsSource.h"
 
@@ -63,6 +65,21 @@ TEST(BrantelAppTest, MatrixFontsFollowTheFontTable)
                       App().m_aMatrixFonts[i - 1].GetPixelSize().GetHeight());
         }
     }
+}
+
+TEST(BrantelAppTest, WindowFreeReportsReachTheMessageBox)
+{
+    CMessageBoxRecorder recorder;
+    ReportMissingProgramFile("ColorThemes<1>.ini");
+    ClearProgramCloseRequest();
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    const MessageBoxRequest& box = recorder.GetBoxes()[0];
+    EXPECT_EQ(box.nType, MB_OK);
+    EXPECT_EQ(box.pParent, nullptr);
+    // The text is shown literally: the file name's "<" does not start a tag.
+    EXPECT_NE(box.strText.Find("Can"), wxNOT_FOUND);
+    EXPECT_NE(box.strText.Find("application is corrupted."), wxNOT_FOUND);
+    EXPECT_EQ(box.strText.Find("<1>"), wxNOT_FOUND);
 }
 
 class WindowPlacementGuiTest : public testing::Test
