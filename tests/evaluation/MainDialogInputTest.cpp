@@ -1,0 +1,295 @@
+#include "app/model/MainDialogInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Rows given as texts; every row with text is active.
+MainDialogInput MakeInput(std::initializer_list<const char*> texts)
+{
+    MainDialogInput input;
+    int nRow = 0;
+    for (const char* psz : texts) {
+        input.rows[nRow].strText = psz;
+        input.rows[nRow].bActive = *psz != 0;
+        ++nRow;
+    }
+    return input;
+}
+
+std::string MarkedFields(const CardConflictMarks& marks)
+{
+    std::string strFields;
+    for (int r = 0; r < MainDialogInput::kRows; ++r)
+        if (marks.bRow[r])
+            strFields += "row" + std::to_string(r) + " ";
+    if (marks.bFlop)
+        strFields += "flop ";
+    if (marks.bTurn)
+        strFields += "turn ";
+    if (marks.bRiver)
+        strFields += "river ";
+    if (marks.bDead)
+        strFields += "dead ";
+    return strFields;
+}
+
+TEST(MainDialogInputTest, CardConflicts)
+{
+    struct Case
+    {
+        const char* pszName;
+        MainDialogInput input;
+        const char* pszMarked;
+    };
+    MainDialogInput flopHit = MakeInput({"AhKd", "QQ"});
+    flopHit.strFlop = "Ah7c2d";
+    flopHit.bFlopUsed = true;
+    MainDialogInput flopUnticked = flopHit;
+    flopUnticked.bFlopUsed = false;
+    MainDialogInput dead = MakeInput({"AhKd", "QQ"});
+    dead.strDead = "2c3cKd";
+    dead.bDeadUsed = true;
+    MainDialogInput river = MakeInput({"9s8s", "QQ"});
+    river.strRiver = "8s";
+    river.bRiverUsed = true;
+    MainDialogInput inactive = MakeInput({"AhKd", "AhQc"});
+    inactive.rows[1].bActive = false;
+    const Case cases[] = {
+        {"two hands share the ace", MakeInput({"AhKd", "AhQc"}), "row0 row1 "},
+        {"changed to another ace", MakeInput({"AhKd", "AsQc"}), ""},
+        {"hand against a range", MakeInput({"AhKd", "QQ"}), ""},
+        {"the same card twice", MakeInput({"AhAh", "KK"}), "row0 "},
+        {"flop card", flopHit, "row0 flop "},
+        {"flop box clear", flopUnticked, ""},
+        {"dead card", dead, "row0 dead "},
+        {"river card", river, "row0 river "},
+        {"inactive row", inactive, ""},
+        {"blanks around a hand", MakeInput({" AhKd ", "", "KdQc"}), "row0 row2 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CardConflictMarks marks = CheckCardConflicts(c.input);
+        EXPECT_EQ(MarkedFields(marks), c.pszMarked);
+        EXPECT_EQ(marks.Any(), *c.pszMarked != 0);
+    }
+}
+
+TEST(MainDialogInputTest, EvaluateButtonState)
+{
+    struct Case
+    {
+        const char* pszName;
+        MainDialogInput input;
+        bool bEnabled;
+    };
+    MainDialogInput unticked = MakeInput({"AhKd", "QQ"});
+    unticked.rows[1].bActive = false;
+    MainDialogInput shortFlop = MakeInput({"AA", "KK"});
+    shortFlop.strFlop = "Ah7c";
+    shortFlop.bFlopUsed = true;
+    MainDialogInput emptyFlop = MakeInput({"AA", "KK"});
+    emptyFlop.bFlopUsed = true;
+    MainDialogInput folded = MakeInput({"AA", "KK", "QQ"});
+    folded.rows[2].bFolded = true;
+    MainDialogInput foldedTwo = MakeInput({"AA", "KK"});
+    foldedTwo.rows[1].bFolded = true;
+    MainDialogInput invalid = MakeInput({"AA", "Xx"});
+    invalid.rows[1].bValid = false;
+    MainDialogInput badDead = MakeInput({"AA", "KK"});
+    badDead.bDeadValid = false;
+    const Case cases[] = {
+        {"hand and range", MakeInput({"AhKd", "QQ"}), true},
+        {"second row unticked", unticked, false},
+        {"conflict", MakeInput({"AhKd", "AhQc"}), false},
+        {"flop of four characters", shortFlop, false},
+        {"empty flop ticked", emptyFlop, true},
+        {"a folded third row", folded, true},
+        {"folded row does not count", foldedTwo, false},
+        {"invalid range", invalid, false},
+        {"invalid dead cards", badDead, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(ComputeControlStates(c.input).bEvaluate, c.bEnabled);
+    }
+}
+
+TEST(MainDialogInputTest, RowButtonStates)
+{
+    MainDialogInput input = MakeInput({"AA", "KK", ""});
+    input.rows[2].bFolded = true; // folded and then emptied
+    input.strFlop = "2c3c4c";
+    input.bFlopUsed = true;
+    input.strTurn = "5d";
+    input.bTurnUsed = true;
+    MainDialogControlStates states = ComputeControlStates(input);
+    EXPECT_TRUE(states.bUntickFolded[2]);
+    EXPECT_FALSE(states.bFoldedEnabled[2]);
+    EXPECT_TRUE(states.bHandStrength[0]);
+    EXPECT_TRUE(states.bScenario[1]);
+    EXPECT_TRUE(states.bEquityGraph[0]);
+    EXPECT_FALSE(states.bShowActive[2]);
+    // A board of six cards (12 characters) disables the equity graph.
+    input.strRiver = "6d7d";
+    input.bRiverUsed = true;
+    states = ComputeControlStates(input);
+    EXPECT_FALSE(states.bEquityGraph[0]);
+    EXPECT_TRUE(states.bHeatmap[0]);
+}
+
+TEST(MainDialogInputTest, BoardTextAndEngineRows)
+{
+    MainDialogInput input = MakeInput({"AA", "", " KK ", "QQ"});
+    input.rows[3].bActive = false;
+    input.rows[2].bFolded = true;
+    input.strFlop = "AhKd7c";
+    input.strTurn = "2s";
+    input.bTurnUsed = true; // flop box clear: only the turn counts
+    input.strDead = "";
+    input.bDeadUsed = true;
+    EXPECT_EQ(BuildBoardAndDead(input), "2s");
+    input.bFlopUsed = true;
+    input.strDead = "3c";
+    EXPECT_EQ(BuildBoardAndDead(input), "AhKd7c2s|3c");
+    EXPECT_EQ(GetBoardCardCount(input), 4);
+
+    const EngineRun run = CollectEngineRun(input);
+    ASSERT_EQ(run.nRanges, 2);
+    EXPECT_EQ(run.strRange[0], "AA");
+    EXPECT_EQ(run.strRange[1], "KK");
+    EXPECT_EQ(run.anRow[1], 2);
+    EXPECT_EQ(run.strPosition[1], "UTG+2");
+    EXPECT_EQ(run.bFolded[1], 1);
+    EXPECT_TRUE(NeedsMonteCarloForFolded(input));
+    // A folded box on an inactive row has no effect.
+    input.rows[2].bFolded = false;
+    input.rows[3].bFolded = true;
+    EXPECT_FALSE(NeedsMonteCarloForFolded(input));
+}
+
+TEST(MainDialogInputTest, ProgressWindowExceptForHeadsUpFlopEnumeration)
+{
+    MainDialogInput input = MakeInput({"AA", "KK"});
+    input.strFlop = "AhKd7c";
+    input.bFlopUsed = true;
+    EXPECT_FALSE(UsesProgressWindow(input, 2));
+    EXPECT_TRUE(UsesProgressWindow(input, 3));
+    input.bEnumerateAll = 0;
+    EXPECT_TRUE(UsesProgressWindow(input, 2));
+    input.bEnumerateAll = 1;
+    input.bFlopUsed = false;
+    EXPECT_TRUE(UsesProgressWindow(input, 2));
+}
+
+TEST(MainDialogInputTest, HistoryEntryListsActiveRowsThenInactiveOnes)
+{
+    MainDialogInput input = MakeInput({"", "KK", "AA", "QQ"});
+    input.rows[1].bActive = false; // evaluated rows: 2 and 3
+    input.rows[3].strGroupedRange = "QQ\xC2\xB0"
+                                    "0\xC2\xB0"; // the group-record text is what is recorded
+    input.strRiver = "Qh";                       // recorded whatever its box says
+    const EngineRun run = CollectEngineRun(input);
+    ASSERT_EQ(run.nRanges, 2);
+    const double equity[2] = {81.0, 19.0}, win[2] = {80.0, 18.0}, tie[2] = {1.0, 1.0};
+    const CHistoryPoolEntry entry = BuildHistoryEntry(input, run, equity, win, tie);
+    EXPECT_EQ(entry.m_strRange[0], "AA");
+    EXPECT_EQ(entry.m_nRow[0], 2);
+    EXPECT_DOUBLE_EQ(entry.m_dEquity[0], 81.0);
+    EXPECT_EQ(entry.m_strRange[1], "QQ\xC2\xB0"
+                                   "0\xC2\xB0");
+    EXPECT_EQ(entry.m_nRow[1], 3);
+    EXPECT_DOUBLE_EQ(entry.m_dWin[1], 18.0);
+    EXPECT_EQ(entry.m_strRange[2], "KK");
+    EXPECT_EQ(entry.m_bActive[2], 0);
+    EXPECT_DOUBLE_EQ(entry.m_dEquity[2], 0.0);
+    EXPECT_EQ(entry.m_strRange[3], "");
+    EXPECT_EQ(entry.m_strRiver, "Qh");
+    EXPECT_EQ(entry.m_bRiver, 0);
+}
+
+TEST(MainDialogInputTest, PlayerRangesForOtherWindows)
+{
+    MainDialogInput input = MakeInput({"AA", "KK", "QQ", "JJ"});
+    input.rows[2].bActive = false;
+    input.rows[0].strStoredRange = "100.000000:AhAd(1.000000)";
+    std::string texts[10];
+    GetPlayerRanges(input, texts, false);
+    EXPECT_EQ(texts[0], "AA");
+    EXPECT_EQ(texts[2], "");
+    EXPECT_EQ(texts[3], "JJ");
+    GetPlayerRanges(input, texts, true);
+    EXPECT_EQ(texts[0], "100.000000:AhAd(1.000000)");
+
+    std::string strBoard;
+    GetRangesRowFirst(input, texts, strBoard, 2);
+    EXPECT_EQ(texts[0], "QQ"); // its box is clear, it still comes first
+    EXPECT_EQ(texts[1], "AA");
+    EXPECT_EQ(texts[2], "KK");
+    EXPECT_EQ(texts[3], "JJ");
+    EXPECT_EQ(texts[4], "");
+    GetRangesRowFirst(input, texts, strBoard, -1);
+    EXPECT_EQ(texts[2], "JJ");
+}
+
+TEST(MainDialogInputTest, UndoAndRedoSteps)
+{
+    CUndoStack undo, redo;
+    MainDialogInput input;
+    input.rows[0].bActive = true;
+    input.rows[0].strText = "A";
+    ASSERT_TRUE(undo.Push(MakeUndoSnapshot(input, nullptr)));
+    input.rows[0].strText = "AA";
+    ASSERT_TRUE(undo.Push(MakeUndoSnapshot(input, nullptr)));
+
+    CUndoStackEntry restore;
+    ASSERT_TRUE(StepUndo(undo, redo, restore));
+    EXPECT_EQ(restore.m_strRange[0], "A");
+    EXPECT_FALSE(redo.IsEmpty());
+    ASSERT_TRUE(StepRedo(undo, redo, restore));
+    EXPECT_EQ(restore.m_strRange[0], "AA");
+    EXPECT_TRUE(redo.IsEmpty());
+
+    // Undo down to an empty stack restores a snapshot without any input.
+    ASSERT_TRUE(StepUndo(undo, redo, restore));
+    ASSERT_TRUE(StepUndo(undo, redo, restore));
+    EXPECT_TRUE(undo.IsEmpty());
+    EXPECT_EQ(restore.m_strRange[0], "");
+    EXPECT_EQ(restore.m_bActive[0], 0);
+    EXPECT_FALSE(StepUndo(undo, redo, restore));
+
+    // A row's group-record text is what a snapshot records.
+    input.rows[1].strGroupedRange = "KK\xC2\xB0";
+    EXPECT_EQ(MakeUndoSnapshot(input, nullptr).m_strRange[1], "KK\xC2\xB0");
+}
+
+TEST(MainDialogInputTest, ProgressTexts)
+{
+    struct Case
+    {
+        double dValue;
+        bool bEnumerateAll;
+        int nBar;
+        const char* pszText;
+    };
+    const Case cases[] = {
+        {-42.4, true, 42, "42 % complete"}, {55.6, true, 55, "56 % complete"},
+        {-7.0, false, 7, "7 % complete"},   {1234567.0, false, 1234567, "1.234.567 Games"},
+        {999.0, false, 999, "999 Games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dValue);
+        const ProgressReport report = MakeProgressReport(c.dValue, c.bEnumerateAll);
+        EXPECT_EQ(report.nBarPos, c.nBar);
+        EXPECT_EQ(report.strText, c.pszText);
+    }
+    EXPECT_EQ(FormatEquityText(43.214), "43.21%");
+    EXPECT_EQ(FormatThousands(-1234), "-1.234");
+    EXPECT_TRUE(ShowsInterimEquity(100.0, 0.0));
+    EXPECT_FALSE(ShowsInterimEquity(0.0, 0.0));
+    EXPECT_FALSE(ShowsInterimEquity(50.0, -1.0));
+}
+
+} // namespace
