@@ -14,6 +14,7 @@
 namespace {
 
 MessageBoxHook s_hook;
+MessageBoxHook s_presenter;
 
 const char* const s_pszEVCaption = "Brantel EV-Calculation";
 
@@ -96,6 +97,8 @@ int ShowMessageBoxRequest(const MessageBoxRequest& request)
 {
     if (s_hook)
         return s_hook(request);
+    if (s_presenter)
+        return s_presenter(request);
     CMessageBoxDialog dialog(request.pParent, request.strCaption, request.strText, request.nType,
                              request.nTimeoutSeconds);
     dialog.PlaceAt(request.nX, request.nY);
@@ -144,6 +147,13 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
 {
     MessageBoxHook previous = std::move(s_hook);
     s_hook = std::move(hook);
+    return previous;
+}
+
+MessageBoxHook SetMessageBoxPresenter(MessageBoxHook presenter)
+{
+    MessageBoxHook previous = std::move(s_presenter);
+    s_presenter = std::move(presenter);
     return previous;
 }
 

@@ -68,6 +68,11 @@ int GetMessageBoxDefaultButton(long nType);
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
+// The window that shows requests while no test hook is installed; empty (the default) means
+// CMessageBoxDialog. The controls library installs its HTML box here (InstallHtmlMessageBox). Returns the
+// presenter that was installed before.
+MessageBoxHook SetMessageBoxPresenter(MessageBoxHook presenter);
+
 // Records every box while it exists and answers them: with the queued answers in order, then with each
 // box's default button. Puts back the previous hook when destroyed.
 class CMessageBoxRecorder

@@ -16,6 +16,7 @@ namespace {
 
 const wxColour s_colourBackground(245, 245, 245);
 constexpr int s_nMaxTextWidth = 520;
+int s_nTickMilliseconds = 1000;
 
 wxString ButtonLabel(int nId)
 {
@@ -86,7 +87,33 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
     m_pHtml->SetMinSize(wxSize(nWidth, nHeight));
     m_pHtml->SetSize(wxSize(nWidth, nHeight));
     pRow->Add(m_pHtml, 1, wxALL | wxEXPAND, 10);
+    m_pTextWindow = m_pHtml;
+    AddButtons(pRow, nType);
+}
 
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType,
+                                     int nTimeoutSeconds,
+                                     const std::function<wxWindow*(wxWindow*)>& fnMakeText)
+    : wxDialog(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
+{
+    InitCommonUi();
+    SetBackgroundColour(s_colourBackground);
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pTextWindow = fnMakeText(this);
+    pRow->Add(m_pTextWindow, 1, wxALL | wxEXPAND, 10);
+    AddButtons(pRow, nType);
+}
+
+void CMessageBoxDialog::SetCountdownTick(int nMilliseconds)
+{
+    s_nTickMilliseconds = std::max(1, nMilliseconds);
+}
+
+// The button row under the text row, the escape rules and the count-down.
+void CMessageBoxDialog::AddButtons(wxSizer* pRow, long nType)
+{
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
     const std::vector<int> aButtons = GetMessageBoxButtons(nType);
@@ -121,7 +148,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
     Bind(wxEVT_TIMER, &CMessageBoxDialog::OnTimer, this);
     if (m_nSecondsLeft > 0 && m_pDefaultButton) {
         UpdateCountdown();
-        m_timer.Start(1000);
+        m_timer.Start(s_nTickMilliseconds);
     }
 }
 

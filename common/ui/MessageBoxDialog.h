@@ -3,10 +3,12 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <functional>
 #include <vector>
 
 class wxButton;
 class wxHtmlWindow;
+class wxSizer;
 
 // The program's message box: an icon, the text rendered as HTML on light grey RGB(245, 245, 245), and
 // the buttons of a Windows message-box type. Its buttons carry the Windows ids (IDOK, IDYES ...) as
@@ -28,8 +30,20 @@ class CMessageBoxDialog : public wxDialog
     static wxString MarkupToHtml(const wxString& strText);
 
     wxHtmlWindow* GetHtmlWindow() const { return m_pHtml; }
+    wxButton* GetDefaultButton() const { return m_pDefaultButton; }
+
+    // Length of one count-down second in milliseconds (1000; tests shorten it).
+    static void SetCountdownTick(int nMilliseconds);
+
+  protected:
+    // For a box that shows its text in a window of its own: fnMakeText creates it as a child of the box,
+    // which adds no icon of its own and puts it where the HTML window would stand.
+    CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType, int nTimeoutSeconds,
+                      const std::function<wxWindow*(wxWindow* pBox)>& fnMakeText);
+    wxWindow* GetTextWindow() const { return m_pTextWindow; }
 
   private:
+    void AddButtons(wxSizer* pRow, long nType);
     void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -37,6 +51,7 @@ class CMessageBoxDialog : public wxDialog
     void UpdateCountdown();
 
     wxHtmlWindow* m_pHtml = nullptr;
+    wxWindow* m_pTextWindow = nullptr; // m_pHtml or the derived box's own text window
     wxButton* m_pDefaultButton = nullptr;
     wxString m_strDefaultLabel;
     int m_nEscapeResult = 0; // 0 = Escape and the close box do nothing

@@ -1,6 +1,7 @@
 // Pictures of the drawn hosts for a person to look at: written only when BRANTEL_SCREENSHOT_DIR names a
 // folder (the X display's whole screen, taken with ImageMagick's "import").
 #include "controls/OwnerDrawButton.h"
+#include "controls/PPMessageBox.h"
 
 #include "core/range/RangeWithGroups.h"
 #include "tests/gui/hosts/HostsTestSupport.h"
@@ -81,6 +82,25 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     pFrame->Destroy();
     RunEventsFor(50);
     SetMatrixDrawingOptionsSource(nullptr);
+}
+
+TEST(ScreenshotTest, HtmlMessageBoxWithCountdown)
+{
+    if (ScreenshotFolder().empty())
+        GTEST_SKIP() << "BRANTEL_SCREENSHOT_DIR not set";
+    InstallHtmlMessageBox();
+    auto* pBox = new CPPMessageBoxTemplate(
+        nullptr, "Brantel",
+        "The process <b>cheat.exe</b> is running.\nClose it, or Brantel closes in a moment.\n"
+        "<font color=red>Hands: <bmp idres=3400 mask> <bmp idres=3413 mask></font>",
+        MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, 10);
+    pBox->Move(20, 20);
+    pBox->Show();
+    RunEventsFor(400);
+    EXPECT_TRUE(SaveScreen("message_box"));
+    pBox->Destroy();
+    RunEventsFor(50);
+    SetMessageBoxPresenter(nullptr);
 }
 
 } // namespace

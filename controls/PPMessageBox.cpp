@@ -1,0 +1,96 @@
+#include "controls/PPMessageBox.h"
+
+#include "controls/PPHtmlPanel.h"
+#include "platform/ui/ResourceCatalogue.h"
+
+#include <wx/artprov.h>
+
+namespace {
+
+constexpr COLORREF s_crBackground = 0xF5F5F5;
+constexpr int s_nMaxTextWidth = 520;
+constexpr int s_nCellPadding = 4;
+constexpr int s_nIconCellWidth = 44;
+constexpr int s_nIconSize = 32;
+// The Windows stock icon ids, used as resource ids of the drawn icons.
+constexpr int s_nIconError = 32513;
+constexpr int s_nIconQuestion = 32514;
+constexpr int s_nIconWarning = 32515;
+constexpr int s_nIconInformation = 32516;
+
+wxImage DrawMessageIcon(int nId)
+{
+    const wxArtID aArt[] = {wxART_ERROR, wxART_QUESTION, wxART_WARNING, wxART_INFORMATION};
+    if (nId < s_nIconError || nId > s_nIconInformation)
+        return wxImage();
+    const wxBitmap bmp = wxArtProvider::GetBitmap(aArt[nId - s_nIconError], wxART_MESSAGE_BOX,
+                                                  wxSize(s_nIconSize, s_nIconSize));
+    return bmp.IsOk() ? bmp.ConvertToImage() : wxImage();
+}
+
+void RegisterMessageIcons()
+{
+    static bool s_bDone = false;
+    if (s_bDone)
+        return;
+    s_bDone = true;
+    RegisterBitmapGenerator(s_nIconError, s_nIconInformation, DrawMessageIcon);
+}
+
+} // namespace
+
+int GetMessageBoxIconId(long nType)
+{
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return s_nIconError;
+    case MB_ICONQUESTION:
+        return s_nIconQuestion;
+    case MB_ICONEXCLAMATION:
+        return s_nIconWarning;
+    case MB_ICONASTERISK:
+        return s_nIconInformation;
+    }
+    return 0;
+}
+
+wxString CPPMessageBoxTemplate::WrapText(const wxString& strText, long nType)
+{
+    const int nIcon = GetMessageBoxIconId(nType);
+    if (nIcon == 0)
+        return "<font face=Tahoma>" + strText + "</font>";
+    return wxString::Format("<table cellpadding=%d><tr><td width=%d><icon idres=%d></td><td><font "
+                            "face=Tahoma>%s</font></td></tr></table>",
+                            s_nCellPadding, s_nIconCellWidth, nIcon, strText);
+}
+
+CPPMessageBoxTemplate::CPPMessageBoxTemplate(wxWindow* pParent, const wxString& strCaption,
+                                             const wxString& strText, long nType, int nTimeoutSeconds)
+    : CMessageBoxDialog(pParent, strCaption, nType, nTimeoutSeconds, [&](wxWindow* pBox) {
+          RegisterMessageIcons();
+          auto* pHtml = new CPPHtmlPanel(pBox);
+          pHtml->SetBackground(0, 0, s_crBackground, s_crBackground, s_crBackground);
+          pHtml->SetHtml(WrapText(strText, nType), s_nMaxTextWidth);
+          return pHtml;
+      })
+{
+}
+
+CPPHtmlPanel* CPPMessageBoxTemplate::GetHtmlPanel() const
+{
+    return static_cast<CPPHtmlPanel*>(GetTextWindow());
+}
+
+int ShowHtmlMessageBox(const MessageBoxRequest& request)
+{
+    CPPMessageBoxTemplate box(request.pParent, request.strCaption, request.strText, request.nType,
+                              request.nTimeoutSeconds);
+    box.PlaceAt(request.nX, request.nY);
+    return box.ShowModal();
+}
+
+void InstallHtmlMessageBox()
+{
+    RegisterMessageIcons();
+    SetMessageBoxPresenter(ShowHtmlMessageBox);
+}

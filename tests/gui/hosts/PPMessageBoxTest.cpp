@@ -1,0 +1,148 @@
+#include "controls/PPMessageBox.h"
+
+#include "controls/PPHtmlPanel.h"
+#include "tests/gui/hosts/HostsTestSupport.h"
+
+#include <wx/button.h>
+#include <wx/timer.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+CPPMessageBoxTemplate* FindOpenBox()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pBox = dynamic_cast<CPPMessageBoxTemplate*>(pWindow))
+            if (pBox->IsShown() && pBox->IsModal())
+                return pBox;
+    return nullptr;
+}
+
+// Runs fnAction on the open box as soon as it runs modal (from the event loop of ShowModal).
+void WithOpenBox(std::function<void(CPPMessageBoxTemplate*)> fnAction, int nTries = 400)
+{
+    wxTheApp->CallAfter([fnAction, nTries] {
+        if (CPPMessageBoxTemplate* pBox = FindOpenBox()) {
+            fnAction(pBox);
+            return;
+        }
+        wxMilliSleep(5);
+        if (nTries > 0)
+            WithOpenBox(fnAction, nTries - 1);
+    });
+}
+
+void Press(wxWindow* pBox, int nId)
+{
+    auto* pButton = wxDynamicCast(pBox->FindWindow(nId), wxButton);
+    ASSERT_NE(pButton, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, nId);
+    click.SetEventObject(pButton);
+    pButton->GetEventHandler()->ProcessEvent(click);
+}
+
+class PPMessageBoxTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { InstallHtmlMessageBox(); }
+    void TearDown() override
+    {
+        SetMessageBoxPresenter(nullptr);
+        CMessageBoxDialog::SetCountdownTick(1000);
+    }
+};
+
+TEST_F(PPMessageBoxTest, ShowsHtmlTextAndAnswersYesAndNo)
+{
+    wxString strHtml;
+    wxString strCaption;
+    int nDark = 0, nBackground = 0;
+    WithOpenBox([&](CPPMessageBoxTemplate* pBox) {
+        strHtml = pBox->GetHtmlPanel()->GetHtml();
+        strCaption = pBox->GetTitle();
+        const wxSize size = pBox->GetHtmlPanel()->GetClientSize();
+        CCanvas canvas(size.x, size.y, 0x000000);
+        pBox->GetHtmlPanel()->Draw(canvas.Dc(), wxRect(size));
+        const wxImage image = canvas.Image();
+        nDark = CountPixels(image, wxRect(size), [](COLORREF cr) { return GetColorLightness(cr) < 60; });
+        nBackground = CountPixels(image, wxRect(size), [](COLORREF cr) { return cr == 0xF5F5F5; });
+        Press(pBox, IDYES);
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, "Delete <b>%d</b> ranges?", MB_YESNO | MB_ICONQUESTION, 3), IDYES);
+    EXPECT_EQ(strCaption, "Brantel"); // string 100 before the main window exists
+    EXPECT_NE(strHtml.Find("<font face=Tahoma>Delete <b>3</b> ranges?</font>"), wxNOT_FOUND);
+    EXPECT_NE(strHtml.Find("<icon idres=32514>"), wxNOT_FOUND);
+    EXPECT_GT(nDark, 30);        // the text is drawn
+    EXPECT_GT(nBackground, 500); // on the light grey background
+
+    WithOpenBox([](CPPMessageBoxTemplate* pBox) { Press(pBox, IDNO); });
+    EXPECT_EQ(ShowMessageBox(nullptr, "Again?", MB_YESNO), IDNO);
+}
+
+TEST_F(PPMessageBoxTest, EscapeAnswersOnlyWhereTheTypeAllowsIt)
+{
+    struct Case
+    {
+        long nType;
+        int nResult;
+    };
+    // Escape on a Yes/No box does nothing; the test then presses the default button.
+    const Case aCases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO | MB_DEFBUTTON2, IDNO}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nType);
+        WithOpenBox([](CPPMessageBoxTemplate* pBox) {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(pBox);
+            pBox->GetEventHandler()->ProcessEvent(key);
+            if (pBox->IsModal())
+                Press(pBox, pBox->GetDefaultButton()->GetId());
+        });
+        EXPECT_EQ(ShowMessageBoxText(nullptr, "?", c.nType), c.nResult);
+    }
+}
+
+TEST_F(PPMessageBoxTest, TimeOutCountsDownOnTheDefaultButtonAndPressesIt)
+{
+    CMessageBoxDialog::SetCountdownTick(40);
+    std::vector<wxString> aLabels;
+    // A fast timer reads the default button's label while the box runs.
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (CPPMessageBoxTemplate* pBox = FindOpenBox()) {
+            const wxString strLabel = pBox->GetDefaultButton()->GetLabel();
+            if (aLabels.empty() || aLabels.back() != strLabel)
+                aLabels.push_back(strLabel);
+        }
+    });
+    watch.Start(4);
+    const int nResult =
+        ShowMessageBoxTimed(nullptr, "Brantel closes in a moment.", MB_YESNO | MB_DEFBUTTON2, 10);
+    watch.Stop();
+    EXPECT_EQ(nResult, IDNO);
+    ASSERT_FALSE(aLabels.empty());
+    EXPECT_EQ(aLabels.front(), "&No = 10");
+    EXPECT_EQ(aLabels.back(), "&No = 1");
+    EXPECT_GE(aLabels.size(), 5u); // most seconds were seen on the button
+    for (size_t i = 1; i < aLabels.size(); ++i) {
+        long nPrevious = 0, nNow = 0;
+        ASSERT_TRUE(aLabels[i - 1].AfterLast(' ').ToLong(&nPrevious));
+        ASSERT_TRUE(aLabels[i].AfterLast(' ').ToLong(&nNow));
+        EXPECT_LT(nNow, nPrevious);
+    }
+}
+
+TEST(PPMessageBoxWrapTest, TextIsWrappedWithTheIcon)
+{
+    EXPECT_EQ(CPPMessageBoxTemplate::WrapText("Hi", MB_OK), "<font face=Tahoma>Hi</font>");
+    EXPECT_EQ(CPPMessageBoxTemplate::WrapText("100% sure", MB_ICONHAND),
+              "<table cellpadding=4><tr><td width=44><icon idres=32513></td><td><font face=Tahoma>100% "
+              "sure</font></td></tr></table>");
+    EXPECT_EQ(GetMessageBoxIconId(MB_ICONINFORMATION | MB_YESNO), 32516);
+    EXPECT_EQ(GetMessageBoxIconId(MB_ICONWARNING), 32515);
+}
+
+} // namespace
