@@ -1,0 +1,270 @@
+#include "controls/PPToolTip.h"
+
+#include "controls/PPHtmlPanel.h"
+
+#include <wx/display.h>
+#include <wx/popupwin.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+wxDEFINE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
+
+namespace {
+
+constexpr int s_nDelayTimer = 1;
+constexpr int s_nDisplayTimer = 2;
+constexpr int s_nBelowPointer = 20; // pixels between the mouse pointer and the tip
+constexpr COLORREF s_crBorder = 0x767676;
+
+} // namespace
+
+CPPToolTip::CPPToolTip()
+{
+    Bind(wxEVT_TIMER, &CPPToolTip::OnTimer, this);
+}
+
+CPPToolTip::~CPPToolTip()
+{
+    m_timerDelay.Stop();
+    m_timerDisplay.Stop();
+    RemoveAllTools();
+    if (m_pOwner)
+        m_pOwner->Unbind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
+    if (m_pTipWindow)
+        m_pTipWindow->Destroy();
+}
+
+bool CPPToolTip::Create(wxWindow* pOwner)
+{
+    if (m_pOwner)
+        m_pOwner->Unbind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
+    m_pOwner = pOwner;
+    if (!pOwner)
+        return false;
+    // The tip window dies with the owner, which may go before this object.
+    pOwner->Bind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
+    return true;
+}
+
+void CPPToolTip::OnOwnerDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_pOwner)
+        return; // a child's destruction passing by
+    m_timerDelay.Stop();
+    m_timerDisplay.Stop();
+    m_pOwner = nullptr;
+    m_pTipWindow = nullptr;
+    m_pPanel = nullptr;
+}
+
+void CPPToolTip::SetEffectBk(int nEffect, int nGranularity)
+{
+    m_nEffect = nEffect;
+    m_nGranularity = nGranularity;
+}
+
+void CPPToolTip::SetColorBk(COLORREF crBegin, COLORREF crMid, COLORREF crEnd)
+{
+    m_crBegin = crBegin;
+    m_crMid = crMid;
+    m_crEnd = crEnd;
+}
+
+void CPPToolTip::Track(wxWindow* pWindow)
+{
+    for (const Tool& tool : m_aTools)
+        if (tool.pWindow == pWindow)
+            return;
+    pWindow->Bind(wxEVT_MOTION, &CPPToolTip::OnToolMotion, this);
+    pWindow->Bind(wxEVT_LEAVE_WINDOW, &CPPToolTip::OnToolLeave, this);
+    pWindow->Bind(wxEVT_LEFT_DOWN, &CPPToolTip::OnToolClick, this);
+    pWindow->Bind(wxEVT_RIGHT_DOWN, &CPPToolTip::OnToolClick, this);
+    pWindow->Bind(wxEVT_DESTROY, &CPPToolTip::OnToolDestroy, this);
+}
+
+void CPPToolTip::Untrack(wxWindow* pWindow)
+{
+    pWindow->Unbind(wxEVT_MOTION, &CPPToolTip::OnToolMotion, this);
+    pWindow->Unbind(wxEVT_LEAVE_WINDOW, &CPPToolTip::OnToolLeave, this);
+    pWindow->Unbind(wxEVT_LEFT_DOWN, &CPPToolTip::OnToolClick, this);
+    pWindow->Unbind(wxEVT_RIGHT_DOWN, &CPPToolTip::OnToolClick, this);
+    pWindow->Unbind(wxEVT_DESTROY, &CPPToolTip::OnToolDestroy, this);
+}
+
+void CPPToolTip::AddTool(wxWindow* pTool, const wxString& strText, int nToolId)
+{
+    if (!pTool)
+        return;
+    Track(pTool);
+    m_aTools.push_back({pTool, wxRect(), strText, nToolId == wxID_ANY ? pTool->GetId() : nToolId});
+}
+
+void CPPToolTip::AddToolArea(wxWindow* pWindow, const wxRect& rcArea, const wxString& strText, int nToolId)
+{
+    if (!pWindow || rcArea.IsEmpty())
+        return;
+    Track(pWindow);
+    m_aTools.push_back({pWindow, rcArea, strText, nToolId});
+}
+
+void CPPToolTip::UpdateTipText(const wxString& strText, wxWindow* pTool, int nToolId)
+{
+    for (Tool& tool : m_aTools)
+        if (tool.pWindow == pTool && (nToolId == wxID_ANY || tool.nId == nToolId))
+            tool.strText = strText;
+}
+
+void CPPToolTip::RemoveTool(wxWindow* pTool)
+{
+    const auto it = std::remove_if(m_aTools.begin(), m_aTools.end(),
+                                   [pTool](const Tool& tool) { return tool.pWindow == pTool; });
+    if (it == m_aTools.end())
+        return;
+    m_aTools.erase(it, m_aTools.end());
+    Untrack(pTool);
+    HideTip();
+    m_nCurrent = -1;
+    if (m_pMouseWindow == pTool)
+        m_pMouseWindow = nullptr;
+}
+
+void CPPToolTip::RemoveAllTools()
+{
+    while (!m_aTools.empty())
+        RemoveTool(m_aTools.front().pWindow);
+}
+
+int CPPToolTip::FindTool(wxWindow* pWindow, const wxPoint& ptClient) const
+{
+    // Areas first, so a window with both finds the area under the mouse.
+    for (size_t i = 0; i < m_aTools.size(); ++i)
+        if (m_aTools[i].pWindow == pWindow && !m_aTools[i].rcArea.IsEmpty() &&
+            m_aTools[i].rcArea.Contains(ptClient))
+            return int(i);
+    for (size_t i = 0; i < m_aTools.size(); ++i)
+        if (m_aTools[i].pWindow == pWindow && m_aTools[i].rcArea.IsEmpty())
+            return int(i);
+    return -1;
+}
+
+void CPPToolTip::RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient)
+{
+    m_pMouseWindow = pWindow;
+    m_ptMouse = ptClient;
+    const int nTool = FindTool(pWindow, ptClient);
+    if (nTool == m_nCurrent)
+        return;
+    HideTip();
+    m_nCurrent = nTool;
+    if (nTool >= 0 && m_nInitialDelay > 0)
+        m_timerDelay.StartOnce(m_nInitialDelay);
+    else if (nTool >= 0)
+        ShowTip();
+}
+
+void CPPToolTip::OnToolMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject()))
+        RelayMouseMove(pWindow, event.GetPosition());
+}
+
+void CPPToolTip::OnToolLeave(wxMouseEvent& event)
+{
+    event.Skip();
+    HideTip();
+    m_nCurrent = -1;
+}
+
+void CPPToolTip::OnToolClick(wxMouseEvent& event)
+{
+    event.Skip();
+    HideTip(); // the tool stays current: no new tip until the mouse moves to another tool
+}
+
+void CPPToolTip::OnToolDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject())) {
+        const bool bTracked = std::any_of(m_aTools.begin(), m_aTools.end(),
+                                          [pWindow](const Tool& tool) { return tool.pWindow == pWindow; });
+        if (bTracked)
+            RemoveTool(pWindow);
+    }
+}
+
+void CPPToolTip::OnTimer(wxTimerEvent& event)
+{
+    if (event.GetId() == s_nDelayTimer)
+        ShowTip();
+    else if (event.GetId() == s_nDisplayTimer)
+        HideTip();
+}
+
+void CPPToolTip::ShowTip()
+{
+    if (!m_pOwner || m_nCurrent < 0 || m_nCurrent >= int(m_aTools.size()) || !m_pMouseWindow)
+        return;
+    const Tool& tool = m_aTools[size_t(m_nCurrent)];
+    CPPToolTipDisplayEvent event(WM_TOOLTIP_DISPLAY);
+    event.SetEventObject(m_pOwner);
+    event.m_pToolWindow = tool.pWindow;
+    event.m_nToolId = tool.nId;
+    event.m_ptMouse = m_ptMouse;
+    event.m_ptDisplay = m_pMouseWindow->ClientToScreen(m_ptMouse) + wxPoint(0, s_nBelowPointer);
+    event.m_strText = tool.strText;
+    event.m_nEffect = m_nEffect;
+    event.m_nGranularity = m_nGranularity;
+    event.m_crBegin = m_crBegin;
+    event.m_crMid = m_crMid;
+    event.m_crEnd = m_crEnd;
+    m_pOwner->ProcessWindowEvent(event);
+    if (event.m_strText.empty())
+        return;
+
+    if (!m_pTipWindow) {
+        m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);
+        m_pPanel = new CPPHtmlPanel(m_pTipWindow);
+        m_pPanel->SetBorderColour(s_crBorder);
+        auto* pSizer = new wxBoxSizer(wxVERTICAL);
+        pSizer->Add(m_pPanel, 1, wxEXPAND);
+        m_pTipWindow->SetSizer(pSizer);
+    }
+    m_pPanel->SetBackground(event.m_nEffect, event.m_nGranularity, event.m_crBegin, event.m_crMid,
+                            event.m_crEnd);
+    m_pPanel->SetHtml(event.m_strText, m_nMaxWidth);
+    m_pTipWindow->Layout();
+    m_pTipWindow->Fit();
+    // Kept on the display of the pointer.
+    wxPoint pt = event.m_ptDisplay;
+    const wxSize size = m_pTipWindow->GetSize();
+    const int nDisplay = wxDisplay::GetFromPoint(pt);
+    const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
+    pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
+    m_pTipWindow->Move(pt);
+    m_pTipWindow->Show();
+    m_pTipWindow->Refresh();
+    if (m_nDisplayTime > 0)
+        m_timerDisplay.StartOnce(m_nDisplayTime);
+}
+
+void CPPToolTip::HideTip()
+{
+    m_timerDelay.Stop();
+    m_timerDisplay.Stop();
+    if (m_pTipWindow && m_pTipWindow->IsShown())
+        m_pTipWindow->Hide();
+}
+
+bool CPPToolTip::IsTipShown() const
+{
+    return m_pTipWindow && m_pTipWindow->IsShown();
+}
+
+wxString CPPToolTip::GetShownText() const
+{
+    return IsTipShown() ? m_pPanel->GetHtml() : wxString();
+}

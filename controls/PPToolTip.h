@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/ui/Colors.h"
+
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+#include <wx/timer.h>
+
+#include <vector>
+
+class CPPHtmlPanel;
+class wxPopupWindow;
+class wxWindow;
+
+// The code of the tooltip's display notification in the program's message numbering (WM_USER + 100).
+constexpr int PPTOOLTIP_DISPLAY_CODE = 0x464;
+
+// The display notification: sent to the tooltip's owner just before a tip is shown. The owner may
+// replace the text (an empty text shows no tip) and the background of this one tip.
+class CPPToolTipDisplayEvent : public wxEvent
+{
+  public:
+    explicit CPPToolTipDisplayEvent(wxEventType nType = wxEVT_NULL) : wxEvent(0, nType) {}
+    wxEvent* Clone() const override { return new CPPToolTipDisplayEvent(*this); }
+
+    wxWindow* m_pToolWindow = nullptr; // the window the tool belongs to
+    int m_nToolId = 0;                 // the tool's id (the control id for a whole-window tool)
+    wxPoint m_ptDisplay;               // where the tip will stand, screen coordinates (writable)
+    wxPoint m_ptMouse;                 // the mouse position, client coordinates of m_pToolWindow
+    wxString m_strText;                // the tool's HTML text (writable)
+    int m_nEffect = 0;                 // background effect, granularity and colours (writable)
+    int m_nGranularity = 0;
+    COLORREF m_crBegin = 0, m_crMid = 0, m_crEnd = 0;
+};
+
+wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
+
+// HTML tooltips for the controls of one window (the owner). A tool is a control, or a rectangle of a
+// control (tree rows), with a fixed HTML text or with a text the owner supplies in the display
+// notification. When the mouse rests on a tool for the initial delay the tip appears below the mouse
+// pointer, drawn by the HTML engine on the background effect; it vanishes after the display time, when
+// the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
+// destroyed. User-interface thread only.
+class CPPToolTip : public wxEvtHandler
+{
+  public:
+    CPPToolTip();
+    ~CPPToolTip() override;
+    CPPToolTip(const CPPToolTip&) = delete;
+    CPPToolTip& operator=(const CPPToolTip&) = delete;
+
+    // The owner receives the display notifications and parents the tip window. False for no owner.
+    bool Create(wxWindow* pOwner);
+
+    // Background effect of CPPDrawManager (0 solid, 2 vertical gradient ...) with its granularity, and
+    // its three colours.
+    void SetEffectBk(int nEffect, int nGranularity = 5);
+    void SetColorBk(COLORREF crBegin, COLORREF crMid, COLORREF crEnd);
+    // Milliseconds the mouse must rest on a tool before its tip appears (500), and how long a tip stays
+    // (5000).
+    void SetInitialDelay(int nMilliseconds) { m_nInitialDelay = nMilliseconds; }
+    void SetDisplayTime(int nMilliseconds) { m_nDisplayTime = nMilliseconds; }
+    // Widest tip in pixels before the text wraps (0 = no wrapping).
+    void SetMaxTipWidth(int nWidth) { m_nMaxWidth = nWidth; }
+
+    // Registers the whole window as a tool (id = the window's id when nToolId is wxID_ANY). An empty text
+    // is supplied by the owner when the tip is about to be shown.
+    void AddTool(wxWindow* pTool, const wxString& strText = wxString(), int nToolId = wxID_ANY);
+    // Registers a rectangle of the window (client coordinates) as a tool.
+    void AddToolArea(wxWindow* pWindow, const wxRect& rcArea, const wxString& strText, int nToolId);
+    // Replaces the text of the window's tools (of the one with that id when nToolId is not wxID_ANY).
+    void UpdateTipText(const wxString& strText, wxWindow* pTool, int nToolId = wxID_ANY);
+    // Removes every tool of the window, or every tool.
+    void RemoveTool(wxWindow* pTool);
+    void RemoveAllTools();
+    size_t GetToolCount() const { return m_aTools.size(); }
+
+    // Mouse moves on a tool window as the window received them (client coordinates); the tooltip
+    // follows the mouse of its tools by itself, so owners call this only for windows it cannot see.
+    void RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient);
+    void HideTip();
+
+    bool IsTipShown() const;
+    wxString GetShownText() const;
+    wxPopupWindow* GetTipWindow() const { return m_pTipWindow; }
+    CPPHtmlPanel* GetTipPanel() const { return m_pPanel; }
+
+  private:
+    struct Tool
+    {
+        wxWindow* pWindow = nullptr;
+        wxRect rcArea; // empty = the whole window
+        wxString strText;
+        int nId = 0;
+    };
+
+    void Track(wxWindow* pWindow);
+    void Untrack(wxWindow* pWindow);
+    int FindTool(wxWindow* pWindow, const wxPoint& ptClient) const;
+    void ShowTip();
+    void OnToolMotion(wxMouseEvent& event);
+    void OnToolLeave(wxMouseEvent& event);
+    void OnToolClick(wxMouseEvent& event);
+    void OnToolDestroy(wxWindowDestroyEvent& event);
+    void OnOwnerDestroy(wxWindowDestroyEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    wxWindow* m_pOwner = nullptr;
+    std::vector<Tool> m_aTools;
+    int m_nCurrent = -1; // index of the tool under the mouse
+    wxWindow* m_pMouseWindow = nullptr;
+    wxPoint m_ptMouse; // client coordinates of m_pMouseWindow
+    int m_nEffect = 0;
+    int m_nGranularity = 5;
+    COLORREF m_crBegin = 0xFFFFFF, m_crMid = 0xFFFFFF, m_crEnd = 0xFFFFFF;
+    int m_nInitialDelay = 500;
+    int m_nDisplayTime = 5000;
+    int m_nMaxWidth = 400;
+    wxTimer m_timerDelay{this, 1};
+    wxTimer m_timerDisplay{this, 2};
+    wxPopupWindow* m_pTipWindow = nullptr;
+    CPPHtmlPanel* m_pPanel = nullptr;
+};
