@@ -19,27 +19,31 @@ constexpr int s_nMaskId = 3475;
 
 } // namespace
 
+void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, const wxRect& source, int nX,
+                       int nY)
+{
+    if (!picture.IsOk() || !mask.IsOk() || source.x < 0 || source.y < 0 ||
+        source.GetRight() >= picture.GetWidth() || source.GetBottom() >= picture.GetHeight() ||
+        mask.GetWidth() < source.width || mask.GetHeight() < source.height)
+        return;
+    // The mask keeps the picture where it is black and the background where it is white.
+    wxImage part = picture.GetSubImage(source);
+    part.InitAlpha();
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            const int nLevel = mask.GetRed(x, y) + mask.GetGreen(x, y) + mask.GetBlue(x, y);
+            part.SetAlpha(x, y, nLevel < 3 * 128 ? 255 : 0);
+        }
+    dc.DrawBitmap(wxBitmap(part), nX, nY, true);
+}
+
 void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
 {
     if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3)
         return;
     InstallCardPictures();
-    const wxImage strip = LoadResourceImage(s_nStripId);
-    const wxImage mask = LoadResourceImage(s_nMaskId);
     const wxRect source(GetCardStripX(nSuit, bGreyed), GetCardStripY(nRank), s_nCardWidth, s_nCardHeight);
-    if (!strip.IsOk() || !mask.IsOk() || source.GetRight() >= strip.GetWidth() ||
-        source.GetBottom() >= strip.GetHeight() || mask.GetWidth() < s_nCardWidth ||
-        mask.GetHeight() < s_nCardHeight)
-        return;
-    // The mask keeps the card where it is black and the background where it is white.
-    wxImage card = strip.GetSubImage(source);
-    card.InitAlpha();
-    for (int y = 0; y < s_nCardHeight; ++y)
-        for (int x = 0; x < s_nCardWidth; ++x) {
-            const int nLevel = mask.GetRed(x, y) + mask.GetGreen(x, y) + mask.GetBlue(x, y);
-            card.SetAlpha(x, y, nLevel < 3 * 128 ? 255 : 0);
-        }
-    dc.DrawBitmap(wxBitmap(card), nX, nY, true);
+    DrawMaskedPicture(dc, LoadResourceImage(s_nStripId), LoadResourceImage(s_nMaskId), source, nX, nY);
 }
 
 COwnerDrawCardButton::COwnerDrawCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,

@@ -43,3 +43,9 @@ class COwnerDrawCardButton : public COwnerDrawnControl
 // Draws the card (rank, suit) of the card strip, masked, as a 20 x 27 picture at (nX, nY); the greyed set
 // when bGreyed. Does nothing for indexes outside the deck.
 void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY);
+
+// Draws the source rectangle of a picture at (nX, nY) through a mask read from its top-left corner: the
+// picture shows where the mask is dark, the background stays where it is light. Does nothing when the
+// rectangle lies outside the picture or is larger than the mask.
+void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, const wxRect& source, int nX,
+                       int nY);
