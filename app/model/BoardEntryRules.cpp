@@ -55,7 +55,7 @@ BoardFieldCheck Result(std::string strText, bool bChanged, bool bCaretToEnd)
 
 } // namespace
 
-std::string TrimBlanks(std::string_view strText)
+std::string TrimFieldText(std::string_view strText)
 {
     std::string strResult(strText);
     TrimChars(strResult, " \t\r\n", true, true);
@@ -64,7 +64,7 @@ std::string TrimBlanks(std::string_view strText)
 
 bool ReadSingleHand(std::string_view strText, RangeCard& card1, RangeCard& card2)
 {
-    const std::string strHand = TrimBlanks(strText);
+    const std::string strHand = TrimFieldText(strText);
     if (!IsValidHandText(strHand))
         return false;
     return ReadCard(std::string_view(strHand).substr(0, 2), card1) &&
@@ -120,7 +120,7 @@ BoardFieldCheck CheckFlopText(std::string_view strText, std::string_view strKnow
     std::string strResult(strText);
     bool bChanged = false;
     if (strResult.size() > 6) {
-        strResult = RemoveBlanks(TrimBlanks(strResult));
+        strResult = RemoveBlanks(TrimFieldText(strResult));
         if (strResult.size() > 6)
             strResult.resize(6);
         bChanged = true;
@@ -141,7 +141,7 @@ BoardFieldCheck CheckOneCardText(std::string_view strText, std::string_view strK
     bool bChanged = false;
     bool bCaretToEnd = false;
     if (strResult.size() > 2) {
-        strResult = TrimBlanks(strResult);
+        strResult = TrimFieldText(strResult);
         if (strResult.size() > 2)
             strResult.resize(2);
         bChanged = true;

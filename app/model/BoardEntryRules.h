@@ -48,7 +48,7 @@ enum KnownStreet
 std::vector<RangeCard> CollectKnownCards(const BoardEntryState& state, int nStreets, int nExcludedRow);
 
 // The text without blanks, tabs and line breaks at either end.
-std::string TrimBlanks(std::string_view strText);
+std::string TrimFieldText(std::string_view strText);
 
 // The single hand of a row text: true with both cards when the trimmed text is rank, suit, rank, suit.
 bool ReadSingleHand(std::string_view strText, RangeCard& card1, RangeCard& card2);

@@ -24,7 +24,7 @@ std::string Upper(std::string_view strText)
 
 std::string GetTypedShortcut(std::string_view strText)
 {
-    const std::string strUpper = Upper(TrimBlanks(strText));
+    const std::string strUpper = Upper(TrimFieldText(strText));
     return strUpper == "O" || strUpper == "OR" ? strUpper : std::string();
 }
 
@@ -45,7 +45,7 @@ std::string ChoosePastedText(std::string_view strFieldText, std::string_view str
 
 bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::string& strGuarded)
 {
-    const std::string strTrimmedText = TrimBlanks(strText);
+    const std::string strTrimmedText = TrimFieldText(strText);
     const std::string_view strTrimmed = strTrimmedText;
     if (strTrimmed.size() == 2) {
         if (!IsKnownCardText(strTrimmed, strKnown))
