@@ -1,6 +1,6 @@
 #include "app/model/BoardEntryRules.h"
 
-#include "common/Formatting.h"
+#include "app/model/MainDialogInput.h"
 
 #include <algorithm>
 
@@ -55,16 +55,9 @@ BoardFieldCheck Result(std::string strText, bool bChanged, bool bCaretToEnd)
 
 } // namespace
 
-std::string TrimFieldText(std::string_view strText)
-{
-    std::string strResult(strText);
-    TrimChars(strResult, " \t\r\n", true, true);
-    return strResult;
-}
-
 bool ReadSingleHand(std::string_view strText, RangeCard& card1, RangeCard& card2)
 {
-    const std::string strHand = TrimFieldText(strText);
+    const std::string strHand = TrimBlanks(std::string(strText));
     if (!IsValidHandText(strHand))
         return false;
     return ReadCard(std::string_view(strHand).substr(0, 2), card1) &&
@@ -120,7 +113,7 @@ BoardFieldCheck CheckFlopText(std::string_view strText, std::string_view strKnow
     std::string strResult(strText);
     bool bChanged = false;
     if (strResult.size() > 6) {
-        strResult = RemoveBlanks(TrimFieldText(strResult));
+        strResult = RemoveBlanks(TrimBlanks(strResult));
         if (strResult.size() > 6)
             strResult.resize(6);
         bChanged = true;
@@ -141,7 +134,7 @@ BoardFieldCheck CheckOneCardText(std::string_view strText, std::string_view strK
     bool bChanged = false;
     bool bCaretToEnd = false;
     if (strResult.size() > 2) {
-        strResult = TrimFieldText(strResult);
+        strResult = TrimBlanks(strResult);
         if (strResult.size() > 2)
             strResult.resize(2);
         bChanged = true;

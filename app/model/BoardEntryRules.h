@@ -47,9 +47,6 @@ enum KnownStreet
 // nExcludedRow whose text, trimmed, is exactly one two-card hand ("AhKd"; -1 excludes no row).
 std::vector<RangeCard> CollectKnownCards(const BoardEntryState& state, int nStreets, int nExcludedRow);
 
-// The text without blanks, tabs and line breaks at either end.
-std::string TrimFieldText(std::string_view strText);
-
 // The single hand of a row text: true with both cards when the trimmed text is rank, suit, rank, suit.
 bool ReadSingleHand(std::string_view strText, RangeCard& card1, RangeCard& card2);
 

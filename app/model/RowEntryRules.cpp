@@ -1,6 +1,7 @@
 #include "app/model/RowEntryRules.h"
 
 #include "app/model/BoardEntryRules.h"
+#include "app/model/MainDialogInput.h"
 #include "common/CardText.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/NumberText.h"
@@ -24,7 +25,7 @@ std::string Upper(std::string_view strText)
 
 std::string GetTypedShortcut(std::string_view strText)
 {
-    const std::string strUpper = Upper(TrimFieldText(strText));
+    const std::string strUpper = Upper(TrimBlanks(std::string(strText)));
     return strUpper == "O" || strUpper == "OR" ? strUpper : std::string();
 }
 
@@ -45,7 +46,7 @@ std::string ChoosePastedText(std::string_view strFieldText, std::string_view str
 
 bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::string& strGuarded)
 {
-    const std::string strTrimmedText = TrimFieldText(strText);
+    const std::string strTrimmedText = TrimBlanks(std::string(strText));
     const std::string_view strTrimmed = strTrimmedText;
     if (strTrimmed.size() == 2) {
         if (!IsKnownCardText(strTrimmed, strKnown))
