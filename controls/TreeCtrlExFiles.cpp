@@ -170,7 +170,9 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
         RangeTreeProgressRequest request;
         request.pParent = this;
         request.nCaptionId = IDS_SAVING_RANGES;
-        const wxPoint centre = CentreOf((pWindow ? pWindow : this)->GetScreenRect());
+        wxWindow* pOver = pWindow ? pWindow : this;
+        const wxPoint centre =
+            CentreOf(pOver->IsShownOnScreen() ? pOver->GetScreenRect() : wxDisplay(0u).GetGeometry());
         request.nPlaceX = centre.x;
         request.nPlaceY = centre.y;
         pProgress = OpenRangeTreeProgress(request);
