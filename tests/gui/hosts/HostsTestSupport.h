@@ -4,6 +4,7 @@
 #include "tests/gui/controls/ControlTestSupport.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/stopwatch.h>
 
 #include <functional>
@@ -29,4 +30,14 @@ inline void RunEventsFor(long nMilliseconds)
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
+}
+
+// Clicks the button nId of the window as the user would.
+inline void PressButton(wxWindow* pWindow, int nId)
+{
+    auto* pButton = wxDynamicCast(pWindow->FindWindow(nId), wxButton);
+    ASSERT_NE(pButton, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, nId);
+    click.SetEventObject(pButton);
+    pButton->GetEventHandler()->ProcessEvent(click);
 }

@@ -35,15 +35,6 @@ void WithOpenBox(std::function<void(CPPMessageBoxTemplate*)> fnAction, int nTrie
     });
 }
 
-void Press(wxWindow* pBox, int nId)
-{
-    auto* pButton = wxDynamicCast(pBox->FindWindow(nId), wxButton);
-    ASSERT_NE(pButton, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, nId);
-    click.SetEventObject(pButton);
-    pButton->GetEventHandler()->ProcessEvent(click);
-}
-
 class PPMessageBoxTest : public ::testing::Test
 {
   protected:
@@ -69,7 +60,7 @@ TEST_F(PPMessageBoxTest, ShowsHtmlTextAndAnswersYesAndNo)
         const wxImage image = canvas.Image();
         nDark = CountPixels(image, wxRect(size), [](COLORREF cr) { return GetColorLightness(cr) < 60; });
         nBackground = CountPixels(image, wxRect(size), [](COLORREF cr) { return cr == 0xF5F5F5; });
-        Press(pBox, IDYES);
+        PressButton(pBox, IDYES);
     });
     EXPECT_EQ(ShowMessageBox(nullptr, "Delete <b>%d</b> ranges?", MB_YESNO | MB_ICONQUESTION, 3), IDYES);
     EXPECT_EQ(strCaption, "Brantel"); // string 100 before the main window exists
@@ -78,7 +69,7 @@ TEST_F(PPMessageBoxTest, ShowsHtmlTextAndAnswersYesAndNo)
     EXPECT_GT(nDark, 30);        // the text is drawn
     EXPECT_GT(nBackground, 500); // on the light grey background
 
-    WithOpenBox([](CPPMessageBoxTemplate* pBox) { Press(pBox, IDNO); });
+    WithOpenBox([](CPPMessageBoxTemplate* pBox) { PressButton(pBox, IDNO); });
     EXPECT_EQ(ShowMessageBox(nullptr, "Again?", MB_YESNO), IDNO);
 }
 
@@ -99,7 +90,7 @@ TEST_F(PPMessageBoxTest, EscapeAnswersOnlyWhereTheTypeAllowsIt)
             key.SetEventObject(pBox);
             pBox->GetEventHandler()->ProcessEvent(key);
             if (pBox->IsModal())
-                Press(pBox, pBox->GetDefaultButton()->GetId());
+                PressButton(pBox, pBox->GetDefaultButton()->GetId());
         });
         EXPECT_EQ(ShowMessageBoxText(nullptr, "?", c.nType), c.nResult);
     }

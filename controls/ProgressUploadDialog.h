@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controls/ProgressDialog.h"
+
+class COwnerdrawedStatic;
+
+// The progress window of image uploads (template 244): a framed log panel (control 1333) that callers
+// fill line by line with the ESC mark-up of the styled static text, and "&Close" (id 2), which callers
+// keep disabled while the upload runs. Close sets the cancel request and then sends WM_PROGRESS_CANCELLED
+// (wParam 0, lParam 0) to the parent, which destroys and deletes the object. Placed like
+// CProgressDialogMFE.
+class CProgressUploadDialog : public CProgressDialogBase
+{
+  public:
+    explicit CProgressUploadDialog(unsigned nCaptionID);
+
+    bool Create(wxWindow* pParent = nullptr);
+    // Appends the text to the panel, then empties the event queue so that the line shows at once.
+    void AppendText(const wxString& strText);
+    void EnableCloseButton(bool bEnable);
+
+    COwnerdrawedStatic* GetPanel() const { return m_pPanel; }
+
+  protected:
+    void Place() override;
+    void OnCancel() override;
+
+  private:
+    wxWindow* m_pParent = nullptr;
+    COwnerdrawedStatic* m_pPanel = nullptr;
+};
