@@ -6,6 +6,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowOwners.h"
 
+#include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 
@@ -44,6 +45,7 @@ void CTreeCtrlEx::Init()
     SetBackgroundColour(*wxWHITE);
     AssignImageList(CreateRangeTreeImageList());
     AddRoot(wxString());
+    Bind(wxEVT_PAINT, &CTreeCtrlEx::OnPaintFramed, this);
     Bind(wxEVT_TREE_SEL_CHANGED, &CTreeCtrlEx::OnSelectionChanged, this);
     Bind(wxEVT_TREE_DELETE_ITEM, &CTreeCtrlEx::OnDeleteItem, this);
     Bind(wxEVT_LEFT_DOWN, &CTreeCtrlEx::OnLeftDown, this);
@@ -370,6 +372,16 @@ void CTreeCtrlEx::SendToOwner(const CMessageEventType& type, std::uintptr_t wPar
     if (!pOwner || pOwner == GetMainWindow())
         return;
     SendPrivateMessage(pOwner, type, wParam, 0);
+}
+
+void CTreeCtrlEx::OnPaintFramed(wxPaintEvent& event)
+{
+    wxTreeCtrl::OnPaint(event);
+    // The frame goes on top of the standard drawing, inside the client area.
+    wxPaintDC dc(this);
+    dc.SetPen(wxPen(ToWxColour(kFrameColor)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
 }
 
 void CTreeCtrlEx::OnSelectionChanged(wxTreeEvent& event)

@@ -38,7 +38,9 @@ class CTreeCtrlEx : public wxTreeCtrl
     static constexpr COLORREF kGrayedColor = 0xC0C0C0;
 
     static constexpr long kDefaultStyle =
-        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SIMPLE;
+        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_NONE;
+    // The one-pixel frame drawn along the control's edge.
+    static constexpr COLORREF kFrameColor = 0xB99D7F;
 
     CTreeCtrlEx();
     CTreeCtrlEx(wxWindow* pParent, wxWindowID nId = IDC_RANGE_TREE, const wxPoint& pos = wxDefaultPosition,
@@ -189,6 +191,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     void SaveRange(bool bProposeLabel, const wxString& strDefaultName, const wxString& strRangeText, int nX,
                    int nY, const wxString& strCaption, const wxString& strPrompt);
 
+    void OnPaintFramed(wxPaintEvent& event);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnDeleteItem(wxTreeEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -50,6 +50,11 @@ TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
 
     const wxImage image = GrabWindow(m_pTree);
     ASSERT_TRUE(image.IsOk());
+    // The frame along the edge.
+    EXPECT_EQ(RGB(image.GetRed(0, 300), image.GetGreen(0, 300), image.GetBlue(0, 300)),
+              CTreeCtrlEx::kFrameColor);
+    EXPECT_EQ(RGB(image.GetRed(419, 5), image.GetGreen(419, 5), image.GetBlue(419, 5)),
+              CTreeCtrlEx::kFrameColor);
     // The red box of the "Top" group stands left of its label.
     wxRect rect;
     ASSERT_TRUE(m_pTree->GetBoundingRect(Find({"User-defined ranges", "Grouped", "Top"}), rect, true));
