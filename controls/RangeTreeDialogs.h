@@ -35,7 +35,8 @@ struct RangeTreeProgressRequest
 using RangeTreeProgressOpener =
     std::function<std::unique_ptr<CRangeTreeProgress>(const RangeTreeProgressRequest&)>;
 std::unique_ptr<CRangeTreeProgress> OpenRangeTreeProgress(const RangeTreeProgressRequest& request);
-// Replaces the opener (empty: the program's progress dialog); returns the one replaced. For tests.
+// Replaces the opener (empty: the program's progress dialog, CProgressDialog); returns the one replaced.
+// For tests.
 RangeTreeProgressOpener SetRangeTreeProgressOpener(RangeTreeProgressOpener opener);
 
 struct RangeTreeNameRequest
@@ -51,5 +52,6 @@ struct RangeTreeNameRequest
 // Asks for a name modally; true when the user confirmed (the name is in the request).
 using RangeTreeNameAsker = std::function<bool(RangeTreeNameRequest&)>;
 bool AskRangeTreeName(RangeTreeNameRequest& request);
-// Replaces the prompt (empty: the program's name dialog); returns the one replaced. For tests.
+// Replaces the prompt (empty: the program's name dialog, CNameInputDialog); returns the one replaced. For
+// tests.
 RangeTreeNameAsker SetRangeTreeNameAsker(RangeTreeNameAsker asker);

@@ -123,7 +123,11 @@ void CTreeCtrlEx::LoadRanges()
         }
         bool bRootRead = false;
         const std::string strRootLabel = ToUtf8(UserRootLabel());
-        for (const UserRangeFilePiece& piece : SplitUserRangeFile(strBytes, m_bUserFileBom)) {
+        bool bBom = true;
+        const std::vector<UserRangeFilePiece> pieces = SplitUserRangeFile(strBytes, bBom);
+        // An empty file says nothing about the mark; it is written as a new file would be.
+        m_bUserFileBom = strBytes.empty() || bBom;
+        for (const UserRangeFilePiece& piece : pieces) {
             RangeTreeLine line;
             if (ParseUserLine(piece.strText, strRootLabel, line)) {
                 auto* pData = new RangeTreeItemData;
