@@ -338,4 +338,63 @@ TEST_F(OwnerDrawButtonTest, RightClickGoesToTheOwner)
     pFrame->Destroy();
 }
 
+// A window of 169 real cells, read back through the toolkit's own painting of each cell.
+class OwnerDrawMatrixTest : public CControlHost
+{
+  protected:
+    void TearDown() override
+    {
+        SetMatrixDrawingOptionsSource(nullptr);
+        CControlHost::TearDown();
+    }
+    COwnerDrawButton* Cell(int nRow, int nColumn) { return m_aCells[size_t(nRow * 13 + nColumn)]; }
+
+    CRangeWithGroups m_range;
+    std::vector<COwnerDrawButton*> m_aCells;
+};
+
+TEST_F(OwnerDrawMatrixTest, MatrixShowsEveryLook)
+{
+    m_pFrame->SetSize(wxSize(13 * 30 + 40, 13 * 30 + 60));
+    m_range.SetGroup(0, "AA,KK,AKs,AsKd,50:QQ", 0x808080, 0);
+    m_range.UpdateSecondRanges("", -1);
+    for (int r = 0; r < 13; ++r)
+        for (int c = 0; c < 13; ++c) {
+            auto* pCell = new COwnerDrawButton(r, c, &m_range, nullptr, nullptr);
+            pCell->Create(m_pPanel, 2000 + 13 * r + c, wxPoint(c * 30, r * 30), wxSize(29, 29));
+            pCell->SetDisplayOptions(true, 1);
+            m_aCells.push_back(pCell);
+        }
+    Cell(5, 5)->SetForcedState(MATRIX_STATE_MARKED, false); // 77 marked
+    Cell(1, 1)->SetDisabled(true);                          // KK disabled
+    ShowAndSettle();
+    const MatrixTheme t = GetDefaultMatrixTheme();
+    struct Case
+    {
+        const char* pszName;
+        int nRow, nColumn;
+        wxPoint pt;
+        COLORREF crExpected;
+    };
+    const Case aCases[] = {
+        {"unselected 22", 12, 12, {3, 3}, GlossyColorAt(1, 1, 28, 28, t[2], 3, 3)},
+        {"selected AA", 0, 0, {3, 3}, GlossyColorAt(1, 1, 28, 28, t[6], 3, 3)},
+        {"half weight QQ, upper half", 2, 2, {3, 3}, GlossyColorAt(1, 1, 28, 14, t[6], 3, 3)},
+        {"half weight QQ, lower half", 2, 2, {3, 24}, GlossyColorAt(1, 1, 28, 28, t[2], 3, 24)},
+        // 27 x 1 / 12 = 2.25: rows 1 and 2.
+        {"partly AKo, card removal", 1, 0, {3, 2}, GlossyColorAt(1, 1, 28, 3, t[7], 3, 2)},
+        {"partly AKo, below its bar", 1, 0, {3, 3}, GlossyColorAt(1, 1, 28, 28, t[0], 3, 3)},
+        {"marked 77", 5, 5, {3, 3}, GlossyColorAt(1, 1, 28, 28, t[10], 3, 3)},
+        {"disabled KK", 1, 1, {3, 3}, GlossyColorAt(1, 1, 28, 28, t[3], 3, 3)},
+        {"unselected frame", 12, 12, {10, 0}, t[14]},
+        {"selected frame", 0, 0, {10, 0}, t[11]},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const COLORREF cr = PaintedPixel(Cell(c.nRow, c.nColumn), c.pt);
+        ASSERT_NE(cr, 0xFF000000u) << "the toolkit could not paint the cell";
+        EXPECT_TRUE(IsNear(cr, c.crExpected, 3)) << std::hex << cr << " " << c.crExpected;
+    }
+}
+
 } // namespace

@@ -79,6 +79,14 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     pFrame->Refresh();
     RunEventsFor(300);
     EXPECT_TRUE(SaveScreen("matrix_method2_inverted"));
+    // The root group with its weights: bars of the weighted share, average weight in the corner.
+    range.m_nCurrentGroup = 0;
+    options = MatrixDrawingOptions();
+    for (COwnerDrawButton* pCell : aCells)
+        pCell->SetDisplayOptions(false, 2);
+    pFrame->Refresh();
+    RunEventsFor(300);
+    EXPECT_TRUE(SaveScreen("matrix_root_weights"));
     pFrame->Destroy();
     RunEventsFor(50);
     SetMatrixDrawingOptionsSource(nullptr);
