@@ -85,6 +85,7 @@ bool CBrantelApp::StartApplication()
     LoadResourceTexts();
     ReadSettings();
     BuildMatrixFonts();
+    InstallControlHooks();
     ReadEVSettings();
     ReadScreenResolution();
     if (IsProgramCloseRequested())

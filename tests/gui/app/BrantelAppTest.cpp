@@ -4,6 +4,7 @@
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/Colors.h"
+#include "controls/model/MatrixCellModel.h"
 #include "core/range/HandRankingsSource.h"
 
 #include <wx/frame.h>
@@ -131,6 +132,32 @@ TEST_F(WindowPlacementGuiTest, NoSavedPositionCentres)
     const wxRect rcFrame = m_pFrame->GetScreenRect();
     EXPECT_NE(rcFrame.GetTopLeft(), wxPoint(50, 60));
     App().RestoreWindowPlacement(nullptr, "PlacementTest", true); // nothing happens
+}
+
+} // namespace
+
+namespace {
+
+// The matrix cells draw with the settings and the colour theme the application holds.
+TEST(BrantelAppHooksTest, MatrixCellsTakeTheApplicationsOptionsAndTheme)
+{
+    CBrantelApp& app = *GetBrantelApp();
+    const int nOldMethod = app.m_nDrawingMethod;
+    app.m_nDrawingMethod = 2;
+    EXPECT_EQ(GetMatrixDrawingOptions().nDrawingMethod, 2);
+    app.m_nDrawingMethod = nOldMethod;
+
+    ASSERT_GE(app.m_pColorThemePool->GetSize(), 2);
+    const int nOldTheme = app.m_pIniProfile->GetInt("Global", "ColorTheme", 0);
+    for (int nTheme : {1, 0, 999}) {  // 999 names no theme: the first one shows
+        SCOPED_TRACE(nTheme);
+        app.m_pIniProfile->WriteInt("Global", "ColorTheme", nTheme);
+        const auto& crExpected = app.m_pColorThemePool->GetEntryOrFirst(nTheme)->m_crColors;
+        const MatrixTheme theme = GetCurrentMatrixTheme();
+        for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
+            EXPECT_EQ(theme[static_cast<size_t>(i)], crExpected[static_cast<size_t>(i)]) << i;
+    }
+    app.m_pIniProfile->WriteInt("Global", "ColorTheme", nOldTheme);
 }
 
 } // namespace
