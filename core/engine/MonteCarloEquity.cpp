@@ -2,11 +2,15 @@
 
 #include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
+#include "core/engine/DealableCombos.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/RandomGenerators.h"
-#include "core/engine/DealableCombos.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,13 @@ namespace {
 
 constexpr uint64_t kTrialsBeforeGivingUp = 100000;
 constexpr int kComboListLength = 1326; // entries per player in the prepared lists
+
+// Players are drawn in groups. A group's tuple list holds every choice of one combination per member in
+// which no two share a card, so one uniform draw from the list deals the whole group without a
+// rejection; only hands of different groups can still collide, and a collision rejects the whole trial,
+// so every card-disjoint set of hands stays equally likely. A group grows while the product of its
+// members' list lengths (the tuples examined to build its list) stays within kMaxGroupProduct.
+constexpr uint64_t kMaxGroupProduct = 1u << 18;
 
 struct SampleCombo
 {
@@ -28,121 +39,290 @@ struct SamplePlayer
     bool bFolded = false;
 };
 
-struct SampleSums
+// A group's members are consecutive places of the sampling order (see SamplePlan).
+struct SampleGroup
 {
-    double adWin[kMaxEquityPlayers] = {};
-    double adTie[kMaxEquityPlayers] = {};
-    double adTieShare[kMaxEquityPlayers] = {};
+    int nFirst = 0; // place of the first member
+    int nMembers = 0;
+    std::vector<uint32_t> tuples;
+};
+
+// One place of the sampling order: a player and how its combination comes out of its group's tuple.
+struct SamplePlace
+{
+    const SampleCombo* pList = nullptr;
+    // At a group's first member: the group's tuples, of which each trial draws one; null elsewhere.
+    const uint32_t* pTuples = nullptr;
+    uint32_t nTuples = 0;
+    // The combination index is (tuple >> nShift) & nIndexMask.
+    int nShift = 0;
+    uint32_t nIndexMask = 0;
+    uint32_t nFoldMask = 0; // 0 for a folded player, all ones otherwise
+};
+
+// The players in sampling order (groups one after another) with their groups.
+struct SamplePlan
+{
+    int nPlayers = 0;
+    int anPlayers[kMaxEquityPlayers] = {}; // the caller's player at each place
+    SamplePlace aPlaces[kMaxEquityPlayers];
+    std::vector<SampleGroup> groups;
+};
+
+// Weighted outcomes of nPlayers players and the trial counts.
+template <int nPlayers> struct OutcomeSums
+{
+    double adWin[nPlayers] = {};
+    double adTie[nPlayers] = {};
+    double adTieShare[nPlayers] = {};
     double dTotal = 0.0;
     uint64_t nDrawn = 0;
     uint64_t nAccepted = 0;
 };
 
-// Runs the trials; progress(sums) is asked at the thresholds when bReport and returns false to stop.
-// Returns false when no deal was accepted within the first trials.
-template <class Progress>
-bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMask known, int nToCome,
-                uint64_t nTrials, SampleSums& sums, bool bReport, Progress&& progress)
+// Indexed by the caller's player.
+using SampleSums = OutcomeSums<kMaxEquityPlayers>;
+
+// Called at the progress thresholds with the sums so far; false stops the run.
+using SampleProgress = bool (*)(void* pContext, const SampleSums& sums);
+
+// Adds to group.tuples every card-disjoint choice for members nMember and up, given the cards and the
+// packed indices of the members before them.
+void ListTuples(const SamplePlan& plan, SampleGroup& group, const int* pnCounts, int nMember, CardMask used,
+                uint32_t nPacked)
 {
-    const int nPlayers = static_cast<int>(players.size());
-    const HandKey nBoardKey = MaskKey(board);
-    CardMask aLiveMasks[kCardCount];
-    HandKey anLiveKeys[kCardCount];
-    int nLive = 0;
-    for (int c = 0; c < kCardCount; ++c)
-        if (!known.Contains(c)) {
-            aLiveMasks[nLive] = g_aCardMasks[c];
-            anLiveKeys[nLive++] = CardKey(c);
-        }
-
-    const SampleCombo* apCombos[kMaxEquityPlayers];
-    uint32_t anCounts[kMaxEquityPlayers];
-    bool abFolded[kMaxEquityPlayers];
-    for (int i = 0; i < nPlayers; ++i) {
-        apCombos[i] = players[i].combos.data();
-        anCounts[i] = static_cast<uint32_t>(players[i].combos.size());
-        abFolded[i] = players[i].bFolded;
+    if (nMember == group.nMembers) {
+        group.tuples.push_back(nPacked);
+        return;
     }
+    const SamplePlace& place = plan.aPlaces[group.nFirst + nMember];
+    for (int k = 0; k < pnCounts[nMember]; ++k)
+        if (!place.pList[k].mask.Overlaps(used))
+            ListTuples(plan, group, pnCounts, nMember + 1, used | place.pList[k].mask,
+                       nPacked | (static_cast<uint32_t>(k) << place.nShift));
+}
 
-    uint64_t nThreshold = 1024;
-    const uint64_t nStep = static_cast<uint64_t>(1024 / nPlayers) * 1024;
+// Orders the players shortest list first, groups them and lists each group's tuples. A group's list is
+// empty only when no deal is possible at all.
+SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
+{
+    SamplePlan plan;
+    plan.nPlayers = static_cast<int>(players.size());
+    std::iota(plan.anPlayers, plan.anPlayers + plan.nPlayers, 0);
+    std::stable_sort(plan.anPlayers, plan.anPlayers + plan.nPlayers,
+                     [&](int a, int b) { return players[a].combos.size() < players[b].combos.size(); });
+    int anCounts[kMaxEquityPlayers];
+    uint64_t nProduct = 0;
+    int nBits = 0;
+    for (int k = 0; k < plan.nPlayers; ++k) {
+        const SamplePlayer& player = players[plan.anPlayers[k]];
+        SamplePlace& place = plan.aPlaces[k];
+        place.pList = player.combos.data();
+        place.nFoldMask = player.bFolded ? 0u : ~0u;
+        anCounts[k] = static_cast<int>(player.combos.size());
+        const uint64_t nLength = player.combos.size();
+        const int nWidth = std::bit_width(nLength - 1);
+        // The product bound keeps a tuple within 32 bits: each member adds at most one bit more than
+        // the binary logarithm of its list length.
+        if (plan.groups.empty() || nProduct * nLength > kMaxGroupProduct || nBits + nWidth > 32) {
+            plan.groups.emplace_back();
+            plan.groups.back().nFirst = k;
+            nProduct = 1;
+            nBits = 0;
+        }
+        ++plan.groups.back().nMembers;
+        place.nShift = nBits;
+        place.nIndexMask = static_cast<uint32_t>((1ull << nWidth) - 1);
+        nProduct *= nLength;
+        nBits += nWidth;
+    }
+    for (SampleGroup& group : plan.groups) {
+        ListTuples(plan, group, anCounts + group.nFirst, 0, CardMask{}, 0);
+        plan.aPlaces[group.nFirst].pTuples = group.tuples.data();
+        plan.aPlaces[group.nFirst].nTuples = static_cast<uint32_t>(group.tuples.size());
+    }
+    return plan;
+}
+
+// Key of each card by its bit in a mask.
+struct BitKeyTable
+{
+    HandKey anKeys[64] = {};
+    constexpr BitKeyTable()
+    {
+        for (int c = 0; c < kCardCount; ++c)
+            anKeys[std::countr_zero(g_aCardMasks[c].nBits)] = CardKey(c);
+    }
+};
+constexpr BitKeyTable s_bitKeys{};
+
+// One step of Floyd's method (PickRandomSubset) for the number j.
+inline void FloydStep(uint64_t& nSet, uint64_t& nFraction, uint32_t j)
+{
+    const uint64_t nDrawn = 1ull << TakeRandomIndex(nFraction, j + 1);
+    nSet |= (nSet & nDrawn) != 0 ? 1ull << j : nDrawn;
+}
+
+// Runs the trials of a plan of kPlayers players whose every group list is non-empty, dealing nToCome (0
+// to 5) board cards; progress is asked at the thresholds when given. bHardwareDeposit: the processor has
+// a fast pdep. Returns false when no deal was accepted within the first trials.
+template <int kPlayers, bool bHardwareDeposit>
+bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nTrials,
+               SampleSums& sums, SampleProgress pProgress, void* pContext)
+{
+    const SamplePlace* const pPlaces = plan.aPlaces;
+    const uint64_t nLiveBits = (~known).nBits;
+    // Every accepted set of hands leaves the same number of cards for the board.
+    const uint32_t nFreeCards = static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers);
+    const HandKey nBoardKey = MaskKey(board);
+
+    uint64_t nThreshold = pProgress ? 1024 : UINT64_MAX;
+    const uint64_t nStep = static_cast<uint64_t>(1024 / kPlayers) * 1024;
     EngineRandomState rng = g_EngineRandom;
     bool bAccepted = true;
-    const SampleCombo* apDrawn[kMaxEquityPlayers];
-    HandValue anValues[kMaxEquityPlayers];
-    while (sums.nDrawn < nTrials) {
-        ++sums.nDrawn;
-        if (sums.nAccepted == 0 && sums.nDrawn > kTrialsBeforeGivingUp) {
-            bAccepted = false;
-            break;
+    // Sums by place in the sampling order.
+    OutcomeSums<kPlayers> local;
+    auto store = [&] {
+        for (int k = 0; k < kPlayers; ++k) {
+            sums.adWin[plan.anPlayers[k]] = local.adWin[k];
+            sums.adTie[plan.anPlayers[k]] = local.adTie[k];
+            sums.adTieShare[plan.anPlayers[k]] = local.adTieShare[k];
         }
-        // One combination per player; a card held twice rejects the trial.
-        CardMask used = known;
-        bool bCollision = false;
-        for (int i = 0; i < nPlayers; ++i) {
-            const SampleCombo* pCombo = apCombos[i] + ScaleRandom(rng.Next128(), anCounts[i]);
-            if (pCombo->mask.Overlaps(used)) {
-                bCollision = true;
+        sums.dTotal = local.dTotal;
+        sums.nDrawn = local.nDrawn;
+        sums.nAccepted = local.nAccepted;
+    };
+    // Until the first deal is accepted the limit stands at the give-up point.
+    uint64_t nLimit = std::min(nTrials, kTrialsBeforeGivingUp);
+    while (true) {
+        if (local.nDrawn >= nLimit) [[unlikely]] {
+            if (nLimit == nTrials)
+                break;
+            if (local.nAccepted == 0) {
+                bAccepted = false;
                 break;
             }
-            used |= pCombo->mask;
-            apDrawn[i] = pCombo;
+            nLimit = nTrials;
+            continue;
+        }
+        ++local.nDrawn;
+        // One tuple per group; a card held in two groups rejects the trial (no two members of a group
+        // share one).
+        const SampleCombo* apDrawn[kPlayers];
+        uint64_t nHands = 0;
+        uint32_t nTuple = 0;
+        bool bCollision = false;
+        for (int k = 0; k < kPlayers; ++k) {
+            const SamplePlace& place = pPlaces[k];
+            if (place.pTuples) {
+                uint64_t nFraction = rng.Next64();
+                nTuple = place.pTuples[TakeRandomIndex(nFraction, place.nTuples)];
+            }
+            apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
+            const uint64_t nCards = apDrawn[k]->mask.nBits;
+            bCollision = (nCards & nHands) != 0;
+            if (bCollision)
+                break;
+            nHands |= nCards;
         }
         if (bCollision)
             continue;
         // Every board completion is equally likely for every accepted set of hands, so the missing board
-        // cards come from the cards left after the hands.
-        CardMask cards = board;
+        // cards are a uniformly chosen set of the cards the hands leave: Floyd's method picks their
+        // places among the free cards, the bit deposit turns places into cards.
+        uint64_t nBoard = board.nBits;
         HandKey nKey = nBoardKey;
-        for (int j = 0; j < nToCome; ++j) {
-            uint32_t n;
-            do
-                n = ScaleRandom(rng.Next32(), static_cast<uint32_t>(nLive));
-            while (aLiveMasks[n].Overlaps(used));
-            used |= aLiveMasks[n];
-            cards |= aLiveMasks[n];
-            nKey += anLiveKeys[n];
+        if (nToCome > 0) {
+            uint64_t nFraction = rng.Next64();
+            uint64_t nPicks = 0;
+            switch (nToCome) {
+            case 5:
+                FloydStep(nPicks, nFraction, nFreeCards - 5);
+                [[fallthrough]];
+            case 4:
+                FloydStep(nPicks, nFraction, nFreeCards - 4);
+                [[fallthrough]];
+            case 3:
+                FloydStep(nPicks, nFraction, nFreeCards - 3);
+                [[fallthrough]];
+            case 2:
+                FloydStep(nPicks, nFraction, nFreeCards - 2);
+                [[fallthrough]];
+            default:
+                FloydStep(nPicks, nFraction, nFreeCards - 1);
+            }
+            const uint64_t nFree = nLiveBits & ~nHands;
+            uint64_t nDealt =
+                bHardwareDeposit ? DepositBitsHardware(nPicks, nFree) : DepositBitsPortable(nPicks, nFree);
+            nBoard |= nDealt;
+            for (; nDealt != 0; nDealt &= nDealt - 1)
+                nKey += s_bitKeys.anKeys[std::countr_zero(nDealt)];
         }
-        ++sums.nAccepted;
+        ++local.nAccepted;
 
+        HandValue anValues[kPlayers];
         HandValue nBest = 0;
-        int nWinner = 0;
         double dWeight = 1.0;
-        for (int i = 0; i < nPlayers; ++i) {
-            const SampleCombo* pCombo = apDrawn[i];
-            dWeight *= pCombo->dWeight;
-            const HandValue nValue =
-                abFolded[i] ? 0 : EvaluateKeyed(nKey + pCombo->nKey, cards | pCombo->mask);
-            anValues[i] = nValue;
-            const bool bHigher = nValue > nBest;
-            nBest = bHigher ? nValue : nBest;
-            nWinner = bHigher ? i : nWinner;
+        for (int k = 0; k < kPlayers; ++k) {
+            const SampleCombo& combo = *apDrawn[k];
+            dWeight *= combo.dWeight;
+            anValues[k] =
+                EvaluateKeyed(nKey + combo.nKey, CardMask{nBoard | combo.mask.nBits}) & pPlaces[k].nFoldMask;
+            nBest = anValues[k] > nBest ? anValues[k] : nBest;
         }
-        int nWinners = 0;
-        for (int i = 0; i < nPlayers; ++i)
-            nWinners += anValues[i] == nBest;
-        sums.dTotal += dWeight;
+        uint32_t nWinners = 0; // bit k: place k holds the best hand
+        for (int k = 0; k < kPlayers; ++k)
+            nWinners |= static_cast<uint32_t>(anValues[k] == nBest) << k;
+        local.dTotal += dWeight;
         // Equity is win plus tie share; it is formed when the results are written.
-        if (nWinners == 1) [[likely]] {
-            sums.adWin[nWinner] += dWeight;
+        if ((nWinners & (nWinners - 1)) == 0) [[likely]] {
+            local.adWin[std::countr_zero(nWinners)] += dWeight;
         } else {
-            const double dShare = dWeight / nWinners;
-            for (int i = 0; i < nPlayers; ++i)
-                if (anValues[i] == nBest) {
-                    sums.adTieShare[i] += dShare;
-                    sums.adTie[i] += dWeight;
+            const double dShare = dWeight / std::popcount(nWinners);
+            for (int k = 0; k < kPlayers; ++k)
+                if (nWinners & (1u << k)) {
+                    local.adTieShare[k] += dShare;
+                    local.adTie[k] += dWeight;
                 }
         }
 
-        if (bReport && sums.nDrawn >= nThreshold) {
+        if (local.nDrawn >= nThreshold) [[unlikely]] {
             g_EngineRandom = rng;
-            if (!progress(sums))
+            store();
+            if (!pProgress(pContext, sums))
                 break;
             nThreshold += nStep;
         }
     }
+    store();
     g_EngineRandom = rng;
     return bAccepted;
+}
+
+using TrialRunner = bool (*)(const SamplePlan&, CardMask, CardMask, int, uint64_t, SampleSums&,
+                             SampleProgress, void*);
+
+template <bool bHardwareDeposit, int... kCounts>
+constexpr std::array<TrialRunner, sizeof...(kCounts)> TrialRunners(std::integer_sequence<int, kCounts...>)
+{
+    return {RunTrials<kCounts + 1, bHardwareDeposit>...};
+}
+
+// Runs the sampler on the players' lists, dealing nToCome (0 to 5) board cards. Returns false when no
+// deal is possible or none was accepted within the first trials.
+bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMask known, int nToCome,
+                uint64_t nTrials, SampleSums& sums, SampleProgress pProgress, void* pContext)
+{
+    const SamplePlan plan = PlanSampling(players);
+    for (const SampleGroup& group : plan.groups)
+        if (group.tuples.empty())
+            return false;
+    static constexpr auto s_hardware =
+        TrialRunners<true>(std::make_integer_sequence<int, kMaxEquityPlayers>{});
+    static constexpr auto s_portable =
+        TrialRunners<false>(std::make_integer_sequence<int, kMaxEquityPlayers>{});
+    const TrialRunner pRun = (HasFastBitDeposit() ? s_hardware : s_portable)[plan.nPlayers - 1];
+    return pRun(plan, board, known, nToCome, nTrials, sums, pProgress, pContext);
 }
 
 // False when the deal cannot be sampled: no player, a player without combinations, or too few cards
@@ -199,11 +379,20 @@ int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std
             for (int i = 0; i < nPlayers; ++i)
                 pEquity[i] = 100.0 * (s.adWin[i] + s.adTieShare[i]) / s.dTotal;
     };
+    struct Reporter
+    {
+        decltype(writeEquities)& write;
+        EquityProgressCallback pCallback;
+        void* pContext;
+        double* pEquity;
+    } reporter{writeEquities, pCallback, pContext, pEquity};
+    const SampleProgress pProgress = [](void* p, const SampleSums& s) {
+        Reporter& r = *static_cast<Reporter*>(p);
+        r.write(s);
+        return r.pCallback(r.pContext, 0, 1.5 * static_cast<double>(s.nDrawn), r.pEquity) != 0;
+    };
     const bool bAccepted = RunSampler(players, board, known, nToCome, static_cast<uint64_t>(nTrials), sums,
-                                      pCallback != nullptr, [&](const SampleSums& s) {
-                                          writeEquities(s);
-                                          return pCallback(pContext, 0, 1.5 * s.nDrawn, pEquity) != 0;
-                                      });
+                                      pCallback ? pProgress : nullptr, &reporter);
     if (!bAccepted || sums.dTotal <= 0.0)
         return -9;
     writeEquities(sums);
@@ -242,8 +431,8 @@ int MonteCarloComboEquity(const CardMask* pMasks, const double* pWeights, const 
         return -9;
 
     SampleSums sums;
-    const bool bAccepted = RunSampler(players, board, known, nToCome, static_cast<uint64_t>(nTrials), sums,
-                                      false, [](const SampleSums&) { return true; });
+    const bool bAccepted =
+        RunSampler(players, board, known, nToCome, static_cast<uint64_t>(nTrials), sums, nullptr, nullptr);
     if (!bAccepted || sums.dTotal <= 0.0)
         return -9;
     for (int i = 0; i < nPlayers; ++i) {

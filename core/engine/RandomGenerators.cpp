@@ -20,6 +20,21 @@ uint32_t NextRandom128()
     return g_EngineRandom.Next128();
 }
 
+bool HasFastBitDeposit()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool s_bFast = [] {
+        __builtin_cpu_init();
+        if (!__builtin_cpu_supports("bmi2"))
+            return false;
+        return !(__builtin_cpu_is("amd") && (__builtin_cpu_is("amdfam15h") || __builtin_cpu_is("amdfam17h")));
+    }();
+    return s_bFast;
+#else
+    return false;
+#endif
+}
+
 void SeedRandom(uint32_t nSeed)
 {
     std::srand(nSeed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // The engine's random generators. Their state is process-wide and unguarded: one sampling routine
@@ -33,12 +34,130 @@ struct EngineRandomState
         w = w ^ (w >> 19) ^ t ^ (t >> 8);
         return w;
     }
+
+    // 64 random bits: Next128 in the high half, Next32 in the low half.
+    uint64_t Next64()
+    {
+        const uint64_t nHigh = Next128();
+        return (nHigh << 32) | Next32();
+    }
 };
 
 // Maps a 32-bit random value onto 0 .. nCount - 1 (multiply-shift, no division). nCount above 0.
 inline uint32_t ScaleRandom(uint32_t nRandom, uint32_t nCount)
 {
     return static_cast<uint32_t>((static_cast<uint64_t>(nRandom) * nCount) >> 32);
+}
+
+// Multiply-shift on a 64-bit fraction: returns nFraction x nCount / 2^64 rounded down (0 .. nCount - 1)
+// and leaves the unused part of the fraction (the low 64 bits of the product) in nFraction for the next
+// pick. Picks a, b, ... taken one after another from one fraction are together the single pick
+// a x nCountB x ... + b + ... on the product of the counts, so they stay uniform while that product is
+// far below 2^64 (each outcome's chance is off by at most product / 2^64 of itself). nCount above 0.
+inline uint32_t TakeRandomIndex(uint64_t& nFraction, uint32_t nCount)
+{
+    __extension__ using WideProduct = unsigned __int128;
+    const WideProduct nProduct = static_cast<WideProduct>(nFraction) * nCount;
+    nFraction = static_cast<uint64_t>(nProduct);
+    return static_cast<uint32_t>(nProduct >> 64);
+}
+
+namespace random_detail {
+
+// Position of the k-th set bit (k from 0) of every byte value, at [k][byte]; 8 where there is none.
+struct ByteSelectTable
+{
+    uint8_t anPositions[8][256];
+    constexpr ByteSelectTable() : anPositions{}
+    {
+        for (int nByte = 0; nByte < 256; ++nByte) {
+            int k = 0;
+            for (int nBit = 0; nBit < 8; ++nBit)
+                if (nByte & (1 << nBit))
+                    anPositions[k++][nByte] = static_cast<uint8_t>(nBit);
+            for (; k < 8; ++k)
+                anPositions[k][nByte] = 8;
+        }
+    }
+};
+inline constexpr ByteSelectTable g_byteSelect{};
+
+constexpr uint64_t kByteOnes = 0x0101010101010101ull;
+constexpr uint64_t kByteHighs = 0x8080808080808080ull;
+
+// Byte i of the result: the set bits of nBits in bytes 0 .. i (at most 64, so no byte overflows).
+inline uint64_t ByteBitSums(uint64_t nBits)
+{
+    uint64_t nCounts = nBits - ((nBits >> 1) & 0x5555555555555555ull);
+    nCounts = (nCounts & 0x3333333333333333ull) + ((nCounts >> 2) & 0x3333333333333333ull);
+    nCounts = (nCounts + (nCounts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return nCounts * kByteOnes;
+}
+
+// SelectSetBit with the ByteBitSums of nBits given.
+inline int SelectSetBitWithSums(uint64_t nBits, uint64_t nSums, uint32_t nRank)
+{
+    // High bit of byte i set when nRank >= byte i of nSums: the bytes wholly below the wanted bit.
+    const uint64_t nBelow = ((nRank * kByteOnes) | kByteHighs) - nSums;
+    const int nByte = static_cast<int>((((nBelow & kByteHighs) >> 7) * kByteOnes) >> 56);
+    const int nShift = 8 * nByte;
+    const uint32_t nBefore = static_cast<uint32_t>(((nSums << 8) >> nShift) & 0xFF);
+    return nShift + g_byteSelect.anPositions[nRank - nBefore][(nBits >> nShift) & 0xFF];
+}
+
+} // namespace random_detail
+
+// Position (0-63) of the set bit of nBits that has nRank set bits below it, without branches: bytewise
+// counts summed by one multiplication locate the byte, a table the bit within it. nRank must be below
+// the number of set bits.
+inline int SelectSetBit(uint64_t nBits, uint32_t nRank)
+{
+    return random_detail::SelectSetBitWithSums(nBits, random_detail::ByteBitSums(nBits), nRank);
+}
+
+// Bit deposit (the BMI2 instruction pdep): bit i of nSource moves to the position of
+// the i-th set bit of nMask (counted from 0). nSource must have no bit at or above the number of set
+// bits of nMask. The portable form costs one SelectSetBit per bit of nSource; the hardware form needs
+// HasFastBitDeposit(), and both give the same result.
+inline uint64_t DepositBitsPortable(uint64_t nSource, uint64_t nMask)
+{
+    const uint64_t nSums = random_detail::ByteBitSums(nMask);
+    uint64_t nResult = 0;
+    for (; nSource != 0; nSource &= nSource - 1)
+        nResult |= 1ull << random_detail::SelectSetBitWithSums(
+                       nMask, nSums, static_cast<uint32_t>(std::countr_zero(nSource)));
+    return nResult;
+}
+
+inline uint64_t DepositBitsHardware(uint64_t nSource, uint64_t nMask)
+{
+#if defined(__BMI2__)
+    return __builtin_ia32_pdep_di(nSource, nMask);
+#elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    uint64_t nResult;
+    asm("pdep %2, %1, %0" : "=r"(nResult) : "r"(nSource), "rm"(nMask));
+    return nResult;
+#else
+    return DepositBitsPortable(nSource, nMask);
+#endif
+}
+
+// True when the processor has a fast pdep: BMI2, except on the AMD families (15h to 17h) that run it in
+// microcode, one step per mask bit.
+bool HasFastBitDeposit();
+
+// A uniformly chosen set of nPick different numbers out of 0 .. nCount - 1, as a bit set, by Floyd's
+// method: for j = nCount - nPick .. nCount - 1, t is drawn from 0 .. j and j joins the set when t is
+// already in it, t otherwise. The draws come one after another from nFraction (TakeRandomIndex).
+// nCount at most 64, nPick at most nCount.
+template <int nPick> inline uint64_t PickRandomSubset(uint64_t& nFraction, uint32_t nCount)
+{
+    uint64_t nSet = 0;
+    for (uint32_t j = nCount - nPick; j < nCount; ++j) {
+        const uint64_t nDrawn = 1ull << TakeRandomIndex(nFraction, j + 1);
+        nSet |= (nSet & nDrawn) != 0 ? 1ull << j : nDrawn;
+    }
+    return nSet;
 }
 
 // The process-wide state used by NextRandom, NextRandom128 and the sampling routines.

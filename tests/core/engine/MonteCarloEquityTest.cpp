@@ -144,3 +144,33 @@ TEST_F(MonteCarloEquityTest, FixedSeedRepeatsExactly)
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(first.adEquity[p], second.adEquity[p]);
 }
+
+TEST_F(MonteCarloEquityTest, CardDisjointDealsAreDrawnInProportionToTheirWeights)
+{
+    // On a complete board every set of hands has one outcome, so the exact values are the weighted
+    // averages over the card-disjoint sets of hands: any other chance of drawing a set (sets refused or
+    // favoured because their hands overlap other players' ranges, weights applied twice or not at all)
+    // moves them. Two million deals give a standard error near 0.035 points.
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszBoard;
+    } const aCases[] = {
+        // 100, 93 and 101 combinations that share most cards: the first two players are drawn together,
+        // the third separately, and its collisions with them are refused.
+        {{"88+,ATs+,KQs,ATo+", "99+,AJs+,KQs,KJs,AJo+,KQo", "TT+,A9s+,KTs+,AQo+,KJo+"}, "2c7d9hJs3c"},
+        // Weighted ranges drawn as one group.
+        {{"50:AA,KK,25:AKs", "AA,KK,QQ,AK", "75:QQ+,100:AQs+"}, "2c7d9hJs3c"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.players[0] + " / " + c.players[1] + " / " + c.players[2]);
+        const OracleResult exact = EnumerateByHand(c.players, c.pszBoard, "", 5);
+        const Sample sample = Sampled(c.players, c.pszBoard, "", 2000000);
+        ASSERT_EQ(sample.nResult, 0);
+        for (size_t p = 0; p < c.players.size(); ++p) {
+            EXPECT_NEAR(sample.adEquity[p], exact.adEquity[p], 0.12) << "player " << p + 1;
+            EXPECT_NEAR(sample.adWin[p], exact.adWin[p], 0.12) << "player " << p + 1;
+            EXPECT_NEAR(sample.adTie[p], exact.adTie[p], 0.12) << "player " << p + 1;
+        }
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 TEST(RandomGeneratorsTest, SequencesFromTheStartStates)
 {
     const EngineRandomState saved = g_EngineRandom;
@@ -20,4 +22,121 @@ TEST(RandomGeneratorsTest, ScaledValuesStayInRange)
     EXPECT_EQ(ScaleRandom(0u, 52), 0u);
     EXPECT_EQ(ScaleRandom(0xFFFFFFFFu, 52), 51u);
     EXPECT_EQ(ScaleRandom(0x80000000u, 52), 26u);
+}
+
+namespace {
+
+// Reference bit deposit: walks the mask's set bits one by one.
+uint64_t DepositBitsSlowly(uint64_t nSource, uint64_t nMask)
+{
+    uint64_t nResult = 0;
+    int nIndex = 0;
+    for (int nBit = 0; nBit < 64; ++nBit)
+        if (nMask & (1ull << nBit)) {
+            if (nSource & (1ull << nIndex))
+                nResult |= 1ull << nBit;
+            ++nIndex;
+        }
+    return nResult;
+}
+
+// Fixed test sequence (not the engine's generators, which these helpers serve).
+uint64_t NextTestValue(uint64_t& nState)
+{
+    nState += 0x9E3779B97F4A7C15ull;
+    uint64_t z = nState;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+TEST(RandomGeneratorsTest, SelectSetBitFindsTheBitOfEachRank)
+{
+    struct Case
+    {
+        uint64_t nBits;
+        uint32_t nRank;
+        int nExpected;
+    } const aCases[] = {
+        {0x1ull, 0, 0},
+        {0x8000000000000000ull, 0, 63},
+        {0xFFFFFFFFFFFFFFFFull, 63, 63},
+        {0xFFFFFFFFFFFFFFFFull, 40, 40},
+        {0x1FFF1FFF1FFF1FFFull, 13, 16}, // the 14th card of a full deck mask opens the second suit
+        {0x1FFF1FFF1FFF1FFFull, 51, 60},
+        {0x0100000000000100ull, 1, 56},
+        {0x00000000000000F0ull, 3, 7},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.nBits << " rank " << std::dec << c.nRank);
+        EXPECT_EQ(SelectSetBit(c.nBits, c.nRank), c.nExpected);
+    }
+}
+
+TEST(RandomGeneratorsTest, BitDepositMatchesTheReferenceInBothForms)
+{
+    uint64_t nState = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        // Masks as sparse as a few free cards and as full as a whole deck.
+        uint64_t nMask = NextTestValue(nState);
+        if (n % 3 == 1)
+            nMask &= NextTestValue(nState);
+        if (n % 3 == 2)
+            nMask &= 0x1FFF1FFF1FFF1FFFull;
+        const int nCount = std::popcount(nMask);
+        if (nCount == 0)
+            continue;
+        uint64_t nSource = NextTestValue(nState) & NextTestValue(nState);
+        if (nCount < 64)
+            nSource &= (1ull << nCount) - 1;
+        const uint64_t nExpected = DepositBitsSlowly(nSource, nMask);
+        ASSERT_EQ(DepositBitsPortable(nSource, nMask), nExpected) << std::hex << nSource << " " << nMask;
+        if (HasFastBitDeposit()) {
+            ASSERT_EQ(DepositBitsHardware(nSource, nMask), nExpected) << std::hex << nSource << " " << nMask;
+        }
+    }
+}
+
+TEST(RandomGeneratorsTest, PicksFromOneFractionFormOnePickOnTheProduct)
+{
+    // Taking a from 0..51 and then b from 0..46 equals taking a x 47 + b from 0..(52 x 47 - 1):
+    // floor(f x 2444 / 2^64) for the fraction f.
+    const uint64_t anFractions[] = {
+        0, 1, 0x8000000000000000ull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEF0ull, 0xFEDCBA9876543210ull};
+    for (uint64_t nFraction : anFractions) {
+        SCOPED_TRACE(testing::Message() << std::hex << nFraction);
+        __extension__ using Wide = unsigned __int128;
+        const uint64_t nCombined = static_cast<uint64_t>((static_cast<Wide>(nFraction) * (52 * 47)) >> 64);
+        uint64_t f = nFraction;
+        const uint32_t a = TakeRandomIndex(f, 52);
+        const uint32_t b = TakeRandomIndex(f, 47);
+        EXPECT_LT(a, 52u);
+        EXPECT_LT(b, 47u);
+        EXPECT_EQ(a * 47 + b, nCombined);
+    }
+}
+
+TEST(RandomGeneratorsTest, RandomSubsetsOfThreeOutOfSixAreEquallyLikely)
+{
+    // 120,000 draws over the C(6, 3) = 20 subsets: 6,000 expected each, standard deviation about 76.
+    // The chi-square statistic has 19 degrees of freedom (mean 19); 50 is beyond its 99.99th percentile.
+    uint64_t nState = 777;
+    int anCounts[64] = {};
+    for (int n = 0; n < 120000; ++n) {
+        uint64_t nFraction = NextTestValue(nState);
+        const uint64_t nSet = PickRandomSubset<3>(nFraction, 6);
+        ASSERT_EQ(std::popcount(nSet), 3);
+        ASSERT_LT(nSet, 64u);
+        ++anCounts[nSet];
+    }
+    double dChiSquare = 0.0;
+    for (uint64_t nSet = 0; nSet < 64; ++nSet) {
+        if (std::popcount(nSet) != 3)
+            continue;
+        const double d = anCounts[nSet] - 6000.0;
+        dChiSquare += d * d / 6000.0;
+    }
+    EXPECT_LT(dChiSquare, 50.0);
 }
