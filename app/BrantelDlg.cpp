@@ -1,0 +1,357 @@
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/CommandIds.h"
+#include "app/MainBitmaps.h"
+#include "common/ui/BrowserHtmlWindow.h"
+#include "common/ui/HtmlPages.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerdrawedBoldText.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/SpezialComboBox.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcbuffer.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+
+namespace {
+const wxColour kDialogBackground(0xF5, 0xF5, 0xF5);
+const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
+} // namespace
+
+CBrantelDlg::~CBrantelDlg() = default;
+
+bool CBrantelDlg::Create(wxWindow* pParent)
+{
+    RegisterMainBitmaps();
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxPanel::Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                         wxTAB_TRAVERSAL | wxCLIP_CHILDREN | wxFULL_REPAINT_ON_RESIZE))
+        return false;
+    SetBackgroundColour(kDialogBackground);
+    CreateControls();
+    ArrangeTemplate();
+    Layout(true);
+    Layout(false);
+    PlaceResultPanel();
+    ShowStartPage();
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_nOnlyShorthanded)
+        ApplyShorthandedLayout();
+    ReadOptions();
+    ClearAll();
+    EnableUnbuiltCommands();
+    UpdateDeadCardsMode();
+    UpdateResultsShown();
+
+    Bind(wxEVT_SIZE, &CBrantelDlg::OnSize, this);
+    Bind(wxEVT_PAINT, &CBrantelDlg::OnPaint, this);
+    Bind(wxEVT_DESTROY, &CBrantelDlg::OnDestroy, this);
+    Bind(wxEVT_CHAR_HOOK, &CBrantelDlg::OnCharHook, this);
+    Bind(wxEVT_RADIOBUTTON, &CBrantelDlg::OnEnumerationMode, this, IDC_ENUMERATE_ALL, IDC_MONTE_CARLO);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnEvaluate, this, IDC_EVALUATE);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnResultsButton, this, IDC_RESULTS);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnClearAllButton, this, IDC_CLEAR_ALL);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_RANDOM, IDC_CLEAR + kPlayerRows - 1);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_FLOP_CLEAR);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_TURN_CLEAR);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_RIVER_CLEAR);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_DEAD_CLEAR);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnBoardManagerButton, this, IDC_BOARD_MANAGER);
+    for (CInputWithBackground* pField : m_editRange) {
+        pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
+        pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
+        pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
+    }
+    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead}) {
+        pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
+        pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
+        pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
+        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardText, this);
+    }
+    for (wxBitmapButton* pButton : m_btnRandom)
+        pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
+    m_bCreated = true;
+    FocusRow(-1);
+    return true;
+}
+
+wxWindow* CBrantelDlg::GetControl(int nId) const
+{
+    return FindWindow(nId);
+}
+
+void CBrantelDlg::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_bCreated)
+        return;
+    Layout(false);
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        const wxRect rcRange = m_editRange[r]->GetRect();
+        m_comboRecentInput[r]->m_nListOffset = rcRange.width + 1;
+        const wxRect rcStored = m_comboStoredRanges[r]->GetRect();
+        const int nDropWidth = m_checkFolded[r]->GetRect().GetRight() + 1 - rcStored.x;
+        m_comboStoredRanges[r]->SetPopupMinWidth(std::max(rcStored.width, nDropWidth));
+    }
+    UpdateResultsShown();
+    PlaceResultPanel();
+}
+
+void CBrantelDlg::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(kDialogBackground));
+    dc.Clear();
+    dc.SetPen(wxPen(kBottomLineDark));
+    dc.DrawLine(0, size.y - 2, size.x, size.y - 2);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
+}
+
+void CBrantelDlg::OnDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != this)
+        return;
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile) {
+        pApp->m_pIniProfile->WriteInt("Global", "EnumerateAll", m_bEnumerateAll);
+        pApp->m_pIniProfile->WriteInt("Global", "EvaluationStreet", m_nEvaluationStreet);
+        pApp->m_pIniProfile->WriteInt("Global", "ClipboardFormat", m_nClipboardFormat);
+    }
+}
+
+void CBrantelDlg::OnEnumerationMode(wxCommandEvent& event)
+{
+    m_bEnumerateAll = event.GetId() == IDC_ENUMERATE_ALL ? 1 : 0;
+}
+
+void CBrantelDlg::OnEvaluate(wxCommandEvent&)
+{
+    if (m_evaluateHandler)
+        m_evaluateHandler(*this);
+}
+
+void CBrantelDlg::OnResultsButton(wxCommandEvent&)
+{
+    OnResults();
+}
+
+void CBrantelDlg::OnClearAllButton(wxCommandEvent&)
+{
+    ClearAll();
+    FocusRow(-1);
+}
+
+void CBrantelDlg::OnRowButton(wxCommandEvent& event)
+{
+    const int nId = event.GetId();
+    if (nId >= IDC_RANDOM && nId < IDC_RANDOM + kPlayerRows) {
+        const int nRow = nId - IDC_RANDOM;
+        ResetGroupedRange(nRow);
+        CBrantelApp* pApp = GetBrantelApp();
+        SetRowRangeText(nRow, ToWx(pApp ? pApp->m_strRandom : std::string("random")), true);
+    } else if (nId >= IDC_CLEAR && nId < IDC_CLEAR + kPlayerRows) {
+        const int nRow = nId - IDC_CLEAR;
+        ResetGroupedRange(nRow);
+        SetRowRangeText(nRow, wxString(), true);
+        m_editEquity[static_cast<size_t>(nRow)]->ChangeValue(wxString());
+    } else if (nId == IDC_FLOP_CLEAR) {
+        m_editFlop->SetValue(wxString());
+    } else if (nId == IDC_TURN_CLEAR) {
+        m_editTurn->SetValue(wxString());
+    } else if (nId == IDC_RIVER_CLEAR) {
+        m_editRiver->SetValue(wxString());
+    } else if (nId == IDC_DEAD_CLEAR) {
+        m_editDead->SetValue(wxString());
+    }
+}
+
+void CBrantelDlg::OnBoardManagerButton(wxCommandEvent&)
+{
+    // The board manager is the frame's tool window.
+    if (wxWindow* pMain = GetMainWindow()) {
+        wxCommandEvent command(wxEVT_MENU, ID_BOARD_MANAGER);
+        wxPostEvent(pMain, command);
+    }
+}
+
+void CBrantelDlg::OnBoardText(wxCommandEvent& event)
+{
+    event.Skip();
+    UpdateBoardPictures();
+}
+
+void CBrantelDlg::UpdateBoardPictures()
+{
+    const std::pair<CInputWithBackground*, COwnerDrawCardButton*> aPairs[] = {{m_editFlop, m_cardsFlop},
+                                                                              {m_editTurn, m_cardsTurn},
+                                                                              {m_editRiver, m_cardsRiver},
+                                                                              {m_editDead, m_cardsDead}};
+    for (const auto& [pEdit, pCards] : aPairs) {
+        wxString strText = pEdit->GetValue();
+        strText.Replace(" ", "");
+        pCards->SetCards(strText);
+        pCards->Refresh();
+    }
+}
+
+// Rows and fields.
+
+void CBrantelDlg::FocusRow(int nRow)
+{
+    if (nRow == -1)
+        nRow = m_bShorthandedLayout ? 4 : 0;
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return;
+    m_editRange[static_cast<size_t>(nRow)]->SetFocus();
+}
+
+bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const
+{
+    for (CInputWithBackground* pField : m_editRange)
+        if (pField == pWindow)
+            return true;
+    return false;
+}
+
+bool CBrantelDlg::IsInputField(const wxWindow* pWindow) const
+{
+    return pWindow && (IsRangeField(pWindow) || pWindow == m_editFlop || pWindow == m_editTurn ||
+                       pWindow == m_editRiver || pWindow == m_editDead);
+}
+
+CInputWithBackground* CBrantelDlg::GetFocusedInput() const
+{
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    for (CInputWithBackground* pField : m_editRange)
+        if (pField == pFocus)
+            return pField;
+    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+        if (pField == pFocus)
+            return pField;
+    return nullptr;
+}
+
+int CBrantelDlg::GetFocusedRangeRow() const
+{
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        if (m_editRange[static_cast<size_t>(nRow)] == pFocus)
+            return nRow;
+    return 0;
+}
+
+wxString CBrantelDlg::GetRangeText(int nRow) const
+{
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return wxString();
+    const size_t r = static_cast<size_t>(nRow);
+    return m_strGroupedRange[r].empty() ? m_editRange[r]->GetValue() : m_strGroupedRange[r];
+}
+
+wxString CBrantelDlg::GetRowRangeText(int nRow, bool bAll) const
+{
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return wxString();
+    const size_t r = static_cast<size_t>(nRow);
+    return bAll || m_checkActive[r]->GetValue() ? m_editRange[r]->GetValue() : wxString();
+}
+
+void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus)
+{
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return;
+    if (bFocus)
+        FocusRow(nRow);
+    m_editRange[static_cast<size_t>(nRow)]->SetValue(strText);
+}
+
+void CBrantelDlg::ResetGroupedRange(int nRow)
+{
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return;
+    const size_t r = static_cast<size_t>(nRow);
+    m_strGroupedRange[r].clear();
+    m_comboStoredRanges[r]->Clear();
+    m_comboStoredRanges[r]->Disable();
+}
+
+void CBrantelDlg::GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const
+{
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        astrRanges[nRow] = GetRowRangeText(nRow, !bActiveOnly);
+}
+
+wxString CBrantelDlg::GetBoardText() const
+{
+    wxString strBoard;
+    if (m_checkFlop->GetValue())
+        strBoard += m_editFlop->GetValue();
+    if (m_checkTurn->GetValue())
+        strBoard += m_editTurn->GetValue();
+    if (m_checkRiver->GetValue())
+        strBoard += m_editRiver->GetValue();
+    return strBoard;
+}
+
+wxString CBrantelDlg::GetDeadCardsText() const
+{
+    return m_editDead->GetValue();
+}
+
+int CBrantelDlg::CountActiveRanges() const
+{
+    int nCount = 0;
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        if (m_checkActive[r]->GetValue() && !m_editRange[r]->GetValue().empty())
+            ++nCount;
+    }
+    return nCount;
+}
+
+bool CBrantelDlg::HasActiveRange() const
+{
+    return CountActiveRanges() > 0;
+}
+
+void CBrantelDlg::ClearEquityFields()
+{
+    for (CEditWithBackground* pField : m_editEquity)
+        pField->ChangeValue(wxString());
+}
+
+void CBrantelDlg::ClearAll()
+{
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        ResetGroupedRange(nRow);
+        m_strStoredRange[static_cast<size_t>(nRow)].clear();
+        m_editRange[static_cast<size_t>(nRow)]->ChangeValue(wxString());
+        m_editRange[static_cast<size_t>(nRow)]->UpdateColors();
+    }
+    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+        pField->SetValue(wxString());
+    ClearEquityFields();
+    m_strResultHtml.clear();
+    m_btnCopy->Disable();
+    ShowStartPage();
+}
+
+void CBrantelDlg::RedrawAll()
+{
+    Refresh(true);
+    for (wxWindow* pChild : GetChildren())
+        pChild->Refresh();
+    Update();
+}

@@ -1,0 +1,265 @@
+#pragma once
+
+#include "app/BrantelDlgIds.h"
+#include "app/model/MainDialogLayout.h"
+#include "app/model/ScenarioFile.h"
+
+#include <wx/panel.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBrowserHtmlWindow;
+class CEditWithBackground;
+class CInputWithBackground;
+class COwnerDrawCardButton;
+class COwnerdrawedBoldText;
+class COwnerdrawedCombobox;
+class CSpezialComboBox;
+class CMessageEvent;
+class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxRadioButton;
+class wxStaticBitmap;
+
+// The equity calculator that fills the main window: one row per player (ten rows, UTG to BB, or the six
+// rows MP2 to BB of the short-handed layout), the board, the dead cards, the evaluation controls and the
+// HTML result panel. A child panel of the view (CChildFormView); it lives as long as the view. Controls
+// carry the fixed ids of BrantelDlgIds.h. The geometry follows the anchoring rules of MainDialogLayout.h:
+// the right-hand block moves with the right edge, the range fields stretch, the result panel fills the
+// space below "Clear all". Reads and writes the application's settings through GetBrantelApp() (all
+// optional: without an application object the defaults hold). User-interface thread only.
+class CBrantelDlg : public wxPanel
+{
+  public:
+    CBrantelDlg() = default;
+    ~CBrantelDlg() override;
+
+    // Creates the dialog and its controls as a child of pParent and initialises it: arranges the rows,
+    // measures the layout, shows the start page, applies the short-handed layout when OnlyShorthanded is
+    // set, reads its options, clears all input. False when the window cannot be created.
+    bool Create(wxWindow* pParent);
+
+    // Geometry.
+    using wxPanel::Layout;
+    // With bMeasure records the anchoring of the managed controls for the current arrangement; without,
+    // applies it to the current client width. Then repaints.
+    void Layout(bool bMeasure);
+    // Places the result panel and the copy button below "Clear all".
+    void PlaceResultPanel();
+    // Recomputes m_bResultsShown from the window height and the Results button's picture.
+    void UpdateResultsShown();
+    // The compact rectangle (0, 0, m_nCompactWidth, m_nCompactHeight): the dialog without the result panel.
+    wxRect GetCompactRect() const { return wxRect(0, 0, m_nCompactWidth, m_nCompactHeight); }
+    // The size of the current layout, the least size the frame keeps around the dialog.
+    wxRect GetLayoutSize() const { return GetCompactRect(); }
+    // The height the dialog gets at the first start (compact plus a result panel of 200 pixels).
+    int GetDefaultHeight() const;
+    bool IsResultsShown() const { return m_bResultsShown != 0; }
+    bool AreResultsShown() const { return IsResultsShown(); }
+    // Shows or hides the result panel by resizing the frame around the dialog (Results button, menu).
+    void OnResults();
+    // Lays the rows out for the application's OnlyShorthanded setting: hides rows 0-3 (UTG to MP1) and moves
+    // everything below them up by four row pitches, or the reverse. Does nothing when the layout already
+    // matches the setting.
+    void ApplyShorthandedLayout();
+    void ApplyShortHandedMode() { ApplyShorthandedLayout(); }
+    // Shows or hides the dead-card controls after the application's UseDeadCards changed.
+    void UpdateDeadCardsMode();
+    // Repaints the dialog and every child at once.
+    void RedrawAll();
+
+    // Rows and fields.
+    // -1: the first visible row (row 4 in the short-handed layout, else 0); 0-9: that row's range field;
+    // other rows do nothing.
+    void FocusRow(int nRow);
+    // The range or board field with the keyboard focus (ten range fields, then flop, turn, river, dead);
+    // null when none has it.
+    CInputWithBackground* GetFocusedInput() const;
+    // The row whose range field has the focus, 0 when none has it.
+    int GetFocusedRangeRow() const;
+    // The row's grouped range when it has one, else the range field's text; "" for rows outside 0-9.
+    wxString GetRangeText(int nRow) const;
+    // The range field's text when bAll or the row's active box is ticked, else "".
+    wxString GetRowRangeText(int nRow, bool bAll) const;
+    // Sets the row's range field (rows outside 0-9 are ignored); with bFocus the row gets the focus.
+    void SetRowRangeText(int nRow, const wxString& strText, bool bFocus);
+    // Forgets the row's grouped range and empties its stored-range list.
+    void ResetGroupedRange(int nRow);
+    // The ten range texts (GetRowRangeText with !bStoredOnly... : bAll = !bActiveOnly).
+    void GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const;
+    // The flop, turn and river texts joined, each only when its box is ticked.
+    wxString GetBoardText() const;
+    // The dead-card field's text as typed.
+    wxString GetDeadCardsText() const;
+    // At least one ticked row has a range text; and how many do.
+    bool HasActiveRange() const;
+    int CountActiveRanges() const;
+    // Empties the ten equity fields.
+    void ClearEquityFields();
+    // Empties every row, the board and dead-card fields and the results ("Clear all", "New").
+    void ClearAll();
+
+    // Scenario files (".tbf"). LoadScenarioFile reads the file into the dialog (clearing it first); false
+    // when it cannot be read, in which case the dialog is left as it was.
+    bool LoadScenarioFile(const wxString& strPath);
+    // The dialog's input as a scenario.
+    ScenarioData GetScenario() const;
+    // Puts a scenario into the dialog (clearing it first); ranges for rows 0-3 switch the short-handed
+    // layout off.
+    void SetScenario(const ScenarioData& scenario);
+    // The File menu's "Load ..." and "Save ..." with their file dialogs and remembered folders.
+    void OnScenarioLoad();
+    void OnScenarioSave();
+
+    // Edit commands on the focused range or board field.
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnSelectAll();
+    bool CanCopy() const;
+    bool CanPaste() const;
+    bool CanSelectAll() const;
+
+    // The evaluation's seam: called for the evaluate button (and the keys that evaluate); the routine
+    // itself is installed by the evaluation code. Without one the click does nothing.
+    using EvaluateHandler = std::function<void(CBrantelDlg&)>;
+    void SetEvaluateHandler(EvaluateHandler handler) { m_evaluateHandler = std::move(handler); }
+
+    // The control with the id (a window below the dialog), null when none.
+    wxWindow* GetControl(int nId) const;
+
+    // Members (spec names; the controls are owned by the window tree).
+    int m_bEnumerateAll = 1;
+    int m_nEvaluationStreet = 2;
+    int m_nClipboardFormat = 0;
+    int m_nCompactHeight = 444;
+    int m_nCompactWidth = 582;
+    int m_bResultsShown = 0;
+    int m_bBackspace = 0;
+    int m_nRandomMenuRow = -1;
+    wxWindow* m_pFocusedEdit = nullptr;
+    // Set while the dialog shows the short-handed layout.
+    bool m_bShorthandedLayout = false;
+    std::array<wxString, kPlayerRows> m_strGroupedRange;
+    std::array<wxString, kPlayerRows> m_strStoredRange;
+    // The open EV window (not built yet: always null).
+    wxWindow* m_pEVFrame = nullptr;
+    wxString m_strResultHtml;
+
+    std::array<COwnerdrawedBoldText*, kPlayerRows> m_labelPosition{};
+    std::array<wxCheckBox*, kPlayerRows> m_checkActive{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnRangeSelect{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnCardSelect{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnRandom{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnClear{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnPreflopAction{};
+    std::array<COwnerdrawedCombobox*, kPlayerRows> m_comboStoredRanges{};
+    std::array<CInputWithBackground*, kPlayerRows> m_editRange{};
+    std::array<CSpezialComboBox*, kPlayerRows> m_comboRecentInput{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnHandStrength{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnRangeCalculator{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnEquityGraph{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnHeatmap{};
+    std::array<wxBitmapButton*, kPlayerRows> m_btnScenarioAnalyser{};
+    std::array<CEditWithBackground*, kPlayerRows> m_editEquity{};
+    std::array<wxCheckBox*, kPlayerRows> m_checkFolded{};
+    COwnerdrawedBoldText* m_labelHandRange = nullptr;
+    COwnerdrawedBoldText* m_labelEquity = nullptr;
+    wxStaticBitmap* m_picFoldHeader = nullptr;
+    COwnerdrawedBoldText* m_labelFlop = nullptr;
+    COwnerdrawedBoldText* m_labelTurn = nullptr;
+    COwnerdrawedBoldText* m_labelRiver = nullptr;
+    COwnerdrawedBoldText* m_labelDead = nullptr;
+    CInputWithBackground* m_editFlop = nullptr;
+    CInputWithBackground* m_editTurn = nullptr;
+    CInputWithBackground* m_editRiver = nullptr;
+    CInputWithBackground* m_editDead = nullptr;
+    wxCheckBox* m_checkFlop = nullptr;
+    wxCheckBox* m_checkTurn = nullptr;
+    wxCheckBox* m_checkRiver = nullptr;
+    wxCheckBox* m_checkDead = nullptr;
+    COwnerDrawCardButton* m_cardsFlop = nullptr;
+    COwnerDrawCardButton* m_cardsTurn = nullptr;
+    COwnerDrawCardButton* m_cardsRiver = nullptr;
+    COwnerDrawCardButton* m_cardsDead = nullptr;
+    wxBitmapButton* m_btnBoardManager = nullptr;
+    wxBitmapButton* m_btnFlopSelect = nullptr;
+    wxBitmapButton* m_btnFlopClear = nullptr;
+    wxBitmapButton* m_btnFlopRandom = nullptr;
+    wxBitmapButton* m_btnFlopFilter = nullptr;
+    wxCheckBox* m_checkFlopFilter = nullptr;
+    wxBitmapButton* m_btnTurnSelect = nullptr;
+    wxBitmapButton* m_btnTurnClear = nullptr;
+    wxBitmapButton* m_btnTurnRandom = nullptr;
+    wxBitmapButton* m_btnRiverSelect = nullptr;
+    wxBitmapButton* m_btnRiverClear = nullptr;
+    wxBitmapButton* m_btnRiverRandom = nullptr;
+    wxBitmapButton* m_btnDeadSelect = nullptr;
+    wxBitmapButton* m_btnDeadClear = nullptr;
+    wxRadioButton* m_radioEnumerateAll = nullptr;
+    wxRadioButton* m_radioMonteCarlo = nullptr;
+    wxButton* m_btnEvaluate = nullptr;
+    wxBitmapButton* m_btnResults = nullptr;
+    wxButton* m_btnClearAll = nullptr;
+    CBrowserHtmlWindow* m_browser = nullptr;
+    wxButton* m_btnCopy = nullptr;
+
+  private:
+    struct ManagedControl
+    {
+        wxWindow* pWindow;
+        LayoutAnchor anchor;
+        int nChainRow; // row of a chained control, -1 otherwise
+        LayoutRecord record;
+    };
+
+    // Construction (BrantelDlgControls.cpp).
+    void CreateControls();
+    void CreateRow(int nRow);
+    void CreateBoard();
+    wxBitmapButton* CreateBitmapButton(int nId, int nBitmap, const wxString& strTip);
+    void ArrangeTemplate();
+    void ReadOptions();
+    void ApplyEvaluationMode();
+    void UpdateEvaluateCaption();
+    void UpdateCopyCaption();
+    void ShowStartPage();
+    std::vector<wxWindow*> GetRowControls(int nRow) const;
+    std::vector<wxWindow*> GetBelowRowControls() const;
+    std::vector<wxWindow*> GetDeadCardControls() const;
+    void MoveControls(const std::vector<wxWindow*>& aControls, int nDeltaY);
+    void MeasureCompactSize();
+    void FitFrameToDialog(int nWidth, int nHeight);
+    void EnableUnbuiltCommands();
+
+    // Events (BrantelDlg.cpp, BrantelDlgKeys.cpp).
+    void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnDestroy(wxWindowDestroyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnFieldChar(wxKeyEvent& event);
+    void OnFieldRightDown(wxMouseEvent& event);
+    void OnRandomRightDown(wxMouseEvent& event);
+    void OnFieldFocus(wxFocusEvent& event);
+    void OnBoardText(wxCommandEvent& event);
+    void OnEnumerationMode(wxCommandEvent& event);
+    void OnEvaluate(wxCommandEvent& event);
+    void OnResultsButton(wxCommandEvent& event);
+    void OnClearAllButton(wxCommandEvent& event);
+    void OnRowButton(wxCommandEvent& event);
+    void OnRandomMenu(wxCommandEvent& event);
+    void OnEditMenu(wxCommandEvent& event);
+    void OnBoardManagerButton(wxCommandEvent& event);
+    void ShowFieldMenu(wxWindow* pField);
+    void UpdateBoardPictures();
+    bool IsInputField(const wxWindow* pWindow) const;
+    bool IsRangeField(const wxWindow* pWindow) const;
+
+    std::vector<ManagedControl> m_aManaged;
+    EvaluateHandler m_evaluateHandler;
+    bool m_bCreated = false;
+};

@@ -1,0 +1,513 @@
+// The main dialog's controls: creation, pictures and tooltips, and the template arrangement from which
+// the anchoring is measured.
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "common/ui/BrowserHtmlWindow.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/NativeStyle.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerdrawedBoldText.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/SpezialComboBox.h"
+#include "controls/model/EditFieldRules.h"
+#include "common/CardText.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+
+#include <algorithm>
+
+namespace {
+// Pixels of the template arrangement.
+constexpr int kMargin = 6;
+constexpr int kGap = 2;
+constexpr int kBlockGap = 10;
+constexpr int kStoredListWidth = 40;
+constexpr int kRecentListWidth = 44;
+constexpr int kRangeFieldWidth = 230;
+constexpr int kEquityWidth = 66;
+constexpr int kFlopFieldWidth = 66;
+constexpr int kCardFieldWidth = 34;
+constexpr int kEvaluateWidth = 150;
+constexpr int kCopyWidth = 190;
+constexpr int kClearAllWidth = 110;
+constexpr int kInitialResultPanel = 200;
+
+// Strings of the captions and tooltips.
+constexpr int kStringFlopSelect = 5248;
+constexpr int kStringFlopClear = 5249;
+constexpr int kStringTurnSelect = 5250;
+constexpr int kStringTurnClear = 5251;
+constexpr int kStringRiverSelect = 5252;
+constexpr int kStringRiverClear = 5253;
+constexpr int kStringDeadSelect = 5254;
+constexpr int kStringDeadClear = 5255;
+constexpr int kStringRangeSelect = 5256;
+constexpr int kStringCardSelect = 5257;
+constexpr int kStringRandom = 5258;
+constexpr int kStringClear = 5259;
+constexpr int kStringPreflopAction = 5260;
+constexpr int kStringHandStrength = 5289;
+constexpr int kStringRandomTurn = 5350;
+constexpr int kStringRandomRiver = 5351;
+constexpr int kStringRangeCalculator = 5352;
+constexpr int kStringEquityGraph = 5353;
+constexpr int kStringHeatmap = 5354;
+constexpr int kStringScenarioAnalyser = 5361;
+
+// Compact push buttons: the theme's padding and least sizes would make every row twice as tall.
+const char* const kCompactButtonCss = "button { padding: 1px 2px; min-height: 0; min-width: 0; }";
+
+wxString Text(int nId, const char* pszFallback)
+{
+    const wxString str = LoadResourceString(nId);
+    return str.empty() ? wxString(pszFallback) : str;
+}
+
+wxBitmap ButtonBitmap(int nId)
+{
+    wxBitmap bitmap = LoadResourceBitmapMasked(nId);
+    return bitmap.IsOk() ? bitmap : wxBitmap(16, 16);
+}
+
+void MakeCompact(wxWindow* pButton)
+{
+    CNativeStyle style;
+    style.Apply(pButton, kCompactButtonCss);
+    pButton->InvalidateBestSize();
+}
+
+int CentreIn(int nTop, int nSpace, int nHeight)
+{
+    return nTop + (nSpace - nHeight) / 2;
+}
+} // namespace
+
+wxBitmapButton* CBrantelDlg::CreateBitmapButton(int nId, int nBitmap, const wxString& strTip)
+{
+    auto* pButton =
+        new wxBitmapButton(this, nId, ButtonBitmap(nBitmap), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    MakeCompact(pButton);
+    if (!strTip.empty())
+        pButton->SetToolTip(strTip);
+    return pButton;
+}
+
+void CBrantelDlg::CreateControls()
+{
+    m_labelHandRange = new COwnerdrawedBoldText(this, IDC_HEADING_RANGE, "Hand range");
+    m_labelEquity = new COwnerdrawedBoldText(this, IDC_HEADING_EQUITY, "Equity");
+    m_labelEquity->m_bCenter = true;
+    m_picFoldHeader = new wxStaticBitmap(this, IDC_FOLD_HEADER, ButtonBitmap(IDB_FOLD_HEADER));
+    m_picFoldHeader->SetToolTip(
+        "Folded ranges: a ticked box takes the row's range into a Monte Carlo "
+        "evaluation as a player who has folded (its cards are dealt, it cannot win).");
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        CreateRow(nRow);
+    CreateBoard();
+}
+
+void CBrantelDlg::CreateRow(int nRow)
+{
+    const size_t r = static_cast<size_t>(nRow);
+    m_labelPosition[r] =
+        new COwnerdrawedBoldText(this, IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
+    m_checkActive[r] = new wxCheckBox(this, IDC_ACTIVE + nRow, wxString());
+    m_checkActive[r]->SetValue(true);
+    m_btnRangeSelect[r] = CreateBitmapButton(IDC_RANGE_SELECT + nRow, IDB_RANGE_SELECT,
+                                             Text(kStringRangeSelect, "Hand range selection"));
+    m_btnCardSelect[r] = CreateBitmapButton(IDC_CARD_SELECT + nRow, IDB_CARD_SELECT,
+                                            Text(kStringCardSelect, "Card selection"));
+    m_btnRandom[r] = CreateBitmapButton(IDC_RANDOM + nRow, IDB_RANDOM, Text(kStringRandom, "Random"));
+    m_btnClear[r] = CreateBitmapButton(IDC_CLEAR + nRow, IDB_CLEAR, Text(kStringClear, "Clear"));
+    m_btnPreflopAction[r] = CreateBitmapButton(IDC_PREFLOP_ACTION + nRow, IDB_PREFLOP_ACTION,
+                                               Text(kStringPreflopAction, "Select preflop action"));
+    m_comboStoredRanges[r] = new COwnerdrawedCombobox(this, IDC_STORED_RANGES + nRow);
+    m_comboStoredRanges[r]->m_bCopyCursor = true;
+    m_comboStoredRanges[r]->m_bGroupItems = true;
+    m_editRange[r] = new CInputWithBackground(this, IDC_RANGE + nRow);
+    m_editRange[r]->m_nInputKind = INPUT_KIND_RANGE;
+    m_comboRecentInput[r] = new CSpezialComboBox(this, IDC_RECENT_INPUT + nRow);
+    m_comboRecentInput[r]->m_bCopyCursor = true;
+    m_btnHandStrength[r] = CreateBitmapButton(IDC_HAND_STRENGTH + nRow, IDB_HAND_STRENGTH,
+                                              Text(kStringHandStrength, "Hand strength distribution"));
+    m_btnRangeCalculator[r] = CreateBitmapButton(IDC_RANGE_CALCULATOR + nRow, IDB_RANGE_CALCULATOR,
+                                                 Text(kStringRangeCalculator, "Hand range calculator"));
+    m_btnEquityGraph[r] = CreateBitmapButton(IDC_EQUITY_GRAPH + nRow, IDB_EQUITY_GRAPH,
+                                             Text(kStringEquityGraph, "Equity graph"));
+    m_btnHeatmap[r] = CreateBitmapButton(IDC_HEATMAP + nRow, IDB_HEATMAP, Text(kStringHeatmap, "Heatmap"));
+    m_btnScenarioAnalyser[r] = CreateBitmapButton(IDC_SCENARIO_ANALYSER + nRow, IDB_SCENARIO_ANALYSER,
+                                                  Text(kStringScenarioAnalyser, "Scenario analyser"));
+    m_checkFolded[r] = new wxCheckBox(this, IDC_FOLDED + nRow, wxString());
+    m_editEquity[r] = new CEditWithBackground(this, IDC_EQUITY + nRow, wxString(), wxDefaultPosition,
+                                              wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
+}
+
+void CBrantelDlg::CreateBoard()
+{
+    m_btnBoardManager = CreateBitmapButton(IDC_BOARD_MANAGER, IDB_BOARD_MANAGER, "Board manager");
+    m_labelFlop = new COwnerdrawedBoldText(this, IDC_FLOP_LABEL, "Flop:");
+    m_labelTurn = new COwnerdrawedBoldText(this, IDC_TURN_LABEL, "Turn:");
+    m_labelRiver = new COwnerdrawedBoldText(this, IDC_RIVER_LABEL, "River:");
+    m_labelDead = new COwnerdrawedBoldText(this, IDC_DEAD_LABEL, "Dead:");
+    for (COwnerdrawedBoldText* pLabel : {m_labelFlop, m_labelTurn, m_labelRiver, m_labelDead})
+        pLabel->m_bAlignRight = true;
+    m_checkFlop = new wxCheckBox(this, IDC_FLOP_CHECK, wxString());
+    m_checkTurn = new wxCheckBox(this, IDC_TURN_CHECK, wxString());
+    m_checkRiver = new wxCheckBox(this, IDC_RIVER_CHECK, wxString());
+    m_checkDead = new wxCheckBox(this, IDC_DEAD_CHECK, wxString());
+    for (wxCheckBox* pCheck : {m_checkFlop, m_checkTurn, m_checkRiver, m_checkDead})
+        pCheck->SetValue(true);
+    m_editFlop = new CInputWithBackground(this, IDC_FLOP);
+    m_editTurn = new CInputWithBackground(this, IDC_TURN);
+    m_editRiver = new CInputWithBackground(this, IDC_RIVER);
+    m_editDead = new CInputWithBackground(this, IDC_DEAD);
+    m_editFlop->m_nInputKind = INPUT_KIND_FLOP;
+    m_editTurn->m_nInputKind = INPUT_KIND_ONE_CARD;
+    m_editRiver->m_nInputKind = INPUT_KIND_ONE_CARD;
+    m_editDead->m_nInputKind = INPUT_KIND_DEAD_CARDS;
+    m_cardsFlop = new COwnerDrawCardButton(this, IDC_FLOP_CARDS);
+    m_cardsTurn = new COwnerDrawCardButton(this, IDC_TURN_CARDS);
+    m_cardsRiver = new COwnerDrawCardButton(this, IDC_RIVER_CARDS);
+    m_cardsDead = new COwnerDrawCardButton(this, IDC_DEAD_CARDS);
+    m_btnFlopSelect =
+        CreateBitmapButton(IDC_FLOP_SELECT, IDB_FLOP_SELECT, Text(kStringFlopSelect, "Flop card selection"));
+    m_btnFlopClear =
+        CreateBitmapButton(IDC_FLOP_CLEAR, IDB_CLEAR, Text(kStringFlopClear, "Clear flop cards"));
+    m_btnFlopRandom = CreateBitmapButton(IDC_FLOP_RANDOM, IDB_RANDOM, "Random flop");
+    m_btnFlopFilter = CreateBitmapButton(IDC_FLOP_FILTER, IDB_FLOP_FILTER, "Flop filter");
+    m_checkFlopFilter = new wxCheckBox(this, IDC_FLOP_FILTER_CHECK, wxString());
+    m_btnTurnSelect = CreateBitmapButton(IDC_TURN_SELECT, IDB_CARD_SELECT_ONE,
+                                         Text(kStringTurnSelect, "Turn card selection"));
+    m_btnTurnClear =
+        CreateBitmapButton(IDC_TURN_CLEAR, IDB_CLEAR, Text(kStringTurnClear, "Clear turn cards"));
+    m_btnTurnRandom = CreateBitmapButton(IDC_TURN_RANDOM, IDB_RANDOM, Text(kStringRandomTurn, "Random turn"));
+    m_btnRiverSelect = CreateBitmapButton(IDC_RIVER_SELECT, IDB_CARD_SELECT_ONE,
+                                          Text(kStringRiverSelect, "River card selection"));
+    m_btnRiverClear =
+        CreateBitmapButton(IDC_RIVER_CLEAR, IDB_CLEAR, Text(kStringRiverClear, "Clear river cards"));
+    m_btnRiverRandom =
+        CreateBitmapButton(IDC_RIVER_RANDOM, IDB_RANDOM, Text(kStringRandomRiver, "Random river"));
+    m_btnDeadSelect = CreateBitmapButton(IDC_DEAD_SELECT, IDB_CARD_SELECT_ONE,
+                                         Text(kStringDeadSelect, "Dead card selection"));
+    m_btnDeadClear =
+        CreateBitmapButton(IDC_DEAD_CLEAR, IDB_CLEAR, Text(kStringDeadClear, "Clear dead cards"));
+
+    m_radioEnumerateAll = new wxRadioButton(this, IDC_ENUMERATE_ALL, "&Enumerate all", wxDefaultPosition,
+                                            wxDefaultSize, wxRB_GROUP);
+    m_radioMonteCarlo = new wxRadioButton(this, IDC_MONTE_CARLO, "&Monte Carlo");
+    m_btnEvaluate = new wxButton(this, IDC_EVALUATE, "Eval&uate");
+    m_btnEvaluate->SetBitmap(ButtonBitmap(IDB_EVALUATE));
+    MakeCompact(m_btnEvaluate);
+    m_btnResults = CreateBitmapButton(IDC_RESULTS, IDB_RESULTS_HIDDEN, wxString());
+    m_btnResults->Hide();
+    m_btnClearAll = new wxButton(this, IDC_CLEAR_ALL, "&Clear all");
+    m_btnClearAll->SetBitmap(ButtonBitmap(IDB_CLEAR_ALL));
+    MakeCompact(m_btnClearAll);
+    m_browser = new CBrowserHtmlWindow(this, IDC_RESULT_PANEL);
+    m_btnCopy = new wxButton(this, IDC_COPY, "&Copy to clipboard\n(Text)");
+    m_btnCopy->SetBitmap(ButtonBitmap(IDB_COPY));
+    MakeCompact(m_btnCopy);
+}
+
+void CBrantelDlg::ArrangeTemplate()
+{
+    // Heights come from the controls themselves, so every row is as tall as its tallest control.
+    const int hEdit = m_editRange[0]->GetBestSize().y;
+    const int hStored = m_comboStoredRanges[0]->GetBestSize().y;
+    const int hRecent = m_comboRecentInput[0]->GetBestSize().y;
+    const wxSize szButton = m_btnRangeSelect[0]->GetBestSize();
+    const wxSize szCheck = m_checkActive[0]->GetBestSize();
+    int wLabel = 0;
+    for (COwnerdrawedBoldText* pLabel : m_labelPosition)
+        wLabel = std::max(wLabel, pLabel->GetBestSize().x);
+    const int hLabel = m_labelPosition[0]->GetBestSize().y;
+    const int nPitch = std::max({hEdit, hStored, hRecent, szButton.y, szCheck.y, hLabel}) + kGap;
+    const int bw = szButton.x;
+
+    // Heading line.
+    const int yHeading = kMargin;
+    const int yRows = yHeading + hLabel + kGap;
+
+    // Row columns, left to right.
+    int x = kMargin;
+    const int xLabel = x;
+    x += wLabel + kGap;
+    const int xActive = x;
+    x += szCheck.x + kGap;
+    const int xButtons = x;
+    x += 5 * (bw + 1) + kGap;
+    const int xStored = x;
+    x += kStoredListWidth;
+    const int xRange = x;
+    x += kRangeFieldWidth;
+    const int xRecent = x;
+    x += kRecentListWidth + kGap;
+    const int xTools = x;
+    x += 5 * (bw + 1) + kGap;
+    const int xFolded = x;
+    x += szCheck.x + kGap;
+    const int xEquity = x;
+    int nWidth = x + kEquityWidth + kMargin;
+
+    // Board line: everything from the board-manager button to the river's random button.
+    const int yBoard = yRows + kPlayerRows * nPitch + kGap * 2;
+    const wxSize szCards = m_cardsFlop->GetBestSize();
+    const int hBoard = std::max({nPitch, szCards.y + kGap});
+    int wBoardLabel = 0;
+    for (COwnerdrawedBoldText* pLabel : {m_labelFlop, m_labelTurn, m_labelRiver, m_labelDead})
+        wBoardLabel = std::max(wBoardLabel, pLabel->GetBestSize().x);
+    auto place = [&](wxWindow* pWindow, int nX, int nTop, int nSpace, int nW, int nH) {
+        pWindow->SetSize(nX, CentreIn(nTop, nSpace, nH), nW, nH);
+    };
+    int bx = kMargin;
+    place(m_btnBoardManager, bx, yBoard, hBoard, bw, szButton.y);
+    bx += bw + kGap;
+    const int xBoardLabel = bx;
+    struct Street
+    {
+        COwnerdrawedBoldText* pLabel;
+        wxCheckBox* pCheck;
+        CInputWithBackground* pEdit;
+        int nEditWidth;
+        COwnerDrawCardButton* pCards;
+        int nCards;
+        wxBitmapButton* apButtons[3];
+    };
+    const Street aStreets[] = {
+        {m_labelFlop,
+         m_checkFlop,
+         m_editFlop,
+         kFlopFieldWidth,
+         m_cardsFlop,
+         3,
+         {m_btnFlopSelect, m_btnFlopClear, m_btnFlopRandom}},
+        {m_labelTurn,
+         m_checkTurn,
+         m_editTurn,
+         kCardFieldWidth,
+         m_cardsTurn,
+         1,
+         {m_btnTurnSelect, m_btnTurnClear, m_btnTurnRandom}},
+        {m_labelRiver,
+         m_checkRiver,
+         m_editRiver,
+         kCardFieldWidth,
+         m_cardsRiver,
+         1,
+         {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom}},
+    };
+    const int nCardStep = szCards.x / 3;
+    for (const Street& street : aStreets) {
+        place(street.pLabel, bx, yBoard, hBoard, wBoardLabel, hLabel);
+        bx += wBoardLabel + kGap;
+        place(street.pCheck, bx, yBoard, hBoard, szCheck.x, szCheck.y);
+        bx += szCheck.x;
+        place(street.pEdit, bx, yBoard, hBoard, street.nEditWidth, hEdit);
+        bx += street.nEditWidth + kGap * 2;
+        const int wCards = nCardStep * street.nCards + kGap;
+        place(street.pCards, bx, yBoard, hBoard, wCards, szCards.y);
+        bx += wCards + kGap;
+        for (wxBitmapButton* pButton : street.apButtons) {
+            place(pButton, bx, yBoard, hBoard, bw, szButton.y);
+            bx += bw + 1;
+        }
+        if (street.pEdit == m_editFlop) {
+            place(m_btnFlopFilter, bx, yBoard, hBoard, bw, szButton.y);
+            bx += bw + kGap;
+            place(m_checkFlopFilter, bx, yBoard, hBoard, szCheck.x, szCheck.y);
+            bx += szCheck.x;
+        }
+        bx += kBlockGap;
+    }
+    nWidth = std::max(nWidth, bx - kBlockGap + kMargin);
+
+    // The range fields take up whatever the board line adds to the width.
+    const int nExtra = nWidth - (xEquity + kEquityWidth + kMargin);
+    const int wRange = kRangeFieldWidth + nExtra;
+    const int dx = nExtra;
+
+    // Headings.
+    place(m_labelHandRange, xRange, yHeading, hLabel, wRange, hLabel);
+    place(m_picFoldHeader, xFolded + dx, yHeading, hLabel, szCheck.x, std::min(hLabel, 16));
+    place(m_labelEquity, xEquity + dx, yHeading, hLabel, kEquityWidth, hLabel);
+
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        const int y = yRows + nRow * nPitch;
+        place(m_labelPosition[r], xLabel, y, nPitch, wLabel, hLabel);
+        place(m_checkActive[r], xActive, y, nPitch, szCheck.x, szCheck.y);
+        wxWindow* aLeftButtons[] = {m_btnRangeSelect[r], m_btnCardSelect[r], m_btnRandom[r], m_btnClear[r],
+                                    m_btnPreflopAction[r]};
+        int bxRow = xButtons;
+        for (wxWindow* pButton : aLeftButtons) {
+            place(pButton, bxRow, y, nPitch, bw, szButton.y);
+            bxRow += bw + 1;
+        }
+        place(m_comboStoredRanges[r], xStored, y, nPitch, kStoredListWidth, hStored);
+        place(m_editRange[r], xRange, y, nPitch, wRange, hEdit);
+        place(m_comboRecentInput[r], xRecent + dx, y, nPitch, kRecentListWidth, hRecent);
+        wxWindow* aTools[] = {m_btnHandStrength[r], m_btnRangeCalculator[r], m_btnEquityGraph[r],
+                              m_btnHeatmap[r], m_btnScenarioAnalyser[r]};
+        int txRow = xTools + dx;
+        for (wxWindow* pButton : aTools) {
+            place(pButton, txRow, y, nPitch, bw, szButton.y);
+            txRow += bw + 1;
+        }
+        place(m_checkFolded[r], xFolded + dx, y, nPitch, szCheck.x, szCheck.y);
+        place(m_editEquity[r], xEquity + dx, y, nPitch, kEquityWidth, hEdit);
+    }
+
+    // Dead cards, the evaluation block at the right, "Clear all" and "Results" at the left.
+    const int yDead = yBoard + hBoard + kGap;
+    const int wRadio = std::max(m_radioEnumerateAll->GetBestSize().x, m_radioMonteCarlo->GetBestSize().x);
+    const int hRadio = std::max(m_radioEnumerateAll->GetBestSize().y, nPitch);
+    const int xRight = nWidth - kMargin;
+    const int wBlock = std::max(wRadio, kEvaluateWidth);
+    place(m_radioEnumerateAll, xRight - wBlock, yDead, hRadio, wRadio, m_radioEnumerateAll->GetBestSize().y);
+    const int yDeadCards = yDead + std::max(hRadio, nPitch);
+    place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hRadio, wRadio, m_radioMonteCarlo->GetBestSize().y);
+
+    place(m_labelDead, xBoardLabel, yDead, nPitch, wBoardLabel, hLabel);
+    const int xDeadCheck = xBoardLabel + wBoardLabel + kGap;
+    place(m_checkDead, xDeadCheck, yDead, nPitch, szCheck.x, szCheck.y);
+    const int xDeadField = xDeadCheck + szCheck.x;
+    const int xDeadButtons = xRight - wBlock - kBlockGap - 2 * (bw + 1);
+    place(m_editDead, xDeadField, yDead, nPitch, xDeadButtons - kGap - xDeadField, hEdit);
+    place(m_btnDeadSelect, xDeadButtons, yDead, nPitch, bw, szButton.y);
+    place(m_btnDeadClear, xDeadButtons + bw + 1, yDead, nPitch, bw, szButton.y);
+    place(m_cardsDead, xDeadField, yDeadCards, hRadio, xDeadButtons - kGap - xDeadField, szCards.y);
+
+    const int yBottom = yDeadCards + hRadio + kGap;
+    const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
+    const wxSize szClearAll = m_btnClearAll->GetBestSize();
+    const int hBottom = std::max(szEvaluate.y, szClearAll.y);
+    place(m_btnEvaluate, xRight - wBlock, yBottom, hBottom, wBlock, szEvaluate.y);
+    place(m_btnClearAll, kMargin, yBottom, hBottom, std::max(kClearAllWidth, szClearAll.x), szClearAll.y);
+    place(m_btnResults, kMargin + std::max(kClearAllWidth, szClearAll.x) + kGap, yBottom, hBottom, bw,
+          szButton.y);
+
+    const int nCompact = yBottom + hBottom + kMargin;
+    const wxSize szCopy = m_btnCopy->GetBestSize();
+    const int nHeight = nCompact + kInitialResultPanel;
+    m_btnCopy->SetSize(kMargin, nHeight - kMargin - szCopy.y, std::max(kCopyWidth, szCopy.x), szCopy.y);
+    m_browser->SetSize(kMargin + 1, m_btnClearAll->GetRect().GetBottom() + 1 + kMargin,
+                       nWidth - 2 * kMargin - 2, kInitialResultPanel - szCopy.y - 3 * kMargin);
+    SetSize(nWidth, nHeight);
+    m_nCompactWidth = nWidth;
+    m_nCompactHeight = nCompact;
+}
+
+int CBrantelDlg::GetDefaultHeight() const
+{
+    return m_nCompactHeight + kInitialResultPanel;
+}
+
+void CBrantelDlg::ReadOptions()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
+    if (pProfile) {
+        m_checkFlopFilter->SetValue(pProfile->GetInt("Global", "FlopFilterChecked", 0) != 0);
+        pApp->m_nFlopFilterActive = m_checkFlopFilter->GetValue() ? 1 : 0;
+        pApp->m_nFlopFilterDistinct = pProfile->GetInt("Global", "FlopFilterDistinct", 0);
+        m_nEvaluationStreet = pProfile->GetInt("Global", "EvaluationStreet", m_nEvaluationStreet);
+        m_nClipboardFormat =
+            std::clamp(pProfile->GetInt("Global", "ClipboardFormat", m_nClipboardFormat), 0, 7);
+        m_bEnumerateAll = pProfile->GetInt("Global", "EnumerateAll", m_bEnumerateAll);
+    }
+    UpdateEvaluateCaption();
+    UpdateCopyCaption();
+    (m_bEnumerateAll ? m_radioEnumerateAll : m_radioMonteCarlo)->SetValue(true);
+    ApplyEvaluationMode();
+}
+
+void CBrantelDlg::ApplyEvaluationMode()
+{
+    m_bEnumerateAll = m_bEnumerateAll ? 1 : 0;
+}
+
+void CBrantelDlg::UpdateEvaluateCaption()
+{
+    switch (m_nEvaluationStreet) {
+    case 0:
+        m_btnEvaluate->SetLabel(Text(5554, "Eval&uate\n(only to flop)"));
+        break;
+    case 1:
+        m_btnEvaluate->SetLabel(Text(5555, "Eval&uate\n(only to turn)"));
+        break;
+    default:
+        m_btnEvaluate->SetLabel(Text(5556, "Eval&uate"));
+        break;
+    }
+}
+
+void CBrantelDlg::UpdateCopyCaption()
+{
+    // Formats 5 and 6 take strings 5563 and 5562 (CardRunners, DeucesCracked).
+    static const int s_anStrings[] = {5557, 5558, 5559, 5560, 5561, 5563, 5562, 5564};
+    static const char* const s_apszTexts[] = {
+        "&Copy to clipboard\n(Text)",          "&Copy to clipboard\n(BB-Code)",
+        "&Copy to clipboard\n(HTML)",          "&Copy to clipboard\n(Velmora)",
+        "&Copy to clipboard\n(TwoPlusTwo)",    "&Copy to clipboard\n(CardRunners)",
+        "&Copy to clipboard\n(DeucesCracked)", "&Copy to clipboard\n(Leggo)"};
+    const size_t nFormat = static_cast<size_t>(std::clamp(m_nClipboardFormat, 0, 7));
+    m_btnCopy->SetLabel(Text(s_anStrings[nFormat], s_apszTexts[nFormat]));
+}
+
+void CBrantelDlg::ShowStartPage()
+{
+    m_browser->LoadPage("res://brantel/5155");
+}
+
+std::vector<wxWindow*> CBrantelDlg::GetRowControls(int nRow) const
+{
+    const size_t r = static_cast<size_t>(nRow);
+    return {m_labelPosition[r],  m_checkActive[r],      m_btnRangeSelect[r],      m_btnCardSelect[r],
+            m_btnRandom[r],      m_btnClear[r],         m_btnPreflopAction[r],    m_comboStoredRanges[r],
+            m_editRange[r],      m_comboRecentInput[r], m_btnHandStrength[r],     m_btnRangeCalculator[r],
+            m_btnEquityGraph[r], m_btnHeatmap[r],       m_btnScenarioAnalyser[r], m_checkFolded[r],
+            m_editEquity[r]};
+}
+
+std::vector<wxWindow*> CBrantelDlg::GetBelowRowControls() const
+{
+    return {m_btnBoardManager, m_labelFlop,     m_editFlop,          m_cardsFlop,       m_btnFlopSelect,
+            m_btnFlopClear,    m_btnFlopRandom, m_btnFlopFilter,     m_checkFlopFilter, m_labelTurn,
+            m_editTurn,        m_cardsTurn,     m_btnTurnSelect,     m_btnTurnClear,    m_btnTurnRandom,
+            m_labelRiver,      m_editRiver,     m_cardsRiver,        m_btnRiverSelect,  m_btnRiverClear,
+            m_btnRiverRandom,  m_labelDead,     m_editDead,          m_cardsDead,       m_btnDeadSelect,
+            m_btnDeadClear,    m_btnEvaluate,   m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults,
+            m_btnClearAll,     m_checkFlop,     m_checkTurn,         m_checkRiver,      m_checkDead};
+}
+
+std::vector<wxWindow*> CBrantelDlg::GetDeadCardControls() const
+{
+    return {m_labelDead, m_checkDead, m_editDead, m_cardsDead, m_btnDeadSelect, m_btnDeadClear};
+}
+
+void CBrantelDlg::EnableUnbuiltCommands()
+{
+    // The windows these buttons open are not part of this build yet.
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        for (wxWindow* pButton : std::initializer_list<wxWindow*>{
+                 m_btnRangeSelect[r], m_btnCardSelect[r], m_btnPreflopAction[r], m_btnHandStrength[r],
+                 m_btnRangeCalculator[r], m_btnEquityGraph[r], m_btnHeatmap[r], m_btnScenarioAnalyser[r]})
+            pButton->Disable();
+        m_comboStoredRanges[r]->Disable();
+    }
+    for (wxWindow* pButton :
+         {m_btnBoardManager, m_btnFlopSelect, m_btnFlopRandom, m_btnFlopFilter, m_btnTurnSelect,
+          m_btnTurnRandom, m_btnRiverSelect, m_btnRiverRandom, m_btnDeadSelect})
+        pButton->Disable();
+    m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));
+    m_btnCopy->Disable();
+}

@@ -1,0 +1,211 @@
+// The main dialog's keys, focus tracking, context menus and edit commands.
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/CommandIds.h"
+#include "app/model/MainDialogKeys.h"
+#include "common/Clipboard.h"
+#include "controls/InputWithBackground.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/menu.h>
+
+void CBrantelDlg::OnCharHook(wxKeyEvent& event)
+{
+    const int nKey = event.GetKeyCode();
+    if (nKey >= WXK_F1 && nKey <= WXK_F4 && event.GetModifiers() == wxMOD_NONE) {
+        CInputWithBackground* apFields[] = {m_editFlop, m_editTurn, m_editRiver, m_editDead};
+        CInputWithBackground* pField = apFields[BoardFieldForFunctionKey(nKey - WXK_F1 + 1)];
+        if (pField->IsEnabled() && pField->IsShown()) {
+            pField->SetFocus();
+            return;
+        }
+    }
+    const bool bMenuKey = nKey == WXK_WINDOWS_MENU || nKey == WXK_MENU ||
+                          (nKey == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT);
+    if (bMenuKey) {
+        // The focused field's menu, at the field.
+        if (CInputWithBackground* pField = GetFocusedInput())
+            ShowFieldMenu(pField);
+        return;
+    }
+    event.Skip();
+}
+
+void CBrantelDlg::OnFieldChar(wxKeyEvent& event)
+{
+    auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
+    const int nChar = event.GetUnicodeKey();
+    m_bBackspace = nChar == WXK_BACK ? 1 : 0;
+    if (!pField || event.HasAnyModifiers() || nChar == WXK_NONE) {
+        event.Skip();
+        return;
+    }
+    const int nTyped = TransformTypedChar(nChar, IsRangeField(pField), pField->GetValue().ToStdWstring());
+    if (nTyped == nChar) {
+        event.Skip();
+        return;
+    }
+    pField->WriteText(wxString(static_cast<wxChar>(nTyped)));
+}
+
+void CBrantelDlg::OnFieldFocus(wxFocusEvent& event)
+{
+    m_pFocusedEdit = dynamic_cast<wxWindow*>(event.GetEventObject());
+    event.Skip();
+}
+
+void CBrantelDlg::OnFieldRightDown(wxMouseEvent& event)
+{
+    auto* pField = dynamic_cast<wxWindow*>(event.GetEventObject());
+    m_nRandomMenuRow = -1;
+    if (!pField || !pField->IsEnabled()) {
+        event.Skip();
+        return;
+    }
+    pField->SetFocus();
+    ShowFieldMenu(pField);
+}
+
+void CBrantelDlg::OnRandomRightDown(wxMouseEvent& event)
+{
+    auto* pButton = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!pButton || !pButton->IsShown()) {
+        event.Skip();
+        return;
+    }
+    m_nRandomMenuRow = pButton->GetId();
+    wxMenu menu;
+    menu.Append(ID_RANDOM_ROW, "ran&dom");
+    menu.Append(ID_RANDOM_RANGE, "Create randon &range");
+    menu.Append(ID_RANDOM_HAND, "Create random &hand");
+    // Random ranges and hands come with the range tools.
+    menu.Enable(ID_RANDOM_RANGE, false);
+    menu.Enable(ID_RANDOM_HAND, false);
+    menu.Bind(wxEVT_MENU, &CBrantelDlg::OnRandomMenu, this);
+    PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+}
+
+void CBrantelDlg::OnRandomMenu(wxCommandEvent& event)
+{
+    if (event.GetId() == ID_RANDOM_ROW && m_nRandomMenuRow >= IDC_RANDOM &&
+        m_nRandomMenuRow < IDC_RANDOM + kPlayerRows) {
+        wxCommandEvent click(wxEVT_BUTTON, m_nRandomMenuRow);
+        click.SetEventObject(this);
+        ProcessWindowEvent(click);
+    }
+}
+
+void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
+{
+    wxMenu menu;
+    menu.Append(ID_EDIT_CUT, "Cu&t");
+    menu.Append(ID_EDIT_COPY, "&Copy");
+    menu.Append(ID_COPY_WITH_WEIGHTS, "Copy with &weights in square brackets");
+    menu.Append(ID_EDIT_PASTE, "&Paste");
+    menu.AppendSeparator();
+    menu.Append(ID_EDIT_SELECT_ALL, "Select &all");
+    menu.Enable(ID_EDIT_CUT, CanCopy());
+    menu.Enable(ID_EDIT_COPY, CanCopy());
+    menu.Enable(ID_COPY_WITH_WEIGHTS, false);
+    menu.Enable(ID_EDIT_PASTE, CanPaste());
+    menu.Enable(ID_EDIT_SELECT_ALL, CanSelectAll());
+    menu.Bind(wxEVT_MENU, &CBrantelDlg::OnEditMenu, this);
+    const wxPoint pos = ScreenToClient(wxGetMousePosition());
+    const wxRect rcField = pField->GetRect();
+    PopupMenu(&menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
+}
+
+void CBrantelDlg::OnEditMenu(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_EDIT_CUT:
+        OnCut();
+        break;
+    case ID_EDIT_COPY:
+        OnCopy();
+        break;
+    case ID_EDIT_PASTE:
+        OnPaste();
+        break;
+    case ID_EDIT_SELECT_ALL:
+        OnSelectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+// Edit commands. They act on the field that had the focus last when the menu took it.
+
+namespace {
+wxString SelectedText(const CInputWithBackground* pField)
+{
+    long nFrom = 0;
+    long nTo = 0;
+    pField->GetSelection(&nFrom, &nTo);
+    return nTo > nFrom ? pField->GetRange(nFrom, nTo) : wxString();
+}
+} // namespace
+
+void CBrantelDlg::OnCut()
+{
+    CInputWithBackground* pField = GetFocusedInput();
+    if (!pField) {
+        SetClipboardText(std::string());
+        return;
+    }
+    const wxString strCut = SelectedText(pField);
+    long nFrom = 0;
+    long nTo = 0;
+    pField->GetSelection(&nFrom, &nTo);
+    if (nTo > nFrom) {
+        pField->Remove(nFrom, nTo);
+        pField->SetInsertionPoint(nFrom);
+        pField->ShowPosition(nFrom);
+    }
+    SetClipboardText(ToUtf8(strCut));
+}
+
+void CBrantelDlg::OnCopy()
+{
+    if (const CInputWithBackground* pField = GetFocusedInput()) {
+        const wxString strSelected = SelectedText(pField);
+        if (!strSelected.empty())
+            SetClipboardText(ToUtf8(strSelected));
+    }
+}
+
+void CBrantelDlg::OnPaste()
+{
+    CInputWithBackground* pField = GetFocusedInput();
+    const std::string strText = GetClipboardText();
+    if (pField && !strText.empty())
+        pField->WriteText(ToWx(strText));
+}
+
+void CBrantelDlg::OnSelectAll()
+{
+    if (CInputWithBackground* pField = GetFocusedInput()) {
+        pField->SelectAll();
+        pField->ShowPosition(pField->GetLastPosition());
+    }
+}
+
+bool CBrantelDlg::CanCopy() const
+{
+    const CInputWithBackground* pField = GetFocusedInput();
+    return pField && !SelectedText(pField).empty();
+}
+
+bool CBrantelDlg::CanPaste() const
+{
+    return GetFocusedInput() && !GetClipboardText().empty();
+}
+
+bool CBrantelDlg::CanSelectAll() const
+{
+    const CInputWithBackground* pField = GetFocusedInput();
+    return pField && !pField->GetValue().empty();
+}

@@ -1,0 +1,182 @@
+// The main dialog's geometry: anchoring of the right-hand block and the range fields, the result panel,
+// the short-handed layout and the dead-card controls.
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "common/ui/BrowserHtmlWindow.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerdrawedBoldText.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/SpezialComboBox.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+
+namespace {
+constexpr int kFirstShorthandedRow = 4;
+
+LayoutRect ToLayoutRect(const wxRect& rc)
+{
+    return LayoutRect{rc.x, rc.y, rc.width, rc.height};
+}
+
+wxRect ToWxRect(const LayoutRect& rc)
+{
+    return wxRect(rc.nLeft, rc.nTop, rc.nWidth, rc.nHeight);
+}
+} // namespace
+
+void CBrantelDlg::Layout(bool bMeasure)
+{
+    const int nWidth = GetClientSize().x;
+    if (bMeasure) {
+        m_aManaged.clear();
+        auto add = [this](wxWindow* pWindow, LayoutAnchor anchor, int nChainRow = -1) {
+            m_aManaged.push_back(ManagedControl{pWindow, anchor, nChainRow, {}});
+        };
+        add(m_labelEquity, LayoutAnchor::Right);
+        for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+            const size_t r = static_cast<size_t>(nRow);
+            for (wxWindow* pWindow : std::initializer_list<wxWindow*>{
+                     m_btnHandStrength[r], m_btnRangeCalculator[r], m_btnEquityGraph[r], m_btnHeatmap[r],
+                     m_btnScenarioAnalyser[r], m_editEquity[r], m_checkFolded[r]})
+                add(pWindow, LayoutAnchor::Right);
+            add(m_editRange[r], LayoutAnchor::Stretch);
+            add(m_comboRecentInput[r], LayoutAnchor::RightChained, nRow);
+        }
+        for (wxWindow* pWindow :
+             std::initializer_list<wxWindow*>{m_picFoldHeader, m_btnDeadSelect, m_btnDeadClear,
+                                              m_radioEnumerateAll, m_radioMonteCarlo, m_btnEvaluate})
+            add(pWindow, LayoutAnchor::Right);
+        add(m_labelHandRange, LayoutAnchor::Stretch);
+        add(m_editDead, LayoutAnchor::Stretch);
+        add(m_cardsDead, LayoutAnchor::Stretch);
+        for (ManagedControl& control : m_aManaged) {
+            const bool bFirst = control.nChainRow <= 0;
+            const int nTopAbove =
+                bFirst ? 0 : m_comboRecentInput[static_cast<size_t>(control.nChainRow - 1)]->GetRect().y;
+            control.record = MeasureLayout(control.anchor, ToLayoutRect(control.pWindow->GetRect()), nWidth,
+                                           nTopAbove, bFirst);
+        }
+    } else {
+        // Chained lists follow the list of the row above as it is placed in this pass (rows in order).
+        for (const ManagedControl& control : m_aManaged) {
+            const bool bFirst = control.nChainRow <= 0;
+            const int nTopAbove =
+                bFirst ? 0 : m_comboRecentInput[static_cast<size_t>(control.nChainRow - 1)]->GetRect().y;
+            const LayoutRect rc =
+                ApplyLayout(control.record, nWidth, nTopAbove, control.pWindow->GetRect().y, bFirst);
+            control.pWindow->SetSize(ToWxRect(rc));
+        }
+    }
+    Refresh();
+}
+
+void CBrantelDlg::PlaceResultPanel()
+{
+    const wxSize size = GetClientSize();
+    const ResultPanelPlacement placement = ::PlaceResultPanel(
+        ToLayoutRect(m_btnClearAll->GetRect()), ToLayoutRect(m_btnCopy->GetRect()), size.x, size.y);
+    m_browser->SetSize(ToWxRect(placement.rcPanel));
+    m_browser->Show(placement.rcPanel.nHeight > 0);
+    m_btnCopy->SetSize(ToWxRect(placement.rcCopy));
+    m_btnCopy->Show(placement.bCopyVisible);
+}
+
+void CBrantelDlg::UpdateResultsShown()
+{
+    m_bResultsShown = AreResultsShownForHeight(GetSize().y, m_nCompactHeight) ? 1 : 0;
+    if (m_btnResults) {
+        wxBitmap bitmap = LoadResourceBitmapMasked(m_bResultsShown ? IDB_RESULTS_SHOWN : IDB_RESULTS_HIDDEN);
+        if (bitmap.IsOk())
+            m_btnResults->SetBitmap(bitmap);
+    }
+}
+
+void CBrantelDlg::OnResults()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    const int nScreenBottom = pApp && !pApp->m_rcVirtualScreen.IsEmpty()
+                                  ? pApp->m_rcVirtualScreen.GetBottom() + 1
+                                  : GetScreenPosition().y + GetSize().y + 10000;
+    const int nHeight =
+        ToggledResultHeight(m_bResultsShown != 0, m_nCompactHeight, GetScreenPosition().y, nScreenBottom);
+    FitFrameToDialog(GetSize().x, nHeight);
+    UpdateResultsShown();
+    PlaceResultPanel();
+    Refresh();
+}
+
+void CBrantelDlg::FitFrameToDialog(int nWidth, int nHeight)
+{
+    wxWindow* pMain = GetMainWindow();
+    if (pMain && pMain == wxGetTopLevelParent(this))
+        SendPrivateMessage(pMain, WM_FIT_FRAME_TO_DIALOG, static_cast<std::uintptr_t>(nWidth), nHeight);
+    else
+        SetSize(nWidth, nHeight);
+}
+
+void CBrantelDlg::MoveControls(const std::vector<wxWindow*>& aControls, int nDeltaY)
+{
+    for (wxWindow* pWindow : aControls) {
+        const wxPoint pos = pWindow->GetPosition();
+        pWindow->Move(pos.x, pos.y + nDeltaY);
+    }
+}
+
+void CBrantelDlg::ApplyShorthandedLayout()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    const bool bShorthanded = pApp ? pApp->m_nOnlyShorthanded != 0 : m_bShorthandedLayout;
+    if (bShorthanded == m_bShorthandedLayout)
+        return;
+    const int nShift = ShorthandedShift(m_editRange[kFirstShorthandedRow]->GetPosition().y,
+                                        m_editRange[kFirstShorthandedRow + 4]->GetPosition().y);
+    const int nDelta = bShorthanded ? -nShift : nShift;
+    const int nOldPanel = GetSize().y - m_nCompactHeight;
+
+    for (int nRow = 0; nRow < kFirstShorthandedRow; ++nRow) {
+        for (wxWindow* pWindow : GetRowControls(nRow))
+            pWindow->Show(!bShorthanded);
+        ResetGroupedRange(nRow);
+        m_editRange[static_cast<size_t>(nRow)]->ChangeValue(wxString());
+        m_editEquity[static_cast<size_t>(nRow)]->ChangeValue(wxString());
+    }
+    for (int nRow = kFirstShorthandedRow; nRow < kPlayerRows; ++nRow)
+        MoveControls(GetRowControls(nRow), nDelta);
+    m_labelPosition[4]->SetLabel("MP2");
+    m_labelPosition[5]->SetLabel("MP3");
+    MoveControls(GetBelowRowControls(), nDelta);
+    m_bShorthandedLayout = bShorthanded;
+
+    m_nCompactHeight += nDelta;
+    Layout(true);
+    Layout(false);
+    if (m_bCreated)
+        FitFrameToDialog(GetSize().x, m_nCompactHeight + std::max(0, nOldPanel));
+    else
+        SetSize(GetSize().x, GetSize().y + nDelta);
+    UpdateResultsShown();
+    PlaceResultPanel();
+    ShowStartPage();
+    RedrawAll();
+    FocusRow(-1);
+}
+
+void CBrantelDlg::UpdateDeadCardsMode()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    const bool bShow = pApp ? pApp->m_nUseDeadCards != 0 : true;
+    for (wxWindow* pWindow : GetDeadCardControls())
+        pWindow->Show(bShow);
+    m_checkDead->SetValue(bShow);
+    Refresh();
+}

@@ -1,0 +1,135 @@
+// Scenario files (".tbf") of the main dialog.
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/MainFrame.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+namespace {
+constexpr int kFirstShorthandedRow = 4;
+const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
+
+// The folder part of a path: everything before the last "/" (or "\" when there is none).
+std::string FolderOfPath(const std::string& strPath)
+{
+    size_t nPos = strPath.rfind('/');
+    if (nPos == std::string::npos)
+        nPos = strPath.rfind('\\');
+    return nPos == std::string::npos ? std::string() : strPath.substr(0, nPos);
+}
+
+void RememberFolder(const char* pszKey, const std::string& strPath)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteString("Global", pszKey, FolderOfPath(strPath));
+}
+
+std::string RememberedFolder(const char* pszKey)
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->GetString("Global", pszKey, "") : std::string();
+}
+
+void AddToRecentFiles(const wxString& strPath)
+{
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(GetMainWindow()))
+        pFrame->AddToRecentFileList(strPath);
+}
+} // namespace
+
+ScenarioData CBrantelDlg::GetScenario() const
+{
+    ScenarioData scenario;
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        scenario.astrRanges[static_cast<size_t>(nRow)] = ToUtf8(GetRangeText(nRow));
+    scenario.strFlop = ToUtf8(m_editFlop->GetValue());
+    scenario.strTurn = ToUtf8(m_editTurn->GetValue());
+    scenario.strRiver = ToUtf8(m_editRiver->GetValue());
+    scenario.strDead = ToUtf8(m_editDead->GetValue());
+    return scenario;
+}
+
+void CBrantelDlg::SetScenario(const ScenarioData& scenario)
+{
+    ClearAll();
+    m_editFlop->SetValue(ToWx(scenario.strFlop));
+    m_editTurn->SetValue(ToWx(scenario.strTurn));
+    m_editRiver->SetValue(ToWx(scenario.strRiver));
+    m_editDead->SetValue(ToWx(scenario.strDead));
+    bool bUpperRows = false;
+    auto setRow = [this](int nRow, const std::string& strValue) {
+        ResetGroupedRange(nRow);
+        wxString strText = ToWx(strValue);
+        const int nMark = strText.Find(wxString::FromUTF8("\xC2\xB0"));
+        if (nMark != wxNOT_FOUND) {
+            m_strGroupedRange[static_cast<size_t>(nRow)] = strText;
+            strText = strText.Left(static_cast<size_t>(nMark));
+        }
+        SetRowRangeText(nRow, strText, false);
+    };
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const std::string& strValue = scenario.astrRanges[static_cast<size_t>(nRow)];
+        setRow(nRow, strValue);
+        if (nRow < kFirstShorthandedRow && !strValue.empty())
+            bUpperRows = true;
+    }
+    // Ranges in the rows that the short-handed layout hides bring all ten rows back (for this run).
+    CBrantelApp* pApp = GetBrantelApp();
+    if (bUpperRows && m_bShorthandedLayout) {
+        if (pApp)
+            pApp->m_nOnlyShorthanded = 0;
+        ApplyShorthandedLayout();
+        for (int nRow = 0; nRow < kFirstShorthandedRow; ++nRow)
+            setRow(nRow, scenario.astrRanges[static_cast<size_t>(nRow)]);
+    }
+}
+
+bool CBrantelDlg::LoadScenarioFile(const wxString& strPath)
+{
+    ScenarioData scenario;
+    if (!ReadScenarioFile(ToUtf8(strPath), scenario))
+        return false;
+    wxBusyCursor busy;
+    SetScenario(scenario);
+    return true;
+}
+
+void CBrantelDlg::OnScenarioLoad()
+{
+    const std::string strFolder = RememberedFolder("DirectoryScenarioLoad");
+    wxFileDialog dialog(this, "Load", ToWx(strFolder), wxString(), kScenarioFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString strPath = dialog.GetPath();
+    if (LoadScenarioFile(strPath))
+        AddToRecentFiles(strPath);
+    RememberFolder("DirectoryScenarioLoad", ToUtf8(strPath));
+}
+
+void CBrantelDlg::OnScenarioSave()
+{
+    const std::string strFolder = RememberedFolder("DirectoryScenarioSave");
+    wxFileDialog dialog(this, "Save", ToWx(strFolder), "scenario.tbf", kScenarioFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString strPath = dialog.GetPath();
+    if (wxFileName(strPath).GetExt().empty())
+        strPath += ".tbf";
+    if (WriteScenarioFile(ToUtf8(strPath), GetScenario()))
+        AddToRecentFiles(strPath);
+    else
+        ShowMessageBox(this, "The scenario could not be saved to %s.", MB_OK | MB_ICONEXCLAMATION,
+                       ToUtf8(strPath).c_str());
+    RememberFolder("DirectoryScenarioSave", ToUtf8(strPath));
+}

@@ -1,0 +1,250 @@
+#include "app/ForbiddenDialog.h"
+
+#include "app/BrantelApp.h"
+#include "app/MainBitmaps.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dc.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textdlg.h>
+#include <wx/vlbox.h>
+
+namespace {
+constexpr int kPictures = 4195;
+constexpr int kAddPicture = 4333;
+constexpr int kDeletePicture = 3460;
+constexpr int kPictureWidth = 16;
+constexpr int kPictureHeight = 15;
+constexpr int kMinimumSize = 300;
+const char* const kSection = "Forbidden";
+
+CForbiddenPool* GetPool()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pForbiddenPool.get() : nullptr;
+}
+
+wxString UserMark()
+{
+    return wxString::FromUTF8("\xC2\xB0");
+}
+} // namespace
+
+// The owner-drawn list of names: a 16 x 15 picture (picture 0 for a user name, 1 for a predefined one),
+// then the name in one line, vertically centred.
+class CForbiddenListBox : public wxVListBox
+{
+  public:
+    CForbiddenListBox(wxWindow* pParent, wxWindowID nId)
+        : wxVListBox(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
+    {
+        const wxImage pictures = LoadResourceImage(kPictures);
+        for (int i = 0; i < 2; ++i)
+            if (pictures.IsOk() && pictures.GetWidth() >= (i + 1) * kPictureWidth &&
+                pictures.GetHeight() >= kPictureHeight)
+                m_aPictures[i] = wxBitmap(
+                    pictures.GetSubImage(wxRect(i * kPictureWidth, 0, kPictureWidth, kPictureHeight)));
+    }
+
+    void SetRows(std::vector<wxString> aRows)
+    {
+        m_aRows = std::move(aRows);
+        SetItemCount(m_aRows.size());
+        Refresh();
+    }
+    const std::vector<wxString>& GetRows() const { return m_aRows; }
+
+  protected:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override
+    {
+        if (n >= m_aRows.size())
+            return;
+        wxString strName = m_aRows[n];
+        const bool bUser = strName.EndsWith(UserMark());
+        if (bUser)
+            strName.RemoveLast();
+        const wxBitmap& picture = m_aPictures[bUser ? 0 : 1];
+        if (picture.IsOk())
+            dc.DrawBitmap(picture, rect.x + 2, rect.y + (rect.height - kPictureHeight) / 2, true);
+        dc.SetTextForeground(wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT
+                                                                       : wxSYS_COLOUR_WINDOWTEXT));
+        const int nTextHeight = dc.GetCharHeight();
+        dc.DrawText(strName, rect.x + kPictureWidth + 6, rect.y + (rect.height - nTextHeight) / 2);
+    }
+
+    wxCoord OnMeasureItem(size_t) const override
+    {
+        // 16 pixels at 96 dots per inch, else the resolution / 6.
+        const int nDpi = GetDPI().y > 0 ? GetDPI().y : 96;
+        return std::max(nDpi == 96 ? 16 : nDpi / 6, GetCharHeight() + 4);
+    }
+
+  private:
+    std::vector<wxString> m_aRows;
+    wxBitmap m_aPictures[2];
+};
+
+CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
+    : wxDialog(pParent, wxID_ANY, "Forbidden processes", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    RegisterMainBitmaps();
+    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    auto* pGroup = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, wxString()), wxHORIZONTAL);
+    m_pList = new CForbiddenListBox(pGroup->GetStaticBox(), IDC_LIST);
+    m_pList->SetBackgroundColour(*wxWHITE);
+    pGroup->Add(m_pList, 1, wxEXPAND | wxALL, 4);
+
+    m_pAdd = new wxButton(this, IDC_ADD, "&Add");
+    m_pAdd->SetBitmap(LoadResourceBitmapMasked(kAddPicture));
+    m_pAdd->SetToolTip("Adding a forbidden process");
+    m_pDelete = new wxButton(this, IDC_DELETE, "&Delete");
+    m_pDelete->SetBitmap(LoadResourceBitmapMasked(kDeletePicture));
+    m_pDelete->SetToolTip("Delete a forbidden process");
+    m_pCheck = new wxCheckBox(this, IDC_CHECK_BACKGROUND, "Check forbidden processes in &background");
+    auto* pClose = new wxButton(this, wxID_OK, "&Close");
+    pClose->SetDefault();
+
+    auto* pButtons = new wxBoxSizer(wxVERTICAL);
+    pButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, 4);
+    pButtons->Add(m_pDelete, 0, wxEXPAND);
+    auto* pTop = new wxBoxSizer(wxHORIZONTAL);
+    pTop->Add(pGroup, 1, wxEXPAND | wxRIGHT, 6);
+    pTop->Add(pButtons, 0, wxTOP, 8);
+    auto* pBottom = new wxBoxSizer(wxHORIZONTAL);
+    pBottom->Add(m_pCheck, 0, wxALIGN_CENTER_VERTICAL);
+    pBottom->AddStretchSpacer();
+    pBottom->Add(pClose, 0);
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(pTop, 1, wxEXPAND | wxALL, 8);
+    pMain->Add(pBottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizer(pMain);
+    SetMinSize(wxSize(kMinimumSize, kMinimumSize));
+    SetSize(FromDIP(wxSize(380, 340)));
+
+    const CBrantelApp* pApp = GetBrantelApp();
+    m_pCheck->SetValue(pApp && pApp->m_bCheckForbidden);
+    FillList();
+    UpdateDeleteButton();
+
+    Bind(wxEVT_BUTTON, &CForbiddenDialog::OnAdd, this, IDC_ADD);
+    Bind(wxEVT_BUTTON, &CForbiddenDialog::OnDelete, this, IDC_DELETE);
+    Bind(wxEVT_BUTTON, &CForbiddenDialog::OnClose, this, wxID_OK);
+    m_pList->Bind(wxEVT_LISTBOX, &CForbiddenDialog::OnSelect, this);
+
+    CentreOnScreen();
+    if (CBrantelApp* pPlacingApp = GetBrantelApp())
+        pPlacingApp->RestoreWindowPlacement(this, kSection, true);
+}
+
+CForbiddenDialog::~CForbiddenDialog()
+{
+    if (CBrantelApp* pApp = GetBrantelApp())
+        pApp->SaveWindowPlacement(this, kSection, true);
+}
+
+void CForbiddenDialog::FillList()
+{
+    std::vector<wxString> aRows;
+    if (const CForbiddenPool* pPool = GetPool()) {
+        for (int i = 0; i < pPool->GetSize(); ++i) {
+            const CForbiddenPoolEntry* pEntry = pPool->GetAt(i);
+            if (pEntry)
+                aRows.push_back(ToWx(pEntry->m_strName) + (pEntry->m_bUserdefined ? UserMark() : wxString()));
+        }
+    }
+    m_pList->SetRows(std::move(aRows));
+    m_pList->SetSelection(m_pList->GetItemCount() > 0 ? 0 : wxNOT_FOUND);
+}
+
+void CForbiddenDialog::UpdateDeleteButton()
+{
+    const CForbiddenPool* pPool = GetPool();
+    const int nRow = GetSelection();
+    m_pDelete->Enable(pPool && nRow >= 0 && pPool->IsUserdefined(nRow));
+}
+
+wxString CForbiddenDialog::GetRowText(int nRow) const
+{
+    const auto& aRows = m_pList->GetRows();
+    return nRow >= 0 && nRow < static_cast<int>(aRows.size()) ? aRows[static_cast<size_t>(nRow)] : wxString();
+}
+
+int CForbiddenDialog::GetRowCount() const
+{
+    return static_cast<int>(m_pList->GetItemCount());
+}
+
+int CForbiddenDialog::GetSelection() const
+{
+    return m_pList->GetSelection();
+}
+
+void CForbiddenDialog::SetSelection(int nRow)
+{
+    m_pList->SetSelection(nRow);
+    UpdateDeleteButton();
+}
+
+void CForbiddenDialog::OnSelect(wxCommandEvent&)
+{
+    UpdateDeleteButton();
+}
+
+void CForbiddenDialog::OnAdd(wxCommandEvent&)
+{
+    wxTextEntryDialog prompt(this, "Process:", "Please enter the name of the process");
+    if (prompt.ShowModal() == wxID_OK)
+        AddName(prompt.GetValue());
+}
+
+void CForbiddenDialog::AddName(const wxString& strName)
+{
+    CForbiddenPool* pPool = GetPool();
+    if (!pPool || strName.empty())
+        return;
+    pPool->AddEntry(ToUtf8(strName), true);
+    FillList();
+}
+
+void CForbiddenDialog::OnDelete(wxCommandEvent&)
+{
+    CForbiddenPool* pPool = GetPool();
+    const int nRow = GetSelection();
+    const CForbiddenPoolEntry* pEntry = pPool ? pPool->GetAt(nRow) : nullptr;
+    if (!pEntry || !pEntry->m_bUserdefined)
+        return;
+    if (ShowMessageBox(this, "Do you really want to delete the selected process \"%s\"?",
+                       MB_YESNO | MB_ICONQUESTION,
+                       ToUtf8(EscapeHtmlText(ToWx(pEntry->m_strName))).c_str()) != IDYES)
+        return;
+    pPool->RemoveEntry(nRow);
+    FillList();
+    UpdateDeleteButton();
+    m_pList->SetFocus();
+}
+
+void CForbiddenDialog::OnClose(wxCommandEvent&)
+{
+    if (!m_pCheck->GetValue() &&
+        ShowMessageBox(
+            this,
+            "It is highliy recommended to let the Brantel scan for forbidden prcesses in background.\nTo "
+            "suppress this scanning is at your own risk.\n\nDo you really want to continue without "
+            "scanning for forbidden processes?",
+            MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    if (CBrantelApp* pApp = GetBrantelApp()) {
+        pApp->m_bCheckForbidden = m_pCheck->GetValue() ? 1 : 0;
+        if (pApp->m_pIniProfile)
+            pApp->m_pIniProfile->WriteInt("Global", "CheckForbiddenProcesses", pApp->m_bCheckForbidden);
+    }
+    EndModal(IDOK);
+}

@@ -1,0 +1,211 @@
+#include "app/MainFrame.h"
+
+#include "app/ApplicationKeys.h"
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/ChildFormView.h"
+#include "app/ForbiddenProcesses.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/statusbr.h>
+#include <wx/time.h>
+#include <wx/toolbar.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The guard looks at the process list at most this often, however busy the message queue is.
+constexpr long kGuardIntervalMs = 1000;
+
+// The file's identity, and whether it is a regular file (symbolic links are not followed).
+struct FileIdentity
+{
+    bool bRegular = false;
+    dev_t nDevice = 0;
+    ino_t nInode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentifyFile(const std::string& strPath)
+{
+    FileIdentity identity;
+    struct stat info;
+    if (::lstat(strPath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        identity.bRegular = true;
+        identity.nDevice = info.st_dev;
+        identity.nInode = info.st_ino;
+    }
+    return identity;
+}
+} // namespace
+
+CMainFrame* GetMainFrame()
+{
+    return dynamic_cast<CMainFrame*>(GetMainWindow());
+}
+
+CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, strTitle)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
+    if (pProfile) {
+        m_bToolbarVisible = pProfile->GetInt("Global", "ViewToolbar", 1) != 0;
+        m_bStatusbarVisible = pProfile->GetInt("Global", "ViewStatusbar", 0) != 0;
+        m_recentFiles.Read(*pProfile);
+    }
+    CreateMenuBar();
+    CreateToolBarAndStatusBar();
+    m_pView = new CChildFormView(this);
+    FilterRecentFileList();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
+    Bind(WM_FIT_FRAME_TO_DIALOG, &CMainFrame::OnFitFrameToDialog, this);
+    Bind(WM_OPEN_FILE_ATOM, &CMainFrame::OnOpenFileAtom, this);
+    BindCommands();
+
+    RestorePlacement();
+    m_pApplicationKeys = std::make_unique<CApplicationKeys>();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_pApplicationKeys.reset();
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt("Global", "OnlyShorthanded", pApp->m_nOnlyShorthanded);
+}
+
+CBrantelDlg* CMainFrame::GetMainDialog() const
+{
+    return m_pView ? m_pView->m_dlg : nullptr;
+}
+
+bool CMainFrame::IsViewReady() const
+{
+    return GetMainDialog() != nullptr;
+}
+
+void CMainFrame::RestorePlacement()
+{
+    // The first start shows the compact dialog with a result panel; a stored placement replaces it.
+    if (CBrantelDlg* pDlg = GetMainDialog()) {
+        SetClientSize(pDlg->GetCompactRect().width, pDlg->GetDefaultHeight());
+        SetMinClientSize(wxSize(pDlg->GetLayoutSize().width, pDlg->GetLayoutSize().height));
+    }
+    if (CBrantelApp* pApp = GetBrantelApp())
+        pApp->RestoreWindowPlacement(this, "Global", true);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    if (m_bClosing) {
+        event.Skip();
+        return;
+    }
+    m_bClosing = true;
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile) {
+        pApp->SaveWindowPlacement(this, "Global", true);
+        m_recentFiles.Write(*pApp->m_pIniProfile);
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_bClosing)
+        return;
+    UpdateKeyPanes();
+    const wxLongLong nNow = wxGetLocalTimeMillis();
+    if (m_nLastGuardCheck != 0 && nNow - m_nLastGuardCheck < kGuardIntervalMs)
+        return;
+    m_nLastGuardCheck = nNow;
+    if (CheckForbiddenProcesses())
+        CallAfter([this] { Close(); });
+}
+
+void CMainFrame::OnActivate(wxActivateEvent& event)
+{
+    if (event.GetActive())
+        FilterRecentFileList();
+    event.Skip();
+}
+
+void CMainFrame::OnFitFrameToDialog(CMessageEvent& event)
+{
+    if (!IsViewReady())
+        return;
+    const int nWidth = static_cast<int>(event.m_wParam);
+    const int nHeight = static_cast<int>(event.m_lParam);
+    if (IsMaximized())
+        Maximize(false);
+    // The client area excludes the menu bar, the tool bar and the status bar, so the view, and with it the
+    // dialog, gets exactly the size asked for.
+    SetClientSize(nWidth, nHeight);
+    GetMainDialog()->SetSize(0, 0, nWidth, nHeight);
+    SetMinClientSize(wxSize(GetMainDialog()->GetLayoutSize().width, GetMainDialog()->GetLayoutSize().height));
+    event.SetResult(0);
+}
+
+void CMainFrame::OnOpenFileAtom(CMessageEvent& event)
+{
+    OpenScenarioFile(event.m_strText, event.m_lParam != 0);
+}
+
+bool CMainFrame::OpenScenarioFile(const wxString& strPath, bool bDelete)
+{
+    const std::string strFile = ToUtf8(strPath);
+    const FileIdentity before = IdentifyFile(strFile);
+    if (!before.bRegular || !IsViewReady())
+        return false;
+    if (!GetMainDialog()->LoadScenarioFile(strPath))
+        return false;
+    // Only the regular file that was just read is removed, never what may have taken its place.
+    if (bDelete && IdentifyFile(strFile) == before)
+        ::unlink(strFile.c_str());
+    return true;
+}
+
+void CMainFrame::AddToRecentFileList(const wxString& strPath)
+{
+    m_recentFiles.Add(ToUtf8(strPath));
+    FilterRecentFileList();
+}
+
+void CMainFrame::FilterRecentFileList()
+{
+    // The EV window is not part of the program yet, so the main window is always the active one.
+    m_recentFiles.Filter(false);
+    RebuildRecentFileMenu();
+}
+
+void CMainFrame::UpdateCardRemovalPane()
+{
+    wxStatusBar* pStatus = GetStatusBar();
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (pStatus && pStatus->GetFieldsCount() > 1)
+        pStatus->SetStatusText(
+            wxString::Format("Display card removal is %s", pApp && pApp->m_nCardRemovalEffect ? "ON" : "OFF"),
+            1);
+}
+
+void CMainFrame::UpdateKeyPanes()
+{
+    wxStatusBar* pStatus = GetStatusBar();
+    if (!pStatus || !pStatus->IsShown() || pStatus->GetFieldsCount() < 5)
+        return;
+    const std::pair<wxKeyCode, const char*> aKeys[] = {
+        {WXK_CAPITAL, "CAPS"}, {WXK_NUMLOCK, "NUM"}, {WXK_SCROLL, "SCRL"}};
+    for (int i = 0; i < 3; ++i) {
+        const wxString strText = wxGetKeyState(aKeys[i].first) ? wxString(aKeys[i].second) : wxString();
+        if (pStatus->GetStatusText(i + 2) != strText)
+            pStatus->SetStatusText(strText, i + 2);
+    }
+}

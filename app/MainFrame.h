@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/CommandIds.h"
+#include "app/model/RecentFileList.h"
+
+#include <wx/frame.h>
+
+#include <memory>
+
+class CApplicationKeys;
+class CBrantelDlg;
+class CChildFormView;
+class CMessageEvent;
+class wxMenu;
+
+// The main window: menu bar, tool bar, status bar and the view hosting the main dialog (CBrantelDlg). It
+// sizes itself around the dialog when the dialog asks (WM_FIT_FRAME_TO_DIALOG) and never gets smaller
+// than the dialog's layout; it routes the menu commands to the main dialog or handles them itself; it
+// keeps the recent-file lists; it loads files handed over by a second start (WM_OPEN_FILE_ATOM: the path
+// in the message's text, lParam 1 deletes the file after loading); it runs the forbidden-process guard
+// when the program falls idle and owns the application keys. Commands whose windows are not part of the
+// program yet stay disabled. Saves its placement (section "Global"), the bar settings, OnlyShorthanded and
+// the recent-file lists when it closes.
+class CMainFrame : public wxFrame
+{
+  public:
+    // Creates the frame with its bars and view; the frame is not shown. Restores the placement from
+    // section "Global" (the compact dialog with a result panel at the first start).
+    explicit CMainFrame(const wxString& strTitle);
+    ~CMainFrame() override;
+
+    // The view and its main dialog (null when the dialog could not be created).
+    CChildFormView* GetView() const { return m_pView; }
+    CBrantelDlg* GetMainDialog() const;
+    bool IsViewReady() const;
+
+    // Loads the scenario file into the main dialog; with bDelete removes the file afterwards when it was
+    // loaded and is a regular file. A path that names no regular file does nothing. True when loaded.
+    bool OpenScenarioFile(const wxString& strPath, bool bDelete = false);
+
+    // The recent-file lists: adding puts the path on top of both lists; the menu shows the ".tbf" files of
+    // the full list.
+    void AddToRecentFileList(const wxString& strPath);
+    void FilterRecentFileList();
+    const RecentFileLists& GetRecentFiles() const { return m_recentFiles; }
+
+    // Sets the text of status pane 1 from the application's CardRemovalEffect.
+    void UpdateCardRemovalPane();
+
+    bool m_bToolbarVisible = true;
+    bool m_bStatusbarVisible = false;
+
+  private:
+    void CreateMenuBar();
+    void CreateToolBarAndStatusBar();
+    void RebuildRecentFileMenu();
+    void RestorePlacement();
+
+    // Events (MainFrame.cpp).
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnFitFrameToDialog(CMessageEvent& event);
+    void OnOpenFileAtom(CMessageEvent& event);
+
+    // Commands (MainFrameCommands.cpp).
+    void BindCommands();
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+    void OnToggleToolbar();
+    void OnToggleStatusbar();
+    void OnToggleShorthanded();
+    void OnToggleDeadCards();
+    void OnToggleCardRemoval();
+    void UpdateKeyPanes();
+
+    CChildFormView* m_pView = nullptr;
+    wxMenu* m_pFileMenu = nullptr;
+    size_t m_nRecentMenuPos = 0;
+    int m_nRecentMenuItems = 0;
+    RecentFileLists m_recentFiles;
+    std::unique_ptr<CApplicationKeys> m_pApplicationKeys;
+    wxLongLong m_nLastGuardCheck = 0;
+    bool m_bClosing = false;
+};
+
+// The main frame when the main window is one, else null.
+CMainFrame* GetMainFrame();

@@ -1,0 +1,432 @@
+// The main frame's menu bar, tool bar and status bar, its commands and their enabling.
+#include "app/MainFrame.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/ChildFormView.h"
+#include "app/ForbiddenDialog.h"
+#include "app/MainBitmaps.h"
+#include "common/ui/Browser.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+namespace {
+constexpr int kStatusPaneMessageWidth = 200;
+constexpr size_t kRecentLabelChars = 60;
+
+struct MenuEntry
+{
+    int nId; // 0: separator
+    const char* pszText;
+    const char* pszHelp;
+    bool bCheck;
+};
+
+// The main menu in menu order. Key hints follow the tab; the main window has real accelerators for them.
+const MenuEntry kFileMenu[] = {
+    {ID_FILE_LOAD, "&Load ...", "Load", false},
+    {ID_FILE_SAVE, "&Save ...", "Save", false},
+    {0, nullptr, nullptr, false},
+    {ID_HAND_HISTORY_IMPORT, "Import hand history ...", "Import hand history", false},
+    {0, nullptr, nullptr, false},
+};
+const MenuEntry kEditMenu[] = {
+    {ID_EDIT_CUT, "&Cut\tCtrl+X", "Cut", false},
+    {ID_EDIT_COPY, "C&opy\tCtrl+C", "Copy", false},
+    {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Paste", false},
+    {ID_EDIT_SELECT_ALL, "Select all\tCtrl+A", "Select all", false},
+    {0, nullptr, nullptr, false},
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo", false},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo", false},
+};
+const MenuEntry kViewMenu[] = {
+    {ID_SHORTHANDED, "&Short-handed (6max)",
+     "Toggles the display between shorthanded (6max) and fullring (10 handed)", true},
+    {ID_DEAD_CARDS, "&Dead cards", "Shows or hides the dead cards", true},
+    {ID_RESULTS, "&Results", "Shows or hides the result window", true},
+    {0, nullptr, nullptr, false},
+    {ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar", true},
+    {ID_VIEW_STATUS_BAR, "&Statusbar", "Show or hide the statusbar", true},
+};
+const MenuEntry kToolsMenu[] = {
+    {ID_EV_CALCULATION, "&Brantel EV calculation ...\tCtrl+E", "Brantel EV calculation (decision trees)",
+     false},
+    {ID_EQUITY_TRAINER, "&Equity trainer ...\tCtrl+T", "Dsiaplys the equity trainer", false},
+    {ID_HISTORY, "&History ...\tCtrl+H", "Displays the history", false},
+    {ID_BOARD_MANAGER, "&Board manager ...\tCtrl+B", "Displays the board manager", false},
+    {ID_FLOP_FILTER, "&Flop filter ...\tCtrl+L", "Displays the flolp filter", false},
+    {0, nullptr, nullptr, false},
+    {ID_HAND_RANKING_EDITOR, "Hand &ranking editor ...\tCtrl+R", "Displays the hand ranking editor", false},
+    {ID_PLAYABILITY_EDITOR, "&Playability editor ...\tCtrl+P", "Displays the playability editor", false},
+    {0, nullptr, nullptr, false},
+    {ID_MULTIPLE_FLOPS_EQUITIES, "Multiple &flops equities ...\tCtrl+F",
+     "Displays the multiple flops range reduction window", false},
+    {ID_MULTIPLE_FLOPS_RANGE_REDUCTION, "Multiple &flops range reduction ...\tCtrl+G", "", false},
+    {ID_POKER_MATHEMATICS, "Poker &mathematics ...\tCtrl+M", "Displays the poker mathematics window", false},
+    {0, nullptr, nullptr, false},
+    {ID_CARD_REMOVAL, "&Display card removal\tCtrl+D", "Toggles \"Display card removal\" flag", true},
+};
+const MenuEntry kOptionsMenu[] = {
+    {ID_SETTINGS, "&Settings ...\tCtrl+S", "Displays the settings window", false},
+    {ID_FORBIDDEN_PROCESSES, "&Forbidden processes ...", "Display the forbidden processes dialg", false},
+    {0, nullptr, nullptr, false},
+    {ID_MATRIX_DRAWING_OPTIONS, "&Matrix drawing options ...", "", false},
+    {ID_COLOR_THEMES, "&Card matrix and slider color themes ...",
+     "Display the card matrix and slider color themes window", false},
+    {ID_GROUPING_COLOR_THEMES, "&Grouping color themes ...", "", false},
+};
+const MenuEntry kHelpMenu[] = {
+    {ID_SYNTAX_DOCUMENTATION, "&Syntax documentation ...", "Shows the range syntax documentation", false},
+    {ID_MANUAL_ONLINE, "Written &manual online ...", "Shows the written manual in your standard browser",
+     false},
+    {ID_SHOW_NEWS, "Show &news ...", "Shows news and relaese notes", false},
+};
+
+template <size_t N> wxMenu* BuildMenu(const MenuEntry (&aEntries)[N])
+{
+    auto* pMenu = new wxMenu;
+    for (const MenuEntry& entry : aEntries) {
+        if (entry.nId == 0)
+            pMenu->AppendSeparator();
+        else if (entry.bCheck)
+            pMenu->AppendCheckItem(entry.nId, entry.pszText, entry.pszHelp);
+        else
+            pMenu->Append(entry.nId, entry.pszText, entry.pszHelp);
+    }
+    return pMenu;
+}
+
+struct ToolEntry
+{
+    int nId; // 0: separator
+    const char* pszTip;
+};
+
+const ToolEntry kTools[] = {
+    {ID_FILE_LOAD, "Load"},
+    {ID_FILE_SAVE, "Save"},
+    {0, nullptr},
+    {ID_EDIT_UNDO, "Undo"},
+    {ID_EDIT_REDO, "Redo"},
+    {0, nullptr},
+    {ID_SETTINGS, "Settings"},
+    {0, nullptr},
+    {ID_EV_CALCULATION, "Brantel EV calculation (decision trees)"},
+    {0, nullptr},
+    {ID_EQUITY_TRAINER, "Equity trainer"},
+    {ID_HISTORY, "History"},
+    {0, nullptr},
+    {ID_HAND_RANKING_EDITOR, "Hand ranking editor"},
+    {ID_PLAYABILITY_EDITOR, "Playability editor"},
+    {0, nullptr},
+    {ID_SYNTAX_DOCUMENTATION, "Syntax &documentation"},
+};
+
+// Commands that work in this build; every other command of the menu and tool bar stays disabled until
+// the window it opens is part of the program.
+bool IsAvailableCommand(int nId)
+{
+    switch (nId) {
+    case ID_FILE_LOAD:
+    case ID_FILE_SAVE:
+    case ID_APP_EXIT:
+    case ID_SHORTHANDED:
+    case ID_DEAD_CARDS:
+    case ID_RESULTS:
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+    case ID_CARD_REMOVAL:
+    case ID_FORBIDDEN_PROCESSES:
+    case ID_MANUAL_ONLINE:
+    case ID_FILE_NEW:
+        return true;
+    default:
+        return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
+    }
+}
+
+// A recent file's menu text: its number and the path, shortened at the front when long.
+wxString RecentFileLabel(int nIndex, const std::string& strPath)
+{
+    wxString strShown = ToWx(strPath);
+    if (strShown.length() > kRecentLabelChars)
+        strShown = wxString::FromUTF8("\xE2\x80\xA6") + strShown.Right(kRecentLabelChars - 1);
+    strShown.Replace("&", "&&");
+    return wxString::Format("&%d %s", nIndex + 1, strShown);
+}
+} // namespace
+
+void CMainFrame::CreateMenuBar()
+{
+    auto* pMenuBar = new wxMenuBar;
+    m_pFileMenu = BuildMenu(kFileMenu);
+    m_nRecentMenuPos = m_pFileMenu->GetMenuItemCount();
+    m_pFileMenu->AppendSeparator();
+    m_pFileMenu->Append(ID_APP_EXIT, "E&xit\tAlt+F4", "Close the application");
+    pMenuBar->Append(m_pFileMenu, "&File");
+    pMenuBar->Append(BuildMenu(kEditMenu), "&Edit");
+    pMenuBar->Append(BuildMenu(kViewMenu), "&View");
+    pMenuBar->Append(BuildMenu(kToolsMenu), "&Tools");
+    pMenuBar->Append(BuildMenu(kOptionsMenu), "&Options");
+    pMenuBar->Append(BuildMenu(kHelpMenu), "&Help");
+    SetMenuBar(pMenuBar);
+}
+
+void CMainFrame::RebuildRecentFileMenu()
+{
+    if (!m_pFileMenu)
+        return;
+    for (int i = 0; i < m_nRecentMenuItems; ++i)
+        m_pFileMenu->Destroy(ID_FILE_MRU_FIRST + i);
+    const CRecentFileList& list = m_recentFiles.m_menuList;
+    m_nRecentMenuItems = std::max(1, list.GetSize());
+    if (list.GetSize() == 0) {
+        m_pFileMenu->Insert(m_nRecentMenuPos, ID_FILE_MRU_FIRST, "Recent File");
+        m_pFileMenu->Enable(ID_FILE_MRU_FIRST, false);
+        return;
+    }
+    for (int i = 0; i < list.GetSize(); ++i)
+        m_pFileMenu->Insert(m_nRecentMenuPos + static_cast<size_t>(i), ID_FILE_MRU_FIRST + i,
+                            RecentFileLabel(i, list.GetAt(i)), ToWx(list.GetAt(i)));
+}
+
+void CMainFrame::CreateToolBarAndStatusBar()
+{
+    wxToolBar* pToolBar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, ID_VIEW_TOOLBAR);
+    pToolBar->SetToolBitmapSize(wxSize(16, 16));
+    for (const ToolEntry& tool : kTools) {
+        if (tool.nId == 0)
+            pToolBar->AddSeparator();
+        else
+            pToolBar->AddTool(tool.nId, wxString(), GetToolBitmap(tool.nId), tool.pszTip);
+    }
+    pToolBar->Realize();
+    pToolBar->Show(m_bToolbarVisible);
+
+    wxStatusBar* pStatus = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, ID_VIEW_STATUS_BAR);
+    wxClientDC dc(pStatus);
+    dc.SetFont(pStatus->GetFont());
+    const int nRemovalWidth = dc.GetTextExtent("Display card removal is OFF").x + 12;
+    const int nKeyWidth = dc.GetTextExtent("SCRL").x + 12;
+    const int anWidths[] = {kStatusPaneMessageWidth, nRemovalWidth, nKeyWidth, nKeyWidth, nKeyWidth};
+    pStatus->SetStatusWidths(5, anWidths);
+    pStatus->Show(m_bStatusbarVisible);
+    UpdateCardRemovalPane();
+    PositionToolBar();
+    PositionStatusBar();
+}
+
+void CMainFrame::BindCommands()
+{
+    Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
+    Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event)
+{
+    CBrantelDlg* pDlg = GetMainDialog();
+    switch (event.GetId()) {
+    case ID_FILE_LOAD:
+        if (pDlg)
+            pDlg->OnScenarioLoad();
+        break;
+    case ID_FILE_SAVE:
+        if (pDlg)
+            pDlg->OnScenarioSave();
+        break;
+    case ID_FILE_NEW:
+        if (pDlg)
+            pDlg->ClearAll();
+        break;
+    case ID_APP_EXIT:
+        Close();
+        break;
+    case ID_EDIT_CUT:
+        if (pDlg)
+            pDlg->OnCut();
+        break;
+    case ID_EDIT_COPY:
+        if (pDlg)
+            pDlg->OnCopy();
+        break;
+    case ID_EDIT_PASTE:
+        if (pDlg)
+            pDlg->OnPaste();
+        break;
+    case ID_EDIT_SELECT_ALL:
+        if (pDlg)
+            pDlg->OnSelectAll();
+        break;
+    case ID_SHORTHANDED:
+        OnToggleShorthanded();
+        break;
+    case ID_DEAD_CARDS:
+        OnToggleDeadCards();
+        break;
+    case ID_RESULTS:
+        if (pDlg)
+            pDlg->OnResults();
+        break;
+    case ID_VIEW_TOOLBAR:
+        OnToggleToolbar();
+        break;
+    case ID_VIEW_STATUS_BAR:
+        OnToggleStatusbar();
+        break;
+    case ID_CARD_REMOVAL:
+        OnToggleCardRemoval();
+        break;
+    case ID_FORBIDDEN_PROCESSES: {
+        CForbiddenDialog dialog(nullptr);
+        dialog.ShowModal();
+        break;
+    }
+    case ID_MANUAL_ONLINE: {
+        const CBrantelApp* pApp = GetBrantelApp();
+        if (pApp && !pApp->m_strWebSiteURL.empty())
+            OpenInDefaultBrowser(pApp->m_strWebSiteURL + "/Manual/Manual.htm");
+        break;
+    }
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const int nId = event.GetId();
+    // Windows ask for their own state with their ids too; only the commands are decided here.
+    if (!IsMainCommandId(nId)) {
+        event.Skip();
+        return;
+    }
+    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelDlg* pDlg = GetMainDialog();
+    switch (nId) {
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+        event.Enable(pDlg && pDlg->CanCopy());
+        return;
+    case ID_EDIT_PASTE:
+        event.Enable(pDlg && pDlg->CanPaste());
+        return;
+    case ID_EDIT_SELECT_ALL:
+        event.Enable(pDlg && pDlg->CanSelectAll());
+        return;
+    case ID_SHORTHANDED:
+        event.Check(pApp && pApp->m_nOnlyShorthanded != 0);
+        break;
+    case ID_DEAD_CARDS:
+        event.Check(pApp && pApp->m_nUseDeadCards != 0);
+        break;
+    case ID_RESULTS:
+        event.Check(pDlg && pDlg->AreResultsShown());
+        break;
+    case ID_VIEW_TOOLBAR:
+        event.Check(m_bToolbarVisible);
+        break;
+    case ID_VIEW_STATUS_BAR:
+        event.Check(m_bStatusbarVisible);
+        break;
+    case ID_CARD_REMOVAL:
+        event.Check(pApp && pApp->m_nCardRemovalEffect != 0);
+        break;
+    default:
+        break;
+    }
+    if (nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST) {
+        event.Enable(m_recentFiles.m_menuList.GetSize() > 0);
+        return;
+    }
+    event.Enable(IsAvailableCommand(nId) && (pDlg || nId == ID_APP_EXIT));
+}
+
+void CMainFrame::OnRecentFile(wxCommandEvent& event)
+{
+    const int nIndex = event.GetId() - ID_FILE_MRU_FIRST;
+    const std::string strPath = m_recentFiles.m_menuList.GetAt(nIndex);
+    if (strPath.empty())
+        return;
+    // Decision trees open in the EV window, which is not part of the program yet.
+    if (strPath.find(".bev") != std::string::npos)
+        return;
+    // Opening a recent file does not reorder the lists; a file that is gone leaves the menu only.
+    if (!OpenScenarioFile(ToWx(strPath))) {
+        m_recentFiles.m_menuList.Remove(nIndex);
+        RebuildRecentFileMenu();
+    }
+}
+
+void CMainFrame::OnToggleToolbar()
+{
+    m_bToolbarVisible = !m_bToolbarVisible;
+    const wxSize szClient = GetClientSize();
+    if (wxToolBar* pToolBar = GetToolBar())
+        pToolBar->Show(m_bToolbarVisible);
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt("Global", "ViewToolbar", m_bToolbarVisible ? 1 : 0);
+    // Showing the tool bar grows the frame, so the dialog keeps its size; hiding it leaves the frame as is.
+    if (m_bToolbarVisible && IsViewReady()) {
+        const wxRect rcLayout = GetMainDialog()->GetLayoutSize();
+        SendPrivateMessage(this, WM_FIT_FRAME_TO_DIALOG,
+                           static_cast<std::uintptr_t>(std::max(szClient.x, rcLayout.width)),
+                           std::max(szClient.y, rcLayout.height));
+    } else {
+        SendSizeEvent();
+    }
+    if (IsViewReady())
+        GetMainDialog()->RedrawAll();
+}
+
+void CMainFrame::OnToggleStatusbar()
+{
+    m_bStatusbarVisible = !m_bStatusbarVisible;
+    if (wxStatusBar* pStatus = GetStatusBar())
+        pStatus->Show(m_bStatusbarVisible);
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt("Global", "ViewStatusbar", m_bStatusbarVisible ? 1 : 0);
+    SendSizeEvent();
+    if (m_pView)
+        m_pView->Refresh();
+}
+
+void CMainFrame::OnToggleShorthanded()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !IsViewReady())
+        return;
+    pApp->m_nOnlyShorthanded = pApp->m_nOnlyShorthanded ? 0 : 1;
+    GetMainDialog()->ApplyShortHandedMode();
+}
+
+void CMainFrame::OnToggleDeadCards()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !IsViewReady())
+        return;
+    pApp->m_nUseDeadCards = pApp->m_nUseDeadCards ? 0 : 1;
+    if (pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", pApp->m_nUseDeadCards);
+    GetMainDialog()->UpdateDeadCardsMode();
+}
+
+void CMainFrame::OnToggleCardRemoval()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp)
+        return;
+    pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
+    pApp->UpdateAppContext();
+    UpdateCardRemovalPane();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// A scenario: the input of the main dialog as a ".tbf" file stores it (UTF-8 texts).
+struct ScenarioData
+{
+    std::array<std::string, 10> astrRanges; // rows 0 (UTG) to 9 (BB); a range record keeps its "°" fields
+    std::string strFlop;
+    std::string strTurn;
+    std::string strRiver;
+    std::string strDead;
+};
+
+// Reads a scenario text: each line trimmed, empty lines skipped; a line is split at its first "=" and
+// skipped when that is its first or second character or missing; the keys are case-sensitive: "Flop",
+// "Turn", "River", "Dead", and "Player" + a row number (its leading digits, none = 0; rows outside 0-9
+// are skipped); other keys are skipped; a later line for the same field wins. Lines longer than 9,999
+// bytes are read in pieces of 9,999 bytes. Fields without a line stay empty.
+ScenarioData ParseScenarioText(std::string_view strText);
+
+// The fourteen lines "Player0=" ... "Player9=", "Flop=", "Turn=", "River=", "Dead=", each ended by CR LF.
+std::string FormatScenarioText(const ScenarioData& scenario);
+
+// Reads a scenario file (8-bit text: UTF-8, else Windows-1252). False when it cannot be read (at most
+// 16 MiB are read).
+bool ReadScenarioFile(const std::string& strPath, ScenarioData& scenario);
+// Writes the file as UTF-8 (replacing it atomically); false when that fails.
+bool WriteScenarioFile(const std::string& strPath, const ScenarioData& scenario);
