@@ -6,6 +6,7 @@
 #include "core/engine/EquityEngine.h"
 #include "core/engine/RandomGenerators.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -45,14 +46,27 @@ constexpr int SamplerCardsToCome(int nStreet, int nBoardCards)
     return (nStreet == 0 ? 3 : nStreet == 1 ? 4 : 5) - nBoardCards;
 }
 
+// Key of each card by its bit in a CardMask.
+struct CardBitKeyTable
+{
+    HandKey anKeys[64] = {};
+    constexpr CardBitKeyTable()
+    {
+        for (int c = 0; c < kCardCount; ++c)
+            anKeys[std::countr_zero(g_aCardMasks[c].nBits)] = CardKey(c);
+    }
+};
+inline constexpr CardBitKeyTable g_cardBitKeys{};
+
 // The cards a trial may deal to the board: the deck minus the cards known before any trial.
 struct SamplerDeck
 {
     CardMask aMasks[kCardCount];
     HandKey anKeys[kCardCount];
     uint32_t nCount = 0;
+    CardMask live; // all of them
 
-    explicit SamplerDeck(CardMask known)
+    explicit SamplerDeck(CardMask known) : live(~known)
     {
         for (int c = 0; c < kCardCount; ++c)
             if (!known.Contains(c)) {
@@ -75,6 +89,43 @@ struct SamplerDeck
             cards |= aMasks[n];
             nKey += anKeys[n];
         }
+    }
+
+    // The same deal as Deal (each set of nToCome free cards equally likely) without redraws, for a
+    // processor with HasFastBitDeposit(): card by card, the free card of a rank drawn from the nFree
+    // cards still free, the ranks taken one after another from the 64-bit fraction nFraction
+    // (TakeRandomIndex). nToCome from 0 to 5; nFree = the deck's cards not in used.
+    void DealByRank(int nToCome, uint32_t nFree, CardMask& used, CardMask& cards, HandKey& nKey,
+                    uint64_t nFraction) const
+    {
+        const uint64_t nLeft = live.nBits & ~used.nBits;
+        uint64_t nBits = nLeft;
+        auto dealOne = [&] {
+            const int nBit = SelectSetBitHardware(nBits, TakeRandomIndex(nFraction, nFree--));
+            nBits ^= 1ull << nBit;
+            nKey += g_cardBitKeys.anKeys[nBit];
+        };
+        switch (nToCome) {
+        case 5:
+            dealOne();
+            [[fallthrough]];
+        case 4:
+            dealOne();
+            [[fallthrough]];
+        case 3:
+            dealOne();
+            [[fallthrough]];
+        case 2:
+            dealOne();
+            [[fallthrough]];
+        case 1:
+            dealOne();
+            break;
+        default:
+            break;
+        }
+        used.nBits |= nLeft ^ nBits;
+        cards.nBits |= nLeft ^ nBits;
     }
 };
 

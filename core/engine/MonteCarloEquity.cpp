@@ -2,6 +2,7 @@
 
 #include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
+#include "core/engine/DealSampler.h"
 #include "core/engine/DealableCombos.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/RandomGenerators.h"
@@ -144,25 +145,6 @@ SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
     return plan;
 }
 
-// Key of each card by its bit in a mask.
-struct BitKeyTable
-{
-    HandKey anKeys[64] = {};
-    constexpr BitKeyTable()
-    {
-        for (int c = 0; c < kCardCount; ++c)
-            anKeys[std::countr_zero(g_aCardMasks[c].nBits)] = CardKey(c);
-    }
-};
-constexpr BitKeyTable s_bitKeys{};
-
-// One step of Floyd's method (PickRandomSubset) for the number j.
-inline void FloydStep(uint64_t& nSet, uint64_t& nFraction, uint32_t j)
-{
-    const uint64_t nDrawn = 1ull << TakeRandomIndex(nFraction, j + 1);
-    nSet |= (nSet & nDrawn) != 0 ? 1ull << j : nDrawn;
-}
-
 // Runs the trials of a plan of kPlayers players whose every group list is non-empty, dealing nToCome (0
 // to 5) board cards; progress is asked at the thresholds when given. bHardwareDeposit: the processor has
 // a fast pdep. Returns false when no deal was accepted within the first trials.
@@ -171,7 +153,7 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
                SampleSums& sums, SampleProgress pProgress, void* pContext)
 {
     const SamplePlace* const pPlaces = plan.aPlaces;
-    const uint64_t nLiveBits = (~known).nBits;
+    const SamplerDeck deck(known);
     // Every accepted set of hands leaves the same number of cards for the board.
     const uint32_t nFreeCards = static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers);
     const HandKey nBoardKey = MaskKey(board);
@@ -228,36 +210,17 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         if (bCollision)
             continue;
         // Every board completion is equally likely for every accepted set of hands, so the missing board
-        // cards are a uniformly chosen set of the cards the hands leave: Floyd's method picks their
-        // places among the free cards, the bit deposit turns places into cards.
-        uint64_t nBoard = board.nBits;
+        // cards come from the cards the hands leave.
+        CardMask cards = board;
         HandKey nKey = nBoardKey;
+        CardMask used{nHands};
         if (nToCome > 0) {
-            uint64_t nFraction = rng.Next64();
-            uint64_t nPicks = 0;
-            switch (nToCome) {
-            case 5:
-                FloydStep(nPicks, nFraction, nFreeCards - 5);
-                [[fallthrough]];
-            case 4:
-                FloydStep(nPicks, nFraction, nFreeCards - 4);
-                [[fallthrough]];
-            case 3:
-                FloydStep(nPicks, nFraction, nFreeCards - 3);
-                [[fallthrough]];
-            case 2:
-                FloydStep(nPicks, nFraction, nFreeCards - 2);
-                [[fallthrough]];
-            default:
-                FloydStep(nPicks, nFraction, nFreeCards - 1);
-            }
-            const uint64_t nFree = nLiveBits & ~nHands;
-            uint64_t nDealt =
-                bHardwareDeposit ? DepositBitsHardware(nPicks, nFree) : DepositBitsPortable(nPicks, nFree);
-            nBoard |= nDealt;
-            for (; nDealt != 0; nDealt &= nDealt - 1)
-                nKey += s_bitKeys.anKeys[std::countr_zero(nDealt)];
+            if (bHardwareDeposit)
+                deck.DealByRank(nToCome, nFreeCards, used, cards, nKey, rng.Next64());
+            else
+                deck.Deal(nToCome, used, cards, nKey, [&] { return rng.Next32(); });
         }
+        const uint64_t nBoard = cards.nBits;
         ++local.nAccepted;
 
         HandValue anValues[kPlayers];
@@ -276,7 +239,7 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         local.dTotal += dWeight;
         // Equity is win plus tie share; it is formed when the results are written.
         if ((nWinners & (nWinners - 1)) == 0) [[likely]] {
-            local.adWin[std::countr_zero(nWinners)] += dWeight;
+            local.adWin[__builtin_ctz(nWinners)] += dWeight; // one bit set
         } else {
             const double dShare = dWeight / std::popcount(nWinners);
             for (int k = 0; k < kPlayers; ++k)

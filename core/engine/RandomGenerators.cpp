@@ -8,6 +8,7 @@ EngineRandomState g_EngineRandom;
 namespace {
 bool s_bFixedSeed = false;
 uint32_t s_nFixedSeed = 0;
+bool s_bFastBitDepositEnabled = true;
 } // namespace
 
 uint32_t NextRandom()
@@ -29,10 +30,15 @@ bool HasFastBitDeposit()
             return false;
         return !(__builtin_cpu_is("amd") && (__builtin_cpu_is("amdfam15h") || __builtin_cpu_is("amdfam17h")));
     }();
-    return s_bFast;
+    return s_bFast && s_bFastBitDepositEnabled;
 #else
     return false;
 #endif
+}
+
+void EnableFastBitDeposit(bool bEnable)
+{
+    s_bFastBitDepositEnabled = bEnable;
 }
 
 void SeedRandom(uint32_t nSeed)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 // The engine's random generators. Their state is process-wide and unguarded: one sampling routine
@@ -115,50 +114,28 @@ inline int SelectSetBit(uint64_t nBits, uint32_t nRank)
     return random_detail::SelectSetBitWithSums(nBits, random_detail::ByteBitSums(nBits), nRank);
 }
 
-// Bit deposit (the BMI2 instruction pdep): bit i of nSource moves to the position of
-// the i-th set bit of nMask (counted from 0). nSource must have no bit at or above the number of set
-// bits of nMask. The portable form costs one SelectSetBit per bit of nSource; the hardware form needs
-// HasFastBitDeposit(), and both give the same result.
-inline uint64_t DepositBitsPortable(uint64_t nSource, uint64_t nMask)
-{
-    const uint64_t nSums = random_detail::ByteBitSums(nMask);
-    uint64_t nResult = 0;
-    for (; nSource != 0; nSource &= nSource - 1)
-        nResult |= 1ull << random_detail::SelectSetBitWithSums(
-                       nMask, nSums, static_cast<uint32_t>(std::countr_zero(nSource)));
-    return nResult;
-}
-
-inline uint64_t DepositBitsHardware(uint64_t nSource, uint64_t nMask)
+// SelectSetBit through the BMI2 bit deposit (pdep), which needs HasFastBitDeposit(); same result.
+inline int SelectSetBitHardware(uint64_t nBits, uint32_t nRank)
 {
 #if defined(__BMI2__)
-    return __builtin_ia32_pdep_di(nSource, nMask);
+    return __builtin_ctzll(__builtin_ia32_pdep_di(1ull << nRank, nBits));
 #elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    uint64_t nResult;
-    asm("pdep %2, %1, %0" : "=r"(nResult) : "r"(nSource), "rm"(nMask));
-    return nResult;
+    uint64_t nBit;
+    asm("pdep %2, %1, %0" : "=r"(nBit) : "r"(1ull << nRank), "rm"(nBits));
+    return __builtin_ctzll(nBit);
 #else
-    return DepositBitsPortable(nSource, nMask);
+    return SelectSetBit(nBits, nRank);
 #endif
 }
 
-// True when the processor has a fast pdep: BMI2, except on the AMD families (15h to 17h) that run it in
-// microcode, one step per mask bit.
+// True when the processor has a fast pdep (BMI2, except on the AMD families 15h to 17h that run it in
+// microcode, one step per mask bit) and its use is enabled. Sampling routines deal their board cards
+// with SelectSetBitHardware then, by redrawing otherwise: the same distribution, different sequences.
 bool HasFastBitDeposit();
 
-// A uniformly chosen set of nPick different numbers out of 0 .. nCount - 1, as a bit set, by Floyd's
-// method: for j = nCount - nPick .. nCount - 1, t is drawn from 0 .. j and j joins the set when t is
-// already in it, t otherwise. The draws come one after another from nFraction (TakeRandomIndex).
-// nCount at most 64, nPick at most nCount.
-template <int nPick> inline uint64_t PickRandomSubset(uint64_t& nFraction, uint32_t nCount)
-{
-    uint64_t nSet = 0;
-    for (uint32_t j = nCount - nPick; j < nCount; ++j) {
-        const uint64_t nDrawn = 1ull << TakeRandomIndex(nFraction, j + 1);
-        nSet |= (nSet & nDrawn) != 0 ? 1ull << j : nDrawn;
-    }
-    return nSet;
-}
+// Enables (the start setting) or disables the use of the fast pdep, so that tests and benchmarks can
+// run the other way of dealing.
+void EnableFastBitDeposit(bool bEnable);
 
 // The process-wide state used by NextRandom, NextRandom128 and the sampling routines.
 extern EngineRandomState g_EngineRandom;

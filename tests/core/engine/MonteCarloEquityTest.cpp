@@ -20,8 +20,16 @@ class MonteCarloEquityTest : public ::testing::Test
         StartEngineForTests();
         SetEngineRandomSeed(true, 4711);
     }
-    void TearDown() override { SetEngineRandomSeed(false); }
+    void TearDown() override
+    {
+        SetEngineRandomSeed(false);
+        EnableFastBitDeposit(true);
+    }
 };
+
+// Both ways of dealing the board: by rank through the bit deposit where the processor has a fast one,
+// and by redrawing (elsewhere both runs redraw).
+constexpr bool kDealingModes[] = {true, false};
 
 struct Sample
 {
@@ -74,10 +82,15 @@ TEST_F(MonteCarloEquityTest, FixedSeedLandsNearTheExactValue)
         } else {
             exact = EnumerateByHand(c.players, c.pszBoard, "", c.nBoardTarget);
         }
-        const Sample sample = Sampled(c.players, c.pszBoard, "", 3000000, c.nStreet);
-        ASSERT_EQ(sample.nResult, 0);
-        for (size_t p = 0; p < c.players.size(); ++p)
-            EXPECT_NEAR(sample.adEquity[p], exact.adEquity[p], 0.1) << "player " << p + 1;
+        for (bool bFastDeposit : kDealingModes) {
+            SCOPED_TRACE(bFastDeposit ? "dealt by rank" : "redrawn");
+            EnableFastBitDeposit(bFastDeposit);
+            SetEngineRandomSeed(true, 4711);
+            const Sample sample = Sampled(c.players, c.pszBoard, "", 3000000, c.nStreet);
+            ASSERT_EQ(sample.nResult, 0);
+            for (size_t p = 0; p < c.players.size(); ++p)
+                EXPECT_NEAR(sample.adEquity[p], exact.adEquity[p], 0.1) << "player " << p + 1;
+        }
     }
 }
 

@@ -26,20 +26,6 @@ TEST(RandomGeneratorsTest, ScaledValuesStayInRange)
 
 namespace {
 
-// Reference bit deposit: walks the mask's set bits one by one.
-uint64_t DepositBitsSlowly(uint64_t nSource, uint64_t nMask)
-{
-    uint64_t nResult = 0;
-    int nIndex = 0;
-    for (int nBit = 0; nBit < 64; ++nBit)
-        if (nMask & (1ull << nBit)) {
-            if (nSource & (1ull << nIndex))
-                nResult |= 1ull << nBit;
-            ++nIndex;
-        }
-    return nResult;
-}
-
 // Fixed test sequence (not the engine's generators, which these helpers serve).
 uint64_t NextTestValue(uint64_t& nState)
 {
@@ -48,6 +34,15 @@ uint64_t NextTestValue(uint64_t& nState)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+// Reference: walks the set bits one by one.
+int SelectSetBitSlowly(uint64_t nBits, uint32_t nRank)
+{
+    for (int nBit = 0; nBit < 64; ++nBit)
+        if ((nBits & (1ull << nBit)) && nRank-- == 0)
+            return nBit;
+    return -1;
 }
 
 } // namespace
@@ -72,10 +67,13 @@ TEST(RandomGeneratorsTest, SelectSetBitFindsTheBitOfEachRank)
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.nBits << " rank " << std::dec << c.nRank);
         EXPECT_EQ(SelectSetBit(c.nBits, c.nRank), c.nExpected);
+        if (HasFastBitDeposit()) {
+            EXPECT_EQ(SelectSetBitHardware(c.nBits, c.nRank), c.nExpected);
+        }
     }
 }
 
-TEST(RandomGeneratorsTest, BitDepositMatchesTheReferenceInBothForms)
+TEST(RandomGeneratorsTest, BothSelectionsMatchTheReferenceOnRandomMasks)
 {
     uint64_t nState = 12345;
     for (int n = 0; n < 20000; ++n) {
@@ -88,13 +86,11 @@ TEST(RandomGeneratorsTest, BitDepositMatchesTheReferenceInBothForms)
         const int nCount = std::popcount(nMask);
         if (nCount == 0)
             continue;
-        uint64_t nSource = NextTestValue(nState) & NextTestValue(nState);
-        if (nCount < 64)
-            nSource &= (1ull << nCount) - 1;
-        const uint64_t nExpected = DepositBitsSlowly(nSource, nMask);
-        ASSERT_EQ(DepositBitsPortable(nSource, nMask), nExpected) << std::hex << nSource << " " << nMask;
+        const uint32_t nRank = static_cast<uint32_t>(NextTestValue(nState) % nCount);
+        const int nExpected = SelectSetBitSlowly(nMask, nRank);
+        ASSERT_EQ(SelectSetBit(nMask, nRank), nExpected) << std::hex << nMask << " " << nRank;
         if (HasFastBitDeposit()) {
-            ASSERT_EQ(DepositBitsHardware(nSource, nMask), nExpected) << std::hex << nSource << " " << nMask;
+            ASSERT_EQ(SelectSetBitHardware(nMask, nRank), nExpected) << std::hex << nMask << " " << nRank;
         }
     }
 }
@@ -116,27 +112,4 @@ TEST(RandomGeneratorsTest, PicksFromOneFractionFormOnePickOnTheProduct)
         EXPECT_LT(b, 47u);
         EXPECT_EQ(a * 47 + b, nCombined);
     }
-}
-
-TEST(RandomGeneratorsTest, RandomSubsetsOfThreeOutOfSixAreEquallyLikely)
-{
-    // 120,000 draws over the C(6, 3) = 20 subsets: 6,000 expected each, standard deviation about 76.
-    // The chi-square statistic has 19 degrees of freedom (mean 19); 50 is beyond its 99.99th percentile.
-    uint64_t nState = 777;
-    int anCounts[64] = {};
-    for (int n = 0; n < 120000; ++n) {
-        uint64_t nFraction = NextTestValue(nState);
-        const uint64_t nSet = PickRandomSubset<3>(nFraction, 6);
-        ASSERT_EQ(std::popcount(nSet), 3);
-        ASSERT_LT(nSet, 64u);
-        ++anCounts[nSet];
-    }
-    double dChiSquare = 0.0;
-    for (uint64_t nSet = 0; nSet < 64; ++nSet) {
-        if (std::popcount(nSet) != 3)
-            continue;
-        const double d = anCounts[nSet] - 6000.0;
-        dChiSquare += d * d / 6000.0;
-    }
-    EXPECT_LT(dChiSquare, 50.0);
 }
