@@ -1,5 +1,6 @@
 #include "app/BrantelApp.h"
 
+#include "app/MainWindowStartup.h"
 #include "common/AppContext.h"
 #include "common/UserNotices.h"
 #include "common/ui/CommonUi.h"
@@ -22,7 +23,6 @@ constexpr int kTitleString = 100;
 constexpr int kWebSiteString = 5291;
 constexpr int kRandomString = 5328;
 constexpr int kHtmlStyleResource = 546;
-constexpr int kStateMaximized = 3;
 
 CBrantelApp* s_pTheApp = nullptr;
 } // namespace
@@ -48,9 +48,10 @@ CBrantelApp::~CBrantelApp()
 
 bool CBrantelApp::OnInit()
 {
-    if (!wxApp::OnInit() || !StartApplication())
+    // The command line is the program's own (a scenario file and "/delete"), so wxWidgets does not parse it.
+    const CommandLineArgs args = ParseCommandLine(GetProgramArguments(argc, argv));
+    if (HandOverToRunningInstance(args) || !StartApplication() || !StartMainWindow(*this, args))
         return false;
-    CreateMainFrame();
     // SIGTERM and SIGINT close the main window like its close box, so the program ends through OnExit.
     m_shutdownSignals.Start([this] {
         if (wxWindow* pMain = GetMainWindow())
@@ -149,15 +150,4 @@ void CBrantelApp::LoadResourceTexts()
     if (m_pHandRange)
         *m_pHandRange = CHandRangeBase(m_strRandom);
     UpdateAppContext();
-}
-
-void CBrantelApp::CreateMainFrame()
-{
-    // The main window for now: an empty frame with the program's title.
-    auto* pFrame = new wxFrame(nullptr, wxID_ANY, m_strTitle, wxDefaultPosition, wxSize(900, 650));
-    SetMainWindow(pFrame);
-    SetTopWindow(pFrame);
-    if (m_pIniProfile && m_pIniProfile->GetInt("Global", "State", 0) == kStateMaximized)
-        pFrame->Maximize(true);
-    pFrame->Show();
 }

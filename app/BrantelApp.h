@@ -84,7 +84,6 @@ class CBrantelApp : public wxApp, public CBrantelAppModel
     // tables, and the matrix drawing options and colour theme read from the settings.
     void InstallControlHooks();
     void ReadScreenResolution();
-    void CreateMainFrame();
 
     CShutdownSignals m_shutdownSignals;
 };

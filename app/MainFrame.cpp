@@ -7,6 +7,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/statusbr.h>
@@ -109,6 +110,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     m_bClosing = true;
+    if (m_pSingleInstance)
+        m_pSingleInstance->StopListening();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, "Global", true);
@@ -171,6 +174,21 @@ bool CMainFrame::OpenScenarioFile(const wxString& strPath, bool bDelete)
     if (bDelete && IdentifyFile(strFile) == before)
         ::unlink(strFile.c_str());
     return true;
+}
+
+bool CMainFrame::ListenForOtherInstances()
+{
+    if (!m_pSingleInstance)
+        m_pSingleInstance = std::make_unique<CSingleInstance>();
+    m_pSingleInstance->IsAnotherRunning();
+    return m_pSingleInstance->Listen([this](const std::string& strPath, bool bDelete) {
+        if (m_bClosing)
+            return;
+        if (IsIconized())
+            Iconize(false);
+        Raise();
+        SendPrivateMessage(this, WM_OPEN_FILE_ATOM, 0, bDelete ? 1 : 0, ToWx(strPath));
+    });
 }
 
 void CMainFrame::AddToRecentFileList(const wxString& strPath)

@@ -11,6 +11,7 @@ class CApplicationKeys;
 class CBrantelDlg;
 class CChildFormView;
 class CMessageEvent;
+class CSingleInstance;
 class wxMenu;
 
 // The main window: menu bar, tool bar, status bar and the view hosting the main dialog (CBrantelDlg). It
@@ -37,6 +38,11 @@ class CMainFrame : public wxFrame
     // Loads the scenario file into the main dialog; with bDelete removes the file afterwards when it was
     // loaded and is a regular file. A path that names no regular file does nothing. True when loaded.
     bool OpenScenarioFile(const wxString& strPath, bool bDelete = false);
+
+    // Accepts files handed over by later starts of the program (same user, private socket): each is loaded
+    // as by WM_OPEN_FILE_ATOM and the frame comes to the front. False when this copy cannot listen (another
+    // copy already does).
+    bool ListenForOtherInstances();
 
     // The recent-file lists: adding puts the path on top of both lists; the menu shows the ".tbf" files of
     // the full list.
@@ -81,6 +87,7 @@ class CMainFrame : public wxFrame
     int m_nRecentMenuItems = 0;
     RecentFileLists m_recentFiles;
     std::unique_ptr<CApplicationKeys> m_pApplicationKeys;
+    std::unique_ptr<CSingleInstance> m_pSingleInstance;
     wxLongLong m_nLastGuardCheck = 0;
     bool m_bClosing = false;
 };

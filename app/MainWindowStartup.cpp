@@ -1,0 +1,98 @@
+#include "app/MainWindowStartup.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/ForbiddenProcesses.h"
+#include "app/MainBitmaps.h"
+#include "app/MainFrame.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/splash.h>
+#include <wx/utils.h>
+
+namespace {
+constexpr int kTitleString = 100;
+constexpr int kSplashBitmap = 3108;
+constexpr int kSplashMilliseconds = 4000;
+constexpr int kStateMaximized = 3;
+constexpr int kStandardDpi = 96;
+
+std::string AbsolutePath(const std::string& strPath)
+{
+    wxFileName name(ToWx(strPath));
+    name.MakeAbsolute();
+    return ToUtf8(name.GetFullPath());
+}
+} // namespace
+
+std::vector<std::string> GetProgramArguments(int argc, const wchar_t* const* argv)
+{
+    std::vector<std::string> aArgs;
+    for (int i = 1; i < argc; ++i)
+        aArgs.push_back(ToUtf8(wxString(argv[i])));
+    return aArgs;
+}
+
+bool HandOverToRunningInstance(const CommandLineArgs& args)
+{
+    if (args.strFile.empty() || LoadResourceString(kTitleString).empty())
+        return false;
+    CSingleInstance instance;
+    return instance.IsAnotherRunning() &&
+           instance.SendToRunningInstance(AbsolutePath(args.strFile), args.bDelete);
+}
+
+void ShowSplashWindow(const std::string& strTitle, int nMilliseconds)
+{
+    wxBitmap bitmap = LoadResourceBitmap(kSplashBitmap);
+    if (!bitmap.IsOk())
+        return;
+    {
+        // The title in the text rectangle (22, 220) - (400, 240), scaled with the screen resolution.
+        const CBrantelApp* pApp = GetBrantelApp();
+        const double dScale = pApp && pApp->m_bScaleDPI ? double(pApp->m_nDPI) / kStandardDpi : 1.0;
+        wxMemoryDC dc(bitmap);
+        wxFont font(wxFontInfo(8).FaceName("Tahoma").Bold());
+        dc.SetFont(font);
+        dc.SetTextForeground(wxColour(0x40, 0x40, 0x40));
+        const wxRect rcText(int(22 * dScale), int(220 * dScale), int(378 * dScale), int(20 * dScale));
+        dc.DrawLabel(ToWx(strTitle), rcText, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    }
+    new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, nMilliseconds, nullptr, wxID_ANY,
+                       wxDefaultPosition, wxDefaultSize,
+                       wxBORDER_SIMPLE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR);
+}
+
+bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
+{
+    {
+        wxBusyCursor busy;
+        if (CheckForbiddenProcesses())
+            return false;
+    }
+    RegisterMainBitmaps();
+    ShowSplashWindow(ToUtf8(app.m_strTitle), kSplashMilliseconds);
+
+    auto* pFrame = new CMainFrame(app.m_strTitle);
+    if (!pFrame->IsViewReady()) {
+        pFrame->Destroy();
+        return false;
+    }
+    SetMainWindow(pFrame);
+    app.SetTopWindow(pFrame);
+    if (app.m_pIniProfile && app.m_pIniProfile->GetInt("Global", "State", 0) == kStateMaximized)
+        pFrame->Maximize(true);
+    pFrame->Show();
+    pFrame->ListenForOtherInstances();
+
+    if (!args.strFile.empty())
+        pFrame->OpenScenarioFile(ToWx(args.strFile), args.bDelete);
+    pFrame->GetMainDialog()->FocusRow(-1);
+    pFrame->FilterRecentFileList();
+    return true;
+}
