@@ -14,6 +14,8 @@
 #include <wx/time.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +103,11 @@ void CMainFrame::RestorePlacement()
     }
     if (CBrantelApp* pApp = GetBrantelApp())
         pApp->RestoreWindowPlacement(this, "Global", true);
+    // A placement saved with fewer rows (short-handed) must not cut the dialog.
+    const wxSize szMin = GetMinClientSize();
+    const wxSize szClient = GetClientSize();
+    if (!IsMaximized() && (szClient.x < szMin.x || szClient.y < szMin.y))
+        SetClientSize(std::max(szClient.x, szMin.x), std::max(szClient.y, szMin.y));
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

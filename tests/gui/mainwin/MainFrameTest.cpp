@@ -1,0 +1,229 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "app/ChildFormView.h"
+#include "common/ui/BrowserHtmlWindow.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedBoldText.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/SpezialComboBox.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/PrivateMessages.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <vector>
+
+namespace {
+
+wxRect Shifted(wxRect rc, int nDeltaX)
+{
+    rc.Offset(nDeltaX, 0);
+    return rc;
+}
+
+const char* const kPositions[] = {"UTG", "UTG+1", "UTG+2", "MP1", "MP2", "MP3", "CO", "BU", "SB", "BB"};
+
+using MainFrameTest = CMainFrameFixture;
+
+TEST_F(MainFrameTest, FrameHasBarsAndTheViewHostsTheDialog)
+{
+    ASSERT_NE(m_pFrame->GetMenuBar(), nullptr);
+    EXPECT_EQ(m_pFrame->GetMenuBar()->GetMenuCount(), 6u);
+    ASSERT_NE(m_pFrame->GetToolBar(), nullptr);
+    EXPECT_TRUE(m_pFrame->GetToolBar()->IsShown());
+    ASSERT_NE(m_pFrame->GetStatusBar(), nullptr);
+    EXPECT_FALSE(m_pFrame->GetStatusBar()->IsShown()); // ViewStatusbar defaults to 0
+    EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(1), "Display card removal is OFF");
+    // The dialog fills the view, which fills the frame's client area.
+    const wxSize szClient = m_pFrame->GetClientSize();
+    EXPECT_EQ(m_pFrame->GetView()->GetSize(), szClient);
+    EXPECT_EQ(Dlg().GetSize(), szClient);
+    EXPECT_EQ(Dlg().GetPosition(), wxPoint(0, 0));
+}
+
+TEST_F(MainFrameTest, TenRowsFromUtgToBigBlindWithWholeControls)
+{
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        SCOPED_TRACE(nRow);
+        const size_t r = size_t(nRow);
+        EXPECT_EQ(Dlg().m_labelPosition[r]->GetLabel(), kPositions[nRow]);
+        EXPECT_TRUE(Dlg().m_editRange[r]->IsShown());
+        // Each row's controls lie side by side, none cut below its natural height, none overlapping.
+        std::vector<wxWindow*> aRow = {Dlg().m_checkActive[r],      Dlg().m_btnRangeSelect[r],
+                                       Dlg().m_btnPreflopAction[r], Dlg().m_comboStoredRanges[r],
+                                       Dlg().m_editRange[r],        Dlg().m_comboRecentInput[r],
+                                       Dlg().m_btnHandStrength[r],  Dlg().m_btnScenarioAnalyser[r],
+                                       Dlg().m_checkFolded[r],      Dlg().m_editEquity[r]};
+        for (size_t i = 0; i < aRow.size(); ++i) {
+            const wxRect rc = aRow[i]->GetRect();
+            EXPECT_GE(rc.height, aRow[i]->GetBestSize().y) << i;
+            EXPECT_TRUE(wxRect(Dlg().GetClientSize()).Contains(rc)) << i;
+            if (i > 0) {
+                EXPECT_LE(aRow[i - 1]->GetRect().GetRight(), rc.GetLeft()) << i;
+            }
+        }
+        if (nRow > 0) { // rows do not overlap either
+            EXPECT_LE(Dlg().m_comboRecentInput[r - 1]->GetRect().GetBottom(),
+                      Dlg().m_comboRecentInput[r]->GetRect().GetTop());
+        }
+    }
+    // The board line lies below the last row, the evaluate button below the board line.
+    EXPECT_GT(Dlg().m_editFlop->GetRect().GetTop(), Dlg().m_comboRecentInput[9]->GetRect().GetBottom());
+    EXPECT_GT(Dlg().m_btnEvaluate->GetRect().GetTop(), Dlg().m_editFlop->GetRect().GetBottom());
+    EXPECT_TRUE(Dlg().m_browser->IsShown());
+    EXPECT_GT(Dlg().m_browser->GetSize().y, 100);
+}
+
+TEST_F(MainFrameTest, WideningMovesTheRightBlockAndStretchesRangeFields)
+{
+    const wxRect rcRange = Dlg().m_editRange[3]->GetRect();
+    const wxRect rcEquity = Dlg().m_editEquity[3]->GetRect();
+    const wxRect rcRecent = Dlg().m_comboRecentInput[3]->GetRect();
+    const wxRect rcEvaluate = Dlg().m_btnEvaluate->GetRect();
+    const wxRect rcLabel = Dlg().m_labelPosition[3]->GetRect();
+    const wxRect rcDead = Dlg().m_editDead->GetRect();
+    const wxSize szClient = m_pFrame->GetClientSize();
+    m_pFrame->SetClientSize(szClient.x + 120, szClient.y);
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetSize().x == szClient.x + 120; }));
+
+    EXPECT_EQ(Dlg().m_editEquity[3]->GetRect(), Shifted(rcEquity, 120));
+    EXPECT_EQ(Dlg().m_comboRecentInput[3]->GetRect(), Shifted(rcRecent, 120));
+    EXPECT_EQ(Dlg().m_btnEvaluate->GetRect(), Shifted(rcEvaluate, 120));
+    EXPECT_EQ(Dlg().m_editRange[3]->GetRect(),
+              wxRect(rcRange.x, rcRange.y, rcRange.width + 120, rcRange.height));
+    EXPECT_EQ(Dlg().m_editDead->GetRect(), wxRect(rcDead.x, rcDead.y, rcDead.width + 120, rcDead.height));
+    EXPECT_EQ(Dlg().m_labelPosition[3]->GetRect(), rcLabel);
+}
+
+TEST_F(MainFrameTest, ResultsToggleAddsTwoHundredPixels)
+{
+    // Start from the compact height (no panel), then show the panel and hide it again.
+    const int nCompact = Dlg().m_nCompactHeight;
+    SendPrivateMessage(m_pFrame, WM_FIT_FRAME_TO_DIALOG, Dlg().GetSize().x, nCompact);
+    Dlg().UpdateResultsShown();
+    ASSERT_FALSE(Dlg().IsResultsShown());
+    Dlg().OnResults();
+    EXPECT_TRUE(WaitFor([&] { return Dlg().GetSize().y == nCompact + 200; })) << Dlg().GetSize().y;
+    EXPECT_TRUE(Dlg().IsResultsShown());
+    EXPECT_TRUE(Dlg().m_btnCopy->IsShown());
+    Dlg().OnResults();
+    EXPECT_TRUE(WaitFor([&] { return Dlg().GetSize().y == nCompact; })) << Dlg().GetSize().y;
+    EXPECT_FALSE(Dlg().IsResultsShown());
+}
+
+TEST_F(MainFrameTest, ToggleToolbarKeepsTheDialogSize)
+{
+    const wxSize szDialog = Dlg().GetSize();
+    wxCommandEvent command(wxEVT_MENU, ID_VIEW_TOOLBAR);
+    m_pFrame->ProcessWindowEvent(command);
+    EXPECT_FALSE(m_pFrame->GetToolBar()->IsShown());
+    EXPECT_FALSE(m_pFrame->m_bToolbarVisible);
+    m_pFrame->ProcessWindowEvent(command);
+    EXPECT_TRUE(m_pFrame->GetToolBar()->IsShown());
+    EXPECT_TRUE(WaitFor([&] { return Dlg().GetSize() == szDialog; })) << Dlg().GetSize().y;
+    EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ViewToolbar", -1), 1);
+}
+
+TEST_F(MainFrameTest, ShortHandedToggleShowsSixRowsAndBack)
+{
+    const int nTopRow0 = Dlg().m_editRange[0]->GetPosition().y;
+    const int nCompact = Dlg().m_nCompactHeight;
+    Dlg().m_editRange[2]->ChangeValue("QQ+");
+    wxCommandEvent command(wxEVT_MENU, ID_SHORTHANDED);
+    m_pFrame->ProcessWindowEvent(command);
+    ASSERT_EQ(App().m_nOnlyShorthanded, 1);
+    for (int nRow = 0; nRow < 4; ++nRow)
+        EXPECT_FALSE(Dlg().m_editRange[size_t(nRow)]->IsShown()) << nRow;
+    EXPECT_EQ(Dlg().m_labelPosition[4]->GetLabel(), "MP2");
+    EXPECT_EQ(Dlg().m_editRange[4]->GetPosition().y, nTopRow0);
+    const int nShift = nCompact - Dlg().m_nCompactHeight;
+    EXPECT_GT(nShift, 0);
+    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[4]);
+
+    m_pFrame->ProcessWindowEvent(command);
+    EXPECT_EQ(App().m_nOnlyShorthanded, 0);
+    EXPECT_TRUE(Dlg().m_editRange[2]->IsShown());
+    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), ""); // the hidden rows were emptied
+    EXPECT_EQ(Dlg().m_editRange[0]->GetPosition().y, nTopRow0);
+    EXPECT_EQ(Dlg().m_nCompactHeight, nCompact);
+}
+
+class ShortHandedStartTest : public CMainFrameFixture
+{
+  protected:
+    ShortHandedStartTest() { m_bShorthanded = true; }
+};
+
+TEST_F(ShortHandedStartTest, OpensWithSixRowsAndFocusInMp2)
+{
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        SCOPED_TRACE(nRow);
+        EXPECT_EQ(Dlg().m_editRange[size_t(nRow)]->IsShown(), nRow >= 4);
+        if (nRow >= 4) {
+            EXPECT_EQ(Dlg().m_labelPosition[size_t(nRow)]->GetLabel(), kPositions[nRow]);
+        }
+    }
+    EXPECT_LT(Dlg().m_editRange[4]->GetPosition().y, Dlg().m_editRange[5]->GetPosition().y);
+    EXPECT_GT(Dlg().m_editRange[4]->GetPosition().y, Dlg().m_labelHandRange->GetRect().GetBottom());
+    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[4]);
+}
+
+TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheNextFrameTakesThePlacement)
+{
+    m_pFrame->SetSize(140, 60, 900, 760);
+    HandlePendingEvents(100);
+    const wxRect rcBefore = m_pFrame->GetScreenRect();
+    Dlg().m_bEnumerateAll = 0;
+    DestroyFrame();
+
+    const CIniProfile& profile = *App().m_pIniProfile;
+    EXPECT_EQ(profile.GetInt("Global", "Left", -1), rcBefore.x);
+    EXPECT_EQ(profile.GetInt("Global", "Top", -1), rcBefore.y);
+    EXPECT_EQ(profile.GetInt("Global", "Width", -1), rcBefore.width);
+    EXPECT_EQ(profile.GetInt("Global", "OnlyShorthanded", -1), 0);
+    EXPECT_EQ(profile.GetInt("Global", "EnumerateAll", -1), 0);
+    std::string strIni;
+    ASSERT_TRUE(ReadTextFile(App().m_pIniProfile->m_strProfilePath, strIni));
+    EXPECT_NE(strIni.find("[My Recent File List]"), std::string::npos);
+
+    CreateFrame();
+    EXPECT_TRUE(WaitFor([&] { return m_pFrame->GetScreenRect() == rcBefore; }))
+        << m_pFrame->GetScreenRect().x;
+    EXPECT_FALSE(Dlg().m_bEnumerateAll);
+    Dlg().m_bEnumerateAll = 1;
+}
+
+TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
+{
+    struct Case
+    {
+        int nId;
+        bool bEnabled;
+    };
+    const Case aCases[] = {
+        {ID_FILE_LOAD, true},      {ID_FILE_SAVE, true},           {ID_APP_EXIT, true},
+        {ID_SHORTHANDED, true},    {ID_FORBIDDEN_PROCESSES, true}, {ID_HISTORY, false},
+        {ID_SETTINGS, false},      {ID_EV_CALCULATION, false},     {ID_EDIT_UNDO, false},
+        {ID_BOARD_MANAGER, false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nId);
+        wxUpdateUIEvent update(c.nId);
+        update.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(update);
+        EXPECT_EQ(update.GetEnabled(), c.bEnabled);
+    }
+    // The frame's and the dialog's own state is not touched by the command rules.
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    HandlePendingEvents(50);
+    EXPECT_TRUE(Dlg().m_editRange[0]->IsEnabled());
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/MainFrame.h"
+#include "platform/ui/MainWindow.h"
+
+#include <wx/app.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Handles events until the condition holds or the time is up; returns the condition.
+inline bool WaitFor(const std::function<bool()>& condition, int nMilliseconds = 5000)
+{
+    const wxLongLong nEnd = wxGetLocalTimeMillis() + nMilliseconds;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() > nEnd)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+inline void HandlePendingEvents(int nMilliseconds = 100)
+{
+    WaitFor([] { return false; }, nMilliseconds);
+}
+
+// A main frame as the program shows it: the main window of the running application object, shown, with
+// the short-handed setting chosen by the test. Destroyed (saving its settings) at the end of the test.
+class CMainFrameFixture : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        App().m_nOnlyShorthanded = m_bShorthanded ? 1 : 0;
+        App().m_nUseDeadCards = 1;
+        CreateFrame();
+    }
+
+    void TearDown() override
+    {
+        DestroyFrame();
+        App().m_nOnlyShorthanded = 0;
+    }
+
+    void CreateFrame()
+    {
+        m_pFrame = new CMainFrame("Brantel");
+        SetMainWindow(m_pFrame);
+        m_pFrame->Show();
+        HandlePendingEvents(50);
+    }
+
+    void DestroyFrame()
+    {
+        if (!m_pFrame)
+            return;
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        m_pFrame->Close(true);
+        WaitFor([&] { return !pFrame; });
+        m_pFrame = nullptr;
+    }
+
+    static CBrantelApp& App() { return *GetBrantelApp(); }
+    CBrantelDlg& Dlg() { return *m_pFrame->GetMainDialog(); }
+
+    bool m_bShorthanded = false;
+    CMainFrame* m_pFrame = nullptr;
+};
