@@ -1,0 +1,171 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "app/ApplicationKeys.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "platform/base/Folders.h"
+
+#include <wx/uiaction.h>
+
+namespace {
+
+using MainDialogKeysTest = CMainFrameFixture;
+
+// Types the keys into the focused window through the display, as a user would.
+void Type(const char* pszKeys)
+{
+    wxUIActionSimulator simulator;
+    for (const char* p = pszKeys; *p; ++p)
+        simulator.Char(*p);
+    HandlePendingEvents(150);
+}
+
+void PressKey(int nKey)
+{
+    wxUIActionSimulator simulator;
+    simulator.Char(nKey);
+    HandlePendingEvents(150);
+}
+
+TEST_F(MainDialogKeysTest, TypedLettersBecomeUpperCaseButRaStays)
+{
+    struct Case
+    {
+        const char* pszTyped;
+        const char* pszShown;
+    };
+    const Case aCases[] = {{"kq", "KQ"}, {"ra", "ra"}, {"a", "A"}, {"tjs", "TJs"}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszTyped);
+        CInputWithBackground* pField = Dlg().m_editRange[1];
+        pField->ChangeValue(wxString());
+        pField->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
+        Type(c.pszTyped);
+        EXPECT_EQ(pField->GetValue(), c.pszShown);
+    }
+}
+
+TEST_F(MainDialogKeysTest, FunctionKeysFocusTheBoardFields)
+{
+    struct Case
+    {
+        int nKey;
+        CInputWithBackground* CBrantelDlg::*pField;
+    };
+    const Case aCases[] = {{WXK_F1, &CBrantelDlg::m_editFlop},
+                           {WXK_F2, &CBrantelDlg::m_editTurn},
+                           {WXK_F3, &CBrantelDlg::m_editRiver},
+                           {WXK_F4, &CBrantelDlg::m_editDead}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nKey);
+        Dlg().m_editRange[0]->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+        PressKey(c.nKey);
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pField; }));
+    }
+    // A hidden dead-card field lets F4 through.
+    App().m_nUseDeadCards = 0;
+    Dlg().UpdateDeadCardsMode();
+    Dlg().m_editRange[0]->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+    PressKey(WXK_F4);
+    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[0]);
+}
+
+// The application keys driven with key events as the toolkit delivers them: the two Ctrl keys are told
+// apart by their raw key codes.
+wxKeyEvent KeyEvent(wxEventType type, int nKey, unsigned nRaw, bool bControl)
+{
+    wxKeyEvent event(type);
+    event.m_keyCode = nKey;
+    event.m_rawCode = nRaw;
+    event.SetRawControlDown(bControl);
+    event.SetControlDown(bControl);
+    return event;
+}
+
+class ApplicationKeysTest : public CMainFrameFixture
+{
+  protected:
+    void PressControls(CApplicationKeys& keys, bool bLeft, bool bRight)
+    {
+        if (bLeft)
+            keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_CONTROL, CApplicationKeys::kRawLeftControl, false));
+        if (bRight)
+            keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_CONTROL, CApplicationKeys::kRawRightControl, bLeft));
+    }
+};
+
+TEST_F(ApplicationKeysTest, CtrlF5NeedsBothControlKeysAndAsksFirst)
+{
+    CApplicationKeys keys;
+    CMessageBoxRecorder recorder;
+    PressControls(keys, true, false);
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_F5, 0xFFC2, true)));
+    EXPECT_TRUE(recorder.GetBoxes().empty());
+
+    PressControls(keys, true, true);
+    recorder.QueueAnswer(IDNO);
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_F5, 0xFFC2, true)));
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_EQ(
+        recorder.GetLastText(),
+        "Do you really want to delete all settings including the history (application will be closed) ?");
+    EXPECT_EQ(recorder.GetBoxes()[0].nType & MB_TYPEMASK, MB_YESNO);
+    EXPECT_FALSE(App().m_pIniProfile->m_bWriteLock);
+    EXPECT_TRUE(FileExists(App().m_pIniProfile->m_strProfilePath));
+
+    // A key without Ctrl forgets the held keys.
+    keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, 'X', 'x', false));
+    EXPECT_FALSE(keys.IsLeftControlDown());
+    EXPECT_FALSE(keys.IsRightControlDown());
+}
+
+TEST_F(ApplicationKeysTest, CtrlF5YesDeletesTheSettingsAndClosesTheProgram)
+{
+    CHistoryPoolEntry entry;
+    entry.m_strRange[0].append("AA");
+    entry.m_strRange[1].append("KK");
+    App().m_pHistoryPool->AddEntry(entry, nullptr);
+    App().m_pIniProfile->WriteInt("Global", "EvaluationTime", 7);
+    ASSERT_TRUE(FileExists(App().m_pIniProfile->m_strProfilePath));
+
+    wxWeakRef<CMainFrame> pFrame(m_pFrame);
+    {
+        CApplicationKeys keys;
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDYES);
+        PressControls(keys, true, true);
+        EXPECT_TRUE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_F5, 0xFFC2, true)));
+    }
+    EXPECT_EQ(App().m_pHistoryPool->GetSize(), 0);
+    EXPECT_TRUE(App().m_pIniProfile->m_bWriteLock);
+    // The main window closes and writes nothing on its way out, so the next start finds no settings.
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }));
+    m_pFrame = nullptr;
+    EXPECT_FALSE(FileExists(App().m_pIniProfile->m_strProfilePath));
+    CIniProfile nextStart;
+    EXPECT_EQ(nextStart.GetInt("Global", "EvaluationTime", 0), 0);
+    App().m_pIniProfile->m_bWriteLock = false; // the rest of the test run writes settings again
+}
+
+TEST_F(ApplicationKeysTest, CtrlDigitPostsTheRowsRangeCommand)
+{
+    std::vector<int> aCommands;
+    Dlg().Bind(
+        wxEVT_BUTTON, [&](wxCommandEvent& event) { aCommands.push_back(event.GetId()); }, IDC_RANGE_SELECT,
+        IDC_RANGE_SELECT + 13);
+    CApplicationKeys keys;
+    keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, WXK_CONTROL, CApplicationKeys::kRawRightControl, false));
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '5', '5', true)));
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '0', '0', true)));
+    App().m_nOnlyShorthanded = 1;
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '1', '1', true)));
+    App().m_nOnlyShorthanded = 0;
+    EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '2', '2', false))); // no Ctrl: nothing
+    HandlePendingEvents(100);
+    EXPECT_EQ(aCommands, (std::vector<int>{1265, 1270, 1265}));
+}
+
+} // namespace
