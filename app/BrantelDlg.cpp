@@ -59,11 +59,6 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnEvaluate, this, IDC_EVALUATE);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnResultsButton, this, IDC_RESULTS);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnClearAllButton, this, IDC_CLEAR_ALL);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_RANDOM, IDC_CLEAR + kPlayerRows - 1);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_FLOP_CLEAR);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_TURN_CLEAR);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_RIVER_CLEAR);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowButton, this, IDC_DEAD_CLEAR);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnBoardManagerButton, this, IDC_BOARD_MANAGER);
     for (CInputWithBackground* pField : m_editRange) {
         pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
@@ -74,10 +69,10 @@ bool CBrantelDlg::Create(wxWindow* pParent)
         pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
         pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
         pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
-        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardText, this);
     }
     for (wxBitmapButton* pButton : m_btnRandom)
         pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
+    BindEntryHandlers();
     m_bCreated = true;
     FocusRow(-1);
     return true;
@@ -153,56 +148,12 @@ void CBrantelDlg::OnClearAllButton(wxCommandEvent&)
     FocusRow(-1);
 }
 
-void CBrantelDlg::OnRowButton(wxCommandEvent& event)
-{
-    const int nId = event.GetId();
-    if (nId >= IDC_RANDOM && nId < IDC_RANDOM + kPlayerRows) {
-        const int nRow = nId - IDC_RANDOM;
-        ResetGroupedRange(nRow);
-        CBrantelApp* pApp = GetBrantelApp();
-        SetRowRangeText(nRow, ToWx(pApp ? pApp->m_strRandom : std::string("random")), true);
-    } else if (nId >= IDC_CLEAR && nId < IDC_CLEAR + kPlayerRows) {
-        const int nRow = nId - IDC_CLEAR;
-        ResetGroupedRange(nRow);
-        SetRowRangeText(nRow, wxString(), true);
-        m_editEquity[static_cast<size_t>(nRow)]->ChangeValue(wxString());
-    } else if (nId == IDC_FLOP_CLEAR) {
-        m_editFlop->SetValue(wxString());
-    } else if (nId == IDC_TURN_CLEAR) {
-        m_editTurn->SetValue(wxString());
-    } else if (nId == IDC_RIVER_CLEAR) {
-        m_editRiver->SetValue(wxString());
-    } else if (nId == IDC_DEAD_CLEAR) {
-        m_editDead->SetValue(wxString());
-    }
-}
-
 void CBrantelDlg::OnBoardManagerButton(wxCommandEvent&)
 {
     // The board manager is the frame's tool window.
     if (wxWindow* pMain = GetMainWindow()) {
         wxCommandEvent command(wxEVT_MENU, ID_BOARD_MANAGER);
         wxPostEvent(pMain, command);
-    }
-}
-
-void CBrantelDlg::OnBoardText(wxCommandEvent& event)
-{
-    event.Skip();
-    UpdateBoardPictures();
-}
-
-void CBrantelDlg::UpdateBoardPictures()
-{
-    const std::pair<CInputWithBackground*, COwnerDrawCardButton*> aPairs[] = {{m_editFlop, m_cardsFlop},
-                                                                              {m_editTurn, m_cardsTurn},
-                                                                              {m_editRiver, m_cardsRiver},
-                                                                              {m_editDead, m_cardsDead}};
-    for (const auto& [pEdit, pCards] : aPairs) {
-        wxString strText = pEdit->GetValue();
-        strText.Replace(" ", "");
-        pCards->SetCards(strText);
-        pCards->Refresh();
     }
 }
 
@@ -274,7 +225,11 @@ void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus
         return;
     if (bFocus)
         FocusRow(nRow);
+    // The typing rules of the field (shortcut keys, paste conversion, card guard) leave a text the program
+    // sets alone.
+    m_bRowEditGuard = true;
     m_editRange[static_cast<size_t>(nRow)]->SetValue(strText);
+    m_bRowEditGuard = false;
 }
 
 void CBrantelDlg::ResetGroupedRange(int nRow)
@@ -346,6 +301,7 @@ void CBrantelDlg::ClearAll()
     m_strResultHtml.clear();
     m_btnCopy->Disable();
     ShowStartPage();
+    m_roles.Reset();
 }
 
 void CBrantelDlg::RedrawAll()

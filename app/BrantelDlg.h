@@ -1,13 +1,17 @@
 #pragma once
 
 #include "app/BrantelDlgIds.h"
+#include "app/model/BoardEntryRules.h"
 #include "app/model/MainDialogLayout.h"
+#include "app/model/PreflopShortcuts.h"
+#include "app/model/RandomCards.h"
 #include "app/model/ScenarioFile.h"
 
 #include <wx/panel.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@ class CMessageEvent;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
+class wxMenu;
 class wxRadioButton;
 class wxStaticBitmap;
 
@@ -245,21 +250,111 @@ class CBrantelDlg : public wxPanel
     void OnFieldRightDown(wxMouseEvent& event);
     void OnRandomRightDown(wxMouseEvent& event);
     void OnFieldFocus(wxFocusEvent& event);
-    void OnBoardText(wxCommandEvent& event);
     void OnEnumerationMode(wxCommandEvent& event);
     void OnEvaluate(wxCommandEvent& event);
     void OnResultsButton(wxCommandEvent& event);
     void OnClearAllButton(wxCommandEvent& event);
-    void OnRowButton(wxCommandEvent& event);
     void OnRandomMenu(wxCommandEvent& event);
     void OnEditMenu(wxCommandEvent& event);
     void OnBoardManagerButton(wxCommandEvent& event);
     void ShowFieldMenu(wxWindow* pField);
-    void UpdateBoardPictures();
     bool IsInputField(const wxWindow* pWindow) const;
     bool IsRangeField(const wxWindow* pWindow) const;
 
     std::vector<ManagedControl> m_aManaged;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
+
+    // ---- Board and dead-card entry, random cards and card selection (BrantelDlgBoard.cpp); player-row
+    // entry (BrantelDlgRows.cpp); preflop shortcuts (BrantelDlgPreflop.cpp). ----
+  public:
+    // What the known-card rules read of the dialog: the four board texts with their boxes, the rows'
+    // texts with their active boxes.
+    BoardEntryState GetBoardEntryState() const;
+    // The known cards of the streets asked for (KnownStreet flags, each only while its box is ticked) and
+    // of the ticked single-hand rows other than nExcludedRow (-1: none).
+    std::vector<RangeCard> CollectKnownCards(int nStreets, int nExcludedRow) const;
+    // The board boxes, also run after a box was ticked in code: a turn needs a flop and a river a turn;
+    // a cleared box greys its field and picture.
+    void OnFlopBoxClicked();
+    void OnTurnBoxClicked();
+    void OnRiverBoxClicked();
+    void OnDeadBoxClicked();
+    // Empty a street and its picture; the flop takes the turn and the turn the river with it.
+    void ClearFlop();
+    void ClearTurn();
+    void ClearRiver();
+    void ClearDead();
+    // WM_TAKE_BOARD: entry nEntry of the board manager's pool becomes the board; other indexes are ignored.
+    void TakeBoard(int nEntry);
+    // "Random flop", "Random turn", "Random river": free cards; the street's message when none is left.
+    void OnRandomFlop();
+    void OnRandomTurn();
+    void OnRandomRiver();
+    // The card-selection dialog of a street (CARD_TARGET_FLOP, _TURN, _RIVER or _DEAD); its next button
+    // goes on to the next street.
+    void SelectBoardCards(int nTarget);
+
+    // Player rows (rows outside 0-9 do nothing).
+    void OnRandomRow(int nRow);
+    void OnRandomRange(int nRow);
+    void OnRandomHand(int nRow);
+    void OnClearRow(int nRow);
+    void OnSelectHoleCards(int nRow);
+    // A recent input (bStored false) or stored-range item (bStored true) chosen from the row's list: it
+    // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
+    void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);
+
+    // Preflop shortcuts. The menu of the row's "Select preflop action" button, with its entries enabled by
+    // the roles (built for the popup; tests read it).
+    std::unique_ptr<wxMenu> CreatePreflopMenu() const;
+    void OpenPreflopMenu(int nRow);
+    // The range of a menu command (PreflopCommand) for m_roles.m_nActionRow goes into that row.
+    void ApplyPreflopShortcut(int nCommand);
+    bool IsPreflopCommandEnabled(int nCommand) const;
+
+    // The rows' roles in the hand being built (m_nActionRow, m_nLimperRow, m_nRaiserRow,
+    // m_nThreeBettorRow, m_nCapperRow).
+    PreflopRoles m_roles;
+    // The generator of random cards and ranges (the C generator; tests install a fixed sequence).
+    RandomSource m_random = GetCRandomSource();
+    // Whether a key is held down (Ctrl, Shift) when a list item is chosen; tests replace it.
+    std::function<bool(int nKeyCode)> m_isKeyDown;
+
+  private:
+    void BindEntryHandlers();
+    void BindRowEntryHandlers();
+    void OnBoardFieldText(wxCommandEvent& event);
+    void CheckBoardField(CInputWithBackground* pField);
+    void OnFlopChange();
+    void OnOneCardChange(CInputWithBackground* pField);
+    void OnDeadChange();
+    void OnBoardBox(wxCommandEvent& event);
+    void OnBoardButton(wxCommandEvent& event);
+    void GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots, bool bGrey);
+    void EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards);
+    void TickBoardBoxes(int nStreets);
+    void PutDealtCards(const wxString& strCards, int nStreet);
+    void EvaluateIfBoardChanged();
+    void EvaluateBoard();
+    void OnTakeBoardMessage(CMessageEvent& event);
+    void OnRowEntryButton(wxCommandEvent& event);
+    void OnRangeText(wxCommandEvent& event);
+    void CheckRangeField(int nRow);
+    void WriteRangeField(int nRow, const wxString& strText);
+    void OnRangeKillFocus(wxFocusEvent& event);
+    void OnRowListSelect(wxCommandEvent& event);
+    void OnPreflopCommand(wxCommandEvent& event);
+    void OnSetRangeText(CMessageEvent& event);
+    void OnHsSetRangeText(CMessageEvent& event);
+
+    // The last text of each range field, to tell a paste from typing.
+    std::array<wxString, kPlayerRows> m_strLastRowText;
+    // Set while the dialog writes a range field from the typing rules.
+    bool m_bRowEditGuard = false;
+    // Set while a street's text comes from the card selection: its change does not evaluate.
+    bool m_bBoardEvaluateBlocked = false;
+    // Set while the dead-card check runs.
+    bool m_bDeadCheck = false;
+    // ---- end of the entry block ----
 };

@@ -80,21 +80,19 @@ void CBrantelDlg::OnRandomRightDown(wxMouseEvent& event)
     menu.Append(ID_RANDOM_ROW, "ran&dom");
     menu.Append(ID_RANDOM_RANGE, "Create randon &range");
     menu.Append(ID_RANDOM_HAND, "Create random &hand");
-    // Random ranges and hands come with the range tools.
-    menu.Enable(ID_RANDOM_RANGE, false);
-    menu.Enable(ID_RANDOM_HAND, false);
     menu.Bind(wxEVT_MENU, &CBrantelDlg::OnRandomMenu, this);
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
 }
 
 void CBrantelDlg::OnRandomMenu(wxCommandEvent& event)
 {
-    if (event.GetId() == ID_RANDOM_ROW && m_nRandomMenuRow >= IDC_RANDOM &&
-        m_nRandomMenuRow < IDC_RANDOM + kPlayerRows) {
-        wxCommandEvent click(wxEVT_BUTTON, m_nRandomMenuRow);
-        click.SetEventObject(this);
-        ProcessWindowEvent(click);
-    }
+    const int nRow = m_nRandomMenuRow - IDC_RANDOM;
+    if (event.GetId() == ID_RANDOM_ROW)
+        OnRandomRow(nRow);
+    else if (event.GetId() == ID_RANDOM_RANGE)
+        OnRandomRange(nRow);
+    else if (event.GetId() == ID_RANDOM_HAND)
+        OnRandomHand(nRow);
 }
 
 void CBrantelDlg::ShowFieldMenu(wxWindow* pField)

@@ -1,0 +1,508 @@
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/CommandIds.h"
+#include "common/Clipboard.h"
+#include "common/ui/MessageBox.h"
+#include "controls/CardSelectDialog.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerDrawOneCardButton.h"
+#include "controls/SpezialComboBox.h"
+#include "core/range/HandRangeBase.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Rank index 0 = A ... 12 = 2; suit index 0 = d, 1 = h, 2 = s, 3 = c.
+constexpr int A = 0, K = 1, SEVEN = 7, TWO = 12;
+constexpr int D = 0, H = 1, S = 2, C = 3;
+
+// Every card of the deck but those of the text, as one card text.
+wxString AllCardsExcept(const wxString& strCards)
+{
+    wxString strText;
+    for (const char cRank : std::string("AKQJT98765432"))
+        for (const char cSuit : std::string("dhsc")) {
+            const wxString strCard = wxString(cRank) + wxString(cSuit);
+            if (strCards.Find(strCard) == wxNOT_FOUND)
+                strText += strCard;
+        }
+    return strText;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+}
+
+// The main dialog in a shown frame, all ten rows visible, re-evaluation on board changes counted.
+class CMainDialogEntryTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        CBrantelApp* pApp = GetBrantelApp();
+        m_nOldShorthanded = pApp->m_nOnlyShorthanded;
+        m_nOldReEval = pApp->m_nReEvalIfBoardChanged;
+        m_nOldDead = pApp->m_nUseDeadCards;
+        pApp->m_nOnlyShorthanded = 0;
+        pApp->m_nReEvalIfBoardChanged = 1;
+        pApp->m_nUseDeadCards = 1;
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel", wxPoint(0, 0), wxSize(900, 700));
+        m_pDialog = new CBrantelDlg;
+        ASSERT_TRUE(m_pDialog->Create(m_pFrame));
+        m_pDialog->SetSize(m_pFrame->GetClientSize());
+        m_pDialog->SetEvaluateHandler([this](CBrantelDlg&) { ++m_nEvaluations; });
+        m_pFrame->Show();
+        m_pFrame->Raise();
+        Settle();
+        m_nEvaluations = 0;
+    }
+
+    void TearDown() override
+    {
+        CCardSelectDialog::SetModalHook(nullptr);
+        m_pFrame->Destroy();
+        Settle();
+        CBrantelApp* pApp = GetBrantelApp();
+        pApp->m_nOnlyShorthanded = m_nOldShorthanded;
+        pApp->m_nReEvalIfBoardChanged = m_nOldReEval;
+        pApp->m_nUseDeadCards = m_nOldDead;
+    }
+
+    // Types the text one character at a time at the caret, as the keyboard does.
+    void Type(wxTextCtrl* pField, const wxString& strText)
+    {
+        pField->SetFocus();
+        pField->SetInsertionPointEnd();
+        for (wxUniChar c : strText)
+            pField->WriteText(wxString(c));
+    }
+
+    // A backspace at the end of the field: the dialog's key handling sees the key, the field loses the
+    // character.
+    void Backspace(wxTextCtrl* pField)
+    {
+        pField->SetFocus();
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = WXK_BACK;
+        key.m_uniChar = WXK_BACK;
+        key.SetEventObject(pField);
+        pField->ProcessWindowEvent(key);
+        const long nEnd = pField->GetLastPosition();
+        pField->Remove(nEnd - 1, nEnd);
+    }
+
+    void ClickBox(wxCheckBox* pBox, bool bValue)
+    {
+        pBox->SetValue(bValue);
+        wxCommandEvent event(wxEVT_CHECKBOX, pBox->GetId());
+        event.SetInt(bValue ? 1 : 0);
+        event.SetEventObject(pBox);
+        pBox->ProcessWindowEvent(event);
+    }
+
+    void ClickButton(int nId)
+    {
+        wxWindow* pButton = m_pDialog->GetControl(nId);
+        ASSERT_NE(pButton, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, nId);
+        event.SetEventObject(pButton);
+        pButton->ProcessWindowEvent(event);
+    }
+
+    static wxString Cards(const COwnerDrawCardButton* pCards, int nSlots)
+    {
+        wxString str;
+        for (int i = 0; i < nSlots; ++i)
+            if (pCards->m_nCardRank[i] >= 0)
+                str += ToWx(CardToHtml(pCards->m_nCardRank[i], pCards->m_nCardSuit[i], false, false, false));
+        return str;
+    }
+
+    wxFrame* m_pFrame = nullptr;
+    CBrantelDlg* m_pDialog = nullptr;
+    int m_nEvaluations = 0;
+    int m_nOldShorthanded = 1;
+    int m_nOldReEval = 0;
+    int m_nOldDead = 0;
+};
+
+TEST_F(CMainDialogEntryTest, CompleteFlopMovesTheFocusToTheTurnAndEvaluatesOnce)
+{
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
+    EXPECT_EQ(m_nEvaluations, 1);
+    EXPECT_EQ(Cards(m_pDialog->m_cardsFlop, 3), "AhKd7c");
+    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
+}
+
+TEST_F(CMainDialogEntryTest, WithoutReEvaluationACompleteFlopOnlyMovesTheFocus)
+{
+    GetBrantelApp()->m_nReEvalIfBoardChanged = 0;
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    EXPECT_EQ(m_nEvaluations, 0);
+    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
+}
+
+TEST_F(CMainDialogEntryTest, BackspaceInTheEmptyTurnReturnsToTheEndOfTheFlop)
+{
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    Type(m_pDialog->m_editTurn, "2");
+    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
+    Backspace(m_pDialog->m_editTurn);
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
+    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editFlop);
+    EXPECT_EQ(m_pDialog->m_editFlop->GetInsertionPoint(), 6);
+}
+
+TEST_F(CMainDialogEntryTest, RepeatedCardIsRefusedInTheFlop)
+{
+    Type(m_pDialog->m_editFlop, "AhAh");
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhA");
+    EXPECT_EQ(Cards(m_pDialog->m_cardsFlop, 3), "Ah");
+    EXPECT_EQ(m_nEvaluations, 0);
+}
+
+TEST_F(CMainDialogEntryTest, CardOfASingleHandRowIsRefusedInTheTurn)
+{
+    m_pDialog->SetRowRangeText(4, "AhKd", false);
+    Type(m_pDialog->m_editFlop, "2c3c4c");
+    Type(m_pDialog->m_editTurn, "Ah");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "A");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetInsertionPoint(), 1);
+}
+
+TEST_F(CMainDialogEntryTest, DeadCardsLoseTheKnownCard)
+{
+    Type(m_pDialog->m_editFlop, "Kd7c2s");
+    Type(m_pDialog->m_editDead, "AhKd");
+    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "AhK");
+    // A pasted text loses the known card itself, not its last character.
+    m_pDialog->m_editDead->SetValue("KdAh");
+    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "Ah");
+    EXPECT_EQ(Cards(m_pDialog->m_cardsDead, 52), "Ah");
+    // Dead cards never evaluate by typing.
+    EXPECT_EQ(m_nEvaluations, 1);
+}
+
+TEST_F(CMainDialogEntryTest, EmptyingTheFlopEmptiesTurnAndRiver)
+{
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    Type(m_pDialog->m_editTurn, "2s");
+    Type(m_pDialog->m_editRiver, "3s");
+    m_pDialog->m_editFlop->SetValue("");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
+    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
+    EXPECT_EQ(Cards(m_pDialog->m_cardsRiver, 1), "");
+}
+
+TEST_F(CMainDialogEntryTest, BoardBoxesKeepTheStreetsConsistentAndGrey)
+{
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    Type(m_pDialog->m_editTurn, "2s");
+    Type(m_pDialog->m_editRiver, "3s");
+    ClickBox(m_pDialog->m_checkFlop, false);
+    EXPECT_FALSE(m_pDialog->m_checkTurn->GetValue());
+    EXPECT_FALSE(m_pDialog->m_checkRiver->GetValue());
+    EXPECT_TRUE(m_pDialog->m_editFlop->m_bGreyText);
+    EXPECT_TRUE(m_pDialog->m_editTurn->m_bGreyText);
+    EXPECT_TRUE(m_pDialog->m_cardsRiver->m_bCardGreyed[0]);
+    EXPECT_TRUE(m_pDialog->m_cardsFlop->m_bCardGreyed[2]);
+    // An unticked street is no longer known: the turn's card may go to a row.
+    EXPECT_TRUE(m_pDialog->CollectKnownCards(KNOWN_ALL, -1).empty());
+    ClickBox(m_pDialog->m_checkRiver, true);
+    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
+    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
+    EXPECT_FALSE(m_pDialog->m_editFlop->m_bGreyText);
+    EXPECT_FALSE(m_pDialog->m_cardsTurn->m_bCardGreyed[0]);
+    // A turn typed while the flop box is clear ticks the flop box.
+    ClickBox(m_pDialog->m_checkFlop, false);
+    m_pDialog->m_editTurn->SetValue("");
+    Type(m_pDialog->m_editTurn, "9s");
+    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
+}
+
+TEST_F(CMainDialogEntryTest, FlopSelectionGoesOnToTheTurnWithoutEvaluatingInBetween)
+{
+    int nRuns = 0;
+    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+        ++nRuns;
+        if (nRuns == 1) {
+            EXPECT_EQ(dialog.GetTitle(), "Card selection (Flop)");
+            EXPECT_EQ(dialog.FindWindow(IDC_CARD_SELECT_NEXT)->GetLabel(), "&Turn");
+            EXPECT_TRUE(dialog.FindWindow(IDC_CARD_SELECT_NEXT)->IsShown());
+            for (auto [nRank, nSuit] : {std::pair{A, H}, std::pair{K, D}, std::pair{SEVEN, C}}) {
+                wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank);
+                dialog.GetCardButton(nRank, nSuit)->ProcessWindowEvent(click);
+            }
+            wxCommandEvent next(wxEVT_BUTTON, IDC_CARD_SELECT_NEXT);
+            dialog.FindWindow(IDC_CARD_SELECT_NEXT)->ProcessWindowEvent(next);
+        } else {
+            EXPECT_EQ(dialog.GetTitle(), "Card selection (Turn)");
+            EXPECT_EQ(m_nEvaluations, 0);
+            // The flop's cards cannot be chosen for the turn.
+            EXPECT_FALSE(dialog.GetCardButton(A, H)->IsEnabled());
+            wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + S * 13 + TWO);
+            dialog.GetCardButton(TWO, S)->ProcessWindowEvent(click);
+            wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+            dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
+        }
+        return dialog.GetEndCode();
+    });
+    ClickButton(IDC_FLOP_SELECT);
+    EXPECT_EQ(nRuns, 2);
+    wxString strFlop = m_pDialog->m_editFlop->GetValue();
+    strFlop.Replace(" ", "");
+    EXPECT_EQ(strFlop, "KdAh7c");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2s");
+    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
+    EXPECT_EQ(m_nEvaluations, 1);
+}
+
+TEST_F(CMainDialogEntryTest, RandomStreetsDealFreeCards)
+{
+    std::srand(11);
+    m_pDialog->SetRowRangeText(4, "AhKd", false);
+    m_pDialog->m_editDead->SetValue("2c2d2h2s");
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        ClickButton(IDC_FLOP_RANDOM);
+        ClickButton(IDC_TURN_RANDOM);
+        ClickButton(IDC_RIVER_RANDOM);
+        const wxString strBoard = m_pDialog->m_editFlop->GetValue() + m_pDialog->m_editTurn->GetValue() +
+                                  m_pDialog->m_editRiver->GetValue();
+        ASSERT_EQ(strBoard.length(), 10u);
+        // Five different cards, none of them held by the row or dead.
+        CHandRangeBase board;
+        for (size_t j = 0; j < 10; j += 2) {
+            const wxString strCard = strBoard.Mid(j, 2);
+            EXPECT_EQ(strBoard.Find(strCard), static_cast<int>(j)) << strCard;
+            EXPECT_EQ(wxString("AhKd2c2d2h2s").Find(strCard), wxNOT_FOUND) << strCard;
+        }
+        EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue() && m_pDialog->m_checkTurn->GetValue() &&
+                    m_pDialog->m_checkRiver->GetValue());
+    }
+}
+
+TEST_F(CMainDialogEntryTest, RandomStreetsShowTheirMessagesWhenNoCardIsLeft)
+{
+    // Aces to fives and the four fours dead (44 cards) and three rows holding 3d3h, 3s3c, 2d2h: 50 known
+    // cards, 2s and 2c free: no random flop.
+    m_pDialog->m_editDead->SetValue(AllCardsExcept("3d3h3s3c2d2h2s2c"));
+    ASSERT_EQ(m_pDialog->m_editDead->GetValue().length(), 88u);
+    m_pDialog->SetRowRangeText(4, "3d3h", false);
+    m_pDialog->SetRowRangeText(5, "3s3c", false);
+    m_pDialog->SetRowRangeText(6, "2d2h", false);
+    CMessageBoxRecorder recorder;
+    ClickButton(IDC_FLOP_RANDOM);
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_EQ(recorder.GetLastText(), "With 50 or more dead cards no random flop is possible.");
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "");
+    // Row 6 holding only "2d" (no single hand): 48 known cards, the flop comes from 2h, 2s, 2c, 2d.
+    m_pDialog->SetRowRangeText(6, "2d", false);
+    recorder.Clear();
+    ClickButton(IDC_FLOP_RANDOM);
+    EXPECT_TRUE(recorder.GetBoxes().empty());
+    wxString strBoard = m_pDialog->m_editFlop->GetValue();
+    EXPECT_EQ(strBoard.length(), 6u);
+    // With 51 dead cards the turn takes the last one; then no river is left, and with that card on the
+    // river no turn either.
+    m_pDialog->ClearFlop();
+    for (int nRow : {4, 5, 6})
+        m_pDialog->SetRowRangeText(nRow, "", false);
+    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c"));
+    recorder.Clear();
+    ClickButton(IDC_TURN_RANDOM);
+    EXPECT_TRUE(recorder.GetBoxes().empty());
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2c");
+    ClickButton(IDC_RIVER_RANDOM);
+    EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random river is possible.");
+    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
+    m_pDialog->m_editTurn->SetValue("");
+    m_pDialog->m_editRiver->SetValue("2c");
+    recorder.Clear();
+    ClickButton(IDC_TURN_RANDOM);
+    EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random turn is possible.");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
+}
+
+TEST_F(CMainDialogEntryTest, RandomHandWithTooFewFreeCardsShowsAMessage)
+{
+    std::srand(5);
+    m_pDialog->m_editFlop->SetValue("AhKd7c");
+    for (int i = 0; i < 30; ++i) {
+        m_pDialog->OnRandomHand(5);
+        const wxString strHand = m_pDialog->m_editRange[5]->GetValue();
+        ASSERT_EQ(strHand.length(), 4u);
+        for (const wxString& strCard : {strHand.Left(2), strHand.Mid(2, 2)})
+            EXPECT_EQ(wxString("AhKd7c").Find(strCard), wxNOT_FOUND) << strHand;
+        EXPECT_NE(strHand.Left(2), strHand.Mid(2, 2));
+    }
+    // The flop and 48 dead cards: one free card, no hand; the row keeps its text and the user is told.
+    m_pDialog->SetRowRangeText(5, "QQ+", false);
+    m_pDialog->m_editDead->SetValue(AllCardsExcept("AhKd7c2c"));
+    ASSERT_EQ(m_pDialog->m_editDead->GetValue().length(), 96u);
+    CMessageBoxRecorder recorder;
+    m_pDialog->OnRandomHand(5);
+    EXPECT_EQ(recorder.GetLastText(), kNoRandomHandText);
+    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "QQ+");
+}
+
+TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nRaiser;
+        int nAction;
+        const char* pszKey;
+    };
+    const Case aCases[] = {
+        {"CO 3-bets UTG+2", 2, 6, "3BetVsUTG+2"},
+        {"BB 3-bets the BU", 7, 9, "BB3BetVsBU"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        m_pDialog->ClearAll();
+        m_pDialog->m_roles.m_nRaiserRow = c.nRaiser;
+        m_pDialog->m_roles.m_nActionRow = c.nAction;
+        const std::unique_ptr<wxMenu> pMenu = m_pDialog->CreatePreflopMenu();
+        EXPECT_TRUE(pMenu->IsEnabled(CommandId(ID_PREFLOP_THREE_BET)));
+        EXPECT_FALSE(pMenu->IsEnabled(CommandId(ID_PREFLOP_OPEN_RAISE)));
+        EXPECT_FALSE(pMenu->IsEnabled(CommandId(ID_PREFLOP_LIMP_15_10)));
+        EXPECT_EQ(pMenu->IsEnabled(CommandId(ID_PREFLOP_BB_CALL)), c.nAction == 9);
+        // The menu command, as the popup sends it.
+        wxCommandEvent command(wxEVT_MENU, CommandId(ID_PREFLOP_THREE_BET));
+        m_pDialog->ProcessWindowEvent(command);
+        EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, c.nAction);
+        const wxString strWant = ToWx(ReadPreflopShortcut({"Global", c.pszKey}));
+        EXPECT_FALSE(strWant.empty());
+        EXPECT_EQ(m_pDialog->m_editRange[static_cast<size_t>(c.nAction)]->GetValue(), strWant);
+        // Now a cap fits, a second 3-bet does not.
+        const std::unique_ptr<wxMenu> pAfter = m_pDialog->CreatePreflopMenu();
+        EXPECT_TRUE(pAfter->IsEnabled(CommandId(ID_PREFLOP_CAP)));
+        EXPECT_FALSE(pAfter->IsEnabled(CommandId(ID_PREFLOP_THREE_BET)));
+    }
+}
+
+TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
+{
+    wxTextCtrl* pField = m_pDialog->m_editRange[7];
+    Type(pField, "or");
+    EXPECT_EQ(pField->GetValue(), "OR");
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, pField->GetId());
+    leave.SetEventObject(pField);
+    pField->ProcessWindowEvent(leave);
+    EXPECT_EQ(pField->GetValue(), ToWx(ReadPreflopShortcut({"BU", "OpenRaise"})));
+    EXPECT_EQ(m_pDialog->m_roles.m_nActionRow, 7);
+    // A lone "O" stays.
+    wxTextCtrl* pOther = m_pDialog->m_editRange[8];
+    Type(pOther, "o");
+    EXPECT_EQ(pOther->GetValue(), "O");
+    wxFocusEvent leaveOther(wxEVT_KILL_FOCUS, pOther->GetId());
+    leaveOther.SetEventObject(pOther);
+    pOther->ProcessWindowEvent(leaveOther);
+    EXPECT_EQ(pOther->GetValue(), "O");
+}
+
+TEST_F(CMainDialogEntryTest, CtrlAddsAndCtrlShiftRemovesTheHandsOfARecentInput)
+{
+    bool bCtrl = false;
+    bool bShift = false;
+    m_pDialog->m_isKeyDown = [&](int nKey) {
+        return nKey == WXK_CONTROL ? bCtrl : nKey == WXK_SHIFT && bShift;
+    };
+    CSpezialComboBox* pList = m_pDialog->m_comboRecentInput[5];
+    pList->Append("KK");
+    pList->Append("JJ");
+    auto choose = [&](int nItem) {
+        pList->SetSelection(nItem);
+        wxCommandEvent event(wxEVT_COMBOBOX, pList->GetId());
+        event.SetInt(nItem);
+        event.SetEventObject(pList);
+        pList->ProcessWindowEvent(event);
+    };
+    m_pDialog->SetRowRangeText(5, "QQ+", false);
+    bCtrl = true;
+    choose(1); // adds JJ
+    CHandRangeBase range;
+    range.SetText(ToUtf8(m_pDialog->m_editRange[5]->GetValue()));
+    EXPECT_EQ(range.CountCombos(), 24); // QQ+ (18) and JJ (6)
+    bShift = true;
+    choose(0); // removes KK
+    range.SetText(ToUtf8(m_pDialog->m_editRange[5]->GetValue()));
+    EXPECT_EQ(range.CountCombos(), 18); // AA, QQ, JJ
+    EXPECT_EQ(range.GetComboFlag(K, D, K, H), 0);
+    bCtrl = bShift = false;
+    choose(0); // replaces
+    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "KK");
+}
+
+TEST_F(CMainDialogEntryTest, RowTypingRefusesKnownCardsAndEmptyRowsGiveUpTheirRoles)
+{
+    Type(m_pDialog->m_editFlop, "AhQs2c");
+    Type(m_pDialog->m_editRange[4], "Ah");
+    EXPECT_EQ(m_pDialog->m_editRange[4]->GetValue(), "A");
+    m_pDialog->m_editRange[5]->SetFocus();
+    Type(m_pDialog->m_editRange[5], "KdKd");
+    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "KdK");
+    // Typing a range makes the first row with text the raiser; emptying it clears the later roles.
+    m_pDialog->ClearAll();
+    Type(m_pDialog->m_editRange[6], "QQ+");
+    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
+    m_pDialog->m_roles.m_nThreeBettorRow = 8;
+    m_pDialog->m_roles.m_nCapperRow = 9;
+    m_pDialog->m_editRange[6]->SetValue("");
+    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, -1);
+    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, -1);
+    EXPECT_EQ(m_pDialog->m_roles.m_nCapperRow, -1);
+}
+
+TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
+{
+    const std::string strCsv = "Combo,Weight,EV\nAhKd,1,0.5\nQhQd,0.5,1.2";
+    SetClipboardText(strCsv);
+    wxTextCtrl* pField = m_pDialog->m_editRange[5];
+    pField->SetFocus();
+    pField->WriteText(ToWx(strCsv));
+    EXPECT_FALSE(pField->GetValue().Contains("Combo"));
+    EXPECT_FALSE(m_pDialog->m_strStoredRange[5].empty());
+    CHandRangeBase range;
+    range.SetText(ToUtf8(pField->GetValue()));
+    EXPECT_EQ(range.CountCombos(), 2);
+}
+
+TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsOn)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    pApp->m_nUseDeadCards = 0;
+    m_pDialog->UpdateDeadCardsMode();
+    ASSERT_TRUE(pApp->m_pBoardManagerPool->AddEntry("AhKd7c", "2s", "", "3c", ""));
+    m_pDialog->TakeBoard(0);
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2s");
+    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "3c");
+    EXPECT_EQ(pApp->m_nUseDeadCards, 1);
+    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
+    EXPECT_FALSE(m_pDialog->m_checkRiver->GetValue());
+    EXPECT_TRUE(m_pDialog->m_checkDead->GetValue());
+    // Indexes outside the pool change nothing.
+    m_pDialog->TakeBoard(pApp->m_pBoardManagerPool->GetSize());
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
+    pApp->m_pBoardManagerPool->RemoveEntry(0);
+}
+
+} // namespace
