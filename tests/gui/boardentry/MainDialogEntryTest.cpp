@@ -15,10 +15,13 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/menu.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -503,6 +506,55 @@ TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsO
     m_pDialog->TakeBoard(pApp->m_pBoardManagerPool->GetSize());
     EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
     pApp->m_pBoardManagerPool->RemoveEntry(0);
+}
+
+// The main window with a board and the river's card selection open, as the screen shows it. The picture is
+// written to $BRANTEL_SCREENSHOT_DIR/card-selection.png when that folder is given.
+TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
+{
+    m_pFrame->SetSize(1000, 560);
+    m_pDialog->SetSize(m_pFrame->GetClientSize());
+    m_pDialog->SetRowRangeText(4, "QQ+,AKs,AKo", false);
+    m_pDialog->SetRowRangeText(7, "AhQh", false);
+    m_pDialog->SetRowRangeText(9, "random", false);
+    Type(m_pDialog->m_editFlop, "Kd7c2s");
+    Type(m_pDialog->m_editTurn, "Jh");
+    Type(m_pDialog->m_editDead, "3c");
+    Settle();
+    wxImage screen;
+    wxRect rcDialog;
+    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+        // Let the toolkit draw everything, then read the screen.
+        for (int i = 0; i < 20; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+        rcDialog = dialog.GetScreenRect();
+        const wxSize size = wxGetDisplaySize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxScreenDC screenDc;
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.x, size.y, &screenDc, 0, 0);
+        }
+        screen = bitmap.ConvertToImage();
+        wxCommandEvent cancel(wxEVT_BUTTON, IDCANCEL);
+        dialog.FindWindow(IDCANCEL)->ProcessWindowEvent(cancel);
+        return dialog.GetEndCode();
+    });
+    ClickButton(IDC_RIVER_SELECT);
+    ASSERT_TRUE(screen.IsOk());
+    // The dialog opened above the river field, its left edge at the field's.
+    const wxRect rcRiver = m_pDialog->m_editRiver->GetScreenRect();
+    EXPECT_EQ(rcDialog.x, rcRiver.x);
+    EXPECT_LE(rcDialog.GetBottom(), rcRiver.y);
+    // The river card is still empty after Cancel; the board is unchanged.
+    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
+    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "Kd7c2s");
+    if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
+        EnsureImageHandlers();
+        EXPECT_TRUE(screen.SaveFile(wxString(pszFolder) + "/card-selection.png", wxBITMAP_TYPE_PNG));
+    }
 }
 
 } // namespace
