@@ -23,7 +23,7 @@ namespace {
 // The guard looks at the process list at most this often, however busy the message queue is.
 constexpr long kGuardIntervalMs = 1000;
 
-// The file's identity, and whether it is a regular file (symbolic links are not followed).
+// The file's identity, and whether it is a regular file; bFollow looks through a symbolic link.
 struct FileIdentity
 {
     bool bRegular = false;
@@ -33,11 +33,12 @@ struct FileIdentity
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity IdentifyFile(const std::string& strPath)
+FileIdentity IdentifyFile(const std::string& strPath, bool bFollow)
 {
     FileIdentity identity;
     struct stat info;
-    if (::lstat(strPath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    const int nResult = bFollow ? ::stat(strPath.c_str(), &info) : ::lstat(strPath.c_str(), &info);
+    if (nResult == 0 && S_ISREG(info.st_mode)) {
         identity.bRegular = true;
         identity.nDevice = info.st_dev;
         identity.nInode = info.st_ino;
@@ -172,13 +173,14 @@ void CMainFrame::OnOpenFileAtom(CMessageEvent& event)
 bool CMainFrame::OpenScenarioFile(const wxString& strPath, bool bDelete)
 {
     const std::string strFile = ToUtf8(strPath);
-    const FileIdentity before = IdentifyFile(strFile);
-    if (!before.bRegular || !IsViewReady())
+    if (!IdentifyFile(strFile, true).bRegular || !IsViewReady())
         return false;
+    const FileIdentity before = IdentifyFile(strFile, false);
     if (!GetMainDialog()->LoadScenarioFile(strPath))
         return false;
-    // Only the regular file that was just read is removed, never what may have taken its place.
-    if (bDelete && IdentifyFile(strFile) == before)
+    // Only the regular file that was just read is removed: never the target of a link, nor whatever may
+    // have taken the file's place in the meantime.
+    if (bDelete && before.bRegular && IdentifyFile(strFile, false) == before)
         ::unlink(strFile.c_str());
     return true;
 }

@@ -1,0 +1,180 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "app/ForbiddenProcesses.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <wx/menu.h>
+#include <wx/process.h>
+
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+const char* const kScenario = "Player7=AKs\r\nPlayer9=QQ+\r\nFlop=AhKd7c\r\n";
+
+std::string WriteScenario(const std::string& strName)
+{
+    const std::string strPath = JoinPath(CTestEnvironment::MakeScratchFolder("scenarios"), strName);
+    EXPECT_TRUE(WriteFileAtomic(strPath, kScenario));
+    return strPath;
+}
+
+// A finished child process's exit code, -1000 while it runs.
+class CChildProcess : public wxProcess
+{
+  public:
+    void OnTerminate(int, int nStatus) override { m_nStatus = nStatus; }
+    int m_nStatus = -1000;
+};
+
+// Starts the program with the arguments and waits until it has ended; its exit code, -1000 when it did
+// not end in time.
+int RunProgram(const std::vector<std::string>& aArgs)
+{
+    std::vector<wxString> aStrings = {ToWx(GetProgramFilePath("brantel"))};
+    for (const std::string& strArg : aArgs)
+        aStrings.push_back(ToWx(strArg));
+    std::vector<const wchar_t*> argv;
+    for (const wxString& str : aStrings)
+        argv.push_back(str.wc_str());
+    argv.push_back(nullptr);
+    auto* pProcess = new CChildProcess;
+    const long nPid = wxExecute(argv.data(), wxEXEC_ASYNC, pProcess);
+    if (nPid <= 0)
+        return -1000;
+    const bool bEnded = WaitFor([&] { return pProcess->m_nStatus != -1000; }, 20000);
+    const int nStatus = pProcess->m_nStatus;
+    if (!bEnded)
+        ::kill(static_cast<pid_t>(nPid), SIGKILL);
+    else
+        delete pProcess;
+    return nStatus;
+}
+
+using HandOverTest = CMainFrameFixture;
+
+TEST_F(HandOverTest, SecondStartWithAFileHandsItOverAndEnds)
+{
+    ASSERT_TRUE(m_pFrame->ListenForOtherInstances());
+    const std::string strPath = WriteScenario("handed.tbf");
+    const int nStatus = RunProgram({strPath});
+    EXPECT_NE(nStatus, -1000) << "the second copy did not end";
+    EXPECT_NE(nStatus, 0) << "the second copy should end without starting";
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_editRange[7]->GetValue() == "AKs"; }));
+    EXPECT_EQ(Dlg().m_editRange[9]->GetValue(), "QQ+");
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_TRUE(FileExists(strPath)); // kept without "/delete"
+}
+
+TEST_F(HandOverTest, DeleteSwitchRemovesTheFileAfterLoading)
+{
+    ASSERT_TRUE(m_pFrame->ListenForOtherInstances());
+    const std::string strPath = WriteScenario("once.tbf");
+    RunProgram({"/delete", strPath});
+    EXPECT_TRUE(WaitFor([&] { return !FileExists(strPath); }));
+    EXPECT_EQ(Dlg().m_editRange[7]->GetValue(), "AKs");
+}
+
+TEST_F(HandOverTest, DeleteRemovesOnlyARegularFileThatWasLoaded)
+{
+    const std::string strTarget = WriteScenario("target.tbf");
+    const std::string strLink = strTarget + ".link.tbf";
+    ASSERT_EQ(::symlink(strTarget.c_str(), strLink.c_str()), 0);
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("folder.tbf");
+    struct Case
+    {
+        std::string strPath;
+        bool bLoaded;
+    };
+    const Case aCases[] = {{strLink, true}, {strFolder, false}, {strTarget + ".missing", false}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.strPath);
+        Dlg().ClearAll();
+        SendPrivateMessage(m_pFrame, WM_OPEN_FILE_ATOM, 0, 1, ToWx(c.strPath));
+        EXPECT_EQ(Dlg().m_editRange[7]->GetValue() == "AKs", c.bLoaded);
+    }
+    // The link was loaded through but neither it nor its target was removed; the folder is still there.
+    EXPECT_TRUE(std::filesystem::is_symlink(strLink));
+    EXPECT_TRUE(FileExists(strTarget));
+    EXPECT_TRUE(FolderExists(strFolder));
+}
+
+class ForbiddenProcessTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        // A copy of "sleep" under a name of its own stands for the forbidden program.
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder("forbidden");
+        m_strProgram = JoinPath(strFolder, "brantelguardtest");
+        std::filesystem::copy_file("/bin/sleep", m_strProgram);
+        std::filesystem::permissions(m_strProgram, std::filesystem::perms::owner_all);
+        const wxString strCommand = ToWx(m_strProgram) + " 60";
+        m_nPid = wxExecute(strCommand, wxEXEC_ASYNC);
+        ASSERT_GT(m_nPid, 0);
+        HandlePendingEvents(200);
+    }
+
+    void TearDown() override
+    {
+        CForbiddenPool& pool = *App().m_pForbiddenPool;
+        for (int i = pool.GetSize() - 1; i >= 0; --i)
+            if (pool.GetAt(i)->m_strName == "brantelguardtest")
+                pool.RemoveEntry(i);
+        if (m_nPid > 0)
+            ::kill(static_cast<pid_t>(m_nPid), SIGKILL);
+        App().m_bCheckForbidden = 1;
+        CMainFrameFixture::TearDown();
+    }
+
+    std::string m_strProgram;
+    long m_nPid = 0;
+};
+
+TEST_F(ForbiddenProcessTest, RunningListedProcessShowsTheMessageForTenSeconds)
+{
+    CMessageBoxRecorder recorder;
+    EXPECT_FALSE(CheckForbiddenProcesses());
+    App().m_pForbiddenPool->AddEntry("BrantelGuardTest", true); // compared without regard to case
+    App().m_bCheckForbidden = 0;
+    EXPECT_FALSE(CheckForbiddenProcesses());
+    App().m_bCheckForbidden = 1;
+    EXPECT_TRUE(CheckForbiddenProcesses());
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    const MessageBoxRequest& box = recorder.GetBoxes()[0];
+    EXPECT_EQ(box.strText,
+              "The process \"BrantelGuardTest\" is currently running.\nTo protect your bankroll and "
+              "to comply with the terms and conditions the Brantel will now terminate.");
+    EXPECT_EQ(box.nTimeoutSeconds, 10);
+    EXPECT_EQ(box.nType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(box.strCaption, "Brantel");
+}
+
+TEST_F(ForbiddenProcessTest, GuardClosesTheMainWindowWhenTheProgramIsIdle)
+{
+    CMessageBoxRecorder recorder;
+    wxWeakRef<CMainFrame> pFrame(m_pFrame);
+    App().m_pForbiddenPool->AddEntry("brantelguardtest", true);
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 8000));
+    m_pFrame = nullptr;
+    EXPECT_EQ(recorder.GetBoxes().size(), 1u);
+}
+
+TEST(ForbiddenProcessMessageTest, NameIsShownAsText)
+{
+    // The box renders mark-up, so a name cannot bring tags of its own.
+    const std::string strText = FormatForbiddenProcessMessage("a<b>.exe");
+    EXPECT_NE(strText.find("\"a&lt;b"), std::string::npos);
+    EXPECT_EQ(strText.find("<b>"), std::string::npos);
+}
+
+} // namespace
