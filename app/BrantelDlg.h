@@ -330,6 +330,7 @@ class CBrantelDlg : public wxPanel
     void OnOneCardChange(CInputWithBackground* pField);
     void OnDeadChange();
     void OnBoardBox(wxCommandEvent& event);
+    void OnFlopFilterBoxClicked();
     void OnBoardButton(wxCommandEvent& event);
     void GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots, bool bGrey);
     void EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards);

@@ -54,7 +54,7 @@ void CBrantelDlg::BindEntryHandlers()
 {
     for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
         pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardFieldText, this);
-    for (wxCheckBox* pBox : {m_checkFlop, m_checkTurn, m_checkRiver, m_checkDead})
+    for (wxCheckBox* pBox : {m_checkFlop, m_checkTurn, m_checkRiver, m_checkDead, m_checkFlopFilter})
         pBox->Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnBoardBox, this);
     for (int nId :
          {IDC_FLOP_SELECT, IDC_TURN_SELECT, IDC_RIVER_SELECT, IDC_DEAD_SELECT, IDC_FLOP_CLEAR, IDC_TURN_CLEAR,
@@ -263,6 +263,18 @@ void CBrantelDlg::OnDeadBoxClicked()
     GreyStreet(m_editDead, m_cardsDead, kDeadSlots, !m_checkDead->GetValue());
 }
 
+// The flop filter box: the random flop takes its flops from the filter while it is ticked.
+void CBrantelDlg::OnFlopFilterBoxClicked()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!m_cardsFlop || !pApp)
+        return;
+    const int bChecked = m_checkFlopFilter->GetValue() ? 1 : 0;
+    if (pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt("Global", "FlopFilterChecked", bChecked);
+    pApp->m_nFlopFilterActive = bChecked;
+}
+
 void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
 {
     switch (event.GetId()) {
@@ -277,6 +289,9 @@ void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
         break;
     case IDC_DEAD_CHECK:
         OnDeadBoxClicked();
+        break;
+    case IDC_FLOP_FILTER_CHECK:
+        OnFlopFilterBoxClicked();
         break;
     default:
         break;

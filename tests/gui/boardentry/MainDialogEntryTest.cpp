@@ -9,9 +9,11 @@
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/SpezialComboBox.h"
 #include "core/range/HandRangeBase.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
@@ -506,6 +508,67 @@ TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsO
     m_pDialog->TakeBoard(pApp->m_pBoardManagerPool->GetSize());
     EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
     pApp->m_pBoardManagerPool->RemoveEntry(0);
+}
+
+TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole)
+{
+    Type(m_pDialog->m_editFlop, "AhKd7c");
+    m_pDialog->SetRowRangeText(5, "QsJs", false);
+    m_pDialog->m_roles.Reset();
+    int nRuns = 0;
+    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+        ++nRuns;
+        EXPECT_EQ(dialog.GetTitle(), nRuns == 1 ? "Card selection (MP3)" : "Card selection (CO)");
+        EXPECT_EQ(dialog.m_nCardsToSelect, 2);
+        // The board and the other rows' hands cannot be chosen; the row's own cards are preselected.
+        EXPECT_FALSE(dialog.GetCardButton(A, H)->IsEnabled());
+        EXPECT_EQ(dialog.GetCardButton(2, S)->IsEnabled(), nRuns == 1);
+        EXPECT_EQ(dialog.GetCardButton(2, S)->m_bSelected, nRuns == 1);
+        // It opens to the right of the button.
+        const wxRect rcButton =
+            m_pDialog->m_btnCardSelect[static_cast<size_t>(nRuns == 1 ? 5 : 6)]->GetScreenRect();
+        EXPECT_EQ(dialog.GetScreenRect().x, rcButton.GetRight() + 1);
+        for (auto [nRank, nSuit] : {std::pair{TWO, C}, std::pair{TWO, D}}) {
+            wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank);
+            dialog.GetCardButton(nRank, nSuit)->ProcessWindowEvent(click);
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+        dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
+        return dialog.GetEndCode();
+    });
+    ClickButton(IDC_CARD_SELECT + 5);
+    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "2d2c");
+    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 5);
+    m_pDialog->SetRowRangeText(5, "QsJs", false);
+    ClickButton(IDC_CARD_SELECT + 6);
+    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), "2d2c");
+    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
+}
+
+TEST_F(CMainDialogEntryTest, RangesFromRangeWindowsCarryGroupsAndStoredItems)
+{
+    const wxString strRecord = wxString::FromUTF8("QQ+\xC2\xB0Group\xC2\xB0"
+                                                  "1\xC2\xB0");
+    SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 6, 0, strRecord);
+    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), "QQ+");
+    EXPECT_EQ(m_pDialog->m_strGroupedRange[6], strRecord);
+    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
+    // Rows outside 0-9 are ignored.
+    SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 10, 0, "AA");
+    SendPrivateMessage(m_pDialog, WM_HS_SET_RANGE_TEXT, 4, 0, "TT+");
+    EXPECT_EQ(m_pDialog->m_editRange[4]->GetValue(), "TT+");
+    EXPECT_TRUE(m_pDialog->m_strGroupedRange[4].empty());
+}
+
+TEST_F(CMainDialogEntryTest, FlopFilterBoxIsRemembered)
+{
+    ClickBox(m_pDialog->m_checkFlopFilter, true);
+    CBrantelApp* pApp = GetBrantelApp();
+    EXPECT_EQ(pApp->m_nFlopFilterActive, 1);
+    EXPECT_EQ(pApp->m_pIniProfile->GetInt("Global", "FlopFilterChecked", 0), 1);
+    ClickBox(m_pDialog->m_checkFlopFilter, false);
+    EXPECT_EQ(pApp->m_nFlopFilterActive, 0);
+    EXPECT_EQ(pApp->m_pIniProfile->GetInt("Global", "FlopFilterChecked", 1), 0);
 }
 
 // The main window with a board and the river's card selection open, as the screen shows it. The picture is
