@@ -302,6 +302,7 @@ void CBrantelDlg::ClearAll()
     m_btnCopy->Disable();
     ShowStartPage();
     m_roles.Reset();
+    m_strLastRowText.fill(wxString());
 }
 
 void CBrantelDlg::RedrawAll()

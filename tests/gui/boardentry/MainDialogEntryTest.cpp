@@ -490,6 +490,15 @@ TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
     EXPECT_EQ(range.CountCombos(), 2);
 }
 
+TEST_F(CMainDialogEntryTest, TypingIntoAClearedRowIsNoPaste)
+{
+    m_pDialog->SetRowRangeText(5, "QQ+,AKs,AKo,AQs", false);
+    m_pDialog->ClearAll();
+    SetClipboardText("AKs,AQs,AJs,ATs");
+    Type(m_pDialog->m_editRange[5], "A");
+    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "A");
+}
+
 TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsOn)
 {
     CBrantelApp* pApp = GetBrantelApp();
