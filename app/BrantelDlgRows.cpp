@@ -148,7 +148,8 @@ void CBrantelDlg::OnRangeKillFocus(wxFocusEvent& event)
     event.Skip();
     auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
     const int nRow = pField ? RowOf(pField->GetId(), IDC_RANGE) : -1;
-    if (nRow < 0)
+    // A field losing the focus because the window goes away keeps its text.
+    if (nRow < 0 || IsBeingDeleted() || pField->IsBeingDeleted())
         return;
     const wxString strText = pField->GetValue();
     wxString strResult = strText;
