@@ -99,6 +99,7 @@ class ApplicationKeysTest : public CMainFrameFixture
 
 TEST_F(ApplicationKeysTest, CtrlF5NeedsBothControlKeysAndAsksFirst)
 {
+    App().m_pIniProfile->WriteInt("Global", "EvaluationTime", 0);
     CApplicationKeys keys;
     CMessageBoxRecorder recorder;
     PressControls(keys, true, false);

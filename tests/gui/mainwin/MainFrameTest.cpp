@@ -77,6 +77,8 @@ TEST_F(MainFrameTest, TenRowsFromUtgToBigBlindWithWholeControls)
     // The board line lies below the last row, the evaluate button below the board line.
     EXPECT_GT(Dlg().m_editFlop->GetRect().GetTop(), Dlg().m_comboRecentInput[9]->GetRect().GetBottom());
     EXPECT_GT(Dlg().m_btnEvaluate->GetRect().GetTop(), Dlg().m_editFlop->GetRect().GetBottom());
+    // With room below "Clear all" the result panel shows.
+    SendPrivateMessage(m_pFrame, WM_FIT_FRAME_TO_DIALOG, Dlg().GetSize().x, Dlg().GetDefaultHeight());
     EXPECT_TRUE(Dlg().m_browser->IsShown());
     EXPECT_GT(Dlg().m_browser->GetSize().y, 100);
 }
