@@ -58,6 +58,8 @@ struct CardBitKeyTable
 };
 inline constexpr CardBitKeyTable g_cardBitKeys{};
 
+struct RankDraws;
+
 // The cards a trial may deal to the board: the deck minus the cards known before any trial.
 struct SamplerDeck
 {
@@ -91,43 +93,50 @@ struct SamplerDeck
         }
     }
 
-    // The same deal as Deal (each set of nToCome free cards equally likely) without redraws, for a
-    // processor with HasFastBitDeposit(): card by card, the free card of a rank drawn from the nFree
-    // cards still free, the ranks taken one after another from the 64-bit fraction nFraction
-    // (TakeRandomIndex). nToCome from 0 to 5; nFree = the deck's cards not in used.
-    void DealByRank(int nToCome, uint32_t nFree, CardMask& used, CardMask& cards, HandKey& nKey,
-                    uint64_t nFraction) const
+    // The same deal as Deal (each set of draws.nToCome free cards equally likely) without redraws, for a
+    // processor with HasFastBitDeposit(): card by card, the free card of a rank drawn among the cards
+    // still free, the ranks taken from the 64-bit fraction nFraction as RankDraws describes. used must
+    // leave draws' free count of the deck's cards.
+    void DealByRank(const RankDraws& draws, CardMask& used, CardMask& cards, HandKey& nKey,
+                    uint64_t nFraction) const;
+};
+
+// How SamplerDeck::DealByRank draws nToCome card ranks from one 64-bit fraction f: card j (from 0) is
+// the card of rank floor(((f x m_j) mod 2^64) x c_j / 2^64) among the c_j = nFree - j cards still free,
+// m_j being the product c_0 x ... x c_(j-1) modulo 2^64. These are the ranks that TakeRandomIndex takes
+// one after another from f, with no chain of multiplications from card to card.
+struct RankDraws
+{
+    int nToCome = 0; // 0 to 5
+    uint32_t anCounts[5] = {};
+    uint64_t anMultipliers[5] = {};
+
+    // nToCome from 0 to 5, at most nFree.
+    RankDraws(int nToComeIn, uint32_t nFree) : nToCome(nToComeIn)
     {
-        const uint64_t nLeft = live.nBits & ~used.nBits;
-        uint64_t nBits = nLeft;
-        auto dealOne = [&] {
-            const int nBit = SelectSetBitHardware(nBits, TakeRandomIndex(nFraction, nFree--));
-            nBits ^= 1ull << nBit;
-            nKey += g_cardBitKeys.anKeys[nBit];
-        };
-        switch (nToCome) {
-        case 5:
-            dealOne();
-            [[fallthrough]];
-        case 4:
-            dealOne();
-            [[fallthrough]];
-        case 3:
-            dealOne();
-            [[fallthrough]];
-        case 2:
-            dealOne();
-            [[fallthrough]];
-        case 1:
-            dealOne();
-            break;
-        default:
-            break;
+        uint64_t nMultiplier = 1;
+        for (int j = 0; j < nToCome; ++j) {
+            anCounts[j] = nFree - j;
+            anMultipliers[j] = nMultiplier;
+            nMultiplier *= anCounts[j];
         }
-        used.nBits |= nLeft ^ nBits;
-        cards.nBits |= nLeft ^ nBits;
     }
 };
+
+inline void SamplerDeck::DealByRank(const RankDraws& draws, CardMask& used, CardMask& cards, HandKey& nKey,
+                                    uint64_t nFraction) const
+{
+    const uint64_t nLeft = live.nBits & ~used.nBits;
+    uint64_t nBits = nLeft;
+    for (int j = 0; j < draws.nToCome; ++j) {
+        uint64_t nPart = nFraction * draws.anMultipliers[j];
+        const uint64_t nCard = SelectSetBitHardware(nBits, TakeRandomIndex(nPart, draws.anCounts[j]));
+        nBits ^= nCard;
+        nKey += g_cardBitKeys.anKeys[__builtin_ctzll(nCard)];
+    }
+    used.nBits |= nLeft ^ nBits;
+    cards.nBits |= nLeft ^ nBits;
+}
 
 // True when a trial of nPlayers hands and nToCome board cards can be dealt from the cards not in known.
 inline bool SamplerHasRoom(CardMask known, int nPlayers, int nToCome)

@@ -145,9 +145,53 @@ SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
     return plan;
 }
 
+// The hands and the board of an accepted trial, waiting to be valued.
+template <int kPlayers> struct DealtTrial
+{
+    const SampleCombo* apDrawn[kPlayers];
+    uint64_t nBoard; // board mask
+    HandKey nKey;    // board key
+};
+
+// Values the hands of a dealt trial and adds its weight to the winners in sums (indexed by place).
+template <int kPlayers>
+inline void CreditTrial(const DealtTrial<kPlayers>& trial, const SamplePlace* pPlaces,
+                        OutcomeSums<kPlayers>& sums)
+{
+    HandValue anValues[kPlayers];
+    HandValue nBest = 0;
+    double dWeight = 1.0;
+    for (int k = 0; k < kPlayers; ++k) {
+        const SampleCombo& combo = *trial.apDrawn[k];
+        dWeight *= combo.dWeight;
+        anValues[k] = EvaluateKeyed(trial.nKey + combo.nKey, CardMask{trial.nBoard | combo.mask.nBits}) &
+                      pPlaces[k].nFoldMask;
+        nBest = anValues[k] > nBest ? anValues[k] : nBest;
+    }
+    uint32_t nWinners = 0; // bit k: place k holds the best hand
+    for (int k = 0; k < kPlayers; ++k)
+        nWinners |= static_cast<uint32_t>(anValues[k] == nBest) << k;
+    sums.dTotal += dWeight;
+    // Equity is win plus tie share; it is formed when the results are written.
+    if ((nWinners & (nWinners - 1)) == 0) [[likely]] {
+        sums.adWin[__builtin_ctz(nWinners)] += dWeight; // one bit set
+    } else {
+        const double dShare = dWeight / std::popcount(nWinners);
+        for (int k = 0; k < kPlayers; ++k)
+            if (nWinners & (1u << k)) {
+                sums.adTieShare[k] += dShare;
+                sums.adTie[k] += dWeight;
+            }
+    }
+}
+
 // Runs the trials of a plan of kPlayers players whose every group list is non-empty, dealing nToCome (0
 // to 5) board cards; progress is asked at the thresholds when given. bHardwareDeposit: the processor has
 // a fast pdep. Returns false when no deal was accepted within the first trials.
+//
+// The work of a trial is a long chain (random numbers, tuple, hands, board, values, sums) with little
+// to do beside it, so the loop runs three trials at once: it values the last accepted deal and deals a
+// trial while it reads the first group's tuple of the next one.
 template <int kPlayers, bool bHardwareDeposit>
 bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nTrials,
                SampleSums& sums, SampleProgress pProgress, void* pContext)
@@ -155,12 +199,12 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
     const SamplePlace* const pPlaces = plan.aPlaces;
     const SamplerDeck deck(known);
     // Every accepted set of hands leaves the same number of cards for the board.
-    const uint32_t nFreeCards = static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers);
+    const RankDraws draws(nToCome, static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers));
     const HandKey nBoardKey = MaskKey(board);
 
     uint64_t nThreshold = pProgress ? 1024 : UINT64_MAX;
     const uint64_t nStep = static_cast<uint64_t>(1024 / kPlayers) * 1024;
-    EngineRandomState rng = g_EngineRandom;
+    SplitMix64 mix{g_EngineRandom.Next64()};
     bool bAccepted = true;
     // Sums by place in the sampling order.
     OutcomeSums<kPlayers> local;
@@ -174,6 +218,14 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         sums.nDrawn = local.nDrawn;
         sums.nAccepted = local.nAccepted;
     };
+    // Place 0 opens the first group.
+    auto drawFirstTuple = [&] {
+        uint64_t nFraction = mix.Next();
+        return pPlaces[0].pTuples[TakeRandomIndex(nFraction, pPlaces[0].nTuples)];
+    };
+    uint32_t nNextTuple = drawFirstTuple();
+    DealtTrial<kPlayers> pending{};
+    bool bPending = false;
     // Until the first deal is accepted the limit stands at the give-up point.
     uint64_t nLimit = std::min(nTrials, kTrialsBeforeGivingUp);
     while (true) {
@@ -188,20 +240,25 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
             continue;
         }
         ++local.nDrawn;
+        uint32_t nTuple = nNextTuple;
+        nNextTuple = drawFirstTuple();
+        if (bPending)
+            CreditTrial(pending, pPlaces, local);
+        bPending = false;
+
         // One tuple per group; a card held in two groups rejects the trial (no two members of a group
         // share one).
-        const SampleCombo* apDrawn[kPlayers];
+        DealtTrial<kPlayers> dealt;
         uint64_t nHands = 0;
-        uint32_t nTuple = 0;
         bool bCollision = false;
         for (int k = 0; k < kPlayers; ++k) {
             const SamplePlace& place = pPlaces[k];
-            if (place.pTuples) {
-                uint64_t nFraction = rng.Next64();
+            if (k > 0 && place.pTuples) {
+                uint64_t nFraction = mix.Next();
                 nTuple = place.pTuples[TakeRandomIndex(nFraction, place.nTuples)];
             }
-            apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
-            const uint64_t nCards = apDrawn[k]->mask.nBits;
+            dealt.apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
+            const uint64_t nCards = dealt.apDrawn[k]->mask.nBits;
             bCollision = (nCards & nHands) != 0;
             if (bCollision)
                 break;
@@ -212,53 +269,32 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         // Every board completion is equally likely for every accepted set of hands, so the missing board
         // cards come from the cards the hands leave.
         CardMask cards = board;
-        HandKey nKey = nBoardKey;
+        dealt.nKey = nBoardKey;
         CardMask used{nHands};
         if (nToCome > 0) {
             if (bHardwareDeposit)
-                deck.DealByRank(nToCome, nFreeCards, used, cards, nKey, rng.Next64());
+                deck.DealByRank(draws, used, cards, dealt.nKey, mix.Next());
             else
-                deck.Deal(nToCome, used, cards, nKey, [&] { return rng.Next32(); });
+                deck.Deal(nToCome, used, cards, dealt.nKey,
+                          [&] { return static_cast<uint32_t>(mix.Next() >> 32); });
         }
-        const uint64_t nBoard = cards.nBits;
+        dealt.nBoard = cards.nBits;
         ++local.nAccepted;
-
-        HandValue anValues[kPlayers];
-        HandValue nBest = 0;
-        double dWeight = 1.0;
-        for (int k = 0; k < kPlayers; ++k) {
-            const SampleCombo& combo = *apDrawn[k];
-            dWeight *= combo.dWeight;
-            anValues[k] =
-                EvaluateKeyed(nKey + combo.nKey, CardMask{nBoard | combo.mask.nBits}) & pPlaces[k].nFoldMask;
-            nBest = anValues[k] > nBest ? anValues[k] : nBest;
-        }
-        uint32_t nWinners = 0; // bit k: place k holds the best hand
-        for (int k = 0; k < kPlayers; ++k)
-            nWinners |= static_cast<uint32_t>(anValues[k] == nBest) << k;
-        local.dTotal += dWeight;
-        // Equity is win plus tie share; it is formed when the results are written.
-        if ((nWinners & (nWinners - 1)) == 0) [[likely]] {
-            local.adWin[__builtin_ctz(nWinners)] += dWeight; // one bit set
-        } else {
-            const double dShare = dWeight / std::popcount(nWinners);
-            for (int k = 0; k < kPlayers; ++k)
-                if (nWinners & (1u << k)) {
-                    local.adTieShare[k] += dShare;
-                    local.adTie[k] += dWeight;
-                }
-        }
+        pending = dealt;
+        bPending = true;
 
         if (local.nDrawn >= nThreshold) [[unlikely]] {
-            g_EngineRandom = rng;
+            CreditTrial(pending, pPlaces, local);
+            bPending = false;
             store();
             if (!pProgress(pContext, sums))
                 break;
             nThreshold += nStep;
         }
     }
+    if (bPending)
+        CreditTrial(pending, pPlaces, local);
     store();
-    g_EngineRandom = rng;
     return bAccepted;
 }
 

@@ -42,6 +42,22 @@ struct EngineRandomState
     }
 };
 
+// SplitMix64 (Steele, Lea and Flood): a 64-bit stream for sampling loops, a few operations per value
+// with no chain between values but the counter. A loop seeds it from the engine's generators when it
+// starts, so fixed seeds repeat its values too.
+struct SplitMix64
+{
+    uint64_t nState = 0;
+
+    uint64_t Next()
+    {
+        uint64_t z = (nState += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+};
+
 // Maps a 32-bit random value onto 0 .. nCount - 1 (multiply-shift, no division). nCount above 0.
 inline uint32_t ScaleRandom(uint32_t nRandom, uint32_t nCount)
 {
@@ -114,17 +130,18 @@ inline int SelectSetBit(uint64_t nBits, uint32_t nRank)
     return random_detail::SelectSetBitWithSums(nBits, random_detail::ByteBitSums(nBits), nRank);
 }
 
-// SelectSetBit through the BMI2 bit deposit (pdep), which needs HasFastBitDeposit(); same result.
-inline int SelectSetBitHardware(uint64_t nBits, uint32_t nRank)
+// The set bit of nBits that has nRank set bits below it, as a one-bit mask, through the BMI2 bit
+// deposit (pdep); needs HasFastBitDeposit(). 1 << SelectSetBit(nBits, nRank) in one instruction.
+inline uint64_t SelectSetBitHardware(uint64_t nBits, uint32_t nRank)
 {
 #if defined(__BMI2__)
-    return __builtin_ctzll(__builtin_ia32_pdep_di(1ull << nRank, nBits));
+    return __builtin_ia32_pdep_di(1ull << nRank, nBits);
 #elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     uint64_t nBit;
     asm("pdep %2, %1, %0" : "=r"(nBit) : "r"(1ull << nRank), "rm"(nBits));
-    return __builtin_ctzll(nBit);
+    return nBit;
 #else
-    return SelectSetBit(nBits, nRank);
+    return 1ull << SelectSetBit(nBits, nRank);
 #endif
 }
 

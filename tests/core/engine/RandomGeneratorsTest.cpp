@@ -68,7 +68,7 @@ TEST(RandomGeneratorsTest, SelectSetBitFindsTheBitOfEachRank)
         SCOPED_TRACE(testing::Message() << std::hex << c.nBits << " rank " << std::dec << c.nRank);
         EXPECT_EQ(SelectSetBit(c.nBits, c.nRank), c.nExpected);
         if (HasFastBitDeposit()) {
-            EXPECT_EQ(SelectSetBitHardware(c.nBits, c.nRank), c.nExpected);
+            EXPECT_EQ(SelectSetBitHardware(c.nBits, c.nRank), 1ull << c.nExpected);
         }
     }
 }
@@ -90,7 +90,7 @@ TEST(RandomGeneratorsTest, BothSelectionsMatchTheReferenceOnRandomMasks)
         const int nExpected = SelectSetBitSlowly(nMask, nRank);
         ASSERT_EQ(SelectSetBit(nMask, nRank), nExpected) << std::hex << nMask << " " << nRank;
         if (HasFastBitDeposit()) {
-            ASSERT_EQ(SelectSetBitHardware(nMask, nRank), nExpected) << std::hex << nMask << " " << nRank;
+            ASSERT_EQ(SelectSetBitHardware(nMask, nRank), 1ull << nExpected) << std::hex << nMask << " " << nRank;
         }
     }
 }
