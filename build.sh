@@ -28,7 +28,8 @@ case "$mode" in
         ;;
     test)
         cd "$build_dir"
-        xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)"
+        # Window tests start their own X server (xvfb-run) each.
+        ctest --output-on-failure -j "$(nproc)"
         ;;
     *)
         echo "usage: $0 [run|test]" >&2

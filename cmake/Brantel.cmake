@@ -3,6 +3,7 @@
 set(BRANTEL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
 find_package(Threads REQUIRED)
+find_program(BRANTEL_XVFB_RUN xvfb-run)
 
 # wxWidgets reaches targets only through this INTERFACE target.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS richtext html aui core base net xml)
@@ -53,7 +54,22 @@ function(brantel_add_test name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_MAIN} GTest::gtest GTest::gmock)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
+        # Each window test gets an X server of its own, so tests that type keys or move the focus never
+        # share a display with another test running in parallel.
+        get_property(nServer GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER)
+        if(NOT nServer)
+            set(nServer 200)
+        endif()
+        math(EXPR nNext "${nServer} + 10")
+        set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
+        add_test(NAME ${name}
+            COMMAND ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
+                    $<TARGET_FILE:${name}> --gtest_brief=1
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    endif()
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
 endfunction()
 
