@@ -3,8 +3,10 @@
 #include "app/ApplicationKeys.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedBoldText.h"
 #include "platform/base/Folders.h"
 
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -167,6 +169,50 @@ TEST_F(ApplicationKeysTest, CtrlDigitPostsTheRowsRangeCommand)
     EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '2', '2', false))); // no Ctrl: nothing
     HandlePendingEvents(100);
     EXPECT_EQ(aCommands, (std::vector<int>{1265, 1270, 1265}));
+}
+
+} // namespace
+
+namespace {
+
+class FieldMenuTest : public CMainFrameFixture
+{
+  protected:
+    // Right-clicks the window through the display and returns the texts of the menu that opened (the
+    // menu is closed again with Escape); empty when no menu opened.
+    std::vector<wxString> RightClick(wxWindow* pWindow)
+    {
+        std::vector<wxString> aItems;
+        auto onOpen = [&](wxMenuEvent& event) {
+            if (wxMenu* pMenu = event.GetMenu())
+                for (wxMenuItem* pItem : pMenu->GetMenuItems())
+                    if (!pItem->IsSeparator())
+                        aItems.push_back(pItem->GetItemLabelText());
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        };
+        Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+        wxUIActionSimulator simulator;
+        const wxRect rc = pWindow->GetScreenRect();
+        simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
+        HandlePendingEvents(100);
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(300);
+        Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
+        return aItems;
+    }
+};
+
+TEST_F(FieldMenuTest, RightClickOnAFieldFocusesItAndOpensTheEditMenu)
+{
+    const std::vector<wxString> aEditMenu = {"Cut", "Copy", "Copy with weights in square brackets", "Paste",
+                                             "Select all"};
+    Dlg().m_editRange[6]->ChangeValue("AKs");
+    EXPECT_EQ(RightClick(Dlg().m_editRange[6]), aEditMenu);
+    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[6]);
+    EXPECT_EQ(RightClick(Dlg().m_editDead), aEditMenu);
+    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editDead);
+    // An empty part of the dialog has no menu.
+    EXPECT_TRUE(RightClick(Dlg().m_labelHandRange).empty());
 }
 
 } // namespace
