@@ -218,6 +218,7 @@ void CMainFrame::CreateToolBarAndStatusBar()
     const int anWidths[] = {kStatusPaneMessageWidth, nRemovalWidth, nKeyWidth, nKeyWidth, nKeyWidth};
     pStatus->SetStatusWidths(5, anWidths);
     pStatus->Show(m_bStatusbarVisible);
+    SetStatusText("Ready", 0);
     UpdateCardRemovalPane();
     PositionToolBar();
     PositionStatusBar();

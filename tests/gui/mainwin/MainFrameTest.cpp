@@ -10,6 +10,8 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -226,6 +228,37 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
     EXPECT_TRUE(m_pFrame->IsEnabled());
     HandlePendingEvents(50);
     EXPECT_TRUE(Dlg().m_editRange[0]->IsEnabled());
+}
+
+} // namespace
+
+namespace {
+
+using ScenarioLoadTest = ShortHandedStartTest;
+
+TEST_F(ScenarioLoadTest, RangesForTheUpperRowsBringAllTenRowsBack)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("scenario-rows");
+    const std::string strPath = JoinPath(strFolder, "upper.tbf");
+    ASSERT_TRUE(WriteFileAtomic(strPath, "Player2=QQ+\r\nPlayer6=AKs\r\nRiver=Ts\r\n"));
+    ASSERT_TRUE(m_pFrame->OpenScenarioFile(ToWx(strPath)));
+    EXPECT_EQ(App().m_nOnlyShorthanded, 0);
+    EXPECT_TRUE(Dlg().m_editRange[2]->IsShown());
+    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), "QQ+");
+    EXPECT_EQ(Dlg().m_editRange[6]->GetValue(), "AKs");
+    EXPECT_EQ(Dlg().m_editRiver->GetValue(), "Ts");
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), ""); // the dialog was cleared first
+}
+
+TEST_F(MainFrameTest, CardRemovalToggleShowsInTheStatusBar)
+{
+    wxCommandEvent command(wxEVT_MENU, ID_CARD_REMOVAL);
+    m_pFrame->ProcessWindowEvent(command);
+    EXPECT_EQ(App().m_nCardRemovalEffect, 1);
+    EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(1), "Display card removal is ON");
+    m_pFrame->ProcessWindowEvent(command);
+    EXPECT_EQ(App().m_nCardRemovalEffect, 0);
+    EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(1), "Display card removal is OFF");
 }
 
 } // namespace
