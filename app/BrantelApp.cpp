@@ -48,6 +48,7 @@ CBrantelApp::~CBrantelApp()
 
 bool CBrantelApp::OnInit()
 {
+    LoadResourcePackAtStart();
     // The command line is the program's own (a scenario file and "/delete"), so wxWidgets does not parse it.
     const CommandLineArgs args = ParseCommandLine(GetProgramArguments(argc, argv));
     if (HandOverToRunningInstance(args) || !StartApplication() || !StartMainWindow(*this, args))

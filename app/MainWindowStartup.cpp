@@ -5,6 +5,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/MainBitmaps.h"
 #include "app/MainFrame.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/SingleInstance.h"
@@ -12,6 +13,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/splash.h>
 #include <wx/utils.h>
 
@@ -36,6 +38,22 @@ std::vector<std::string> GetProgramArguments(int argc, const wchar_t* const* arg
     for (int i = 1; i < argc; ++i)
         aArgs.push_back(ToUtf8(wxString(argv[i])));
     return aArgs;
+}
+
+void LoadResourcePackAtStart()
+{
+    wxLogDebug("Brantel: try to find resource pack ...");
+    const std::string strPack = FindResourcePack(GetProgramFolder());
+    if (strPack.empty()) {
+        wxLogDebug("Brantel: no resource pack found, using internal resources.");
+        return;
+    }
+    wxLogDebug("Brantel: found [%s].", ToWx(strPack));
+    wxLogDebug("Brantel: try to load resource pack [%s] ...", ToWx(strPack));
+    if (LoadResourcePack(strPack))
+        wxLogDebug("Brantel: success.");
+    else
+        wxLogDebug("Brantel: FAILED!");
 }
 
 bool HandOverToRunningInstance(const CommandLineArgs& args)

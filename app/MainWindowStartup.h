@@ -12,6 +12,12 @@ class CBrantelApp;
 // The program's arguments (after the program name) as UTF-8.
 std::vector<std::string> GetProgramArguments(int argc, const wchar_t* const* argv);
 
+// First of all: the resource pack "Brantel*.pack" of the program folder (the first by name), which replaces
+// the built-in strings, pictures and pages (a translation); without one, or when it cannot be read, the
+// built-in resources stay. A pack holds data only; nothing in it is ever run. Writes the start-up's debug
+// lines.
+void LoadResourcePackAtStart();
+
 // Before anything else starts: when a file is given and another copy of the program runs for this user,
 // hands the file (as an absolute path) and the delete flag to that copy over the private socket and
 // returns true, so this copy ends without a window. False otherwise (also without a file, without a

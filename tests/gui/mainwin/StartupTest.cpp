@@ -1,6 +1,8 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "app/ForbiddenProcesses.h"
+#include "app/MainWindowStartup.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/FileIO.h"
@@ -10,6 +12,8 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/menu.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 #include <wx/process.h>
 
 #include <csignal>
@@ -175,6 +179,38 @@ TEST(ForbiddenProcessMessageTest, NameIsShownAsText)
     const std::string strText = FormatForbiddenProcessMessage("a<b>.exe");
     EXPECT_NE(strText.find("\"a&lt;b"), std::string::npos);
     EXPECT_EQ(strText.find("<b>"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResourcePackTest, PackInTheProgramFolderReplacesTheStrings)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("program");
+    {
+        wxFFileOutputStream file(ToWx(JoinPath(strFolder, "Brantel-test.pack")));
+        wxZipOutputStream zip(file);
+        zip.PutNextEntry("strings.txt");
+        const std::string strTable = "100 \"Brantel (test)\"\n";
+        zip.Write(strTable.data(), strTable.size());
+        zip.Close();
+    }
+    SetProgramFolderOverride(strFolder);
+    LoadResourcePackAtStart();
+    EXPECT_EQ(LoadResourceString(100), "Brantel (test)");
+    EXPECT_EQ(GetResourcePackPath(), JoinPath(strFolder, "Brantel-test.pack"));
+    UnloadResourcePack();
+    SetProgramFolderOverride(std::string());
+    EXPECT_EQ(LoadResourceString(100), "Brantel");
+
+    // A damaged pack leaves the built-in resources.
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Brantel-test.pack"), "not a zip archive"));
+    SetProgramFolderOverride(strFolder);
+    LoadResourcePackAtStart();
+    EXPECT_EQ(GetResourcePackPath(), "");
+    EXPECT_EQ(LoadResourceString(100), "Brantel");
+    SetProgramFolderOverride(std::string());
 }
 
 } // namespace
