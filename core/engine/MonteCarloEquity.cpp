@@ -52,9 +52,18 @@ struct SampleGroup
 struct SamplePlace
 {
     const SampleCombo* pList = nullptr;
-    // At a group's first member: the group's tuples, of which each trial draws one; null elsewhere.
+    // At a group's first member: the number of the group's tuples, of which each trial draws one (for a
+    // player alone in its group, the number of its combinations); 0 elsewhere.
+    uint32_t nDraw = 0;
+    // The group's tuples; null for a player alone, whose drawn number is its combination index.
     const uint32_t* pTuples = nullptr;
-    uint32_t nTuples = 0;
+    // The draw takes a new 64-bit random number f, or shares the last one: its number is then taken
+    // from f x nMultiplier (modulo 2^64), nMultiplier being the product of the counts drawn from f
+    // before, which gives the numbers TakeRandomIndex would take one after another from f (see
+    // RankDraws) without a chain from draw to draw. The product stays within 2^32, which keeps the
+    // chance of every outcome within 2^-32 of itself.
+    bool bFreshFraction = false;
+    uint64_t nMultiplier = 1;
     // The combination index is (tuple >> nShift) & nIndexMask.
     int nShift = 0;
     uint32_t nIndexMask = 0;
@@ -114,7 +123,7 @@ SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
                      [&](int a, int b) { return players[a].combos.size() < players[b].combos.size(); });
     int anCounts[kMaxEquityPlayers];
     uint64_t nProduct = 0;
-    int nBits = 0;
+    int nBits = 0; // bits of the tuple taken by the group's members so far
     for (int k = 0; k < plan.nPlayers; ++k) {
         const SamplePlayer& player = players[plan.anPlayers[k]];
         SamplePlace& place = plan.aPlaces[k];
@@ -137,10 +146,22 @@ SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
         nProduct *= nLength;
         nBits += nWidth;
     }
+    // The first place draws from a random number of its own (RunTrials draws it a trial ahead).
+    uint64_t nFractionUse = UINT64_MAX;
     for (SampleGroup& group : plan.groups) {
-        ListTuples(plan, group, anCounts + group.nFirst, 0, CardMask{}, 0);
-        plan.aPlaces[group.nFirst].pTuples = group.tuples.data();
-        plan.aPlaces[group.nFirst].nTuples = static_cast<uint32_t>(group.tuples.size());
+        SamplePlace& place = plan.aPlaces[group.nFirst];
+        if (group.nMembers == 1) {
+            place.nDraw = static_cast<uint32_t>(anCounts[group.nFirst]);
+        } else {
+            ListTuples(plan, group, anCounts + group.nFirst, 0, CardMask{}, 0);
+            place.pTuples = group.tuples.data();
+            place.nDraw = static_cast<uint32_t>(group.tuples.size());
+        }
+        if (group.nFirst > 0) {
+            place.bFreshFraction = nFractionUse > (1ull << 32) / place.nDraw;
+            place.nMultiplier = place.bFreshFraction ? 1 : nFractionUse;
+            nFractionUse = place.nMultiplier * place.nDraw;
+        }
     }
     return plan;
 }
@@ -221,7 +242,8 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
     // Place 0 opens the first group.
     auto drawFirstTuple = [&] {
         uint64_t nFraction = mix.Next();
-        return pPlaces[0].pTuples[TakeRandomIndex(nFraction, pPlaces[0].nTuples)];
+        const uint32_t nIndex = TakeRandomIndex(nFraction, pPlaces[0].nDraw);
+        return pPlaces[0].pTuples ? pPlaces[0].pTuples[nIndex] : nIndex;
     };
     uint32_t nNextTuple = drawFirstTuple();
     DealtTrial<kPlayers> pending{};
@@ -250,14 +272,25 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         // share one).
         DealtTrial<kPlayers> dealt;
         uint64_t nHands = 0;
+        uint64_t nFraction = 0;
         bool bCollision = false;
         for (int k = 0; k < kPlayers; ++k) {
             const SamplePlace& place = pPlaces[k];
-            if (k > 0 && place.pTuples) {
-                uint64_t nFraction = mix.Next();
-                nTuple = place.pTuples[TakeRandomIndex(nFraction, place.nTuples)];
+            if (k == 0 || place.nDraw == 0) {
+                dealt.apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
+            } else {
+                if (place.bFreshFraction)
+                    nFraction = mix.Next();
+                uint64_t nPart = nFraction * place.nMultiplier;
+                const uint32_t nIndex = TakeRandomIndex(nPart, place.nDraw);
+                if (place.pTuples) {
+                    // A group's first member holds the lowest bits of its tuple.
+                    nTuple = place.pTuples[nIndex];
+                    dealt.apDrawn[k] = &place.pList[nTuple & place.nIndexMask];
+                } else {
+                    dealt.apDrawn[k] = &place.pList[nIndex];
+                }
             }
-            dealt.apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
             const uint64_t nCards = dealt.apDrawn[k]->mask.nBits;
             bCollision = (nCards & nHands) != 0;
             if (bCollision)
@@ -301,6 +334,7 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
 using TrialRunner = bool (*)(const SamplePlan&, CardMask, CardMask, int, uint64_t, SampleSums&,
                              SampleProgress, void*);
 
+// The loops for 1 to kMaxEquityPlayers players with one way of dealing the board.
 template <bool bHardwareDeposit, int... kCounts>
 constexpr std::array<TrialRunner, sizeof...(kCounts)> TrialRunners(std::integer_sequence<int, kCounts...>)
 {
@@ -314,7 +348,7 @@ bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMa
 {
     const SamplePlan plan = PlanSampling(players);
     for (const SampleGroup& group : plan.groups)
-        if (group.tuples.empty())
+        if (group.nMembers > 1 && group.tuples.empty())
             return false;
     static constexpr auto s_hardware =
         TrialRunners<true>(std::make_integer_sequence<int, kMaxEquityPlayers>{});
