@@ -24,8 +24,11 @@ constexpr int kComboListLength = 1326; // entries per player in the prepared lis
 // which no two share a card, so one uniform draw from the list deals the whole group without a
 // rejection; only hands of different groups can still collide, and a collision rejects the whole trial,
 // so every card-disjoint set of hands stays equally likely. A group grows while the product of its
-// members' list lengths (the tuples examined to build its list) stays within kMaxGroupProduct.
+// members' list lengths (the tuples examined to build its list) stays within kMaxGroupProduct, and
+// within the trial count when that is larger than kMinGroupProduct, so that short runs do not spend
+// more time on the lists than on their trials.
 constexpr uint64_t kMaxGroupProduct = 1u << 18;
+constexpr uint64_t kMinGroupProduct = 1u << 12;
 
 struct SampleCombo
 {
@@ -112,10 +115,11 @@ void ListTuples(const SamplePlan& plan, SampleGroup& group, const int* pnCounts,
                        nPacked | (static_cast<uint32_t>(k) << place.nShift));
 }
 
-// Orders the players shortest list first, groups them and lists each group's tuples. A group's list is
-// empty only when no deal is possible at all.
-SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
+// Orders the players shortest list first, groups them for a run of nTrials trials and lists each group's
+// tuples. A group's list is empty only when no deal is possible at all.
+SamplePlan PlanSampling(const std::vector<SamplePlayer>& players, uint64_t nTrials)
 {
+    const uint64_t nGroupLimit = std::min(kMaxGroupProduct, std::max(kMinGroupProduct, nTrials));
     SamplePlan plan;
     plan.nPlayers = static_cast<int>(players.size());
     std::iota(plan.anPlayers, plan.anPlayers + plan.nPlayers, 0);
@@ -134,7 +138,7 @@ SamplePlan PlanSampling(const std::vector<SamplePlayer>& players)
         const int nWidth = std::bit_width(nLength - 1);
         // The product bound keeps a tuple within 32 bits: each member adds at most one bit more than
         // the binary logarithm of its list length.
-        if (plan.groups.empty() || nProduct * nLength > kMaxGroupProduct || nBits + nWidth > 32) {
+        if (plan.groups.empty() || nProduct * nLength > nGroupLimit || nBits + nWidth > 32) {
             plan.groups.emplace_back();
             plan.groups.back().nFirst = k;
             nProduct = 1;
@@ -346,7 +350,7 @@ constexpr std::array<TrialRunner, sizeof...(kCounts)> TrialRunners(std::integer_
 bool RunSampler(const std::vector<SamplePlayer>& players, CardMask board, CardMask known, int nToCome,
                 uint64_t nTrials, SampleSums& sums, SampleProgress pProgress, void* pContext)
 {
-    const SamplePlan plan = PlanSampling(players);
+    const SamplePlan plan = PlanSampling(players, nTrials);
     for (const SampleGroup& group : plan.groups)
         if (group.nMembers > 1 && group.tuples.empty())
             return false;

@@ -5,21 +5,30 @@
 
 #include <string>
 
-// Monte Carlo equity: each trial deals one combination per player (chosen uniformly from the player's
-// list) and the missing board cards (uniformly from the cards left), rejects trials in which two
-// players' combinations share a card or a combination holds a known card, evaluates the hands and
-// accumulates the deal's weight (product of the players' combination weights / 100) on the winners.
-// The generators are seeded per run (SeedSamplingRun).
+// Monte Carlo equity: every accepted deal is one set of combinations, one per player, in which no two
+// share a card (each such set equally likely) with the missing board cards chosen uniformly from the
+// cards left; its hands are valued and its weight (the product of the players' combination weights /
+// 100) is added to the winners. Combinations holding a known card never take part.
+//
+// A trial draws the players in groups: a group of players with short lists draws one entry of the list
+// of all its card-disjoint sets of combinations (built when the run starts), so it never collides with
+// itself; a trial whose groups share a card is rejected. With all players in one group (narrow ranges)
+// every trial is an accepted deal. The board cards are dealt by rank among the free cards through the
+// processor's bit deposit where it is fast (HasFastBitDeposit), by redrawing otherwise; both deal every
+// board equally often, in different sequences. The random numbers come from a SplitMix64 stream seeded
+// from the engine's generators, which are seeded per run (SeedSamplingRun): a fixed seed repeats a run
+// exactly on one machine.
 
 // Equities of the first nPlayers ranges on the board and dead cards, dealt as far as nStreet (board
-// cards beyond the street ignored), over at most nTrials trials. pFolded (may be null): ten flags,
-// non-zero = folded; a folded player's cards stay out of the deck but it never wins.
+// cards beyond the street ignored), over at most nTrials trials (accepted or rejected). pFolded (may be
+// null): ten flags, non-zero = folded; a folded player's cards stay out of the deck but it never wins.
 // Callback: (context, 1, 0.0, nullptr) at the start; (context, 0, 1.5 x trials drawn, pEquity) at
 // progress points (first after 1024 trials, then every (1024 / nPlayers) x 1024 trials), a return of 0
 // stopping the sampling; once more at the end (its return value ignored).
 // Returns 0 with equity, win and tie in percent for players 0 .. nPlayers - 1; -9 with the arrays
-// untouched when there is no player, a player has no combination, no deal is accepted within the first
-// 100,000 trials, or every accepted deal weighs 0.
+// untouched when there is no player, a player has no combination, no deal is possible (seen when the
+// group lists are built, or when no deal is accepted within the first 100,000 trials), or every accepted
+// deal weighs 0.
 int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std::string& strBoard,
                              const std::string& strDead, int nTrials, double* pEquity, double* pWin,
                              double* pTie, void* pContext, EquityProgressCallback pCallback, int nStreet,
