@@ -215,8 +215,8 @@ inline void CreditTrial(const DealtTrial<kPlayers>& trial, const SamplePlace* pP
 // a fast pdep. Returns false when no deal was accepted within the first trials.
 //
 // The work of a trial is a long chain (random numbers, tuple, hands, board, values, sums) with little
-// to do beside it, so the loop runs three trials at once: it values the last accepted deal and deals a
-// trial while it reads the first group's tuple of the next one.
+// to do beside it, so the loop overlaps trials: it values the last accepted deal while it deals a trial,
+// and draws the first group's tuple two trials ahead.
 template <int kPlayers, bool bHardwareDeposit>
 bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nTrials,
                SampleSums& sums, SampleProgress pProgress, void* pContext)
@@ -243,13 +243,18 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
         sums.nDrawn = local.nDrawn;
         sums.nAccepted = local.nAccepted;
     };
-    // Place 0 opens the first group.
-    auto drawFirstTuple = [&] {
+    // Place 0 opens the first group. Its draws run two trials ahead, and the tuple is fetched into the
+    // cache when it is drawn, so that reading it a trial later does not hold the loop up.
+    const uint32_t* const pFirstTuples = pPlaces[0].pTuples;
+    auto drawFirst = [&] {
         uint64_t nFraction = mix.Next();
         const uint32_t nIndex = TakeRandomIndex(nFraction, pPlaces[0].nDraw);
-        return pPlaces[0].pTuples ? pPlaces[0].pTuples[nIndex] : nIndex;
+        if (pFirstTuples)
+            __builtin_prefetch(pFirstTuples + nIndex);
+        return nIndex;
     };
-    uint32_t nNextTuple = drawFirstTuple();
+    uint32_t nNextIndex = drawFirst();
+    uint32_t nIndexAfter = drawFirst();
     DealtTrial<kPlayers> pending{};
     bool bPending = false;
     // Until the first deal is accepted the limit stands at the give-up point.
@@ -266,8 +271,9 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
             continue;
         }
         ++local.nDrawn;
-        uint32_t nTuple = nNextTuple;
-        nNextTuple = drawFirstTuple();
+        uint32_t nTuple = pFirstTuples ? pFirstTuples[nNextIndex] : nNextIndex;
+        nNextIndex = nIndexAfter;
+        nIndexAfter = drawFirst();
         if (bPending)
             CreditTrial(pending, pPlaces, local);
         bPending = false;
