@@ -277,6 +277,8 @@ void CBrantelDlg::OnFlopFilterBoxClicked()
 
 void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
 {
+    // The dialog's own box handling (control states) runs after this one.
+    event.Skip();
     switch (event.GetId()) {
     case IDC_FLOP_CHECK:
         OnFlopBoxClicked();
@@ -424,16 +426,17 @@ void CBrantelDlg::TakeBoard(int nEntry)
                                                                      {m_editTurn, pEntry->GetTurn()},
                                                                      {m_editRiver, pEntry->GetRiver()},
                                                                      {m_editDead, pEntry->GetDead()}};
-    for (const auto& [pField, strText] : aFields)
-        pField->SetValue(wxString());
-    for (const auto& [pField, strText] : aFields)
-        pField->SetValue(ToWx(strText));
+    // Dead cards switch the dead-card row on first, so that the field is shown when it gets its text.
     if (!pEntry->GetDead().empty()) {
         pApp->m_nUseDeadCards = 1;
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
         UpdateDeadCardsMode();
     }
+    for (const auto& [pField, strText] : aFields)
+        pField->SetValue(wxString());
+    for (const auto& [pField, strText] : aFields)
+        pField->SetValue(ToWx(strText));
     m_checkFlop->SetValue(!m_editFlop->GetValue().empty());
     m_checkTurn->SetValue(!m_editTurn->GetValue().empty());
     m_checkRiver->SetValue(!m_editRiver->GetValue().empty());

@@ -102,7 +102,14 @@ void CBrantelDlg::OnRangeText(wxCommandEvent& event)
             wxPostEvent(pMain, command);
         }
     }
-    m_checkActive[r]->SetValue(!strText.empty());
+    // The active box follows the text, and its handlers run as after a click.
+    if (m_checkActive[r]->GetValue() != !strText.empty()) {
+        m_checkActive[r]->SetValue(!strText.empty());
+        wxCommandEvent click(wxEVT_CHECKBOX, m_checkActive[r]->GetId());
+        click.SetInt(strText.empty() ? 0 : 1);
+        click.SetEventObject(m_checkActive[r]);
+        m_checkActive[r]->ProcessWindowEvent(click);
+    }
     m_editRange[r]->UpdateColors();
     if (!m_bRowEditGuard && !strText.empty() && m_roles.m_nRaiserRow == -1)
         m_roles.m_nRaiserRow = nRow;
