@@ -77,61 +77,9 @@ inline uint32_t TakeRandomIndex(uint64_t& nFraction, uint32_t nCount)
     return static_cast<uint32_t>(nProduct >> 64);
 }
 
-namespace random_detail {
-
-// Position of the k-th set bit (k from 0) of every byte value, at [k][byte]; 8 where there is none.
-struct ByteSelectTable
-{
-    uint8_t anPositions[8][256];
-    constexpr ByteSelectTable() : anPositions{}
-    {
-        for (int nByte = 0; nByte < 256; ++nByte) {
-            int k = 0;
-            for (int nBit = 0; nBit < 8; ++nBit)
-                if (nByte & (1 << nBit))
-                    anPositions[k++][nByte] = static_cast<uint8_t>(nBit);
-            for (; k < 8; ++k)
-                anPositions[k][nByte] = 8;
-        }
-    }
-};
-inline constexpr ByteSelectTable g_byteSelect{};
-
-constexpr uint64_t kByteOnes = 0x0101010101010101ull;
-constexpr uint64_t kByteHighs = 0x8080808080808080ull;
-
-// Byte i of the result: the set bits of nBits in bytes 0 .. i (at most 64, so no byte overflows).
-inline uint64_t ByteBitSums(uint64_t nBits)
-{
-    uint64_t nCounts = nBits - ((nBits >> 1) & 0x5555555555555555ull);
-    nCounts = (nCounts & 0x3333333333333333ull) + ((nCounts >> 2) & 0x3333333333333333ull);
-    nCounts = (nCounts + (nCounts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return nCounts * kByteOnes;
-}
-
-// SelectSetBit with the ByteBitSums of nBits given.
-inline int SelectSetBitWithSums(uint64_t nBits, uint64_t nSums, uint32_t nRank)
-{
-    // High bit of byte i set when nRank >= byte i of nSums: the bytes wholly below the wanted bit.
-    const uint64_t nBelow = ((nRank * kByteOnes) | kByteHighs) - nSums;
-    const int nByte = static_cast<int>((((nBelow & kByteHighs) >> 7) * kByteOnes) >> 56);
-    const int nShift = 8 * nByte;
-    const uint32_t nBefore = static_cast<uint32_t>(((nSums << 8) >> nShift) & 0xFF);
-    return nShift + g_byteSelect.anPositions[nRank - nBefore][(nBits >> nShift) & 0xFF];
-}
-
-} // namespace random_detail
-
-// Position (0-63) of the set bit of nBits that has nRank set bits below it, without branches: bytewise
-// counts summed by one multiplication locate the byte, a table the bit within it. nRank must be below
-// the number of set bits.
-inline int SelectSetBit(uint64_t nBits, uint32_t nRank)
-{
-    return random_detail::SelectSetBitWithSums(nBits, random_detail::ByteBitSums(nBits), nRank);
-}
-
-// The set bit of nBits that has nRank set bits below it, as a one-bit mask, through the BMI2 bit
-// deposit (pdep); needs HasFastBitDeposit(). 1 << SelectSetBit(nBits, nRank) in one instruction.
+// The set bit of nBits that has nRank set bits below it, as a one-bit mask; nRank must be below the
+// number of set bits. One instruction (the BMI2 bit deposit, pdep) where HasFastBitDeposit() holds, for
+// which alone it is meant; elsewhere a loop that still gives the same result.
 inline uint64_t SelectSetBitHardware(uint64_t nBits, uint32_t nRank)
 {
 #if defined(__BMI2__)
@@ -141,7 +89,9 @@ inline uint64_t SelectSetBitHardware(uint64_t nBits, uint32_t nRank)
     asm("pdep %2, %1, %0" : "=r"(nBit) : "r"(1ull << nRank), "rm"(nBits));
     return nBit;
 #else
-    return 1ull << SelectSetBit(nBits, nRank);
+    for (; nRank > 0; --nRank)
+        nBits &= nBits - 1;
+    return nBits & (~nBits + 1);
 #endif
 }
 
