@@ -293,7 +293,7 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
                     nFraction = mix.Next();
                 uint64_t nPart = nFraction * place.nMultiplier;
                 const uint32_t nIndex = TakeRandomIndex(nPart, place.nDraw);
-                if (place.pTuples) {
+                if (place.pTuples) [[unlikely]] {
                     // A group's first member holds the lowest bits of its tuple.
                     nTuple = place.pTuples[nIndex];
                     dealt.apDrawn[k] = &place.pList[nTuple & place.nIndexMask];
