@@ -73,6 +73,7 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     for (wxBitmapButton* pButton : m_btnRandom)
         pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
     BindEntryHandlers();
+    InstallEvaluation();
     m_bCreated = true;
     FocusRow(-1);
     return true;

@@ -2,14 +2,18 @@
 
 #include "app/BrantelDlgIds.h"
 #include "app/model/BoardEntryRules.h"
+#include "app/model/MainDialogInput.h"
 #include "app/model/MainDialogLayout.h"
 #include "app/model/PreflopShortcuts.h"
 #include "app/model/RandomCards.h"
+#include "app/model/RecentInput.h"
+#include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
 
 #include <wx/panel.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +27,7 @@ class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
 class CSpezialComboBox;
 class CMessageEvent;
+class CProgressDialog;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
@@ -358,4 +363,69 @@ class CBrantelDlg : public wxPanel
     // Set while the dead-card check runs.
     bool m_bDeadCheck = false;
     // ---- end of the entry block ----
+
+    // ---- Evaluation, result texts, undo, recent input and control states (BrantelDlgEvaluate.cpp,
+    // BrantelDlgResults.cpp, BrantelDlgUndo.cpp, BrantelDlgStates.cpp). ----
+  public:
+    // Binds the handlers of those parts and loads the recent inputs; called once at the end of Create.
+    void InstallEvaluation();
+    // The calculation of the active rows on the ticked board: progress window, equity fields, result
+    // panel, recent inputs and a history entry. Stops at a card conflict; opens the evaluation-street
+    // menu instead when the pointer is in the evaluate button's left strip.
+    void Evaluate();
+    // The engine's progress callback; pContext is the dialog. 0 stops the run.
+    static int EvaluationProgress(void* pContext, int nFlag, double dValue, double* pResults);
+    // Sets the evaluation street (0 flop, 1 turn, 2 river) and the button caption, then evaluates.
+    void EvaluateToStreet(int nStreet);
+    // The rows, board fields and boxes as they stand.
+    MainDialogInput ReadInput() const;
+    // Rebuilds the result page and the clipboard texts from a run's results (percent; pFolded may be
+    // null) and shows the page; with a null pEquity only shows the current page.
+    void BuildResultTexts(int nCount, const double* pEquity, const double* pWin, const double* pTie,
+                          const std::string* pRanges, const std::string* pNames, const int* pFolded);
+    // Empties the result page and the clipboard texts.
+    void ClearResultTexts();
+    // Puts the text of the chosen clipboard format on the clipboard.
+    void CopyResults();
+    // Chooses a clipboard format (0-4; others are ignored), sets the copy button's caption and copies.
+    void SetClipboardFormat(int nFormat);
+    // Undo and redo of the input (the application's two stacks).
+    void PushUndoSnapshot(CUndoStack* pStack);
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void RestoreUndoEntry(const CUndoStackEntry& entry);
+    // Recent inputs of the rows (combo boxes 1018-1027, RecentInput.ini).
+    void AddRecentInput(int nRow, const wxString& strText);
+    wxString GetRecentInputText(int nComboId, int nIndex) const;
+    void LoadRecentInput();
+    void SaveRecentInput();
+    // Shown and enabled states of the controls from the input; marks the fields of card conflicts.
+    void UpdateControlStates();
+    // Clears and sets the conflict marks; true when a card is used twice.
+    bool CheckCardConflicts();
+    int GetBoardCardCount() const;
+    // The focused field's selection in bracket weight notation on the clipboard; enabled while the
+    // selection holds a ":".
+    void CopyWithWeights();
+    bool CanCopyWithWeights() const;
+
+    int m_nEngineRanges = 0;                           // ranges of the last run
+    std::array<int, kPlayerRows> m_anEngineRow{};      // engine slot -> row of the last run
+    CProgressDialog* m_pProgressDialog = nullptr;      // set while a run shows its progress window
+    int m_bCancelled = 0;                              // Stop was pressed in the current run
+    std::chrono::steady_clock::time_point m_timeStart; // start of a Monte Carlo run
+    ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
+    CRecentInput m_recentInput;
+
+  private:
+    void ShowEvaluationStreetMenu();
+    void OnReevaluate(CMessageEvent& event);
+    void OnCopyButton(wxCommandEvent& event);
+    void OnRangeFieldText(wxCommandEvent& event);
+    void OnBoardTextChanged(wxCommandEvent& event);
+    void OnRowBoxClicked(wxCommandEvent& event);
+    void RefillRecentInputList(int nRow);
+    // ---- end of the evaluation block ----
 };

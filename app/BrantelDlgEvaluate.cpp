@@ -1,0 +1,311 @@
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "common/ui/MessageBox.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/ProgressDialog.h"
+#include "controls/model/EditFieldRules.h"
+#include "core/engine/EquityCalculation.h"
+#include "platform/ui/EventLoop.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/utils.h>
+
+#include <optional>
+
+int g_bUndoRecording = 1;
+int g_bUpdatingControls = 0;
+
+namespace {
+
+// Set while the re-evaluation request is handled; belongs to the program, not to one dialog.
+int s_bInReevaluate = 0;
+
+PopupMenuChooser s_menuChooser;
+
+constexpr const char* s_pszFoldedNeedsMonteCarlo = "The calculation with included folded ranges only can be "
+                                                   "performed by monte carlo.\nBrantel automatically "
+                                                   "switch the calculation mode to monte carlo.";
+
+wxString ResourceText(int nId, const char* pszFallback)
+{
+    wxString strText;
+    return FindResourceString(nId, strText) ? strText : wxString(pszFallback);
+}
+
+} // namespace
+
+void SetPopupMenuChooser(PopupMenuChooser chooser)
+{
+    s_menuChooser = std::move(chooser);
+}
+
+int ChoosePopupMenuCommand(wxWindow* pWindow, wxMenu& menu, const wxPoint& pos)
+{
+    if (s_menuChooser)
+        return s_menuChooser(pWindow, menu, pos);
+    return pWindow->GetPopupMenuSelectionFromUser(menu, pos);
+}
+
+bool IsPointerInButtonMenuStrip(const wxWindow* pButton)
+{
+    if (!pButton || !pButton->IsShownOnScreen())
+        return false;
+    wxRect rcStrip = pButton->GetScreenRect();
+    rcStrip.width = kButtonMenuStrip;
+    return rcStrip.Contains(wxGetMousePosition());
+}
+
+MainDialogInput CBrantelDlg::ReadInput() const
+{
+    MainDialogInput input;
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        MainDialogRow& row = input.rows[nRow];
+        row.strText = ToUtf8(m_editRange[r]->GetValue());
+        row.strGroupedRange = ToUtf8(m_strGroupedRange[r]);
+        row.strStoredRange = ToUtf8(m_strStoredRange[r]);
+        row.bActive = m_checkActive[r]->GetValue();
+        row.bFolded = m_checkFolded[r]->GetValue();
+        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText);
+    }
+    const auto board = [](const CInputWithBackground* pField, const wxCheckBox* pCheck, std::string& strText,
+                          bool& bUsed, bool& bValid) {
+        strText = ToUtf8(pField->GetValue());
+        bUsed = pCheck->GetValue();
+        bValid = IsValidInputText(pField->m_nInputKind, strText);
+    };
+    board(m_editFlop, m_checkFlop, input.strFlop, input.bFlopUsed, input.bFlopValid);
+    board(m_editTurn, m_checkTurn, input.strTurn, input.bTurnUsed, input.bTurnValid);
+    board(m_editRiver, m_checkRiver, input.strRiver, input.bRiverUsed, input.bRiverValid);
+    board(m_editDead, m_checkDead, input.strDead, input.bDeadUsed, input.bDeadValid);
+    input.bEnumerateAll = m_bEnumerateAll;
+    const CBrantelApp* pApp = GetBrantelApp();
+    input.bOnlyShorthanded = pApp ? pApp->m_nOnlyShorthanded : 0;
+    return input;
+}
+
+void CBrantelDlg::EvaluateToStreet(int nStreet)
+{
+    static const int s_anCaptions[] = {5554, 5555, 5556};
+    static const char* const s_apszCaptions[] = {"Eval&uate\n(only to flop)", "Eval&uate\n(only to turn)",
+                                                 "Eval&uate"};
+    if (nStreet < 0 || nStreet > 2)
+        return;
+    m_nEvaluationStreet = nStreet;
+    m_btnEvaluate->SetLabel(ResourceText(s_anCaptions[nStreet], s_apszCaptions[nStreet]));
+    Evaluate();
+}
+
+void CBrantelDlg::ShowEvaluationStreetMenu()
+{
+    static const struct
+    {
+        int nCommand;
+        const char* pszText;
+        int nStreet;
+    } s_aItems[] = {{ID_EVALUATE_TO_FLOP, "Evaluate only to &flop", 0},
+                    {ID_EVALUATE_TO_TURN, "Evaluate only to &turn", 1},
+                    {ID_EVALUATE_TO_RIVER, "&Standard all-in evaluation (to river)", 2}};
+    wxMenu menu;
+    for (const auto& item : s_aItems)
+        menu.Append(item.nCommand, item.pszText);
+    const wxRect rcButton = m_btnEvaluate->GetRect();
+    const int nCommand =
+        ChoosePopupMenuCommand(this, menu, wxPoint(rcButton.GetLeft(), rcButton.GetBottom() + 1));
+    for (const auto& item : s_aItems)
+        if (item.nCommand == nCommand) {
+            const int nStreet = item.nStreet;
+            CallAfter([this, nStreet] { EvaluateToStreet(nStreet); });
+        }
+}
+
+void CBrantelDlg::OnReevaluate(CMessageEvent&)
+{
+    PumpMessages(this);
+    if (s_bInReevaluate)
+        return;
+    s_bInReevaluate = 1;
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_nReEvalIfRangeChanged)
+        Evaluate();
+    s_bInReevaluate = 0;
+}
+
+void CBrantelDlg::Evaluate()
+{
+    if (m_pProgressDialog)
+        return; // a calculation is running (reached through the queue it empties)
+    if (CheckCardConflicts())
+        return;
+    if (IsPointerInButtonMenuStrip(m_btnEvaluate)) {
+        ShowEvaluationStreetMenu();
+        return;
+    }
+
+    // The rows.
+    const MainDialogInput input = ReadInput();
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        AddRecentInput(nRow, ToWx(TrimBlanks(input.rows[nRow].strText)));
+    const EngineRun run = CollectEngineRun(input);
+    m_nEngineRanges = run.nRanges;
+    for (int k = 0; k < kPlayerRows; ++k)
+        m_anEngineRow[static_cast<size_t>(k)] = run.anRow[k];
+    for (CEditWithBackground* pField : m_editEquity) {
+        pField->ChangeValue(wxString());
+        pField->UpdateColors();
+        pField->Update();
+    }
+    if (run.nRanges < 2)
+        return;
+    for (CEditWithBackground* pField : m_editEquity)
+        pField->m_nPlayers = run.nRanges;
+    const std::string strBoardAndDead = BuildBoardAndDead(input);
+
+    // Folded ranges are dealt only by Monte Carlo.
+    MainDialogInput runInput = input;
+    if (m_radioEnumerateAll->GetValue() && NeedsMonteCarloForFolded(input)) {
+        ShowMessageBoxText(this, s_pszFoldedNeedsMonteCarlo, wxOK);
+        m_bEnumerateAll = 0;
+        m_radioMonteCarlo->SetValue(true);
+        runInput.bEnumerateAll = 0;
+    }
+
+    // Progress window, or only the wait cursor for a heads-up enumeration on a flop.
+    std::optional<wxBusyCursor> busy;
+    if (UsesProgressWindow(runInput, run.nRanges)) {
+        auto* pProgress = new CProgressDialog(IDS_PROGRESS_EVALUATING);
+        const wxRect rcButton = m_btnEvaluate->GetScreenRect();
+        pProgress->m_nPlaceX = rcButton.GetLeft();
+        pProgress->m_nPlaceY = rcButton.GetBottom() + 1;
+        pProgress->m_bPlaceBottomRight = true;
+        if (pProgress->Create(nullptr, false)) {
+            if (!m_bEnumerateAll)
+                pProgress->HideProgressBar();
+            m_pProgressDialog = pProgress;
+        } else {
+            delete pProgress;
+            busy.emplace();
+        }
+    } else {
+        busy.emplace();
+    }
+
+    double adEquity[kPlayerRows] = {};
+    double adWin[kPlayerRows] = {};
+    double adTie[kPlayerRows] = {};
+    m_bCancelled = 0;
+    EquityRanges ranges;
+    for (int k = 0; k < kPlayerRows; ++k)
+        ranges[static_cast<size_t>(k)] = run.strRange[k];
+    const int nResult =
+        CalculateEquity(ranges, strBoardAndDead, m_bEnumerateAll ? 0 : kMonteCarloTrials, adEquity, adWin,
+                        adTie, this, &CBrantelDlg::EvaluationProgress, m_nEvaluationStreet, run.bFolded);
+
+    if (nResult == -9) {
+        ShowMessageBoxText(this,
+                           ResourceText(5345,
+                                        "Could not compute any results. Simulation is either impossible or "
+                                        "impractical to complete."),
+                           wxOK);
+    } else if (nResult < 0) {
+        // The engine did not run (not started, or a missing result array): no results exist, so none are
+        // shown or recorded.
+        ShowMessageBoxText(this,
+                           wxString::Format("The equity calculation could not be run (engine error %d). No "
+                                            "results were computed.",
+                                            nResult),
+                           wxOK);
+    } else {
+        const bool bCancelledEnumeration = m_bCancelled && m_bEnumerateAll;
+        // The final equities: after a stopped enumeration the fields keep the last interim values.
+        if (!bCancelledEnumeration) {
+            for (int k = 0; k < run.nRanges; ++k) {
+                if (!m_pProgressDialog && !(adEquity[k] > 0.0))
+                    continue;
+                CEditWithBackground* pField = m_editEquity[static_cast<size_t>(run.anRow[k])];
+                pField->ChangeValue(ToWx(FormatEquityText(adEquity[k])));
+                pField->UpdateColors();
+                pField->Update();
+            }
+        }
+        BuildResultTexts(run.nRanges, adEquity, adWin, adTie, run.strRange, run.strPosition, run.bFolded);
+        CBrantelApp* pApp = GetBrantelApp();
+        if (!bCancelledEnumeration && pApp && pApp->m_pHistoryPool) {
+            MainDialogInput historyInput = runInput;
+            historyInput.bEnumerateAll = m_bEnumerateAll;
+            const CHistoryPoolEntry entry = BuildHistoryEntry(historyInput, run, adEquity, adWin, adTie);
+            int nListed = 0;
+            for (int k = 0; k < CHistoryPoolEntry::kSlots; ++k) {
+                if (entry.m_strRange[k].empty())
+                    continue;
+                m_anEngineRow[static_cast<size_t>(k)] = entry.m_nRow[k];
+                ++nListed;
+            }
+            m_nEngineRanges = nListed;
+            pApp->m_pHistoryPool->AddEntry(entry, nullptr);
+            pApp->m_pHistoryPool->Save();
+            PostPrivateMessage(GetMainWindow(), WM_HISTORY_CHANGED);
+        }
+        m_bCancelled = 0;
+    }
+
+    UpdateControlStates();
+    m_btnEvaluate->SetFocus();
+    if (m_pProgressDialog) {
+        delete m_pProgressDialog;
+        m_pProgressDialog = nullptr;
+    }
+}
+
+int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, double* pResults)
+{
+    auto* pDlg = static_cast<CBrantelDlg*>(pContext);
+    if (!pDlg)
+        return 1;
+    if (!pDlg->m_bEnumerateAll && nFlag) {
+        pDlg->m_timeStart = std::chrono::steady_clock::now();
+        return 1;
+    }
+    CProgressDialog* pProgress = pDlg->m_pProgressDialog;
+    if (!pResults || !pProgress)
+        return 1;
+    const CBrantelApp* pApp = GetBrantelApp();
+    const int nLimit = pApp ? pApp->m_nEvaluationTime : 0;
+    if (!pDlg->m_bEnumerateAll && nLimit > 0) {
+        const auto elapsed = std::chrono::steady_clock::now() - pDlg->m_timeStart;
+        if (std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() > 1000LL * nLimit)
+            return 0;
+    }
+    const ProgressReport report = MakeProgressReport(dValue, pDlg->m_bEnumerateAll != 0,
+                                                     ToUtf8(ResourceText(5261, "%0.0lf %% complete")),
+                                                     ToUtf8(ResourceText(5262, "%s Games")));
+    pProgress->SetPos(report.nBarPos);
+    if (pDlg->m_pProgressDialog != pProgress || !pProgress->IsWindow())
+        return 1;
+    pProgress->SetText(ToWx(report.strText));
+    if (pProgress->CheckCancelButton()) {
+        pDlg->m_bCancelled = 1;
+        return 0;
+    }
+    for (int k = 0; k < pDlg->m_nEngineRanges; ++k) {
+        const double v = pResults[k];
+        if (!ShowsInterimEquity(dValue, v))
+            continue;
+        CEditWithBackground* pField =
+            pDlg->m_editEquity[static_cast<size_t>(pDlg->m_anEngineRow[static_cast<size_t>(k)])];
+        pField->ChangeValue(ToWx(FormatEquityText(v)));
+        pField->UpdateColors();
+        pField->Update();
+    }
+    return 1;
+}

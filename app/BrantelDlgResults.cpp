@@ -1,0 +1,128 @@
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "common/Clipboard.h"
+#include "common/ui/BrowserHtmlWindow.h"
+#include "common/ui/HtmlPages.h"
+#include "controls/InputWithBackground.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+
+namespace {
+
+std::string ResourceUtf8(int nId, const char* pszFallback)
+{
+    wxString strText;
+    return FindResourceString(nId, strText) ? ToUtf8(strText) : std::string(pszFallback);
+}
+
+ResultTextLabels LoadResultLabels()
+{
+    ResultTextLabels labels;
+    labels.strBoard = ResourceUtf8(5323, labels.strBoard.c_str());
+    labels.strDead = ResourceUtf8(5344, labels.strDead.c_str());
+    labels.strEquity = ResourceUtf8(5325, labels.strEquity.c_str());
+    labels.strWin = ResourceUtf8(5326, labels.strWin.c_str());
+    labels.strTie = ResourceUtf8(5327, labels.strTie.c_str());
+    labels.strCancelled = ResourceUtf8(5416, labels.strCancelled.c_str());
+    labels.strOnlyFlop = ResourceUtf8(5419, labels.strOnlyFlop.c_str());
+    labels.strOnlyTurn = ResourceUtf8(5420, labels.strOnlyTurn.c_str());
+    return labels;
+}
+
+} // namespace
+
+void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const double* pWin, const double* pTie,
+                                   const std::string* pRanges, const std::string* pNames, const int* pFolded)
+{
+    if (pEquity) {
+        const CBrantelApp* pApp = GetBrantelApp();
+        ResultTextInput input;
+        input.nCount = nCount;
+        input.pEquity = pEquity;
+        input.pWin = pWin;
+        input.pTie = pTie;
+        input.pRanges = pRanges;
+        input.pNames = pNames;
+        input.pFolded = pFolded;
+        input.strFlop = ToUtf8(m_editFlop->GetValue());
+        input.bFlop = m_checkFlop->GetValue();
+        input.strTurn = ToUtf8(m_editTurn->GetValue());
+        input.bTurn = m_checkTurn->GetValue();
+        input.strRiver = ToUtf8(m_editRiver->GetValue());
+        input.bRiver = m_checkRiver->GetValue();
+        input.strDead = ToUtf8(m_editDead->GetValue());
+        input.bDead = m_checkDead->GetValue();
+        input.bCancelled = m_bCancelled != 0;
+        input.bEnumerateAll = m_bEnumerateAll != 0;
+        input.nStreet = m_nEvaluationStreet;
+        if (pApp) {
+            input.strHtmlStyle = pApp->m_strHtmlStyle;
+            input.strWebSiteURL = pApp->m_strWebSiteURL;
+        }
+        m_resultTexts = ::BuildResultTexts(
+            input, LoadResultLabels(), [](const std::string& strCards, bool bGaps, bool bFromWeb) {
+                return ToUtf8(CardsToHtmlImages(ToWx(strCards), bGaps, bFromWeb));
+            });
+        m_strResultHtml = ToWx(m_resultTexts.strResultHtml);
+    }
+    SetBrowserHtml(m_browser, m_strResultHtml);
+}
+
+void CBrantelDlg::ClearResultTexts()
+{
+    m_resultTexts = ResultTexts();
+    m_strResultHtml.clear();
+}
+
+void CBrantelDlg::SetClipboardFormat(int nFormat)
+{
+    if (!IsClipboardFormatOffered(nFormat))
+        return;
+    m_nClipboardFormat = nFormat;
+    int nCount = 0;
+    const ClipboardFormatItem* pItems = GetClipboardFormatItems(nCount);
+    for (int i = 0; i < nCount; ++i)
+        if (pItems[i].nFormat == nFormat) {
+            wxString strCaption;
+            m_btnCopy->SetLabel(FindResourceString(pItems[i].nCaptionString, strCaption) ? strCaption
+                                                                                         : wxString("&Copy"));
+        }
+    CopyResults();
+}
+
+void CBrantelDlg::CopyResults()
+{
+    if (m_nClipboardFormat < 0 || m_nClipboardFormat >= kClipboardFormatCount)
+        return;
+    SetClipboardText(m_resultTexts.strExport[m_nClipboardFormat]);
+}
+
+void CBrantelDlg::OnCopyButton(wxCommandEvent&)
+{
+    if (!IsPointerInButtonMenuStrip(m_btnCopy)) {
+        CopyResults();
+        return;
+    }
+    wxMenu menu;
+    int nCount = 0;
+    const ClipboardFormatItem* pItems = GetClipboardFormatItems(nCount);
+    for (int i = 0; i < nCount; ++i) {
+        if (pItems[i].nFormat == kClipboardVelmora)
+            menu.AppendSeparator();
+        menu.AppendRadioItem(CommandId(pItems[i].nCommand), pItems[i].pszMenuText);
+        if (pItems[i].nFormat == m_nClipboardFormat)
+            menu.Check(CommandId(pItems[i].nCommand), true);
+    }
+    const wxRect rcButton = m_btnCopy->GetRect();
+    const int nItem =
+        ChoosePopupMenuCommand(this, menu, wxPoint(rcButton.GetLeft(), rcButton.GetBottom() + 1));
+    for (int i = 0; i < nCount; ++i)
+        if (CommandId(pItems[i].nCommand) == nItem)
+            SetClipboardFormat(pItems[i].nFormat);
+}

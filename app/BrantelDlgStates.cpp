@@ -1,0 +1,191 @@
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "common/Clipboard.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/SpezialComboBox.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+
+namespace {
+
+void SetMark(CInputWithBackground* pField, bool& bMark, bool bValue)
+{
+    if (bMark == bValue)
+        return;
+    bMark = bValue;
+    pField->UpdateColors();
+    pField->Refresh();
+    pField->Update();
+}
+
+bool HasFirstCard(const wxString& strText)
+{
+    wxString strCards = strText;
+    strCards.Replace(" ", "");
+    return strCards.length() >= 2 && IsValidCardText(ToUtf8(strCards.Left(2)));
+}
+
+} // namespace
+
+void CBrantelDlg::InstallEvaluation()
+{
+    SetEvaluateHandler([](CBrantelDlg& dlg) { dlg.Evaluate(); });
+    Bind(WM_REEVALUATE, &CBrantelDlg::OnReevaluate, this);
+    Bind(wxEVT_BUTTON, &CBrantelDlg::OnCopyButton, this, IDC_COPY);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) {
+            event.Skip();
+            ClearResultTexts();
+            CallAfter([this] { UpdateControlStates(); });
+        },
+        IDC_CLEAR_ALL);
+    for (CInputWithBackground* pField : m_editRange)
+        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnRangeFieldText, this);
+    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardTextChanged, this);
+    Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_ACTIVE, IDC_ACTIVE + kPlayerRows - 1);
+    Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_FOLDED, IDC_FOLDED + kPlayerRows - 1);
+    Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_FLOP_CHECK, IDC_DEAD_CHECK);
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == this)
+            SaveRecentInput();
+    });
+    LoadRecentInput();
+    UpdateControlStates();
+}
+
+bool CBrantelDlg::CheckCardConflicts()
+{
+    const CardConflictMarks marks = ::CheckCardConflicts(ReadInput());
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        CInputWithBackground* pField = m_editRange[static_cast<size_t>(nRow)];
+        SetMark(pField, pField->m_bMarkInvalid, marks.bRow[nRow]);
+    }
+    SetMark(m_editFlop, m_editFlop->m_bMarkInvalid, marks.bFlop);
+    SetMark(m_editTurn, m_editTurn->m_bMarkInvalid, marks.bTurn);
+    SetMark(m_editRiver, m_editRiver->m_bMarkInvalid, marks.bRiver);
+    SetMark(m_editDead, m_editDead->m_bMarkInvalid, marks.bDead);
+    return marks.Any();
+}
+
+int CBrantelDlg::GetBoardCardCount() const
+{
+    return static_cast<int>(GetBoardText().length() / 2);
+}
+
+void CBrantelDlg::UpdateControlStates()
+{
+    if (g_bUpdatingControls)
+        return;
+    g_bUpdatingControls = 1;
+    wxWindow* pFocus = wxWindow::FindFocus();
+    CBrantelApp* pApp = GetBrantelApp();
+
+    // Dead cards are cleared while the setting is off.
+    if (pApp && !pApp->m_nUseDeadCards && !m_editDead->GetValue().empty())
+        m_editDead->SetValue(wxString());
+
+    const MainDialogControlStates states = ComputeControlStates(ReadInput());
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        m_checkActive[r]->Show(states.bShowActive[nRow]);
+        if (states.bUntickFolded[nRow])
+            m_checkFolded[r]->SetValue(false);
+        m_checkFolded[r]->Enable(states.bFoldedEnabled[nRow]);
+        // The row tool windows (hand strength, calculator, graph, heat map, scenario analyser) are not part
+        // of this build; their buttons stay as the dialog made them.
+    }
+
+    // Board boxes: shown while their field holds a card. (Which board fields take input is the board
+    // entry's rule: the turn and river fields stay enabled so that F2 and F3 reach them.)
+    m_checkFlop->Show(HasFirstCard(m_editFlop->GetValue()));
+    m_checkTurn->Show(HasFirstCard(m_editTurn->GetValue()));
+    m_checkRiver->Show(HasFirstCard(m_editRiver->GetValue()));
+    if (!pApp || pApp->m_nUseDeadCards)
+        m_checkDead->Show(HasFirstCard(m_editDead->GetValue()));
+
+    m_btnCopy->Enable(!m_resultTexts.strExport[kClipboardText].empty());
+    for (CSpezialComboBox* pCombo : m_comboRecentInput)
+        pCombo->Enable(pCombo->GetCount() > 0);
+
+    // The evaluate button, with the conflict marks on the fields.
+    CheckCardConflicts();
+    m_btnEvaluate->Enable(states.bEvaluate && static_cast<bool>(m_evaluateHandler));
+
+    if (pFocus && pFocus != wxWindow::FindFocus() && pFocus->IsShownOnScreen() && pFocus->IsEnabled())
+        pFocus->SetFocus();
+    g_bUpdatingControls = 0;
+}
+
+void CBrantelDlg::OnRangeFieldText(wxCommandEvent& event)
+{
+    event.Skip();
+    const int nRow = event.GetId() - IDC_RANGE;
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return;
+    // The user's own edit: the grouped range no longer describes the text.
+    if (!m_bRowEditGuard && g_bUndoRecording)
+        ResetGroupedRange(nRow);
+    CBrantelApp* pApp = GetBrantelApp();
+    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
+    UpdateControlStates();
+}
+
+void CBrantelDlg::OnBoardTextChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    if (g_bUpdatingControls && event.GetId() == IDC_DEAD)
+        return;
+    CBrantelApp* pApp = GetBrantelApp();
+    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
+    UpdateControlStates();
+}
+
+void CBrantelDlg::OnRowBoxClicked(wxCommandEvent& event)
+{
+    event.Skip();
+    const int nId = event.GetId();
+    if (nId >= IDC_ACTIVE && nId < IDC_ACTIVE + kPlayerRows) {
+        const size_t r = static_cast<size_t>(nId - IDC_ACTIVE);
+        m_editRange[r]->m_bGreyText = !m_checkActive[r]->GetValue();
+        m_editRange[r]->UpdateColors();
+        m_editRange[r]->Refresh();
+    }
+    UpdateControlStates();
+}
+
+// Clipboard of the range and board fields.
+
+void CBrantelDlg::CopyWithWeights()
+{
+    const CInputWithBackground* pField = GetFocusedInput();
+    if (!pField)
+        return;
+    long nFrom = 0;
+    long nTo = 0;
+    pField->GetSelection(&nFrom, &nTo);
+    const wxString strSelected = nTo > nFrom ? pField->GetRange(nFrom, nTo) : wxString();
+    SetClipboardText(WeightedHandsToBracketText(ToUtf8(strSelected)));
+}
+
+bool CBrantelDlg::CanCopyWithWeights() const
+{
+    const CInputWithBackground* pField = GetFocusedInput();
+    if (!pField)
+        return false;
+    long nFrom = 0;
+    long nTo = 0;
+    pField->GetSelection(&nFrom, &nTo);
+    return nTo > nFrom && pField->GetRange(nFrom, nTo).Contains(":");
+}

@@ -1,0 +1,152 @@
+#include "app/BrantelDlg.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/SpezialComboBox.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/checkbox.h>
+
+namespace {
+
+const wxString s_strGroupSeparator = wxString::FromUTF8("\xC2\xB0"); // "°" ends a group record's field
+
+} // namespace
+
+// Undo and redo.
+
+void CBrantelDlg::PushUndoSnapshot(CUndoStack* pStack)
+{
+    if (!g_bUndoRecording || !pStack)
+        return;
+    pStack->Push(MakeUndoSnapshot(ReadInput(), m_pFocusedEdit));
+}
+
+void CBrantelDlg::Undo()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !pApp->m_pUndoStack || !pApp->m_pRedoStack)
+        return;
+    CUndoStackEntry restore;
+    if (StepUndo(*pApp->m_pUndoStack, *pApp->m_pRedoStack, restore))
+        RestoreUndoEntry(restore);
+}
+
+void CBrantelDlg::Redo()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !pApp->m_pUndoStack || !pApp->m_pRedoStack)
+        return;
+    CUndoStackEntry restore;
+    if (StepRedo(*pApp->m_pUndoStack, *pApp->m_pRedoStack, restore))
+        RestoreUndoEntry(restore);
+}
+
+bool CBrantelDlg::CanUndo() const
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp && pApp->m_pUndoStack && !pApp->m_pUndoStack->IsEmpty();
+}
+
+bool CBrantelDlg::CanRedo() const
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp && pApp->m_pRedoStack && !pApp->m_pRedoStack->IsEmpty();
+}
+
+void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
+{
+    g_bUndoRecording = 0;
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        wxString strText = ToWx(entry.m_strRange[nRow]);
+        // Only a group-record text is a grouped range; a plain text leaves the row without one.
+        const int nSeparator = strText.Find(s_strGroupSeparator);
+        const wxString strGrouped = nSeparator == wxNOT_FOUND ? wxString() : strText;
+        if (nSeparator != wxNOT_FOUND)
+            strText = strText.Left(static_cast<size_t>(nSeparator));
+        SetRowRangeText(nRow, strText, true);
+        m_strGroupedRange[r] = strGrouped;
+        m_checkActive[r]->SetValue(entry.m_bActive[nRow] != 0);
+        m_editRange[r]->m_bGreyText = entry.m_bActive[nRow] == 0;
+        m_editRange[r]->UpdateColors();
+    }
+    const struct
+    {
+        CInputWithBackground* pField;
+        COwnerDrawCardButton* pCards;
+        wxCheckBox* pCheck;
+        const std::string& strText;
+        int bUsed;
+    } aBoard[] = {{m_editFlop, m_cardsFlop, m_checkFlop, entry.m_strFlop, entry.m_bFlopUsed},
+                  {m_editTurn, m_cardsTurn, m_checkTurn, entry.m_strTurn, entry.m_bTurnUsed},
+                  {m_editRiver, m_cardsRiver, m_checkRiver, entry.m_strRiver, entry.m_bRiverUsed},
+                  {m_editDead, m_cardsDead, m_checkDead, entry.m_strDead, entry.m_bDeadUsed}};
+    for (const auto& board : aBoard) {
+        board.pField->ChangeValue(ToWx(board.strText));
+        board.pField->m_bGreyText = board.bUsed == 0;
+        board.pField->UpdateColors();
+        board.pField->Refresh();
+        board.pField->Update();
+        wxString strCards = ToWx(board.strText);
+        strCards.Replace(" ", "");
+        board.pCards->SetCards(strCards);
+        board.pCards->Refresh();
+        board.pCheck->SetValue(board.bUsed != 0);
+    }
+    UpdateControlStates();
+    auto* pFocus = static_cast<wxWindow*>(const_cast<void*>(entry.m_pFocusedEdit));
+    if (pFocus && IsInputField(pFocus)) {
+        pFocus->SetFocus();
+        if (pFocus == m_editDead)
+            m_editDead->SetInsertionPointEnd();
+    } else {
+        FocusRow(-1);
+    }
+    g_bUndoRecording = 1;
+}
+
+// Recent input.
+
+void CBrantelDlg::AddRecentInput(int nRow, const wxString& strText)
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (m_recentInput.Add(nRow, ToUtf8(strText), pApp ? pApp->m_strRandom : std::string("random")))
+        RefillRecentInputList(nRow);
+}
+
+wxString CBrantelDlg::GetRecentInputText(int nComboId, int nIndex) const
+{
+    const int nRow = nComboId - IDC_RECENT_INPUT;
+    if (nRow < 0 || nRow >= kPlayerRows)
+        return wxString();
+    const CBrantelApp* pApp = GetBrantelApp();
+    return ToWx(m_recentInput.GetText(nRow, nIndex, pApp ? pApp->m_pIniProfile.get() : nullptr));
+}
+
+void CBrantelDlg::LoadRecentInput()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    m_recentInput.Load(pApp ? pApp->m_pIniProfile.get() : nullptr);
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        RefillRecentInputList(nRow);
+}
+
+void CBrantelDlg::SaveRecentInput()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    m_recentInput.Save(pApp ? pApp->m_pIniProfile.get() : nullptr);
+}
+
+void CBrantelDlg::RefillRecentInputList(int nRow)
+{
+    CSpezialComboBox* pCombo = m_comboRecentInput[static_cast<size_t>(nRow)];
+    const wxString strShown = pCombo->GetValue();
+    pCombo->Clear();
+    for (const std::string& strText : m_recentInput.GetList(nRow))
+        pCombo->Append(ToWx(strText));
+    pCombo->ChangeValue(strShown);
+    pCombo->Enable(pCombo->GetCount() > 0);
+}

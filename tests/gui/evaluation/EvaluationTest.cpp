@@ -1,0 +1,310 @@
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "common/Clipboard.h"
+#include "common/ui/MessageBox.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/ProgressDialog.h"
+#include "core/engine/EquityCalculation.h"
+#include "platform/base/FileIO.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+void ProcessPending()
+{
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+}
+
+// The main frame with its dialog, fresh for each test; the pointer is kept away from the buttons' menu
+// strips.
+class EvaluationTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_pApp = GetBrantelApp();
+        ASSERT_NE(m_pApp, nullptr);
+        m_pApp->m_nOnlyShorthanded = 0;
+        m_pApp->m_nEvaluationTime = 0;
+        m_pApp->m_pHistoryPool->RemoveAllEntries();
+        m_pApp->m_pUndoStack->RemoveAll();
+        m_pApp->m_pRedoStack->RemoveAll();
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel");
+        SetMainWindow(m_pFrame);
+        m_pDlg = new CBrantelDlg();
+        ASSERT_TRUE(m_pDlg->Create(m_pFrame));
+        m_pFrame->SetClientSize(m_pDlg->GetCompactRect().width, m_pDlg->GetDefaultHeight());
+        m_pDlg->SetSize(m_pFrame->GetClientSize());
+        m_pFrame->Show();
+        ProcessPending();
+        m_pDlg->ClearAll();
+        // Every test starts in enumeration mode to the river, whatever an earlier dialog saved.
+        m_pDlg->m_bEnumerateAll = 1;
+        m_pDlg->m_radioEnumerateAll->SetValue(true);
+        m_pDlg->m_nEvaluationStreet = 2;
+        m_pDlg->WarpPointer(m_pDlg->GetClientSize().x - 2, m_pDlg->GetClientSize().y - 2);
+        ProcessPending();
+    }
+
+    void TearDown() override
+    {
+        SetPopupMenuChooser(nullptr);
+        SetMainWindow(nullptr);
+        m_pFrame->Destroy();
+        ProcessPending();
+    }
+
+    // Types a range into a row as the user would (the field's change handling runs) and ticks the row.
+    void SetRow(int nRow, const char* pszText)
+    {
+        const size_t r = static_cast<size_t>(nRow);
+        m_pDlg->m_checkActive[r]->SetValue(true);
+        m_pDlg->m_editRange[r]->SetValue(pszText);
+    }
+
+    wxString EquityText(int nRow) const
+    {
+        return m_pDlg->m_editEquity[static_cast<size_t>(nRow)]->GetValue();
+    }
+
+    // Runs fn inside the first progress report of the next calculation (the progress window empties the
+    // event queue there).
+    void DuringRun(std::function<void()> fn) { m_pDlg->CallAfter(std::move(fn)); }
+
+    // Boxes are recorded and answered, never waited for.
+    CMessageBoxRecorder m_boxes;
+    CBrantelApp* m_pApp = nullptr;
+    wxFrame* m_pFrame = nullptr;
+    CBrantelDlg* m_pDlg = nullptr;
+};
+
+TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
+{
+    SetRow(0, "AA");
+    SetRow(1, "KK");
+    ProcessPending();
+    ASSERT_TRUE(m_pDlg->m_btnEvaluate->IsEnabled());
+
+    wxRect rcProgress;
+    bool bProgressSeen = false;
+    DuringRun([&] {
+        if (CProgressDialog* pProgress = m_pDlg->m_pProgressDialog) {
+            bProgressSeen = pProgress->IsWindow();
+            if (bProgressSeen)
+                rcProgress = pProgress->GetWindow()->GetScreenRect();
+        }
+    });
+    m_pDlg->Evaluate();
+    ProcessPending();
+    EXPECT_EQ(m_boxes.GetBoxes().size(), 0u) << m_boxes.GetLastText();
+
+    // The engine's own answer for the same input.
+    EquityRanges ranges;
+    ranges[0] = "AA";
+    ranges[1] = "KK";
+    double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
+    ASSERT_EQ(CalculateEquity(ranges, "", 0, adEquity, adWin, adTie, nullptr, nullptr, 2, nullptr), 0);
+    EXPECT_GT(adEquity[0], 80.0);
+    EXPECT_EQ(EquityText(0), ToWx(FormatEquityText(adEquity[0])));
+    EXPECT_EQ(EquityText(1), ToWx(FormatEquityText(adEquity[1])));
+    EXPECT_EQ(EquityText(2), "");
+
+    // The progress window sat with its bottom-right corner at the evaluate button's bottom-left corner.
+    EXPECT_TRUE(bProgressSeen);
+    if (bProgressSeen) {
+        const wxRect rcButton = m_pDlg->m_btnEvaluate->GetScreenRect();
+        EXPECT_NEAR(rcProgress.GetRight() + 1, rcButton.GetLeft(), 1);
+        EXPECT_NEAR(rcProgress.GetBottom(), rcButton.GetBottom(), 1);
+    }
+
+    EXPECT_NE(m_pDlg->m_strResultHtml.Find(wxString("<font color=red style=b>&nbsp;") +
+                                           ToWx(FormatEquityText(adEquity[0])) + "</font>"),
+              wxNOT_FOUND);
+    EXPECT_TRUE(m_pDlg->m_btnCopy->IsEnabled());
+
+    // History: one entry at the top, saved.
+    ASSERT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
+    const CHistoryPoolEntry* pEntry = m_pApp->m_pHistoryPool->GetAt(0);
+    EXPECT_EQ(pEntry->m_strRange[0], "AA");
+    EXPECT_EQ(pEntry->m_strRange[1], "KK");
+    EXPECT_DOUBLE_EQ(pEntry->m_dEquity[0], adEquity[0]);
+    std::string strHistory;
+    EXPECT_TRUE(ReadFileBytes(CHistoryPool::GetFilePath(), strHistory));
+    EXPECT_EQ(strHistory.rfind("[Global]\r\nScenarioEWT0=", 0), 0u);
+
+    // Recent inputs of the two rows.
+    EXPECT_EQ(m_pDlg->GetRecentInputText(IDC_RECENT_INPUT, 0), "AA");
+    EXPECT_EQ(m_pDlg->GetRecentInputText(IDC_RECENT_INPUT + 1, 0), "KK");
+
+    // Copy (text).
+    m_pDlg->m_nClipboardFormat = 0;
+    m_pDlg->CopyResults();
+    const std::string strExpected = m_pApp->m_strWebSiteURL + "\r\n\tEquity\tWin\tTie\r\nUTG\t" +
+                                    FormatEquityText(adEquity[0]) + "\t" + FormatEquityText(adWin[0]) + "\t" +
+                                    FormatEquityText(adTie[0]) + "\t{ AA }\r\nUTG+1\t" +
+                                    FormatEquityText(adEquity[1]) + "\t" + FormatEquityText(adWin[1]) + "\t" +
+                                    FormatEquityText(adTie[1]) + "\t{ KK }\r\n";
+    EXPECT_EQ(GetClipboardText(), strExpected);
+}
+
+TEST_F(EvaluationTest, HandsSharingACardAreMarkedAndCannotBeEvaluated)
+{
+    SetRow(0, "AhKd");
+    SetRow(1, "AhQc");
+    ProcessPending();
+    EXPECT_TRUE(m_pDlg->m_editRange[0]->m_bMarkInvalid);
+    EXPECT_TRUE(m_pDlg->m_editRange[1]->m_bMarkInvalid);
+    EXPECT_FALSE(m_pDlg->m_btnEvaluate->IsEnabled());
+    m_pDlg->Evaluate();
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
+
+    // Changing one hand removes both marks.
+    m_pDlg->m_editRange[1]->SetValue("AsQc");
+    ProcessPending();
+    EXPECT_FALSE(m_pDlg->m_editRange[0]->m_bMarkInvalid);
+    EXPECT_FALSE(m_pDlg->m_editRange[1]->m_bMarkInvalid);
+    EXPECT_TRUE(m_pDlg->m_btnEvaluate->IsEnabled());
+}
+
+TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
+{
+    SetRow(0, "AA");
+    SetRow(1, "KK");
+    SetRow(2, "QQ");
+    m_pDlg->m_checkFolded[2]->SetValue(true);
+    m_pDlg->m_bEnumerateAll = 1;
+    m_pDlg->m_radioEnumerateAll->SetValue(true);
+    m_pApp->m_nEvaluationTime = 1;
+    m_pDlg->Evaluate();
+    ProcessPending();
+    ASSERT_EQ(m_boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(m_boxes.GetLastText(),
+              "The calculation with included folded ranges only can be performed by monte "
+              "carlo.\nBrantel automatically switch the calculation mode to monte carlo.");
+    EXPECT_EQ(m_pDlg->m_bEnumerateAll, 0);
+    EXPECT_TRUE(m_pDlg->m_radioMonteCarlo->GetValue());
+    // A Monte Carlo run stopped by the time limit counts as done.
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
+    EXPECT_TRUE(EquityText(0).EndsWith("%"));
+}
+
+TEST_F(EvaluationTest, ImpossibleInputShowsTheMessageAndRecordsNothing)
+{
+    // Three players who each need two aces: no deal exists.
+    SetRow(0, "AA");
+    SetRow(1, "AA");
+    SetRow(2, "AA");
+    m_pDlg->Evaluate();
+    ProcessPending();
+    ASSERT_EQ(m_boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(m_boxes.GetLastText(),
+              "Could not compute any results. Simulation is either impossible or impractical to complete.");
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
+}
+
+TEST_F(EvaluationTest, StopDuringAnEnumerationAddsNoHistoryEntry)
+{
+    SetRow(0, "AA,KK,QQ,AKs");
+    SetRow(1, "random");
+    SetRow(2, "random");
+    SetRow(3, "random");
+    bool bStopped = false;
+    DuringRun([&] {
+        if (m_pDlg->m_pProgressDialog) {
+            m_pDlg->m_pProgressDialog->m_bCancelRequested = true;
+            bStopped = true;
+        }
+    });
+    m_pDlg->Evaluate();
+    ProcessPending();
+    ASSERT_TRUE(bStopped);
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
+    EXPECT_EQ(m_pDlg->m_pProgressDialog, nullptr);
+}
+
+TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
+{
+    SetRow(0, "AA");
+    SetRow(1, "KK");
+    ProcessPending();
+    wxString strMenu;
+    SetPopupMenuChooser([&](wxWindow*, wxMenu& menu, const wxPoint&) {
+        for (const wxMenuItem* pItem : menu.GetMenuItems())
+            strMenu += pItem->GetItemLabel() + "|";
+        // The pointer leaves the strip for the menu.
+        m_pDlg->WarpPointer(m_pDlg->GetClientSize().x - 2, m_pDlg->GetClientSize().y - 2);
+        return int(ID_EVALUATE_TO_FLOP);
+    });
+    m_pDlg->m_btnEvaluate->WarpPointer(3, m_pDlg->m_btnEvaluate->GetSize().y / 2);
+    ProcessPending();
+    m_pDlg->Evaluate();
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0); // the menu came instead of a calculation
+    ProcessPending();
+    EXPECT_EQ(strMenu,
+              "Evaluate only to &flop|Evaluate only to &turn|&Standard all-in evaluation (to river)|");
+    EXPECT_EQ(m_pDlg->m_nEvaluationStreet, 0);
+    EXPECT_EQ(m_pDlg->m_btnEvaluate->GetLabel(), "Eval&uate\n(only to flop)");
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
+    m_pDlg->m_nEvaluationStreet = 2;
+}
+
+TEST_F(EvaluationTest, UndoAndRedoOfARowText)
+{
+    SetRow(0, "AA");
+    SetRow(0, "KK");
+    m_pDlg->Undo();
+    EXPECT_EQ(m_pDlg->m_editRange[0]->GetValue(), "AA");
+    EXPECT_TRUE(m_pDlg->CanRedo());
+    m_pDlg->Redo();
+    EXPECT_EQ(m_pDlg->m_editRange[0]->GetValue(), "KK");
+}
+
+// Writes the frame after an evaluation to the PNG file named by BRANTEL_EVALUATION_SCREENSHOT.
+TEST_F(EvaluationTest, Screenshot)
+{
+    const char* pszPath = std::getenv("BRANTEL_EVALUATION_SCREENSHOT");
+    if (!pszPath)
+        GTEST_SKIP() << "set BRANTEL_EVALUATION_SCREENSHOT to a PNG path";
+    if (!m_pDlg->IsResultsShown())
+        m_pDlg->OnResults();
+    SetRow(0, "AA");
+    SetRow(1, "KK");
+    SetRow(2, "AKs");
+    m_pDlg->m_editFlop->SetValue("Ah7c2d");
+    m_pDlg->m_checkFlop->SetValue(true);
+    ProcessPending();
+    m_pDlg->Evaluate();
+    for (int i = 0; i < 20; ++i) {
+        ProcessPending();
+        wxMilliSleep(20);
+    }
+    wxClientDC dcWindow(m_pFrame);
+    const wxSize size = m_pFrame->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dcMemory(bitmap);
+    dcMemory.Blit(0, 0, size.x, size.y, &dcWindow, 0, 0);
+    dcMemory.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(pszPath, wxBITMAP_TYPE_PNG));
+}
+
+} // namespace
