@@ -1,6 +1,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
 #include "app/MainBitmaps.h"
 #include "common/ui/BrowserHtmlWindow.h"
@@ -12,6 +13,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/SpezialComboBox.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/bmpbuttn.h>
@@ -228,9 +230,12 @@ void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus
         FocusRow(nRow);
     // The typing rules of the field (shortcut keys, paste conversion, card guard) leave a text the program
     // sets alone.
+    const wxString strOld = m_editRange[static_cast<size_t>(nRow)]->GetValue();
     m_bRowEditGuard = true;
     m_editRange[static_cast<size_t>(nRow)]->SetValue(strText);
     m_bRowEditGuard = false;
+    if (strText != strOld && g_bReevaluateRequests)
+        PostPrivateMessage(this, WM_REEVALUATE);
 }
 
 void CBrantelDlg::ResetGroupedRange(int nRow)

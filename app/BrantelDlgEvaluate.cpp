@@ -24,6 +24,7 @@
 
 int g_bUndoRecording = 1;
 int g_bUpdatingControls = 0;
+int g_bReevaluateRequests = 1;
 
 namespace {
 

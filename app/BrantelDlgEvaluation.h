@@ -26,6 +26,8 @@ constexpr int kMonteCarloTrials = 1431655000;
 // Program-wide flags of the main dialog against re-entry through notifications.
 // 1 while snapshots are recorded; 0 while one is being restored.
 extern int g_bUndoRecording;
+// 1 while the row-text setter may ask for a re-evaluation (WM_REEVALUATE) after a changed text.
+extern int g_bReevaluateRequests;
 // 1 while the control refresh runs.
 extern int g_bUpdatingControls;
 

@@ -106,7 +106,7 @@ void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
     menu.Append(ID_EDIT_SELECT_ALL, "Select &all");
     menu.Enable(ID_EDIT_CUT, CanCopy());
     menu.Enable(ID_EDIT_COPY, CanCopy());
-    menu.Enable(ID_COPY_WITH_WEIGHTS, false);
+    menu.Enable(ID_COPY_WITH_WEIGHTS, CanCopyWithWeights());
     menu.Enable(ID_EDIT_PASTE, CanPaste());
     menu.Enable(ID_EDIT_SELECT_ALL, CanSelectAll());
     menu.Bind(wxEVT_MENU, &CBrantelDlg::OnEditMenu, this);
@@ -126,6 +126,9 @@ void CBrantelDlg::OnEditMenu(wxCommandEvent& event)
         break;
     case ID_EDIT_PASTE:
         OnPaste();
+        break;
+    case ID_COPY_WITH_WEIGHTS:
+        CopyWithWeights();
         break;
     case ID_EDIT_SELECT_ALL:
         OnSelectAll();

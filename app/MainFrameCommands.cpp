@@ -266,6 +266,14 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         if (pDlg)
             pDlg->OnSelectAll();
         break;
+    case ID_EDIT_UNDO:
+        if (pDlg)
+            pDlg->Undo();
+        break;
+    case ID_EDIT_REDO:
+        if (pDlg)
+            pDlg->Redo();
+        break;
     case ID_SHORTHANDED:
         OnToggleShorthanded();
         break;
@@ -322,6 +330,12 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
         return;
     case ID_EDIT_SELECT_ALL:
         event.Enable(pDlg && pDlg->CanSelectAll());
+        return;
+    case ID_EDIT_UNDO:
+        event.Enable(pDlg && pDlg->CanUndo());
+        return;
+    case ID_EDIT_REDO:
+        event.Enable(pDlg && pDlg->CanRedo());
         return;
     case ID_SHORTHANDED:
         event.Check(pApp && pApp->m_nOnlyShorthanded != 0);

@@ -279,6 +279,40 @@ TEST_F(EvaluationTest, UndoAndRedoOfARowText)
     EXPECT_EQ(m_pDlg->m_editRange[0]->GetValue(), "KK");
 }
 
+TEST_F(EvaluationTest, ChangedRowTextsReevaluateWhenTheSettingSaysSo)
+{
+    m_pApp->m_nReEvalIfRangeChanged = 1;
+    m_pDlg->SetRowRangeText(0, "AA", false);
+    m_pDlg->SetRowRangeText(1, "KK", false);
+    ProcessPending();
+    m_pApp->m_nReEvalIfRangeChanged = 0;
+    ASSERT_GE(m_pApp->m_pHistoryPool->GetSize(), 1);
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetAt(0)->m_strRange[1], "KK");
+    EXPECT_TRUE(EquityText(1).EndsWith("%"));
+
+    // Setting the same text again asks for nothing.
+    m_pApp->m_pHistoryPool->RemoveAllEntries();
+    m_pApp->m_nReEvalIfRangeChanged = 1;
+    m_pDlg->SetRowRangeText(1, "KK", false);
+    ProcessPending();
+    m_pApp->m_nReEvalIfRangeChanged = 0;
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
+}
+
+TEST_F(EvaluationTest, CopyWithWeightsWritesBracketNotation)
+{
+    CInputWithBackground* pField = m_pDlg->m_editRange[0];
+    pField->SetFocus();
+    pField->ChangeValue("50:AA,KK,30:QQ");
+    pField->SetSelection(0, pField->GetLastPosition());
+    ProcessPending();
+    ASSERT_TRUE(m_pDlg->CanCopyWithWeights());
+    m_pDlg->CopyWithWeights();
+    EXPECT_EQ(GetClipboardText(), "[50]AA,KK[/50],[30]QQ[/30]");
+    pField->SetSelection(3, 5); // "AA": no weight label
+    EXPECT_FALSE(m_pDlg->CanCopyWithWeights());
+}
+
 // Writes the frame after an evaluation to the PNG file named by BRANTEL_EVALUATION_SCREENSHOT.
 TEST_F(EvaluationTest, Screenshot)
 {

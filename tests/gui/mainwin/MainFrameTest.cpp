@@ -217,6 +217,8 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
         {ID_SETTINGS, false},      {ID_EV_CALCULATION, false},     {ID_EDIT_UNDO, false},
         {ID_BOARD_MANAGER, false},
     };
+    // Undo is enabled only while there is something to undo.
+    App().m_pUndoStack->RemoveAll();
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nId);
         wxUpdateUIEvent update(c.nId);
