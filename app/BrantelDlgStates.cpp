@@ -61,6 +61,11 @@ void CBrantelDlg::InstallEvaluation()
         if (event.GetEventObject() == this)
             SaveRecentInput();
     });
+    // Only formats with texts are offered; a saved number of another one falls back to plain text.
+    if (!IsClipboardFormatOffered(m_nClipboardFormat)) {
+        m_nClipboardFormat = kClipboardText;
+        UpdateCopyCaption();
+    }
     LoadRecentInput();
     UpdateControlStates();
 }

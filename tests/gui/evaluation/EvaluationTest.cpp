@@ -69,8 +69,17 @@ class EvaluationTest : public ::testing::Test
     void TearDown() override
     {
         SetPopupMenuChooser(nullptr);
+        DestroyFrame();
+    }
+
+    void DestroyFrame()
+    {
+        if (!m_pFrame)
+            return;
         SetMainWindow(nullptr);
         m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        m_pDlg = nullptr;
         ProcessPending();
     }
 
@@ -311,6 +320,21 @@ TEST_F(EvaluationTest, CopyWithWeightsWritesBracketNotation)
     EXPECT_EQ(GetClipboardText(), "[50]AA,KK[/50],[30]QQ[/30]");
     pField->SetSelection(3, 5); // "AA": no weight label
     EXPECT_FALSE(m_pDlg->CanCopyWithWeights());
+}
+
+TEST_F(EvaluationTest, RecentInputsAreSavedWhenTheDialogGoes)
+{
+    SetRow(0, "AA");
+    SetRow(1, "KK");
+    m_pDlg->Evaluate();
+    SetRow(1, "QQ");
+    m_pDlg->Evaluate();
+    DestroyFrame();
+    std::string strFile;
+    ASSERT_TRUE(ReadFileBytes(CRecentInput::GetFilePath(), strFile));
+    // Earlier tests of this run left entries of their own below the newest ones.
+    EXPECT_EQ(strFile.rfind("Combo0Text0=AA\r\n", 0), 0u) << strFile;
+    EXPECT_NE(strFile.find("Combo1Text0=QQ\r\nCombo1Text1=KK\r\n"), std::string::npos) << strFile;
 }
 
 // Writes the frame after an evaluation to the PNG file named by BRANTEL_EVALUATION_SCREENSHOT.
