@@ -2,6 +2,7 @@
 // roles the rows took, and the ranges of PreflopShortcuts.ini it puts into the row.
 #include "app/BrantelDlg.h"
 
+#include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
@@ -68,7 +69,14 @@ void CBrantelDlg::OpenPreflopMenu(int nRow)
         return;
     m_roles.m_nActionRow = nRow;
     const std::unique_ptr<wxMenu> pMenu = CreatePreflopMenu();
-    PopupMenu(pMenu.get(), m_editRange[static_cast<size_t>(nRow)]->GetPosition());
+    const int nChosen =
+        ChoosePopupMenuCommand(this, *pMenu, m_editRange[static_cast<size_t>(nRow)]->GetPosition());
+    // Window ids of commands are the program's numbers less 30000.
+    const int nCommand = nChosen - CommandId(0);
+    if (nChosen != wxID_NONE && IsPreflopCommand(nCommand) && IsPreflopCommandEnabled(nCommand)) {
+        m_roles.TakeRole(nCommand);
+        ApplyPreflopShortcut(nCommand);
+    }
 }
 
 void CBrantelDlg::OnPreflopCommand(wxCommandEvent& event)

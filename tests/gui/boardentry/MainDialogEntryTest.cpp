@@ -1,5 +1,6 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
+#include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
@@ -401,6 +402,28 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
         EXPECT_TRUE(pAfter->IsEnabled(CommandId(ID_PREFLOP_CAP)));
         EXPECT_FALSE(pAfter->IsEnabled(CommandId(ID_PREFLOP_THREE_BET)));
     }
+}
+
+TEST_F(CMainDialogEntryTest, PreflopButtonOpensTheMenuAtTheRowsRangeField)
+{
+    Type(m_pDialog->m_editRange[2], "QQ+"); // UTG+2 raises first
+    ASSERT_EQ(m_pDialog->m_roles.m_nRaiserRow, 2);
+    wxPoint ptMenu;
+    bool bOpenRaise = true;
+    bool bThreeBet = false;
+    SetPopupMenuChooser([&](wxWindow*, wxMenu& menu, const wxPoint& pos) {
+        ptMenu = pos;
+        bOpenRaise = menu.IsEnabled(CommandId(ID_PREFLOP_OPEN_RAISE));
+        bThreeBet = menu.IsEnabled(CommandId(ID_PREFLOP_THREE_BET));
+        return CommandId(ID_PREFLOP_THREE_BET);
+    });
+    ClickButton(IDC_PREFLOP_ACTION + 6);
+    SetPopupMenuChooser(nullptr);
+    EXPECT_EQ(ptMenu, m_pDialog->m_editRange[6]->GetPosition());
+    EXPECT_FALSE(bOpenRaise);
+    EXPECT_TRUE(bThreeBet);
+    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
+    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), ToWx(ReadPreflopShortcut({"Global", "3BetVsUTG+2"})));
 }
 
 TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
