@@ -142,7 +142,7 @@ class CBrantelDlg : public wxPanel
     // The control with the id (a window below the dialog), null when none.
     wxWindow* GetControl(int nId) const;
 
-    // Members (spec names; the controls are owned by the window tree).
+    // Members (the controls are owned by the window tree).
     int m_bEnumerateAll = 1;
     int m_nEvaluationStreet = 2;
     int m_nClipboardFormat = 0;

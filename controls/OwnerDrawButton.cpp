@@ -65,13 +65,13 @@ const wxFont& GetMatrixFont(int nIndex)
 {
     if (nIndex < 0 || nIndex > 9)
         nIndex = 5;
-    const MatrixFontSpec& spec = s_aMatrixFonts[nIndex];
+    const MatrixFontSpec& font = s_aMatrixFonts[nIndex];
     LogFont logFont;
-    logFont.lfHeight = -spec.nHeight;
-    logFont.lfWeight = spec.nWeight;
-    logFont.lfQuality = spec.nQuality;
+    logFont.lfHeight = -font.nHeight;
+    logFont.lfWeight = font.nWeight;
+    logFont.lfQuality = font.nQuality;
     logFont.lfPitchAndFamily = VARIABLE_PITCH;
-    logFont.SetFaceName(spec.pszFace);
+    logFont.SetFaceName(font.pszFace);
     return *GetDefaultFontContainer().GetFont(logFont);
 }
 

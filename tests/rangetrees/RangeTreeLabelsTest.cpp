@@ -127,8 +127,9 @@ TEST(RangeTreeLabelsTest, OddRecordsAreReadWithoutHarm)
         SCOPED_TRACE(c.pszName);
         const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.strText, 1);
         ASSERT_EQ(info.entries.size(), c.nEntries);
-        if (c.nEntries)
+        if (c.nEntries) {
             EXPECT_EQ(info.entries[0].nParent, c.nFirstParent);
+        }
     }
 }
 
