@@ -4,45 +4,26 @@
 // objects as in the program. Needs a display (xvfb-run in CI).
 #include "app/BrantelApp.h"
 #include "common/ui/MessageBox.h"
-#include "tests/support/TestEnvironment.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/GuiTestApp.h"
 
 #include <cstdio>
 
 namespace {
 
-class CBrantelTestApp : public CBrantelApp
+class CBrantelTestApp : public CGuiTestApp<CBrantelApp>
 {
-  public:
-    bool OnInit() override
+  protected:
+    bool PrepareForTests() override
     {
-        SetExitOnFrameDelete(false);
-        {
-            // A box shown during start-up (a missing program file) is recorded and answered, not waited for.
-            CMessageBoxRecorder recorder;
-            if (!StartApplication()) {
-                for (const MessageBoxRequest& box : recorder.GetBoxes())
-                    std::fprintf(stderr, "start-up message: %s\n", box.strText.utf8_str().data());
-                std::fprintf(stderr, "the application object did not start\n");
-                return false;
-            }
-        }
-        CallAfter([this] {
-            m_nResult = RUN_ALL_TESTS();
-            ExitMainLoop();
-        });
-        return true;
+        // A box shown during start-up (a missing program file) is recorded and answered, not waited for.
+        CMessageBoxRecorder recorder;
+        if (StartApplication())
+            return true;
+        for (const MessageBoxRequest& box : recorder.GetBoxes())
+            std::fprintf(stderr, "start-up message: %s\n", box.strText.utf8_str().data());
+        std::fprintf(stderr, "the application object did not start\n");
+        return false;
     }
-
-    int OnRun() override
-    {
-        CBrantelApp::OnRun();
-        return m_nResult;
-    }
-
-  private:
-    int m_nResult = 1;
 };
 
 } // namespace
@@ -51,9 +32,5 @@ wxIMPLEMENT_APP_NO_MAIN(CBrantelTestApp);
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    CTestEnvironment::Install();
-    const int nResult = wxEntry(argc, argv);
-    CTestEnvironment::Remove();
-    return nResult;
+    return RunGuiTests(argc, argv);
 }

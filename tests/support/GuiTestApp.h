@@ -1,0 +1,48 @@
+#pragma once
+
+// The test entry shared by the window test executables: the tests run inside the event loop of an
+// application of class TApp, so real dialogs, modal loops, timers and posted events work as in the program.
+#include "tests/support/TestEnvironment.h"
+
+#include <wx/app.h>
+
+#include <gtest/gtest.h>
+
+template <class TApp> class CGuiTestApp : public TApp
+{
+  public:
+    bool OnInit() override
+    {
+        this->SetExitOnFrameDelete(false);
+        if (!PrepareForTests())
+            return false;
+        this->CallAfter([this] {
+            m_nResult = RUN_ALL_TESTS();
+            this->ExitMainLoop();
+        });
+        return true;
+    }
+
+    int OnRun() override
+    {
+        TApp::OnRun();
+        return m_nResult;
+    }
+
+  protected:
+    // Start-up work before the tests run; false ends the program with a failure.
+    virtual bool PrepareForTests() { return true; }
+
+  private:
+    int m_nResult = 1;
+};
+
+// main() of a window test executable whose application class was declared with wxIMPLEMENT_APP_NO_MAIN.
+inline int RunGuiTests(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment::Install();
+    const int nResult = wxEntry(argc, argv);
+    CTestEnvironment::Remove();
+    return nResult;
+}
