@@ -4,6 +4,7 @@
 #include "app/MainBitmaps.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/NameInputDialog.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
@@ -13,7 +14,6 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/textdlg.h>
 #include <wx/vlbox.h>
 
 namespace {
@@ -200,9 +200,11 @@ void CForbiddenDialog::OnSelect(wxCommandEvent&)
 
 void CForbiddenDialog::OnAdd(wxCommandEvent&)
 {
-    wxTextEntryDialog prompt(this, "Process:", "Please enter the name of the process");
-    if (prompt.ShowModal() == wxID_OK)
-        AddName(prompt.GetValue());
+    CNameInputDialog prompt(this);
+    prompt.m_strCaption = "Please enter the name of the process";
+    prompt.m_strPrompt = "Process:";
+    if (prompt.DoModal() == IDOK)
+        AddName(prompt.m_strName);
 }
 
 void CForbiddenDialog::AddName(const wxString& strName)
