@@ -41,7 +41,7 @@ bool ListPlayers(const EquityRanges& ranges, int nFirst, int nCount, CardMask kn
 {
     lists.clear();
     for (int i = nFirst; i < nFirst + nCount; ++i) {
-        lists.push_back(ListDealableCombos(ranges[i], known, g_strEngineKeyword));
+        lists.push_back(ListDealableCombos(ranges[i], known, GetEquityEngine().GetKeyword()));
         if (lists.back().empty())
             return false;
     }
@@ -225,7 +225,7 @@ int MonteCarloGroupEquities(const EquityRanges& playerRanges, int nOtherPlayers,
     std::vector<DealableComboList> groups;
     bool bAnyGroup = false;
     for (const std::string& strGroup : groupRanges) {
-        groups.push_back(ListDealableCombos(strGroup, known, g_strEngineKeyword));
+        groups.push_back(ListDealableCombos(strGroup, known, GetEquityEngine().GetKeyword()));
         bAnyGroup = bAnyGroup || !groups.back().empty();
     }
     if (!bAnyGroup)

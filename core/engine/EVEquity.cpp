@@ -164,7 +164,7 @@ int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes
             bool bDealable = SamplerHasRoom(board, nSeats, nToCome);
             for (int j = 0; j < nSeats; ++j) {
                 EVSeatResult& seat = pRecord->aSeats[pRecord->anSeatsInPlay[j]];
-                seat.combos = ListDealableCombos(seat.strRange, board, g_strEngineKeyword);
+                seat.combos = ListDealableCombos(seat.strRange, board, GetEquityEngine().GetKeyword());
                 trial.apLists[j] = &seat.combos;
                 bDealable = bDealable && !seat.combos.empty();
             }

@@ -29,7 +29,7 @@ int ValidateEquityInput(const EquityRanges& ranges, const std::string& strBoard,
     // The single combination of each player that holds exactly one (empty mask otherwise).
     std::vector<CardMask> singles(nPlayers);
     for (int i = 0; i < nPlayers; ++i) {
-        const std::vector<RangeCombo> combos = ListRangeCombos(ranges[i], g_strEngineKeyword);
+        const std::vector<RangeCombo> combos = ListRangeCombos(ranges[i], GetEquityEngine().GetKeyword());
         if (combos.size() == 1)
             singles[i] = g_aCardMasks[combos[0].nCard1] | g_aCardMasks[combos[0].nCard2];
     }
@@ -49,7 +49,7 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
                     double* pWin, double* pTie, void* pContext, EquityProgressCallback pCallback, int nStreet,
                     const int* pFolded)
 {
-    if (!g_bEngineReady)
+    if (!GetEquityEngine().IsReady())
         return -3;
     if (pCallback)
         pCallback(pContext, 1, 0.0, nullptr);
@@ -59,10 +59,6 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
     const int nPlayers = CountEquityPlayers(ranges);
     for (int i = 0; i < nPlayers; ++i)
         pEquity[i] = pWin[i] = pTie[i] = 0.0;
-
-    g_pCurrentEquity = pEquity;
-    g_pCurrentCallback = pCallback;
-    g_pCurrentContext = pContext;
 
     std::string strBoard;
     std::string strDead;
@@ -96,10 +92,5 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
     if (nResult == -9)
         for (int i = 0; i < nPlayers; ++i)
             pEquity[i] = pWin[i] = pTie[i] = 0.0;
-
-    // The caller's array and callback are valid only during the call.
-    g_pCurrentEquity = nullptr;
-    g_pCurrentCallback = nullptr;
-    g_pCurrentContext = nullptr;
     return nResult;
 }

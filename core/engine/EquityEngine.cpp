@@ -5,50 +5,79 @@
 #include "core/lut/LutTables.h"
 
 #include <algorithm>
-#include <thread>
+#include <sched.h>
 
-int g_bEngineReady = 0;
-int g_nProcessorCount = 1;
-std::string g_strEngineKeyword;
-CPreflopEquities* g_pPreflopEquities = nullptr;
-int g_nEvalCards = 7;
-uint32_t* g_pLutRanks = nullptr;
-uint32_t* g_pLutSuitsEvals = nullptr;
+CEquityEngine::CEquityEngine() = default;
 
-double* g_pCurrentEquity = nullptr;
-EquityProgressCallback g_pCurrentCallback = nullptr;
-void* g_pCurrentContext = nullptr;
+CEquityEngine::~CEquityEngine()
+{
+    Shutdown();
+}
+
+int CEquityEngine::Start(const std::string& strKeyword)
+{
+    InitHandEvaluator();
+    m_pPreflopEquities = std::make_unique<CPreflopEquities>();
+    m_nProcessorCount = CountAvailableProcessors();
+    m_strKeyword = strKeyword;
+    if (!m_pLutRanks) {
+        m_pLutRanks = AllocLutRanks();
+        BuildLutRanks(m_pLutRanks);
+    }
+    if (!m_pLutSuitsEvals) {
+        m_pLutSuitsEvals = AllocLutSuitsEvals();
+        BuildLutSuitsEvals(m_pLutSuitsEvals);
+    }
+    m_bReady = true;
+    return 0;
+}
+
+void CEquityEngine::Shutdown()
+{
+    m_bReady = false;
+    m_pPreflopEquities.reset();
+    FreeLut(m_pLutSuitsEvals);
+    m_pLutSuitsEvals = nullptr;
+    FreeLut(m_pLutRanks);
+    m_pLutRanks = nullptr;
+}
+
+int CEquityEngine::GetPartCount() const
+{
+    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount - 1);
+}
+
+CEquityEngine& GetEquityEngine()
+{
+    static CEquityEngine s_engine;
+    return s_engine;
+}
 
 int InitEquityEngine(const std::string& strKeyword)
 {
-    InitHandEvaluator();
-    delete g_pPreflopEquities;
-    g_pPreflopEquities = new CPreflopEquities();
-    g_nProcessorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    g_strEngineKeyword = strKeyword;
-    if (!g_pLutRanks) {
-        g_pLutRanks = AllocLutRanks();
-        BuildLutRanks(g_pLutRanks);
-    }
-    if (!g_pLutSuitsEvals) {
-        g_pLutSuitsEvals = AllocLutSuitsEvals();
-        BuildLutSuitsEvals(g_pLutSuitsEvals);
-    }
-    g_bEngineReady = 1;
-    return 0;
+    return GetEquityEngine().Start(strKeyword);
 }
 
 void ShutdownEquityEngine()
 {
-    delete g_pPreflopEquities;
-    g_pPreflopEquities = nullptr;
-    FreeLut(g_pLutSuitsEvals);
-    g_pLutSuitsEvals = nullptr;
-    FreeLut(g_pLutRanks);
-    g_pLutRanks = nullptr;
+    GetEquityEngine().Shutdown();
 }
 
 int GetEquityPartCount()
 {
-    return std::max(1, g_nProcessorCount - 1);
+    return GetEquityEngine().GetPartCount();
+}
+
+void SetEquityPartCount(int nParts)
+{
+    GetEquityEngine().SetPartCount(nParts);
+}
+
+int CountAvailableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
 }

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-// The equity engine: free functions over one process-wide state, started once by InitEquityEngine and
-// released once by ShutdownEquityEngine. One calculation at a time; callers guard against re-entry.
+// The equity engine: free functions over one process-wide engine object, started once by InitEquityEngine
+// and released once by ShutdownEquityEngine. One calculation at a time; callers guard against re-entry.
+// Everything a calculation needs of its caller (result arrays, callback, context, street) travels as
+// arguments; the engine object holds only what lives from start-up to shutdown.
 //
 // Return codes of every engine routine: 0 results written (also after a stop requested by the progress
 // callback), -3 engine not ready, -4 a result array missing, -9 input unusable or no deal possible (the
@@ -34,31 +37,65 @@ using EquityRanges = std::array<std::string, kMaxEquityPlayers>;
 // - (context, 0, 100.0, equities): the last call of an exact routine; its return value is ignored.
 using EquityProgressCallback = int (*)(void* pContext, int nFlag, double dValue, double* pData);
 
-// Process-wide engine state.
-extern int g_bEngineReady;                   // 1 after InitEquityEngine, never cleared
-extern int g_nProcessorCount;                // processors of the machine, at least 1
-extern std::string g_strEngineKeyword;       // the all-hands keyword given to InitEquityEngine
-extern CPreflopEquities* g_pPreflopEquities; // owned; null before start-up and after shutdown
-extern int g_nEvalCards; // cards per evaluated hand in the heads-up enumeration: 7, 6 or 5
-// The lookup-table evaluator's "LUT Ranks" and "LUT Suits Evals" blocks (core/lut/LutTables.h), owned;
-// null before start-up and after shutdown. The flush cache of the second is rewritten by every showdown
-// evaluation of the preflop multiway enumeration.
-extern uint32_t* g_pLutRanks;
-extern uint32_t* g_pLutSuitsEvals;
+// The engine's state from start-up to shutdown: the precomputed preflop tables, the lookup-table
+// evaluator's blocks, the all-hands keyword and the processor count. Read-only while calculations run;
+// worker threads read the tables and copy the "LUT Suits Evals" block for a flush cache of their own.
+class CEquityEngine
+{
+  public:
+    CEquityEngine();
+    ~CEquityEngine();
+    CEquityEngine(const CEquityEngine&) = delete;
+    CEquityEngine& operator=(const CEquityEngine&) = delete;
 
-// The current calculation: the caller's equity array, callback and context, kept by CalculateEquity for
-// the routines that report interim equities.
-extern double* g_pCurrentEquity;
-extern EquityProgressCallback g_pCurrentCallback;
-extern void* g_pCurrentContext;
+    // Reads the precomputed preflop tables from the program folder (a missing file leaves its street
+    // without entries), counts the processors this process may run on, keeps the keyword and builds the
+    // evaluator tables (once: a second start keeps them). Returns 0.
+    int Start(const std::string& strKeyword);
+    // Releases the tables and clears the ready flag: calculations answer -3 until the next start.
+    void Shutdown();
 
-// Builds the engine state: reads the precomputed preflop tables from the program folder (a missing file
-// leaves its street without entries), counts the processors, keeps the keyword and builds the evaluator
-// tables. Returns 0. Call once before the first calculation, on the user-interface thread.
+    bool IsReady() const { return m_bReady; }
+    const std::string& GetKeyword() const { return m_strKeyword; }
+    // Null before start-up and after shutdown.
+    const CPreflopEquities* GetPreflopEquities() const { return m_pPreflopEquities.get(); }
+    // The "LUT Ranks" and "LUT Suits Evals" blocks (core/lut/LutTables.h); null before start-up and after
+    // shutdown. The second block's flush cache is rewritten by every showdown evaluation, so an evaluation
+    // works on a copy of its own.
+    const uint32_t* GetLutRanks() const { return m_pLutRanks; }
+    const uint32_t* GetLutSuitsEvals() const { return m_pLutSuitsEvals; }
+
+    // Processors in this process's CPU affinity, at least 1.
+    int GetProcessorCount() const { return m_nProcessorCount; }
+    // Parts a parallel calculation is cut into: the count set by SetPartCount, else processors - 1, at
+    // least 1. Part 0 runs on the calling thread, every other part on a thread of its own.
+    int GetPartCount() const;
+    // nParts above 0 fixes the part count (tests, benchmarks); 0 goes back to the processor count.
+    void SetPartCount(int nParts) { m_nPartCount = nParts > 0 ? nParts : 0; }
+
+  private:
+    bool m_bReady = false;
+    int m_nProcessorCount = 1;
+    int m_nPartCount = 0; // 0: from the processor count
+    std::string m_strKeyword;
+    std::unique_ptr<CPreflopEquities> m_pPreflopEquities;
+    uint32_t* m_pLutRanks = nullptr;
+    uint32_t* m_pLutSuitsEvals = nullptr;
+};
+
+// The process-wide engine object.
+CEquityEngine& GetEquityEngine();
+
+// Starts the process-wide engine (CEquityEngine::Start). Call once before the first calculation, on the
+// user-interface thread.
 int InitEquityEngine(const std::string& strKeyword);
 
-// Releases the tables. The ready flag stays set; no calculation may follow.
+// Releases the process-wide engine's tables and clears its ready flag; calculations answer -3 afterwards.
 void ShutdownEquityEngine();
 
-// Number of parts a parallel enumeration is cut into: processors - 1, at least 1.
+// The process-wide engine's part count (CEquityEngine::GetPartCount) and its override.
 int GetEquityPartCount();
+void SetEquityPartCount(int nParts);
+
+// Processors in the CPU affinity of this process (sched_getaffinity), at least 1.
+int CountAvailableProcessors();

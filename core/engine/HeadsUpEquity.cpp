@@ -177,7 +177,6 @@ int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, co
     }
 
     const int nToCome = (nStreet == 0 ? 3 : nStreet == 1 ? 4 : 5) - nBoardCards;
-    g_nEvalCards = nStreet == 0 ? 5 : nStreet == 1 ? 6 : 7;
     EnumerateCardSets(nToCome, work.known, [&work](CardMask dealt, HandKey nKey) {
         work.completions.push_back(dealt);
         work.completionKeys.push_back(nKey);

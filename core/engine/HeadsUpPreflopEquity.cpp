@@ -34,7 +34,8 @@ int CalculateHeadsUpPreflopEquity(const EquityRanges& ranges, double* pEquity, d
 {
     for (int i = 0; i < 2; ++i)
         pEquity[i] = pWin[i] = pTie[i] = 0.0;
-    if (!g_pPreflopEquities || !g_pPreflopEquities->IsStreetLoaded(nStreet))
+    const CPreflopEquities* pTables = GetEquityEngine().GetPreflopEquities();
+    if (!pTables || !pTables->IsStreetLoaded(nStreet))
         return -9;
 
     const std::vector<WeightedHand> handsA = ListTableHands(ranges[0]);
@@ -46,7 +47,7 @@ int CalculateHeadsUpPreflopEquity(const EquityRanges& ranges, double* pEquity, d
     double dTieSum = 0.0;
     for (const WeightedHand& a : handsA) {
         for (const WeightedHand& b : handsB) {
-            const CPreflopEquities::Cell cell = g_pPreflopEquities->GetCell(a.nIndex, b.nIndex, nStreet);
+            const CPreflopEquities::Cell cell = pTables->GetCell(a.nIndex, b.nIndex, nStreet);
             if (cell.nWin == 0 && cell.nTieShare == 0)
                 continue;
             const double f = a.dWeight * b.dWeight / 10000.0;

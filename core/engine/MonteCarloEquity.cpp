@@ -408,7 +408,7 @@ int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std
         return -9;
     std::vector<SamplePlayer> players(nPlayers);
     for (int i = 0; i < nPlayers; ++i) {
-        for (const DealableCombo& combo : ListDealableCombos(ranges[i], known, g_strEngineKeyword))
+        for (const DealableCombo& combo : ListDealableCombos(ranges[i], known, GetEquityEngine().GetKeyword()))
             players[i].combos.push_back({combo.mask, combo.nKey, combo.dWeight});
         players[i].bFolded = pFolded && pFolded[i] != 0;
     }

@@ -263,7 +263,7 @@ const DealBoardFunction s_apDealBoard[kMaxEquityPlayers + 1] = {
 void ReadPlayerCombos(const std::string& strRange, CardMask known, PlayerCombos& combos)
 {
     combos.nCount = 0;
-    for (const DealableCombo& combo : ListDealableCombos(strRange, known, g_strEngineKeyword)) {
+    for (const DealableCombo& combo : ListDealableCombos(strRange, known, GetEquityEngine().GetKeyword())) {
         if (combos.nCount == kMaxCombos)
             break;
         combos.aMasks[combos.nCount] = combo.mask;
@@ -316,9 +316,6 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
     });
     std::rotate(pLargest, pLargest + 1, e.anPlayerAt + nPlayers);
 
-    g_pCurrentEquity = pEquity;
-    g_pCurrentCallback = pCallback;
-    g_pCurrentContext = pContext;
     e.pEquity = pEquity;
     e.pCallback = pCallback;
     e.pContext = pContext;

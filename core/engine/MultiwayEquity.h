@@ -19,12 +19,11 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
                             void* pContext, EquityProgressCallback pCallback, int nStreet);
 
 // Exact all-in equities of nPlayers (3 to 10; 2 works too) ranges before the flop without known cards: every
-// deal of hole cards is counted over all its boards at once by the lookup-table evaluator (g_ShowdownContext,
-// g_pLutRanks, g_pLutSuitsEvals), so only one may run at a time. Progress: (context, 1, 0.0, nullptr) at
-// the start, (context, 0, percent of deals done, own percentages) every 100 deals counted (skipped ones
-// included) or at the latest every 1,000 evaluated deals, (context, 0, 100.0, own percentages) at the end;
-// the caller's arrays are written only at the end. A report answered with 0 stops the run with the deals so
-// far. Returns 0, -3 before start-up, -4 for a missing result array, -9 when no deal carries weight
-// (pEquity[0] and pEquity[1] are then 0).
+// deal of hole cards is counted over all its boards at once by the lookup-table evaluator. Progress:
+// (context, 1, 0.0, nullptr) at the start, (context, 0, percent of deals done, own percentages) every 100
+// deals counted (skipped ones included) or at the latest every 1,000 evaluated deals, (context, 0, 100.0, own
+// percentages) at the end; the caller's arrays are written only at the end. A report answered with 0 stops
+// the run with the deals so far. Returns 0, -3 before start-up, -4 for a missing result array, -9 when no
+// deal carries weight (pEquity[0] and pEquity[1] are then 0).
 int EnumeratePreflopMultiwayEquity(int nPlayers, const EquityRanges& ranges, double* pEquity, double* pWin,
                                    double* pTie, void* pContext, EquityProgressCallback pCallback);

@@ -133,10 +133,10 @@ int CPreflopEquities::Lookup(int r1a, int s1a, int r2a, int s2a, int r1b, int s1
 int LookupPreflopEquity(int r1a, int s1a, int r2a, int s2a, int r1b, int s1b, int r2b, int s2b,
                         double& dEquity, double& dWin, double& dTieShare, int nStreet)
 {
-    if (!g_pPreflopEquities) {
+    const CPreflopEquities* pTables = GetEquityEngine().GetPreflopEquities();
+    if (!pTables) {
         dEquity = dWin = dTieShare = 0.0;
         return 0;
     }
-    return g_pPreflopEquities->Lookup(r1a, s1a, r2a, s2a, r1b, s1b, r2b, s2b, dEquity, dWin, dTieShare,
-                                      nStreet);
+    return pTables->Lookup(r1a, s1a, r2a, s2a, r1b, s1b, r2b, s2b, dEquity, dWin, dTieShare, nStreet);
 }

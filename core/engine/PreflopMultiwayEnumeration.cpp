@@ -64,7 +64,8 @@ struct PreflopEnumeration
     const PreflopCombo* apDeal[kMaxEquityPlayers] = {};
     std::vector<DealCounts> cache; // empty: every deal is evaluated
     const uint32_t* pLutRanks = nullptr;
-    uint32_t* pLutSuitsEvals = nullptr;
+    std::vector<uint32_t> lutSuitsEvals; // a copy of the engine's block: its flush cache is rewritten
+    ShowdownContext showdown;
     void* pContext = nullptr;
     EquityProgressCallback pCallback = nullptr;
     bool bStopped = false;
@@ -80,7 +81,7 @@ int EvaluatorCard(int nEngineCard)
 
 std::vector<PreflopCombo> ReadPreflopCombos(const std::string& strRange)
 {
-    const std::vector<RangeCombo> list = ListRangeCombos(strRange, g_strEngineKeyword);
+    const std::vector<RangeCombo> list = ListRangeCombos(strRange, GetEquityEngine().GetKeyword());
     bool bUniform = true;
     for (const RangeCombo& combo : list)
         bUniform = bUniform && combo.dWeight == list.front().dWeight;
@@ -174,14 +175,14 @@ const DealCounts& CountDeal(PreflopEnumeration& e, const CanonicalDeal& deal, De
         if (pCounts->anKey[0] == deal.anKey[0] && pCounts->anKey[1] == deal.anKey[1])
             return *pCounts;
     }
-    ShowdownContext& context = g_ShowdownContext;
+    ShowdownContext& context = e.showdown;
     ResetShowdown(&context);
     for (int i = 0; i < N; ++i) {
         const PreflopCombo& combo = *e.apDeal[deal.anPlayerAt[i]];
         SetShowdownHand(&context, i + 1, combo.nCard1, combo.nCard2);
     }
     PrepareShowdown(&context);
-    EvaluateShowdown(&context, e.pLutRanks, e.pLutSuitsEvals);
+    EvaluateShowdown(&context, e.pLutRanks, e.lutSuitsEvals.data());
     for (int k = 1; k <= N; ++k) {
         const ShowdownHand& hand = context.aHands[k];
         const int i = hand.nPlayer - 1;
@@ -262,7 +263,8 @@ const DealAllFunction s_apDealAll[kMaxEquityPlayers + 1] = {nullptr,    nullptr,
 int EnumeratePreflopMultiwayEquity(int nPlayers, const EquityRanges& ranges, double* pEquity, double* pWin,
                                    double* pTie, void* pContext, EquityProgressCallback pCallback)
 {
-    if (!g_bEngineReady || !g_pPreflopEquities || !g_pLutRanks || !g_pLutSuitsEvals)
+    const CEquityEngine& engine = GetEquityEngine();
+    if (!engine.IsReady() || !engine.GetLutRanks() || !engine.GetLutSuitsEvals())
         return -3;
     if (!pEquity || !pWin || !pTie)
         return -4;
@@ -274,8 +276,8 @@ int EnumeratePreflopMultiwayEquity(int nPlayers, const EquityRanges& ranges, dou
     auto pEnumeration = std::make_unique<PreflopEnumeration>();
     PreflopEnumeration& e = *pEnumeration;
     e.nPlayers = nPlayers;
-    e.pLutRanks = g_pLutRanks;
-    e.pLutSuitsEvals = g_pLutSuitsEvals;
+    e.pLutRanks = engine.GetLutRanks();
+    e.lutSuitsEvals.assign(engine.GetLutSuitsEvals(), engine.GetLutSuitsEvals() + kLutSuitsEvalsBytes / 4);
     e.pContext = pContext;
     e.pCallback = pCallback;
     for (int p = 0; p < nPlayers; ++p) {

@@ -12,6 +12,7 @@
 #include "core/lut/LutTables.h"
 
 #include <bit>
+#include <mutex>
 
 namespace {
 
@@ -68,30 +69,29 @@ struct Evaluation
     int anRemaining[14] = {};
 };
 
-// "LUT Suits Evals" state of every set of three to five distinct ranks, by rank mask (bit r - 1), for the
-// block it was read from.
+// "LUT Suits Evals" state of every set of three to five distinct ranks, by rank mask (bit r - 1). The
+// positions of the states depend only on the build, so one index serves every copy of the block.
 struct SuitsStateIndex
 {
-    const uint32_t* pBlock = nullptr;
     uint32_t anStates[1 << 13] = {};
 };
 SuitsStateIndex s_suitsIndex;
+std::once_flag s_suitsIndexBuilt;
 
 void IndexSuitsStates(const uint32_t* pSuits)
 {
-    if (s_suitsIndex.pBlock == pSuits)
-        return;
-    for (uint32_t nMask = 0; nMask < (1u << 13); ++nMask) {
-        const int nRanks = std::popcount(nMask);
-        if (nRanks < 3 || nRanks > 5)
-            continue;
-        uint32_t nState = 0;
-        for (int r = 13; r >= 1; --r)
-            if (nMask & (1u << (r - 1)))
-                nState = Next(pSuits, nState, r);
-        s_suitsIndex.anStates[nMask] = nState;
-    }
-    s_suitsIndex.pBlock = pSuits;
+    std::call_once(s_suitsIndexBuilt, [pSuits] {
+        for (uint32_t nMask = 0; nMask < (1u << 13); ++nMask) {
+            const int nRanks = std::popcount(nMask);
+            if (nRanks < 3 || nRanks > 5)
+                continue;
+            uint32_t nState = 0;
+            for (int r = 13; r >= 1; --r)
+                if (nMask & (1u << (r - 1)))
+                    nState = Next(pSuits, nState, r);
+            s_suitsIndex.anStates[nMask] = nState;
+        }
+    });
 }
 
 // ---- Flush cache ----

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-ShowdownContext g_ShowdownContext;
-
 namespace {
 
 struct Comparator

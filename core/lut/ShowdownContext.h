@@ -48,9 +48,6 @@ struct ShowdownContext
     int nDeckCards = 0;       // 52 - 2n
 };
 
-// The engine's single context.
-extern ShowdownContext g_ShowdownContext;
-
 // Empties the context: no hands, counters 0, full deck. A null context is ignored.
 void ResetShowdown(ShowdownContext* pContext);
 

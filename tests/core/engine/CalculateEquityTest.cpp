@@ -67,15 +67,18 @@ class CalculateEquityTest : public ::testing::Test
 
 } // namespace
 
-TEST_F(CalculateEquityTest, NotReadyAnswersMinusThreeWithoutCallback)
+TEST_F(CalculateEquityTest, AfterShutdownAnswersMinusThreeWithoutCallbackUntilRestarted)
 {
-    g_bEngineReady = 0;
+    ShutdownEquityEngine();
+    EXPECT_FALSE(GetEquityEngine().IsReady());
+    EXPECT_EQ(GetEquityEngine().GetLutRanks(), nullptr);
     Recorder recorder;
     const Outcome outcome = Calculate({"AA", "KK"}, "", 0, 2, &recorder);
-    g_bEngineReady = 1;
+    InitEquityEngine("random");
     EXPECT_EQ(outcome.nResult, -3);
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(outcome.adEquity[0], 7.0);
+    EXPECT_EQ(Calculate({"AA", "KK"}, "").nResult, 0);
 }
 
 TEST_F(CalculateEquityTest, MissingResultArrayAnswersMinusFourAfterTheStartCall)

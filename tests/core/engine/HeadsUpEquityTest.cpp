@@ -196,12 +196,11 @@ TEST_F(HeadsUpEquityTest, PreflopWeightsAndStreets)
 
 TEST_F(HeadsUpEquityTest, OnePartAndManyPartsAgree)
 {
-    const int nSaved = g_nProcessorCount;
-    g_nProcessorCount = 1; // one part on the calling thread
+    SetEquityPartCount(1); // one part on the calling thread
     const Results one = RunHeadsUp("QQ+,AKs,A5s", "JJ-99,AQs-AJs,KQs,76s", "9h8c", "", 2);
-    g_nProcessorCount = 9; // eight parts, seven on threads of their own
+    SetEquityPartCount(8); // eight parts, seven on threads of their own
     const Results many = RunHeadsUp("QQ+,AKs,A5s", "JJ-99,AQs-AJs,KQs,76s", "9h8c", "", 2);
-    g_nProcessorCount = nSaved;
+    SetEquityPartCount(0);
     ASSERT_EQ(one.nResult, 0);
     ASSERT_EQ(many.nResult, 0);
     for (int p = 0; p < 2; ++p) {

@@ -93,7 +93,7 @@ TEST_F(CPreflopEquitiesTest, TableFilesHaveTheExactSize)
         SCOPED_TRACE(apszNames[nStreet]);
         EXPECT_EQ(std::filesystem::file_size(GetProgramFilePath(apszNames[nStreet])),
                   7033104u); // 1326 x 1326 x 4
-        EXPECT_TRUE(g_pPreflopEquities->IsStreetLoaded(nStreet));
+        EXPECT_TRUE(GetEquityEngine().GetPreflopEquities()->IsStreetLoaded(nStreet));
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(CPreflopEquitiesTest, BothRecordsOfEveryPairAddUpAndCollisionsHaveNoEntry
         int nBad = 0;
         for (int a = 0; a < kPreflopTableHands; ++a) {
             for (int b = 0; b < kPreflopTableHands; ++b) {
-                const auto cellAB = g_pPreflopEquities->GetCell(a, b, nStreet);
-                const auto cellBA = g_pPreflopEquities->GetCell(b, a, nStreet);
+                const auto cellAB = GetEquityEngine().GetPreflopEquities()->GetCell(a, b, nStreet);
+                const auto cellBA = GetEquityEngine().GetPreflopEquities()->GetCell(b, a, nStreet);
                 const PreflopTableHand& x = hands[a];
                 const PreflopTableHand& y = hands[b];
                 const bool bCollide = (x.r1 == y.r1 && x.s1 == y.s1) || (x.r1 == y.r2 && x.s1 == y.s2) ||

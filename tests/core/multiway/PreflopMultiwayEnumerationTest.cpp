@@ -173,10 +173,10 @@ TEST_F(PreflopMultiwayEnumerationTest, FailuresAnswerTheirCodes)
                                              nullptr, nullptr),
               -4);
 
-    g_bEngineReady = 0;
+    ShutdownEquityEngine();
     ProgressRecorder recorder;
     result = EnumeratePreflop({"AA", "KK", "QQ"}, &recorder);
-    g_bEngineReady = 1;
+    InitEquityEngine("random");
     EXPECT_EQ(result.nCode, -3);
     EXPECT_EQ(recorder.nStarts, 0);
     EXPECT_EQ(result.adEquity[0], 7.0);
