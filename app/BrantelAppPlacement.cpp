@@ -1,76 +1,14 @@
-// The placement rule of every remembering window, on real windows and monitors.
+// The placement rule of every remembering window, with the application's settings and virtual screen.
 #include "app/BrantelApp.h"
 
-#include "app/model/WindowPlacement.h"
-
-#include <wx/display.h>
-#include <wx/settings.h>
-#include <wx/toplevel.h>
-
-#include <vector>
-
-namespace {
-PlacementRect ToPlacementRect(const wxRect& rc)
-{
-    return PlacementRect{rc.x, rc.y, rc.x + rc.width, rc.y + rc.height};
-}
-
-// Moves the window, keeping its size, to the top-left corner of the monitor and maximises it there.
-void MaximizeOnMonitor(unsigned nDisplay, wxWindow* pWnd)
-{
-    if (nDisplay < wxDisplay::GetCount())
-        pWnd->Move(wxDisplay(nDisplay).GetGeometry().GetTopLeft());
-    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd))
-        pTop->Maximize(true);
-}
-
-unsigned NearestDisplay(int nX, int nY)
-{
-    std::vector<PlacementRect> monitors;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
-        monitors.push_back(ToPlacementRect(wxDisplay(i).GetGeometry()));
-    const int nIndex = FindNearestRect(monitors, nX, nY);
-    return nIndex < 0 ? 0u : static_cast<unsigned>(nIndex);
-}
-} // namespace
+#include "common/ui/WindowPlacer.h"
 
 void CBrantelApp::RestoreWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize)
 {
-    if (!pWnd || !m_pIniProfile)
-        return;
-    const WindowPlacementKeys keys = ReadWindowPlacementKeys(*m_pIniProfile, strSection, bSize);
-    const wxRect rcWindow = pWnd->GetScreenRect();
-    const int nFrameHeight = std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, pWnd));
-    const PlacementDecision decision = DecideWindowPlacement(keys, bSize, ToPlacementRect(m_rcVirtualScreen),
-                                                             rcWindow.width, rcWindow.height, nFrameHeight);
-    switch (decision.action) {
-    case PlacementDecision::Maximize:
-        MaximizeOnMonitor(NearestDisplay(decision.nX, decision.nY), pWnd);
-        break;
-    case PlacementDecision::Center:
-        pWnd->CentreOnParent();
-        break;
-    case PlacementDecision::Move:
-        if (decision.bSize)
-            pWnd->SetSize(decision.nX, decision.nY, decision.nWidth, decision.nHeight);
-        else
-            pWnd->Move(decision.nX, decision.nY);
-        pWnd->Raise();
-        break;
-    }
+    ApplyWindowPlacement(pWnd, m_pIniProfile.get(), strSection, bSize, m_rcVirtualScreen);
 }
 
 void CBrantelApp::SaveWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize)
 {
-    if (!pWnd || !m_pIniProfile)
-        return;
-    int nState = kPlacementNormal;
-    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd)) {
-        if (pTop->IsIconized())
-            nState = kPlacementMinimized;
-        else if (pTop->IsMaximized())
-            nState = kPlacementMaximized;
-    }
-    WriteWindowPlacementKeys(*m_pIniProfile, strSection, bSize, nState,
-                             ToPlacementRect(pWnd->GetScreenRect()));
+    StoreWindowPlacement(pWnd, m_pIniProfile.get(), strSection, bSize);
 }

@@ -92,11 +92,9 @@ class CForbiddenListBox : public wxVListBox
 };
 
 CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
-    : wxDialog(pParent, wxID_ANY, "Forbidden processes", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : CBrantelDialogBase(pParent, "Forbidden processes", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     RegisterMainBitmaps();
-    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
     auto* pGroup = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, wxString()), wxHORIZONTAL);
     m_pList = new CForbiddenListBox(pGroup->GetStaticBox(), IDC_LIST);
     m_pList->SetBackgroundColour(*wxWHITE);
@@ -109,7 +107,7 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     m_pDelete->SetBitmap(LoadResourceBitmapMasked(kDeletePicture));
     m_pDelete->SetToolTip("Delete a forbidden process");
     m_pCheck = new wxCheckBox(this, IDC_CHECK_BACKGROUND, "Check forbidden processes in &background");
-    auto* pClose = new wxButton(this, wxID_OK, "&Close");
+    auto* pClose = new wxButton(this, IDOK, "&Close");
     pClose->SetDefault();
 
     auto* pButtons = new wxBoxSizer(wxVERTICAL);
@@ -136,18 +134,10 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
 
     Bind(wxEVT_BUTTON, &CForbiddenDialog::OnAdd, this, IDC_ADD);
     Bind(wxEVT_BUTTON, &CForbiddenDialog::OnDelete, this, IDC_DELETE);
-    Bind(wxEVT_BUTTON, &CForbiddenDialog::OnClose, this, wxID_OK);
     m_pList->Bind(wxEVT_LISTBOX, &CForbiddenDialog::OnSelect, this);
 
     CentreOnScreen();
-    if (CBrantelApp* pPlacingApp = GetBrantelApp())
-        pPlacingApp->RestoreWindowPlacement(this, kSection, true);
-}
-
-CForbiddenDialog::~CForbiddenDialog()
-{
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->SaveWindowPlacement(this, kSection, true);
+    SetPlacementSection(kSection, true);
 }
 
 void CForbiddenDialog::FillList()
@@ -233,7 +223,7 @@ void CForbiddenDialog::OnDelete(wxCommandEvent&)
     m_pList->SetFocus();
 }
 
-void CForbiddenDialog::OnClose(wxCommandEvent&)
+void CForbiddenDialog::OnOK(wxCommandEvent&)
 {
     if (!m_pCheck->GetValue() &&
         ShowMessageBox(
@@ -248,5 +238,5 @@ void CForbiddenDialog::OnClose(wxCommandEvent&)
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "CheckForbiddenProcesses", pApp->m_bCheckForbidden);
     }
-    EndModal(IDOK);
+    EndDialog(IDOK);
 }

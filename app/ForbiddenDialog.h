@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "common/ui/BrantelDialogBase.h"
 
 class wxButton;
 class wxCheckBox;
@@ -11,8 +11,8 @@ class CForbiddenListBox;
 // switches the background guard on or off for the rest of the run. Additions and deletions change the
 // application's pool at once (it writes UserdefinedForbidden.ini at shutdown); the check box is taken only
 // with "&Close", after a warning when it is off, and written to [Global] CheckForbiddenProcesses. Keeps its
-// placement in section "Forbidden". Modal; ShowModal returns IDOK (1) for "&Close", wxID_CANCEL for Escape.
-class CForbiddenDialog : public wxDialog
+// placement in section "Forbidden". Modal; ShowModal returns IDOK (1) for "&Close", IDCANCEL (2) for Escape.
+class CForbiddenDialog : public CBrantelDialogBase
 {
   public:
     enum
@@ -25,7 +25,6 @@ class CForbiddenDialog : public wxDialog
     };
 
     explicit CForbiddenDialog(wxWindow* pParent);
-    ~CForbiddenDialog() override;
 
     // Refills the list from the pool and selects the first row.
     void FillList();
@@ -44,7 +43,7 @@ class CForbiddenDialog : public wxDialog
   private:
     void OnAdd(wxCommandEvent& event);
     void OnSelect(wxCommandEvent& event);
-    void OnClose(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 
     CForbiddenListBox* m_pList = nullptr;
     wxButton* m_pAdd = nullptr;

@@ -96,9 +96,7 @@ int CCardSelectDialog::DoModal()
 
 void CCardSelectDialog::BuildWindow()
 {
-    Create(m_pParentWindow, wxID_ANY, GetCaption(m_nTarget), wxDefaultPosition, wxDefaultSize,
-           wxDEFAULT_DIALOG_STYLE);
-    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    Create(m_pParentWindow, GetCaption(m_nTarget), wxDEFAULT_DIALOG_STYLE);
 
     m_selection = CCardSelection();
     m_selection.m_nCardsToSelect = m_nCardsToSelect;
@@ -156,8 +154,6 @@ void CCardSelectDialog::BuildWindow()
     m_pButtonOk->Bind(wxEVT_BUTTON, &CCardSelectDialog::OnOk, this);
     m_pButtonCancel->Bind(wxEVT_BUTTON, &CCardSelectDialog::OnCancel, this);
     m_pButtonNext->Bind(wxEVT_BUTTON, &CCardSelectDialog::OnNext, this);
-    SetEscapeId(IDCANCEL);
-    SetAffirmativeId(IDOK);
     m_pButtonOk->SetDefault();
 
     PlaceWindow();
@@ -214,7 +210,7 @@ void CCardSelectDialog::StoreSelection()
     m_selection.GetResult(m_nSelRanks, m_nSelSuits, CARD_SELECT_SLOTS);
 }
 
-void CCardSelectDialog::EndDialog(int nCode)
+void CCardSelectDialog::Finish(int nCode)
 {
     m_nEndCode = nCode;
     if (IsModal())
@@ -226,12 +222,12 @@ void CCardSelectDialog::OnOk(wxCommandEvent& event)
     if (!m_pButtonOk->IsEnabled())
         return;
     StoreSelection();
-    EndDialog(IDOK);
+    Finish(IDOK);
 }
 
 void CCardSelectDialog::OnCancel(wxCommandEvent& event)
 {
-    EndDialog(IDCANCEL);
+    Finish(IDCANCEL);
 }
 
 void CCardSelectDialog::OnNext(wxCommandEvent& event)
@@ -239,7 +235,7 @@ void CCardSelectDialog::OnNext(wxCommandEvent& event)
     if (!m_pButtonNext->IsEnabled() || !m_pButtonNext->IsShown())
         return;
     StoreSelection();
-    EndDialog(CARD_SELECT_NEXT);
+    Finish(CARD_SELECT_NEXT);
 }
 
 wxString CCardSelectDialog::GetSelectedCardsText() const

@@ -2,7 +2,7 @@
 
 #include "controls/model/CardSelection.h"
 
-#include <wx/dialog.h>
+#include "common/ui/BrantelDialogBase.h"
 
 #include <array>
 #include <functional>
@@ -22,7 +22,7 @@ enum CardSelectDialogId
 // or river, dead cards or the hero's cards. The caller sets the public members between construction and
 // DoModal, then reads the chosen cards. Cards are pairs of indices: rank 0 = A ... 12 = 2, suit 0 = d,
 // 1 = h, 2 = s, 3 = c. Nothing is saved in the settings.
-class CCardSelectDialog : public wxDialog
+class CCardSelectDialog : public CBrantelDialogBase
 {
   public:
     explicit CCardSelectDialog(wxWindow* pParent);
@@ -54,7 +54,7 @@ class CCardSelectDialog : public wxDialog
 
     // Builds the window and runs it modally: IDOK (1), IDCANCEL (2) or CARD_SELECT_NEXT (1001). While a
     // test hook is installed the hook runs in place of the modal loop and its answer is returned.
-    int DoModal();
+    int DoModal() override;
 
     // Every chosen pair (both indices not negative) as its card text and one blank, in slot order; for
     // N = 2 the range model's compact text of the hand, without blanks.
@@ -79,11 +79,11 @@ class CCardSelectDialog : public wxDialog
     void BuildWindow();
     void PlaceWindow();
     void UpdateButtons();
-    void EndDialog(int nCode);
+    void Finish(int nCode);
     void StoreSelection();
     void OnCard(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event) override;
     void OnNext(wxCommandEvent& event);
 
     wxWindow* m_pParentWindow = nullptr;

@@ -1,57 +1,39 @@
 #include "controls/NameInputDialog.h"
 
-#include "common/ui/Colors.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
 
-constexpr COLORREF s_crBackground = 0xF5F5F5;
 constexpr int s_nIcon = 100; // the application's icon
 
 } // namespace
 
-CNameInputDialog::CNameInputDialog(wxWindow* pParent)
-    : wxDialog(pParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+CNameInputDialog::CNameInputDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, wxString())
 {
-    SetBackgroundColour(ToWxColour(s_crBackground));
     auto* pPrompt = new wxStaticText(this, IDC_NAME_PROMPT, "Static");
     auto* pLabel =
         new wxStaticText(this, IDC_NAME_LABEL, "&Name:", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
     m_pEdit = new wxTextCtrl(this, IDC_NAME_EDIT, wxString(), wxDefaultPosition,
                              wxSize(ConvertDialogToPixels(wxSize(172, 0)).x, -1));
     m_pEdit->SetBackgroundColour(*wxWHITE);
-    auto* pOK = new wxButton(this, IDOK, "&OK");
-    auto* pCancel = new wxButton(this, IDCANCEL, "&Cancel");
-    pOK->SetDefault();
 
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     pRow->Add(pLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
     pRow->Add(m_pEdit, 1, wxALIGN_CENTRE_VERTICAL);
-    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->AddStretchSpacer();
-    pButtons->Add(pOK, 0, wxRIGHT, 6);
-    pButtons->Add(pCancel);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pPrompt, 0, wxEXPAND | wxALL, 8);
     pSizer->Add(pRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    pSizer->Add(pButtons, 0, wxEXPAND | wxALL, 8);
+    pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 8);
     pSizer->SetMinSize(wxSize(ConvertDialogToPixels(wxSize(208, 0)).x, 0));
     SetSizerAndFit(pSizer);
 
-    SetEscapeId(IDCANCEL);
-    SetAffirmativeId(IDOK);
     Bind(wxEVT_INIT_DIALOG, &CNameInputDialog::OnInitDialog, this);
     Bind(wxEVT_TEXT, &CNameInputDialog::OnChangeName, this, IDC_NAME_EDIT);
-    Bind(wxEVT_BUTTON, &CNameInputDialog::OnOK, this, IDOK);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); }, IDCANCEL);
 }
 
 bool CNameInputDialog::TransferDataToWindow()
@@ -94,15 +76,4 @@ void CNameInputDialog::OnChangeName(wxCommandEvent&)
 {
     m_strName = m_pEdit->GetValue();
     FindWindow(IDOK)->Enable(!m_strName.empty());
-}
-
-void CNameInputDialog::OnOK(wxCommandEvent&)
-{
-    TransferDataFromWindow();
-    EndModal(IDOK);
-}
-
-int CNameInputDialog::DoModal()
-{
-    return ShowModal();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "common/ui/BrantelDialogBase.h"
 
 class wxTextCtrl;
 
@@ -15,13 +15,12 @@ enum
 // The program's one-line text prompt: a prompt line, "&Name:" with one edit field, and OK / Cancel. The
 // caller sets the members between construction and DoModal; after OK, m_strName holds the text exactly
 // as typed (not trimmed). OK is enabled exactly while the field is not empty (blanks count).
-class CNameInputDialog : public wxDialog
+class CNameInputDialog : public CBrantelDialogBase
 {
   public:
     explicit CNameInputDialog(wxWindow* pParent);
 
-    // Runs the dialog; 1 (IDOK) or 2 (IDCANCEL: Cancel, Escape, the close box).
-    int DoModal();
+    // DoModal runs the dialog: 1 (IDOK) or 2 (IDCANCEL: Cancel, Escape, the close box).
 
     wxString m_strName;    // preset (a rename's old name) and result
     wxString m_strCaption; // window caption; empty leaves it empty
@@ -40,7 +39,6 @@ class CNameInputDialog : public wxDialog
   private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnChangeName(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
 
     wxTextCtrl* m_pEdit = nullptr;
 };

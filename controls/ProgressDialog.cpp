@@ -1,6 +1,6 @@
 #include "controls/ProgressDialog.h"
 
-#include "common/ui/Colors.h"
+#include "common/ui/BrantelDialogBase.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -12,14 +12,8 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr COLORREF s_crBackground = 0xF5F5F5;
-
-} // namespace
-
 // The window of a progress object: forwards the cancel command to its object while it has one.
-class CProgressWindow : public wxDialog
+class CProgressWindow : public CBrantelDialogBase
 {
   public:
     explicit CProgressWindow(CProgressDialogBase* pHost) : m_pHost(pHost)
@@ -86,7 +80,7 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
     long nStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     if (bTopmost)
         nStyle |= wxSTAY_ON_TOP;
-    if (!pWindow->Create(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize, nStyle)) {
+    if (!pWindow->Create(pParent, strCaption, nStyle)) {
         delete pWindow;
         if (m_bOwnerDisabled && m_pOwner)
             m_pOwner->Enable();
@@ -94,7 +88,6 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
         return false;
     }
     m_pWindow = pWindow;
-    pWindow->SetBackgroundColour(ToWxColour(s_crBackground));
     pWindow->SetEscapeId(wxID_NONE);
     fnBuild(pWindow);
     pWindow->Bind(wxEVT_BUTTON, &CProgressWindow::OnButton, pWindow, IDC_PROGRESS_STOP);

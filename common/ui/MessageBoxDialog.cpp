@@ -14,7 +14,7 @@
 
 namespace {
 
-const wxColour s_colourBackground(245, 245, 245);
+const wxColour s_colourBackground = ToWxColour(CBrantelDialogBase::kBackground);
 constexpr int s_nMaxTextWidth = 520;
 int s_nTickMilliseconds = 1000;
 
@@ -58,12 +58,10 @@ wxArtID IconOf(long nType)
 
 CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText,
                                      long nType, int nTimeoutSeconds)
-    : wxDialog(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+    : CBrantelDialogBase(pParent, strCaption),
       m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
     InitCommonUi(); // res: pages and the drawn card pictures
-    SetBackgroundColour(s_colourBackground);
 
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     const wxArtID icon = IconOf(nType);
@@ -94,12 +92,10 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
 CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType,
                                      int nTimeoutSeconds,
                                      const std::function<wxWindow*(wxWindow*)>& fnMakeText)
-    : wxDialog(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+    : CBrantelDialogBase(pParent, strCaption),
       m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
     InitCommonUi();
-    SetBackgroundColour(s_colourBackground);
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     m_pTextWindow = fnMakeText(this);
     pRow->Add(m_pTextWindow, 1, wxALL | wxEXPAND, 10);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "common/ui/BrantelDialogBase.h"
+
 #include <wx/timer.h>
 
 #include <functional>
@@ -15,7 +16,7 @@ class wxSizer;
 // window ids, and ShowModal returns the id of the pressed one. Escape and the close box answer IDCANCEL
 // when there is a Cancel button, IDOK for a lone OK button, and are ignored otherwise. With a time-out
 // the default button counts down and is pressed when the time is up. Shown by ShowMessageBoxRequest.
-class CMessageBoxDialog : public wxDialog
+class CMessageBoxDialog : public CBrantelDialogBase
 {
   public:
     CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText, long nType,

@@ -83,7 +83,7 @@ TEST_F(ForbiddenDialogTest, SwitchingTheGuardOffAsksFirst)
     int nResult = RunModal(dialog, [&] {
         pCheck->SetValue(false);
         recorder.QueueAnswer(IDNO);
-        Click(dialog, wxID_OK); // "No" keeps the dialog open
+        Click(dialog, IDOK); // "No" keeps the dialog open
     });
     EXPECT_EQ(nResult, wxID_CANCEL);
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(ForbiddenDialogTest, SwitchingTheGuardOffAsksFirst)
     nResult = RunModal(dialog, [&] {
         pCheck->SetValue(false);
         recorder.QueueAnswer(IDYES);
-        Click(dialog, wxID_OK);
+        Click(dialog, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(GetBrantelApp()->m_bCheckForbidden, 0);

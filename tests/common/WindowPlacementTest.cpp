@@ -1,4 +1,4 @@
-#include "app/model/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 
 #include "common/IniProfile.h"
 #include "tests/common/DataHomeFixture.h"

@@ -1,0 +1,121 @@
+#include "common/ui/BrantelDialogBase.h"
+
+#include "common/AppContext.h"
+#include "common/ui/WindowPlacer.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/Screens.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+CBrantelDialogBase::CBrantelDialogBase(wxWindow* pParent, const wxString& strTitle, long nStyle,
+                                       wxWindowID nId)
+{
+    Create(pParent, strTitle, nStyle, nId);
+}
+
+CBrantelDialogBase::~CBrantelDialogBase()
+{
+    if (IsShown())
+        SavePlacement();
+}
+
+bool CBrantelDialogBase::Create(wxWindow* pParent, const wxString& strTitle, long nStyle, wxWindowID nId)
+{
+    if (!wxDialog::Create(pParent, nId, strTitle, wxDefaultPosition, wxDefaultSize, nStyle))
+        return false;
+    Init();
+    return true;
+}
+
+void CBrantelDialogBase::Init()
+{
+    SetBackgroundColour(ToWxColour(kBackground));
+    SetEscapeId(IDCANCEL);
+    SetAffirmativeId(IDOK);
+    Bind(wxEVT_BUTTON, &CBrantelDialogBase::OnOK, this, IDOK);
+    Bind(wxEVT_BUTTON, &CBrantelDialogBase::OnCancel, this, IDCANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, &CBrantelDialogBase::OnCloseWindow, this);
+}
+
+void CBrantelDialogBase::SetPlacementSection(const std::string& strSection, bool bSize)
+{
+    m_strSection = strSection;
+    m_bSize = bSize;
+}
+
+int CBrantelDialogBase::DoModal()
+{
+    return ShowModal();
+}
+
+bool CBrantelDialogBase::Show(bool bShow)
+{
+    if (bShow && !m_bPlaced) {
+        m_bPlaced = true;
+        if (!m_strSection.empty())
+            ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
+                                 GetVirtualScreenRect());
+    } else if (!bShow && IsShown()) {
+        SavePlacement();
+    }
+    return wxDialog::Show(bShow);
+}
+
+void CBrantelDialogBase::SavePlacement()
+{
+    if (!m_strSection.empty())
+        StoreWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize);
+}
+
+void CBrantelDialogBase::EndDialog(int nCode)
+{
+    if (IsModal()) {
+        EndModal(nCode);
+    } else {
+        SetReturnCode(nCode);
+        Hide();
+    }
+}
+
+wxSizer* CBrantelDialogBase::CreateButtonRow(int nButtons)
+{
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    pRow->AddStretchSpacer();
+    wxButton* pDefault = nullptr;
+    const auto add = [&](int nId, const wxString& strLabel) {
+        auto* pButton = new wxButton(this, nId, strLabel);
+        if (pRow->GetItemCount() > 1)
+            pRow->AddSpacer(6);
+        pRow->Add(pButton);
+        if (!pDefault)
+            pDefault = pButton;
+    };
+    if (nButtons & BUTTON_OK)
+        add(IDOK, "&OK");
+    if (nButtons & BUTTON_CANCEL)
+        add(IDCANCEL, "&Cancel");
+    if (nButtons & BUTTON_CLOSE)
+        add(IDOK, "&Close");
+    if (pDefault && pDefault->GetId() == IDOK)
+        pDefault->SetDefault();
+    return pRow;
+}
+
+void CBrantelDialogBase::OnOK(wxCommandEvent&)
+{
+    if (Validate() && TransferDataFromWindow())
+        EndDialog(IDOK);
+}
+
+void CBrantelDialogBase::OnCancel(wxCommandEvent&)
+{
+    EndDialog(IDCANCEL);
+}
+
+void CBrantelDialogBase::OnCloseWindow(wxCloseEvent&)
+{
+    wxCommandEvent cancel(wxEVT_BUTTON, IDCANCEL);
+    cancel.SetEventObject(this);
+    OnCancel(cancel);
+}
