@@ -1,0 +1,55 @@
+#include "rangetools/TextEditRangeDialog.h"
+
+#include "app/BrantelApp.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/WxText.h"
+#include "rangetools/model/TextInputRules.h"
+
+#include <wx/textctrl.h>
+
+namespace {
+constexpr int s_nMinimumWidth = 400;
+constexpr int s_nMinimumHeight = 300;
+
+wxRect VirtualScreen()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && !pApp->m_rcVirtualScreen.IsEmpty())
+        return pApp->m_rcVirtualScreen;
+    return GetVirtualScreenRect();
+}
+} // namespace
+
+CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent)
+    : CTextInputDialogBase(pParent, wxString(), "&Save", wxSize(480, 340), 0)
+{
+    FinishLayout();
+    m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
+    Bind(wxEVT_INIT_DIALOG, &CTextEditRangeDialog::OnInitDialog, this);
+    Bind(wxEVT_BUTTON, &CTextEditRangeDialog::OnOK, this, IDOK);
+    CentreOnParent();
+}
+
+void CTextEditRangeDialog::OnInitDialog(wxInitDialogEvent&)
+{
+    m_pEdit->ChangeValue(m_strNote.empty() ? wxString(kPlaceholder) : ToWx(SpaceAfterCommas(m_strNote)));
+    m_pEdit->SetFocus();
+    SetTitle(ToWx(m_strCaption));
+    if (m_nX == -1 || m_nY == -1)
+        return;
+    const bool bSize = m_nWidth != -1 && m_nHeight != -1;
+    const wxSize size = bSize ? wxSize(m_nWidth, m_nHeight) : GetSize();
+    const wxRect rcScreen = VirtualScreen();
+    int nX = m_nX, nY = m_nY;
+    ClampToVirtualScreen(nX, nY, size.x, size.y,
+                         {rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height});
+    SetSize(nX, nY, size.x, size.y);
+}
+
+void CTextEditRangeDialog::OnOK(wxCommandEvent&)
+{
+    const wxString strText = m_pEdit->GetValue();
+    m_strNote = strText == kPlaceholder ? std::string() : ToUtf8(strText);
+    EndModal(IDOK);
+}
