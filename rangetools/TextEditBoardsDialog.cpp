@@ -1,6 +1,5 @@
 #include "rangetools/TextEditBoardsDialog.h"
 
-#include "app/BrantelApp.h"
 #include "app/MainBitmaps.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
@@ -100,18 +99,10 @@ CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent)
 
     m_pEdit->Bind(wxEVT_CHAR, &CTextEditBoardsDialog::OnChar, this);
     Bind(wxEVT_TEXT, &CTextEditBoardsDialog::OnEditChange, this, IDC_TEXT_EDIT);
-    Bind(wxEVT_BUTTON, &CTextEditBoardsDialog::OnOK, this, IDOK);
 
     CentreOnParent();
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->RestoreWindowPlacement(this, s_pszSection, true);
+    SetPlacementSection(s_pszSection, true);
     UpdateOKButton();
-}
-
-CTextEditBoardsDialog::~CTextEditBoardsDialog()
-{
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->SaveWindowPlacement(this, s_pszSection, true);
 }
 
 wxString CTextEditBoardsDialog::GetBoardsText() const
@@ -157,5 +148,5 @@ void CTextEditBoardsDialog::OnOK(wxCommandEvent&)
     if (strText.empty() || !ValidateBoardsText(strText))
         return;
     m_strBoards = GetBoardsOutputText(strText);
-    EndModal(IDOK);
+    EndDialog(IDOK);
 }

@@ -18,7 +18,6 @@ class CTextEditBoardsDialog : public CTextInputDialogBase
     };
 
     explicit CTextEditBoardsDialog(wxWindow* pParent);
-    ~CTextEditBoardsDialog() override;
 
     // Output: the accepted boards (UTF-8).
     std::string m_strBoards;
@@ -31,7 +30,7 @@ class CTextEditBoardsDialog : public CTextInputDialogBase
   private:
     void OnChar(wxKeyEvent& event);
     void OnEditChange(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 
     COwnerdrawedStatic* m_pHelp = nullptr;
 };

@@ -18,15 +18,14 @@ CTextEditDialog::CTextEditDialog(wxWindow* pParent)
 {
     FinishLayout();
     m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
-    Bind(wxEVT_INIT_DIALOG, &CTextEditDialog::OnInitDialog, this);
-    Bind(wxEVT_BUTTON, &CTextEditDialog::OnOK, this, IDOK);
     CentreOnParent();
 }
 
-void CTextEditDialog::OnInitDialog(wxInitDialogEvent&)
+bool CTextEditDialog::TransferDataToWindow()
 {
     m_pEdit->ChangeValue(ToWx(SpaceAfterCommas(m_strText)));
     m_pEdit->SetFocus();
+    return true;
 }
 
 void CTextEditDialog::OnOK(wxCommandEvent&)
@@ -34,7 +33,7 @@ void CTextEditDialog::OnOK(wxCommandEvent&)
     const RankingTextResult result = ParseRankingText(ToUtf8(m_pEdit->GetValue()));
     if (result.nError == ERankingTextError::None) {
         m_strText = result.strStored;
-        EndModal(IDOK);
+        EndDialog(IDOK);
         return;
     }
     // The box renders mark-up: the user's token is shown as text.

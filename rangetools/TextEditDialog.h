@@ -16,7 +16,9 @@ class CTextEditDialog : public CTextInputDialogBase
     // Input and output (UTF-8).
     std::string m_strText;
 
+    // The ranking into the field, with one blank after each comma.
+    bool TransferDataToWindow() override;
+
   private:
-    void OnInitDialog(wxInitDialogEvent& event);
-    void OnOK(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 };

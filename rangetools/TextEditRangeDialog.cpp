@@ -27,15 +27,20 @@ CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent)
     FinishLayout();
     m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
     Bind(wxEVT_INIT_DIALOG, &CTextEditRangeDialog::OnInitDialog, this);
-    Bind(wxEVT_BUTTON, &CTextEditRangeDialog::OnOK, this, IDOK);
     CentreOnParent();
 }
 
-void CTextEditRangeDialog::OnInitDialog(wxInitDialogEvent&)
+bool CTextEditRangeDialog::TransferDataToWindow()
 {
     m_pEdit->ChangeValue(m_strNote.empty() ? wxString(kPlaceholder) : ToWx(SpaceAfterCommas(m_strNote)));
     m_pEdit->SetFocus();
     SetTitle(ToWx(m_strCaption));
+    return true;
+}
+
+void CTextEditRangeDialog::OnInitDialog(wxInitDialogEvent& event)
+{
+    event.Skip(); // the transfer into the controls
     if (m_nX == -1 || m_nY == -1)
         return;
     const bool bSize = m_nWidth != -1 && m_nHeight != -1;
@@ -51,5 +56,5 @@ void CTextEditRangeDialog::OnOK(wxCommandEvent&)
 {
     const wxString strText = m_pEdit->GetValue();
     m_strNote = strText == kPlaceholder ? std::string() : ToUtf8(strText);
-    EndModal(IDOK);
+    EndDialog(IDOK);
 }

@@ -23,7 +23,10 @@ class CTextEditRangeDialog : public CTextInputDialogBase
 
     static constexpr const char* kPlaceholder = "<please type note here>";
 
+    // The note (or the placeholder) into the field, the caption into the title.
+    bool TransferDataToWindow() override;
+
   private:
     void OnInitDialog(wxInitDialogEvent& event);
-    void OnOK(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 };

@@ -15,8 +15,7 @@ constexpr int s_nIcon = 100; // the application's icon
 
 CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& strCaption, const wxString& strOK,
                                            const wxSize& clientSize, int nTopHeight)
-    : wxDialog(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : CBrantelDialogBase(pParent, strCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_arranger(this)
 {
     SetClientSize(clientSize);
@@ -40,10 +39,6 @@ CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& st
     m_arranger.Add(IDC_TEXT_EDIT, {EAnchor::Stretch}, {EAnchor::Stretch});
     m_arranger.Add(IDOK, {EAnchor::Trail}, {EAnchor::Trail});
     m_arranger.Add(IDCANCEL, {EAnchor::Trail}, {EAnchor::Trail});
-
-    SetEscapeId(IDCANCEL);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(IDCANCEL); }, IDCANCEL);
 }
 
 void CTextInputDialogBase::FinishLayout()

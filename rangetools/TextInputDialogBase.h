@@ -2,7 +2,7 @@
 
 #include "rangetools/ControlArranger.h"
 
-#include <wx/dialog.h>
+#include "common/ui/BrantelDialogBase.h"
 
 class wxButton;
 class wxTextCtrl;
@@ -11,17 +11,15 @@ class wxTextCtrl;
 // top-left corner and grows with the window, and the buttons 1 (OK, labelled by the dialog) and 2
 // "&Cancel" in the bottom-right corner. A dialog may keep a band of nTopHeight pixels above the field for
 // its own controls (they are added to the arranger by the dialog). The edit field keeps its white
-// field; the rest takes the light dialog background. Escape and button 2 end the dialog with IDCANCEL.
-class CTextInputDialogBase : public wxDialog
+// field; the rest takes the light dialog background. Escape, the close box and button 2 end the dialog
+// with IDCANCEL; each dialog judges button 1 in its OnOK.
+class CTextInputDialogBase : public CBrantelDialogBase
 {
   public:
     enum
     {
         IDC_TEXT_EDIT = 1323,
     };
-
-    // Runs the dialog modally: IDOK (1) or IDCANCEL (2).
-    int DoModal() { return ShowModal(); }
 
     wxTextCtrl* GetEdit() const { return m_pEdit; }
 
