@@ -225,3 +225,19 @@ void TrimChars(std::string& strText, std::string_view strChars, bool bLeft, bool
     }
     strText = strText.substr(nBegin, nEnd - nBegin);
 }
+
+std::string FormatThousands(long long nValue)
+{
+    const bool bNegative = nValue < 0;
+    const unsigned long long nMagnitude =
+        bNegative ? 0ULL - (unsigned long long)nValue : (unsigned long long)nValue;
+    const std::string strDigits = std::to_string(nMagnitude);
+    std::string strText;
+    const size_t nCount = strDigits.size();
+    for (size_t i = 0; i < nCount; ++i) {
+        if (i > 0 && (nCount - i) % 3 == 0)
+            strText += '.';
+        strText += strDigits[i];
+    }
+    return bNegative ? "-" + strText : strText;
+}

@@ -16,6 +16,9 @@ using COLORREF = std::uint32_t;
 // 12.5 with 2 gives "12.5", 100 with 2 "100", -0.004 with 2 "0".
 std::string FormatDouble(double dValue, int nDecimals);
 
+// Groups of three digits joined by ".": 1234567 gives "1.234.567"; negative numbers keep their sign.
+std::string FormatThousands(long long nValue);
+
 // As FormatDouble, except that a value above 0 and below 10^-nDecimals is written in the C library's
 // "%E" form ("4.000000E-04").
 std::string FormatDoubleOrExponent(double dValue, int nDecimals);

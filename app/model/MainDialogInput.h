@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/HistoryPool.h"
+#include "common/Formatting.h"
 #include "common/UndoStack.h"
 
 #include <string>
@@ -122,8 +123,6 @@ MainDialogControlStates ComputeControlStates(const MainDialogInput& input);
 // Result and progress texts.
 // "%0.2lf%%": 43.21%.
 std::string FormatEquityText(double dPercent);
-// Groups of three digits joined by ".": 1234567 gives "1.234.567"; negative numbers keep their sign.
-std::string FormatThousands(long long nValue);
 // The progress line and bar position of one engine report (value: percent done when enumerating, a game
 // count in Monte Carlo, or minus the percent done).
 struct ProgressReport

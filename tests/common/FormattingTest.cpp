@@ -32,6 +32,22 @@ TEST(FormattingTest, FormatDoubleDropsTrailingZeros)
     }
 }
 
+TEST(FormattingTest, FormatThousandsGroupsThreeDigitsWithPoints)
+{
+    struct Case
+    {
+        long long nValue;
+        const char* pszExpected;
+    };
+    const Case aCases[] = {{0, "0"},           {999, "999"},        {1000, "1.000"},
+                           {1234567, "1.234.567"}, {-1234, "-1.234"}, {-999, "-999"},
+                           {std::numeric_limits<long long>::min(), "-9.223.372.036.854.775.808"}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nValue);
+        EXPECT_EQ(FormatThousands(c.nValue), c.pszExpected);
+    }
+}
+
 TEST(FormattingTest, FormatDoubleOrExponentUsesExponentBelowTheSmallestDecimal)
 {
     struct Case

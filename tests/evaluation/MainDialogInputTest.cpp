@@ -286,7 +286,6 @@ TEST(MainDialogInputTest, ProgressTexts)
         EXPECT_EQ(report.strText, c.pszText);
     }
     EXPECT_EQ(FormatEquityText(43.214), "43.21%");
-    EXPECT_EQ(FormatThousands(-1234), "-1.234");
     EXPECT_TRUE(ShowsInterimEquity(100.0, 0.0));
     EXPECT_FALSE(ShowsInterimEquity(0.0, 0.0));
     EXPECT_FALSE(ShowsInterimEquity(50.0, -1.0));
