@@ -2,8 +2,10 @@
 
 #include "bench/equity/AnalysisBench.h"
 #include "bench/equity/BenchCommands.h"
+#include "core/engine/EquityEngine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -38,7 +40,27 @@ void PrintUsage()
 {
     std::fprintf(stderr, "usage:\n");
     for (const BenchCommand& command : s_aBenchCommands)
-        std::fprintf(stderr, "  brantel-bench %s %s\n", command.pszName, command.pszUsage);
+        std::fprintf(stderr, "  brantel-bench %s [--threads N] %s\n", command.pszName, command.pszUsage);
+    std::fprintf(stderr, "  --threads N: the engine's part count (default: processors - 1)\n");
+}
+
+// Takes "--threads N" out of the arguments and sets the engine's part count from it. False on a bad count.
+bool TakeThreadsOption(int& argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--threads") != 0)
+            continue;
+        char* pEnd = nullptr;
+        const long n = i + 1 < argc ? std::strtol(argv[i + 1], &pEnd, 10) : 0;
+        if (i + 1 >= argc || pEnd == argv[i + 1] || *pEnd != '\0' || n < 1 || n > 1024)
+            return false;
+        SetEquityPartCount(static_cast<int>(n));
+        for (int j = i + 2; j < argc; ++j)
+            argv[j - 2] = argv[j];
+        argc -= 2;
+        --i;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,9 +71,12 @@ int main(int argc, char** argv)
         PrintUsage();
         return 2;
     }
+    int nArgs = argc - 2;
+    if (!TakeThreadsOption(nArgs, argv + 2))
+        return std::fprintf(stderr, "--threads needs a count from 1 to 1024\n"), 2;
     for (const BenchCommand& command : s_aBenchCommands)
         if (std::strcmp(argv[1], command.pszName) == 0)
-            return command.pfnRun(argc - 2, argv + 2);
+            return command.pfnRun(nArgs, argv + 2);
     PrintUsage();
     return 2;
 }

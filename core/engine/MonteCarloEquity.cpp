@@ -5,11 +5,13 @@
 #include "core/engine/DealSampler.h"
 #include "core/engine/DealableCombos.h"
 #include "core/engine/EngineText.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -210,135 +212,192 @@ inline void CreditTrial(const DealtTrial<kPlayers>& trial, const SamplePlace* pP
     }
 }
 
-// Runs the trials of a plan of kPlayers players whose every group list is non-empty, dealing nToCome (0
-// to 5) board cards; progress is asked at the thresholds when given. bHardwareDeposit: the processor has
-// a fast pdep. Returns false when no deal was accepted within the first trials.
+// The trials of one part of a run: a plan of kPlayers players whose every group list is non-empty,
+// dealing nToCome (0 to 5) board cards from its own random stream. bHardwareDeposit: the processor has a
+// fast pdep. RunTo continues where the last call ended, so a run can meet its caller between calls and
+// still draw one unbroken sequence per part.
 //
 // The work of a trial is a long chain (random numbers, tuple, hands, board, values, sums) with little
 // to do beside it, so the loop overlaps trials: it values the last accepted deal while it deals a trial,
 // and draws the first group's tuple two trials ahead.
+template <int kPlayers, bool bHardwareDeposit> class TrialStream
+{
+  public:
+    TrialStream(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nSeed)
+        : m_pPlaces(plan.aPlaces), m_board(board), m_nToCome(nToCome), m_deck(known),
+          // Every accepted set of hands leaves the same number of cards for the board.
+          m_draws(nToCome, static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers)),
+          m_nBoardKey(MaskKey(board)), m_mix{nSeed}, m_pFirstTuples(plan.aPlaces[0].pTuples)
+    {
+        m_nNextIndex = DrawFirst();
+        m_nIndexAfter = DrawFirst();
+    }
+
+    // Sums by place in the sampling order.
+    const OutcomeSums<kPlayers>& GetSums() const { return m_sums; }
+
+    // Draws trials until this part has drawn nTarget in all, and values every accepted deal.
+    void RunTo(uint64_t nTarget)
+    {
+        const SamplePlace* const pPlaces = m_pPlaces;
+        const uint32_t* const pFirstTuples = m_pFirstTuples;
+        DealtTrial<kPlayers> pending{};
+        bool bPending = false;
+        while (m_sums.nDrawn < nTarget) {
+            ++m_sums.nDrawn;
+            uint32_t nTuple = pFirstTuples ? pFirstTuples[m_nNextIndex] : m_nNextIndex;
+            m_nNextIndex = m_nIndexAfter;
+            m_nIndexAfter = DrawFirst();
+            if (bPending)
+                CreditTrial(pending, pPlaces, m_sums);
+            bPending = false;
+
+            // One tuple per group; a card held in two groups rejects the trial (no two members of a group
+            // share one).
+            DealtTrial<kPlayers> dealt;
+            uint64_t nHands = 0;
+            uint64_t nFraction = 0;
+            bool bCollision = false;
+            for (int k = 0; k < kPlayers; ++k) {
+                const SamplePlace& place = pPlaces[k];
+                if (k == 0 || place.nDraw == 0) {
+                    dealt.apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
+                } else {
+                    if (place.bFreshFraction)
+                        nFraction = m_mix.Next();
+                    uint64_t nPart = nFraction * place.nMultiplier;
+                    const uint32_t nIndex = TakeRandomIndex(nPart, place.nDraw);
+                    if (place.pTuples) [[unlikely]] {
+                        // A group's first member holds the lowest bits of its tuple.
+                        nTuple = place.pTuples[nIndex];
+                        dealt.apDrawn[k] = &place.pList[nTuple & place.nIndexMask];
+                    } else {
+                        dealt.apDrawn[k] = &place.pList[nIndex];
+                    }
+                }
+                const uint64_t nCards = dealt.apDrawn[k]->mask.nBits;
+                bCollision = (nCards & nHands) != 0;
+                if (bCollision)
+                    break;
+                nHands |= nCards;
+            }
+            if (bCollision)
+                continue;
+            // Every board completion is equally likely for every accepted set of hands, so the missing
+            // board cards come from the cards the hands leave.
+            CardMask cards = m_board;
+            dealt.nKey = m_nBoardKey;
+            CardMask used{nHands};
+            if (m_nToCome > 0) {
+                if (bHardwareDeposit)
+                    m_deck.DealByRank(m_draws, used, cards, dealt.nKey, m_mix.Next());
+                else
+                    m_deck.Deal(m_nToCome, used, cards, dealt.nKey,
+                                [this] { return static_cast<uint32_t>(m_mix.Next() >> 32); });
+            }
+            dealt.nBoard = cards.nBits;
+            ++m_sums.nAccepted;
+            pending = dealt;
+            bPending = true;
+        }
+        if (bPending)
+            CreditTrial(pending, pPlaces, m_sums);
+    }
+
+  private:
+    // Place 0 opens the first group. Its draws run two trials ahead, and the tuple is fetched into the
+    // cache when it is drawn, so that reading it a trial later does not hold the loop up.
+    uint32_t DrawFirst()
+    {
+        uint64_t nFraction = m_mix.Next();
+        const uint32_t nIndex = TakeRandomIndex(nFraction, m_pPlaces[0].nDraw);
+        if (m_pFirstTuples)
+            __builtin_prefetch(m_pFirstTuples + nIndex);
+        return nIndex;
+    }
+
+    const SamplePlace* m_pPlaces;
+    CardMask m_board;
+    int m_nToCome;
+    SamplerDeck m_deck;
+    RankDraws m_draws;
+    HandKey m_nBoardKey;
+    SplitMix64 m_mix;
+    const uint32_t* m_pFirstTuples;
+    uint32_t m_nNextIndex = 0;
+    uint32_t m_nIndexAfter = 0;
+    OutcomeSums<kPlayers> m_sums;
+};
+
+// Trials of a run that one part must have to be worth a thread of its own.
+constexpr uint64_t kTrialsPerPart = 20000;
+
+// Runs the trials of a plan of kPlayers players on the engine's parts. The trials are drawn in rounds
+// that end at the progress thresholds (when progress is asked), at the give-up point and at the trial
+// count; each round is shared out among the parts in equal shares, each part drawing from its own
+// stream seeded from the engine's generators in part order, and the sums are merged in part order. A
+// fixed seed and a fixed part count therefore repeat a run exactly, and one part draws the single
+// sequence of the whole run. Progress is asked between rounds on the calling thread. Returns false when
+// no deal was accepted within the first trials.
 template <int kPlayers, bool bHardwareDeposit>
 bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nTrials,
                SampleSums& sums, SampleProgress pProgress, void* pContext)
 {
-    const SamplePlace* const pPlaces = plan.aPlaces;
-    const SamplerDeck deck(known);
-    // Every accepted set of hands leaves the same number of cards for the board.
-    const RankDraws draws(nToCome, static_cast<uint32_t>(kCardCount - CountMaskCards(known) - 2 * kPlayers));
-    const HandKey nBoardKey = MaskKey(board);
+    using Stream = TrialStream<kPlayers, bHardwareDeposit>;
+    const int nParts = ChoosePartCount(nTrials, kTrialsPerPart);
+    std::vector<std::unique_ptr<Stream>> streams;
+    for (int p = 0; p < nParts; ++p)
+        streams.push_back(std::make_unique<Stream>(plan, board, known, nToCome, g_EngineRandom.Next64()));
+    CPartThreads parts(nParts);
 
+    auto merge = [&] {
+        OutcomeSums<kPlayers> total;
+        for (const auto& pStream : streams) {
+            const OutcomeSums<kPlayers>& part = pStream->GetSums();
+            for (int k = 0; k < kPlayers; ++k) {
+                total.adWin[k] += part.adWin[k];
+                total.adTie[k] += part.adTie[k];
+                total.adTieShare[k] += part.adTieShare[k];
+            }
+            total.dTotal += part.dTotal;
+            total.nDrawn += part.nDrawn;
+            total.nAccepted += part.nAccepted;
+        }
+        for (int k = 0; k < kPlayers; ++k) {
+            sums.adWin[plan.anPlayers[k]] = total.adWin[k];
+            sums.adTie[plan.anPlayers[k]] = total.adTie[k];
+            sums.adTieShare[plan.anPlayers[k]] = total.adTieShare[k];
+        }
+        sums.dTotal = total.dTotal;
+        sums.nDrawn = total.nDrawn;
+        sums.nAccepted = total.nAccepted;
+    };
+
+    const uint64_t nGiveUp = std::min(nTrials, kTrialsBeforeGivingUp);
     uint64_t nThreshold = pProgress ? 1024 : UINT64_MAX;
     const uint64_t nStep = static_cast<uint64_t>(1024 / kPlayers) * 1024;
-    SplitMix64 mix{g_EngineRandom.Next64()};
-    bool bAccepted = true;
-    // Sums by place in the sampling order.
-    OutcomeSums<kPlayers> local;
-    auto store = [&] {
-        for (int k = 0; k < kPlayers; ++k) {
-            sums.adWin[plan.anPlayers[k]] = local.adWin[k];
-            sums.adTie[plan.anPlayers[k]] = local.adTie[k];
-            sums.adTieShare[plan.anPlayers[k]] = local.adTieShare[k];
-        }
-        sums.dTotal = local.dTotal;
-        sums.nDrawn = local.nDrawn;
-        sums.nAccepted = local.nAccepted;
-    };
-    // Place 0 opens the first group. Its draws run two trials ahead, and the tuple is fetched into the
-    // cache when it is drawn, so that reading it a trial later does not hold the loop up.
-    const uint32_t* const pFirstTuples = pPlaces[0].pTuples;
-    auto drawFirst = [&] {
-        uint64_t nFraction = mix.Next();
-        const uint32_t nIndex = TakeRandomIndex(nFraction, pPlaces[0].nDraw);
-        if (pFirstTuples)
-            __builtin_prefetch(pFirstTuples + nIndex);
-        return nIndex;
-    };
-    uint32_t nNextIndex = drawFirst();
-    uint32_t nIndexAfter = drawFirst();
-    DealtTrial<kPlayers> pending{};
-    bool bPending = false;
-    // Until the first deal is accepted the limit stands at the give-up point.
-    uint64_t nLimit = std::min(nTrials, kTrialsBeforeGivingUp);
-    while (true) {
-        if (local.nDrawn >= nLimit) [[unlikely]] {
-            if (nLimit == nTrials)
-                break;
-            if (local.nAccepted == 0) {
-                bAccepted = false;
-                break;
-            }
-            nLimit = nTrials;
-            continue;
-        }
-        ++local.nDrawn;
-        uint32_t nTuple = pFirstTuples ? pFirstTuples[nNextIndex] : nNextIndex;
-        nNextIndex = nIndexAfter;
-        nIndexAfter = drawFirst();
-        if (bPending)
-            CreditTrial(pending, pPlaces, local);
-        bPending = false;
-
-        // One tuple per group; a card held in two groups rejects the trial (no two members of a group
-        // share one).
-        DealtTrial<kPlayers> dealt;
-        uint64_t nHands = 0;
-        uint64_t nFraction = 0;
-        bool bCollision = false;
-        for (int k = 0; k < kPlayers; ++k) {
-            const SamplePlace& place = pPlaces[k];
-            if (k == 0 || place.nDraw == 0) {
-                dealt.apDrawn[k] = &place.pList[(nTuple >> place.nShift) & place.nIndexMask];
-            } else {
-                if (place.bFreshFraction)
-                    nFraction = mix.Next();
-                uint64_t nPart = nFraction * place.nMultiplier;
-                const uint32_t nIndex = TakeRandomIndex(nPart, place.nDraw);
-                if (place.pTuples) [[unlikely]] {
-                    // A group's first member holds the lowest bits of its tuple.
-                    nTuple = place.pTuples[nIndex];
-                    dealt.apDrawn[k] = &place.pList[nTuple & place.nIndexMask];
-                } else {
-                    dealt.apDrawn[k] = &place.pList[nIndex];
-                }
-            }
-            const uint64_t nCards = dealt.apDrawn[k]->mask.nBits;
-            bCollision = (nCards & nHands) != 0;
-            if (bCollision)
-                break;
-            nHands |= nCards;
-        }
-        if (bCollision)
-            continue;
-        // Every board completion is equally likely for every accepted set of hands, so the missing board
-        // cards come from the cards the hands leave.
-        CardMask cards = board;
-        dealt.nKey = nBoardKey;
-        CardMask used{nHands};
-        if (nToCome > 0) {
-            if (bHardwareDeposit)
-                deck.DealByRank(draws, used, cards, dealt.nKey, mix.Next());
-            else
-                deck.Deal(nToCome, used, cards, dealt.nKey,
-                          [&] { return static_cast<uint32_t>(mix.Next() >> 32); });
-        }
-        dealt.nBoard = cards.nBits;
-        ++local.nAccepted;
-        pending = dealt;
-        bPending = true;
-
-        if (local.nDrawn >= nThreshold) [[unlikely]] {
-            CreditTrial(pending, pPlaces, local);
-            bPending = false;
-            store();
-            if (!pProgress(pContext, sums))
+    uint64_t nDrawn = 0;
+    std::vector<uint64_t> targets(nParts, 0);
+    while (nDrawn < nTrials) {
+        uint64_t nEnd = std::min(nTrials, nThreshold);
+        if (nDrawn < nGiveUp)
+            nEnd = std::min(nEnd, nGiveUp);
+        const uint64_t nRound = nEnd - nDrawn;
+        for (int p = 0; p < nParts; ++p)
+            targets[p] += nRound / nParts + (static_cast<uint64_t>(p) < nRound % nParts ? 1 : 0);
+        parts.Run([&](int p) { streams[p]->RunTo(targets[p]); });
+        nDrawn = nEnd;
+        merge();
+        if (nDrawn == nGiveUp && sums.nAccepted == 0)
+            return false;
+        if (nDrawn >= nThreshold) {
+            if (sums.nAccepted > 0 && !pProgress(pContext, sums))
                 break;
             nThreshold += nStep;
         }
     }
-    if (bPending)
-        CreditTrial(pending, pPlaces, local);
-    store();
-    return bAccepted;
+    merge();
+    return true;
 }
 
 using TrialRunner = bool (*)(const SamplePlan&, CardMask, CardMask, int, uint64_t, SampleSums&,
@@ -408,7 +467,8 @@ int MonteCarloMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std
         return -9;
     std::vector<SamplePlayer> players(nPlayers);
     for (int i = 0; i < nPlayers; ++i) {
-        for (const DealableCombo& combo : ListDealableCombos(ranges[i], known, GetEquityEngine().GetKeyword()))
+        for (const DealableCombo& combo :
+             ListDealableCombos(ranges[i], known, GetEquityEngine().GetKeyword()))
             players[i].combos.push_back({combo.mask, combo.nKey, combo.dWeight});
         players[i].bFolded = pFolded && pFolded[i] != 0;
     }

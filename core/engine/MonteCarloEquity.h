@@ -15,9 +15,11 @@
 // itself; a trial whose groups share a card is rejected. With all players in one group (narrow ranges)
 // every trial is an accepted deal. The board cards are dealt by rank among the free cards through the
 // processor's bit deposit where it is fast (HasFastBitDeposit), by redrawing otherwise; both deal every
-// board equally often, in different sequences. The random numbers come from a SplitMix64 stream seeded
-// from the engine's generators, which are seeded per run (SeedSamplingRun): a fixed seed repeats a run
-// exactly on one machine.
+// board equally often, in different sequences. The trials are shared out among the engine's parts
+// (GetEquityPartCount; one part for short runs), each drawing from a SplitMix64 stream of its own seeded
+// from the engine's generators, which are seeded per run (SeedSamplingRun); the parts' sums are merged
+// in part order, so a fixed seed with a fixed part count repeats a run exactly on one machine. Progress
+// and stop requests are handled on the calling thread between rounds of trials.
 
 // Equities of the first nPlayers ranges on the board and dead cards, dealt as far as nStreet (board
 // cards beyond the street ignored), over at most nTrials trials (accepted or rejected). pFolded (may be

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,6 +158,41 @@ TEST_F(MonteCarloEquityTest, FixedSeedRepeatsExactly)
     const Sample second = Sampled({"QQ+,AKs", "22+", "random"}, "", "", 100000);
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(first.adEquity[p], second.adEquity[p]);
+}
+
+TEST_F(MonteCarloEquityTest, EveryPartCountRepeatsWithItsSeedAndLandsWithinFourStandardErrors)
+{
+    // Narrow ranges: every trial is an accepted deal, so the standard error of an equity e (a share of
+    // each deal between 0 and 1) is at most sqrt(e (1 - e) / trials).
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszBoard;
+    } const aCases[] = {
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs"}, "9h8c2d"},
+        {{"AhKh", "7c7d", "QsJs"}, "Kd7h"},
+    };
+    constexpr int kTrials = 1000000;
+    for (const Case& c : aCases) {
+        const OracleResult exact = EnumerateByHand(c.players, c.pszBoard, "", 5);
+        for (const int nParts : {1, 3, 7}) {
+            SCOPED_TRACE(c.players[0] + " on " + c.pszBoard + ", parts " + std::to_string(nParts));
+            SetEquityPartCount(nParts);
+            SetEngineRandomSeed(true, 4711);
+            const Sample first = Sampled(c.players, c.pszBoard, "", kTrials);
+            SetEngineRandomSeed(true, 4711);
+            const Sample second = Sampled(c.players, c.pszBoard, "", kTrials);
+            SetEquityPartCount(0);
+            ASSERT_EQ(first.nResult, 0);
+            for (size_t p = 0; p < c.players.size(); ++p) {
+                EXPECT_EQ(first.adEquity[p], second.adEquity[p]);
+                EXPECT_EQ(first.adTie[p], second.adTie[p]);
+                const double e = exact.adEquity[p] / 100.0;
+                const double dStandardError = 100.0 * std::sqrt(e * (1.0 - e) / kTrials);
+                EXPECT_NEAR(first.adEquity[p], exact.adEquity[p], 4.0 * dStandardError) << "player " << p + 1;
+            }
+        }
+    }
 }
 
 TEST_F(MonteCarloEquityTest, CardDisjointDealsAreDrawnInProportionToTheirWeights)
