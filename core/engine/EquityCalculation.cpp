@@ -73,15 +73,17 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
                                            pContext, pCallback, nStreet, pFolded);
     } else if (nPlayers == 2 && strBoard.empty() && strDead.empty()) {
         nResult = CalculateHeadsUpPreflopEquity(ranges, pEquity, pWin, pTie, pContext, pCallback, nStreet);
+    } else if (nPlayers >= 2 && strBoard.empty() && nStreet != EquityStreetFlop &&
+               nStreet != EquityStreetTurn) {
+        // Before the flop to the river (three or more players, or dead cards): the rank-pattern counter.
+        nResult = EnumeratePreflopMultiwayEquity(nPlayers, ranges, pEquity, pWin, pTie, pContext, pCallback,
+                                                 strDead);
     } else if (nPlayers == 2 && strBoard.empty()) {
         nResult = EnumerateMultiwayEquity(2, ranges, strBoard, strDead, pEquity, pWin, pTie, pContext,
                                           pCallback, nStreet);
     } else if (nPlayers == 2) {
         nResult = EnumerateHeadsUpEquity(ranges, strBoard, strDead, pEquity, pWin, pTie, pContext, pCallback,
                                          nStreet);
-    } else if (nPlayers > 2 && strBoard.empty() && strDead.empty() && nStreet != EquityStreetFlop &&
-               nStreet != EquityStreetTurn) {
-        nResult = EnumeratePreflopMultiwayEquity(nPlayers, ranges, pEquity, pWin, pTie, pContext, pCallback);
     } else if (nPlayers > 2) {
         // The board-by-board enumeration honours a flop or turn street, with or without known cards.
         nResult = EnumerateMultiwayEquity(nPlayers, ranges, strBoard, strDead, pEquity, pWin, pTie, pContext,

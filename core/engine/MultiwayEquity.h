@@ -18,12 +18,15 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
                             const std::string& strDead, double* pEquity, double* pWin, double* pTie,
                             void* pContext, EquityProgressCallback pCallback, int nStreet);
 
-// Exact all-in equities of nPlayers (3 to 10; 2 works too) ranges before the flop without known cards: every
-// deal of hole cards is counted over all its boards at once by the lookup-table evaluator. Progress:
-// (context, 1, 0.0, nullptr) at the start, (context, 0, percent of deals done, own percentages) every 100
-// deals counted (skipped ones included) or at the latest every 1,000 evaluated deals, (context, 0, 100.0, own
-// percentages) at the end; the caller's arrays are written only at the end. A report answered with 0 stops
-// the run with the deals so far. Returns 0, -3 before start-up, -4 for a missing result array, -9 when no
-// deal carries weight (pEquity[0] and pEquity[1] are then 0).
+// Exact all-in equities of nPlayers (2 to 10) ranges before the flop, without board cards and with the dead
+// cards of strDead (none by default): every deal of hole cards is counted over all its boards at once by
+// the lookup-table evaluator, the deals shared out among the engine's parts (SumPreflopShowdowns).
+// Progress on the calling thread: (context, 1, 0.0, nullptr) at the start, (context, 0, percent of deals
+// done, own percentages) every 100 deals counted (skipped ones included) or at the latest every 1,000
+// evaluated deals of the calling thread's part, (context, 0, 100.0, own percentages) at the end; the
+// caller's arrays are written only at the end. A report answered with 0 stops the run with the deals of
+// that report. Returns 0, -3 before start-up, -4 for a missing result array, -9 when no deal carries
+// weight (pEquity[0] and pEquity[1] are then 0).
 int EnumeratePreflopMultiwayEquity(int nPlayers, const EquityRanges& ranges, double* pEquity, double* pWin,
-                                   double* pTie, void* pContext, EquityProgressCallback pCallback);
+                                   double* pTie, void* pContext, EquityProgressCallback pCallback,
+                                   const std::string& strDead = "");

@@ -1,5 +1,6 @@
 #include "core/lut/ShowdownContext.h"
 
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -118,6 +119,13 @@ void ResetShowdown(ShowdownContext* pContext)
     for (int r = 1; r <= 13; ++r)
         context.anRemaining[r] = 4;
     context.anRemaining[0] = 0;
+    context.nDeadCards = 0;
+}
+
+void SetShowdownDeadCards(ShowdownContext* pContext, uint64_t nDeadCards)
+{
+    if (pContext)
+        pContext->nDeadCards = nDeadCards & ((1ull << 52) - 1);
 }
 
 void SetShowdownHand(ShowdownContext* pContext, int nEntry, int nCard1, int nCard2)
@@ -207,10 +215,13 @@ int PrepareShowdown(ShowdownContext* pContext)
     }
 
     context.nSuitedSuits = context.aHands[n].nSuitedSuit;
-    context.nHeldSuits = 0;
-    for (int s = 1; s <= 4; ++s)
-        if (context.anSuitMap[s] != 0)
-            ++context.nHeldSuits;
+    context.nHeldSuits = nNext - 1;
+    // Suits that hold dead cards and no hole card come after the held ones.
+    for (uint64_t nBits = context.nDeadCards; nBits; nBits &= nBits - 1) {
+        const int c = CardSuitOf(std::countr_zero(nBits) + 1) + 1;
+        if (context.anSuitMap[c] == 0)
+            context.anSuitMap[c] = nNext++;
+    }
 
     context.anGroupFirst[context.aHands[1].nSuitedSuit] = 1;
     for (int k = 2; k <= n; ++k) {
@@ -223,9 +234,15 @@ int PrepareShowdown(ShowdownContext* pContext)
     }
     context.anGroupLast[context.aHands[n].nSuitedSuit] = n;
 
-    context.nDeckCards = 52 - 2 * n;
+    context.nDeckCards = 52 - 2 * n - std::popcount(context.nDeadCards);
 
     int nResult = 1;
+    for (uint64_t nBits = context.nDeadCards; nBits; nBits &= nBits - 1) {
+        const int nCard = std::countr_zero(nBits) + 1;
+        if (!MarkCard(context, context.anSuitMap[CardSuitOf(nCard) + 1], CardRankOf(nCard),
+                      kShowdownDeadCard))
+            nResult = 0;
+    }
     for (int k = 1; k <= n; ++k) {
         const ShowdownHand& hand = context.aHands[k];
         if (hand.nSuitedSuit != 0) {

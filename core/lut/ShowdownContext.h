@@ -8,10 +8,10 @@
 // Cards are evaluator cards 1..52: card = 1 + 4 x (rank - 1) + suit, rank 1 = deuce ... 13 = ace,
 // suit 0 clubs, 1 diamonds, 2 hearts, 3 spades ("2c" = 1, "2d" = 2 ... "As" = 52).
 //
-// Calling order for one deal: ResetShowdown, SetShowdownHand for entries 1..n in order, PrepareShowdown,
-// EvaluateShowdown, then read entries 1..n (nPlayer names the player of each entry). The counters only
-// grow, so a context is reset before the next deal. One evaluation at a time: EvaluateShowdown also
-// rewrites the flush cache kept in the "LUT Suits Evals" table.
+// Calling order for one deal: ResetShowdown, SetShowdownHand for entries 1..n in order, optionally
+// SetShowdownDeadCards, PrepareShowdown, EvaluateShowdown, then read entries 1..n (nPlayer names the player
+// of each entry). The counters only grow, so a context is reset before the next deal. One evaluation at a
+// time: EvaluateShowdown also rewrites the flush cache kept in the "LUT Suits Evals" table.
 
 constexpr int kShowdownMaxHands = 10;
 
@@ -41,12 +41,17 @@ struct ShowdownContext
     int anSuitMap[5] = {};    // [card suit + 1] = renumbered suit 1..4, 0 when no hole card has it
     int anGroupFirst[5] = {}; // suit groups of the sorted entries: group 0 the hands that are not suited,
     int anGroupLast[5] = {};  // group s those suited in renumbered suit s; empty when first > last
-    int anOwner[5][14] = {};  // [renumbered suit][rank] = entry holding that card, 0 when in the deck
+    int anOwner[5][14] = {};  // [renumbered suit][rank] = entry holding that card (kShowdownDeadCard for a
+                              // dead card), 0 when in the deck
     int anRemaining[14] = {}; // [rank] = cards of that rank still in the deck
     int nSuitedSuits = 0;     // suited hands hold renumbered suits 1..nSuitedSuits
     int nHeldSuits = 0;       // hole cards hold renumbered suits 1..nHeldSuits
-    int nDeckCards = 0;       // 52 - 2n
+    int nDeckCards = 0;       // 52 - 2n - dead cards
+    uint64_t nDeadCards = 0;  // bit card - 1 per dead card: held by no hand and never on a board
 };
+
+// Owner of a dead card in the deck grid.
+constexpr int kShowdownDeadCard = kShowdownMaxHands + 1;
 
 // Empties the context: no hands, counters 0, full deck. A null context is ignored.
 void ResetShowdown(ShowdownContext* pContext);
@@ -54,9 +59,13 @@ void ResetShowdown(ShowdownContext* pContext);
 // Stores the two cards (1..52) of entry nEntry (1..10). Entries outside 1..10 are ignored.
 void SetShowdownHand(ShowdownContext* pContext, int nEntry, int nCard1, int nCard2);
 
+// Sets the dead cards (bit card - 1 per card 1..52). ResetShowdown clears them. A null context is ignored.
+void SetShowdownDeadCards(ShowdownContext* pContext, uint64_t nDeadCards);
+
 // Decodes the hands, sorts them (SortShowdownHands), renumbers the suits so that suits of suited hands come
-// first, then the other held suits, and builds the suit groups and the deck grid. Returns 1, or 0 when a
-// card is held twice (the context must not be evaluated then) or the context is null.
+// first, then the other held suits, then the suits holding only dead cards, and builds the suit groups and
+// the deck grid without the hole and dead cards. Returns 1, or 0 when a card is held twice or is dead and
+// held (the context must not be evaluated then) or the context is null.
 int PrepareShowdown(ShowdownContext* pContext);
 
 // Orders entries 1..nHands by suited suit ascending (not suited first), pairs first, high rank descending,

@@ -27,12 +27,21 @@ EquityOutcome EnumeratePreflop(const std::vector<std::string>& players,
 }
 
 // The same question answered by dealing every board one by one.
-EquityOutcome EnumerateBoardByBoard(const std::vector<std::string>& players)
+EquityOutcome EnumerateBoardByBoard(const std::vector<std::string>& players, const std::string& strDead = "")
 {
     EquityOutcome result;
-    result.nCode =
-        EnumerateMultiwayEquity(static_cast<int>(players.size()), RangesOf(players), "", "", result.adEquity,
-                                result.adWin, result.adTie, nullptr, nullptr, EquityStreetRiver);
+    result.nCode = EnumerateMultiwayEquity(static_cast<int>(players.size()), RangesOf(players), "", strDead,
+                                           result.adEquity, result.adWin, result.adTie, nullptr, nullptr,
+                                           EquityStreetRiver);
+    return result;
+}
+
+// The question through the entry, with the dead cards given after the bar.
+EquityOutcome CalculateWithDeadCards(const std::vector<std::string>& players, const std::string& strDead)
+{
+    EquityOutcome result;
+    result.nCode = CalculateEquity(RangesOf(players), "|" + strDead, 0, result.adEquity, result.adWin,
+                                   result.adTie, nullptr, nullptr, EquityStreetRiver, nullptr);
     return result;
 }
 
@@ -189,6 +198,68 @@ TEST_F(PreflopMultiwayEnumerationTest, CalculateEquityRoutesThreeOrMorePlayersWi
     viaEntry.nCode = CalculateEquity(RangesOf(players), "", 0, viaEntry.adEquity, viaEntry.adWin,
                                      viaEntry.adTie, nullptr, nullptr, EquityStreetRiver, nullptr);
     ExpectSameResults(viaEntry, EnumeratePreflop(players), 4, 1e-12);
+}
+
+TEST_F(PreflopMultiwayEnumerationTest, DeadCardsGiveTheBoardByBoardResult)
+{
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszDead;
+    } const aCases[] = {
+        {{"AcKs", "QhQd"}, "2c"},
+        {{"AcKs", "QhQd"}, "Ad2h3h4h5h"}, // dead cards in the suits of both hands and in a suit of none
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs"}, "Qs9c"},
+        {{"AhKh", "7c7d", "QsJs"}, "2s3d"},
+        {{"AA,KK,50:AKs", "QQ-TT", "87s,76s"}, "Ac8h7h"},
+        {{"AhKd", "AsKc", "QcJs", "Tc9c", "2s2d"}, "3c4d5s"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.players[0] + " / " + c.players[1] + " dead " + c.pszDead);
+        ExpectSameResults(CalculateWithDeadCards(c.players, c.pszDead),
+                          EnumerateBoardByBoard(c.players, c.pszDead), static_cast<int>(c.players.size()),
+                          1e-9);
+    }
+}
+
+TEST_F(PreflopMultiwayEnumerationTest, EveryPartCountGivesTheOnePartResult)
+{
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszDead;
+    } const aCases[] = {
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "22+"}, ""},
+        {{"AA,50:KK", "QQ,JJ", "87s,76s", "22"}, "2c7h"},
+        {{"AKs,AA", "JJ-99"}, "Ks"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.players[0] + " / " + c.players[1] + " ... dead " + c.pszDead);
+        SetEquityPartCount(1);
+        const EquityOutcome one = CalculateWithDeadCards(c.players, c.pszDead);
+        for (const int nParts : {3, 8}) {
+            SetEquityPartCount(nParts);
+            ExpectSameResults(CalculateWithDeadCards(c.players, c.pszDead), one,
+                              static_cast<int>(c.players.size()), 1e-9);
+        }
+        SetEquityPartCount(0);
+    }
+}
+
+TEST_F(PreflopMultiwayEnumerationTest, StopOnManyPartsReturnsTheReportedDeals)
+{
+    const std::vector<std::string> players = {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "22+"};
+    SetEquityPartCount(4);
+    ProgressRecorder stopping;
+    stopping.nStopAt = 0;
+    const EquityOutcome stopped = EnumeratePreflop(players, &stopping);
+    SetEquityPartCount(0);
+    ASSERT_EQ(stopped.nCode, 0);
+    ASSERT_EQ(stopping.progress.size(), 2u);
+    EXPECT_LT(stopping.progress[0], 100.0);
+    // The other parts may have gone on meanwhile; the results are those of the report.
+    for (int p = 0; p < 3; ++p)
+        EXPECT_NEAR(stopped.adEquity[p], stopping.firstReport[p], 1e-9);
 }
 
 } // namespace
