@@ -6,6 +6,7 @@
 #include "controls/PPHtmlDrawer.h"
 #include "controls/PPHtmlDrawerInternal.h"
 #include "platform/base/Folders.h"
+#include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -161,8 +162,7 @@ wxBitmap CPPHtmlDrawer::LoadPictureFile(const wxString& strName) const
     struct stat info;
     if (stat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > s_nMaxPictureFileBytes)
         return wxBitmap();
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
+    EnsureImageHandlers();
     wxLogNull noLog;
     wxImage image;
     if (!image.LoadFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_ANY))

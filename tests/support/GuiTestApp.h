@@ -2,6 +2,7 @@
 
 // The test entry shared by the window test executables: the tests run inside the event loop of an
 // application of class TApp, so real dialogs, modal loops, timers and posted events work as in the program.
+#include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/app.h>
@@ -14,6 +15,7 @@ template <class TApp> class CGuiTestApp : public TApp
     bool OnInit() override
     {
         this->SetExitOnFrameDelete(false);
+        InstallGuiTestGuards();
         if (!PrepareForTests())
             return false;
         this->CallAfter([this] {

@@ -12,27 +12,13 @@
 
 namespace {
 
-// Runs fnAction on the dialog once it runs modal.
-void WhenModal(CNameInputDialog* pDialog, std::function<void()> fnAction, int nTries = 400)
-{
-    wxTheApp->CallAfter([=] {
-        if (pDialog->IsModal()) {
-            fnAction();
-            return;
-        }
-        wxMilliSleep(5);
-        if (nTries > 0)
-            WhenModal(pDialog, fnAction, nTries - 1);
-    });
-}
-
 TEST(NameInputDialogTest, OkFollowsTheTextAndTheNameComesBackAsTyped)
 {
     CNameInputDialog dialog(nullptr);
     dialog.m_strPrompt = "Enter a name for the new folder:";
     std::vector<bool> aOkStates;
     wxString strPrompt, strTitle;
-    WhenModal(&dialog, [&] {
+    AnswerModal([&](wxDialog&) {
         wxWindow* pOK = dialog.FindWindow(IDOK);
         strPrompt = dialog.FindWindow(IDC_NAME_PROMPT)->GetLabel();
         strTitle = dialog.GetTitle();
@@ -59,7 +45,7 @@ TEST(NameInputDialogTest, PresetNameEnablesOkAndCancelAnswersTwo)
     dialog.m_strCaption = "Rename";
     bool bEnabled = false;
     wxString strField;
-    WhenModal(&dialog, [&] {
+    AnswerModal([&](wxDialog&) {
         bEnabled = dialog.FindWindow(IDOK)->IsEnabled();
         strField = dialog.GetEdit()->GetValue();
         PressButton(&dialog, IDCANCEL);
@@ -87,7 +73,7 @@ TEST(NameInputDialogTest, PlacedAboveThePoint)
         dialog.m_nPlaceY = c.nY;
         dialog.m_bAlignRight = c.bAlignRight;
         wxRect rc;
-        WhenModal(&dialog, [&] {
+        AnswerModal([&](wxDialog&) {
             rc = dialog.GetRect();
             PressButton(&dialog, IDCANCEL);
         });

@@ -3,6 +3,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/MainWindowStartup.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/FileIO.h"
@@ -132,10 +133,13 @@ class ForbiddenProcessTest : public CMainFrameFixture
     {
         CForbiddenPool& pool = *App().m_pForbiddenPool;
         for (int i = pool.GetSize() - 1; i >= 0; --i)
-            if (pool.GetAt(i)->m_strName == "brantelguardtest")
+            if (wxString(pool.GetAt(i)->m_strName).IsSameAs("brantelguardtest", false))
                 pool.RemoveEntry(i);
-        if (m_nPid > 0)
+        // Killed and reaped by the event loop, so no later test's guard finds it (a zombie keeps its name).
+        if (m_nPid > 0) {
             ::kill(static_cast<pid_t>(m_nPid), SIGKILL);
+            EXPECT_TRUE(WaitFor([] { return !IsProcessRunning("brantelguardtest"); }));
+        }
         App().m_bCheckForbidden = 1;
         CMainFrameFixture::TearDown();
     }

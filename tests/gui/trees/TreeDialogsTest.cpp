@@ -2,6 +2,7 @@
 #include "tests/gui/trees/TreeTestSupport.h"
 
 #include "controls/NameInputDialog.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
 #include <wx/textctrl.h>
@@ -20,23 +21,6 @@ std::vector<wxString> ShownTitles()
         if (pWindow->IsShown())
             titles.push_back(static_cast<wxTopLevelWindow*>(pWindow)->GetTitle());
     return titles;
-}
-
-// Runs fnAction on the first modal name dialog, looking again until one is open.
-void WhenNameDialogOpens(std::function<void(CNameInputDialog*)> fnAction, int nTries = 400)
-{
-    wxTheApp->CallAfter([=] {
-        for (wxWindow* pWindow : wxTopLevelWindows) {
-            auto* pDialog = dynamic_cast<CNameInputDialog*>(pWindow);
-            if (pDialog && pDialog->IsModal()) {
-                fnAction(pDialog);
-                return;
-            }
-        }
-        wxMilliSleep(5);
-        if (nTries > 0)
-            WhenNameDialogOpens(fnAction, nTries - 1);
-    });
 }
 
 } // namespace
@@ -69,15 +53,14 @@ TEST_F(CTreeTest, SaveRangeAsAsksThroughTheNameDialog)
     m_pFrame->Show();
     m_pTree->SelectItem(Find({"User-defined ranges", "Cash", "AA"}));
     wxString strCaption, strPrompt, strProposed;
-    WhenNameDialogOpens([&](CNameInputDialog* pDialog) {
+    AnswerModal([&](wxDialog& dialog) {
+        auto* pDialog = dynamic_cast<CNameInputDialog*>(&dialog);
+        ASSERT_NE(pDialog, nullptr);
         strCaption = pDialog->GetTitle();
         strPrompt = pDialog->FindWindow(IDC_NAME_PROMPT)->GetLabel();
         strProposed = pDialog->GetEdit()->GetValue();
         pDialog->GetEdit()->SetValue("From the dialog");
-        wxWindow* pOK = pDialog->FindWindow(IDOK);
-        wxCommandEvent click(wxEVT_BUTTON, IDOK);
-        click.SetEventObject(pOK);
-        pOK->GetEventHandler()->ProcessEvent(click);
+        PressButton(pDialog, IDOK);
     });
     m_pTree->SaveRangeAs("TT", -1, -1);
     EXPECT_EQ(strCaption, "Save selected hand range");

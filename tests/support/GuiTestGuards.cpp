@@ -1,0 +1,211 @@
+#include "tests/support/GuiTestGuards.h"
+
+#include "platform/ui/DialogIds.h"
+
+#include <wx/dialog.h>
+#include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+int SecondsFromEnvironment(const char* pszName, int nDefault)
+{
+    const char* pszValue = std::getenv(pszName);
+    const int nValue = pszValue ? std::atoi(pszValue) : 0;
+    return nValue > 0 ? nValue : nDefault;
+}
+
+void OnWxAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
+                const wxString& strMessage)
+{
+    ADD_FAILURE() << "wx assertion \"" << strCondition.utf8_str().data() << "\" failed in "
+                  << strFunction.utf8_str().data() << " (" << strFile.utf8_str().data() << ":" << nLine
+                  << "): " << strMessage.utf8_str().data();
+}
+
+// Errors and warnings fail the test; everything else is dropped.
+class CFailingLog : public wxLog
+{
+  protected:
+    void DoLogRecord(wxLogLevel nLevel, const wxString& strMessage, const wxLogRecordInfo&) override
+    {
+        if (nLevel <= wxLOG_Warning)
+            ADD_FAILURE() << "wx " << (nLevel == wxLOG_Warning ? "warning" : "error") << ": "
+                          << strMessage.utf8_str().data();
+    }
+};
+
+// The dialog's title in quotes, then the texts it shows, for the failure report.
+std::string DescribeDialog(wxDialog& dialog)
+{
+    std::string strText = "\"" + std::string(dialog.GetTitle().utf8_str().data()) + "\"";
+    std::function<void(wxWindow*)> collect = [&](wxWindow* pWindow) {
+        for (wxWindow* pChild : pWindow->GetChildren()) {
+            wxString strShown;
+            if (auto* pHtml = wxDynamicCast(pChild, wxHtmlWindow))
+                strShown = pHtml->ToText();
+            else if (wxDynamicCast(pChild, wxStaticText))
+                strShown = pChild->GetLabel();
+            if (!strShown.empty())
+                strText += " [" + std::string(strShown.utf8_str().data()) + "]";
+            collect(pChild);
+        }
+    };
+    collect(&dialog);
+    return strText;
+}
+
+// Answers modal dialogs from the queue; closes unanswered ones after the limit.
+class CModalAnswerer : public wxModalDialogHook
+{
+  public:
+    void Queue(std::function<void(wxDialog&)> fnAnswer) { m_answers.push_back(std::move(fnAnswer)); }
+
+    // Fails for answers nobody used and forgets them.
+    void CheckAllUsed()
+    {
+        if (!m_answers.empty())
+            ADD_FAILURE() << m_answers.size() << " queued dialog answer(s) were not used";
+        m_answers.clear();
+    }
+
+  protected:
+    int Enter(wxDialog* pDialog) override
+    {
+        if (!pDialog)
+            return wxID_NONE;
+        if (m_answers.empty()) {
+            CloseWhenLeftOpen(pDialog, "a modal dialog nobody answered");
+            return wxID_NONE;
+        }
+        std::function<void(wxDialog&)> fnAnswer = std::move(m_answers.front());
+        m_answers.pop_front();
+        pDialog->CallAfter([pDialog, fnAnswer] {
+            fnAnswer(*pDialog);
+            if (pDialog->IsModal()) {
+                ADD_FAILURE() << "the dialog " << DescribeDialog(*pDialog)
+                              << " is still open after its answer";
+                pDialog->EndModal(IDCANCEL);
+            }
+        });
+        return wxID_NONE;
+    }
+
+    void Exit(wxDialog*) override {}
+
+  private:
+    // A one-shot timer: if the dialog is still modal when the time is up, the test fails and the dialog
+    // ends. The timer is deleted with the dialog, so the dialog ends from a queued call, not from inside the
+    // timer's own handler.
+    static void CloseWhenLeftOpen(wxDialog* pDialog, const char* pszWhat)
+    {
+        auto* pTimer = new wxTimer();
+        const std::string strWhat = pszWhat;
+        pTimer->Bind(wxEVT_TIMER, [pDialog, strWhat](wxTimerEvent&) {
+            pDialog->CallAfter([pDialog, strWhat] {
+                if (!pDialog->IsModal())
+                    return;
+                ADD_FAILURE() << strWhat << ": " << DescribeDialog(*pDialog) << " closed by the test harness";
+                pDialog->EndModal(IDCANCEL);
+            });
+        });
+        pDialog->Bind(wxEVT_DESTROY, [pDialog, pTimer](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == pDialog)
+                delete pTimer;
+        });
+        pTimer->StartOnce(1000 * SecondsFromEnvironment("BRANTEL_TEST_MODAL_SECONDS", 10));
+    }
+
+    std::deque<std::function<void(wxDialog&)>> m_answers;
+};
+
+CModalAnswerer* s_pAnswerer = nullptr;
+
+// The running test, watched by a thread that ends the executable when one test runs too long. Never
+// freed: the thread lives until the process ends.
+struct TestClock
+{
+    std::mutex mutex;
+    std::string strTest;
+    std::chrono::steady_clock::time_point start;
+    bool bRunning = false;
+    int nLimit = 300;
+};
+
+void WatchTestClock(TestClock* pClock)
+{
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::lock_guard<std::mutex> lock(pClock->mutex);
+        if (pClock->bRunning &&
+            std::chrono::steady_clock::now() - pClock->start > std::chrono::seconds(pClock->nLimit)) {
+            std::fprintf(stderr, "%s did not finish within %d s; the test executable stops\n",
+                         pClock->strTest.c_str(), pClock->nLimit);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
+// Checks the answers after each test and keeps the clock.
+class CGuardListener : public ::testing::EmptyTestEventListener
+{
+  public:
+    CGuardListener() : m_pClock(new TestClock)
+    {
+        m_pClock->nLimit = SecondsFromEnvironment("BRANTEL_TEST_SECONDS", 300);
+        std::thread(WatchTestClock, m_pClock).detach();
+    }
+
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        std::lock_guard<std::mutex> lock(m_pClock->mutex);
+        m_pClock->strTest = std::string(info.test_suite_name()) + "." + info.name();
+        m_pClock->start = std::chrono::steady_clock::now();
+        m_pClock->bRunning = true;
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (s_pAnswerer)
+            s_pAnswerer->CheckAllUsed();
+        std::lock_guard<std::mutex> lock(m_pClock->mutex);
+        m_pClock->bRunning = false;
+    }
+
+  private:
+    TestClock* m_pClock;
+};
+
+} // namespace
+
+void InstallGuiTestGuards()
+{
+    if (s_pAnswerer)
+        return;
+    wxSetAssertHandler(OnWxAssert);
+    delete wxLog::SetActiveTarget(new CFailingLog);
+    s_pAnswerer = new CModalAnswerer;
+    s_pAnswerer->Register();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CGuardListener);
+}
+
+void AnswerModal(std::function<void(wxDialog&)> fnAnswer)
+{
+    InstallGuiTestGuards();
+    s_pAnswerer->Queue(std::move(fnAnswer));
+}

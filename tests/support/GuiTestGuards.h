@@ -1,0 +1,20 @@
+#pragma once
+
+// Guards of the window test executables, so that a failing window test fails at once instead of waiting
+// for the CTest time-out:
+// - a wx assertion, and a wx error or warning sent to the log, is a failure of the running test (no
+//   message window opens);
+// - a modal dialog is answered by the action queued with AnswerModal; one that nobody answers is a
+//   failure and is closed after a few seconds (BRANTEL_TEST_MODAL_SECONDS, default 10);
+// - a test that runs for more than BRANTEL_TEST_SECONDS (default 300) ends the executable with a message.
+#include <functional>
+
+class wxDialog;
+
+// Installs the guards; called by the test application before anything else. Idempotent.
+void InstallGuiTestGuards();
+
+// Queues the answer to the next modal dialog that opens (first queued, first used): fnAnswer runs inside
+// the dialog's modal loop and is expected to end it (press a button, EndModal). A dialog still open after
+// its answer is a failure and is closed with IDCANCEL; answers left over when a test ends are a failure.
+void AnswerModal(std::function<void(wxDialog&)> fnAnswer);
