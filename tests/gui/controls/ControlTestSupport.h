@@ -4,6 +4,7 @@
 
 #include "common/ui/Colors.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -165,4 +166,20 @@ inline bool SameImage(const wxImage& a, const wxImage& b)
             if (PixelOf(a, x, y) != PixelOf(b, x, y))
                 return false;
     return true;
+}
+
+// Saves what the window shows as a PNG file in the folder named by BRANTEL_SCREENSHOTS, when it is set (for
+// looking at a window; nothing is compared).
+inline void SaveScreenshot(wxWindow* pWindow, const char* pszName)
+{
+    const char* pszFolder = std::getenv("BRANTEL_SCREENSHOTS");
+    if (!pszFolder)
+        return;
+    wxWindowDC dc(pWindow);
+    const wxSize size = dc.GetSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &dc, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    bitmap.SaveFile(wxString(pszFolder) + "/" + pszName + ".png", wxBITMAP_TYPE_PNG);
 }

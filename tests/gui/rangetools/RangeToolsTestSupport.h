@@ -1,10 +1,9 @@
 #pragma once
 // Helpers of the range-tool window tests: running an action once a dialog is modal, typing through the
-// display, screenshots of a window.
+// display.
 
 #include "tests/gui/hosts/HostsTestSupport.h"
 
-#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
@@ -49,19 +48,4 @@ inline void ClickOn(wxWindow* pWindow)
     RunEventsFor(60);
     simulator.MouseClick();
     RunEventsFor(150);
-}
-
-// Saves what the window shows as a PNG file in the folder named by BRANTEL_SCREENSHOTS, when it is set.
-inline void SaveScreenshot(wxWindow* pWindow, const char* pszName)
-{
-    const char* pszFolder = std::getenv("BRANTEL_SCREENSHOTS");
-    if (!pszFolder)
-        return;
-    wxWindowDC dc(pWindow);
-    const wxSize size = dc.GetSize();
-    wxBitmap bitmap(size);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(wxString(pszFolder) + "/" + pszName + ".png", wxBITMAP_TYPE_PNG);
 }
