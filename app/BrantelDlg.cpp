@@ -168,7 +168,21 @@ void CBrantelDlg::FocusRow(int nRow)
         nRow = m_bShorthandedLayout ? 4 : 0;
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    m_editRange[static_cast<size_t>(nRow)]->SetFocus();
+    FocusField(m_editRange[static_cast<size_t>(nRow)]);
+}
+
+void CBrantelDlg::FocusField(wxWindow* pWindow)
+{
+    if (!pWindow || wxWindow::FindFocus() == pWindow)
+        return;
+    auto* pText = dynamic_cast<wxTextCtrl*>(pWindow);
+    long nFrom = 0;
+    long nTo = 0;
+    if (pText)
+        pText->GetSelection(&nFrom, &nTo);
+    pWindow->SetFocus();
+    if (pText)
+        pText->SetSelection(nFrom, nTo);
 }
 
 bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const

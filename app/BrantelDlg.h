@@ -259,14 +259,19 @@ class CBrantelDlg : public wxPanel
     void OnEvaluate(wxCommandEvent& event);
     void OnResultsButton(wxCommandEvent& event);
     void OnClearAllButton(wxCommandEvent& event);
-    void OnRandomMenu(wxCommandEvent& event);
-    void OnEditMenu(wxCommandEvent& event);
     void OnBoardManagerButton(wxCommandEvent& event);
     void ShowFieldMenu(wxWindow* pField);
+    // The field the edit commands work on: the one whose context menu is open, else the focused one.
+    CInputWithBackground* GetEditTarget() const;
     bool IsInputField(const wxWindow* pWindow) const;
     bool IsRangeField(const wxWindow* pWindow) const;
+    // Gives the window the keyboard focus unless it has it. A text field keeps its caret and selection:
+    // the toolkit would select the whole text, and the next keystroke would replace it.
+    static void FocusField(wxWindow* pWindow);
 
     std::vector<ManagedControl> m_aManaged;
+    // The field whose context menu is open, null otherwise.
+    CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 

@@ -144,9 +144,9 @@ void CBrantelDlg::OnFlopChange()
         ReEvaluatesOnBoardChange())
         EvaluateBoard();
     if (m_editFlop->m_bValid && RemoveBlanks(strText).length() == 6)
-        m_editTurn->SetFocus();
+        FocusField(m_editTurn);
     else
-        m_editFlop->SetFocus();
+        FocusField(m_editFlop);
     // An emptied flop takes the turn and the river with it; the focus stays.
     if (strText.empty()) {
         EmptyStreet(m_editTurn, m_cardsTurn);
@@ -177,11 +177,11 @@ void CBrantelDlg::OnOneCardChange(CInputWithBackground* pField)
     if (bComplete && !m_bBoardEvaluateBlocked && ReEvaluatesOnBoardChange())
         EvaluateBoard();
     if (bComplete && pNext->IsShown() && pNext->IsEnabled()) {
-        pNext->SetFocus();
+        FocusField(pNext);
     } else if (!strText.empty() || !m_bBackspace) {
-        pField->SetFocus();
+        FocusField(pField);
     } else {
-        pPrevious->SetFocus();
+        FocusField(pPrevious);
         PutCaretAtEnd(pPrevious);
     }
     if (bTurn && strText.empty())
@@ -196,9 +196,9 @@ void CBrantelDlg::OnDeadChange()
     m_cardsDead->SetCards(strText);
     m_cardsDead->Refresh();
     if (!strText.empty() || !m_bBackspace) {
-        m_editDead->SetFocus();
+        FocusField(m_editDead);
     } else {
-        m_editRiver->SetFocus();
+        FocusField(m_editRiver);
         PutCaretAtEnd(m_editRiver);
     }
 }
@@ -373,20 +373,20 @@ void CBrantelDlg::ClearFlop()
     EmptyStreet(m_editFlop, m_cardsFlop);
     EmptyStreet(m_editTurn, m_cardsTurn);
     EmptyStreet(m_editRiver, m_cardsRiver);
-    m_editFlop->SetFocus();
+    FocusField(m_editFlop);
 }
 
 void CBrantelDlg::ClearTurn()
 {
     EmptyStreet(m_editTurn, m_cardsTurn);
     EmptyStreet(m_editRiver, m_cardsRiver);
-    m_editTurn->SetFocus();
+    FocusField(m_editTurn);
 }
 
 void CBrantelDlg::ClearRiver()
 {
     EmptyStreet(m_editRiver, m_cardsRiver);
-    m_editRiver->SetFocus();
+    FocusField(m_editRiver);
 }
 
 void CBrantelDlg::ClearDead()

@@ -499,14 +499,12 @@ void CBrantelDlg::EnableUnbuiltCommands()
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const size_t r = static_cast<size_t>(nRow);
         for (wxWindow* pButton : std::initializer_list<wxWindow*>{
-                 m_btnRangeSelect[r], m_btnCardSelect[r], m_btnPreflopAction[r], m_btnHandStrength[r],
-                 m_btnRangeCalculator[r], m_btnEquityGraph[r], m_btnHeatmap[r], m_btnScenarioAnalyser[r]})
+                 m_btnRangeSelect[r], m_btnHandStrength[r], m_btnRangeCalculator[r], m_btnEquityGraph[r],
+                 m_btnHeatmap[r], m_btnScenarioAnalyser[r]})
             pButton->Disable();
         m_comboStoredRanges[r]->Disable();
     }
-    for (wxWindow* pButton :
-         {m_btnBoardManager, m_btnFlopSelect, m_btnFlopRandom, m_btnFlopFilter, m_btnTurnSelect,
-          m_btnTurnRandom, m_btnRiverSelect, m_btnRiverRandom, m_btnDeadSelect})
+    for (wxWindow* pButton : {m_btnBoardManager, m_btnFlopFilter})
         pButton->Disable();
     m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));
     m_btnCopy->Disable();

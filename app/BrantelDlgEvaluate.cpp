@@ -52,6 +52,15 @@ void SetPopupMenuChooser(PopupMenuChooser chooser)
 
 int ChoosePopupMenuCommand(wxWindow* pWindow, wxMenu& menu, const wxPoint& pos)
 {
+    // The menu answers its own update requests: the frame's rules for its menu bar (which follow the
+    // focus, and which the open popup has taken) must not grey or tick these entries.
+    menu.Bind(wxEVT_UPDATE_UI, [&menu](wxUpdateUIEvent& event) {
+        if (const wxMenuItem* pItem = menu.FindItem(event.GetId())) {
+            event.Enable(pItem->IsEnabled());
+            if (pItem->IsCheckable())
+                event.Check(pItem->IsChecked());
+        }
+    });
     if (s_menuChooser)
         return s_menuChooser(pWindow, menu, pos);
     return pWindow->GetPopupMenuSelectionFromUser(menu, pos);
@@ -175,7 +184,7 @@ void CBrantelDlg::Evaluate()
     // Folded ranges are dealt only by Monte Carlo.
     MainDialogInput runInput = input;
     if (m_radioEnumerateAll->GetValue() && NeedsMonteCarloForFolded(input)) {
-        ShowMessageBoxText(this, s_pszFoldedNeedsMonteCarlo, wxOK);
+        ShowMessageBoxText(this, s_pszFoldedNeedsMonteCarlo, MB_OK);
         m_bEnumerateAll = 0;
         m_radioMonteCarlo->SetValue(true);
         runInput.bEnumerateAll = 0;
@@ -217,7 +226,7 @@ void CBrantelDlg::Evaluate()
                            ResourceText(5345,
                                         "Could not compute any results. Simulation is either impossible or "
                                         "impractical to complete."),
-                           wxOK);
+                           MB_OK);
     } else if (nResult < 0) {
         // The engine did not run (not started, or a missing result array): no results exist, so none are
         // shown or recorded.
@@ -225,7 +234,7 @@ void CBrantelDlg::Evaluate()
                            wxString::Format("The equity calculation could not be run (engine error %d). No "
                                             "results were computed.",
                                             nResult),
-                           wxOK);
+                           MB_OK);
     } else {
         const bool bCancelledEnumeration = m_bCancelled && m_bEnumerateAll;
         // The final equities: after a stopped enumeration the fields keep the last interim values.

@@ -2,6 +2,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
 #include "app/model/MainDialogKeys.h"
 #include "common/Clipboard.h"
@@ -10,6 +11,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 void CBrantelDlg::OnCharHook(wxKeyEvent& event)
 {
@@ -18,7 +20,7 @@ void CBrantelDlg::OnCharHook(wxKeyEvent& event)
         CInputWithBackground* apFields[] = {m_editFlop, m_editTurn, m_editRiver, m_editDead};
         CInputWithBackground* pField = apFields[BoardFieldForFunctionKey(nKey - WXK_F1 + 1)];
         if (pField->IsEnabled() && pField->IsShown()) {
-            pField->SetFocus();
+            FocusField(pField);
             return;
         }
     }
@@ -64,7 +66,7 @@ void CBrantelDlg::OnFieldRightDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    pField->SetFocus();
+    FocusField(pField);
     ShowFieldMenu(pField);
 }
 
@@ -80,23 +82,24 @@ void CBrantelDlg::OnRandomRightDown(wxMouseEvent& event)
     menu.Append(ID_RANDOM_ROW, "ran&dom");
     menu.Append(ID_RANDOM_RANGE, "Create randon &range");
     menu.Append(ID_RANDOM_HAND, "Create random &hand");
-    menu.Bind(wxEVT_MENU, &CBrantelDlg::OnRandomMenu, this);
-    PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
-}
-
-void CBrantelDlg::OnRandomMenu(wxCommandEvent& event)
-{
+    const int nChosen = ChoosePopupMenuCommand(this, menu, ScreenToClient(wxGetMousePosition()));
     const int nRow = m_nRandomMenuRow - IDC_RANDOM;
-    if (event.GetId() == ID_RANDOM_ROW)
+    if (nChosen == ID_RANDOM_ROW)
         OnRandomRow(nRow);
-    else if (event.GetId() == ID_RANDOM_RANGE)
+    else if (nChosen == ID_RANDOM_RANGE)
         OnRandomRange(nRow);
-    else if (event.GetId() == ID_RANDOM_HAND)
+    else if (nChosen == ID_RANDOM_HAND)
         OnRandomHand(nRow);
 }
 
 void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
 {
+    // The popup takes the keyboard, so while it is open nothing has the focus: the menu works on the
+    // field it was opened for.
+    auto* pInput = dynamic_cast<CInputWithBackground*>(pField);
+    if (!pInput)
+        return;
+    m_pMenuField = pInput;
     wxMenu menu;
     menu.Append(ID_EDIT_CUT, "Cu&t");
     menu.Append(ID_EDIT_COPY, "&Copy");
@@ -109,15 +112,15 @@ void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
     menu.Enable(ID_COPY_WITH_WEIGHTS, CanCopyWithWeights());
     menu.Enable(ID_EDIT_PASTE, CanPaste());
     menu.Enable(ID_EDIT_SELECT_ALL, CanSelectAll());
-    menu.Bind(wxEVT_MENU, &CBrantelDlg::OnEditMenu, this);
+    m_pMenuField = nullptr;
     const wxPoint pos = ScreenToClient(wxGetMousePosition());
     const wxRect rcField = pField->GetRect();
-    PopupMenu(&menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
-}
-
-void CBrantelDlg::OnEditMenu(wxCommandEvent& event)
-{
-    switch (event.GetId()) {
+    wxWeakRef<CInputWithBackground> pTarget(pInput);
+    const int nChosen = ChoosePopupMenuCommand(this, menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
+    if (!pTarget)
+        return;
+    m_pMenuField = pTarget.get();
+    switch (nChosen) {
     case ID_EDIT_CUT:
         OnCut();
         break;
@@ -136,9 +139,10 @@ void CBrantelDlg::OnEditMenu(wxCommandEvent& event)
     default:
         break;
     }
+    m_pMenuField = nullptr;
 }
 
-// Edit commands. They act on the field that had the focus last when the menu took it.
+// Edit commands. They act on the field whose context menu is open, else on the focused field.
 
 namespace {
 wxString SelectedText(const CInputWithBackground* pField)
@@ -152,7 +156,7 @@ wxString SelectedText(const CInputWithBackground* pField)
 
 void CBrantelDlg::OnCut()
 {
-    CInputWithBackground* pField = GetFocusedInput();
+    CInputWithBackground* pField = GetEditTarget();
     if (!pField) {
         SetClipboardText(std::string());
         return;
@@ -171,7 +175,7 @@ void CBrantelDlg::OnCut()
 
 void CBrantelDlg::OnCopy()
 {
-    if (const CInputWithBackground* pField = GetFocusedInput()) {
+    if (const CInputWithBackground* pField = GetEditTarget()) {
         const wxString strSelected = SelectedText(pField);
         if (!strSelected.empty())
             SetClipboardText(ToUtf8(strSelected));
@@ -180,7 +184,7 @@ void CBrantelDlg::OnCopy()
 
 void CBrantelDlg::OnPaste()
 {
-    CInputWithBackground* pField = GetFocusedInput();
+    CInputWithBackground* pField = GetEditTarget();
     const std::string strText = GetClipboardText();
     if (pField && !strText.empty())
         pField->WriteText(ToWx(strText));
@@ -188,7 +192,7 @@ void CBrantelDlg::OnPaste()
 
 void CBrantelDlg::OnSelectAll()
 {
-    if (CInputWithBackground* pField = GetFocusedInput()) {
+    if (CInputWithBackground* pField = GetEditTarget()) {
         pField->SelectAll();
         pField->ShowPosition(pField->GetLastPosition());
     }
@@ -196,17 +200,22 @@ void CBrantelDlg::OnSelectAll()
 
 bool CBrantelDlg::CanCopy() const
 {
-    const CInputWithBackground* pField = GetFocusedInput();
+    const CInputWithBackground* pField = GetEditTarget();
     return pField && !SelectedText(pField).empty();
 }
 
 bool CBrantelDlg::CanPaste() const
 {
-    return GetFocusedInput() && !GetClipboardText().empty();
+    return GetEditTarget() && !GetClipboardText().empty();
 }
 
 bool CBrantelDlg::CanSelectAll() const
 {
-    const CInputWithBackground* pField = GetFocusedInput();
+    const CInputWithBackground* pField = GetEditTarget();
     return pField && !pField->GetValue().empty();
+}
+
+CInputWithBackground* CBrantelDlg::GetEditTarget() const
+{
+    return m_pMenuField ? m_pMenuField : GetFocusedInput();
 }

@@ -109,13 +109,14 @@ void CBrantelDlg::OnCopyButton(wxCommandEvent&)
         CopyResults();
         return;
     }
+    // Check items, not radio items: the separator would start a second radio group with a mark of its own.
     wxMenu menu;
     int nCount = 0;
     const ClipboardFormatItem* pItems = GetClipboardFormatItems(nCount);
     for (int i = 0; i < nCount; ++i) {
         if (pItems[i].nFormat == kClipboardVelmora)
             menu.AppendSeparator();
-        menu.AppendRadioItem(CommandId(pItems[i].nCommand), pItems[i].pszMenuText);
+        menu.AppendCheckItem(CommandId(pItems[i].nCommand), pItems[i].pszMenuText);
         if (pItems[i].nFormat == m_nClipboardFormat)
             menu.Check(CommandId(pItems[i].nCommand), true);
     }

@@ -119,6 +119,13 @@ void CBrantelDlg::UpdateControlStates()
     m_checkRiver->Show(HasFirstCard(m_editRiver->GetValue()));
     if (!pApp || pApp->m_nUseDeadCards)
         m_checkDead->Show(HasFirstCard(m_editDead->GetValue()));
+    // A turn needs a flop card, a river a turn card: their selection, clear and random buttons wait.
+    const bool bFlopCard = HasFirstCard(m_editFlop->GetValue());
+    const bool bTurnCard = HasFirstCard(m_editTurn->GetValue());
+    for (wxWindow* pButton : {m_btnTurnSelect, m_btnTurnClear, m_btnTurnRandom})
+        pButton->Enable(bFlopCard);
+    for (wxWindow* pButton : {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom})
+        pButton->Enable(bTurnCard);
 
     m_btnCopy->Enable(!m_resultTexts.strExport[kClipboardText].empty());
     for (CSpezialComboBox* pCombo : m_comboRecentInput)
@@ -129,7 +136,7 @@ void CBrantelDlg::UpdateControlStates()
     m_btnEvaluate->Enable(states.bEvaluate && static_cast<bool>(m_evaluateHandler));
 
     if (pFocus && pFocus != wxWindow::FindFocus() && pFocus->IsShownOnScreen() && pFocus->IsEnabled())
-        pFocus->SetFocus();
+        FocusField(pFocus);
     g_bUpdatingControls = 0;
 }
 
@@ -174,7 +181,7 @@ void CBrantelDlg::OnRowBoxClicked(wxCommandEvent& event)
 
 void CBrantelDlg::CopyWithWeights()
 {
-    const CInputWithBackground* pField = GetFocusedInput();
+    const CInputWithBackground* pField = GetEditTarget();
     if (!pField)
         return;
     long nFrom = 0;
@@ -186,7 +193,7 @@ void CBrantelDlg::CopyWithWeights()
 
 bool CBrantelDlg::CanCopyWithWeights() const
 {
-    const CInputWithBackground* pField = GetFocusedInput();
+    const CInputWithBackground* pField = GetEditTarget();
     if (!pField)
         return false;
     long nFrom = 0;

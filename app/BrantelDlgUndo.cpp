@@ -99,7 +99,7 @@ void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
     UpdateControlStates();
     auto* pFocus = static_cast<wxWindow*>(const_cast<void*>(entry.m_pFocusedEdit));
     if (pFocus && IsInputField(pFocus)) {
-        pFocus->SetFocus();
+        FocusField(pFocus);
         if (pFocus == m_editDead)
             m_editDead->SetInsertionPointEnd();
     } else {

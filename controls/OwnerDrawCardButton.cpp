@@ -1,5 +1,6 @@
 #include "controls/OwnerDrawCardButton.h"
 
+#include "common/CardText.h"
 #include "common/ui/CardPictures.h"
 #include "common/ui/Drawing.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -98,4 +99,13 @@ wxSize COwnerDrawCardButton::DoGetBestSize() const
 {
     const CardRowGeometry geometry = GetCardRowGeometry(GetDrawDpi());
     return wxSize(geometry.GetSlotX(3), geometry.m_nHeight + 2);
+}
+
+wxString COwnerDrawCardButton::GetCardsText() const
+{
+    std::string strCards;
+    for (int i = 0; i < CARD_ROW_SLOTS; ++i)
+        if (m_nCardRank[i] >= 0 && m_nCardSuit[i] >= 0)
+            strCards += CardToHtml(m_nCardRank[i], m_nCardSuit[i], false, false, false);
+    return ToWx(strCards);
 }

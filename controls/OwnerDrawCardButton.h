@@ -30,6 +30,9 @@ class COwnerDrawCardButton : public COwnerDrawnControl
     // Empties every slot, then fills the slots from the card text (see ParseCardRowText). Does not repaint.
     void SetCards(const wxString& strCards);
 
+    // The card texts of the filled slots in slot order, without blanks ("AhKd7c"); "" when none is filled.
+    wxString GetCardsText() const;
+
     // Paints the cards of the filled slots; nothing else (no frame, no background).
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -40,14 +40,14 @@ wxString CutText(const wxString& strText)
     return strText.length() > MESSAGE_BOX_MAX_CHARS ? strText.Left(MESSAGE_BOX_MAX_CHARS) : strText;
 }
 
-int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText, long nType,
+int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText, MessageBoxType nType,
                     int nX = -1, int nY = -1, int nTimeoutSeconds = 0)
 {
     MessageBoxRequest request;
     request.pParent = GetMessageBoxParent(pParent);
     request.strCaption = strCaption;
     request.strText = CutText(strText);
-    request.nType = nType & 0x00FFFFFF;
+    request.nType = static_cast<MessageBoxType>(nType & 0x00FFFFFF);
     request.nX = nX;
     request.nY = nY;
     request.nTimeoutSeconds = nTimeoutSeconds;
@@ -105,7 +105,7 @@ int ShowMessageBoxRequest(const MessageBoxRequest& request)
     return dialog.ShowModal();
 }
 
-int ShowMessageBox(wxWindow* pParent, const char* pszFormat, long nType, ...)
+int ShowMessageBox(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
 {
     va_list args;
     va_start(args, nType);
@@ -114,7 +114,7 @@ int ShowMessageBox(wxWindow* pParent, const char* pszFormat, long nType, ...)
     return ShowWithCaption(pParent, GetMessageBoxCaption(), ToWx(strText), nType);
 }
 
-int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, long nType, ...)
+int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
 {
     va_list args;
     va_start(args, nType);
@@ -123,22 +123,22 @@ int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, long nType, ...)
     return ShowWithCaption(pParent, s_pszEVCaption, ToWx(strText), nType);
 }
 
-int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, long nType)
+int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, MessageBoxType nType)
 {
     return ShowWithCaption(pParent, GetMessageBoxCaption(), strText, nType);
 }
 
-int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, long nType)
+int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, MessageBoxType nType)
 {
     return ShowWithCaption(pParent, s_pszEVCaption, strText, nType);
 }
 
-int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, long nType, int nX, int nY)
+int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY)
 {
     return ShowWithCaption(pParent, s_pszEVCaption, strText, nType, nX, nY);
 }
 
-int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, long nType, int nSeconds)
+int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nSeconds)
 {
     return ShowWithCaption(pParent, GetMessageBoxCaption(), strText, nType, -1, -1, nSeconds);
 }

@@ -21,22 +21,22 @@ class wxWindow;
 
 // The text is a printf format (C rules, UTF-8 strings for %s) completed with the arguments. Never pass
 // outside text as the format; use ShowMessageBoxText for finished texts.
-int ShowMessageBox(wxWindow* pParent, const char* pszFormat, long nType, ...)
+int ShowMessageBox(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
     __attribute__((format(printf, 2, 4)));
-int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, long nType, ...)
+int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
     __attribute__((format(printf, 2, 4)));
 
 // The same for a finished text, which is shown as it is (no format characters are read).
-int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, long nType);
-int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, long nType);
+int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);
+int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);
 
 // The EV window's box with its top-left corner at the screen point (nX, nY) when both are 0 or more,
 // else centred as usual. The callers' texts are finished, so the text is not read as a format.
-int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, long nType, int nX, int nY);
+int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY);
 
 // A box that closes itself after nSeconds as if its default button had been pressed; the default
 // button counts down as "<caption> = <seconds>". Caption and parent follow the rules above.
-int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, long nType, int nSeconds);
+int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nSeconds);
 
 // Everything that decides a box, as handed to the box or to the test hook.
 struct MessageBoxRequest
@@ -44,7 +44,7 @@ struct MessageBoxRequest
     wxWindow* pParent = nullptr; // after the parent rule; null = no parent
     wxString strCaption;         // after the caption rule
     wxString strText;            // formatted and cut to 9,999 characters
-    long nType = MB_OK;
+    MessageBoxType nType = MB_OK;
     int nX = -1; // top-left corner when both are 0 or more
     int nY = -1;
     int nTimeoutSeconds = 0; // 0 = no time-out

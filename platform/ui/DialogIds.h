@@ -11,28 +11,42 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Buttons (the low four bits of a message-box type).
-constexpr long MB_OK = 0x0;
-constexpr long MB_OKCANCEL = 0x1;
-constexpr long MB_ABORTRETRYIGNORE = 0x2;
-constexpr long MB_YESNOCANCEL = 0x3;
-constexpr long MB_YESNO = 0x4;
-constexpr long MB_RETRYCANCEL = 0x5;
-constexpr long MB_TYPEMASK = 0xF;
+// A Windows message-box type: buttons, icon and default button combined with "|". A type of its own, so
+// that a toolkit flag (wxOK is 4, which here would be MB_YESNO) cannot be passed where a type is expected.
+enum MessageBoxType : long
+{
+    // Buttons (the low four bits of a message-box type).
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_TYPEMASK = 0xF,
 
-// Icons.
-constexpr long MB_ICONHAND = 0x10;
-constexpr long MB_ICONERROR = 0x10;
-constexpr long MB_ICONSTOP = 0x10;
-constexpr long MB_ICONQUESTION = 0x20;
-constexpr long MB_ICONEXCLAMATION = 0x30;
-constexpr long MB_ICONWARNING = 0x30;
-constexpr long MB_ICONASTERISK = 0x40;
-constexpr long MB_ICONINFORMATION = 0x40;
-constexpr long MB_ICONMASK = 0xF0;
+    // Icons.
+    MB_ICONHAND = 0x10,
+    MB_ICONERROR = 0x10,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONWARNING = 0x30,
+    MB_ICONASTERISK = 0x40,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
 
-// Default button.
-constexpr long MB_DEFBUTTON1 = 0x000;
-constexpr long MB_DEFBUTTON2 = 0x100;
-constexpr long MB_DEFBUTTON3 = 0x200;
-constexpr long MB_DEFMASK = 0xF00;
+    // Default button.
+    MB_DEFBUTTON1 = 0x000,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+    MB_DEFMASK = 0xF00,
+
+    // Style bits of the message-box kit above the Windows ones, set by the EV window's positioned boxes;
+    // the box ignores them.
+    MB_KIT_POSITIONED = 0x05000000,
+};
+
+constexpr MessageBoxType operator|(MessageBoxType a, MessageBoxType b)
+{
+    return static_cast<MessageBoxType>(static_cast<long>(a) | static_cast<long>(b));
+}

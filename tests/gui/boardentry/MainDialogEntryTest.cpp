@@ -13,6 +13,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/UserInput.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -87,54 +88,33 @@ class CMainDialogEntryTest : public ::testing::Test
         pApp->m_nUseDeadCards = m_nOldDead;
     }
 
-    // Types the text one character at a time at the caret, as the keyboard does.
+    // Clicks into the field and types the text key by key through the display, as a user does.
     void Type(wxTextCtrl* pField, const wxString& strText)
     {
-        pField->SetFocus();
-        pField->SetInsertionPointEnd();
-        for (wxUniChar c : strText)
-            pField->WriteText(wxString(c));
+        ASSERT_TRUE(ClickIntoField(pField));
+        TypeKeys(strText);
     }
 
-    // A backspace at the end of the field: the dialog's key handling sees the key, the field loses the
-    // character.
+    // A backspace typed at the end of the field.
     void Backspace(wxTextCtrl* pField)
     {
-        pField->SetFocus();
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_keyCode = WXK_BACK;
-        key.m_uniChar = WXK_BACK;
-        key.SetEventObject(pField);
-        pField->ProcessWindowEvent(key);
-        const long nEnd = pField->GetLastPosition();
-        pField->Remove(nEnd - 1, nEnd);
+        ASSERT_EQ(wxWindow::FindFocus(), pField);
+        PressKey(WXK_BACK);
     }
 
+    // A click on the box or button with the pointer.
     void ClickBox(wxCheckBox* pBox, bool bValue)
     {
-        pBox->SetValue(bValue);
-        wxCommandEvent event(wxEVT_CHECKBOX, pBox->GetId());
-        event.SetInt(bValue ? 1 : 0);
-        event.SetEventObject(pBox);
-        pBox->ProcessWindowEvent(event);
+        if (pBox->GetValue() != bValue)
+            ClickWindow(pBox);
+        ASSERT_EQ(pBox->GetValue(), bValue);
     }
 
     void ClickButton(int nId)
     {
         wxWindow* pButton = m_pDialog->GetControl(nId);
         ASSERT_NE(pButton, nullptr);
-        wxCommandEvent event(wxEVT_BUTTON, nId);
-        event.SetEventObject(pButton);
-        pButton->ProcessWindowEvent(event);
-    }
-
-    static wxString Cards(const COwnerDrawCardButton* pCards, int nSlots)
-    {
-        wxString str;
-        for (int i = 0; i < nSlots; ++i)
-            if (pCards->m_nCardRank[i] >= 0)
-                str += ToWx(CardToHtml(pCards->m_nCardRank[i], pCards->m_nCardSuit[i], false, false, false));
-        return str;
+        ClickWindow(pButton);
     }
 
     wxFrame* m_pFrame = nullptr;
@@ -151,7 +131,7 @@ TEST_F(CMainDialogEntryTest, CompleteFlopMovesTheFocusToTheTurnAndEvaluatesOnce)
     EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
     EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
     EXPECT_EQ(m_nEvaluations, 1);
-    EXPECT_EQ(Cards(m_pDialog->m_cardsFlop, 3), "AhKd7c");
+    EXPECT_EQ(m_pDialog->m_cardsFlop->GetCardsText(), "AhKd7c");
     EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
 }
 
@@ -178,7 +158,7 @@ TEST_F(CMainDialogEntryTest, RepeatedCardIsRefusedInTheFlop)
 {
     Type(m_pDialog->m_editFlop, "AhAh");
     EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhA");
-    EXPECT_EQ(Cards(m_pDialog->m_cardsFlop, 3), "Ah");
+    EXPECT_EQ(m_pDialog->m_cardsFlop->GetCardsText(), "Ah");
     EXPECT_EQ(m_nEvaluations, 0);
 }
 
@@ -199,7 +179,7 @@ TEST_F(CMainDialogEntryTest, DeadCardsLoseTheKnownCard)
     // A pasted text loses the known card itself, not its last character.
     m_pDialog->m_editDead->SetValue("KdAh");
     EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "Ah");
-    EXPECT_EQ(Cards(m_pDialog->m_cardsDead, 52), "Ah");
+    EXPECT_EQ(m_pDialog->m_cardsDead->GetCardsText(), "Ah");
     // Dead cards never evaluate by typing.
     EXPECT_EQ(m_nEvaluations, 1);
 }
@@ -212,7 +192,7 @@ TEST_F(CMainDialogEntryTest, EmptyingTheFlopEmptiesTurnAndRiver)
     m_pDialog->m_editFlop->SetValue("");
     EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
     EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
-    EXPECT_EQ(Cards(m_pDialog->m_cardsRiver, 1), "");
+    EXPECT_EQ(m_pDialog->m_cardsRiver->GetCardsText(), "");
 }
 
 TEST_F(CMainDialogEntryTest, BoardBoxesKeepTheStreetsConsistentAndGrey)
@@ -324,21 +304,22 @@ TEST_F(CMainDialogEntryTest, RandomStreetsShowTheirMessagesWhenNoCardIsLeft)
     EXPECT_TRUE(recorder.GetBoxes().empty());
     wxString strBoard = m_pDialog->m_editFlop->GetValue();
     EXPECT_EQ(strBoard.length(), 6u);
-    // With 51 dead cards the turn takes the last one; then no river is left, and with that card on the
-    // river no turn either.
+    // A flop and 48 dead cards: the turn takes the last free card; then no river is left. The turn's and
+    // the river's buttons wait for the street before them.
     m_pDialog->ClearFlop();
     for (int nRow : {4, 5, 6})
         m_pDialog->SetRowRangeText(nRow, "", false);
-    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c"));
+    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c3c4c5c"));
+    m_pDialog->m_editFlop->SetValue("2c3c4c");
     recorder.Clear();
     ClickButton(IDC_TURN_RANDOM);
     EXPECT_TRUE(recorder.GetBoxes().empty());
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2c");
+    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "5c");
     ClickButton(IDC_RIVER_RANDOM);
     EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random river is possible.");
     EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
     m_pDialog->m_editTurn->SetValue("");
-    m_pDialog->m_editRiver->SetValue("2c");
+    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c3c4c"));
     recorder.Clear();
     ClickButton(IDC_TURN_RANDOM);
     EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random turn is possible.");

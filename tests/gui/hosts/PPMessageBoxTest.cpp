@@ -77,7 +77,7 @@ TEST_F(PPMessageBoxTest, EscapeAnswersOnlyWhereTheTypeAllowsIt)
 {
     struct Case
     {
-        long nType;
+        MessageBoxType nType;
         int nResult;
     };
     // Escape on a Yes/No box does nothing; the test then presses the default button.

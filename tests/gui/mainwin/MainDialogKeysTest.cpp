@@ -13,22 +13,6 @@ namespace {
 
 using MainDialogKeysTest = CMainFrameFixture;
 
-// Types the keys into the focused window through the display, as a user would.
-void Type(const char* pszKeys)
-{
-    wxUIActionSimulator simulator;
-    for (const char* p = pszKeys; *p; ++p)
-        simulator.Char(*p);
-    HandlePendingEvents(150);
-}
-
-void PressKey(int nKey)
-{
-    wxUIActionSimulator simulator;
-    simulator.Char(nKey);
-    HandlePendingEvents(150);
-}
-
 TEST_F(MainDialogKeysTest, TypedLettersBecomeUpperCaseButRaStays)
 {
     struct Case
@@ -43,7 +27,7 @@ TEST_F(MainDialogKeysTest, TypedLettersBecomeUpperCaseButRaStays)
         pField->ChangeValue(wxString());
         pField->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
-        Type(c.pszTyped);
+        TypeKeys(c.pszTyped);
         EXPECT_EQ(pField->GetValue(), c.pszShown);
     }
 }

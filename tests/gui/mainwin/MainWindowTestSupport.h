@@ -4,33 +4,14 @@
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
 #include "platform/ui/MainWindow.h"
+#include "tests/support/UserInput.h"
 
 #include <wx/app.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// Handles events until the condition holds or the time is up; returns the condition.
-inline bool WaitFor(const std::function<bool()>& condition, int nMilliseconds = 5000)
-{
-    const wxLongLong nEnd = wxGetLocalTimeMillis() + nMilliseconds;
-    while (!condition()) {
-        if (wxGetLocalTimeMillis() > nEnd)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
-inline void HandlePendingEvents(int nMilliseconds = 100)
-{
-    WaitFor([] { return false; }, nMilliseconds);
-}
 
 // A main frame as the program shows it: the main window of the running application object, shown, with
 // the short-handed setting chosen by the test. Destroyed (saving its settings) at the end of the test.

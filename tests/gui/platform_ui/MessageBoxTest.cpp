@@ -44,7 +44,7 @@ TEST(MessageBoxTest, MainWindowOwnsTheBoxAndGivesItsCaption)
     ShowMessageBoxText(nullptr, "null parent", MB_OK);
     ShowMessageBoxText(pChild, "own parent", MB_OK);
     ShowMessageBoxEV(nullptr, "EV %s", MB_OK, "box");
-    ShowMessageBoxEVAt(pChild, "placed", 0x05000040, 120, 80);
+    ShowMessageBoxEVAt(pChild, "placed", MB_KIT_POSITIONED | MB_ICONINFORMATION, 120, 80);
     delete pFrame;
     EXPECT_EQ(GetMainWindow(), nullptr); // forgotten with its window
 
@@ -86,7 +86,7 @@ TEST(MessageBoxTest, UnansweredBoxesTakeTheirDefaultButton)
     CMessageBoxRecorder recorder;
     struct Case
     {
-        long nType;
+        MessageBoxType nType;
         int nResult;
     };
     const Case aCases[] = {

@@ -1,0 +1,281 @@
+// The main dialog as a user meets it: every key is typed through the X server into the field that has the
+// focus, every button is clicked with the pointer, every menu entry chosen with the keyboard; the results
+// are read back from the controls.
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "common/CardText.h"
+#include "common/Clipboard.h"
+#include "controls/CardSelectDialog.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerDrawOneCardButton.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+
+#include <set>
+
+namespace {
+
+class MainDialogUserTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        m_nOldReEval = App().m_nReEvalIfBoardChanged;
+        App().m_nReEvalIfBoardChanged = 1;
+        CMainFrameFixture::SetUp();
+        Dlg().ClearAll();
+        HandlePendingEvents(50);
+    }
+
+    void TearDown() override
+    {
+        CMainFrameFixture::TearDown();
+        App().m_nReEvalIfBoardChanged = m_nOldReEval;
+    }
+
+    // Clicks into the field and types the keys.
+    void TypeInto(wxWindow* pField, const wxString& strKeys)
+    {
+        ASSERT_TRUE(ClickIntoField(pField));
+        TypeKeys(strKeys);
+    }
+
+    // Clicks the card's button in the open card-selection dialog.
+    static void ClickCard(wxDialog& dialog, const char* pszCard)
+    {
+        auto* pSelect = dynamic_cast<CCardSelectDialog*>(&dialog);
+        ASSERT_NE(pSelect, nullptr);
+        int nRank = -1;
+        int nSuit = -1;
+        ParseCardText(pszCard, nRank, nSuit);
+        ASSERT_GE(nRank, 0) << pszCard;
+        ClickWindow(pSelect->GetCardButton(nRank, nSuit));
+    }
+
+    int m_nOldReEval = 0;
+};
+
+TEST_F(MainDialogUserTest, TypedBoardMovesTheFocusShowsThePicturesAndEvaluates)
+{
+    TypeInto(Dlg().m_editRange[0], "AhKh");
+    TypeInto(Dlg().m_editRange[1], "as");
+    TypeKeys("ks");
+    EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "AsKs");
+
+    // Each street goes in key by key; a complete street hands the focus on.
+    struct Case
+    {
+        CInputWithBackground* CBrantelDlg::*pField;
+        const char* pszKeys;
+        COwnerDrawCardButton* CBrantelDlg::*pCards;
+        CInputWithBackground* CBrantelDlg::*pNext;
+        wxCheckBox* CBrantelDlg::*pBox;
+    };
+    const Case aCases[] = {
+        {&CBrantelDlg::m_editFlop, "2c7d9h", &CBrantelDlg::m_cardsFlop, &CBrantelDlg::m_editTurn,
+         &CBrantelDlg::m_checkFlop},
+        {&CBrantelDlg::m_editTurn, "Tc", &CBrantelDlg::m_cardsTurn, &CBrantelDlg::m_editRiver,
+         &CBrantelDlg::m_checkTurn},
+        {&CBrantelDlg::m_editRiver, "3c", &CBrantelDlg::m_cardsRiver, &CBrantelDlg::m_editDead,
+         &CBrantelDlg::m_checkRiver},
+        {&CBrantelDlg::m_editDead, "4d5d", &CBrantelDlg::m_cardsDead, &CBrantelDlg::m_editDead,
+         &CBrantelDlg::m_checkDead},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszKeys);
+        // The focus is already there after the previous street; only the flop needs the click.
+        if (wxWindow::FindFocus() != Dlg().*c.pField)
+            ASSERT_TRUE(ClickIntoField(Dlg().*c.pField));
+        TypeKeys(c.pszKeys);
+        EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszKeys);
+        EXPECT_EQ((Dlg().*c.pCards)->GetCardsText(), c.pszKeys);
+        EXPECT_TRUE((Dlg().*c.pBox)->GetValue());
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pNext; }));
+    }
+    // The river completed the board and evaluated: two ace-kings without a flush split the pot.
+    EXPECT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[1]->GetValue().empty(); }));
+    EXPECT_EQ(Dlg().m_editEquity[0]->GetValue(), "50.00%");
+    EXPECT_EQ(Dlg().m_editEquity[1]->GetValue(), "50.00%");
+}
+
+TEST_F(MainDialogUserTest, BoardKeysFollowTheFieldRules)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszFlop; // typed first
+        CInputWithBackground* CBrantelDlg::*pField;
+        const char* pszKeys;
+        const char* pszShown;
+    };
+    const Case aCases[] = {
+        {"a repeated card is refused", "", &CBrantelDlg::m_editFlop, "AhAh", "AhA"},
+        {"lower-case ranks become capitals", "", &CBrantelDlg::m_editFlop, "kdqdjd", "KdQdJd"},
+        {"a card of the flop is refused in the dead cards", "Kd7c2h", &CBrantelDlg::m_editDead, "2c3cKd",
+         "2c3cK"},
+        {"a card of the flop is refused in the turn", "Kd7c2h", &CBrantelDlg::m_editTurn, "7c", "7"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        ClickWindow(Dlg().m_btnClearAll);
+        if (*c.pszFlop)
+            TypeInto(Dlg().m_editFlop, c.pszFlop);
+        TypeInto(Dlg().*c.pField, c.pszKeys);
+        EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszShown);
+    }
+}
+
+TEST_F(MainDialogUserTest, BackspaceInTheEmptyTurnReturnsToTheEndOfTheFlop)
+{
+    TypeInto(Dlg().m_editFlop, "AhKd7c");
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editTurn; }));
+    TypeKeys("2");
+    PressKey(WXK_BACK);
+    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "");
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editFlop; }));
+    EXPECT_EQ(Dlg().m_editFlop->GetInsertionPoint(), 6);
+    // Typing goes on at the end of the flop, nothing is replaced.
+    PressKey(WXK_BACK);
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7");
+}
+
+TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
+{
+    // A row's hole cards.
+    {
+        CModalAnswer answer([&](wxDialog& dialog) {
+            ClickCard(dialog, "Ah");
+            ClickCard(dialog, "Kd");
+            ClickWindow(dialog.FindWindow(IDOK));
+        });
+        ClickWindow(Dlg().m_btnCardSelect[3]);
+        ASSERT_TRUE(WaitFor([&] { return answer.IsDone() && !FindModalDialog(); }));
+    }
+    EXPECT_EQ(Dlg().m_editRange[3]->GetValue(), "AhKd");
+
+    // The flop, then "Turn" goes on to the turn's selection; the row's cards cannot be taken.
+    std::vector<wxString> aCaptions;
+    bool bAceEnabled = true;
+    {
+        CModalAnswer answer({[&](wxDialog& dialog) {
+                                 aCaptions.push_back(dialog.GetTitle());
+                                 bAceEnabled =
+                                     dynamic_cast<CCardSelectDialog&>(dialog).GetCardButton(0, 1)->IsEnabled();
+                                 ClickCard(dialog, "2c");
+                                 ClickCard(dialog, "7d");
+                                 ClickCard(dialog, "9h");
+                                 ClickWindow(dialog.FindWindow(IDC_CARD_SELECT_NEXT));
+                             },
+                             [&](wxDialog& dialog) {
+                                 aCaptions.push_back(dialog.GetTitle());
+                                 ClickCard(dialog, "Ts");
+                                 ClickWindow(dialog.FindWindow(IDOK));
+                             }});
+        ClickWindow(Dlg().m_btnFlopSelect);
+        ASSERT_TRUE(WaitFor([&] { return answer.IsDone() && !FindModalDialog(); }, 10000));
+    }
+    EXPECT_EQ(aCaptions, (std::vector<wxString>{"Card selection (Flop)", "Card selection (Turn)"}));
+    EXPECT_FALSE(bAceEnabled); // Ah is row 3's
+    // The dialog lists its cards diamonds, hearts, spades, clubs.
+    EXPECT_EQ(Dlg().m_cardsFlop->GetCardsText(), "7d9h2c");
+    EXPECT_EQ(Dlg().m_cardsTurn->GetCardsText(), "Ts");
+    EXPECT_TRUE(Dlg().m_checkTurn->GetValue());
+}
+
+TEST_F(MainDialogUserTest, RandomStreetsDealFreeCards)
+{
+    TypeInto(Dlg().m_editRange[0], "AhAd");
+    ClickWindow(Dlg().m_btnFlopRandom);
+    ClickWindow(Dlg().m_btnTurnRandom);
+    ClickWindow(Dlg().m_btnRiverRandom);
+    const wxString strBoard =
+        Dlg().m_editFlop->GetValue() + Dlg().m_editTurn->GetValue() + Dlg().m_editRiver->GetValue();
+    ASSERT_EQ(strBoard.length(), 10u) << strBoard;
+    // Five different cards, none of them the row's.
+    std::set<wxString> aSeen = {"Ah", "Ad"};
+    for (size_t i = 0; i < strBoard.length(); i += 2)
+        EXPECT_TRUE(aSeen.insert(strBoard.Mid(i, 2)).second) << strBoard;
+    EXPECT_EQ(Dlg().m_cardsFlop->GetCardsText().length(), 6u);
+    EXPECT_TRUE(Dlg().m_checkRiver->GetValue());
+}
+
+TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
+{
+    TypeInto(Dlg().m_editRange[2], "QQ+"); // UTG+2 raises first
+    std::vector<MenuEntry> aEntries;
+    {
+        CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
+            aEntries = aOpened;
+            CMenuWatch::ChooseWithKeys(aOpened, "3-bet");
+        });
+        ClickWindow(Dlg().m_btnPreflopAction[6]);
+        HandlePendingEvents(300);
+    }
+    ASSERT_FALSE(aEntries.empty());
+    for (const MenuEntry& entry : aEntries) {
+        SCOPED_TRACE(entry.strLabel);
+        if (entry.strLabel == "Open-raise")
+            EXPECT_FALSE(entry.bEnabled);
+        if (entry.strLabel == "3-bet")
+            EXPECT_TRUE(entry.bEnabled);
+    }
+    EXPECT_EQ(Dlg().m_roles.m_nThreeBettorRow, 6);
+    EXPECT_FALSE(Dlg().m_editRange[6]->GetValue().empty());
+}
+
+TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
+{
+    std::vector<MenuEntry> aEntries;
+    {
+        CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
+            aEntries = aOpened;
+            CMenuWatch::ChooseWithKeys(aOpened, "Create random hand");
+        });
+        ClickWindow(Dlg().m_btnRandom[5], wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(300);
+    }
+    ASSERT_EQ(aEntries.size(), 3u);
+    for (const MenuEntry& entry : aEntries)
+        EXPECT_TRUE(entry.bEnabled) << entry.strLabel;
+    const wxString strHand = Dlg().m_editRange[5]->GetValue();
+    EXPECT_EQ(strHand.length(), 4u) << strHand;
+}
+
+TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
+{
+    TypeInto(Dlg().m_editRange[0], "AKs");
+    PressKey('a', wxMOD_CONTROL); // selects the whole text
+    {
+        CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
+            for (const MenuEntry& entry : aOpened)
+                if (entry.strLabel != "Paste") // the clipboard may be empty yet
+                    EXPECT_EQ(entry.bEnabled, entry.strLabel != "Copy with weights in square brackets")
+                        << entry.strLabel;
+            CMenuWatch::ChooseWithKeys(aOpened, "Copy");
+        });
+        ClickWindow(Dlg().m_editRange[0], wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(300);
+        EXPECT_FALSE(watch.GetEntries().empty());
+    }
+    EXPECT_EQ(GetClipboardText(), "AKs");
+
+    // Paste into another row through its menu.
+    {
+        CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
+            CMenuWatch::ChooseWithKeys(aOpened, "Paste");
+        });
+        ClickWindow(Dlg().m_editRange[4], wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(300);
+        EXPECT_TRUE(watch.IsEnabled("Paste"));
+        EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
+    }
+    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AKs");
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#pragma once
+
+// Input as a user makes it: keys and mouse clicks go through the X server (XTest), so the toolkit delivers
+// them to whichever window has the focus or lies under the pointer, with every handler of the real
+// program in between. Tests read the results back from the controls.
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/time.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Handles events until the condition holds or the time is up; returns the condition.
+inline bool WaitFor(const std::function<bool()>& condition, int nMilliseconds = 5000)
+{
+    const wxLongLong nEnd = wxGetLocalTimeMillis() + nMilliseconds;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() > nEnd)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+inline void HandlePendingEvents(int nMilliseconds = 100)
+{
+    WaitFor([] { return false; }, nMilliseconds);
+}
+
+// Moves the pointer to the point of the window (its centre by default) and clicks there.
+inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoint offset = wxDefaultPosition)
+{
+    const wxRect rc = pWindow->GetScreenRect();
+    if (offset == wxDefaultPosition)
+        offset = wxPoint(rc.width / 2, rc.height / 2);
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
+    HandlePendingEvents(50);
+    simulator.MouseClick(nButton);
+    HandlePendingEvents(150);
+}
+
+// Clicks into the field (which gives it the focus as the mouse does), waits for the focus and puts the
+// caret at the end of its text with the End key.
+inline bool ClickIntoField(wxWindow* pField)
+{
+    ClickWindow(pField);
+    if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000))
+        return false;
+    wxUIActionSimulator().Char(WXK_END);
+    HandlePendingEvents(50);
+    return true;
+}
+
+// Types the text key by key into the window that has the focus (upper-case letters with Shift).
+inline void TypeKeys(const wxString& strText)
+{
+    wxUIActionSimulator simulator;
+    for (const wxUniChar c : strText) {
+        const int nChar = static_cast<int>(c.GetValue());
+        if (nChar >= 'A' && nChar <= 'Z')
+            simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
+        else
+            simulator.Char(nChar);
+        HandlePendingEvents(20);
+    }
+    HandlePendingEvents(100);
+}
+
+inline void PressKey(int nKey, int nModifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator().Char(nKey, nModifiers);
+    HandlePendingEvents(100);
+}
+
+// The shown dialog that runs modally, null when none does.
+inline wxDialog* FindModalDialog()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows) {
+        auto* pDialog = wxDynamicCast(pWindow, wxDialog);
+        if (pDialog && pDialog->IsModal() && pDialog->IsShownOnScreen())
+            return pDialog;
+    }
+    return nullptr;
+}
+
+// Answers the next modal dialogs in turn: once a new one is shown (polled from inside its own modal loop),
+// the next answer gets it and drives it as a user would (clicks, keys). Make one before the action that
+// opens the dialogs.
+class CModalAnswer : public wxTimer
+{
+  public:
+    using Answer = std::function<void(wxDialog&)>;
+    explicit CModalAnswer(Answer answer) : CModalAnswer(std::vector<Answer>{std::move(answer)}) {}
+    explicit CModalAnswer(std::vector<Answer> aAnswers) : m_aAnswers(std::move(aAnswers)) { Start(20); }
+    ~CModalAnswer() override { Stop(); }
+    // Every answer has been given.
+    bool IsDone() const { return m_nNext >= m_aAnswers.size(); }
+
+    void Notify() override
+    {
+        if (m_bRunning || IsDone())
+            return;
+        wxDialog* pDialog = FindModalDialog();
+        if (!pDialog || pDialog == m_pLast.get())
+            return;
+        m_bRunning = true;
+        m_pLast = pDialog;
+        HandlePendingEvents(100); // let the dialog finish showing
+        m_aAnswers[m_nNext++](*pDialog);
+        m_bRunning = false;
+    }
+
+  private:
+    std::vector<Answer> m_aAnswers;
+    size_t m_nNext = 0;
+    wxWeakRef<wxDialog> m_pLast;
+    bool m_bRunning = false;
+};
+
+// The entries of the next popup menu that opens below the window pHandler (or one of its children) with
+// their enabled states; fnAnswer may pick one with keys, else the menu is closed with Escape.
+struct MenuEntry
+{
+    wxString strLabel;
+    bool bEnabled;
+};
+
+class CMenuWatch
+{
+  public:
+    explicit CMenuWatch(wxWindow* pHandler, std::function<void(const std::vector<MenuEntry>&)> fnAnswer = {})
+        : m_pHandler(pHandler), m_fnAnswer(std::move(fnAnswer))
+    {
+        m_pHandler->Bind(wxEVT_MENU_OPEN, &CMenuWatch::OnOpen, this);
+    }
+    ~CMenuWatch() { m_pHandler->Unbind(wxEVT_MENU_OPEN, &CMenuWatch::OnOpen, this); }
+
+    const std::vector<MenuEntry>& GetEntries() const { return m_aEntries; }
+    bool IsEnabled(const wxString& strLabel) const
+    {
+        for (const MenuEntry& entry : m_aEntries)
+            if (entry.strLabel == strLabel)
+                return entry.bEnabled;
+        return false;
+    }
+
+    // Chooses the enabled entry with the label through the keyboard (Down to it, Return), as a user does.
+    static void ChooseWithKeys(const std::vector<MenuEntry>& aEntries, const wxString& strLabel)
+    {
+        wxUIActionSimulator simulator;
+        for (const MenuEntry& entry : aEntries) {
+            if (!entry.bEnabled)
+                continue; // the keyboard skips greyed entries
+            simulator.Char(WXK_DOWN);
+            wxMilliSleep(30);
+            if (entry.strLabel == strLabel) {
+                simulator.Char(WXK_RETURN);
+                return;
+            }
+        }
+        simulator.Char(WXK_ESCAPE);
+    }
+
+  private:
+    void OnOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* pMenu = event.GetMenu();
+        if (!pMenu || !m_aEntries.empty())
+            return;
+        for (wxMenuItem* pItem : pMenu->GetMenuItems())
+            if (!pItem->IsSeparator())
+                m_aEntries.push_back({pItem->GetItemLabelText(), pItem->IsEnabled()});
+        auto fnAnswer = m_fnAnswer;
+        auto aEntries = m_aEntries;
+        // After the menu is up and has taken the keyboard.
+        wxTheApp->CallAfter([fnAnswer, aEntries] {
+            wxMilliSleep(100);
+            if (fnAnswer)
+                fnAnswer(aEntries);
+            else
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+    }
+
+    wxWindow* m_pHandler;
+    std::function<void(const std::vector<MenuEntry>&)> m_fnAnswer;
+    std::vector<MenuEntry> m_aEntries;
+};
