@@ -5,23 +5,18 @@
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"
+#include "controls/OwnerdrawedListBox.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dc.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/vlbox.h>
 
 namespace {
-constexpr int kPictures = 4195;
 constexpr int kAddPicture = 4333;
 constexpr int kDeletePicture = 3460;
-constexpr int kPictureWidth = 16;
-constexpr int kPictureHeight = 15;
 constexpr int kMinimumSize = 300;
 const char* const kSection = "Forbidden";
 
@@ -37,66 +32,12 @@ wxString UserMark()
 }
 } // namespace
 
-// The owner-drawn list of names: a 16 x 15 picture (picture 0 for a user name, 1 for a predefined one),
-// then the name in one line, vertically centred.
-class CForbiddenListBox : public wxVListBox
-{
-  public:
-    CForbiddenListBox(wxWindow* pParent, wxWindowID nId)
-        : wxVListBox(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
-    {
-        const wxImage pictures = LoadResourceImage(kPictures);
-        for (int i = 0; i < 2; ++i)
-            if (pictures.IsOk() && pictures.GetWidth() >= (i + 1) * kPictureWidth &&
-                pictures.GetHeight() >= kPictureHeight)
-                m_aPictures[i] = wxBitmap(
-                    pictures.GetSubImage(wxRect(i * kPictureWidth, 0, kPictureWidth, kPictureHeight)));
-    }
-
-    void SetRows(std::vector<wxString> aRows)
-    {
-        m_aRows = std::move(aRows);
-        SetItemCount(m_aRows.size());
-        Refresh();
-    }
-    const std::vector<wxString>& GetRows() const { return m_aRows; }
-
-  protected:
-    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override
-    {
-        if (n >= m_aRows.size())
-            return;
-        wxString strName = m_aRows[n];
-        const bool bUser = strName.EndsWith(UserMark());
-        if (bUser)
-            strName.RemoveLast();
-        const wxBitmap& picture = m_aPictures[bUser ? 0 : 1];
-        if (picture.IsOk())
-            dc.DrawBitmap(picture, rect.x + 2, rect.y + (rect.height - kPictureHeight) / 2, true);
-        dc.SetTextForeground(wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                                       : wxSYS_COLOUR_WINDOWTEXT));
-        const int nTextHeight = dc.GetCharHeight();
-        dc.DrawText(strName, rect.x + kPictureWidth + 6, rect.y + (rect.height - nTextHeight) / 2);
-    }
-
-    wxCoord OnMeasureItem(size_t) const override
-    {
-        // 16 pixels at 96 dots per inch, else the resolution / 6.
-        const int nDpi = GetDPI().y > 0 ? GetDPI().y : 96;
-        return std::max(nDpi == 96 ? 16 : nDpi / 6, GetCharHeight() + 4);
-    }
-
-  private:
-    std::vector<wxString> m_aRows;
-    wxBitmap m_aPictures[2];
-};
-
 CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Forbidden processes", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     RegisterMainBitmaps();
     auto* pGroup = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, wxString()), wxHORIZONTAL);
-    m_pList = new CForbiddenListBox(pGroup->GetStaticBox(), IDC_LIST);
+    m_pList = new COwnerdrawedListBox(pGroup->GetStaticBox(), IDC_LIST);
     m_pList->SetBackgroundColour(*wxWHITE);
     pGroup->Add(m_pList, 1, wxEXPAND | wxALL, 4);
 
@@ -142,16 +83,16 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
 
 void CForbiddenDialog::FillList()
 {
-    std::vector<wxString> aRows;
+    // A user name carries "°": the list shows it with picture 0, a predefined one with picture 1.
+    m_pList->Clear();
     if (const CForbiddenPool* pPool = GetPool()) {
         for (int i = 0; i < pPool->GetSize(); ++i) {
             const CForbiddenPoolEntry* pEntry = pPool->GetAt(i);
             if (pEntry)
-                aRows.push_back(ToWx(pEntry->m_strName) + (pEntry->m_bUserdefined ? UserMark() : wxString()));
+                m_pList->Append(ToWx(pEntry->m_strName) + (pEntry->m_bUserdefined ? UserMark() : wxString()));
         }
     }
-    m_pList->SetRows(std::move(aRows));
-    m_pList->SetSelection(m_pList->GetItemCount() > 0 ? 0 : wxNOT_FOUND);
+    m_pList->SetSelection(m_pList->GetCount() > 0 ? 0 : wxNOT_FOUND);
 }
 
 void CForbiddenDialog::UpdateDeleteButton()
@@ -163,13 +104,12 @@ void CForbiddenDialog::UpdateDeleteButton()
 
 wxString CForbiddenDialog::GetRowText(int nRow) const
 {
-    const auto& aRows = m_pList->GetRows();
-    return nRow >= 0 && nRow < static_cast<int>(aRows.size()) ? aRows[static_cast<size_t>(nRow)] : wxString();
+    return m_pList->GetString(nRow);
 }
 
 int CForbiddenDialog::GetRowCount() const
 {
-    return static_cast<int>(m_pList->GetItemCount());
+    return m_pList->GetCount();
 }
 
 int CForbiddenDialog::GetSelection() const

@@ -4,7 +4,7 @@
 
 class wxButton;
 class wxCheckBox;
-class CForbiddenListBox;
+class COwnerdrawedListBox;
 
 // "Forbidden processes": the list of forbidden process names (predefined names first, then the user's own,
 // which carry a different picture), "&Add" and "&Delete" for the user's names, and the check box that
@@ -45,7 +45,7 @@ class CForbiddenDialog : public CBrantelDialogBase
     void OnSelect(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event) override;
 
-    CForbiddenListBox* m_pList = nullptr;
+    COwnerdrawedListBox* m_pList = nullptr;
     wxButton* m_pAdd = nullptr;
     wxButton* m_pDelete = nullptr;
     wxCheckBox* m_pCheck = nullptr;

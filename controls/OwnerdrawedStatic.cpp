@@ -54,7 +54,12 @@ bool COwnerdrawedStatic::Create(wxWindow* pParent, wxWindowID nId, const wxStrin
 
 const wxFont* COwnerdrawedStatic::GetRunFont(const StyledTextStyle& style) const
 {
-    LogFont logFont = DescribeFont(m_font);
+    return GetStyledRunFont(m_font, style);
+}
+
+const wxFont* COwnerdrawedStatic::GetStyledRunFont(const wxFont& baseFont, const StyledTextStyle& style)
+{
+    LogFont logFont = DescribeFont(baseFont);
     logFont.lfWeight = style.m_bBold ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = style.m_bItalic ? 1 : 0;
     logFont.lfUnderline = style.m_bUnderline ? 1 : 0;

@@ -44,6 +44,10 @@ class COwnerdrawedStatic : public COwnerDrawnControl
     // The runs Draw paints for the current label and flags, in rect's coordinates (the dc measures).
     std::vector<StyledTextRun> LayoutText(wxDC& dc, const wxRect& rect);
 
+    // The font of a run in the style, made from the base font through the font cache: weight 400 or 700,
+    // italic, underline, cell height 12 for superscript and subscript runs.
+    static const wxFont* GetStyledRunFont(const wxFont& baseFont, const StyledTextStyle& style);
+
     // The base font of the latest drawing (the parent's font).
     const wxFont& GetBaseFont() const { return m_font; }
 
