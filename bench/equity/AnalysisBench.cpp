@@ -338,8 +338,10 @@ int RunHeadsUpCombosBench(int argc, char** argv)
 {
     CBenchArguments args;
     long long nStreet = 0;
-    if (!args.Parse(argc, argv, {"board", "dead", "street"}) ||
-        !args.GetInt("street", 0, 2, EquityStreetRiver, nStreet))
+    long long nRepeat = 1;
+    if (!args.Parse(argc, argv, {"board", "dead", "street", "repeat"}) ||
+        !args.GetInt("street", 0, 2, EquityStreetRiver, nStreet) ||
+        !args.GetInt("repeat", 1, 1000000, 1, nRepeat))
         return 2;
     if (args.Positional().size() != 2)
         return Usage("give two ranges");
@@ -347,11 +349,14 @@ int RunHeadsUpCombosBench(int argc, char** argv)
     const BenchLists lists(args.Positional());
     double adWin[2] = {};
     double adTieShare[2] = {};
+    int nResult = 0;
     const CStopwatch watch;
-    const int nResult = EnumerateHeadsUpCombos(
-        lists.masks.data(), lists.counts.data(), MaskOfText(args.GetText("board")),
-        MaskOfText(args.GetText("dead")), adWin, adTieShare, static_cast<int>(nStreet));
-    const double dSeconds = watch.Seconds();
+    for (long long r = 0; r < nRepeat; ++r)
+        nResult = EnumerateHeadsUpCombos(lists.masks.data(), lists.counts.data(),
+                                         MaskOfText(args.GetText("board")), MaskOfText(args.GetText("dead")),
+                                         adWin, adTieShare, static_cast<int>(nStreet));
+    // The mean time of one call.
+    const double dSeconds = watch.Seconds() / static_cast<double>(nRepeat);
     for (int i = 0; i < 2; ++i)
         std::printf("player %d: win %.4f tie share %.4f\n", i + 1, adWin[i], adTieShare[i]);
     return Finish(nResult, dSeconds);

@@ -3,6 +3,8 @@
 #include "core/cards/CardEnumeration.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/MonteCarloEquity.h"
+#include "core/engine/PartThreads.h"
+#include "core/engine/PreflopShowdownSums.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,6 +109,57 @@ class CompletionCounter
     std::vector<Entry> m_aByCard[kCardCount];
 };
 
+// Every pair on every board, counted by the rank-pattern counter: a board won alone by one hand is one
+// win, a shared board one tie.
+void CountPairsBeforeTheFlop(const std::vector<EnumeratedCombo>& combosA,
+                             const std::vector<EnumeratedCombo>& combosB, CardMask dead, PairCounts& counts)
+{
+    std::vector<ShowdownCombo> lists[2];
+    for (const EnumeratedCombo& a : combosA)
+        lists[0].push_back({a.anCards[0], a.anCards[1], 1.0});
+    for (const EnumeratedCombo& b : combosB)
+        lists[1].push_back({b.anCards[0], b.anCards[1], 1.0});
+    ShowdownSums sums;
+    SumPreflopShowdowns(2, lists, dead, sums);
+    counts.nWinsA = static_cast<uint64_t>(sums.adWin[0]);
+    counts.nWinsB = static_cast<uint64_t>(sums.adWin[1]);
+    counts.nTies = static_cast<uint64_t>(sums.adTie[0]);
+    counts.nPairs = counts.nWinsA + counts.nWinsB + counts.nTies;
+}
+
+// Completions of the board that one part should have to be worth a thread of its own.
+constexpr uint64_t kCompletionsPerPart = 64;
+
+// Every pair on every completion of the board, the completions shared out among the engine's parts.
+void CountPairsByCompletion(const std::vector<EnumeratedCombo>& combosA,
+                            const std::vector<EnumeratedCombo>& combosB, CardMask board, CardMask known,
+                            int nToCome, PairCounts& counts)
+{
+    std::vector<CardMask> completions;
+    std::vector<HandKey> keys;
+    EnumerateCardSets(nToCome, known, [&](CardMask dealt, HandKey nKey) {
+        completions.push_back(dealt);
+        keys.push_back(nKey);
+    });
+    const HandKey nBoardKey = MaskKey(board);
+    const int nParts = ChoosePartCount(completions.size(), kCompletionsPerPart);
+    std::vector<PairCounts> partCounts(nParts);
+    CPartThreads parts(nParts);
+    parts.Run([&](int p) {
+        CompletionCounter counter;
+        const size_t nFirst = p * completions.size() / nParts;
+        const size_t nEnd = (p + 1) * completions.size() / nParts;
+        for (size_t i = nFirst; i < nEnd; ++i)
+            counter.Count(combosA, combosB, board | completions[i], nBoardKey + keys[i], partCounts[p]);
+    });
+    for (const PairCounts& part : partCounts) {
+        counts.nWinsA += part.nWinsA;
+        counts.nWinsB += part.nWinsB;
+        counts.nTies += part.nTies;
+        counts.nPairs += part.nPairs;
+    }
+}
+
 bool IsDealableHand(CardMask mask, double dWeight)
 {
     return CountMaskCards(mask) == 2 && dWeight > 0.0;
@@ -131,12 +184,14 @@ int EnumerateHeadsUpCombos(const CardMask* pMasks, const int* pCounts, CardMask 
     if (combosA.empty() || combosB.empty())
         return -9;
 
-    const HandKey nBoardKey = MaskKey(board);
-    CompletionCounter counter;
     PairCounts counts;
-    EnumerateCardSets(nToCome, known, [&](CardMask dealt, HandKey nKey) {
-        counter.Count(combosA, combosB, board | dealt, nBoardKey + nKey, counts);
-    });
+    if (CountMaskCards(board) == 0 && nToCome == 5 && GetEquityEngine().GetLutRanks()) {
+        // Before the flop to the river (with the engine started): every pair counted over all its boards
+        // at once.
+        CountPairsBeforeTheFlop(combosA, combosB, dead, counts);
+    } else {
+        CountPairsByCompletion(combosA, combosB, board, known, nToCome, counts);
+    }
     if (counts.nPairs == 0)
         return -9;
     const double dPairs = static_cast<double>(counts.nPairs);

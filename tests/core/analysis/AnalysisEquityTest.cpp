@@ -2,6 +2,7 @@
 
 #include "core/cards/Deck.h"
 #include "core/engine/HeadsUpEquity.h"
+#include "core/engine/MultiwayEquity.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/RangeCombos.h"
 #include "tests/core/engine/EngineTestSupport.h"
@@ -163,6 +164,48 @@ TEST_F(AnalysisEquityTest, HeadsUpCombosPreflopAgreeWithTheKnownAllInEquity)
                                         adWin, adTieShare, EquityStreetRiver));
     EXPECT_NEAR(42.8352, adWin[0] + adTieShare[0], 5e-5);
     EXPECT_NEAR(57.1648, adWin[1] + adTieShare[1], 5e-5);
+}
+
+TEST_F(AnalysisEquityTest, HeadsUpCombosOnEveryPartCountGiveTheBoardByBoardResult)
+{
+    // Unweighted ranges: the board-by-board enumeration of the main entry counts the same pairs.
+    struct Case
+    {
+        const char* pszA;
+        const char* pszB;
+        const char* pszDead;
+        int nStreet;
+    } const aCases[] = {
+        {"AcKs", "QhQd", "2c", EquityStreetRiver},
+        {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "", EquityStreetRiver},
+        {"AA,KK", "AKs,QQ", "Kh", EquityStreetRiver},
+        {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "2d", EquityStreetFlop}, // completions shared out among the parts
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB + " dead " + c.pszDead);
+        EquityRanges ranges;
+        ranges[0] = c.pszA;
+        ranges[1] = c.pszB;
+        double adEquity[2] = {};
+        double adWin[2] = {};
+        double adTie[2] = {};
+        ASSERT_EQ(0, EnumerateMultiwayEquity(2, ranges, "", c.pszDead, adEquity, adWin, adTie, nullptr,
+                                             nullptr, c.nStreet));
+        const PreparedLists lists = Prepare({c.pszA, c.pszB});
+        for (const int nParts : {1, 3, 8}) {
+            SCOPED_TRACE(nParts);
+            SetEquityPartCount(nParts);
+            double adComboWin[2] = {};
+            double adTieShare[2] = {};
+            ASSERT_EQ(0, EnumerateHeadsUpCombos(lists.masks.data(), lists.counts.data(), CardMask{},
+                                                MaskOf(c.pszDead), adComboWin, adTieShare, c.nStreet));
+            for (int p = 0; p < 2; ++p) {
+                EXPECT_NEAR(adWin[p], adComboWin[p], 1e-9);
+                EXPECT_NEAR(adTie[p] / 2.0, adTieShare[p], 1e-9);
+            }
+        }
+        SetEquityPartCount(0);
+    }
 }
 
 TEST_F(AnalysisEquityTest, HeadsUpCombosLeaveOutDeadCardsAndRefuseAnOverfullBoard)
