@@ -14,6 +14,8 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,7 +74,8 @@ struct Enumeration
     double dTotal = 0.0;
     uint64_t nBoardsStarted = 0;
     double dTotalBoards = 1.0;
-    uint64_t nDeals = 0;
+    uint64_t nDeals = 0;      // deals evaluated, each counted for the boards its board stands for
+    uint64_t nBoardDeals = 1; // the boards the current board stands for
     uint64_t nThreshold = kFirstReport;
     bool bStopped = false;
     double* pEquity = nullptr;
@@ -220,7 +223,7 @@ bool DealLastPlayer(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nB
         else
             e.adTie[p] += dBelow;
     }
-    e.nDeals += nDealt;
+    e.nDeals += nDealt * e.nBoardDeals;
     return ReportProgress(e);
 }
 
@@ -248,13 +251,14 @@ bool DealPlayers(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nBest
     return true;
 }
 
-template <int N> bool DealBoard(Enumeration& e)
+// The deals on one board, each weighed dBoardWeight times (the boards the board stands for).
+template <int N> bool DealBoard(Enumeration& e, double dBoardWeight)
 {
     // Hand values are never 0, so the first player always sets the best.
-    return DealPlayers<0, N>(e, 0, 1.0, 0, 0);
+    return DealPlayers<0, N>(e, 0, dBoardWeight, 0, 0);
 }
 
-using DealBoardFunction = bool (*)(Enumeration&);
+using DealBoardFunction = bool (*)(Enumeration&, double);
 const DealBoardFunction s_apDealBoard[kMaxEquityPlayers + 1] = {
     nullptr,      nullptr,      DealBoard<2>, DealBoard<3>, DealBoard<4>, DealBoard<5>,
     DealBoard<6>, DealBoard<7>, DealBoard<8>, DealBoard<9>, DealBoard<10>};
@@ -271,6 +275,69 @@ void ReadPlayerCombos(const std::string& strRange, CardMask known, PlayerCombos&
         combos.adWeights[combos.nCount] = combo.dWeight;
         ++combos.nCount;
     }
+}
+
+// A renaming of the suits: word w of a mask (16 bits per suit) becomes word anTo[w].
+struct SuitRenaming
+{
+    int anTo[4] = {0, 1, 2, 3};
+};
+
+uint64_t RenameSuits(uint64_t nBits, const SuitRenaming& renaming)
+{
+    uint64_t nRenamed = 0;
+    for (int w = 0; w < 4; ++w)
+        nRenamed |= ((nBits >> (16 * w)) & 0xFFFFu) << (16 * renaming.anTo[w]);
+    return nRenamed;
+}
+
+// The renamings of the suits other than none that leave the board, the dead cards and every player's
+// combinations with their weights as they are: boards that one of them maps onto each other have equal
+// results.
+std::vector<SuitRenaming> FindSuitSymmetries(const Enumeration& e, CardMask board, CardMask dead)
+{
+    std::vector<std::vector<std::pair<uint64_t, double>>> sorted(e.nPlayers);
+    for (int p = 0; p < e.nPlayers; ++p) {
+        const PlayerCombos& combos = e.players[p];
+        for (int i = 0; i < combos.nCount; ++i)
+            sorted[p].emplace_back(combos.aMasks[i].nBits, combos.adWeights[i]);
+        std::sort(sorted[p].begin(), sorted[p].end());
+    }
+    std::vector<SuitRenaming> symmetries;
+    SuitRenaming renaming;
+    while (std::next_permutation(renaming.anTo, renaming.anTo + 4)) {
+        bool bKeeps = RenameSuits(board.nBits, renaming) == board.nBits &&
+                      RenameSuits(dead.nBits, renaming) == dead.nBits;
+        for (int p = 0; bKeeps && p < e.nPlayers; ++p) {
+            for (const auto& [nMask, dWeight] : sorted[p]) {
+                const std::pair<uint64_t, double> image(RenameSuits(nMask, renaming), dWeight);
+                if (!std::binary_search(sorted[p].begin(), sorted[p].end(), image)) {
+                    bKeeps = false;
+                    break;
+                }
+            }
+        }
+        if (bKeeps)
+            symmetries.push_back(renaming);
+    }
+    return symmetries;
+}
+
+// The boards the dealt cards stand for: 0 when a symmetry maps them onto a smaller mask (that board
+// counts for them), else the number of different masks the symmetries map them onto, themselves included.
+int CountBoardImages(const std::vector<SuitRenaming>& symmetries, uint64_t nDealt)
+{
+    uint64_t anImages[24];
+    int nImages = 0;
+    anImages[nImages++] = nDealt;
+    for (const SuitRenaming& renaming : symmetries) {
+        const uint64_t nImage = RenameSuits(nDealt, renaming);
+        if (nImage < nDealt)
+            return 0;
+        if (std::find(anImages, anImages + nImages, nImage) == anImages + nImages)
+            anImages[nImages++] = nImage;
+    }
+    return nImages;
 }
 
 // Number of k-card sets out of n cards, as a floating-point count for the progress.
@@ -320,15 +387,32 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
     e.pCallback = pCallback;
     e.pContext = pContext;
 
+    // Boards never take a card that every combination of a player holds: no deal is possible on them.
+    CardMask notDealt = known;
+    for (int p = 0; p < nPlayers; ++p) {
+        const PlayerCombos& combos = e.players[p];
+        if (combos.nCount == 0)
+            continue;
+        CardMask held = combos.aMasks[0];
+        for (int i = 1; i < combos.nCount; ++i)
+            held &= combos.aMasks[i];
+        notDealt |= held;
+    }
+    const std::vector<SuitRenaming> symmetries = FindSuitSymmetries(e, board, dead);
+
     const int nToDeal = (nStreet == EquityStreetFlop ? 3 : nStreet == EquityStreetTurn ? 4 : 5) - nBoardCards;
-    const int nUnseen = kCardCount - CountMaskCards(known);
+    const int nUnseen = kCardCount - CountMaskCards(notDealt);
     if (nToDeal >= 0 && nUnseen >= nToDeal)
         e.dTotalBoards = CountCardSets(nUnseen, nToDeal);
 
     const HandKey nBoardKey = MaskKey(board);
     const DealBoardFunction pDealBoard = s_apDealBoard[nPlayers];
-    EnumerateCardSets(nToDeal, known, [&](CardMask dealt, HandKey nDealtKey) -> bool {
-        ++e.nBoardsStarted;
+    EnumerateCardSets(nToDeal, notDealt, [&](CardMask dealt, HandKey nDealtKey) -> bool {
+        // A board that another stands for is counted with that one.
+        const int nBoards = symmetries.empty() ? 1 : CountBoardImages(symmetries, dealt.nBits);
+        if (nBoards == 0)
+            return true;
+        e.nBoardsStarted += static_cast<uint64_t>(nBoards);
         const CardMask fullBoard = board | dealt;
         const HandKey nFullKey = nBoardKey + nDealtKey;
         for (int d = 0; d < nPlayers; ++d) {
@@ -348,7 +432,8 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
         e.bIndexedLast = e.live[nPlayers - 1].nCount > kIndexedLastPlayer;
         if (e.bIndexedLast)
             IndexLastPlayer(e.live[nPlayers - 1], e.last);
-        return pDealBoard(e);
+        e.nBoardDeals = static_cast<uint64_t>(nBoards);
+        return pDealBoard(e, static_cast<double>(nBoards));
     });
 
     if (e.dTotal == 0.0) {

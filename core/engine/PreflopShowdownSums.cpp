@@ -20,8 +20,10 @@ constexpr int kReportEvery = 100;
 constexpr uint64_t kLongestSilence = 1000;
 // The deals of the first two players are cut into at most this many tasks.
 constexpr uint64_t kMaxTasks = 4096;
-// Deals one part should have to be worth a thread of its own.
+// Deals one part should have to be worth a thread of its own; with progress reports more, so that the
+// calling thread's part, which reports, has deals of its own to count between reports.
 constexpr uint64_t kDealsPerPart = 32;
+constexpr uint64_t kDealsPerReportingPart = 2000;
 
 struct CountedCombo
 {
@@ -460,7 +462,8 @@ bool SumPreflopShowdowns(int nPlayers, const std::vector<ShowdownCombo>* pLists,
     s.pCache = std::make_unique<DealCache>(nCacheEntries);
 
     const double dDeals = std::min(s.dTotalDeals, 1e18);
-    const int nParts = ChoosePartCount(static_cast<uint64_t>(dDeals), kDealsPerPart);
+    const int nParts =
+        ChoosePartCount(static_cast<uint64_t>(dDeals), pProgress ? kDealsPerReportingPart : kDealsPerPart);
     s.nParts = nParts;
     s.pCounted = std::make_unique<PartCount[]>(nParts);
     std::vector<std::unique_ptr<CountPart>> parts;

@@ -60,6 +60,13 @@ TEST_F(MultiwayEnumerationTest, AgreesWithDealingEveryHandOneByOne)
         // Dead cards only: the whole flop is dealt.
         {{"AhKd", "QsQc", "Jh9h"}, "", "2c3c4c5c6c7c", 0, 3, ""},
         {{"AA", "KhQh"}, "", "Ks", 1, 4, ""},
+        // Ranges alike in every suit: boards that a renaming of the suits maps onto each other are valued
+        // once; a dead card or a board card keeps only the renamings that leave it in place.
+        {{"AA,KK", "QQ", "JTs,50:98s"}, "", "", 0, 3, ""},
+        {{"AA,KK", "QQ", "JTs,50:98s"}, "", "2c", 0, 3, ""},
+        {{"AA,KK", "QQ,JJ", "AKs"}, "Ah7h2h", "", 1, 4, "Ah7h2h"},
+        // A single combination's cards never come on the board; the suits of the others stay alike.
+        {{"AhKh", "QQ", "JJ"}, "", "", 0, 3, ""},
         // A complete board: one board, the showdown of the ranges.
         {{"AA,KK", "QQ,JJ", "AKs,T9s"}, "Ah9s5d3c2h", "", 2, 5, "Ah9s5d3c2h"},
     };
