@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "core/range/HandRankingsSource.h"
+#include "ev/model/EVSettings.h"
 
 CBrantelAppModel::~CBrantelAppModel()
 {
@@ -33,6 +34,9 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pHandHistoryParserPoolEV = std::make_unique<CHandHistoryParserPool>();
     m_pUndoStack = std::make_unique<CUndoStack>();
     m_pRedoStack = std::make_unique<CUndoStack>();
+    m_pUndoStackEV = std::make_unique<CUndoStackEV>();
+    m_pRedoStackEV = std::make_unique<CUndoStackEV>();
+    m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     FillContextPointers();
     UpdateAppContext();
 }
@@ -51,6 +55,7 @@ void CBrantelAppModel::ReadEVSettings()
 {
     if (m_pIniProfile)
         CAppSettings::ReadEVSettings(*m_pIniProfile);
+    UpdateAppContext();
 }
 
 void CBrantelAppModel::UpdateAppContext()
@@ -60,6 +65,17 @@ void CBrantelAppModel::UpdateAppContext()
     context.m_nDecimalsPercentages = m_nDecimalsPercentages;
     context.m_nCardRemovalEffect = m_nCardRemovalEffect;
     context.m_strRandom = m_strRandom;
+    EVSettings& ev = GetEVSettings();
+    ev.m_nEVAutomaticHU = m_nEVAutomaticHU;
+    ev.m_nEVAutomaticMW = m_nEVAutomaticMW;
+    ev.m_nEVIterations = m_nEVIterations;
+    ev.m_nEVArrowWidthPreflop = m_nEVArrowWidthPreflop;
+    ev.m_nEVArrowWidthFlop = m_nEVArrowWidthFlop;
+    ev.m_nEVArrowWidthTurn = m_nEVArrowWidthTurn;
+    ev.m_nEVArrowWidthRiver = m_nEVArrowWidthRiver;
+    ev.m_nEVPostflopLongNames = m_nEVPostflopLongNames;
+    ev.m_nEVPercentages = m_nEVPercentages;
+    ev.m_bEvaluateAllSubconditions = m_bEvaluateAllSubconditions;
 }
 
 const CColorThemePoolWeightingEntry::Colors& CBrantelAppModel::GetWeightingColors() const
@@ -113,6 +129,14 @@ void CBrantelAppModel::DeleteSharedObjects()
     m_pHandHistoryParserPoolEV.reset();
     m_pUndoStack.reset();
     m_pRedoStack.reset();
+    m_pUndoStackEV.reset();
+    m_pRedoStackEV.reset();
+    if (m_pEVTreeData) {
+        // The EV view deletes its tree when it closes; one left behind goes here.
+        CEVTreeData::DeleteTree(m_pEVTreeData->m_pRoot);
+        m_pEVTreeData->m_pRoot = nullptr;
+        m_pEVTreeData.reset();
+    }
     m_pPredefinedHandRanges.reset();
     m_pColorThemePool.reset();
     m_pColorThemePoolGrouping.reset();

@@ -12,6 +12,8 @@
 #include "core/categories/PreflopInfos.h"
 #include "core/range/HandRangeBase.h"
 #include "core/range/PredefinedHandRanges.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/UndoStackEV.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/ColorThemePoolGrouping.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
@@ -22,8 +24,6 @@
 
 class CFlopFilterPool;
 class CEmptyBoardRanges;
-class CUndoStackEV;
-class CEVTreeData;
 
 // The window-free half of the application object: the long-lived shared objects it owns and the
 // settings it holds (CAppSettings). Every part of the program reaches them as public members of the
@@ -44,7 +44,7 @@ class CBrantelAppModel : public CAppSettings
     // here on every setting goes to Brantel.ini in the data folder), rankings, the three colour-theme
     // pools, the two automatic-grouping tables, forbidden processes (and the guard on), playabilities,
     // the window objects (CreateWindowObjects), saved boards, board categories, history, flop-hit table,
-    // the two hand-history pools, the undo and redo stacks. Each loads its own files; a missing mandatory
+    // the two hand-history pools, the undo and redo stacks, the EV undo and redo stacks and the EV tree. Each loads its own files; a missing mandatory
     // file is reported by the object and asks the program to close (IsProgramCloseRequested). Registers
     // the rankings and fills the application context.
     void CreateSharedObjects();
@@ -52,11 +52,11 @@ class CBrantelAppModel : public CAppSettings
     // Reads sections "Global" and "FlopFilter" with the theme clamps, then copies the settings that
     // window-free code reads into the application context. Needs the settings store.
     void ReadSettings();
-    // Reads section "EV".
+    // Reads section "EV" and mirrors it for the window-free EV code (GetEVSettings).
     void ReadEVSettings();
 
     // Copies Decimals, DecimalsPercentages, CardRemovalEffect and the all-hands keyword into the
-    // application context; call after changing one of them.
+    // application context, and the EV settings into their mirror; call after changing one of them.
     void UpdateAppContext();
 
     // Writes [Global] CardRemovalEffect, then deletes the owned objects in the shutdown order (the saved
@@ -85,8 +85,8 @@ class CBrantelAppModel : public CAppSettings
     int m_bCheckForbidden = 1;
     std::unique_ptr<CPlayabilities> m_pPlayabilities;
     std::unique_ptr<CBoardManagerPool> m_pBoardManagerPool;
-    // Not created in this build: the flop filters, the EV window's empty-board ranges, undo stacks and
-    // decision tree stay null until their classes exist.
+    // Not created in this build: the flop filters and the EV window's empty-board ranges stay null until
+    // their classes exist.
     CFlopFilterPool* m_pFlopFilterPool = nullptr;
     CEmptyBoardRanges* m_pEmptyBoardRanges = nullptr;
     std::unique_ptr<CBoardManagerCategoriesPool> m_pBoardManagerCategoriesPool;
@@ -96,9 +96,10 @@ class CBrantelAppModel : public CAppSettings
     std::unique_ptr<CHandHistoryParserPool> m_pHandHistoryParserPoolEV;
     std::unique_ptr<CUndoStack> m_pUndoStack;
     std::unique_ptr<CUndoStack> m_pRedoStack;
-    CUndoStackEV* m_pUndoStackEV = nullptr;
-    CUndoStackEV* m_pRedoStackEV = nullptr;
-    CEVTreeData* m_pEVTreeData = nullptr;
+    std::unique_ptr<CUndoStackEV> m_pUndoStackEV;
+    std::unique_ptr<CUndoStackEV> m_pRedoStackEV;
+    // The EV window's decision tree; it reads section "EV" when created and writes it when deleted.
+    std::unique_ptr<CEVTreeData> m_pEVTreeData;
 
     // Texts (UTF-8).
     // Full path of the program file.

@@ -224,7 +224,7 @@ std::vector<CBenchNode> MakeBenchNodes(long long nNodes, long long nRecords,
     const std::string strCards = KeepStreetBoard(strBoard, EquityStreetRiver);
     for (CBenchNode& node : nodes) {
         node.m_bInPlay = 1;
-        node.m_strBoard = strBoard;
+        node.m_strEquityBoard = strBoard;
         node.m_nStreet = strCards.empty() ? 0 : strCards.size() <= 6 ? 1 : strCards.size() <= 8 ? 2 : 3;
         node.m_records.resize(static_cast<size_t>(nRecords));
         for (EVEquityInput& record : node.m_records)

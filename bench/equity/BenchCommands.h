@@ -18,3 +18,7 @@ int RunEquityBench(int argc, char** argv);
 // brantel-bench equity-routes [--repeat N]: the best of N timings (default 3) of standard cases for every
 // route of CalculateEquity.
 int RunEquityRoutesBench(int argc, char** argv);
+
+// brantel-bench icm [--players N] [--payouts K]: ICM values of every seat of one table (1-10 players and
+// payouts, default 10 and 10), memoised and by the plain recursion over every finishing order.
+int RunIcmBench(int argc, char** argv);

@@ -16,6 +16,7 @@ const BenchCommand s_aBenchCommands[] = {
      "[... RANGE10]",
      RunEquityBench},
     {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
+    {"icm", "[--players N] [--payouts K]", RunIcmBench},
     {"heads-up-combos", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--repeat N] RANGE1 RANGE2",
      RunHeadsUpCombosBench},
     {"fixed-hands", "[--board CARDS] [--trials N] [--seed N] HAND1 [... HAND10]", RunFixedHandsBench},

@@ -132,7 +132,7 @@ int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes
     if (IsMissingInput(pContext, ppNodes, nNodes))
         return -4;
     SeedSamplingRun();
-    const EVBoards boards(ppNodes[0]->m_strBoard);
+    const EVBoards boards(ppNodes[0]->m_strEquityBoard);
     const int64_t nTotalTrials = std::max(nIterations, 0);
     const int64_t nTrialsPerRecord = nTotalTrials / nNodes;
     const int64_t nStep = std::max<int64_t>(1, nNodes * nTotalTrials / 100);
@@ -211,7 +211,7 @@ int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int n
         EVEquityNode* pNode = ppNodes[i];
         if (!pNode)
             continue;
-        const bool bBoard = !KeepStreetBoard(pNode->m_strBoard, EquityStreetRiver).empty();
+        const bool bBoard = !KeepStreetBoard(pNode->m_strEquityBoard, EquityStreetRiver).empty();
         for (int r = 0; r < kMaxEVActions; ++r) {
             EVEquityInput* pRecord = pNode->GetEquityInput(r);
             if (!pRecord)
@@ -225,7 +225,7 @@ int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int n
             double adEquity[2] = {};
             double adWin[2] = {};
             double adTie[2] = {};
-            const int nResult = bBoard ? RunEquityWorkers(ranges, pNode->m_strBoard, std::string(), adEquity,
+            const int nResult = bBoard ? RunEquityWorkers(ranges, pNode->m_strEquityBoard, std::string(), adEquity,
                                                           adWin, adTie, nullptr, nullptr, EquityStreetRiver)
                                        : CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie,
                                                                        nullptr, nullptr, EquityStreetRiver);

@@ -63,10 +63,10 @@ class EVEquityNode
     // Action record nIndex (0 to kMaxEVActions - 1) of the node; null past the last one.
     virtual EVEquityInput* GetEquityInput(int nIndex) = 0;
 
-    int m_nStreet = 0;      // 0 preflop, 1 flop, 2 turn, 3 river
-    std::string m_strBoard; // 6, 8 or 10 letters of cards, or empty
-    int m_bInPlay = 0;      // only nodes with this set are sampled by CalculateEVEquities
-    int m_bCalculated = 0;  // set to 1 by the engine once the node's records are computed
+    int m_nStreet = 0;            // 0 preflop, 1 flop, 2 turn, 3 river
+    std::string m_strEquityBoard; // the node's equity board: 6, 8 or 10 letters of cards, or empty
+    int m_bInPlay = 0;            // only nodes with this set are sampled by CalculateEVEquities
+    int m_bCalculated = 0;        // set to 1 by the engine once the node's records are computed
 };
 
 // Progress of the EV calculation: (context, the caller's node array, position of the progress bar in

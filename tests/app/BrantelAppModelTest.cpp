@@ -77,6 +77,28 @@ TEST_F(BrantelAppModelTest, CreatesTheSharedObjectsAndPublishesThem)
     EXPECT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
 }
 
+TEST_F(BrantelAppModelTest, EVTreeAndStacksLiveFromStartToExitAndTheTreeWritesSectionEV)
+{
+    {
+        CBrantelAppModel model;
+        model.CreateSharedObjects();
+        ASSERT_NE(model.m_pEVTreeData, nullptr);
+        EXPECT_NE(model.m_pUndoStackEV, nullptr);
+        EXPECT_NE(model.m_pRedoStackEV, nullptr);
+        EXPECT_NE(model.m_pUndoStackEV, model.m_pRedoStackEV);
+        model.m_pEVTreeData->m_nZoom = 130;
+        // A tree still held at exit and snapshots on the stacks are freed with them.
+        model.m_pEVTreeData->m_pRoot = new CEVTreeNode();
+        model.m_pUndoStackEV->PushRoot(new CEVTreeNode());
+        model.DeleteSharedObjects();
+        EXPECT_EQ(model.m_pEVTreeData, nullptr);
+        EXPECT_EQ(model.m_pUndoStackEV, nullptr);
+    }
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(model.m_pEVTreeData->m_nZoom, 130);
+}
+
 TEST_F(BrantelAppModelTest, WithoutBrantelIniTheSettingsKeepTheirDefaults)
 {
     CBrantelAppModel model;

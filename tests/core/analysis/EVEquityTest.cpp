@@ -32,20 +32,20 @@ class EVEquityTest : public ::testing::Test
         m_nodes.push_back(std::make_unique<CEVTreeNode>());
         CEVTreeNode* pNode = m_nodes.back().get();
         pNode->m_nStreet = nStreet;
-        pNode->m_strBoard = strBoard;
+        pNode->m_strEquityBoard = strBoard;
         pNode->m_bInPlay = 1;
         for (const std::vector<std::string>& seats : records) {
             CEVTreeAction* pAction = pNode->AddAction();
             for (size_t i = 0; i < seats.size(); ++i)
-                pAction->m_Equity.aSeats[i].strRange = seats[i];
+                pAction->m_Input.aSeats[i].strRange = seats[i];
             if (nHeroSeat >= 0)
-                pAction->m_Equity.aSeats[nHeroSeat].nHero = 1;
+                pAction->m_Input.aSeats[nHeroSeat].nHero = 1;
         }
         m_pointers.push_back(pNode);
         return pNode;
     }
 
-    EVEquityInput& Record(int nNode, int nAction) { return m_nodes[nNode]->m_pActions[nAction]->m_Equity; }
+    EVEquityInput& Record(int nNode, int nAction) { return m_nodes[nNode]->m_pActions[nAction]->m_Input; }
 
     int Calculate(int nIterations, EVProgressCallback pCallback = nullptr, int nFrom = 0, int nTo = 100)
     {
@@ -352,15 +352,14 @@ TEST_F(EVEquityTest, HeadsUpStopsWhenTheCallbackSaysSo)
     EXPECT_EQ(0, m_nodes[1]->m_bCalculated);
 }
 
-TEST(EVTreeNodeTest, HoldsTwentyActionsAndListsThemNullTerminated)
+TEST(EVTreeNodeTest, HoldsTwentyActionsAndRefusesMore)
 {
     CEVTreeNode node;
     for (int i = 0; i < kMaxEVActions; ++i)
         ASSERT_NE(nullptr, node.AddAction());
     EXPECT_EQ(nullptr, node.AddAction());
     EXPECT_EQ(kMaxEVActions, node.GetActionCount());
-    EXPECT_EQ(nullptr, node.m_pActions[kMaxEVActions]);
-    EXPECT_EQ(&node.m_pActions[5]->m_Equity, node.GetEquityInput(5));
+    EXPECT_EQ(&node.m_pActions[5]->m_Input, node.GetEquityInput(5));
     EXPECT_EQ(nullptr, node.GetEquityInput(kMaxEVActions));
     EXPECT_EQ(nullptr, node.GetEquityInput(-1));
 }

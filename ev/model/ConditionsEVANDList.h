@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/range/HandRangeBase.h"
+#include "ev/model/ConditionsEVEntry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The conditions of a hand filter that must all hold, with the hands (and weights) that the list selects
+// for its action once the tree has applied it. The list owns its entries; copies are deep.
+class CConditionsEVANDList
+{
+  public:
+    CConditionsEVANDList();
+    virtual ~CConditionsEVANDList() = default;
+    CConditionsEVANDList(const CConditionsEVANDList&) = delete;
+    CConditionsEVANDList& operator=(const CConditionsEVANDList&) = delete;
+
+    // Each add refuses a percentage of 0 or less (false, nothing changed); otherwise it removes every
+    // entry equal to the new one (same percentage and same fields of that kind) and appends it.
+    bool AddHandStrengthCondition(double dPercentage, const int (&anValues)[16]);
+    bool AddEquityCondition(double dPercentage, double dEquityFrom, double dEquityTo, double dBestFrom,
+                            double dBestTo, int bUsePlayability, int nPlayability, int nEquityStreet);
+    bool AddBoardCondition(double dPercentage, const int (&anBoard)[CConditionsEVEntry::kBoardFlags]);
+    // Removes every entry whose range text equals strText (whatever its kind), appends a kind-2 entry.
+    bool AddRangeTextCondition(const std::string& strText);
+
+    int GetCount() const { return int(m_aEntries.size()); }
+    // The entry at nIndex; null outside 0 .. count - 1.
+    CConditionsEVEntry* GetAt(int nIndex) const;
+    // Deletes the entry at nIndex; an index outside the list does nothing.
+    void RemoveAt(int nIndex);
+    void RemoveAll() { m_aEntries.clear(); }
+
+    // The product of the entries' percentages / 100, times 100: 100 for an empty list.
+    double GetPercentage() const;
+
+    // Appends a deep copy of every entry of the source, then copies its range and range text.
+    void Copy(const CConditionsEVANDList& source);
+
+    // The entries' save texts joined by "&".
+    std::string GetSaveText() const;
+    // A new list from a save text; null for an empty text. Unknown kinds are skipped, missing or
+    // malformed numbers read as 0, and a kind-0, 1 or 3 entry with percentage 0 or less is dropped.
+    static std::unique_ptr<CConditionsEVANDList> ParseSaveText(const std::string& strText);
+
+    // Display text (ESC mark-up) and HTML text of the whole list.
+    std::string GetDisplayText(bool bLong) const;
+    std::string GetHtmlText(bool bLong) const;
+
+    CHandRangeBase m_Range;
+    std::string m_strRange;
+
+  private:
+    bool AddUnique(std::unique_ptr<CConditionsEVEntry> pEntry);
+
+    std::vector<std::unique_ptr<CConditionsEVEntry>> m_aEntries;
+};

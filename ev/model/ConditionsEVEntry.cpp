@@ -1,0 +1,175 @@
+#include "ev/model/ConditionsEVEntry.h"
+
+#include "platform/base/NumberText.h"
+
+#include <algorithm>
+
+CConditionsEVEntry::CConditionsEVEntry()
+{
+    Reset();
+}
+
+CConditionsEVEntry::CConditionsEVEntry(double dPercentage, const int (&anHandStrength)[16])
+{
+    Reset();
+    m_dPercentage = dPercentage;
+    SetHandStrength(anHandStrength);
+    m_nKind = 0;
+}
+
+CConditionsEVEntry::CConditionsEVEntry(double dPercentage, double dEquityFrom, double dEquityTo,
+                                       double dBestFrom, double dBestTo, int bUsePlayability,
+                                       int nPlayability, int nEquityStreet)
+{
+    Reset();
+    m_dPercentage = dPercentage;
+    m_dEquityFrom = dEquityFrom;
+    m_dEquityTo = dEquityTo;
+    m_dBestFrom = dBestFrom;
+    m_dBestTo = dBestTo;
+    m_bUsePlayability = bUsePlayability;
+    m_nPlayability = nPlayability;
+    m_nEquityStreet = nEquityStreet;
+    m_nKind = 1;
+}
+
+CConditionsEVEntry::CConditionsEVEntry(const std::string& strRange)
+{
+    Reset();
+    m_strRange = strRange;
+    m_nKind = 2;
+}
+
+CConditionsEVEntry::CConditionsEVEntry(double dPercentage, const int (&anBoard)[kBoardFlags])
+{
+    Reset();
+    m_dPercentage = dPercentage;
+    std::copy(std::begin(anBoard), std::end(anBoard), m_aBoard);
+    m_nKind = 3;
+}
+
+void CConditionsEVEntry::Reset()
+{
+    m_dPercentage = 100.0;
+    const int anNone[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    SetHandStrength(anNone);
+    m_dEquityFrom = 0.0;
+    m_dEquityTo = 100.0;
+    m_dBestFrom = 0.0;
+    m_dBestTo = 100.0;
+    m_bUsePlayability = 0;
+    m_nPlayability = 0;
+    m_nEquityStreet = 2;
+    m_strRange.clear();
+    std::fill(std::begin(m_aBoard), std::end(m_aBoard), 0);
+    m_nKind = 0;
+}
+
+void CConditionsEVEntry::GetHandStrength(int anValues[16]) const
+{
+    const int anFields[16] = {m_nMadeHand,
+                              m_nMadeHandCompare,
+                              m_nMadeHandOption1,
+                              m_nMadeHandOption1Compare,
+                              m_nMadeHandOption2,
+                              m_nMadeHandOption2Compare,
+                              m_nFlushDraw,
+                              m_nFlushDrawCompare,
+                              m_nFlushDrawNuts,
+                              m_nFlushDrawNutsCompare,
+                              m_nFlushDrawHoleCards,
+                              m_nStraightDraw,
+                              m_nStraightDrawCompare,
+                              m_nStraightDrawOption,
+                              m_nStraightDrawOptionCompare,
+                              m_nStraightDrawHoleCards};
+    std::copy(anFields, anFields + 16, anValues);
+}
+
+void CConditionsEVEntry::SetHandStrength(const int anValues[16])
+{
+    int* apFields[16] = {&m_nMadeHand,
+                         &m_nMadeHandCompare,
+                         &m_nMadeHandOption1,
+                         &m_nMadeHandOption1Compare,
+                         &m_nMadeHandOption2,
+                         &m_nMadeHandOption2Compare,
+                         &m_nFlushDraw,
+                         &m_nFlushDrawCompare,
+                         &m_nFlushDrawNuts,
+                         &m_nFlushDrawNutsCompare,
+                         &m_nFlushDrawHoleCards,
+                         &m_nStraightDraw,
+                         &m_nStraightDrawCompare,
+                         &m_nStraightDrawOption,
+                         &m_nStraightDrawOptionCompare,
+                         &m_nStraightDrawHoleCards};
+    for (int i = 0; i < 16; ++i)
+        *apFields[i] = anValues[i];
+}
+
+bool CConditionsEVEntry::IsAllHands() const
+{
+    return m_nMadeHand == 12 && m_nFlushDraw == 0 && m_nStraightDraw == 0;
+}
+
+bool CConditionsEVEntry::IsSameCondition(const CConditionsEVEntry& other) const
+{
+    if (m_dPercentage != other.m_dPercentage)
+        return false;
+    switch (m_nKind) {
+    case 0: {
+        int anMine[16], anOther[16];
+        GetHandStrength(anMine);
+        other.GetHandStrength(anOther);
+        return std::equal(anMine, anMine + 16, anOther);
+    }
+    case 1:
+        return m_dEquityFrom == other.m_dEquityFrom && m_dEquityTo == other.m_dEquityTo &&
+               m_dBestFrom == other.m_dBestFrom && m_dBestTo == other.m_dBestTo &&
+               m_bUsePlayability == other.m_bUsePlayability && m_nPlayability == other.m_nPlayability &&
+               m_nEquityStreet == other.m_nEquityStreet;
+    case 2:
+        return m_strRange == other.m_strRange;
+    case 3:
+        return std::equal(std::begin(m_aBoard), std::end(m_aBoard), std::begin(other.m_aBoard));
+    default:
+        return false;
+    }
+}
+
+std::string CConditionsEVEntry::GetSaveText() const
+{
+    std::string strText;
+    auto appendInt = [&strText](int n) { strText += ',' + std::to_string(n); };
+    auto appendDouble = [&strText](double d, int nDecimals) { strText += ',' + FormatFixedC(d, nDecimals); };
+    switch (m_nKind) {
+    case 0: {
+        strText = "0";
+        appendDouble(m_dPercentage, 2);
+        int anValues[16];
+        GetHandStrength(anValues);
+        for (int n : anValues)
+            appendInt(n);
+        return strText;
+    }
+    case 1:
+        strText = "1";
+        appendDouble(m_dPercentage, 2);
+        for (double d : {m_dEquityFrom, m_dEquityTo, m_dBestFrom, m_dBestTo})
+            appendDouble(d, 1);
+        for (int n : {m_bUsePlayability, m_nPlayability, m_nEquityStreet})
+            appendInt(n);
+        return strText;
+    case 2:
+        return "2," + m_strRange;
+    case 3:
+        strText = "3";
+        appendDouble(m_dPercentage, 2);
+        for (int n : m_aBoard)
+            appendInt(n);
+        return strText;
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+// One condition of a postflop action's hand filter. Kind 0 describes hand strength (made hand, flush
+// draw, straight draw), kind 1 an equity band, kind 2 a range text, kind 3 a board texture. Each carries
+// the share in percent (0-100) of the matching hands that take the action. Entries are not changed once
+// they sit in a list; a changed condition is removed and added anew.
+class CConditionsEVEntry
+{
+  public:
+    static constexpr int kBoardFlags = 32;
+
+    // Every field at its default (kind 0, percentage 100, all kind-0 values -1).
+    CConditionsEVEntry();
+    // Kind 0 from the percentage and the sixteen hand-strength values in field order.
+    CConditionsEVEntry(double dPercentage, const int (&anHandStrength)[16]);
+    // Kind 1: equity band, second band, playability flag and profile, street to compute to.
+    CConditionsEVEntry(double dPercentage, double dEquityFrom, double dEquityTo, double dBestFrom,
+                       double dBestTo, int bUsePlayability, int nPlayability, int nEquityStreet);
+    // Kind 2: a range text.
+    explicit CConditionsEVEntry(const std::string& strRange);
+    // Kind 3: the 32 board-texture flags.
+    CConditionsEVEntry(double dPercentage, const int (&anBoard)[kBoardFlags]);
+    virtual ~CConditionsEVEntry() = default;
+
+    // Sets every field to its default.
+    void Reset();
+
+    // The sixteen kind-0 values in field order, read and written as one array.
+    void GetHandStrength(int anValues[16]) const;
+    void SetHandStrength(const int anValues[16]);
+
+    // True for the all-hands entry: made hand 12 without flush or straight draw (kind and percentage are
+    // not looked at).
+    bool IsAllHands() const;
+
+    // Equal percentage and equal fields of this entry's kind; the kind itself is not compared.
+    bool IsSameCondition(const CConditionsEVEntry& other) const;
+
+    // Comma-separated save text, numbers in the C locale; "" for an unknown kind.
+    std::string GetSaveText() const;
+
+    // Text with the ESC mark-up (ESC "E"/"F" bold, ESC "C" digit colour) in the short or long form; ""
+    // for a percentage of 0 or less.
+    std::string GetDisplayText(bool bLong) const;
+    // The display text as HTML.
+    std::string GetHtmlText(bool bLong) const;
+
+    double m_dPercentage;
+    int m_nMadeHand;
+    int m_nMadeHandCompare;
+    int m_nMadeHandOption1;
+    int m_nMadeHandOption1Compare;
+    int m_nMadeHandOption2;
+    int m_nMadeHandOption2Compare;
+    int m_nFlushDraw;
+    int m_nFlushDrawCompare;
+    int m_nFlushDrawNuts;
+    int m_nFlushDrawNutsCompare;
+    int m_nFlushDrawHoleCards;
+    int m_nStraightDraw;
+    int m_nStraightDrawCompare;
+    int m_nStraightDrawOption;
+    int m_nStraightDrawOptionCompare;
+    int m_nStraightDrawHoleCards;
+    double m_dEquityFrom;
+    double m_dEquityTo;
+    double m_dBestFrom;
+    double m_dBestTo;
+    int m_bUsePlayability;
+    int m_nPlayability;
+    int m_nEquityStreet; // 0 flop, 1 turn, 2 river
+    std::string m_strRange;
+    int m_aBoard[kBoardFlags];
+    int m_nKind; // 0 hand strength, 1 equity, 2 range text, 3 board texture
+
+  private:
+    std::string GetHandStrengthText(bool bLong) const;
+    std::string GetEquityText() const;
+    std::string GetBoardText() const;
+};

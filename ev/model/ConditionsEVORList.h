@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ev/model/ConditionsEVANDList.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The hand filter of a postflop action: a hand takes the action when one of the AND lists holds. The
+// list owns its AND lists; copies are deep.
+class CConditionsEVORList
+{
+  public:
+    CConditionsEVORList() = default;
+    virtual ~CConditionsEVORList() = default;
+    // Deep copies.
+    CConditionsEVORList(const CConditionsEVORList& other) { Copy(other); }
+    CConditionsEVORList& operator=(const CConditionsEVORList& other);
+
+    // Takes the list over and appends it; a null list is ignored (false).
+    bool Add(std::unique_ptr<CConditionsEVANDList> pList);
+    int GetCount() const { return int(m_aLists.size()); }
+    // The AND list at nIndex; null outside 0 .. count - 1.
+    CConditionsEVANDList* GetAt(int nIndex) const;
+    // Deletes the AND list at nIndex; an index outside the list does nothing.
+    void RemoveAt(int nIndex);
+    void RemoveAll() { m_aLists.clear(); }
+
+    // Replaces the lists by deep copies of the source's.
+    void Copy(const CConditionsEVORList& source);
+
+    // Exactly one AND list holding exactly the all-hands entry.
+    bool IsAllHands() const;
+    // The default filter of a new postflop action: all hands at 100 percent.
+    static std::unique_ptr<CConditionsEVORList> CreateAllHands();
+
+    // The AND lists' save texts joined by "|".
+    std::string GetSaveText() const;
+    // A new list from a save text; null for an empty text. A text starting with "|" gives a list without
+    // AND lists (the split stops at the first empty piece).
+    static std::unique_ptr<CConditionsEVORList> ParseSaveText(const std::string& strText);
+
+    // Display text (AND lists joined by the OR separator) and HTML text (joined by "<br>").
+    std::string GetDisplayText(bool bLong) const;
+    std::string GetHtmlText(bool bLong) const;
+
+  private:
+    std::vector<std::unique_ptr<CConditionsEVANDList>> m_aLists;
+};

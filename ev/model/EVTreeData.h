@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ev/model/EVRect.h"
+#include "ev/model/EVTreeNode.h"
+
+#include <string>
+
+class CIniProfile;
+
+// The one decision tree of the EV window with its game parameters. Seats 0-9 run from the first player
+// to act before the flop to the big blind (8 small blind, 9 big blind); amounts are in the tree's
+// currency, percentages 0-100. The object owns its root only through the view, which deletes the tree
+// with DeleteTree; the object itself never deletes it. User-interface thread only.
+class CEVTreeData
+{
+  public:
+    // Sets the initial values, then reads section "EV" of the settings store (clamped); a null store
+    // leaves the initial values and the destructor writes nothing.
+    explicit CEVTreeData(CIniProfile* pProfile);
+    // Writes section "EV" when there is a store. Does not delete the tree.
+    virtual ~CEVTreeData();
+    CEVTreeData(const CEVTreeData&) = delete;
+    CEVTreeData& operator=(const CEVTreeData&) = delete;
+
+    // Writes section "EV" (Tablesize, StartTree, Zoom, per seat Stacksize, Used, Payout, then SB, BB,
+    // Rake, Cap, Rakeback, Pot); amounts with one decimal (FormatDoubleOrExponent).
+    void WriteSettings() const;
+
+    // Number of seats with m_bUsed set.
+    int GetPlayerCount() const;
+    // The board's card texts: the flop for nStreet >= 0, the turn too for > 0, the river for > 1; unset
+    // cards left out; "" for a negative street.
+    std::string GetBoardText(int nStreet) const;
+    // Deletes the subtree under pNode (each action's child first, then the node with its actions); null
+    // does nothing. Usable for detached copies.
+    static void DeleteTree(CEVTreeNode* pNode);
+    // Rebuilds the line texts of every action of the tree from its AND lists' display texts (the long or
+    // short form as [EV] EVPostflopLongNames says), subtrees first.
+    void UpdateConditionTexts();
+
+    // Navigation.
+    // Numbers the subtree in pre-order from nCounter on (the caller starts it at 0).
+    static void NumberNodes(CEVTreeNode* pNode, int& nCounter);
+    // The first node in pre-order with that number, or null.
+    static CEVTreeNode* FindNode(CEVTreeNode* pNode, int nNumber);
+    // The subtree (children first, then the node) holds a node of that street whose player is the seat.
+    static bool HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat);
+    // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value).
+    static int GetArrowWidth(int nStreet);
+
+    // Betting arithmetic along the path from a node to the root.
+    double GetTotalInvested(const CEVTreeNode* pNode) const;
+    bool CanRaise(const CEVTreeNode* pNode) const;
+    // Fills pNode->m_dInvested: per street, what the node's player has put in (blinds included).
+    void ComputeInvested(CEVTreeNode* pNode) const;
+    // The pot once the node is reached: blinds, the chips added along the path and the tree's pot.
+    double GetPotAtNode(const CEVTreeNode* pNode) const;
+    // The pot at the start of the node's street: the tree's pot before the flop, else the pot of the
+    // street's first node (which already holds the tree's pot).
+    double GetStreetStartPot(const CEVTreeNode* pNode) const;
+    // The highest bet on the node's street, never below 0.
+    double GetHighestBet(const CEVTreeNode* pNode) const;
+    // Whether the betting round of nStreet is complete at the node.
+    bool IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const;
+    // Seats still in the hand (not folded; with bCheckStacks also not all in) into anActive; their number.
+    int CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const;
+    // Distinct seats that folded on the path.
+    int CountFoldedPlayers(const CEVTreeNode* pNode) const;
+    // The raise sizes offered by the raise dialog; 0 for a null node.
+    double GetMinRaise(const CEVTreeNode* pNode) const;
+    double GetPotRaise(const CEVTreeNode* pNode) const;
+    double GetHalfPotRaise(const CEVTreeNode* pNode) const;
+    double GetTwoThirdsPotRaise(const CEVTreeNode* pNode) const;
+    double GetThreeQuartersPotRaise(const CEVTreeNode* pNode) const;
+
+    // Diagram layout (unzoomed units; L = kLineHeight).
+    static constexpr int kLineHeight = 16;
+    static void MoveSubtree(CEVTreeNode* pNode, int dx);
+    // Places the subtree with its top left at (x, y); returns its height.
+    static int LayoutNode(CEVTreeNode* pNode, int x, int y);
+    int GetStreetWidth(const CEVTreeNode* pNode, int nStreet, bool bScaled) const;
+    static void AlignStreet(CEVTreeNode* pNode, int x, int nStreet);
+    void AlignStreets();
+    // LayoutNode (root, 0, 0), then AlignStreets; nothing without a root.
+    void Relayout();
+    // The largest bottom of the leaf cells, zoomed.
+    int GetDiagramHeight() const;
+    // Each coordinate times m_nZoom / 100 (integer arithmetic).
+    void ScaleRect(EVRect& rc) const;
+
+    int m_nTableSize = 2; // players - 2
+    int m_nStartTree = 0; // street 0-3
+    int m_bCashGame = 1;
+    std::string m_strCurrency;
+    int m_nZoom = 100; // percent
+    double m_dSB = 0.5;
+    double m_dBB = 1.0;
+    double m_dRake = 5.0;
+    double m_dCap = 3.0;
+    double m_dRakeback = 15.0;
+    double m_dPot = 0.0;
+    std::string m_strSeatName[kEVSeats];
+    double m_dStack[kEVSeats];
+    int m_bUsed[kEVSeats] = {};
+    double m_dPayout[kEVSeats]; // place 1..10
+    int m_nBoard[5][2];         // {rank, suit}; -1 unset
+    EVRect m_rcFlop;
+    EVRect m_rcTurn;
+    EVRect m_rcRiver;
+    CEVTreeNode* m_pRoot = nullptr;
+    std::string m_strNote;
+
+  private:
+    void ReadSettings();
+
+    CIniProfile* m_pProfile;
+};

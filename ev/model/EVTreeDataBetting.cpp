@@ -1,0 +1,253 @@
+// Betting arithmetic along the path from a node up to the root.
+#include "ev/model/EVTreeData.h"
+
+#include <algorithm>
+
+namespace {
+
+// Calls f(ancestor, action of the ancestor toward the path) for every ancestor of the node, nearest
+// first; an ancestor that does not lead to the path (a detached node) is skipped. f returns false to stop.
+template <class F> void ForEachAncestorAction(const CEVTreeNode* pNode, F f)
+{
+    for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
+        const int nIndex = pChild->GetIndexInParent();
+        if (nIndex < 0)
+            continue;
+        if (!f(*pChild->m_pParent, *pChild->m_pParent->m_pActions[nIndex]))
+            return;
+    }
+}
+
+bool IsSeat(int nSeat)
+{
+    return nSeat >= 0 && nSeat < kEVSeats;
+}
+
+} // namespace
+
+double CEVTreeData::GetTotalInvested(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    return pNode->m_dInvested[0] + pNode->m_dInvested[1] + pNode->m_dInvested[2] + pNode->m_dInvested[3];
+}
+
+bool CEVTreeData::CanRaise(const CEVTreeNode* pNode) const
+{
+    return !pNode || pNode->m_dStack - pNode->m_dToCall > 0.0;
+}
+
+void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return;
+    const int nPlayer = pNode->m_nPlayer;
+    for (int s = 0; s < 4; ++s) {
+        double dRaise = 0.0;
+        double dCalls = 0.0;
+        ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+            if (r.m_nStreet != s || r.m_nPlayer != nPlayer)
+                return true;
+            if (a.m_nKind == CEVTreeAction::kBetRaise) {
+                dRaise = a.m_dAmount;
+                return false;
+            }
+            if (a.m_nKind == CEVTreeAction::kCall)
+                dCalls += a.m_dAmount;
+            return true;
+        });
+        if (s == 0 && dRaise == 0.0)
+            dCalls += nPlayer == 8 ? m_dSB : nPlayer == 9 ? m_dBB : 0.0;
+        pNode->m_dInvested[s] = dRaise + dCalls;
+    }
+}
+
+double CEVTreeData::GetPotAtNode(const CEVTreeNode* pNode) const
+{
+    double adSeat[kEVSeats] = {};
+    adSeat[8] = m_dSB;
+    adSeat[9] = m_dBB;
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        if (!IsSeat(r.m_nPlayer))
+            return true;
+        double dAdded = a.m_dAmount;
+        if (a.m_nKind == CEVTreeAction::kBetRaise && !r.IsFirstBet() && r.m_nStreet >= 0 && r.m_nStreet < 4)
+            dAdded -= r.m_dInvested[r.m_nStreet];
+        adSeat[r.m_nPlayer] += dAdded;
+        return true;
+    });
+    double dPot = m_dPot;
+    for (double d : adSeat)
+        dPot += d;
+    return dPot;
+}
+
+double CEVTreeData::GetStreetStartPot(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    if (pNode->m_nStreet == 0)
+        return m_dPot;
+    const CEVTreeNode* pFirst = pNode;
+    while (pFirst->m_pParent && pFirst->m_pParent->m_nStreet >= pNode->m_nStreet)
+        pFirst = pFirst->m_pParent;
+    // The first node's pot already holds the tree's starting pot.
+    return pFirst->m_dPot;
+}
+
+double CEVTreeData::GetHighestBet(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    double adBet[kEVSeats] = {};
+    if (pNode->m_nStreet == 0) {
+        adBet[8] = m_dSB;
+        adBet[9] = m_dBB;
+    }
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        if (r.m_nStreet == pNode->m_nStreet && IsSeat(r.m_nPlayer))
+            adBet[r.m_nPlayer] = std::max(adBet[r.m_nPlayer], a.m_dAmount);
+        return true;
+    });
+    return std::max(0.0, *std::max_element(std::begin(adBet), std::end(adBet)));
+}
+
+bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
+{
+    if (!pNode)
+        return true;
+    int anActive[kEVSeats];
+    std::copy(std::begin(pNode->m_bUsed), std::end(pNode->m_bUsed), anActive);
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        if (a.m_nKind == CEVTreeAction::kFold && IsSeat(r.m_nPlayer))
+            anActive[r.m_nPlayer] = 0;
+        return true;
+    });
+    double adBet[kEVSeats] = {};
+    if (nStreet == 0) {
+        adBet[8] = m_dSB;
+        adBet[9] = m_dBB;
+    }
+    int anActed[kEVSeats] = {};
+    const int s = std::clamp(nStreet, 0, 3);
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        const int q = r.m_nPlayer;
+        if (r.m_nStreet != nStreet || !IsSeat(q))
+            return true;
+        if (anActive[q])
+            anActed[q] = 1;
+        switch (a.m_nKind) {
+        case CEVTreeAction::kCall:
+            adBet[q] = std::max(adBet[q], r.m_dInvested[s] + a.m_dAmount);
+            break;
+        case CEVTreeAction::kBetRaise:
+            adBet[q] = std::max(adBet[q], a.m_dAmount);
+            break;
+        case CEVTreeAction::kCheck:
+        case CEVTreeAction::kNotChosen:
+            adBet[q] = std::max(adBet[q], r.m_dInvested[s]);
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    int i = 0;
+    while (i < kEVSeats && !anActive[i])
+        ++i;
+    if (i == kEVSeats)
+        return true;
+    if (!anActed[i])
+        return false;
+    if (i == 9)
+        return true;
+    for (int j = i + 1; j < kEVSeats; ++j) {
+        if (!anActive[j])
+            continue;
+        if (!anActed[j] || adBet[j] != adBet[i])
+            return false;
+    }
+    return true;
+}
+
+int CEVTreeData::CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const
+{
+    for (int s = 0; s < kEVSeats; ++s)
+        anActive[s] = pNode && pNode->m_bUsed[s] ? 1 : 0;
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        if (!IsSeat(r.m_nPlayer))
+            return true;
+        if (a.m_nKind == CEVTreeAction::kFold || (bCheckStacks && r.m_dStack - a.m_dAmount <= 0.0))
+            anActive[r.m_nPlayer] = 0;
+        return true;
+    });
+    return int(std::count(anActive, anActive + kEVSeats, 1));
+}
+
+int CEVTreeData::CountFoldedPlayers(const CEVTreeNode* pNode) const
+{
+    int anFolded[kEVSeats] = {};
+    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
+        if (a.m_nKind == CEVTreeAction::kFold && IsSeat(r.m_nPlayer))
+            anFolded[r.m_nPlayer] = 1;
+        return true;
+    });
+    return int(std::count(anFolded, anFolded + kEVSeats, 1));
+}
+
+double CEVTreeData::GetMinRaise(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    return pNode->IsFirstBet() ? m_dBB : 2.0 * GetHighestBet(pNode);
+}
+
+namespace {
+
+double InvestedOnStreet(const CEVTreeNode& node)
+{
+    return node.m_nStreet >= 0 && node.m_nStreet < 4 ? node.m_dInvested[node.m_nStreet] : 0.0;
+}
+
+} // namespace
+
+double CEVTreeData::GetPotRaise(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    if (pNode->IsFirstBet())
+        return pNode->m_dPot;
+    if (!pNode->m_pParent)
+        return GetStreetStartPot(pNode) + 3.0 * m_dBB;
+    return GetStreetStartPot(pNode) + 3.0 * (InvestedOnStreet(*pNode) + pNode->m_dToCall);
+}
+
+double CEVTreeData::GetHalfPotRaise(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    const double P = pNode->m_dPot;
+    if (pNode->IsFirstBet())
+        return P * 0.5;
+    return (3.0 * GetHighestBet(pNode) + P - InvestedOnStreet(*pNode)) * 0.5;
+}
+
+double CEVTreeData::GetTwoThirdsPotRaise(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    const double P = pNode->m_dPot;
+    if (pNode->IsFirstBet())
+        return (P + P) / 3.0;
+    return (2.5 * GetHighestBet(pNode) + P - InvestedOnStreet(*pNode)) / 1.5;
+}
+
+double CEVTreeData::GetThreeQuartersPotRaise(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    const double P = pNode->m_dPot;
+    if (pNode->IsFirstBet())
+        return P * 3.0 * 0.25;
+    return (2.3333333333 * GetHighestBet(pNode) + P - InvestedOnStreet(*pNode)) / 1.3333333333;
+}
