@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ConditionTextSource.h"
 #include "core/range/HandRangeBase.h"
 #include "ev/model/ConditionsEVEntry.h"
 
@@ -9,7 +10,8 @@
 
 // The conditions of a hand filter that must all hold, with the hands (and weights) that the list selects
 // for its action once the tree has applied it. The list owns its entries; copies are deep.
-class CConditionsEVANDList
+// It is the condition text source of the owner-drawn list box (a header-only interface, no window code).
+class CConditionsEVANDList : public CConditionTextSource
 {
   public:
     CConditionsEVANDList();
@@ -46,7 +48,7 @@ class CConditionsEVANDList
     static std::unique_ptr<CConditionsEVANDList> ParseSaveText(const std::string& strText);
 
     // Display text (ESC mark-up) and HTML text of the whole list.
-    std::string GetDisplayText(bool bLong) const;
+    std::string GetDisplayText(bool bLong) const override;
     std::string GetHtmlText(bool bLong) const;
 
     CHandRangeBase m_Range;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ConditionTextSource.h"
 #include "ev/model/ConditionsEVANDList.h"
 
 #include <memory>
@@ -8,7 +9,8 @@
 
 // The hand filter of a postflop action: a hand takes the action when one of the AND lists holds. The
 // list owns its AND lists; copies are deep.
-class CConditionsEVORList
+// It is the condition text source of the owner-drawn list box (a header-only interface, no window code).
+class CConditionsEVORList : public CConditionTextSource
 {
   public:
     CConditionsEVORList() = default;
@@ -41,7 +43,7 @@ class CConditionsEVORList
     static std::unique_ptr<CConditionsEVORList> ParseSaveText(const std::string& strText);
 
     // Display text (AND lists joined by the OR separator) and HTML text (joined by "<br>").
-    std::string GetDisplayText(bool bLong) const;
+    std::string GetDisplayText(bool bLong) const override;
     std::string GetHtmlText(bool bLong) const;
 
   private:
