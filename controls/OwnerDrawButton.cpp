@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/FontContainer.h"
+#include "controls/CellFrame.h"
 #include "core/range/RangeWithGroups.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowOwners.h"
@@ -34,18 +35,9 @@ constexpr MatrixFontSpec s_aMatrixFonts[10] = {
     {"Arial", 17, FW_BOLD, s_nAntialiasedQuality}, {"Arial", 19, FW_BOLD, s_nAntialiasedQuality},
 };
 
-void FillSolid(wxDC& dc, int nLeft, int nTop, int nRight, int nBottom, COLORREF cr)
-{
-    if (nRight <= nLeft || nBottom <= nTop)
-        return;
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ToWxColour(cr)));
-    dc.DrawRectangle(nLeft, nTop, nRight - nLeft, nBottom - nTop);
-}
-
 void SetPixel(wxDC& dc, int x, int y, COLORREF cr)
 {
-    FillSolid(dc, x, y, x + 1, y + 1, cr);
+    FillSolidRect(dc, x, y, x + 1, y + 1, cr);
 }
 
 void FillGlossy(wxDC& dc, const MatrixRect& rc, COLORREF cr)
@@ -193,10 +185,10 @@ void COwnerDrawButton::DrawFrame(wxDC& dc, const wxRect& rc, COLORREF crLine, CO
                                  COLORREF crInner) const
 {
     const int l = rc.GetLeft(), t = rc.GetTop(), r = rc.GetRight() + 1, b = rc.GetBottom() + 1;
-    FillSolid(dc, l + 2, t, r - 2, t + 1, crLine); // top
-    FillSolid(dc, r - 1, t + 2, r, b - 2, crLine); // right
-    FillSolid(dc, l, t + 2, l + 1, b - 2, crLine); // left
-    FillSolid(dc, l + 2, b - 1, r - 2, b, crLine); // bottom
+    FillSolidRect(dc, l + 2, t, r - 2, t + 1, crLine); // top
+    FillSolidRect(dc, r - 1, t + 2, r, b - 2, crLine); // right
+    FillSolidRect(dc, l, t + 2, l + 1, b - 2, crLine); // left
+    FillSolidRect(dc, l + 2, b - 1, r - 2, b, crLine); // bottom
     const wxPoint aOuter[] = {{l, t + 1},     {l + 1, t},     {r - 2, t},     {r - 1, t + 1},
                               {r - 1, b - 2}, {r - 2, b - 1}, {l + 1, b - 1}, {l, b - 2}};
     for (const wxPoint& pt : aOuter)
@@ -219,7 +211,7 @@ bool COwnerDrawButton::DrawReference(wxDC& dc, const wxRect& rc)
     FillGlossy(dc, {l, t, r, b}, Hover(m_crState[0]));
     const double dRefShare = GetMatrixSelectedWeightShare(*m_pReferenceRange, m_nRow, m_nColumn);
     const int nBand = int(h * dRefShare / 100.0);
-    FillSolid(dc, l, t + nBand, r, b, opt.crBackground);
+    FillSolidRect(dc, l, t + nBand, r, b, opt.crBackground);
     const double dSelShare = GetMatrixSelectedWeightShare(
         m_pGroupedRange->GetGroupRange(m_pGroupedRange->m_nCurrentGroup), m_nRow, m_nColumn);
     FillGlossy(dc, {l, t, r, int(t + h * dSelShare / 100.0)}, Hover(m_crState[1]));
@@ -229,12 +221,12 @@ bool COwnerDrawButton::DrawReference(wxDC& dc, const wxRect& rc)
     const COLORREF crOuter = bAny ? m_crTheme[12] : s_crReferenceGrey;
     const COLORREF crInner = bAny ? m_crTheme[13] : s_crReferenceGrey;
     DrawFrame(dc, rc, crLine, crOuter, crInner);
-    FillSolid(dc, l, t + nBand, r, t + nBand + 1, crLine);
+    FillSolidRect(dc, l, t + nBand, r, t + nBand + 1, crLine);
     if (dRefShare + 1e-11 < 100.0) {
         const COLORREF g = s_crReferenceGrey;
-        FillSolid(dc, r - 1, t + nBand + 1, r, b - 2, g);
-        FillSolid(dc, l, t + nBand + 1, l + 1, b - 2, g);
-        FillSolid(dc, l + 2, b - 1, r - 2, b, g);
+        FillSolidRect(dc, r - 1, t + nBand + 1, r, b - 2, g);
+        FillSolidRect(dc, l, t + nBand + 1, l + 1, b - 2, g);
+        FillSolidRect(dc, l + 2, b - 1, r - 2, b, g);
         SetPixel(dc, r - 1, b - 2, g);
         SetPixel(dc, r - 2, b - 1, g);
         SetPixel(dc, l + 1, b - 1, g);
@@ -275,7 +267,7 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
     bool bHasSelection = false;
     MatrixBarLayout layout;
     if (m_bHidden) {
-        FillSolid(dcA, 0, 0, w, h, opt.crBackground);
+        FillSolidRect(dcA, 0, 0, w, h, opt.crBackground);
     } else if (m_bReferenceMode && m_pReferenceRange && m_pGroupedRange) {
         bHasSelection = DrawReference(dcA, rc);
     } else {
@@ -301,13 +293,13 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
                                           aDark);
                 for (const MatrixBar& bar : layout.aBars) {
                     if (bar.bBackground)
-                        FillSolid(dcA, bar.rc.nLeft, bar.rc.nTop, bar.rc.nRight, bar.rc.nBottom,
+                        FillSolidRect(dcA, bar.rc.nLeft, bar.rc.nTop, bar.rc.nRight, bar.rc.nBottom,
                                   opt.crBackground);
                     else
                         FillGlossy(dcA, bar.rc, Hover(aColors[size_t(bar.nGroup)]));
                 }
                 if (layout.bOutsideFill)
-                    FillSolid(dcA, layout.rcOutside.nLeft, layout.rcOutside.nTop, layout.rcOutside.nRight,
+                    FillSolidRect(dcA, layout.rcOutside.nLeft, layout.rcOutside.nTop, layout.rcOutside.nRight,
                               layout.rcOutside.nBottom, Hover(opt.crBackground));
             }
         }

@@ -31,9 +31,7 @@ bool COwnerDrawOneCardButton::Create(wxWindow* pParent, wxWindowID nId, const wx
     InstallCardPictures();
     if (!COwnerDrawnControl::Create(pParent, nId, pos, size))
         return false;
-    Bind(wxEVT_LEFT_DOWN, &COwnerDrawOneCardButton::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &COwnerDrawOneCardButton::OnLeftDown, this);
-    Bind(wxEVT_LEFT_UP, &COwnerDrawOneCardButton::OnLeftUp, this);
+    EnableClicks();
     return true;
 }
 
@@ -76,21 +74,8 @@ void COwnerDrawOneCardButton::Draw(wxDC& dc, const wxRect& rect)
                       rect.y);
 }
 
-void COwnerDrawOneCardButton::OnLeftDown(wxMouseEvent& event)
+void COwnerDrawOneCardButton::OnClick()
 {
-    m_bPressed = true;
-    if (!HasCapture())
-        CaptureMouse();
-}
-
-void COwnerDrawOneCardButton::OnLeftUp(wxMouseEvent& event)
-{
-    if (HasCapture())
-        ReleaseMouse();
-    const bool bClick = m_bPressed && wxRect(GetClientSize()).Contains(event.GetPosition());
-    m_bPressed = false;
-    if (!bClick || !IsEnabled())
-        return;
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
     ProcessWindowEvent(click);

@@ -41,8 +41,5 @@ class COwnerDrawOneCardButton : public COwnerDrawnControl
 
   private:
     int GetDrawDpi() const;
-    void OnLeftDown(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-
-    bool m_bPressed = false;
+    void OnClick() override;
 };

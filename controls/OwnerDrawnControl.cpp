@@ -40,3 +40,27 @@ void COwnerDrawnControl::OnPaint(wxPaintEvent& event)
     dc.Clear();
     Draw(dc, wxRect(GetClientSize()));
 }
+
+void COwnerDrawnControl::EnableClicks()
+{
+    Bind(wxEVT_LEFT_DOWN, &COwnerDrawnControl::OnClickDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &COwnerDrawnControl::OnClickDown, this);
+    Bind(wxEVT_LEFT_UP, &COwnerDrawnControl::OnClickUp, this);
+}
+
+void COwnerDrawnControl::OnClickDown(wxMouseEvent&)
+{
+    m_bPressed = true;
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void COwnerDrawnControl::OnClickUp(wxMouseEvent& event)
+{
+    if (HasCapture())
+        ReleaseMouse();
+    const bool bClick = m_bPressed && wxRect(GetClientSize()).Contains(event.GetPosition());
+    m_bPressed = false;
+    if (bClick && IsEnabled())
+        OnClick();
+}

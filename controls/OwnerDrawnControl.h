@@ -27,6 +27,15 @@ class COwnerDrawnControl : public wxControl
   protected:
     wxSize DoGetBestSize() const override;
 
+    // Makes a press and release of the left button inside the enabled control call OnClick (the mouse
+    // is captured while the button is held, so a release outside is no click).
+    void EnableClicks();
+    virtual void OnClick() {}
+
   private:
     void OnPaint(wxPaintEvent& event);
+    void OnClickDown(wxMouseEvent& event);
+    void OnClickUp(wxMouseEvent& event);
+
+    bool m_bPressed = false;
 };

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The registered window messages, as fixed event types. Their registration names are kept as constants
-// so that a message can still be found by its name. The range slider's messages carry its control id in
-// wParam; the check-box tree's carry the tree record in m_payload and the flag or tooltip in lParam.
+// so that a message can still be found by its name. The range slider's messages carry the part that
+// moved in wParam and the slider (a wxWindow*) in lParam; the check-box tree's carry the tree record in
+// m_payload and the flag or tooltip in lParam.
 
 extern const char* const g_szMsgRangeChanged;    // "RANGE_CHANGED{2E7439A4-...-3462B3EC39CE}CRangeSlider"
 extern const char* const g_szMsgRangeChangedEnd; // "RANGE_CHANGED_END{2E7439A4-...-3462B3EC39CF}CRangeSlider"

@@ -1,0 +1,119 @@
+#include "controls/OwnerdrawedPlayabilityButton.h"
+
+#include "common/ui/Colors.h"
+#include "controls/CellFrame.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/SmallSpinButton.h"
+#include "controls/model/MatrixCellModel.h"
+#include "controls/model/PlayabilityScale.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WindowOwners.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/spinbutt.h>
+
+namespace {
+
+constexpr COLORREF s_crFrame = 0x404040;
+constexpr COLORREF s_crOuterCorner = 0x464646;
+constexpr COLORREF s_crInnerCorner = 0x5A5A5A;
+
+} // namespace
+
+COwnerdrawedPlayabilityButton::COwnerdrawedPlayabilityButton(int nColumn, int nRow)
+    : m_nColumn(nColumn), m_nRow(nRow)
+{
+}
+
+bool COwnerdrawedPlayabilityButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
+                                           const wxSize& size)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxControl::Create(pParent, nId, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE))
+        return false;
+    const wxSize client = GetClientSize();
+    // The spin fills the right 16 pixels from top to bottom (-1 would mean "default place" here).
+    m_pSpin = new CSmallSpinButton(this, SPIN_ID, wxPoint(client.x - SPIN_WIDTH, 0),
+                                   wxSize(SPIN_WIDTH - 1, client.y));
+    m_pSpin->Bind(wxEVT_SPIN_UP, &COwnerdrawedPlayabilityButton::OnSpinUp, this);
+    m_pSpin->Bind(wxEVT_SPIN_DOWN, &COwnerdrawedPlayabilityButton::OnSpinDown, this);
+    Bind(wxEVT_SIZE, &COwnerdrawedPlayabilityButton::OnSize, this);
+    Bind(wxEVT_PAINT, &COwnerdrawedPlayabilityButton::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &COwnerdrawedPlayabilityButton::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &COwnerdrawedPlayabilityButton::OnRightDown, this);
+    return true;
+}
+
+wxString COwnerdrawedPlayabilityButton::GetHandName() const
+{
+    // The editor's grid is the matrix turned over its diagonal: a row above the column is offsuit.
+    return wxString::FromUTF8(GetMatrixClassText(m_nColumn, m_nRow));
+}
+
+void COwnerdrawedPlayabilityButton::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_pSpin)
+        return;
+    const wxSize client = GetClientSize();
+    m_pSpin->SetSize(client.x - SPIN_WIDTH, 0, SPIN_WIDTH - 1, client.y);
+    Refresh();
+}
+
+void COwnerdrawedPlayabilityButton::Step(int nDelta)
+{
+    const PlayabilitySpinStep step = GetPlayabilitySpinStep(nDelta, m_bPercentage);
+    m_dValue += step.m_dChange;
+    Refresh();
+    Update();
+    const std::intptr_t lParam = (m_nColumn & 0xFFFF) | ((m_nRow & 0xFFFF) << 16);
+    SendMessageToOwnerChain(this, WM_PLAYABILITY_SPIN, static_cast<std::uintptr_t>(step.m_nCode), lParam);
+}
+
+// The up arrow is a negative delta in the up-down control's own terms (its range runs downward).
+void COwnerdrawedPlayabilityButton::OnSpinUp(wxSpinEvent&)
+{
+    Step(-1);
+}
+
+void COwnerdrawedPlayabilityButton::OnSpinDown(wxSpinEvent&)
+{
+    Step(1);
+}
+
+void COwnerdrawedPlayabilityButton::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    SendMessageToOwnerChain(this, WM_PLAYABILITY_CLICK, static_cast<std::uintptr_t>(m_nColumn), m_nRow);
+}
+
+void COwnerdrawedPlayabilityButton::OnRightDown(wxMouseEvent& event)
+{
+    event.Skip();
+    SendMessageToOwnerChain(this, WM_PLAYABILITY_RCLICK, static_cast<std::uintptr_t>(m_nColumn), m_nRow);
+}
+
+void COwnerdrawedPlayabilityButton::Draw(wxDC& dc, const wxRect& rect)
+{
+    const int l = rect.x, t = rect.y, r = rect.x + rect.width - SPIN_WIDTH, b = rect.y + rect.height;
+    const PlayabilityColors colors = GetPlayabilityColors(m_dValue, m_bPercentage);
+    FillSolidRect(dc, l + 1, t + 1, r - 1, b - 1, colors.m_crFill);
+    DrawSoftCellFrame(dc, l, t, r, b, s_crFrame, s_crOuterCorner, s_crInnerCorner);
+
+    const int nSizeClass = GetMatrixFontSizeClass(rect.height);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(ToWxColour(colors.m_crText));
+    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.DrawLabel(GetHandName(), wxRect(l, t + 3, r - l, b - t - 3), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    dc.SetFont(GetMatrixFont(nSizeClass == 0 ? 1 : nSizeClass));
+    dc.DrawLabel(wxString::FromUTF8(GetPlayabilityValueText(m_dValue, m_bPercentage)),
+                 wxRect(l + 1, t, r - l - 1, b - 2 - t), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+}
+
+void COwnerdrawedPlayabilityButton::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+    dc.Clear();
+    Draw(dc, wxRect(GetClientSize()));
+}
