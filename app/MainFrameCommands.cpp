@@ -8,6 +8,7 @@
 #include "app/MainBitmaps.h"
 #include "common/ui/Browser.h"
 #include "platform/ui/PrivateMessages.h"
+#include "rangetools/HandrankingEditDialog.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcclient.h>
@@ -144,6 +145,7 @@ bool IsAvailableCommand(int nId)
     case ID_VIEW_STATUS_BAR:
     case ID_CARD_REMOVAL:
     case ID_FORBIDDEN_PROCESSES:
+    case ID_HAND_RANKING_EDITOR:
     case ID_MANUAL_ONLINE:
     case ID_FILE_NEW:
         return true;
@@ -298,6 +300,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         dialog.ShowModal();
         break;
     }
+    case ID_HAND_RANKING_EDITOR:
+        OpenHandRankingEditor(nullptr, -1);
+        break;
     case ID_MANUAL_ONLINE: {
         const CBrantelApp* pApp = GetBrantelApp();
         if (pApp && !pApp->m_strWebSiteURL.empty())

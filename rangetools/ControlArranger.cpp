@@ -19,7 +19,7 @@ void CControlArranger::Add(int nId, AxisAnchor horizontal, AxisAnchor vertical)
 
 ControlRectLookup CControlArranger::Lookup() const
 {
-    return [pDialog = m_pDialog](int nId, LayoutRect& rc) {
+    return [pDialog = m_pDialog](int nId, EdgeRect& rc) {
         const wxWindow* pControl = pDialog->FindWindow(nId);
         if (!pControl || pControl->GetParent() != pDialog)
             return false;
@@ -37,7 +37,7 @@ void CControlArranger::ArrangeControls(bool bRecord)
         m_anchors.Record(Lookup(), client.x, client.y);
         return;
     }
-    m_anchors.Apply(Lookup(), client.x, client.y, [this](int nId, const LayoutRect& rc) {
+    m_anchors.Apply(Lookup(), client.x, client.y, [this](int nId, const EdgeRect& rc) {
         if (wxWindow* pControl = m_pDialog->FindWindow(nId))
             pControl->SetSize(rc.nLeft, rc.nTop, rc.Width(), rc.Height(), wxSIZE_ALLOW_MINUS_ONE);
     });

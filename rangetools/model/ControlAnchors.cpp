@@ -17,7 +17,7 @@ void CControlAnchors::RecordAxis(const ControlRectLookup& dialog, Axis& axis, in
     axis.nFarGap = nClient - nEnd;
     axis.nNeighbourGap = 0;
     if (axis.anchor.kind == EAnchor::StretchBefore || axis.anchor.kind == EAnchor::TrailBefore) {
-        LayoutRect rcNeighbour;
+        EdgeRect rcNeighbour;
         if (dialog(axis.anchor.nNeighbour, rcNeighbour))
             axis.nNeighbourGap = (bVertical ? rcNeighbour.nTop : rcNeighbour.nLeft) - nEnd;
     }
@@ -26,7 +26,7 @@ void CControlAnchors::RecordAxis(const ControlRectLookup& dialog, Axis& axis, in
 void CControlAnchors::Record(const ControlRectLookup& dialog, int nClientWidth, int nClientHeight)
 {
     for (Entry& entry : m_aEntries) {
-        LayoutRect rc;
+        EdgeRect rc;
         entry.bFound = dialog && dialog(entry.nId, rc);
         if (!entry.bFound)
             continue;
@@ -67,14 +67,14 @@ void CControlAnchors::ApplyAxis(const ControlRectLookup& dialog, const Axis& axi
 }
 
 void CControlAnchors::Apply(const ControlRectLookup& dialog, int nClientWidth, int nClientHeight,
-                            const std::function<void(int nId, const LayoutRect& rc)>& fnPlace) const
+                            const std::function<void(int nId, const EdgeRect& rc)>& fnPlace) const
 {
     if (!m_bRecorded)
         return;
     for (const Entry& entry : m_aEntries) {
         if (!entry.bFound)
             continue;
-        LayoutRect rc;
+        EdgeRect rc;
         ApplyAxis(dialog, entry.axes[0], entry.nId, nClientWidth, false, rc.nLeft, rc.nRight);
         ApplyAxis(dialog, entry.axes[1], entry.nId, nClientHeight, true, rc.nTop, rc.nBottom);
         fnPlace(entry.nId, rc);

@@ -39,7 +39,7 @@ class CControlAnchors
     // Computes each recorded control's rectangle for the client size and hands it to fnPlace (which moves
     // the control, so that later controls read their neighbours' new rectangles). Nothing before Record.
     void Apply(const ControlRectLookup& dialog, int nClientWidth, int nClientHeight,
-               const std::function<void(int nId, const LayoutRect& rc)>& fnPlace) const;
+               const std::function<void(int nId, const EdgeRect& rc)>& fnPlace) const;
 
   private:
     struct Axis

@@ -1,7 +1,7 @@
 #include "rangetools/model/DialogLayout.h"
 
 int GetControlEdge(const ControlRectLookup& dialog, bool bVertical, int* pResult, const int* pBase,
-                   int /*nControl*/, int nReference, int nOffset, const LayoutRect* /*pRect*/, int nExtent)
+                   int /*nControl*/, int nReference, int nOffset, const EdgeRect* /*pRect*/, int nExtent)
 {
     const int nBase = pBase ? *pBase : 0;
     int nValue = nBase;
@@ -11,7 +11,7 @@ int GetControlEdge(const ControlRectLookup& dialog, bool bVertical, int* pResult
         if (pBase)
             nValue = nBase + nOffset;
     } else {
-        LayoutRect rc;
+        EdgeRect rc;
         if (dialog && dialog(nReference, rc))
             nValue = (bVertical ? rc.nTop : rc.nLeft) - nOffset;
     }
@@ -20,7 +20,7 @@ int GetControlEdge(const ControlRectLookup& dialog, bool bVertical, int* pResult
     return nValue;
 }
 
-void ApplyMinimumTrackingSize(LayoutRect& rc, int nEdge, int nMinWidth, int nMinHeight)
+void ApplyMinimumTrackingSize(EdgeRect& rc, int nEdge, int nMinWidth, int nMinHeight)
 {
     if (rc.Width() < nMinWidth) {
         if (nEdge == WMSZ_LEFT || nEdge == WMSZ_TOPLEFT || nEdge == WMSZ_BOTTOMLEFT)

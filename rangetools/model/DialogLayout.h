@@ -7,7 +7,7 @@
 // Coordinates in pixels, dialog client coordinates unless said otherwise; right and bottom are exclusive
 // (right = left + width).
 
-struct LayoutRect
+struct EdgeRect
 {
     int nLeft = 0;
     int nTop = 0;
@@ -16,12 +16,12 @@ struct LayoutRect
 
     int Width() const { return nRight - nLeft; }
     int Height() const { return nBottom - nTop; }
-    bool operator==(const LayoutRect&) const = default;
+    bool operator==(const EdgeRect&) const = default;
 };
 
 // The rectangle of the dialog's child control nId in client coordinates; false when the dialog has no
 // such control.
-using ControlRectLookup = std::function<bool(int nId, LayoutRect& rc)>;
+using ControlRectLookup = std::function<bool(int nId, EdgeRect& rc)>;
 
 // References of GetControlEdge besides a control id.
 constexpr int EDGE_CLIENT = -1; // the client's right (bottom) edge: extent - offset
@@ -34,7 +34,7 @@ constexpr int EDGE_EXTENT = -2; // a fixed extent: *pBase + offset
 // control, or EDGE_EXTENT without a base, gives *pBase (0 without base): the control keeps a zero
 // extent there instead of jumping to an arbitrary place. pResult may be null.
 int GetControlEdge(const ControlRectLookup& dialog, bool bVertical, int* pResult, const int* pBase,
-                   int nControl, int nReference, int nOffset, const LayoutRect* pRect, int nExtent);
+                   int nControl, int nReference, int nOffset, const EdgeRect* pRect, int nExtent);
 
 // The edge being dragged while a window is resized (values of the Windows WMSZ_ constants).
 enum SizingEdge
@@ -52,4 +52,4 @@ enum SizingEdge
 // Holds a proposed window rectangle (screen coordinates) at the minimum size: a narrow rectangle keeps
 // its right edge when a left edge is dragged and its left edge otherwise; a low one keeps its bottom edge
 // when a top edge is dragged and its top edge otherwise. A rectangle at or above both minimums passes.
-void ApplyMinimumTrackingSize(LayoutRect& rc, int nEdge, int nMinWidth, int nMinHeight);
+void ApplyMinimumTrackingSize(EdgeRect& rc, int nEdge, int nMinWidth, int nMinHeight);

@@ -218,7 +218,7 @@ std::string SpaceAfterCommas(std::string_view strText)
     return strResult;
 }
 
-void ClampToVirtualScreen(int& nX, int& nY, int nWidth, int nHeight, const LayoutRect& rcVirtualScreen)
+void ClampToVirtualScreen(int& nX, int& nY, int nWidth, int nHeight, const EdgeRect& rcVirtualScreen)
 {
     if (nX + nWidth > rcVirtualScreen.nRight)
         nX = rcVirtualScreen.nRight - 1 - nWidth + 1;

@@ -62,4 +62,4 @@ std::string SpaceAfterCommas(std::string_view strText);
 // Note placement: when x + width passes the virtual screen's right edge, x becomes the last column of it
 // - width + 1 (the window ends on the screen's last column); y likewise against the bottom. A position
 // left of or above the virtual screen is not corrected.
-void ClampToVirtualScreen(int& nX, int& nY, int nWidth, int nHeight, const LayoutRect& rcVirtualScreen);
+void ClampToVirtualScreen(int& nX, int& nY, int nWidth, int nHeight, const EdgeRect& rcVirtualScreen);

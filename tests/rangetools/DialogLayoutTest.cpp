@@ -10,11 +10,11 @@ namespace {
 // A dialog of two controls, in client coordinates.
 struct CFakeDialog
 {
-    std::map<int, LayoutRect> aControls = {{1478, {10, 20, 110, 45}}, {1, {300, 250, 380, 280}}};
+    std::map<int, EdgeRect> aControls = {{1478, {10, 20, 110, 45}}, {1, {300, 250, 380, 280}}};
 
     ControlRectLookup Lookup()
     {
-        return [this](int nId, LayoutRect& rc) {
+        return [this](int nId, EdgeRect& rc) {
             const auto it = aControls.find(nId);
             if (it == aControls.end())
                 return false;
@@ -71,11 +71,11 @@ TEST(GetControlEdgeTest, NullPointersAreSafe)
 TEST(MinimumTrackingSizeTest, TheDraggedEdgeGivesWay)
 {
     // The export dialog's minimum of 400 x 300; the proposed rectangle is 300 x 200 at (500, 400).
-    const LayoutRect rcSmall{500, 400, 800, 600};
+    const EdgeRect rcSmall{500, 400, 800, 600};
     struct Case
     {
         int nEdge;
-        LayoutRect rcExpected;
+        EdgeRect rcExpected;
     };
     const Case aCases[] = {
         {WMSZ_LEFT, {400, 400, 800, 700}},        // left held at right - 400, bottom at top + 300
@@ -89,7 +89,7 @@ TEST(MinimumTrackingSizeTest, TheDraggedEdgeGivesWay)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nEdge);
-        LayoutRect rc = rcSmall;
+        EdgeRect rc = rcSmall;
         ApplyMinimumTrackingSize(rc, c.nEdge, 400, 300);
         EXPECT_EQ(rc, c.rcExpected);
     }
@@ -97,22 +97,22 @@ TEST(MinimumTrackingSizeTest, TheDraggedEdgeGivesWay)
 
 TEST(MinimumTrackingSizeTest, LargeEnoughPassesAndEachAxisIsJudgedAlone)
 {
-    LayoutRect rc{0, 0, 400, 300};
+    EdgeRect rc{0, 0, 400, 300};
     ApplyMinimumTrackingSize(rc, WMSZ_LEFT, 400, 300);
-    EXPECT_EQ(rc, (LayoutRect{0, 0, 400, 300}));
+    EXPECT_EQ(rc, (EdgeRect{0, 0, 400, 300}));
     // Wide enough, too low, dragging the left edge: only the bottom moves.
-    LayoutRect rcLow{100, 100, 700, 200};
+    EdgeRect rcLow{100, 100, 700, 200};
     ApplyMinimumTrackingSize(rcLow, WMSZ_LEFT, 400, 300);
-    EXPECT_EQ(rcLow, (LayoutRect{100, 100, 700, 400}));
+    EXPECT_EQ(rcLow, (EdgeRect{100, 100, 700, 400}));
 }
 
 TEST(ControlAnchorsTest, TheExportDialogKeepsItsButtonsInTheCorner)
 {
     // Client 400 x 300: a field stretching right, a tree stretching both ways, a button in the corner and
     // a label stopping 6 pixels before the button.
-    std::map<int, LayoutRect> aControls = {
+    std::map<int, EdgeRect> aControls = {
         {1323, {10, 10, 390, 30}}, {1347, {10, 40, 390, 250}}, {1, {310, 260, 390, 290}}, {7, {10, 265, 304, 285}}};
-    const ControlRectLookup lookup = [&](int nId, LayoutRect& rc) {
+    const ControlRectLookup lookup = [&](int nId, EdgeRect& rc) {
         const auto it = aControls.find(nId);
         if (it == aControls.end())
             return false;
@@ -125,23 +125,23 @@ TEST(ControlAnchorsTest, TheExportDialogKeepsItsButtonsInTheCorner)
     anchors.Add(1, {EAnchor::Trail}, {EAnchor::Trail});
     anchors.Add(7, {EAnchor::StretchBefore, 1}, {EAnchor::TrailBefore, 1});
     anchors.Add(99, {EAnchor::Trail}, {EAnchor::Trail}); // not in the dialog: left out
-    const auto place = [&](int nId, const LayoutRect& rc) { aControls[nId] = rc; };
+    const auto place = [&](int nId, const EdgeRect& rc) { aControls[nId] = rc; };
     anchors.Apply(lookup, 600, 500, place); // before recording: nothing moves
     EXPECT_EQ(aControls[1].nLeft, 310);
 
     anchors.Record(lookup, 400, 300);
     anchors.Apply(lookup, 600, 450, place);
-    EXPECT_EQ(aControls[1323], (LayoutRect{10, 10, 590, 30}));
-    EXPECT_EQ(aControls[1347], (LayoutRect{10, 40, 590, 400}));
-    EXPECT_EQ(aControls[1], (LayoutRect{510, 410, 590, 440}));
+    EXPECT_EQ(aControls[1323], (EdgeRect{10, 10, 590, 30}));
+    EXPECT_EQ(aControls[1347], (EdgeRect{10, 40, 590, 400}));
+    EXPECT_EQ(aControls[1], (EdgeRect{510, 410, 590, 440}));
     // 6 pixels before the button's new left edge; the label's bottom 5 pixels above the button's top
     // (260 - 285 = -25: the label overlaps the button's row), so it travels with the button.
-    EXPECT_EQ(aControls[7], (LayoutRect{10, 415, 504, 435}));
+    EXPECT_EQ(aControls[7], (EdgeRect{10, 415, 504, 435}));
     EXPECT_EQ(aControls.count(99), 0U);
 
     // Smaller than the layout: the tree's bottom would lie above its top; its height becomes 0.
     anchors.Apply(lookup, 50, 50, place);
-    EXPECT_EQ(aControls[1347], (LayoutRect{10, 40, 40, 40}));
+    EXPECT_EQ(aControls[1347], (EdgeRect{10, 40, 40, 40}));
 }
 
 } // namespace

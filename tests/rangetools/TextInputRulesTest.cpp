@@ -162,7 +162,7 @@ TEST(TextInputRulesTest, CommasGetOneBlank)
 
 TEST(TextInputRulesTest, PlacementIsPulledBackOnlyPastTheFarEdges)
 {
-    const LayoutRect rcScreen{0, 0, 1600, 1200};
+    const EdgeRect rcScreen{0, 0, 1600, 1200};
     struct Case
     {
         int nX, nY;

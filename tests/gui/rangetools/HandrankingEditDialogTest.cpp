@@ -1,0 +1,197 @@
+#include "rangetools/HandrankingEditDialog.h"
+
+#include "common/AppContext.h"
+#include "common/ui/MessageBox.h"
+#include "controls/NameInputDialog.h"
+#include "core/range/PredefinedHandRanges.h"
+#include "platform/ui/DialogIds.h"
+#include "rangetools/TextEditDialog.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/gui/rangetools/RangeToolsTestSupport.h"
+#include "tests/support/GuiTestGuards.h"
+
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HandrankingEditDialogTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_pStore = GetAppContext().m_pPredefinedHandRanges;
+        ASSERT_NE(m_pStore, nullptr);
+        ASSERT_GT(m_pStore->GetCount(), 0);
+        ASSERT_FALSE(m_pStore->IsUserdefined(0));
+        m_pDialog = new CHandrankingEditDialog(nullptr, 0);
+        m_pDialog->Show();
+        ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }));
+        RunEventsFor(200);
+    }
+    void TearDown() override
+    {
+        m_pDialog->Hide();
+        m_pDialog->Destroy();
+        RunEventsFor(50);
+    }
+
+    // Drags from one cell to another (nTarget -1: to a point outside the matrix) through the display.
+    void Drag(int nSource, int nTarget)
+    {
+        wxUIActionSimulator simulator;
+        const wxRect rcSource = m_pDialog->GetCell(nSource)->GetScreenRect();
+        const wxPoint to = nTarget >= 0 ? m_pDialog->GetCell(nTarget)->GetScreenRect().GetPosition() + wxPoint(10, 10)
+                                        : m_pDialog->GetScreenRect().GetPosition() + wxPoint(20, 20);
+        simulator.MouseMove(rcSource.GetPosition() + wxPoint(10, 10));
+        RunEventsFor(60);
+        simulator.MouseDown();
+        RunEventsFor(60);
+        const wxPoint from = rcSource.GetPosition() + wxPoint(10, 10);
+        for (int i = 1; i <= 5; ++i) {
+            simulator.MouseMove(from + (to - from) * i / 5);
+            RunEventsFor(40);
+        }
+        simulator.MouseUp();
+        RunEventsFor(100);
+    }
+
+    HandRankingArrangement Shown() const
+    {
+        HandRankingArrangement arrangement;
+        for (int i = 0; i < kArrangementSize; ++i)
+            arrangement[i] = m_pDialog->GetCellClass(i);
+        return arrangement;
+    }
+
+    CPredefinedHandRanges* m_pStore = nullptr;
+    CHandrankingEditDialog* m_pDialog = nullptr;
+};
+
+TEST_F(HandrankingEditDialogTest, DraggingTheFirstClassToTheEndShiftsTheOthersAndBackRestores)
+{
+    const HandRankingArrangement before = Shown();
+    EXPECT_EQ(before, m_pDialog->GetArrangement());
+    Drag(0, 168);
+    const HandRankingArrangement after = Shown();
+    for (int i = 0; i < 168; ++i)
+        ASSERT_EQ(after[i], before[i + 1]) << i;
+    EXPECT_EQ(after[168], before[0]);
+    EXPECT_TRUE(m_pDialog->IsModified());
+    EXPECT_TRUE(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_UNDO)->IsEnabled());
+    // A predefined ranking: Save stays disabled even after changes.
+    EXPECT_FALSE(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_SAVE)->IsEnabled());
+    EXPECT_FALSE(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_DELETE)->IsEnabled());
+    Drag(168, 0);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_pDialog->GetUndoStack().GetSize(), 2);
+}
+
+TEST_F(HandrankingEditDialogTest, OwnCellAndOutsideChangeNothingButPushAnUndoStep)
+{
+    const HandRankingArrangement before = Shown();
+    Drag(5, 20);
+    const HandRankingArrangement afterFirst = Shown();
+    m_pDialog->OnUndo();
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_pDialog->GetRedoStack().GetSize(), 1);
+    Drag(40, 40); // onto its own cell
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_pDialog->GetUndoStack().GetSize(), 1);
+    EXPECT_TRUE(m_pDialog->GetRedoStack().IsEmpty()); // a new drag empties the redo stack
+    Drag(40, -1); // released outside the matrix
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(m_pDialog->GetUndoStack().GetSize(), 2);
+    (void)afterFirst;
+}
+
+TEST_F(HandrankingEditDialogTest, UndoAndRedoAcrossTwoDrags)
+{
+    const HandRankingArrangement start = Shown();
+    Drag(0, 3);
+    const HandRankingArrangement first = Shown();
+    Drag(20, 14);
+    const HandRankingArrangement second = Shown();
+    EXPECT_NE(first, start);
+    EXPECT_NE(second, first);
+    ClickOn(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_UNDO));
+    EXPECT_EQ(Shown(), first);
+    ClickOn(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_REDO));
+    EXPECT_EQ(Shown(), second);
+    ClickOn(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_UNDO));
+    ClickOn(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_UNDO));
+    EXPECT_EQ(Shown(), start);
+    EXPECT_FALSE(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_UNDO)->IsEnabled());
+}
+
+TEST_F(HandrankingEditDialogTest, SaveAsStoresAUserRankingThatAFreshStoreReadsBack)
+{
+    Drag(0, 168);
+    const HandRankingArrangement arranged = Shown();
+    const int nBefore = m_pStore->GetCount();
+    wxString strProposed;
+    AnswerModal([&](wxDialog& dialog) {
+        auto& nameDialog = static_cast<CNameInputDialog&>(dialog);
+        strProposed = nameDialog.GetEdit()->GetValue();
+        nameDialog.GetEdit()->SetValue("My order");
+        PressButton(&dialog, IDOK);
+    });
+    m_pDialog->OnSaveAs();
+    ASSERT_EQ(m_pStore->GetCount(), nBefore + 1);
+    EXPECT_EQ(strProposed, "copy of " + wxString::FromUTF8(m_pStore->GetRankingName(0)));
+    EXPECT_FALSE(m_pDialog->IsModified());
+    EXPECT_EQ(m_pDialog->GetCurrentRanking(), nBefore);
+    EXPECT_TRUE(m_pDialog->FindWindow(CHandrankingEditDialog::IDC_DELETE)->IsEnabled());
+
+    CPredefinedHandRanges fresh;
+    fresh.LoadRankings();
+    ASSERT_EQ(fresh.GetCount(), nBefore + 1);
+    EXPECT_EQ(fresh.GetRankingName(nBefore), "My order");
+    EXPECT_TRUE(fresh.IsUserdefined(nBefore));
+    HandRankingArrangement readBack = GetGridArrangement();
+    LoadStoredRanking(fresh.GetRankingText(nBefore), readBack);
+    EXPECT_EQ(readBack, arranged);
+
+    // Delete asks first and removes it again.
+    CMessageBoxRecorder recorder;
+    recorder.QueueAnswer(IDYES);
+    m_pDialog->OnDelete();
+    EXPECT_EQ(recorder.GetLastText(),
+              "Do you really want to delete the selected user-defined hand ranking \"My order\"?");
+    EXPECT_EQ(m_pStore->GetCount(), nBefore);
+}
+
+TEST_F(HandrankingEditDialogTest, EditAsTextRefusesABadTextWithTheMessage)
+{
+    CMessageBoxRecorder recorder;
+    wxString strShown;
+    AnswerModal([&](wxDialog& dialog) {
+        auto* pField = wxDynamicCast(dialog.FindWindow(CTextInputDialogBase::IDC_TEXT_EDIT), wxTextCtrl);
+        strShown = pField->GetValue();
+        pField->SetValue("AA, KK, AKx");
+        PressButton(&dialog, IDOK);
+        RunEventsFor(50);
+        PressButton(&dialog, IDCANCEL);
+    });
+    m_pDialog->OnEditText();
+    EXPECT_TRUE(strShown.StartsWith("AA, KK, QQ") || strShown.StartsWith("AA, "));
+    EXPECT_EQ(recorder.GetLastText(), "Invalid suit 'AKx'");
+    EXPECT_FALSE(m_pDialog->IsModified());
+}
+
+TEST_F(HandrankingEditDialogTest, Screenshot)
+{
+    SaveScreenshot(m_pDialog, "handranking-editor");
+    // The matrix fills the square above "Edit as text..." and every cell is a whole square.
+    const wxRect rcFirst = m_pDialog->GetCell(0)->GetRect();
+    const wxRect rcLast = m_pDialog->GetCell(168)->GetRect();
+    EXPECT_EQ(rcFirst.width, rcFirst.height);
+    EXPECT_LT(rcLast.GetBottom(), m_pDialog->FindWindow(CHandrankingEditDialog::IDC_EDIT_TEXT)->GetRect().GetTop());
+    m_pDialog->SetSize(m_pDialog->GetSize() + wxSize(130, 130));
+    RunEventsFor(300);
+    EXPECT_GT(m_pDialog->GetCell(0)->GetRect().width, rcFirst.width);
+    SaveScreenshot(m_pDialog, "handranking-editor-larger");
+}
+
+} // namespace
