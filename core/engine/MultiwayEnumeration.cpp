@@ -9,8 +9,10 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/DealableCombos.h"
+#include "core/engine/PartThreads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -58,26 +60,76 @@ struct LastPlayerIndex
 // Below this many live combinations the last player's loop simply tests each of them.
 constexpr int kIndexedLastPlayer = 24;
 
-// The players' combinations are kept by player, everything else by loop depth; anPlayerAt maps a depth to
-// its player. The player with the most combinations takes the innermost loop.
-struct Enumeration
+// Sums of deals by loop depth.
+struct DealSums
 {
-    int nPlayers = 0;
-    int anPlayerAt[kMaxEquityPlayers] = {};
-    PlayerCombos players[kMaxEquityPlayers];
-    LiveCombos live[kMaxEquityPlayers];
-    LastPlayerIndex last;
-    bool bIndexedLast = false;
     double adEquity[kMaxEquityPlayers] = {};
     double adWin[kMaxEquityPlayers] = {};
     double adTie[kMaxEquityPlayers] = {};
     double dTotal = 0.0;
-    uint64_t nBoardsStarted = 0;
+
+    void Add(const DealSums& other)
+    {
+        for (int d = 0; d < kMaxEquityPlayers; ++d) {
+            adEquity[d] += other.adEquity[d];
+            adWin[d] += other.adWin[d];
+            adTie[d] += other.adTie[d];
+        }
+        dTotal += other.dTotal;
+    }
+};
+
+// A part's counts as the reporting part reads them, on a cache line of their own.
+struct alignas(64) PartCounts
+{
+    std::atomic<uint64_t> nDeals{0};
+    std::atomic<uint64_t> nBoards{0};
+};
+
+// Everything the parts read; not changed while they run, but for the block sums (each written only by the
+// part running its block) and the stop flag. The players' combinations are kept by player, everything else
+// by loop depth; anPlayerAt maps a depth to its player. The player with the most combinations takes the
+// innermost loop. The boards to deal (one for all the boards a renaming of the suits maps onto it) are cut
+// into a fixed list of blocks; the parts take blocks in turn and the block sums are merged in block order,
+// so every part count gives the same result.
+struct SharedEnumeration
+{
+    int nPlayers = 0;
+    int anPlayerAt[kMaxEquityPlayers] = {};
+    PlayerCombos players[kMaxEquityPlayers];
+    CardMask board;
+    HandKey nBoardKey = 0;
+    std::vector<CardMask> boards; // the dealt cards of each board
+    std::vector<HandKey> boardKeys;
+    std::vector<uint8_t> boardCounts; // the boards each stands for
     double dTotalBoards = 1.0;
+    size_t nBlocks = 0;
+    std::vector<DealSums> blockSums;
+    std::unique_ptr<std::atomic<bool>[]> pBlockDone;
+    std::atomic<size_t> nNextBlock{0};
+    bool bRoundRobin = false; // part p takes blocks p, p + parts, ... instead of the next free block
+    std::atomic<bool> bStop{false};
+    std::unique_ptr<PartCounts[]> pCounts;
+    int nParts = 1;
+};
+
+// One part's work area (about 400 KB).
+struct Enumeration
+{
+    SharedEnumeration* pShared = nullptr;
+    int nIndex = 0;
+    LiveCombos live[kMaxEquityPlayers];
+    LastPlayerIndex last;
+    bool bIndexedLast = false;
+    DealSums* pSums = nullptr; // the running block's sums
+    uint64_t nBoardsStarted = 0;
     uint64_t nDeals = 0;      // deals evaluated, each counted for the boards its board stands for
     uint64_t nBoardDeals = 1; // the boards the current board stands for
+    uint64_t nNextPoll = kFirstReport;
+    // The reporting part (part 0 with a callback) only.
     uint64_t nThreshold = kFirstReport;
     bool bStopped = false;
+    DealSums reported; // the sums of the last report
     double* pEquity = nullptr;
     void* pContext = nullptr;
     EquityProgressCallback pCallback = nullptr;
@@ -85,10 +137,10 @@ struct Enumeration
     HandValue anValues[kMaxEquityPlayers] = {};
 };
 
-void WriteEquities(const Enumeration& e, double* pEquity)
+void WriteEquities(const SharedEnumeration& s, const DealSums& sums, double* pEquity)
 {
-    for (int d = 0; d < e.nPlayers; ++d)
-        pEquity[e.anPlayerAt[d]] = 100.0 * e.adEquity[d] / e.dTotal;
+    for (int d = 0; d < s.nPlayers; ++d)
+        pEquity[s.anPlayerAt[d]] = 100.0 * sums.adEquity[d] / sums.dTotal;
 }
 
 // Builds the index of the live combinations of the last depth.
@@ -159,20 +211,51 @@ inline uint64_t SumIndexedLastPlayer(const LastPlayerIndex& last, uint64_t nUsed
     return nDealt;
 }
 
-// Reports progress once at least the threshold of deals is evaluated. Returns false when the callback
-// asked to stop.
-inline bool ReportProgress(Enumeration& e)
+// Deals between two looks of a part at the stop flag and the counts of the others.
+constexpr uint64_t kPollStep = 1024;
+
+// Publishes the part's counts and, on the reporting part, reports progress once the parts together have
+// evaluated the threshold of deals. Returns false when the run stops.
+bool PollNow(Enumeration& e)
 {
-    if (e.nDeals < e.nThreshold || !e.pCallback) [[likely]]
+    SharedEnumeration& s = *e.pShared;
+    e.nNextPoll = e.nDeals + kPollStep;
+    s.pCounts[e.nIndex].nDeals.store(e.nDeals, std::memory_order_relaxed);
+    s.pCounts[e.nIndex].nBoards.store(e.nBoardsStarted, std::memory_order_relaxed);
+    if (s.bStop.load(std::memory_order_relaxed))
+        return false;
+    if (!e.pCallback)
         return true;
-    WriteEquities(e, e.pEquity);
-    const double dProgress = 100.0 * static_cast<double>(e.nBoardsStarted) / e.dTotalBoards;
+    uint64_t nDeals = 0;
+    uint64_t nBoards = 0;
+    for (int i = 0; i < s.nParts; ++i) {
+        nDeals += s.pCounts[i].nDeals.load(std::memory_order_relaxed);
+        nBoards += s.pCounts[i].nBoards.load(std::memory_order_relaxed);
+    }
+    if (nDeals < e.nThreshold)
+        return true;
+    DealSums sums;
+    for (size_t b = 0; b < s.nBlocks; ++b)
+        if (s.pBlockDone[b].load(std::memory_order_acquire))
+            sums.Add(s.blockSums[b]);
+    sums.Add(*e.pSums);
+    if (sums.dTotal == 0.0)
+        return true;
+    WriteEquities(s, sums, e.pEquity);
+    const double dProgress = std::min(100.0, 100.0 * static_cast<double>(nBoards) / s.dTotalBoards);
     if (e.pCallback(e.pContext, 0, dProgress, e.pEquity) == 0) {
         e.bStopped = true;
+        e.reported = sums;
+        s.bStop.store(true, std::memory_order_relaxed);
         return false;
     }
     e.nThreshold += kReportStep;
     return true;
+}
+
+inline bool Poll(Enumeration& e)
+{
+    return e.nDeals < e.nNextPoll ? true : PollNow(e);
 }
 
 // The last player's loop: with players 0 .. N - 2 fixed (best value nBest held by nBestCount of them, deal
@@ -205,26 +288,27 @@ bool DealLastPlayer(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nB
     dAbove *= dWeight;
     dEqual *= dWeight;
     dBelow *= dWeight;
-    e.dTotal += dAbove + dEqual + dBelow;
+    DealSums& sums = *e.pSums;
+    sums.dTotal += dAbove + dEqual + dBelow;
 
     // The last player alone above the best, or tied with the holders of the best.
     const double dEqualShare = dEqual / (nBestCount + 1);
-    e.adEquity[N - 1] += dAbove + dEqualShare;
-    e.adWin[N - 1] += dAbove;
-    e.adTie[N - 1] += dEqual;
+    sums.adEquity[N - 1] += dAbove + dEqualShare;
+    sums.adWin[N - 1] += dAbove;
+    sums.adTie[N - 1] += dEqual;
     // The holders of the best value among the others: alone or tied when the last player is below.
     for (int p = 0; p < N - 1; ++p) {
         if (e.anValues[p] != nBest)
             continue;
-        e.adEquity[p] += dEqualShare + dBelow / nBestCount;
-        e.adTie[p] += dEqual;
+        sums.adEquity[p] += dEqualShare + dBelow / nBestCount;
+        sums.adTie[p] += dEqual;
         if (nBestCount == 1)
-            e.adWin[p] += dBelow;
+            sums.adWin[p] += dBelow;
         else
-            e.adTie[p] += dBelow;
+            sums.adTie[p] += dBelow;
     }
     e.nDeals += nDealt * e.nBoardDeals;
-    return ReportProgress(e);
+    return Poll(e);
 }
 
 // The player loops, player D at this depth; the nesting depth is fixed per player count N.
@@ -251,17 +335,69 @@ bool DealPlayers(Enumeration& e, uint64_t nUsed, double dWeight, HandValue nBest
     return true;
 }
 
-// The deals on one board, each weighed dBoardWeight times (the boards the board stands for).
-template <int N> bool DealBoard(Enumeration& e, double dBoardWeight)
+// The deals on board k of the list, each weighed for the boards it stands for.
+template <int N> bool DealBoard(Enumeration& e, size_t k)
 {
+    const SharedEnumeration& s = *e.pShared;
+    e.nBoardDeals = s.boardCounts[k];
+    e.nBoardsStarted += e.nBoardDeals;
+    const CardMask fullBoard = s.board | s.boards[k];
+    const HandKey nFullKey = s.nBoardKey + s.boardKeys[k];
+    for (int d = 0; d < N; ++d) {
+        const PlayerCombos& combos = s.players[s.anPlayerAt[d]];
+        LiveCombos& live = e.live[d];
+        live.nCount = 0;
+        for (int i = 0; i < combos.nCount; ++i) {
+            if (combos.aMasks[i].Overlaps(fullBoard))
+                continue;
+            live.anMasks[live.nCount] = combos.aMasks[i].nBits;
+            live.anValues[live.nCount] =
+                EvaluateKeyed(nFullKey + combos.anKeys[i], fullBoard | combos.aMasks[i]);
+            live.adWeights[live.nCount] = combos.adWeights[i];
+            ++live.nCount;
+        }
+    }
+    e.bIndexedLast = e.live[N - 1].nCount > kIndexedLastPlayer;
+    if (e.bIndexedLast)
+        IndexLastPlayer(e.live[N - 1], e.last);
     // Hand values are never 0, so the first player always sets the best.
-    return DealPlayers<0, N>(e, 0, dBoardWeight, 0, 0);
+    return DealPlayers<0, N>(e, 0, static_cast<double>(e.nBoardDeals), 0, 0);
 }
 
-using DealBoardFunction = bool (*)(Enumeration&, double);
-const DealBoardFunction s_apDealBoard[kMaxEquityPlayers + 1] = {
-    nullptr,      nullptr,      DealBoard<2>, DealBoard<3>, DealBoard<4>, DealBoard<5>,
-    DealBoard<6>, DealBoard<7>, DealBoard<8>, DealBoard<9>, DealBoard<10>};
+// A part: takes blocks of boards until none is left or the run stops.
+template <int N> void RunPart(Enumeration& e)
+{
+    SharedEnumeration& s = *e.pShared;
+    for (size_t nOwn = static_cast<size_t>(e.nIndex); !s.bStop.load(std::memory_order_relaxed);
+         nOwn += s.nParts) {
+        const size_t b = s.bRoundRobin ? nOwn : s.nNextBlock.fetch_add(1, std::memory_order_relaxed);
+        if (b >= s.nBlocks)
+            break;
+        // The sums grow in the part's own memory and are stored once the block is done.
+        DealSums blockSums;
+        e.pSums = &blockSums;
+        const size_t nEnd = (b + 1) * s.boards.size() / s.nBlocks;
+        bool bGoOn = true;
+        for (size_t k = b * s.boards.size() / s.nBlocks; bGoOn && k < nEnd; ++k)
+            bGoOn = DealBoard<N>(e, k);
+        s.blockSums[b] = blockSums;
+        s.pBlockDone[b].store(true, std::memory_order_release);
+        if (!bGoOn)
+            break;
+    }
+    e.pSums = nullptr;
+}
+
+using PartFunction = void (*)(Enumeration&);
+const PartFunction s_apRunPart[kMaxEquityPlayers + 1] = {nullptr,    nullptr,    RunPart<2>, RunPart<3>,
+                                                         RunPart<4>, RunPart<5>, RunPart<6>, RunPart<7>,
+                                                         RunPart<8>, RunPart<9>, RunPart<10>};
+
+// Blocks the boards are cut into, and the boards one part should have to be worth a thread of its own
+// (more with progress reports, so that the reporting part has boards of its own between reports).
+constexpr size_t kMaxBlocks = 4096;
+constexpr uint64_t kBoardsPerPart = 4;
+constexpr uint64_t kBoardsPerReportingPart = 64;
 
 // Reads a player's combinations that hold no known card.
 void ReadPlayerCombos(const std::string& strRange, CardMask known, PlayerCombos& combos)
@@ -294,7 +430,7 @@ uint64_t RenameSuits(uint64_t nBits, const SuitRenaming& renaming)
 // The renamings of the suits other than none that leave the board, the dead cards and every player's
 // combinations with their weights as they are: boards that one of them maps onto each other have equal
 // results.
-std::vector<SuitRenaming> FindSuitSymmetries(const Enumeration& e, CardMask board, CardMask dead)
+std::vector<SuitRenaming> FindSuitSymmetries(const SharedEnumeration& e, CardMask board, CardMask dead)
 {
     std::vector<std::vector<std::pair<uint64_t, double>>> sorted(e.nPlayers);
     for (int p = 0; p < e.nPlayers; ++p) {
@@ -370,27 +506,23 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
     // Cards given twice count once: the board holds as many cards as its mask.
     const int nBoardCards = CountMaskCards(board);
 
-    // About 800 KB: on the heap, allocated once per call.
-    auto pEnumeration = std::make_unique<Enumeration>();
-    Enumeration& e = *pEnumeration;
-    e.nPlayers = nPlayers;
+    // About 400 KB: on the heap, allocated once per call.
+    auto pShared = std::make_unique<SharedEnumeration>();
+    SharedEnumeration& s = *pShared;
+    s.nPlayers = nPlayers;
     for (int p = 0; p < nPlayers; ++p) {
-        ReadPlayerCombos(ranges[p], known, e.players[p]);
-        e.anPlayerAt[p] = p;
+        ReadPlayerCombos(ranges[p], known, s.players[p]);
+        s.anPlayerAt[p] = p;
     }
-    const auto pLargest = std::max_element(e.anPlayerAt, e.anPlayerAt + nPlayers, [&e](int a, int b) {
-        return e.players[a].nCount < e.players[b].nCount;
+    const auto pLargest = std::max_element(s.anPlayerAt, s.anPlayerAt + nPlayers, [&s](int a, int b) {
+        return s.players[a].nCount < s.players[b].nCount;
     });
-    std::rotate(pLargest, pLargest + 1, e.anPlayerAt + nPlayers);
-
-    e.pEquity = pEquity;
-    e.pCallback = pCallback;
-    e.pContext = pContext;
+    std::rotate(pLargest, pLargest + 1, s.anPlayerAt + nPlayers);
 
     // Boards never take a card that every combination of a player holds: no deal is possible on them.
     CardMask notDealt = known;
     for (int p = 0; p < nPlayers; ++p) {
-        const PlayerCombos& combos = e.players[p];
+        const PlayerCombos& combos = s.players[p];
         if (combos.nCount == 0)
             continue;
         CardMask held = combos.aMasks[0];
@@ -398,57 +530,67 @@ int EnumerateMultiwayEquity(int nPlayers, const EquityRanges& ranges, const std:
             held &= combos.aMasks[i];
         notDealt |= held;
     }
-    const std::vector<SuitRenaming> symmetries = FindSuitSymmetries(e, board, dead);
+    const std::vector<SuitRenaming> symmetries = FindSuitSymmetries(s, board, dead);
 
     const int nToDeal = (nStreet == EquityStreetFlop ? 3 : nStreet == EquityStreetTurn ? 4 : 5) - nBoardCards;
     const int nUnseen = kCardCount - CountMaskCards(notDealt);
     if (nToDeal >= 0 && nUnseen >= nToDeal)
-        e.dTotalBoards = CountCardSets(nUnseen, nToDeal);
-
-    const HandKey nBoardKey = MaskKey(board);
-    const DealBoardFunction pDealBoard = s_apDealBoard[nPlayers];
-    EnumerateCardSets(nToDeal, notDealt, [&](CardMask dealt, HandKey nDealtKey) -> bool {
+        s.dTotalBoards = CountCardSets(nUnseen, nToDeal);
+    s.board = board;
+    s.nBoardKey = MaskKey(board);
+    EnumerateCardSets(nToDeal, notDealt, [&s, &symmetries](CardMask dealt, HandKey nDealtKey) {
         // A board that another stands for is counted with that one.
         const int nBoards = symmetries.empty() ? 1 : CountBoardImages(symmetries, dealt.nBits);
         if (nBoards == 0)
-            return true;
-        e.nBoardsStarted += static_cast<uint64_t>(nBoards);
-        const CardMask fullBoard = board | dealt;
-        const HandKey nFullKey = nBoardKey + nDealtKey;
-        for (int d = 0; d < nPlayers; ++d) {
-            const PlayerCombos& combos = e.players[e.anPlayerAt[d]];
-            LiveCombos& live = e.live[d];
-            live.nCount = 0;
-            for (int i = 0; i < combos.nCount; ++i) {
-                if (combos.aMasks[i].Overlaps(fullBoard))
-                    continue;
-                live.anMasks[live.nCount] = combos.aMasks[i].nBits;
-                live.anValues[live.nCount] =
-                    EvaluateKeyed(nFullKey + combos.anKeys[i], fullBoard | combos.aMasks[i]);
-                live.adWeights[live.nCount] = combos.adWeights[i];
-                ++live.nCount;
-            }
-        }
-        e.bIndexedLast = e.live[nPlayers - 1].nCount > kIndexedLastPlayer;
-        if (e.bIndexedLast)
-            IndexLastPlayer(e.live[nPlayers - 1], e.last);
-        e.nBoardDeals = static_cast<uint64_t>(nBoards);
-        return pDealBoard(e, static_cast<double>(nBoards));
+            return;
+        s.boards.push_back(dealt);
+        s.boardKeys.push_back(nDealtKey);
+        s.boardCounts.push_back(static_cast<uint8_t>(nBoards));
     });
+    s.nBlocks = std::min(s.boards.size(), kMaxBlocks);
+    s.blockSums.resize(s.nBlocks);
+    s.pBlockDone = std::make_unique<std::atomic<bool>[]>(s.nBlocks);
 
-    if (e.dTotal == 0.0) {
+    const int nParts = ChoosePartCount(s.boards.size(), pCallback ? kBoardsPerReportingPart : kBoardsPerPart);
+    s.nParts = nParts;
+    // With progress reports the calling thread's part must have its share of the boards to report from.
+    s.bRoundRobin = pCallback != nullptr;
+    s.pCounts = std::make_unique<PartCounts[]>(nParts);
+    std::vector<std::unique_ptr<Enumeration>> parts;
+    for (int i = 0; i < nParts; ++i) {
+        parts.push_back(std::make_unique<Enumeration>());
+        parts.back()->pShared = &s;
+        parts.back()->nIndex = i;
+    }
+    Enumeration& reporter = *parts[0];
+    reporter.pEquity = pEquity;
+    reporter.pCallback = pCallback;
+    reporter.pContext = pContext;
+    CPartThreads threads(nParts);
+    threads.Run([&](int i) { s_apRunPart[nPlayers](*parts[i]); });
+
+    // A stopped run keeps the deals of its last report.
+    DealSums sums;
+    if (reporter.bStopped) {
+        sums = reporter.reported;
+    } else {
+        for (const DealSums& block : s.blockSums)
+            sums.Add(block);
+    }
+
+    if (sums.dTotal == 0.0) {
         pEquity[0] = 0.0;
         pEquity[1] = 0.0;
         return -9;
     }
-    WriteEquities(e, pEquity);
+    WriteEquities(s, sums, pEquity);
     if (pCallback)
         pCallback(pContext, 0, 100.0, pEquity);
     for (int d = 0; d < nPlayers; ++d) {
-        const int p = e.anPlayerAt[d];
-        pEquity[p] = 100.0 * e.adEquity[d] / e.dTotal;
-        pWin[p] = 100.0 * e.adWin[d] / e.dTotal;
-        pTie[p] = 100.0 * e.adTie[d] / e.dTotal;
+        const int p = s.anPlayerAt[d];
+        pEquity[p] = 100.0 * sums.adEquity[d] / sums.dTotal;
+        pWin[p] = 100.0 * sums.adWin[d] / sums.dTotal;
+        pTie[p] = 100.0 * sums.adTie[d] / sums.dTotal;
     }
     return 0;
 }

@@ -148,6 +148,7 @@ struct CountShared
     std::vector<ShowdownSums> taskSums;
     std::unique_ptr<std::atomic<bool>[]> pTaskDone;
     std::atomic<uint64_t> nNextTask{0};
+    bool bRoundRobin = false; // part p takes tasks p, p + parts, ... instead of the next free task
     std::atomic<bool> bStop{false};
     std::unique_ptr<DealCache> pCache; // empty: every deal is evaluated
     int nParts = 1;
@@ -387,13 +388,17 @@ template <int N> void RunPart(CountPart& part)
 {
     CountShared& s = *part.pShared;
     part.lutSuitsEvals.assign(s.pLutSuitsEvals, s.pLutSuitsEvals + kLutSuitsEvalsBytes / 4);
-    while (!s.bStop.load(std::memory_order_relaxed)) {
-        const uint64_t nTask = s.nNextTask.fetch_add(1, std::memory_order_relaxed);
+    for (uint64_t nOwn = static_cast<uint64_t>(part.nIndex); !s.bStop.load(std::memory_order_relaxed);
+         nOwn += static_cast<uint64_t>(s.nParts)) {
+        const uint64_t nTask = s.bRoundRobin ? nOwn : s.nNextTask.fetch_add(1, std::memory_order_relaxed);
         if (nTask >= s.nTasks)
             break;
-        part.pSums = &s.taskSums[nTask];
+        // The sums grow in the part's own memory and are stored once the task is done.
+        ShowdownSums taskSums;
+        part.pSums = &taskSums;
         const bool bGoOn = RunTask<N>(part, nTask);
         part.pSums = nullptr;
+        s.taskSums[nTask] = taskSums;
         s.pTaskDone[nTask].store(true, std::memory_order_release);
         if (!bGoOn)
             break;
@@ -465,6 +470,8 @@ bool SumPreflopShowdowns(int nPlayers, const std::vector<ShowdownCombo>* pLists,
     const int nParts =
         ChoosePartCount(static_cast<uint64_t>(dDeals), pProgress ? kDealsPerReportingPart : kDealsPerPart);
     s.nParts = nParts;
+    // With progress reports the calling thread's part must have its share of the deals to report from.
+    s.bRoundRobin = pProgress != nullptr;
     s.pCounted = std::make_unique<PartCount[]>(nParts);
     std::vector<std::unique_ptr<CountPart>> parts;
     for (int i = 0; i < nParts; ++i) {

@@ -73,8 +73,7 @@ TEST_F(MultiwayEnumerationTest, AgreesWithDealingEveryHandOneByOne)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.players[1] + " on " + c.pszBoard + " street " + std::to_string(c.nStreet));
         const EquityOutcome result = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
-        const OracleResult oracle =
-            EnumerateByHand(c.players, c.pszOracleBoard, c.pszDead, c.nBoardTarget);
+        const OracleResult oracle = EnumerateByHand(c.players, c.pszOracleBoard, c.pszDead, c.nBoardTarget);
         ASSERT_EQ(result.nCode, 0);
         double dSum = 0.0;
         for (size_t p = 0; p < c.players.size(); ++p) {
@@ -159,17 +158,24 @@ TEST_F(MultiwayEnumerationTest, StopAtTheFirstReportKeepsTheDealsSoFar)
 {
     ProgressRecorder recorder;
     recorder.nStopAt = 0;
+    recorder.nPlayers = 3;
     const EquityOutcome stopped = Enumerate({"AA,KK,QQ", "JJ,TT,99", "AK,AQ"}, "", "2c", 0, &recorder);
     EXPECT_EQ(stopped.nCode, 0);
     EXPECT_EQ(recorder.nStarts, 1);
     // The report, then the last call.
     ASSERT_EQ(recorder.progress.size(), 2u);
+    // The boards started by all parts when the calling thread's part looks: before the end, but how early
+    // depends on how far the other parts have come meanwhile.
     EXPECT_GT(recorder.progress[0], 0.0);
-    EXPECT_LT(recorder.progress[0], 1.0);
+    EXPECT_LT(recorder.progress[0], 100.0);
     EXPECT_EQ(recorder.progress[1], 100.0);
     double dSum = 0.0;
     for (int p = 0; p < 3; ++p)
         dSum += stopped.adEquity[p];
+    // The results are those of the deals of the report, whatever the other parts did meanwhile.
+    ASSERT_EQ(recorder.firstReport.size(), 3u);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_NEAR(stopped.adEquity[p], recorder.firstReport[p], 1e-9);
     EXPECT_NEAR(dSum, 100.0, 1e-9);
 
     ProgressRecorder full;
@@ -178,6 +184,38 @@ TEST_F(MultiwayEnumerationTest, StopAtTheFirstReportKeepsTheDealsSoFar)
     EXPECT_GT(full.progress.size(), 2u);
     EXPECT_EQ(full.progress.back(), 100.0);
     EXPECT_NE(complete.adEquity[0], stopped.adEquity[0]);
+}
+
+TEST_F(MultiwayEnumerationTest, EveryPartCountGivesTheOnePartResult)
+{
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszBoard;
+        const char* pszDead;
+        int nStreet;
+    } const aCases[] = {
+        {{"AhKh", "50:QQ,KK", "JTs,98s", "7c7d"}, "Qh7h2c", "", 2},
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "22+"}, "9h8c2d", "", 2},
+        {{"AA,KK", "QQ,JJ", "AKs"}, "", "2c", 0},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.players[1] + " on " + c.pszBoard + " dead " + c.pszDead);
+        SetEquityPartCount(1);
+        const EquityOutcome one = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
+        ASSERT_EQ(one.nCode, 0);
+        for (const int nParts : {3, 8}) {
+            SetEquityPartCount(nParts);
+            const EquityOutcome many = Enumerate(c.players, c.pszBoard, c.pszDead, c.nStreet);
+            ASSERT_EQ(many.nCode, 0);
+            for (size_t p = 0; p < c.players.size(); ++p) {
+                EXPECT_NEAR(one.adEquity[p], many.adEquity[p], 1e-9);
+                EXPECT_NEAR(one.adWin[p], many.adWin[p], 1e-9);
+                EXPECT_NEAR(one.adTie[p], many.adTie[p], 1e-9);
+            }
+        }
+        SetEquityPartCount(0);
+    }
 }
 
 TEST_F(MultiwayEnumerationTest, CalculateEquityHonoursTheStreetOfThreeOrMorePlayers)
