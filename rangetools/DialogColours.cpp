@@ -3,6 +3,8 @@
 #include "common/ui/Colors.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -16,7 +18,8 @@ void ApplyDialogColours(wxWindow* pDialog, std::initializer_list<int> aKeepDefau
     const wxColour colour = ToWxColour(s_crDialogBackground);
     pDialog->SetBackgroundColour(colour);
     for (wxWindow* pChild : pDialog->GetChildren()) {
-        if (pChild->IsTopLevel() || wxDynamicCast(pChild, wxButton))
+        if (pChild->IsTopLevel() || wxDynamicCast(pChild, wxButton) || wxDynamicCast(pChild, wxCheckBox) ||
+            wxDynamicCast(pChild, wxRadioButton))
             continue;
         if (std::find(aKeepDefault.begin(), aKeepDefault.end(), pChild->GetId()) != aKeepDefault.end())
             continue;
