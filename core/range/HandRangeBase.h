@@ -197,4 +197,11 @@ class CHandRangeBase
     bool ContainsKeyword(const std::string& strText) const;
     void AppendSingleCombos(std::string& strText, HandClassKind kind) const;
     std::string FormatWeightGroups(int nForm, bool bMarks);
+    // True with the weight when all 1326 valid slots, selected or not, carry the same weight.
+    bool HasUniformWeight(double& dWeight) const;
+    // True when every valid slot is selected (bMarks: marked).
+    bool IsWholeRangeSet(bool bMarks) const;
+    // How a text without weight prefixes would lose the weights: the plain form is enough only for one
+    // weight of 100, or for a whole range that the compact form writes as "w:random".
+    std::string FormatWithWeights(int nForm, bool bMarks);
 };

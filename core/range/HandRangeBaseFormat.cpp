@@ -11,9 +11,15 @@
 #include <cstring>
 
 namespace {
+// A weight as the decimals setting prints it. A weight above 0 never prints as "0", which would read back
+// as no hand at all: it gets as many further decimals as it needs to show.
 std::string WeightText(double dWeight)
 {
-    return FormatDouble(dWeight, GetAppContext().m_nDecimals);
+    const int nDecimals = GetAppContext().m_nDecimals;
+    std::string strText = FormatDouble(dWeight, nDecimals);
+    for (int n = std::max(nDecimals, 0) + 1; dWeight > 0.0 && strText == "0" && n <= 15; ++n)
+        strText = FormatDouble(dWeight, n);
+    return strText == "0" && dWeight > 0.0 ? "0.000000000000001" : strText;
 }
 
 std::string CardText(int nRank, int nSuit)
@@ -156,8 +162,26 @@ std::string CHandRangeBase::FormatRange(int nForm)
     case 1:
     case 2: {
         UpdateClassFlags();
-        auto appendClass = [&](int nClass) {
+        // Form 2 writes a class whose hands differ in weight as its single hands: an average would lose
+        // their weights.
+        auto asClass = [&](int nClass) {
             if (!m_bClassSelected[nClass])
+                return false;
+            if (nForm == 1)
+                return true;
+            const int nFirst = nClass * 16;
+            double dWeight = -1.0;
+            for (int nSlot = nFirst; nSlot < nFirst + 16; ++nSlot) {
+                if (!IsValidSlot(nSlot))
+                    continue;
+                if (dWeight >= 0.0 && m_dComboWeight[nSlot] != dWeight)
+                    return false;
+                dWeight = m_dComboWeight[nSlot];
+            }
+            return true;
+        };
+        auto appendClass = [&](int nClass) {
+            if (!asClass(nClass))
                 return;
             const std::string strPrefix =
                 nForm == 2 ? WeightText(GetClassAverageWeight(ClassRank1(nClass), ClassRank2(nClass))) + ":"
@@ -173,7 +197,7 @@ std::string CHandRangeBase::FormatRange(int nForm)
             if (ClassKind(ClassRank1(nClass), ClassRank2(nClass)) == HandClassKind::Offsuit)
                 appendClass(nClass);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
-            if (!m_bComboSelected[nSlot] || !IsValidSlot(nSlot) || m_bClassSelected[SlotClass(nSlot)])
+            if (!m_bComboSelected[nSlot] || !IsValidSlot(nSlot) || asClass(SlotClass(nSlot)))
                 continue;
             const std::string strPrefix = nForm == 2 ? WeightText(m_dComboWeight[nSlot]) + ":" : "";
             AppendItem(strText, strPrefix + SlotText(nSlot));
@@ -200,11 +224,7 @@ std::string CHandRangeBase::GetText(int nForm)
 {
     if (nForm < 0 || nForm > 4)
         return std::string();
-    std::string strText;
-    if (CountDistinctWeights() < 2 || nForm == 2 || nForm == 4)
-        strText = FormatRange(nForm);
-    else
-        strText = FormatWeightGroups(nForm, false);
+    const std::string strText = FormatWithWeights(nForm, false);
     if (nForm == 0)
         m_strText = strText;
     return strText;
@@ -238,9 +258,49 @@ std::string CHandRangeBase::FormatMarkedCombos() const
 
 std::string CHandRangeBase::GetMarkedText()
 {
-    if (CountDistinctWeights() < 2)
-        return FormatMarkedCombos();
-    return FormatWeightGroups(0, true);
+    return FormatWithWeights(0, true);
+}
+
+bool CHandRangeBase::HasUniformWeight(double& dWeight) const
+{
+    dWeight = 100.0;
+    bool bFirst = true;
+    for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
+        if (!IsValidSlot(nSlot))
+            continue;
+        if (bFirst)
+            dWeight = m_dComboWeight[nSlot];
+        else if (m_dComboWeight[nSlot] != dWeight)
+            return false;
+        bFirst = false;
+    }
+    return true;
+}
+
+bool CHandRangeBase::IsWholeRangeSet(bool bMarks) const
+{
+    const int* bSet = bMarks ? m_bComboMarked : m_bComboSelected;
+    for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
+        if (IsValidSlot(nSlot) && !bSet[nSlot])
+            return false;
+    return true;
+}
+
+std::string CHandRangeBase::FormatWithWeights(int nForm, bool bMarks)
+{
+    double dUniform = 100.0;
+    const bool bIsUniform = HasUniformWeight(dUniform);
+    const bool bWhole = IsWholeRangeSet(bMarks);
+    // A whole range at weight 0 exists only as the all-hands form: "0:" items read back as nothing.
+    if (bIsUniform && dUniform == 0.0 && bWhole)
+        return "0:random";
+    if (nForm == 2 || nForm == 4)
+        return FormatRange(nForm); // every item carries its weight
+    if (!bIsUniform)
+        return FormatWeightGroups(nForm, bMarks);
+    if (dUniform == 100.0 || (bWhole && nForm == 0 && !bMarks))
+        return bMarks ? FormatMarkedCombos() : FormatRange(nForm);
+    return FormatWeightGroups(nForm, bMarks);
 }
 
 std::string CHandRangeBase::FormatWeightGroups(int nForm, bool bMarks)

@@ -162,12 +162,13 @@ TEST(CHandRangeBaseFormatTest, DecimalsDecideHowWeightsPrint)
     }
 }
 
-TEST(CHandRangeBaseFormatTest, ClassWeightInFormTwoIsTheAverage)
+TEST(CHandRangeBaseFormatTest, FormTwoWritesAClassOfMixedWeightsAsItsHands)
 {
     CHandRangeBase range;
-    range.SetText("AKs");
-    range.SetComboWeight(1, 1, 0, 1, 20); // KhAh; (20 + 3 x 100) / 4 = 80
-    EXPECT_EQ(range.GetText(2), "80:AKs");
+    range.SetText("KK,60:AKs");
+    EXPECT_EQ(range.GetText(2), "100:KK,60:AKs");
+    range.SetComboWeight(1, 1, 0, 1, 20); // KhAh: an average of 50 would lose both weights
+    EXPECT_EQ(range.GetText(2), "100:KK,60:KdAd,20:KhAh,60:KsAs,60:KcAc");
 }
 
 TEST(CHandRangeBaseFormatTest, FormattingLeavesTheRangeAsItWas)
