@@ -1,7 +1,6 @@
 #include "core/categories/AutomaticGrouping.h"
 
 #include "common/StringTokenizer.h"
-#include "common/TextReader.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
@@ -34,21 +33,6 @@ COLORREF ReadColor(CStringTokenizer& fields)
 int ReadFlag(CStringTokenizer& fields)
 {
     return LeadingIntC(fields.NextToken()) == 1 ? 1 : 0;
-}
-
-// The text without its first and its last character.
-std::string InnerText(std::string_view str)
-{
-    char32_t c = 0;
-    const size_t nFirst = DecodeUtf8At(str, 0, c);
-    if (nFirst >= str.size())
-        return {};
-    size_t nLast = str.size() - 1;
-    while (nLast > nFirst && (static_cast<unsigned char>(str[nLast]) & 0xC0) == 0x80)
-        --nLast; // back to the first byte of the last character
-    if (DecodeUtf8At(str, nLast, c) != str.size() - nLast)
-        nLast = str.size() - 1; // not a whole sequence: its last byte is a character of its own
-    return std::string(str.substr(nFirst, nLast - nFirst));
 }
 
 const AutomaticGroupingEntry& EmptyEntry()
@@ -129,7 +113,7 @@ void CAutomaticGrouping::HandleLine(std::string_view strLine, int& nSection, int
         nGroup = -1;
         nEntry = -1;
         if (nSection < kMaxSections) {
-            m_Sections[nSection].m_strName = InnerText(strLine);
+            m_Sections[nSection].m_strName = std::string(Utf8InnerText(strLine));
             m_nSectionCount = nSection + 1;
         }
         return;

@@ -7,6 +7,7 @@
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "core/range/HandRangeBase.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
@@ -90,11 +91,16 @@ double StoredShare(const std::string& strStored)
     return strStored[2] == 's' ? s_dSuitedShare : s_dOffsuitShare;
 }
 
-bool IsValidRankingName(const std::string& strName)
-{
-    return !strName.empty() && strName.find_first_of("\r\n") == std::string::npos;
-}
 } // namespace
+
+bool CPredefinedHandRanges::IsStorableRankingName(const std::string& strName)
+{
+    // The name must read back as written: one line of at most s_nMaxNameLine bytes with its brackets,
+    // UTF-8 (other bytes read back as Windows-1252), nothing the reader trims at its ends.
+    return !strName.empty() && strName.size() + 2 <= s_nMaxNameLine &&
+           strName.find_first_of(std::string("\r\n\0", 3)) == std::string::npos && IsValidUtf8(strName) &&
+           Trimmed(strName) == strName;
+}
 
 bool IsCompleteRankingText(const std::string& strText)
 {
@@ -232,7 +238,7 @@ bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUs
         if (!strName.empty() && strName.back() == ']')
             strName.pop_back();
         // The user's file is outside input: take only whole rankings with a name.
-        if (bUserdefined && (!IsValidRankingName(strName) || !IsCompleteRankingText(strRanking)))
+        if (bUserdefined && (!IsStorableRankingName(strName) || !IsCompleteRankingText(strRanking)))
             continue;
         SetRanking(m_nCount, strRanking, strName, bUserdefined);
         ++m_nCount;
@@ -272,7 +278,7 @@ bool CPredefinedHandRanges::SaveAndReload()
 bool CPredefinedHandRanges::StoreUserRanking(const std::string& strText, const std::string& strName,
                                              int nIndex)
 {
-    if (!IsCompleteRankingText(strText) || !IsValidRankingName(strName))
+    if (!IsCompleteRankingText(strText) || !IsStorableRankingName(strName))
         return false;
     if (nIndex == -1) {
         if (m_nCount >= kMaxRankings)

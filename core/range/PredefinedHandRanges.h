@@ -75,9 +75,14 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // the file cannot be written.
     bool SaveUserRankings() const;
 
+    // True for a name the user file stores and reads back unchanged: not empty, one line, UTF-8, no blanks
+    // or tabs at its ends, at most 1,998 bytes (the name line holds 2,000 with its brackets). Entry fields
+    // refuse other names.
+    static bool IsStorableRankingName(const std::string& strName);
+
     // nIndex -1 adds the ranking after all others; an index of a ranking with exactly that name replaces
     // it. Then writes the user file and reloads both files. The text is the class list as in the file and
-    // must list each of the 169 classes once; the name must not be empty nor hold a line break. False
+    // must list each of the 169 classes once; the name must be storable (IsStorableRankingName). False
     // when nothing was stored: a bad text or name, a full store, an index outside 0 .. count - 1, or a
     // name that differs from the stored one.
     bool StoreUserRanking(const std::string& strText, const std::string& strName, int nIndex);

@@ -1,5 +1,6 @@
 #include "platform/base/Encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -73,6 +74,42 @@ bool IsValidUtf8(std::string_view bytes)
         i += n;
     }
     return true;
+}
+
+size_t Utf8CutLength(std::string_view bytes, size_t nMaxBytes)
+{
+    if (nMaxBytes >= bytes.size())
+        return bytes.size();
+    // Walk back at most three bytes to the start of the sequence that would be split.
+    uint32_t cp;
+    for (size_t nBack = 1; nBack <= 3 && nBack <= nMaxBytes; ++nBack) {
+        const size_t nStart = nMaxBytes - nBack;
+        const size_t n = ValidSequenceAt(bytes, nStart, cp);
+        if (n > nBack)
+            return nStart;
+        if (n != 0)
+            break; // a whole sequence ends at or before the cut
+    }
+    return nMaxBytes;
+}
+
+std::string_view Utf8InnerText(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    uint32_t cp;
+    const size_t nFirst = std::max<size_t>(ValidSequenceAt(bytes, 0, cp), 1);
+    if (nFirst >= bytes.size())
+        return {};
+    size_t nLast = bytes.size() - 1;
+    for (size_t nBack = 1; nBack <= 3 && bytes.size() - nBack >= nFirst + 1; ++nBack) {
+        const size_t nStart = bytes.size() - 1 - nBack;
+        if (ValidSequenceAt(bytes, nStart, cp) == nBack + 1) {
+            nLast = nStart;
+            break;
+        }
+    }
+    return bytes.substr(nFirst, nLast - nFirst);
 }
 
 std::string DecodeLegacyText(std::string_view bytes)

@@ -8,6 +8,13 @@
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 
+// The largest length up to nMaxBytes at which the bytes can be cut without splitting a well-formed UTF-8
+// sequence (a byte that starts no such sequence is a character of its own); the whole size when it fits.
+size_t Utf8CutLength(std::string_view bytes, size_t nMaxBytes);
+
+// The text without its first and its last character, characters read as Utf8CutLength counts them.
+std::string_view Utf8InnerText(std::string_view bytes);
+
 // "8-bit" file text to UTF-8: valid UTF-8 sequences are kept, every other byte is read as Windows-1252.
 std::string DecodeLegacyText(std::string_view bytes);
 

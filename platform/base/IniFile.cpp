@@ -225,6 +225,9 @@ bool CIniFile::SetValue(std::string_view strSection, std::string_view strKey, st
     if (strSection.empty() || strKey.empty() || HasLineBreakOrNul(strSection) || HasLineBreakOrNul(strKey) ||
         HasLineBreakOrNul(strValue))
         return false;
+    // Bytes that are not UTF-8 would be read back as Windows-1252 characters.
+    if (!IsValidUtf8(strSection) || !IsValidUtf8(strKey) || !IsValidUtf8(strValue))
+        return false;
     if (strKey.find('=') != std::string_view::npos || strKey.front() == ';' || strKey.front() == '[')
         return false;
 

@@ -48,8 +48,8 @@ class CIniFile
 
     // Sets a key, adding it at the end of its section and the section at the end of the document when
     // missing. False, with nothing changed, when a name or the value cannot be stored faithfully: an empty
-    // section or key name, a line break or NUL in any of them, a key containing "=" or starting with ';'
-    // or '['.
+    // section or key name, a line break or NUL in any of them, bytes that are not UTF-8, a key containing
+    // "=" or starting with ';' or '['.
     bool SetValue(std::string_view strSection, std::string_view strKey, std::string_view strValue);
 
     // Remove the first matching key, or the whole first matching section; true when something was removed.

@@ -2,6 +2,7 @@
 
 #include "common/StringTokenizer.h"
 #include "common/UserNotices.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/NumberText.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool CThemeFileReader::NextTheme(std::string& strName)
         const std::string strLine = DecodePoolLine(m_strLast);
         if (strLine.empty() || strLine[0] != '[')
             continue;
-        strName = strLine.size() >= 2 ? strLine.substr(1, strLine.size() - 2) : std::string();
+        strName = std::string(Utf8InnerText(strLine));
         return true;
     }
     return false;

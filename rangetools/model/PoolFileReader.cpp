@@ -31,8 +31,11 @@ bool CPoolFileReader::ReadLine(std::string& strLine, size_t nRoom)
         return false;
     size_t nEnd = m_strBytes.find('\n', m_nPos);
     nEnd = nEnd == std::string::npos ? m_strBytes.size() : nEnd + 1;
-    if (nEnd - m_nPos > nRoom)
-        nEnd = m_nPos + nRoom;
+    if (nEnd - m_nPos > nRoom) {
+        // Cut between characters, so no piece ends in half a character (unless one is longer than nRoom).
+        const size_t nCut = Utf8CutLength(std::string_view(m_strBytes).substr(m_nPos), nRoom);
+        nEnd = m_nPos + (nCut > 0 ? nCut : nRoom);
+    }
     strLine.assign(m_strBytes, m_nPos, nEnd - m_nPos);
     m_nPos = nEnd;
     m_bLastUnterminated = m_nPos >= m_strBytes.size() && strLine.back() != '\n';

@@ -63,6 +63,39 @@ TEST(FileIOTest, AtomicWriteReplacesAndFailureKeepsOldFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), {}), 1);  // no temp left
 }
 
+TEST(EncodingTest, NamesAreCutBetweenCharacters)
+{
+    // "J\u00FC" is 3 bytes, the heart 3 more; a cut inside a character moves back to its start.
+    const std::string strText = "J\xC3\xBC\xE2\x99\xA5x";
+    struct Case
+    {
+        size_t nMax;
+        size_t nCut;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 3}, {6, 6}, {7, 7}, {50, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8CutLength(strText, c.nMax), c.nCut) << c.nMax;
+    // Bytes that are no UTF-8 count one character each.
+    EXPECT_EQ(Utf8CutLength("\xE2\x99x\xFC", 2), 2u);
+
+    struct Inner
+    {
+        const char* pszText;
+        const char* pszInner;
+    };
+    const Inner inner[] = {
+        {"[Th\xC3\xA9me]", "Th\xC3\xA9me"},
+        {"[Th\xC3\xA9", "Th"},              // no "]": the last character goes, not half of it
+        {"[\xE2\x99\xA5", ""},
+        {"\xE2\x99\xA5" "ab" "\xE2\x99\xA5", "ab"},
+        {"[a\xFC", "a"},                     // Windows-1252 byte: one character
+        {"[", ""},
+        {"", ""},
+    };
+    for (const Inner& c : inner)
+        EXPECT_EQ(Utf8InnerText(c.pszText), c.pszInner) << c.pszText;
+}
+
 TEST(FileIOTest, TextFilesDetectTheirEncodingAndSplitAnyLineEnd)
 {
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("text");

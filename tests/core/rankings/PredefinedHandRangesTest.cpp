@@ -214,12 +214,31 @@ TEST_F(CPredefinedHandRangesTest, RefusesIncompleteRankingsAndBadNames)
         {JoinClasses(names, 168), "Short"},     {JoinClasses(doubled), "Doubled"},
         {JoinClasses(names) + ",AKx", "Extra"}, {JoinClasses(names), ""},
         {JoinClasses(names), "Two\nlines"},
+        {JoinClasses(names), std::string(1999, 'n')}, // "[" + name + "]" over the 2,000-byte name line
+        {JoinClasses(names), std::string(2500, 'n')},
+        {JoinClasses(names), " Padded"},                // the reader trims blanks
+        {JoinClasses(names), "Tab\t"},
+        {JoinClasses(names), "J\xFCrgen"},              // not UTF-8: reads back as Windows-1252
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strName);
         EXPECT_FALSE(pRankings->StoreUserRanking(c.strText, c.strName, -1));
         EXPECT_EQ(pRankings->GetCount(), 2);
     }
+}
+
+TEST_F(CPredefinedHandRangesTest, TheLongestStorableNameReadsBack)
+{
+    auto pRankings = LoadTwoRankings();
+    // 1,998 bytes of three-byte characters cut at a character boundary: 666 hearts.
+    std::string strName;
+    for (int i = 0; i < 666; ++i)
+        strName += "\xE2\x99\xA5";
+    ASSERT_TRUE(CPredefinedHandRanges::IsStorableRankingName(strName));
+    ASSERT_TRUE(pRankings->StoreUserRanking(JoinClasses(AllClassNames()), strName, -1));
+    CPredefinedHandRanges fresh;
+    ASSERT_EQ(fresh.GetCount(), 3);
+    EXPECT_EQ(fresh.GetRankingName(2), strName);
 }
 
 TEST_F(CPredefinedHandRangesTest, UserFileTakesOnlyWholeRankings)
