@@ -137,44 +137,50 @@ constexpr PatternTable BuildPatternTable()
     return table;
 }
 
-constexpr PatternTable s_table = BuildPatternTable();
+// Built once on first use: as a constant expression the 8192 sets take more evaluation steps than
+// clang allows by default.
+const PatternTable& Table()
+{
+    static const PatternTable s_table = BuildPatternTable();
+    return s_table;
+}
 
 } // namespace
 
 int HighestStraight(RankSet set)
 {
-    const unsigned nTops = s_table.m_nStraightTops[set];
+    const unsigned nTops = Table().m_nStraightTops[set];
     return nTops == 0 ? -1 : std::countr_zero(nTops);
 }
 
 unsigned StraightTops(RankSet set)
 {
-    return s_table.m_nStraightTops[set];
+    return Table().m_nStraightTops[set];
 }
 
 bool HasFourRun(RankSet set)
 {
-    return (s_table.m_nFlags[set] & kHasFourRun) != 0;
+    return (Table().m_nFlags[set] & kHasFourRun) != 0;
 }
 
 bool HasGutshotPattern(RankSet set)
 {
-    return (s_table.m_nFlags[set] & kHasGutshot) != 0;
+    return (Table().m_nFlags[set] & kHasGutshot) != 0;
 }
 
 bool IsDbbFive(RankSet set)
 {
-    return (s_table.m_nFlags[set] & kIsDbbFive) != 0;
+    return (Table().m_nFlags[set] & kIsDbbFive) != 0;
 }
 
 bool HasDbbFive(RankSet set)
 {
-    return (s_table.m_nFlags[set] & kHasDbbFive) != 0;
+    return (Table().m_nFlags[set] & kHasDbbFive) != 0;
 }
 
 bool IsDbbSix(RankSet set)
 {
-    return (s_table.m_nFlags[set] & kIsDbbSix) != 0;
+    return (Table().m_nFlags[set] & kIsDbbSix) != 0;
 }
 
 bool IsFourRun(RankSet set)

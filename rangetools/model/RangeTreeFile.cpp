@@ -18,6 +18,69 @@ std::string ReplaceAll(std::string strText, std::string_view strFrom, std::strin
     return strText;
 }
 
+// The escape of user lines: ESC and two hexadecimal digits stand for one byte that the line syntax would
+// otherwise read (braces, "~", a leading dot, blanks at the ends of a field, line breaks, ESC itself).
+// Files written before the escape never hold ESC, so they read as before.
+constexpr char s_cEscape = '\x1B';
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+int HexValue(char c)
+{
+    return c <= '9' ? c - '0' : c - 'A' + 10;
+}
+
+void AppendEscaped(std::string& strOut, char c)
+{
+    static const char* const s_pszHex = "0123456789ABCDEF";
+    strOut += s_cEscape;
+    strOut += s_pszHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+    strOut += s_pszHex[static_cast<unsigned char>(c) & 0xF];
+}
+
+// One field of a user line. bComment keeps "\r\n" as the comment's "~".
+std::string EscapeField(std::string_view strField, bool bLabel, bool bComment)
+{
+    const size_t nFirst = strField.find_first_not_of(s_strBlanks);
+    const size_t nLast = strField.find_last_not_of(s_strBlanks);
+    std::string strOut;
+    for (size_t i = 0; i < strField.size(); ++i) {
+        const char c = strField[i];
+        if (bComment && c == '\r' && i + 1 < strField.size() && strField[i + 1] == '\n') {
+            strOut += '~';
+            ++i;
+            continue;
+        }
+        const bool bAtEnd = nFirst == std::string_view::npos || i < nFirst || i > nLast;
+        if (c == '{' || c == '}' || c == '~' || c == s_cEscape || c == '\r' || c == '\n' ||
+            (bLabel && i == 0 && (c == '.' || c == '[')) || (bAtEnd && s_strBlanks.find(c) != std::string_view::npos))
+            AppendEscaped(strOut, c);
+        else
+            strOut += c;
+    }
+    return strOut;
+}
+
+std::string UnescapeField(const std::string& strField)
+{
+    if (strField.find(s_cEscape) == std::string::npos)
+        return strField;
+    std::string strOut;
+    for (size_t i = 0; i < strField.size(); ++i) {
+        if (strField[i] == s_cEscape && i + 2 < strField.size() && IsHexDigit(strField[i + 1]) &&
+            IsHexDigit(strField[i + 2])) {
+            strOut += static_cast<char>(HexValue(strField[i + 1]) * 16 + HexValue(strField[i + 2]));
+            i += 2;
+        } else {
+            strOut += strField[i];
+        }
+    }
+    return strOut;
+}
+
 } // namespace
 
 std::string TrimRangeTreeText(std::string_view strText, bool bLeft, bool bRight)
@@ -151,22 +214,22 @@ bool ParseUserLine(std::string_view strPiece, std::string_view strRootLabel, Ran
     line = RangeTreeLine();
     line.nDepth = StripDepthDots(strLine);
     ParseRangeTreeLineBody(strLine, line.strLabel, line.strRange, line.strComment);
+    line.strLabel = UnescapeField(line.strLabel);
+    line.strRange = UnescapeField(line.strRange);
+    line.strComment = UnescapeField(line.strComment);
     return true;
 }
 
 std::string FormatUserLine(const RangeTreeLine& line)
 {
     std::string strLine(size_t(line.nDepth > 0 ? line.nDepth : 0), '.');
-    strLine += line.strLabel;
-    if (!line.strRange.empty())
-        strLine += " {" + line.strRange + "}";
-    if (!line.strComment.empty()) {
-        std::string strComment = ReplaceAll(line.strComment, "\r\n", "~");
-        for (char& c : strComment)
-            if (c == '\r' || c == '\n')
-                c = '~';
-        strLine += "{" + strComment + "}";
-    }
+    strLine += EscapeField(line.strLabel, true, false);
+    // " {}" keeps an empty range in place, so that a comment is not read as the range and the label
+    // keeps its last character (the reader drops the character before "{").
+    if (!line.strRange.empty() || !line.strComment.empty() || strLine.empty())
+        strLine.append(" {").append(EscapeField(line.strRange, false, false)).append("}");
+    if (!line.strComment.empty())
+        strLine.append("{").append(EscapeField(line.strComment, false, true)).append("}");
     return strLine;
 }
 

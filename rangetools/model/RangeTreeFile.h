@@ -66,9 +66,12 @@ std::vector<UserRangeFilePiece> SplitUserRangeFile(std::string_view bytes, bool&
 // "user-defined ranges" becomes strRootLabel. Then the dots are counted and the rest read.
 bool ParseUserLine(std::string_view strPiece, std::string_view strRootLabel, RangeTreeLine& line);
 
-// A user-file line without its "\n": dots, label, " {range}" when the range is not empty, "{comment}"
-// when the comment is not empty, each "\r\n" of the comment (and any other CR or LF, which would break
-// the line) written as "~".
+// A user-file line without its "\n": dots, label, " {range}" when the range or the comment is not empty
+// (so " {}" before a comment), "{comment}" when the comment is not empty, each "\r\n" of the comment
+// written as "~". What the reader would take as syntax is escaped as ESC (0x1B) and two upper-case
+// hexadecimal digits of the byte: "{", "}", "~", ESC, CR and LF anywhere, a label's leading "." or "[", and
+// blanks at either end of a field. ParseUserLine reads the escapes back, so every line round-trips;
+// older files hold no ESC and read as before.
 std::string FormatUserLine(const RangeTreeLine& line);
 
 // The first line of a user file.

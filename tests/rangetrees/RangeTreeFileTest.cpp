@@ -114,12 +114,68 @@ TEST(RangeTreeFileTest, UserLinesAreWrittenWithDotsBracesAndTildes)
         {{0, "User-defined ranges", "", "", -1}, "User-defined ranges"},
         {{2, "AA", "AA", "", -1}, "..AA {AA}"},
         {{1, "Steal", "A2s+,K9s+", "first\r\nsecond", -1}, ".Steal {A2s+,K9s+}{first~second}"},
-        // A lone line break would cut the line in two; it is written as "~" as well.
-        {{1, "Odd", "KK", "a\nb\rc", -1}, ".Odd {KK}{a~b~c}"},
+        // A lone line break would cut the line in two: escaped, as is what the reader takes as syntax.
+        {{1, "Odd", "KK", "a\nb\rc", -1}, ".Odd {KK}{a\x1B" "0Ab\x1B" "0Dc}"},
+        {{1, "Folder", "", "note", -1}, ".Folder {}{note}"},
+        {{1, ".hidden {x} ~", "", "", -1}, ".\x1B" "2Ehidden \x1B" "7Bx\x1B" "7D \x1B" "7E"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszExpected);
         EXPECT_EQ(FormatUserLine(c.line), c.pszExpected);
+    }
+}
+
+TEST(RangeTreeFileTest, EveryUserItemReadsBackAsWritten)
+{
+    const RangeTreeLine lines[] = {
+        {1, "Folder", "", "note", -1},              // once read back as label "Folde", range "note"
+        {1, ".starts with a dot", "AA", "", -1},    // once one level deeper
+        {2, "a{b}c~d", "KK{", "x}y{z~w", -1},
+        {1, "  padded\t", " QQ ", " lead and trail ", -1},
+        {1, "", "", "", -1},
+        {0, "", "", "", -1},
+        {1, "[Userdefined]", "", "", -1},
+        {1, "esc \x1B" "41 kept", "", "cr\r lf\n crlf\r\n tilde~", -1},
+        {3, "J\xC3\xBCrgen \xE2\x99\xA5", "AKs,50:AQs", "", -1},
+    };
+    for (const RangeTreeLine& line : lines) {
+        const std::string strLine = FormatUserLine(line);
+        SCOPED_TRACE(strLine);
+        bool bBom = false;
+        const std::vector<UserRangeFilePiece> pieces =
+            SplitUserRangeFile(EncodeUserRangeFile(strLine + "\n", true), bBom);
+        ASSERT_EQ(pieces.size(), 1u);
+        RangeTreeLine read;
+        ASSERT_TRUE(ParseUserLine(pieces[0].strText, "Root", read));
+        EXPECT_EQ(read.nDepth, line.nDepth);
+        EXPECT_EQ(read.strLabel, line.strLabel);
+        EXPECT_EQ(read.strRange, line.strRange);
+        EXPECT_EQ(read.strComment, line.strComment);
+    }
+}
+
+TEST(RangeTreeFileTest, OlderLinesReadAsBefore)
+{
+    struct Case
+    {
+        const char* pszLine;
+        int nDepth;
+        const char *pszLabel, *pszRange, *pszComment;
+    };
+    const Case cases[] = {
+        {".Folder{note}", 1, "Folde", "note", ""}, // what older versions wrote for a note without range
+        {"..AA {AA}{one~two}", 2, "AA", "AA", "one\r\ntwo"},
+        {"...Deep", 3, "Deep", "", ""},
+        {".a\\b {x}", 1, "a\\b", "x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszLine);
+        RangeTreeLine line;
+        ASSERT_TRUE(ParseUserLine(c.pszLine, "Root", line));
+        EXPECT_EQ(line.nDepth, c.nDepth);
+        EXPECT_EQ(line.strLabel, c.pszLabel);
+        EXPECT_EQ(line.strRange, c.pszRange);
+        EXPECT_EQ(line.strComment, c.pszComment);
     }
 }
 
