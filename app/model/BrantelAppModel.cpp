@@ -3,6 +3,8 @@
 #include "common/AppContext.h"
 #include "core/range/HandRankingsSource.h"
 #include "ev/model/EVSettings.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 
 CBrantelAppModel::~CBrantelAppModel()
 {
@@ -12,6 +14,8 @@ CBrantelAppModel::~CBrantelAppModel()
 
 void CBrantelAppModel::CreateSharedObjects()
 {
+    // Writes killed between their temporary file and its rename leave the temporary behind.
+    RemoveStaleTemporaries(GetDataFolder());
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
     // The rankings read a setting of the store while they load.

@@ -2,10 +2,13 @@
 
 #include "platform/base/Encoding.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,10 +41,12 @@ bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxByte
 bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
 {
     std::string strTemp = strPath + ".tmpXXXXXX";
-    const int fd = ::mkstemp(strTemp.data());
+    const int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool bOk = true;
+    // The lock marks the temporary as in use until it is renamed or removed; RemoveStaleTemporaries
+    // leaves locked ones alone. The system drops the lock of a killed process.
+    bool bOk = ::flock(fd, LOCK_EX) == 0;
     size_t nDone = 0;
     while (bOk && nDone < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + nDone, bytes.size() - nDone);
@@ -57,11 +62,64 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
     const mode_t mode = (::stat(strPath.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     bOk = bOk && ::fchmod(fd, mode) == 0;
     bOk = bOk && ::fsync(fd) == 0;
-    bOk = (::close(fd) == 0) && bOk;
     bOk = bOk && std::rename(strTemp.c_str(), strPath.c_str()) == 0;
     if (!bOk)
         ::unlink(strTemp.c_str());
-    return bOk;
+    bOk = (::close(fd) == 0) && bOk;
+    if (!bOk)
+        return false;
+    // Make the rename itself durable. Some file systems refuse fsync on a folder; the file is in place
+    // all the same, so that is no failure.
+    const size_t nSlash = strPath.rfind('/');
+    const std::string strFolder =
+        nSlash == std::string::npos ? std::string(".") : nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
+    const int fdFolder = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdFolder >= 0) {
+        ::fsync(fdFolder);
+        ::close(fdFolder);
+    }
+    return true;
+}
+
+bool IsAtomicWriteTemporaryName(std::string_view strName)
+{
+    // "<name>.tmp" and the six characters mkstemp puts in place of "XXXXXX".
+    constexpr std::string_view kMark = ".tmp";
+    constexpr size_t kRandom = 6;
+    if (strName.size() < 1 + kMark.size() + kRandom)
+        return false;
+    const size_t nMark = strName.size() - kRandom - kMark.size();
+    if (strName.substr(nMark, kMark.size()) != kMark)
+        return false;
+    for (char c : strName.substr(nMark + kMark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+int RemoveStaleTemporaries(const std::string& strFolder)
+{
+    DIR* pDir = ::opendir(strFolder.c_str());
+    if (!pDir)
+        return 0;
+    int nRemoved = 0;
+    const uid_t uid = ::getuid();
+    while (const dirent* pEntry = ::readdir(pDir)) {
+        if (!IsAtomicWriteTemporaryName(pEntry->d_name))
+            continue;
+        // Only regular files of this user, never through a link, and only when no running write holds
+        // the file's lock.
+        const int fd = ::openat(::dirfd(pDir), pEntry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(::dirfd(pDir), pEntry->d_name, 0) == 0)
+            ++nRemoved;
+        ::close(fd);
+    }
+    ::closedir(pDir);
+    return nRemoved;
 }
 
 bool ReadTextFile(const std::string& strPath, std::string& strUtf8, size_t nMaxBytes)

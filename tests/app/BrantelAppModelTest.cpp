@@ -2,6 +2,8 @@
 
 #include "common/AppContext.h"
 #include "core/range/HandRankingsSource.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "tests/rangetools/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,3 +185,15 @@ TEST_F(BrantelAppModelTest, ShutdownSavesAndForgetsEverything)
 }
 
 } // namespace
+
+TEST_F(BrantelAppModelTest, StartingRemovesTheTemporariesOfKilledSaves)
+{
+    const std::string strStale = JoinPath(GetDataFolder(), "Brantel.ini.tmpQ1w2E3");
+    const std::string strOther = JoinPath(GetDataFolder(), "Brantel.ini.bak");
+    ASSERT_TRUE(WriteFileAtomic(strStale, "[Global]\nDecim"));
+    ASSERT_TRUE(WriteFileAtomic(strOther, "kept"));
+    CBrantelAppModel model;
+    model.CreateSharedObjects();
+    EXPECT_FALSE(FileExists(strStale));
+    EXPECT_TRUE(FileExists(strOther));
+}

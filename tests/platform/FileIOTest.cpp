@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(EncodingTest, LegacyTextKeepsUtf8AndReadsOtherBytesAsWindows1252)
 {
@@ -146,4 +153,57 @@ TEST(FoldersTest, XdgFoldersFollowTheEnvironment)
     SetProgramFolderOverride("/tmp/x");
     EXPECT_EQ(GetProgramFilePath("Flop.bin"), "/tmp/x/Flop.bin");
     SetProgramFolderOverride("");
+}
+
+// A child process whose write is cut off by the file-size limit (SIGXFSZ ends it) between creating its
+// temporary and the rename: the kill a crash or a power-off does mid-save.
+TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("stale-temps");
+    const std::string strIni = strFolder + "/Brantel.ini";
+    ASSERT_TRUE(WriteFileAtomic(strIni, "[Global]\nDecimals=1\n"));
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileAtomic(strIni, std::string(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(nStatus));
+    EXPECT_EQ(WTERMSIG(nStatus), SIGXFSZ);
+
+    auto names = [&] {
+        std::set<std::string> result;
+        for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+            result.insert(entry.path().filename().string());
+        return result;
+    };
+    std::set<std::string> before = names();
+    ASSERT_EQ(before.size(), 2u); // the settings and the killed write's temporary
+
+    // What is not a stale temporary of ours stays.
+    const std::string strBusy = strFolder + "/History.ini.tmpAb12Cd";
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/notes.tmp", "n"));
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/short.tmpAb12C", "s"));
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/sign.tmpAb12C!", "s"));
+    std::filesystem::create_directory(strFolder + "/folder.tmpAb12Cd");
+    std::filesystem::create_symlink(strIni, strFolder + "/link.tmpAb12Cd");
+    const int fdBusy = ::open(strBusy.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fdBusy, 0);
+    ASSERT_EQ(::flock(fdBusy, LOCK_EX), 0); // a write still running
+
+    EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1);
+    const std::set<std::string> expected = {"Brantel.ini",        "notes.tmp",          "short.tmpAb12C",
+                                            "sign.tmpAb12C!",     "folder.tmpAb12Cd",   "link.tmpAb12Cd",
+                                            "History.ini.tmpAb12Cd"};
+    EXPECT_EQ(names(), expected);
+    ::close(fdBusy);
+    EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1); // its write has ended
+    std::string strText;
+    ASSERT_TRUE(ReadTextFile(strIni, strText));
+    EXPECT_EQ(strText, "[Global]\nDecimals=1\n"); // the old file is whole
 }
