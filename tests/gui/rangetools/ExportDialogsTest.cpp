@@ -109,3 +109,117 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
 }
 
 } // namespace
+
+#include "controls/TreeCtrlEx.h"
+#include "rangetools/HandrangeExportDialog.h"
+
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+
+namespace {
+
+class RangeExportDialogTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("brantel-export-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        Ini().WriteString("Global", "DirectoryHandrangeExport", m_folder.string());
+        Ini().WriteString("HandrangeExport", "CheckState", "");
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "source");
+        m_pSource = new CTreeCtrlEx(m_pFrame, 4711);
+        const wxTreeItemId hidden = m_pSource->GetRootItem(); // the tree keeps a hidden root
+        m_pSource->AppendItem(hidden, "Predefined", 0, 0, Data(RangeTreeItemData::kPredefined, "", "", ""));
+        const wxTreeItemId user =
+            m_pSource->AppendItem(hidden, "User-defined ranges", 5, 5, Data(RangeTreeItemData::kUserRoot, "", "", ""));
+        const wxTreeItemId limp = m_pSource->AppendItem(user, "Limp", 5, 5, Data(RangeTreeItemData::kUserFolder, "", "", ""));
+        const wxTreeItemId small = m_pSource->AppendItem(limp, "Small (16 combos)", 8, 8,
+                                                         Data(RangeTreeItemData::kUserRange, "22-55", " (16 combos)", "first\r\nsecond"));
+        m_pSource->AppendItem(small, "group", 2, 2, Data(RangeTreeItemData::kGroupEntry, "22", "", ""));
+        m_pSource->AppendItem(user, "Empty", 5, 5, Data(RangeTreeItemData::kUserFolder, "", "", ""));
+    }
+    void TearDown() override
+    {
+        m_pFrame->Destroy();
+        std::filesystem::remove_all(m_folder);
+        Ini().WriteString("Global", "DirectoryHandrangeExport", "");
+        RunEventsFor(50);
+    }
+    static CIniProfile& Ini() { return *GetAppContext().m_pIniProfile; }
+    static RangeTreeItemData* Data(int nKind, const char* pszRange, const char* pszSuffix, const char* pszNote)
+    {
+        auto* pData = new RangeTreeItemData;
+        pData->m_nKind = nKind;
+        pData->m_strRange = pszRange;
+        pData->m_bHasRange = *pszRange != 0;
+        pData->m_strSuffix = pszSuffix;
+        pData->m_strComment = pszNote;
+        return pData;
+    }
+    std::string FileText()
+    {
+        std::string strBytes;
+        EXPECT_TRUE(ReadFileBytes((m_folder / "Brantel user-defined hand ranges.hr").string(), strBytes));
+        std::string strText;
+        for (size_t i = 0; i + 1 < strBytes.size(); i += 2) {
+            EXPECT_EQ(strBytes[i + 1], '\0');
+            strText += strBytes[i];
+        }
+        return strText;
+    }
+
+    std::filesystem::path m_folder;
+    wxFrame* m_pFrame = nullptr;
+    CTreeCtrlEx* m_pSource = nullptr;
+};
+
+TEST_F(RangeExportDialogTest, AllRangesOrOnlyTheCheckedOnes)
+{
+    Ini().WriteInt("HandrangeExport", "CheckExportAll", 1);
+    auto* pDialog = new CHandrangeExportDialog(nullptr);
+    pDialog->m_pSourceTree = m_pSource;
+    pDialog->Show();
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));
+    RunEventsFor(200);
+    CTreeCtrlEx* pTree = pDialog->GetTree();
+    // The copy: the user root, Limp, Small and Empty; the group entry is left out.
+    std::vector<wxString> aLabels;
+    for (wxTreeItemId item = pTree->GetFirstRootItem(); item.IsOk(); item = pTree->GetNextItemPreorder(item))
+        aLabels.push_back(pTree->GetItemText(item));
+    EXPECT_EQ(aLabels, (std::vector<wxString>{"User-defined ranges", "Limp", "Small (16 combos)", "Empty"}));
+    // All ranges: the tree is greyed and disabled, Export enabled though nothing is checked.
+    EXPECT_FALSE(pTree->IsEnabled());
+    EXPECT_TRUE(pDialog->FindWindow(IDOK)->IsEnabled());
+    SaveScreenshot(pDialog, "range-export");
+
+    CMessageBoxRecorder recorder;
+    pDialog->FindWindow(CHandrangeExportDialog::IDC_ALL)->SetFocus();
+    RunEventsFor(50);
+    wxUIActionSimulator().Char(WXK_RETURN); // Export is the default button
+    ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }));
+    EXPECT_TRUE(pDialog->IsShown());
+    EXPECT_EQ(FileText(), "[Userdefined]\n.Limp\n..Small {22-55}{first~second}\n.Empty\n");
+    EXPECT_EQ(recorder.GetLastText(), "1 user-defined hand ranges successfully written to file [" +
+                                          pDialog->GetExportFilePath() + "]");
+
+    // Only the checked ranges: nothing checked disables Export; checking Small writes Limp and Small.
+    ClickOn(pDialog->FindWindow(CHandrangeExportDialog::IDC_SELECTED));
+    EXPECT_TRUE(pTree->IsEnabled());
+    EXPECT_FALSE(pDialog->FindWindow(IDOK)->IsEnabled());
+    wxTreeItemId small;
+    for (wxTreeItemId item = pTree->GetFirstRootItem(); item.IsOk(); item = pTree->GetNextItemPreorder(item))
+        if (pTree->GetItemText(item).StartsWith("Small"))
+            small = item;
+    pTree->SetCheckAndPropagate(small, true);
+    EXPECT_TRUE(pDialog->FindWindow(IDOK)->IsEnabled());
+    recorder.Clear();
+    recorder.QueueAnswer(IDYES); // replace the file
+    PressButton(pDialog, IDOK);
+    EXPECT_EQ(FileText(), "[Userdefined]\n.Limp\n..Small {22-55}{first~second}\n");
+    pDialog->Destroy();
+    RunEventsFor(50);
+    EXPECT_EQ(Ini().GetInt("HandrangeExport", "CheckExportAll", 1), 0);
+}
+
+} // namespace
