@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <vector>
 
 namespace {
@@ -171,4 +173,21 @@ TEST_F(CalculateEquityTest, MonteCarloProgressStartsAt1536AndStopsOnRequest)
     EXPECT_EQ(recorder.calls[3].dValue, recorder.calls[2].dValue);
     EXPECT_NEAR(outcome.adEquity[0] + outcome.adEquity[1], 100.0, 1e-9);
     EXPECT_GT(outcome.adEquity[0], 60.0); // about 82 % from roughly a thousand deals
+}
+
+TEST_F(CalculateEquityTest, ProcessorsAreCountedFromTheCpuAffinity)
+{
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    int nFirst = 0;
+    while (!CPU_ISSET(nFirst, &saved))
+        ++nFirst;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(nFirst, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const int nOne = CountAvailableProcessors();
+    sched_setaffinity(0, sizeof(saved), &saved);
+    EXPECT_EQ(nOne, 1);
+    EXPECT_EQ(CountAvailableProcessors(), CPU_COUNT(&saved));
 }
