@@ -4,11 +4,11 @@
 #include "core/cards/EngineCards.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/DealableCombos.h"
+#include "core/engine/PartThreads.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -202,12 +202,8 @@ int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, co
         blocks[i].nFirst = i * nCompletions / nParts;
         blocks[i].nEnd = (i + 1) * nCompletions / nParts;
     }
-    std::vector<std::thread> threads;
-    for (int i = 1; i < nParts; ++i)
-        threads.emplace_back(EquityWorkerThread, &blocks[i]);
-    EquityWorkerThread(&blocks[0]);
-    for (std::thread& thread : threads)
-        thread.join();
+    CPartThreads parts(nParts);
+    parts.Run([&blocks](int i) { EquityWorkerThread(&blocks[i]); });
 
     double dWinA = 0.0, dWinB = 0.0, dTie = 0.0, dTotal = 0.0;
     for (const EquityWorkBlock& block : blocks) {
