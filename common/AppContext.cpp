@@ -1,7 +1,21 @@
 #include "common/AppContext.h"
 
+#include "common/IniProfile.h"
+
+#include <memory>
+
 CAppContext& GetAppContext()
 {
     static CAppContext s_context;
     return s_context;
+}
+
+CIniProfile& GetSettingsStore()
+{
+    if (CIniProfile* pProfile = GetAppContext().m_pIniProfile)
+        return *pProfile;
+    static std::unique_ptr<CIniProfile> s_pProfile;
+    if (!s_pProfile)
+        s_pProfile = std::make_unique<CIniProfile>();
+    return *s_pProfile;
 }

@@ -39,3 +39,7 @@ class CAppContext
 
 // The one context of the process; built on first use, so it may be reached during static initialisation.
 CAppContext& GetAppContext();
+
+// The application's settings store (m_pIniProfile), or, before the application has made it, one of this
+// module's own on the same file that lives until the program ends.
+CIniProfile& GetSettingsStore();

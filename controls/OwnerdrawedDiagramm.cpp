@@ -56,11 +56,6 @@ int Lerp(int a, int b, double t)
     return static_cast<int>(a + (b - a) * t + 0.5);
 }
 
-wxColour Grey(int n)
-{
-    return wxColour(n, n, n);
-}
-
 wxColour Mix(COLORREF cr1, COLORREF cr2)
 {
     return wxColour((GetRValue(cr1) + GetRValue(cr2)) / 2, (GetGValue(cr1) + GetGValue(cr2)) / 2,

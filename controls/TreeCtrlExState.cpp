@@ -18,15 +18,9 @@ constexpr const char* s_pszFirstVisible = "FirstVisible";
 constexpr const char* s_pszHandRangeSection = "HandrangeDialog";
 constexpr size_t s_nMaxStateLine = 199999;
 
-// The application's settings store, or one of our own before the application has made it.
 CIniProfile& Settings()
 {
-    if (CIniProfile* pProfile = GetAppContext().m_pIniProfile)
-        return *pProfile;
-    static std::unique_ptr<CIniProfile> s_pProfile;
-    if (!s_pProfile)
-        s_pProfile = std::make_unique<CIniProfile>();
-    return *s_pProfile;
+    return GetSettingsStore();
 }
 
 std::string TreeStateFilePath()
