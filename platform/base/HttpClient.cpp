@@ -1,0 +1,98 @@
+#include "platform/base/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace {
+
+struct Transfer
+{
+    std::string* pBody;
+    size_t nMaxBytes;
+    bool bCut = false;
+};
+
+size_t OnData(char* pData, size_t nSize, size_t nCount, void* pUser)
+{
+    auto* pTransfer = static_cast<Transfer*>(pUser);
+    const size_t nBytes = nSize * nCount;
+    const size_t nRoom = pTransfer->nMaxBytes - std::min(pTransfer->nMaxBytes, pTransfer->pBody->size());
+    pTransfer->pBody->append(pData, std::min(nBytes, nRoom));
+    if (nBytes > nRoom) {
+        // Enough: ending the transfer here keeps a long page from being read to its end.
+        pTransfer->bCut = true;
+        return 0;
+    }
+    return nBytes;
+}
+
+void InitCurlOnce()
+{
+    static std::once_flag s_once;
+    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+bool IsWebUrl(const std::string& strUrl)
+{
+    std::string strLower = strUrl.substr(0, 8);
+    std::transform(strLower.begin(), strLower.end(), strLower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    size_t nHost = 0;
+    if (strLower.rfind("http://", 0) == 0)
+        nHost = 7;
+    else if (strLower.rfind("https://", 0) == 0)
+        nHost = 8;
+    else
+        return false;
+    return strUrl.size() > nHost && strUrl[nHost] != '/' && strUrl.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, std::string& strBody, long* pStatus)
+{
+    strBody.clear();
+    if (pStatus)
+        *pStatus = 0;
+    if (!IsWebUrl(strUrl))
+        return EHttpResult::BadUrl;
+    InitCurlOnce();
+    CURL* pCurl = curl_easy_init();
+    if (!pCurl)
+        return EHttpResult::Failed;
+    Transfer transfer{&strBody, options.nMaxBytes};
+    curl_slist* pHeaders = nullptr;
+    pHeaders = curl_slist_append(pHeaders, "Cache-Control: no-cache");
+    pHeaders = curl_slist_append(pHeaders, "Pragma: no-cache");
+    curl_easy_setopt(pCurl, CURLOPT_URL, strUrl.c_str());
+    curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
+    curl_easy_setopt(pCurl, CURLOPT_USERAGENT, options.strUserAgent.c_str());
+    curl_easy_setopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, options.nConnectTimeoutMs);
+    curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, options.nTotalTimeoutMs);
+    curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(pCurl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(pCurl, CURLOPT_MAXREDIRS, 5L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(pCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(pCurl, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, &transfer);
+    const CURLcode code = curl_easy_perform(pCurl);
+    long nStatus = 0;
+    curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &nStatus);
+    curl_slist_free_all(pHeaders);
+    curl_easy_cleanup(pCurl);
+    if (pStatus)
+        *pStatus = nStatus;
+    if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.bCut))
+        return EHttpResult::Ok;
+    strBody.clear();
+    return EHttpResult::Failed;
+}

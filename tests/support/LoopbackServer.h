@@ -1,0 +1,121 @@
+#pragma once
+// Servers on 127.0.0.1 for the network tests: python3's http.server over a folder, a port that refuses,
+// and a port that takes connections but never answers. Nothing reaches beyond the loopback interface.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace loopback {
+
+// A listening socket on a free port of 127.0.0.1 (-1 on failure); its port in nPort.
+inline int Listen(int& nPort, int nBacklog = 4)
+{
+    const int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t nLength = sizeof address;
+    if (nSocket < 0 || ::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(nSocket, nBacklog) != 0 || ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength) != 0) {
+        if (nSocket >= 0)
+            ::close(nSocket);
+        return -1;
+    }
+    nPort = ntohs(address.sin_port);
+    return nSocket;
+}
+
+// A free port with nothing listening on it: connections are refused.
+inline int RefusingPort()
+{
+    int nPort = 0;
+    const int nSocket = Listen(nPort);
+    if (nSocket >= 0)
+        ::close(nSocket);
+    return nPort;
+}
+
+// Takes connections (the kernel completes them) and never answers while it lives.
+class CSilentServer
+{
+  public:
+    CSilentServer() : m_nSocket(Listen(m_nPort)) {}
+    ~CSilentServer()
+    {
+        if (m_nSocket >= 0)
+            ::close(m_nSocket);
+    }
+    int GetPort() const { return m_nPort; }
+
+  private:
+    int m_nPort = 0;
+    int m_nSocket;
+};
+
+// python3 -m http.server serving a folder on 127.0.0.1; stopped (by its process id) when destroyed.
+class CHttpServer
+{
+  public:
+    explicit CHttpServer(const std::string& strFolder)
+    {
+        m_nPort = RefusingPort();
+        const std::string strPort = std::to_string(m_nPort);
+        const char* const apszArgs[] = {"python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                                        strFolder.c_str(), strPort.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_nPid, "python3", &actions, nullptr, const_cast<char* const*>(apszArgs), environ) != 0)
+            m_nPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        // Ready once it takes a connection.
+        for (int i = 0; i < 200 && m_nPid > 0; ++i) {
+            const int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(m_nPort));
+            const bool bUp = ::connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(nSocket);
+            if (bUp) {
+                m_bReady = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
+    ~CHttpServer()
+    {
+        if (m_nPid > 0) {
+            ::kill(m_nPid, SIGTERM);
+            int nStatus = 0;
+            ::waitpid(m_nPid, &nStatus, 0);
+        }
+    }
+    bool IsReady() const { return m_bReady; }
+    std::string Url(const std::string& strPath) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + strPath;
+    }
+
+  private:
+    pid_t m_nPid = -1;
+    int m_nPort = 0;
+    bool m_bReady = false;
+};
+
+} // namespace loopback
