@@ -185,6 +185,18 @@ class CHandRangeEditModel
     // Inverts the edited group inside its parent (or the entire range); takes a snapshot.
     void Invert();
 
+    // Methods of the selections (combo 1398).
+    enum SelectionMethod
+    {
+        METHOD_ADD = 0,
+        METHOD_COMBINE = 1,
+        METHOD_OVERWRITE = 2,
+        METHOD_REMOVE = 3
+    };
+    // Merges a range text, with its weights, into the edited group by the method; with bAbsolute a
+    // weight of the text is meant of the whole range (divided by the share the ancestors leave).
+    void SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute);
+
     // ---- card removal ----
     // Per class index: no combination left once the known cards are removed (all false with bCardRemoval
     // off).

@@ -711,4 +711,50 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
     EXPECT_EQ(JoinStyledText(model.GetStatusLine()), "Selected range contains 56/1326 hands (4.2%).");
 }
 
+TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nGroup; // edited group: 0 entire range, 2 under group 1 (AKs at 50, AA)
+        const char* pszStart;
+        const char* pszText;
+        int nMethod;
+        bool bAbsolute;
+        const char* pszExpected; // the edited group afterwards
+    };
+    const Case cases[] = {
+        {"add to the entire range", 0, "AA", "KK", CHandRangeEditModel::METHOD_ADD, false, "AA,KK"},
+        {"combine keeps the common hands", 0, "AA,KK", "KK,QQ", CHandRangeEditModel::METHOD_COMBINE, false, "KK"},
+        {"overwrite replaces", 0, "AA,KK", "50:QQ", CHandRangeEditModel::METHOD_OVERWRITE, false, "50:QQ"},
+        {"remove lowers by the text's weight", 0, "AA,KK", "30:KK", CHandRangeEditModel::METHOD_REMOVE, false,
+         "AA,70:KK"},
+        {"absolute weight divided by the parent's share", 2, "", "50:AKs", CHandRangeEditModel::METHOD_OVERWRITE,
+         true, "AKs"},
+        {"relative weight kept", 2, "", "50:AKs", CHandRangeEditModel::METHOD_OVERWRITE, false, "50:AKs"},
+        {"only hands of the parent, room left by siblings", 2, "", "AA,AKs,QQ", CHandRangeEditModel::METHOD_ADD,
+         false, "AA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CHandRangeEditModel model;
+        model.LoadRangeText("AA,AKs,KK,QQ");
+        if (c.nGroup) {
+            model.m_range.UpdateGroupRange("AA,50:AKs", 1, 1, 0, 0);
+            model.m_range.UpdateGroupRange("AKs", 3, 3, 1, 0); // sibling of group 2
+            ASSERT_TRUE(model.SelectGroup(c.nGroup));
+            model.m_range.UpdateGroupRange("", 2, 2, 1, 0);
+        } else {
+            model.LoadRangeText(c.pszStart);
+        }
+        model.SelectByRangeText(c.pszText, c.nMethod, c.bAbsolute);
+        CHandRangeBase expected;
+        expected.SetText(c.pszExpected);
+        EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4), expected.GetText(4));
+        if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE)
+            EXPECT_EQ(model.m_range.GetGroupRange(3).CountCombos(), 0); // the sibling lost AKs
+        ExpectGroupRules(model);
+    }
+}
+
 } // namespace
