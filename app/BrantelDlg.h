@@ -27,6 +27,8 @@ class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
 class CSpezialComboBox;
 class CMessageEvent;
+class CHandRangeDialog;
+class wxIdleEvent;
 class CProgressDialog;
 class wxBitmapButton;
 class wxButton;
@@ -311,6 +313,11 @@ class CBrantelDlg : public wxPanel
     void OnRandomHand(int nRow);
     void OnClearRow(int nRow);
     void OnSelectHoleCards(int nRow);
+    // "Hand range selection" of a row: opens the row's hand-range window, or reloads the open one.
+    void OnHandRangeRow(int nRow);
+    // The open hand-range window of a row; null when none is open.
+    CHandRangeDialog* GetHandRangeDialog(int nRow) const;
+    int CountOpenRangeDialogs() const;
     // A recent input (bStored false) or stored-range item (bStored true) chosen from the row's list: it
     // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
     void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);
@@ -334,6 +341,12 @@ class CBrantelDlg : public wxPanel
   private:
     void BindEntryHandlers();
     void BindRowEntryHandlers();
+    void BindRangeDialogHandlers();
+    void OnRangeDialogClosed(CMessageEvent& event);
+    void OnRangeDialogsIdle(wxIdleEvent& event);
+    // The open hand-range windows by row, and what they were last told.
+    std::array<CHandRangeDialog*, kPlayerRows> m_pHandRangeDialog{};
+    std::array<wxString, kPlayerRows> m_strRangeDialogRows;
     void OnBoardFieldText(wxCommandEvent& event);
     void CheckBoardField(CInputWithBackground* pField);
     void OnFlopChange();

@@ -55,6 +55,7 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(wxEVT_MENU, &CBrantelDlg::OnPreflopCommand, this);
     Bind(WM_SET_RANGE_TEXT, &CBrantelDlg::OnSetRangeText, this);
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
+    BindRangeDialogHandlers();
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)

@@ -14,6 +14,14 @@
 class CHandRankingsSource;
 class CPredefinedHandRanges;
 
+// The redo stack keeps every step undone, an empty range included (the undo stack's rule of dropping an
+// empty text on an empty stack would make a cleared range impossible to redo).
+class CRedoStackHandRangeDialog : public CSnapshotStack<CUndoStackEntryHandRangeDialog>
+{
+  protected:
+    bool Accepts(const CUndoStackEntryHandRangeDialog&) const override { return true; }
+};
+
 // Answers of a question (the message-box ids).
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
@@ -73,7 +81,7 @@ class CHandRangeEditModel
     // Name of the range last taken from the range tree.
     std::string m_strRangeName;
     CUndoStackHandRangeDialog m_undoStack;
-    CUndoStackHandRangeDialog m_redoStack;
+    CRedoStackHandRangeDialog m_redoStack;
     // Suit pairs of the open suit pop-up; null while it is closed.
     const SuitPairSet* m_pSuitFilter = nullptr;
     // Questions of the operations (nested weights, deleting a group).

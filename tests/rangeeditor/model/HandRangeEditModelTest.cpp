@@ -551,6 +551,12 @@ TEST(HandRangeEditModelTest, SnapshotsUndoAndRedo)
     EXPECT_TRUE(model.Undo());
     EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf("QQ+"));
     EXPECT_FALSE(model.m_bRangeChanged);
+    // A cleared range can be redone.
+    model.Clear();
+    EXPECT_TRUE(model.Undo());
+    EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf("QQ+"));
+    EXPECT_TRUE(model.Redo());
+    EXPECT_EQ(model.m_range.GetGroupRange(0).CountCombos(), 0);
 }
 
 TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)

@@ -1,0 +1,527 @@
+// The hand-range dialog: construction, controls and layout, settings, opening, OK, Apply, Cancel and the
+// calls of the main window.
+#include "rangeeditor/HandRangeDialog.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/MainFrame.h"
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+bool g_bRangeDialogClosing = false;
+bool g_bAskNestedWeights = true;
+
+namespace {
+
+// [HandrangeDialog] keys and defaults.
+constexpr const char* kKeyShowHints = "ShowHandrangeHints"; // 0
+constexpr const char* kKeyCurrentEquity = "CurrentEquity";  // 2
+constexpr const char* kKeyShowFullRange = "ShowFullRange";  // 0
+constexpr const char* kKeyPercentAll = "ShowPercentageAll";         // 1
+constexpr const char* kKeyPercentParent = "ShowPercentageParent";   // 1
+constexpr const char* kKeyPercentGrouped = "ShowPercentageGrouped"; // 0
+constexpr const char* kKeyMethod = "Method";             // 0
+constexpr const char* kKeyHandRangeTab = "HandRangeTab"; // 0, 0-2
+constexpr const char* kKeySelectionTab = "SelectionTab"; // 0, 0-3
+constexpr const char* kKeyAbsolute = "Absolute";         // 1
+
+constexpr const char* kCaption = "Brantel - Hand range selection";
+constexpr int kCellSize = 29;
+constexpr int kCellPitch = 31;
+
+CIniProfile* Ini()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+}
+
+int ReadInt(const char* pszKey, int nDefault)
+{
+    const CIniProfile* pIni = Ini();
+    return pIni ? pIni->GetInt(CHandRangeDialog::kSection, pszKey, nDefault) : nDefault;
+}
+
+void WriteInt(const char* pszKey, int nValue)
+{
+    if (CIniProfile* pIni = Ini())
+        pIni->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
+}
+
+const char* PositionName(int nPlayer)
+{
+    static const char* const aNames[] = {"UTG", "UTG+1", "UTG+2", "MP1", "MP2", "MP3", "CO", "BU", "SB", "BB"};
+    return nPlayer >= 0 && nPlayer < 10 ? aNames[nPlayer] : "";
+}
+
+CBrantelDlg* GetMainDialogOf()
+{
+    CMainFrame* pFrame = GetMainFrame();
+    return pFrame ? pFrame->GetMainDialog() : nullptr;
+}
+
+wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
+{
+    return new wxButton(pParent, nId, pszLabel, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+}
+
+} // namespace
+
+CHandRangeDialog::CHandRangeDialog(wxWindow* pParent)
+{
+    // The parent is the modal dialog's owner; a modeless dialog stands on its own.
+    m_pActivateWnd = pParent;
+    m_bShowHandrangeHints = ReadInt(kKeyShowHints, 0) != 0;
+    m_model.m_nCurrentEquity = ReadInt(kKeyCurrentEquity, 2);
+    m_model.m_bShowFullRange = ReadInt(kKeyShowFullRange, 0);
+    m_model.m_bShowPercentageAll = ReadInt(kKeyPercentAll, 1) != 0;
+    m_model.m_bShowPercentageParent = ReadInt(kKeyPercentParent, 1) != 0;
+    m_model.m_bShowPercentageGrouped = ReadInt(kKeyPercentGrouped, 0) != 0;
+    m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) { return AskUser(strText, nButtons); };
+}
+
+CHandRangeDialog::~CHandRangeDialog()
+{
+    if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
+        SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
+        if (m_pActivateWnd)
+            m_pActivateWnd->Raise();
+    }
+}
+
+int CHandRangeDialog::AskUser(const std::string& strText, int nButtons)
+{
+    return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
+}
+
+bool CHandRangeDialog::CreateModeless(wxWindow* pNotify, wxWindow* pActivate)
+{
+    m_pNotifyWnd = pNotify;
+    m_pActivateWnd = pActivate;
+    m_bModeless = true;
+    if (!Create(nullptr, kCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX, 203))
+        return false;
+    InitHandRangeDialog();
+    return true;
+}
+
+int CHandRangeDialog::DoModal()
+{
+    m_bModeless = false;
+    if (!GetHandle() && !Create(m_pActivateWnd.get(), kCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, 203))
+        return IDCANCEL;
+    InitHandRangeDialog();
+    return CBrantelDialogBase::DoModal();
+}
+
+void CHandRangeDialog::InitHandRangeDialog()
+{
+    m_bReady = false;
+    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    m_model.m_strKnownCards = m_strKnownCards;
+    CreateControls();
+    LoadSettings();
+    if (CBrantelDlg* pMain = GetMainDialogOf()) {
+        m_strBoard = ToUtf8(pMain->GetBoardText());
+        m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
+    }
+    UpdateCaption();
+    m_model.LoadRangeText(m_strRange);
+    TakeSnapshot();
+    SyncPercentSlider();
+    UpdateCardRemovalDisplay();
+    SetWeight(100.0);
+    Bind(wxEVT_DESTROY, &CHandRangeDialog::OnDestroyWindow, this);
+    m_bReady = true;
+    UpdateControls();
+    UpdateRangeInfo();
+    RedrawMatrix();
+}
+
+void CHandRangeDialog::LoadSettings()
+{
+    m_comboMethod->SetSelection(std::clamp(ReadInt(kKeyMethod, 0), 0, 3));
+    m_bAbsolute = ReadInt(kKeyAbsolute, 1) != 0;
+    m_radioAbsolute->SetValue(m_bAbsolute);
+    m_radioRelative->SetValue(!m_bAbsolute);
+    m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
+    m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
+}
+
+void CHandRangeDialog::SaveSettings()
+{
+    WriteInt(kKeyMethod, m_comboMethod->GetSelection());
+    WriteInt(kKeyShowHints, m_bShowHandrangeHints ? 1 : 0);
+    WriteInt(kKeyCurrentEquity, m_model.m_nCurrentEquity);
+}
+
+void CHandRangeDialog::OnDestroyWindow(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == this)
+        SaveSettings();
+}
+
+void CHandRangeDialog::UpdateCaption()
+{
+    wxString strName;
+    if (m_nPlayer == 14)
+        strName = "Villain";
+    else if (m_nPlayer == 15)
+        strName = "Hero";
+    else if (m_nPlayer == 16)
+        strName = "Player";
+    else
+        strName = PositionName(m_nPlayer);
+    wxString strCaption = GetTitle();
+    const int nCut = strCaption.Find(" (");
+    if (nCut != wxNOT_FOUND)
+        strCaption = strCaption.Left(size_t(nCut));
+    SetTitle(strCaption + " (" + strName + ")");
+}
+
+// ---- controls ----
+
+void CHandRangeDialog::CreateControls()
+{
+    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+
+    auto* pHeaders = new wxBoxSizer(wxHORIZONTAL);
+    m_staticMatrixFrame = new COwnerdrawedStatic(this, IDC_HR_MATRIX_HEADER);
+    m_staticMatrixFrame2 = new COwnerdrawedStatic(this, IDC_HR_GROUP_HEADER);
+    const int nHeaderHeight = GetCharHeight() + 6;
+    m_staticMatrixFrame->SetMinSize(wxSize(200, nHeaderHeight));
+    m_staticMatrixFrame2->SetMinSize(wxSize(200, nHeaderHeight));
+    pHeaders->Add(m_staticMatrixFrame, 1, wxEXPAND);
+    pHeaders->Add(m_staticMatrixFrame2, 1, wxEXPAND | wxLEFT, 8);
+    pTop->Add(pHeaders, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    auto* pMain = new wxBoxSizer(wxHORIZONTAL);
+    m_pMatrixPanel = new wxPanel(this, wxID_ANY);
+    m_pMatrixPanel->SetBackgroundColour(GetBackgroundColour());
+    m_pMatrixPanel->SetMinSize(wxSize(13 * kCellPitch - 2, 13 * kCellPitch - 2));
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c) {
+            auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->Create(m_pMatrixPanel, IDC_HR_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
+                          wxSize(kCellSize, kCellSize));
+            pCell->Bind(wxEVT_LEFT_DOWN, &CHandRangeDialog::OnCellMouse, this);
+            pCell->Bind(wxEVT_LEFT_UP, &CHandRangeDialog::OnCellMouse, this);
+            pCell->Bind(wxEVT_MOTION, &CHandRangeDialog::OnCellMouse, this);
+            pCell->Bind(wxEVT_LEFT_DCLICK, &CHandRangeDialog::OnCellMouse, this);
+            m_pCells[size_t(13 * r + c)] = pCell;
+        }
+    m_pMatrixPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        LayoutMatrix();
+    });
+    m_pMatrixPanel->Bind(wxEVT_MOTION, &CHandRangeDialog::OnMatrixLeave, this);
+    m_pMatrixPanel->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialog::OnMatrixLeave, this);
+    pMain->Add(m_pMatrixPanel, 1, wxEXPAND);
+
+    auto* pWeight = new wxBoxSizer(wxVERTICAL);
+    pWeight->Add(new wxStaticText(this, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    m_sliderWeight = new wxSlider(this, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition, wxDefaultSize,
+                                  wxSL_VERTICAL | wxSL_AUTOTICKS);
+    m_sliderWeight->SetTickFreq(10);
+    pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
+    auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
+    m_editWeight = new wxTextCtrl(this, IDC_HR_WEIGHT, "100", wxDefaultPosition, wxSize(GetCharWidth() * 5, -1));
+    m_spinWeight = new wxSpinButton(this, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_spinWeight->SetRange(-1000, 1000);
+    pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
+    pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
+    pWeight->Add(pWeightEdit, 0, wxTOP, 4);
+    pMain->Add(pWeight, 0, wxEXPAND | wxLEFT, 8);
+
+    pMain->Add(CreateRightPanel(this), 0, wxEXPAND | wxLEFT, 8);
+    pTop->Add(pMain, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    auto* pBand = new wxBoxSizer(wxHORIZONTAL);
+    const wxSize sizeNumber(GetCharWidth() * 9, -1);
+    pBand->Add(new wxStaticText(this, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_editPFR = new wxTextCtrl(this, IDC_HR_PFR, "0.0 %", wxDefaultPosition, sizeNumber);
+    m_spinPFR = new wxSpinButton(this, IDC_HR_SPIN_PFR, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    pBand->Add(m_editPFR, 0, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(m_spinPFR, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    pBand->Add(new wxStaticText(this, IDC_HR_VPIP_LABEL, "&VPIP:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_editVPIP = new wxTextCtrl(this, IDC_HR_VPIP, "0.0 %", wxDefaultPosition, sizeNumber);
+    m_spinVPIP = new wxSpinButton(this, IDC_HR_SPIN_VPIP, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    for (wxSpinButton* pSpin : {m_spinPFR, m_spinVPIP})
+        pSpin->SetRange(-1000, 1000);
+    pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_comboRanking = new wxChoice(this, IDC_HR_RANKING);
+    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pPredefinedHandRanges) {
+        const CPredefinedHandRanges& rankings = *pApp->m_pPredefinedHandRanges;
+        for (int i = 0; i < rankings.GetCount(); ++i)
+            m_comboRanking->Append(ToWx(rankings.GetRankingName(i)));
+    }
+    if (m_comboRanking->GetCount() > 0) {
+        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
+        m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
+    }
+    pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
+    pTop->Add(pBand, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    m_staticStatus = new COwnerdrawedStatic(this, IDC_HR_STATUS);
+    m_staticStatus->SetMinSize(wxSize(-1, GetCharHeight() + 8));
+    pTop->Add(m_staticStatus, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    const std::pair<int, const char*> aButtons[] = {
+        {IDC_HR_CLEAR, "&Clear"}, {IDC_HR_INVERT, "&Invert range"}, {IDC_HR_UNDO, "Undo"}, {IDC_HR_REDO, "Redo"},
+        {IDC_HR_SUITS, "&Suits"}, {IDC_HR_TIMER, "&Timer"},         {IDC_HR_OPTIONS, "O&ptions"}};
+    for (const auto& [nId, pszLabel] : aButtons)
+        pButtons->Add(MakeButton(this, nId, pszLabel), 0, wxRIGHT, 4);
+    pButtons->AddStretchSpacer();
+    auto* pOK = new wxButton(this, IDOK, m_strOKCaption.empty() ? wxString("&OK") : ToWx(m_strOKCaption));
+    pOK->SetDefault();
+    pButtons->Add(pOK, 0, wxRIGHT, 4);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Cancel"), 0, wxRIGHT, 4);
+    pButtons->Add(new wxButton(this, IDC_HR_APPLY, "&Apply"), 0);
+    pTop->Add(pButtons, 0, wxEXPAND | wxALL, 8);
+
+    SetSizerAndFit(pTop);
+    SetMinSize(GetSize());
+
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOKButton, this, IDOK);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnApply, this, IDC_HR_APPLY);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnCancel, this, IDCANCEL);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClear, this, IDC_HR_CLEAR);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnInvert, this, IDC_HR_INVERT);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnUndo, this, IDC_HR_UNDO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRedo, this, IDC_HR_REDO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOptions, this, IDC_HR_OPTIONS);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectGroup, this, IDC_HR_GROUP_FIRST, IDC_HR_GROUP_FIRST + 16);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
+    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
+    Bind(wxEVT_MENU, &CHandRangeDialog::OnMenuCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CHandRangeDialog::OnUpdateMenu, this);
+    Bind(wxEVT_CHAR_HOOK, &CHandRangeDialog::OnCharHook, this);
+    Bind(wxEVT_SLIDER, &CHandRangeDialog::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
+    Bind(wxEVT_TEXT, &CHandRangeDialog::OnWeightText, this, IDC_HR_WEIGHT);
+    m_spinWeight->Bind(wxEVT_SPIN, &CHandRangeDialog::OnWeightSpin, this);
+    Bind(wxEVT_TEXT, &CHandRangeDialog::OnPercentText, this, IDC_HR_VPIP);
+    Bind(wxEVT_TEXT, &CHandRangeDialog::OnPercentText, this, IDC_HR_PFR);
+    m_spinPFR->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
+    m_spinVPIP->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
+    Bind(wxEVT_CHOICE, &CHandRangeDialog::OnRanking, this, IDC_HR_RANKING);
+    Bind(wxEVT_TEXT, &CHandRangeDialog::OnRangeTextChanged, this, IDC_HR_RANGE_TEXT);
+    m_editRangeText->Bind(wxEVT_CHAR, &CHandRangeDialog::OnRangeTextChar, this);
+    m_tabHandRange->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnHandRangeTab, this);
+    m_tabSelection->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnSelectionTab, this);
+    Bind(WM_CARD_BUTTON_RCLICK, &CHandRangeDialog::OnCardButtonRClick, this);
+    Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
+    Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
+}
+
+wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
+{
+    auto* pPanel = new wxPanel(pParent, wxID_ANY);
+    pPanel->SetBackgroundColour(GetBackgroundColour());
+    // Wide enough for the three tab titles side by side.
+    int nWidth = GetCharWidth() * 46;
+    {
+        int nTitles = 0;
+        for (const char* pszTitle : {"Predefined hand ranges", "Flop hand strength distribution", "Grouping options"})
+            nTitles += GetTextExtent(pszTitle).x + 48;
+        nWidth = std::max(nWidth, nTitles);
+    }
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+
+    m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
+    for (const char* pszPage : {"Predefined hand ranges", "Flop hand strength distribution"}) {
+        auto* pPage = new wxPanel(m_tabHandRange);
+        m_tabHandRange->AddPage(pPage, pszPage);
+    }
+    auto* pGrouping = new wxPanel(m_tabHandRange);
+    auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
+    auto* pGroupGrid = new wxGridSizer(6, 3, 2, 2);
+    for (int g = 0; g <= CHandRangeEditModel::kMaxGroup; ++g) {
+        auto* pButton = new wxButton(pGrouping, IDC_HR_GROUP_FIRST + g, g ? wxString::Format("Group %d", g)
+                                                                          : wxString("Entire range"),
+                                     wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        m_btnGroups[size_t(g)] = pButton;
+        pGroupGrid->Add(pButton, 0, wxEXPAND);
+    }
+    pGroupingSizer->Add(pGroupGrid, 0, wxEXPAND | wxALL, 4);
+    m_richInfo2 = new CRichEditCtrlWithBorder(pGrouping, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
+                                              wxSize(-1, 120), wxRE_MULTILINE | wxRE_READONLY);
+    pGroupingSizer->Add(m_richInfo2, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    pGrouping->SetSizer(pGroupingSizer);
+    m_tabHandRange->AddPage(pGrouping, "Grouping options");
+    pSizer->Add(m_tabHandRange, 1, wxEXPAND);
+
+    m_tabSelection = new wxNotebook(pPanel, IDC_HR_TAB_SELECTION);
+    for (const char* pszPage : {"Hand strength", "Equity / Range %"})
+        m_tabSelection->AddPage(new wxPanel(m_tabSelection), pszPage);
+    auto* pTextPage = new wxPanel(m_tabSelection);
+    auto* pTextSizer = new wxBoxSizer(wxVERTICAL);
+    pTextSizer->Add(new wxStaticText(pTextPage, IDC_HR_RANGE_TEXT_LABEL, "Please enter a range:"), 0, wxALL, 4);
+    auto* pTextRow = new wxBoxSizer(wxHORIZONTAL);
+    m_editRangeText = new wxTextCtrl(pTextPage, IDC_HR_RANGE_TEXT);
+    pTextRow->Add(m_editRangeText, 1, wxALIGN_CENTER_VERTICAL);
+    pTextRow->Add(MakeButton(pTextPage, IDC_HR_CLEAR_RANGE_TEXT, "Delete"), 0, wxLEFT, 4);
+    pTextSizer->Add(pTextRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    m_radioAbsolute = new wxRadioButton(pTextPage, IDC_HR_ABSOLUTE, "Treat weighted input as absolute weights",
+                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_radioRelative = new wxRadioButton(pTextPage, IDC_HR_RELATIVE, "Treat weighted input relative to parent");
+    pTextSizer->Add(m_radioAbsolute, 0, wxLEFT | wxTOP, 4);
+    pTextSizer->Add(m_radioRelative, 0, wxLEFT | wxTOP, 4);
+    m_tabSelection->AddPage(pTextPage, "Text input");
+    pTextPage->SetSizer(pTextSizer);
+    m_tabSelection->AddPage(new wxPanel(m_tabSelection), "automatic grouping");
+    pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
+
+    auto* pGo = new wxBoxSizer(wxHORIZONTAL);
+    m_comboMethod = new wxChoice(pPanel, IDC_HR_METHOD);
+    for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
+        m_comboMethod->Append(pszMethod);
+    pGo->Add(m_comboMethod, 1, wxALIGN_CENTER_VERTICAL);
+    pGo->Add(new wxButton(pPanel, IDC_HR_GO, "Go!"), 0, wxLEFT, 4);
+    pSizer->Add(pGo, 0, wxEXPAND | wxTOP, 4);
+
+    m_richInfo = new CRichEditCtrlWithBorder(pPanel, IDC_HR_RANGE_INFO, wxString(), wxDefaultPosition,
+                                             wxSize(nWidth, 70), wxRE_MULTILINE | wxRE_READONLY);
+    pSizer->Add(m_richInfo, 0, wxEXPAND | wxTOP, 4);
+    pPanel->SetSizer(pSizer);
+    pPanel->SetMinSize(wxSize(nWidth, -1));
+    return pPanel;
+}
+
+void CHandRangeDialog::LayoutMatrix()
+{
+    // A square of whole cells: the pitch is the largest whole number that fits both sides.
+    const wxSize size = m_pMatrixPanel->GetClientSize();
+    const int nPitch = std::max(8, std::min(size.x, size.y) / kRankCount);
+    const int nCell = nPitch - 2;
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c)
+            m_pCells[size_t(13 * r + c)]->SetSize(c * nPitch, r * nPitch, nCell, nCell);
+}
+
+COwnerDrawButton* CHandRangeDialog::GetCell(int nRow, int nColumn) const
+{
+    if (!IsRankIndex(nRow) || !IsRankIndex(nColumn))
+        return nullptr;
+    return m_pCells[size_t(13 * nRow + nColumn)];
+}
+
+// ---- closing and the main window's calls ----
+
+bool CHandRangeDialog::SendResult()
+{
+    m_strRange = m_model.GetResultRangeText(g_bAskNestedWeights);
+    if (m_strRange == "Cancel") {
+        m_strRange.clear();
+        return false;
+    }
+    if (m_bModeless && m_pNotifyWnd) {
+        g_bRangeDialogClosing = true;
+        SendPrivateMessage(m_pNotifyWnd.get(), WM_SET_RANGE_TEXT, std::uintptr_t(m_nPlayer), 0, ToWx(m_strRange));
+        // The owner has taken the text: the range dialogs follow board and row changes again.
+        g_bRangeDialogClosing = false;
+    }
+    return true;
+}
+
+void CHandRangeDialog::OnOKButton(wxCommandEvent&)
+{
+    const bool bModeless = m_bModeless;
+    if (!m_bModeless) {
+        m_strRange = m_model.GetResultRangeText(g_bAskNestedWeights);
+        if (m_strRange == "Cancel") {
+            m_strRange.clear();
+            return;
+        }
+        EndDialog(IDOK);
+        return;
+    }
+    if (!SendResult())
+        return;
+    if (bModeless)
+        Destroy();
+}
+
+void CHandRangeDialog::OnApply(wxCommandEvent&)
+{
+    if (m_bModeless)
+        SendResult();
+}
+
+void CHandRangeDialog::OnCancel(wxCommandEvent&)
+{
+    if (m_bModeless)
+        Destroy();
+    else
+        EndDialog(IDCANCEL);
+}
+
+void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
+{
+    m_pNotifyWnd = pNotify;
+    m_pActivateWnd = pActivate;
+    m_model.m_strKnownCards = m_strKnownCards;
+    m_model.LoadRangeText(m_strRange);
+    TakeSnapshot();
+    SyncPercentSlider();
+    UpdateControls();
+    UpdateRangeInfo();
+    UpdateCaption();
+    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    UpdateCardRemovalDisplay();
+    RedrawMatrix();
+}
+
+void CHandRangeDialog::OtherRangesChanged()
+{
+    if (g_bRangeDialogClosing)
+        return;
+    UpdateControls();
+}
+
+void CHandRangeDialog::KnownCardsChanged()
+{
+    if (g_bRangeDialogClosing)
+        return;
+    CBrantelDlg* pMain = GetMainDialogOf();
+    if (!pMain)
+        return;
+    const std::string strBoard = ToUtf8(pMain->GetBoardText());
+    const std::string strDead = ToUtf8(pMain->GetDeadCardsText());
+    if (strBoard == m_strBoard && strDead == m_strDeadCards && m_strKnownCards == m_model.m_strKnownCards)
+        return;
+    m_strBoard = strBoard;
+    m_strDeadCards = strDead;
+    m_model.m_strKnownCards = m_strKnownCards;
+    g_bAskNestedWeights = false;
+    const std::string strText = m_model.GetResultRangeText(false);
+    g_bAskNestedWeights = true;
+    m_model.LoadRangeText(strText);
+    SyncPercentSlider();
+    UpdateControls();
+    UpdateRangeInfo();
+    UpdateCaption();
+    UpdateCardRemovalDisplay();
+    RedrawMatrix();
+}

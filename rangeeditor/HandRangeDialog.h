@@ -1,0 +1,191 @@
+#pragma once
+
+#include "common/ui/BrantelDialogBase.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
+
+#include <wx/weakref.h>
+
+#include <array>
+#include <string>
+
+class COwnerDrawButton;
+class COwnerdrawedStatic;
+class CRichEditCtrlWithBorder;
+class CMessageEvent;
+class wxButton;
+class wxChoice;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxPanel;
+class wxRadioButton;
+class wxSlider;
+class wxSpinButton;
+class wxSpinEvent;
+class wxTextCtrl;
+class wxUpdateUIEvent;
+class wxMenu;
+
+// Set by OK of a modeless dialog while it hands its range to its owner: the owner's reaction to the new
+// row text must not make a range dialog recompute. Lowered once the owner has handled the message.
+extern bool g_bRangeDialogClosing;
+// Cleared only around the silent recomputation of KnownCardsChanged.
+extern bool g_bAskNestedWeights;
+
+// The hand-range editor "Brantel - Hand range selection" (dialog 203): the 13 x 13 matrix painted with
+// the mouse, the weight, the ranking band, groups, the text input, undo and redo. Modeless, one per
+// main-window row (slots 0-9; CreateModeless), or modal for the equity trainer (15) and the range
+// reduction (16). The range state and its rules live in m_model; the dialog forwards mouse, keys and
+// controls to it and draws the results.
+//
+// Before opening, the caller sets m_strRange, m_nPlayer, m_strOtherRanges and m_strKnownCards. On OK and
+// Apply a modeless dialog sends WM_SET_RANGE_TEXT (wParam m_nPlayer, text the range) to its notify
+// window; when destroyed it sends WM_RANGE_DIALOG_CLOSED (wParam m_nPlayer). A modal caller reads
+// m_strRange after IDOK.
+class CHandRangeDialog : public CBrantelDialogBase
+{
+  public:
+    static constexpr const char* kSection = "HandrangeDialog";
+
+    // Reads the display settings; the window is made by CreateModeless or DoModal.
+    explicit CHandRangeDialog(wxWindow* pParent);
+    ~CHandRangeDialog() override;
+
+    // Creates the dialog modeless (pNotify gets the messages, pActivate is raised after closing).
+    bool CreateModeless(wxWindow* pNotify, wxWindow* pActivate);
+    int DoModal() override;
+
+    // For an open modeless dialog: start again from a new m_strRange and m_nPlayer.
+    void Reload(wxWindow* pNotify, wxWindow* pActivate);
+    // The caller changed m_strOtherRanges.
+    void OtherRangesChanged();
+    // The main window's board or dead cards may have changed (and with them m_strKnownCards).
+    void KnownCardsChanged();
+
+    // Caller interface.
+    std::string m_strRange;
+    int m_nPlayer = 0;
+    std::string m_strKnownCards;
+    std::array<std::string, 10> m_strOtherRanges;
+    std::string m_strOKCaption;
+    bool m_bModeless = false;
+
+    // The editor's range state (tests and the owner read it).
+    CHandRangeEditModel m_model;
+    std::string m_strBoard;
+    std::string m_strDeadCards;
+    bool m_bShowHandrangeHints = false;
+    bool m_bAbsolute = true;
+
+    // Refresh routines.
+    void UpdateControls();
+    void UpdateRangeInfo();
+    void UpdateStatistics();
+    void UpdateCaption();
+    void UpdateCardRemovalDisplay();
+    void RedrawMatrix();
+    void SetWeight(double dWeight);
+    void TakeSnapshot();
+
+    // The cell of (row, column), null outside 0..12.
+    COwnerDrawButton* GetCell(int nRow, int nColumn) const;
+    // The cell under the screen point: false (and -1, -1) when none.
+    bool GetCellUnderPoint(const wxPoint& ptScreen, int& nRow, int& nColumn) const;
+
+  private:
+    void CreateControls();
+    void InitHandRangeDialog();
+    void LoadSettings();
+    void SaveSettings();
+    wxWindow* CreateRightPanel(wxWindow* pParent);
+    void LayoutMatrix();
+
+    // Closing.
+    void OnOKButton(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event) override;
+    bool SendResult();
+    void OnDestroyWindow(wxWindowDestroyEvent& event);
+
+    // Matrix mouse and keys.
+    void OnCellMouse(wxMouseEvent& event);
+    void OnMatrixLeave(wxMouseEvent& event);
+    void UpdatePreview(int nRow, int nColumn, bool bShift, bool bCtrl);
+    void ClearHotCells();
+    void OnCharHook(wxKeyEvent& event);
+    void OnRangeTextChar(wxKeyEvent& event);
+    void OnCardButtonRClick(CMessageEvent& event);
+    void OnRichEditRClick(CMessageEvent& event);
+    void AfterRangeChange();
+
+    // Commands.
+    void OnClear(wxCommandEvent& event);
+    void OnInvert(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void ShowOptionsMenu(const wxPoint& pt);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
+    void SetMenuStates(wxMenu& menu);
+    void OnSelectGroup(wxCommandEvent& event);
+    void OnGo(wxCommandEvent& event);
+    void OnClearRangeText(wxCommandEvent& event);
+    void OnAbsolute(wxCommandEvent& event);
+    void OnRangeTextChanged(wxCommandEvent& event);
+    void OnHandRangeTab(wxBookCtrlEvent& event);
+    void OnSelectionTab(wxBookCtrlEvent& event);
+    void SelectHandRangeTab(int nPage);
+
+    // Weight and band.
+    void OnWeightSlider(wxCommandEvent& event);
+    void OnWeightText(wxCommandEvent& event);
+    void OnWeightSpin(wxSpinEvent& event);
+    void OnPercentText(wxCommandEvent& event);
+    void OnPercentSpin(wxSpinEvent& event);
+    void OnRanking(wxCommandEvent& event);
+    void ApplyBand();
+    void ShowPercentSpan();
+    void SyncPercentSlider();
+
+    // Messages.
+    void OnGroupColorsChanged(CMessageEvent& event);
+
+    int AskUser(const std::string& strText, int nButtons);
+
+    wxWeakRef<wxWindow> m_pNotifyWnd;
+    wxWeakRef<wxWindow> m_pActivateWnd;
+    std::array<COwnerDrawButton*, kClassCount> m_pCells{};
+    wxPanel* m_pMatrixPanel = nullptr;
+    COwnerdrawedStatic* m_staticMatrixFrame = nullptr;
+    COwnerdrawedStatic* m_staticMatrixFrame2 = nullptr;
+    COwnerdrawedStatic* m_staticStatus = nullptr;
+    CRichEditCtrlWithBorder* m_richInfo = nullptr;
+    CRichEditCtrlWithBorder* m_richInfo2 = nullptr;
+    wxSlider* m_sliderWeight = nullptr;
+    wxTextCtrl* m_editWeight = nullptr;
+    wxSpinButton* m_spinWeight = nullptr;
+    wxTextCtrl* m_editPFR = nullptr;
+    wxTextCtrl* m_editVPIP = nullptr;
+    wxSpinButton* m_spinPFR = nullptr;
+    wxSpinButton* m_spinVPIP = nullptr;
+    wxChoice* m_comboRanking = nullptr;
+    wxNotebook* m_tabHandRange = nullptr;
+    wxNotebook* m_tabSelection = nullptr;
+    wxTextCtrl* m_editRangeText = nullptr;
+    wxChoice* m_comboMethod = nullptr;
+    wxRadioButton* m_radioAbsolute = nullptr;
+    wxRadioButton* m_radioRelative = nullptr;
+    std::array<wxButton*, 17> m_btnGroups{};
+
+    bool m_bReady = false;
+    bool m_bWritingWeight = false;
+    bool m_bSettingPercentText = false;
+    bool m_bWritingRangeText = false;
+    std::string m_strPreviousRangeText;
+    std::string m_strPastedCsv;
+    int m_nLastHoverRow = -1;
+    int m_nLastHoverCol = -1;
+    bool m_bCtrlDown = false;
+    bool m_bShiftDown = false;
+    std::array<bool, kClassCount> m_bPreview{};
+};

@@ -1,0 +1,293 @@
+// The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, the text input, the weight and the
+// ranking band.
+#include "rangeeditor/HandRangeDialog.h"
+
+#include "app/BrantelApp.h"
+#include "common/Clipboard.h"
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/OwnerDrawButton.h"
+#include "core/range/PredefinedHandRanges.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "rangetools/model/PastedRangeFormats.h"
+
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The leading number of a text ("35.5 %" gives 35.5; none gives 0).
+double LeadingNumber(const wxString& strText)
+{
+    return std::atof(ToUtf8(strText).c_str());
+}
+
+CPredefinedHandRanges* Rankings()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
+}
+
+void WriteSetting(const char* pszKey, int nValue)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
+}
+
+} // namespace
+
+void CHandRangeDialog::OnClear(wxCommandEvent&)
+{
+    m_model.Clear();
+    AfterRangeChange();
+}
+
+void CHandRangeDialog::OnInvert(wxCommandEvent&)
+{
+    wxBusyCursor wait;
+    m_model.Invert();
+    AfterRangeChange();
+}
+
+void CHandRangeDialog::OnUndo(wxCommandEvent&)
+{
+    if (m_model.Undo())
+        AfterRangeChange();
+}
+
+void CHandRangeDialog::OnRedo(wxCommandEvent&)
+{
+    if (m_model.Redo())
+        AfterRangeChange();
+}
+
+void CHandRangeDialog::OnSelectGroup(wxCommandEvent& event)
+{
+    const int g = event.GetId() - IDC_HR_GROUP_FIRST;
+    if (g >= 1 && !m_model.CanEditGroups()) {
+        ShowMessageBoxText(this, ToWx(kEmptyParentRangeMessage), MB_OK);
+        return;
+    }
+    if (!m_model.SelectGroup(g))
+        return;
+    AfterRangeChange();
+}
+
+void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
+{
+    const auto* pTheme = std::any_cast<std::vector<std::pair<COLORREF, std::string>>>(&event.m_payload);
+    if (!pTheme)
+        return;
+    for (size_t i = 0; i < pTheme->size() && i < 16; ++i) {
+        m_model.m_range.SetGroupColor(int(i) + 1, (*pTheme)[i].first);
+        m_model.m_range.SetGroupName(int(i) + 1, (*pTheme)[i].second);
+    }
+    if (event.m_wParam == 0)
+        m_model.SetGroupMode(m_model.m_bGroupMode);
+    AfterRangeChange();
+}
+
+// ---- tabs ----
+
+void CHandRangeDialog::SelectHandRangeTab(int nPage)
+{
+    if (nPage < 0 || nPage > 2)
+        return;
+    m_tabHandRange->ChangeSelection(size_t(nPage));
+    wxBookCtrlEvent event(wxEVT_NOTEBOOK_PAGE_CHANGED, IDC_HR_TAB_HANDRANGE, nPage);
+    OnHandRangeTab(event);
+}
+
+void CHandRangeDialog::OnHandRangeTab(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    const int nPage = m_tabHandRange->GetSelection();
+    WriteSetting("HandRangeTab", nPage);
+    // The grouping page needs a current group; with an empty range it edits the entire range.
+    if (nPage == 2 && m_model.m_range.GetGroupRange(0).CountCombos() == 0)
+        m_model.SelectGroup(0);
+    UpdateControls();
+    UpdateRangeInfo();
+}
+
+void CHandRangeDialog::OnSelectionTab(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    WriteSetting("SelectionTab", m_tabSelection->GetSelection());
+    if (m_tabSelection->GetSelection() == 2)
+        m_editRangeText->SetFocus();
+    UpdateControls();
+    UpdateRangeInfo();
+}
+
+// ---- text input ----
+
+void CHandRangeDialog::OnRangeTextChanged(wxCommandEvent&)
+{
+    if (m_bWritingRangeText)
+        return;
+    const std::string strText = ToUtf8(m_editRangeText->GetValue());
+    const long nDifference = long(strText.size()) - long(m_strPreviousRangeText.size());
+    if (std::labs(nDifference) > 5) {
+        // A paste or a large deletion: a foreign notation is converted.
+        std::string strSource = strText;
+        const std::string strClipboard = GetClipboardText();
+        if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
+            strSource = strClipboard;
+        const CBrantelApp* pApp = GetBrantelApp();
+        const PastedRangeText pasted =
+            ConvertPastedRangeText(strSource, false, pApp ? pApp->m_strRandom : std::string("random"));
+        m_strPastedCsv = pasted.strStoredRange;
+        if (pasted.strText != strText) {
+            std::string strClean;
+            for (char ch : pasted.strText)
+                if (ch != '\r' && ch != '\n' && ch != '\t')
+                    strClean += ch;
+            m_bWritingRangeText = true;
+            m_editRangeText->ChangeValue(ToWx(strClean));
+            m_editRangeText->SetInsertionPointEnd();
+            m_bWritingRangeText = false;
+        }
+    } else if (nDifference != 0) {
+        m_strPastedCsv.clear();
+    }
+    m_strPreviousRangeText = strText;
+    UpdateControls();
+}
+
+void CHandRangeDialog::OnClearRangeText(wxCommandEvent&)
+{
+    m_editRangeText->Clear();
+    m_strPastedCsv.clear();
+}
+
+void CHandRangeDialog::OnAbsolute(wxCommandEvent&)
+{
+    m_bAbsolute = m_radioAbsolute->GetValue();
+    WriteSetting("Absolute", m_bAbsolute ? 1 : 0);
+}
+
+void CHandRangeDialog::OnGo(wxCommandEvent&)
+{
+    if (m_tabSelection->GetSelection() != 2)
+        return;
+    const std::string strText = m_strPastedCsv.empty() ? ToUtf8(m_editRangeText->GetValue()) : m_strPastedCsv;
+    m_model.SelectByRangeText(strText, m_comboMethod->GetSelection(), m_bAbsolute);
+    TakeSnapshot();
+    AfterRangeChange();
+}
+
+// ---- weight ----
+
+void CHandRangeDialog::SetWeight(double dWeight)
+{
+    m_model.m_dWeight = dWeight;
+    m_bWritingWeight = true;
+    m_sliderWeight->SetValue(100 - int(std::clamp(dWeight, 0.0, 100.0)));
+    m_editWeight->ChangeValue(wxString::Format("%0.0f", dWeight));
+    m_bWritingWeight = false;
+}
+
+void CHandRangeDialog::OnWeightSlider(wxCommandEvent&)
+{
+    if (m_bWritingWeight)
+        return;
+    SetWeight(100.0 - m_sliderWeight->GetValue());
+}
+
+void CHandRangeDialog::OnWeightText(wxCommandEvent&)
+{
+    if (m_bWritingWeight)
+        return;
+    const double dWeight = std::clamp(LeadingNumber(m_editWeight->GetValue()), 0.0, 100.0);
+    m_model.m_dWeight = dWeight;
+    m_bWritingWeight = true;
+    m_sliderWeight->SetValue(100 - int(dWeight));
+    m_bWritingWeight = false;
+}
+
+void CHandRangeDialog::OnWeightSpin(wxSpinEvent& event)
+{
+    // Up and down step from the slider's weight; this path does not limit the value.
+    const int nStep = event.GetPosition() > 0 ? 1 : -1;
+    m_spinWeight->SetValue(0);
+    SetWeight(100.0 - m_sliderWeight->GetValue() + nStep);
+}
+
+// ---- ranking band ----
+
+void CHandRangeDialog::ShowPercentSpan()
+{
+    m_bSettingPercentText = true;
+    m_editVPIP->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentTo));
+    m_editPFR->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentFrom));
+    m_bSettingPercentText = false;
+}
+
+void CHandRangeDialog::SyncPercentSlider()
+{
+    if (CPredefinedHandRanges* pRankings = Rankings(); pRankings && m_model.SyncPercentSpan(*pRankings))
+        ShowPercentSpan();
+}
+
+void CHandRangeDialog::ApplyBand()
+{
+    CPredefinedHandRanges* pRankings = Rankings();
+    if (!pRankings || m_model.m_dPercentFrom > m_model.m_dPercentTo)
+        return;
+    m_model.ApplyRankingBand(*pRankings);
+    RedrawMatrix();
+    UpdateControls();
+    UpdateRangeInfo();
+}
+
+void CHandRangeDialog::OnPercentText(wxCommandEvent& event)
+{
+    if (m_bSettingPercentText)
+        return;
+    if (event.GetId() == IDC_HR_VPIP)
+        m_model.m_dPercentTo = LeadingNumber(m_editVPIP->GetValue());
+    else
+        m_model.m_dPercentFrom = LeadingNumber(m_editPFR->GetValue());
+    ApplyBand();
+}
+
+void CHandRangeDialog::OnPercentSpin(wxSpinEvent& event)
+{
+    const bool bPFR = event.GetEventObject() == m_spinPFR;
+    wxSpinButton* pSpin = bPFR ? m_spinPFR : m_spinVPIP;
+    const double dStep = pSpin->GetValue() > 0 ? 0.5 : -0.5;
+    pSpin->SetValue(0);
+    double& dBound = bPFR ? m_model.m_dPercentFrom : m_model.m_dPercentTo;
+    dBound = std::clamp(LeadingNumber((bPFR ? m_editPFR : m_editVPIP)->GetValue()) + dStep, 0.0, 100.0);
+    if (bPFR && m_model.m_dPercentTo < dBound)
+        m_model.m_dPercentTo = dBound;
+    if (!bPFR && m_model.m_dPercentFrom > dBound)
+        m_model.m_dPercentFrom = dBound;
+    ShowPercentSpan();
+    ApplyBand();
+    TakeSnapshot();
+}
+
+void CHandRangeDialog::OnRanking(wxCommandEvent&)
+{
+    const int nSelection = m_comboRanking->GetSelection();
+    if (nSelection < 0)
+        return;
+    m_model.m_nCurrentEquity = nSelection;
+    ApplyBand();
+    ShowPercentSpan();
+    TakeSnapshot();
+    WriteSetting("CurrentEquity", nSelection);
+}

@@ -1,0 +1,509 @@
+// The hand-range dialog's matrix: mouse painting with hover previews, keys, refresh routines and the
+// context menus.
+#include "rangeeditor/HandRangeDialog.h"
+
+#include "app/BrantelApp.h"
+#include "app/MainFrame.h"
+#include "common/Clipboard.h"
+#include "common/Formatting.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/model/EditModelText.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+bool CardRemovalOn()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp && pApp->m_nCardRemovalEffect != 0;
+}
+
+// The styled runs as the ESC mark-up of the owner-drawn statics.
+wxString ToMarkup(const StyledText& text)
+{
+    wxString strText;
+    for (const StyledRun& run : text)
+        strText += run.m_bBold ? "\033E" + ToWx(run.m_strText) + "\033F" : ToWx(run.m_strText);
+    return strText;
+}
+
+wxColour ToColour(COLORREF cr)
+{
+    return wxColour(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
+}
+
+void WriteStyledText(wxRichTextCtrl& rich, const StyledText& text)
+{
+    rich.Freeze();
+    rich.Clear();
+    for (const StyledRun& run : text) {
+        wxRichTextAttr attr;
+        attr.SetTextColour(ToColour(run.m_crColor));
+        attr.SetFontWeight(run.m_bBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+        // Millimetres to tenths of a millimetre.
+        attr.SetLeftIndent(run.m_nIndent * 10, run.m_nOffset * 10);
+        rich.BeginStyle(attr);
+        rich.WriteText(ToWx(ReplaceAll(run.m_strText, "\r\n", "\n")));
+        rich.EndStyle();
+    }
+    rich.Thaw();
+}
+
+} // namespace
+
+// ---- refresh ----
+
+void CHandRangeDialog::RedrawMatrix()
+{
+    for (COwnerDrawButton* pCell : m_pCells)
+        if (pCell)
+            pCell->Refresh();
+}
+
+void CHandRangeDialog::UpdateCardRemovalDisplay()
+{
+    const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn());
+    const CBrantelApp* pApp = GetBrantelApp();
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c) {
+            COwnerDrawButton* pCell = GetCell(r, c);
+            pCell->SetDisabled(blocked[size_t(ClassIndex(c, r))]);
+            pCell->SetDisplayOptions(CardRemovalOn(), pApp ? pApp->m_nShowCombos : 0);
+        }
+    RedrawMatrix();
+}
+
+void CHandRangeDialog::UpdateControls()
+{
+    if (!m_bReady)
+        return;
+    const int g = m_model.GetEditedGroup();
+    const bool bGrouping = m_tabHandRange->GetSelection() == 2;
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c) {
+            COwnerDrawButton* pCell = GetCell(r, c);
+            const bool bHidden = m_model.m_bGroupMode && m_model.m_bCellHidden[size_t(ClassIndex(c, r))];
+            if (pCell->IsHidden() != bHidden) {
+                pCell->SetHidden(bHidden);
+                pCell->Refresh();
+            }
+        }
+    FindWindow(IDC_HR_APPLY)->Enable(m_bModeless);
+    FindWindow(IDC_HR_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
+    FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
+    // The suit pop-up and the range highlighter are not part of this build.
+    FindWindow(IDC_HR_SUITS)->Enable(false);
+    FindWindow(IDC_HR_TIMER)->Enable(false);
+    m_tabSelection->Show(bGrouping);
+    const int nPage = m_tabSelection->GetSelection();
+    const std::string strText = ToUtf8(m_editRangeText->GetValue());
+    CHandRangeBase check;
+    const bool bValidText = !strText.empty() && check.IsValidText(strText);
+    FindWindow(IDC_HR_GO)->Show(bGrouping);
+    FindWindow(IDC_HR_METHOD)->Show(bGrouping && nPage != 3);
+    FindWindow(IDC_HR_GO)->Enable(bGrouping && nPage == 2 && bValidText);
+    FindWindow(IDC_HR_METHOD)->Enable(bGrouping && nPage == 2 && bValidText);
+    for (int i = 0; i <= CHandRangeEditModel::kMaxGroup; ++i) {
+        wxButton* pButton = m_btnGroups[size_t(i)];
+        const wxString strName = ToWx(m_model.m_range.GetGroupName(i));
+        if (pButton->GetLabel() != strName)
+            pButton->SetLabel(strName);
+        const COLORREF cr = m_model.m_range.GetGroupColor(i);
+        pButton->SetBackgroundColour(ToColour(cr == CRangeWithGroups::kNoColor ? 0xC0C0C0 : cr));
+        wxFont font = pButton->GetFont();
+        font.SetWeight(i == g ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+        pButton->SetFont(font);
+    }
+    Layout();
+}
+
+void CHandRangeDialog::UpdateRangeInfo()
+{
+    const std::string strText = m_model.GetRangeInfoText();
+    if (strText.find(':') != std::string::npos) {
+        // Weight prefixes in bold.
+        StyledText runs;
+        bool bFirst = true;
+        for (std::string strItem : [&] {
+                 std::vector<std::string> items;
+                 size_t nStart = 0;
+                 for (size_t nComma; (nComma = strText.find(", ", nStart)) != std::string::npos; nStart = nComma + 2)
+                     items.push_back(strText.substr(nStart, nComma - nStart));
+                 items.push_back(strText.substr(nStart));
+                 return items;
+             }()) {
+            if (!bFirst)
+                runs.push_back({","});
+            bFirst = false;
+            const size_t nColon = strItem.find(':');
+            if (nColon == std::string::npos) {
+                runs.push_back({strItem});
+            } else {
+                runs.push_back({strItem.substr(0, nColon + 1) + " ", true});
+                runs.push_back({strItem.substr(nColon + 1)});
+            }
+        }
+        WriteStyledText(*m_richInfo, runs);
+    } else {
+        m_richInfo->SetValue(ToWx(strText));
+    }
+    double dCombos = 0.0;
+    m_staticStatus->SetLabel(ToMarkup(m_model.GetStatusLine(&dCombos)));
+    FindWindow(IDC_HR_CLEAR)->Enable(dCombos > 0.0);
+    wxString strHeader = "\033ERange:\033F ";
+    strHeader += m_model.m_strRangeName.empty() ? wxString("<no name>") : ToWx(m_model.m_strRangeName);
+    m_staticMatrixFrame->SetLabel(strHeader);
+    const int g = m_model.GetEditedGroup();
+    wxString strGroup;
+    if (g > 0) {
+        const std::string strName = m_model.m_range.GetGroupName(g);
+        strGroup = "\033EGroup:\033F " + (strName.empty() ? wxString("<no group>") : ToWx(strName));
+    }
+    m_staticMatrixFrame2->SetLabel(strGroup);
+    UpdateStatistics();
+}
+
+void CHandRangeDialog::UpdateStatistics()
+{
+    if (m_tabHandRange->GetSelection() != 2)
+        return;
+    WriteStyledText(*m_richInfo2, m_model.GetStatistics());
+}
+
+void CHandRangeDialog::TakeSnapshot()
+{
+    m_model.TakeSnapshot();
+    UpdateControls();
+}
+
+void CHandRangeDialog::AfterRangeChange()
+{
+    RedrawMatrix();
+    SyncPercentSlider();
+    UpdateControls();
+    UpdateRangeInfo();
+}
+
+// ---- mouse ----
+
+bool CHandRangeDialog::GetCellUnderPoint(const wxPoint& ptScreen, int& nRow, int& nColumn) const
+{
+    nRow = nColumn = -1;
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c)
+            if (GetCell(r, c)->GetScreenRect().Contains(ptScreen)) {
+                nRow = r;
+                nColumn = c;
+                return true;
+            }
+    return false;
+}
+
+void CHandRangeDialog::ClearHotCells()
+{
+    for (int nClass = 0; nClass < kClassCount; ++nClass)
+        if (m_bPreview[size_t(nClass)]) {
+            GetCell(ClassRank2(nClass), ClassRank1(nClass))->ClearHot(true);
+            m_bPreview[size_t(nClass)] = false;
+        }
+}
+
+void CHandRangeDialog::UpdatePreview(int nRow, int nColumn, bool bShift, bool bCtrl)
+{
+    std::array<bool, kClassCount> bWanted{};
+    for (int nClass : CHandRangeEditModel::GetPreviewClasses(nRow, nColumn, bShift, bCtrl))
+        bWanted[size_t(nClass)] = true;
+    for (int nClass = 0; nClass < kClassCount; ++nClass) {
+        if (bWanted[size_t(nClass)] == m_bPreview[size_t(nClass)])
+            continue;
+        COwnerDrawButton* pCell = GetCell(ClassRank2(nClass), ClassRank1(nClass));
+        if (bWanted[size_t(nClass)])
+            pCell->SetHot(true);
+        else
+            pCell->ClearHot(true);
+        m_bPreview[size_t(nClass)] = bWanted[size_t(nClass)];
+    }
+}
+
+void CHandRangeDialog::OnCellMouse(wxMouseEvent& event)
+{
+    auto* pCell = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const wxPoint ptScreen = pCell ? pCell->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+    const bool bShift = event.ShiftDown(), bCtrl = event.ControlDown();
+    if (bShift != m_bShiftDown || bCtrl != m_bCtrlDown) {
+        m_bShiftDown = bShift;
+        m_bCtrlDown = bCtrl;
+        m_nLastHoverRow = m_nLastHoverCol = -1;
+    }
+    int r = -1, c = -1;
+    const bool bOnCell = GetCellUnderPoint(ptScreen, r, c);
+    if (event.LeftUp()) {
+        if (pCell && pCell->HasCapture())
+            pCell->ReleaseMouse();
+        if (m_model.EndPaint()) {
+            AfterRangeChange();
+        }
+        return;
+    }
+    if (!bOnCell) {
+        event.Skip();
+        return;
+    }
+    if (event.Moving() || event.Dragging()) {
+        if (r != m_nLastHoverRow || c != m_nLastHoverCol)
+            UpdatePreview(r, c, bShift, bCtrl);
+        m_nLastHoverRow = r;
+        m_nLastHoverCol = c;
+    }
+    const bool bPress = event.LeftDown() || event.LeftDClick();
+    if (bPress || (event.Dragging() && m_model.IsDragging())) {
+        if (bPress && pCell && !pCell->HasCapture())
+            pCell->CaptureMouse();
+        const std::vector<int> painted = m_model.PaintCell(r, c, bShift, bCtrl, bPress);
+        for (int nClass : painted)
+            GetCell(ClassRank2(nClass), ClassRank1(nClass))->Refresh();
+        if (!painted.empty() && m_model.m_bGroupMode)
+            RedrawMatrix();
+        return;
+    }
+    event.Skip();
+}
+
+void CHandRangeDialog::OnMatrixLeave(wxMouseEvent& event)
+{
+    event.Skip();
+    ClearHotCells();
+    m_nLastHoverRow = m_nLastHoverCol = -1;
+}
+
+// ---- keys ----
+
+void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
+{
+    const int nKey = event.GetKeyCode();
+    if (nKey == WXK_F1 || nKey == WXK_F2 || nKey == WXK_F3) {
+        SelectHandRangeTab(nKey - WXK_F1);
+        return;
+    }
+    if (nKey == WXK_F7 || nKey == WXK_F9)
+        return;
+    const bool bInRangeText = wxWindow::FindFocus() == m_editRangeText;
+    if (!bInRangeText && event.GetModifiers() == wxMOD_NONE) {
+        wxCommandEvent command(wxEVT_BUTTON);
+        switch (nKey) {
+        case 'C':
+            OnClear(command);
+            return;
+        case 'S':
+            return; // the suit pop-up is not part of this build
+        case 'Z':
+            OnUndo(command);
+            return;
+        case 'R':
+            OnRedo(command);
+            return;
+        default:
+            break;
+        }
+    }
+    event.Skip();
+}
+
+void CHandRangeDialog::OnRangeTextChar(wxKeyEvent& event)
+{
+    const int nChar = event.GetUnicodeKey();
+    if (nChar == 't' || nChar == 'j' || nChar == 'q' || nChar == 'k' ||
+        (nChar == 'a' && m_editRangeText->GetValue() != "r")) {
+        m_editRangeText->WriteText(wxString(wxUniChar(nChar - 'a' + 'A')));
+        return;
+    }
+    event.Skip();
+}
+
+// ---- menus ----
+
+void CHandRangeDialog::OnOptions(wxCommandEvent&)
+{
+    // Below the button.
+    wxWindow* pButton = FindWindow(IDC_HR_OPTIONS);
+    ShowOptionsMenu(pButton ? pButton->GetPosition() + wxPoint(0, pButton->GetSize().y) : wxDefaultPosition);
+}
+
+void CHandRangeDialog::ShowOptionsMenu(const wxPoint& pt)
+{
+    wxMenu menu;
+    menu.AppendCheckItem(ID_HR_CARD_REMOVAL, "Display card &removal");
+    menu.AppendCheckItem(ID_HR_SHOW_HINTS, "Show &hints over the matrix");
+    menu.AppendSeparator();
+    menu.Append(ID_HR_DRAWING_OPTIONS, "&Matrix drawing options ...");
+    menu.Append(ID_HR_COLOR_THEMES, "Card &matrix and slider color themes ...");
+    menu.Append(ID_HR_GROUPING_THEMES, "&Grouping color themes ...");
+    menu.AppendSeparator();
+    menu.Append(ID_HR_WEIGHTS_FROM_PREVIOUS, "Calculate &weights based on previous ranges");
+    menu.Append(ID_HR_PLAYABILITY, "&Assign playabilty percentages of equity realization to selected range ...");
+    menu.AppendSeparator();
+    menu.Append(ID_HR_SCREENSHOT_COPY, "C&opy screenshot to clipboard");
+    menu.Append(ID_HR_SCREENSHOT_SAVE, "&Save screenshot to file");
+    menu.Append(ID_HR_SCREENSHOT_UPLOAD, "&Upload screenshot and create permalink");
+    menu.Append(ID_HR_EXPORT_MATRIX, "&Export matrix to csv ...");
+    SetMenuStates(menu);
+    PopupMenu(&menu, pt);
+}
+
+// A right click on a cell: the same menu at the cursor.
+void CHandRangeDialog::OnCardButtonRClick(CMessageEvent&)
+{
+    ShowOptionsMenu(wxDefaultPosition);
+}
+
+void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
+{
+    wxMenu menu;
+    if (event.m_lParam == std::intptr_t(m_richInfo2)) {
+        menu.AppendCheckItem(ID_HR_SHOW_FULL, "Show &full ranges");
+        menu.AppendCheckItem(ID_HR_SHOW_CUT, "Show &cutted ranges");
+        menu.AppendCheckItem(ID_HR_SHOW_NONE, "Show &no ranges");
+        menu.AppendSeparator();
+        menu.AppendCheckItem(ID_HR_PERCENT_ALL, "Show percentage of &all hands");
+        menu.AppendCheckItem(ID_HR_PERCENT_PARENT, "Show percentage of &parent");
+        menu.AppendCheckItem(ID_HR_PERCENT_GROUPED, "Show percentage of &grouped ranges");
+    } else if (event.m_lParam == std::intptr_t(m_richInfo)) {
+        menu.Append(ID_HR_COPY, "&Copy");
+        menu.Append(ID_HR_COPY_BRACKETS, "Copy with &weights in square brackets");
+    } else {
+        return;
+    }
+    SetMenuStates(menu);
+    PopupMenu(&menu);
+}
+
+void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
+{
+    const auto writeOption = [](const char* pszKey, int nValue) {
+        CBrantelApp* pApp = GetBrantelApp();
+        if (pApp && pApp->m_pIniProfile)
+            pApp->m_pIniProfile->WriteInt(kSection, pszKey, nValue);
+    };
+    const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
+    switch (event.GetId()) {
+    case ID_HR_CARD_REMOVAL:
+        if (CBrantelApp* pApp = GetBrantelApp()) {
+            pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
+            pApp->UpdateAppContext();
+            if (CMainFrame* pFrame = GetMainFrame())
+                pFrame->UpdateCardRemovalPane();
+        }
+        m_model.m_range.UpdateSecondRanges(m_model.m_strKnownCards, -1);
+        UpdateCardRemovalDisplay();
+        UpdateControls();
+        UpdateRangeInfo();
+        break;
+    case ID_HR_SHOW_HINTS:
+        m_bShowHandrangeHints = !m_bShowHandrangeHints;
+        break;
+    case ID_HR_SHOW_FULL:
+    case ID_HR_SHOW_CUT:
+    case ID_HR_SHOW_NONE:
+        m_model.m_bShowFullRange = event.GetId() - ID_HR_SHOW_FULL;
+        writeOption("ShowFullRange", m_model.m_bShowFullRange);
+        UpdateStatistics();
+        break;
+    case ID_HR_PERCENT_ALL:
+        m_model.m_bShowPercentageAll = !m_model.m_bShowPercentageAll;
+        writeOption("ShowPercentageAll", m_model.m_bShowPercentageAll);
+        UpdateStatistics();
+        break;
+    case ID_HR_PERCENT_PARENT:
+        m_model.m_bShowPercentageParent = !m_model.m_bShowPercentageParent;
+        writeOption("ShowPercentageParent", m_model.m_bShowPercentageParent);
+        UpdateStatistics();
+        break;
+    case ID_HR_PERCENT_GROUPED:
+        m_model.m_bShowPercentageGrouped = !m_model.m_bShowPercentageGrouped;
+        writeOption("ShowPercentageGrouped", m_model.m_bShowPercentageGrouped);
+        UpdateStatistics();
+        break;
+    case ID_HR_COPY:
+        SetClipboardText(strPlain);
+        break;
+    case ID_HR_COPY_BRACKETS:
+        SetClipboardText(WeightedHandsToBracketText(strPlain));
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void CHandRangeDialog::SetMenuStates(wxMenu& menu)
+{
+    // The update rules, applied before the menu opens.
+    for (wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->IsSeparator())
+            continue;
+        wxUpdateUIEvent update(pItem->GetId());
+        update.SetEventObject(this);
+        OnUpdateMenu(update);
+        if (update.GetSetEnabled())
+            pItem->Enable(update.GetEnabled());
+        if (update.GetSetChecked() && pItem->IsCheckable())
+            pItem->Check(update.GetChecked());
+    }
+}
+
+void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
+{
+    const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
+    switch (event.GetId()) {
+    case ID_HR_CARD_REMOVAL:
+        event.Check(CardRemovalOn());
+        break;
+    case ID_HR_SHOW_HINTS:
+        event.Check(m_bShowHandrangeHints);
+        break;
+    case ID_HR_SHOW_FULL:
+    case ID_HR_SHOW_CUT:
+    case ID_HR_SHOW_NONE:
+        event.Check(m_model.m_bShowFullRange == event.GetId() - ID_HR_SHOW_FULL);
+        break;
+    case ID_HR_PERCENT_ALL:
+        event.Check(m_model.m_bShowPercentageAll);
+        break;
+    case ID_HR_PERCENT_PARENT:
+        event.Check(m_model.m_bShowPercentageParent);
+        break;
+    case ID_HR_PERCENT_GROUPED:
+        event.Check(m_model.m_bShowPercentageGrouped);
+        break;
+    case ID_HR_COPY:
+        event.Enable(!strPlain.empty());
+        break;
+    case ID_HR_COPY_BRACKETS:
+        event.Enable(strPlain.find(':') != std::string::npos);
+        break;
+    case ID_HR_DRAWING_OPTIONS:
+    case ID_HR_COLOR_THEMES:
+    case ID_HR_GROUPING_THEMES:
+    case ID_HR_WEIGHTS_FROM_PREVIOUS:
+    case ID_HR_PLAYABILITY:
+    case ID_HR_SCREENSHOT_COPY:
+    case ID_HR_SCREENSHOT_SAVE:
+    case ID_HR_SCREENSHOT_UPLOAD:
+    case ID_HR_EXPORT_MATRIX:
+        // Their dialogs and tools are not part of this build.
+        event.Enable(false);
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}

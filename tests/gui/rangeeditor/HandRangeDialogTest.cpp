@@ -1,0 +1,344 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "common/Clipboard.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerDrawButton.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/notebook.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class HandRangeDialogTest : public CMainFrameFixture
+{
+  protected:
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        for (int r = 0; r < kPlayerRows; ++r)
+            if (CHandRangeDialog* p = Dlg().GetHandRangeDialog(r))
+                p->Destroy();
+        HandlePendingEvents(50);
+        CMainFrameFixture::TearDown();
+    }
+
+    // Clicks the row's "Hand range selection" button through the display; returns the row's window.
+    CHandRangeDialog* OpenRow(int nRow, const wxString& strText)
+    {
+        m_pFrame->Move(0, 0);
+        HandlePendingEvents(30);
+        Dlg().m_editRange[size_t(nRow)]->ChangeValue(strText);
+        Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
+        WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); });
+        CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);
+        if (pDialog) {
+            // Out of the way of the rows' buttons.
+            const wxRect button = Dlg().FindWindow(IDC_RANGE_SELECT + nRow)->GetScreenRect();
+            const int nRight = wxGetDisplaySize().x - pDialog->GetSize().x;
+            EXPECT_GT(nRight, button.GetRight());
+            pDialog->Move(std::max(nRight, button.GetRight() + 10), 0);
+            pDialog->Raise();
+            WaitFor([&] { return wxGetActiveWindow() == pDialog || wxWindow::FindFocus() != nullptr; }, 500);
+            HandlePendingEvents(100);
+        }
+        return pDialog;
+    }
+
+    static void Click(wxWindow* pWindow)
+    {
+        ASSERT_NE(pWindow, nullptr);
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pWindow->GetScreenRect().GetPosition() + pWindow->GetSize() / 2);
+        HandlePendingEvents(30);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+    }
+
+    static wxPoint CellCentre(CHandRangeDialog* p, int r, int c)
+    {
+        return p->GetCell(r, c)->GetScreenRect().GetPosition() + p->GetCell(r, c)->GetSize() / 2;
+    }
+
+    // A press on the first cell, moves over the others, a release on the last; keys held as given.
+    static void Drag(CHandRangeDialog* p, std::vector<std::pair<int, int>> cells, int nModifiers = 0)
+    {
+        wxUIActionSimulator simulator;
+        if (nModifiers & wxMOD_SHIFT)
+            simulator.KeyDown(WXK_SHIFT);
+        if (nModifiers & wxMOD_CONTROL)
+            simulator.KeyDown(WXK_CONTROL);
+        simulator.MouseMove(CellCentre(p, cells[0].first, cells[0].second));
+        HandlePendingEvents(40);
+        simulator.MouseDown();
+        HandlePendingEvents(40);
+        for (size_t i = 1; i < cells.size(); ++i) {
+            simulator.MouseMove(CellCentre(p, cells[i].first, cells[i].second));
+            HandlePendingEvents(40);
+        }
+        simulator.MouseUp();
+        HandlePendingEvents(60);
+        if (nModifiers & wxMOD_CONTROL)
+            simulator.KeyUp(WXK_CONTROL);
+        if (nModifiers & wxMOD_SHIFT)
+            simulator.KeyUp(WXK_SHIFT);
+        HandlePendingEvents(60);
+    }
+
+    static void Type(const char* pszKeys)
+    {
+        wxUIActionSimulator simulator;
+        for (const char* q = pszKeys; *q; ++q) {
+            simulator.Char(*q);
+            HandlePendingEvents(40);
+        }
+        HandlePendingEvents(150);
+    }
+
+    static std::set<int> Classes(CHandRangeBase& range)
+    {
+        std::set<int> classes;
+        for (int c = 0; c < kClassCount; ++c)
+            if (range.HasAnyComboInClass(ClassRank1(c), ClassRank2(c)))
+                classes.insert(c);
+        return classes;
+    }
+
+    static std::set<int> Classes(const char* pszText)
+    {
+        CHandRangeBase range;
+        range.SetText(pszText);
+        return Classes(range);
+    }
+
+    // Saves a picture of the window when BRANTEL_SHOT_DIR names a folder.
+    static void Shot(wxWindow* pWindow, const char* pszName, int nExtraHeight = 0)
+    {
+        const char* pszDir = std::getenv("BRANTEL_SHOT_DIR");
+        if (!pszDir)
+            return;
+        HandlePendingEvents(200);
+        wxScreenDC screen;
+        wxRect rect = pWindow->GetScreenRect();
+        rect.height += nExtraHeight;
+        wxBitmap bitmap(rect.width, rect.height);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        memory.SelectObject(wxNullBitmap);
+        bitmap.SaveFile(wxString(pszDir) + "/" + pszName + ".png", wxBITMAP_TYPE_PNG);
+    }
+};
+
+TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
+{
+    CHandRangeDialog* p = OpenRow(7, "QQ+");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->GetTitle().EndsWith("(BU)"));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("QQ+"));
+    // A second open reloads the same window.
+    EXPECT_EQ(OpenRow(7, "JJ+"), p);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("JJ+"));
+
+    // A drag from TT to 99 adds both.
+    Drag(p, {{4, 4}, {5, 5}});
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("99+"));
+    // A press on a class at the current weight erases.
+    Drag(p, {{0, 0}});
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99"));
+    // Ctrl right of the diagonal paints the row up to it; Shift on a pair its row and column.
+    Drag(p, {{0, 3}}, wxMOD_CONTROL);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+"));
+    Drag(p, {{12, 12}}, wxMOD_SHIFT);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+,22,A2s,K2s,Q2s,J2s,T2s,92s,82s,"
+                                                                    "72s,62s,52s,42s,32s,A2o,K2o,Q2o,J2o,T2o,"
+                                                                    "92o,82o,72o,62o,52o,42o,32o"));
+    // Undo and Redo follow the stacks.
+    wxCommandEvent none;
+    Click(p->FindWindow(IDC_HR_UNDO));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+"));
+    Click(p->FindWindow(IDC_HR_REDO));
+    EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
+
+    Click(p->FindWindow(IDOK));
+    EXPECT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+    CHandRangeBase row;
+    row.SetText(ToUtf8(Dlg().m_editRange[7]->GetValue()));
+    EXPECT_EQ(row.CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
+}
+
+TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
+{
+    CHandRangeDialog* p = OpenRow(3, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->GetTitle().EndsWith("(MP1)"));
+    Click(p->FindWindow(IDC_HR_STATUS));
+    p->FindWindow(IDC_HR_OPTIONS)->SetFocus();
+    WaitFor([&] { return wxWindow::FindFocus() == p->FindWindow(IDC_HR_OPTIONS); }, 1000);
+    auto combos = [&] { return p->m_model.m_range.GetGroupRange(0).CountCombos(); };
+    Type("c");
+    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, 1000));
+    Type("z");
+    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
+    Type("r");
+    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, 1000));
+    Type("z");
+    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
+
+    // F3 shows the grouping page with the text input.
+    wxUIActionSimulator().Char(WXK_F3);
+    HandlePendingEvents(150);
+    auto* pTabs = dynamic_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_HANDRANGE));
+    ASSERT_NE(pTabs, nullptr);
+    EXPECT_EQ(pTabs->GetSelection(), 2);
+    auto* pSelection = dynamic_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_SELECTION));
+    pSelection->SetSelection(2);
+    HandlePendingEvents(100);
+    auto* pText = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_RANGE_TEXT));
+    pText->SetFocus();
+    WaitFor([&] { return wxWindow::FindFocus() == pText; }, 1000);
+    HandlePendingEvents(200);
+    Type("ra");
+    EXPECT_EQ(pText->GetValue(), "ra");
+    pText->ChangeValue("");
+    Type("qjs");
+    EXPECT_EQ(pText->GetValue(), "QJs");
+    EXPECT_EQ(combos(), 12); // "s" and the others were typed, not taken as commands
+    // Go! adds the text with the method (Add).
+    Click(p->FindWindow(IDC_HR_GO));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK+,QJs"));
+
+    // A pasted CSV text is converted.
+    pText->SetValue("Combo,Weight,EV\nAhKh,0.5,1.2\nQsQd,1,0.3");
+    HandlePendingEvents(50);
+    CHandRangeBase pasted;
+    pasted.SetText(ToUtf8(pText->GetValue()));
+    EXPECT_EQ(pasted.CountCombos(), 2);
+    EXPECT_EQ(pasted.m_dComboWeight[ComboSlot(1, 1, 0, 1)], 50.0);
+}
+
+TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
+{
+    CHandRangeDialog* p = OpenRow(0, "");
+    ASSERT_NE(p, nullptr);
+    auto* pEdit = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_WEIGHT));
+    auto* pSlider = dynamic_cast<wxSlider*>(p->FindWindow(IDC_HR_WEIGHT_SLIDER));
+    struct Case
+    {
+        const char* pszTyped;
+        double dWeight;
+        int nSlider;
+    };
+    const Case cases[] = {{"150", 100, 0}, {"-5", 0, 100}, {"35", 35, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        pEdit->SetValue(c.pszTyped);
+        HandlePendingEvents(30);
+        EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
+        EXPECT_EQ(pSlider->GetValue(), c.nSlider);
+    }
+    // Painting takes the weight.
+    Drag(p, {{0, 0}});
+    EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).GetClassAverageWeight(0, 0), 35.0);
+    p->SetWeight(60);
+    EXPECT_EQ(pEdit->GetValue(), "60");
+    EXPECT_EQ(pSlider->GetValue(), 40);
+    Shot(p, "handrange-weighted");
+    // The options menu over the weighted range, pictured by an outside helper that then closes it.
+    if (const char* pszDir = std::getenv("BRANTEL_SHOT_DIR")) {
+        wxExecute(wxString::Format("sh -c \"sleep 1; import -window root %s/handrange-options-menu.png; "
+                                   "xdotool key Escape\"",
+                                   pszDir),
+                  wxEXEC_ASYNC);
+        Click(p->FindWindow(IDC_HR_OPTIONS));
+        HandlePendingEvents(300);
+    }
+    // A larger window keeps a square matrix of whole cells.
+    p->SetSize(p->GetSize() + wxSize(200, 260));
+    HandlePendingEvents(200);
+    const wxSize cell = p->GetCell(0, 0)->GetSize();
+    EXPECT_EQ(cell.x, cell.y);
+    EXPECT_EQ(p->GetCell(12, 12)->GetPosition().x, 12 * (cell.x + 2));
+    EXPECT_GT(cell.x, 29);
+    Shot(p, "handrange-large");
+}
+
+TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKeepsTheDialog)
+{
+    CHandRangeDialog* p = OpenRow(1, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    p->m_model.m_range.UpdateGroupRange("50:AA,KK", 0xFF, 1, 0, 0);
+    p->m_model.m_range.UpdateGroupRange("50:AA", 0xFF00, 2, 1, 0);
+    int nAsked = 0;
+    int nAnswer = IDCANCEL;
+    SetMessageBoxHook([&](const MessageBoxRequest&) {
+        ++nAsked;
+        return nAnswer;
+    });
+    Dlg().m_editRange[1]->ChangeValue("AA,KK");
+    Click(p->FindWindow(IDC_HR_APPLY));
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "AA,KK");
+    Click(p->FindWindow(IDOK));
+    EXPECT_EQ(Dlg().GetHandRangeDialog(1), p); // still open
+    nAnswer = IDNO;
+    Click(p->FindWindow(IDC_HR_APPLY));
+    EXPECT_EQ(Dlg().GetHandRangeDialog(1), p);
+    EXPECT_NE(Dlg().m_strGroupedRange[1], "");
+}
+
+TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClosedWithOK)
+{
+    App().m_nCardRemovalEffect = 1;
+    App().UpdateAppContext();
+    CHandRangeDialog* p1 = OpenRow(1, "KK");
+    CHandRangeDialog* p0 = OpenRow(0, "AA");
+    ASSERT_TRUE(p0 && p1);
+    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+    p0->FindWindow(IDOK)->GetEventHandler()->ProcessEvent(ok);
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) == nullptr; }));
+    Dlg().m_editFlop->SetValue("KhKdKc");
+    Dlg().m_checkFlop->SetValue(true);
+    EXPECT_TRUE(WaitFor([&] { return p1->m_strBoard == "KhKdKc"; }));
+    // KK has no combination left: its cell is drawn disabled, the other cells not.
+    std::array<bool, kClassCount> blocked = p1->m_model.MarkBlockedCells(true);
+    EXPECT_TRUE(blocked[size_t(ClassIndex(1, 1))]);
+    EXPECT_EQ(std::count(blocked.begin(), blocked.end(), true), 1);
+    EXPECT_EQ(p1->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 0);
+    App().m_nCardRemovalEffect = 0;
+    App().UpdateAppContext();
+}
+
+TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
+{
+    CHandRangeDialog dialog(m_pFrame);
+    dialog.m_nPlayer = 16;
+    dialog.m_strRange = "AKs";
+    wxTheApp->CallAfter([&] {
+        HandlePendingEvents(100);
+        EXPECT_TRUE(dialog.GetTitle().EndsWith("(Player)"));
+        EXPECT_FALSE(dialog.FindWindow(IDC_HR_APPLY)->IsEnabled());
+        dialog.m_model.LoadRangeText("AKs,QQ");
+        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+        dialog.FindWindow(IDOK)->GetEventHandler()->ProcessEvent(ok);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    CHandRangeBase range;
+    range.SetText(dialog.m_strRange);
+    EXPECT_EQ(Classes(range), Classes("AKs,QQ"));
+}
+
+} // namespace
