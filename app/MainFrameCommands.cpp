@@ -6,6 +6,7 @@
 #include "app/ChildFormView.h"
 #include "app/ForbiddenDialog.h"
 #include "app/MainBitmaps.h"
+#include "app/SettingsDialog.h"
 #include "common/ui/Browser.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/HandrankingEditDialog.h"
@@ -146,6 +147,7 @@ bool IsAvailableCommand(int nId)
     case ID_CARD_REMOVAL:
     case ID_FORBIDDEN_PROCESSES:
     case ID_HAND_RANKING_EDITOR:
+    case ID_SETTINGS:
     case ID_MANUAL_ONLINE:
     case ID_FILE_NEW:
         return true;
@@ -303,6 +305,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     case ID_HAND_RANKING_EDITOR:
         OpenHandRankingEditor(nullptr, -1);
         break;
+    case ID_SETTINGS: {
+        CSettingsDialog dialog(nullptr);
+        dialog.DoModal();
+        break;
+    }
     case ID_MANUAL_ONLINE: {
         const CBrantelApp* pApp = GetBrantelApp();
         if (pApp && !pApp->m_strWebSiteURL.empty())
