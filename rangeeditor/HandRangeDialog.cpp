@@ -14,6 +14,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/model/MatrixGeometry.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -217,7 +218,7 @@ void CHandRangeDialog::CreateControls()
     auto* pMain = new wxBoxSizer(wxHORIZONTAL);
     m_pMatrixPanel = new wxPanel(this, wxID_ANY);
     m_pMatrixPanel->SetBackgroundColour(GetBackgroundColour());
-    m_pMatrixPanel->SetMinSize(wxSize(13 * kCellPitch - 2, 13 * kCellPitch - 2));
+    m_pMatrixPanel->SetMinSize(wxSize(13 * kCellPitch, 13 * kCellPitch));
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
@@ -411,13 +412,13 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
 
 void CHandRangeDialog::LayoutMatrix()
 {
-    // A square of whole cells: the pitch is the largest whole number that fits both sides.
+    // A square of whole cells from the panel's corner, one-pixel gaps between them.
     const wxSize size = m_pMatrixPanel->GetClientSize();
-    const int nPitch = std::max(8, std::min(size.x, size.y) / kRankCount);
-    const int nCell = nPitch - 2;
+    const MatrixGeometry geometry = ComputeMatrixGeometry(0, 0, size.x, size.y);
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c)
-            m_pCells[size_t(13 * r + c)]->SetSize(c * nPitch, r * nPitch, nCell, nCell);
+            m_pCells[size_t(13 * r + c)]->SetSize(MatrixCellX(geometry, 0, c), MatrixCellY(geometry, 0, r),
+                                                  geometry.m_nPitch - 1, geometry.m_nPitch - 1);
 }
 
 COwnerDrawButton* CHandRangeDialog::GetCell(int nRow, int nColumn) const

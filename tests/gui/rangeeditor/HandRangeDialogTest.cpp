@@ -271,7 +271,7 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     HandlePendingEvents(200);
     const wxSize cell = p->GetCell(0, 0)->GetSize();
     EXPECT_EQ(cell.x, cell.y);
-    EXPECT_EQ(p->GetCell(12, 12)->GetPosition().x, 12 * (cell.x + 2));
+    EXPECT_EQ(p->GetCell(12, 12)->GetPosition().x, 12 * (cell.x + 1));
     EXPECT_GT(cell.x, 29);
     Shot(p, "handrange-large");
 }
