@@ -11,6 +11,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/notebook.h>
@@ -339,6 +340,28 @@ TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
     CHandRangeBase range;
     range.SetText(dialog.m_strRange);
     EXPECT_EQ(Classes(range), Classes("AKs,QQ"));
+}
+
+TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
+{
+    CHandRangeDialog* p = OpenRow(2, "AA");
+    ASSERT_NE(p, nullptr);
+    const wxPoint pt(p->GetPosition().x - 7, 33);
+    p->Move(pt);
+    auto* pMethod = dynamic_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD));
+    pMethod->SetSelection(2);
+    HandlePendingEvents(100);
+    Click(p->FindWindow(IDCANCEL));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(2) == nullptr; }));
+    // Reopened without moving it away.
+    Dlg().m_editRange[2]->ChangeValue("KK");
+    wxCommandEvent open(wxEVT_BUTTON, IDC_RANGE_SELECT + 2);
+    Dlg().GetEventHandler()->ProcessEvent(open);
+    p = Dlg().GetHandRangeDialog(2);
+    ASSERT_NE(p, nullptr);
+    HandlePendingEvents(200);
+    EXPECT_EQ(p->GetPosition(), pt);
+    EXPECT_EQ(dynamic_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->GetSelection(), 2);
 }
 
 } // namespace
