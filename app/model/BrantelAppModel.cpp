@@ -31,6 +31,7 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pPlayabilities = std::make_unique<CPlayabilities>();
     CreateWindowObjects();
     m_pBoardManagerPool = std::make_unique<CBoardManagerPool>();
+    m_pEmptyBoardRanges = std::make_unique<CEmptyBoardRanges>();
     m_pBoardManagerCategoriesPool = std::make_unique<CBoardManagerCategoriesPool>();
     m_pHistoryPool = std::make_unique<CHistoryPool>();
     m_pPreflopInfos = std::make_unique<CPreflopInfos>();
@@ -41,6 +42,7 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pUndoStackEV = std::make_unique<CUndoStackEV>();
     m_pRedoStackEV = std::make_unique<CUndoStackEV>();
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
+    m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
     FillContextPointers();
     UpdateAppContext();
 }
@@ -141,6 +143,7 @@ void CBrantelAppModel::DeleteSharedObjects()
         m_pEVTreeData->m_pRoot = nullptr;
         m_pEVTreeData.reset();
     }
+    m_pEmptyBoardRanges.reset();
     m_pPredefinedHandRanges.reset();
     m_pColorThemePool.reset();
     m_pColorThemePoolGrouping.reset();

@@ -13,6 +13,7 @@
 #include "core/range/HandRangeBase.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EmptyBoardRanges.h"
 #include "ev/model/UndoStackEV.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/ColorThemePoolGrouping.h"
@@ -23,7 +24,6 @@
 #include <string>
 
 class CFlopFilterPool;
-class CEmptyBoardRanges;
 
 // The window-free half of the application object: the long-lived shared objects it owns and the
 // settings it holds (CAppSettings). Every part of the program reaches them as public members of the
@@ -43,7 +43,7 @@ class CBrantelAppModel : public CAppSettings
     // Creates the owned objects in the order the program relies on: range model, settings store (from
     // here on every setting goes to Brantel.ini in the data folder), rankings, the three colour-theme
     // pools, the two automatic-grouping tables, forbidden processes (and the guard on), playabilities,
-    // the window objects (CreateWindowObjects), saved boards, board categories, history, flop-hit table,
+    // the window objects (CreateWindowObjects), saved boards, empty-board ranges, board categories, history, flop-hit table,
     // the two hand-history pools, the undo and redo stacks, the EV undo and redo stacks and the EV tree. Each loads its own files; a missing mandatory
     // file is reported by the object and asks the program to close (IsProgramCloseRequested). Registers
     // the rankings and fills the application context.
@@ -85,10 +85,10 @@ class CBrantelAppModel : public CAppSettings
     int m_bCheckForbidden = 1;
     std::unique_ptr<CPlayabilities> m_pPlayabilities;
     std::unique_ptr<CBoardManagerPool> m_pBoardManagerPool;
-    // Not created in this build: the flop filters and the EV window's empty-board ranges stay null until
-    // their classes exist.
+    // Not created in this build: the flop filters stay null until their class exists.
     CFlopFilterPool* m_pFlopFilterPool = nullptr;
-    CEmptyBoardRanges* m_pEmptyBoardRanges = nullptr;
+    // The EV conditions' ranges for boards not yet dealt (EmptyBoardRanges.ini of the program folder).
+    std::unique_ptr<CEmptyBoardRanges> m_pEmptyBoardRanges;
     std::unique_ptr<CBoardManagerCategoriesPool> m_pBoardManagerCategoriesPool;
     std::unique_ptr<CHistoryPool> m_pHistoryPool;
     std::unique_ptr<CPreflopInfos> m_pPreflopInfos;

@@ -1,6 +1,10 @@
 #include "ev/model/ConditionsEVANDList.h"
 
+#include "common/AppContext.h"
+#include "common/CardText.h"
 #include "common/StringTokenizer.h"
+#include "core/categories/RangeClassification.h"
+#include "ev/model/ConditionCodes.h"
 #include "ev/model/ConditionTexts.h"
 #include "platform/base/NumberText.h"
 
@@ -174,4 +178,65 @@ std::string CConditionsEVANDList::GetHtmlText(bool bLong) const
     for (const auto& pEntry : m_aEntries)
         AppendConditionPart(strText, kConditionHtmlAnd, pEntry->GetHtmlText(bLong));
     return strText;
+}
+
+bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::string& strBoard,
+                                       double& dPercentage) const
+{
+    dPercentage = 100.0;
+    if (GetCount() == 1 && m_aEntries[0]->IsAllHands()) {
+        dPercentage = m_aEntries[0]->m_dPercentage;
+        return true;
+    }
+    int r1 = -1, s1 = -1, r2 = -1, s2 = -1;
+    if (strHand.size() >= 4) {
+        ParseCardText(std::string_view(strHand).substr(0, 2), r1, s1);
+        ParseCardText(std::string_view(strHand).substr(2, 2), r2, s2);
+    }
+    bool bResult = true;
+    for (const auto& pEntry : m_aEntries) {
+        switch (pEntry->m_nKind) {
+        case 0: {
+            if (strBoard.empty())
+                continue;
+            int nMade = -1, nFlush = -1, nStraight = -1;
+            ClassifyHandText(strHand, strBoard, "", nMade, nFlush, nStraight);
+            bResult = pEntry->MatchesCodes(nMade, nFlush, nStraight);
+            dPercentage = pEntry->m_dPercentage;
+            break;
+        }
+        case 1:
+        case 3:
+            bResult = DrawConditionRandom();
+            break;
+        case 2: {
+            CHandRangeBase range(GetAppContext().m_strRandom);
+            range.SetText(pEntry->m_strRange);
+            int a = r1, b = s1, c = r2, d = s2;
+            if (a < 0 || b < 0 || c < 0 || d < 0) {
+                bResult = false;
+                break;
+            }
+            CHandRangeBase::NormalizeCombo(a, b, c, d);
+            bResult = range.GetComboFlag(a, b, c, d) != 0;
+            dPercentage = std::max(0.0, range.GetComboWeight(a, b, c, d));
+            break;
+        }
+        default:
+            break;
+        }
+        if (!bResult)
+            break;
+    }
+    return bResult;
+}
+
+std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges) const
+{
+    if (nStreet < 0 || nStreet > 2)
+        return std::string();
+    CHandRangeBase range(GetAppContext().m_strRandom);
+    for (const auto& pEntry : m_aEntries)
+        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges));
+    return range.GetText(0);
 }

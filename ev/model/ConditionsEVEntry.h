@@ -2,6 +2,9 @@
 
 #include <string>
 
+struct EVCodeRecords;
+class CEmptyBoardRanges;
+
 // One condition of a postflop action's hand filter. Kind 0 describes hand strength (made hand, flush
 // draw, straight draw), kind 1 an equity band, kind 2 a range text, kind 3 a board texture. Each carries
 // the share in percent (0-100) of the matching hands that take the action. Entries are not changed once
@@ -37,6 +40,14 @@ class CConditionsEVEntry
 
     // Equal percentage and equal fields of this entry's kind; the kind itself is not compared.
     bool IsSameCondition(const CConditionsEVEntry& other) const;
+
+    // The classification codes a kind-0 entry accepts (no records for other kinds).
+    EVCodeRecords BuildCodeRecords() const;
+    // Whether a hand with these made-hand, flush-draw and straight-draw codes (-1 none) meets the entry.
+    bool MatchesCodes(int nMadeHand, int nFlushDraw, int nStraightDraw) const;
+    // The range the entry stands for on a board of the street (0 flop, 1 turn, 2 river) that is not known
+    // yet, from the empty-board ranges; "" for another street, the all-hands keyword for all codes.
+    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges) const;
 
     // Comma-separated save text, numbers in the C locale; "" for an unknown kind.
     std::string GetSaveText() const;

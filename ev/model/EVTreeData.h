@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CEmptyBoardRanges;
 class CIniProfile;
 
 // The one decision tree of the EV window with its game parameters. Seats 0-9 run from the first player
@@ -109,6 +110,8 @@ class CEVTreeData
     EVRect m_rcRiver;
     CEVTreeNode* m_pRoot = nullptr;
     std::string m_strNote;
+    // The ranges of conditions on boards not yet dealt; not owned (the application's), may be null.
+    const CEmptyBoardRanges* m_pEmptyBoardRanges = nullptr;
 
   private:
     void ReadSettings();
