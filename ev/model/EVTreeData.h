@@ -3,6 +3,7 @@
 #include "ev/model/EVRect.h"
 #include "ev/model/EVTreeNode.h"
 
+#include <functional>
 #include <string>
 
 class CEmptyBoardRanges;
@@ -38,6 +39,28 @@ class CEVTreeData
     // Rebuilds the line texts of every action of the tree from its AND lists' display texts (the long or
     // short form as [EV] EVPostflopLongNames says), subtrees first.
     void UpdateConditionTexts();
+
+    // Decision-tree file text (version 4; see TreeFileText.h for the character forms).
+    static constexpr int kTreeFileVersion = 4;
+    // The whole tree as text: the header line, then (after numbering the nodes from 0) one line per node
+    // in pre-order; every line ends with "\n". Without a root the header line alone.
+    std::string GetTreeText();
+    // Replaces the tree data and the tree with a text of versions 1-4. An empty text, or one of a newer
+    // version, changes nothing and gives false; a newer version also sends the message text to fnMessage
+    // (may be empty). Values that would be used as indices are kept within their ranges, records with more
+    // than 20 actions or 50 lines per action are cut, and node lines that name no free action of an
+    // earlier node are dropped.
+    bool ParseTreeText(const std::string& strText, const std::function<void(const std::string&)>& fnMessage);
+    // A new node from one node line of the given version; hands back the parent's number and the index of
+    // the parent's action that leads to it.
+    static CEVTreeNode* ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
+                                        int* pnIndexInParent);
+    // "|a|b|c|d".
+    static std::string FormatIntGroup(int a, int b, int c, int d);
+    // The line of one node followed by the lines of its subtrees; "" for null.
+    static std::string GetNodeTreeText(const CEVTreeNode* pNode);
+    // The download page named in the message about a newer file version.
+    std::string m_strDownloadURL;
 
     // Navigation.
     // Numbers the subtree in pre-order from nCounter on (the caller starts it at 0).

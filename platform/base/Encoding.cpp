@@ -133,6 +133,18 @@ std::string DecodeLegacyText(std::string_view bytes)
     return out;
 }
 
+char32_t Cp1252ToCodePoint(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0 && s_aCp1252High[b - 0x80] != 0)
+        return s_aCp1252High[b - 0x80];
+    return b;
+}
+
+void AppendUtf8CodePoint(std::string& strOut, char32_t c)
+{
+    AppendUtf8(strOut, uint32_t(c));
+}
+
 bool HasUtf16LeBom(std::string_view bytes)
 {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&

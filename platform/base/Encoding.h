@@ -24,5 +24,11 @@ std::string Utf16LeToUtf8(std::string_view bytes);
 // UTF-8 to UTF-16LE bytes, with a leading byte-order mark when bBom is set.
 std::string Utf8ToUtf16Le(std::string_view utf8, bool bBom);
 
+// The character of a Windows-1252 byte; the five unassigned bytes 81, 8D, 8F, 90, 9D give themselves.
+char32_t Cp1252ToCodePoint(unsigned char b);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8CodePoint(std::string& strOut, char32_t c);
+
 // True when the bytes start with the UTF-16LE byte-order mark FF FE.
 bool HasUtf16LeBom(std::string_view bytes);

@@ -1,0 +1,336 @@
+// The decision-tree file text: header line and one line per node.
+#include "ev/model/EVTreeData.h"
+
+#include "common/StringTokenizer.h"
+#include "common/Formatting.h"
+#include "ev/model/ConditionTexts.h"
+#include "ev/model/EVSettings.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxLinesPerAction = CEVTreeNodeTextInfo::kMaxLines;
+constexpr int kMaxDepth = 250;      // deeper nodes are dropped (no real tree comes near)
+constexpr int kOldVersionSlots = 20;
+
+std::string Number(double d)
+{
+    return FormatDoubleOrExponent(d, 10);
+}
+
+// The fields of one record, read in order; a field past the last reads as "".
+class CFields
+{
+  public:
+    explicit CFields(const std::string& strLine)
+    {
+        CStringTokenizer tokenizer('|');
+        tokenizer.SetText(strLine);
+        for (std::string strField = tokenizer.NextToken(); !strField.empty(); strField = tokenizer.NextToken())
+            m_astrFields.push_back(std::move(strField));
+    }
+
+    std::string Text() { return m_nNext < m_astrFields.size() ? m_astrFields[m_nNext++] : std::string(); }
+    int Int() { return LeadingIntC(Text()); }
+    double Double()
+    {
+        const std::string strField = Text();
+        std::string_view str = strField;
+        while (!str.empty() && (str.front() == ' ' || str.front() == '+'))
+            str.remove_prefix(1);
+        double d = 0.0;
+        const auto result = std::from_chars(str.data(), str.data() + str.size(), d);
+        return result.ec == std::errc() && std::isfinite(d) ? d : 0.0;
+    }
+    size_t Remaining() const { return m_astrFields.size() - std::min(m_nNext, m_astrFields.size()); }
+    size_t Count() const { return m_astrFields.size(); }
+
+  private:
+    std::vector<std::string> m_astrFields;
+    size_t m_nNext = 0;
+};
+
+// The line of one action's range (preflop) or conditions (later streets) as read.
+void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::string& strField, bool bLong)
+{
+    if (!pAction || nLine >= kMaxLinesPerAction)
+        return;
+    const std::string strText = UnescapeTreeField(strField, true);
+    if (nStreet == 0) {
+        pAction->m_TextInfo.m_strLine[nLine] = strText;
+        return;
+    }
+    auto pList = CConditionsEVANDList::ParseSaveText(strText);
+    if (!pList)
+        return;
+    const int nIndex = pAction->m_Conditions.GetCount();
+    if (nIndex >= kMaxLinesPerAction)
+        return;
+    pAction->m_TextInfo.m_strLine[nIndex] = pList->GetDisplayText(bLong);
+    pAction->m_Conditions.Add(std::move(pList));
+}
+
+// A new action in the slot when the kind is a real one and no earlier slot was left empty.
+CEVTreeAction* CreateAction(CEVTreeNode* pNode, int nSlot, int nKind, bool& bListEnded)
+{
+    if (nKind < CEVTreeAction::kFold || nKind >= CEVTreeAction::kNotChosen || bListEnded || nSlot >= kMaxEVActions) {
+        bListEnded = true;
+        return nullptr;
+    }
+    CEVTreeAction* pAction = new CEVTreeAction();
+    pAction->m_nKind = nKind;
+    pNode->m_pActions[nSlot] = pAction;
+    return pAction;
+}
+
+} // namespace
+
+std::string CEVTreeData::FormatIntGroup(int a, int b, int c, int d)
+{
+    return "|" + std::to_string(a) + "|" + std::to_string(b) + "|" + std::to_string(c) + "|" + std::to_string(d);
+}
+
+std::string CEVTreeData::GetTreeText()
+{
+    std::string strText = "BrantelEV: Version " + std::to_string(kTreeFileVersion);
+    auto add = [&strText](const std::string& strField) { strText += "|" + strField; };
+    add(std::to_string(m_nTableSize));
+    add(std::to_string(m_nStartTree));
+    add(std::to_string(m_bCashGame));
+    add(std::to_string(m_nZoom));
+    for (double d : {m_dSB, m_dBB, m_dRake, m_dCap, m_dRakeback, m_dPot})
+        add(Number(d));
+    for (int s = 0; s < kEVSeats; ++s) {
+        add(EscapeTreeField(m_strSeatName[s], true));
+        add(Number(m_dStack[s]));
+        add(std::to_string(m_bUsed[s]));
+    }
+    for (const auto& anCard : m_nBoard) {
+        add(std::to_string(anCard[0]));
+        add(std::to_string(anCard[1]));
+    }
+    for (const EVRect* pRect : {&m_rcFlop, &m_rcTurn, &m_rcRiver})
+        strText += FormatIntGroup(pRect->left, pRect->top, pRect->right, pRect->bottom);
+    add(EscapeTreeField(m_strNote, true));
+    strText += "\n";
+    int nCounter = 0;
+    NumberNodes(m_pRoot, nCounter);
+    return strText + GetNodeTreeText(m_pRoot);
+}
+
+std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return std::string();
+    const CEVTreeNode& n = *pNode;
+    std::string strLine = std::to_string(n.m_nDepth);
+    auto add = [&strLine](const std::string& strField) { strLine += "|" + strField; };
+    add(std::to_string(n.GetIndexInParent()));
+    add(std::to_string(n.m_nNumber));
+    add(std::to_string(n.m_pParent ? n.m_pParent->m_nNumber : -1));
+    add(std::to_string(n.m_nStreet));
+    add(std::to_string(n.m_nPlayer));
+    for (double d : {n.m_dPot, n.m_dToCall, n.m_dOdds, n.m_dStack, n.m_dEquity, n.m_dWin, n.m_dTie})
+        add(Number(d));
+    add(std::to_string(n.m_bEquityCalculated));
+    add(Number(n.m_dEV));
+    add(std::to_string(n.m_bEVCalculated));
+    add(EscapeTreeField(n.m_strNote, true));
+    for (double d : n.m_dInvested)
+        add(Number(d));
+    add(std::to_string(n.m_bFoldEnd));
+    add(std::to_string(n.m_bShowdown));
+    add(Number(n.m_dLastRaise));
+    add(std::to_string(n.m_nLastRaiseChoice));
+    for (int b : n.m_bUsed)
+        add(std::to_string(b));
+    const int nActions = n.GetActionCount();
+    add(std::to_string(nActions));
+    for (int i = 0; i < nActions; ++i) {
+        const CEVTreeAction& a = *n.m_pActions[i];
+        add(std::to_string(a.m_nKind));
+        add(EscapeTreeField(a.m_TextInfo.m_strAvailable, true));
+        add(Number(a.m_dAmount));
+        if (n.m_nStreet == 0) {
+            add("1");
+            add(EscapeTreeField(a.RangeText(), true));
+        } else {
+            const int nLines = std::min(a.m_Conditions.GetCount(), kMaxLinesPerAction);
+            add(std::to_string(nLines));
+            for (int k = 0; k < nLines; ++k)
+                add(EscapeTreeField(a.m_Conditions.GetAt(k)->GetSaveText(), true));
+        }
+        add(EscapeTreeField(a.m_strNote, true));
+    }
+    strLine += "\n";
+    for (int i = 0; i < nActions; ++i)
+        strLine += GetNodeTreeText(n.m_pActions[i]->m_pChild);
+    return strLine;
+}
+
+CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
+                                          int* pnIndexInParent)
+{
+    CFields f(strLine);
+    auto* pNode = new CEVTreeNode();
+    CEVTreeNode& n = *pNode;
+    n.m_nDepth = std::max(0, f.Int());
+    const int nIndexInParent = f.Int();
+    n.m_nNumber = f.Int();
+    const int nParentNumber = f.Int();
+    if (pnIndexInParent)
+        *pnIndexInParent = nIndexInParent;
+    if (pnParentNumber)
+        *pnParentNumber = nParentNumber;
+    n.m_nStreet = std::clamp(f.Int(), 0, 4);
+    n.m_nPlayer = std::clamp(f.Int(), 0, kEVSeats - 1);
+    for (double* pd : {&n.m_dPot, &n.m_dToCall, &n.m_dOdds, &n.m_dStack, &n.m_dEquity, &n.m_dWin, &n.m_dTie})
+        *pd = f.Double();
+    n.m_bEquityCalculated = f.Int();
+    n.m_dEV = f.Double();
+    n.m_bEVCalculated = f.Int();
+    if (nVersion >= 2)
+        n.m_strNote = UnescapeTreeField(f.Text(), true);
+    for (double& d : n.m_dInvested)
+        d = f.Double();
+    n.m_bFoldEnd = f.Int();
+    n.m_bShowdown = f.Int();
+    n.m_dLastRaise = f.Double();
+    n.m_nLastRaiseChoice = f.Int();
+    for (int& b : n.m_bUsed)
+        b = f.Int() != 0 ? 1 : 0;
+    n.InitRects();
+
+    const bool bLong = GetEVSettings().m_nEVPostflopLongNames != 0;
+    bool bListEnded = false;
+    if (nVersion >= 4) {
+        const int nActions = f.Int();
+        for (int i = 0; i < nActions && f.Remaining() > 0; ++i) {
+            CEVTreeAction* pAction = CreateAction(pNode, i, f.Int(), bListEnded);
+            const std::string strAvailable = f.Text();
+            const double dAmount = f.Double();
+            if (pAction) {
+                pAction->m_TextInfo.m_strAvailable = strAvailable;
+                pAction->m_dAmount = dAmount;
+            }
+            const int nLines = f.Int();
+            for (int k = 0; k < nLines && f.Remaining() > 0; ++k)
+                ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong);
+            const std::string strNote = UnescapeTreeField(f.Text(), true);
+            if (pAction)
+                pAction->m_strNote = strNote;
+        }
+        return pNode;
+    }
+    // Versions 1-3: twenty slot groups, then twenty line groups, then (from version 2) twenty notes. A
+    // record without its slot groups reads as a node without actions.
+    if (f.Remaining() < size_t(3 * kOldVersionSlots))
+        return pNode;
+    for (int i = 0; i < kOldVersionSlots; ++i) {
+        CEVTreeAction* pAction = CreateAction(pNode, i, f.Int(), bListEnded);
+        const std::string strAvailable = f.Text();
+        const double dAmount = f.Double();
+        if (pAction) {
+            pAction->m_TextInfo.m_strAvailable = strAvailable;
+            pAction->m_dAmount = dAmount;
+        }
+    }
+    for (int i = 0; i < kOldVersionSlots; ++i) {
+        const int nLines = f.Int();
+        for (int k = 0; k < nLines && f.Remaining() > 0; ++k)
+            ReadActionLine(n.m_pActions[i], n.m_nStreet, k, f.Text(), bLong);
+    }
+    if (nVersion >= 2) {
+        for (int i = 0; i < kOldVersionSlots; ++i) {
+            const std::string strNote = UnescapeTreeField(f.Text(), true);
+            if (n.m_pActions[i])
+                n.m_pActions[i]->m_strNote = strNote;
+        }
+    }
+    return pNode;
+}
+
+bool CEVTreeData::ParseTreeText(const std::string& strText,
+                                const std::function<void(const std::string&)>& fnMessage)
+{
+    CStringTokenizer lines("\r\n");
+    lines.SetText(strText);
+    std::string strHeader = lines.NextToken();
+    if (strHeader.empty())
+        return false;
+    CFields header(strHeader);
+    const std::string strFirst = header.Text();
+    const size_t nBlank = strFirst.rfind(' ');
+    int nVersion = nBlank == std::string::npos ? 1 : LeadingIntC(std::string_view(strFirst).substr(nBlank + 1));
+    if (nVersion > kTreeFileVersion) {
+        if (fnMessage) {
+            std::string strURL = m_strDownloadURL;
+            ReplaceAllText(strURL, "&", "&amp;");
+            ReplaceAllText(strURL, "<", "&lt;");
+            ReplaceAllText(strURL, ">", "&gt;");
+            ReplaceAllText(strURL, " ", "%20");
+            fnMessage("The file has the version " + std::to_string(nVersion) +
+                      ". This version of the Brantel can handle versions up to " +
+                      std::to_string(kTreeFileVersion) + ".\n\nPlease download the newest version of the Brantel from <a href=" +
+                      strURL + ">here</a>.");
+        }
+        return false;
+    }
+    nVersion = std::max(nVersion, 1);
+
+    DeleteTree(m_pRoot);
+    m_pRoot = nullptr;
+    m_nTableSize = std::clamp(header.Int(), 0, 8);
+    m_nStartTree = std::clamp(header.Int(), 0, 3);
+    if (nVersion >= 3)
+        m_bCashGame = header.Int() != 0 ? 1 : 0;
+    m_nZoom = std::clamp(header.Int(), 10, 250);
+    for (double* pd : {&m_dSB, &m_dBB, &m_dRake, &m_dCap, &m_dRakeback, &m_dPot})
+        *pd = header.Double();
+    for (int s = 0; s < kEVSeats; ++s) {
+        m_strSeatName[s] = UnescapeTreeField(header.Text(), false);
+        m_dStack[s] = header.Double();
+        m_bUsed[s] = header.Int() != 0 ? 1 : 0;
+    }
+    for (auto& anCard : m_nBoard) {
+        anCard[0] = header.Int();
+        anCard[1] = header.Int();
+        if (anCard[0] < 0 || anCard[0] > 12 || anCard[1] < 0 || anCard[1] > 3)
+            anCard[0] = anCard[1] = -1;
+    }
+    for (EVRect* pRect : {&m_rcFlop, &m_rcTurn, &m_rcRiver}) {
+        pRect->left = header.Int();
+        pRect->top = header.Int();
+        pRect->right = header.Int();
+        pRect->bottom = header.Int();
+    }
+    m_strNote = nVersion >= 2 ? UnescapeTreeField(header.Text(), true) : std::string();
+
+    m_pRoot = ParseNodeRecord(nVersion, lines.NextToken(), nullptr, nullptr);
+    m_pRoot->m_nDepth = 0;
+    std::unordered_map<int, CEVTreeNode*> nodes{{m_pRoot->m_nNumber, m_pRoot}};
+    for (std::string strLine = lines.NextToken(); !strLine.empty(); strLine = lines.NextToken()) {
+        int nParentNumber = -1;
+        int nIndex = -1;
+        CEVTreeNode* pNode = ParseNodeRecord(nVersion, strLine, &nParentNumber, &nIndex);
+        const auto it = nodes.find(nParentNumber);
+        CEVTreeNode* pParent = it == nodes.end() ? nullptr : it->second;
+        if (!pParent || nIndex < 0 || nIndex >= kMaxEVActions || !pParent->m_pActions[nIndex] ||
+            pParent->m_pActions[nIndex]->m_pChild || pParent->m_nDepth >= kMaxDepth) {
+            delete pNode; // names no free action of an earlier node
+            continue;
+        }
+        pNode->m_nDepth = pParent->m_nDepth + 1;
+        pNode->m_pParent = pParent;
+        pParent->m_pActions[nIndex]->m_pChild = pNode;
+        nodes.emplace(pNode->m_nNumber, pNode);
+    }
+    return true;
+}
