@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kMaxLinesPerAction = CEVTreeNodeTextInfo::kMaxLines;
-constexpr int kMaxDepth = 250;      // deeper nodes are dropped (no real tree comes near)
+constexpr int kMaxDepth = 250; // deeper nodes are dropped (no real tree comes near)
 constexpr int kOldVersionSlots = 20;
 
 std::string Number(double d)
@@ -33,7 +33,8 @@ class CFields
     {
         CStringTokenizer tokenizer('|');
         tokenizer.SetText(strLine);
-        for (std::string strField = tokenizer.NextToken(); !strField.empty(); strField = tokenizer.NextToken())
+        for (std::string strField = tokenizer.NextToken(); !strField.empty();
+             strField = tokenizer.NextToken())
             m_astrFields.push_back(std::move(strField));
     }
 
@@ -80,7 +81,8 @@ void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::s
 // A new action in the slot when the kind is a real one and no earlier slot was left empty.
 CEVTreeAction* CreateAction(CEVTreeNode* pNode, int nSlot, int nKind, bool& bListEnded)
 {
-    if (nKind < CEVTreeAction::kFold || nKind >= CEVTreeAction::kNotChosen || bListEnded || nSlot >= kMaxEVActions) {
+    if (nKind < CEVTreeAction::kFold || nKind >= CEVTreeAction::kNotChosen || bListEnded ||
+        nSlot >= kMaxEVActions) {
         bListEnded = true;
         return nullptr;
     }
@@ -94,7 +96,8 @@ CEVTreeAction* CreateAction(CEVTreeNode* pNode, int nSlot, int nKind, bool& bLis
 
 std::string CEVTreeData::FormatIntGroup(int a, int b, int c, int d)
 {
-    return "|" + std::to_string(a) + "|" + std::to_string(b) + "|" + std::to_string(c) + "|" + std::to_string(d);
+    return "|" + std::to_string(a) + "|" + std::to_string(b) + "|" + std::to_string(c) + "|" +
+           std::to_string(d);
 }
 
 std::string CEVTreeData::GetTreeText()
@@ -268,7 +271,8 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     CFields header(strHeader);
     const std::string strFirst = header.Text();
     const size_t nBlank = strFirst.rfind(' ');
-    int nVersion = nBlank == std::string::npos ? 1 : LeadingIntC(std::string_view(strFirst).substr(nBlank + 1));
+    int nVersion =
+        nBlank == std::string::npos ? 1 : LeadingIntC(std::string_view(strFirst).substr(nBlank + 1));
     if (nVersion > kTreeFileVersion) {
         if (fnMessage) {
             std::string strURL = m_strDownloadURL;
@@ -278,8 +282,9 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
             ReplaceAllText(strURL, " ", "%20");
             fnMessage("The file has the version " + std::to_string(nVersion) +
                       ". This version of the Brantel can handle versions up to " +
-                      std::to_string(kTreeFileVersion) + ".\n\nPlease download the newest version of the Brantel from <a href=" +
-                      strURL + ">here</a>.");
+                      std::to_string(kTreeFileVersion) +
+                      ".\n\nPlease download the newest version of the Brantel from <a href=" + strURL +
+                      ">here</a>.");
         }
         return false;
     }

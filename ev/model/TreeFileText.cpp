@@ -52,7 +52,8 @@ std::string UnescapeTreeField(std::string_view strField, bool bDash)
         return std::string();
     std::string strOut;
     char32_t c = 0;
-    for (std::size_t nPos = 0, nLength = 0; (nLength = DecodeUtf8At(strField, nPos, c)) != 0; nPos += nLength) {
+    for (std::size_t nPos = 0, nLength = 0; (nLength = DecodeUtf8At(strField, nPos, c)) != 0;
+         nPos += nLength) {
         if (c == kBarEscape)
             strOut += '|';
         else if (c == kLineFeedEscape)
@@ -70,7 +71,8 @@ std::string EncodeTreeFileBytes(std::string_view strText)
     std::string bytes;
     bytes.reserve(strText.size());
     char32_t c = 0;
-    for (std::size_t nPos = 0, nLength = 0; (nLength = DecodeUtf8At(strText, nPos, c)) != 0; nPos += nLength) {
+    for (std::size_t nPos = 0, nLength = 0; (nLength = DecodeUtf8At(strText, nPos, c)) != 0;
+         nPos += nLength) {
         if (c >= 0xDC80 && c <= 0xDCFF) // a byte that was not UTF-8: keep the byte's Windows-1252 meaning
             c = Cp1252ToCodePoint(static_cast<unsigned char>(c - 0xDC00));
         const int nByte = Cp1252Byte(c);
@@ -101,7 +103,8 @@ std::string DecodeTreeFileBytes(std::string_view bytes)
                 c = c * 16 + char32_t(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
                 ++j;
             }
-            if (j > i + 1 && j < bytes.size() && bytes[j] == ';' && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF)) {
+            if (j > i + 1 && j < bytes.size() && bytes[j] == ';' && c <= 0x10FFFF &&
+                !(c >= 0xD800 && c <= 0xDFFF)) {
                 AppendUtf8CodePoint(strText, c);
                 i = j;
                 continue;

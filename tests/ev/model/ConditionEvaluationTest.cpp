@@ -1,3 +1,4 @@
+#include "common/IniProfile.h"
 #include "core/categories/RangeClassification.h"
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/ConditionsEVANDList.h"
@@ -190,4 +191,41 @@ TEST(ConditionEvaluationTest, EmptyBoardRangesOfEntriesAndLists)
     EXPECT_NE(strList.find("72o"), std::string::npos);
     EXPECT_NE(strList.find("KQs"), std::string::npos);
     EXPECT_EQ(list.GetEmptyBoardRange(3, ranges), "");
+}
+
+TEST(ConditionEvaluationTest, ShippedEmptyBoardRangesNameOnlyClassifierCodes)
+{
+    const std::string strFile = std::string(BRANTEL_SOURCE_DATA) + "/EmptyBoardRanges.ini";
+    const CEmptyBoardRanges ranges(strFile);
+    // The codes each kind of the classifier writes.
+    const int anLow[3] = {119, 253, 333};
+    const int anHigh[3] = {197, 299, 352};
+    CHandRangeBase range("random");
+    int nTexts = 0;
+    for (int nKind = 0; nKind < 3; ++nKind) {
+        for (int nStreet = 0; nStreet < 3; ++nStreet) {
+            std::string strSection(size_t(CEmptyBoardRanges::kSectionSize), '\0');
+            const char* const apszNames[3][3] = {
+                {"MHF", "MHT", "MHR"}, {"FDF", "FDT", "FDR"}, {"SDF", "SDT", "SDR"}};
+            const int nChars = CIniProfile::GetSectionFromFile(
+                strFile, apszNames[nKind][nStreet], strSection.data(), CEmptyBoardRanges::kSectionSize);
+            EXPECT_LT(nChars, CEmptyBoardRanges::kSectionSize - 2) << apszNames[nKind][nStreet];
+            for (int nCode = 0; nCode < 400; ++nCode) {
+                const std::string strText = ranges.GetRange(nKind, nCode, nStreet);
+                if (strText.empty())
+                    continue;
+                ++nTexts;
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << nKind << ", code " << nCode << ", street " << nStreet);
+                EXPECT_GE(nCode, anLow[nKind]);
+                EXPECT_LE(nCode, anHigh[nKind]);
+                EXPECT_TRUE(range.IsValidText(strText));
+            }
+        }
+    }
+    EXPECT_GT(nTexts, 150);
+    // Nothing made on the flop: the hands without a pair or draw, never a pocket pair.
+    range.SetText(ranges.GetMadeHandRange(119, 0));
+    EXPECT_GT(range.CountCombos(), 0);
+    EXPECT_EQ(range.GetComboFlag(0, 1, 0, 0), 0);
 }

@@ -34,7 +34,8 @@ void BuildSampleTree(CEVTreeData& tree)
     pBet->m_nKind = CEVTreeAction::kBetRaise;
     pBet->m_dAmount = 1.25;
     pBet->m_TextInfo.m_strAvailable = "QQ+";
-    pBet->m_Conditions.Add(CConditionsEVANDList::ParseSaveText("0,100.00,8,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0&2,AKs"));
+    pBet->m_Conditions.Add(
+        CConditionsEVANDList::ParseSaveText("0,100.00,8,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0&2,AKs"));
     pBet->m_Conditions.Add(CConditionsEVANDList::ParseSaveText("1,50.00,10.0,60.0,0.0,100.0,0,0,2"));
     pFlop->AddAction()->m_nKind = CEVTreeAction::kCheck;
 }
@@ -53,8 +54,8 @@ std::string OldNodeRecord(int nVersion, int nNumber, int nParent, int nIndex, in
                           const std::vector<std::pair<int, std::string>>& actions)
 {
     std::string str = std::to_string(nNumber == 0 ? 0 : 1) + "|" + std::to_string(nIndex) + "|" +
-                      std::to_string(nNumber) + "|" + std::to_string(nParent) + "|" + std::to_string(nStreet) +
-                      "|9|1.5|0|0|100|0|0|0|0|0|0";
+                      std::to_string(nNumber) + "|" + std::to_string(nParent) + "|" +
+                      std::to_string(nStreet) + "|9|1.5|0|0|100|0|0|0|0|0|0";
     if (nVersion >= 2)
         str += "|node note";
     str += "|0|0|0|0|0|0|0|-1|0|0|0|0|0|0|0|0|1|1";
@@ -114,7 +115,10 @@ TEST(TreeFileTest, FileBytesKeepTheOneByteFormAndEscapeTheRest)
     EXPECT_EQ(EncodeTreeFileBytes(DecodeTreeFileBytes(bytes)), bytes);
     // Other characters: 7F, hexadecimal, ";".
     const std::string strWide = "\xEF\xBE\xB0 \xE6\x97\xA5 \x7F";
-    EXPECT_EQ(EncodeTreeFileBytes(strWide), "\x7F" "FFB0; \x7F" "65E5; \x7F" "7F;");
+    EXPECT_EQ(EncodeTreeFileBytes(strWide), "\x7F"
+                                            "FFB0; \x7F"
+                                            "65E5; \x7F"
+                                            "7F;");
     EXPECT_EQ(DecodeTreeFileBytes(EncodeTreeFileBytes(strWide)), strWide);
     EXPECT_EQ(DecodeTreeFileBytes("\x7Fzz;"), "\x7Fzz;"); // no sequence: the byte itself
     // A written tree survives the byte form.
@@ -177,9 +181,10 @@ TEST(TreeFileTest, NewerVersionsAndEmptyTextsChangeNothing)
     EXPECT_FALSE(tree.ParseTreeText("", sink));
     EXPECT_FALSE(tree.ParseTreeText("\r\n\r\n", sink));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The file has the version 5. This version of the Brantel can handle versions up to 4.\n\n"
-                           "Please download the newest version of the Brantel from "
-                           "<a href=https://example.invalid/download>here</a>.");
+    EXPECT_EQ(messages[0],
+              "The file has the version 5. This version of the Brantel can handle versions up to 4.\n\n"
+              "Please download the newest version of the Brantel from "
+              "<a href=https://example.invalid/download>here</a>.");
     EXPECT_EQ(tree.GetTreeText(), strBefore);
     CEVTreeData::DeleteTree(tree.m_pRoot);
 }
@@ -193,10 +198,10 @@ TEST(TreeFileTest, OutsideValuesStayInTheirRanges)
     for (int i = 0; i < 25; ++i)
         strText += "|0|-|0|1|2,AA|-";
     strText += "\n";
-    strText += "1|19|1|0|1|9|0\n";    // child of slot 19
-    strText += "1|19|2|0|1|9|0\n";    // slot 19 already has a child: dropped
-    strText += "1|20|3|0|1|9|0\n";    // no slot 20: dropped
-    strText += "1|0|4|77|1|9|0\n";    // unknown parent: dropped
+    strText += "1|19|1|0|1|9|0\n";                       // child of slot 19
+    strText += "1|19|2|0|1|9|0\n";                       // slot 19 already has a child: dropped
+    strText += "1|20|3|0|1|9|0\n";                       // no slot 20: dropped
+    strText += "1|0|4|77|1|9|0\n";                       // unknown parent: dropped
     strText += "1|0|5|0|1|9|0|1|2|3|1000000000|0|-|7\n"; // huge counts run out of fields
     ASSERT_TRUE(tree.ParseTreeText(strText, nullptr));
     EXPECT_EQ(tree.m_nTableSize, 8);
@@ -219,7 +224,8 @@ TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
     const std::string strText = source.GetTreeText();
     CEVTreeData::DeleteTree(source.m_pRoot);
     std::mt19937 rng(52);
-    const char* const apszInserts[] = {"|", "||", "-1", "999999999", "4", "\n", "x", "-", "1e308", "20", "50"};
+    const char* const apszInserts[] = {"|", "||", "-1",    "999999999", "4", "\n",
+                                       "x", "-",  "1e308", "20",        "50"};
     for (int nRound = 0; nRound < 400; ++nRound) {
         std::string strMutated = strText;
         const int nEdits = 1 + int(rng() % 6);
