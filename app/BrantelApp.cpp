@@ -74,6 +74,7 @@ bool CBrantelApp::StartApplication()
         return false;
     }
     InstallUserNoticeSinks();
+    CheckDataFolderWritable();
 
     m_brushBackground = wxBrush(wxColour(0xF5, 0xF5, 0xF5));
     m_brushWindow = wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));

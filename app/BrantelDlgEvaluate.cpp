@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -263,7 +264,8 @@ void CBrantelDlg::Evaluate()
             }
             m_nEngineRanges = nListed;
             pApp->m_pHistoryPool->AddEntry(entry, nullptr);
-            pApp->m_pHistoryPool->Save();
+            if (!pApp->m_pHistoryPool->Save())
+                ReportSaveFailure(CHistoryPool::GetFilePath());
             PostPrivateMessage(GetMainWindow(), WM_HISTORY_CHANGED);
         }
         m_bCancelled = 0;

@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "common/UserNotices.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/SpezialComboBox.h"
@@ -137,7 +138,8 @@ void CBrantelDlg::LoadRecentInput()
 void CBrantelDlg::SaveRecentInput()
 {
     CBrantelApp* pApp = GetBrantelApp();
-    m_recentInput.Save(pApp ? pApp->m_pIniProfile.get() : nullptr);
+    if (!m_recentInput.Save(pApp ? pApp->m_pIniProfile.get() : nullptr))
+        ReportSaveFailure(CRecentInput::GetFilePath());
 }
 
 void CBrantelDlg::RefillRecentInputList(int nRow)

@@ -1,6 +1,7 @@
 #include "common/IniProfile.h"
 
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
@@ -46,7 +47,16 @@ bool CIniProfile::WriteString(std::string_view strSection, std::string_view strK
 {
     if (m_bWriteLock)
         return false;
-    return IniWriteString(m_strProfilePath, strSection, strKey, strValue);
+    if (IniWriteString(m_strProfilePath, strSection, strKey, strValue))
+        return true;
+    // Why it failed decides what the user hears: an unreadable file is left alone, a value that cannot be
+    // stored is the caller's matter, anything else is a failed save.
+    CIniFile probe;
+    if (!probe.Load(m_strProfilePath))
+        ReportUnreadableFile(m_strProfilePath);
+    else if (probe.SetValue(strSection, strKey, strValue))
+        ReportSaveFailure(m_strProfilePath);
+    return false;
 }
 
 COLORREF CIniProfile::GetColor(std::string_view strSection, std::string_view strKey, COLORREF crDefault) const

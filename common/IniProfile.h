@@ -11,7 +11,10 @@ using COLORREF = std::uint32_t;
 // The program's settings store: Brantel.ini in the data folder (GetDataFolder). Every window keeps its
 // options in a section of its own; callers name sections and keys and pass their own defaults. Reads of
 // a missing file, section or key give the default. Writes replace the file atomically and return false
-// when they fail or while the write lock is set. Used on the user-interface thread only.
+// when they fail or while the write lock is set; a failed write (not one refused by the lock or for a
+// value that cannot be stored) is reported to the user by the store itself (ReportSaveFailure, or
+// ReportUnreadableFile when Brantel.ini exists but cannot be read and is therefore left alone), so
+// callers need not. Used on the user-interface thread only.
 class CIniProfile
 {
   public:

@@ -1,5 +1,6 @@
 #include "common/SystemServices.h"
 
+#include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Processes.h"
@@ -119,4 +120,13 @@ std::unique_ptr<char[]> CStringToCharArray(std::string_view strText)
         pBytes[i] = units[2 * i];
     pBytes[nUnits] = '\0';
     return pBytes;
+}
+
+bool CheckDataFolderWritable()
+{
+    const std::string strFolder = GetDataFolder();
+    if (FolderExists(strFolder) && IsFolderWritable(strFolder))
+        return true;
+    ReportDataFolderNotWritable(strFolder);
+    return false;
 }

@@ -19,6 +19,10 @@ std::string GetMyDocumentsFolder();
 // Forgets both cached folders, so the next calls look again (tests that point XDG_DATA_HOME elsewhere).
 void ResetFolderCaches();
 
+// Tells the user once (ReportDataFolderNotWritable) when the data folder cannot be written: read-only,
+// full or not creatable. Returns whether it can. Called at start-up.
+bool CheckDataFolderWritable();
+
 // A name derived from the program file: its full path (bFullPath) or its file name, in either case
 // without the file name's extension, then "." + pszExtension when pszExtension is neither null nor "".
 std::string GetModuleNameWithExtension(bool bFullPath, const char* pszExtension);

@@ -1,6 +1,7 @@
 #include "common/UserNotices.h"
 
 #include <cstdio>
+#include <set>
 #include <utility>
 
 namespace {
@@ -17,6 +18,15 @@ ProgramCloseSink& CloseSink()
 }
 
 bool s_bCloseRequested = false;
+
+// Files already reported, and whether the data folder was reported as a whole.
+std::set<std::string> s_reportedFiles;
+bool s_bFolderReported = false;
+
+bool FirstReportOf(const std::string& strPath)
+{
+    return !s_bFolderReported && s_reportedFiles.insert(strPath).second;
+}
 } // namespace
 
 UserMessageSink SetUserMessageSink(UserMessageSink sink)
@@ -38,6 +48,39 @@ void ReportMissingProgramFile(const std::string& strPath)
 {
     ReportUserMessage("Can't open the file " + strPath + ", application is corrupted.");
     RequestProgramClose();
+}
+
+void ReportSaveFailure(const std::string& strPath)
+{
+    if (FirstReportOf(strPath))
+        ReportUserMessage("The file " + strPath +
+                          " could not be saved.\nChanges to what it holds are not kept while the data folder "
+                          "cannot be written.");
+}
+
+void ReportUnreadableFile(const std::string& strPath)
+{
+    if (FirstReportOf(strPath))
+        ReportUserMessage("The file " + strPath +
+                          " exists but could not be read.\nIt is left as it is, and changes to what it holds "
+                          "are not saved.");
+}
+
+void ReportDataFolderNotWritable(const std::string& strFolder)
+{
+    if (s_bFolderReported)
+        return;
+    s_bFolderReported = true;
+    ReportUserMessage(
+        "The data folder " + strFolder +
+        " cannot be written (it is read-only, full or cannot be created).\nSettings, ranges and "
+        "history are not saved in this session.");
+}
+
+void ForgetReportedFileFailures()
+{
+    s_reportedFiles.clear();
+    s_bFolderReported = false;
 }
 
 ProgramCloseSink SetProgramCloseSink(ProgramCloseSink sink)

@@ -20,6 +20,22 @@ void ReportUserMessage(const std::string& strText);
 // corrupted." with the path, then RequestProgramClose.
 void ReportMissingProgramFile(const std::string& strPath);
 
+// Tells the user that a file in the data folder could not be saved, so the change is not kept: "The file
+// <path> could not be saved. ..." Each file is reported once per run (a failing disk would otherwise bring
+// a box with every save), and not at all after ReportDataFolderNotWritable told the user about the folder.
+void ReportSaveFailure(const std::string& strPath);
+
+// Tells the user that a file exists but could not be read, so it is left alone and changes to what it
+// holds are not saved. Once per file per run; later save failures of the file are not reported again.
+void ReportUnreadableFile(const std::string& strPath);
+
+// Tells the user once per run that the data folder cannot be written (read-only, full or not creatable):
+// settings, ranges and history are not saved. Later save failures are not reported again.
+void ReportDataFolderNotWritable(const std::string& strFolder);
+
+// Forgets what was reported (tests).
+void ForgetReportedFileFailures();
+
 // Called when the program is asked to close.
 using ProgramCloseSink = std::function<void()>;
 ProgramCloseSink SetProgramCloseSink(ProgramCloseSink sink);

@@ -527,7 +527,7 @@ void CTreeCtrlEx::MoveSelectedItemUp()
             }
         }
     }
-    SaveUserdefinedRanges();
+    SaveUserdefinedRangesOrReport();
 }
 
 void CTreeCtrlEx::MoveSelectedItemDown()
@@ -553,7 +553,7 @@ void CTreeCtrlEx::MoveSelectedItemDown()
             }
         }
     }
-    SaveUserdefinedRanges();
+    SaveUserdefinedRangesOrReport();
 }
 
 // ---- Drag and drop
@@ -598,7 +598,7 @@ bool CTreeCtrlEx::DropDraggedItem(const wxTreeItemId& target)
     }
     if (moved.IsOk()) {
         SelectItem(moved);
-        SaveUserdefinedRanges();
+        SaveUserdefinedRangesOrReport();
     }
     Refresh();
     return moved.IsOk();

@@ -106,7 +106,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     void SaveTreeState(const std::string& strSection, bool bWithChecks);
     void LoadTreeState(const std::string& strSection, bool bWithChecks);
     // TreeState.ini in the data folder: "[TreeState]", CR LF, the text. False when it cannot be written.
-    static bool WriteTreeStateFile(const std::string& strText);
+    [[nodiscard]] static bool WriteTreeStateFile(const std::string& strText);
     // Its second line (at most 199,999 characters); "" when absent or unreadable.
     static std::string ReadTreeStateFile();
 
@@ -134,11 +134,15 @@ class CTreeCtrlEx : public wxTreeCtrl
 
     // ---- Range files and editing
     // Appends the predefined part (while GetShowPredefined() is not 0) and the user part. The caller
-    // empties the tree before.
+    // empties the tree before. When PreflopUserdefined.ini exists but cannot be read, the user is told
+    // and the file is never written in this tree's life, so the ranges in it are not lost.
     void LoadRanges();
     // Writes PreflopUserdefined.ini from the tree; pWindow centres the progress window (the tree when
-    // null). False when the file could not be written (nothing is shown).
-    bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr);
+    // null). False when the file could not be written or was not readable at LoadRanges (nothing is
+    // shown).
+    [[nodiscard]] bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr);
+    // SaveUserdefinedRanges, telling the user once when the file cannot be written (the edits end so).
+    void SaveUserdefinedRangesOrReport(wxWindow* pWindow = nullptr);
     // Asks a name (the selected item's label proposed) and stores the range text as a user range in the
     // selected folder (the folder of a selected range, the user root for a predefined item); asks before
     // replacing a range of the same name. (nX, nY) places the name prompt; -1 = not placed.
@@ -209,6 +213,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     bool m_bShowItemInfo = true;
     // The user file is written as it was read: with or without a byte-order mark.
     bool m_bUserFileBom = true;
+    bool m_bUserFileUnreadable = false; // PreflopUserdefined.ini exists but could not be read
 };
 
 // The number of items before the first visible one, walking the tree in visible order (each expanded

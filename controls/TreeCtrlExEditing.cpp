@@ -184,7 +184,7 @@ void CTreeCtrlEx::SaveRange(bool bProposeLabel, const wxString& strDefaultName, 
     UpdateItemImage(stored);
     SetFocus();
     SelectItem(stored);
-    SaveUserdefinedRanges();
+    SaveUserdefinedRangesOrReport();
 }
 
 void CTreeCtrlEx::DeleteSelectedItem()
@@ -218,7 +218,7 @@ void CTreeCtrlEx::DeleteSelectedItem()
     wxTreeItemId next = GetNextSibling(item);
     DeleteSubtreeData(item);
     Delete(item);
-    SaveUserdefinedRanges();
+    SaveUserdefinedRangesOrReport();
     if (!next.IsOk())
         next = FindUserdefinedRoot();
     if (next.IsOk())
@@ -246,5 +246,5 @@ void CTreeCtrlEx::InsertFolder(const wxString& strName)
         SelectItem(folder);
         SetFocus();
     }
-    SaveUserdefinedRanges();
+    SaveUserdefinedRangesOrReport();
 }

@@ -2,10 +2,12 @@
 #include "controls/TreeCtrlEx.h"
 
 #include "common/AppContext.h"
+#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
 #include "controls/RangeTreeImages.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/RangeTreeFile.h"
@@ -108,7 +110,11 @@ void CTreeCtrlEx::LoadRanges()
     }
 
     std::string strBytes;
-    if (ReadFileBytes(GetUserRangeFilePath(), strBytes)) {
+    const bool bRead = ReadFileBytes(GetUserRangeFilePath(), strBytes);
+    m_bUserFileUnreadable = !bRead && FileExists(GetUserRangeFilePath());
+    if (m_bUserFileUnreadable)
+        ReportUnreadableFile(GetUserRangeFilePath());
+    if (bRead) {
         std::unique_ptr<CRangeTreeProgress> pProgress;
         if (strBytes.size() >= s_nProgressLoadBytes) {
             RangeTreeProgressRequest request;
@@ -165,8 +171,16 @@ void CTreeCtrlEx::LoadRanges()
     }
 }
 
+void CTreeCtrlEx::SaveUserdefinedRangesOrReport(wxWindow* pWindow)
+{
+    if (!SaveUserdefinedRanges(pWindow))
+        ReportSaveFailure(GetUserRangeFilePath());
+}
+
 bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
 {
+    if (m_bUserFileUnreadable)
+        return false; // reported when it was read
     wxBusyCursor wait;
     const int nTotal = GetItemCountAll();
     std::unique_ptr<CRangeTreeProgress> pProgress;

@@ -1,6 +1,7 @@
 #include "controls/TreeCtrlEx.h"
 
 #include "common/AppContext.h"
+#include "common/UserNotices.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
 #include "platform/base/FileIO.h"
@@ -117,9 +118,10 @@ void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)
         strChecks += GetCheckState(item) == 2 ? '1' : '0';
     }
     CIniProfile& settings = Settings();
-    if (strSection == s_pszHandRangeSection)
-        WriteTreeStateFile(strExpanded);
-    else
+    if (strSection == s_pszHandRangeSection) {
+        if (!WriteTreeStateFile(strExpanded))
+            ReportSaveFailure(TreeStateFilePath());
+    } else
         settings.WriteString(strSection, s_pszTreeState, strExpanded);
     if (bWithChecks)
         settings.WriteString(strSection, s_pszCheckState, strChecks);

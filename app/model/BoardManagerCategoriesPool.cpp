@@ -12,7 +12,7 @@ CBoardManagerCategoriesPool::CBoardManagerCategoriesPool() : CLinePool(kFileName
 
 CBoardManagerCategoriesPool::~CBoardManagerCategoriesPool()
 {
-    WriteUserFile();
+    WriteUserFileOrReport();
 }
 
 bool CBoardManagerCategoriesPool::IsValidCategoryName(const std::string& strName)

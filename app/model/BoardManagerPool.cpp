@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "rangetools/model/PoolFileReader.h"
@@ -68,8 +69,8 @@ CBoardManagerPool::CBoardManagerPool()
 
 CBoardManagerPool::~CBoardManagerPool()
 {
-    if (!m_bUnreadable)
-        Save();
+    if (!Save())
+        ReportSaveFailure(GetFilePath());
 }
 
 std::string CBoardManagerPool::GetFilePath()
@@ -85,6 +86,8 @@ bool CBoardManagerPool::Load()
     m_bUnreadable = false;
     if (!reader.Open(strPath)) {
         m_bUnreadable = FileExists(strPath);
+        if (m_bUnreadable)
+            ReportUnreadableFile(strPath);
         return false;
     }
     std::vector<CBoardManagerPoolEntry> boards;
@@ -115,9 +118,13 @@ bool CBoardManagerPool::Load()
 
 bool CBoardManagerPool::Save() const
 {
-    CIniProfile::DeleteDataFile(kFileName);
-    if (IsEmpty())
+    if (m_bUnreadable)
+        return false;
+    // Replaced by the atomic write, never deleted first: a failed write keeps the old boards.
+    if (IsEmpty()) {
+        CIniProfile::DeleteDataFile(kFileName);
         return true;
+    }
     std::string strText = "[Global]\r\n";
     const int nCount = std::min(GetSize(), kMaxSavedBoards);
     for (int i = 0; i < nCount; ++i) {

@@ -53,7 +53,7 @@ class CBoardManagerPool : public CEntryPool<CBoardManagerPoolEntry>
     // pool is then empty).
     bool Load();
     // Writes the file as described above (an empty pool deletes it). False when it cannot be written.
-    bool Save() const;
+    [[nodiscard]] bool Save() const;
 
     // Puts a new board at index 0 after removing every entry with the same five texts. False, changing
     // nothing, when a text cannot be stored in the file: it holds "|" or a line break, is exactly "-", or

@@ -9,7 +9,7 @@ CForbiddenPool::CForbiddenPool() : CLinePool(kFileName)
 
 CForbiddenPool::~CForbiddenPool()
 {
-    WriteUserFile();
+    WriteUserFileOrReport();
 }
 
 bool CForbiddenPool::AddEntry(const std::string& strName, bool bUserdefined)

@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -76,7 +77,8 @@ CHistoryPool::CHistoryPool()
 
 CHistoryPool::~CHistoryPool()
 {
-    Save();
+    if (!Save())
+        ReportSaveFailure(GetFilePath());
     RemoveAllEntries();
 }
 
@@ -177,8 +179,12 @@ CHistoryPoolEntry CHistoryPool::ParseRecord(const std::string& strRecord, bool b
 void CHistoryPool::Load()
 {
     std::string strBytes;
-    if (!ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes))
+    if (!ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes)) {
+        m_bUnreadable = FileExists(GetFilePath());
+        if (m_bUnreadable)
+            ReportUnreadableFile(GetFilePath());
         return;
+    }
     for (const std::string& strWholeLine : SplitLines(strBytes)) {
         for (size_t nStart = 0; nStart < strWholeLine.size(); nStart += s_nMaxLineBytes) {
             const std::string strLine =
@@ -204,6 +210,8 @@ void CHistoryPool::Load()
 
 bool CHistoryPool::Save()
 {
+    if (m_bUnreadable)
+        return false;
     Sort(kColumnDate, true);
     if (m_entries.empty()) {
         CIniProfile::DeleteDataFile(kFileName);

@@ -74,8 +74,8 @@ class CHistoryPool
     bool AddEntry(const CHistoryPoolEntry& entry, const std::int64_t* pTime);
     // Sorts by date, newest first (the pool keeps that order), then replaces History.ini atomically with
     // the first 50 entries; an empty pool deletes the file instead. False when the file cannot be written
-    // (the old file then stays whole).
-    bool Save();
+    // (the old file then stays whole), and without writing when History.ini exists but could not be read.
+    [[nodiscard]] bool Save();
     // Reorders the pool by a column (0 date, 1 board, 2-11 slot 0-9); entries that compare equal keep
     // their order.
     void Sort(int nColumn, bool bDescending);
@@ -98,6 +98,7 @@ class CHistoryPool
 
   private:
     void Load();
+    bool m_bUnreadable = false; // History.ini exists but could not be read: never overwrite it
 
     std::vector<std::unique_ptr<CHistoryPoolEntry>> m_entries;
 };

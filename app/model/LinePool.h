@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "platform/base/Folders.h"
 #include "rangetools/model/EntryPool.h"
 #include "rangetools/model/PoolFileReader.h"
@@ -41,8 +42,14 @@ template <class TEntry> class CLinePool : public CEntryPool<TEntry>
     }
 
     // Rewrites the user file from the user entries (an empty file when there are none). False when it
-    // cannot be written.
-    bool WriteUserFile() const;
+    // cannot be written, or without writing when it exists but could not be read by LoadFiles.
+    [[nodiscard]] bool WriteUserFile() const;
+    // WriteUserFile, telling the user when it fails (at shutdown).
+    void WriteUserFileOrReport() const
+    {
+        if (!WriteUserFile())
+            ReportSaveFailure(GetUserFilePath());
+    }
 
     // Data folder + "/Userdefined" + the file name.
     std::string GetUserFilePath() const;
@@ -57,6 +64,7 @@ template <class TEntry> class CLinePool : public CEntryPool<TEntry>
 
   private:
     const char* m_pszFileName;
+    bool m_bUserFileUnreadable = false; // the user file exists but could not be read: never overwrite it
 };
 
 template <class TEntry> std::string CLinePool<TEntry>::GetUserFilePath() const
@@ -70,13 +78,18 @@ template <class TEntry> void CLinePool<TEntry>::LoadFiles()
     ReadLinePoolFile(GetProgramFilePath(m_pszFileName), lines);
     for (const std::string& strLine : lines)
         AcceptLine(strLine, false);
-    ReadLinePoolFile(GetUserFilePath(), lines);
+    const std::string strUserPath = GetUserFilePath();
+    m_bUserFileUnreadable = !ReadLinePoolFile(strUserPath, lines) && FileExists(strUserPath);
+    if (m_bUserFileUnreadable)
+        ReportUnreadableFile(strUserPath);
     for (const std::string& strLine : lines)
         AcceptLine(strLine, true);
 }
 
 template <class TEntry> bool CLinePool<TEntry>::WriteUserFile() const
 {
+    if (m_bUserFileUnreadable)
+        return false;
     std::vector<std::string> lines;
     for (const auto& pEntry : this->m_aEntries)
         if (pEntry->m_bUserdefined)

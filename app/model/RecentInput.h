@@ -36,8 +36,9 @@ class CRecentInput
     // are skipped and a row takes at most 10 entries.
     void Load(CIniProfile* pProfile);
     // Replaces RecentInput.ini atomically with the lists and writes the same keys into the legacy section
-    // of pProfile (may be null). False when the file cannot be written (the old one then stays whole).
-    bool Save(CIniProfile* pProfile) const;
+    // of pProfile (may be null). False when the file cannot be written (the old one then stays whole) or
+    // exists but could not be read at Load (it is then left alone).
+    [[nodiscard]] bool Save(CIniProfile* pProfile) const;
     // Writes an empty value for every row's keys 0-9 in the legacy section (one write of Brantel.ini).
     static void ClearLegacy(CIniProfile* pProfile);
 
@@ -48,4 +49,5 @@ class CRecentInput
 
   private:
     std::vector<std::string> m_lists[kRows];
+    bool m_bUnreadable = false; // RecentInput.ini exists but could not be read: never overwrite it
 };

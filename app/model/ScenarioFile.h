@@ -28,4 +28,4 @@ std::string FormatScenarioText(const ScenarioData& scenario);
 // 16 MiB are read).
 bool ReadScenarioFile(const std::string& strPath, ScenarioData& scenario);
 // Writes the file as UTF-8 (replacing it atomically); false when that fails.
-bool WriteScenarioFile(const std::string& strPath, const ScenarioData& scenario);
+[[nodiscard]] bool WriteScenarioFile(const std::string& strPath, const ScenarioData& scenario);

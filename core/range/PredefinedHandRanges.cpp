@@ -218,7 +218,10 @@ void CPredefinedHandRanges::LoadRankings()
     const std::string strProgramFile = GetPredefinedFilePath();
     if (!ReadRankingFile(strProgramFile, false))
         ReportMissingProgramFile(strProgramFile);
-    ReadRankingFile(GetUserFilePath(), true);
+    const std::string strUserFile = GetUserFilePath();
+    m_bUserFileUnreadable = !ReadRankingFile(strUserFile, true) && FileExists(strUserFile);
+    if (m_bUserFileUnreadable)
+        ReportUnreadableFile(strUserFile);
 }
 
 bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUserdefined)
@@ -248,6 +251,8 @@ bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUs
 
 bool CPredefinedHandRanges::SaveUserRankings() const
 {
+    if (m_bUserFileUnreadable)
+        return false;
     std::string strFile;
     for (int i = 0; i < m_nCount; ++i) {
         const std::string& strStored = m_strRankingText[i];

@@ -72,8 +72,8 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // file is read all the same. A missing user file is no error.
     void LoadRankings();
     // Writes the user rankings (those with a name and a text) to the user file, atomically. False when
-    // the file cannot be written.
-    bool SaveUserRankings() const;
+    // the file cannot be written, or without writing when it exists but could not be read by LoadRankings.
+    [[nodiscard]] bool SaveUserRankings() const;
 
     // True for a name the user file stores and reads back unchanged: not empty, one line, UTF-8, no blanks
     // or tabs at its ends, at most 1,998 bytes (the name line holds 2,000 with its brackets). Entry fields
@@ -85,10 +85,10 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // must list each of the 169 classes once; the name must be storable (IsStorableRankingName). False
     // when nothing was stored: a bad text or name, a full store, an index outside 0 .. count - 1, or a
     // name that differs from the stored one.
-    bool StoreUserRanking(const std::string& strText, const std::string& strName, int nIndex);
+    [[nodiscard]] bool StoreUserRanking(const std::string& strText, const std::string& strName, int nIndex);
     // Removes the user ranking at the index, writes the user file and reloads both files, so the later
     // user rankings move up by one. False for an index outside 0 .. count - 1 or a predefined ranking.
-    bool DeleteUserRanking(int nIndex);
+    [[nodiscard]] bool DeleteUserRanking(int nIndex);
 
     // Makes the ranking current (the index clamped to 0 .. count - 1) and marks every class whose
     // position lies from dFrom to dTo (percent, both included) when dTo is above 0; every other class is
@@ -115,11 +115,12 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // Reads one file; false when it cannot be opened.
     bool ReadRankingFile(const std::string& strPath, bool bUserdefined);
     // Writes the user file, then clears and reloads both files; false when the write failed.
-    bool SaveAndReload();
+    [[nodiscard]] bool SaveAndReload();
 
     int m_bSelected[kClassCount] = {};
     HandRankingRecord m_Rankings[kMaxRankings];
     int m_nCount = 0;
+    bool m_bUserFileUnreadable = false; // the user file exists but could not be read: never overwrite it
     std::string m_strRankingText[kMaxRankings];
     int m_nCurrent = 3;
 };

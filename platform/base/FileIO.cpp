@@ -1,6 +1,7 @@
 #include "platform/base/FileIO.h"
 
 #include "platform/base/Encoding.h"
+#include "platform/base/FileFaults.h"
 
 #include <cctype>
 #include <cerrno>
@@ -12,36 +13,56 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// Runs the system call unless a test injected a fault for it: then sets errno and gives -1.
+template <class TCall>
+auto Checked(FileCall call, const std::string& strPath, TCall fnCall) -> decltype(fnCall())
+{
+    if (const int nError = InjectedFileError(call, strPath)) {
+        errno = nError;
+        return -1;
+    }
+    return fnCall();
+}
+} // namespace
+
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes)
 {
     out.clear();
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        Checked(FileCall::Open, strPath, [&] { return ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC); });
     if (fd < 0)
         return false;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > nMaxBytes) {
         ::close(fd);
         return false;
     }
     out.resize(size_t(st.st_size));
     size_t nDone = 0;
+    bool bOk = true;
     while (nDone < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + nDone, out.size() - nDone);
+        const ssize_t n = Checked(FileCall::Read, strPath,
+                                  [&] { return ::read(fd, out.data() + nDone, out.size() - nDone); });
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            bOk = false; // a read that fails part-way gives nothing, not the first part
         if (n <= 0)
             break;
         nDone += size_t(n);
     }
     ::close(fd);
-    out.resize(nDone);
-    return true;
+    out.resize(bOk ? nDone : 0);
+    return bOk;
 }
 
 bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
 {
     std::string strTemp = strPath + ".tmpXXXXXX";
-    const int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
+    const int fd = Checked(FileCall::CreateTemp, strPath, [&] { return ::mkostemp(strTemp.data(), O_CLOEXEC); });
     if (fd < 0)
         return false;
     // The lock marks the temporary as in use until it is renamed or removed; RemoveStaleTemporaries
@@ -49,7 +70,8 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
     bool bOk = ::flock(fd, LOCK_EX) == 0;
     size_t nDone = 0;
     while (bOk && nDone < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + nDone, bytes.size() - nDone);
+        const ssize_t n = Checked(FileCall::Write, strPath,
+                                  [&] { return ::write(fd, bytes.data() + nDone, bytes.size() - nDone); });
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -61,8 +83,9 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
     struct stat st{};
     const mode_t mode = (::stat(strPath.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     bOk = bOk && ::fchmod(fd, mode) == 0;
-    bOk = bOk && ::fsync(fd) == 0;
-    bOk = bOk && std::rename(strTemp.c_str(), strPath.c_str()) == 0;
+    bOk = bOk && Checked(FileCall::Sync, strPath, [&] { return ::fsync(fd); }) == 0;
+    bOk = bOk && Checked(FileCall::Rename, strPath,
+                         [&] { return std::rename(strTemp.c_str(), strPath.c_str()); }) == 0;
     if (!bOk)
         ::unlink(strTemp.c_str());
     bOk = (::close(fd) == 0) && bOk;

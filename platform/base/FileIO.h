@@ -7,14 +7,14 @@
 
 // File reading and writing of the platform layer.
 
-// Reads at most nMaxBytes of the file into out; false when the file cannot be opened or read,
-// or is larger than nMaxBytes (out is then left empty).
+// Reads at most nMaxBytes of the file into out; false when the file cannot be opened or read (also when a
+// read fails part-way), or is larger than nMaxBytes (out is then left empty).
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes = 256u << 20);
 
 // Writes the bytes to a temporary file in the same folder ("<name>.tmpXXXXXX"), flushes it, renames it
 // over the target and syncs the folder, so the old file stays whole when anything fails. False on any
 // failure.
-bool WriteFileAtomic(const std::string& strPath, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomic(const std::string& strPath, std::string_view bytes);
 
 // True for a name WriteFileAtomic gives its temporary files: "<name>.tmp" and six letters or digits.
 bool IsAtomicWriteTemporaryName(std::string_view strName);
@@ -35,7 +35,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 bool ReadTextLines(const std::string& strPath, std::vector<std::string>& lines, size_t nMaxBytes = 64u << 20);
 
 // Writes UTF-8 text as an 8-bit file (UTF-8), atomically.
-bool WriteTextFile(const std::string& strPath, std::string_view strUtf8);
+[[nodiscard]] bool WriteTextFile(const std::string& strPath, std::string_view strUtf8);
 
 // Writes UTF-8 text as a UTF-16LE file with a byte-order mark, atomically.
-bool WriteUtf16TextFile(const std::string& strPath, std::string_view strUtf8);
+[[nodiscard]] bool WriteUtf16TextFile(const std::string& strPath, std::string_view strUtf8);

@@ -1,6 +1,9 @@
 #include "platform/base/Folders.h"
 
+#include "platform/base/FileFaults.h"
+
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -138,4 +141,19 @@ bool RemoveFile(const std::string& strPath)
     std::error_code ec;
     fs::remove(strPath, ec);
     return !fs::exists(strPath, ec);
+}
+
+bool IsFolderWritable(const std::string& strFolder)
+{
+    std::string strProbe = JoinPath(strFolder, ".write-probe-XXXXXX");
+    if (InjectedFileError(FileCall::CreateTemp, strProbe) != 0)
+        return false;
+    const int fd = ::mkstemp(strProbe.data());
+    if (fd < 0)
+        return false;
+    const bool bOk =
+        InjectedFileError(FileCall::Write, strProbe) == 0 && ::write(fd, "x", 1) == 1 && ::fsync(fd) == 0;
+    ::close(fd);
+    ::unlink(strProbe.c_str());
+    return bOk;
 }

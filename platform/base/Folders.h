@@ -18,7 +18,8 @@ std::string GetProgramFilePath(std::string_view strName);
 // $XDG_DATA_HOME, else $HOME/.local/share; "" when neither can be found.
 std::string GetXdgDataHome();
 
-// The XDG documents folder ($XDG_DOCUMENTS_DIR or user-dirs.dirs), else ~/Documents when it exists, else home.
+// The XDG documents folder ($XDG_DOCUMENTS_DIR or user-dirs.dirs), else ~/Documents when it exists, else
+// home.
 std::string GetXdgDocumentsFolder();
 
 // a + "/" + b, without doubling the separator; b absolute gives b.
@@ -28,6 +29,9 @@ std::string JoinPath(std::string_view a, std::string_view b);
 bool MakeFolders(const std::string& strPath);
 
 bool FileExists(const std::string& strPath);
+// True when a new file can be created and written in the folder (a small probe file is written, flushed
+// and removed again).
+bool IsFolderWritable(const std::string& strFolder);
 bool FolderExists(const std::string& strPath);
 
 // Removes a file; true when it is gone afterwards (also when it never existed).

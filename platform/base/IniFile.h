@@ -25,7 +25,7 @@ class CIniFile
     bool Load(const std::string& strPath);
 
     // Writes the document atomically; false on any failure (the old file then stays as it was).
-    bool Save(const std::string& strPath) const;
+    [[nodiscard]] bool Save(const std::string& strPath) const;
 
     // Replaces the document by the lines of a UTF-8 text (any line ends).
     void Parse(std::string_view text);
@@ -108,8 +108,8 @@ int IniGetInt(const std::string& strPath, std::string_view strSection, std::stri
 // Stores the value (creating key, section and file as needed). False when the file exists but cannot be
 // read (it is then left alone rather than replaced), when the names or the value cannot be stored
 // (see CIniFile::SetValue) or when writing fails.
-bool IniWriteString(const std::string& strPath, std::string_view strSection, std::string_view strKey,
-                    std::string_view strValue);
+[[nodiscard]] bool IniWriteString(const std::string& strPath, std::string_view strSection,
+                                  std::string_view strKey, std::string_view strValue);
 
 // Remove a key or a whole section; true when the file holds no such key or section afterwards.
 bool IniDeleteKey(const std::string& strPath, std::string_view strSection, std::string_view strKey);

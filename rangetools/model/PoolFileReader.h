@@ -43,7 +43,7 @@ bool ReadLinePoolFile(const std::string& strPath, std::vector<std::string>& line
 
 // Writes the lines, each followed by CR LF, atomically replacing the file (an empty list gives an empty
 // file). False when it cannot be written.
-bool WriteLinePoolFile(const std::string& strPath, const std::vector<std::string>& lines);
+[[nodiscard]] bool WriteLinePoolFile(const std::string& strPath, const std::vector<std::string>& lines);
 
 // A text with every CR and LF replaced by a blank, so it stays on one line of a file.
 std::string OneLine(std::string_view strText);

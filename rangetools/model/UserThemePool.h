@@ -3,6 +3,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "rangetools/model/ColorThemeFiles.h"
 #include "rangetools/model/EntryPool.h"
 
@@ -40,14 +41,22 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
             ReadThemes(reader, false);
         else
             ReportMissingThemeFile(m_pszPredefinedName);
-        if (reader.Open(GetUserFilePath()))
+        m_bUserFileUnreadable = false;
+        if (reader.Open(GetUserFilePath())) {
             ReadThemes(reader, true);
+        } else if (FileExists(GetUserFilePath())) {
+            m_bUserFileUnreadable = true;
+            ReportUnreadableFile(GetUserFilePath());
+        }
     }
 
     // Rewrites the user file from the user themes in pool order; themes with an empty name are left
-    // out. False when the file cannot be written (the pool keeps its themes).
-    bool WriteUserFile() const
+    // out. False when the file cannot be written (the pool keeps its themes), or without writing when it
+    // exists but could not be read by LoadAll.
+    [[nodiscard]] bool WriteUserFile() const
     {
+        if (m_bUserFileUnreadable)
+            return false;
         std::string strText;
         for (const auto& pEntry : this->m_aEntries) {
             if (!pEntry->m_bUserdefined || pEntry->m_strName.empty())
@@ -62,7 +71,7 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
 
     // Deletes a user theme: removes it, rewrites the user file and reloads the pool from both files, so
     // later themes move up by one. False, changing and writing nothing, unless nIndex names a user theme.
-    bool DeleteTheme(int nIndex)
+    [[nodiscard]] bool DeleteTheme(int nIndex)
     {
         if (!IsUserdefined(nIndex))
             return false;
@@ -98,4 +107,5 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
 
     const char* m_pszPredefinedName;
     const char* m_pszUserName;
+    bool m_bUserFileUnreadable = false; // the user file exists but could not be read: never overwrite it
 };

@@ -1,9 +1,12 @@
 #include "app/model/BoardManagerPool.h"
 
+#include "platform/base/FileFaults.h"
 #include "tests/rangetools/PoolTestFixture.h"
+#include "tests/support/UserMessageRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,29 @@ TEST(BoardManagerCompareTest, KeysWithoutValueFollowTheOthers)
         SCOPED_TRACE(c.pA->GetFlop() + " vs " + c.pB->GetFlop() + (c.bDescending ? " desc" : " asc"));
         EXPECT_EQ(CBoardManagerPool::CompareEntries(*c.pA, *c.pB, 0, c.bDescending), c.nExpected);
     }
+}
+
+TEST_F(BoardManagerPoolTest, FailedSaveKeepsTheOldBoards)
+{
+    const std::string strOld = "[Global]\r\nBoard0=AhKd7c|-|-|-|-\r\n";
+    WriteDataFile("BoardManager.ini", strOld);
+    CUserMessageRecorder messages;
+    {
+        CBoardManagerPool pool;
+        ASSERT_TRUE(pool.AddEntry("9s8s2d", "", "", "", ""));
+        CFileFault full(FileCall::Write, "BoardManager.ini", ENOSPC);
+        EXPECT_FALSE(pool.Save());
+    } // the closing save works again
+    EXPECT_EQ(ReadDataFile("BoardManager.ini"),
+              "[Global]\r\nBoard0=9s8s2d|-|-|-|-\r\nBoard1=AhKd7c|-|-|-|-\r\n");
+    {
+        CFileFault full(FileCall::Write, "BoardManager.ini", ENOSPC);
+        CBoardManagerPool pool;
+        ASSERT_TRUE(pool.AddEntry("2c3c4c", "", "", "", ""));
+    } // the closing save fails: the file stays whole and the user is told
+    EXPECT_EQ(ReadDataFile("BoardManager.ini"),
+              "[Global]\r\nBoard0=9s8s2d|-|-|-|-\r\nBoard1=AhKd7c|-|-|-|-\r\n");
+    EXPECT_EQ(messages.GetMessages().size(), 1u);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "app/model/HistoryPool.h"
 
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "tests/common/DataHomeFixture.h"
+#include "tests/support/UserMessageRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -287,6 +291,53 @@ TEST_F(HistoryPoolTest, SortOrders)
     // Slot 0: single hands first (AsAd above AhKd when descending), then texts.
     EXPECT_EQ(order(2, true), "AsAd AhKd QQ KK ");
     EXPECT_EQ(order(2, false), "AhKd AsAd KK QQ ");
+}
+
+TEST_F(HistoryPoolTest, FailedSavesKeepTheOldFileAndAreReportedOnceAtTheEnd)
+{
+    CUserMessageRecorder messages;
+    {
+        CHistoryPool pool;
+        pool.AddEntry(MakeAcesAgainstKings(), nullptr);
+        ASSERT_TRUE(pool.Save());
+    }
+    const std::string strSaved = ReadHistoryFile();
+    {
+        CFileFault full(FileCall::Write, "History.ini", ENOSPC);
+        CHistoryPool pool;
+        CHistoryPoolEntry other = MakeAcesAgainstKings();
+        other.m_strRange[0] = "QQ";
+        pool.AddEntry(other, nullptr);
+        EXPECT_FALSE(pool.Save());
+    } // the closing save fails too: told once
+    EXPECT_EQ(ReadHistoryFile(), strSaved);
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_EQ(messages.GetMessages()[0].rfind(
+                  "The file " + CHistoryPool::GetFilePath() + " could not be saved.", 0),
+              0u);
+}
+
+TEST_F(HistoryPoolTest, UnreadableFileIsNeverWrittenOver)
+{
+    {
+        CHistoryPool pool;
+        pool.AddEntry(MakeAcesAgainstKings(), nullptr);
+        ASSERT_TRUE(pool.Save());
+    }
+    const std::string strSaved = ReadHistoryFile();
+    CUserMessageRecorder messages;
+    {
+        std::unique_ptr<CFileFault> pUnreadable =
+            std::make_unique<CFileFault>(FileCall::Read, "History.ini", EIO);
+        CHistoryPool pool; // reads nothing
+        pUnreadable.reset();
+        EXPECT_EQ(pool.GetSize(), 0);
+        pool.AddEntry(MakeAcesAgainstKings(), nullptr);
+        EXPECT_FALSE(pool.Save());
+    }
+    EXPECT_EQ(ReadHistoryFile(), strSaved);
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_NE(messages.GetMessages()[0].find("History.ini exists but could not be read."), std::string::npos);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "app/model/RecentInput.h"
 
 #include "common/IniProfile.h"
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
+#include "tests/support/UserMessageRecorder.h"
 #include "tests/common/DataHomeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,33 @@ TEST_F(RecentInputTest, WithoutTheFileTheSettingsStoreIsRead)
     // An entry the list lacks is looked up in the settings store.
     EXPECT_EQ(recent.GetText(1, 2, &profile), "TT+");
     EXPECT_EQ(recent.GetText(1, 1, &profile), "TT+");
+}
+
+TEST_F(RecentInputTest, UnreadableFileIsNeverWrittenOverAndFailedSavesSayFalse)
+{
+    CIniProfile profile;
+    CUserMessageRecorder messages;
+    {
+        CRecentInput recent;
+        recent.Add(0, "AA", "random");
+        ASSERT_TRUE(recent.Save(&profile));
+        CFileFault full(FileCall::Write, "RecentInput.ini", ENOSPC);
+        recent.Add(0, "KK", "random");
+        EXPECT_FALSE(recent.Save(&profile));
+    }
+    EXPECT_EQ(ReadRecentFile(), "Combo0Text0=AA\r\n");
+
+    CRecentInput unread;
+    {
+        CFileFault unreadable(FileCall::Open, "RecentInput.ini", EACCES);
+        unread.Load(&profile);
+    }
+    unread.Add(1, "QQ", "random");
+    EXPECT_FALSE(unread.Save(&profile));
+    EXPECT_EQ(ReadRecentFile(), "Combo0Text0=AA\r\n");
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_NE(messages.GetMessages()[0].find("RecentInput.ini exists but could not be read."),
+              std::string::npos);
 }
 
 } // namespace

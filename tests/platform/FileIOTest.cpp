@@ -1,4 +1,5 @@
 #include "platform/base/Encoding.h"
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/NumberText.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,11 +27,11 @@ TEST(EncodingTest, LegacyTextKeepsUtf8AndReadsOtherBytesAsWindows1252)
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\xC3\xA4rger", "\xC3\xA4rger"},           // valid UTF-8 stays
-        {"\xE4rger", "\xC3\xA4rger"},               // 0xE4 in 1252 is a-umlaut
-        {"\x80 100", "\xE2\x82\xAC 100"},           // 0x80 is the euro sign
-        {"\x81", "\xC2\x81"},                       // unassigned byte maps to itself
-        {"\xC3", "\xC3\x83"},                       // truncated sequence falls back byte by byte
+        {"\xC3\xA4rger", "\xC3\xA4rger"}, // valid UTF-8 stays
+        {"\xE4rger", "\xC3\xA4rger"},     // 0xE4 in 1252 is a-umlaut
+        {"\x80 100", "\xE2\x82\xAC 100"}, // 0x80 is the euro sign
+        {"\x81", "\xC2\x81"},             // unassigned byte maps to itself
+        {"\xC3", "\xC3\x83"},             // truncated sequence falls back byte by byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszUtf8);
@@ -39,12 +41,12 @@ TEST(EncodingTest, LegacyTextKeepsUtf8AndReadsOtherBytesAsWindows1252)
 
 TEST(EncodingTest, Utf16RoundTripIncludesSurrogatePairs)
 {
-    const std::string strText = "AhKd \xE2\x99\xA5 \xF0\x9F\x82\xA1";  // heart and a playing-card emoji
+    const std::string strText = "AhKd \xE2\x99\xA5 \xF0\x9F\x82\xA1"; // heart and a playing-card emoji
     const std::string bytes = Utf8ToUtf16Le(strText, true);
     ASSERT_TRUE(HasUtf16LeBom(bytes));
-    EXPECT_EQ(bytes.size(), 2u + 2 * 7 + 4);  // BOM, seven BMP units, one pair
+    EXPECT_EQ(bytes.size(), 2u + 2 * 7 + 4); // BOM, seven BMP units, one pair
     EXPECT_EQ(Utf16LeToUtf8(bytes), strText);
-    EXPECT_EQ(Utf16LeToUtf8(std::string("\xFF\xFE\x00\xD8", 4)), "\xEF\xBF\xBD");  // lone surrogate
+    EXPECT_EQ(Utf16LeToUtf8(std::string("\xFF\xFE\x00\xD8", 4)), "\xEF\xBF\xBD"); // lone surrogate
 }
 
 TEST(FileIOTest, AtomicWriteReplacesAndFailureKeepsOldFile)
@@ -57,17 +59,47 @@ TEST(FileIOTest, AtomicWriteReplacesAndFailureKeepsOldFile)
     ASSERT_TRUE(ReadFileBytes(strPath, out));
     EXPECT_EQ(out, "second");
 
-    // A folder that refuses new files: the write fails and the old file stays whole.
-    ASSERT_EQ(::chmod(strFolder.c_str(), 0500), 0);
-    const bool bWritten = WriteFileAtomic(strPath, "third");
-    ::chmod(strFolder.c_str(), 0700);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(bWritten);
+    // Each step of the write failing (a full disk, a read-only folder ...): false, the old file stays
+    // whole and no temporary file is left behind.
+    struct Case
+    {
+        FileCall call;
+        int nError;
+    };
+    for (const Case& c : {Case{FileCall::CreateTemp, EROFS}, Case{FileCall::Write, ENOSPC},
+                          Case{FileCall::Sync, EIO}, Case{FileCall::Rename, EACCES}}) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        CFileFault fault(c.call, "/file.ini", c.nError);
+        EXPECT_FALSE(WriteFileAtomic(strPath, "third"));
         ASSERT_TRUE(ReadFileBytes(strPath, out));
         EXPECT_EQ(out, "second");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), {}), 1); // no temp left
+    }
+    {
+        CFileFault other(FileCall::Write, "/other.ini", ENOSPC); // another path: no effect
+        EXPECT_TRUE(WriteFileAtomic(strPath, "fourth"));
     }
     EXPECT_FALSE(WriteFileAtomic(strFolder + "/missing/sub/file", "x"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), {}), 1);  // no temp left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(strFolder), {}), 1);
+}
+
+TEST(FileIOTest, FailedReadGivesNothing)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("read");
+    const std::string strPath = strFolder + "/file.ini";
+    ASSERT_TRUE(WriteFileAtomic(strPath, "[A]\nx=1\n"));
+    for (const FileCall call : {FileCall::Open, FileCall::Read}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        CFileFault fault(call, "/file.ini", EIO);
+        std::string out = "old";
+        EXPECT_FALSE(ReadFileBytes(strPath, out));
+        EXPECT_TRUE(out.empty());
+        std::vector<std::string> lines;
+        EXPECT_FALSE(ReadTextLines(strPath, lines));
+    }
+    std::string out;
+    EXPECT_TRUE(ReadFileBytes(strPath, out));
+    EXPECT_EQ(out, "[A]\nx=1\n");
 }
 
 TEST(EncodingTest, NamesAreCutBetweenCharacters)
@@ -116,7 +148,7 @@ TEST(FileIOTest, TextFilesDetectTheirEncodingAndSplitAnyLineEnd)
     EXPECT_FALSE(ReadTextLines(strFolder + "/none.ini", lines));
     EXPECT_TRUE(lines.empty());
     std::string out;
-    EXPECT_FALSE(ReadFileBytes(strFolder + "/l1.ini", out, 4));  // over the cap
+    EXPECT_FALSE(ReadFileBytes(strFolder + "/l1.ini", out, 4)); // over the cap
 }
 
 TEST(NumberTextTest, CLocaleFormattingAndParsing)
@@ -146,7 +178,7 @@ TEST(NumberTextTest, CLocaleFormattingAndParsing)
 TEST(FoldersTest, XdgFoldersFollowTheEnvironment)
 {
     EXPECT_EQ(GetXdgDataHome(), CTestEnvironment::GetRoot() + "/home/.local/share");
-    EXPECT_EQ(GetXdgDocumentsFolder(), CTestEnvironment::GetRoot() + "/home");  // no Documents folder
+    EXPECT_EQ(GetXdgDocumentsFolder(), CTestEnvironment::GetRoot() + "/home"); // no Documents folder
     EXPECT_EQ(JoinPath("/a/", "b"), "/a/b");
     EXPECT_EQ(JoinPath("/a", "/b"), "/b");
     EXPECT_TRUE(FolderExists(GetProgramFolder()));

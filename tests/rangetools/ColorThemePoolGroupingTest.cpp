@@ -170,7 +170,7 @@ TEST_F(ColorThemePoolGroupingTest, UserThemeWithEmptyNameIsNotWritten)
         CColorThemePoolGrouping pool;
         pool.SaveTheme("", ColorsFrom(1), NamesFrom("x"), true);
         EXPECT_EQ(pool.GetSize(), 3);
-        pool.WriteUserFile();
+        EXPECT_TRUE(pool.WriteUserFile());
     }
     CColorThemePoolGrouping fresh;
     EXPECT_EQ(fresh.GetSize(), 2);
@@ -183,7 +183,7 @@ TEST_F(ColorThemePoolGroupingTest, NamesWithLineBreaksStayOnOneLine)
         CColorThemePoolGroupingEntry::Names strNames = NamesFrom("g");
         strNames[0] = "two\nlines";
         pool.SaveTheme("bad\r\n[name]", ColorsFrom(9), strNames, true);
-        pool.WriteUserFile();
+        EXPECT_TRUE(pool.WriteUserFile());
     }
     CColorThemePoolGrouping fresh;
     ASSERT_EQ(fresh.GetSize(), 3);

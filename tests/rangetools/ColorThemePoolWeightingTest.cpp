@@ -87,7 +87,7 @@ TEST_F(ColorThemePoolWeightingTest, OverwriteDeleteAndReload)
         pool.SaveTheme("B", Ramp(2), true);
         pool.SaveTheme("Heat", Ramp(9), false); // only the predefined theme has that name: nothing changes
         pool.SaveTheme("A", Ramp(7), false);
-        pool.WriteUserFile();
+        EXPECT_TRUE(pool.WriteUserFile());
     }
     {
         CColorThemePoolWeighting pool;

@@ -2,7 +2,9 @@
 #include "tests/gui/trees/TreeTestSupport.h"
 
 #include "common/ui/Colors.h"
+#include "platform/base/FileFaults.h"
 #include "rangetools/model/RangeTreeFile.h"
+#include "tests/support/UserMessageRecorder.h"
 
 #include <wx/imaglist.h>
 
@@ -201,4 +203,47 @@ TEST_F(CTreeTest, DamagedUserFilesLoadWhatTheyCan)
     const wxTreeItemId huge = Find({"User-defined ranges", "Huge"});
     ASSERT_TRUE(huge.IsOk());
     EXPECT_EQ(m_pTree->GetChildrenCount(huge, false), 4999u);
+}
+
+TEST_F(CTreeTest, UnreadableUserFileIsNeverOverwrittenAndReportedOnce)
+{
+    WriteUserFile(UserFixtureText());
+    std::string strBefore;
+    ASSERT_TRUE(ReadFileBytes(UserFilePath(), strBefore));
+    CUserMessageRecorder messages;
+    {
+        CFileFault unreadable(FileCall::Open, "PreflopUserdefined.ini", EACCES);
+        Reload();
+        // Edits of the empty user root that the tree shows now: each ends with a save.
+        m_pTree->SelectItem(m_pTree->FindUserdefinedRoot());
+        m_pTree->InsertFolder("New folder");
+        m_pTree->InsertFolder("Another");
+    }
+    std::string strAfter;
+    ASSERT_TRUE(ReadFileBytes(UserFilePath(), strAfter));
+    EXPECT_EQ(strAfter, strBefore);
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_EQ(messages.GetMessages()[0], "The file " + UserFilePath() +
+                                             " exists but could not be read.\nIt is left as it is, and "
+                                             "changes to what it holds are not saved.");
+}
+
+TEST_F(CTreeTest, FailedSaveOfTheUserFileIsReportedOnce)
+{
+    WriteUserFile(UserFixtureText());
+    Reload();
+    CUserMessageRecorder messages;
+    {
+        CFileFault full(FileCall::Write, "PreflopUserdefined.ini", ENOSPC);
+        m_pTree->SelectItem(m_pTree->FindUserdefinedRoot());
+        m_pTree->InsertFolder("New folder");
+        m_pTree->InsertFolder("Another");
+    }
+    EXPECT_EQ(ReadUserFileText(), UserFixtureText()); // the old file stays whole
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_EQ(messages.GetMessages()[0].rfind("The file " + UserFilePath() + " could not be saved.", 0), 0u);
+    // Once the disk has room again the next edit saves everything.
+    m_pTree->InsertFolder("Third");
+    EXPECT_NE(ReadUserFileText().find("Third"), std::string::npos);
+    EXPECT_NE(ReadUserFileText().find("Another"), std::string::npos);
 }

@@ -68,7 +68,7 @@ TEST_F(CTreeTest, SmallFilesNeedNoProgressWindow)
     CProgressHook hook(log);
     WriteUserFile(ManyRanges(100)); // 100 lines of about 40 characters: 8,000 bytes, 101 items
     m_pTree->LoadRanges();
-    m_pTree->SaveUserdefinedRanges();
+    EXPECT_TRUE(m_pTree->SaveUserdefinedRanges());
     EXPECT_TRUE(log.requests.empty());
 }
 
