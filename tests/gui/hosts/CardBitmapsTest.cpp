@@ -83,8 +83,9 @@ TEST_F(CardBitmapsTest, PictureReplacesTheSelectionAndIsACopy)
 
 TEST_F(CardBitmapsTest, PictureGoesInBeforeAnyImageHandlerIsRegistered)
 {
-    if (wxImageHandler* pPng = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (wxImageHandler* pPng = wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         ASSERT_TRUE(wxImage::RemoveHandler(pPng->GetName()));
+    }
     ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
     EXPECT_TRUE(CImageDataObject::InsertBitmap(m_pEdit, wxBitmap(wxImage(6, 4))));
     ASSERT_EQ(PicturesOf(m_pEdit).size(), 1u);
