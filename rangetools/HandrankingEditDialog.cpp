@@ -2,6 +2,7 @@
 
 #include "app/MainBitmaps.h"
 #include "common/AppContext.h"
+#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"
@@ -467,7 +468,8 @@ void CHandrankingEditDialog::OnDelete()
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const int nCurrent = m_nCurrent;
-    m_pStore->DeleteUserRanking(nCurrent);
+    if (!m_pStore->DeleteUserRanking(nCurrent))
+        ReportSaveFailure(CPredefinedHandRanges::GetUserFilePath());
     FillRankingList(nCurrent);
     OnRankingChanged();
 }

@@ -90,13 +90,13 @@ class NewsLoopbackTest : public ::testing::Test
         m_strFolder = CTestEnvironment::MakeScratchFolder("news");
         m_pServer = std::make_unique<loopback::CHttpServer>(m_strFolder);
         ASSERT_TRUE(m_pServer->IsReady()) << "python3 http.server did not start";
-        WriteFileAtomic(m_strFolder + "/news.html", "<html><body>Brantel news</body></html>");
-        WriteFileAtomic(m_strFolder + "/gone.html", "<html><body>404 Not Found</body></html>");
+        ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/news.html", "<html><body>Brantel news</body></html>"));
+        ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/gone.html", "<html><body>404 Not Found</body></html>"));
     }
     void WriteFeed(int nVersion, const std::string& strPage)
     {
-        WriteFileAtomic(m_strFolder + "/feed.ini",
-                        "Version=" + std::to_string(nVersion) + "\r\nFile=" + m_pServer->Url(strPage) + "\r\n");
+        ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/feed.ini", "Version=" + std::to_string(nVersion) +
+                                                                    "\r\nFile=" + m_pServer->Url(strPage) + "\r\n"));
     }
     static UrlFetch Fetch() { return MakeHttpFetch(1000, 2000); }
 
@@ -126,7 +126,7 @@ TEST_F(NewsLoopbackTest, ErrorPagesMissingPagesAndDeadServersGiveNoNews)
     WriteFeed(5, "missing.html"); // the server's own 404 page
     EXPECT_FALSE(RunNewsCheck(m_pServer->Url("feed.ini"), true, 0, Fetch()).bNews);
     // A "File" that is no web URL is never fetched.
-    WriteFileAtomic(m_strFolder + "/feed.ini", "Version=5\r\nFile=file:///etc/passwd\r\n");
+    ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/feed.ini", "Version=5\r\nFile=file:///etc/passwd\r\n"));
     EXPECT_FALSE(RunNewsCheck(m_pServer->Url("feed.ini"), true, 0, Fetch()).bNews);
     // A refused port and a server that never answers end within the time-out, silently.
     const NewsCheckResult refused =

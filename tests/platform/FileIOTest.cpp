@@ -200,7 +200,7 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
     if (pid == 0) {
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        WriteFileAtomic(strIni, std::string(1 << 20, 'x'));
+        (void)WriteFileAtomic(strIni, std::string(1 << 20, 'x')); // killed part-way
         ::_exit(0);
     }
     int nStatus = 0;

@@ -73,7 +73,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     EXPECT_EQ(strBytes.substr(0, 14), "Combo,Weight\r\n");
 
     // Again: the overwrite question; No leaves the file and shows nothing more.
-    WriteFileAtomic(strPath, "old");
+    ASSERT_TRUE(WriteFileAtomic(strPath, "old"));
     recorder.Clear();
     recorder.QueueAnswer(IDNO);
     PressButton(pDialog, IDOK);
