@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -145,6 +146,10 @@ struct CountShared
     const uint32_t* pLutSuitsEvals = nullptr;
     uint64_t nPairs = 0; // deals of the first two players
     uint64_t nTasks = 0;
+    // The parts run the tasks in the order t x nTaskStride modulo nTasks (the stride is prime to nTasks):
+    // neighbouring tasks often hold deals of one canonical form, and parts running them at the same time
+    // would count the form twice before the cache holds it.
+    uint64_t nTaskStride = 1;
     std::vector<ShowdownSums> taskSums;
     std::unique_ptr<std::atomic<bool>[]> pTaskDone;
     std::atomic<uint64_t> nNextTask{0};
@@ -238,7 +243,9 @@ template <int N> CanonicalDeal MakeCanonicalDeal(const CountPart& part)
         for (int nSuit = 0; nSuit < 4; ++nSuit)
             if (anSuitName[nSuit] < 0)
                 anOpen[nOpen++] = nSuit;
-        std::sort(anOpen, anOpen + nOpen, [&s](int a, int b) { return s.anDeadRanks[a] > s.anDeadRanks[b]; });
+        for (int i = 1; i < nOpen; ++i)
+            for (int j = i; j > 0 && s.anDeadRanks[anOpen[j]] > s.anDeadRanks[anOpen[j - 1]]; --j)
+                std::swap(anOpen[j], anOpen[j - 1]);
         for (int i = 0; i < nOpen; ++i)
             name(anOpen[i]);
         for (int nSuit = 0; nSuit < 4; ++nSuit)
@@ -390,9 +397,11 @@ template <int N> void RunPart(CountPart& part)
     part.lutSuitsEvals.assign(s.pLutSuitsEvals, s.pLutSuitsEvals + kLutSuitsEvalsBytes / 4);
     for (uint64_t nOwn = static_cast<uint64_t>(part.nIndex); !s.bStop.load(std::memory_order_relaxed);
          nOwn += static_cast<uint64_t>(s.nParts)) {
-        const uint64_t nTask = s.bRoundRobin ? nOwn : s.nNextTask.fetch_add(1, std::memory_order_relaxed);
-        if (nTask >= s.nTasks)
+        const uint64_t nTurn = s.bRoundRobin ? nOwn : s.nNextTask.fetch_add(1, std::memory_order_relaxed);
+        if (nTurn >= s.nTasks)
             break;
+        const uint64_t nTask =
+            static_cast<uint64_t>((static_cast<unsigned __int128>(nTurn) * s.nTaskStride) % s.nTasks);
         // The sums grow in the part's own memory and are stored once the task is done.
         ShowdownSums taskSums;
         part.pSums = &taskSums;
@@ -458,6 +467,9 @@ bool SumPreflopShowdowns(int nPlayers, const std::vector<ShowdownCombo>* pLists,
         return true;
     s.nPairs = static_cast<uint64_t>(s.combos[0].size()) * s.combos[1].size();
     s.nTasks = std::min(s.nPairs, kMaxTasks);
+    s.nTaskStride = std::max<uint64_t>(1, s.nTasks * 5 / 8);
+    while (std::gcd(s.nTaskStride, s.nTasks) != 1)
+        ++s.nTaskStride;
     s.taskSums.resize(s.nTasks);
     s.pTaskDone = std::make_unique<std::atomic<bool>[]>(s.nTasks);
     // A single deal needs no cache; small counts a small one.
