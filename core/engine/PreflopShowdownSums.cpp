@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <numeric>
 #include <utility>
 
@@ -64,59 +65,76 @@ struct CanonicalDeal
     int anPlayerAt[kMaxEquityPlayers] = {}; // player at each position
 };
 
-// The deal cache shared by the parts, each slot a sequence lock: a part writes a slot only when it can
-// mark it busy (odd sequence) and otherwise leaves it; a reader takes a slot's counts only when the
-// sequence is even and unchanged around its copy. Slots are copied word by word through relaxed atomic
-// accesses, so a torn copy is detected and never used.
+// The deal cache shared by the parts, each slot a sequence lock. A part that misses claims the slot (odd
+// sequence) with the hash of the form it counts, and publishes the counts when done; another part looking
+// for the same form meanwhile waits for them instead of counting it twice, one looking for another form
+// counts without the cache. A reader takes a slot's counts only when the sequence is even and unchanged
+// around its copy; slots are copied word by word through relaxed atomic accesses, so a torn copy is
+// detected and never used.
 class DealCache
 {
   public:
+    struct Slot;
+
     explicit DealCache(size_t nEntries)
         : m_pSlots(nEntries > 0 ? new Slot[nEntries] : nullptr), m_nShift(64 - std::countr_zero(nEntries))
     {
     }
     bool IsEmpty() const { return !m_pSlots; }
 
-    // True with the counts of the key's form when a slot holds them.
-    bool Find(const uint64_t* pKey, DealCounts& counts) const
+    // True with the counts of the key's form when a slot holds them. Otherwise pClaimed is the slot the
+    // caller must Publish the counts to, or null when the slot is busy with another form.
+    bool FindOrClaim(const uint64_t* pKey, DealCounts& counts, Slot*& pClaimed) const
     {
-        Slot& slot = m_pSlots[Hash(pKey) >> m_nShift];
-        const uint32_t nBefore = slot.nSequence.load(std::memory_order_acquire);
-        if (nBefore & 1)
-            return false;
-        uint64_t anWords[kWords];
-        for (int i = 0; i < kWords; ++i)
-            anWords[i] = std::atomic_ref<uint64_t>(slot.anWords[i]).load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (slot.nSequence.load(std::memory_order_relaxed) != nBefore)
-            return false;
-        std::memcpy(&counts, anWords, sizeof(counts));
-        return counts.anKey[0] == pKey[0] && counts.anKey[1] == pKey[1] && counts.anKey[2] == pKey[2];
+        const uint64_t nHash = Hash(pKey);
+        Slot& slot = m_pSlots[nHash >> m_nShift];
+        pClaimed = nullptr;
+        while (true) {
+            uint32_t nBefore = slot.nSequence.load(std::memory_order_acquire);
+            if (nBefore & 1) {
+                if (slot.nPendingHash.load(std::memory_order_relaxed) != nHash)
+                    return false;
+                std::this_thread::yield();
+                continue;
+            }
+            uint64_t anWords[kWords];
+            for (int i = 0; i < kWords; ++i)
+                anWords[i] = std::atomic_ref<uint64_t>(slot.anWords[i]).load(std::memory_order_relaxed);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (slot.nSequence.load(std::memory_order_relaxed) != nBefore)
+                continue;
+            std::memcpy(&counts, anWords, sizeof(counts));
+            if (counts.anKey[0] == pKey[0] && counts.anKey[1] == pKey[1] && counts.anKey[2] == pKey[2])
+                return true;
+            if (slot.nSequence.compare_exchange_strong(nBefore, nBefore + 1, std::memory_order_relaxed)) {
+                slot.nPendingHash.store(nHash, std::memory_order_relaxed);
+                std::atomic_thread_fence(std::memory_order_release);
+                pClaimed = &slot;
+                return false;
+            }
+        }
     }
 
-    void Store(const DealCounts& counts) const
+    // Stores the counts into the slot claimed for them and frees it.
+    static void Publish(Slot& slot, const DealCounts& counts)
     {
-        Slot& slot = m_pSlots[Hash(counts.anKey) >> m_nShift];
-        uint32_t nSequence = slot.nSequence.load(std::memory_order_relaxed);
-        if ((nSequence & 1) ||
-            !slot.nSequence.compare_exchange_strong(nSequence, nSequence + 1, std::memory_order_relaxed))
-            return;
-        std::atomic_thread_fence(std::memory_order_release);
         uint64_t anWords[kWords];
         std::memcpy(anWords, &counts, sizeof(counts));
         for (int i = 0; i < kWords; ++i)
             std::atomic_ref<uint64_t>(slot.anWords[i]).store(anWords[i], std::memory_order_relaxed);
-        slot.nSequence.store(nSequence + 2, std::memory_order_release);
+        slot.nSequence.store(slot.nSequence.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
 
-  private:
     static constexpr int kWords = sizeof(DealCounts) / sizeof(uint64_t);
     static_assert(sizeof(DealCounts) % sizeof(uint64_t) == 0);
     struct Slot
     {
         std::atomic<uint32_t> nSequence{0};
+        std::atomic<uint64_t> nPendingHash{0};
         alignas(8) uint64_t anWords[kWords] = {};
     };
+
+  private:
     static uint64_t Hash(const uint64_t* pKey)
     {
         return (pKey[0] * 0x9E3779B97F4A7C15ull) ^ (pKey[1] * 0xC2B2AE3D27D4EB4Full) ^
@@ -259,7 +277,8 @@ template <int N> CanonicalDeal MakeCanonicalDeal(const CountPart& part)
 template <int N> void CountDeal(CountPart& part, const CanonicalDeal& deal, DealCounts& counts)
 {
     const DealCache& cache = *part.pShared->pCache;
-    if (!cache.IsEmpty() && cache.Find(deal.anKey, counts))
+    DealCache::Slot* pClaimed = nullptr;
+    if (!cache.IsEmpty() && cache.FindOrClaim(deal.anKey, counts, pClaimed))
         return;
     ShowdownContext& context = part.showdown;
     ResetShowdown(&context);
@@ -284,8 +303,8 @@ template <int N> void CountDeal(CountPart& part, const CanonicalDeal& deal, Deal
     }
     for (int j = 0; j < 3; ++j)
         counts.anKey[j] = deal.anKey[j];
-    if (!cache.IsEmpty())
-        cache.Store(counts);
+    if (pClaimed)
+        DealCache::Publish(*pClaimed, counts);
 }
 
 // The sums of the tasks done and of the reporting part's running task.
