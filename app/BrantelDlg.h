@@ -347,6 +347,7 @@ class CBrantelDlg : public wxPanel
     // The open hand-range windows by row, and what they were last told.
     std::array<CHandRangeDialog*, kPlayerRows> m_pHandRangeDialog{};
     std::array<wxString, kPlayerRows> m_strRangeDialogRows;
+    int m_nRangeDialogsCardRemoval = -1;
     void OnBoardFieldText(wxCommandEvent& event);
     void CheckBoardField(CInputWithBackground* pField);
     void OnFlopChange();

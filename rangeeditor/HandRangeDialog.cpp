@@ -148,6 +148,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     SyncPercentSlider();
     UpdateCardRemovalDisplay();
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED);
     SetWeight(100.0);
     Bind(wxEVT_DESTROY, &CHandRangeDialog::OnDestroyWindow, this);
     m_bReady = true;
@@ -334,6 +335,7 @@ void CHandRangeDialog::CreateControls()
     Bind(WM_CARD_BUTTON_RCLICK, &CHandRangeDialog::OnCardButtonRClick, this);
     Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
+    Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
 }
 
 wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)

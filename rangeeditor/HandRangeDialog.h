@@ -76,6 +76,9 @@ class CHandRangeDialog : public CBrantelDialogBase
     bool m_bShowHandrangeHints = false;
     bool m_bAbsolute = true;
 
+    // The application's card-removal setting changed: the cells follow it.
+    void CardRemovalToggled();
+
     // Refresh routines.
     void UpdateControls();
     void UpdateRangeInfo();
@@ -149,6 +152,7 @@ class CHandRangeDialog : public CBrantelDialogBase
 
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
+    void OnColorThemeChanged(CMessageEvent& event);
 
     int AskUser(const std::string& strText, int nButtons);
 

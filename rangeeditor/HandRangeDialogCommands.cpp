@@ -98,6 +98,22 @@ void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
     AfterRangeChange();
 }
 
+// The cells take the application's current matrix theme (wParam, the theme index, was chosen there).
+void CHandRangeDialog::OnColorThemeChanged(CMessageEvent&)
+{
+    const MatrixTheme theme = GetCurrentMatrixTheme();
+    for (COwnerDrawButton* pCell : m_pCells)
+        pCell->SetColorTheme(theme);
+}
+
+void CHandRangeDialog::CardRemovalToggled()
+{
+    m_model.m_range.UpdateSecondRanges(m_model.m_strKnownCards, -1);
+    UpdateCardRemovalDisplay();
+    UpdateControls();
+    UpdateRangeInfo();
+}
+
 // ---- tabs ----
 
 void CHandRangeDialog::SelectHandRangeTab(int nPage)

@@ -402,10 +402,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
             if (CMainFrame* pFrame = GetMainFrame())
                 pFrame->UpdateCardRemovalPane();
         }
-        m_model.m_range.UpdateSecondRanges(m_model.m_strKnownCards, -1);
-        UpdateCardRemovalDisplay();
-        UpdateControls();
-        UpdateRangeInfo();
+        CardRemovalToggled();
         break;
     case ID_HR_SHOW_HINTS:
         m_bShowHandrangeHints = !m_bShowHandrangeHints;

@@ -364,4 +364,21 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
     EXPECT_EQ(dynamic_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->GetSelection(), 2);
 }
 
+TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
+{
+    App().m_nCardRemovalEffect = 0;
+    App().UpdateAppContext();
+    CHandRangeDialog* p = OpenRow(1, "KK");
+    ASSERT_NE(p, nullptr);
+    Dlg().m_editFlop->SetValue("KhKdKc");
+    Dlg().m_checkFlop->SetValue(true);
+    ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "KhKdKc"; }));
+    EXPECT_EQ(p->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 6); // display off: nothing removed
+    App().m_nCardRemovalEffect = 1;
+    App().UpdateAppContext();
+    EXPECT_TRUE(WaitFor([&] { return p->m_model.m_range.GetGroupSecondRange(0).CountCombos() == 0; }));
+    App().m_nCardRemovalEffect = 0;
+    App().UpdateAppContext();
+}
+
 } // namespace
