@@ -82,8 +82,13 @@ class CHttpServer
         if (posix_spawnp(&m_nPid, "python3", &actions, nullptr, const_cast<char* const*>(apszArgs), environ) != 0)
             m_nPid = -1;
         posix_spawn_file_actions_destroy(&actions);
-        // Ready once it takes a connection.
-        for (int i = 0; i < 200 && m_nPid > 0; ++i) {
+        // Ready once it takes a connection; a loaded machine can take many seconds to start python.
+        for (int i = 0; i < 2400 && m_nPid > 0; ++i) {
+            int nStatus = 0;
+            if (::waitpid(m_nPid, &nStatus, WNOHANG) == m_nPid) {
+                m_nPid = -1;
+                break;
+            }
             const int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in address{};
             address.sin_family = AF_INET;
