@@ -62,6 +62,18 @@ class CEVTreeData
     // The download page named in the message about a newer file version.
     std::string m_strDownloadURL;
 
+    // Action ranges (see EVTreeActionRanges.cpp).
+    // The text of an action's preflop range that takes every hand the earlier actions left.
+    static constexpr const char* kAllRemainingHands = "all remaining hands";
+    // Fills the hand ranges of a postflop node's AND lists and actions from the player's range, on the
+    // known board (strBoard) or, without one, from the empty-board ranges.
+    void ApplyConditions(CEVTreeNode* pNode, const std::string& strBoard) const;
+    // For every seat that acted on the path, the range of its first action there; the actions passed.
+    static int GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[kEVSeats]);
+    // Turns the first childless action of every node that leaves hands untaken into a fold to a new
+    // terminal node (once: a node that already has one is left); then the same below. Relayout after it.
+    static void InsertFoldNodes(CEVTreeNode* pNode);
+
     // Navigation.
     // Numbers the subtree in pre-order from nCounter on (the caller starts it at 0).
     static void NumberNodes(CEVTreeNode* pNode, int& nCounter);

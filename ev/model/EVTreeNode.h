@@ -41,6 +41,16 @@ class CEVTreeNode : public EVEquityNode
     // "Fold", "Call x", "Bet x" / "Raise x", "Check" or "" (kind 4 or no such action).
     std::string GetActionLabel(int nAction) const;
 
+    // Action ranges (see EVTreeActionRanges.cpp).
+    // The range of the player to act as his last decision on the path left it; "random" before it.
+    std::string GetPlayerRangeText() const;
+    // The player's hands that the actions before nAction have not taken (without a leading "100:").
+    std::string GetRemainingHandsText(int nAction) const;
+    // The hands all actions take together: preflop their union, later "random" or "".
+    std::string GetTakenHandsText() const;
+    // Fills the seat records of the node and of each action for the equity calculation.
+    void UpdateActionRanges();
+
     // The seven layout rectangles at the origin, for the node's street's arrow width.
     void InitRects();
     // Moves the seven layout rectangles.

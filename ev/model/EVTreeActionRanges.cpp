@@ -1,0 +1,308 @@
+// How the actions of a node divide the range of the player to act.
+#include "ev/model/EVTreeData.h"
+
+#include "common/AppContext.h"
+#include "common/CardText.h"
+#include "ev/model/EVSettings.h"
+#include "ev/model/EmptyBoardRanges.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string AllHands()
+{
+    return GetAppContext().m_strRandom;
+}
+
+CHandRangeBase NewRange()
+{
+    return CHandRangeBase(GetAppContext().m_strRandom);
+}
+
+// The hands of an action made at node r: the preflop range text, later the text of its hand range.
+std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a)
+{
+    if (r.m_nStreet == 0)
+        return a.RangeText();
+    CHandRangeBase range = a.m_HandRange;
+    return range.GetText(0);
+}
+
+// Calls f(ancestor, its action toward the path, the node below it on the path), nearest first.
+template <class F> void ForEachPathAction(const CEVTreeNode* pNode, F f)
+{
+    for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
+        const int nIndex = pChild->GetIndexInParent();
+        if (nIndex >= 0 && !f(*pChild->m_pParent, *pChild->m_pParent->m_pActions[nIndex], *pChild))
+            return;
+    }
+}
+
+// Calls f(r1, s1, r2, s2) for every valid combination slot in slot order.
+template <class F> void ForEachCombo(F f)
+{
+    for (int r1 = 0; r1 < 13; ++r1)
+        for (int r2 = 0; r2 < 13; ++r2)
+            for (int s1 = 0; s1 < 4; ++s1)
+                for (int s2 = 0; s2 < 4; ++s2)
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2))
+                        f(r1, s1, r2, s2);
+}
+
+void AddCombo(CHandRangeBase& range, int r1, int s1, int r2, int s2, double dWeight)
+{
+    range.SetComboFlag(r1, s1, r2, s2, 1);
+    range.SetComboWeight(r1, s1, r2, s2, std::clamp(dWeight, 0.0, 100.0));
+}
+
+} // namespace
+
+std::string CEVTreeNode::GetPlayerRangeText() const
+{
+    std::string strRange = AllHands();
+    ForEachPathAction(this, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
+        if (r.m_nPlayer != m_nPlayer)
+            return true;
+        strRange = ActionHands(r, a);
+        return false;
+    });
+    return strRange;
+}
+
+std::string CEVTreeNode::GetRemainingHandsText(int nAction) const
+{
+    CHandRangeBase remaining = NewRange();
+    remaining.SetText(AllHands());
+    for (int k = std::min(nAction, kMaxEVActions) - 1; k >= 0; --k) {
+        if (!m_pActions[k])
+            continue;
+        const std::string& strRange = m_pActions[k]->RangeText();
+        if (strRange == CEVTreeData::kAllRemainingHands)
+            remaining.Clear();
+        else
+            remaining.RemoveText(strRange);
+    }
+    remaining.IntersectText(GetPlayerRangeText(), 1);
+    std::string strText = remaining.GetText(0);
+    if (strText.rfind("100:", 0) == 0)
+        strText.erase(0, 4);
+    return strText;
+}
+
+std::string CEVTreeNode::GetTakenHandsText() const
+{
+    const int nActions = GetActionCount();
+    if (m_nStreet == 0) {
+        CHandRangeBase taken = NewRange();
+        for (int i = 0; i < nActions; ++i)
+            taken.AddText(m_pActions[i]->RangeText());
+        return taken.GetText(0);
+    }
+    for (int i = 0; i < nActions; ++i) {
+        const CEVTreeAction& a = *m_pActions[i];
+        if (a.m_nKind == CEVTreeAction::kNotChosen)
+            continue;
+        if (a.RangeText() == CEVTreeData::kAllRemainingHands ||
+            (a.m_Conditions.IsAllHands() && a.m_Conditions.GetAt(0)->GetPercentage() >= 100.0))
+            return AllHands();
+    }
+    return std::string();
+}
+
+void CEVTreeNode::UpdateActionRanges()
+{
+    const int P = std::clamp(m_nPlayer, 0, kEVSeats - 1);
+    const int nActions = GetActionCount();
+    std::string strUnion;
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *m_pActions[i];
+        action.m_Input.Reset();
+        action.m_Input.aSeats[P].strRange = ActionHands(*this, action);
+        action.m_Input.aSeats[P].nHero = 1;
+        if (!action.m_Input.aSeats[P].strRange.empty())
+            strUnion += (strUnion.empty() ? "" : ",") + action.m_Input.aSeats[P].strRange;
+        int anDecided[kEVSeats] = {};
+        anDecided[P] = 1;
+        ForEachPathAction(this, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
+            const int q = r.m_nPlayer;
+            if (q < 0 || q >= kEVSeats || anDecided[q])
+                return true;
+            anDecided[q] = 1;
+            if (a.m_nKind != CEVTreeAction::kFold)
+                action.m_Input.aSeats[q].strRange = ActionHands(r, a);
+            return true;
+        });
+    }
+
+    for (EVSeatRecord& seat : m_Seats) {
+        seat.strRange.clear();
+        seat.nHero = 0;
+        seat.ClearResults();
+    }
+    m_nSeatCount = 0;
+    m_Seats[P].strRange = GetPlayerRangeText();
+    m_Seats[P].nHero = 1;
+    if (!strUnion.empty()) {
+        CHandRangeBase all = NewRange();
+        all.SetText(strUnion);
+        const std::string strText = all.GetText(0);
+        if (!strText.empty())
+            m_Seats[P].strRange = strText;
+    }
+    int anDecided[kEVSeats] = {};
+    anDecided[P] = 1;
+    ForEachPathAction(this, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode& below) {
+        const int q = r.m_nPlayer;
+        if (q < 0 || q >= kEVSeats || anDecided[q])
+            return true;
+        anDecided[q] = 1;
+        if (a.m_nKind != CEVTreeAction::kFold || below.m_bFoldEnd || below.m_bShowdown) {
+            m_Seats[q].strRange = ActionHands(r, a);
+            m_Seats[q].nHero = 0;
+            ++m_nSeatCount;
+        }
+        return true;
+    });
+}
+
+void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoard) const
+{
+    if (!pNode || pNode->m_nStreet < 1)
+        return;
+    const int nActions = pNode->GetActionCount();
+    CHandRangeBase player = NewRange();
+    player.SetText(pNode->GetPlayerRangeText());
+    for (int i = 0; i < nActions; ++i)
+        for (int k = 0; k < pNode->m_pActions[i]->m_Conditions.GetCount(); ++k)
+            pNode->m_pActions[i]->m_Conditions.GetAt(k)->m_Range.Clear();
+
+    if (strBoard.empty()) {
+        const int nStreet = std::min(pNode->m_nStreet, 3) - 1;
+        for (int i = 0; i < nActions; ++i) {
+            CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
+            for (int k = 0; k < conditions.GetCount(); ++k) {
+                CConditionsEVANDList& list = *conditions.GetAt(k);
+                list.m_Range.SetText(m_pEmptyBoardRanges
+                                         ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges)
+                                         : std::string());
+                // The list's share scales every weight of its hands.
+                const double dShare = list.GetPercentage() / 100.0;
+                ForEachCombo([&](int r1, int s1, int r2, int s2) {
+                    if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
+                        return;
+                    const double dWeight = std::min(
+                        list.m_Range.GetComboWeight(r1, s1, r2, s2) * dShare,
+                        player.GetComboFlag(r1, s1, r2, s2) ? player.GetComboWeight(r1, s1, r2, s2) : 0.0);
+                    if (dWeight > 0.0)
+                        list.m_Range.SetComboWeight(r1, s1, r2, s2, dWeight);
+                    else
+                        list.m_Range.SetComboFlag(r1, s1, r2, s2, 0);
+                });
+            }
+        }
+    } else {
+        const bool bAllSubconditions = GetEVSettings().m_bEvaluateAllSubconditions != 0;
+        ForEachCombo([&](int r1, int s1, int r2, int s2) {
+            if (!player.GetComboFlag(r1, s1, r2, s2))
+                return;
+            double w = player.GetComboWeight(r1, s1, r2, s2);
+            const std::string strHand =
+                RankIndexToText(r1) + SuitIndexToText(s1) + RankIndexToText(r2) + SuitIndexToText(s2);
+            for (int i = 0; i < nActions && w > 0.0; ++i) {
+                CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
+                bool bTaken = false;
+                for (int k = 0; k < conditions.GetCount() && w > 0.0; ++k) {
+                    CConditionsEVANDList& list = *conditions.GetAt(k);
+                    double p = 100.0;
+                    if (!list.MatchesHand(strHand, strBoard, p))
+                        continue;
+                    if (p >= 100.0 && w >= 100.0) {
+                        AddCombo(list.m_Range, r1, s1, r2, s2, 100.0);
+                        bTaken = true;
+                        if (!bAllSubconditions)
+                            break;
+                        continue;
+                    }
+                    const double dPart = p * w / 100.0;
+                    AddCombo(list.m_Range, r1, s1, r2, s2, dPart);
+                    w = std::max(0.0, w - dPart);
+                }
+                if (bTaken)
+                    break;
+            }
+        });
+    }
+
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *pNode->m_pActions[i];
+        action.m_HandRange.Clear();
+        action.m_HandRange.ClearComboFlags();
+        for (int k = 0; k < action.m_Conditions.GetCount(); ++k) {
+            CConditionsEVANDList& list = *action.m_Conditions.GetAt(k);
+            for (int c = 0; c < pNode->m_nKnownCards && c < 52; ++c)
+                if (pNode->m_nKnownCardSeat[c] != pNode->m_nPlayer)
+                    list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
+            list.m_Range.UpdateClassFlags();
+            list.m_strRange = list.m_Range.GetText(0);
+            ForEachCombo([&](int r1, int s1, int r2, int s2) {
+                if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
+                    return;
+                const double dWeight = list.m_Range.GetComboWeight(r1, s1, r2, s2);
+                const double dHeld = action.m_HandRange.GetComboFlag(r1, s1, r2, s2)
+                                         ? action.m_HandRange.GetComboWeight(r1, s1, r2, s2)
+                                         : 0.0;
+                AddCombo(action.m_HandRange, r1, s1, r2, s2, std::max(dWeight, dHeld));
+            });
+        }
+        action.m_HandRange.UpdateClassFlags();
+    }
+}
+
+int CEVTreeData::GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[kEVSeats])
+{
+    int nCount = 0;
+    ForEachPathAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
+        if (r.m_nPlayer >= 0 && r.m_nPlayer < kEVSeats)
+            astrRanges[r.m_nPlayer] = a.RangeText();
+        ++nCount;
+        return true;
+    });
+    return nCount;
+}
+
+void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    const int nActions = pNode->GetActionCount();
+    bool bHasAutoFold = false;
+    int nChildless = -1;
+    for (int i = 0; i < nActions; ++i) {
+        const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
+        bHasAutoFold = bHasAutoFold || (pChild && pChild->m_bAutoFold);
+        if (!pChild && nChildless < 0)
+            nChildless = i;
+    }
+    if (!bHasAutoFold && nActions > 0 && pNode->m_pActions[0]->m_pChild && nChildless >= 0 &&
+        pNode->GetTakenHandsText() != AllHands()) {
+        CEVTreeAction& fold = *pNode->m_pActions[nChildless];
+        fold.m_nKind = CEVTreeAction::kFold;
+        fold.m_dAmount = 0.0;
+        fold.RangeText() = kAllRemainingHands;
+        auto* pFold = new CEVTreeNode();
+        pFold->m_bAutoFold = 1;
+        std::copy(std::begin(pNode->m_bUsed), std::end(pNode->m_bUsed), pFold->m_bUsed);
+        if (pNode->m_nPlayer >= 0 && pNode->m_nPlayer < kEVSeats)
+            pFold->m_bUsed[pNode->m_nPlayer] = 0;
+        pFold->m_pParent = pNode;
+        pFold->m_nDepth = pNode->m_nDepth + 1;
+        pFold->m_nPlayer = pFold->GetNextUsedSeat(pNode->m_nPlayer + 1);
+        pFold->m_nStreet = pNode->m_pActions[0]->m_pChild->m_nStreet;
+        pFold->m_dPot = pNode->m_dPot;
+        pFold->InitRects();
+        fold.m_pChild = pFold;
+    }
+    for (int i = 0; i < nActions; ++i)
+        InsertFoldNodes(pNode->m_pActions[i]->m_pChild);
+}

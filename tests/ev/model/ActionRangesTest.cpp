@@ -1,0 +1,136 @@
+#include "ev/model/EVSettings.h"
+#include "ev/model/EVTreeData.h"
+#include "tests/ev/model/EVTreeBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CActionRangesTest : public ::testing::Test
+{
+  protected:
+    ~CActionRangesTest() override { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
+
+    CEVTreeData m_tree{nullptr};
+    CEVTreeBuilder m_build{m_tree};
+};
+
+double Weight(const std::string& strRange, const char* pszCombo)
+{
+    CHandRangeBase range("random");
+    range.SetText(strRange);
+    CHandRangeBase combo("random");
+    combo.SetText(pszCombo);
+    for (int r1 = 0; r1 < 13; ++r1)
+        for (int r2 = 0; r2 < 13; ++r2)
+            for (int s1 = 0; s1 < 4; ++s1)
+                for (int s2 = 0; s2 < 4; ++s2)
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && combo.GetComboFlag(r1, s1, r2, s2))
+                        return range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2)
+                                                                  : 0.0;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(CActionRangesTest, PlayerRangeIsHisLastDecisionOnThePath)
+{
+    CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
+    CEVTreeNode* pBB = m_build.Act(pRoot, CEVTreeAction::kCall, 0.5, 9);
+    pRoot->m_pActions[0]->RangeText() = "AA,KK,QQ";
+    EXPECT_EQ(pBB->GetPlayerRangeText(), "random"); // the big blind has not acted yet
+    CEVTreeNode* pFlop = m_build.Act(pBB, CEVTreeAction::kCall, 0, 9, 1);
+    pBB->m_pActions[0]->RangeText() = "JJ,TT";
+    m_build.Act(pBB, CEVTreeAction::kBetRaise, 3, 8);
+    pBB->m_pActions[1]->RangeText() = "AKs";
+    // The big blind checked preflop and acts first on the flop: his check's range, not the raise's.
+    EXPECT_EQ(pFlop->GetPlayerRangeText(), "JJ,TT");
+
+    std::string astrRanges[kEVSeats];
+    EXPECT_EQ(CEVTreeData::GetPathRanges(pFlop, astrRanges), 2);
+    EXPECT_EQ(astrRanges[8], "AA,KK,QQ");
+    EXPECT_EQ(astrRanges[9], "JJ,TT");
+}
+
+TEST_F(CActionRangesTest, RemainingHandsLeaveOutEarlierActions)
+{
+    CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);
+    for (const char* pszRange : {"AA,KK", "all remaining hands", "QQ"}) {
+        CEVTreeAction* pAction = pRoot->AddAction();
+        pAction->m_nKind = CEVTreeAction::kCall;
+        pAction->RangeText() = pszRange;
+    }
+    const std::string strRemaining = pRoot->GetRemainingHandsText(1);
+    EXPECT_EQ(strRemaining.rfind("100:", 0), std::string::npos);
+    EXPECT_EQ(Weight(strRemaining, "AhAd"), 0.0);
+    EXPECT_EQ(Weight(strRemaining, "KhKd"), 0.0);
+    EXPECT_EQ(Weight(strRemaining, "QhQd"), 100.0);
+    EXPECT_EQ(pRoot->GetRemainingHandsText(2), ""); // after "all remaining hands"
+    EXPECT_EQ(pRoot->GetTakenHandsText(), "QQ+");   // AA, KK and QQ
+}
+
+TEST_F(CActionRangesTest, SeatRecordsOfNodeAndActions)
+{
+    CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);
+    CEVTreeNode* pSB = m_build.Act(pRoot, CEVTreeAction::kBetRaise, 3, 8);
+    pRoot->m_pActions[0]->RangeText() = "QQ+";
+    CEVTreeNode* pBB = m_build.Act(pSB, CEVTreeAction::kFold, 0, 9);
+    pSB->m_pActions[0]->RangeText() = "all remaining hands";
+    pBB->AddAction()->m_nKind = CEVTreeAction::kCall;
+    pBB->m_pActions[0]->RangeText() = "AK";
+    pBB->UpdateActionRanges();
+    const EVActionInput& input = pBB->m_pActions[0]->m_Input;
+    EXPECT_EQ(input.aSeats[9].strRange, "AK");
+    EXPECT_EQ(input.aSeats[9].nHero, 1);
+    EXPECT_EQ(input.aSeats[0].strRange, "QQ+");
+    EXPECT_EQ(input.aSeats[8].strRange, ""); // the small blind folded
+    EXPECT_EQ(pBB->m_Seats[9].strRange, "AKs,AKo");
+    EXPECT_EQ(pBB->m_Seats[0].strRange, "QQ+");
+    EXPECT_EQ(pBB->m_Seats[8].strRange, ""); // a fold to a node that is not terminal
+    EXPECT_EQ(pBB->m_nSeatCount, 1);
+}
+
+TEST_F(CActionRangesTest, KnownBoardSharesCombinationsAcrossActions)
+{
+    CEVTreeNode* pRoot = m_build.Root({8, 9}, 8, 1);
+    for (const char* pszConditions :
+         {"0,50.00,12,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "0,100.00,12,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}) {
+        CEVTreeAction* pAction = pRoot->AddAction();
+        pAction->m_nKind = CEVTreeAction::kCall;
+        pAction->m_Conditions.Add(CConditionsEVANDList::ParseSaveText(pszConditions));
+    }
+    m_tree.ApplyConditions(pRoot, "2c7d9s");
+    // Every combination enters the first list at half its weight and keeps the other half for the second.
+    const std::string strFirst = CHandRangeBase(pRoot->m_pActions[0]->m_HandRange).GetText(0);
+    const std::string strSecond = CHandRangeBase(pRoot->m_pActions[1]->m_HandRange).GetText(0);
+    EXPECT_EQ(Weight(strFirst, "AhKd"), 50.0);
+    EXPECT_EQ(Weight(strSecond, "AhKd"), 50.0);
+    EXPECT_EQ(Weight(strFirst, "7h7s"), 50.0);
+    EXPECT_EQ(pRoot->m_pActions[0]->m_Conditions.GetAt(0)->m_strRange, strFirst);
+}
+
+TEST_F(CActionRangesTest, FoldInsertionIsIdempotent)
+{
+    CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);
+    CEVTreeNode* pSB = m_build.Act(pRoot, CEVTreeAction::kCall, 1, 8);
+    pRoot->m_pActions[0]->RangeText() = "QQ+";
+    pRoot->AddAction(); // childless, kind 4
+    pRoot->m_dPot = 2.5;
+    pSB->AddAction()->RangeText() = "random"; // takes every hand: no fold
+    CEVTreeData::InsertFoldNodes(pRoot);
+    const CEVTreeAction& fold = *pRoot->m_pActions[1];
+    ASSERT_NE(fold.m_pChild, nullptr);
+    EXPECT_EQ(fold.m_nKind, CEVTreeAction::kFold);
+    EXPECT_EQ(fold.RangeText(), "all remaining hands");
+    const CEVTreeNode& n = *fold.m_pChild;
+    EXPECT_EQ(n.m_bAutoFold, 1);
+    EXPECT_EQ(n.m_pParent, pRoot);
+    EXPECT_EQ(n.m_nDepth, 1);
+    EXPECT_EQ(n.m_bUsed[0], 0);
+    EXPECT_EQ(n.m_nPlayer, 8);
+    EXPECT_EQ(n.m_dPot, 2.5);
+    EXPECT_EQ(pSB->m_pActions[0]->m_pChild, nullptr);
+    const std::string strOnce = m_tree.GetTreeText();
+    CEVTreeData::InsertFoldNodes(pRoot);
+    EXPECT_EQ(m_tree.GetTreeText(), strOnce);
+}
