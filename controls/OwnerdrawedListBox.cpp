@@ -1,7 +1,7 @@
 #include "controls/OwnerdrawedListBox.h"
 
 #include "common/MarkupTokenizer.h"
-#include "controls/ConditionTextSource.h"
+#include "controls/model/ConditionTextSource.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
