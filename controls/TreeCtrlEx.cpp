@@ -386,7 +386,7 @@ void CTreeCtrlEx::OnPaintFramed(wxPaintEvent& event)
 
 void CTreeCtrlEx::OnSelectionChanged(wxTreeEvent& event)
 {
-    if (GetId() == IDC_RANGE_TREE && !s_nMoving)
+    if (GetId() == m_nSelectionReportId && !s_nMoving)
         SendToOwner(WM_TREE_SELECTION_CHANGED, 0);
     event.Skip();
 }

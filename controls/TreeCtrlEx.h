@@ -139,8 +139,8 @@ class CTreeCtrlEx : public wxTreeCtrl
     void LoadRanges();
     // Writes PreflopUserdefined.ini from the tree; pWindow centres the progress window (the tree when
     // null). False when the file could not be written or was not readable at LoadRanges (nothing is
-    // shown).
-    [[nodiscard]] bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr);
+    // shown). A tree of other files (the EV condition tree) writes its own file here.
+    [[nodiscard]] virtual bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr);
     // SaveUserdefinedRanges, telling the user once when the file cannot be written (the edits end so).
     void SaveUserdefinedRangesOrReport(wxWindow* pWindow = nullptr);
     // Asks a name (the selected item's label proposed) and stores the range text as a user range in the
@@ -154,7 +154,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     // Adds a user folder under the selected folder (the folder of a selected range), then saves.
     void InsertFolder(const wxString& strName);
     // Recomputes the item's info suffix and adds the group entries of a grouped range.
-    void UpdateItemLabel(const wxTreeItemId& item);
+    virtual void UpdateItemLabel(const wxTreeItemId& item);
     // UpdateItemLabel for every item from `from` on, in pre-order to the end of the tree.
     void UpdateAllItemLabels(const wxTreeItemId& from);
     // Removes the info suffix from every label and, when bShow is set, appends it again.
@@ -178,16 +178,27 @@ class CTreeCtrlEx : public wxTreeCtrl
     // Set while an item moves up or down; selection changes are not reported meanwhile.
     static int s_nMoving;
 
+  protected:
+    // The control id whose tree reports selection changes, and the string asking before a leaf item is
+    // deleted ("%s" its text).
+    int m_nSelectionReportId = IDC_RANGE_TREE;
+    int m_nDeleteLeafStringId = 5265;
+    // Appends a loaded line under the parent its depth gives (relative to the item inserted last).
+    wxTreeItemId InsertLoadedLine(int nDepth, const wxString& strLabel, RangeTreeItemData* pData, int nImage);
+    // Starts a load: the hidden root exists, nothing inserted yet.
+    void BeginLoading();
+    // Ends a load: images by kind, the first inserted item selected and expanded.
+    void EndLoading();
+    void SendToOwner(const CMessageEventType& type, std::uintptr_t wParam);
+
   private:
     void Init();
-    void SendToOwner(const CMessageEventType& type, std::uintptr_t wParam);
     void ApplyItemStyle(const wxTreeItemId& item);
     void SetStateImageOf(const wxTreeItemId& item);
     void UpdateItemImage(const wxTreeItemId& item);
     int GetColorBoxImage(COLORREF crColor);
     wxTreeItemId InsertUnder(const wxTreeItemId& parent, const wxTreeItemId& after, bool bLast,
                              const wxString& strText, int nImage);
-    wxTreeItemId InsertLoadedLine(int nDepth, const wxString& strLabel, RangeTreeItemData* pData, int nImage);
     wxTreeItemId MoveItemTo(const wxTreeItemId& item, const wxTreeItemId& newParent,
                             const wxTreeItemId& insertAfter, bool bLast);
     bool IsAncestorOf(const wxTreeItemId& ancestor, const wxTreeItemId& item) const;

@@ -10,7 +10,6 @@
 namespace {
 
 // String-table ids.
-constexpr int IDS_DELETE_RANGE = 5265;
 constexpr int IDS_DELETE_EMPTY_FOLDER = 5266;
 constexpr int IDS_DELETE_FOLDER_RANGES = 5267;
 constexpr int IDS_DELETE_FOLDER_SUBFOLDERS = 5268;
@@ -197,7 +196,7 @@ void CTreeCtrlEx::DeleteSelectedItem()
     const wxString strText = GetItemText(item);
     wxString strQuestion;
     if (pData->m_nKind == RangeTreeItemData::kUserRange) {
-        strQuestion = FormatMessageText(LoadResourceString(IDS_DELETE_RANGE), {strText});
+        strQuestion = FormatMessageText(LoadResourceString(m_nDeleteLeafStringId), {strText});
     } else {
         int nRanges = 0;
         int nFolders = 0;

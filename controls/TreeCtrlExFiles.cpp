@@ -84,13 +84,27 @@ wxTreeItemId CTreeCtrlEx::InsertLoadedLine(int nDepth, const wxString& strLabel,
     return item;
 }
 
-void CTreeCtrlEx::LoadRanges()
+void CTreeCtrlEx::BeginLoading()
 {
-    wxBusyCursor wait;
     if (!GetRootItem().IsOk())
         AddRoot(wxString());
     m_hLastInserted = wxTreeItemId();
     m_hFirstInserted = wxTreeItemId();
+}
+
+void CTreeCtrlEx::EndLoading()
+{
+    UpdateItemImages();
+    if (m_hFirstInserted.IsOk()) {
+        SelectItem(m_hFirstInserted);
+        Expand(m_hFirstInserted);
+    }
+}
+
+void CTreeCtrlEx::LoadRanges()
+{
+    wxBusyCursor wait;
+    BeginLoading();
 
     if (GetShowPredefined()) {
         for (const RangeTreeLine& line : ReadPredefinedRangeFile(GetPredefinedRangeFilePath())) {
@@ -164,11 +178,7 @@ void CTreeCtrlEx::LoadRanges()
         SetItemData(root, pData);
     }
 
-    UpdateItemImages();
-    if (m_hFirstInserted.IsOk()) {
-        SelectItem(m_hFirstInserted);
-        Expand(m_hFirstInserted);
-    }
+    EndLoading();
 }
 
 void CTreeCtrlEx::SaveUserdefinedRangesOrReport(wxWindow* pWindow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 // What the list box needs of an EV condition list in its mode 1: the list's display text in the ESC
@@ -11,4 +13,13 @@ class CConditionTextSource
     virtual ~CConditionTextSource() = default;
     // bFlag: the list box's m_bConditionDisplayFlag.
     virtual std::string GetDisplayText(bool bFlag) const = 0;
+    // The serialised list, as the condition tree stores it ("" when the list has no such form).
+    virtual std::string GetSaveText() const { return std::string(); }
 };
+
+// Makes a condition list from its save text; the EV subsystem installs it, so the controls never depend
+// on the EV model. Null for an empty text or while no factory is installed (the condition tree then
+// keeps the text alone).
+using ConditionListFactory = std::function<std::unique_ptr<CConditionTextSource>(const std::string&)>;
+void SetConditionListFactory(ConditionListFactory factory);
+std::unique_ptr<CConditionTextSource> MakeConditionList(const std::string& strSaveText);

@@ -37,7 +37,7 @@ class CConditionsEVORList : public CConditionTextSource
     static std::unique_ptr<CConditionsEVORList> CreateAllHands();
 
     // The AND lists' save texts joined by "|".
-    std::string GetSaveText() const;
+    std::string GetSaveText() const override;
     // A new list from a save text; null for an empty text. A text starting with "|" gives a list without
     // AND lists (the split stops at the first empty piece).
     static std::unique_ptr<CConditionsEVORList> ParseSaveText(const std::string& strText);
