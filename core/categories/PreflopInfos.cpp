@@ -1,9 +1,13 @@
 #include "core/categories/PreflopInfos.h"
 
 #include "common/UserNotices.h"
+#include "core/categories/FlopHitStatistics.h"
 #include "platform/base/Folders.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 CPreflopInfos::CPreflopInfos() : CPreflopInfos(GetProgramFilePath("Preflop.bin")) {}
@@ -36,7 +40,42 @@ void CPreflopInfos::Load(const std::string& strPath)
     if (nRead != static_cast<size_t>(kPreflopFileBytes)) {
         m_bLoaded = 0;
         ReportUserMessage("Can't read Preflop-Infos ...");
+        return;
     }
+    if (!HasConsistentFlopSets()) {
+        m_bLoaded = 0;
+        ReportUserMessage("Preflop.bin is damaged: its flop sets do not match the flop counts. The flop-hit "
+                          "statistics are not available. Please re-install the application.");
+    }
+}
+
+bool CPreflopInfos::HasConsistentFlopSets() const
+{
+    // Each set holds the flops its count-table entry counts, category 39 holds none, and the four bits
+    // after the last flop of a block are 0.
+    int anEntryOfCategory[kFlopHitCategoryCount];
+    std::fill(std::begin(anEntryOfCategory), std::end(anEntryOfCategory), -1);
+    for (int k = 0; k < kFlopHitEntryCount; ++k)
+        if (FlopHitEntryCategory(k) >= 0)
+            anEntryOfCategory[FlopHitEntryCategory(k)] = k;
+    constexpr int nLastByte = kPreflopBlockBytes - 1;
+    constexpr unsigned nSpareMask = 0xFFu & ~((1u << (kPreflopFlopCount % 8)) - 1);
+    for (unsigned a = 0; a < 13; ++a) {
+        for (unsigned b = 0; b < 13; ++b) {
+            for (unsigned c = 0; c < static_cast<unsigned>(kFlopHitCategoryCount); ++c) {
+                const std::uint8_t* pBlock = GetBitset(a, b, c);
+                if ((pBlock[nLastByte] & nSpareMask) != 0)
+                    return false;
+                int nBits = 0;
+                for (int n = 0; n < kPreflopBlockBytes; ++n)
+                    nBits += std::popcount(static_cast<unsigned>(pBlock[n]));
+                const int k = anEntryOfCategory[c];
+                if (nBits != (k < 0 ? 0 : g_aFlopCategoryCounts[a][b][k]))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 const std::uint8_t* CPreflopInfos::GetBitset(unsigned a, unsigned b, unsigned k) const

@@ -27,13 +27,19 @@ class CPreflopInfos
 
     // 1 after a complete load, 0 after any failure. A failure is reported once through ReportUserMessage:
     // "Not enough memory for Preflop-Infos ...", "Can't open Preflop.bin ..." or "Can't read
-    // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes); there is no retry.
+    // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes), or that Preflop.bin is
+    // damaged (HasConsistentFlopSets fails); there is no retry.
     int IsLoaded() const { return m_bLoaded; }
 
     // The kPreflopBlockBytes bytes of block (a, b, k); null when a or b is above 12, k above 47 or the
     // table could not be allocated. After a failed load the blocks may hold part of the file: test
     // IsLoaded first.
     const std::uint8_t* GetBitset(unsigned a, unsigned b, unsigned k) const;
+
+    // True when the blocks hold what the data guarantees: the bit count of every set equals its entry of
+    // the built-in count table g_aFlopCategoryCounts (0 for category 39, which holds no entry) and the
+    // spare bits after the last flop are 0.
+    bool HasConsistentFlopSets() const;
 
   private:
     void Load(const std::string& strPath);

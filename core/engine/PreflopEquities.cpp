@@ -3,8 +3,11 @@
 #include "core/engine/EquityEngine.h"
 #include "core/range/HandRangeBase.h"
 
+#include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -74,33 +77,100 @@ CPreflopEquities::CPreflopEquities(const std::string& strFolder)
 
 void CPreflopEquities::Load(const std::string& strFolder)
 {
-    const auto& hands = GetPreflopTableHands();
+    std::string strMissing, strDamaged;
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
+        const std::string strPath = JoinPath(strFolder, s_apszTableFiles[nStreet]);
         std::string bytes;
-        if (!ReadFileBytes(JoinPath(strFolder, s_apszTableFiles[nStreet]), bytes, kPreflopTableBytes) ||
-            bytes.size() != kPreflopTableBytes)
-            continue;
-        std::vector<Cell> cells(static_cast<size_t>(kPreflopTableHands) * kPreflopTableHands);
-        bool bDamaged = false;
-        for (size_t i = 0; i < cells.size() && !bDamaged; ++i) {
-            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * i;
-            const int nWin = p[0] * 100 + p[1];
-            const int nTieShare = p[2] * 100 + p[3];
-            // A record out of range means the file is not a table of ours: the street stays empty.
-            if (p[1] > 99 || p[3] > 99 || nWin + nTieShare > 10000) {
-                bDamaged = true;
-                break;
-            }
-            const size_t nA = i / kPreflopTableHands;
-            const size_t nB = i % kPreflopTableHands;
-            if (HandsCollide(hands[nA], hands[nB]))
-                continue;
-            cells[i].nWin = static_cast<uint16_t>(nWin);
-            cells[i].nTieShare = static_cast<uint16_t>(nTieShare);
+        if (!ReadFileBytes(strPath, bytes, kPreflopTableBytes + 1)) {
+            m_aState[nStreet] = FileExists(strPath) ? TableState::Damaged : TableState::Missing;
+        } else {
+            std::vector<Cell> cells;
+            m_aState[nStreet] = ReadTable(bytes, cells) ? TableState::Loaded : TableState::Damaged;
+            if (m_aState[nStreet] == TableState::Loaded)
+                m_aCells[nStreet] = std::move(cells);
         }
-        if (!bDamaged)
-            m_aCells[nStreet] = std::move(cells);
+        std::string& strList = m_aState[nStreet] == TableState::Missing ? strMissing : strDamaged;
+        if (m_aState[nStreet] != TableState::Loaded)
+            strList += std::string(strList.empty() ? "" : ", ") + s_apszTableFiles[nStreet];
     }
+    if (!strMissing.empty() || !strDamaged.empty())
+        ReportUserMessage(DescribeUnusableTables(strMissing, strDamaged));
+}
+
+std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissing, const std::string& strDamaged)
+{
+    std::string strText = "The precomputed preflop equity tables of the program folder cannot be used:";
+    if (!strMissing.empty())
+        strText += "\nmissing: " + strMissing;
+    if (!strDamaged.empty())
+        strText += "\ndamaged: " + strDamaged;
+    return strText + "\nPreflop equities that need them cannot be computed. Please re-install the application.";
+}
+
+bool CPreflopEquities::ReadTable(const std::string& bytes, std::vector<Cell>& cells)
+{
+    if (bytes.size() != kPreflopTableBytes)
+        return false;
+    const auto& hands = GetPreflopTableHands();
+    cells.assign(static_cast<size_t>(kPreflopTableHands) * kPreflopTableHands, Cell{});
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * i;
+        const int nWin = p[0] * 100 + p[1];
+        const int nTieShare = p[2] * 100 + p[3];
+        if (p[1] > 99 || p[3] > 99 || nWin + nTieShare > 10000)
+            return false;
+        const bool bCollide = HandsCollide(hands[i / kPreflopTableHands], hands[i % kPreflopTableHands]);
+        // Hands that share a card have no outcome: the generator writes zeros there.
+        if (bCollide && (nWin != 0 || nTieShare != 0))
+            return false;
+        cells[i].nWin = static_cast<uint16_t>(nWin);
+        cells[i].nTieShare = static_cast<uint16_t>(nTieShare);
+    }
+    return IsConsistentTable(cells);
+}
+
+bool CPreflopEquities::IsConsistentTable(const std::vector<Cell>& cells)
+{
+    // What every table of exact outcomes guarantees, so that in-range garbage is refused:
+    // - A against B and B against A share the tie and add up to 100 % (the generator rounds A's values
+    //   and derives B's, which may clip B's win at 0: at most two hundredths over);
+    // - renaming the suits changes no outcome beyond the rounding (checked for a swap and a cycle, which
+    //   give every renaming).
+    const auto& hands = GetPreflopTableHands();
+    static constexpr int s_aanRenamings[2][4] = {{1, 0, 2, 3}, {1, 2, 3, 0}};
+    std::vector<int> renamed[2];
+    for (int k = 0; k < 2; ++k) {
+        renamed[k].resize(kPreflopTableHands);
+        for (int n = 0; n < kPreflopTableHands; ++n) {
+            const PreflopTableHand& h = hands[n];
+            renamed[k][n] = TableIndex(h.r1, s_aanRenamings[k][h.s1], h.r2, s_aanRenamings[k][h.s2]);
+        }
+    }
+    auto cell = [&](int a, int b) -> const Cell& { return cells[static_cast<size_t>(a) * kPreflopTableHands + b]; };
+    for (int a = 0; a < kPreflopTableHands; ++a) {
+        for (int b = 0; b < kPreflopTableHands; ++b) {
+            const Cell& ab = cell(a, b);
+            if (HandsCollide(hands[a], hands[b]))
+                continue;
+            const Cell& ba = cell(b, a);
+            const int nSum = ab.nWin + ba.nWin + 2 * ab.nTieShare;
+            if (ab.nTieShare != ba.nTieShare || nSum < 10000 || nSum > 10002)
+                return false;
+            for (const std::vector<int>& map : renamed) {
+                // Which hand of a pair the generator rounds first depends on the file order, so the
+                // renamed record may differ in the last hundredth.
+                const Cell& other = cell(map[a], map[b]);
+                if (std::abs(other.nWin - ab.nWin) > 2 || std::abs(other.nTieShare - ab.nTieShare) > 1)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+CPreflopEquities::TableState CPreflopEquities::GetTableState(int nStreet) const
+{
+    return nStreet >= 0 && nStreet < kPreflopStreets ? m_aState[nStreet] : TableState::Missing;
 }
 
 int CPreflopEquities::TableIndex(int r1, int s1, int r2, int s2)

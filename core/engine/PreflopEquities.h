@@ -75,11 +75,32 @@ class CPreflopEquities
     // True when the street's file was read whole.
     bool IsStreetLoaded(int nStreet) const;
 
+    // How a street's table fared at load: loaded, missing, or refused as damaged (wrong size, a record
+    // out of range, or records that disagree with each other; see IsConsistentTable).
+    enum class TableState
+    {
+        Loaded,
+        Missing,
+        Damaged
+    };
+    TableState GetTableState(int nStreet) const;
+
+    // Decodes a table file; false when its size or a record is out of range or the records disagree.
+    static bool ReadTable(const std::string& bytes, std::vector<Cell>& cells);
+    // True when the 1326 x 1326 cells hold what exact outcomes guarantee: A against B and B against A
+    // share the tie share and add up to 100 % (up to two hundredths over, from the generator's rounding),
+    // and renaming the suits changes no outcome by more than the rounding (two hundredths).
+    static bool IsConsistentTable(const std::vector<Cell>& cells);
+
   private:
+    // Reads the three files; a missing or damaged one is reported once with all of them named
+    // (ReportUserMessage) and leaves its street empty.
     void Load(const std::string& strFolder);
+    static std::string DescribeUnusableTables(const std::string& strMissing, const std::string& strDamaged);
 
     // Per street 1326 x 1326 cells, empty when the file is missing or damaged.
     std::array<std::vector<Cell>, kPreflopStreets> m_aCells;
+    std::array<TableState, kPreflopStreets> m_aState{TableState::Missing, TableState::Missing, TableState::Missing};
 };
 
 // CPreflopEquities::Lookup on the engine's tables; 0 and three zeros before the engine has started.

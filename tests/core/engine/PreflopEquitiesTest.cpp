@@ -2,6 +2,7 @@
 
 #include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
+#include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "tests/core/engine/EngineTestSupport.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -215,4 +218,63 @@ TEST_F(CPreflopEquitiesTest, MissingOrDamagedFileEmptiesOnlyItsStreet)
     EXPECT_FALSE(damaged.IsStreetLoaded(1));
     EXPECT_FALSE(damaged.IsStreetLoaded(2));
     EXPECT_TRUE(damaged.IsStreetLoaded(0));
+}
+
+namespace {
+// One record of a table file: A's win and tie share in hundredths of a percent.
+void PutRecord(std::string& bytes, int nA, int nB, int nWin, int nTieShare)
+{
+    const size_t nOffset = (static_cast<size_t>(nA) * kPreflopTableHands + nB) * 4;
+    bytes[nOffset] = static_cast<char>(nWin / 100);
+    bytes[nOffset + 1] = static_cast<char>(nWin % 100);
+    bytes[nOffset + 2] = static_cast<char>(nTieShare / 100);
+    bytes[nOffset + 3] = static_cast<char>(nTieShare % 100);
+}
+} // namespace
+
+// Records in range that no exact table holds are refused, and every unusable table is named once.
+TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
+    const int nAA = CPreflopEquities::TableIndex(0, 1, 0, 0), nKK = CPreflopEquities::TableIndex(1, 3, 1, 2);
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        // AhAd against KcKs at 2.02 %: the two records no longer add up.
+        {"one record changed", [&](std::string& s) { PutRecord(s, nAA, nKK, 202, 0); }},
+        // Both records agree, but AhAd against QcQs still says 81.xx %: renaming suits disagrees.
+        {"a pair changed together",
+         [&](std::string& s) {
+             PutRecord(s, nAA, nKK, 202, 10);
+             PutRecord(s, nKK, nAA, 10000 - 202 - 20, 10);
+         }},
+        {"hands that share a card with an outcome", [&](std::string& s) { PutRecord(s, nAA, nAA, 5000, 0); }},
+        {"every byte the same", [&](std::string& s) { std::fill(s.begin(), s.end(), '\x11'); }},
+        {"one byte short", [&](std::string& s) { s.pop_back(); }},
+        {"one byte over", [&](std::string& s) { s.push_back('\0'); }},
+    };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("garbage");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string damaged = bytes;
+        c.damage(damaged);
+        ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), damaged));
+        ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), bytes)); // a whole table, valid for any street
+        std::vector<std::string> messages;
+        const UserMessageSink previous =
+            SetUserMessageSink([&](const std::string& strText) { messages.push_back(strText); });
+        const CPreflopEquities tables(strFolder);
+        SetUserMessageSink(previous);
+        EXPECT_EQ(tables.GetTableState(0), CPreflopEquities::TableState::Loaded);
+        EXPECT_EQ(tables.GetTableState(1), CPreflopEquities::TableState::Missing);
+        EXPECT_EQ(tables.GetTableState(2), CPreflopEquities::TableState::Damaged);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("missing: Turn.bin"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("damaged: River.bin"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
+    }
 }

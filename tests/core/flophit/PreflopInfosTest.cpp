@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +140,41 @@ TEST_F(PreflopInfosDamageTest, FileOneByteShortIsNotLoaded)
     EXPECT_EQ(infos.IsLoaded(), 0);
     ASSERT_EQ(recorder.m_messages.size(), 1u);
     EXPECT_EQ(recorder.m_messages[0], "Can't read Preflop-Infos ...");
+}
+
+// Bytes that keep the size but not the content: the bit counts no longer match the count table.
+TEST_F(PreflopInfosDamageTest, InRangeGarbageIsRefusedByTheCounts)
+{
+    std::string strBytes;
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Preflop.bin"), strBytes));
+    const size_t nBlock = ((1 * 13 + 0) * 48 + 18) * size_t{kPreflopBlockBytes}; // AKs, top pair
+    const size_t nOther = ((1 * 13 + 0) * 48 + 27) * size_t{kPreflopBlockBytes}; // AKs, nothing
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"one more flop in a set", [&](std::string& s) { s[nBlock + 5] ^= 0x10; }},
+        {"a spare bit set", [&](std::string& s) { s[nBlock + kPreflopBlockBytes - 1] |= 0x80; }},
+        {"two sets swapped",
+         [&](std::string& s) {
+             std::swap_ranges(s.begin() + nBlock, s.begin() + nBlock + kPreflopBlockBytes, s.begin() + nOther);
+         }},
+        {"every byte the same", [&](std::string& s) { std::fill(s.begin(), s.end(), '\x55'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strDamaged = strBytes;
+        c.damage(strDamaged);
+        const std::string strPath = m_strFolder + "/Preflop.bin";
+        ASSERT_TRUE(WriteFileAtomic(strPath, strDamaged));
+        CMessageRecorder recorder;
+        CPreflopInfos infos(strPath);
+        EXPECT_EQ(infos.IsLoaded(), 0);
+        ASSERT_EQ(recorder.m_messages.size(), 1u);
+        EXPECT_NE(recorder.m_messages[0].find("Preflop.bin is damaged"), std::string::npos);
+    }
 }
 
 TEST_F(PreflopInfosDamageTest, MissingOrUnreadableFileIsNotLoaded)
