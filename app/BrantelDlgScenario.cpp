@@ -96,8 +96,11 @@ void CBrantelDlg::SetScenario(const ScenarioData& scenario)
 bool CBrantelDlg::LoadScenarioFile(const wxString& strPath)
 {
     ScenarioData scenario;
-    if (!ReadScenarioFile(ToUtf8(strPath), scenario))
+    const ScenarioReadResult result = ReadScenarioFile(ToUtf8(strPath), scenario);
+    if (result != ScenarioReadResult::Ok) {
+        ShowMessageBox(this, GetScenarioReadMessage(result), MB_OK | MB_ICONEXCLAMATION, ToUtf8(strPath).c_str());
         return false;
+    }
     wxBusyCursor busy;
     SetScenario(scenario);
     return true;

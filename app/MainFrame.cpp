@@ -173,9 +173,10 @@ void CMainFrame::OnOpenFileAtom(CMessageEvent& event)
 bool CMainFrame::OpenScenarioFile(const wxString& strPath, bool bDelete)
 {
     const std::string strFile = ToUtf8(strPath);
-    if (!IdentifyFile(strFile, true).bRegular || !IsViewReady())
+    if (!IsViewReady())
         return false;
     const FileIdentity before = IdentifyFile(strFile, false);
+    // The main dialog says why a file that is missing or no scenario was not loaded.
     if (!GetMainDialog()->LoadScenarioFile(strPath))
         return false;
     // Only the regular file that was just read is removed: never the target of a link, nor whatever may

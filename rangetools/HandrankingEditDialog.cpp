@@ -450,6 +450,13 @@ void CHandrankingEditDialog::OnSaveAs()
     dialog.m_strName = strName.Trim();
     if (dialog.DoModal() != IDOK)
         return;
+    if (!CPredefinedHandRanges::IsStorableRankingName(ToUtf8(dialog.m_strName))) {
+        ShowMessageBoxText(this,
+                           "This name cannot be stored: a hand ranking's name is one line of at most 1,998 bytes "
+                           "without blanks at either end.",
+                           MB_ICONEXCLAMATION);
+        return;
+    }
     if (!m_pStore->StoreUserRanking(BuildEditingText(m_committed), ToUtf8(dialog.m_strName), -1)) {
         ShowMessageBoxText(this, "The hand ranking could not be saved.", MB_ICONEXCLAMATION);
         return;

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr size_t kLineChunk = 9999;
-constexpr size_t kMaxFileBytes = 16u << 20;
 
 std::string_view Trim(std::string_view str)
 {
@@ -67,8 +66,11 @@ ScenarioData ParseScenarioText(std::string_view strText)
         std::string_view strLine = strText.substr(nPos, nEnd - nPos);
         nPos = nEnd + 1;
         while (strLine.size() > kLineChunk) {
-            ApplyLine(strLine.substr(0, kLineChunk), scenario);
-            strLine.remove_prefix(kLineChunk);
+            // Pieces end between characters, so no value keeps half a character.
+            size_t nPiece = Utf8CutLength(strLine, kLineChunk);
+            nPiece = nPiece > 0 ? nPiece : kLineChunk;
+            ApplyLine(strLine.substr(0, nPiece), scenario);
+            strLine.remove_prefix(nPiece);
         }
         ApplyLine(strLine, scenario);
     }
@@ -87,13 +89,46 @@ std::string FormatScenarioText(const ScenarioData& scenario)
     return strText;
 }
 
-bool ReadScenarioFile(const std::string& strPath, ScenarioData& scenario)
+ScenarioReadResult ReadScenarioFile(const std::string& strPath, ScenarioData& scenario)
 {
     std::string strBytes;
-    if (!ReadFileBytes(strPath, strBytes, kMaxFileBytes))
-        return false;
+    switch (ReadFileBytesChecked(strPath, strBytes, kMaxScenarioFileBytes)) {
+    case FileReadResult::Ok:
+        break;
+    case FileReadResult::Missing:
+        return ScenarioReadResult::Missing;
+    case FileReadResult::NotAFile:
+        return ScenarioReadResult::NotAFile;
+    case FileReadResult::TooLarge:
+        return ScenarioReadResult::TooLarge;
+    case FileReadResult::Unreadable:
+        return ScenarioReadResult::Unreadable;
+    }
+    // Either byte-order mark, or the zero bytes of UTF-16 without one, which 8-bit text never holds.
+    if (HasUtf16LeBom(strBytes) || strBytes.rfind("\xFE\xFF", 0) == 0 || strBytes.find('\0') != std::string::npos)
+        return ScenarioReadResult::Utf16;
     scenario = ParseScenarioText(DecodeLegacyText(strBytes));
-    return true;
+    return ScenarioReadResult::Ok;
+}
+
+const char* GetScenarioReadMessage(ScenarioReadResult result)
+{
+    switch (result) {
+    case ScenarioReadResult::Ok:
+        return "";
+    case ScenarioReadResult::Missing:
+        return "The scenario file %s does not exist.";
+    case ScenarioReadResult::NotAFile:
+        return "%s is not a file (a folder or a pipe, for example), so it was not loaded as a scenario.";
+    case ScenarioReadResult::TooLarge:
+        return "The scenario file %s is larger than 16 MB, so it was not loaded.";
+    case ScenarioReadResult::Unreadable:
+        return "The scenario file %s could not be read.";
+    case ScenarioReadResult::Utf16:
+        return "The scenario file %s is a UTF-16 text, so it was not loaded. Scenario files are 8-bit text "
+               "(UTF-8).";
+    }
+    return "";
 }
 
 bool WriteScenarioFile(const std::string& strPath, const ScenarioData& scenario)

@@ -18,14 +18,30 @@ struct ScenarioData
 // skipped when that is its first or second character or missing; the keys are case-sensitive: "Flop",
 // "Turn", "River", "Dead", and "Player" + a row number (its leading digits, none = 0; rows outside 0-9
 // are skipped); other keys are skipped; a later line for the same field wins. Lines longer than 9,999
-// bytes are read in pieces of 9,999 bytes. Fields without a line stay empty.
+// bytes are read in pieces of at most 9,999 bytes, cut between UTF-8 characters. Fields without a line
+// stay empty.
 ScenarioData ParseScenarioText(std::string_view strText);
 
 // The fourteen lines "Player0=" ... "Player9=", "Flop=", "Turn=", "River=", "Dead=", each ended by CR LF.
 std::string FormatScenarioText(const ScenarioData& scenario);
 
-// Reads a scenario file (8-bit text: UTF-8, else Windows-1252). False when it cannot be read (at most
-// 16 MiB are read).
-bool ReadScenarioFile(const std::string& strPath, ScenarioData& scenario);
+// Why a scenario file was not read.
+enum class ScenarioReadResult
+{
+    Ok,
+    Missing,
+    NotAFile,   // a folder, a FIFO, a device ...
+    TooLarge,   // over kMaxScenarioFileBytes
+    Unreadable, // no permission or a read error
+    Utf16,      // a UTF-16 text (byte-order mark or zero bytes): scenario files are 8-bit text
+};
+constexpr size_t kMaxScenarioFileBytes = 16u << 20;
+
+// Reads a scenario file (8-bit text: UTF-8, else Windows-1252); scenario is untouched unless the result
+// is Ok.
+ScenarioReadResult ReadScenarioFile(const std::string& strPath, ScenarioData& scenario);
+
+// The message that tells the user why the file was not loaded ("%s" stands for the path); "" for Ok.
+const char* GetScenarioReadMessage(ScenarioReadResult result);
 // Writes the file as UTF-8 (replacing it atomically); false when that fails.
 [[nodiscard]] bool WriteScenarioFile(const std::string& strPath, const ScenarioData& scenario);

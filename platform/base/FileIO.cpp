@@ -26,37 +26,49 @@ auto Checked(FileCall call, const std::string& strPath, TCall fnCall) -> decltyp
 }
 } // namespace
 
-bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes)
+FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes)
 {
     out.clear();
-    const int fd =
-        Checked(FileCall::Open, strPath, [&] { return ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC); });
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = Checked(FileCall::Open, strPath,
+                           [&] { return ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0)
-        return false;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > nMaxBytes) {
+        return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing : FileReadResult::Unreadable;
+    struct stat st{};
+    FileReadResult result = FileReadResult::Ok;
+    if (::fstat(fd, &st) != 0)
+        result = FileReadResult::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        result = FileReadResult::NotAFile;
+    else if (size_t(st.st_size) > nMaxBytes)
+        result = FileReadResult::TooLarge;
+    if (result != FileReadResult::Ok) {
         ::close(fd);
-        return false;
+        return result;
     }
     out.resize(size_t(st.st_size));
     size_t nDone = 0;
-    bool bOk = true;
     while (nDone < out.size()) {
         const ssize_t n = Checked(FileCall::Read, strPath,
                                   [&] { return ::read(fd, out.data() + nDone, out.size() - nDone); });
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            bOk = false; // a read that fails part-way gives nothing, not the first part
-        if (n <= 0)
+        if (n < 0) {
+            result = FileReadResult::Unreadable; // a read that fails part-way gives nothing, not the first part
+            break;
+        }
+        if (n == 0)
             break;
         nDone += size_t(n);
     }
     ::close(fd);
-    out.resize(bOk ? nDone : 0);
-    return bOk;
+    out.resize(result == FileReadResult::Ok ? nDone : 0);
+    return result;
+}
+
+bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes)
+{
+    return ReadFileBytesChecked(strPath, out, nMaxBytes) == FileReadResult::Ok;
 }
 
 bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)

@@ -7,8 +7,21 @@
 
 // File reading and writing of the platform layer.
 
-// Reads at most nMaxBytes of the file into out; false when the file cannot be opened or read (also when a
-// read fails part-way), or is larger than nMaxBytes (out is then left empty).
+// Why a file could not be read.
+enum class FileReadResult
+{
+    Ok,
+    Missing,    // no such file
+    NotAFile,   // a folder, a FIFO, a device ...
+    TooLarge,   // over the caller's limit
+    Unreadable, // no permission or a read error
+};
+
+// Reads the whole regular file into out when it holds at most nMaxBytes; otherwise out is left empty and
+// the result says why. Never waits on a FIFO.
+FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes);
+
+// As ReadFileBytesChecked; false for anything but Ok (also when a read fails part-way).
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes = 256u << 20);
 
 // Writes the bytes to a temporary file in the same folder ("<name>.tmpXXXXXX"), flushes it, renames it

@@ -56,7 +56,9 @@ bool CThemeFileReader::NextTheme(std::string& strName)
         const std::string strLine = DecodePoolLine(m_strLast);
         if (strLine.empty() || strLine[0] != '[')
             continue;
-        strName = std::string(Utf8InnerText(strLine));
+        // A line break inside the name (a lone CR) cannot be written back: it reads as the blank the
+        // writer puts in its place.
+        strName = OneLine(Utf8InnerText(strLine));
         return true;
     }
     return false;

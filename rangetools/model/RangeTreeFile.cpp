@@ -70,8 +70,9 @@ std::string UnescapeField(const std::string& strField)
         return strField;
     std::string strOut;
     for (size_t i = 0; i < strField.size(); ++i) {
+        // The writer escapes ASCII only; any other byte would not be UTF-8 on its own.
         if (strField[i] == s_cEscape && i + 2 < strField.size() && IsHexDigit(strField[i + 1]) &&
-            IsHexDigit(strField[i + 2])) {
+            IsHexDigit(strField[i + 2]) && HexValue(strField[i + 1]) < 8) {
             strOut += static_cast<char>(HexValue(strField[i + 1]) * 16 + HexValue(strField[i + 2]));
             i += 2;
         } else {
@@ -115,7 +116,9 @@ void ParseRangeTreeLineBody(std::string_view strBody, std::string& strLabel, std
         strLabel = TrimRangeTreeText(strBody);
         return;
     }
-    strLabel = TrimRangeTreeText(strBody.substr(0, nOpen == 0 ? 0 : nOpen - 1));
+    // The character before "{" is dropped (the writer's blank), a whole character even when it is not one.
+    const std::string_view strBefore = strBody.substr(0, nOpen);
+    strLabel = TrimRangeTreeText(strBefore.substr(0, nOpen == 0 ? 0 : Utf8CutLength(strBefore, nOpen - 1)));
     std::string strPart = TrimRangeTreeText(strBody.substr(nOpen), true, false);
     strPart.erase(0, 1); // the "{"
     strPart = TrimRangeTreeText(strPart, false, true);
@@ -196,7 +199,10 @@ std::vector<UserRangeFilePiece> SplitUserRangeFile(std::string_view bytes, bool&
                 break;
         }
         UserRangeFilePiece piece;
-        piece.strText = Utf16LeToUtf8(bytes.substr(nPos, nPieceEnd - nPos));
+        // Only the file's own byte-order mark is skipped; U+FEFF at the start of a line is text.
+        const std::string_view strUnits = bytes.substr(nPos, nPieceEnd - nPos);
+        // (The decoder skips a leading mark, so it is handed the units behind a "." it then drops.)
+        piece.strText = Utf16LeToUtf8(std::string(".\0", 2) + std::string(strUnits)).substr(1);
         piece.nEndOffset = nPieceEnd;
         pieces.push_back(std::move(piece));
         nPos = nPieceEnd;

@@ -30,7 +30,7 @@ std::string TrimRangeTreeText(std::string_view strText, bool bLeft = true, bool 
 int StripDepthDots(std::string& strLine);
 
 // Splits what follows the dots into label, range and comment: with a "{" the label is the text before
-// it without its last character (the writer's blank), trimmed; the range runs from behind that "{" to
+// it without its last character (the writer's blank; a whole UTF-8 character), trimmed; the range runs from behind that "{" to
 // the next "}" (or to the end), trimmed; a "{" after that "}" opens the comment, which runs to the next
 // "}" (or the end) with each "~" read as "\r\n". Without "{" everything is the label (trimmed).
 void ParseRangeTreeLineBody(std::string_view strBody, std::string& strLabel, std::string& strRange,

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(ScenarioFileTest, ReadingRulesOfTheLines)
@@ -82,18 +85,48 @@ TEST(ScenarioFileTest, FileRoundTripAndLegacyBytes)
     scenario.strDead = "2c3c";
     ASSERT_TRUE(WriteScenarioFile(strPath, scenario));
     ScenarioData read;
-    ASSERT_TRUE(ReadScenarioFile(strPath, read));
+    ASSERT_EQ(ReadScenarioFile(strPath, read), ScenarioReadResult::Ok);
     EXPECT_EQ(read.astrRanges[9], "random");
     EXPECT_EQ(read.strDead, "2c3c");
 
     // Files of the old program write the degree sign as the byte 0xB0.
     ASSERT_TRUE(WriteFileAtomic(strPath, "Player2=AA\xB0"
                                          "1\xB0\r\n"));
-    ASSERT_TRUE(ReadScenarioFile(strPath, read));
+    ASSERT_EQ(ReadScenarioFile(strPath, read), ScenarioReadResult::Ok);
     EXPECT_EQ(read.astrRanges[2], "AA\xC2\xB0"
                                   "1\xC2\xB0");
 
-    EXPECT_FALSE(ReadScenarioFile(JoinPath(strFolder, "missing.tbf"), read));
+}
+
+TEST(ScenarioFileTest, FilesThatAreNotScenariosSayWhy)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("scenario-refused");
+    const std::string strFifo = JoinPath(strFolder, "pipe.tbf");
+    ASSERT_EQ(::mkfifo(strFifo.c_str(), 0600), 0); // opening it must not wait for a writer
+    MakeFolders(JoinPath(strFolder, "folder.tbf"));
+    ASSERT_TRUE(WriteUtf16TextFile(JoinPath(strFolder, "wide.tbf"), "Player0=AA\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "wide-nobom.tbf"), std::string("P\0l\0a\0", 6)));
+    const std::string strLarge = JoinPath(strFolder, "large.tbf");
+    ASSERT_TRUE(WriteFileAtomic(strLarge, "Player0=AA\r\n"));
+    ASSERT_EQ(::truncate(strLarge.c_str(), off_t{kMaxScenarioFileBytes} + 1), 0);
+    struct Case
+    {
+        const char* pszName;
+        ScenarioReadResult result;
+    };
+    const Case cases[] = {
+        {"missing.tbf", ScenarioReadResult::Missing},   {"folder.tbf", ScenarioReadResult::NotAFile},
+        {"pipe.tbf", ScenarioReadResult::NotAFile},     {"wide.tbf", ScenarioReadResult::Utf16},
+        {"wide-nobom.tbf", ScenarioReadResult::Utf16},  {"large.tbf", ScenarioReadResult::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ScenarioData read;
+        read.strFlop = "AhKd7c";
+        EXPECT_EQ(ReadScenarioFile(JoinPath(strFolder, c.pszName), read), c.result);
+        EXPECT_EQ(read.strFlop, "AhKd7c"); // untouched
+        EXPECT_NE(std::string(GetScenarioReadMessage(c.result)).find("%s"), std::string::npos);
+    }
 }
 
 } // namespace

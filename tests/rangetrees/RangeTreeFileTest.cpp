@@ -137,6 +137,7 @@ TEST(RangeTreeFileTest, EveryUserItemReadsBackAsWritten)
         {1, "[Userdefined]", "", "", -1},
         {1, "esc \x1B" "41 kept", "", "cr\r lf\n crlf\r\n tilde~", -1},
         {3, "J\xC3\xBCrgen \xE2\x99\xA5", "AKs,50:AQs", "", -1},
+        {1, "\xEF\xBB\xBF\xEF\xBB\xBFmarks", "", "", -1}, // U+FEFF inside the file is text, not a mark
     };
     for (const RangeTreeLine& line : lines) {
         const std::string strLine = FormatUserLine(line);
@@ -167,6 +168,8 @@ TEST(RangeTreeFileTest, OlderLinesReadAsBefore)
         {"..AA {AA}{one~two}", 2, "AA", "AA", "one\r\ntwo"},
         {"...Deep", 3, "Deep", "", ""},
         {".a\\b {x}", 1, "a\\b", "x", ""},
+        {".J\xC3\xBCrgen\xC3\xBC{x}", 1, "J\xC3\xBCrgen", "x", ""}, // a whole character goes, not a byte
+        {".\x1B" "8Ex {y}", 1, "\x1B" "8Ex", "y", ""},           // no escape of ours: kept as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszLine);

@@ -162,6 +162,22 @@ TEST_F(HandrankingEditDialogTest, SaveAsStoresAUserRankingThatAFreshStoreReadsBa
     EXPECT_EQ(m_pStore->GetCount(), nBefore);
 }
 
+TEST_F(HandrankingEditDialogTest, SaveAsRefusesANameTheFileCannotKeep)
+{
+    const int nBefore = m_pStore->GetCount();
+    // 2,500 bytes: the user file's name line holds 2,000, so the ranking would be gone after a reload.
+    for (const wxString& strName : {wxString(2500, 'n'), wxString(" padded ")}) {
+        AnswerModal([&](wxDialog& dialog) {
+            static_cast<CNameInputDialog&>(dialog).GetEdit()->SetValue(strName);
+            PressButton(&dialog, IDOK);
+        });
+        CMessageBoxRecorder recorder;
+        m_pDialog->OnSaveAs();
+        EXPECT_NE(recorder.GetLastText().Find("cannot be stored"), wxNOT_FOUND);
+        EXPECT_EQ(m_pStore->GetCount(), nBefore);
+    }
+}
+
 TEST_F(HandrankingEditDialogTest, EditAsTextRefusesABadTextWithTheMessage)
 {
     CMessageBoxRecorder recorder;
