@@ -1,5 +1,6 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -59,9 +60,11 @@ TEST_F(RecentFilesTest, ChoosingAnEntryLoadsTheScenario)
     m_pFrame->ProcessWindowEvent(choose);
     EXPECT_EQ(Dlg().m_editRange[5]->GetValue(), "JJ+");
 
-    // A file that is gone leaves the menu (but stays in the full list).
+    // A file that is gone is named in a message and leaves the menu (but stays in the full list).
+    CMessageBoxRecorder recorder;
     wxCommandEvent chooseGone(wxEVT_MENU, ID_FILE_MRU_FIRST + 1);
     m_pFrame->ProcessWindowEvent(chooseGone);
+    EXPECT_NE(recorder.GetLastText().Find("gone.tbf does not exist"), wxNOT_FOUND);
     EXPECT_EQ(RecentMenuLabels(*m_pFrame).size(), 1u);
     EXPECT_EQ(m_pFrame->GetRecentFiles().m_fullList.GetSize(), 2);
 }

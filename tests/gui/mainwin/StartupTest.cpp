@@ -103,8 +103,10 @@ TEST_F(HandOverTest, DeleteRemovesOnlyARegularFileThatWasLoaded)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.strPath);
         Dlg().ClearAll();
+        CMessageBoxRecorder recorder; // a file that is not loaded is named with the reason
         SendPrivateMessage(m_pFrame, WM_OPEN_FILE_ATOM, 0, 1, ToWx(c.strPath));
         EXPECT_EQ(Dlg().m_editRange[7]->GetValue() == "AKs", c.bLoaded);
+        EXPECT_EQ(recorder.GetBoxes().size(), c.bLoaded ? 0u : 1u);
     }
     // The link was loaded through but neither it nor its target was removed; the folder is still there.
     EXPECT_TRUE(std::filesystem::is_symlink(strLink));
