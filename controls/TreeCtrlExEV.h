@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ConditionTextSource.h"
+#include "controls/model/ConditionTextSource.h"
 #include "controls/TreeCtrlEx.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "controls/ConditionTextSource.h"
+#include "controls/model/ConditionTextSource.h"
 
 namespace {
 
