@@ -3,37 +3,24 @@
 // Input as a user makes it: keys and mouse clicks go through the X server (XTest), so the toolkit delivers
 // them to whichever window has the focus or lies under the pointer, with every handler of the real
 // program in between. Tests read the results back from the controls.
+#include "tests/support/WindowTestSupport.h"
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
-#include <wx/time.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-// Handles events until the condition holds or the time is up; returns the condition.
-inline bool WaitFor(const std::function<bool()>& condition, int nMilliseconds = 5000)
-{
-    const wxLongLong nEnd = wxGetLocalTimeMillis() + nMilliseconds;
-    while (!condition()) {
-        if (wxGetLocalTimeMillis() > nEnd)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
+// Handles events for about nMilliseconds.
 inline void HandlePendingEvents(int nMilliseconds = 100)
 {
-    WaitFor([] { return false; }, nMilliseconds);
+    RunEventsFor(nMilliseconds);
 }
 
 // Moves the pointer to the point of the window (its centre by default) and clicks there.
@@ -93,39 +80,16 @@ inline wxDialog* FindModalDialog()
     return nullptr;
 }
 
-// Answers the next modal dialogs in turn: once a new one is shown (polled from inside its own modal loop),
-// the next answer gets it and drives it as a user would (clicks, keys). Make one before the action that
-// opens the dialogs.
-class CModalAnswer : public wxTimer
+// Queues the answer to the next modal dialog (AnswerModal) for a user: fnAnswer runs once the dialog stands
+// on the screen, so that its clicks land on its controls.
+inline void AnswerModalAsUser(std::function<void(wxDialog&)> fnAnswer)
 {
-  public:
-    using Answer = std::function<void(wxDialog&)>;
-    explicit CModalAnswer(Answer answer) : CModalAnswer(std::vector<Answer>{std::move(answer)}) {}
-    explicit CModalAnswer(std::vector<Answer> aAnswers) : m_aAnswers(std::move(aAnswers)) { Start(20); }
-    ~CModalAnswer() override { Stop(); }
-    // Every answer has been given.
-    bool IsDone() const { return m_nNext >= m_aAnswers.size(); }
-
-    void Notify() override
-    {
-        if (m_bRunning || IsDone())
-            return;
-        wxDialog* pDialog = FindModalDialog();
-        if (!pDialog || pDialog == m_pLast.get())
-            return;
-        m_bRunning = true;
-        m_pLast = pDialog;
-        HandlePendingEvents(100); // let the dialog finish showing
-        m_aAnswers[m_nNext++](*pDialog);
-        m_bRunning = false;
-    }
-
-  private:
-    std::vector<Answer> m_aAnswers;
-    size_t m_nNext = 0;
-    wxWeakRef<wxDialog> m_pLast;
-    bool m_bRunning = false;
-};
+    AnswerModal([fnAnswer](wxDialog& dialog) {
+        WaitFor([&] { return dialog.IsShownOnScreen(); }, 2000);
+        RunEventsFor(100);
+        fnAnswer(dialog);
+    });
+}
 
 // The entries of the next popup menu that opens below the window pHandler (or one of its children) with
 // their enabled states; fnAnswer may pick one with keys, else the menu is closed with Escape.

@@ -148,38 +148,33 @@ TEST_F(MainDialogUserTest, BackspaceInTheEmptyTurnReturnsToTheEndOfTheFlop)
 TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
 {
     // A row's hole cards.
-    {
-        CModalAnswer answer([&](wxDialog& dialog) {
-            ClickCard(dialog, "Ah");
-            ClickCard(dialog, "Kd");
-            ClickWindow(dialog.FindWindow(IDOK));
-        });
-        ClickWindow(Dlg().m_btnCardSelect[3]);
-        ASSERT_TRUE(WaitFor([&] { return answer.IsDone() && !FindModalDialog(); }));
-    }
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ClickCard(dialog, "Ah");
+        ClickCard(dialog, "Kd");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    ClickWindow(Dlg().m_btnCardSelect[3]);
+    ASSERT_TRUE(WaitFor([&] { return !FindModalDialog(); }));
     EXPECT_EQ(Dlg().m_editRange[3]->GetValue(), "AhKd");
 
     // The flop, then "Turn" goes on to the turn's selection; the row's cards cannot be taken.
     std::vector<wxString> aCaptions;
     bool bAceEnabled = true;
-    {
-        CModalAnswer answer({[&](wxDialog& dialog) {
-                                 aCaptions.push_back(dialog.GetTitle());
-                                 bAceEnabled =
-                                     dynamic_cast<CCardSelectDialog&>(dialog).GetCardButton(0, 1)->IsEnabled();
-                                 ClickCard(dialog, "2c");
-                                 ClickCard(dialog, "7d");
-                                 ClickCard(dialog, "9h");
-                                 ClickWindow(dialog.FindWindow(IDC_CARD_SELECT_NEXT));
-                             },
-                             [&](wxDialog& dialog) {
-                                 aCaptions.push_back(dialog.GetTitle());
-                                 ClickCard(dialog, "Ts");
-                                 ClickWindow(dialog.FindWindow(IDOK));
-                             }});
-        ClickWindow(Dlg().m_btnFlopSelect);
-        ASSERT_TRUE(WaitFor([&] { return answer.IsDone() && !FindModalDialog(); }, 10000));
-    }
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        aCaptions.push_back(dialog.GetTitle());
+        bAceEnabled = dynamic_cast<CCardSelectDialog&>(dialog).GetCardButton(0, 1)->IsEnabled();
+        ClickCard(dialog, "2c");
+        ClickCard(dialog, "7d");
+        ClickCard(dialog, "9h");
+        ClickWindow(dialog.FindWindow(IDC_CARD_SELECT_NEXT));
+    });
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        aCaptions.push_back(dialog.GetTitle());
+        ClickCard(dialog, "Ts");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    ClickWindow(Dlg().m_btnFlopSelect);
+    ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, 10000));
     EXPECT_EQ(aCaptions, (std::vector<wxString>{"Card selection (Flop)", "Card selection (Turn)"}));
     EXPECT_FALSE(bAceEnabled); // Ah is row 3's
     // The dialog lists its cards diamonds, hearts, spades, clubs.
