@@ -54,12 +54,7 @@ bool CBrantelApp::OnInit()
     if (HandOverToRunningInstance(args) || !StartApplication() || !StartMainWindow(*this, args))
         return false;
     // SIGTERM and SIGINT close the main window like its close box, so the program ends through OnExit.
-    m_shutdownSignals.Start([this] {
-        if (wxWindow* pMain = GetMainWindow())
-            pMain->Close();
-        else
-            ExitMainLoop();
-    });
+    m_shutdownSignals.Start(CloseProgramForSignal);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/ChildFormView.h"
 #include "app/ForbiddenProcesses.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/WxText.h"
@@ -13,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/time.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
@@ -54,6 +56,7 @@ CMainFrame* GetMainFrame()
 
 CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, strTitle)
 {
+    InstallModalDialogWatch();
     CBrantelApp* pApp = GetBrantelApp();
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
@@ -113,6 +116,23 @@ void CMainFrame::RestorePlacement()
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    // A close while a modal dialog runs (a message box, a dialog, SIGTERM during either): the dialogs end
+    // as cancelled first, and the window closes once their modal loops and their callers have returned;
+    // destroying it under them would free the dialogs, or their owner, while they still run.
+    if (GetOpenModalDialogCount() > 0 && event.CanVeto()) {
+        event.Veto();
+        if (!m_bCloseWaiting) {
+            m_bCloseWaiting = true;
+            CallWhenNoModalDialog([pFrame = wxWeakRef<CMainFrame>(this)] {
+                if (pFrame) {
+                    pFrame->m_bCloseWaiting = false;
+                    pFrame->Close();
+                }
+            });
+        }
+        EndOpenModalDialogs();
+        return;
+    }
     if (m_bClosing) {
         event.Skip();
         return;
@@ -131,15 +151,19 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (m_bClosing)
+    if (m_bClosing || m_bCloseWaiting)
         return;
     UpdateKeyPanes();
+    // The guard runs when the program itself is idle, not in the idle time of a modal loop (its own
+    // message box included, which would otherwise open the next box inside the first one).
+    if (GetOpenModalDialogCount() > 0)
+        return;
     const wxLongLong nNow = wxGetLocalTimeMillis();
     if (m_nLastGuardCheck != 0 && nNow - m_nLastGuardCheck < kGuardIntervalMs)
         return;
     m_nLastGuardCheck = nNow;
     if (CheckForbiddenProcesses())
-        CallAfter([this] { Close(); });
+        Close();
 }
 
 void CMainFrame::OnActivate(wxActivateEvent& event)

@@ -90,6 +90,8 @@ class CMainFrame : public wxFrame
     std::unique_ptr<CSingleInstance> m_pSingleInstance;
     wxLongLong m_nLastGuardCheck = 0;
     bool m_bClosing = false;
+    // A close waits for the running modal dialogs to end.
+    bool m_bCloseWaiting = false;
 };
 
 // The main frame when the main window is one, else null.

@@ -1,6 +1,9 @@
 #include "app/ShutdownSignals.h"
 
+#include "platform/ui/MainWindow.h"
+
 #include <wx/app.h>
+#include <wx/window.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -71,4 +74,12 @@ void CShutdownSignals::Stop()
     ::close(s_aPipe[1]);
     s_aPipe[0] = s_aPipe[1] = -1;
     m_bStarted = false;
+}
+
+void CloseProgramForSignal()
+{
+    if (wxWindow* pMain = GetMainWindow())
+        pMain->Close();
+    else if (wxTheApp)
+        wxTheApp->ExitMainLoop();
 }

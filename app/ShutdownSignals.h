@@ -24,3 +24,7 @@ class CShutdownSignals
     std::thread m_watcher;
     bool m_bStarted = false;
 };
+
+// What a shutdown signal does in the program: closes the main window as its close box does (a running
+// modal dialog ends first), or ends the event loop when there is no main window.
+void CloseProgramForSignal();

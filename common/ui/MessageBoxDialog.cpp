@@ -167,6 +167,13 @@ wxString CMessageBoxDialog::MarkupToHtml(const wxString& strText)
     return strHtml;
 }
 
+void CMessageBoxDialog::EndModal(int nResult)
+{
+    m_timer.Stop();
+    if (IsModal())
+        wxDialog::EndModal(nResult);
+}
+
 void CMessageBoxDialog::OnButton(wxCommandEvent& event)
 {
     m_timer.Stop();

@@ -33,6 +33,9 @@ class CMessageBoxDialog : public CBrantelDialogBase
     wxHtmlWindow* GetHtmlWindow() const { return m_pHtml; }
     wxButton* GetDefaultButton() const { return m_pDefaultButton; }
 
+    // Ends the box and its count-down (also when the box is ended from outside, as a closing program does).
+    void EndModal(int nResult) override;
+
     // Length of one count-down second in milliseconds (1000; tests shorten it).
     static void SetCountdownTick(int nMilliseconds);
 

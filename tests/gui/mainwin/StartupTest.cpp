@@ -5,6 +5,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/MessageBoxDialog.h"
+#include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -177,6 +179,45 @@ TEST_F(ForbiddenProcessTest, GuardClosesTheMainWindowWhenTheProgramIsIdle)
     EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 8000));
     m_pFrame = nullptr;
     EXPECT_EQ(recorder.GetBoxes().size(), 1u);
+}
+
+TEST_F(ForbiddenProcessTest, GuardShowsOneBoxThatCountsDownAndThenClosesTheWindow)
+{
+    // The user's entry: a range typed and evaluated goes to the recent inputs, saved as the window goes.
+    for (const auto& [nRow, pszRange] : {std::pair<size_t, const char*>{0, "AKs"}, {1, "QQ"}}) {
+        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+        TypeKeys(pszRange);
+    }
+    ClickWindow(Dlg().m_btnEvaluate);
+    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[0]->GetValue().empty(); }, 20000));
+
+    // Ten count-down steps of 300 ms; a second box inside the first would be a dialog nobody answers.
+    CMessageBoxDialog::SetCountdownTick(300);
+    std::vector<wxString> aLabels;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto* pBox = dynamic_cast<CMessageBoxDialog*>(&dialog);
+        ASSERT_NE(pBox, nullptr);
+        WaitFor(
+            [&] {
+                const wxString strLabel = pBox->GetDefaultButton()->GetLabel();
+                if (aLabels.empty() || aLabels.back() != strLabel)
+                    aLabels.push_back(strLabel);
+                return !dialog.IsModal();
+            },
+            5000);
+    });
+    wxWeakRef<CMainFrame> pFrame(m_pFrame);
+    App().m_pForbiddenPool->AddEntry("brantelguardtest", true);
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 8000));
+    m_pFrame = nullptr;
+    CMessageBoxDialog::SetCountdownTick(1000);
+    ASSERT_FALSE(aLabels.empty());
+    EXPECT_EQ(aLabels.front(), "OK = 10");
+    EXPECT_EQ(aLabels.back(), "OK = 1");
+    EXPECT_EQ(aLabels.size(), 10u);
+    std::string strRecent;
+    ASSERT_TRUE(ReadTextFile(JoinPath(GetDataFolder(), "RecentInput.ini"), strRecent));
+    EXPECT_NE(strRecent.find("AKs"), std::string::npos);
 }
 
 TEST(ForbiddenProcessMessageTest, NameIsShownAsText)

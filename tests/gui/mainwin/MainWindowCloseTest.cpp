@@ -1,0 +1,88 @@
+// Closing the main window while a message box or a modal dialog runs: by its close box and by SIGTERM. The
+// dialog ends first, its caller returns, then the window goes; nothing is freed under a running modal loop
+// (the executable runs these under AddressSanitizer in the sanitizer build, see the note of the build).
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "app/ShutdownSignals.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+
+#include <csignal>
+
+namespace {
+
+class MainWindowCloseTest : public CMainFrameFixture
+{
+  protected:
+    void TearDown() override
+    {
+        m_signals.Stop();
+        CMainFrameFixture::TearDown();
+    }
+
+    CShutdownSignals m_signals;
+};
+
+enum class CloseBy
+{
+    CloseBox,
+    Sigterm,
+};
+
+enum class WhileOpen
+{
+    ResultMessage, // "Could not compute any results" after a click on Evaluate
+    CardSelection, // a row's card-selection dialog
+};
+
+TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
+{
+    ASSERT_TRUE(m_signals.Start(CloseProgramForSignal));
+    struct Case
+    {
+        const char* pszName;
+        CloseBy closeBy;
+        WhileOpen whileOpen;
+    };
+    const Case aCases[] = {
+        {"close box over the message box", CloseBy::CloseBox, WhileOpen::ResultMessage},
+        {"SIGTERM over the message box", CloseBy::Sigterm, WhileOpen::ResultMessage},
+        {"close box over the card selection", CloseBy::CloseBox, WhileOpen::CardSelection},
+        {"SIGTERM over the card selection", CloseBy::Sigterm, WhileOpen::CardSelection},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        if (!m_pFrame)
+            CreateFrame();
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        bool bAnswered = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            bAnswered = true;
+            if (c.closeBy == CloseBy::Sigterm)
+                ::raise(SIGTERM);
+            else
+                pFrame->Close(); // the close box asks the same way
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+            // The window waits for the dialog's caller to return.
+            EXPECT_TRUE(pFrame);
+        });
+        if (c.whileOpen == WhileOpen::ResultMessage) {
+            // Three players who each need two aces: no deal exists.
+            for (size_t nRow : {0, 1, 2}) {
+                ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+                TypeKeys("AA");
+            }
+            ClickWindow(Dlg().m_btnEvaluate);
+        } else {
+            ClickWindow(Dlg().m_btnCardSelect[0]);
+        }
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 5000));
+        EXPECT_TRUE(bAnswered);
+        m_pFrame = nullptr;
+    }
+}
+
+} // namespace
