@@ -54,14 +54,15 @@ int GetMessageBoxIconId(long nType)
     return 0;
 }
 
-wxString CPPMessageBoxTemplate::WrapText(const wxString& strText, long nType)
+wxString CPPMessageBoxTemplate::WrapText(const wxString& strText, long nType, int nTextWidth)
 {
     const int nIcon = GetMessageBoxIconId(nType);
     if (nIcon == 0)
         return "<font face=Tahoma>" + strText + "</font>";
-    return wxString::Format("<table cellpadding=%d><tr><td width=%d><icon idres=%d></td><td><font "
+    const wxString strTextCell = nTextWidth > 0 ? wxString::Format("<td width=%d>", nTextWidth) : "<td>";
+    return wxString::Format("<table cellpadding=%d><tr><td width=%d><icon idres=%d></td>%s<font "
                             "face=Tahoma>%s</font></td></tr></table>",
-                            s_nCellPadding, s_nIconCellWidth, nIcon, strText);
+                            s_nCellPadding, s_nIconCellWidth, nIcon, strTextCell, strText);
 }
 
 CPPMessageBoxTemplate::CPPMessageBoxTemplate(wxWindow* pParent, const wxString& strCaption,
@@ -70,7 +71,15 @@ CPPMessageBoxTemplate::CPPMessageBoxTemplate(wxWindow* pParent, const wxString& 
           RegisterMessageIcons();
           auto* pHtml = new CPPHtmlPanel(pBox);
           pHtml->SetBackground(0, 0, s_crBackground, s_crBackground, s_crBackground);
-          pHtml->SetHtml(WrapText(strText, nType), s_nMaxTextWidth);
+          // The room beside the icon: the box's text width less the icon cell and both cells' padding.
+          int nTextWidth = 0;
+          const int nRoom = s_nMaxTextWidth - s_nIconCellWidth - 4 * s_nCellPadding;
+          if (GetMessageBoxIconId(nType) != 0) {
+              pHtml->SetHtml(WrapText(strText, MB_OK), 0);
+              if (pHtml->GetBestSize().x > nRoom)
+                  nTextWidth = nRoom;
+          }
+          pHtml->SetHtml(WrapText(strText, nType, nTextWidth), s_nMaxTextWidth);
           return pHtml;
       })
 {

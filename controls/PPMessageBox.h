@@ -17,8 +17,9 @@ class CPPMessageBoxTemplate : public CMessageBoxDialog
 
     // The text as the HTML engine receives it: the caller's text wrapped with the icon into
     // "<table cellpadding=%d><tr><td width=%d><icon idres=%d></td><td><font face=Tahoma>%s</font></td>
-    // </tr></table>" (without an icon only the font part).
-    static wxString WrapText(const wxString& strText, long nType);
+    // </tr></table>" (without an icon only the font part). A table cell does not wrap by itself, so a text
+    // wider than the room beside the icon gets that room as its cell's width (nTextWidth, 0 = none).
+    static wxString WrapText(const wxString& strText, long nType, int nTextWidth = 0);
 
     CPPHtmlPanel* GetHtmlPanel() const;
 };

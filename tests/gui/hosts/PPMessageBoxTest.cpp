@@ -137,3 +137,26 @@ TEST(PPMessageBoxWrapTest, TextIsWrappedWithTheIcon)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PPMessageBoxWrapTest, LongLinesWrapWithinTheBoxWidth)
+{
+    const wxString strText = "Do you really want to delete all settings including the history (application will "
+                             "be closed) ? Do you really want to delete all settings including the history "
+                             "(application will be closed) ?";
+    for (const MessageBoxType nType : {MB_YESNO, MB_YESNO | MB_ICONQUESTION}) {
+        SCOPED_TRACE(nType);
+        CPPMessageBoxTemplate box(nullptr, "Brantel", strText, nType);
+        box.Layout();
+        const wxSize sizeText = box.GetHtmlPanel()->GetBestSize();
+        // At most 520 pixels of text (with the icon), so the text takes more than one line ...
+        EXPECT_LE(sizeText.x, 520 + 2 * 3 + 4); // the panel's margins, the table's spacing
+        EXPECT_GT(sizeText.y, 3 * box.GetHtmlPanel()->GetCharHeight() / 2);
+        // ... and the box shows all of it.
+        EXPECT_GE(box.GetHtmlPanel()->GetSize().x, sizeText.x);
+        EXPECT_GE(box.GetHtmlPanel()->GetSize().y, sizeText.y);
+    }
+}
+
+} // namespace
