@@ -126,6 +126,8 @@ class CBrantelDlg : public wxPanel
     // The File menu's "Load ..." and "Save ..." with their file dialogs and remembered folders.
     void OnScenarioLoad();
     void OnScenarioSave();
+    // The name offered by "Save ...": the rows and the board (BuildScenarioName of MainDialogInput.h).
+    wxString BuildScenarioName() const;
 
     // Edit commands on the focused range or board field.
     void OnCut();

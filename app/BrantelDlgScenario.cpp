@@ -7,6 +7,7 @@
 #include "controls/InputWithBackground.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/filedlg.h>
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int kFirstShorthandedRow = 4;
+constexpr int IDS_BOARD_LABEL = 5323; // "Board:"
 const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
 
 // The folder part of a path: everything before the last "/" (or "\" when there is none).
@@ -119,10 +121,15 @@ void CBrantelDlg::OnScenarioLoad()
     RememberFolder("DirectoryScenarioLoad", ToUtf8(strPath));
 }
 
+wxString CBrantelDlg::BuildScenarioName() const
+{
+    return ToWx(::BuildScenarioName(ReadInput(), ToUtf8(LoadResourceString(IDS_BOARD_LABEL))));
+}
+
 void CBrantelDlg::OnScenarioSave()
 {
     const std::string strFolder = RememberedFolder("DirectoryScenarioSave");
-    wxFileDialog dialog(this, "Save", ToWx(strFolder), "scenario.tbf", kScenarioFilter,
+    wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -3,6 +3,7 @@
 #include "common/CardText.h"
 #include "platform/base/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,33 @@ std::string GetBoardText(const MainDialogInput& input)
     if (input.bRiverUsed)
         strBoard += input.strRiver;
     return strBoard;
+}
+
+std::string BuildScenarioName(const MainDialogInput& input, const std::string& strBoardLabel)
+{
+    std::string strHand;
+    for (const MainDialogRow& row : input.rows)
+        if (IsValidHandText(row.strText)) {
+            strHand = row.strText;
+            break;
+        }
+    std::string strName = strHand;
+    for (const MainDialogRow& row : input.rows) {
+        if (!row.bActive || row.strText.empty() || row.strText == strHand)
+            continue;
+        if (!strName.empty())
+            strName += " vs. ";
+        strName += "[" + (row.strText.size() > 8 ? row.strText.substr(0, 8) + "..." : row.strText) + "]";
+    }
+    const std::string strBoard = GetBoardText(input);
+    if (!strBoard.empty()) {
+        std::string strLabel = strBoardLabel;
+        std::replace(strLabel.begin(), strLabel.end(), ':', '=');
+        strName += " " + strLabel + strBoard;
+    }
+    std::replace(strName.begin(), strName.end(), ':', ';');
+    std::replace(strName.begin(), strName.end(), '/', '-');
+    return strName;
 }
 
 int GetBoardCardCount(const MainDialogInput& input)

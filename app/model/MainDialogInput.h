@@ -120,6 +120,12 @@ struct MainDialogControlStates
 // The flop counts as complete and ticked when its box is ticked and its first card reads.
 MainDialogControlStates ComputeControlStates(const MainDialogInput& input);
 
+// The scenario name offered when a scenario is saved: the first row holding exactly one hand, then each
+// other ticked row's text in brackets (cut to 8 characters and "..."), joined by " vs. ", then a blank,
+// strBoardLabel ("Board:") with ":" as "=" and the board text. ":" becomes ";" and "/" becomes "-", so
+// that the name is one file name.
+std::string BuildScenarioName(const MainDialogInput& input, const std::string& strBoardLabel);
+
 // Result and progress texts.
 // "%0.2lf%%": 43.21%.
 std::string FormatEquityText(double dPercent);

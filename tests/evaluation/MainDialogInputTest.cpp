@@ -291,4 +291,31 @@ TEST(MainDialogInputTest, ProgressTexts)
     EXPECT_FALSE(ShowsInterimEquity(50.0, -1.0));
 }
 
+TEST(MainDialogInputTest, ScenarioName)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::initializer_list<const char*> rows;
+        const char* pszFlop;
+        const char* pszWant;
+    };
+    const Case aCases[] = {
+        {"hand, ranges and a ticked flop", {"AhKd", "QQ+,AKs", "random"}, "2c7d9h",
+         "AhKd vs. [QQ+,AKs] vs. [random] Board=2c7d9h"},
+        {"a long range is cut, a weight's colon becomes a semicolon", {"50:AA", "22+,A2s+,K9s+"}, "",
+         "[50;AA] vs. [22+,A2s+...]"},
+        {"no single hand: no leading vs.", {"", "KK", "", "QQ"}, "", "[KK] vs. [QQ]"},
+        {"the same hand twice stands once", {"AhKd", "AhKd", "QQ"}, "", "AhKd vs. [QQ]"},
+        {"a slash cannot make a folder", {"AA/KK", "QQ"}, "", "[AA-KK] vs. [QQ]"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        MainDialogInput input = MakeInput(c.rows);
+        input.strFlop = c.pszFlop;
+        input.bFlopUsed = *c.pszFlop != 0;
+        EXPECT_EQ(BuildScenarioName(input, "Board:"), c.pszWant);
+    }
+}
+
 } // namespace

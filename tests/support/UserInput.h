@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Handles events for about nMilliseconds.
@@ -48,14 +49,20 @@ inline bool ClickIntoField(wxWindow* pField)
     return true;
 }
 
-// Types the text key by key into the window that has the focus (upper-case letters with Shift).
+// Types the text key by key into the window that has the focus, as on a US keyboard: upper-case letters
+// and the shifted symbols ("+", ":" ...) with Shift on their key.
 inline void TypeKeys(const wxString& strText)
 {
+    static const std::string s_strShifted = "~!@#$%^&*()_+{}|:\"<>?";
+    static const std::string s_strUnshifted = "`1234567890-=[]\\;',./";
     wxUIActionSimulator simulator;
     for (const wxUniChar c : strText) {
         const int nChar = static_cast<int>(c.GetValue());
+        const size_t nShifted = nChar < 128 ? s_strShifted.find(static_cast<char>(nChar)) : std::string::npos;
         if (nChar >= 'A' && nChar <= 'Z')
             simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
+        else if (nShifted != std::string::npos)
+            simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
         else
             simulator.Char(nChar);
         HandlePendingEvents(20);

@@ -16,6 +16,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
 
 #include <set>
 
@@ -271,6 +272,28 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
         EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
     }
     EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AKs");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainDialogUserTest, SaveOffersTheScenarioName)
+{
+    TypeInto(Dlg().m_editRange[0], "AhKd");
+    TypeInto(Dlg().m_editRange[1], "QQ+");
+    TypeInto(Dlg().m_editFlop, "2c7d9h");
+    wxString strOffered;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        if (auto* pFiles = dynamic_cast<wxFileDialog*>(&dialog))
+            strOffered = pFiles->GetFilename();
+        dialog.EndModal(wxID_CANCEL);
+    });
+    // File > Save ... with the keyboard.
+    PressKey('f', wxMOD_ALT);
+    PressKey('s');
+    EXPECT_TRUE(WaitFor([&] { return !strOffered.empty(); }));
+    EXPECT_EQ(strOffered, "AhKd vs. [QQ+] Board=2c7d9h.tbf");
 }
 
 } // namespace
