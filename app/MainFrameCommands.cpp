@@ -8,6 +8,8 @@
 #include "app/MainBitmaps.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/Browser.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/HandrankingEditDialog.h"
 #include "platform/ui/WxText.h"
@@ -312,8 +314,15 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     }
     case ID_MANUAL_ONLINE: {
         const CBrantelApp* pApp = GetBrantelApp();
-        if (pApp && !pApp->m_strWebSiteURL.empty())
-            OpenInDefaultBrowser(pApp->m_strWebSiteURL + "/Manual/Manual.htm");
+        if (pApp && !pApp->m_strWebSiteURL.empty()) {
+            const std::string strManual = pApp->m_strWebSiteURL + "/Manual/Manual.htm";
+            OpenInDefaultBrowser(strManual, [strManual] {
+                ShowMessageBoxText(nullptr,
+                                   "No web browser could be started to show the manual.\n" +
+                                       EscapeHtmlText(ToWx(strManual)),
+                                   MB_OK | MB_ICONEXCLAMATION);
+            });
+        }
         break;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include "platform/base/Folders.h"
 
+#include <wx/process.h>
 #include <wx/utils.h>
 
 #include <cctype>
@@ -22,14 +23,34 @@ bool StartsWithNoCase(const std::string& str, const char* pszPrefix)
     return true;
 }
 
-bool LaunchDetached(const std::vector<std::string>& aArguments)
+// The launcher's end: an exit code other than 0 means it found nothing to open the target with.
+class CLauncherProcess : public wxProcess
+{
+  public:
+    explicit CLauncherProcess(std::function<void()> onFailure) : m_onFailure(std::move(onFailure)) {}
+    void OnTerminate(int, int nStatus) override
+    {
+        if (nStatus != 0 && m_onFailure)
+            m_onFailure();
+        delete this;
+    }
+
+  private:
+    std::function<void()> m_onFailure;
+};
+
+bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<void()> onFailure)
 {
     std::vector<const char*> aArgv;
     for (const std::string& strArgument : aArguments)
         aArgv.push_back(strArgument.c_str());
     aArgv.push_back(nullptr);
     // wxExecute with an argument vector runs the program directly (no shell) and reaps it when it ends.
-    return wxExecute(aArgv.data(), wxEXEC_ASYNC) > 0;
+    auto* pProcess = new CLauncherProcess(std::move(onFailure));
+    if (wxExecute(aArgv.data(), wxEXEC_ASYNC, pProcess) > 0)
+        return true;
+    delete pProcess;
+    return false;
 }
 
 } // namespace
@@ -60,10 +81,17 @@ std::vector<std::string> BrowserCommandFor(const std::string& strTarget)
 
 bool OpenInDefaultBrowser(const std::string& strTarget)
 {
+    return OpenInDefaultBrowser(strTarget, {});
+}
+
+bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure)
+{
     const std::vector<std::string> aArguments = BrowserCommandFor(strTarget);
-    if (aArguments.empty())
-        return false;
-    return s_launcher ? s_launcher(aArguments) : LaunchDetached(aArguments);
+    const bool bStarted =
+        !aArguments.empty() && (s_launcher ? s_launcher(aArguments) : LaunchDetached(aArguments, onFailure));
+    if (!bStarted && onFailure)
+        onFailure();
+    return bStarted;
 }
 
 BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher)

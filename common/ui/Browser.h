@@ -9,6 +9,9 @@
 // through a shell, and not waited for. Returns true when the launcher started; false for any other kind
 // of address, a missing file, or a launcher that could not start.
 bool OpenInDefaultBrowser(const std::string& strTarget);
+// The same, and onFailure runs (on the user-interface thread) when nothing could be opened: the target
+// is refused, the launcher cannot start, or it ends with an error (no browser or viewer to start).
+bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure);
 
 // The argument vector OpenInDefaultBrowser would start for the target; empty when it refuses it.
 std::vector<std::string> BrowserCommandFor(const std::string& strTarget);

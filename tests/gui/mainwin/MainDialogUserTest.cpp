@@ -5,19 +5,24 @@
 
 #include "common/CardText.h"
 #include "common/Clipboard.h"
+#include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerDrawOneCardButton.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -294,6 +299,27 @@ TEST_F(MainDialogUserTest, SaveOffersTheScenarioName)
     PressKey('s');
     EXPECT_TRUE(WaitFor([&] { return !strOffered.empty(); }));
     EXPECT_EQ(strOffered, "AhKd vs. [QQ+] Board=2c7d9h.tbf");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainDialogUserTest, ManualWithoutABrowserSaysSo)
+{
+    // A launcher that finds no browser, as xdg-open ends without one.
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("nobrowser");
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "xdg-open"), "#!/bin/sh\nexit 3\n"));
+    std::filesystem::permissions(JoinPath(strFolder, "xdg-open"), std::filesystem::perms::owner_all);
+    const wxString strOldPath = wxGetenv("PATH");
+    wxSetEnv("PATH", ToWx(strFolder));
+    CMessageBoxRecorder recorder;
+    // Help > Written manual online ... with the keyboard.
+    PressKey('h', wxMOD_ALT);
+    PressKey('m');
+    EXPECT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }));
+    wxSetEnv("PATH", strOldPath);
+    EXPECT_TRUE(recorder.GetLastText().StartsWith("No web browser could be started to show the manual."));
 }
 
 } // namespace
