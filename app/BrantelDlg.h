@@ -444,7 +444,7 @@ class CBrantelDlg : public wxPanel
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);
     void OnCopyButton(wxCommandEvent& event);
-    void OnRangeFieldText(wxCommandEvent& event);
+    void OnRangeFieldChanged(int nRow, bool bUserEdit);
     void OnBoardTextChanged(wxCommandEvent& event);
     void OnRowBoxClicked(wxCommandEvent& event);
     void RefillRecentInputList(int nRow);

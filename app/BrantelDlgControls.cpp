@@ -307,9 +307,9 @@ void CBrantelDlg::ArrangeTemplate()
     const int nCardStep = szCards.x / 3;
     for (const Street& street : aStreets) {
         place(street.pLabel, bx, yBoard, hBoard, wBoardLabel, hLabel);
-        bx += wBoardLabel + kGap;
+        bx += wBoardLabel + kGap * 2;
         place(street.pCheck, bx, yBoard, hBoard, szCheck.x, szCheck.y);
-        bx += szCheck.x;
+        bx += szCheck.x + kGap;
         place(street.pEdit, bx, yBoard, hBoard, street.nEditWidth, hEdit);
         bx += street.nEditWidth + kGap * 2;
         const int wCards = nCardStep * street.nCards + kGap;
@@ -376,9 +376,9 @@ void CBrantelDlg::ArrangeTemplate()
     place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hRadio, wRadio, m_radioMonteCarlo->GetBestSize().y);
 
     place(m_labelDead, xBoardLabel, yDead, nPitch, wBoardLabel, hLabel);
-    const int xDeadCheck = xBoardLabel + wBoardLabel + kGap;
+    const int xDeadCheck = xBoardLabel + wBoardLabel + kGap * 2;
     place(m_checkDead, xDeadCheck, yDead, nPitch, szCheck.x, szCheck.y);
-    const int xDeadField = xDeadCheck + szCheck.x;
+    const int xDeadField = xDeadCheck + szCheck.x + kGap;
     const int xDeadButtons = xRight - wBlock - kBlockGap - 2 * (bw + 1);
     place(m_editDead, xDeadField, yDead, nPitch, xDeadButtons - kGap - xDeadField, hEdit);
     place(m_btnDeadSelect, xDeadButtons, yDead, nPitch, bw, szButton.y);

@@ -167,6 +167,9 @@ void CBrantelDlg::ApplyShorthandedLayout()
     UpdateResultsShown();
     PlaceResultPanel();
     ShowStartPage();
+    // The rows came back whole; the refresh hides the boxes of the empty ones again.
+    if (m_bCreated)
+        UpdateControlStates();
     RedrawAll();
     FocusRow(-1);
 }
@@ -178,5 +181,10 @@ void CBrantelDlg::UpdateDeadCardsMode()
     for (wxWindow* pWindow : GetDeadCardControls())
         pWindow->Show(bShow);
     m_checkDead->SetValue(bShow);
+    // The box shows only beside a dead card (the control refresh decides).
+    if (m_bCreated)
+        UpdateControlStates();
+    else
+        m_checkDead->Hide();
     Refresh();
 }

@@ -92,7 +92,8 @@ void CBrantelDlg::OnRangeText(wxCommandEvent& event)
     if (nRow < 0)
         return;
     const size_t r = static_cast<size_t>(nRow);
-    if (!m_bRowEditGuard)
+    const bool bUserEdit = !m_bRowEditGuard;
+    if (bUserEdit)
         CheckRangeField(nRow);
     // The change itself.
     const wxString strText = m_editRange[r]->GetValue();
@@ -114,6 +115,7 @@ void CBrantelDlg::OnRangeText(wxCommandEvent& event)
     m_editRange[r]->UpdateColors();
     if (!m_bRowEditGuard && !strText.empty() && m_roles.m_nRaiserRow == -1)
         m_roles.m_nRaiserRow = nRow;
+    OnRangeFieldChanged(nRow, bUserEdit);
 }
 
 // Typing help of a range field, before the change is taken: the shortcut keys, pasted notations, cards

@@ -49,8 +49,6 @@ void CBrantelDlg::InstallEvaluation()
             CallAfter([this] { UpdateControlStates(); });
         },
         IDC_CLEAR_ALL);
-    for (CInputWithBackground* pField : m_editRange)
-        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnRangeFieldText, this);
     for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
         pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardTextChanged, this);
     Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_ACTIVE, IDC_ACTIVE + kPlayerRows - 1);
@@ -140,14 +138,12 @@ void CBrantelDlg::UpdateControlStates()
     g_bUpdatingControls = 0;
 }
 
-void CBrantelDlg::OnRangeFieldText(wxCommandEvent& event)
+// After the typing rules of the row (OnRangeText) have settled the text: a refused character never
+// becomes an undo step.
+void CBrantelDlg::OnRangeFieldChanged(int nRow, bool bUserEdit)
 {
-    event.Skip();
-    const int nRow = event.GetId() - IDC_RANGE;
-    if (nRow < 0 || nRow >= kPlayerRows)
-        return;
     // The user's own edit: the grouped range no longer describes the text.
-    if (!m_bRowEditGuard && g_bUndoRecording)
+    if (bUserEdit && g_bUndoRecording)
         ResetGroupedRange(nRow);
     CBrantelApp* pApp = GetBrantelApp();
     PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);

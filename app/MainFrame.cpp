@@ -112,6 +112,7 @@ void CMainFrame::RestorePlacement()
     const wxSize szClient = GetClientSize();
     if (!IsMaximized() && (szClient.x < szMin.x || szClient.y < szMin.y))
         SetClientSize(std::max(szClient.x, szMin.x), std::max(szClient.y, szMin.y));
+    KeepOnWorkArea();
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
@@ -186,7 +187,30 @@ void CMainFrame::OnFitFrameToDialog(CMessageEvent& event)
     SetClientSize(nWidth, nHeight);
     GetMainDialog()->SetSize(0, 0, nWidth, nHeight);
     SetMinClientSize(wxSize(GetMainDialog()->GetLayoutSize().width, GetMainDialog()->GetLayoutSize().height));
+    KeepOnWorkArea();
     event.SetResult(0);
+}
+
+void CMainFrame::KeepOnWorkArea()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || pApp->m_rcVirtualScreen.IsEmpty() || IsMaximized() || !IsViewReady())
+        return;
+    const wxRect rcWork = pApp->m_rcVirtualScreen;
+    const wxSize szFrame = GetSize() - GetClientSize();
+    const wxSize szMin = GetMinClientSize();
+    const wxSize szOld = GetClientSize();
+    const wxSize szNew(std::max(std::min(szOld.x, rcWork.width - szFrame.x), szMin.x),
+                       std::max(std::min(szOld.y, rcWork.height - szFrame.y), szMin.y));
+    if (szNew != szOld) {
+        SetClientSize(szNew);
+        GetMainDialog()->SetSize(0, 0, szNew.x, szNew.y);
+    }
+    const wxRect rcFrame = GetRect();
+    const int nX = std::max(rcWork.x, std::min(rcFrame.x, rcWork.GetRight() + 1 - rcFrame.width));
+    const int nY = std::max(rcWork.y, std::min(rcFrame.y, rcWork.GetBottom() + 1 - rcFrame.height));
+    if (nX != rcFrame.x || nY != rcFrame.y)
+        Move(nX, nY);
 }
 
 void CMainFrame::OnOpenFileAtom(CMessageEvent& event)

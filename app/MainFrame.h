@@ -61,6 +61,8 @@ class CMainFrame : public wxFrame
     void CreateToolBarAndStatusBar();
     void RebuildRecentFileMenu();
     void RestorePlacement();
+    // Shrinks the result panel and moves the frame until the whole frame stands on the work area.
+    void KeepOnWorkArea();
 
     // Events (MainFrame.cpp).
     void OnClose(wxCloseEvent& event);

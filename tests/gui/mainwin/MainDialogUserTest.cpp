@@ -3,6 +3,7 @@
 // are read back from the controls.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "app/CommandIds.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
@@ -320,6 +321,49 @@ TEST_F(MainDialogUserTest, ManualWithoutABrowserSaysSo)
     EXPECT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }));
     wxSetEnv("PATH", strOldPath);
     EXPECT_TRUE(recorder.GetLastText().StartsWith("No web browser could be started to show the manual."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainDialogUserTest, UndoAndRedoNeverBringBackARefusedCard)
+{
+    TypeInto(Dlg().m_editRange[0], "KcKc");
+    EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "KcK");
+    std::vector<wxString> aShown;
+    for (int i = 0; i < 2; ++i) {
+        PressKey('z', wxMOD_CONTROL);
+        aShown.push_back(Dlg().m_editRange[0]->GetValue());
+    }
+    for (int i = 0; i < 2; ++i) {
+        PressKey('y', wxMOD_CONTROL);
+        aShown.push_back(Dlg().m_editRange[0]->GetValue());
+    }
+    EXPECT_EQ(aShown, (std::vector<wxString>{"Kc", "K", "Kc", "KcK"}));
+}
+
+using MainDialogSmallScreenTest = MainDialogUserTest;
+
+TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
+{
+    const wxRect rcOld = App().m_rcVirtualScreen;
+    App().m_rcVirtualScreen = wxRect(0, 0, 1024, 768);
+    App().m_nOnlyShorthanded = 1;
+    Dlg().ApplyShorthandedLayout();
+    m_pFrame->Move(100, 300);
+    // View > the short-handed switch back to ten rows, as the menu sends it.
+    wxCommandEvent command(wxEVT_MENU, ID_SHORTHANDED);
+    m_pFrame->ProcessWindowEvent(command);
+    HandlePendingEvents(200);
+    const wxRect rcFrame = m_pFrame->GetRect();
+    App().m_rcVirtualScreen = rcOld;
+    EXPECT_FALSE(Dlg().m_bShorthandedLayout);
+    EXPECT_TRUE(wxRect(0, 0, 1024, 768).Contains(rcFrame)) << rcFrame.x << "," << rcFrame.y << " "
+                                                            << rcFrame.width << "x" << rcFrame.height;
+    // The whole compact dialog is still there; only the result panel gave way.
+    EXPECT_GE(Dlg().GetSize().y, Dlg().m_nCompactHeight);
+    EXPECT_TRUE(Dlg().m_btnEvaluate->IsShownOnScreen());
 }
 
 } // namespace
