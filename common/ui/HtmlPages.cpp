@@ -78,8 +78,11 @@ int SetBrowserHtml(wxHtmlWindow* pBrowser, const wxString& strHtml)
 {
     if (!pBrowser)
         return 0;
-    if (!strHtml.empty())
+    if (!strHtml.empty()) {
         pBrowser->SetPage(strHtml);
+        // A new page starts at its top, whatever part of the old one was scrolled to.
+        pBrowser->Scroll(0, 0);
+    }
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
+#include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/EditWithBackground.h"
@@ -364,6 +365,27 @@ TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
     // The whole compact dialog is still there; only the result panel gave way.
     EXPECT_GE(Dlg().GetSize().y, Dlg().m_nCompactHeight);
     EXPECT_TRUE(Dlg().m_btnEvaluate->IsShownOnScreen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
+{
+    TypeInto(Dlg().m_editRange[0], "AA");
+    TypeInto(Dlg().m_editRange[1], "KK");
+    TypeInto(Dlg().m_editRange[2], "QQ");
+    TypeInto(Dlg().m_editFlop, "2c7d9h");
+    ClickWindow(Dlg().m_btnEvaluate);
+    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[2]->GetValue().empty(); }, 20000));
+    // The user scrolled down the last result.
+    Dlg().m_browser->Scroll(0, 1000);
+    HandlePendingEvents(50);
+    ASSERT_GT(Dlg().m_browser->GetViewStart().y, 0) << "the page is too short to scroll";
+    TypeInto(Dlg().m_editTurn, "Ts");
+    ClickWindow(Dlg().m_btnEvaluate);
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_browser->GetViewStart().y == 0; }, 20000));
 }
 
 } // namespace
