@@ -9,6 +9,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/statusbr.h>
@@ -56,6 +57,7 @@ CMainFrame* GetMainFrame()
 
 CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, strTitle)
 {
+    m_pToolWindows = std::make_unique<CToolWindowRegistry>(this);
     InstallModalDialogWatch();
     CBrantelApp* pApp = GetBrantelApp();
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
@@ -74,6 +76,11 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
     Bind(WM_FIT_FRAME_TO_DIALOG, &CMainFrame::OnFitFrameToDialog, this);
     Bind(WM_OPEN_FILE_ATOM, &CMainFrame::OnOpenFileAtom, this);
+    for (const CMessageEventType& closed : {WM_HTML_DIALOG_CLOSED, WM_BOARD_MANAGER_CLOSED, WM_SNAKE_CLOSED,
+                                            WM_HISTORY_DIALOG_CLOSED, WM_MFE_DIALOG_CLOSED,
+                                            WM_HAND_HISTORY_CLOSED, WM_TRAINER_CLOSED})
+        Bind(closed, &CMainFrame::OnToolWindowClosed, this);
+    Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
     BindCommands();
 
     RestorePlacement();
@@ -82,6 +89,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
 
 CMainFrame::~CMainFrame()
 {
+    m_pToolWindows->DestroyAll();
     m_pApplicationKeys.reset();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
@@ -141,6 +149,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     m_bClosing = true;
     if (m_pSingleInstance)
         m_pSingleInstance->StopListening();
+    m_pToolWindows->DestroyAll();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, "Global", true);
@@ -211,6 +220,29 @@ void CMainFrame::KeepOnWorkArea()
     const int nY = std::max(rcWork.y, std::min(rcFrame.y, rcWork.GetBottom() + 1 - rcFrame.height));
     if (nX != rcFrame.x || nY != rcFrame.y)
         Move(nX, nY);
+}
+
+void CMainFrame::OnToolWindowClosed(CMessageEvent& event)
+{
+    static const std::pair<wxEventType, int> kKinds[] = {
+        {WM_HTML_DIALOG_CLOSED, TOOL_WINDOW_HTML},          {WM_BOARD_MANAGER_CLOSED, TOOL_WINDOW_BOARD_MANAGER},
+        {WM_SNAKE_CLOSED, TOOL_WINDOW_SNAKE},               {WM_HISTORY_DIALOG_CLOSED, TOOL_WINDOW_HISTORY},
+        {WM_MFE_DIALOG_CLOSED, TOOL_WINDOW_MFE},            {WM_HAND_HISTORY_CLOSED, TOOL_WINDOW_HAND_HISTORY},
+        {WM_TRAINER_CLOSED, TOOL_WINDOW_EQUITY_TRAINER}};
+    for (const auto& [type, nKind] : kKinds)
+        if (event.GetEventType() == type)
+            m_pToolWindows->Forget(nKind);
+    if (m_bClosing)
+        return;
+    Raise();
+    if (CBrantelDlg* pDlg = GetMainDialog())
+        pDlg->SetFocus();
+}
+
+void CMainFrame::OnTakeBoard(CMessageEvent& event)
+{
+    if (CBrantelDlg* pDlg = GetMainDialog())
+        pDlg->TakeBoard(static_cast<int>(event.m_wParam));
 }
 
 void CMainFrame::OnOpenFileAtom(CMessageEvent& event)

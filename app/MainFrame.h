@@ -8,6 +8,7 @@
 #include <memory>
 
 class CApplicationKeys;
+class CToolWindowRegistry;
 class CBrantelDlg;
 class CChildFormView;
 class CMessageEvent;
@@ -50,6 +51,11 @@ class CMainFrame : public wxFrame
     void FilterRecentFileList();
     const RecentFileLists& GetRecentFiles() const { return m_recentFiles; }
 
+    // The modeless tool windows the frame's commands open (one per ToolWindowKind). Each window posts its
+    // closing message to the main window when it is gone; the frame then forgets it, comes to the front
+    // and gives the main dialog the focus.
+    CToolWindowRegistry& GetToolWindows() { return *m_pToolWindows; }
+
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
     void UpdateCardRemovalPane();
 
@@ -70,6 +76,8 @@ class CMainFrame : public wxFrame
     void OnActivate(wxActivateEvent& event);
     void OnFitFrameToDialog(CMessageEvent& event);
     void OnOpenFileAtom(CMessageEvent& event);
+    void OnToolWindowClosed(CMessageEvent& event);
+    void OnTakeBoard(CMessageEvent& event);
 
     // Commands (MainFrameCommands.cpp).
     void BindCommands();
@@ -90,10 +98,24 @@ class CMainFrame : public wxFrame
     RecentFileLists m_recentFiles;
     std::unique_ptr<CApplicationKeys> m_pApplicationKeys;
     std::unique_ptr<CSingleInstance> m_pSingleInstance;
+    std::unique_ptr<CToolWindowRegistry> m_pToolWindows;
     wxLongLong m_nLastGuardCheck = 0;
     bool m_bClosing = false;
     // A close waits for the running modal dialogs to end.
     bool m_bCloseWaiting = false;
+};
+
+// The kinds of the frame's tool windows (CToolWindowRegistry), in the order in which they are minimised,
+// restored and destroyed with the frame. Fixed values; never renumber.
+enum ToolWindowKind
+{
+    TOOL_WINDOW_HTML = 0,
+    TOOL_WINDOW_BOARD_MANAGER = 1,
+    TOOL_WINDOW_SNAKE = 2,
+    TOOL_WINDOW_HISTORY = 3,
+    TOOL_WINDOW_MFE = 4,
+    TOOL_WINDOW_HAND_HISTORY = 5,
+    TOOL_WINDOW_EQUITY_TRAINER = 6,
 };
 
 // The main frame when the main window is one, else null.
