@@ -224,16 +224,12 @@ wxString CBrantelDlg::GetRangeText(int nRow) const
 {
     if (nRow < 0 || nRow >= kPlayerRows)
         return wxString();
-    const size_t r = static_cast<size_t>(nRow);
-    return m_strGroupedRange[r].empty() ? m_editRange[r]->GetValue() : m_strGroupedRange[r];
+    return ToWx(ReadInput().GetRangeText(nRow));
 }
 
 wxString CBrantelDlg::GetRowRangeText(int nRow, bool bAll) const
 {
-    if (nRow < 0 || nRow >= kPlayerRows)
-        return wxString();
-    const size_t r = static_cast<size_t>(nRow);
-    return bAll || m_checkActive[r]->GetValue() ? m_editRange[r]->GetValue() : wxString();
+    return ToWx(::GetRowRangeText(ReadInput(), nRow, bAll));
 }
 
 void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus)
@@ -264,36 +260,24 @@ void CBrantelDlg::ResetGroupedRange(int nRow)
 
 void CBrantelDlg::GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const
 {
+    const MainDialogInput input = ReadInput();
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-        astrRanges[nRow] = GetRowRangeText(nRow, !bActiveOnly);
+        astrRanges[nRow] = ToWx(::GetRowRangeText(input, nRow, !bActiveOnly));
 }
 
 wxString CBrantelDlg::GetBoardText() const
 {
-    wxString strBoard;
-    if (m_checkFlop->GetValue())
-        strBoard += m_editFlop->GetValue();
-    if (m_checkTurn->GetValue())
-        strBoard += m_editTurn->GetValue();
-    if (m_checkRiver->GetValue())
-        strBoard += m_editRiver->GetValue();
-    return strBoard;
+    return ToWx(::GetBoardText(ReadInput()));
 }
 
 wxString CBrantelDlg::GetDeadCardsText() const
 {
-    return m_editDead->GetValue();
+    return ToWx(ReadInput().strDead);
 }
 
 int CBrantelDlg::CountActiveRanges() const
 {
-    int nCount = 0;
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        if (m_checkActive[r]->GetValue() && !m_editRange[r]->GetValue().empty())
-            ++nCount;
-    }
-    return nCount;
+    return ::CountActiveRanges(ReadInput());
 }
 
 bool CBrantelDlg::HasActiveRange() const

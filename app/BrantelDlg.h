@@ -147,8 +147,6 @@ class CBrantelDlg : public wxPanel
     wxWindow* GetControl(int nId) const;
 
     // Members (the controls are owned by the window tree).
-    int m_bEnumerateAll = 1;
-    int m_nEvaluationStreet = 2;
     int m_nClipboardFormat = 0;
     int m_nCompactHeight = 444;
     int m_nCompactWidth = 582;
@@ -162,7 +160,6 @@ class CBrantelDlg : public wxPanel
     std::array<wxString, kPlayerRows> m_strStoredRange;
     // The open EV window (not built yet: always null).
     wxWindow* m_pEVFrame = nullptr;
-    wxString m_strResultHtml;
 
     std::array<COwnerdrawedBoldText*, kPlayerRows> m_labelPosition{};
     std::array<wxCheckBox*, kPlayerRows> m_checkActive{};
@@ -238,7 +235,6 @@ class CBrantelDlg : public wxPanel
     wxBitmapButton* CreateBitmapButton(int nId, int nBitmap, const wxString& strTip);
     void ArrangeTemplate();
     void ReadOptions();
-    void ApplyEvaluationMode();
     void UpdateEvaluateCaption();
     void UpdateCopyCaption();
     void ShowStartPage();
@@ -398,8 +394,19 @@ class CBrantelDlg : public wxPanel
     static int EvaluationProgress(void* pContext, int nFlag, double dValue, double* pResults);
     // Sets the evaluation street (0 flop, 1 turn, 2 river) and the button caption, then evaluates.
     void EvaluateToStreet(int nStreet);
-    // The rows, board fields and boxes as they stand.
+    // The rows, board fields and boxes as they stand: the one place the dialog's input is read from its
+    // controls; every other record of the input is derived from this one.
     MainDialogInput ReadInput() const;
+    // The calculation mode (1 enumerate every deal, 0 Monte Carlo); setting it sets the radio buttons.
+    bool IsEnumerateAll() const { return m_bEnumerateAll != 0; }
+    void SetEnumerateAll(bool bEnumerateAll);
+    // The street the calculation runs to (0 flop, 1 turn, 2 river); setting it sets the button caption.
+    int GetEvaluationStreet() const { return m_nEvaluationStreet; }
+    void SetEvaluationStreet(int nStreet);
+    // The progress window of the running calculation; null when none runs or it shows none.
+    CProgressDialog* GetProgressDialog() const { return m_pProgressDialog; }
+    // The result panel's page of the last calculation.
+    const wxString& GetResultHtml() const { return m_strResultHtml; }
     // Rebuilds the result page and the clipboard texts from a run's results (percent; pFolded may be
     // null) and shows the page; with a null pEquity only shows the current page.
     void BuildResultTexts(int nCount, const double* pEquity, const double* pWin, const double* pTie,
@@ -432,15 +439,20 @@ class CBrantelDlg : public wxPanel
     void CopyWithWeights();
     bool CanCopyWithWeights() const;
 
+  private:
+    // Options of the calculation.
+    int m_bEnumerateAll = 1;
+    int m_nEvaluationStreet = 2;
+    // Run state.
     int m_nEngineRanges = 0;                           // ranges of the last run
     std::array<int, kPlayerRows> m_anEngineRow{};      // engine slot -> row of the last run
     CProgressDialog* m_pProgressDialog = nullptr;      // set while a run shows its progress window
     int m_bCancelled = 0;                              // Stop was pressed in the current run
     std::chrono::steady_clock::time_point m_timeStart; // start of a Monte Carlo run
     ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
+    wxString m_strResultHtml;                          // the page shown in the result panel
     CRecentInput m_recentInput;
 
-  private:
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);
     void OnCopyButton(wxCommandEvent& event);

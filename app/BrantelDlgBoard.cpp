@@ -66,21 +66,7 @@ void CBrantelDlg::BindEntryHandlers()
 
 BoardEntryState CBrantelDlg::GetBoardEntryState() const
 {
-    BoardEntryState state;
-    state.m_strFlop = ToUtf8(m_editFlop->GetValue());
-    state.m_strTurn = ToUtf8(m_editTurn->GetValue());
-    state.m_strRiver = ToUtf8(m_editRiver->GetValue());
-    state.m_strDead = ToUtf8(m_editDead->GetValue());
-    state.m_bFlop = m_checkFlop->GetValue();
-    state.m_bTurn = m_checkTurn->GetValue();
-    state.m_bRiver = m_checkRiver->GetValue();
-    state.m_bDead = m_checkDead->GetValue();
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        state.m_strRows[r] = ToUtf8(m_editRange[r]->GetValue());
-        state.m_bRowActive[r] = m_checkActive[r]->GetValue();
-    }
-    return state;
+    return MakeBoardEntryState(ReadInput());
 }
 
 std::vector<RangeCard> CBrantelDlg::CollectKnownCards(int nStreets, int nExcludedRow) const

@@ -425,13 +425,7 @@ void CBrantelDlg::ReadOptions()
     }
     UpdateEvaluateCaption();
     UpdateCopyCaption();
-    (m_bEnumerateAll ? m_radioEnumerateAll : m_radioMonteCarlo)->SetValue(true);
-    ApplyEvaluationMode();
-}
-
-void CBrantelDlg::ApplyEvaluationMode()
-{
-    m_bEnumerateAll = m_bEnumerateAll ? 1 : 0;
+    SetEnumerateAll(m_bEnumerateAll != 0);
 }
 
 void CBrantelDlg::UpdateEvaluateCaption()

@@ -105,15 +105,25 @@ MainDialogInput CBrantelDlg::ReadInput() const
     return input;
 }
 
-void CBrantelDlg::EvaluateToStreet(int nStreet)
+void CBrantelDlg::SetEnumerateAll(bool bEnumerateAll)
 {
-    static const int s_anCaptions[] = {5554, 5555, 5556};
-    static const char* const s_apszCaptions[] = {"Eval&uate\n(only to flop)", "Eval&uate\n(only to turn)",
-                                                 "Eval&uate"};
+    m_bEnumerateAll = bEnumerateAll ? 1 : 0;
+    (bEnumerateAll ? m_radioEnumerateAll : m_radioMonteCarlo)->SetValue(true);
+}
+
+void CBrantelDlg::SetEvaluationStreet(int nStreet)
+{
     if (nStreet < 0 || nStreet > 2)
         return;
     m_nEvaluationStreet = nStreet;
-    m_btnEvaluate->SetLabel(ResourceText(s_anCaptions[nStreet], s_apszCaptions[nStreet]));
+    UpdateEvaluateCaption();
+}
+
+void CBrantelDlg::EvaluateToStreet(int nStreet)
+{
+    if (nStreet < 0 || nStreet > 2)
+        return;
+    SetEvaluationStreet(nStreet);
     Evaluate();
 }
 
@@ -186,8 +196,7 @@ void CBrantelDlg::Evaluate()
     MainDialogInput runInput = input;
     if (m_radioEnumerateAll->GetValue() && NeedsMonteCarloForFolded(input)) {
         ShowMessageBoxText(this, s_pszFoldedNeedsMonteCarlo, MB_OK);
-        m_bEnumerateAll = 0;
-        m_radioMonteCarlo->SetValue(true);
+        SetEnumerateAll(false);
         runInput.bEnumerateAll = 0;
     }
 

@@ -42,7 +42,7 @@ void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const doub
 {
     if (pEquity) {
         const CBrantelApp* pApp = GetBrantelApp();
-        ResultTextInput input;
+        ResultTextInput input = MakeResultTextInput(ReadInput());
         input.nCount = nCount;
         input.pEquity = pEquity;
         input.pWin = pWin;
@@ -50,16 +50,7 @@ void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const doub
         input.pRanges = pRanges;
         input.pNames = pNames;
         input.pFolded = pFolded;
-        input.strFlop = ToUtf8(m_editFlop->GetValue());
-        input.bFlop = m_checkFlop->GetValue();
-        input.strTurn = ToUtf8(m_editTurn->GetValue());
-        input.bTurn = m_checkTurn->GetValue();
-        input.strRiver = ToUtf8(m_editRiver->GetValue());
-        input.bRiver = m_checkRiver->GetValue();
-        input.strDead = ToUtf8(m_editDead->GetValue());
-        input.bDead = m_checkDead->GetValue();
         input.bCancelled = m_bCancelled != 0;
-        input.bEnumerateAll = m_bEnumerateAll != 0;
         input.nStreet = m_nEvaluationStreet;
         if (pApp) {
             input.strHtmlStyle = pApp->m_strHtmlStyle;

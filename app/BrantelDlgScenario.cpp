@@ -50,14 +50,7 @@ void AddToRecentFiles(const wxString& strPath)
 
 ScenarioData CBrantelDlg::GetScenario() const
 {
-    ScenarioData scenario;
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-        scenario.astrRanges[static_cast<size_t>(nRow)] = ToUtf8(GetRangeText(nRow));
-    scenario.strFlop = ToUtf8(m_editFlop->GetValue());
-    scenario.strTurn = ToUtf8(m_editTurn->GetValue());
-    scenario.strRiver = ToUtf8(m_editRiver->GetValue());
-    scenario.strDead = ToUtf8(m_editDead->GetValue());
-    return scenario;
+    return MakeScenario(ReadInput());
 }
 
 void CBrantelDlg::SetScenario(const ScenarioData& scenario)

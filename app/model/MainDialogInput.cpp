@@ -62,6 +62,66 @@ const std::string& MainDialogInput::GetRangeText(int nRow) const
     return row.strGroupedRange.empty() ? row.strText : row.strGroupedRange;
 }
 
+BoardEntryState MakeBoardEntryState(const MainDialogInput& input)
+{
+    BoardEntryState state;
+    state.m_strFlop = input.strFlop;
+    state.m_strTurn = input.strTurn;
+    state.m_strRiver = input.strRiver;
+    state.m_strDead = input.strDead;
+    state.m_bFlop = input.bFlopUsed;
+    state.m_bTurn = input.bTurnUsed;
+    state.m_bRiver = input.bRiverUsed;
+    state.m_bDead = input.bDeadUsed;
+    for (int i = 0; i < kRows; ++i) {
+        state.m_strRows[static_cast<size_t>(i)] = input.rows[i].strText;
+        state.m_bRowActive[static_cast<size_t>(i)] = input.rows[i].bActive;
+    }
+    return state;
+}
+
+ScenarioData MakeScenario(const MainDialogInput& input)
+{
+    ScenarioData scenario;
+    for (int i = 0; i < kRows; ++i)
+        scenario.astrRanges[static_cast<size_t>(i)] = input.GetRangeText(i);
+    scenario.strFlop = input.strFlop;
+    scenario.strTurn = input.strTurn;
+    scenario.strRiver = input.strRiver;
+    scenario.strDead = input.strDead;
+    return scenario;
+}
+
+ResultTextInput MakeResultTextInput(const MainDialogInput& input)
+{
+    ResultTextInput result;
+    result.strFlop = input.strFlop;
+    result.strTurn = input.strTurn;
+    result.strRiver = input.strRiver;
+    result.strDead = input.strDead;
+    result.bFlop = input.bFlopUsed;
+    result.bTurn = input.bTurnUsed;
+    result.bRiver = input.bRiverUsed;
+    result.bDead = input.bDeadUsed;
+    result.bEnumerateAll = input.bEnumerateAll != 0;
+    return result;
+}
+
+std::string GetRowRangeText(const MainDialogInput& input, int nRow, bool bAll)
+{
+    if (nRow < 0 || nRow >= kRows)
+        return std::string();
+    const MainDialogRow& row = input.rows[nRow];
+    return bAll || row.bActive ? row.strText : std::string();
+}
+
+int CountActiveRanges(const MainDialogInput& input)
+{
+    return static_cast<int>(
+        std::count_if(std::begin(input.rows), std::end(input.rows),
+                      [](const MainDialogRow& row) { return row.bActive && HasText(row); }));
+}
+
 std::string TrimBlanks(const std::string& strText)
 {
     const char* pszBlanks = " \t\r\n";

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/model/BoardEntryRules.h"
 #include "app/model/HistoryPool.h"
+#include "app/model/ResultTexts.h"
+#include "app/model/ScenarioFile.h"
 #include "common/Formatting.h"
 #include "common/UndoStack.h"
 
@@ -8,7 +11,9 @@
 
 // The main dialog's input as its fields and boxes hold it, and the window-free rules built on it: input
 // snapshots for undo, the rows handed to the engine, the board text, the history entry of a calculation,
-// card conflicts and the enabled state of the evaluation controls. Plain data; any thread.
+// card conflicts and the enabled state of the evaluation controls. The dialog reads its controls into this
+// one record; every other record of its input (known-card state, scenario, result-page input, history
+// entry) is derived from it here. Plain data; any thread.
 
 struct MainDialogRow
 {
@@ -34,6 +39,18 @@ struct MainDialogInput
     // The row's range text: its group-record text when not empty, else the field's text.
     const std::string& GetRangeText(int nRow) const;
 };
+
+// Records derived from the input.
+// The known-card rules' view: the four board texts with their boxes, each row's field text and active box.
+BoardEntryState MakeBoardEntryState(const MainDialogInput& input);
+// The scenario of the input: per row GetRangeText, the four board fields as typed (boxes ignored).
+ScenarioData MakeScenario(const MainDialogInput& input);
+// The board fields, their boxes and the evaluation mode of the result page; the caller adds the results.
+ResultTextInput MakeResultTextInput(const MainDialogInput& input);
+// Row i's field text when bAll or its active box is ticked, else "".
+std::string GetRowRangeText(const MainDialogInput& input, int nRow, bool bAll);
+// The rows with a ticked active box and a field text.
+int CountActiveRanges(const MainDialogInput& input);
 
 // Trims blanks, tabs and line breaks at both ends.
 std::string TrimBlanks(const std::string& strText);

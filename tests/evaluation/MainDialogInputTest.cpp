@@ -234,6 +234,39 @@ TEST(MainDialogInputTest, PlayerRangesForOtherWindows)
     EXPECT_EQ(texts[2], "JJ");
 }
 
+TEST(MainDialogInputTest, RecordsDerivedFromTheInput)
+{
+    // Row 1 holds a grouped range, row 2 a single hand with its box cleared, row 3 an empty ticked box;
+    // the turn is typed but unticked.
+    MainDialogInput input = MakeInput({"AhKh", "QQ", "JcJd", ""});
+    input.rows[1].strGroupedRange = "QQ\xC2\xB0"
+                                    "1\xC2\xB0";
+    input.rows[2].bActive = false;
+    input.rows[3].bActive = true;
+    input.strFlop = "2c7d9h";
+    input.bFlopUsed = true;
+    input.strTurn = "Tc";
+    input.strDead = "3s";
+    input.bDeadUsed = true;
+    input.bEnumerateAll = 0;
+
+    EXPECT_EQ(FormatScenarioText(MakeScenario(input)), "Player0=AhKh\r\nPlayer1=QQ\xC2\xB0"
+                                                       "1\xC2\xB0\r\nPlayer2=JcJd\r\nPlayer3=\r\n"
+                                                       "Player4=\r\nPlayer5=\r\nPlayer6=\r\nPlayer7=\r\n"
+                                                       "Player8=\r\nPlayer9=\r\nFlop=2c7d9h\r\nTurn=Tc\r\n"
+                                                       "River=\r\nDead=3s\r\n");
+    // Ticked streets and ticked single hands only: the unticked turn and row 2 are free.
+    EXPECT_EQ(GetKnownCardsText(CollectKnownCards(MakeBoardEntryState(input), KNOWN_ALL, -1)),
+              "2c7d9h3sAhKh");
+    const ResultTextInput result = MakeResultTextInput(input);
+    EXPECT_EQ(result.strFlop + "|" + result.strTurn + "|" + result.strDead, "2c7d9h|Tc|3s");
+    EXPECT_TRUE(result.bFlop && !result.bTurn && !result.bRiver && result.bDead && !result.bEnumerateAll);
+    EXPECT_EQ(CountActiveRanges(input), 2);
+    EXPECT_EQ(GetRowRangeText(input, 2, false), "");
+    EXPECT_EQ(GetRowRangeText(input, 2, true), "JcJd");
+    EXPECT_EQ(GetRowRangeText(input, 10, true), "");
+}
+
 TEST(MainDialogInputTest, UndoAndRedoSteps)
 {
     CUndoStack undo, redo;

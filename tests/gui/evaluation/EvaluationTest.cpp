@@ -59,9 +59,8 @@ class EvaluationTest : public ::testing::Test
         ProcessPending();
         m_pDlg->ClearAll();
         // Every test starts in enumeration mode to the river, whatever an earlier dialog saved.
-        m_pDlg->m_bEnumerateAll = 1;
-        m_pDlg->m_radioEnumerateAll->SetValue(true);
-        m_pDlg->m_nEvaluationStreet = 2;
+        m_pDlg->SetEnumerateAll(true);
+        m_pDlg->SetEvaluationStreet(2);
         m_pDlg->WarpPointer(m_pDlg->GetClientSize().x - 2, m_pDlg->GetClientSize().y - 2);
         ProcessPending();
     }
@@ -117,7 +116,7 @@ TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
     wxRect rcProgress;
     bool bProgressSeen = false;
     DuringRun([&] {
-        if (CProgressDialog* pProgress = m_pDlg->m_pProgressDialog) {
+        if (CProgressDialog* pProgress = m_pDlg->GetProgressDialog()) {
             bProgressSeen = pProgress->IsWindow();
             if (bProgressSeen)
                 rcProgress = pProgress->GetWindow()->GetScreenRect();
@@ -146,7 +145,7 @@ TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
         EXPECT_NEAR(rcProgress.GetBottom(), rcButton.GetBottom(), 1);
     }
 
-    EXPECT_NE(m_pDlg->m_strResultHtml.Find(wxString("<font color=red style=b>&nbsp;") +
+    EXPECT_NE(m_pDlg->GetResultHtml().Find(wxString("<font color=red style=b>&nbsp;") +
                                            ToWx(FormatEquityText(adEquity[0])) + "</font>"),
               wxNOT_FOUND);
     EXPECT_TRUE(m_pDlg->m_btnCopy->IsEnabled());
@@ -201,8 +200,7 @@ TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
     SetRow(1, "KK");
     SetRow(2, "QQ");
     m_pDlg->m_checkFolded[2]->SetValue(true);
-    m_pDlg->m_bEnumerateAll = 1;
-    m_pDlg->m_radioEnumerateAll->SetValue(true);
+    m_pDlg->SetEnumerateAll(true);
     m_pApp->m_nEvaluationTime = 1;
     m_pDlg->Evaluate();
     ProcessPending();
@@ -210,7 +208,7 @@ TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
     EXPECT_EQ(m_boxes.GetLastText(),
               "The calculation with included folded ranges only can be performed by monte "
               "carlo.\nBrantel automatically switch the calculation mode to monte carlo.");
-    EXPECT_EQ(m_pDlg->m_bEnumerateAll, 0);
+    EXPECT_FALSE(m_pDlg->IsEnumerateAll());
     EXPECT_TRUE(m_pDlg->m_radioMonteCarlo->GetValue());
     // A Monte Carlo run stopped by the time limit counts as done.
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
@@ -239,8 +237,8 @@ TEST_F(EvaluationTest, StopDuringAnEnumerationAddsNoHistoryEntry)
     SetRow(3, "random");
     bool bStopped = false;
     DuringRun([&] {
-        if (m_pDlg->m_pProgressDialog) {
-            m_pDlg->m_pProgressDialog->m_bCancelRequested = true;
+        if (m_pDlg->GetProgressDialog()) {
+            m_pDlg->GetProgressDialog()->m_bCancelRequested = true;
             bStopped = true;
         }
     });
@@ -248,7 +246,7 @@ TEST_F(EvaluationTest, StopDuringAnEnumerationAddsNoHistoryEntry)
     ProcessPending();
     ASSERT_TRUE(bStopped);
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
-    EXPECT_EQ(m_pDlg->m_pProgressDialog, nullptr);
+    EXPECT_EQ(m_pDlg->GetProgressDialog(), nullptr);
 }
 
 TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
@@ -271,10 +269,10 @@ TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
     ProcessPending();
     EXPECT_EQ(strMenu,
               "Evaluate only to &flop|Evaluate only to &turn|&Standard all-in evaluation (to river)|");
-    EXPECT_EQ(m_pDlg->m_nEvaluationStreet, 0);
+    EXPECT_EQ(m_pDlg->GetEvaluationStreet(), 0);
     EXPECT_EQ(m_pDlg->m_btnEvaluate->GetLabel(), "Eval&uate\n(only to flop)");
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
-    m_pDlg->m_nEvaluationStreet = 2;
+    m_pDlg->SetEvaluationStreet(2);
 }
 
 TEST_F(EvaluationTest, UndoAndRedoOfARowText)

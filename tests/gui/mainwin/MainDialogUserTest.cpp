@@ -98,8 +98,9 @@ TEST_F(MainDialogUserTest, TypedBoardMovesTheFocusShowsThePicturesAndEvaluates)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszKeys);
         // The focus is already there after the previous street; only the flop needs the click.
-        if (wxWindow::FindFocus() != Dlg().*c.pField)
+        if (wxWindow::FindFocus() != Dlg().*c.pField) {
             ASSERT_TRUE(ClickIntoField(Dlg().*c.pField));
+        }
         TypeKeys(c.pszKeys);
         EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszKeys);
         EXPECT_EQ((Dlg().*c.pCards)->GetCardsText(), c.pszKeys);
@@ -223,10 +224,12 @@ TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
     ASSERT_FALSE(aEntries.empty());
     for (const MenuEntry& entry : aEntries) {
         SCOPED_TRACE(entry.strLabel);
-        if (entry.strLabel == "Open-raise")
+        if (entry.strLabel == "Open-raise") {
             EXPECT_FALSE(entry.bEnabled);
-        if (entry.strLabel == "3-bet")
+        }
+        if (entry.strLabel == "3-bet") {
             EXPECT_TRUE(entry.bEnabled);
+        }
     }
     EXPECT_EQ(Dlg().m_roles.m_nThreeBettorRow, 6);
     EXPECT_FALSE(Dlg().m_editRange[6]->GetValue().empty());
@@ -257,9 +260,10 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
     {
         CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
             for (const MenuEntry& entry : aOpened)
-                if (entry.strLabel != "Paste") // the clipboard may be empty yet
+                if (entry.strLabel != "Paste") { // the clipboard may be empty yet
                     EXPECT_EQ(entry.bEnabled, entry.strLabel != "Copy with weights in square brackets")
                         << entry.strLabel;
+                }
             CMenuWatch::ChooseWithKeys(aOpened, "Copy");
         });
         ClickWindow(Dlg().m_editRange[0], wxMOUSE_BTN_RIGHT);

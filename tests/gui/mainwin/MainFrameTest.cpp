@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheNextFrameTakesThePlacement)
     m_pFrame->SetSize(140, 60, 900, 760);
     HandlePendingEvents(100);
     const wxRect rcBefore = m_pFrame->GetScreenRect();
-    Dlg().m_bEnumerateAll = 0;
+    Dlg().SetEnumerateAll(false);
     DestroyFrame();
 
     const CIniProfile& profile = *App().m_pIniProfile;
@@ -200,8 +200,8 @@ TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheNextFrameTakesThePlacement)
     CreateFrame();
     EXPECT_TRUE(WaitFor([&] { return m_pFrame->GetScreenRect() == rcBefore; }))
         << m_pFrame->GetScreenRect().x;
-    EXPECT_FALSE(Dlg().m_bEnumerateAll);
-    Dlg().m_bEnumerateAll = 1;
+    EXPECT_FALSE(Dlg().IsEnumerateAll());
+    Dlg().SetEnumerateAll(true);
 }
 
 TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
