@@ -8,6 +8,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "platform/ui/DialogIds.h"
@@ -246,7 +247,8 @@ void CHandRangeDialog::CreateControls()
     m_sliderWeight->SetTickFreq(10);
     pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
     auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
-    m_editWeight = new wxTextCtrl(this, IDC_HR_WEIGHT, "100", wxDefaultPosition, wxSize(GetCharWidth() * 5, -1));
+    m_editWeight = new wxTextCtrl(this, IDC_HR_WEIGHT, "100", wxDefaultPosition,
+                                 wxSize(GetTextExtent("1000").x + 24, -1));
     m_spinWeight = new wxSpinButton(this, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_spinWeight->SetRange(-1000, 1000);
     pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
@@ -314,6 +316,9 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRedo, this, IDC_HR_REDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOptions, this, IDC_HR_OPTIONS);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectGroup, this, IDC_HR_GROUP_FIRST, IDC_HR_GROUP_FIRST + 16);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGroupEditButton, this, IDC_HR_EDIT_GROUP_NAME, IDC_HR_DELETE_GROUP);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectRemainder, this, IDC_HR_SELECT_REMAINDER);
+    Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnSelChangeParentGroup, this, IDC_HR_PARENT_GROUP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
     Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
@@ -365,9 +370,22 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
                                                                           : wxString("Entire range"),
                                      wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         m_btnGroups[size_t(g)] = pButton;
+        pButton->Bind(wxEVT_RIGHT_DOWN, &CHandRangeDialog::OnGroupButtonRClick, this);
         pGroupGrid->Add(pButton, 0, wxEXPAND);
     }
     pGroupingSizer->Add(pGroupGrid, 0, wxEXPAND | wxALL, 4);
+    auto* pParentRow = new wxBoxSizer(wxHORIZONTAL);
+    pParentRow->Add(new wxStaticText(pGrouping, wxID_ANY, "Parent group:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_comboParentGroup = new COwnerdrawedCombobox(pGrouping, IDC_HR_PARENT_GROUP);
+    pParentRow->Add(m_comboParentGroup, 1, wxALIGN_CENTER_VERTICAL);
+    pGroupingSizer->Add(pParentRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    auto* pEditGrid = new wxGridSizer(2, 2, 2, 2);
+    for (const auto& [nId, pszLabel] : {std::pair{IDC_HR_EDIT_GROUP_NAME, "Edit group name"},
+                                        std::pair{IDC_HR_EDIT_GROUP_COLOR, "Edit group color"},
+                                        std::pair{IDC_HR_DELETE_GROUP, "Delete group"},
+                                        std::pair{IDC_HR_SELECT_REMAINDER, "Select remainder"}})
+        pEditGrid->Add(MakeButton(pGrouping, nId, pszLabel), 0, wxEXPAND);
+    pGroupingSizer->Add(pEditGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     m_richInfo2 = new CRichEditCtrlWithBorder(pGrouping, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
                                               wxSize(-1, 120), wxRE_MULTILINE | wxRE_READONLY);
     pGroupingSizer->Add(m_richInfo2, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);

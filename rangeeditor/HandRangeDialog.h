@@ -7,9 +7,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class COwnerDrawButton;
 class COwnerdrawedStatic;
+class COwnerdrawedCombobox;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
 class wxButton;
@@ -45,6 +47,7 @@ class CHandRangeDialog : public CBrantelDialogBase
 {
   public:
     static constexpr const char* kSection = "HandrangeDialog";
+    static constexpr int IDC_GROUP_BUTTON_FIRST = 1520;
 
     // Reads the display settings; the window is made by CreateModeless or DoModal.
     explicit CHandRangeDialog(wxWindow* pParent);
@@ -150,6 +153,19 @@ class CHandRangeDialog : public CBrantelDialogBase
     void ShowPercentSpan();
     void SyncPercentSlider();
 
+    // Groups.
+    void OnGroupButtonRClick(wxMouseEvent& event);
+    void OnGroupEditButton(wxCommandEvent& event);
+    void OnEditGroupName();
+    void OnEditGroupColor();
+    void OnDeleteGroup();
+    void OnSelectRemainder(wxCommandEvent& event);
+    bool CanFitMenuGroup();
+    void OnFitRangeToChildren();
+    void FillParentGroupCombo();
+    void OnSelChangeParentGroup(wxCommandEvent& event);
+    void BroadcastGroupColors();
+
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
     void OnColorThemeChanged(CMessageEvent& event);
@@ -180,6 +196,10 @@ class CHandRangeDialog : public CBrantelDialogBase
     wxRadioButton* m_radioAbsolute = nullptr;
     wxRadioButton* m_radioRelative = nullptr;
     std::array<wxButton*, 17> m_btnGroups{};
+    COwnerdrawedCombobox* m_comboParentGroup = nullptr;
+    std::vector<int> m_aParentGroups; // group index of each item of the parent list
+    // Control id of the group button whose menu was opened (1520 + group).
+    int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;
 
     bool m_bReady = false;
     bool m_bWritingWeight = false;

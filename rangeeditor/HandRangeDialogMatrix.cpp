@@ -7,6 +7,7 @@
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "platform/ui/PrivateMessages.h"
@@ -108,6 +109,13 @@ void CHandRangeDialog::UpdateControls()
     const std::string strText = ToUtf8(m_editRangeText->GetValue());
     CHandRangeBase check;
     const bool bValidText = !strText.empty() && check.IsValidText(strText);
+    // Group editing: the edit buttons while a group is edited, the parent list of its group.
+    const bool bGroupEdit = m_model.m_bGroupMode && g > 0;
+    for (int nId : {IDC_HR_EDIT_GROUP_NAME, IDC_HR_EDIT_GROUP_COLOR, IDC_HR_DELETE_GROUP})
+        FindWindow(nId)->Show(bGroupEdit);
+    FindWindow(IDC_HR_SELECT_REMAINDER)->Enable(bGroupEdit && bGrouping);
+    FillParentGroupCombo();
+    m_comboParentGroup->Enable(bGroupEdit);
     FindWindow(IDC_HR_GO)->Show(bGrouping);
     FindWindow(IDC_HR_METHOD)->Show(bGrouping && nPage != 3);
     FindWindow(IDC_HR_GO)->Enable(bGrouping && nPage == 2 && bValidText);
@@ -429,6 +437,18 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         writeOption("ShowPercentageGrouped", m_model.m_bShowPercentageGrouped);
         UpdateStatistics();
         break;
+    case ID_HR_EDIT_GROUP_NAME:
+        OnEditGroupName();
+        break;
+    case ID_HR_EDIT_GROUP_COLOR:
+        OnEditGroupColor();
+        break;
+    case ID_HR_DELETE_GROUP:
+        OnDeleteGroup();
+        break;
+    case ID_HR_FIT_TO_CHILDREN:
+        OnFitRangeToChildren();
+        break;
     case ID_HR_COPY:
         SetClipboardText(strPlain);
         break;
@@ -486,6 +506,16 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         break;
     case ID_HR_COPY_BRACKETS:
         event.Enable(strPlain.find(':') != std::string::npos);
+        break;
+    case ID_HR_EDIT_GROUP_NAME:
+    case ID_HR_DELETE_GROUP:
+        event.Enable(m_nMenuGroupId > IDC_HR_GROUP_FIRST && m_nMenuGroupId <= IDC_HR_GROUP_FIRST + 16);
+        break;
+    case ID_HR_EDIT_GROUP_COLOR:
+        event.Enable(true);
+        break;
+    case ID_HR_FIT_TO_CHILDREN:
+        event.Enable(CanFitMenuGroup());
         break;
     case ID_HR_DRAWING_OPTIONS:
     case ID_HR_COLOR_THEMES:

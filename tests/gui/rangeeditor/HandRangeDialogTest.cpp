@@ -1,148 +1,17 @@
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
-#include "controls/InputWithBackground.h"
-#include "controls/OwnerDrawButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
-#include "rangeeditor/HandRangeDialog.h"
-#include "rangeeditor/HandRangeDialogIds.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
-
-#include <cstdlib>
-#include <set>
 
 namespace {
-
-class HandRangeDialogTest : public CMainFrameFixture
-{
-  protected:
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        for (int r = 0; r < kPlayerRows; ++r)
-            if (CHandRangeDialog* p = Dlg().GetHandRangeDialog(r))
-                p->Destroy();
-        HandlePendingEvents(50);
-        CMainFrameFixture::TearDown();
-    }
-
-    // Clicks the row's "Hand range selection" button through the display; returns the row's window.
-    CHandRangeDialog* OpenRow(int nRow, const wxString& strText)
-    {
-        m_pFrame->Move(0, 0);
-        HandlePendingEvents(30);
-        Dlg().m_editRange[size_t(nRow)]->ChangeValue(strText);
-        Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
-        WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); });
-        CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);
-        if (pDialog) {
-            // Out of the way of the rows' buttons.
-            const wxRect button = Dlg().FindWindow(IDC_RANGE_SELECT + nRow)->GetScreenRect();
-            const int nRight = wxGetDisplaySize().x - pDialog->GetSize().x;
-            EXPECT_GT(nRight, button.GetRight());
-            pDialog->Move(std::max(nRight, button.GetRight() + 10), 0);
-            pDialog->Raise();
-            WaitFor([&] { return wxGetActiveWindow() == pDialog || wxWindow::FindFocus() != nullptr; }, 500);
-            HandlePendingEvents(100);
-        }
-        return pDialog;
-    }
-
-    static void Click(wxWindow* pWindow)
-    {
-        ASSERT_NE(pWindow, nullptr);
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(pWindow->GetScreenRect().GetPosition() + pWindow->GetSize() / 2);
-        HandlePendingEvents(30);
-        simulator.MouseClick();
-        HandlePendingEvents(150);
-    }
-
-    static wxPoint CellCentre(CHandRangeDialog* p, int r, int c)
-    {
-        return p->GetCell(r, c)->GetScreenRect().GetPosition() + p->GetCell(r, c)->GetSize() / 2;
-    }
-
-    // A press on the first cell, moves over the others, a release on the last; keys held as given.
-    static void Drag(CHandRangeDialog* p, std::vector<std::pair<int, int>> cells, int nModifiers = 0)
-    {
-        wxUIActionSimulator simulator;
-        if (nModifiers & wxMOD_SHIFT)
-            simulator.KeyDown(WXK_SHIFT);
-        if (nModifiers & wxMOD_CONTROL)
-            simulator.KeyDown(WXK_CONTROL);
-        simulator.MouseMove(CellCentre(p, cells[0].first, cells[0].second));
-        HandlePendingEvents(40);
-        simulator.MouseDown();
-        HandlePendingEvents(40);
-        for (size_t i = 1; i < cells.size(); ++i) {
-            simulator.MouseMove(CellCentre(p, cells[i].first, cells[i].second));
-            HandlePendingEvents(40);
-        }
-        simulator.MouseUp();
-        HandlePendingEvents(60);
-        if (nModifiers & wxMOD_CONTROL)
-            simulator.KeyUp(WXK_CONTROL);
-        if (nModifiers & wxMOD_SHIFT)
-            simulator.KeyUp(WXK_SHIFT);
-        HandlePendingEvents(60);
-    }
-
-    static void Type(const char* pszKeys)
-    {
-        wxUIActionSimulator simulator;
-        for (const char* q = pszKeys; *q; ++q) {
-            simulator.Char(*q);
-            HandlePendingEvents(40);
-        }
-        HandlePendingEvents(150);
-    }
-
-    static std::set<int> Classes(CHandRangeBase& range)
-    {
-        std::set<int> classes;
-        for (int c = 0; c < kClassCount; ++c)
-            if (range.HasAnyComboInClass(ClassRank1(c), ClassRank2(c)))
-                classes.insert(c);
-        return classes;
-    }
-
-    static std::set<int> Classes(const char* pszText)
-    {
-        CHandRangeBase range;
-        range.SetText(pszText);
-        return Classes(range);
-    }
-
-    // Saves a picture of the window when BRANTEL_SHOT_DIR names a folder.
-    static void Shot(wxWindow* pWindow, const char* pszName, int nExtraHeight = 0)
-    {
-        const char* pszDir = std::getenv("BRANTEL_SHOT_DIR");
-        if (!pszDir)
-            return;
-        HandlePendingEvents(200);
-        wxScreenDC screen;
-        wxRect rect = pWindow->GetScreenRect();
-        rect.height += nExtraHeight;
-        wxBitmap bitmap(rect.width, rect.height);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-        memory.SelectObject(wxNullBitmap);
-        bitmap.SaveFile(wxString(pszDir) + "/" + pszName + ".png", wxBITMAP_TYPE_PNG);
-    }
-};
 
 TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
 {

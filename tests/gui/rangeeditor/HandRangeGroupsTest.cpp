@@ -1,0 +1,162 @@
+#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+
+#include "controls/NameInputDialog.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "rangeeditor/ColorDialogWithCaption.h"
+
+#include <wx/richtext/richtextctrl.h>
+#include <wx/spinctrl.h>
+
+namespace {
+
+class HandRangeGroupsTest : public HandRangeDialogTest
+{
+  protected:
+    // The grouping page, then group g's button.
+    void EditGroup(CHandRangeDialog* p, int g)
+    {
+        auto* pTabs = static_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_HANDRANGE));
+        if (pTabs->GetSelection() != 2) {
+            wxUIActionSimulator simulator;
+            simulator.Char(WXK_F3);
+            HandlePendingEvents(150);
+        }
+        ASSERT_EQ(pTabs->GetSelection(), 2);
+        Click(p->FindWindow(IDC_HR_GROUP_FIRST + g));
+        ASSERT_EQ(p->m_model.GetEditedGroup(), g);
+    }
+
+    static wxArrayString ParentItems(CHandRangeDialog* p)
+    {
+        return static_cast<COwnerdrawedCombobox*>(p->FindWindow(IDC_HR_PARENT_GROUP))->GetStrings();
+    }
+
+    // Chooses the parent list's item that names group nParent (0: the entire range).
+    static void ChooseParent(CHandRangeDialog* p, int nParent)
+    {
+        auto* pCombo = static_cast<COwnerdrawedCombobox*>(p->FindWindow(IDC_HR_PARENT_GROUP));
+        const wxString strKey = nParent ? wxString::Format("Group %d:", nParent) : wxString("Entire Range");
+        for (unsigned i = 0; i < pCombo->GetCount(); ++i)
+            if (pCombo->GetString(i).Contains(strKey)) {
+                pCombo->SetSelection(int(i));
+                wxCommandEvent change(wxEVT_COMBOBOX, IDC_HR_PARENT_GROUP);
+                change.SetEventObject(pCombo);
+                change.SetInt(int(i));
+                pCombo->GetEventHandler()->ProcessEvent(change);
+                HandlePendingEvents(50);
+                return;
+            }
+        ADD_FAILURE() << "no parent item " << strKey;
+    }
+
+    static std::string GroupText(CHandRangeDialog* p, int g) { return p->m_model.m_range.GetGroupRange(g).GetText(0); }
+};
+
+TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs");
+    ASSERT_NE(p, nullptr);
+    CHandRangeDialog* pOther = OpenRow(8, "JJ");
+    ASSERT_NE(pOther, nullptr);
+    p->Raise();
+    HandlePendingEvents(150);
+
+    EditGroup(p, 1);
+    Drag(p, {{0, 0}, {1, 1}, {2, 2}});
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AA,KK,QQ"));
+    // Editing group 1 offers only the entire range as its parent.
+    EXPECT_EQ(ParentItems(p).size(), 1u);
+
+    // Groups 2 and 3 under group 1: only group 1's extent can be painted.
+    EditGroup(p, 2);
+    ChooseParent(p, 1);
+    EXPECT_TRUE(p->GetCell(0, 1)->IsHidden()); // AKs lies outside group 1
+    Drag(p, {{1, 1}, {0, 1}});
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(2)), Classes("KK"));
+    EditGroup(p, 3);
+    ChooseParent(p, 1);
+    Drag(p, {{2, 2}});
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(3)), Classes("QQ"));
+    // Group 3's parents: the entire range, group 1 (one blank of indent), group 2 under it (two blanks).
+    const wxArrayString items = ParentItems(p);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[1].StartsWith(" Group 1: Group 1"));
+    EXPECT_TRUE(items[2].StartsWith("  Group 2: Group 2"));
+    // The statistics panel follows the painting.
+    auto* pStatistics = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_STATISTICS));
+    EXPECT_TRUE(pStatistics->GetValue().Contains("Group 3")) << pStatistics->GetValue();
+
+    // Rename group 1 through its edit button.
+    EditGroup(p, 1);
+    wxString strPrompt;
+    AnswerModal([&](wxDialog& dialog) {
+        auto& input = static_cast<CNameInputDialog&>(dialog);
+        strPrompt = input.FindWindow(IDC_NAME_PROMPT)->GetLabel();
+        input.GetEdit()->SetValue("Value");
+        PressButton(&input, IDOK);
+    });
+    Click(p->FindWindow(IDC_HR_EDIT_GROUP_NAME));
+    EXPECT_EQ(strPrompt, "Please enter the new name for group 1");
+    EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
+    EXPECT_TRUE(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_GROUP_HEADER))->GetLabel().EndsWith("Value"));
+    EXPECT_TRUE(pStatistics->GetValue().Contains("Value"));
+
+    // A new colour reaches the other open dialog with the names.
+    wxString strCaption;
+    AnswerModal([&](wxDialog& dialog) {
+        strCaption = dialog.GetTitle();
+        const int aValues[3] = {10, 200, 30};
+        for (int i = 0; i < 3; ++i)
+            static_cast<wxSpinCtrl*>(dialog.FindWindow(CColorDialogWithCaption::IDC_COLOR_RED + i))->SetValue(aValues[i]);
+        PressButton(&dialog, IDOK);
+    });
+    Click(p->FindWindow(IDC_HR_EDIT_GROUP_COLOR));
+    EXPECT_EQ(strCaption, "Please choose the new color for group 1");
+    EXPECT_EQ(p->m_model.m_range.GetGroupColor(1), COLORREF(0x1EC80A));
+    EXPECT_EQ(pOther->m_model.m_range.GetGroupColor(1), COLORREF(0x1EC80A));
+    EXPECT_EQ(pOther->m_model.m_range.GetGroupName(1), "Value");
+    Shot(p, "handrange-groups");
+
+    // Deleting group 1 warns of its two children; Yes empties them under the entire range.
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    Click(p->FindWindow(IDC_HR_DELETE_GROUP));
+    EXPECT_EQ(boxes.GetLastText(), "Do you really want to delete the group \"Value\"?\r\nWarning: This group "
+                                   "contains 2 children-groups.\r\nIf you delete the group, all children-groups "
+                                   "will be deleted as well.");
+    EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
+    boxes.QueueAnswer(IDYES);
+    Click(p->FindWindow(IDC_HR_DELETE_GROUP));
+    EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Group 1");
+    for (int g : {1, 2, 3}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(GroupText(p, g), "");
+        EXPECT_EQ(p->m_model.m_range.GetParentGroup(g), 0);
+    }
+}
+
+TEST_F(HandRangeGroupsTest, SelectRemainderFillsWhatTheSiblingsLeave)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    // Siblings holding AA at 60 and 30 and KK at 100 leave AA at 10 and no KK.
+    EditGroup(p, 1);
+    p->SetWeight(60);
+    Drag(p, {{0, 0}});
+    EditGroup(p, 2);
+    p->SetWeight(30);
+    Drag(p, {{0, 0}});
+    p->SetWeight(100);
+    Drag(p, {{1, 1}});
+    EditGroup(p, 3);
+    EXPECT_TRUE(p->FindWindow(IDC_HR_SELECT_REMAINDER)->IsEnabled());
+    Click(p->FindWindow(IDC_HR_SELECT_REMAINDER));
+    EXPECT_EQ(GroupText(p, 3), "10:AA");
+    // The entire range is never a group to fill.
+    EditGroup(p, 0);
+    EXPECT_FALSE(p->FindWindow(IDC_HR_SELECT_REMAINDER)->IsEnabled());
+    EXPECT_FALSE(p->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown());
+}
+
+} // namespace
