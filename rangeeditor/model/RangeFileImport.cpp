@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -131,6 +132,12 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes)
     int nPreviousDepth = 0;
     int nLevel = 0;
     std::array<int, kPrtMaxGroupLevels + 1> aStack{};
+    struct GroupRecords
+    {
+        std::string strRecords;
+        std::string strUnion; // every group's hands, for an item without a range of its own
+    };
+    std::map<int, GroupRecords> groups;
     while (!bytes.empty()) {
         const size_t nBreak = bytes.find('\n');
         std::string_view strRaw = bytes.substr(0, nBreak);
@@ -180,14 +187,15 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes)
             char szRecord[96];
             std::snprintf(szRecord, sizeof(szRecord), "°%d°%d°%03d%03d%03d°", nIndex, nParent,
                           (from[0] + to[0]) / 2, (from[1] + to[1]) / 2, (from[2] + to[2]) / 2);
-            // A "°" of a name or range would shift the record's fields.
+            // A "°" of a name or range would shift the record's fields; a group without hands is left out,
+            // since an empty field would shift them as well.
             ReplaceAll(strText, "°", "");
             ReplaceAll(strName, "°", "");
-            ImportedRangeItem& owner = items[size_t(tree.GetReference())];
-            if (owner.m_strRange.find("°") == std::string::npos)
-                owner.m_strRange += kGroupZeroRecordTail;
-            owner.m_strRange += strText + szRecord + strName + "°0°";
-            owner.m_bHasRange = true;
+            if (strText.empty())
+                continue;
+            GroupRecords& records = groups[tree.GetReference()];
+            records.strRecords += strText + szRecord + strName + "°0°";
+            records.strUnion += (records.strUnion.empty() ? "" : ",") + strText;
             continue;
         }
         if (strLine.find("</folder") != std::string::npos) {
@@ -199,6 +207,16 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes)
             item.m_strRange = strText;
             item.m_bHasRange = !strText.empty() || strLine == "none";
         }
+    }
+    // The records follow the item's own range as group 0, named so that no field is empty; an item
+    // without a range of its own (a folder) takes its groups' hands.
+    for (const auto& [nItem, records] : groups) {
+        ImportedRangeItem& owner = items[size_t(nItem)];
+        if (owner.m_strRange.empty())
+            owner.m_strRange = records.strUnion;
+        owner.m_strRange += kGroupZeroRecordTail;
+        owner.m_strRange += records.strRecords;
+        owner.m_bHasRange = true;
     }
     return items;
 }

@@ -11,7 +11,7 @@
 //   (1 = under the user-defined root), the label, optionally " {range}" and "{note}" ("~" a line break).
 // - ".prt": 8-bit text of "<folder name=..." and "<range name=... text=... colorFrom=... colorTo=..."
 //   elements, the depth given by the TAB characters of a line; coloured ranges become group records of
-//   the item before them.
+//   the item before them (an item without hands of its own takes the union of its groups).
 
 // One imported item. Items come in insertion order; a parent comes before its children.
 struct ImportedRangeItem
@@ -42,5 +42,6 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes);
 // ".prt" whatever the letter case; any other path is read as ".hr".
 bool IsPrtImportPath(std::string_view strPath);
 
-// The record "°0°0°192192192°°0°" that makes a plain range text group 0 of a grouped one.
-inline constexpr const char* kGroupZeroRecordTail = "°0°0°192192192°°0°";
+// The fields that make a plain range text group 0 of a grouped one (silver, named: the group-record
+// reader skips empty fields).
+inline constexpr const char* kGroupZeroRecordTail = "°0°0°192192192°Entire range°0°";

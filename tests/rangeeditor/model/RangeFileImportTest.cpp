@@ -1,5 +1,7 @@
 #include "rangeeditor/model/RangeFileImport.h"
 
+#include "rangeeditor/model/HandRangeEditModel.h"
+
 #include "platform/base/Encoding.h"
 #include "rangetools/model/RangeExportFiles.h"
 #include "rangetools/model/RangeTreeRecords.h"
@@ -132,7 +134,7 @@ TEST(RangeFileImportTest, PrtFoldersRangesAndColouredGroups)
     EXPECT_EQ(items[1].m_nParent, 0);
     EXPECT_EQ(items[1].m_strLabel, "a > b < c");
     // Groups 1 and 2 under the entire range, group 3 (one TAB deeper) under group 2.
-    const std::string strExpected = "AA,KK°0°0°192192192°°0°"
+    const std::string strExpected = "AA,KK°0°0°192192192°Entire range°0°"
                                     "AA°1°0°" + MeanColor(255, 0, 0, 0, 0, 255) + "°Value°0°"
                                     "A5s°2°0°" + MeanColor(10, 20, 30, 30, 40, 50) + "°Bluff°0°"
                                     "A4s°3°2°" + MeanColor(300 % 256, 1, 1, 1, 1, 1) + "°<empty>°0°";
@@ -177,6 +179,44 @@ TEST(RangeFileImportTest, PrtPathsWhateverTheLetterCase)
                           {"/a/b.hr", false}, {"prt", false},     {"/a/b.hrprt", true}};
     for (const Case& c : cases)
         EXPECT_EQ(IsPrtImportPath(c.pszPath), c.bPrt) << c.pszPath;
+}
+
+} // namespace
+
+namespace {
+
+TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
+{
+    const std::string strFile = "\t<range name=\"R\" text=\"AA,KK,QQ\" />\n"
+                                "\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"254,0,0\" colorTo=\"0,0,254\" />\n"
+                                "\t\t<range name=\"Bluff\" text=\"KK,QQ\" colorFrom=\"0,100,0\" colorTo=\"0,100,0\" />\n"
+                                "\t\t\t<range name=\"Sub\" text=\"QQ\" colorFrom=\"0,0,0\" colorTo=\"0,0,0\" />\n";
+    const std::vector<ImportedRangeItem> items = ReadPrtImport(strFile);
+    ASSERT_EQ(items.size(), 1u);
+    CHandRangeEditModel model;
+    model.LoadRangeText(items[0].m_strRange);
+    struct Case
+    {
+        int g;
+        const char* pszText;
+        int nParent;
+        const char* pszName;
+        COLORREF crColor;
+    };
+    const Case cases[] = {
+        {0, "QQ+", 0, "", 0xC0C0C0},
+        {1, "AA", 0, "Value", 0x7F007F}, // (254 + 0) / 2 = 127 for red and blue
+        {2, "KK-QQ", 0, "Bluff", 0x006400},
+        {3, "QQ", 2, "Sub", 0x000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g);
+        EXPECT_EQ(model.m_range.GetGroupRange(c.g).GetText(0), c.pszText);
+        EXPECT_EQ(model.m_range.GetParentGroup(c.g), c.nParent);
+        if (c.g > 0)
+            EXPECT_EQ(model.m_range.GetGroupName(c.g), c.pszName);
+        EXPECT_EQ(model.m_range.GetGroupColor(c.g), c.crColor);
+    }
 }
 
 } // namespace
