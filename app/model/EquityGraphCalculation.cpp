@@ -27,10 +27,33 @@ void AddRangeCombos(CComboEquityTable& table, ComboEquitySide& side, const std::
         table.AddCombo(side, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
 }
 
+// The hand values of one side's blocks, runout after runout, one block after another: the pairing reads
+// them as two plain arrays.
+struct PackedValues
+{
+    std::vector<uint32_t> values;
+    int nRunouts = 0;
+
+    PackedValues(const ComboEquitySide& side, int nRunoutCount) : nRunouts(std::max(nRunoutCount, 1))
+    {
+        values.resize(static_cast<size_t>(side.nCount) * static_cast<size_t>(nRunouts));
+        for (int i = 0; i < side.nCount; ++i)
+            for (int r = 0; r < side.aBlocks[i].nCount; ++r)
+                values[static_cast<size_t>(i) * static_cast<size_t>(nRunouts) + static_cast<size_t>(r)] =
+                    side.aBlocks[i].aRunouts[r].nValue;
+    }
+    const uint32_t* Of(int i) const
+    {
+        return values.data() + static_cast<size_t>(i) * static_cast<size_t>(nRunouts);
+    }
+};
+
 // One part of the pairing.
 struct EquityGraphWorkerBlock
 {
     const CComboEquityTable* pTable = nullptr;
+    const PackedValues* pHeroValues = nullptr;
+    const PackedValues* pVillainValues = nullptr;
     std::atomic<int>* pRunning = nullptr;  // one flag per part
     std::atomic<bool>* pStopped = nullptr; // set by a stop request from the callback
     int nParts = 1;
@@ -51,8 +74,9 @@ void StopAllParts(EquityGraphWorkerBlock& block)
 
 // Equity of every combination a of `side` taken by this part against the whole `other` side; false when
 // the part was stopped.
-bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const ComboEquitySide& other,
-              int nDoneBefore, int nAll, std::vector<GraphComboRecord>& results)
+bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const PackedValues& sideValues,
+              const ComboEquitySide& other, const PackedValues& otherValues, int nDoneBefore, int nAll,
+              std::vector<GraphComboRecord>& results)
 {
     std::atomic<int>& running = block.pRunning[block.nPart];
     for (int a = block.nPart; a < side.nCount; a += block.nParts) {
@@ -64,11 +88,12 @@ bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const 
             const ComboRunoutBlock& theirs = other.aBlocks[v];
             if (mine.mask.Overlaps(theirs.mask))
                 continue;
-            const int nRunouts = std::max(mine.nCount, 1);
+            const uint32_t* pMine = sideValues.Of(a);
+            const uint32_t* pTheirs = otherValues.Of(v);
             int nWins = 0, nLosses = 0, nTies = 0;
-            for (int i = 0; i < nRunouts; ++i) {
-                const uint32_t x = mine.aRunouts[i].nValue;
-                const uint32_t y = theirs.aRunouts[i].nValue;
+            for (int i = 0; i < sideValues.nRunouts; ++i) {
+                const uint32_t x = pMine[i];
+                const uint32_t y = pTheirs[i];
                 const int nBoth = (x != 0) & (y != 0);
                 nWins += nBoth & (x > y);
                 nLosses += nBoth & (x < y);
@@ -103,8 +128,10 @@ void EquityGraphWorker(EquityGraphWorkerBlock& block)
 {
     const CComboEquityTable& table = *block.pTable;
     const int nAll = table.m_hero.nCount + table.m_villain.nCount;
-    if (PairSide(block, table.m_hero, table.m_villain, 0, nAll, block.results1))
-        PairSide(block, table.m_villain, table.m_hero, table.m_hero.nCount, nAll, block.results2);
+    if (PairSide(block, table.m_hero, *block.pHeroValues, table.m_villain, *block.pVillainValues, 0, nAll,
+                 block.results1))
+        PairSide(block, table.m_villain, *block.pVillainValues, table.m_hero, *block.pHeroValues,
+                 table.m_hero.nCount, nAll, block.results2);
     block.pRunning[block.nPart].store(0, std::memory_order_relaxed);
 }
 
@@ -170,8 +197,10 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
     CardsTextToMask(strBoard, pTable->m_board);
     AddRangeCombos(*pTable, pTable->m_hero, strHero);
     AddRangeCombos(*pTable, pTable->m_villain, strVillain);
-    if (pTable->BuildRunouts(dead) < 0)
+    const int nRunouts = pTable->BuildRunouts(dead);
+    if (nRunouts < 0)
         return true;
+    const PackedValues heroValues(pTable->m_hero, nRunouts), villainValues(pTable->m_villain, nRunouts);
 
     const int nParts = std::max(GetEquityPartCount(), 1);
     const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
@@ -181,6 +210,8 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
         EquityGraphWorkerBlock& block = blocks[static_cast<size_t>(p)];
         pRunning[p].store(0);
         block.pTable = pTable.get();
+        block.pHeroValues = &heroValues;
+        block.pVillainValues = &villainValues;
         block.pRunning = pRunning.get();
         block.pStopped = &bStopped;
         block.nParts = nParts;

@@ -22,3 +22,9 @@ int RunEquityRoutesBench(int argc, char** argv);
 // brantel-bench icm [--players N] [--payouts K]: ICM values of every seat of one table (1-10 players and
 // payouts, default 10 and 10), memoised and by the plain recursion over every finishing order.
 int RunIcmBench(int argc, char** argv);
+
+// brantel-bench equity-graph [--board CARDS] [--next range-range|hand-range|hand-hand --quality 0-5]
+//                            [--seed N] HERO VILLAIN [...]: the current-street curves of two ranges (record
+// counts, first and last records) or one next-street distribution (counted results, lowest and highest
+// bucket), and the seconds.
+int RunEquityGraphBench(int argc, char** argv);

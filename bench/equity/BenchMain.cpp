@@ -35,6 +35,9 @@ const BenchCommand s_aBenchCommands[] = {
     {"ev", "[--nodes N] [--records N] [--iterations N] [--board CARDS] [--seed N] SEAT1 SEAT2 [...]",
      RunEVEquitiesBench},
     {"ev-heads-up", "[--nodes N] [--records N] [--board CARDS] SEAT1 SEAT2", RunEVHeadsUpBench},
+    {"equity-graph",
+     "[--board CARDS] [--next range-range|hand-range|hand-hand --quality 0-5] [--seed N] HERO VILLAIN [...]",
+     RunEquityGraphBench},
 };
 
 void PrintUsage()

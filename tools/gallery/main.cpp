@@ -1,6 +1,6 @@
 // The control gallery: every styled text, edit field, card row and combo box in each of its states in
 // one window. Options: --quit-after <seconds> closes it by itself; --popup opens the first combo box's
-// list once the window is up.
+// list once the window is up; --graph shows the equity-graph plot in both modes instead.
 #include "common/ui/FontContainer.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -12,6 +12,7 @@
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/SpezialComboBox.h"
 #include "controls/SpinButtonCtrlBorder.h"
+#include "tools/gallery/GraphGallery.h"
 
 #include <wx/cmdline.h>
 #include <wx/dcbuffer.h>
@@ -346,10 +347,16 @@ class CGalleryApp : public wxApp
     {
         if (!wxApp::OnInit())
             return false;
-        auto* pFrame = new CGalleryFrame;
+        wxFrame* pFrame = nullptr;
+        if (m_bGraph) {
+            pFrame = CreateGraphGallery();
+        } else {
+            auto* pGallery = new CGalleryFrame;
+            if (m_bPopup)
+                CallAfter([pGallery] { pGallery->m_pFirstCombo->Popup(); });
+            pFrame = pGallery;
+        }
         pFrame->Show();
-        if (m_bPopup)
-            CallAfter([pFrame] { pFrame->m_pFirstCombo->Popup(); });
         if (m_nQuitAfter > 0) {
             m_timer.Bind(wxEVT_TIMER, [pFrame](wxTimerEvent&) { pFrame->Close(); });
             m_timer.StartOnce(m_nQuitAfter * 1000);
@@ -362,6 +369,7 @@ class CGalleryApp : public wxApp
         wxApp::OnInitCmdLine(parser);
         parser.AddOption("", "quit-after", "close after this many seconds", wxCMD_LINE_VAL_NUMBER);
         parser.AddSwitch("", "popup", "open the first combo box's list");
+        parser.AddSwitch("", "graph", "show the equity-graph plot in both modes");
     }
 
     bool OnCmdLineParsed(wxCmdLineParser& parser) override
@@ -370,6 +378,7 @@ class CGalleryApp : public wxApp
         if (parser.Found("quit-after", &nSeconds))
             m_nQuitAfter = static_cast<int>(nSeconds);
         m_bPopup = parser.Found("popup");
+        m_bGraph = parser.Found("graph");
         return wxApp::OnCmdLineParsed(parser);
     }
 
@@ -377,6 +386,7 @@ class CGalleryApp : public wxApp
     wxTimer m_timer;
     int m_nQuitAfter = 0;
     bool m_bPopup = false;
+    bool m_bGraph = false;
 };
 
 } // namespace
