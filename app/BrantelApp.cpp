@@ -146,5 +146,4 @@ void CBrantelApp::LoadResourceTexts()
         m_strRandom = strRandom;
     if (m_pHandRange)
         *m_pHandRange = CHandRangeBase(m_strRandom);
-    UpdateAppContext();
 }

@@ -463,6 +463,5 @@ void CMainFrame::OnToggleCardRemoval()
     if (!pApp)
         return;
     pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-    pApp->UpdateAppContext();
     UpdateCardRemovalPane();
 }

@@ -117,6 +117,5 @@ bool CSettingsDialog::TransferDataFromWindow()
     store("ReEvalIfRangeChanged", &CAppSettings::m_nReEvalIfRangeChanged, m_pReEvalRange->GetValue() ? 1 : 0);
     store("AllowMatrixResizing", &CAppSettings::m_nAllowMatrixResizing, m_pAllowResizing->GetValue() ? 1 : 0);
     store("SaveRangesOnlyAtEnd", &CAppSettings::m_nSaveRangesOnlyAtEnd, m_pSaveAtEnd->GetValue() ? 1 : 0);
-    pApp->UpdateAppContext();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "common/AppContext.h"
 
+#include "common/AppSettings.h"
 #include "common/IniProfile.h"
 
 #include <memory>
@@ -8,6 +9,14 @@ CAppContext& GetAppContext()
 {
     static CAppContext s_context;
     return s_context;
+}
+
+CAppSettings& GetAppSettings()
+{
+    if (CAppSettings* pSettings = GetAppContext().m_pSettings)
+        return *pSettings;
+    static CAppSettings s_defaults;
+    return s_defaults;
 }
 
 CIniProfile& GetSettingsStore()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+class CAppSettings;
 class CIniProfile;
 class CHandRangeBase;
 class CPredefinedHandRanges;
@@ -10,22 +9,14 @@ class CFontContainer;
 class CAutomaticGrouping;
 class CUndoStack;
 
-// The application-wide settings and shared objects that window-free code reads. The application object
-// fills it at start-up (settings from Brantel.ini, pointers to the objects it creates) and clears the
-// pointers before it deletes those objects. Until then it holds the start values below and null pointers.
-// The pointers do not own. Used on the user-interface thread.
+// The application-wide shared objects that window-free code reads. The application object fills it at
+// start-up with pointers to itself (its settings) and to the objects it creates, and clears them before
+// it deletes those objects. Until then the pointers are null. The pointers do not own. Used on the
+// user-interface thread.
 class CAppContext
 {
   public:
-    // [Global] Decimals: decimals with which range formatters and ranking tokens write weights.
-    int m_nDecimals = 0;
-    // [Global] DecimalsPercentages: decimals of the weights in bracket notation.
-    int m_nDecimalsPercentages = 1;
-    // [Global] CardRemovalEffect: 0 = off.
-    int m_nCardRemovalEffect = 0;
-    // The all-hands keyword of range texts.
-    std::string m_strRandom = "random";
-
+    CAppSettings* m_pSettings = nullptr;
     CIniProfile* m_pIniProfile = nullptr;
     CHandRangeBase* m_pHandRange = nullptr;
     CPredefinedHandRanges* m_pPredefinedHandRanges = nullptr;

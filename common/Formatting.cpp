@@ -1,6 +1,6 @@
 #include "common/Formatting.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/StringTokenizer.h"
 #include "common/TextReader.h"
 #include "platform/base/NumberText.h"
@@ -123,7 +123,7 @@ void SplitWeightPrefix(std::string& strText, double& dWeight)
 
 std::string WeightedHandsToBracketText(std::string_view strText)
 {
-    const int nDecimals = GetAppContext().m_nDecimalsPercentages;
+    const int nDecimals = GetAppSettings().m_nDecimalsPercentages;
     CStringTokenizer tokenizer(U',');
     tokenizer.SetText(strText);
     std::string strResult;

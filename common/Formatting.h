@@ -9,7 +9,7 @@ using COLORREF = std::uint32_t;
 
 // Number and text formatting for results, tables, exports and HTML. Numbers are written in the C locale
 // whatever the process locale. Stateless except that WeightedHandsToBracketText reads the application
-// context (GetAppContext).
+// settings (GetAppSettings).
 
 // Fixed notation with nDecimals (0-15; values outside are clamped) decimals, rounded as printf does, then
 // trailing zeros after the point and a trailing point removed; "-0" becomes "0".
@@ -31,7 +31,7 @@ std::string FormatDoubleOrExponent(double dValue, int nDecimals);
 void SplitWeightPrefix(std::string& strText, double& dWeight);
 
 // Rewrites comma-separated weighted hand tokens in bracket notation: each run of tokens of one weight
-// between "[w]" and "[/w]", weights written with FormatDouble and the context's m_nDecimalsPercentages.
+// between "[w]" and "[/w]", weights written with FormatDouble and the settings' m_nDecimalsPercentages.
 // "50:AA,KK,30:QQ" gives "[50]AA,KK[/50],[30]QQ[/30]"; "AA,KK" gives "[100]AA,KK[/100]"; "" gives "".
 std::string WeightedHandsToBracketText(std::string_view strText);
 

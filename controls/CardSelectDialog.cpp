@@ -1,6 +1,6 @@
 #include "controls/CardSelectDialog.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "platform/ui/DialogIds.h"
@@ -241,5 +241,5 @@ void CCardSelectDialog::OnNext(wxCommandEvent& event)
 wxString CCardSelectDialog::GetSelectedCardsText() const
 {
     return ToWx(::GetSelectedCardsText(m_nSelRanks, m_nSelSuits, CARD_SELECT_SLOTS, m_nCardsToSelect,
-                                       GetAppContext().m_strRandom));
+                                       GetAppSettings().m_strRandom));
 }

@@ -1,6 +1,6 @@
 #include "controls/OwnerDrawPercent.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/ui/FontContainer.h"
 #include "controls/model/SmallControlRules.h"
 
@@ -32,7 +32,7 @@ void COwnerDrawPercent::SetValue(int nLevel, double dPercent)
 
 wxString COwnerDrawPercent::GetText() const
 {
-    return wxString::FromUTF8(GetPercentLevelText(m_dPercent, GetAppContext().m_nDecimals));
+    return wxString::FromUTF8(GetPercentLevelText(m_dPercent, GetAppSettings().m_nDecimals));
 }
 
 void COwnerDrawPercent::Draw(wxDC& dc, const wxRect& rect)

@@ -1,6 +1,6 @@
 #include "controls/OwnerdrawedListCtrl.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcbuffer.h>
@@ -379,7 +379,7 @@ wxString COwnerdrawedListCtrl::GetCellTextMFE(int nItem, int nColumn) const
 wxString COwnerdrawedListCtrl::GetCellTextMFRR(int nItem, int nColumn) const
 {
     return ToWx(::GetCellTextMFRR(static_cast<const RangeReductionRow*>(GetItemData(nItem)), nColumn,
-                                  GetAppContext().m_nDecimalsPercentages));
+                                  GetAppSettings().m_nDecimalsPercentages));
 }
 
 wxString COwnerdrawedListCtrl::GetCellTextHeatmap(int nItem, int nColumn) const

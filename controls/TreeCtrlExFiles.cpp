@@ -1,7 +1,7 @@
 // Loading and saving the range files, item labels and images of the range tree.
 #include "controls/TreeCtrlEx.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
@@ -264,7 +264,7 @@ void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
     if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
         return;
     const RangeTreeLabelInfo info =
-        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), GetAppContext().m_nDecimalsPercentages);
+        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), GetAppSettings().m_nDecimalsPercentages);
     const wxString strLabel = GetItemLabel(item);
     pData->m_strRange = ToWx(info.strRange);
     pData->m_strSuffix = ToWx(info.strSuffix);

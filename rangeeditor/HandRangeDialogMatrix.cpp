@@ -406,7 +406,6 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_CARD_REMOVAL:
         if (CBrantelApp* pApp = GetBrantelApp()) {
             pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-            pApp->UpdateAppContext();
             if (CMainFrame* pFrame = GetMainFrame())
                 pFrame->UpdateCardRemovalPane();
         }

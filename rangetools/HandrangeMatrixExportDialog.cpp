@@ -1,6 +1,7 @@
 #include "rangetools/HandrangeMatrixExportDialog.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/ui/DialogIds.h"
@@ -84,6 +85,6 @@ void CHandrangeMatrixExportDialog::OnExport()
     options.bWeights = m_pWeights->GetValue();
     options.bEV = m_pEV->GetValue();
     options.bOnlyMarked = m_pOnlyMarked->GetValue();
-    options.nDecimals = GetAppContext().m_nDecimals;
+    options.nDecimals = GetAppSettings().m_nDecimals;
     WriteExport(BuildMatrixCsv(*m_pRange, options), "Hand range matrix successfully written to file [%s]");
 }

@@ -2,7 +2,6 @@
 
 #include "common/AppContext.h"
 #include "core/range/HandRankingsSource.h"
-#include "ev/model/EVSettings.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
@@ -44,7 +43,6 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
     FillContextPointers();
-    UpdateAppContext();
 }
 
 void CBrantelAppModel::ReadSettings()
@@ -54,34 +52,12 @@ void CBrantelAppModel::ReadSettings()
     ReadGlobalSettings(*m_pIniProfile, m_pColorThemePool ? m_pColorThemePool->GetSize() : 0,
                        m_pColorThemePoolGrouping ? m_pColorThemePoolGrouping->GetSize() : 0,
                        m_pColorThemePoolWeighting ? m_pColorThemePoolWeighting->GetSize() : 0);
-    UpdateAppContext();
 }
 
 void CBrantelAppModel::ReadEVSettings()
 {
     if (m_pIniProfile)
         CAppSettings::ReadEVSettings(*m_pIniProfile);
-    UpdateAppContext();
-}
-
-void CBrantelAppModel::UpdateAppContext()
-{
-    CAppContext& context = GetAppContext();
-    context.m_nDecimals = m_nDecimals;
-    context.m_nDecimalsPercentages = m_nDecimalsPercentages;
-    context.m_nCardRemovalEffect = m_nCardRemovalEffect;
-    context.m_strRandom = m_strRandom;
-    EVSettings& ev = GetEVSettings();
-    ev.m_nEVAutomaticHU = m_nEVAutomaticHU;
-    ev.m_nEVAutomaticMW = m_nEVAutomaticMW;
-    ev.m_nEVIterations = m_nEVIterations;
-    ev.m_nEVArrowWidthPreflop = m_nEVArrowWidthPreflop;
-    ev.m_nEVArrowWidthFlop = m_nEVArrowWidthFlop;
-    ev.m_nEVArrowWidthTurn = m_nEVArrowWidthTurn;
-    ev.m_nEVArrowWidthRiver = m_nEVArrowWidthRiver;
-    ev.m_nEVPostflopLongNames = m_nEVPostflopLongNames;
-    ev.m_nEVPercentages = m_nEVPercentages;
-    ev.m_bEvaluateAllSubconditions = m_bEvaluateAllSubconditions;
 }
 
 const CColorThemePoolWeightingEntry::Colors& CBrantelAppModel::GetWeightingColors() const
@@ -93,6 +69,7 @@ const CColorThemePoolWeightingEntry::Colors& CBrantelAppModel::GetWeightingColor
 void CBrantelAppModel::FillContextPointers()
 {
     CAppContext& context = GetAppContext();
+    context.m_pSettings = this;
     context.m_pIniProfile = m_pIniProfile.get();
     context.m_pHandRange = m_pHandRange.get();
     context.m_pPredefinedHandRanges = m_pPredefinedHandRanges.get();
@@ -109,6 +86,8 @@ void CBrantelAppModel::ClearContextPointers()
     if (GetHandRankingsSource() == m_pPredefinedHandRanges.get())
         SetHandRankingsSource(nullptr);
     CAppContext& context = GetAppContext();
+    if (context.m_pSettings == this)
+        context.m_pSettings = nullptr;
     context.m_pHandRange = nullptr;
     context.m_pPredefinedHandRanges = nullptr;
     context.m_pPreflopInfos = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/AppSettings.h"
+#include "common/AppSettings.h"
 #include "app/model/BoardManagerCategoriesPool.h"
 #include "app/model/BoardManagerPool.h"
 #include "app/model/ForbiddenPool.h"
@@ -27,8 +27,8 @@ class CFlopFilterPool;
 
 // The window-free half of the application object: the long-lived shared objects it owns and the
 // settings it holds (CAppSettings). Every part of the program reaches them as public members of the
-// one application object (wxGetApp() in window code); window-free code reads the mirror in
-// GetAppContext(). The owned objects exist from CreateSharedObjects to DeleteSharedObjects; before and
+// one application object (wxGetApp() in window code); window-free code reaches the same objects through
+// GetAppContext() and the same settings through GetAppSettings(), registered while the objects exist. The owned objects exist from CreateSharedObjects to DeleteSharedObjects; before and
 // after, the pointers are null. User-interface thread only.
 class CBrantelAppModel : public CAppSettings
 {
@@ -49,15 +49,10 @@ class CBrantelAppModel : public CAppSettings
     // the rankings and fills the application context.
     void CreateSharedObjects();
 
-    // Reads sections "Global" and "FlopFilter" with the theme clamps, then copies the settings that
-    // window-free code reads into the application context. Needs the settings store.
+    // Reads sections "Global" and "FlopFilter" with the theme clamps. Needs the settings store.
     void ReadSettings();
-    // Reads section "EV" and mirrors it for the window-free EV code (GetEVSettings).
+    // Reads section "EV".
     void ReadEVSettings();
-
-    // Copies Decimals, DecimalsPercentages, CardRemovalEffect and the all-hands keyword into the
-    // application context, and the EV settings into their mirror; call after changing one of them.
-    void UpdateAppContext();
 
     // Writes [Global] CardRemovalEffect, then deletes the owned objects in the shutdown order (the saved
     // boards, board categories and forbidden processes write their files as they go), all but the
@@ -104,8 +99,6 @@ class CBrantelAppModel : public CAppSettings
     // Texts (UTF-8).
     // Full path of the program file.
     std::string m_strModulePath;
-    // The all-hands keyword of range texts (string 5328), handed to the engine and every range parser.
-    std::string m_strRandom = "random";
     // The style element put into the head of generated HTML pages (data resource 546).
     std::string m_strHtmlStyle;
     // The product's web address (string 5291).

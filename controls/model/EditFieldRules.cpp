@@ -1,6 +1,7 @@
 #include "controls/model/EditFieldRules.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/NumberText.h"
 
@@ -45,7 +46,7 @@ bool IsValidRangeText(std::string_view strText)
     const CAppContext& context = GetAppContext();
     if (context.m_pHandRange)
         return context.m_pHandRange->IsValidText(std::string(strText)) != 0;
-    const CHandRangeBase range(context.m_strRandom);
+    const CHandRangeBase range(GetAppSettings().m_strRandom);
     return range.IsValidText(std::string(strText)) != 0;
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 
@@ -15,7 +15,7 @@ namespace {
 // as no hand at all: it gets as many further decimals as it needs to show.
 std::string WeightText(double dWeight)
 {
-    const int nDecimals = GetAppContext().m_nDecimals;
+    const int nDecimals = GetAppSettings().m_nDecimals;
     std::string strText = FormatDouble(dWeight, nDecimals);
     for (int n = std::max(nDecimals, 0) + 1; dWeight > 0.0 && strText == "0" && n <= 15; ++n)
         strText = FormatDouble(dWeight, n);

@@ -1,6 +1,7 @@
 #include "core/range/PredefinedHandRanges.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
@@ -320,7 +321,7 @@ void CPredefinedHandRanges::SelectPercentRange(int nRanking, double dTo, double 
 std::string CPredefinedHandRanges::GetSelectionText() const
 {
     if (std::all_of(std::begin(m_bSelected), std::end(m_bSelected), [](int b) { return b != 0; }))
-        return GetAppContext().m_strRandom;
+        return GetAppSettings().m_strRandom;
     int bClassFlags[kClassCount];
     for (int nGrid = 0; nGrid < kClassCount; ++nGrid)
         bClassFlags[RankingsGridToClassIndex(nGrid)] = m_bSelected[nGrid];

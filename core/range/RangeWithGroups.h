@@ -22,7 +22,7 @@ using COLORREF = std::uint32_t;
 //
 // Each group also holds a second range: its range without the combinations holding a known card (board
 // and dead cards), refreshed only by UpdateSecondRanges. The application setting CardRemovalEffect
-// (GetAppContext().m_nCardRemovalEffect) chooses which of the two ranges the windows show.
+// (GetAppSettings().m_nCardRemovalEffect) chooses which of the two ranges the windows show.
 //
 // User-interface thread only; one object per range editor.
 class CRangeWithGroups

@@ -1,6 +1,6 @@
 #include "ev/model/ConditionsEVANDList.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/StringTokenizer.h"
 #include "core/categories/RangeClassification.h"
@@ -210,7 +210,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             bResult = DrawConditionRandom();
             break;
         case 2: {
-            CHandRangeBase range(GetAppContext().m_strRandom);
+            CHandRangeBase range(GetAppSettings().m_strRandom);
             range.SetText(pEntry->m_strRange);
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {
@@ -235,7 +235,7 @@ std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBo
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
-    CHandRangeBase range(GetAppContext().m_strRandom);
+    CHandRangeBase range(GetAppSettings().m_strRandom);
     for (const auto& pEntry : m_aEntries)
         range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges));
     return range.GetText(0);

@@ -4,7 +4,7 @@
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/EmptyBoardRanges.h"
 #include "core/range/HandRangeBase.h"
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 
 #include <algorithm>
 #include <random>
@@ -327,11 +327,11 @@ std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoar
     if (nStreet < 0 || nStreet > 2)
         return std::string();
     const EVCodeRecords records = BuildCodeRecords();
-    CHandRangeBase range(GetAppContext().m_strRandom);
+    CHandRangeBase range(GetAppSettings().m_strRandom);
     for (int nKind = 0; nKind < 3; ++nKind) {
         for (const EVCodeRecord& record : records.m_aGroups[nKind]) {
             if (record.m_anCodes.size() >= 400)
-                return GetAppContext().m_strRandom;
+                return GetAppSettings().m_strRandom;
             for (int v : record.m_anCodes) {
                 if (record.m_nCompare == 0) {
                     range.AddText(ranges.GetRange(nKind, v, nStreet));

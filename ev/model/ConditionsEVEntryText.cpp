@@ -1,11 +1,11 @@
 // Display and HTML texts of one condition.
 #include "ev/model/ConditionsEVEntry.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/ConditionVocabulary.h"
 #include "common/Formatting.h"
 #include "ev/model/ConditionTexts.h"
-#include "ev/model/EVSettings.h"
+#include "ev/model/PlayabilityNameSource.h"
 
 #include <iterator>
 
@@ -204,8 +204,7 @@ std::string CConditionsEVEntry::GetEquityText() const
         strText = "Equity between " + number(m_dEquityFrom) + " and " + number(m_dEquityTo);
     strText += ", from that best between " + number(m_dBestFrom) + " and " + number(m_dBestTo);
     if (m_bUsePlayability) {
-        const auto& fnName = GetEVSettings().m_fnPlayabilityName;
-        strText += ", with playability '" + (fnName ? fnName(m_nPlayability) : std::string()) + "'";
+        strText += ", with playability '" + GetPlayabilityName(m_nPlayability) + "'";
     }
     if (m_nEquityStreet == 0 || m_nEquityStreet == 1)
         strText += std::string(", calculated only to ") + (m_nEquityStreet == 0 ? "flop" : "turn");
@@ -246,7 +245,7 @@ std::string CConditionsEVEntry::GetDisplayText(bool bLong) const
     }
     if (m_dPercentage < 100.0) {
         strText = std::string(kConditionBoldOn) +
-                  FormatDoubleOrExponent(m_dPercentage, GetAppContext().m_nDecimalsPercentages) + ":" +
+                  FormatDoubleOrExponent(m_dPercentage, GetAppSettings().m_nDecimalsPercentages) + ":" +
                   std::string(kConditionBoldOff) + "(" + strText + ")";
     }
     return strText;

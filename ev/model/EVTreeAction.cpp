@@ -1,6 +1,6 @@
 #include "ev/model/EVTreeAction.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 
 void EVActionInput::Reset()
 {
@@ -34,12 +34,12 @@ void EVActionInput::CopyValues(const EVActionInput& other)
     m_dRakeback = other.m_dRakeback;
 }
 
-CEVTreeAction::CEVTreeAction() : m_HandRange(GetAppContext().m_strRandom)
+CEVTreeAction::CEVTreeAction() : m_HandRange(GetAppSettings().m_strRandom)
 {
     Reset();
 }
 
-CEVTreeAction::CEVTreeAction(const CEVTreeAction& other) : m_HandRange(GetAppContext().m_strRandom)
+CEVTreeAction::CEVTreeAction(const CEVTreeAction& other) : m_HandRange(GetAppSettings().m_strRandom)
 {
     *this = other;
 }

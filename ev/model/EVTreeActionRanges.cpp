@@ -1,9 +1,9 @@
 // How the actions of a node divide the range of the player to act.
 #include "ev/model/EVTreeData.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 #include "ev/model/EmptyBoardRanges.h"
 
 #include <algorithm>
@@ -12,12 +12,12 @@ namespace {
 
 std::string AllHands()
 {
-    return GetAppContext().m_strRandom;
+    return GetAppSettings().m_strRandom;
 }
 
 CHandRangeBase NewRange()
 {
-    return CHandRangeBase(GetAppContext().m_strRandom);
+    return CHandRangeBase(GetAppSettings().m_strRandom);
 }
 
 // The hands of an action made at node r: the preflop range text, later the text of its hand range.
@@ -202,7 +202,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             }
         }
     } else {
-        const bool bAllSubconditions = GetEVSettings().m_bEvaluateAllSubconditions != 0;
+        const bool bAllSubconditions = GetAppSettings().m_bEvaluateAllSubconditions != 0;
         ForEachCombo([&](int r1, int s1, int r2, int s2) {
             if (!player.GetComboFlag(r1, s1, r2, s2))
                 return;

@@ -3,7 +3,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -159,7 +159,7 @@ void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong)
 
 void CEVTreeData::UpdateConditionTexts()
 {
-    UpdateNodeConditionTexts(m_pRoot, GetEVSettings().m_nEVPostflopLongNames != 0);
+    UpdateNodeConditionTexts(m_pRoot, GetAppSettings().m_nEVPostflopLongNames != 0);
 }
 
 void CEVTreeData::NumberNodes(CEVTreeNode* pNode, int& nCounter)
@@ -195,5 +195,5 @@ bool CEVTreeData::HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat)
 
 int CEVTreeData::GetArrowWidth(int nStreet)
 {
-    return GetEVSettings().GetArrowWidth(nStreet);
+    return GetAppSettings().GetEVArrowWidth(nStreet);
 }

@@ -4,7 +4,7 @@
 #include "common/StringTokenizer.h"
 #include "common/Formatting.h"
 #include "ev/model/ConditionTexts.h"
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/NumberText.h"
 
@@ -211,7 +211,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
         b = f.Int() != 0 ? 1 : 0;
     n.InitRects();
 
-    const bool bLong = GetEVSettings().m_nEVPostflopLongNames != 0;
+    const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
     bool bListEnded = false;
     if (nVersion >= 4) {
         const int nActions = f.Int();

@@ -1,7 +1,7 @@
 #include "ev/model/EVTreeNode.h"
 
 #include "common/Formatting.h"
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 
 #include <algorithm>
 
@@ -159,7 +159,7 @@ std::string CEVTreeNode::GetActionLabel(int nAction) const
 
 void CEVTreeNode::InitRects()
 {
-    const int nWidth = GetEVSettings().GetArrowWidth(m_nStreet);
+    const int nWidth = GetAppSettings().GetEVArrowWidth(m_nStreet);
     m_rcCell = {0, 0, nWidth, 100};
     m_rcPlayer = {0, 0, 54, 21};
     m_rcHeader = {0, -21, 163, 1};

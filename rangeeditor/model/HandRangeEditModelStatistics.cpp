@@ -2,7 +2,7 @@
 // statistics, and the card-removal marks of the matrix.
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "rangeeditor/model/EditModelText.h"
@@ -34,14 +34,14 @@ std::string Fixed2(double dValue)
 
 bool CardRemovalOn()
 {
-    return GetAppContext().m_nCardRemovalEffect != 0;
+    return GetAppSettings().m_nCardRemovalEffect != 0;
 }
 
 // The number of combinations of the full deck left once the cards are removed.
 double CountDiscountedAllHands(const std::string& strCards)
 {
     CHandRangeBase all;
-    all.SetText(GetAppContext().m_strRandom);
+    all.SetText(GetAppSettings().m_strRandom);
     RemoveCardsFromRange(strCards, &all);
     return double(all.CountCombos());
 }
@@ -67,7 +67,7 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
     if (!bCardRemoval)
         return blocked;
     CHandRangeBase all;
-    all.SetText(GetAppContext().m_strRandom);
+    all.SetText(GetAppSettings().m_strRandom);
     RemoveCardsFromRange(m_strKnownCards, &all);
     for (int nClass = 0; nClass < kClassCount; ++nClass)
         blocked[size_t(nClass)] = all.CountClassCombos(ClassRank2(nClass), ClassRank1(nClass)) == 0;
@@ -88,7 +88,7 @@ StyledText CHandRangeEditModel::GetStatusLine(double* pdCombos)
     return {{"Selected range contains "},
             {Num(c), true},
             {"/" + Num(kAllHands) + " hands (" +
-             FormatDouble(c * 100.0 / kAllHands, GetAppContext().m_nDecimalsPercentages) + "%)."}};
+             FormatDouble(c * 100.0 / kAllHands, GetAppSettings().m_nDecimalsPercentages) + "%)."}};
 }
 
 void CHandRangeEditModel::AppendShareLine(StyledText& text, const std::string& strLabel, double dPart,

@@ -1,6 +1,6 @@
 #include "rangetools/model/PastedRangeFormats.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "common/StringTokenizer.h"
 #include "core/range/HandRangeBase.h"
@@ -66,13 +66,13 @@ bool IsNumberText(const std::string& strText)
 
 bool IsValidRangeText(const std::string& strText)
 {
-    CHandRangeBase range(GetAppContext().m_strRandom);
+    CHandRangeBase range(GetAppSettings().m_strRandom);
     return range.IsValidText(strText) != 0;
 }
 
 std::string FormatWeight(double dWeight)
 {
-    return FormatDouble(dWeight, GetAppContext().m_nDecimals);
+    return FormatDouble(dWeight, GetAppSettings().m_nDecimals);
 }
 
 void AppendItem(std::string& strResult, const std::string& strItem)

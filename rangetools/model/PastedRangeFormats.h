@@ -4,7 +4,7 @@
 
 // Range notations of other poker tools and forums, recognised in pasted text and rewritten into the
 // program's weight-prefix syntax ("50:AA, 100:KK"). Stateless free functions on UTF-8 text; the weights
-// of the frequency and bracket converters are written with the application context's m_nDecimals
+// of the frequency and bracket converters are written with the application settings' m_nDecimals
 // (FormatDouble). Range tokens are judged by CHandRangeBase::IsValidText.
 //
 // Terms:

@@ -1,6 +1,7 @@
 #include "app/model/BrantelAppModel.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "core/range/HandRankingsSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -112,7 +113,19 @@ TEST_F(BrantelAppModelTest, WithoutBrantelIniTheSettingsKeepTheirDefaults)
     EXPECT_EQ(model.m_nEVIterations, 1000);
     EXPECT_EQ(model.m_nColorThemeWeighting, 0);
     EXPECT_EQ(model.m_crTDM2Color3, 0xC0C0C0u);
-    EXPECT_EQ(GetAppContext().m_nDecimalsPercentages, 1);
+    EXPECT_EQ(GetAppSettings().m_nDecimalsPercentages, 1);
+}
+
+TEST_F(BrantelAppModelTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObjectsExist)
+{
+    CBrantelAppModel model;
+    EXPECT_NE(&GetAppSettings(), &model);
+    model.CreateSharedObjects();
+    ASSERT_EQ(&GetAppSettings(), &model);
+    model.m_nDecimals = 3; // a change is seen at once, with nothing to copy
+    EXPECT_EQ(GetAppSettings().m_nDecimals, 3);
+    model.DeleteSharedObjects();
+    EXPECT_NE(&GetAppSettings(), &model);
 }
 
 TEST_F(BrantelAppModelTest, WeightingIndexIsClampedToTheLoadedThemes)

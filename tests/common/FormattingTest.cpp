@@ -1,6 +1,6 @@
 #include "common/Formatting.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +107,8 @@ TEST(FormattingTest, SplitWeightPrefix)
 class BracketTextTest : public testing::Test
 {
   protected:
-    void TearDown() override { GetAppContext().m_nDecimalsPercentages = m_nSaved; }
-    int m_nSaved = GetAppContext().m_nDecimalsPercentages;
+    void TearDown() override { GetAppSettings().m_nDecimalsPercentages = m_nSaved; }
+    int m_nSaved = GetAppSettings().m_nDecimalsPercentages;
 };
 
 TEST_F(BracketTextTest, WeightRunsInBrackets)
@@ -135,7 +135,7 @@ TEST_F(BracketTextTest, WeightRunsInBrackets)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszText);
-        GetAppContext().m_nDecimalsPercentages = c.nDecimals;
+        GetAppSettings().m_nDecimalsPercentages = c.nDecimals;
         EXPECT_EQ(WeightedHandsToBracketText(c.pszText), c.pszExpected);
     }
 }

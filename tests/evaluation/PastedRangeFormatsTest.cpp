@@ -1,6 +1,6 @@
 #include "rangetools/model/PastedRangeFormats.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ namespace {
 class CDecimalsScope
 {
   public:
-    explicit CDecimalsScope(int nDecimals) : m_nSaved(GetAppContext().m_nDecimals)
+    explicit CDecimalsScope(int nDecimals) : m_nSaved(GetAppSettings().m_nDecimals)
     {
-        GetAppContext().m_nDecimals = nDecimals;
+        GetAppSettings().m_nDecimals = nDecimals;
     }
-    ~CDecimalsScope() { GetAppContext().m_nDecimals = m_nSaved; }
+    ~CDecimalsScope() { GetAppSettings().m_nDecimals = m_nSaved; }
 
   private:
     int m_nSaved;

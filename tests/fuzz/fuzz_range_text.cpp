@@ -1,7 +1,7 @@
 // Range texts: whatever a text selects reads back the same from each of the five text forms, the
 // selected hands at their weights within the printed decimals.
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     // The first byte picks the decimals (0-3); the rest is the text.
     const int nDecimals = nSize > 0 ? pData[0] % 4 : 0;
     const std::string strText(reinterpret_cast<const char*>(pData) + (nSize > 0 ? 1 : 0), nSize > 0 ? nSize - 1 : 0);
-    GetAppContext().m_nDecimals = nDecimals;
+    GetAppSettings().m_nDecimals = nDecimals;
     const double dSlack = 0.5 * std::pow(10.0, -nDecimals) + 1e-9;
 
     CHandRangeBase range;

@@ -1,6 +1,6 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "tests/core/range/RangeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,11 @@ std::string Compact(const char* pszText)
 class DecimalsGuard
 {
   public:
-    explicit DecimalsGuard(int nDecimals) : m_nSaved(GetAppContext().m_nDecimals)
+    explicit DecimalsGuard(int nDecimals) : m_nSaved(GetAppSettings().m_nDecimals)
     {
-        GetAppContext().m_nDecimals = nDecimals;
+        GetAppSettings().m_nDecimals = nDecimals;
     }
-    ~DecimalsGuard() { GetAppContext().m_nDecimals = m_nSaved; }
+    ~DecimalsGuard() { GetAppSettings().m_nDecimals = m_nSaved; }
 
   private:
     int m_nSaved;

@@ -1,6 +1,6 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "tests/core/range/RangeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +89,10 @@ int CountDifferingHands(const CHandRangeBase& range, const std::string& strText,
 class CHandRangeBaseRoundTripTest : public testing::Test
 {
   protected:
-    void SetUp() override { GetAppContext().m_nDecimals = 2; }
-    void TearDown() override { GetAppContext().m_nDecimals = m_nSavedDecimals; }
+    void SetUp() override { GetAppSettings().m_nDecimals = 2; }
+    void TearDown() override { GetAppSettings().m_nDecimals = m_nSavedDecimals; }
 
-    int m_nSavedDecimals = GetAppContext().m_nDecimals;
+    int m_nSavedDecimals = GetAppSettings().m_nDecimals;
 };
 } // namespace
 
@@ -151,7 +151,7 @@ TEST_F(CHandRangeBaseRoundTripTest, NamedTextsReadBackInEveryForm)
         {"20:*s*,70:AA", 0, 0.0},
     };
     for (const Case& c : aCases) {
-        GetAppContext().m_nDecimals = c.nDecimals;
+        GetAppSettings().m_nDecimals = c.nDecimals;
         CHandRangeBase range;
         range.SetText(c.pszText);
         ASSERT_GT(range.CountCombos(), 0) << c.pszText;

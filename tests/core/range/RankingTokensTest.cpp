@@ -1,6 +1,6 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "core/range/HandRankingsSource.h"
 #include "tests/core/range/RangeTestSupport.h"
 
@@ -150,11 +150,11 @@ TEST_F(RankingTokensTest, WeightedRankingTokensAddTheirClasses)
     EXPECT_EQ(WeightOf(range, "QhQd"), 50.0);
 
     // With no decimals a weight of 12.4 is written as 12 before the classes are added.
-    const int nSaved = GetAppContext().m_nDecimals;
-    GetAppContext().m_nDecimals = 0;
+    const int nSaved = GetAppSettings().m_nDecimals;
+    GetAppSettings().m_nDecimals = 0;
     range.SetText("12.4:0.1%");
     EXPECT_EQ(WeightOf(range, "AhAd"), 12.0);
-    GetAppContext().m_nDecimals = nSaved;
+    GetAppSettings().m_nDecimals = nSaved;
 
     // All classes give the keyword: every hand, weights unchanged.
     range.SetText("50:100%");

@@ -1,6 +1,6 @@
 #include "core/range/RangeWithGroups.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@ int FlagOf(const CHandRangeBase& range, int r1, int s1, int r2, int s2)
 class CCardRemovalSetting
 {
   public:
-    explicit CCardRemovalSetting(int nValue) : m_nSaved(GetAppContext().m_nCardRemovalEffect)
+    explicit CCardRemovalSetting(int nValue) : m_nSaved(GetAppSettings().m_nCardRemovalEffect)
     {
-        GetAppContext().m_nCardRemovalEffect = nValue;
+        GetAppSettings().m_nCardRemovalEffect = nValue;
     }
-    ~CCardRemovalSetting() { GetAppContext().m_nCardRemovalEffect = m_nSaved; }
+    ~CCardRemovalSetting() { GetAppSettings().m_nCardRemovalEffect = m_nSaved; }
 
   private:
     int m_nSaved;

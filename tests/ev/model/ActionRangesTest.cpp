@@ -1,4 +1,3 @@
-#include "ev/model/EVSettings.h"
 #include "ev/model/EVTreeData.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 

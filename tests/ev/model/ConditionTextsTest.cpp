@@ -1,6 +1,6 @@
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "ev/model/ConditionsEVORList.h"
-#include "ev/model/EVSettings.h"
+#include "ev/model/PlayabilityNameSource.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ TEST(ConditionTextsTest, HandStrengthTextsInBothForms)
 
 TEST(ConditionTextsTest, EquityRangeAndBoardTexts)
 {
-    GetAppContext().m_nDecimalsPercentages = 1;
-    GetEVSettings().m_fnPlayabilityName = [](int n) { return n == 2 ? std::string("Tight") : std::string(); };
+    GetAppSettings().m_nDecimalsPercentages = 1;
+    SetPlayabilityNameSource([](int n) { return n == 2 ? std::string("Tight") : std::string(); });
     int anBoard[32] = {};
     anBoard[1] = anBoard[12] = anBoard[19] = 1;
     const int anNoFlags[32] = {};
@@ -100,7 +100,7 @@ TEST(ConditionTextsTest, EquityRangeAndBoardTexts)
         SCOPED_TRACE(c.pszName);
         EXPECT_EQ(Visible(c.entry.GetDisplayText(true)), c.pszText);
     }
-    GetEVSettings().m_fnPlayabilityName = nullptr;
+    SetPlayabilityNameSource(nullptr);
 }
 
 TEST(ConditionTextsTest, ListTextsJoinWithAndOrSeparatorsAndHtml)

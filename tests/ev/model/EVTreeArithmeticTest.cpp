@@ -1,4 +1,4 @@
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 #include "ev/model/EVTreeData.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
@@ -149,7 +149,7 @@ TEST_F(CEVArithmeticTest, CanRaiseOnlyWithChipsBehindTheCall)
 TEST_F(CEVArithmeticTest, LeafHeightsAndColumns)
 {
     constexpr int L = CEVTreeData::kLineHeight;
-    const EVSettings& settings = GetEVSettings();
+    const CAppSettings& settings = GetAppSettings();
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     CEVTreeNode* pBB = m_build.Act(pRoot, kCall, 0.5, 9);
     CEVTreeNode* pFlopLate = m_build.Act(pBB, kCheck, 0, 9, 1);

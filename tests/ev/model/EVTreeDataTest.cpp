@@ -1,6 +1,6 @@
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
-#include "ev/model/EVSettings.h"
+#include "common/AppSettings.h"
 #include "ev/model/EVTreeData.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 #include "tests/support/TestEnvironment.h"
@@ -333,12 +333,12 @@ TEST(EVTreeDataTexts, ConditionLinesFollowTheLongNamesSetting)
     pChild->m_pActions[0]->m_Conditions.Add(CConditionsEVANDList::ParseSaveText("0,100,8"));
 
     for (int bLong : {0, 1}) {
-        GetEVSettings().m_nEVPostflopLongNames = bLong;
+        GetAppSettings().m_nEVPostflopLongNames = bLong;
         tree.UpdateConditionTexts();
         EXPECT_EQ(pRoot->m_pActions[0]->m_TextInfo.m_strLine[0], bLong ? "all hands" : "**");
         EXPECT_EQ(pChild->m_pActions[0]->m_TextInfo.m_strLine[1], bLong ? "One pair" : "1p");
     }
-    GetEVSettings().m_nEVPostflopLongNames = 1;
+    GetAppSettings().m_nEVPostflopLongNames = 1;
     CEVTreeData::DeleteTree(tree.m_pRoot);
 }
 

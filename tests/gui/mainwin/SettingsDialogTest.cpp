@@ -1,7 +1,7 @@
 #include "app/SettingsDialog.h"
 
 #include "app/BrantelApp.h"
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/controls/ControlTestSupport.h"
@@ -84,7 +84,7 @@ TEST_F(SettingsDialogTest, OkWritesTheNineKeysAndTheMembers)
         EXPECT_EQ(App().m_pIniProfile->GetInt("Global", key.pszKey, -99), key.nValue) << key.pszKey;
     EXPECT_EQ(App().m_nEvaluationTime2, 45);
     EXPECT_EQ(App().m_nDecimals, 4);
-    EXPECT_EQ(GetAppContext().m_nDecimals, 4); // window-free readers see it at once
+    EXPECT_EQ(GetAppSettings().m_nDecimals, 4); // window-free readers see it at once
     EXPECT_EQ(App().m_nReEvalIfRangeChanged, 1);
     EXPECT_EQ(App().m_nSaveRangesOnlyAtEnd, 0);
 }

@@ -173,7 +173,6 @@ TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKe
 TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClosedWithOK)
 {
     App().m_nCardRemovalEffect = 1;
-    App().UpdateAppContext();
     CHandRangeDialog* p1 = OpenRow(1, "KK");
     CHandRangeDialog* p0 = OpenRow(0, "AA");
     ASSERT_TRUE(p0 && p1);
@@ -189,7 +188,6 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
     EXPECT_EQ(std::count(blocked.begin(), blocked.end(), true), 1);
     EXPECT_EQ(p1->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 0);
     App().m_nCardRemovalEffect = 0;
-    App().UpdateAppContext();
 }
 
 TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
@@ -236,7 +234,6 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
 TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
 {
     App().m_nCardRemovalEffect = 0;
-    App().UpdateAppContext();
     CHandRangeDialog* p = OpenRow(1, "KK");
     ASSERT_NE(p, nullptr);
     Dlg().m_editFlop->SetValue("KhKdKc");
@@ -244,10 +241,8 @@ TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "KhKdKc"; }));
     EXPECT_EQ(p->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 6); // display off: nothing removed
     App().m_nCardRemovalEffect = 1;
-    App().UpdateAppContext();
     EXPECT_TRUE(WaitFor([&] { return p->m_model.m_range.GetGroupSecondRange(0).CountCombos() == 0; }));
     App().m_nCardRemovalEffect = 0;
-    App().UpdateAppContext();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "rangeeditor/model/EditModelText.h"
 
 #include <gtest/gtest.h>
@@ -237,7 +238,7 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
 TEST(HandRangeEditModelTest, NestedWeightsYesMultipliesAlongTheChainAndCancelChangesNothing)
 {
     ContextGuard guard;
-    GetAppContext().m_nDecimals = 4;
+    GetAppSettings().m_nDecimals = 4;
     std::mt19937 rng(7);
     for (int nTrial = 0; nTrial < 10; ++nTrial) {
         SCOPED_TRACE(nTrial);
@@ -687,7 +688,7 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        GetAppContext().m_nCardRemovalEffect = 1;
+        GetAppSettings().m_nCardRemovalEffect = 1;
         CHandRangeEditModel model;
         model.m_strKnownCards = c.pszKnown;
         model.LoadRangeText("AA,KK");

@@ -1,4 +1,4 @@
-#include "app/model/AppSettings.h"
+#include "common/AppSettings.h"
 
 namespace {
 constexpr const char* kGlobal = "Global";
@@ -24,6 +24,20 @@ int CAppSettings::ClampThemeIndex(int nIndex, int nSize)
     if (nIndex > nSize - 1)
         nIndex = nSize - 1;
     return nIndex;
+}
+
+int CAppSettings::GetEVArrowWidth(int nStreet) const
+{
+    switch (nStreet) {
+    case 1:
+        return m_nEVArrowWidthFlop;
+    case 2:
+        return m_nEVArrowWidthTurn;
+    case 3:
+        return m_nEVArrowWidthRiver;
+    default:
+        return m_nEVArrowWidthPreflop;
+    }
 }
 
 void CAppSettings::ReadGlobalSettings(const CIniProfile& profile, int nMatrixThemes, int nGroupingThemes,

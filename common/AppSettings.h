@@ -2,9 +2,12 @@
 
 #include "common/IniProfile.h"
 
+#include <string>
+
 // The application-wide settings, read at start-up from Brantel.ini and held as members named after their
 // keys. Each member starts at the default its key falls back to. The windows that edit a setting change
 // the member and write the key themselves; the application writes back only CardRemovalEffect (at exit).
+// The application object is the one instance every reader sees (GetAppSettings in common/AppContext.h).
 // User-interface thread only.
 class CAppSettings
 {
@@ -19,6 +22,13 @@ class CAppSettings
     // A theme index from the settings kept inside a pool of nSize themes: below 0 gives 0, above
     // nSize - 1 gives nSize - 1 (-1 for an empty pool, which names no theme).
     static int ClampThemeIndex(int nIndex, int nSize);
+
+    // The EV tree's arrow width of a street: flop, turn, river for 1, 2, 3, the preflop width for any
+    // other value.
+    int GetEVArrowWidth(int nStreet) const;
+
+    // The all-hands keyword of range texts (string 5328), handed to the engine and every range parser.
+    std::string m_strRandom = "random";
 
     // The light themed look: always 1 (a stored UsePETheme has no effect).
     int m_nUsePETheme = 1;
@@ -103,3 +113,8 @@ class CAppSettings
     int m_nColorThemeGrouping = 0;
     int m_nColorThemeWeighting = 0;
 };
+
+// The application's settings (GetAppContext().m_pSettings), or, before the application has registered
+// them, one instance holding the defaults (tests change it freely). Every reader of a setting goes
+// through here; there is no copy to keep in step.
+CAppSettings& GetAppSettings();

@@ -1,4 +1,4 @@
-#include "app/model/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include "common/IniProfile.h"
 #include "tests/common/DataHomeFixture.h"
