@@ -1,6 +1,6 @@
 #include "controls/OwnerdrawedGraph.h"
 
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ui/CardPictures.h"
@@ -373,7 +373,7 @@ void COwnerdrawedGraph::DrawInfoBox(wxDC& dc, const std::vector<GraphComboRecord
     const double dTotal = GetCurveTotal(curve);
     const double dTop = dTotal > 0.0 ? (record.dCumulativeWeight + record.dWeight) * 100.0 / dTotal : 0.0;
     const wxString strLines = wxString::FromUTF8(
-        "Weight: " + FormatDouble(record.dWeight, GetAppContext().m_nDecimals) +
+        "Weight: " + FormatDouble(record.dWeight, GetAppSettings().m_nDecimals) +
         " %\nTop: " + FormatDouble(dTop, 2) + " %\nEquity: " + FormatDouble(record.dEquity, 2) + " %");
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(ToWxColour(crFill)));
