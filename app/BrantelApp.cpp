@@ -9,6 +9,7 @@
 #include "controls/HtmlEscape.h"
 #include "core/engine/EquityEngine.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/HttpClient.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/Screens.h"
@@ -141,6 +142,14 @@ void CBrantelApp::RemoveUserNoticeSinks()
 void CBrantelApp::LoadResourceTexts()
 {
     m_strWebSiteURL = ToUtf8(LoadResourceString(kWebSiteString));
+    if (m_pIniProfile) {
+        std::string strSite = m_pIniProfile->GetString("Global", "WebSiteURL", m_strWebSiteURL);
+        while (!strSite.empty() && strSite.back() == '/')
+            strSite.pop_back();
+        if (IsWebUrl(strSite))
+            m_strWebSiteURL = strSite;
+    }
+    ReadInstallationId();
     const std::string strRandom = ToUtf8(LoadResourceString(kRandomString));
     if (!strRandom.empty())
         m_strRandom = strRandom;

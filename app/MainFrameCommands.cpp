@@ -11,8 +11,10 @@
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "platform/ui/PrivateMessages.h"
-#include "rangetools/HandrankingEditDialog.h"
 #include "platform/ui/WxText.h"
+#include "rangetools/HandrankingEditDialog.h"
+#include "trainers/MathematicsSheet.h"
+#include "trainers/SnakeDialog.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -152,6 +154,8 @@ bool IsAvailableCommand(int nId)
     case ID_SETTINGS:
     case ID_MANUAL_ONLINE:
     case ID_FILE_NEW:
+    case ID_POKER_MATHEMATICS:
+    case ID_SNAKE:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -312,6 +316,14 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         dialog.DoModal();
         break;
     }
+    case ID_POKER_MATHEMATICS: {
+        CMathematicsSheet sheet("Brantel - Poker mathematics", nullptr, 0);
+        sheet.DoModal();
+        break;
+    }
+    case ID_SNAKE:
+        m_pToolWindows->Open(TOOL_WINDOW_SNAKE, [] { return new CSnakeDialog(nullptr); });
+        break;
     case ID_MANUAL_ONLINE: {
         const CBrantelApp* pApp = GetBrantelApp();
         if (pApp && !pApp->m_strWebSiteURL.empty()) {

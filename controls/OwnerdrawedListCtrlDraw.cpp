@@ -303,13 +303,13 @@ void COwnerdrawedListCtrl::DrawCell(Cell& cell)
         DrawCellKind78(cell);
         return;
     case 9: {
-        const wxString strPoints = GetItemText(cell.nItem, 2);
-        if (strPoints.EndsWith(s_strDegree)) {
+        // The own row carries a "°" after its points or after its name.
+        if (GetItemText(cell.nItem, 2).EndsWith(s_strDegree) || GetItemText(cell.nItem, 1).EndsWith(s_strDegree)) {
             dc.SetTextForeground(ToWxColour(s_crRed));
             dc.SetFont(GetBoldFont());
         }
         wxString strText = cell.strText;
-        if (nColumn == 2 && strText.EndsWith(s_strDegree))
+        if ((nColumn == 1 || nColumn == 2) && strText.EndsWith(s_strDegree))
             strText.RemoveLast();
         if (nColumn == 1)
             DrawCellText(dc, strText, rc, false, 6);

@@ -78,6 +78,7 @@ std::vector<StyledTextRun> COwnerdrawedStatic::LayoutText(wxDC& dc, const wxRect
     options.m_bBorder = m_bBorder;
     options.m_bAlignRight = m_bAlignRight;
     options.m_bCenterVertically = m_bCenterVertically;
+    options.m_bCenterHorizontally = m_bCenterHorizontally;
     options.m_bEnabled = IsEnabled();
     const auto measure = [&](const std::string& strRun, const StyledTextStyle& style, int& nWidth,
                              int& nHeight) {

@@ -34,6 +34,8 @@ class COwnerdrawedStatic : public COwnerDrawnControl
     bool m_bAlignRight = false;
     // Centre each line's runs vertically instead of placing them 4 pixels from the top.
     bool m_bCenterVertically = true;
+    // Centre each line horizontally.
+    bool m_bCenterHorizontally = false;
     // Without border: no background; with border: the box takes the light dialog background.
     bool m_bTransparent = false;
     // Only a one-pixel frame in STATIC_FRAME is drawn.

@@ -5,6 +5,8 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
+#include <random>
+
 CBrantelAppModel::~CBrantelAppModel()
 {
     DeleteSharedObjects();
@@ -43,6 +45,35 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
     FillContextPointers();
+}
+
+namespace {
+bool IsInstallationId(const std::string& strId)
+{
+    if (strId.size() != 16)
+        return false;
+    for (char ch : strId)
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')))
+            return false;
+    return true;
+}
+} // namespace
+
+void CBrantelAppModel::ReadInstallationId()
+{
+    if (!m_pIniProfile)
+        return;
+    std::string strId = m_pIniProfile->GetString("Global", "InstallationId", "");
+    if (!IsInstallationId(strId)) {
+        std::random_device device;
+        std::uniform_int_distribution<int> digit(0, 15);
+        strId.clear();
+        for (int i = 0; i < 16; ++i)
+            strId += "0123456789abcdef"[digit(device)];
+        // A store that cannot be written reports itself; the identifier then lasts for this run.
+        (void)m_pIniProfile->WriteString("Global", "InstallationId", strId);
+    }
+    m_strInstallationId = strId;
 }
 
 void CBrantelAppModel::ReadSettings()

@@ -101,8 +101,15 @@ class CBrantelAppModel : public CAppSettings
     std::string m_strModulePath;
     // The style element put into the head of generated HTML pages (data resource 546).
     std::string m_strHtmlStyle;
-    // The product's web address (string 5291).
+    // The product's web address: [Global] WebSiteURL, default string 5291 (http or https only, no
+    // closing "/").
     std::string m_strWebSiteURL;
+    // This installation's opaque identifier (16 lower-case hex digits), [Global] InstallationId; made
+    // once and stored. Names this installation's folder of uploads and goes with its high scores.
+    std::string m_strInstallationId;
+
+    // Reads m_strInstallationId from the settings, or makes a new one and stores it.
+    void ReadInstallationId();
 
   protected:
     // Creates and deletes the owned objects that need windows (font cache, recent-file list). Called by

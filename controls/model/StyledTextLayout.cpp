@@ -2,6 +2,8 @@
 
 #include "common/MarkupTokenizer.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TokenRun
@@ -92,6 +94,23 @@ std::vector<StyledTextRun> LayoutStyledText(std::string_view strText, const Styl
         placed.m_bVisible = nY + nTop + nHeight < options.m_nClientHeight;
         aPlaced.push_back(placed);
         nX += nWidth;
+    }
+    if (options.m_bCenterHorizontally) {
+        for (int nCurrent = 0; nCurrent <= nLine; ++nCurrent) {
+            int nLeft = options.m_nClientWidth;
+            int nRight = 0;
+            for (const StyledTextRun& run : aPlaced)
+                if (run.m_nLine == nCurrent) {
+                    nLeft = std::min(nLeft, run.m_nX);
+                    nRight = std::max(nRight, run.m_nX + run.m_nWidth);
+                }
+            if (nRight <= nLeft)
+                continue;
+            const int nShift = (options.m_nClientWidth - (nRight - nLeft)) / 2 - nLeft;
+            for (StyledTextRun& run : aPlaced)
+                if (run.m_nLine == nCurrent)
+                    run.m_nX += nShift;
+        }
     }
     return aPlaced;
 }

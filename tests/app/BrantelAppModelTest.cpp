@@ -210,3 +210,26 @@ TEST_F(BrantelAppModelTest, StartingRemovesTheTemporariesOfKilledSaves)
     EXPECT_FALSE(FileExists(strStale));
     EXPECT_TRUE(FileExists(strOther));
 }
+
+TEST_F(BrantelAppModelTest, InstallationIdIsMadeOnceAndKept)
+{
+    std::string strFirst;
+    {
+        CBrantelAppModel model;
+        model.CreateSharedObjects();
+        model.ReadInstallationId();
+        strFirst = model.m_strInstallationId;
+        EXPECT_EQ(strFirst.size(), 16u);
+        EXPECT_EQ(strFirst.find_first_not_of("0123456789abcdef"), std::string::npos);
+    }
+    CBrantelAppModel again;
+    again.CreateSharedObjects();
+    again.ReadInstallationId();
+    EXPECT_EQ(again.m_strInstallationId, strFirst);
+
+    // A damaged value (not usable as a folder name) is replaced.
+    ASSERT_TRUE(again.m_pIniProfile->WriteString("Global", "InstallationId", "../x"));
+    again.ReadInstallationId();
+    EXPECT_NE(again.m_strInstallationId, "../x");
+    EXPECT_EQ(again.m_strInstallationId.size(), 16u);
+}

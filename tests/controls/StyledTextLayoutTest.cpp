@@ -129,6 +129,16 @@ TEST(StyledTextLayoutTest, BorderIndentAndRightAlignment)
     EXPECT_EQ(Placed(LayoutStyledText("ab", options, Measure)), (std::vector<std::string>{"ab@76,4"}));
 }
 
+TEST(StyledTextLayoutTest, HorizontalCentringCentresEachLine)
+{
+    StyledTextOptions options = TopAligned(100, 50);
+    options.m_bBorder = true;
+    options.m_bCenterHorizontally = true;
+    // "ab" + bold "cd" is 14 + 16 = 30 wide: (100 - 30) / 2 = 35; "x" alone: (100 - 7) / 2 = 46.
+    EXPECT_EQ(Placed(LayoutStyledText("ab\033Ecd\033F\r\nx", options, Measure)),
+              (std::vector<std::string>{"ab@35,4", "cd@49,4", "x@46,17"}));
+}
+
 TEST(StyledTextLayoutTest, VerticalCentringAndBottomEdge)
 {
     StyledTextOptions options;

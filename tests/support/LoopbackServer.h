@@ -65,16 +65,19 @@ class CSilentServer
     int m_nSocket;
 };
 
-// python3 -m http.server serving a folder on 127.0.0.1; stopped (by its process id) when destroyed.
+// python3 -m http.server serving a folder on 127.0.0.1; stopped (by its process id) when destroyed. With a
+// script, python3 runs "script port folder" instead, a server of the test's own that must bind 127.0.0.1.
 class CHttpServer
 {
   public:
-    explicit CHttpServer(const std::string& strFolder)
+    explicit CHttpServer(const std::string& strFolder, const std::string& strScript = std::string())
     {
         m_nPort = RefusingPort();
         const std::string strPort = std::to_string(m_nPort);
-        const char* const apszArgs[] = {"python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                                        strFolder.c_str(), strPort.c_str(), nullptr};
+        const char* const apszModule[] = {"python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                                          strFolder.c_str(), strPort.c_str(), nullptr};
+        const char* const apszScript[] = {"python3", strScript.c_str(), strPort.c_str(), strFolder.c_str(), nullptr};
+        const char* const* apszArgs = strScript.empty() ? apszModule : apszScript;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -103,18 +106,21 @@ class CHttpServer
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
     }
-    ~CHttpServer()
+    ~CHttpServer() { Stop(); }
+    bool IsReady() const { return m_bReady; }
+    std::string Url(const std::string& strPath) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + strPath;
+    }
+    // Stops the server now; its port then refuses connections.
+    void Stop()
     {
         if (m_nPid > 0) {
             ::kill(m_nPid, SIGTERM);
             int nStatus = 0;
             ::waitpid(m_nPid, &nStatus, 0);
+            m_nPid = -1;
         }
-    }
-    bool IsReady() const { return m_bReady; }
-    std::string Url(const std::string& strPath) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + strPath;
     }
 
   private:

@@ -1,0 +1,23 @@
+#pragma once
+
+// Pictures of windows for looking at them: saved only when BRANTEL_SHOT_DIR names a folder.
+#include "tests/support/WindowTestSupport.h"
+
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <cstdlib>
+
+// Copies the part of the X screen the window covers into <BRANTEL_SHOT_DIR>/<name>.png (imagemagick's
+// import reads the X server itself, so the picture is what a user sees).
+inline void SaveWindowShot(wxWindow* pWindow, const char* pszName)
+{
+    const char* pszDir = std::getenv("BRANTEL_SHOT_DIR");
+    if (!pszDir || !pWindow)
+        return;
+    RunEventsFor(300);
+    const wxRect rect = pWindow->GetScreenRect();
+    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height, rect.x,
+                               rect.y, pszDir, pszName),
+              wxEXEC_SYNC);
+}

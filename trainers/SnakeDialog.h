@@ -1,0 +1,83 @@
+#pragma once
+
+#include "common/ui/BrantelDialogBase.h"
+#include "trainers/model/Hero.h"
+#include "trainers/model/SnakeScores.h"
+
+#include <wx/timer.h>
+
+#include <vector>
+
+class COwnerdrawedListCtrl;
+class COwnerdrawedStatic;
+class wxButton;
+class wxChoice;
+
+enum SnakeDialogId
+{
+    IDC_SNAKE_START = 1320,
+    IDC_SNAKE_HISCORES = 1373,
+    IDC_SNAKE_GRID = 1429,
+    IDC_SNAKE_POINTS = 1538,
+    IDC_SNAKE_CAPTION = 1539,
+};
+
+// "Snake": the mini-game in a modeless, resizable window. A snake on the chosen grid moves every 100 ms
+// and turns with the arrow keys; eating grows it; the border or its own body ends the game. The grid's
+// online high scores stand beside the playfield; a score good enough for the list can be entered under a
+// name. Enter, Escape and the close box destroy the window, which then tells the main window
+// (WM_SNAKE_CLOSED). The nickname is kept in [Snake] Nickname, the placement in section "Snake".
+class CSnakeDialog : public CBrantelDialogBase
+{
+  public:
+    // Creates the window (not shown), chooses the first grid and loads its high scores.
+    explicit CSnakeDialog(wxWindow* pParent);
+    ~CSnakeDialog() override;
+
+    // Start: a new snake and the 100 ms timer.
+    void OnStart();
+    // One timer step: a move, and at the end of a game the rank of the score with the offer to enter it.
+    void OnGameTick();
+    // The grid list's choice: a fresh snake on that grid and its high scores.
+    void OnGridChanged();
+    // Reads the chosen grid's score file from the product's web server.
+    void LoadHighScores();
+    // Enters a score on the server (nothing is shown whatever the outcome).
+    void UploadScore(const wxString& strName, int nPoints);
+
+    bool IsRunning() const { return m_timer.IsRunning(); }
+    const CHero& GetHero() const { return m_hero; }
+    CHero& GetHero() { return m_hero; }
+    // The playfield rectangle of the latest layout, client coordinates.
+    wxRect GetPlayfield() const;
+    // Whether the latest score list arrived.
+    bool AreScoresLoaded() const { return m_bScoresLoaded; }
+    const std::vector<SnakeScoreRecord>& GetScores() const { return m_records; }
+
+    // Paints the background, grid, food and snake.
+    void Draw(wxDC& dc);
+
+    wxString m_strNickname;
+
+  private:
+    const SnakeGrid& CurrentGrid() const;
+    void ShowPoints();
+    void LayoutControls();
+    void FinishGame();
+    void OnCharHook(wxKeyEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnOK(wxCommandEvent& event) override;
+    void OnCancel(wxCommandEvent& event) override;
+
+    CHero m_hero;
+    std::vector<SnakeScoreRecord> m_records;
+    bool m_bScoresLoaded = false;
+    wxTimer m_timer;
+    wxButton* m_pStart = nullptr;
+    wxChoice* m_pGrid = nullptr;
+    COwnerdrawedStatic* m_pPoints = nullptr;
+    COwnerdrawedStatic* m_pCaption = nullptr;
+    COwnerdrawedListCtrl* m_pList = nullptr;
+};
