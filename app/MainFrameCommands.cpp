@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/HandrankingEditDialog.h"
 #include "trainers/MathematicsSheet.h"
