@@ -18,6 +18,7 @@
 #include "rangeeditor/model/MatrixGeometry.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -44,6 +45,7 @@ constexpr const char* kKeyMethod = "Method";             // 0
 constexpr const char* kKeyHandRangeTab = "HandRangeTab"; // 0, 0-2
 constexpr const char* kKeySelectionTab = "SelectionTab"; // 0, 0-3
 constexpr const char* kKeyAbsolute = "Absolute";         // 1
+constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
 constexpr int kCellSize = 29;
@@ -140,6 +142,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
     LoadSettings();
+    LoadRangeTree();
     if (CBrantelDlg* pMain = GetMainDialogOf()) {
         m_strBoard = ToUtf8(pMain->GetBoardText());
         m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
@@ -165,6 +168,8 @@ void CHandRangeDialog::LoadSettings()
     m_radioAbsolute->SetValue(m_bAbsolute);
     m_radioRelative->SetValue(!m_bAbsolute);
     m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
+    m_bCheckAppendix = ReadInt(kKeyCheckAppendix, 1) != 0;
+    static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->SetValue(m_bCheckAppendix);
     m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
 }
 
@@ -284,6 +289,7 @@ void CHandRangeDialog::CreateControls()
         m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
     }
     pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(MakeButton(this, IDC_HR_EDIT_RANKING, "..."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pTop->Add(pBand, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     m_staticStatus = new COwnerdrawedStatic(this, IDC_HR_STATUS);
@@ -320,6 +326,7 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectRemainder, this, IDC_HR_SELECT_REMAINDER);
     Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnSelChangeParentGroup, this, IDC_HR_PARENT_GROUP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
     Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
     Bind(wxEVT_MENU, &CHandRangeDialog::OnMenuCommand, this);
@@ -358,10 +365,8 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
-    for (const char* pszPage : {"Predefined hand ranges", "Flop hand strength distribution"}) {
-        auto* pPage = new wxPanel(m_tabHandRange);
-        m_tabHandRange->AddPage(pPage, pszPage);
-    }
+    m_tabHandRange->AddPage(CreateTreePage(m_tabHandRange), "Predefined hand ranges");
+    m_tabHandRange->AddPage(new wxPanel(m_tabHandRange), "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
     auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupGrid = new wxGridSizer(6, 3, 2, 2);

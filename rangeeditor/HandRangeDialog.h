@@ -3,15 +3,19 @@
 #include "common/ui/BrantelDialogBase.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
+#include <wx/treebase.h>
 #include <wx/weakref.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 class COwnerDrawButton;
 class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
+class CTreeCtrlEx;
+struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
 class wxButton;
@@ -26,6 +30,17 @@ class wxSpinEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxMenu;
+
+// Set while the range tree stores the current range (its selection change then loads nothing), and
+// while a stored range is loaded.
+extern bool g_bSavingRange;
+extern bool g_bLoadingTreeRange;
+
+// True when the part of the text before the first "°" (the whole text without one) is a valid range.
+bool IsValidRangeText(const std::string& strText);
+// Asks before a change of the user-defined ranges while several range windows are open; true when the
+// operation must not run.
+bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation);
 
 // Set by OK of a modeless dialog while it hands its range to its owner: the owner's reaction to the new
 // row text must not make a range dialog recompute. Lowered once the owner has handled the message.
@@ -91,6 +106,14 @@ class CHandRangeDialog : public CBrantelDialogBase
     void RedrawMatrix();
     void SetWeight(double dWeight);
     void TakeSnapshot();
+
+    // The range tree: the selected item into the matrix; the range name in the header.
+    void LoadSelectedTreeRange();
+    void SetRangeName(const std::string& strName);
+    CTreeCtrlEx* GetRangeTree() const { return m_pTreeRanges; }
+    // Picks the file to import (the file dialog when empty; tests answer here).
+    std::function<std::string()> m_fnChooseImportFile;
+    bool m_bCheckAppendix = true;
 
     // The cell of (row, column), null outside 0..12.
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
@@ -166,6 +189,35 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnSelChangeParentGroup(wxCommandEvent& event);
     void BroadcastGroupColors();
 
+    // Range tree.
+    void LoadRangeTree();
+    int GetSelectedTreeKind() const;
+    void UpdateTreeButtons();
+    void OnTreeSelectionChanged(CMessageEvent& event);
+    void OnTreeItemRClick(CMessageEvent& event);
+    bool OnTreeMenuCommand(int nId);
+    bool UpdateTreeMenuItem(wxUpdateUIEvent& event);
+    wxPoint AboveButton(int nId) const;
+    void OnSaveRange(wxCommandEvent& event);
+    void OnDeleteItem(wxCommandEvent& event);
+    void OnRename(wxCommandEvent& event);
+    void RenameSelectedItem();
+    void OnCreateFolder(wxCommandEvent& event);
+    void OnMoveItem(wxCommandEvent& event);
+    void OnExportRanges(wxCommandEvent& event);
+    void OnNote(wxCommandEvent& event);
+    void OnQuickCopy();
+    void OnQuickPaste();
+    void OnCheckAppendix(wxCommandEvent& event);
+    std::string ChooseImportFile();
+    void OnImport(wxCommandEvent& event);
+    void AddImportedItems(const std::vector<ImportedRangeItem>& items);
+    wxWindow* CreateTreePage(wxWindow* pParent);
+
+    // Tools.
+    void OnEditRanking(wxCommandEvent& event);
+    void OnExportMatrix();
+
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
     void OnColorThemeChanged(CMessageEvent& event);
@@ -197,6 +249,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     wxRadioButton* m_radioRelative = nullptr;
     std::array<wxButton*, 17> m_btnGroups{};
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
+    CTreeCtrlEx* m_pTreeRanges = nullptr;
+    wxTreeItemId m_hLastSelectedTreeItem;
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).
     int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;

@@ -12,6 +12,8 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangetools/HandrangeMatrixExportDialog.h"
+#include "rangetools/HandrankingEditDialog.h"
 #include "rangetools/model/PastedRangeFormats.h"
 
 #include <wx/choice.h>
@@ -306,4 +308,30 @@ void CHandRangeDialog::OnRanking(wxCommandEvent&)
     ShowPercentSpan();
     TakeSnapshot();
     WriteSetting("CurrentEquity", nSelection);
+}
+
+// ---- tools ----
+
+void CHandRangeDialog::OnEditRanking(wxCommandEvent&)
+{
+    CHandrankingEditDialog dialog(this, m_comboRanking->GetSelection());
+    dialog.DoModal();
+    // The rankings may have changed: the list is filled again and keeps its choice where it can.
+    CPredefinedHandRanges* pRankings = Rankings();
+    if (!pRankings)
+        return;
+    m_comboRanking->Clear();
+    for (int i = 0; i < pRankings->GetCount(); ++i)
+        m_comboRanking->Append(ToWx(pRankings->GetRankingName(i)));
+    if (m_comboRanking->GetCount() > 0) {
+        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
+        m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
+    }
+}
+
+void CHandRangeDialog::OnExportMatrix()
+{
+    CHandrangeMatrixExportDialog dialog(this);
+    dialog.m_pRange = &m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup);
+    dialog.DoModal();
 }

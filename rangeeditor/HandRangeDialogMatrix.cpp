@@ -116,6 +116,7 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_SELECT_REMAINDER)->Enable(bGroupEdit && bGrouping);
     FillParentGroupCombo();
     m_comboParentGroup->Enable(bGroupEdit);
+    UpdateTreeButtons();
     FindWindow(IDC_HR_GO)->Show(bGrouping);
     FindWindow(IDC_HR_METHOD)->Show(bGrouping && nPage != 3);
     FindWindow(IDC_HR_GO)->Enable(bGrouping && nPage == 2 && bValidText);
@@ -454,8 +455,12 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_COPY_BRACKETS:
         SetClipboardText(WeightedHandsToBracketText(strPlain));
         break;
+    case ID_HR_EXPORT_MATRIX:
+        OnExportMatrix();
+        break;
     default:
-        event.Skip();
+        if (!OnTreeMenuCommand(event.GetId()))
+            event.Skip();
         break;
     }
 }
@@ -516,6 +521,9 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
     case ID_HR_FIT_TO_CHILDREN:
         event.Enable(CanFitMenuGroup());
         break;
+    case ID_HR_EXPORT_MATRIX:
+        event.Enable(true);
+        break;
     case ID_HR_DRAWING_OPTIONS:
     case ID_HR_COLOR_THEMES:
     case ID_HR_GROUPING_THEMES:
@@ -524,12 +532,12 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
     case ID_HR_SCREENSHOT_COPY:
     case ID_HR_SCREENSHOT_SAVE:
     case ID_HR_SCREENSHOT_UPLOAD:
-    case ID_HR_EXPORT_MATRIX:
         // Their dialogs and tools are not part of this build.
         event.Enable(false);
         break;
     default:
-        event.Skip();
+        if (!UpdateTreeMenuItem(event))
+            event.Skip();
         break;
     }
 }

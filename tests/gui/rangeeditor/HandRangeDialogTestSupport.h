@@ -73,6 +73,27 @@ class HandRangeDialogTest : public CMainFrameFixture
         HandlePendingEvents(150);
     }
 
+    // Clicks the tab of the page on a notebook of the dialog.
+    static void ClickTab(CHandRangeDialog* p, int nNotebookId, int nPage)
+    {
+        auto* pTabs = static_cast<wxNotebook*>(p->FindWindow(nNotebookId));
+        ASSERT_NE(pTabs, nullptr);
+        if (pTabs->GetSelection() == nPage)
+            return;
+        for (int y = 4; y < 40; y += 6)
+            for (int x = 4; x < pTabs->GetSize().x; x += 8)
+                if (pTabs->HitTest(wxPoint(x, y)) == nPage) {
+                    wxUIActionSimulator simulator;
+                    simulator.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, y)));
+                    HandlePendingEvents(30);
+                    simulator.MouseClick();
+                    HandlePendingEvents(150);
+                    ASSERT_EQ(pTabs->GetSelection(), nPage);
+                    return;
+                }
+        FAIL() << "no tab " << nPage;
+    }
+
     static wxPoint CellCentre(CHandRangeDialog* p, int r, int c)
     {
         return p->GetCell(r, c)->GetScreenRect().GetPosition() + p->GetCell(r, c)->GetSize() / 2;

@@ -16,13 +16,7 @@ class HandRangeGroupsTest : public HandRangeDialogTest
     // The grouping page, then group g's button.
     void EditGroup(CHandRangeDialog* p, int g)
     {
-        auto* pTabs = static_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_HANDRANGE));
-        if (pTabs->GetSelection() != 2) {
-            wxUIActionSimulator simulator;
-            simulator.Char(WXK_F3);
-            HandlePendingEvents(150);
-        }
-        ASSERT_EQ(pTabs->GetSelection(), 2);
+        ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
         Click(p->FindWindow(IDC_HR_GROUP_FIRST + g));
         ASSERT_EQ(p->m_model.GetEditedGroup(), g);
     }

@@ -1,0 +1,254 @@
+#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+
+#include "controls/NameInputDialog.h"
+#include "controls/ProgressDialog.h"
+#include "controls/TreeCtrlEx.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
+#include "rangetools/model/RangeTreeFile.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <wx/gauge.h>
+#include <wx/timer.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+class HandRangeTreesTest : public HandRangeDialogTest
+{
+  protected:
+    void SetUp() override
+    {
+        std::remove(GetUserRangeFilePath().c_str());
+        HandRangeDialogTest::SetUp();
+    }
+
+    CHandRangeDialog* OpenOnTree(int nRow, const char* pszRange)
+    {
+        CHandRangeDialog* p = OpenRow(nRow, pszRange);
+        if (p) {
+            ClickTab(p, IDC_HR_TAB_HANDRANGE, 0);
+            EXPECT_TRUE(p->GetRangeTree()->IsShownOnScreen());
+        }
+        return p;
+    }
+
+    // The user item with this label (without the info suffix); invalid when none.
+    static wxTreeItemId FindUserItem(CTreeCtrlEx* pTree, const wxString& strLabel)
+    {
+        for (wxTreeItemId item = pTree->FindUserdefinedRoot(); item.IsOk(); item = pTree->GetNextItemPreorder(item))
+            if (pTree->GetItemLabel(item) == strLabel)
+                return item;
+        return wxTreeItemId();
+    }
+
+    // Clicks an item's label through the display.
+    static void ClickItem(CTreeCtrlEx* pTree, const wxTreeItemId& item)
+    {
+        pTree->EnsureVisible(item);
+        HandlePendingEvents(50);
+        wxRect rect;
+        ASSERT_TRUE(pTree->GetBoundingRect(item, rect, true));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pTree->ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+        HandlePendingEvents(40);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+    }
+
+    // Answers the next name prompt with the text; its proposal is stored in *pstrProposal.
+    static void AnswerName(const wxString& strName, wxString* pstrProposal = nullptr)
+    {
+        AnswerModal([strName, pstrProposal](wxDialog& dialog) {
+            auto& input = static_cast<CNameInputDialog&>(dialog);
+            if (pstrProposal)
+                *pstrProposal = input.GetEdit()->GetValue();
+            input.GetEdit()->SetValue(strName);
+            PressButton(&input, IDOK);
+        });
+    }
+
+    static void Command(CHandRangeDialog* p, int nId)
+    {
+        wxCommandEvent command(wxEVT_MENU, nId);
+        p->ProcessWindowEvent(command);
+        HandlePendingEvents(50);
+    }
+
+    static std::string UserFileText()
+    {
+        std::string bytes;
+        ReadFileBytes(GetUserRangeFilePath(), bytes);
+        return Utf16LeToUtf8(bytes);
+    }
+};
+
+TEST_F(HandRangeTreesTest, SaveRenameQuickCopyAndPaste)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+
+    // Save stores the range under the user root and into the user file.
+    AnswerName("Premium");
+    Click(p->FindWindow(IDC_HR_SAVE_RANGE));
+    const wxTreeItemId saved = FindUserItem(pTree, "Premium");
+    ASSERT_TRUE(saved.IsOk());
+    EXPECT_EQ(Classes(ToUtf8(pTree->GetRangeData(saved)->m_strRange).c_str()), Classes("AA,KK"));
+    EXPECT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos) << UserFileText();
+    EXPECT_EQ(p->m_model.m_strRangeName, "Premium");
+
+    // A second range beside it; renaming it to the first one's name is refused.
+    AnswerName("Second");
+    Click(p->FindWindow(IDC_HR_SAVE_RANGE));
+    ClickItem(pTree, FindUserItem(pTree, "Second"));
+    CMessageBoxRecorder boxes;
+    AnswerName("  Premium ");
+    Click(p->FindWindow(IDC_HR_RENAME_ITEM));
+    EXPECT_EQ(boxes.GetLastText(), "The item [Premium] already exist, old item is not renamed.");
+    EXPECT_TRUE(FindUserItem(pTree, "Second").IsOk());
+    AnswerName("Third");
+    Click(p->FindWindow(IDC_HR_RENAME_ITEM));
+    EXPECT_TRUE(FindUserItem(pTree, "Third").IsOk());
+    EXPECT_NE(UserFileText().find(".Third {KK+}"), std::string::npos);
+
+    // Quick copy and paste round-trip through the clipboard with the proposal "Copy of ...".
+    ClickItem(pTree, FindUserItem(pTree, "Premium"));
+    Command(p, ID_HR_TREE_QUICK_COPY);
+    EXPECT_EQ(GetClipboardText(), "KK+°Premium");
+    wxString strProposal;
+    AnswerName("Copy of Premium", &strProposal);
+    Command(p, ID_HR_TREE_QUICK_PASTE);
+    EXPECT_EQ(strProposal, "Copy of Premium");
+    const wxTreeItemId pasted = FindUserItem(pTree, "Copy of Premium");
+    ASSERT_TRUE(pasted.IsOk());
+    EXPECT_EQ(pTree->GetRangeData(pasted)->m_strRange, "KK+");
+    Shot(p, "handrange-tree");
+}
+
+TEST_F(HandRangeTreesTest, SelectingARangeAsksWhileTheCurrentOneIsChanged)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "QQ");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    AnswerName("Aces");
+    p->m_model.LoadRangeText("AA");
+    Click(p->FindWindow(IDC_HR_SAVE_RANGE));
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+
+    Drag(p, {{1, 1}}); // KK added: the range is changed
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_TRUE(boxes.GetLastText().StartsWith("The current range is changed."));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA,KK"));
+
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    boxes.QueueAnswer(IDYES);
+    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA"));
+    // Loaded unchanged: selecting again asks nothing.
+    boxes.Clear();
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    EXPECT_TRUE(boxes.GetBoxes().empty());
+}
+
+TEST_F(HandRangeTreesTest, SeveralOpenWindowsAskBeforeAChange)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "AA");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    CMessageBoxRecorder boxes;
+    // One window: no question.
+    AnswerName("Alone");
+    Click(p->FindWindow(IDC_HR_CREATE_FOLDER));
+    EXPECT_TRUE(boxes.GetBoxes().empty());
+    EXPECT_TRUE(FindUserItem(pTree, "Alone").IsOk());
+
+    ASSERT_NE(OpenRow(8, "KK"), nullptr);
+    p->Raise();
+    HandlePendingEvents(150);
+    boxes.QueueAnswer(IDCANCEL);
+    Click(p->FindWindow(IDC_HR_CREATE_FOLDER)); // refused: no name prompt follows
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_TRUE(boxes.GetLastText().Contains("There are serveral hand range selection windows open."));
+    EXPECT_TRUE(boxes.GetLastText().Contains("\"Create folder\""));
+    boxes.QueueAnswer(IDOK);
+    AnswerName("Together");
+    Click(p->FindWindow(IDC_HR_CREATE_FOLDER));
+    EXPECT_TRUE(FindUserItem(pTree, "Together").IsOk());
+}
+
+TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "AA");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("import");
+    const std::string strHr = strFolder + "/ranges.hr";
+    const std::string strPrt = strFolder + "/tree.PRT";
+    {
+        std::ofstream(strHr, std::ios::binary) << Utf8ToUtf16Le("[Userdefined]\n.Imported\n..Set {AA,KK}{a~b}\n", true);
+        std::ofstream(strPrt, std::ios::binary)
+            << "\t<folder name=\"Poker\">\n\t\t<range name=\"Opens\" text=\"AA,KK\" />\n"
+               "\t\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"255,0,0\" colorTo=\"255,0,0\" />\n";
+    }
+    std::string strChosen = strHr;
+    p->m_fnChooseImportFile = [&] { return strChosen; };
+    Click(p->FindWindow(IDC_HR_IMPORT));
+    const wxTreeItemId set = FindUserItem(pTree, "Set");
+    ASSERT_TRUE(set.IsOk());
+    EXPECT_EQ(pTree->GetItemLabel(pTree->GetItemParent(set)), "Imported");
+    EXPECT_EQ(pTree->GetRangeData(set)->m_strComment, "a\r\nb");
+    EXPECT_NE(UserFileText().find("..Set {AA,KK}{a~b}"), std::string::npos);
+
+    // ".PRT" in capitals is a Poker Ranger file; its coloured range is a group of "Opens".
+    strChosen = strPrt;
+    Click(p->FindWindow(IDC_HR_IMPORT));
+    const wxTreeItemId opens = FindUserItem(pTree, "Opens");
+    ASSERT_TRUE(opens.IsOk());
+    ClickItem(pTree, opens);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AA"));
+    EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
+
+    // A large file shows the progress window; its Stop keeps the items read so far.
+    std::string strBig = "[Userdefined]\n";
+    for (int i = 0; i < 20000; ++i)
+        strBig += ".Big" + std::to_string(i) + " {AA}\n";
+    const std::string strBigPath = strFolder + "/big.hr";
+    std::ofstream(strBigPath, std::ios::binary) << Utf8ToUtf16Le(strBig, true);
+    strChosen = strBigPath;
+    // Stop is pressed by a timer that fires while the progress window empties the queue between lines.
+    bool bStopped = false;
+    int nSightings = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* pWindow : wxTopLevelWindows) {
+            if (bStopped || pWindow->GetLabel() != "Importing ranges ...")
+                continue;
+            // Counted once the bar has moved, so that some lines are read.
+            for (wxWindow* pChild : pWindow->GetChildren())
+                if (auto* pBar = wxDynamicCast(pChild, wxGauge); pBar && pBar->GetValue() > 0 && ++nSightings == 3) {
+                    PressButton(pWindow, IDC_PROGRESS_STOP);
+                    bStopped = true;
+                }
+        }
+    });
+    timer.Start(2);
+    // Pressed from the test itself: a click delivered while the test waits for events would run the
+    // import inside that wait, where the progress window cannot empty the queue.
+    PressButton(p, IDC_HR_IMPORT);
+    EXPECT_TRUE(bStopped);
+    EXPECT_TRUE(FindUserItem(pTree, "Big0").IsOk());
+    timer.Stop();
+    EXPECT_FALSE(FindUserItem(pTree, "Big19999").IsOk());
+}
+
+} // namespace
