@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/AppSettings.h"
+#include "ev/model/EVComboSlots.h"
 #include "ev/model/EmptyBoardRanges.h"
 
 #include <algorithm>
@@ -20,11 +21,18 @@ CHandRangeBase NewRange()
     return CHandRangeBase(GetAppSettings().m_strRandom);
 }
 
-// The hands of an action made at node r: the preflop range text, later the text of its hand range.
+// The hands of an action made at node r: the preflop range text ("all remaining hands" resolved to
+// them), later the text of its hand range.
 std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a)
 {
-    if (r.m_nStreet == 0)
-        return a.RangeText();
+    if (r.m_nStreet == 0) {
+        if (a.RangeText() != CEVTreeData::kAllRemainingHands)
+            return a.RangeText();
+        for (int i = 0; i < kMaxEVActions && r.m_pActions[i]; ++i)
+            if (r.m_pActions[i] == &a)
+                return r.GetRemainingHandsText(i);
+        return std::string();
+    }
     CHandRangeBase range = a.m_HandRange;
     return range.GetText(0);
 }
@@ -37,17 +45,6 @@ template <class F> void ForEachPathAction(const CEVTreeNode* pNode, F f)
         if (nIndex >= 0 && !f(*pChild->m_pParent, *pChild->m_pParent->m_pActions[nIndex], *pChild))
             return;
     }
-}
-
-// Calls f(r1, s1, r2, s2) for every valid combination slot in slot order.
-template <class F> void ForEachCombo(F f)
-{
-    for (int r1 = 0; r1 < 13; ++r1)
-        for (int r2 = 0; r2 < 13; ++r2)
-            for (int s1 = 0; s1 < 4; ++s1)
-                for (int s2 = 0; s2 < 4; ++s2)
-                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2))
-                        f(r1, s1, r2, s2);
 }
 
 void AddCombo(CHandRangeBase& range, int r1, int s1, int r2, int s2, double dWeight)
@@ -188,7 +185,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                                          : std::string());
                 // The list's share scales every weight of its hands.
                 const double dShare = list.GetPercentage() / 100.0;
-                ForEachCombo([&](int r1, int s1, int r2, int s2) {
+                ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                     if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
                         return;
                     const double dWeight = std::min(
@@ -203,7 +200,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         }
     } else {
         const bool bAllSubconditions = GetAppSettings().m_bEvaluateAllSubconditions != 0;
-        ForEachCombo([&](int r1, int s1, int r2, int s2) {
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
             if (!player.GetComboFlag(r1, s1, r2, s2))
                 return;
             double w = player.GetComboWeight(r1, s1, r2, s2);
@@ -234,6 +231,14 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         });
     }
 
+    CollectActionHandRanges(pNode);
+}
+
+void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    const int nActions = pNode->GetActionCount();
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *pNode->m_pActions[i];
         action.m_HandRange.Clear();
@@ -245,7 +250,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                     list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
             list.m_Range.UpdateClassFlags();
             list.m_strRange = list.m_Range.GetText(0);
-            ForEachCombo([&](int r1, int s1, int r2, int s2) {
+            ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                 if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
                     return;
                 const double dWeight = list.m_Range.GetComboWeight(r1, s1, r2, s2);

@@ -1,0 +1,411 @@
+// The driver of the EV calculation: node lists, the board check, the order and bar shares of the passes.
+#include "ev/model/EVCalculator.h"
+
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/IniProfile.h"
+#include "core/engine/HeadsUpPreflopEquity.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* s_pszSection = "EV";
+constexpr const char* s_pszWarningKey = "EVMessageboxChecked4";
+
+// The engine's callback in the form the engine calls it.
+int EngineProgress(void* pContext, EVEquityNode* const*, int nPosition, int bReset)
+{
+    return CEVCalculator::ReportEVCalculationProgress(pContext, 1, nPosition, bReset);
+}
+
+// Runs f on every node of the subtree, the node before its children.
+template <class F> void ForEachNode(CEVTreeNode* pNode, F f)
+{
+    if (!pNode)
+        return;
+    f(*pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ForEachNode(pNode->m_pActions[i]->m_pChild, f);
+}
+
+void AddKnownCard(CEVTreeNode& node, int nRank, int nSuit, int nSeat)
+{
+    if (node.m_nKnownCards >= 52 || nRank < 0 || nSuit < 0)
+        return;
+    for (int c = 0; c < node.m_nKnownCards; ++c)
+        if (node.m_nKnownCardRank[c] == nRank && node.m_nKnownCardSuit[c] == nSuit)
+            return;
+    node.m_nKnownCardRank[node.m_nKnownCards] = nRank;
+    node.m_nKnownCardSuit[node.m_nKnownCards] = nSuit;
+    node.m_nKnownCardSeat[node.m_nKnownCards] = nSeat;
+    ++node.m_nKnownCards;
+}
+
+} // namespace
+
+int CEVEquitySource::CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                                         const std::string& strBoard, int nIterations,
+                                         EVProgressCallback pCallback, int nFrom, int nTo)
+{
+    return ::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations, pCallback, nFrom, nTo);
+}
+
+int CEVEquitySource::CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                                              const std::string& strBoard, int nUnused,
+                                              EVProgressCallback pCallback, int nFrom, int nTo)
+{
+    return ::CalculateEVHeadsUpEquity(pContext, ppNodes, nNodes, strBoard, nUnused, pCallback, nFrom, nTo);
+}
+
+int CEVEquitySource::CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
+                                                   double adEquity[2], double adWin[2], double adTie[2])
+{
+    EquityRanges ranges;
+    ranges[0] = strRange0;
+    ranges[1] = strRange1;
+    return ::CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, 2);
+}
+
+CEVCalculator::CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProfile* pProfile)
+    : m_tree(tree), m_settings(settings), m_pProfile(pProfile)
+{
+}
+
+void CEVCalculator::SeedRandom(std::uint32_t nSeed)
+{
+    m_rand.seed(nSeed == 0 ? 1 : nSeed);
+    // Any state but all zero keeps xorshift128 going.
+    m_anRandom128[0] = 123456789u ^ nSeed;
+    m_anRandom128[1] = 362436069u;
+    m_anRandom128[2] = 521288629u;
+    m_anRandom128[3] = 88675123u;
+}
+
+std::uint32_t CEVCalculator::NextRandom128()
+{
+    std::uint32_t t = m_anRandom128[0] ^ (m_anRandom128[0] << 11);
+    m_anRandom128[0] = m_anRandom128[1];
+    m_anRandom128[1] = m_anRandom128[2];
+    m_anRandom128[2] = m_anRandom128[3];
+    m_anRandom128[3] = m_anRandom128[3] ^ (m_anRandom128[3] >> 19) ^ (t ^ (t >> 8));
+    return m_anRandom128[3];
+}
+
+bool CEVCalculator::AutomaticOn() const
+{
+    return m_settings.m_nEVAutomaticMW != 0;
+}
+
+int CEVCalculator::Iterations() const
+{
+    return std::clamp(m_settings.m_nEVIterations, 0, 2000000) * 1000;
+}
+
+std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction)
+{
+    const std::string& strRange = node.m_pActions[nAction]->RangeText();
+    return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction) : strRange;
+}
+
+void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo, const std::string& strBoard)
+{
+    std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
+    for (EVEquityNode* pNode : aNodes)
+        pNode->m_bInPlay = 1;
+    if (bHeadsUp)
+        m_pSource->CalculateEVHeadsUpEquity(this, aNodes.data(), int(aNodes.size()), strBoard, 0, EngineProgress,
+                                            nFrom, nTo);
+    else
+        m_pSource->CalculateEVEquities(this, aNodes.data(), int(aNodes.size()), strBoard, Iterations(),
+                                       EngineProgress, nFrom, nTo);
+}
+
+void CEVCalculator::Calculate(bool bForce)
+{
+    const int nAutomatic = m_settings.m_nEVAutomaticMW;
+    if (bForce)
+        m_settings.m_nEVAutomaticMW = 1;
+    if (m_tree.m_pRoot)
+        CalculateTree(m_tree.m_pRoot);
+    m_settings.m_nEVAutomaticMW = nAutomatic;
+}
+
+void CEVCalculator::CollectNodes(CEVTreeNode* pNode, bool bPreflop, bool bFlop, bool bTurn, bool bRiver,
+                                 NodeList& list)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        CollectNodes(pNode->m_pActions[i]->m_pChild, bPreflop, bFlop, bTurn, bRiver, list);
+    const int s = pNode->m_nStreet;
+    if ((s == 0 && bPreflop) || (s == 1 && bFlop) || (s == 2 && bTurn) || (s == 3 && bRiver))
+        list.push_back(pNode);
+}
+
+void CEVCalculator::UpdateKnownCards(CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return;
+    std::fill(std::begin(pNode->m_nKnownCardRank), std::end(pNode->m_nKnownCardRank), -1);
+    std::fill(std::begin(pNode->m_nKnownCardSuit), std::end(pNode->m_nKnownCardSuit), -1);
+    std::fill(std::begin(pNode->m_nKnownCardSeat), std::end(pNode->m_nKnownCardSeat), -1);
+    pNode->m_nKnownCards = 0;
+    if (const CEVTreeNode* pParent = pNode->m_pParent) {
+        const int nCount = std::clamp(pParent->m_nKnownCards, 0, 52);
+        std::copy_n(pParent->m_nKnownCardRank, nCount, pNode->m_nKnownCardRank);
+        std::copy_n(pParent->m_nKnownCardSuit, nCount, pNode->m_nKnownCardSuit);
+        std::copy_n(pParent->m_nKnownCardSeat, nCount, pNode->m_nKnownCardSeat);
+        pNode->m_nKnownCards = nCount;
+        const int nIndex = pNode->GetIndexInParent();
+        if (pParent->m_nStreet == 0 && nIndex >= 0) {
+            const std::string& strHand = pParent->m_pActions[nIndex]->RangeText();
+            if (IsValidHandText(strHand)) {
+                for (int c = 0; c < 2; ++c) {
+                    int nRank = -1;
+                    int nSuit = -1;
+                    ParseCardText(std::string_view(strHand).substr(size_t(2 * c), 2), nRank, nSuit);
+                    AddKnownCard(*pNode, nRank, nSuit, pParent->m_nPlayer);
+                }
+            }
+        }
+        if (pParent->m_nStreet < pNode->m_nStreet) {
+            const std::string strBoard = m_tree.GetBoardText(pNode->m_nStreet - 1);
+            for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+                const std::string strCard = strBoard.substr(i, 2);
+                if (!IsValidCardText(strCard))
+                    continue;
+                int nRank = -1;
+                int nSuit = -1;
+                ParseCardText(strCard, nRank, nSuit);
+                AddKnownCard(*pNode, nRank, nSuit, -1);
+            }
+        }
+    }
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        UpdateKnownCards(pNode->m_pActions[i]->m_pChild);
+}
+
+int CEVCalculator::ReportEVCalculationProgress(void* pContext, int bRunning, int nProgress, int bDone)
+{
+    if (!pContext || !bRunning)
+        return 0;
+    auto* pCalculator = static_cast<CEVCalculator*>(pContext);
+    if (!pCalculator->IsProgressOpen())
+        return 1;
+    CEVProgressSink& progress = *pCalculator->m_pProgress;
+    if (bDone) {
+        progress.SetPos(0);
+        return 1;
+    }
+    progress.Pump();
+    progress.SetPos(nProgress + 1);
+    progress.SetPos(nProgress);
+    return progress.CheckCancel() ? 0 : 1;
+}
+
+void CEVCalculator::CloseProgress()
+{
+    if (IsProgressOpen())
+        m_pProgress->Close();
+    m_bProgressOpen = false;
+}
+
+bool CEVCalculator::ShowBoardWarning(const std::string& strText, int nX, int nY)
+{
+    if (!m_pWarning || (m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0))
+        return false;
+    const bool bDontShowAgain = m_pWarning->ShowWarning(strText, nX, nY);
+    if (bDontShowAgain && m_pProfile)
+        m_pProfile->WriteInt(s_pszSection, s_pszWarningKey, 1);
+    return true;
+}
+
+bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
+{
+    CEVTreeNode* pRoot = m_tree.m_pRoot;
+    if (!pRoot)
+        return false;
+    if (!pNode)
+        pNode = pRoot;
+    UpdateKnownCards(pRoot);
+    NodeList preflop;
+    NodeList flop;
+    NodeList turn;
+    NodeList river;
+    NodeList postflop;
+    CollectNodes(pRoot, true, false, false, false, preflop);
+    CollectNodes(pRoot, false, true, false, false, flop);
+    CollectNodes(pRoot, false, false, true, false, turn);
+    CollectNodes(pRoot, false, false, false, true, river);
+    CollectNodes(pRoot, false, true, true, true, postflop);
+
+    // Up to which street a decision leads into a postflop node: the board cards the tree needs.
+    int t = 0;
+    for (const CEVTreeNode* p : postflop)
+        if (p->m_pParent)
+            t = std::max(t, p->m_pParent->m_nStreet);
+
+    const std::string strFlop = m_tree.GetBoardText(0);
+    const std::string strTurnBoard = m_tree.GetBoardText(1);
+    const std::string strRiverBoard = m_tree.GetBoardText(2);
+    const std::string strTurn = strTurnBoard.size() == 8 ? strTurnBoard.substr(6) : std::string();
+    const std::string strRiver = strRiverBoard.size() == 10 ? strRiverBoard.substr(8) : std::string();
+    const bool bFlopMissing = strFlop.size() != 6;
+    const bool bTurnMissing = strTurn.size() != 2;
+    const bool bRiverMissing = strRiver.size() != 2;
+    bool bBoardMissing = false;
+    if (t == 1)
+        bBoardMissing = bFlopMissing;
+    else if (t == 2)
+        bBoardMissing = bFlopMissing || bTurnMissing;
+    else if (t == 3)
+        bBoardMissing = bFlopMissing || bTurnMissing || bRiverMissing;
+
+    m_strProgressText = "calculation ...";
+    if (AutomaticOn()) {
+        int nAnchor = CEVWarningSink::kAnchorToolBar;
+        if (bFlopMissing && t >= 1) {
+            nAnchor = CEVWarningSink::kAnchorFlop;
+            m_strProgressText = strFlop.empty() ? "calculation with unkown flop ..."
+                                                : "calculation with partially unkown flop ...";
+        } else if (bTurnMissing && t >= 2) {
+            nAnchor = CEVWarningSink::kAnchorTurn;
+            m_strProgressText = "calculation with unkown turn ...";
+        } else if (bRiverMissing && t == 3) {
+            nAnchor = CEVWarningSink::kAnchorRiver;
+            m_strProgressText = "calculation with unkown river ...";
+        }
+        int nX = -1;
+        int nY = -1;
+        if (m_pWarning)
+            m_pWarning->GetAnchor(nAnchor, nX, nY);
+        if (bBoardMissing) {
+            std::string strWhat;
+            if (strFlop.empty())
+                strWhat = "The flop is";
+            else if (bFlopMissing)
+                strWhat = "Parts of the flop are";
+            else
+                strWhat = bTurnMissing ? "The turn is" : "The river is";
+            ShowBoardWarning(strWhat + " unknown.\nThe calculation will take longer than usual.", nX, nY);
+        }
+        if (m_pProgress) {
+            m_pProgress->Open(nX, nY, m_strProgressText);
+            m_bProgressOpen = true;
+        }
+    }
+
+    const int n = m_tree.GetPlayerCount();
+    const int nPre = int(preflop.size());
+    const int nPost = int(postflop.size());
+    bool bOk = true;
+    if (!bBoardMissing) {
+        if (n == 2) {
+            bOk = CalculatePreflopNodes(pRoot, preflop, 0, 0) && CalculatePostflopNodes(pRoot, postflop, 0, 100);
+        } else {
+            const int s = nPre + nPost > 0 ? 100 * nPre / (nPre + nPost) : 0;
+            bOk = CalculatePreflopNodes(pRoot, preflop, 0, s) && CalculatePostflopNodes(pRoot, postflop, s, 100);
+        }
+    } else {
+        const int f = n == 2 ? 0 : 33;
+        bOk = CalculatePreflopNodes(pRoot, preflop, 0, f);
+        if (bOk) {
+            if (bFlopMissing) {
+                bOk = CalculateUnknownBoardNodes(postflop, f, 66, 0);
+            } else if (t == 1) {
+                bOk = CalculatePostflopNodes(pRoot, flop, f, 66);
+            } else if (t == 2 && bTurnMissing) {
+                const int m = (f + 66) / 2;
+                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && CalculateUnknownBoardNodes(turn, m, 66, 1);
+            } else if (t == 2) {
+                bOk = CalculatePostflopNodes(pRoot, postflop, f, 100);
+            } else if (t == 3) {
+                const int d = (f + 66) / 3;
+                if (bTurnMissing)
+                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
+                          CalculateUnknownBoardNodes(turn, d, 2 * d, 0) &&
+                          CalculateUnknownBoardNodes(river, 2 * d, 66, 0);
+                else if (bRiverMissing)
+                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) && CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
+                          CalculateUnknownBoardNodes(river, 2 * d, 66, 2);
+                else
+                    bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
+            }
+        }
+        if (bOk && !postflop.empty())
+            RunEngine(false, postflop, 66, 100, std::string());
+    }
+    (void)pNode;
+
+    if (bOk) {
+        ClearAllActionFrequencies(pRoot);
+        ComputeAllActionFrequencies(pRoot);
+        ComputeNodeSeatEquities(pRoot);
+        if (m_tree.m_bCashGame)
+            ComputeCashGameEVs(pRoot);
+        else
+            ComputeTournamentEVs(pRoot);
+    } else {
+        ClearNodeEquities(pRoot);
+        ClearNodeResults(pRoot);
+        ClearAllActionFrequencies(pRoot);
+    }
+    CloseProgress();
+    return bOk;
+}
+
+void CEVCalculator::ClearNodeEquities(CEVTreeNode* pNode)
+{
+    ForEachNode(pNode, [](CEVTreeNode& node) {
+        node.m_dEquity = node.m_dWin = node.m_dTie = 0.0;
+        node.m_bEquityCalculated = 0;
+    });
+}
+
+void CEVCalculator::ClearNodeResults(CEVTreeNode* pNode)
+{
+    ForEachNode(pNode, [](CEVTreeNode& node) {
+        node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+        node.m_bEVCalculated = 0;
+        for (EVSeatRecord& seat : node.m_Seats)
+            seat.dEquity = seat.dWin = seat.dTie = 0.0;
+        // The actions' results go too, so that no value of an earlier run stays on screen.
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+            EVActionInput& input = node.m_pActions[i]->m_Input;
+            input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+            for (EVSeatRecord& seat : input.aSeats)
+                seat.dEquity = seat.dWin = seat.dTie = 0.0;
+            input.dHeroEquity = input.dHeroWin = input.dHeroTie = 0.0;
+        }
+    });
+}
+
+void CEVCalculator::ClearAllActionFrequencies(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ClearAllActionFrequencies(pNode->m_pActions[i]->m_pChild);
+    ClearActionFrequencies(pNode);
+}
+
+void CEVCalculator::ClearActionFrequencies(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        CEVTreeAction& action = *pNode->m_pActions[i];
+        CEVTreeNodeTextInfo& info = action.m_TextInfo;
+        // Every line's holders, so that a list removed since the last run leaves no share behind.
+        for (int k = 0; k < CEVTreeNodeTextInfo::kMaxLines; ++k) {
+            info.m_AndFrequency[k].Reset();
+            info.m_AndRangeShare[k].Reset();
+            info.m_AndAllHandsShare[k].Reset();
+        }
+        action.m_Frequency.Reset();
+        action.m_LineFrequency.Reset();
+        action.m_RangeShare.Reset();
+        action.m_AllHandsShare.Reset();
+    }
+}

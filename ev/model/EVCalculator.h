@@ -1,0 +1,175 @@
+#pragma once
+
+#include "core/engine/EVEquity.h"
+#include "ev/model/EVTreeData.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+class CIniProfile;
+class CAppSettings;
+
+// The equity engine's entries as the EV calculation calls them. The default forwards to the engine
+// (core/engine); tests put in their own equities.
+class CEVEquitySource
+{
+  public:
+    virtual ~CEVEquitySource() = default;
+    virtual int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                                    const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
+                                    int nFrom, int nTo);
+    virtual int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                                         const std::string& strBoard, int nUnused, EVProgressCallback pCallback,
+                                         int nFrom, int nTo);
+    // Two ranges before the flop: entry 0 of each array for the first range, 1 for the second, percent.
+    // 0 on success, else the engine's error code with zeroed results.
+    virtual int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
+                                              double adEquity[2], double adWin[2], double adTie[2]);
+};
+
+// The progress window of a run: opened once the run starts, closed when it ends.
+class CEVProgressSink
+{
+  public:
+    virtual ~CEVProgressSink() = default;
+    // Opens the window with its top-left corner at the screen point, showing the text; bar range 0-100.
+    virtual void Open(int nX, int nY, const std::string& strText) = 0;
+    virtual void SetPos(int nPos) = 0;
+    // True once after the stop button was pressed (the request is cleared).
+    virtual bool CheckCancel() = 0;
+    // Handles the waiting events so the window repaints and the stop button works.
+    virtual void Pump() = 0;
+    virtual void Close() = 0;
+    // The wait cursor around the preflop computation.
+    virtual void SetBusy(bool /*bBusy*/) {}
+};
+
+// Where the warning and the progress window open, and the warning about missing board cards.
+class CEVWarningSink
+{
+  public:
+    enum
+    {
+        kAnchorToolBar = 0, // tool-bar button 11 (counted from 0)
+        kAnchorFlop = 1,    // the board fields of the diagram
+        kAnchorTurn = 2,
+        kAnchorRiver = 3
+    };
+    virtual ~CEVWarningSink() = default;
+    // The left and bottom edge of the anchor, in screen coordinates.
+    virtual void GetAnchor(int nAnchor, int& nX, int& nY) = 0;
+    // Shows the information box with a "Don't show this message again" check box, its top-left corner at
+    // the point; returns whether the check box was ticked.
+    virtual bool ShowWarning(const std::string& strText, int nX, int nY) = 0;
+};
+
+// The stacks of every seat when the player to act calls and wins, loses or ties, or folds instead. Each
+// vector holds all the chips in play (the seats' starting stacks and the tree's starting pot).
+struct EVTournamentStacks
+{
+    double adWin[kEVSeats] = {};
+    double adLoss[kEVSeats] = {};
+    double adTie[kEVSeats] = {};
+    double adFold[kEVSeats] = {};
+};
+
+// Computes a whole decision tree: the equities of every action (through the engine), how often each
+// action is taken, and the EVs (cash game with rake and rakeback, or tournament by ICM). Runs on the
+// user-interface thread; the sinks may be null (no progress window, no warning). Nothing here owns the
+// tree or the sinks.
+class CEVCalculator
+{
+  public:
+    using NodeList = std::vector<CEVTreeNode*>;
+
+    CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProfile* pProfile);
+
+    void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
+    void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
+    void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
+    // Seeds the draws of RandomCompleteBoard and of the several-opponent share estimate.
+    void SeedRandom(std::uint32_t nSeed);
+
+    // Driver.
+    // CalculateTree (root); with bForce, automatic calculation counts as on during the call.
+    void Calculate(bool bForce);
+    // Recomputes the whole tree (pNode: where the two-player preflop computation starts; null = root).
+    // Returns true when the results were computed, false when the run ended cleared (stopped, or
+    // automatic calculation off).
+    bool CalculateTree(CEVTreeNode* pNode);
+    // Depth first, children before their parent: appends each node of a selected street.
+    static void CollectNodes(CEVTreeNode* pNode, bool bPreflop, bool bFlop, bool bTurn, bool bRiver,
+                             NodeList& list);
+    // The known cards of every node: the parent's, the one hand a preflop action names, the board.
+    void UpdateKnownCards(CEVTreeNode* pNode) const;
+    // The engine's progress callback; pContext is the calculator. 0 stops the engine.
+    static int ReportEVCalculationProgress(void* pContext, int bRunning, int nProgress, int bDone);
+
+    // Resets over a whole subtree; null does nothing.
+    static void ClearNodeEquities(CEVTreeNode* pNode);
+    static void ClearNodeResults(CEVTreeNode* pNode);
+    static void ClearAllActionFrequencies(CEVTreeNode* pNode);
+    static void ClearActionFrequencies(CEVTreeNode* pNode);
+
+    // Equity passes (EVCalculatorPasses.cpp).
+    bool CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
+    void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
+    bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
+    // nMode 0: 100 random completions of the board; 1: every turn to the given flop; 2: every river to the
+    // given flop and turn.
+    bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode);
+    // The five cards' texts, each card not given drawn at random, never repeating a card of the five.
+    std::string RandomCompleteBoard(const int anBoard[5][2]);
+    // Children first: a node's seat values from its actions (frequency-weighted), or from the action
+    // leading to an end node.
+    static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
+
+    // Frequencies and EVs (EVCalculatorResults.cpp).
+    void ComputeAllActionFrequencies(CEVTreeNode* pNode);
+    void ComputeActionFrequencies(CEVTreeNode* pNode);
+    // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
+    // opponents' ranges.
+    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList);
+    void ComputeCashGameEVs(CEVTreeNode* pNode);
+    void ComputeNodeCashGameEV(CEVTreeNode* pNode);
+    void ComputeTournamentEVs(CEVTreeNode* pNode);
+    void ComputeNodeTournamentEV(CEVTreeNode* pNode);
+    // The stacks after the player to act at pNode calls dAmount (win, loss, tie) or folds.
+    EVTournamentStacks GetTournamentStacks(const CEVTreeNode* pNode, double dAmount) const;
+
+    // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
+    std::uint32_t NextRandom128();
+
+    // The progress text of the last run ("calculation ..." or the missing-board form).
+    const std::string& GetProgressText() const { return m_strProgressText; }
+
+  private:
+    bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
+    bool AutomaticOn() const;
+    int Iterations() const;
+    // The hands of a preflop action, "all remaining hands" resolved.
+    static std::string PreflopActionHands(const CEVTreeNode& node, int nAction);
+    void CloseProgress();
+    // One engine run over the nodes (all marked in play) with the user's board (strBoard; the engine
+    // itself takes the first node's board).
+    void RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo, const std::string& strBoard);
+    void RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo)
+    {
+        RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
+    }
+    bool ShowBoardWarning(const std::string& strText, int nX, int nY);
+
+    CEVTreeData& m_tree;
+    CAppSettings& m_settings;
+    CIniProfile* m_pProfile;
+    CEVEquitySource m_defaultSource;
+    CEVEquitySource* m_pSource = &m_defaultSource;
+    CEVProgressSink* m_pProgress = nullptr;
+    CEVWarningSink* m_pWarning = nullptr;
+    bool m_bProgressOpen = false;
+    std::string m_strProgressText;
+    std::minstd_rand m_rand;
+    std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+};

@@ -1,0 +1,481 @@
+// How often each action is taken, and the EVs of actions and nodes (cash game and tournament).
+#include "ev/model/EVCalculator.h"
+
+#include "common/AppSettings.h"
+#include "common/Formatting.h"
+#include "ev/model/EVComboSlots.h"
+#include "ev/model/ICMEquity.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct Combo
+{
+    int r1, s1, r2, s2;
+    double dWeight; // percent
+};
+
+CHandRangeBase NewRange(const std::string& strText)
+{
+    CHandRangeBase range(GetAppSettings().m_strRandom);
+    range.SetText(strText);
+    return range;
+}
+
+std::vector<Combo> ListCombos(const CHandRangeBase& range)
+{
+    std::vector<Combo> aCombos;
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        if (range.GetComboFlag(r1, s1, r2, s2))
+            aCombos.push_back({r1, s1, r2, s2, range.GetComboWeight(r1, s1, r2, s2)});
+    });
+    return aCombos;
+}
+
+int CardOf(int nRank, int nSuit)
+{
+    return nRank * 4 + nSuit;
+}
+
+int ClassOf(const Combo& c)
+{
+    return c.r2 * 13 + c.r1;
+}
+
+bool ShareCard(const Combo& a, const Combo& b)
+{
+    const int a1 = CardOf(a.r1, a.s1), a2 = CardOf(a.r2, a.s2);
+    const int b1 = CardOf(b.r1, b.s1), b2 = CardOf(b.r2, b.s2);
+    return a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2;
+}
+
+// Drops the combinations holding a card known at the node that is not the player's own.
+void RemoveKnownCards(CHandRangeBase& range, const CEVTreeNode& node)
+{
+    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+        if (node.m_nKnownCardSeat[c] != node.m_nPlayer)
+            range.RemoveCardCombos(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]);
+}
+
+// count / total as a percentage with its text; 0 and "0%" when the total is 0.
+void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
+{
+    holder.m_dCount = dCount;
+    holder.m_dTotal = dTotal;
+    holder.m_dPercent = dTotal > 0.0 ? dCount / dTotal * 100.0 : 0.0;
+    holder.m_strText = FormatDoubleOrExponent(holder.m_dPercent, 2) + "%";
+    holder.m_bValid = 1;
+}
+
+double Count(CHandRangeBase range)
+{
+    return range.GetWeightedComboCount();
+}
+
+int Player(const CEVTreeNode& node)
+{
+    return std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
+}
+
+} // namespace
+
+void CEVCalculator::ComputeAllActionFrequencies(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    ComputeActionFrequencies(pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ComputeAllActionFrequencies(pNode->m_pActions[i]->m_pChild);
+}
+
+void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    const int nActions = node.GetActionCount();
+    const bool bPostflop = node.m_nStreet >= 1;
+
+    CHandRangeBase all = NewRange(GetAppSettings().m_strRandom);
+    RemoveKnownCards(all, node);
+    const double dAll = Count(all);
+    CHandRangeBase own = NewRange(node.GetPlayerRangeText());
+    if (bPostflop)
+        RemoveKnownCards(own, node);
+    const double dOwn = Count(own);
+
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        CEVTreeNodeTextInfo& info = action.m_TextInfo;
+        if (bPostflop) {
+            const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
+            for (int k = 0; k < nLists; ++k) {
+                CHandRangeBase selected = action.m_Conditions.GetAt(k)->m_Range;
+                RemoveKnownCards(selected, node);
+                const double dSelected = Count(selected);
+                SetShare(info.m_AndAllHandsShare[k], dSelected, dAll);
+                SetShare(info.m_AndRangeShare[k], dSelected, dOwn);
+            }
+        } else {
+            const std::string strHands = PreflopActionHands(node, i);
+            action.m_HandRange.Clear();
+            action.m_HandRange.ClearComboFlags();
+            if (strHands.empty()) {
+                SetShare(info.m_AndAllHandsShare[0], 0.0, 0.0);
+                SetShare(info.m_AndRangeShare[0], 0.0, 0.0);
+            } else {
+                action.m_HandRange.SetText(strHands);
+                RemoveKnownCards(action.m_HandRange, node);
+                action.m_HandRange.UpdateClassFlags();
+                const double dSelected = Count(action.m_HandRange);
+                SetShare(info.m_AndAllHandsShare[0], dSelected, dAll);
+                SetShare(info.m_AndRangeShare[0], dSelected, dOwn);
+            }
+        }
+    }
+
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        const double dHands = Count(action.m_HandRange);
+        SetShare(action.m_AllHandsShare, dHands, action.m_TextInfo.m_AndAllHandsShare[0].m_dTotal);
+        SetShare(action.m_RangeShare, dHands, action.m_TextInfo.m_AndRangeShare[0].m_dTotal);
+    }
+
+    double S = 0.0;
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        if (bPostflop) {
+            const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
+            for (int k = 0; k < nLists; ++k)
+                action.m_TextInfo.m_AndFrequency[k].m_dShare = EstimateActionShare(pNode, i, k);
+        }
+        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
+        S += action.m_Frequency.m_dShare;
+    }
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        CEVTreeNodeTextInfo& info = action.m_TextInfo;
+        if (bPostflop) {
+            const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
+            for (int k = 0; k < nLists; ++k)
+                SetShare(info.m_AndFrequency[k], info.m_AndFrequency[k].m_dShare, S);
+        } else {
+            info.m_AndFrequency[0].m_dShare = action.m_Frequency.m_dShare;
+            SetShare(info.m_AndFrequency[0], action.m_Frequency.m_dShare, S);
+        }
+        SetShare(action.m_Frequency, action.m_Frequency.m_dShare, S);
+    }
+
+    // How often the line down to the node is played: the range shares of the actions along the path.
+    double dReach = 100.0;
+    for (const CEVTreeNode* pChild = pNode; pChild->m_pParent; pChild = pChild->m_pParent) {
+        const int nIndex = pChild->GetIndexInParent();
+        if (nIndex >= 0)
+            dReach *= pChild->m_pParent->m_pActions[nIndex]->m_RangeShare.m_dPercent / 100.0;
+    }
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        SetShare(action.m_LineFrequency, action.m_RangeShare.m_dPercent * dReach / 100.0, 100.0);
+    }
+}
+
+double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList)
+{
+    if (!pNode || nAction < 0 || nAction >= pNode->GetActionCount())
+        return 0.0;
+    const CEVTreeAction& action = *pNode->m_pActions[nAction];
+    CHandRangeBase hero(GetAppSettings().m_strRandom);
+    if (pNode->m_nStreet <= 0)
+        hero.SetText(PreflopActionHands(*pNode, nAction));
+    else if (nAndList < 0)
+        hero = action.m_HandRange;
+    else if (nAndList < action.m_Conditions.GetCount())
+        hero = action.m_Conditions.GetAt(nAndList)->m_Range;
+    else
+        return 0.0;
+    const std::vector<Combo> aHero = ListCombos(hero);
+    if (aHero.empty())
+        return 0.0;
+
+    std::vector<std::vector<Combo>> aOpponents;
+    for (const EVSeatRecord& seat : pNode->m_Seats)
+        if (!seat.strRange.empty() && !seat.nHero)
+            aOpponents.push_back(ListCombos(NewRange(seat.strRange)));
+
+    // Per hand class: the unblocked pairings and all pairings counted.
+    std::array<double, 169> adFree{};
+    std::array<double, 169> adCounted{};
+    if (aOpponents.empty()) {
+        for (const Combo& h : aHero) {
+            adFree[size_t(ClassOf(h))] += 1.0;
+            adCounted[size_t(ClassOf(h))] += 1.0;
+        }
+    } else if (aOpponents.size() == 1) {
+        // Exact: every pair of a hero and an opponent combination, the pair counting with the opponent
+        // combination's weight. Per card the weight of the opponent's combinations holding it gives the
+        // blocked weight of a hero combination by inclusion and exclusion.
+        std::array<double, 52> adCardWeight{};
+        std::array<double, 52 * 52> adPairWeight{};
+        double dTotal = 0.0;
+        for (const Combo& o : aOpponents[0]) {
+            const double w = o.dWeight / 100.0;
+            const int c1 = CardOf(o.r1, o.s1);
+            const int c2 = CardOf(o.r2, o.s2);
+            adCardWeight[size_t(c1)] += w;
+            adCardWeight[size_t(c2)] += w;
+            adPairWeight[size_t(c1 * 52 + c2)] += w;
+            adPairWeight[size_t(c2 * 52 + c1)] += w;
+            dTotal += w;
+        }
+        for (const Combo& h : aHero) {
+            const int c1 = CardOf(h.r1, h.s1);
+            const int c2 = CardOf(h.r2, h.s2);
+            const double dBlocked = adCardWeight[size_t(c1)] + adCardWeight[size_t(c2)] - adPairWeight[size_t(c1 * 52 + c2)];
+            adFree[size_t(ClassOf(h))] += dTotal - dBlocked;
+            adCounted[size_t(ClassOf(h))] += dTotal;
+        }
+    } else {
+        const long long nDeals = (long long)std::max(m_settings.m_nEVIterations, 0) * 100;
+        bool bDealable = true;
+        for (const auto& aCombos : aOpponents)
+            bDealable = bDealable && !aCombos.empty();
+        std::vector<const Combo*> aDealt(aOpponents.size());
+        for (long long d = 0; d < nDeals && bDealable; ++d) {
+            bool bClash = false;
+            for (size_t j = 0; j < aOpponents.size(); ++j) {
+                aDealt[j] = &aOpponents[j][NextRandom128() % aOpponents[j].size()];
+                for (size_t k = 0; k < j && !bClash; ++k)
+                    bClash = ShareCard(*aDealt[j], *aDealt[k]);
+            }
+            if (bClash)
+                continue;
+            const Combo& h = aHero[NextRandom128() % aHero.size()];
+            bool bBlocked = false;
+            for (const Combo* pOpponent : aDealt)
+                bBlocked = bBlocked || ShareCard(h, *pOpponent);
+            adCounted[size_t(ClassOf(h))] += 1.0;
+            if (!bBlocked)
+                adFree[size_t(ClassOf(h))] += 1.0;
+        }
+    }
+
+    // Each hero combination's weight scaled by its class's unblocked ratio (0 for a class never counted).
+    double dCount = 0.0;
+    for (const Combo& h : aHero) {
+        const size_t nClass = size_t(ClassOf(h));
+        const double dRatio = adCounted[nClass] > 0.0 ? adFree[nClass] / adCounted[nClass] : 0.0;
+        dCount += h.dWeight / 100.0 * dRatio;
+    }
+    return dCount;
+}
+
+void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ComputeCashGameEVs(pNode->m_pActions[i]->m_pChild);
+    ComputeNodeCashGameEV(pNode);
+}
+
+void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    const double dRake = m_tree.m_dRake;
+    const double dCap = dRake != 0.0 ? m_tree.m_dCap : 0.0;
+    const int P = Player(node);
+    const int nStreet = std::clamp(node.m_nStreet, 0, 3);
+    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        EVActionInput& input = action.m_Input;
+        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+        const bool bBet = action.m_nKind == CEVTreeAction::kBetRaise;
+        if (action.m_nKind != CEVTreeAction::kCall && action.m_nKind != CEVTreeAction::kCheck && !bBet)
+            continue;
+        const double q = input.aSeats[P].dEquity / 100.0;
+        const double dAdded = bBet ? action.m_dAmount - node.m_dInvested[nStreet] : action.m_dAmount;
+        const double dPotAfter = action.m_pChild ? action.m_pChild->m_dPot : node.m_dPot + dAdded;
+        double dUnraked;
+        if (bBet)
+            dUnraked = dPotAfter - (action.m_pChild ? action.m_pChild->m_dUnrakedEV : 0.0) - dAdded;
+        else
+            dUnraked = node.m_dPot * q - action.m_dAmount * (1.0 - q);
+        const double dActionRake = std::min(dPotAfter * dRake / 100.0, dCap);
+        const double dPaid = std::max(0.0, dActionRake * q);
+        input.m_dUnrakedEV = dUnraked;
+        input.m_dPaidRake = dPaid;
+        input.m_dRakeback = dPaid * m_tree.m_dRakeback / 100.0;
+        input.m_dEV = dUnraked - dPaid + input.m_dRakeback;
+    }
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+        node.m_dUnrakedEV += node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
+    // Rake is only paid out of a gain: a negative EV pays none.
+    node.m_dPaidRake = std::max(0.0, std::min(node.m_dUnrakedEV * dRake / 100.0, dCap));
+    node.m_dRakeback = node.m_dPaidRake * m_tree.m_dRakeback / 100.0;
+    node.m_dEV = node.m_dUnrakedEV - node.m_dPaidRake + node.m_dRakeback;
+    node.m_bEVCalculated = 1;
+}
+
+void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    ComputeNodeTournamentEV(pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ComputeTournamentEVs(pNode->m_pActions[i]->m_pChild);
+}
+
+EVTournamentStacks CEVCalculator::GetTournamentStacks(const CEVTreeNode* pNode, double dAmount) const
+{
+    EVTournamentStacks stacks;
+    if (!pNode)
+        return stacks;
+    const int P = Player(*pNode);
+    // What every seat has put in, walking the path down from the root; who folded on it.
+    std::vector<const CEVTreeNode*> aPath;
+    for (const CEVTreeNode* p = pNode; p; p = p->m_pParent)
+        aPath.push_back(p);
+    std::reverse(aPath.begin(), aPath.end());
+    double adStreet[kEVSeats][4] = {};
+    adStreet[8][0] = m_tree.m_bUsed[8] ? m_tree.m_dSB : 0.0;
+    adStreet[9][0] = m_tree.m_bUsed[9] ? m_tree.m_dBB : 0.0;
+    int abFolded[kEVSeats] = {};
+    for (size_t i = 0; i + 1 < aPath.size(); ++i) {
+        const CEVTreeNode& r = *aPath[i];
+        const int nIndex = aPath[i + 1]->GetIndexInParent();
+        if (nIndex < 0 || r.m_nPlayer < 0 || r.m_nPlayer >= kEVSeats)
+            continue;
+        const CEVTreeAction& a = *r.m_pActions[nIndex];
+        const int q = r.m_nPlayer;
+        const int st = std::clamp(r.m_nStreet, 0, 3);
+        if (a.m_nKind == CEVTreeAction::kCall)
+            adStreet[q][st] += a.m_dAmount;
+        else if (a.m_nKind == CEVTreeAction::kBetRaise)
+            adStreet[q][st] = a.m_dAmount;
+        else if (a.m_nKind == CEVTreeAction::kFold)
+            abFolded[q] = 1;
+    }
+    double adIn[kEVSeats] = {};
+    bool abSeat[kEVSeats] = {};
+    for (int s = 0; s < kEVSeats; ++s) {
+        adIn[s] = adStreet[s][0] + adStreet[s][1] + adStreet[s][2] + adStreet[s][3];
+        abSeat[s] = m_tree.m_bUsed[s] || s == P || adIn[s] > 0.0;
+    }
+    auto stackOf = [&](int s) { return abSeat[s] ? m_tree.m_dStack[s] : 0.0; };
+    auto live = [&](int s) { return s != P && abSeat[s] && !abFolded[s]; };
+
+    // P folds: the opponents who match the highest bet share the pot.
+    {
+        double dPot = m_tree.m_dPot;
+        double dTop = 0.0;
+        for (int s = 0; s < kEVSeats; ++s) {
+            dPot += adIn[s];
+            stacks.adFold[s] = stackOf(s) - adIn[s];
+            if (live(s))
+                dTop = std::max(dTop, adIn[s]);
+        }
+        std::vector<int> aTakers;
+        for (int s = 0; s < kEVSeats; ++s)
+            if (live(s) && adIn[s] >= dTop - 1e-9)
+                aTakers.push_back(s);
+        if (aTakers.empty())
+            aTakers.push_back(P);
+        for (int s : aTakers)
+            stacks.adFold[s] += dPot / double(aTakers.size());
+    }
+
+    // P calls: the pot P plays for holds each seat's chips up to P's total; more goes back to its owner.
+    const double dCall = adIn[P] + dAmount;
+    double adAfter[kEVSeats];
+    std::copy(std::begin(adIn), std::end(adIn), adAfter);
+    adAfter[P] = dCall;
+    double dMain = m_tree.m_dPot;
+    double adBase[kEVSeats] = {};
+    for (int s = 0; s < kEVSeats; ++s) {
+        const double dInPot = std::min(adAfter[s], dCall);
+        dMain += dInPot;
+        adBase[s] = stackOf(s) - dInPot;
+    }
+    std::vector<int> aOpponents;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (live(s) && adAfter[s] >= dCall - 1e-9)
+            aOpponents.push_back(s);
+    if (aOpponents.empty())
+        for (int s = 0; s < kEVSeats; ++s)
+            if (live(s))
+                aOpponents.push_back(s);
+    for (int s = 0; s < kEVSeats; ++s)
+        stacks.adWin[s] = stacks.adLoss[s] = stacks.adTie[s] = adBase[s];
+    stacks.adWin[P] += dMain;
+    if (aOpponents.empty()) {
+        stacks.adLoss[P] += dMain;
+        stacks.adTie[P] += dMain;
+    } else {
+        for (int s : aOpponents) {
+            stacks.adLoss[s] += dMain / double(aOpponents.size());
+            stacks.adTie[s] += dMain / double(aOpponents.size() + 1);
+        }
+        stacks.adTie[P] += dMain / double(aOpponents.size() + 1);
+    }
+    for (int s = 0; s < kEVSeats; ++s) {
+        stacks.adWin[s] = std::max(0.0, stacks.adWin[s]);
+        stacks.adLoss[s] = std::max(0.0, stacks.adLoss[s]);
+        stacks.adTie[s] = std::max(0.0, stacks.adTie[s]);
+        stacks.adFold[s] = std::max(0.0, stacks.adFold[s]);
+    }
+    return stacks;
+}
+
+void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    // No value of a cash-game run stays behind.
+    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+    node.m_bEVCalculated = 0;
+    std::vector<double> adPayouts;
+    for (double d : m_tree.m_dPayout)
+        if (d > 0.0)
+            adPayouts.push_back(d);
+    const int P = Player(node);
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        EVActionInput& input = action.m_Input;
+        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+        if (action.m_nKind != CEVTreeAction::kCall || adPayouts.empty())
+            continue;
+        const EVTournamentStacks stacks = GetTournamentStacks(pNode, action.m_dAmount);
+        // Only the seats in the game take places: an empty seat would otherwise take the place of a
+        // player who loses all his chips.
+        auto icm = [&](const double (&adStacks)[kEVSeats]) {
+            double adPlayers[kEVSeats];
+            int nPlayers = 0;
+            int nMe = 0;
+            for (int s = 0; s < kEVSeats; ++s) {
+                if (!m_tree.m_bUsed[s] && s != P)
+                    continue;
+                if (s == P)
+                    nMe = nPlayers;
+                adPlayers[nPlayers++] = adStacks[s];
+            }
+            return CalculateICMEquity(adPayouts.data(), int(adPayouts.size()), adPlayers, nPlayers, nMe);
+        };
+        const double dWin = icm(stacks.adWin);
+        const double dLoss = icm(stacks.adLoss);
+        const double dTie = icm(stacks.adTie);
+        const double dFold = icm(stacks.adFold);
+        // The win and tie chances of the hands that call.
+        const double w = input.aSeats[P].dWin;
+        const double t = input.aSeats[P].dTie;
+        const double dCall = w / 100.0 * dWin + (100.0 - w - t) / 100.0 * dLoss + t / 100.0 * dTie;
+        input.m_dEV = dCall - dFold;
+        node.m_dEV = input.m_dEV;
+        node.m_bEVCalculated = 1;
+    }
+}

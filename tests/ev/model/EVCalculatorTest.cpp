@@ -1,0 +1,310 @@
+#include "ev/model/EVCalculator.h"
+
+#include "common/IniProfile.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+class CEVCalculatorTest : public ::testing::Test, public CEVCalculatorFixture
+{
+  protected:
+    // A line of single actions: the preflop root calls into a flop node, each street checks into the next
+    // one up to nLastStreet, where a bet leads to a node on the same street that calls to a showdown.
+    // So decisions up to nLastStreet lead into postflop nodes (nLastStreet 0: the flop node hangs under
+    // the preflop node only). Seats take turns in the order given.
+    void BuildLine(const std::vector<int>& seats, int nLastStreet)
+    {
+        size_t nTurn = 0;
+        auto next = [&] { return seats[++nTurn % seats.size()]; };
+        CEVTreeNode* pNode = Act(Root(seats), CEVTreeAction::kCall, 1.0, next(), 1);
+        for (int nStreet = 1; nStreet < nLastStreet; ++nStreet)
+            pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, next(), nStreet + 1);
+        if (nLastStreet >= 1)
+            pNode = Act(pNode, CEVTreeAction::kBetRaise, 2.0, next(), nLastStreet);
+        Act(pNode, CEVTreeAction::kCall, 2.0, next(), 4)->m_bShowdown = 1;
+    }
+
+    // Every equity, frequency and EV of the subtree is 0 (and every text empty); ranges stay.
+    static void ExpectCleared(const CEVTreeNode* pNode)
+    {
+        if (!pNode)
+            return;
+        EXPECT_EQ(pNode->m_dEquity, 0.0);
+        EXPECT_EQ(pNode->m_dEV, 0.0);
+        EXPECT_EQ(pNode->m_bEquityCalculated, 0);
+        EXPECT_EQ(pNode->m_bEVCalculated, 0);
+        for (const EVSeatRecord& seat : pNode->m_Seats)
+            EXPECT_EQ(seat.dEquity, 0.0);
+        for (int i = 0; i < pNode->GetActionCount(); ++i) {
+            const CEVTreeAction& a = *pNode->m_pActions[i];
+            EXPECT_EQ(a.m_Frequency.m_dPercent, 0.0);
+            EXPECT_EQ(a.m_Frequency.m_strText, "");
+            EXPECT_EQ(a.m_LineFrequency.m_dPercent, 0.0);
+            EXPECT_EQ(a.m_TextInfo.m_AndFrequency[0].m_dPercent, 0.0);
+            EXPECT_EQ(a.m_Input.m_dEV, 0.0);
+            for (const EVSeatRecord& seat : a.m_Input.aSeats)
+                EXPECT_EQ(seat.dEquity, 0.0);
+            ExpectCleared(a.m_pChild);
+        }
+    }
+
+    CEVTreeNode* Node(int nNumber)
+    {
+        int nCounter = 0;
+        CEVTreeData::NumberNodes(m_tree.m_pRoot, nCounter);
+        return CEVTreeData::FindNode(m_tree.m_pRoot, nNumber);
+    }
+};
+
+const char* const s_pszLonger = " unknown.\nThe calculation will take longer than usual.";
+
+} // namespace
+
+TEST_F(CEVCalculatorTest, CollectNodesPutsChildrenFirstAndHoldsMoreThanAThousandNodes)
+{
+    CEVTreeNode* pNode = Act(Root({8, 9}), CEVTreeAction::kCall, 0.5, 9, 1);
+    for (int i = 0; i < 1200; ++i)
+        pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, i % 2 ? 9 : 8, 1);
+    CEVCalculator::NodeList flop;
+    CEVCalculator::NodeList preflop;
+    CEVCalculator::CollectNodes(m_tree.m_pRoot, false, true, false, false, flop);
+    CEVCalculator::CollectNodes(m_tree.m_pRoot, true, false, false, false, preflop);
+    ASSERT_EQ(flop.size(), 1201u);
+    EXPECT_EQ(flop.front(), pNode);
+    EXPECT_EQ(flop.back(), m_tree.m_pRoot->m_pActions[0]->m_pChild);
+    ASSERT_EQ(preflop.size(), 1u);
+    EXPECT_EQ(preflop[0], m_tree.m_pRoot);
+}
+
+TEST_F(CEVCalculatorTest, KnownCardsTakeTheParentsTheNamedHandAndTheBoard)
+{
+    CEVTreeNode* pRoot = Root({8, 9});
+    CEVTreeNode* pBB = Act(pRoot, CEVTreeAction::kBetRaise, 3.0, 9, 0, "AhKd");
+    CEVTreeNode* pFlop = Act(pBB, CEVTreeAction::kCall, 2.0, 9, 1, "QQ");
+    SetBoard("AdQdJd2c");
+    m_calculator.UpdateKnownCards(pRoot);
+    EXPECT_EQ(pRoot->m_nKnownCards, 0);
+    ASSERT_EQ(pBB->m_nKnownCards, 2);
+    // Ah: rank 0, suit 1; Kd: rank 1, suit 0; both seat 8's.
+    EXPECT_EQ(pBB->m_nKnownCardRank[0], 0);
+    EXPECT_EQ(pBB->m_nKnownCardSuit[0], 1);
+    EXPECT_EQ(pBB->m_nKnownCardRank[1], 1);
+    EXPECT_EQ(pBB->m_nKnownCardSuit[1], 0);
+    EXPECT_EQ(pBB->m_nKnownCardSeat[1], 8);
+    // The flop node adds the flop only (the turn belongs to later streets), owner -1.
+    ASSERT_EQ(pFlop->m_nKnownCards, 5);
+    EXPECT_EQ(pFlop->m_nKnownCardRank[2], 0);
+    EXPECT_EQ(pFlop->m_nKnownCardSuit[2], 0);
+    EXPECT_EQ(pFlop->m_nKnownCardSeat[4], -1);
+    EXPECT_EQ(pFlop->m_nKnownCardRank[4], 3);
+}
+
+TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarnings)
+{
+    const std::vector<int> hu = {8, 9};
+    const std::vector<int> three = {7, 8, 9};
+    using C = CFakeEquitySource::Call;
+    struct Case
+    {
+        const char* pszName;
+        std::vector<int> seats;
+        int nLastStreet;
+        const char* pszBoard;
+        std::string strWarning; // "" = none
+        const char* pszProgress;
+        int nAnchor;
+        std::vector<C> calls;
+    };
+    // Line trees: one preflop node; postflop nodes flop .. last street plus the bet node.
+    const Case aCases[] = {
+        // Complete board, two players: preflop 0-0 (no engine list), postflop 0-100 (engine from 50).
+        {"hu full board", hu, 3, "AdKdQd2c3h", "", "calculation ...", 0, {C{"hu", 50, 100, ""}}},
+        // Three players: 1 preflop and 4 postflop nodes, s = 100 x 1 / 5 = 20; postflop from 20 + 80 / 2.
+        {"3 full board", three, 3, "AdKdQd2c3h", "", "calculation ...", 0,
+         {C{"mw", 0, 20, ""}, C{"mw", 60, 100, ""}}},
+        // No board, t = 3: preflop 0-33, open boards 33-66, the final engine run 66-100.
+        {"3 no flop", three, 3, "", "The flop is", "calculation with unkown flop ...", 1,
+         {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
+        // Two players with two flop cards: preflop 0-0, open boards 0-66, final run 66-100.
+        {"hu partial flop", hu, 3, "AdKd", "Parts of the flop are", "calculation with partially unkown flop ...",
+         1, {C{"mw", 66, 100, ""}}},
+        // t = 3, turn missing: d = (33 + 66) / 3 = 33: flop 33-33 (engine 33-33), open turn and river boards.
+        {"3 no turn", three, 3, "AdKdQd", "The turn is", "calculation with unkown turn ...", 2,
+         {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 66, 100, ""}}},
+        // t = 3, river missing: flop 33-33, turn 33-66 (engine from 33 + 33 / 2 = 49), open rivers 66-66.
+        {"3 no river", three, 3, "AdKdQd2c", "The river is", "calculation with unkown river ...", 3,
+         {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 49, 66, ""}, C{"mw", 66, 100, ""}}},
+        // t = 2, turn missing, two players: m = 66 / 2 = 33: flop 0-33 (engine from 16), every turn 33-66.
+        {"hu no turn", hu, 2, "AdKdQd", "The turn is", "calculation with unkown turn ...", 2,
+         {C{"hu", 16, 33, ""}, C{"mw", 66, 100, ""}}},
+        // t = 1 without a flop, three players: open boards 33-66.
+        {"3 t1 no flop", three, 1, "", "The flop is", "calculation with unkown flop ...", 1,
+         {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
+        // t = 0: postflop nodes only under the preflop node never need a board; two players without
+        // a board take the preflop all-in equities.
+        {"hu t0", hu, 0, "", "", "calculation ...", 0, {}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        for (int& b : m_tree.m_bUsed)
+            b = 0;
+        m_source.m_aCalls.clear();
+        m_warning.m_aTexts.clear();
+        m_progress = CFakeProgress();
+        BuildLine(c.seats, c.nLastStreet);
+        SetBoard(c.pszBoard);
+
+        EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        EXPECT_EQ(m_source.m_aCalls, c.calls);
+        if (c.strWarning.empty()) {
+            EXPECT_TRUE(m_warning.m_aTexts.empty());
+        } else {
+            ASSERT_EQ(m_warning.m_aTexts.size(), 1u);
+            EXPECT_EQ(m_warning.m_aTexts[0], c.strWarning + s_pszLonger);
+            EXPECT_EQ(m_warning.m_nX, 100 * c.nAnchor + 5);
+            EXPECT_EQ(m_warning.m_nY, 10 * c.nAnchor + 7);
+        }
+        EXPECT_EQ(m_progress.m_strText, c.pszProgress);
+        EXPECT_EQ(m_progress.m_nX, 100 * c.nAnchor + 5);
+        EXPECT_EQ(m_progress.m_nOpened, 1);
+        EXPECT_EQ(m_progress.m_nClosed, 1);
+        for (int nPos : m_progress.m_aPositions) {
+            EXPECT_GE(nPos, 0);
+            EXPECT_LE(nPos, 101);
+        }
+        // Every run ends with frequencies on every action.
+        EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_strText, "100%");
+    }
+}
+
+TEST_F(CEVCalculatorTest, OpenBoardPassStartsAtItsSeamAndEndsAtItsBound)
+{
+    BuildLine({7, 8, 9}, 3);
+    m_calculator.CalculateTree(m_tree.m_pRoot);
+    // Open boards over the postflop list, 33 to 66: the bar starts at 33 and its last step reaches 66.
+    const std::vector<int>& pos = m_progress.m_aPositions;
+    ASSERT_FALSE(pos.empty());
+    EXPECT_NE(std::find(pos.begin(), pos.end(), 33), pos.end());
+    EXPECT_NE(std::find(pos.begin(), pos.end(), 66), pos.end());
+    EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), 67);
+}
+
+TEST_F(CEVCalculatorTest, WarningIsSkippedOnceDontShowAgainWasTicked)
+{
+    CIniProfile profile;
+    ASSERT_TRUE(profile.WriteInt("EV", "EVMessageboxChecked4", 0));
+    CEVCalculator calculator(m_tree, m_settings, &profile);
+    calculator.SetEquitySource(&m_source);
+    calculator.SetWarningSink(&m_warning);
+    BuildLine({8, 9}, 3);
+    m_warning.m_bTick = true;
+    calculator.CalculateTree(m_tree.m_pRoot);
+    ASSERT_EQ(m_warning.m_aTexts.size(), 1u);
+    EXPECT_EQ(profile.GetInt("EV", "EVMessageboxChecked4", 0), 1);
+    calculator.CalculateTree(m_tree.m_pRoot);
+    EXPECT_EQ(m_warning.m_aTexts.size(), 1u);
+    // Automatic calculation off: no warning and no progress window either.
+    ASSERT_TRUE(profile.WriteInt("EV", "EVMessageboxChecked4", 0));
+    m_settings.m_nEVAutomaticMW = 0;
+    calculator.CalculateTree(m_tree.m_pRoot);
+    EXPECT_EQ(m_warning.m_aTexts.size(), 1u);
+}
+
+TEST_F(CEVCalculatorTest, StopAndAutomaticOffClearEveryResultAndKeepTheTree)
+{
+    BuildLine({7, 8, 9}, 2);
+    SetBoard("AdKdQd2c3h");
+    struct Case
+    {
+        const char* pszName;
+        int nCancelAt;  // the stop button's question that answers yes
+        int nAutomatic; // [EV] EVAutomaticMW
+        bool bForce;
+    };
+    const Case aCases[] = {
+        {"stop seen by the preflop pass", 1, 1, false},
+        {"automatic off", 0, 0, false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        m_settings.m_nEVAutomaticMW = 1;
+        m_progress = CFakeProgress();
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        ASSERT_GT(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_dPercent, 0.0);
+        ASSERT_GT(Node(3)->m_pActions[0]->m_Input.aSeats[7].dEquity, 0.0);
+
+        const std::string strRange = m_tree.m_pRoot->m_pActions[0]->RangeText();
+        m_progress.m_nCancelAt = m_progress.m_nQuestions + c.nCancelAt;
+        m_settings.m_nEVAutomaticMW = c.nAutomatic;
+        EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        ExpectCleared(m_tree.m_pRoot);
+        EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->RangeText(), strRange);
+        EXPECT_TRUE(Node(2)->m_pActions[0]->m_Conditions.IsAllHands());
+        EXPECT_EQ(m_progress.m_nOpened, m_progress.m_nClosed);
+    }
+    // The run command computes although automatic calculation is off, and leaves it off.
+    m_settings.m_nEVAutomaticMW = 0;
+    m_calculator.Calculate(true);
+    EXPECT_EQ(m_settings.m_nEVAutomaticMW, 0);
+    EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_strText, "100%");
+    m_calculator.Calculate(false);
+    ExpectCleared(m_tree.m_pRoot);
+}
+
+TEST_F(CEVCalculatorTest, StopDuringTheOpenBoardPassClearsButAStopTakenByTheEngineKeepsTheValues)
+{
+    BuildLine({7, 8, 9}, 3);
+    // No board: the first question of the stop button comes from the preflop pass, the next ones
+    // from the open-board pass.
+    m_progress.m_nCancelAt = 2;
+    EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    ExpectCleared(m_tree.m_pRoot);
+
+    // Complete board: the engine's callback takes the press; the run goes on with the values so far.
+    SetBoard("AdKdQd2c3h");
+    m_source.m_bReportProgress = true;
+    m_progress = CFakeProgress();
+    m_progress.m_nCancelAt = 1;
+    EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_strText, "100%");
+    EXPECT_GT(m_progress.m_nPumps, 0);
+}
+
+TEST_F(CEVCalculatorTest, ProgressCallbackFollowsItsContract)
+{
+    EXPECT_EQ(CEVCalculator::ReportEVCalculationProgress(nullptr, 1, 10, 0), 0);
+    EXPECT_EQ(CEVCalculator::ReportEVCalculationProgress(&m_calculator, 0, 10, 0), 0);
+    // No progress window open: go on.
+    EXPECT_EQ(CEVCalculator::ReportEVCalculationProgress(&m_calculator, 1, 10, 0), 1);
+    EXPECT_TRUE(m_progress.m_aPositions.empty());
+}
+
+TEST_F(CEVCalculatorTest, RandomCompletionKeepsTheGivenCardsAndRepeatsNone)
+{
+    SetBoard("AdKd");
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const std::string strBoard = m_calculator.RandomCompleteBoard(m_tree.m_nBoard);
+        ASSERT_EQ(strBoard.size(), 10u);
+        EXPECT_EQ(strBoard.substr(0, 4), "AdKd");
+        std::set<std::string> cards;
+        for (size_t c = 0; c < 10; c += 2)
+            cards.insert(strBoard.substr(c, 2));
+        EXPECT_EQ(cards.size(), 5u) << strBoard;
+        seen.insert(strBoard);
+    }
+    EXPECT_GT(seen.size(), 150u);
+    // The same seed, the same boards.
+    CEVCalculator a(m_tree, m_settings, nullptr);
+    CEVCalculator b(m_tree, m_settings, nullptr);
+    a.SeedRandom(3);
+    b.SeedRandom(3);
+    EXPECT_EQ(a.RandomCompleteBoard(m_tree.m_nBoard), b.RandomCompleteBoard(m_tree.m_nBoard));
+}
