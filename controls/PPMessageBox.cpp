@@ -94,6 +94,7 @@ int ShowHtmlMessageBox(const MessageBoxRequest& request)
 {
     CPPMessageBoxTemplate box(request.pParent, request.strCaption, request.strText, request.nType,
                               request.nTimeoutSeconds);
+    box.AddCheckBox(request.strCheckBox);
     box.PlaceAt(request.nX, request.nY);
     return box.ShowModal();
 }

@@ -28,3 +28,7 @@ int RunIcmBench(int argc, char** argv);
 // counts, first and last records) or one next-street distribution (counted results, lowest and highest
 // bucket), and the seconds.
 int RunEquityGraphBench(int argc, char** argv);
+
+// brantel-bench ev-tree FILE.bev [--iterations N]: the time of the whole EV calculation of a decision-tree
+// file (EVIterations N, default 1000), with the root's equity and EV.
+int RunEVTreeBench(int argc, char** argv);

@@ -17,6 +17,7 @@ const BenchCommand s_aBenchCommands[] = {
      RunEquityBench},
     {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
     {"icm", "[--players N] [--payouts K]", RunIcmBench},
+    {"ev-tree", "FILE.bev [--iterations N]", RunEVTreeBench},
     {"heads-up-combos", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--repeat N] RANGE1 RANGE2",
      RunHeadsUpCombosBench},
     {"fixed-hands", "[--board CARDS] [--trials N] [--seed N] HAND1 [... HAND10]", RunFixedHandsBench},

@@ -41,7 +41,7 @@ wxString CutText(const wxString& strText)
 }
 
 int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText, MessageBoxType nType,
-                    int nX = -1, int nY = -1, int nTimeoutSeconds = 0)
+                    int nX = -1, int nY = -1, int nTimeoutSeconds = 0, const wxString& strCheckBox = wxString())
 {
     MessageBoxRequest request;
     request.pParent = GetMessageBoxParent(pParent);
@@ -51,6 +51,7 @@ int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxStrin
     request.nX = nX;
     request.nY = nY;
     request.nTimeoutSeconds = nTimeoutSeconds;
+    request.strCheckBox = strCheckBox;
     return ShowMessageBoxRequest(request);
 }
 
@@ -101,6 +102,7 @@ int ShowMessageBoxRequest(const MessageBoxRequest& request)
         return s_presenter(request);
     CMessageBoxDialog dialog(request.pParent, request.strCaption, request.strText, request.nType,
                              request.nTimeoutSeconds);
+    dialog.AddCheckBox(request.strCheckBox);
     dialog.PlaceAt(request.nX, request.nY);
     return dialog.ShowModal();
 }
@@ -135,7 +137,7 @@ int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, MessageBoxT
 
 int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY)
 {
-    return ShowWithCaption(pParent, s_pszEVCaption, strText, nType, nX, nY);
+    return ShowWithCaption(pParent, s_pszEVCaption, strText, nType, nX, nY, 0, MB_EV_DONT_SHOW_AGAIN);
 }
 
 int ShowMessageBoxTimed(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nSeconds)

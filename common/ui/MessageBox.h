@@ -31,7 +31,9 @@ int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, MessageBoxTyp
 int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);
 
 // The EV window's box with its top-left corner at the screen point (nX, nY) when both are 0 or more,
-// else centred as usual. The callers' texts are finished, so the text is not read as a format.
+// else centred as usual, with the check box "Don't show this message again": the pressed button's id,
+// with MB_RESULT_CHECKED added when the box was ticked. The callers' texts are finished, so the text is
+// not read as a format.
 int ShowMessageBoxEVAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY);
 
 // A box that closes itself after nSeconds as if its default button had been pressed; the default
@@ -48,7 +50,13 @@ struct MessageBoxRequest
     int nX = -1; // top-left corner when both are 0 or more
     int nY = -1;
     int nTimeoutSeconds = 0; // 0 = no time-out
+    wxString strCheckBox;    // a check box under the text when not empty (MB_RESULT_CHECKED)
 };
+
+// Set in a box's result when its check box was ticked.
+constexpr int MB_RESULT_CHECKED = 0x2000000;
+// The check box of the EV window's positioned boxes.
+constexpr const char* MB_EV_DONT_SHOW_AGAIN = "Don't show this message again";
 
 // Shows a finished request (or hands it to the hook) and returns the pressed button's id.
 int ShowMessageBoxRequest(const MessageBoxRequest& request);

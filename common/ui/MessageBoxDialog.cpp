@@ -6,6 +6,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/html/htmlwin.h>
 #include <wx/regex.h>
 #include <wx/settings.h>
@@ -127,6 +128,7 @@ void CMessageBoxDialog::AddButtons(wxSizer* pRow, long nType)
     pMain->Add(pRow, 1, wxEXPAND);
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(pMain);
+    m_pMainSizer = pMain;
 
     if (std::find(aButtons.begin(), aButtons.end(), IDCANCEL) != aButtons.end())
         m_nEscapeResult = IDCANCEL;
@@ -146,6 +148,18 @@ void CMessageBoxDialog::AddButtons(wxSizer* pRow, long nType)
         UpdateCountdown();
         m_timer.Start(s_nTickMilliseconds);
     }
+}
+
+void CMessageBoxDialog::AddCheckBox(const wxString& strLabel)
+{
+    if (strLabel.empty() || m_pCheckBox || !m_pMainSizer)
+        return;
+    m_pCheckBox = new wxCheckBox(this, wxID_ANY, strLabel);
+    m_pMainSizer->Insert(1, m_pCheckBox, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    m_pMainSizer->SetSizeHints(this);
+    Layout();
+    if (m_pDefaultButton)
+        m_pDefaultButton->SetFocus();
 }
 
 void CMessageBoxDialog::PlaceAt(int nX, int nY)
@@ -170,6 +184,8 @@ wxString CMessageBoxDialog::MarkupToHtml(const wxString& strText)
 void CMessageBoxDialog::EndModal(int nResult)
 {
     m_timer.Stop();
+    if (m_pCheckBox && m_pCheckBox->IsChecked())
+        nResult |= MB_RESULT_CHECKED;
     if (IsModal())
         wxDialog::EndModal(nResult);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class wxButton;
+class wxCheckBox;
 class wxHtmlWindow;
 class wxSizer;
 
@@ -29,6 +30,11 @@ class CMessageBoxDialog : public CBrantelDialogBase
     // The message mark-up as wxHtmlWindow reads it: line breaks become <br>, picture tags of the
     // program's HTML drawer (<bmp idres=N ...>) become images of the resources.
     static wxString MarkupToHtml(const wxString& strText);
+
+    // Puts a check box with the label between the text and the buttons (nothing for an empty label);
+    // while it is ticked, every result of the box has MB_RESULT_CHECKED added.
+    void AddCheckBox(const wxString& strLabel);
+    wxCheckBox* GetCheckBox() const { return m_pCheckBox; }
 
     wxHtmlWindow* GetHtmlWindow() const { return m_pHtml; }
     wxButton* GetDefaultButton() const { return m_pDefaultButton; }
@@ -57,6 +63,8 @@ class CMessageBoxDialog : public CBrantelDialogBase
     wxHtmlWindow* m_pHtml = nullptr;
     wxWindow* m_pTextWindow = nullptr; // m_pHtml or the derived box's own text window
     wxButton* m_pDefaultButton = nullptr;
+    wxCheckBox* m_pCheckBox = nullptr;
+    wxSizer* m_pMainSizer = nullptr;
     wxString m_strDefaultLabel;
     int m_nEscapeResult = 0; // 0 = Escape and the close box do nothing
     int m_nSecondsLeft = 0;

@@ -7,6 +7,7 @@
 #include "core/engine/HeadsUpPreflopEquity.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,6 +29,23 @@ template <class F> void ForEachNode(CEVTreeNode* pNode, F f)
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ForEachNode(pNode->m_pActions[i]->m_pChild, f);
 }
+
+// One action record of a tree node as a node of its own, for the heads-up entry: that entry needs exactly
+// two seats in every record and gives up at the first record it cannot deal, so each such record is
+// handed over on its own and a failing one does not keep the others from being computed.
+class CRecordNode : public EVEquityNode
+{
+  public:
+    CRecordNode(CEVTreeNode& node, int nRecord) : m_pInput(node.GetEquityInput(nRecord))
+    {
+        m_nStreet = node.m_nStreet;
+        m_strEquityBoard = node.m_strEquityBoard;
+    }
+    EVEquityInput* GetEquityInput(int nIndex) override { return nIndex == 0 ? m_pInput : nullptr; }
+
+  private:
+    EVEquityInput* m_pInput;
+};
 
 void AddKnownCard(CEVTreeNode& node, int nRank, int nSuit, int nSeat)
 {
@@ -110,15 +128,40 @@ std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nActi
 
 void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo, const std::string& strBoard)
 {
-    std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
-    for (EVEquityNode* pNode : aNodes)
+    for (CEVTreeNode* pNode : list)
         pNode->m_bInPlay = 1;
-    if (bHeadsUp)
-        m_pSource->CalculateEVHeadsUpEquity(this, aNodes.data(), int(aNodes.size()), strBoard, 0, EngineProgress,
-                                            nFrom, nTo);
-    else
+    if (!bHeadsUp) {
+        std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
         m_pSource->CalculateEVEquities(this, aNodes.data(), int(aNodes.size()), strBoard, Iterations(),
                                        EngineProgress, nFrom, nTo);
+        return;
+    }
+    // Records without two seats (an action that takes no hands) are left out; after a record the engine
+    // cannot deal, the rest are handed over again.
+    std::vector<std::unique_ptr<CRecordNode>> aRecords;
+    for (CEVTreeNode* pNode : list) {
+        for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r) {
+            if (pInput->PrepareSeats() == 2)
+                aRecords.push_back(std::make_unique<CRecordNode>(*pNode, r));
+            else
+                pInput->Reset();
+        }
+        pNode->m_bCalculated = 1;
+    }
+    std::vector<EVEquityNode*> aNodes;
+    for (const auto& pRecord : aRecords)
+        aNodes.push_back(pRecord.get());
+    const size_t n = aNodes.size();
+    for (size_t k = 0; k < n;) {
+        const int nStart = nFrom + int((long long)(nTo - nFrom) * (long long)k / (long long)n);
+        const int nResult = m_pSource->CalculateEVHeadsUpEquity(this, aNodes.data() + k, int(n - k), strBoard, 0,
+                                                                EngineProgress, nStart, nTo);
+        if (nResult != -9)
+            break;
+        while (k < n && aNodes[k]->m_bCalculated)
+            ++k;
+        ++k; // the record that could not be dealt keeps cleared results
+    }
 }
 
 void CEVCalculator::Calculate(bool bForce)

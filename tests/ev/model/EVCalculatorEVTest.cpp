@@ -1,6 +1,9 @@
 #include "ev/model/EVCalculator.h"
 
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "ev/model/EmptyBoardRanges.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 
@@ -288,4 +291,49 @@ TEST_F(CEVCalculatorEVTest, HeadsUpPreflopTreeTakesTheEnginesPreflopEquities)
     // The call's EV from those equities: pot 4, call 2.
     const double q = adEquity[1] / 100;
     EXPECT_NEAR(call.m_dUnrakedEV, 4 * q - 2 * (1 - q), 1e-9);
+}
+
+// The two sample trees of the benchmark, on the real engine: every node's frequencies add up, and on the
+// known flop the big blind's check and his call of the bet hold the same hands against the same range.
+TEST_F(CEVCalculatorEVTest, SampleTreesComputeEveryReachableAction)
+{
+    StartEngineForTests();
+    m_settings.m_nEVIterations = 20;
+    struct Case
+    {
+        const char* pszName;
+        int nCheck;  // pre-order number of the big blind's flop node
+        int nFacing; // of his node facing the flop bet
+    };
+    for (const Case& c : {Case{"heads-up-known-flop.bev", 2, 4}, Case{"three-way-unknown-flop.bev", 3, 5}}) {
+        const char* pszName = c.pszName;
+        SCOPED_TRACE(pszName);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes));
+        CEVTreeData tree(nullptr);
+        CEmptyBoardRanges emptyBoardRanges(std::string(BRANTEL_SOURCE_DATA) + "/EmptyBoardRanges.ini");
+        tree.m_pEmptyBoardRanges = &emptyBoardRanges;
+        ASSERT_TRUE(tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
+        CEVCalculator calculator(tree, m_settings, nullptr);
+        ASSERT_TRUE(calculator.CalculateTree(tree.m_pRoot));
+        int nCounter = 0;
+        CEVTreeData::NumberNodes(tree.m_pRoot, nCounter);
+        for (int n = 0; n < nCounter; ++n) {
+            const CEVTreeNode* pNode = CEVTreeData::FindNode(tree.m_pRoot, n);
+            double dSum = 0.0;
+            for (int i = 0; i < pNode->GetActionCount(); ++i)
+                dSum += pNode->m_pActions[i]->m_Frequency.m_dPercent;
+            if (pNode->GetActionCount() > 0)
+                EXPECT_NEAR(dSum, 100.0, 1e-9) << n;
+        }
+        const CEVTreeNode* pCheck = CEVTreeData::FindNode(tree.m_pRoot, c.nCheck);
+        const CEVTreeNode* pFacing = CEVTreeData::FindNode(tree.m_pRoot, c.nFacing);
+        ASSERT_EQ(pFacing->m_pActions[0]->m_nKind, CEVTreeAction::kCall);
+        EXPECT_GT(pCheck->m_pActions[0]->m_Input.aSeats[9].dEquity, 0.0);
+        if (tree.GetPlayerCount() == 2)
+            EXPECT_DOUBLE_EQ(pCheck->m_pActions[0]->m_Input.aSeats[9].dEquity,
+                             pFacing->m_pActions[0]->m_Input.aSeats[9].dEquity);
+        CEVTreeData::DeleteTree(tree.m_pRoot);
+        tree.m_pRoot = nullptr;
+    }
 }

@@ -1,0 +1,92 @@
+// brantel-bench ev-tree: times the whole calculation of a decision-tree file, as the EV window runs it
+// (no progress window, no warning), and prints the root's results.
+
+#include "bench/equity/BenchCommands.h"
+
+#include "core/engine/EquityEngine.h"
+#include "ev/model/EVCalculator.h"
+#include "common/AppSettings.h"
+#include "ev/model/EmptyBoardRanges.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int CountNodes(const CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return 0;
+    int n = 1;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        n += CountNodes(pNode->m_pActions[i]->m_pChild);
+    return n;
+}
+
+// One line per action, indented by depth: label, frequency, the acting seat's equity and the EV.
+void PrintNode(const CEVTreeNode* pNode, int nDepth)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        const CEVTreeAction& a = *pNode->m_pActions[i];
+        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f\n", 2 * nDepth, "",
+                    pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet, a.m_Frequency.m_dPercent,
+                    a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV);
+        PrintNode(a.m_pChild, nDepth + 1);
+    }
+}
+
+} // namespace
+
+int RunEVTreeBench(int argc, char** argv)
+{
+    std::string strPath;
+    int nIterations = 1000;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
+            nIterations = std::atoi(argv[++i]);
+            if (nIterations < 1 || nIterations > 100000)
+                return std::fprintf(stderr, "--iterations takes thousands of trials, 1 to 100000\n"), 2;
+        } else if (strPath.empty()) {
+            strPath = argv[i];
+        } else {
+            return std::fprintf(stderr, "one tree file only\n"), 2;
+        }
+    }
+    if (strPath.empty())
+        return std::fprintf(stderr, "no tree file given\n"), 2;
+    std::string bytes;
+    if (!ReadFileBytes(strPath, bytes, 64u << 20))
+        return std::fprintf(stderr, "cannot read %s\n", strPath.c_str()), 1;
+
+    InitEquityEngine("random");
+    CEmptyBoardRanges emptyBoardRanges;
+    CEVTreeData tree(nullptr);
+    tree.m_pEmptyBoardRanges = &emptyBoardRanges;
+    if (!tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}) || !tree.m_pRoot)
+        return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
+    CAppSettings& settings = GetAppSettings();
+    settings.m_nEVIterations = nIterations;
+    CEVCalculator calculator(tree, settings, nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    calculator.Calculate(true);
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("tree: %s\n", strPath.c_str());
+    std::printf("players %d, nodes %d, board '%s', %s, EVIterations %d\n", tree.GetPlayerCount(),
+                CountNodes(tree.m_pRoot), tree.GetBoardText(2).c_str(), tree.m_bCashGame ? "cash game" : "tournament",
+                nIterations);
+    std::printf("root: equity %.2f %%, EV %.4f\n", tree.m_pRoot->m_dEquity, tree.m_pRoot->m_dEV);
+    PrintNode(tree.m_pRoot, 0);
+    std::printf("calculation: %.3f s\n", dSeconds);
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+    tree.m_pRoot = nullptr;
+    return 0;
+}
