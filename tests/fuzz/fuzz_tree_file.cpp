@@ -1,0 +1,43 @@
+// Decision-tree files (.bev): any bytes read without harm; a tree that reads is written, read back and
+// written again to the same text, and its diagram lays out.
+
+#include "ev/model/EVTreeData.h"
+#include "ev/model/TreeFileText.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Parses the text into a fresh tree; the tree's text afterwards ("" when nothing was read).
+std::string Reread(const std::string& strText)
+{
+    CEVTreeData tree(nullptr);
+    std::string strResult;
+    if (tree.ParseTreeText(strText, {})) {
+        tree.Relayout();
+        tree.UpdateConditionTexts();
+        strResult = tree.GetTreeText();
+    }
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+    tree.m_pRoot = nullptr;
+    return strResult;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    if (nSize > 65536)
+        return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(pData), nSize);
+    const std::string strFirst = Reread(DecodeTreeFileBytes(bytes));
+    if (strFirst.empty())
+        return 0;
+    const std::string strSecond = Reread(DecodeTreeFileBytes(EncodeTreeFileBytes(strFirst)));
+    FUZZ_CHECK(strSecond == strFirst);
+    return 0;
+}
