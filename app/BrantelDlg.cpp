@@ -92,14 +92,6 @@ void CBrantelDlg::OnSize(wxSizeEvent& event)
     if (!m_bCreated)
         return;
     Layout(false);
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        const wxRect rcRange = m_editRange[r]->GetRect();
-        m_comboRecentInput[r]->m_nListOffset = rcRange.width + 1;
-        const wxRect rcStored = m_comboStoredRanges[r]->GetRect();
-        const int nDropWidth = m_checkFolded[r]->GetRect().GetRight() + 1 - rcStored.x;
-        m_comboStoredRanges[r]->SetPopupMinWidth(std::max(rcStored.width, nDropWidth));
-    }
     UpdateResultsShown();
     PlaceResultPanel();
 }

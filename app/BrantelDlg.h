@@ -243,6 +243,8 @@ class CBrantelDlg : public wxPanel
     std::vector<wxWindow*> GetDeadCardControls() const;
     void MoveControls(const std::vector<wxWindow*>& aControls, int nDeltaY);
     void MeasureCompactSize();
+    // The drop-down widths of the row lists for the current geometry.
+    void PlaceRowListDropDowns();
     void FitFrameToDialog(int nWidth, int nHeight);
     void EnableUnbuiltCommands();
 

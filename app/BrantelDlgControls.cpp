@@ -29,8 +29,6 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kGap = 2;
 constexpr int kBlockGap = 10;
-constexpr int kStoredListWidth = 40;
-constexpr int kRecentListWidth = 44;
 constexpr int kRangeFieldWidth = 230;
 constexpr int kEquityWidth = 66;
 constexpr int kFlopFieldWidth = 66;
@@ -134,7 +132,8 @@ void CBrantelDlg::CreateRow(int nRow)
     m_comboStoredRanges[r]->m_bGroupItems = true;
     m_editRange[r] = new CInputWithBackground(this, IDC_RANGE + nRow);
     m_editRange[r]->m_nInputKind = INPUT_KIND_RANGE;
-    m_comboRecentInput[r] = new CSpezialComboBox(this, IDC_RECENT_INPUT + nRow);
+    m_comboRecentInput[r] = new CSpezialComboBox(this, IDC_RECENT_INPUT + nRow, wxString(), wxDefaultPosition,
+                                                 wxDefaultSize, wxCB_READONLY);
     m_comboRecentInput[r]->m_bCopyCursor = true;
     m_btnHandStrength[r] = CreateBitmapButton(IDC_HAND_STRENGTH + nRow, IDB_HAND_STRENGTH,
                                               Text(kStringHandStrength, "Hand strength distribution"));
@@ -221,8 +220,11 @@ void CBrantelDlg::ArrangeTemplate()
 {
     // Heights come from the controls themselves, so every row is as tall as its tallest control.
     const int hEdit = m_editRange[0]->GetBestSize().y;
-    const int hStored = m_comboStoredRanges[0]->GetBestSize().y;
-    const int hRecent = m_comboRecentInput[0]->GetBestSize().y;
+    // The two row lists show only their drop buttons, square and as tall as the range field.
+    const int hStored = hEdit;
+    const int hRecent = hEdit;
+    const int wStored = hEdit;
+    const int wRecent = hEdit;
     const wxSize szButton = m_btnRangeSelect[0]->GetBestSize();
     const wxSize szCheck = m_checkActive[0]->GetBestSize();
     int wLabel = 0;
@@ -245,11 +247,11 @@ void CBrantelDlg::ArrangeTemplate()
     const int xButtons = x;
     x += 5 * (bw + 1) + kGap;
     const int xStored = x;
-    x += kStoredListWidth;
+    x += wStored;
     const int xRange = x;
     x += kRangeFieldWidth;
     const int xRecent = x;
-    x += kRecentListWidth + kGap;
+    x += wRecent + kGap;
     const int xTools = x;
     x += 5 * (bw + 1) + kGap;
     const int xFolded = x;
@@ -351,9 +353,12 @@ void CBrantelDlg::ArrangeTemplate()
             place(pButton, bxRow, y, nPitch, bw, szButton.y);
             bxRow += bw + 1;
         }
-        place(m_comboStoredRanges[r], xStored, y, nPitch, kStoredListWidth, hStored);
+        place(m_comboStoredRanges[r], xStored, y, nPitch, wStored, hStored);
         place(m_editRange[r], xRange, y, nPitch, wRange, hEdit);
-        place(m_comboRecentInput[r], xRecent + dx, y, nPitch, kRecentListWidth, hRecent);
+        place(m_comboRecentInput[r], xRecent + dx, y, nPitch, wRecent, hRecent);
+        for (wxComboCtrl* pList : {static_cast<wxComboCtrl*>(m_comboStoredRanges[r]),
+                                   static_cast<wxComboCtrl*>(m_comboRecentInput[r])})
+            pList->SetButtonPosition(pList->GetSize().x, pList->GetSize().y, wxRIGHT, 0);
         wxWindow* aTools[] = {m_btnHandStrength[r], m_btnRangeCalculator[r], m_btnEquityGraph[r],
                               m_btnHeatmap[r], m_btnScenarioAnalyser[r]};
         int txRow = xTools + dx;

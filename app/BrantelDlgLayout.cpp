@@ -77,7 +77,22 @@ void CBrantelDlg::Layout(bool bMeasure)
             control.pWindow->SetSize(ToWxRect(rc));
         }
     }
+    PlaceRowListDropDowns();
     Refresh();
+}
+
+void CBrantelDlg::PlaceRowListDropDowns()
+{
+    for (size_t r = 0; r < size_t(kPlayerRows); ++r) {
+        // The recent inputs open under the range field, across it and the list's own button.
+        CSpezialComboBox* pRecent = m_comboRecentInput[r];
+        pRecent->SetListUnder(pRecent->GetPosition().x - m_editRange[r]->GetPosition().x);
+        // The stored ranges open from the list's left edge across to the folded column.
+        COwnerdrawedCombobox* pStored = m_comboStoredRanges[r];
+        const wxRect rcStored = pStored->GetRect();
+        pStored->SetPopupMinWidth(
+            std::max(rcStored.width, m_checkFolded[r]->GetRect().GetRight() + 1 - rcStored.x));
+    }
 }
 
 void CBrantelDlg::PlaceResultPanel()

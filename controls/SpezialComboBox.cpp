@@ -5,6 +5,9 @@
 #include "platform/ui/WxText.h"
 
 #include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,8 +16,8 @@ constexpr int s_nTextLimit = 2048;
 } // namespace
 
 CSpezialComboBox::CSpezialComboBox(wxWindow* pParent, wxWindowID nId, const wxString& strText,
-                                   const wxPoint& pos, const wxSize& size)
-    : wxComboBox(pParent, nId, strText, pos, size, 0, nullptr, wxCB_DROPDOWN)
+                                   const wxPoint& pos, const wxSize& size, long nStyle)
+    : wxOwnerDrawnComboBox(pParent, nId, strText, pos, size, 0, nullptr, nStyle)
 {
     SetMaxLength(s_nTextLimit);
     SetMargins(2, 2);
@@ -25,6 +28,12 @@ CSpezialComboBox::CSpezialComboBox(wxWindow* pParent, wxWindowID nId, const wxSt
     Bind(wxEVT_KEY_DOWN, &CSpezialComboBox::OnCursorEvent, this);
     Bind(wxEVT_KEY_UP, &CSpezialComboBox::OnCursorEvent, this);
     UpdateColors();
+}
+
+void CSpezialComboBox::SetListUnder(int nWidthLeft)
+{
+    SetPopupAnchor(wxRIGHT);
+    SetPopupMinWidth(GetSize().GetWidth() + std::max(0, nWidthLeft));
 }
 
 int CSpezialComboBox::FindItemContaining(const wxString& strText) const
@@ -47,7 +56,8 @@ void CSpezialComboBox::UpdateColors()
     m_bShown = true;
     m_crShownBackground = crBackground;
     m_crShownText = crText;
-    m_style.Apply(this, MakeEntryCss(crBackground, crText, false, 0, 0), true);
+    if (wxTextCtrl* pEntry = GetTextCtrl())
+        m_style.Apply(pEntry, MakeEntryCss(crBackground, crText, false, 0, 0));
     Refresh();
 }
 

@@ -3,7 +3,7 @@
 #include "common/ui/Colors.h"
 #include "controls/NativeStyle.h"
 
-#include <wx/combobox.h>
+#include <wx/odcombo.h>
 
 // The validity state of an input field, as CInputWithBackground keeps it.
 struct InputFieldState
@@ -17,17 +17,23 @@ struct InputFieldState
 // An editable combo box whose entry behaves like CInputWithBackground without a border: light red
 // (0x7878E0) while its text is not valid for m_edit's input kind or is marked invalid, white otherwise;
 // at most 2048 characters. Colours follow every text change and idle time; UpdateColors shows a member
-// change at once. The drop-down list is placed by the toolkit, so m_nListOffset is kept for owners only.
-class CSpezialComboBox : public wxComboBox
+// change at once. Its drop-down list is a popup of its own (not the toolkit's), so the owner can place
+// it: SetListUnder lets it open under a field to the control's left.
+class CSpezialComboBox : public wxOwnerDrawnComboBox
 {
   public:
+    // nStyle wxCB_DROPDOWN gives the entry, wxCB_READONLY a list without one.
     CSpezialComboBox(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long nStyle = wxCB_DROPDOWN);
 
     // Show the drag cursors while Ctrl or Shift is held.
     bool m_bCopyCursor = false;
     InputFieldState m_edit;
-    int m_nListOffset = 0;
+
+    // The drop-down list opens with its right edge at the control's right edge and reaches nWidthLeft
+    // pixels further to the left than the control (the width of the field beside it and the gap).
+    void SetListUnder(int nWidthLeft);
 
     // The index of the first list item containing strText (case-sensitive), -1 when none does.
     int FindItemContaining(const wxString& strText) const;

@@ -13,6 +13,8 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerDrawOneCardButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/SpezialComboBox.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
@@ -23,6 +25,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/vlbox.h>
 
 #include <filesystem>
 #include <set>
@@ -364,8 +367,8 @@ TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
     const wxRect rcFrame = m_pFrame->GetRect();
     App().m_rcVirtualScreen = rcOld;
     EXPECT_FALSE(Dlg().m_bShorthandedLayout);
-    EXPECT_TRUE(wxRect(0, 0, 1024, 768).Contains(rcFrame)) << rcFrame.x << "," << rcFrame.y << " "
-                                                            << rcFrame.width << "x" << rcFrame.height;
+    EXPECT_TRUE(wxRect(0, 0, 1024, 768).Contains(rcFrame))
+        << rcFrame.x << "," << rcFrame.y << " " << rcFrame.width << "x" << rcFrame.height;
     // The whole compact dialog is still there; only the result panel gave way.
     EXPECT_GE(Dlg().GetSize().y, Dlg().m_nCompactHeight);
     EXPECT_TRUE(Dlg().m_btnEvaluate->IsShownOnScreen());
@@ -390,6 +393,66 @@ TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
     TypeInto(Dlg().m_editTurn, "Ts");
     ClickWindow(Dlg().m_btnEvaluate);
     EXPECT_TRUE(WaitFor([&] { return Dlg().m_browser->GetViewStart().y == 0; }, 20000));
+}
+
+TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
+{
+    // Each list is a square drop button as tall as the range field it touches, so the rows keep the
+    // field's pitch.
+    for (size_t r = 0; r < size_t(kPlayerRows); ++r) {
+        SCOPED_TRACE(r);
+        const wxRect rcField = Dlg().m_editRange[r]->GetRect();
+        for (wxWindow* pList : {static_cast<wxWindow*>(Dlg().m_comboStoredRanges[r]),
+                                static_cast<wxWindow*>(Dlg().m_comboRecentInput[r])}) {
+            const wxRect rc = pList->GetRect();
+            EXPECT_EQ(rc.height, rcField.height);
+            EXPECT_EQ(rc.y, rcField.y);
+            EXPECT_EQ(rc.width, rc.height);
+        }
+        EXPECT_EQ(Dlg().m_comboStoredRanges[r]->GetRect().GetRight() + 1, rcField.x);
+        EXPECT_EQ(Dlg().m_comboRecentInput[r]->GetRect().x, rcField.GetRight() + 1);
+    }
+
+    // An evaluated range comes back from the row's recent inputs.
+    TypeInto(Dlg().m_editRange[0], "AhKh");
+    TypeInto(Dlg().m_editRange[1], "QQ");
+    ClickWindow(Dlg().m_btnEvaluate);
+    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[1]->GetValue().empty(); }, 20000));
+    ClickWindow(Dlg().m_btnClear[0]);
+    ASSERT_EQ(Dlg().m_editRange[0]->GetValue(), "");
+    CSpezialComboBox* pRecent = Dlg().m_comboRecentInput[0];
+    const int nItem = pRecent->FindString("AhKh", true);
+    ASSERT_NE(nItem, wxNOT_FOUND);
+    ClickWindow(pRecent);
+    ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, 2000));
+    // The list lies under the range field and reaches from its left edge to the button's right edge.
+    const wxRect rcPopup = pRecent->GetPopupWindow()->GetScreenRect();
+    const wxRect rcField = Dlg().m_editRange[0]->GetScreenRect();
+    const wxRect rcButton = pRecent->GetScreenRect();
+    EXPECT_EQ(rcPopup.x, rcField.x);
+    EXPECT_EQ(rcPopup.GetRight(), rcButton.GetRight());
+    EXPECT_EQ(rcPopup.y, rcButton.GetBottom() + 1);
+    auto* pItems = dynamic_cast<wxVListBox*>(pRecent->GetPopupControl()->GetControl());
+    ASSERT_NE(pItems, nullptr);
+    const wxRect rcItem = pItems->GetItemRect(size_t(nItem));
+    ClickWindow(pItems, wxMOUSE_BTN_LEFT, wxPoint(20, rcItem.y + rcItem.height / 2));
+    EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, 2000));
+    EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "AhKh");
+
+    // The stored ranges (as the hand-range window fills them) open from the list's left edge across to
+    // the folded column.
+    COwnerdrawedCombobox* pStored = Dlg().m_comboStoredRanges[2];
+    pStored->Append(wxString::FromUTF8("Tight\xC2\xB0QQ+,AK\xC2\xB0"
+                                       "0\xC2\xB0"
+                                       "255"));
+    pStored->Enable();
+    ClickWindow(pStored);
+    ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, 2000));
+    const wxRect rcStored = pStored->GetPopupWindow()->GetScreenRect();
+    EXPECT_EQ(rcStored.x, pStored->GetScreenRect().x);
+    EXPECT_EQ(rcStored.GetRight(), Dlg().m_checkFolded[2]->GetScreenRect().GetRight());
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, 2000));
 }
 
 } // namespace
