@@ -32,3 +32,6 @@ int RunEquityGraphBench(int argc, char** argv);
 // brantel-bench ev-tree FILE.bev [--iterations N]: the time of the whole EV calculation of a decision-tree
 // file (EVIterations N, default 1000), with the root's equity and EV.
 int RunEVTreeBench(int argc, char** argv);
+// brantel-bench hs-distribution --flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE: one
+// classification of the range against the street's authored hand-strength tree (mean of N, default 20).
+int RunHsDistributionBench(int argc, char** argv);
