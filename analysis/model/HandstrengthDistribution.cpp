@@ -6,6 +6,7 @@
 #include "core/categories/RangeClassification.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,6 +127,17 @@ void CHandstrengthDistribution::Recalculate()
     ClassifyRangeOnBoard(m_rangeWorking.GetText(4), m_filters, &m_rangeWorking, flop[0].nRank, flop[0].nSuit,
                          flop[1].nRank, flop[1].nSuit, flop[2].nRank, flop[2].nSuit, cardTurn.nRank, cardTurn.nSuit,
                          cardRiver.nRank, cardRiver.nSuit);
+    // The hits count whole-number weights; so does the total here, so that fractional weights still
+    // reach 100 %.
+    double dTotal = 0.0;
+    for (int r1 = 0; r1 < 13; ++r1)
+        for (int s1 = 0; s1 < 4; ++s1)
+            for (int r2 = 0; r2 < 13; ++r2)
+                for (int s2 = 0; s2 < 4; ++s2)
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
+                        dTotal += std::trunc(m_rangeWorking.GetComboWeight(r1, s1, r2, s2)) / 100.0;
+    for (HandCategoryFilter& filter : m_filters)
+        filter.m_dPercent = dTotal > 0.0 ? filter.m_dSum * 100.0 / dTotal : 0.0;
     ApplyResults();
 }
 

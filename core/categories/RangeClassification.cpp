@@ -91,8 +91,7 @@ int ClassifyRangeOnBoard(std::string_view strRange, std::span<HandCategoryFilter
     for (std::string strToken = tokens.NextToken(); !strToken.empty(); strToken = tokens.NextToken()) {
         std::string strCombo(TrimBlanks(strToken));
         SplitWeightPrefix(strCombo, dWeight);
-        // The total counts each combination with the same whole-number weight as its hits.
-        dTotal += WholeWeight(dWeight) / 100.0;
+        dTotal += dWeight / 100.0;
         if (strCombo.size() != 4)
             continue;
         const TextCard c1 = CardAt(strCombo, 0);
