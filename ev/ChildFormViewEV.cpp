@@ -1,0 +1,372 @@
+#include "ev/ChildFormViewEV.h"
+
+#include "common/AppSettings.h"
+#include "common/AppContext.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "common/IniProfile.h"
+#include "common/ui/Drawing.h"
+#include "common/ui/MessageBox.h"
+#include "ev/MainFrameEV.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int s_nOriginX = 10;
+constexpr int s_nOriginY = 71;
+// Colours of the diagram (0x00BBGGRR).
+constexpr COLORREF s_crBackground = 0xFFFFFF;
+constexpr COLORREF s_crColumn[2] = {0xEEEEEE, 0xE2E2E2};
+constexpr COLORREF s_crHeading = 0x404040;
+constexpr COLORREF s_crPlayer = 0xE0C8A0;
+constexpr COLORREF s_crPlayerBorder = 0x806040;
+constexpr COLORREF s_crArrow = 0x909090;
+constexpr COLORREF s_crLabel = 0x000000;
+constexpr COLORREF s_crRange = 0x7F3F00;
+constexpr COLORREF s_crFigures = 0x303030;
+constexpr COLORREF s_crEndNode = 0x0000A0;
+const char* const s_apszStreets[] = {"Preflop", "Flop", "Turn", "River", "Showdown"};
+
+wxColour Colour(COLORREF cr)
+{
+    return wxColour(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
+}
+
+// A display text without its ESC formatting codes (ESC and the code letter; ESC "C" also a digit).
+std::string PlainText(const std::string& strText)
+{
+    std::string strPlain;
+    for (size_t i = 0; i < strText.size(); ++i) {
+        if (strText[i] != 27) {
+            strPlain += strText[i];
+            continue;
+        }
+        if (i + 1 < strText.size() && strText[i + 1] == 'C')
+            ++i;
+        ++i;
+    }
+    return strPlain;
+}
+
+template <class F> void ForEachNode(const CEVTreeNode* pNode, F f)
+{
+    if (!pNode)
+        return;
+    f(*pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ForEachNode(pNode->m_pActions[i]->m_pChild, f);
+}
+
+} // namespace
+
+CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
+    : wxScrolledCanvas(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
+      m_pFrame(pFrame), m_tree(tree), m_undo(undo), m_redo(redo), m_progress(pFrame),
+      m_warning(pFrame, [this](int nAnchor) { return m_pFrame->GetAnchor(nAnchor); }),
+      m_calculator(tree, GetAppSettings(), &GetSettingsStore())
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(10, 10);
+    m_calculator.SetProgressSink(&m_progress);
+    m_calculator.SetWarningSink(&m_warning);
+    Bind(wxEVT_PAINT, &CChildFormViewEV::OnPaint, this);
+    Bind(wxEVT_MOUSEWHEEL, &CChildFormViewEV::OnMouseWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &CChildFormViewEV::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &CChildFormViewEV::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &CChildFormViewEV::OnMotion, this);
+    Bind(wxEVT_KEY_DOWN, &CChildFormViewEV::OnKeyDown, this);
+    ResetTree();
+}
+
+CChildFormViewEV::~CChildFormViewEV()
+{
+    CEVTreeData::DeleteTree(m_tree.m_pRoot);
+    m_tree.m_pRoot = nullptr;
+    m_undo.RemoveAll();
+    m_redo.RemoveAll();
+}
+
+void CChildFormViewEV::Calculate(bool bForce)
+{
+    m_calculator.Calculate(bForce);
+    Refresh();
+    Update();
+}
+
+void CChildFormViewEV::CalculateTree(CEVTreeNode* pNode)
+{
+    if (pNode)
+        m_calculator.CalculateTree(pNode);
+}
+
+void CChildFormViewEV::ResetTree()
+{
+    CEVTreeData::DeleteTree(m_tree.m_pRoot);
+    m_tree.m_pRoot = nullptr;
+    for (auto& anCard : m_tree.m_nBoard)
+        anCard[0] = anCard[1] = -1;
+    m_undo.RemoveAll();
+    m_redo.RemoveAll();
+    m_bModified = false;
+    UpdateDiagram();
+}
+
+void CChildFormViewEV::ClearResults()
+{
+    ForEachNode(m_tree.m_pRoot, [](const CEVTreeNode& node) {
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+            for (CEVTreeNodePercentage& share : node.m_pActions[i]->m_TextInfo.m_AndAllHandsShare)
+                share.Reset();
+    });
+    Refresh();
+    Update();
+}
+
+bool CChildFormViewEV::SaveModified()
+{
+    if (!m_bModified)
+        return true;
+    const std::string strName = m_pFrame->m_strFileName;
+    switch (ShowMessageBoxEV(m_pFrame, "Save changes to %s?", MB_YESNOCANCEL | MB_ICONQUESTION, strName.c_str())) {
+    case IDYES:
+        return m_pFrame->SaveTree(false);
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+wxRect CChildFormViewEV::ToView(const EVRect& rc) const
+{
+    EVRect scaled = rc;
+    m_tree.ScaleRect(scaled);
+    return wxRect(wxPoint(scaled.left + s_nOriginX, scaled.top + s_nOriginY),
+                  wxPoint(scaled.right + s_nOriginX - 1, scaled.bottom + s_nOriginY - 1));
+}
+
+void CChildFormViewEV::SetZoom(int nZoom)
+{
+    m_tree.m_nZoom = std::clamp(nZoom, 50, 250);
+    UpdateDiagram();
+    Update();
+}
+
+void CChildFormViewEV::UpdateDiagram()
+{
+    int nRight = 0;
+    int nBottom = 0;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const wxRect rc = ToView(node.m_rcCell);
+        nRight = std::max(nRight, rc.GetRight() + 1);
+        nBottom = std::max(nBottom, rc.GetBottom() + 1);
+    });
+    m_nDiagramWidth = m_tree.m_pRoot ? nRight + 20 : 0;
+    m_nDiagramHeight = m_tree.m_pRoot ? nBottom + 20 : 0;
+    SetVirtualSize(m_nDiagramWidth, m_nDiagramHeight);
+    Refresh();
+}
+
+void CChildFormViewEV::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    DoPrepareDC(dc);
+    Draw(dc);
+}
+
+void CChildFormViewEV::Draw(wxDC& dc)
+{
+    const wxSize size = GetVirtualSize();
+    dc.SetBackground(wxBrush(Colour(s_crBackground)));
+    dc.Clear();
+    dc.SetBrush(wxBrush(Colour(s_crBackground)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(std::max(6, font.GetPointSize() * std::clamp(m_tree.m_nZoom, 50, 250) / 100));
+    dc.SetFont(font);
+    if (!m_tree.m_pRoot)
+        return;
+    DrawColumns(dc);
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+            DrawAction(dc, node, i);
+    });
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) { DrawNode(dc, node); });
+}
+
+// Grey columns under each street's nodes with the street's name and its board cards; the game above.
+void CChildFormViewEV::DrawColumns(wxDC& dc)
+{
+    int anLeft[5];
+    int anRight[5];
+    std::fill(std::begin(anLeft), std::end(anLeft), INT32_MAX);
+    std::fill(std::begin(anRight), std::end(anRight), -1);
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const int s = std::clamp(node.m_nStreet, 0, 4);
+        const wxRect rc = ToView(node.m_rcCell);
+        anLeft[s] = std::min(anLeft[s], rc.GetLeft());
+        anRight[s] = std::max(anRight[s], rc.GetRight() + 1);
+    });
+    const int nBottom = std::max(m_nDiagramHeight, GetClientSize().y);
+    const int nLine = dc.GetCharHeight();
+    dc.SetTextForeground(Colour(s_crHeading));
+    const std::string strGame = std::string(m_tree.m_bCashGame ? "No Limit Hold'em, cash game" : "No Limit Hold'em, tournament") +
+                                ", blinds " + FormatDoubleOrExponent(m_tree.m_dSB, 2) + " / " +
+                                FormatDoubleOrExponent(m_tree.m_dBB, 2) +
+                                (m_tree.m_bCashGame ? ", rake " + FormatDoubleOrExponent(m_tree.m_dRake, 2) + "% up to " +
+                                                          FormatDoubleOrExponent(m_tree.m_dCap, 2)
+                                                    : std::string());
+    dc.DrawText(ToWx(strGame), s_nOriginX, 4);
+    for (int s = 0, nShown = 0; s < 5; ++s) {
+        if (anRight[s] < 0)
+            continue;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(Colour(s_crColumn[nShown++ % 2])));
+        dc.DrawRectangle(anLeft[s], 4 + nLine + 4, anRight[s] - anLeft[s], nBottom);
+        std::string strHeading = s_apszStreets[s];
+        const std::string strBoard = s >= 1 && s <= 3 ? m_tree.GetBoardText(s - 1) : std::string();
+        if (!strBoard.empty())
+            strHeading += ": " + strBoard;
+        else if (s >= 1 && s <= 3)
+            strHeading += ": ?";
+        dc.DrawText(ToWx(strHeading), anLeft[s] + 4, 4 + nLine + 8);
+    }
+}
+
+void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
+{
+    const wxRect rc = ToView(node.m_rcPlayer);
+    FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crPlayer);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
+    dc.DrawRectangle(rc);
+    const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
+    dc.SetTextForeground(Colour(s_crLabel));
+    const wxSize text = dc.GetTextExtent(ToWx(strSeat));
+    dc.DrawText(ToWx(strSeat), rc.GetLeft() + (rc.GetWidth() - text.x) / 2, rc.GetTop() + (rc.GetHeight() - text.y) / 2);
+
+    const int nLine = dc.GetCharHeight();
+    int y = rc.GetBottom() + 3;
+    const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
+    auto line = [&](const std::string& strText, COLORREF cr) {
+        dc.SetTextForeground(Colour(cr));
+        dc.DrawText(wxControl::Ellipsize(ToWx(strText), dc, wxELLIPSIZE_END, nRoom), rc.GetLeft(), y);
+        y += nLine;
+    };
+    if (node.m_bFoldEnd || node.m_bAutoFold)
+        line("won without showdown", s_crEndNode);
+    else if (node.m_bShowdown)
+        line("showdown", s_crEndNode);
+    line("Pot: " + FormatDoubleOrExponent(node.m_dPot, 2), s_crFigures);
+    if (node.m_bEquityCalculated || node.m_bCalculated)
+        line("EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%", s_crFigures);
+    if (node.m_bEVCalculated)
+        line("EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency, s_crFigures);
+}
+
+void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction)
+{
+    const CEVTreeAction& action = *node.m_pActions[nAction];
+    if (!action.m_pChild)
+        return;
+    const wxRect from = ToView(node.m_rcPlayer);
+    const wxRect to = ToView(action.m_pChild->m_rcPlayer);
+    const wxPoint a(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
+    const wxPoint b(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
+    dc.SetPen(wxPen(Colour(s_crArrow), std::max(1, 2 * m_tree.m_nZoom / 100)));
+    // An elbow: along the parent's row, down to the child's row, into the child's box.
+    const int xBend = a.x + std::max(6, (b.x - a.x) / 6);
+    dc.DrawLine(a, wxPoint(xBend, a.y));
+    dc.DrawLine(wxPoint(xBend, a.y), wxPoint(xBend, b.y));
+    dc.DrawLine(wxPoint(xBend, b.y), b);
+    const int nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
+    const wxPoint head[3] = {b, wxPoint(b.x - nHead, b.y - nHead / 2 - 1), wxPoint(b.x - nHead, b.y + nHead / 2 + 1)};
+    dc.SetBrush(wxBrush(Colour(s_crArrow)));
+    dc.DrawPolygon(3, head);
+
+    std::string strLabel = action.m_strLabel.empty() ? node.GetActionLabel(nAction) : action.m_strLabel;
+    if (action.m_Frequency.m_bValid)
+        strLabel += " (" + action.m_Frequency.m_strText + ")";
+    if (action.m_Input.m_dEV != 0.0)
+        strLabel += "  EV " + FormatDoubleOrExponent(action.m_Input.m_dEV, 2) + m_tree.m_strCurrency;
+    // Label and range line fit between the bend and the child's box; longer texts end in "...".
+    const int nLine = dc.GetCharHeight();
+    const int nRoom = std::max(0, b.x - nHead - xBend - 6);
+    dc.SetTextForeground(Colour(s_crLabel));
+    dc.DrawText(wxControl::Ellipsize(ToWx(strLabel), dc, wxELLIPSIZE_END, nRoom), xBend + 4, b.y - nLine - 1);
+    const std::string strRange = node.m_nStreet == 0 ? action.RangeText()
+                                                     : PlainText(action.m_Conditions.GetDisplayText(
+                                                           GetAppSettings().m_nEVPostflopLongNames != 0));
+    dc.SetTextForeground(Colour(s_crRange));
+    dc.DrawText(wxControl::Ellipsize(ToWx(strRange), dc, wxELLIPSIZE_END, nRoom), xBend + 4, b.y + 3);
+}
+
+void CChildFormViewEV::OnMouseWheel(wxMouseEvent& event)
+{
+    // The wheel zooms in steps of 5 and never scrolls.
+    const int nSteps = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+    const int nZoom = std::clamp(m_tree.m_nZoom + 5 * nSteps, 50, 250);
+    if (nZoom != m_tree.m_nZoom) {
+        SetZoom(nZoom);
+        m_pFrame->SyncZoomSlider();
+    }
+}
+
+void CChildFormViewEV::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    m_bPanning = true;
+    m_ptPanLast = event.GetPosition();
+    CaptureMouse();
+    SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+void CChildFormViewEV::OnLeftUp(wxMouseEvent&)
+{
+    if (!m_bPanning)
+        return;
+    m_bPanning = false;
+    if (HasCapture())
+        ReleaseMouse();
+    SetCursor(wxNullCursor);
+}
+
+void CChildFormViewEV::OnMotion(wxMouseEvent& event)
+{
+    if (!m_bPanning || !event.LeftIsDown())
+        return;
+    const wxPoint pt = event.GetPosition();
+    const wxPoint d = m_ptPanLast - pt;
+    m_ptPanLast = pt;
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    int nUnitX = 1;
+    int nUnitY = 1;
+    GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+    const wxSize client = GetClientSize();
+    int px = x * nUnitX + (client.x < m_nDiagramWidth ? d.x : 0);
+    int py = y * nUnitY + (client.y < m_nDiagramHeight ? d.y : 0);
+    Scroll(std::max(0, px) / std::max(1, nUnitX), std::max(0, py) / std::max(1, nUnitY));
+}
+
+void CChildFormViewEV::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_F2:
+        ClearResults();
+        return;
+    case WXK_F5:
+        Calculate(false);
+        return;
+    }
+    event.Skip();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ev/EVCalculationWindows.h"
+#include "ev/model/EVCalculator.h"
+
+#include <wx/scrolwin.h>
+
+#include <memory>
+
+class CMainFrameEV;
+class CUndoStackEV;
+
+// The one view of the EV window: the decision tree of the application's tree data drawn as a diagram
+// (street columns with their board cards, player boxes with their figures, arrows with labels and range
+// lines). The wheel and the frame's slider zoom (50-250 %), dragging pans, F2 clears the shown shares,
+// F5 calculates. The view empties the tree when it is created and deletes it when it goes.
+class CChildFormViewEV : public wxScrolledCanvas
+{
+  public:
+    CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo);
+    ~CChildFormViewEV() override;
+
+    // Recomputes the tree (bForce: also when automatic calculation is off), then redraws at once.
+    void Calculate(bool bForce);
+    void CalculateTree(CEVTreeNode* pNode);
+    // Deletes the tree, clears the board, both stacks and the modified flag.
+    void ResetTree();
+    // Empties the all-hands shares of every condition line and redraws.
+    void ClearResults();
+    // True when the tree may be replaced: not modified, or the user answered Yes (saved) or No to
+    // "Save changes to %s?"; false for Cancel or a save that failed.
+    bool SaveModified();
+    // Sizes the scroll area to the diagram and redraws.
+    void UpdateDiagram();
+    // Zoom in percent, clamped to 50-250; redraws.
+    void SetZoom(int nZoom);
+
+    // Draws the whole diagram in diagram coordinates (the scroll position is the caller's).
+    void Draw(wxDC& dc);
+    // The view rectangle of a model rectangle: zoomed and moved by the diagram origin (10, 71).
+    wxRect ToView(const EVRect& rc) const;
+
+    CEVCalculator& GetCalculator() { return m_calculator; }
+
+    bool m_bModified = false;
+    int m_nDiagramWidth = 0;
+    int m_nDiagramHeight = 0;
+
+  private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void DrawColumns(wxDC& dc);
+    void DrawNode(wxDC& dc, const CEVTreeNode& node);
+    void DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction);
+
+    CMainFrameEV* m_pFrame;
+    CEVTreeData& m_tree;
+    CUndoStackEV& m_undo;
+    CUndoStackEV& m_redo;
+    CEVProgressWindow m_progress;
+    CEVWarningBox m_warning;
+    CEVCalculator m_calculator;
+    bool m_bPanning = false;
+    wxPoint m_ptPanLast;
+};

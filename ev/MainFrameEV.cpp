@@ -1,0 +1,459 @@
+#include "ev/MainFrameEV.h"
+
+#include "app/BrantelApp.h"
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
+#include "common/UserNotices.h"
+#include "common/ui/Browser.h"
+#include "common/ui/MessageBox.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/TreeFileText.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/base/FileIO.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/artprov.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+#include <wx/bmpbuttn.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* s_pszSection = "EV";
+constexpr const char* s_pszTitle = "Brantel EV-Calculation";
+constexpr size_t s_nMaxTreeFileBytes = 16u << 20;
+constexpr int s_nZoomPane = 1;
+constexpr int s_nZoomTextWidth = 42;
+
+std::string FolderOf(const std::string& strPath)
+{
+    const size_t n = strPath.find_last_of("/\\");
+    return n == std::string::npos ? std::string() : strPath.substr(0, n);
+}
+
+} // namespace
+
+CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
+    : wxFrame(pParent, wxID_ANY, s_pszTitle, wxDefaultPosition, wxSize(1000, 700)), m_tree(tree), m_undo(undo),
+      m_redo(redo)
+{
+    CreateBars();
+    m_pView = new CChildFormViewEV(this, tree, undo, redo);
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(m_pToolPanel, 0, wxEXPAND);
+    pMain->Add(m_pView, 1, wxEXPAND);
+    SetSizer(pMain);
+    UpdateTitle();
+    SyncZoomSlider();
+    Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrameEV::OnUpdateUI, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrameEV::OnClose, this);
+    Bind(wxEVT_SIZE, &CMainFrameEV::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrameEV::OnCharHook, this);
+}
+
+CMainFrameEV::~CMainFrameEV() = default;
+
+void CMainFrameEV::CreateBars()
+{
+    auto* pFile = new wxMenu;
+    pFile->Append(ID_EV_NEW, "&New");
+    pFile->Append(ID_EV_LOAD, "&Load ...");
+    pFile->Append(ID_EV_SAVE, "&Save ...");
+    pFile->Append(ID_EV_SAVE_AS, "&Save as...");
+    pFile->AppendSeparator();
+    pFile->Append(ID_EV_IMPORT_HISTORY, "&Import hand history ...");
+    pFile->Append(ID_EV_IMPORT_SAMPLE, "Import sample &file from server ...");
+    pFile->AppendSeparator();
+    pFile->Append(ID_EV_EXIT, "E&xit\tAlt + F4");
+    auto* pEdit = new wxMenu;
+    pEdit->Append(ID_EV_UNDO, "&Undo\tCtrl + Z");
+    pEdit->Append(ID_EV_REDO, "&Redo\tCtrl + Y");
+    auto* pView = new wxMenu;
+    pView->AppendCheckItem(ID_EV_VIEW_STATUSBAR, "&Statusbar");
+    auto* pTree = new wxMenu;
+    pTree->Append(ID_EV_GAME_PROPERTIES, "Game properties (Blinds / Rake etc.) ...");
+    pTree->Append(ID_EV_STACK_SIZES, "&Stack sizes ...");
+    pTree->Append(ID_EV_TOURNAMENT_PROPERTIES, "&Tournament properties ...");
+    pTree->AppendSeparator();
+    pTree->Append(ID_EV_RUN, "&Run the calculation\tF5");
+    pTree->Append(ID_EV_ICM, "&ICM calculator ...\tF11");
+    pTree->AppendCheckItem(ID_EV_TOURNAMENT_MODE, "&Tournament mode");
+    pTree->AppendSeparator();
+    pTree->Append(ID_EV_SETTINGS, "&Settings ...");
+    auto* pHelp = new wxMenu;
+    pHelp->Append(ID_EV_MANUAL, "Written &manual online ...");
+    auto* pBar = new wxMenuBar;
+    pBar->Append(pFile, "&File");
+    pBar->Append(pEdit, "&Edit");
+    pBar->Append(pView, "&View");
+    pBar->Append(pTree, "&Decision tree");
+    pBar->Append(pHelp, "&Help");
+    // The menu shows the key names as the window's texts; no accelerators are bound to them.
+    SetMenuBar(pBar);
+
+    // The tool bar: a row of picture buttons in the order of the tool-bar resource, separators included
+    // in the numbering (the set-up dialogs open under their button).
+    m_pToolPanel = new wxPanel(this, wxID_ANY);
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    auto tool = [&](int nId, const wxArtID& art, const char* pszTip) {
+        auto* pButton = new wxBitmapButton(m_pToolPanel, nId, wxArtProvider::GetBitmap(art, wxART_TOOLBAR),
+                                           wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
+        pButton->SetToolTip(pszTip);
+        pRow->Add(pButton, 0, wxALL, 1);
+        m_apTools.push_back(pButton);
+    };
+    auto separator = [&] {
+        pRow->AddSpacer(8);
+        m_apTools.push_back(nullptr);
+    };
+    tool(ID_EV_NEW, wxART_NEW, "New");                                           // 0
+    tool(ID_EV_LOAD, wxART_FILE_OPEN, "Load");                                   // 1
+    tool(ID_EV_SAVE, wxART_FILE_SAVE, "Save");                                   // 2
+    tool(ID_EV_SAVE_AS, wxART_FILE_SAVE_AS, "Save as");                          // 3
+    separator();                                                                 // 4
+    tool(ID_EV_UNDO, wxART_UNDO, "Undo");                                        // 5
+    tool(ID_EV_REDO, wxART_REDO, "Redo");                                        // 6
+    tool(ID_EV_GAME_PROPERTIES, wxART_LIST_VIEW, "Game properties");             // 7
+    tool(ID_EV_STACK_SIZES, wxART_REPORT_VIEW, "Stack sizes");                   // 8
+    tool(ID_EV_TOURNAMENT_PROPERTIES, wxART_HELP_BOOK, "Tournament properties"); // 9
+    separator();                                                                 // 10
+    tool(ID_EV_RUN, wxART_GO_FORWARD, "Run the calculation");                    // 11
+    tool(ID_EV_ICM, wxART_EXECUTABLE_FILE, "ICM calculator");                    // 12
+    tool(ID_EV_SETTINGS, wxART_HELP_SETTINGS, "Settings");                       // 13
+    m_pToolPanel->SetSizer(pRow);
+    m_pToolPanel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+        wxCommandEvent command(wxEVT_MENU, event.GetId());
+        OnCommand(command);
+    });
+
+    wxStatusBar* pStatus = CreateStatusBar(2);
+    const int anWidths[] = {-1, 300};
+    pStatus->SetStatusWidths(2, anWidths);
+    m_pZoomSlider = new wxSlider(pStatus, ID_EV_ZOOM_SLIDER, 100, 50, 250);
+    m_pZoomSlider->SetPageSize(10);
+    // The slider needs its own height; the bar grows to it.
+    pStatus->SetMinHeight(m_pZoomSlider->GetBestSize().y + 4);
+    m_pZoomSlider->Bind(wxEVT_SLIDER, &CMainFrameEV::OnZoomSlider, this);
+    pStatus->Show(GetSettingsStore().GetInt(s_pszSection, "ViewStatusbar", 1) != 0);
+}
+
+void CMainFrameEV::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    wxStatusBar* pStatus = GetStatusBar();
+    wxRect rc;
+    if (pStatus && m_pZoomSlider && pStatus->GetFieldRect(s_nZoomPane, rc))
+        m_pZoomSlider->SetSize(rc.x + s_nZoomTextWidth, rc.y, rc.width - s_nZoomTextWidth,
+                               std::max(rc.height, m_pZoomSlider->GetBestSize().y));
+}
+
+void CMainFrameEV::SyncZoomSlider()
+{
+    if (m_pZoomSlider)
+        m_pZoomSlider->SetValue(m_tree.m_nZoom);
+    SetStatusText(wxString::Format("%3d %%", m_tree.m_nZoom), s_nZoomPane);
+}
+
+void CMainFrameEV::OnZoomSlider(wxCommandEvent&)
+{
+    m_pView->SetZoom(m_pZoomSlider->GetValue());
+    SetStatusText(wxString::Format("%3d %%", m_tree.m_nZoom), s_nZoomPane);
+}
+
+void CMainFrameEV::OnCharHook(wxKeyEvent& event)
+{
+    event.Skip();
+}
+
+void CMainFrameEV::UpdateTitle()
+{
+    std::string strName = m_strFileName;
+    for (const char c : {'/', '\\'}) {
+        const size_t n = strName.rfind(c);
+        if (n != std::string::npos)
+            strName = strName.substr(n + 1);
+    }
+    const size_t nDot = strName.rfind('.');
+    if (nDot != std::string::npos)
+        strName = strName.substr(0, nDot);
+    m_strFileName = strName;
+    SetTitle(ToWx(m_strFileName) + " - " + s_pszTitle);
+}
+
+wxRect CMainFrameEV::GetToolBarButtonRect(int nIndex) const
+{
+    // A separator stands right of the button before it.
+    for (int i = std::clamp(nIndex, 0, int(m_apTools.size()) - 1); i >= 0; --i) {
+        if (const wxWindow* pButton = m_apTools[size_t(i)]) {
+            wxRect rc = pButton->GetScreenRect();
+            if (i != nIndex)
+                rc.Offset(rc.width + 2, 0);
+            return rc;
+        }
+    }
+    return wxRect(GetScreenPosition(), wxSize(0, 0));
+}
+
+wxPoint CMainFrameEV::GetAnchor(int nAnchor) const
+{
+    (void)nAnchor;
+    const wxRect rc = GetToolBarButtonRect(11);
+    return wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
+}
+
+bool CMainFrameEV::SaveModified()
+{
+    return m_pView->SaveModified();
+}
+
+std::string CMainFrameEV::ChooseFile(bool bSave, const std::string& strInitial)
+{
+    if (m_fnChooseFile)
+        return m_fnChooseFile(bSave, strInitial);
+    wxFileDialog dialog(this, bSave ? "Save as" : "Load", ToWx(FolderOf(strInitial)), ToWx(strInitial.substr(FolderOf(strInitial).size())),
+                        "Brantel EV Files (*.bev)|*.bev", bSave ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (dialog.ShowModal() != wxID_OK)
+        return std::string();
+    return std::string(dialog.GetPath().utf8_str());
+}
+
+bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
+{
+    if (!SaveModified())
+        return false;
+    std::string bytes;
+    if (ReadFileBytesChecked(strPath, bytes, s_nMaxTreeFileBytes) != FileReadResult::Ok) {
+        ShowMessageBoxEV(this, "The file %s could not be read.", MB_OK | MB_ICONWARNING, strPath.c_str());
+        return false;
+    }
+    // A file that is no tree file leaves the tree as it is.
+    const std::string strText = DecodeTreeFileBytes(bytes);
+    if (strText.rfind("BrantelEV", 0) != 0) {
+        ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
+                         strPath.c_str());
+        return false;
+    }
+    bool bToldUser = false;
+    m_undo.RemoveAll();
+    m_redo.RemoveAll();
+    const bool bRead = m_tree.ParseTreeText(strText, [&](const std::string& strMessage) {
+        bToldUser = true;
+        ShowMessageBoxEVText(this, ToWx(strMessage), MB_OK | MB_ICONINFORMATION);
+    });
+    if (!bRead) {
+        if (!bToldUser)
+            ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
+                             strPath.c_str());
+        return false;
+    }
+    m_strPath = strPath;
+    m_strFileName = strPath;
+    UpdateTitle();
+    GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
+    SyncZoomSlider();
+    m_tree.Relayout();
+    m_pView->Scroll(0, 0);
+    m_pView->UpdateDiagram();
+    m_pView->Calculate(false);
+    m_pView->m_bModified = false;
+    return true;
+}
+
+bool CMainFrameEV::WriteTree(const std::string& strPath)
+{
+    if (!WriteFileAtomic(strPath, EncodeTreeFileBytes(m_tree.GetTreeText()))) {
+        ReportSaveFailure(strPath);
+        return false;
+    }
+    m_pView->m_bModified = false;
+    m_strPath = strPath;
+    m_strFileName = strPath;
+    UpdateTitle();
+    const size_t n = strPath.find_last_of("/\\");
+    GetSettingsStore().WriteString(s_pszSection, "EVDirectorySave", FolderOf(strPath));
+    GetSettingsStore().WriteString(s_pszSection, "EVFileSave", n == std::string::npos ? strPath : strPath.substr(n + 1));
+    return true;
+}
+
+bool CMainFrameEV::SaveTree(bool bAs)
+{
+    if (!bAs && !m_strPath.empty())
+        return WriteTree(m_strPath);
+    std::string strInitial = GetSettingsStore().GetString(s_pszSection, "EVDirectorySave", "");
+    if (!strInitial.empty())
+        strInitial += "/";
+    strInitial += m_strFileName + ".bev";
+    std::string strPath = ChooseFile(true, strInitial);
+    if (strPath.empty())
+        return false;
+    if (strPath.size() < 4 || strPath.substr(strPath.size() - 4) != ".bev")
+        strPath += ".bev";
+    std::error_code error;
+    if (std::filesystem::exists(strPath, error) &&
+        ShowMessageBox(this, "The Brantel EV file [%s] already exist, overwrite?", MB_YESNO | MB_ICONQUESTION,
+                       strPath.c_str()) != IDYES)
+        return false;
+    return WriteTree(strPath);
+}
+
+void CMainFrameEV::NewTree()
+{
+    if (!SaveModified())
+        return;
+    CStartNewDecisionTreeDialog dialog(this, m_tree);
+    const wxRect rc = GetToolBarButtonRect(0);
+    dialog.m_ptPos = wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strFileName = "Untitled";
+    m_strPath.clear();
+    UpdateTitle();
+    m_pView->ResetTree();
+    const int t = std::clamp(m_tree.m_nTableSize, 0, 8);
+    for (int s = 0; s <= 7 - t; ++s)
+        m_tree.m_bUsed[s] = 0;
+    auto* pRoot = new CEVTreeNode();
+    std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), pRoot->m_bUsed);
+    pRoot->m_nPlayer = 9;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (pRoot->m_bUsed[s]) {
+            pRoot->m_nPlayer = s;
+            break;
+        }
+    pRoot->m_dPot = m_tree.m_dPot + m_tree.m_dBB + m_tree.m_dSB;
+    if (pRoot->m_nPlayer == 8)
+        pRoot->m_dInvested[0] = m_tree.m_dSB;
+    pRoot->m_dToCall = m_tree.m_dBB - pRoot->m_dInvested[0];
+    pRoot->m_dOdds = pRoot->m_dToCall != 0.0 ? pRoot->m_dPot / pRoot->m_dToCall : 0.0;
+    pRoot->m_dStack = m_tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
+    m_tree.m_pRoot = pRoot;
+    m_tree.Relayout();
+    m_pView->UpdateDiagram();
+}
+
+void CMainFrameEV::Undo()
+{
+    SwapRoot(m_undo, m_redo);
+}
+
+void CMainFrameEV::Redo()
+{
+    SwapRoot(m_redo, m_undo);
+}
+
+// The root saved on top of one stack becomes the tree; the current root goes onto the other stack.
+void CMainFrameEV::SwapRoot(CUndoStackEV& from, CUndoStackEV& to)
+{
+    if (from.IsEmpty())
+        return;
+    CEVTreeNode* pRoot = from.Pop().m_pRoot;
+    to.PushRoot(m_tree.m_pRoot);
+    m_tree.m_pRoot = pRoot;
+    m_pView->UpdateDiagram();
+}
+
+void CMainFrameEV::OnCommand(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_EV_NEW:
+        NewTree();
+        break;
+    case ID_EV_LOAD: {
+        std::string strInitial = GetSettingsStore().GetString(s_pszSection, "EVDirectoryLoad", "");
+        const std::string strPath = ChooseFile(false, strInitial.empty() ? "*.bev" : strInitial + "/*.bev");
+        if (!strPath.empty())
+            OpenTreeFile(strPath);
+        break;
+    }
+    case ID_EV_SAVE:
+        (void)SaveTree(false);
+        break;
+    case ID_EV_SAVE_AS:
+        (void)SaveTree(true);
+        break;
+    case ID_EV_EXIT:
+        Close();
+        break;
+    case ID_EV_UNDO:
+        Undo();
+        break;
+    case ID_EV_REDO:
+        Redo();
+        break;
+    case ID_EV_VIEW_STATUSBAR: {
+        const bool bShow = !GetStatusBar()->IsShown();
+        GetStatusBar()->Show(bShow);
+        SendSizeEvent();
+        GetSettingsStore().WriteInt(s_pszSection, "ViewStatusbar", bShow ? 1 : 0);
+        break;
+    }
+    case ID_EV_RUN:
+        m_pView->Calculate(true);
+        break;
+    case ID_EV_TOURNAMENT_MODE:
+        m_tree.m_bCashGame = m_tree.m_bCashGame ? 0 : 1;
+        m_pView->Refresh();
+        m_pView->Update();
+        break;
+    case ID_EV_MANUAL: {
+        const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
+        if (!strSite.empty())
+            OpenInDefaultBrowser(strSite + "/ManualEV/ManualEV.htm");
+        break;
+    }
+    default:
+        event.Skip();
+    }
+}
+
+void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_EV_UNDO:
+        event.Enable(!m_undo.IsEmpty());
+        break;
+    case ID_EV_REDO:
+        event.Enable(!m_redo.IsEmpty());
+        break;
+    case ID_EV_RUN:
+        event.Enable(m_tree.m_pRoot != nullptr);
+        break;
+    case ID_EV_TOURNAMENT_MODE:
+        event.Check(m_tree.m_bCashGame == 0);
+        break;
+    case ID_EV_VIEW_STATUSBAR:
+        event.Check(GetStatusBar() && GetStatusBar()->IsShown());
+        break;
+    // What later work brings stays disabled until it lands.
+    case ID_EV_IMPORT_HISTORY:
+    case ID_EV_IMPORT_SAMPLE:
+    case ID_EV_GAME_PROPERTIES:
+    case ID_EV_STACK_SIZES:
+    case ID_EV_TOURNAMENT_PROPERTIES:
+    case ID_EV_ICM:
+    case ID_EV_SETTINGS:
+        event.Enable(false);
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CMainFrameEV::OnClose(wxCloseEvent& event)
+{
+    if (m_bAskOnClose && event.CanVeto() && !SaveModified()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/CommandIds.h"
+
+#include <wx/frame.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CChildFormViewEV;
+class CEVTreeData;
+class CUndoStackEV;
+class wxPanel;
+class wxSlider;
+
+// Command ids of the EV window (menu and tool bar), the program's numbers as window ids (CommandId).
+enum
+{
+    ID_EV_NEW = CommandId(33001),
+    ID_EV_LOAD = CommandId(32789),
+    ID_EV_SAVE = CommandId(32790),
+    ID_EV_SAVE_AS = CommandId(40305),
+    ID_EV_IMPORT_HISTORY = CommandId(40155),
+    ID_EV_IMPORT_SAMPLE = CommandId(40327),
+    ID_EV_EXIT = CommandId(57665),
+    ID_EV_UNDO = CommandId(57643),
+    ID_EV_REDO = CommandId(57644),
+    ID_EV_VIEW_STATUSBAR = CommandId(59393),
+    ID_EV_GAME_PROPERTIES = CommandId(40260),
+    ID_EV_STACK_SIZES = CommandId(40257),
+    ID_EV_TOURNAMENT_PROPERTIES = CommandId(40258),
+    ID_EV_RUN = CommandId(40262),
+    ID_EV_ICM = CommandId(40321),
+    ID_EV_TOURNAMENT_MODE = CommandId(40324),
+    ID_EV_SETTINGS = CommandId(40302),
+    ID_EV_MANUAL = CommandId(40284),
+    ID_EV_ZOOM_SLIDER = 1404,
+};
+
+// The "Brantel EV-Calculation" window: menu, tool bar, status bar with the zoom slider, and the view of
+// the application's decision tree. Loads and saves .bev files (written to a temporary file and renamed;
+// a failure is reported and leaves the tree modified), undoes and redoes by swapping roots, runs the
+// calculation and toggles tournament mode. The tree and its stacks belong to the caller and outlive it.
+class CMainFrameEV : public wxFrame
+{
+  public:
+    CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo);
+    ~CMainFrameEV() override;
+
+    // False when the user cancelled the save question (or the save failed): do not go on.
+    bool SaveModified();
+    // Loads a tree file; false when it could not be read (the user was told) or the user cancelled.
+    bool OpenTreeFile(const std::string& strPath);
+    // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
+    // nothing was written.
+    bool SaveTree(bool bAs);
+    // The New command: the new-tree dialog under tool-bar button 0, then the root.
+    void NewTree();
+    void Undo();
+    void Redo();
+    // Reduces m_strFileName to the bare name and sets the caption.
+    void UpdateTitle();
+    // The screen rectangle of tool-bar item nIndex (separators count).
+    wxWindow* GetToolBarButton(int nIndex) const { return nIndex >= 0 && nIndex < int(m_apTools.size()) ? m_apTools[size_t(nIndex)] : nullptr; }
+    wxRect GetToolBarButtonRect(int nIndex) const;
+    // The left-bottom screen point where the calculation's windows open (CEVWarningSink anchors).
+    wxPoint GetAnchor(int nAnchor) const;
+    // Puts the slider and its text to the tree's zoom.
+    void SyncZoomSlider();
+
+    CChildFormViewEV* GetView() const { return m_pView; }
+    wxSlider* GetZoomSlider() const { return m_pZoomSlider; }
+
+    // Picks a file for loading or saving ("" = cancelled); the file dialog, replaceable for tests.
+    std::function<std::string(bool bSave, const std::string& strInitial)> m_fnChooseFile;
+
+    bool m_bAskOnClose = true;
+    std::string m_strFileName = "Untitled";
+    std::string m_strPath; // the file the tree was loaded from or saved to; "" for a new tree
+
+  private:
+    void CreateBars();
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnZoomSlider(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    std::string ChooseFile(bool bSave, const std::string& strInitial);
+    bool WriteTree(const std::string& strPath);
+    void SwapRoot(CUndoStackEV& from, CUndoStackEV& to);
+
+    CEVTreeData& m_tree;
+    CUndoStackEV& m_undo;
+    CUndoStackEV& m_redo;
+    CChildFormViewEV* m_pView = nullptr;
+    wxSlider* m_pZoomSlider = nullptr;
+    wxPanel* m_pToolPanel = nullptr;
+    std::vector<wxWindow*> m_apTools; // tool-bar items by index; null for a separator
+};

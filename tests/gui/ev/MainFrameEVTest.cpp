@@ -1,0 +1,261 @@
+#include "ev/MainFrameEV.h"
+
+#include "app/BrantelApp.h"
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/ui/MessageBox.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/TreeFileText.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/base/FileIO.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/slider.h>
+
+#include <cstdlib>
+
+namespace {
+
+void SaveShot(const char* pszName)
+{
+    const char* pszFolder = std::getenv("BRANTEL_SHOT_DIR");
+    if (!pszFolder)
+        return;
+    RunEventsFor(300);
+    const wxString strPath = wxString::FromUTF8(pszFolder) + "/" + pszName;
+    const wxScopedCharBuffer path = strPath.utf8_str();
+    const char* aArgs[] = {"import", "-window", "root", path.data(), nullptr};
+    EXPECT_EQ(wxExecute(aArgs, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
+}
+
+std::string Fixture(const char* pszName)
+{
+    return std::string(BRANTEL_EV_TREES) + "/" + pszName;
+}
+
+class CMainFrameEVTest : public ::testing::Test
+{
+  protected:
+    CMainFrameEVTest()
+        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
+          m_redo(*GetBrantelApp()->m_pRedoStackEV)
+    {
+        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
+        m_pFrame->SetPosition(wxPoint(20, 20));
+        m_pFrame->Show();
+        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
+        RunEventsFor(200);
+        m_strFolder = CTestEnvironment::MakeScratchFolder("evframe");
+    }
+    ~CMainFrameEVTest() override
+    {
+        if (m_pFrame) {
+            m_pFrame->m_bAskOnClose = false;
+            m_pFrame->Destroy();
+        }
+        RunEventsFor(100);
+    }
+
+    // The colour at a point of the view's drawing.
+    wxColour Pixel(int x, int y)
+    {
+        const wxSize size = m_pFrame->GetView()->GetVirtualSize();
+        wxBitmap bitmap(std::max(size.x, x + 1), std::max(size.y, y + 1));
+        wxMemoryDC dc(bitmap);
+        m_pFrame->GetView()->Draw(dc);
+        wxColour colour;
+        dc.GetPixel(x, y, &colour);
+        return colour;
+    }
+
+    CEVTreeData& m_tree;
+    CUndoStackEV& m_undo;
+    CUndoStackEV& m_redo;
+    CMainFrameEV* m_pFrame = nullptr;
+    std::string m_strFolder;
+};
+
+} // namespace
+
+TEST_F(CMainFrameEVTest, NewTreeDialogNeedsTwoSeatsAndStartsTheRoot)
+{
+    m_tree.m_nTableSize = 4; // 6-handed
+    for (int s = 0; s < kEVSeats; ++s)
+        m_tree.m_bUsed[s] = s >= 4;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetLabel(), "Start new decision tree");
+        // Under tool-bar button 0.
+        const wxRect rc = m_pFrame->GetToolBarButtonRect(0);
+        EXPECT_EQ(dialog.GetScreenPosition(), wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
+        auto* pPlayers = wxDynamicCast(dialog.FindWindow(IDC_EV_PLAYERS), wxCheckListBox);
+        ASSERT_NE(pPlayers, nullptr);
+        ASSERT_EQ(pPlayers->GetCount(), 6u);
+        EXPECT_EQ(pPlayers->GetString(0), GetSeatName(6, 5));
+        EXPECT_EQ(pPlayers->GetString(5), "BB");
+        wxWindow* pStart = dialog.FindWindow(IDOK);
+        EXPECT_TRUE(pStart->IsEnabled());
+        SaveShot("ev-new-tree-dialog.png");
+        // Heads-up: two seats ticked, then one of them cleared: no tree can start.
+        auto* pSize = wxDynamicCast(dialog.FindWindow(IDC_EV_TABLE_SIZE), wxChoice);
+        pSize->SetSelection(0);
+        wxCommandEvent choice(wxEVT_CHOICE, IDC_EV_TABLE_SIZE);
+        choice.SetInt(0);
+        pSize->GetEventHandler()->ProcessEvent(choice);
+        EXPECT_EQ(m_tree.m_nTableSize, 0);
+        ASSERT_EQ(pPlayers->GetCount(), 2u);
+        EXPECT_TRUE(pStart->IsEnabled());
+        pPlayers->Check(0, false);
+        wxCommandEvent check(wxEVT_CHECKLISTBOX, IDC_EV_PLAYERS);
+        check.SetInt(0);
+        pPlayers->GetEventHandler()->ProcessEvent(check);
+        EXPECT_EQ(m_tree.m_bUsed[8], 0);
+        EXPECT_FALSE(pStart->IsEnabled());
+        pPlayers->Check(0, true);
+        pPlayers->GetEventHandler()->ProcessEvent(check);
+        EXPECT_TRUE(pStart->IsEnabled());
+        ClickWindow(pStart);
+    });
+    m_pFrame->NewTree();
+    ASSERT_NE(m_tree.m_pRoot, nullptr);
+    // Heads-up: the small blind acts first, has the small blind in and the big blind's difference to call.
+    EXPECT_EQ(m_tree.m_pRoot->m_nPlayer, 8);
+    EXPECT_DOUBLE_EQ(m_tree.m_pRoot->m_dPot, m_tree.m_dPot + m_tree.m_dSB + m_tree.m_dBB);
+    EXPECT_DOUBLE_EQ(m_tree.m_pRoot->m_dToCall, m_tree.m_dBB - m_tree.m_dSB);
+    EXPECT_EQ(m_pFrame->GetTitle(), "Untitled - Brantel EV-Calculation");
+    // The root's player box is drawn: its middle holds the box colour, not the white background.
+    const wxRect box = m_pFrame->GetView()->ToView(m_tree.m_pRoot->m_rcPlayer);
+    const wxColour inside = Pixel(box.GetLeft() + 3, box.GetBottom() - 3);
+    EXPECT_NE(inside, *wxWHITE);
+    EXPECT_GT(int(inside.Blue()), int(inside.Red())); // the bluish player colour
+}
+
+TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
+{
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("three-way-unknown-flop.bev")));
+    EXPECT_EQ(m_pFrame->GetTitle(), "three-way-unknown-flop - Brantel EV-Calculation");
+    ASSERT_NE(m_tree.m_pRoot, nullptr);
+    CChildFormViewEV& view = *m_pFrame->GetView();
+    // The flop column: grey behind a flop node's box, white left of the diagram.
+    const CEVTreeNode* pFlop = m_tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    const wxRect rcFlop = view.ToView(pFlop->m_rcPlayer);
+    const wxColour column = Pixel(rcFlop.GetLeft() + 2, rcFlop.GetBottom() + 60);
+    EXPECT_EQ(column.Red(), column.Blue());
+    EXPECT_LT(int(column.Red()), 250);
+    EXPECT_EQ(Pixel(2, 300), *wxWHITE);
+    // Run: equities and EVs on the nodes.
+    wxCommandEvent run(wxEVT_MENU, ID_EV_RUN);
+    m_pFrame->GetEventHandler()->ProcessEvent(run);
+    EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
+    EXPECT_GT(pFlop->m_dEquity, 0.0);
+    SaveShot("ev-frame-loaded-tree.png");
+
+    // Zoom: the slider and the wheel stay within 50-250.
+    for (int nZoom : {40, 50, 120, 250, 260}) {
+        view.SetZoom(nZoom);
+        EXPECT_EQ(m_tree.m_nZoom, std::clamp(nZoom, 50, 250));
+    }
+    view.SetZoom(100);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    view.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(m_tree.m_nZoom, 105);
+    EXPECT_EQ(m_pFrame->GetZoomSlider()->GetValue(), 105);
+
+    // Save as, reload, same text (without automatic calculation, whose Monte Carlo values differ from
+    // run to run, loading leaves no results).
+    GetAppSettings().m_nEVAutomaticMW = 0;
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("three-way-unknown-flop.bev")));
+    const std::string strPath = m_strFolder + "/copy.bev";
+    m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+    const std::string strText = m_tree.GetTreeText();
+    ASSERT_TRUE(m_pFrame->SaveTree(true));
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(strPath, bytes));
+    EXPECT_EQ(DecodeTreeFileBytes(bytes), strText);
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+    EXPECT_EQ(m_tree.GetTreeText(), strText);
+    EXPECT_EQ(m_pFrame->m_strFileName, "copy");
+
+    // Save as over the existing file asks first; No writes nothing and keeps the tree modified.
+    m_pFrame->GetView()->m_bModified = true;
+    m_tree.m_strNote = "changed";
+    {
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDNO);
+        EXPECT_FALSE(m_pFrame->SaveTree(true));
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_TRUE(recorder.GetLastText().Contains("already exist, overwrite?"));
+    }
+    EXPECT_TRUE(m_pFrame->GetView()->m_bModified);
+    ASSERT_TRUE(ReadFileBytes(strPath, bytes));
+    EXPECT_EQ(DecodeTreeFileBytes(bytes), strText);
+
+    // A folder that cannot be written (a file stands where the folder should be): the failure is
+    // reported, the tree stays modified, the file saved before stays whole.
+    ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/blocker", "x"));
+    m_pFrame->m_strPath = m_strFolder + "/blocker/copy.bev";
+    {
+        CMessageBoxRecorder recorder;
+        EXPECT_FALSE(m_pFrame->SaveTree(false));
+        EXPECT_EQ(recorder.GetBoxes().size(), 1u);
+    }
+    EXPECT_TRUE(m_pFrame->GetView()->m_bModified);
+    EXPECT_EQ(m_pFrame->m_strFileName, "copy");
+    ASSERT_TRUE(ReadFileBytes(strPath, bytes));
+    EXPECT_EQ(DecodeTreeFileBytes(bytes), strText);
+    GetAppSettings().m_nEVAutomaticMW = 1;
+    m_pFrame->GetView()->m_bModified = false;
+}
+
+TEST_F(CMainFrameEVTest, BadFilesAreReportedAndChangeNothing)
+{
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    const std::string strText = m_tree.GetTreeText();
+    const std::string strGarbage = m_strFolder + "/garbage.bev";
+    ASSERT_TRUE(WriteFileAtomic(strGarbage, std::string("\x7F\x00\xFFnot a tree\n", 15)));
+    CMessageBoxRecorder recorder;
+    EXPECT_FALSE(m_pFrame->OpenTreeFile(m_strFolder + "/missing.bev"));
+    EXPECT_FALSE(m_pFrame->OpenTreeFile(strGarbage));
+    EXPECT_EQ(recorder.GetBoxes().size(), 2u);
+    EXPECT_EQ(m_tree.GetTreeText(), strText);
+    EXPECT_EQ(m_pFrame->m_strFileName, "heads-up-known-flop");
+}
+
+TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
+{
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    CEVTreeNode* pLoaded = m_tree.m_pRoot;
+    m_undo.PushRoot(CEVTreeNode::DeepCopy(pLoaded));
+    m_pFrame->Undo();
+    EXPECT_NE(m_tree.m_pRoot, pLoaded);
+    EXPECT_EQ(m_redo.GetSize(), 1);
+    m_pFrame->Redo();
+    EXPECT_EQ(m_tree.m_pRoot, pLoaded);
+    EXPECT_EQ(m_undo.GetSize(), 1);
+
+    m_pFrame->GetView()->m_bModified = true;
+    CMessageBoxRecorder recorder;
+    recorder.QueueAnswer(IDCANCEL);
+    recorder.QueueAnswer(IDNO);
+    m_pFrame->Close();
+    RunEventsFor(100);
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_EQ(recorder.GetLastText(), "Save changes to heads-up-known-flop?");
+    EXPECT_TRUE(m_pFrame->IsShown());
+    m_pFrame->Close();
+    RunEventsFor(100);
+    EXPECT_EQ(recorder.GetBoxes().size(), 2u);
+    m_pFrame = nullptr; // closed and destroyed
+    EXPECT_EQ(m_tree.m_pRoot, nullptr);
+}
