@@ -51,6 +51,7 @@ class COwnerDrawButton : public wxControl
     COLORREF GetBaseColor() const; // the theme's selected colour of the hand type
     void SetDisplayOptions(bool bCardRemovalEffect, int nShowCombos);
     void SetHighlightRange(CHandRangeBase* pRange) { m_pHighlightRange = pRange; } // null: off
+    CHandRangeBase* GetHighlightRange() const { return m_pHighlightRange; }
     void SetDisabled(bool bDisabled) { m_bDisabled = bDisabled; }
     void SetHidden(bool bHidden) { m_bHidden = bHidden; }
     bool IsHidden() const { return m_bHidden; }

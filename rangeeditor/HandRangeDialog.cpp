@@ -143,6 +143,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     CreateControls();
     LoadSettings();
     LoadRangeTree();
+    LoadHandStrengthPreflopTree();
     if (CBrantelDlg* pMain = GetMainDialogOf()) {
         m_strBoard = ToUtf8(pMain->GetBoardText());
         m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
@@ -366,7 +367,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
     m_tabHandRange->AddPage(CreateTreePage(m_tabHandRange), "Predefined hand ranges");
-    m_tabHandRange->AddPage(new wxPanel(m_tabHandRange), "Flop hand strength distribution");
+    m_tabHandRange->AddPage(CreateHandStrengthPage(m_tabHandRange), "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
     auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupGrid = new wxGridSizer(6, 3, 2, 2);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "rangeeditor/model/ConditionTree.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
+#include <wx/timer.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
 
@@ -15,6 +17,7 @@ class COwnerDrawButton;
 class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
+class CXHtmlTree;
 struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
@@ -35,6 +38,8 @@ class wxMenu;
 // while a stored range is loaded.
 extern bool g_bSavingRange;
 extern bool g_bLoadingTreeRange;
+// Set while the hand-strength tree is built (its check boxes are not handled meanwhile).
+extern bool g_bBuildingConditionTree;
 
 // True when the part of the text before the first "°" (the whole text without one) is a valid range.
 bool IsValidRangeText(const std::string& strText);
@@ -114,6 +119,12 @@ class CHandRangeDialog : public CBrantelDialogBase
     // Picks the file to import (the file dialog when empty; tests answer here).
     std::function<std::string()> m_fnChooseImportFile;
     bool m_bCheckAppendix = true;
+
+    // The flop hit figures of the edited group's range in the hand-strength tree.
+    void UpdateHitStatistics();
+    const CConditionTree& GetConditionTree() const { return m_conditionTree; }
+    CXHtmlTree* GetHandStrengthTree() const { return m_treeHandStrength; }
+    bool IsBlinking() const { return m_timerBlink.IsRunning(); }
 
     // The cell of (row, column), null outside 0..12.
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
@@ -214,6 +225,13 @@ class CHandRangeDialog : public CBrantelDialogBase
     void AddImportedItems(const std::vector<ImportedRangeItem>& items);
     wxWindow* CreateTreePage(wxWindow* pParent);
 
+    // Flop hand-strength tree.
+    wxWindow* CreateHandStrengthPage(wxWindow* pParent);
+    void LoadHandStrengthPreflopTree();
+    void OnConditionTreeToolTip(CMessageEvent& event);
+    void OnBlinkTimer(wxTimerEvent& event);
+    void StopBlink();
+
     // Tools.
     void OnEditRanking(wxCommandEvent& event);
     void OnExportMatrix();
@@ -250,6 +268,11 @@ class CHandRangeDialog : public CBrantelDialogBase
     std::array<wxButton*, 17> m_btnGroups{};
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
     CTreeCtrlEx* m_pTreeRanges = nullptr;
+    CXHtmlTree* m_treeHandStrength = nullptr;
+    CConditionTree m_conditionTree;
+    CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
+    wxTimer m_timerBlink;
+    bool m_bBlinkOn = false;
     wxTreeItemId m_hLastSelectedTreeItem;
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).

@@ -183,6 +183,8 @@ void CHandRangeDialog::UpdateRangeInfo()
 
 void CHandRangeDialog::UpdateStatistics()
 {
+    if (m_tabHandRange->GetSelection() == 1)
+        UpdateHitStatistics();
     if (m_tabHandRange->GetSelection() != 2)
         return;
     WriteStyledText(*m_richInfo2, m_model.GetStatistics());

@@ -1,0 +1,193 @@
+// The hand-range dialog's flop hand-strength tree: the tree of HandStrengthPreflop.ini with how often the
+// edited group's range hits each category on the flop, folder sums, cumulated percentages, the three
+// summary lines, and the blink of an item's hands in the matrix while its tool tip shows.
+#include "rangeeditor/HandRangeDialog.h"
+
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/XHtmlTree.h"
+#include "core/categories/FlopHitStatistics.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <cstdio>
+
+bool g_bBuildingConditionTree = false;
+
+namespace {
+
+constexpr int kComputedItems = 100; // items that get computed figures, in pre-order
+constexpr int kBlinkTimerId = 4713;
+constexpr int kMadeHandCodes[] = {0,  10, 11, 20, 21, 22, 30, 31, 40, 41, 50, 51, 60, 61, 62,
+                                  63, 64, 70, 71, 72, 73, 74, 75, 80, 81, 92, 93, 94, 95, 100};
+constexpr int kDrawCodes[] = {110, 111, 120, 121, 122, 123, 126, 127, 128, 129, 113, 114, 115, 116};
+
+} // namespace
+
+wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
+{
+    auto* pPage = new wxPanel(pParent);
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    m_treeHandStrength = new CXHtmlTree(pPage, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
+    pSizer->Add(m_treeHandStrength, 1, wxEXPAND | wxALL, 4);
+    pSizer->Add(new wxCheckBox(pPage, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
+                0, wxLEFT | wxRIGHT, 4);
+    for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
+        auto* pLine = new COwnerdrawedStatic(pPage, nId);
+        pLine->SetMinSize(wxSize(-1, GetCharHeight() + 6));
+        pSizer->Add(pLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
+    }
+    pPage->SetSizer(pSizer);
+    pPage->Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, [this](CMessageEvent&) {
+        if (g_bBuildingConditionTree)
+            return;
+        UpdateHitStatistics();
+    });
+    pPage->Bind(WM_XHTMLTREE_DISPLAY_TOOLTIP, &CHandRangeDialog::OnConditionTreeToolTip, this);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateHitStatistics(); }, IDC_HR_CUMULATED_HITS);
+    m_timerBlink.SetOwner(this, kBlinkTimerId);
+    Bind(wxEVT_TIMER, &CHandRangeDialog::OnBlinkTimer, this, kBlinkTimerId);
+    return pPage;
+}
+
+void CHandRangeDialog::LoadHandStrengthPreflopTree()
+{
+    g_bBuildingConditionTree = true;
+    ::LoadHandStrengthPreflopTree(GetHandStrengthPreflopPath(), m_conditionTree);
+    m_treeHandStrength->Freeze();
+    m_treeHandStrength->Initialize(true, true);
+    std::vector<int> handles;
+    for (int i = 0; i < m_conditionTree.GetCount(); ++i) {
+        const CConditionTree::Node& node = m_conditionTree.GetNode(i);
+        const int nParent = node.m_nParent < 0 ? -1 : handles[size_t(node.m_nParent)];
+        const int nItem = m_treeHandStrength->InsertItem(nParent, ToWx(node.m_strLabel));
+        m_treeHandStrength->SetItemRowData(nItem, std::make_unique<HandStrengthRowData>(node.m_item.ToRowData()));
+        handles.push_back(nItem);
+    }
+    // The first three top-level items open.
+    const std::vector<int> top = m_conditionTree.GetChildren(-1);
+    for (size_t i = 0; i < top.size() && i < 3; ++i)
+        m_treeHandStrength->Expand(handles[size_t(top[i])], XHTML_EXPAND);
+    m_treeHandStrength->Thaw();
+    g_bBuildingConditionTree = false;
+}
+
+void CHandRangeDialog::UpdateHitStatistics()
+{
+    if (!m_treeHandStrength)
+        return;
+    const int nCount = m_conditionTree.GetCount();
+    // Item i of the tree is item i of the condition tree (both in pre-order).
+    std::vector<HandCategoryFilter> filters(static_cast<size_t>(kComputedItems));
+    for (int i = 0; i < nCount && i < kComputedItems; ++i) {
+        ConditionTreeItem& item = m_conditionTree.GetItem(i);
+        const int nImage = m_treeHandStrength->GetModel().GetStateImage(i);
+        item.m_bChecked = nImage == 2 || nImage == 3;
+        filters[size_t(i)].m_bAddToRange = item.IsFolder() ? 0 : 1;
+        filters[size_t(i)].m_Condition.SetText(item.IsFolder() ? "9999" : item.m_strCondition);
+        filters[size_t(i)].m_bUseCondition = item.m_bChecked;
+    }
+    CHandRangeBase& range = m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup);
+    const std::string strRange = range.GetText(3);
+    CountRangeCategoryHits(strRange, "", filters);
+    for (int i = 0; i < nCount; ++i) {
+        ConditionTreeItem& item = m_conditionTree.GetItem(i);
+        item.m_dHitCount = i < kComputedItems ? filters[size_t(i)].m_dSum : 0.0;
+        item.m_dHitPercentage = i < kComputedItems ? std::min(filters[size_t(i)].m_dPercent, 100.0) : 0.0;
+        m_treeHandStrength->EnableItem(i, !item.m_bDisabled);
+    }
+    m_conditionTree.SumFolders();
+    m_conditionTree.Cumulate();
+    for (int i = 0; i < nCount; ++i)
+        m_treeHandStrength->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetItem(i).ToRowData()));
+    m_treeHandStrength->RedrawTree();
+
+    // Summary lines over the checked single-code items of the made-hand and draw lists.
+    const bool bSummary = static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue();
+    const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
+    const char* const aWhat[3] = {"a made hand", "a draw", "a made hand or a draw"};
+    double aShares[3] = {0.0, 0.0, 0.0};
+    if (bSummary) {
+        auto conditionOf = [&](const int* pCodes, size_t nCodes) {
+            std::string strText;
+            for (size_t k = 0; k < nCodes; ++k)
+                for (int i = 0; i < nCount && i < kComputedItems; ++i) {
+                    const HandCategoryCondition& condition = filters[size_t(i)].m_Condition;
+                    if (filters[size_t(i)].m_bUseCondition && condition.GetGroupCount() == 1 &&
+                        condition.GetCodeCount(0) == 1 && condition.GetCode(0, 0) == pCodes[k]) {
+                        strText += (strText.empty() ? "" : "|") + std::to_string(pCodes[k]);
+                        break;
+                    }
+                }
+            return strText;
+        };
+        HandCategoryFilter made, draw;
+        const std::string strMade = conditionOf(kMadeHandCodes, std::size(kMadeHandCodes));
+        const std::string strDraw = conditionOf(kDrawCodes, std::size(kDrawCodes));
+        made.m_Condition.SetText(strMade);
+        made.m_bUseCondition = !strMade.empty();
+        draw.m_Condition.SetText(strDraw);
+        draw.m_bUseCondition = !strDraw.empty();
+        CountRangeFlopHits(strRange, "", std::span(&made, 1), std::span(&draw, 1), aShares[0], aShares[1], aShares[2]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        char szLine[128];
+        if (bSummary)
+            std::snprintf(szLine, sizeof(szLine), "Range has hit \033E%0.2f %%\033F %s", aShares[k], aWhat[k]);
+        else
+            std::snprintf(szLine, sizeof(szLine), "Range has hit <undertermined> %% %s", aWhat[k]);
+        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))->SetLabel(wxString::FromUTF8(szLine));
+    }
+}
+
+void CHandRangeDialog::OnConditionTreeToolTip(CMessageEvent& event)
+{
+    const auto* pData = std::any_cast<XHTMLTREEMSGDATA>(&event.m_payload);
+    const int nItem = pData ? pData->m_hItem : -1;
+    if (nItem >= 0 && nItem < m_conditionTree.GetCount()) {
+        // The item's hands that the entire range holds blink in the matrix.
+        CHandRangeBase scratch;
+        scratch.SetText(m_conditionTree.GetItem(nItem).m_strRange);
+        CHandRangeBase& entire = m_model.m_range.GetGroupRange(0);
+        m_rangeHighlight.Clear();
+        for (int r1 = 0; r1 < 13; ++r1)
+            for (int r2 = 0; r2 < 13; ++r2)
+                for (int s1 = 0; s1 < 4; ++s1)
+                    for (int s2 = 0; s2 < 4; ++s2)
+                        if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && entire.GetComboFlag(r1, s1, r2, s2) &&
+                            scratch.GetComboFlag(r1, s1, r2, s2))
+                            m_rangeHighlight.SetComboFlag(r1, s1, r2, s2, 1);
+        m_rangeHighlight.UpdateClassFlags();
+        m_bBlinkOn = false;
+        m_timerBlink.Start(400);
+    } else {
+        StopBlink();
+    }
+    event.SetResult(1);
+}
+
+void CHandRangeDialog::OnBlinkTimer(wxTimerEvent&)
+{
+    m_bBlinkOn = !m_bBlinkOn;
+    for (COwnerDrawButton* pCell : m_pCells) {
+        pCell->SetHighlightRange(m_bBlinkOn ? &m_rangeHighlight : nullptr);
+        pCell->Refresh();
+    }
+}
+
+void CHandRangeDialog::StopBlink()
+{
+    m_timerBlink.Stop();
+    m_bBlinkOn = false;
+    for (COwnerDrawButton* pCell : m_pCells) {
+        pCell->SetHighlightRange(nullptr);
+        pCell->Refresh();
+    }
+}

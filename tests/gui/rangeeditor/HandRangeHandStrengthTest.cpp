@@ -1,0 +1,97 @@
+#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/XHtmlTree.h"
+#include "platform/ui/RegisteredMessages.h"
+
+namespace {
+
+class HandRangeHandStrengthTest : public HandRangeDialogTest
+{
+  protected:
+    static int FindItem(CHandRangeDialog* p, const std::string& strLabel)
+    {
+        const CConditionTree& tree = p->GetConditionTree();
+        for (int i = 0; i < tree.GetCount(); ++i)
+            if (tree.GetNode(i).m_strLabel == strLabel)
+                return i;
+        ADD_FAILURE() << "no item " << strLabel;
+        return 0;
+    }
+
+    static void ClickCheckBox(CXHtmlTree* pTree, int nItem)
+    {
+        const wxRect rect = pTree->GetCheckBoxRect(nItem);
+        ASSERT_FALSE(rect.IsEmpty());
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pTree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        HandlePendingEvents(40);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+    }
+};
+
+TEST_F(HandRangeHandStrengthTest, FlopHitsOfTheRangeWithFolderSumsAndCumulation)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    const CConditionTree& tree = p->GetConditionTree();
+    ASSERT_GT(tree.GetCount(), 0);
+    // AA's flops out of 19,600: a set on 2,112, an overpair on 14,080.
+    const int nSet = FindItem(p, "Set"), nOverpair = FindItem(p, "Overpair");
+    EXPECT_NEAR(tree.GetItem(nSet).m_dHitPercentage, 2112 * 100.0 / 19600, 1e-9);
+    EXPECT_NEAR(tree.GetItem(nOverpair).m_dHitPercentage, 14080 * 100.0 / 19600, 1e-9);
+    EXPECT_NEAR(tree.GetItem(nSet).m_dHitCount, 2112 * 6, 1e-6); // six combinations of AA
+    // An unchecked folder sums all its children.
+    EXPECT_NEAR(tree.GetItem(FindItem(p, "Sets and trips")).m_dHitPercentage, 2112 * 100.0 / 19600, 1e-9);
+
+    // Checking two cumulating items: the later one carries the running sum; its own figure stays.
+    CXHtmlTree* pTree = p->GetHandStrengthTree();
+    pTree->Expand(tree.GetNode(nSet).m_nParent, XHTML_EXPAND);
+    pTree->Expand(tree.GetNode(nOverpair).m_nParent, XHTML_EXPAND);
+    HandlePendingEvents(100);
+    ClickCheckBox(pTree, nSet);
+    ClickCheckBox(pTree, nOverpair);
+    EXPECT_EQ(tree.GetItem(nSet).m_bChecked, 1);
+    EXPECT_NEAR(tree.GetItem(nSet).m_dCumulatedPercentage, 2112 * 100.0 / 19600, 1e-9);
+    EXPECT_NEAR(tree.GetItem(nOverpair).m_dCumulatedPercentage, (2112 + 14080) * 100.0 / 19600, 1e-9);
+    EXPECT_NEAR(tree.GetItem(nOverpair).m_dHitPercentage, 14080 * 100.0 / 19600, 1e-9);
+
+    // Without the cumulated option the summary lines stay undetermined.
+    EXPECT_EQ(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_HIT_MADE))->GetLabel(),
+              "Range has hit <undertermined> % a made hand");
+
+    // Another range: the figures follow it.
+    p->m_model.LoadRangeText("AKs");
+    p->UpdateHitStatistics();
+    EXPECT_NEAR(tree.GetItem(FindItem(p, "Nut flush")).m_dHitPercentage, 164 * 100.0 / 19600, 1e-9);
+    EXPECT_NEAR(tree.GetItem(nSet).m_dHitPercentage, 0.0, 1e-12);
+    Shot(p, "handrange-handstrength");
+}
+
+TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,AKs");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    // The tree's tool-tip notification for the "Set" item (pairs) and then for none.
+    const int nSet = FindItem(p, "Set");
+    CXHtmlTree* pTree = p->GetHandStrengthTree();
+    CMessageEvent show(WM_XHTMLTREE_DISPLAY_TOOLTIP);
+    show.m_payload = XHTMLTREEMSGDATA{pTree, pTree->GetId(), nSet};
+    SendPrivateMessage(pTree->GetParent(), show);
+    EXPECT_TRUE(p->IsBlinking());
+    // The highlight reaches the cells on the timer: AA blinks, AKs (no set possible) does not.
+    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 2000));
+    CHandRangeBase* pHighlight = p->GetCell(0, 0)->GetHighlightRange();
+    ASSERT_NE(pHighlight, nullptr);
+    EXPECT_EQ(Classes(*pHighlight), Classes("AA,KK"));
+    CMessageEvent hide(WM_XHTMLTREE_DISPLAY_TOOLTIP);
+    hide.m_payload = XHTMLTREEMSGDATA{pTree, pTree->GetId(), -1};
+    SendPrivateMessage(pTree->GetParent(), hide);
+    EXPECT_FALSE(p->IsBlinking());
+    EXPECT_EQ(p->GetCell(0, 0)->GetHighlightRange(), nullptr);
+}
+
+} // namespace
