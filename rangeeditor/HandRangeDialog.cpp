@@ -16,6 +16,7 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/model/MatrixGeometry.h"
+#include "rangetools/SuitsDialogWindow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -328,6 +329,18 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnSelChangeParentGroup, this, IDC_HR_PARENT_GROUP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
+    Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
+    // The pop-ups follow the dialog and hide while it is minimised.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        PlaceSuitsPopup();
+    });
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
+        event.Skip();
+        if (m_pSuitsPopup)
+            m_pSuitsPopup->Show(!event.IsIconized());
+    });
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
     Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
     Bind(wxEVT_MENU, &CHandRangeDialog::OnMenuCommand, this);

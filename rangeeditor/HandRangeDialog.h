@@ -18,6 +18,7 @@ class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
 class CXHtmlTree;
+class CSuitsDialogWindow;
 struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
@@ -126,6 +127,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     CXHtmlTree* GetHandStrengthTree() const { return m_treeHandStrength; }
     bool IsBlinking() const { return m_timerBlink.IsRunning(); }
 
+    CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
+
     // The cell of (row, column), null outside 0..12.
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
     // The cell under the screen point: false (and -1, -1) when none.
@@ -232,6 +235,12 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnBlinkTimer(wxTimerEvent& event);
     void StopBlink();
 
+    // Suit pop-up.
+    void OnSuits(wxCommandEvent& event);
+    void OnSuitsPopupClosed(CMessageEvent& event);
+    void PlaceSuitsPopup();
+    void TakeSuitFilter();
+
     // Tools.
     void OnEditRanking(wxCommandEvent& event);
     void OnExportMatrix();
@@ -269,6 +278,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
     CTreeCtrlEx* m_pTreeRanges = nullptr;
     CXHtmlTree* m_treeHandStrength = nullptr;
+    CSuitsDialogWindow* m_pSuitsPopup = nullptr;
+    SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
     CConditionTree m_conditionTree;
     CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
     wxTimer m_timerBlink;

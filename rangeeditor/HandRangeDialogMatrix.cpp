@@ -101,8 +101,7 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_APPLY)->Enable(m_bModeless);
     FindWindow(IDC_HR_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
     FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
-    // The suit pop-up and the range highlighter are not part of this build.
-    FindWindow(IDC_HR_SUITS)->Enable(false);
+    // The range highlighter is not part of this build.
     FindWindow(IDC_HR_TIMER)->Enable(false);
     m_tabSelection->Show(bGrouping);
     const int nPage = m_tabSelection->GetSelection();
@@ -277,6 +276,7 @@ void CHandRangeDialog::OnCellMouse(wxMouseEvent& event)
     }
     const bool bPress = event.LeftDown() || event.LeftDClick();
     if (bPress || (event.Dragging() && m_model.IsDragging())) {
+        TakeSuitFilter();
         if (bPress && pCell && !pCell->HasCapture())
             pCell->CaptureMouse();
         const std::vector<int> painted = m_model.PaintCell(r, c, bShift, bCtrl, bPress);

@@ -1,0 +1,98 @@
+#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+
+#include "rangetools/SuitsDialogWindow.h"
+
+namespace {
+
+using HandRangeSuitsTest = HandRangeDialogTest;
+
+// The combinations of a class as card texts.
+std::set<std::string> Combos(CHandRangeBase& range)
+{
+    std::set<std::string> combos;
+    for (const std::string& strCombo : [&] {
+             std::vector<std::string> items;
+             std::string strText = range.GetText(3);
+             size_t nStart = 0;
+             for (size_t nComma; (nComma = strText.find(',', nStart)) != std::string::npos; nStart = nComma + 1)
+                 items.push_back(strText.substr(nStart, nComma - nStart));
+             if (nStart < strText.size())
+                 items.push_back(strText.substr(nStart));
+             return items;
+         }())
+        combos.insert(strCombo.substr(strCombo.find(':') + 1));
+    return combos;
+}
+
+TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
+{
+    CHandRangeDialog* p = OpenRow(7, "");
+    ASSERT_NE(p, nullptr);
+    Click(p->FindWindow(IDC_HR_SUITS));
+    CSuitsDialogWindow* pPopup = p->GetSuitsPopup();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return pPopup->IsShown(); }));
+    EXPECT_TRUE(pPopup->AreAllSuitCombosChecked());
+    EXPECT_EQ(pPopup->GetTitle(), " Suit selection");
+    // Right beside the button, top aligned.
+    const wxRect button = p->FindWindow(IDC_HR_SUITS)->GetScreenRect();
+    EXPECT_NEAR(pPopup->GetScreenPosition().y, button.y, 40); // the window manager's frame may differ
+    EXPECT_GE(pPopup->GetScreenPosition().x, button.GetRight() - 10);
+
+    // The spade group off: every pair with a spade unticked; a drag across the club row unticks it too.
+    Click(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_SPADES));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(pPopup->IsSuitComboChecked(2, i));
+        EXPECT_FALSE(pPopup->IsSuitComboChecked(i, 2));
+    }
+    EXPECT_TRUE(pPopup->IsSuitComboChecked(0, 1));
+    wxUIActionSimulator simulator;
+    auto centre = [&](int r, int c) {
+        wxWindow* pPair = pPopup->FindWindow(CSuitsDialogWindow::GetPairId(r, c));
+        return pPair->GetScreenRect().GetPosition() + pPair->GetSize() / 2;
+    };
+    simulator.MouseMove(centre(3, 0));
+    HandlePendingEvents(40);
+    simulator.MouseDown();
+    HandlePendingEvents(40);
+    simulator.MouseMove(centre(3, 1));
+    HandlePendingEvents(40);
+    simulator.MouseMove(centre(3, 3));
+    HandlePendingEvents(40);
+    simulator.MouseUp();
+    HandlePendingEvents(100);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(pPopup->IsSuitComboChecked(3, c)) << c;
+    Shot(p, "handrange-suits", pPopup->GetSize().y);
+
+    // AKo now takes only the pairs left: the ace (first card, the column) not a spade, the king (second
+    // card, the row) a diamond or a heart, suits differing.
+    p->Raise();
+    HandlePendingEvents(100);
+    Drag(p, {{1, 0}});
+    EXPECT_EQ(Combos(p->m_model.m_range.GetGroupRange(0)), (std::set<std::string>{"AcKd", "AcKh", "AdKh", "AhKd"}));
+
+    // "&Suits" again closes it; all classes paint whole again.
+    Click(p->FindWindow(IDC_HR_SUITS));
+    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+    Drag(p, {{0, 0}});
+    EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).CountCombos(), 4 + 6);
+}
+
+// (Minimising needs a window manager, which the test display lacks.)
+TEST_F(HandRangeSuitsTest, PopupFollowsTheDialogAndClosesByItsCloseBox)
+{
+    CHandRangeDialog* p = OpenRow(7, "");
+    ASSERT_NE(p, nullptr);
+    Click(p->FindWindow(IDC_HR_SUITS));
+    CSuitsDialogWindow* pPopup = p->GetSuitsPopup();
+    ASSERT_NE(pPopup, nullptr);
+    const wxPoint before = pPopup->GetScreenPosition();
+    p->Move(p->GetPosition() - wxPoint(60, 0));
+    EXPECT_TRUE(WaitFor([&] { return pPopup->GetScreenPosition().x <= before.x - 50; }, 2000));
+    // The close box of the pop-up closes it.
+    pPopup->Close();
+    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+}
+
+} // namespace
