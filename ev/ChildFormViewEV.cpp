@@ -32,6 +32,8 @@ constexpr COLORREF s_crLabel = 0x000000;
 constexpr COLORREF s_crRange = 0x7F3F00;
 constexpr COLORREF s_crFigures = 0x303030;
 constexpr COLORREF s_crEndNode = 0x0000A0;
+constexpr COLORREF s_crNote = 0x40E0FF;       // the note marker
+constexpr COLORREF s_crNoteBorder = 0x2090C0;
 const char* const s_apszStreets[] = {"Preflop", "Flop", "Turn", "River", "Showdown"};
 
 wxColour Colour(COLORREF cr)
@@ -152,6 +154,13 @@ wxRect CChildFormViewEV::ToView(const EVRect& rc) const
                   wxPoint(scaled.right + s_nOriginX - 1, scaled.bottom + s_nOriginY - 1));
 }
 
+wxRect CChildFormViewEV::GetNoteMarker(const CEVTreeNode& node) const
+{
+    const wxRect rc = ToView(node.m_rcPlayer);
+    const int nSize = std::max(6, 9 * m_tree.m_nZoom / 100);
+    return wxRect(rc.GetRight() + 3, rc.GetTop(), nSize, nSize);
+}
+
 void CChildFormViewEV::SetZoom(int nZoom)
 {
     m_tree.m_nZoom = std::clamp(nZoom, 50, 250);
@@ -248,6 +257,12 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
     dc.DrawRectangle(rc);
+    if (!node.m_strNote.empty()) {
+        const wxRect note = GetNoteMarker(node);
+        dc.SetBrush(wxBrush(Colour(s_crNote)));
+        dc.SetPen(wxPen(Colour(s_crNoteBorder)));
+        dc.DrawRectangle(note);
+    }
     const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
     dc.SetTextForeground(Colour(s_crLabel));
     const wxSize text = dc.GetTextExtent(ToWx(strSeat));

@@ -39,6 +39,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     void Draw(wxDC& dc);
     // The view rectangle of a model rectangle: zoomed and moved by the diagram origin (10, 71).
     wxRect ToView(const EVRect& rc) const;
+    // Where a node with a note shows its marker (right of its player box).
+    wxRect GetNoteMarker(const CEVTreeNode& node) const;
 
     CEVCalculator& GetCalculator() { return m_calculator; }
 

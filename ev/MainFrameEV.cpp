@@ -1,6 +1,7 @@
 #include "ev/MainFrameEV.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainFrame.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
@@ -13,6 +14,7 @@
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/artprov.h>
@@ -33,6 +35,13 @@ constexpr const char* s_pszTitle = "Brantel EV-Calculation";
 constexpr size_t s_nMaxTreeFileBytes = 16u << 20;
 constexpr int s_nZoomPane = 1;
 constexpr int s_nZoomTextWidth = 42;
+
+// The main window keeps the program's recent-file lists.
+void AddToRecentFiles(const std::string& strPath)
+{
+    if (auto* pMain = dynamic_cast<CMainFrame*>(GetMainWindow()))
+        pMain->AddToRecentFileList(ToWx(strPath));
+}
 
 std::string FolderOf(const std::string& strPath)
 {
@@ -259,6 +268,7 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
     m_strPath = strPath;
     m_strFileName = strPath;
     UpdateTitle();
+    AddToRecentFiles(strPath);
     GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
     SyncZoomSlider();
     m_tree.Relayout();
@@ -279,6 +289,7 @@ bool CMainFrameEV::WriteTree(const std::string& strPath)
     m_strPath = strPath;
     m_strFileName = strPath;
     UpdateTitle();
+    AddToRecentFiles(strPath);
     const size_t n = strPath.find_last_of("/\\");
     GetSettingsStore().WriteString(s_pszSection, "EVDirectorySave", FolderOf(strPath));
     GetSettingsStore().WriteString(s_pszSection, "EVFileSave", n == std::string::npos ? strPath : strPath.substr(n + 1));

@@ -259,3 +259,22 @@ TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
     m_pFrame = nullptr; // closed and destroyed
     EXPECT_EQ(m_tree.m_pRoot, nullptr);
 }
+
+TEST_F(CMainFrameEVTest, NodeNoteIsDrawnAndSaved)
+{
+    GetAppSettings().m_nEVAutomaticMW = 0;
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    CEVTreeNode* pNode = m_tree.m_pRoot->m_pActions[0]->m_pChild;
+    const wxRect marker = m_pFrame->GetView()->GetNoteMarker(*pNode);
+    const wxColour yellow(0xFF, 0xE0, 0x40); // the note marker
+    EXPECT_NE(Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2), yellow);
+    pNode->m_strNote = "3-bet light\nhere";
+    const wxColour drawn = Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2);
+    EXPECT_EQ(drawn, yellow);
+    const std::string strPath = m_strFolder + "/noted.bev";
+    m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+    ASSERT_TRUE(m_pFrame->SaveTree(true));
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+    EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_pChild->m_strNote, "3-bet light\nhere");
+    GetAppSettings().m_nEVAutomaticMW = 1;
+}
