@@ -318,6 +318,10 @@ class CBrantelDlg : public wxPanel
     // The open hand-range window of a row; null when none is open.
     CHandRangeDialog* GetHandRangeDialog(int nRow) const;
     int CountOpenRangeDialogs() const;
+    // Sends a copy of the message to every open hand-range window, in row order.
+    void SendToRangeDialogs(const CMessageEvent& event);
+    // Repaints every open hand-range window.
+    void RefreshRangeDialogs();
     // A recent input (bStored false) or stored-range item (bStored true) chosen from the row's list: it
     // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
     void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);

@@ -40,6 +40,22 @@ int CBrantelDlg::CountOpenRangeDialogs() const
     return nCount;
 }
 
+void CBrantelDlg::SendToRangeDialogs(const CMessageEvent& event)
+{
+    for (CHandRangeDialog* pDialog : m_pHandRangeDialog)
+        if (pDialog) {
+            CMessageEvent copy(event);
+            SendPrivateMessage(pDialog, copy);
+        }
+}
+
+void CBrantelDlg::RefreshRangeDialogs()
+{
+    for (CHandRangeDialog* pDialog : m_pHandRangeDialog)
+        if (pDialog)
+            pDialog->Refresh();
+}
+
 void CBrantelDlg::OnHandRangeRow(int nRow)
 {
     if (nRow < 0 || nRow >= kPlayerRows)

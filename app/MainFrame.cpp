@@ -82,6 +82,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
         Bind(closed, &CMainFrame::OnToolWindowClosed, this);
     Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
     BindCommands();
+    BindColorMessages();
 
     RestorePlacement();
     m_pApplicationKeys = std::make_unique<CApplicationKeys>();

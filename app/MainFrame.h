@@ -91,6 +91,13 @@ class CMainFrame : public wxFrame
     void OnToggleCardRemoval();
     void UpdateKeyPanes();
 
+    // Colour themes and matrix options (MainFrameColors.cpp): the dialog commands, each followed by the
+    // stored state sent to the frame itself, and the relay of their messages to the open range windows.
+    void BindColorMessages();
+    bool OnColorCommand(int nId); // false for another command
+    void OnRelayToRangeWindows(CMessageEvent& event);
+    void OnWeightColorsChanged(CMessageEvent& event);
+
     CChildFormView* m_pView = nullptr;
     wxMenu* m_pFileMenu = nullptr;
     size_t m_nRecentMenuPos = 0;

@@ -87,7 +87,9 @@ const MenuEntry kOptionsMenu[] = {
     {ID_MATRIX_DRAWING_OPTIONS, "&Matrix drawing options ...", "", false},
     {ID_COLOR_THEMES, "&Card matrix and slider color themes ...",
      "Display the card matrix and slider color themes window", false},
-    {ID_GROUPING_COLOR_THEMES, "&Grouping color themes ...", "", false},
+    // The menu's grouping entry opens the grouping themes themselves; 40198 is the playability placeholder.
+    {ID_GROUPING_COLOR_THEME_EDITOR, "&Grouping color themes ...", "Displays the grouping color themes window",
+     false},
 };
 const MenuEntry kHelpMenu[] = {
     {ID_SYNTAX_DOCUMENTATION, "&Syntax documentation ...", "Shows the range syntax documentation", false},
@@ -157,6 +159,12 @@ bool IsAvailableCommand(int nId)
     case ID_FILE_NEW:
     case ID_POKER_MATHEMATICS:
     case ID_SNAKE:
+    case ID_MATRIX_DRAWING_OPTIONS:
+    case ID_COLOR_THEMES:
+    case ID_COLORIZING:
+    case ID_GROUPING_COLOR_THEME_EDITOR:
+    case ID_GROUPING_COLOR_THEMES:
+    case ID_WEIGHTING_COLOR_THEMES:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -339,7 +347,8 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     }
     default:
-        event.Skip();
+        if (!OnColorCommand(event.GetId()))
+            event.Skip();
         break;
     }
 }

@@ -154,7 +154,8 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     SyncPercentSlider();
     UpdateCardRemovalDisplay();
-    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED);
+    if (const CBrantelApp* pApp = GetBrantelApp())
+        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
     SetWeight(100.0);
     Bind(wxEVT_DESTROY, &CHandRangeDialog::OnDestroyWindow, this);
     m_bReady = true;
@@ -362,6 +363,7 @@ void CHandRangeDialog::CreateControls()
     Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
+    Bind(WM_MATRIX_OPTIONS_CHANGED, &CHandRangeDialog::OnMatrixOptionsChanged, this);
 }
 
 wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)

@@ -248,6 +248,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
     void OnColorThemeChanged(CMessageEvent& event);
+    void OnMatrixOptionsChanged(CMessageEvent& event);
 
     int AskUser(const std::string& strText, int nButtons);
 

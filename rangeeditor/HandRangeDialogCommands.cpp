@@ -12,8 +12,10 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangetools/ColorThemeDialog.h"
 #include "rangetools/HandrangeMatrixExportDialog.h"
 #include "rangetools/HandrankingEditDialog.h"
+#include "rangetools/model/GroupingTheme.h"
 #include "rangetools/model/PastedRangeFormats.h"
 
 #include <wx/choice.h>
@@ -88,24 +90,30 @@ void CHandRangeDialog::OnSelectGroup(wxCommandEvent& event)
 
 void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
 {
-    const auto* pTheme = std::any_cast<std::vector<std::pair<COLORREF, std::string>>>(&event.m_payload);
+    const auto* pTheme = std::any_cast<GroupingTheme>(&event.m_payload);
     if (!pTheme)
         return;
-    for (size_t i = 0; i < pTheme->size() && i < 16; ++i) {
-        m_model.m_range.SetGroupColor(int(i) + 1, (*pTheme)[i].first);
-        m_model.m_range.SetGroupName(int(i) + 1, (*pTheme)[i].second);
+    for (size_t i = 0; i < pTheme->m_crGroupColors.size(); ++i) {
+        m_model.m_range.SetGroupColor(int(i) + 1, pTheme->m_crGroupColors[i]);
+        m_model.m_range.SetGroupName(int(i) + 1, pTheme->m_strGroupNames[i]);
     }
     if (event.m_wParam == 0)
         m_model.SetGroupMode(m_model.m_bGroupMode);
     AfterRangeChange();
 }
 
-// The cells take the application's current matrix theme (wParam, the theme index, was chosen there).
-void CHandRangeDialog::OnColorThemeChanged(CMessageEvent&)
+// The cells take matrix theme wParam of the pool (a preview of the theme dialog, or the stored theme).
+void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 {
-    const MatrixTheme theme = GetCurrentMatrixTheme();
+    const MatrixTheme theme = GetPoolMatrixTheme(int(event.m_wParam));
     for (COwnerDrawButton* pCell : m_pCells)
         pCell->SetColorTheme(theme);
+}
+
+// The cells read the drawing options at each paint; the corner number is set here.
+void CHandRangeDialog::OnMatrixOptionsChanged(CMessageEvent&)
+{
+    UpdateCardRemovalDisplay();
 }
 
 void CHandRangeDialog::CardRemovalToggled()

@@ -1,0 +1,262 @@
+#include "rangetools/MatrixDrawingOptionsDialog.h"
+
+#include "app/BrantelApp.h"
+#include "controls/OwnerdrawedColorSelectionButton.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "rangetools/ColorDialogWithCaption.h"
+#include "rangetools/DialogColours.h"
+#include "rangetools/MatrixOptionPictures.h"
+
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/generic/statbmpg.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+namespace {
+constexpr int s_nInfoIcon = 4283;
+
+// The radio buttons: id, label and the value they give their option (0 method, 1 direction, 2 numbers,
+// 3 text method).
+struct OptionRadio
+{
+    int nId;
+    const char* pszLabel;
+    int nOption;
+    int nValue;
+};
+constexpr OptionRadio s_aRadios[] = {
+    {1208, "Tr&eat parent as 100%", 0, 0},
+    {1209, "Treat &all hands as 100%", 0, 1},
+    {1210, "&Rectangle with parent weights and current weight", 0, 2},
+    {1211, "&Top to bottom", 1, 0},
+    {1212, "&Left to right", 1, 1},
+    {1216, "&No numbers", 2, 0},
+    {1205, "Display num of &hands", 2, 1},
+    {1206, "Display percentage of average &weights", 2, 2},
+    {1207, "Display &percentage of average num of hands", 2, 3},
+    {1213, "Onl&y this color", 3, 0},
+    {1214, "&Smart automatic colors", 3, 1},
+    {1215, "&Inverted colors", 3, 2},
+};
+
+// The colour buttons: caption of the picker and the label beside the button.
+struct ColorButton
+{
+    const char* pszCaption;
+    const char* pszLabel;
+};
+constexpr ColorButton s_aButtons[CMatrixDrawingOptionsDialog::kColorButtons] = {
+    {"Please choose the new text color", "Text color"},
+    {"Please choose the new text color on light background", "light background"},
+    {"Please choose the new text color on dark background", "dark background"},
+    {"Please choose the new text color on mixed background", "mixed background"},
+    {"Please choose the new text color on light background", "light background"},
+    {"Please choose the new text color on dark background", "dark background"},
+};
+
+// The groups: title, information icon and HTML resource of its tip.
+struct OptionGroup
+{
+    const char* pszTitle;
+    int nInfoId;
+    int nHtml;
+};
+constexpr OptionGroup s_aGroups[] = {
+    {"Colored parts", CMatrixDrawingOptionsDialog::IDC_INFO_PARTS, 290},
+    {"Drawing direction", CMatrixDrawingOptionsDialog::IDC_INFO_DIRECTION, 291},
+    {"Numbers", CMatrixDrawingOptionsDialog::IDC_INFO_NUMBERS, 292},
+    {"Text options", CMatrixDrawingOptionsDialog::IDC_INFO_TEXT, 293},
+};
+
+int* OptionMember(CBrantelApp& app, int nOption)
+{
+    switch (nOption) {
+    case 0:
+        return &app.m_nDrawingMethod;
+    case 1:
+        return &app.m_nDrawingDirection;
+    case 2:
+        return &app.m_nShowCombos;
+    default:
+        return &app.m_nTextDrawingMethod;
+    }
+}
+
+std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CBrantelApp& app)
+{
+    return {&app.m_crTDM1Color,  &app.m_crTDM2Color1, &app.m_crTDM2Color2,
+            &app.m_crTDM2Color3, &app.m_crTDM3Color1, &app.m_crTDM3Color2};
+}
+} // namespace
+
+CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Matrix drawing options"), m_original(ReadOptions())
+{
+    RegisterMatrixOptionPictures();
+    for (int n = 1; n <= kColorButtons; ++n)
+        m_groups.SetGroup(n, std::string(), m_original.crColors[size_t(n - 1)], 0);
+    m_groups.m_nCurrentGroup = -1; // no button is the current one
+    CreateControls();
+    ApplyDialogColours(this);
+    CentreOnParent();
+
+    m_tooltip.Create(this);
+    m_tooltip.SetColorBk(0xE1FFFF, 0xE1FFFF, 0xE1FFFF);
+    m_tooltip.SetInitialDelay(200);
+    m_tooltip.SetDisplayTime(90000);
+    for (const OptionGroup& group : s_aGroups)
+        m_tooltip.AddTool(FindWindow(group.nInfoId));
+    Bind(WM_TOOLTIP_DISPLAY, &CMatrixDrawingOptionsDialog::OnTooltipDisplay, this);
+}
+
+CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions()
+{
+    Options options{0, 0, 0, 1, {}};
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp)
+        return options;
+    options.nDrawingMethod = pApp->m_nDrawingMethod;
+    options.nDrawingDirection = pApp->m_nDrawingDirection;
+    options.nShowCombos = pApp->m_nShowCombos;
+    options.nTextDrawingMethod = pApp->m_nTextDrawingMethod;
+    const auto apColors = ColorMembers(*pApp);
+    for (size_t i = 0; i < apColors.size(); ++i)
+        options.crColors[i] = *apColors[i];
+    return options;
+}
+
+void CMatrixDrawingOptionsDialog::WriteMembers(const Options& options)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp)
+        return;
+    pApp->m_nDrawingMethod = options.nDrawingMethod;
+    pApp->m_nDrawingDirection = options.nDrawingDirection;
+    pApp->m_nShowCombos = options.nShowCombos;
+    pApp->m_nTextDrawingMethod = options.nTextDrawingMethod;
+    const auto apColors = ColorMembers(*pApp);
+    for (size_t i = 0; i < apColors.size(); ++i)
+        *apColors[i] = options.crColors[i];
+}
+
+void CMatrixDrawingOptionsDialog::Announce()
+{
+    SendPrivateMessage(GetMainWindow(), WM_MATRIX_OPTIONS_CHANGED, 0, 0);
+}
+
+void CMatrixDrawingOptionsDialog::CreateControls()
+{
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    const int anValues[] = {m_original.nDrawingMethod, m_original.nDrawingDirection, m_original.nShowCombos,
+                            m_original.nTextDrawingMethod};
+    const wxBitmap info = LoadResourceBitmapMasked(s_nInfoIcon);
+    for (int nOption = 0; nOption < 4; ++nOption) {
+        const OptionGroup& group = s_aGroups[nOption];
+        auto* pBox = new wxStaticBoxSizer(wxVERTICAL, this, group.pszTitle);
+        wxWindow* pPanel = pBox->GetStaticBox();
+        auto* pTop = new wxBoxSizer(wxHORIZONTAL);
+        auto* pRadios = new wxBoxSizer(wxVERTICAL);
+        bool bFirst = true;
+        for (const OptionRadio& radio : s_aRadios) {
+            if (radio.nOption != nOption)
+                continue;
+            auto* pRadio = new wxRadioButton(pPanel, radio.nId, radio.pszLabel, wxDefaultPosition, wxDefaultSize,
+                                             bFirst ? wxRB_GROUP : 0);
+            bFirst = false;
+            pRadio->SetValue(anValues[nOption] == radio.nValue);
+            Bind(wxEVT_RADIOBUTTON, [this, nId = radio.nId](wxCommandEvent&) { OnOptionRadio(nId); }, radio.nId);
+            auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+            pRow->Add(pRadio, 0, wxALIGN_CENTER_VERTICAL);
+            // The text options carry their colour buttons on the radio button's line.
+            if (nOption == 3) {
+                const int anButtons[3][3] = {{1521, 0, 0}, {1522, 1523, 1524}, {1525, 1526, 0}};
+                for (int nId : anButtons[radio.nValue]) {
+                    if (nId == 0)
+                        continue;
+                    auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, nId);
+                    pButton->SetGroupedRange(&m_groups);
+                    pButton->m_nGroup = nId - 1520;
+                    pButton->m_bShowNumber = false;
+                    pButton->SetToolTip(s_aButtons[nId - IDC_COLOR_FIRST].pszLabel);
+                    m_apButtons[size_t(nId - IDC_COLOR_FIRST)] = pButton;
+                    pRow->Add(pButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+                    pRow->Add(new wxStaticText(pPanel, wxID_ANY, s_aButtons[nId - IDC_COLOR_FIRST].pszLabel), 0,
+                              wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+                    Bind(wxEVT_BUTTON, [this, nId](wxCommandEvent&) { OnTextColorButton(nId); }, nId);
+                }
+            }
+            pRadios->Add(pRow, 0, wxTOP, 3);
+        }
+        pTop->Add(pRadios, 1);
+        // A window of its own (a native picture has none), so the tip sees the mouse on it.
+        pTop->Add(new wxGenericStaticBitmap(pPanel, group.nInfoId, info), 0, wxALIGN_TOP | wxLEFT, 8);
+        pBox->Add(pTop, 0, wxEXPAND | wxALL, 4);
+        pSizer->Add(pBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    }
+    pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 10);
+    SetSizerAndFit(pSizer);
+}
+
+void CMatrixDrawingOptionsDialog::OnOptionRadio(int nId)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp)
+        return;
+    for (const OptionRadio& radio : s_aRadios)
+        if (radio.nId == nId)
+            *OptionMember(*pApp, radio.nOption) = radio.nValue;
+    Announce();
+}
+
+void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
+{
+    const int n = nId - 1520;
+    if (n < 1 || n > kColorButtons)
+        return;
+    COLORREF crColor = m_groups.GetGroupColor(n);
+    if (!ChooseColorBelow(this, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
+        return;
+    if (CBrantelApp* pApp = GetBrantelApp())
+        *ColorMembers(*pApp)[size_t(n - 1)] = crColor;
+    m_groups.SetGroupColor(n, crColor);
+    GetColorButton(nId)->Refresh();
+    Announce();
+}
+
+void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    event.m_strText.clear();
+    for (const OptionGroup& group : s_aGroups) {
+        std::string strHtml;
+        if (event.m_nToolId == group.nInfoId && FindHtmlResource(group.nHtml, strHtml))
+            event.m_strText = wxString::FromUTF8(strHtml);
+    }
+}
+
+void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
+{
+    const Options options = ReadOptions();
+    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile) {
+        CIniProfile& profile = *pApp->m_pIniProfile;
+        profile.WriteInt("Global", "DrawingMethod", options.nDrawingMethod);
+        profile.WriteInt("Global", "DrawingDirection", options.nDrawingDirection);
+        profile.WriteInt("Global", "ShowCombos", options.nShowCombos);
+        profile.WriteInt("Global", "TextDrawingMethod", options.nTextDrawingMethod);
+        const char* const apszKeys[] = {"TDM1Color",  "TDM2Color1", "TDM2Color2",
+                                        "TDM2Color3", "TDM3Color1", "TDM3Color2"};
+        for (size_t i = 0; i < options.crColors.size(); ++i)
+            profile.WriteColor("Global", apszKeys[i], options.crColors[i]);
+    }
+    Announce();
+    CBrantelDialogBase::OnOK(event);
+}
+
+void CMatrixDrawingOptionsDialog::OnCancel(wxCommandEvent& event)
+{
+    WriteMembers(m_original);
+    Announce();
+    CBrantelDialogBase::OnCancel(event);
+}
