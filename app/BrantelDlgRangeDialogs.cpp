@@ -17,13 +17,7 @@ void CBrantelDlg::BindRangeDialogHandlers()
         IDC_RANGE_SELECT, IDC_RANGE_SELECT + kPlayerRows - 1);
     Bind(WM_RANGE_DIALOG_CLOSED, &CBrantelDlg::OnRangeDialogClosed, this);
     // Group colours and names chosen in one range window reach every open one.
-    Bind(WM_GROUP_COLORS_CHANGED, [this](CMessageEvent& event) {
-        for (CHandRangeDialog* pDialog : m_pHandRangeDialog)
-            if (pDialog) {
-                CMessageEvent copy(event);
-                SendPrivateMessage(pDialog, copy);
-            }
-    });
+    Bind(WM_GROUP_COLORS_CHANGED, [this](CMessageEvent& event) { SendToRangeDialogs(event); });
     Bind(wxEVT_IDLE, &CBrantelDlg::OnRangeDialogsIdle, this);
 }
 

@@ -9,8 +9,9 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
-#include "rangeeditor/ColorDialogWithCaption.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangetools/ColorDialogWithCaption.h"
+#include "rangetools/model/GroupingTheme.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -73,11 +74,10 @@ void CHandRangeDialog::OnEditGroupColor()
     const int g = m_nMenuGroupId - IDC_HR_GROUP_FIRST;
     if (g < 0 || g > CHandRangeEditModel::kMaxGroup)
         return;
-    CColorDialogWithCaption dialog(this, wxString::Format("Please choose the new color for group %0d", g));
-    dialog.m_crColor = m_model.m_range.GetGroupColor(g);
-    if (dialog.DoModal() != IDOK)
+    COLORREF crColor = m_model.m_range.GetGroupColor(g);
+    if (!ChooseColorBelow(this, nullptr, wxString::Format("Please choose the new color for group %0d", g), crColor))
         return;
-    m_model.SetGroupColor(g, dialog.m_crColor);
+    m_model.SetGroupColor(g, crColor);
     m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = true;
     BroadcastGroupColors();
     UpdateControls();
@@ -86,9 +86,11 @@ void CHandRangeDialog::OnEditGroupColor()
 
 void CHandRangeDialog::BroadcastGroupColors()
 {
-    std::vector<std::pair<COLORREF, std::string>> theme;
-    for (int g = 1; g <= CHandRangeEditModel::kMaxGroup; ++g)
-        theme.emplace_back(m_model.m_range.GetGroupColor(g), m_model.m_range.GetGroupName(g));
+    GroupingTheme theme;
+    for (int g = 1; g <= CHandRangeEditModel::kMaxGroup && g <= int(theme.m_crGroupColors.size()); ++g) {
+        theme.m_crGroupColors[size_t(g - 1)] = m_model.m_range.GetGroupColor(g);
+        theme.m_strGroupNames[size_t(g - 1)] = m_model.m_range.GetGroupName(g);
+    }
     // A modeless dialog goes through its owner, the main window, to every open range dialog; a modal
     // one keeps the colours to itself.
     wxWindow* pTarget = m_bModeless && m_pNotifyWnd ? m_pNotifyWnd.get() : this;

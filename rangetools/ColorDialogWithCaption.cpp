@@ -104,6 +104,12 @@ void CColorDialogWithCaption::OnField(wxCommandEvent&)
     m_pPreview->Refresh();
 }
 
+bool CColorDialogWithCaption::TransferDataFromWindow()
+{
+    m_crColor = RGB(m_pRed->GetValue(), m_pGreen->GetValue(), m_pBlue->GetValue());
+    return true;
+}
+
 wxPoint CColorDialogWithCaption::PlaceInScreen(const wxPoint& requested, const wxSize& size, const wxRect& rcScreen,
                                                bool bAbove)
 {

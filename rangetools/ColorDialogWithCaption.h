@@ -36,6 +36,9 @@ class CColorDialogWithCaption : public CBrantelDialogBase
     COLORREF GetColor() const { return m_crColor; }
     void SetColor(COLORREF cr);
 
+    // The colour of the three fields.
+    bool TransferDataFromWindow() override;
+
     // Where a dialog of the size lands for the requested point inside the virtual screen (see above).
     static wxPoint PlaceInScreen(const wxPoint& requested, const wxSize& size, const wxRect& rcScreen,
                                  bool bAbove);

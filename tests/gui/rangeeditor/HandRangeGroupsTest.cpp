@@ -3,7 +3,7 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
-#include "rangeeditor/ColorDialogWithCaption.h"
+#include "rangetools/ColorDialogWithCaption.h"
 
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
