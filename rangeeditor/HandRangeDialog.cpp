@@ -11,6 +11,8 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
@@ -267,6 +269,12 @@ void CHandRangeDialog::CreateControls()
     pMain->Add(CreateRightPanel(this), 0, wxEXPAND | wxLEFT, 8);
     pTop->Add(pMain, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
+    // The percentage span of the chosen hand ranking, under the matrix.
+    m_pSliderPercent = new CRangeSlider(this, IDC_HR_PERCENT_SLIDER, wxDefaultPosition, wxSize(-1, 22));
+    m_pSliderPercent->SetMinMax(0.0, 100.0);
+    m_pSliderPercent->SetRange(0.0, 0.0);
+    pTop->Add(m_pSliderPercent, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
     auto* pBand = new wxBoxSizer(wxHORIZONTAL);
     const wxSize sizeNumber(GetCharWidth() * 9, -1);
     pBand->Add(new wxStaticText(this, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -331,6 +339,8 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
+    Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnRangeSliderChanged, this);
+    Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { TakeSnapshot(); });
     Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
     // The pop-ups follow the dialog and hide while it is minimised.
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {

@@ -18,6 +18,7 @@ class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
 class CXHtmlTree;
+class CRangeSlider;
 class CSuitsDialogWindow;
 struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
@@ -189,6 +190,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     void ApplyBand();
     void ShowPercentSpan();
     void SyncPercentSlider();
+    void OnRangeSliderChanged(CMessageEvent& event);
 
     // Groups.
     void OnGroupButtonRClick(wxMouseEvent& event);
@@ -279,6 +281,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
     CTreeCtrlEx* m_pTreeRanges = nullptr;
     CXHtmlTree* m_treeHandStrength = nullptr;
+    CRangeSlider* m_pSliderPercent = nullptr;
     CSuitsDialogWindow* m_pSuitsPopup = nullptr;
     SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
     CConditionTree m_conditionTree;

@@ -10,6 +10,7 @@
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangetools/ColorThemeDialog.h"
@@ -263,8 +264,26 @@ void CHandRangeDialog::ShowPercentSpan()
 
 void CHandRangeDialog::SyncPercentSlider()
 {
-    if (CPredefinedHandRanges* pRankings = Rankings(); pRankings && m_model.SyncPercentSpan(*pRankings))
+    CPredefinedHandRanges* pRankings = Rankings();
+    const bool bSpan = pRankings && m_model.SyncPercentSpan(*pRankings);
+    if (bSpan)
         ShowPercentSpan();
+    if (m_pSliderPercent) {
+        m_pSliderPercent->Enable(bSpan);
+        if (bSpan)
+            m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
+        m_pSliderPercent->Refresh();
+    }
+}
+
+void CHandRangeDialog::OnRangeSliderChanged(CMessageEvent& event)
+{
+    if (reinterpret_cast<wxWindow*>(event.m_lParam) != m_pSliderPercent)
+        return;
+    m_pSliderPercent->GetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
+    ApplyBand();
+    m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = true;
+    ShowPercentSpan();
 }
 
 void CHandRangeDialog::ApplyBand()
@@ -272,6 +291,8 @@ void CHandRangeDialog::ApplyBand()
     CPredefinedHandRanges* pRankings = Rankings();
     if (!pRankings || m_model.m_dPercentFrom > m_model.m_dPercentTo)
         return;
+    if (m_pSliderPercent && !m_pSliderPercent->IsDragging())
+        m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
     m_model.ApplyRankingBand(*pRankings);
     RedrawMatrix();
     UpdateControls();

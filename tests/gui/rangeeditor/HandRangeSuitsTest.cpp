@@ -1,5 +1,6 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "platform/ui/RangeSlider.h"
 #include "rangetools/SuitsDialogWindow.h"
 
 namespace {
@@ -93,6 +94,43 @@ TEST_F(HandRangeSuitsTest, PopupFollowsTheDialogAndClosesByItsCloseBox)
     // The close box of the pop-up closes it.
     pPopup->Close();
     EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
+{
+    CHandRangeDialog* p = OpenRow(7, "");
+    ASSERT_NE(p, nullptr);
+    auto* pSlider = static_cast<CRangeSlider*>(p->FindWindow(IDC_HR_PERCENT_SLIDER));
+    ASSERT_NE(pSlider, nullptr);
+    // Under the matrix, as wide as the dialog's content.
+    EXPECT_GT(pSlider->GetScreenRect().y, p->GetCell(12, 0)->GetScreenRect().GetBottom());
+    ASSERT_TRUE(pSlider->IsEnabled());
+    // Dragging the right thumb to the middle selects the top half of the ranking.
+    const wxRect thumb = pSlider->GetRightThumbRect();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(pSlider->ClientToScreen(thumb.GetPosition() + thumb.GetSize() / 2));
+    HandlePendingEvents(40);
+    simulator.MouseDown();
+    HandlePendingEvents(40);
+    simulator.MouseMove(pSlider->ClientToScreen(wxPoint(pSlider->GetClientSize().x / 2, thumb.y + thumb.height / 2)));
+    HandlePendingEvents(60);
+    simulator.MouseUp();
+    HandlePendingEvents(100);
+    double dFrom = 0, dTo = 0;
+    pSlider->GetRange(dFrom, dTo);
+    EXPECT_NEAR(dTo, 50.0, 5.0);
+    EXPECT_DOUBLE_EQ(p->m_model.m_dPercentTo, dTo);
+    // The band holds about that share of the 1,326 hands and the edit shows its end.
+    EXPECT_NEAR(p->m_model.m_range.GetGroupRange(0).CountCombos() * 100.0 / 1326, dTo, 3.0);
+    EXPECT_EQ(static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_VPIP))->GetValue(), wxString::Format("%0.1f %%", dTo));
+    EXPECT_TRUE(p->FindWindow(IDC_HR_UNDO)->IsEnabled());
+    // A range that is no band of the ranking disables it.
+    Drag(p, {{12, 0}});
+    EXPECT_FALSE(pSlider->IsEnabled());
 }
 
 } // namespace
