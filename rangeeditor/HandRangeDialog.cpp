@@ -18,6 +18,7 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/model/MatrixGeometry.h"
+#include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
 
 #include <wx/button.h>
@@ -342,6 +343,9 @@ void CHandRangeDialog::CreateControls()
     Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnRangeSliderChanged, this);
     Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { TakeSnapshot(); });
     Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRangeHighlighter, this, IDC_HR_TIMER);
+    Bind(WM_HIGHLIGHTER_TICK, &CHandRangeDialog::OnHighlighterTick, this);
+    Bind(WM_HIGHLIGHTER_CLOSED, &CHandRangeDialog::OnHighlighterClosed, this);
     // The pop-ups follow the dialog and hide while it is minimised.
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
         event.Skip();
@@ -351,6 +355,8 @@ void CHandRangeDialog::CreateControls()
         event.Skip();
         if (m_pSuitsPopup)
             m_pSuitsPopup->Show(!event.IsIconized());
+        if (m_pRangeHighlighter)
+            m_pRangeHighlighter->Show(!event.IsIconized());
     });
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
     Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);

@@ -2,6 +2,7 @@
 
 #include "common/ui/BrantelDialogBase.h"
 #include "rangeeditor/model/ConditionTree.h"
+#include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
 #include <wx/timer.h>
@@ -20,6 +21,7 @@ class CTreeCtrlEx;
 class CXHtmlTree;
 class CRangeSlider;
 class CSuitsDialogWindow;
+class CRangeHighlighterDialog;
 struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
@@ -129,6 +131,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     bool IsBlinking() const { return m_timerBlink.IsRunning(); }
 
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
+    CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
 
     // The cell of (row, column), null outside 0..12.
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
@@ -242,6 +245,9 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnSuitsPopupClosed(CMessageEvent& event);
     void PlaceSuitsPopup();
     void TakeSuitFilter();
+    void OnRangeHighlighter(wxCommandEvent& event);
+    void OnHighlighterTick(CMessageEvent& event);
+    void OnHighlighterClosed(CMessageEvent& event);
 
     // Tools.
     void OnEditRanking(wxCommandEvent& event);
@@ -283,6 +289,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     CXHtmlTree* m_treeHandStrength = nullptr;
     CRangeSlider* m_pSliderPercent = nullptr;
     CSuitsDialogWindow* m_pSuitsPopup = nullptr;
+    CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
+    CDialogRandom m_random;
     SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
     CConditionTree m_conditionTree;
     CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows

@@ -89,7 +89,8 @@ void CHandRangeDialog::UpdateControls()
         return;
     const int g = m_model.GetEditedGroup();
     const bool bGrouping = m_tabHandRange->GetSelection() == 2;
-    for (int r = 0; r < kRankCount; ++r)
+    // While the highlighter shows samples it decides which cells are shown.
+    for (int r = 0; r < kRankCount && !m_pRangeHighlighter; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             COwnerDrawButton* pCell = GetCell(r, c);
             const bool bHidden = m_model.m_bGroupMode && m_model.m_bCellHidden[size_t(ClassIndex(c, r))];
@@ -101,8 +102,6 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_APPLY)->Enable(m_bModeless);
     FindWindow(IDC_HR_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
     FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
-    // The range highlighter is not part of this build.
-    FindWindow(IDC_HR_TIMER)->Enable(false);
     m_tabSelection->Show(bGrouping);
     const int nPage = m_tabSelection->GetSelection();
     const std::string strText = ToUtf8(m_editRangeText->GetValue());

@@ -1,6 +1,7 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
 #include "platform/ui/RangeSlider.h"
+#include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
 
 namespace {
@@ -131,6 +132,43 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     // A range that is no band of the ranking disables it.
     Drag(p, {{12, 0}});
     EXPECT_FALSE(pSlider->IsEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
+{
+    CHandRangeDialog* p = OpenRow(7, "KK,AKs");
+    ASSERT_NE(p, nullptr);
+    Click(p->FindWindow(IDC_HR_TIMER));
+    CRangeHighlighterDialog* pHighlighter = p->GetRangeHighlighter();
+    ASSERT_NE(pHighlighter, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return pHighlighter->IsShown(); }));
+    EXPECT_EQ(pHighlighter->GetTitle(), "Range highlighter");
+    const wxRect button = p->FindWindow(IDC_HR_TIMER)->GetScreenRect();
+    EXPECT_GE(pHighlighter->GetScreenPosition().y, button.GetBottom() - 40); // a frame may shift it
+    EXPECT_EQ(pHighlighter->GetScreenRect().x + pHighlighter->GetSize().x / 2, button.x + button.width / 2);
+    // Paced at the fastest pace: samples arrive on their own; cells outside the range are hidden and
+    // KK at weight 100 always shows.
+    EXPECT_TRUE(WaitFor([&] { return p->GetCell(12, 0)->IsHidden(); }, 3000));
+    EXPECT_FALSE(p->GetCell(1, 1)->IsHidden());
+
+    // One-click mode: the button sends one sample per click; the pace controls are off.
+    Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_ONE_CLICK));
+    EXPECT_FALSE(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_SLIDER)->IsEnabled());
+    EXPECT_TRUE(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_NEXT)->IsEnabled());
+    Shot(p, "handrange-highlighter", pHighlighter->GetSize().y + 10);
+    Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_NEXT));
+    EXPECT_TRUE(p->GetCell(12, 0)->IsHidden());
+
+    // "Stop && Close": the normal matrix again, the mode kept for the next time.
+    Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
+    EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
+    EXPECT_FALSE(p->GetCell(12, 0)->IsHidden());
+    EXPECT_EQ(App().m_pIniProfile->GetInt("RangeHighlighter", "UseOneClilckButton", 0), 1);
+    App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);
 }
 
 } // namespace
