@@ -2,6 +2,7 @@
 
 #include "app/MainWindowStartup.h"
 #include "common/AppContext.h"
+#include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/CommonUi.h"
 #include "common/ui/FontContainer.h"
@@ -20,9 +21,6 @@
 #include <wx/stdpaths.h>
 
 namespace {
-constexpr int kTitleString = 100;
-constexpr int kWebSiteString = 5291;
-constexpr int kRandomString = 5328;
 constexpr int kHtmlStyleResource = 546;
 
 CBrantelApp* s_pTheApp = nullptr;
@@ -63,7 +61,7 @@ bool CBrantelApp::StartApplication()
 {
     InitCommonUi();
     m_strModulePath = ToUtf8(wxStandardPaths::Get().GetExecutablePath());
-    m_strTitle = LoadResourceString(kTitleString);
+    m_strTitle = LoadResourceString(IDS_TITLE);
     if (m_strTitle.empty()) {
         ShowMessageBox(nullptr, "Resource-DLL is corrupted, please re-install the application.",
                        MB_OK | MB_ICONEXCLAMATION);
@@ -141,7 +139,7 @@ void CBrantelApp::RemoveUserNoticeSinks()
 
 void CBrantelApp::LoadResourceTexts()
 {
-    m_strWebSiteURL = ToUtf8(LoadResourceString(kWebSiteString));
+    m_strWebSiteURL = ToUtf8(LoadResourceString(IDS_WEB_SITE_URL));
     if (m_pIniProfile) {
         std::string strSite = m_pIniProfile->GetString("Global", "WebSiteURL", m_strWebSiteURL);
         while (!strSite.empty() && strSite.back() == '/')
@@ -150,7 +148,7 @@ void CBrantelApp::LoadResourceTexts()
             m_strWebSiteURL = strSite;
     }
     ReadInstallationId();
-    const std::string strRandom = ToUtf8(LoadResourceString(kRandomString));
+    const std::string strRandom = ToUtf8(LoadResourceString(IDS_RANDOM_KEYWORD));
     if (!strRandom.empty())
         m_strRandom = strRandom;
     if (m_pHandRange)

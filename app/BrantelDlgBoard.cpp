@@ -4,6 +4,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
@@ -15,12 +16,6 @@
 #include <wx/checkbox.h>
 
 namespace {
-
-// Messages of the random streets.
-constexpr int IDS_NO_RANDOM_FLOP = 5515;
-constexpr int IDS_NO_RANDOM_TURN = 5516;
-constexpr int IDS_NO_RANDOM_RIVER = 5517;
-
 constexpr int kFlopSlots = 3;
 constexpr int kDeadSlots = 52;
 

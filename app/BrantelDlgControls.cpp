@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -37,28 +38,6 @@ constexpr int kEvaluateWidth = 150;
 constexpr int kCopyWidth = 190;
 constexpr int kClearAllWidth = 110;
 constexpr int kInitialResultPanel = 200;
-
-// Strings of the captions and tooltips.
-constexpr int kStringFlopSelect = 5248;
-constexpr int kStringFlopClear = 5249;
-constexpr int kStringTurnSelect = 5250;
-constexpr int kStringTurnClear = 5251;
-constexpr int kStringRiverSelect = 5252;
-constexpr int kStringRiverClear = 5253;
-constexpr int kStringDeadSelect = 5254;
-constexpr int kStringDeadClear = 5255;
-constexpr int kStringRangeSelect = 5256;
-constexpr int kStringCardSelect = 5257;
-constexpr int kStringRandom = 5258;
-constexpr int kStringClear = 5259;
-constexpr int kStringPreflopAction = 5260;
-constexpr int kStringHandStrength = 5289;
-constexpr int kStringRandomTurn = 5350;
-constexpr int kStringRandomRiver = 5351;
-constexpr int kStringRangeCalculator = 5352;
-constexpr int kStringEquityGraph = 5353;
-constexpr int kStringHeatmap = 5354;
-constexpr int kStringScenarioAnalyser = 5361;
 
 // Compact push buttons: the theme's padding and least sizes would make every row twice as tall.
 const char* const kCompactButtonCss = "button { padding: 1px 2px; min-height: 0; min-width: 0; }";
@@ -120,13 +99,13 @@ void CBrantelDlg::CreateRow(int nRow)
     m_checkActive[r] = new wxCheckBox(this, IDC_ACTIVE + nRow, wxString());
     m_checkActive[r]->SetValue(true);
     m_btnRangeSelect[r] = CreateBitmapButton(IDC_RANGE_SELECT + nRow, IDB_RANGE_SELECT,
-                                             Text(kStringRangeSelect, "Hand range selection"));
-    m_btnCardSelect[r] = CreateBitmapButton(IDC_CARD_SELECT + nRow, IDB_CARD_SELECT,
-                                            Text(kStringCardSelect, "Card selection"));
-    m_btnRandom[r] = CreateBitmapButton(IDC_RANDOM + nRow, IDB_RANDOM, Text(kStringRandom, "Random"));
-    m_btnClear[r] = CreateBitmapButton(IDC_CLEAR + nRow, IDB_CLEAR, Text(kStringClear, "Clear"));
+                                             Text(IDS_RANGE_SELECT, "Hand range selection"));
+    m_btnCardSelect[r] =
+        CreateBitmapButton(IDC_CARD_SELECT + nRow, IDB_CARD_SELECT, Text(IDS_CARD_SELECT, "Card selection"));
+    m_btnRandom[r] = CreateBitmapButton(IDC_RANDOM + nRow, IDB_RANDOM, Text(IDS_RANDOM, "Random"));
+    m_btnClear[r] = CreateBitmapButton(IDC_CLEAR + nRow, IDB_CLEAR, Text(IDS_CLEAR, "Clear"));
     m_btnPreflopAction[r] = CreateBitmapButton(IDC_PREFLOP_ACTION + nRow, IDB_PREFLOP_ACTION,
-                                               Text(kStringPreflopAction, "Select preflop action"));
+                                               Text(IDS_PREFLOP_ACTION, "Select preflop action"));
     m_comboStoredRanges[r] = new COwnerdrawedCombobox(this, IDC_STORED_RANGES + nRow);
     m_comboStoredRanges[r]->m_bCopyCursor = true;
     m_comboStoredRanges[r]->m_bGroupItems = true;
@@ -136,14 +115,14 @@ void CBrantelDlg::CreateRow(int nRow)
                                                  wxDefaultSize, wxCB_READONLY);
     m_comboRecentInput[r]->m_bCopyCursor = true;
     m_btnHandStrength[r] = CreateBitmapButton(IDC_HAND_STRENGTH + nRow, IDB_HAND_STRENGTH,
-                                              Text(kStringHandStrength, "Hand strength distribution"));
+                                              Text(IDS_HAND_STRENGTH, "Hand strength distribution"));
     m_btnRangeCalculator[r] = CreateBitmapButton(IDC_RANGE_CALCULATOR + nRow, IDB_RANGE_CALCULATOR,
-                                                 Text(kStringRangeCalculator, "Hand range calculator"));
-    m_btnEquityGraph[r] = CreateBitmapButton(IDC_EQUITY_GRAPH + nRow, IDB_EQUITY_GRAPH,
-                                             Text(kStringEquityGraph, "Equity graph"));
-    m_btnHeatmap[r] = CreateBitmapButton(IDC_HEATMAP + nRow, IDB_HEATMAP, Text(kStringHeatmap, "Heatmap"));
+                                                 Text(IDS_RANGE_CALCULATOR, "Hand range calculator"));
+    m_btnEquityGraph[r] =
+        CreateBitmapButton(IDC_EQUITY_GRAPH + nRow, IDB_EQUITY_GRAPH, Text(IDS_EQUITY_GRAPH, "Equity graph"));
+    m_btnHeatmap[r] = CreateBitmapButton(IDC_HEATMAP + nRow, IDB_HEATMAP, Text(IDS_HEATMAP, "Heatmap"));
     m_btnScenarioAnalyser[r] = CreateBitmapButton(IDC_SCENARIO_ANALYSER + nRow, IDB_SCENARIO_ANALYSER,
-                                                  Text(kStringScenarioAnalyser, "Scenario analyser"));
+                                                  Text(IDS_SCENARIO_ANALYSER, "Scenario analyser"));
     m_checkFolded[r] = new wxCheckBox(this, IDC_FOLDED + nRow, wxString());
     m_editEquity[r] = new CEditWithBackground(this, IDC_EQUITY + nRow, wxString(), wxDefaultPosition,
                                               wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
@@ -177,27 +156,24 @@ void CBrantelDlg::CreateBoard()
     m_cardsRiver = new COwnerDrawCardButton(this, IDC_RIVER_CARDS);
     m_cardsDead = new COwnerDrawCardButton(this, IDC_DEAD_CARDS);
     m_btnFlopSelect =
-        CreateBitmapButton(IDC_FLOP_SELECT, IDB_FLOP_SELECT, Text(kStringFlopSelect, "Flop card selection"));
-    m_btnFlopClear =
-        CreateBitmapButton(IDC_FLOP_CLEAR, IDB_CLEAR, Text(kStringFlopClear, "Clear flop cards"));
+        CreateBitmapButton(IDC_FLOP_SELECT, IDB_FLOP_SELECT, Text(IDS_FLOP_SELECT, "Flop card selection"));
+    m_btnFlopClear = CreateBitmapButton(IDC_FLOP_CLEAR, IDB_CLEAR, Text(IDS_FLOP_CLEAR, "Clear flop cards"));
     m_btnFlopRandom = CreateBitmapButton(IDC_FLOP_RANDOM, IDB_RANDOM, "Random flop");
     m_btnFlopFilter = CreateBitmapButton(IDC_FLOP_FILTER, IDB_FLOP_FILTER, "Flop filter");
     m_checkFlopFilter = new wxCheckBox(this, IDC_FLOP_FILTER_CHECK, wxString());
     m_btnTurnSelect = CreateBitmapButton(IDC_TURN_SELECT, IDB_CARD_SELECT_ONE,
-                                         Text(kStringTurnSelect, "Turn card selection"));
-    m_btnTurnClear =
-        CreateBitmapButton(IDC_TURN_CLEAR, IDB_CLEAR, Text(kStringTurnClear, "Clear turn cards"));
-    m_btnTurnRandom = CreateBitmapButton(IDC_TURN_RANDOM, IDB_RANDOM, Text(kStringRandomTurn, "Random turn"));
+                                         Text(IDS_TURN_SELECT, "Turn card selection"));
+    m_btnTurnClear = CreateBitmapButton(IDC_TURN_CLEAR, IDB_CLEAR, Text(IDS_TURN_CLEAR, "Clear turn cards"));
+    m_btnTurnRandom = CreateBitmapButton(IDC_TURN_RANDOM, IDB_RANDOM, Text(IDS_RANDOM_TURN, "Random turn"));
     m_btnRiverSelect = CreateBitmapButton(IDC_RIVER_SELECT, IDB_CARD_SELECT_ONE,
-                                          Text(kStringRiverSelect, "River card selection"));
+                                          Text(IDS_RIVER_SELECT, "River card selection"));
     m_btnRiverClear =
-        CreateBitmapButton(IDC_RIVER_CLEAR, IDB_CLEAR, Text(kStringRiverClear, "Clear river cards"));
+        CreateBitmapButton(IDC_RIVER_CLEAR, IDB_CLEAR, Text(IDS_RIVER_CLEAR, "Clear river cards"));
     m_btnRiverRandom =
-        CreateBitmapButton(IDC_RIVER_RANDOM, IDB_RANDOM, Text(kStringRandomRiver, "Random river"));
+        CreateBitmapButton(IDC_RIVER_RANDOM, IDB_RANDOM, Text(IDS_RANDOM_RIVER, "Random river"));
     m_btnDeadSelect = CreateBitmapButton(IDC_DEAD_SELECT, IDB_CARD_SELECT_ONE,
-                                         Text(kStringDeadSelect, "Dead card selection"));
-    m_btnDeadClear =
-        CreateBitmapButton(IDC_DEAD_CLEAR, IDB_CLEAR, Text(kStringDeadClear, "Clear dead cards"));
+                                         Text(IDS_DEAD_SELECT, "Dead card selection"));
+    m_btnDeadClear = CreateBitmapButton(IDC_DEAD_CLEAR, IDB_CLEAR, Text(IDS_DEAD_CLEAR, "Clear dead cards"));
 
     m_radioEnumerateAll = new wxRadioButton(this, IDC_ENUMERATE_ALL, "&Enumerate all", wxDefaultPosition,
                                             wxDefaultSize, wxRB_GROUP);
@@ -437,13 +413,13 @@ void CBrantelDlg::UpdateEvaluateCaption()
 {
     switch (m_nEvaluationStreet) {
     case 0:
-        m_btnEvaluate->SetLabel(Text(5554, "Eval&uate\n(only to flop)"));
+        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE_ONLY_FLOP, "Eval&uate\n(only to flop)"));
         break;
     case 1:
-        m_btnEvaluate->SetLabel(Text(5555, "Eval&uate\n(only to turn)"));
+        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE_ONLY_TURN, "Eval&uate\n(only to turn)"));
         break;
     default:
-        m_btnEvaluate->SetLabel(Text(5556, "Eval&uate"));
+        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE, "Eval&uate"));
         break;
     }
 }
@@ -451,7 +427,9 @@ void CBrantelDlg::UpdateEvaluateCaption()
 void CBrantelDlg::UpdateCopyCaption()
 {
     // Formats 5 and 6 take strings 5563 and 5562 (CardRunners, DeucesCracked).
-    static const int s_anStrings[] = {5557, 5558, 5559, 5560, 5561, 5563, 5562, 5564};
+    static const int s_anStrings[] = {IDS_COPY_TEXT,          IDS_COPY_BBCODE,     IDS_COPY_HTML,
+                                      IDS_COPY_VELMORA,       IDS_COPY_TWOPLUSTWO, IDS_COPY_CARDRUNNERS,
+                                      IDS_COPY_DEUCESCRACKED, IDS_COPY_LEGGO};
     static const char* const s_apszTexts[] = {
         "&Copy to clipboard\n(Text)",          "&Copy to clipboard\n(BB-Code)",
         "&Copy to clipboard\n(HTML)",          "&Copy to clipboard\n(Velmora)",

@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
@@ -28,7 +29,6 @@ int g_bUpdatingControls = 0;
 int g_bReevaluateRequests = 1;
 
 namespace {
-
 // Set while the re-evaluation request is handled; belongs to the program, not to one dialog.
 int s_bInReevaluate = 0;
 
@@ -233,7 +233,7 @@ void CBrantelDlg::Evaluate()
 
     if (nResult == -9) {
         ShowMessageBoxText(this,
-                           ResourceText(5345,
+                           ResourceText(IDS_NO_RESULTS,
                                         "Could not compute any results. Simulation is either impossible or "
                                         "impractical to complete."),
                            MB_OK);
@@ -307,9 +307,9 @@ int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, do
         if (std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() > 1000LL * nLimit)
             return 0;
     }
-    const ProgressReport report = MakeProgressReport(dValue, pDlg->m_bEnumerateAll != 0,
-                                                     ToUtf8(ResourceText(5261, "%0.0lf %% complete")),
-                                                     ToUtf8(ResourceText(5262, "%s Games")));
+    const ProgressReport report = MakeProgressReport(
+        dValue, pDlg->m_bEnumerateAll != 0, ToUtf8(ResourceText(IDS_PERCENT_COMPLETE, "%0.0lf %% complete")),
+        ToUtf8(ResourceText(IDS_GAMES, "%s Games")));
     pProgress->SetPos(report.nBarPos);
     if (pDlg->m_pProgressDialog != pProgress || !pProgress->IsWindow())
         return 1;

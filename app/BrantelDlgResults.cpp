@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "common/Clipboard.h"
+#include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/InputWithBackground.h"
@@ -14,7 +15,6 @@
 #include <wx/menu.h>
 
 namespace {
-
 std::string ResourceUtf8(int nId, const char* pszFallback)
 {
     wxString strText;
@@ -24,14 +24,14 @@ std::string ResourceUtf8(int nId, const char* pszFallback)
 ResultTextLabels LoadResultLabels()
 {
     ResultTextLabels labels;
-    labels.strBoard = ResourceUtf8(5323, labels.strBoard.c_str());
-    labels.strDead = ResourceUtf8(5344, labels.strDead.c_str());
-    labels.strEquity = ResourceUtf8(5325, labels.strEquity.c_str());
-    labels.strWin = ResourceUtf8(5326, labels.strWin.c_str());
-    labels.strTie = ResourceUtf8(5327, labels.strTie.c_str());
-    labels.strCancelled = ResourceUtf8(5416, labels.strCancelled.c_str());
-    labels.strOnlyFlop = ResourceUtf8(5419, labels.strOnlyFlop.c_str());
-    labels.strOnlyTurn = ResourceUtf8(5420, labels.strOnlyTurn.c_str());
+    labels.strBoard = ResourceUtf8(IDS_BOARD_LABEL, labels.strBoard.c_str());
+    labels.strDead = ResourceUtf8(IDS_DEAD_CARDS, labels.strDead.c_str());
+    labels.strEquity = ResourceUtf8(IDS_EQUITY, labels.strEquity.c_str());
+    labels.strWin = ResourceUtf8(IDS_WIN, labels.strWin.c_str());
+    labels.strTie = ResourceUtf8(IDS_TIE, labels.strTie.c_str());
+    labels.strCancelled = ResourceUtf8(IDS_CANCELLED_ENUMERATION, labels.strCancelled.c_str());
+    labels.strOnlyFlop = ResourceUtf8(IDS_ONLY_TO_FLOP, labels.strOnlyFlop.c_str());
+    labels.strOnlyTurn = ResourceUtf8(IDS_ONLY_TO_TURN, labels.strOnlyTurn.c_str());
     return labels;
 }
 

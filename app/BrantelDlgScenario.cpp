@@ -3,6 +3,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/MainFrame.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/Folders.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int kFirstShorthandedRow = 4;
-constexpr int IDS_BOARD_LABEL = 5323; // "Board:"
 const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
 
 // The folder part of a path: everything before the last "/" (or "\" when there is none).

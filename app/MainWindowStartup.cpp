@@ -5,6 +5,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/MainBitmaps.h"
 #include "app/MainFrame.h"
+#include "common/StringIds.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -18,7 +19,6 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int kTitleString = 100;
 constexpr int kSplashBitmap = 3108;
 constexpr int kSplashMilliseconds = 4000;
 constexpr int kStateMaximized = 3;
@@ -58,7 +58,7 @@ void LoadResourcePackAtStart()
 
 bool HandOverToRunningInstance(const CommandLineArgs& args)
 {
-    if (args.strFile.empty() || LoadResourceString(kTitleString).empty())
+    if (args.strFile.empty() || LoadResourceString(IDS_TITLE).empty())
         return false;
     CSingleInstance instance;
     return instance.IsAnotherRunning() &&

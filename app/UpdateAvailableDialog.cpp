@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -27,10 +28,12 @@ CUpdateAvailableDialog::CUpdateAvailableDialog(wxWindow* pParent, const ProgramV
                                                const ProgramVersion& available)
     : CBrantelDialogBase(pParent, "Update available")
 {
-    auto* pInstalled = new COwnerdrawedStatic(this, IDC_INSTALLED, WithVersion(5294, installed), wxDefaultPosition,
-                                              wxSize(520, 26));
-    auto* pAvailable = new COwnerdrawedStatic(this, IDC_AVAILABLE, WithVersion(5295, available), wxDefaultPosition,
-                                              wxSize(520, 26));
+    auto* pInstalled =
+        new COwnerdrawedStatic(this, IDC_INSTALLED, WithVersion(IDS_VERSION_INSTALLED, installed),
+                               wxDefaultPosition, wxSize(520, 26));
+    auto* pAvailable =
+        new COwnerdrawedStatic(this, IDC_AVAILABLE, WithVersion(IDS_VERSION_AVAILABLE, available),
+                               wxDefaultPosition, wxSize(520, 26));
     pInstalled->m_bCenterVertically = false;
     pAvailable->m_bCenterVertically = false;
     auto* pBox = new wxStaticBoxSizer(
@@ -39,7 +42,8 @@ CUpdateAvailableDialog::CUpdateAvailableDialog(wxWindow* pParent, const ProgramV
                                        "&Go to the download page of the Brantel web site", wxDefaultPosition,
                                        wxDefaultSize, wxRB_GROUP);
     m_apChoices[1] = new wxRadioButton(pBox->GetStaticBox(), IDC_REMIND, "&Remind me next time");
-    m_apChoices[2] = new wxRadioButton(pBox->GetStaticBox(), IDC_SUPPRESS, WithVersion(5296, available));
+    m_apChoices[2] =
+        new wxRadioButton(pBox->GetStaticBox(), IDC_SUPPRESS, WithVersion(IDS_VERSION_SUPPRESS, available));
     for (wxRadioButton* pChoice : m_apChoices)
         pBox->Add(pChoice, 0, wxALL, 4);
     m_apChoices[0]->SetValue(true);

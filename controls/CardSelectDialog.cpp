@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/CardText.h"
+#include "common/StringIds.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-
 // Layout in pixels: the first card at (8, 8), 4 pixels between cards in both directions.
 constexpr int s_nMargin = 8;
 constexpr int s_nCardGap = 4;
@@ -22,12 +22,6 @@ constexpr int s_nButtonGap = 8;
 constexpr int s_nMinButtonWidth = 72;
 
 // Strings: the street names and the next button's texts.
-constexpr int IDS_FLOP = 5341;
-constexpr int IDS_TURN = 5342;
-constexpr int IDS_RIVER = 5343;
-constexpr int IDS_DEAD_CARDS = 5344;
-constexpr int IDS_NEXT_TURN = 5218;
-constexpr int IDS_NEXT_RIVER = 5219;
 // The arrow shown to the right of the next button's text (magenta transparent).
 constexpr int IDB_NEXT_ARROW = 3164;
 

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/Colors.h"
 #include "common/ui/FontContainer.h"
 #include "controls/model/CardBitmapTags.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-
 constexpr COLORREF s_crFrame = 0x939393;
 constexpr COLORREF s_crScaleText = 0x606060;
 constexpr COLORREF s_crCaption = 0x6F6F6F;
@@ -23,8 +23,6 @@ constexpr COLORREF s_crThreshold = 0x000000;
 constexpr int s_nRankStrip = 3157;
 constexpr int s_nRankWidth = 20;
 constexpr int s_nRankHeight = 27;
-constexpr int s_nCaptionString = 5529;
-constexpr int s_nTipString = 5325;
 
 // Back-wall corner greys: top left, top right, bottom left, bottom right; floor from left to right.
 constexpr int s_aWall[4] = {189, 221, 204, 236};
@@ -181,7 +179,7 @@ wxString COwnerdrawedDiagramm::GetToolTipText(const wxPoint& ptScreen) const
         "<table align=center valign=middle border=0><tr>\t<td>&nbsp;%s&nbsp;</td><td>&nbsp;"
         "%0.2f%% %s&nbsp;</td></tr></table>",
         wxString::FromUTF8(GetCardBitmapTag(nRank, nSuit, 1)), m_dValues[size_t(nRank)][size_t(nSuit)],
-        LoadResourceString(s_nTipString));
+        LoadResourceString(IDS_EQUITY));
 }
 
 void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout, const wxRect& rect)
@@ -260,7 +258,7 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     }
 
     // The axis caption turned by 90 degrees, centred on the plot's middle height.
-    const wxString strCaption = LoadResourceString(s_nCaptionString);
+    const wxString strCaption = LoadResourceString(IDS_DIAGRAM_CAPTION);
     dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 12, true));
     dc.SetTextForeground(ToWxColour(s_crCaption));
     const wxSize sizeText = dc.GetTextExtent(strCaption);

@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
+#include "common/StringIds.h"
 #include "common/ui/CardPictures.h"
 #include "common/ui/FontContainer.h"
 #include "controls/TGraphics.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-
 constexpr COLORREF s_crFrame = 0x939393;
 constexpr COLORREF s_crScale = 0x606060;
 constexpr COLORREF s_crAxisCaption = 0x6F6F6F;
@@ -28,7 +28,6 @@ constexpr COLORREF s_crInfoBox1 = 0xF6DDC6;
 constexpr COLORREF s_crInfoBox2 = 0xAAF0AA;
 // Back-wall greys: top left, top right, bottom left, bottom right.
 constexpr int s_anWall[4] = {189, 221, 204, 236};
-constexpr int s_nStreetCaptions = 5523; // 5523 flops, 5524 turns, 5525 rivers
 constexpr int s_nCardFaces = 3400;      // + 13 x suit + rank
 
 // The plot's edges as the drawing arithmetic uses them (right and bottom are outside the plot).
@@ -81,7 +80,6 @@ double GetCurveTotal(const std::vector<GraphComboRecord>& curve)
 }
 
 namespace {
-
 int ComboAtPercent(const std::vector<GraphComboRecord>& curve, double dPercent)
 {
     const double dTotal = GetCurveTotal(curve);
@@ -323,7 +321,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     if (m_bComboMode)
         strCaption = "Percentage of hands";
     else if (m_nGraphType >= 1 && m_nGraphType <= 3)
-        strCaption = LoadResourceString(s_nStreetCaptions + m_nGraphType - 1);
+        strCaption = LoadResourceString(IDS_PERCENT_OF_FLOPS + m_nGraphType - 1);
     dc.SetTextForeground(ToWxColour(s_crScale));
     dc.DrawLabel(strCaption, rcCaption, wxALIGN_CENTER);
     const wxString strDash = wxString::FromUTF8("\xE2\x80\x94 ");

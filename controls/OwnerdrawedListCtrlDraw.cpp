@@ -2,6 +2,7 @@
 #include "controls/OwnerdrawedListCtrl.h"
 
 #include "common/CardText.h"
+#include "common/StringIds.h"
 #include "common/ui/CardPictures.h"
 #include "common/ui/Colors.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -18,7 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
 // Colours of the rows (0x00BBGGRR).
 constexpr COLORREF s_crOddRow = 0xF2F2F2;
 constexpr COLORREF s_crKind7Rows[2] = {0xFCF3EC, 0xF6DDC6};
@@ -96,7 +96,6 @@ struct COwnerdrawedListCtrl::Cell
 };
 
 namespace {
-
 // Draws the text on one line, vertically centred, clipped to the cell: left-aligned nMargin pixels from
 // the left edge, or right-aligned ending nMargin pixels before the right edge.
 void DrawCellText(wxDC& dc, const wxString& strText, const wxRect& rc, bool bRight, int nMargin)
@@ -350,12 +349,12 @@ void COwnerdrawedListCtrl::DrawCellKind2(Cell& cell)
                                                 &texts.strWeeks,  &texts.strMonths, &texts.strYears};
                 for (int i = 0; i < 12; ++i) {
                     wxString strString;
-                    if (FindResourceString(5403 + i, strString))
+                    if (FindResourceString(IDS_TIME_AGO_FIRST + i, strString))
                         *apTexts[i] = ToUtf8(strString);
                 }
                 strText = ToWx(FormatTimeAgo(nTime, wxDateTime::Now().GetTicks(), texts));
             } else {
-                wxString strFormat = LoadResourceString(5417);
+                wxString strFormat = LoadResourceString(IDS_DATE_FORMAT);
                 if (strFormat.empty())
                     strFormat = "%m/%d/%Y %I:%M %p";
                 strText = wxDateTime(static_cast<time_t>(nTime)).Format(strFormat);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StringIds.h"
+
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
@@ -7,17 +9,6 @@
 
 class wxGauge;
 class wxStaticText;
-
-// Caption string ids of the progress windows.
-constexpr unsigned IDS_PROGRESS_EVALUATING = 5102;     // "Evaluating ..."
-constexpr unsigned IDS_PROGRESS_UPLOADING = 5128;      // "Uploading an image to the image server ..."
-constexpr unsigned IDS_PROGRESS_CALCULATING_EV = 5157; // "Calculating EV ..."
-constexpr unsigned IDS_PROGRESS_CALCULATION = 5158;    // "calculation ..."
-constexpr unsigned IDS_PROGRESS_IMPORTING = 5159;      // "Importing ranges ..."
-constexpr unsigned IDS_PROGRESS_LOADING = 5160;        // "Loading ranges ..."
-constexpr unsigned IDS_PROGRESS_SAVING = 5161;         // "Saving ranges ..."
-constexpr unsigned IDS_PROGRESS_CREATING_FLOPS = 5162; // "creating flops ..."
-constexpr unsigned IDS_PROGRESS_SIMULATION = 5533;     // "Simulation in progress ..."
 
 // Control ids of the progress windows.
 enum

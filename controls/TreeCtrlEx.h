@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/StringIds.h"
 #include "common/ui/FontContainer.h"
 #include "controls/RangeTreeItemData.h"
 #include "platform/ui/MessageEvent.h"
@@ -182,7 +183,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     // The control id whose tree reports selection changes, and the string asking before a leaf item is
     // deleted ("%s" its text).
     int m_nSelectionReportId = IDC_RANGE_TREE;
-    int m_nDeleteLeafStringId = 5265;
+    int m_nDeleteLeafStringId = IDS_DELETE_RANGE;
     // Appends a loaded line under the parent its depth gives (relative to the item inserted last).
     wxTreeItemId InsertLoadedLine(int nDepth, const wxString& strLabel, RangeTreeItemData* pData, int nImage);
     // Starts a load: the hidden root exists, nothing inserted yet.

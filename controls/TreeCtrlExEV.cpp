@@ -2,19 +2,11 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/ConditionTreeFile.h"
-
-namespace {
-
-constexpr int IDS_USER_ROOT = 5348;
-constexpr int IDS_SAVE_CAPTION = 5368;
-constexpr int IDS_SAVE_PROMPT = 5271;
-constexpr int IDS_DELETE_LIST = 5369;
-
-} // namespace
 
 CTreeCtrlExEV::CTreeCtrlExEV(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
                              long nStyle)
@@ -50,7 +42,7 @@ void CTreeCtrlExEV::LoadConditions()
             SetItemImage(item, line.nImage, wxTreeItemIcon_Selected);
         }
     }
-    const std::string strRootLabel = ToUtf8(LoadResourceString(IDS_USER_ROOT));
+    const std::string strRootLabel = ToUtf8(LoadResourceString(IDS_USER_CONDITIONS));
     bool bRootRead = false;
     for (const RangeTreeLine& line : ReadUserConditionFile(GetUserConditionFilePath(), strRootLabel)) {
         const int nKind = bRootRead ? RangeTreeItemData::kUserRange : RangeTreeItemData::kUserRoot;
@@ -105,7 +97,7 @@ void CTreeCtrlExEV::SaveConditionListAs(const std::string& strSaveText, int nX, 
     if (nBrace != wxString::npos)
         strName.erase(nBrace);
     SaveRangeAsWithPrompt(strName.Trim(true).Trim(false), ToWx(strSaveText), nX, nY,
-                          LoadResourceString(IDS_SAVE_CAPTION), LoadResourceString(IDS_SAVE_PROMPT));
+                          LoadResourceString(IDS_SAVE_LIST_CAPTION), LoadResourceString(IDS_NEW_NAME_PROMPT));
 }
 
 const CConditionTextSource* CTreeCtrlExEV::GetConditionList(const wxTreeItemId& item)

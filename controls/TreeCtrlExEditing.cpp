@@ -1,6 +1,7 @@
 // The editing operations of the range tree: save as, delete, new folder.
 #include "controls/TreeCtrlEx.h"
 
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -8,15 +9,7 @@
 #include <initializer_list>
 
 namespace {
-
 // String-table ids.
-constexpr int IDS_DELETE_EMPTY_FOLDER = 5266;
-constexpr int IDS_DELETE_FOLDER_RANGES = 5267;
-constexpr int IDS_DELETE_FOLDER_SUBFOLDERS = 5268;
-constexpr int IDS_DELETE_FOLDER_BOTH = 5269;
-constexpr int IDS_SAVE_RANGE_CAPTION = 5270;
-constexpr int IDS_SAVE_RANGE_PROMPT = 5271;
-constexpr int IDS_OVERWRITE_RANGE = 5272;
 
 constexpr int s_nImageRange = 1;
 constexpr int s_nImageUserFolder = 5;
@@ -99,7 +92,7 @@ void CTreeCtrlEx::DeleteGroupEntries(const wxTreeItemId& item)
 void CTreeCtrlEx::SaveRangeAs(const wxString& strRangeText, int nX, int nY)
 {
     SaveRange(true, wxString(), strRangeText, nX, nY, LoadResourceString(IDS_SAVE_RANGE_CAPTION),
-              LoadResourceString(IDS_SAVE_RANGE_PROMPT));
+              LoadResourceString(IDS_NEW_NAME_PROMPT));
 }
 
 void CTreeCtrlEx::SaveRangeAsWithPrompt(const wxString& strDefaultName, const wxString& strRangeText, int nX,

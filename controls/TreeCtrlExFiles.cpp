@@ -2,6 +2,7 @@
 #include "controls/TreeCtrlEx.h"
 
 #include "common/AppSettings.h"
+#include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
@@ -20,11 +21,7 @@
 #include <unordered_map>
 
 namespace {
-
 // String-table ids.
-constexpr int IDS_LOADING_RANGES = 5160;
-constexpr int IDS_SAVING_RANGES = 5161;
-constexpr int IDS_USER_RANGES = 5264;
 
 // Item images (see CreateRangeTreeImageList).
 constexpr int s_nImageFolderOpen = 0;
@@ -132,7 +129,7 @@ void CTreeCtrlEx::LoadRanges()
         std::unique_ptr<CRangeTreeProgress> pProgress;
         if (strBytes.size() >= s_nProgressLoadBytes) {
             RangeTreeProgressRequest request;
-            request.nCaptionId = IDS_LOADING_RANGES;
+            request.nCaptionId = IDS_PROGRESS_LOADING;
             const wxPoint centre = CentreOf(wxDisplay(0u).GetGeometry());
             request.nPlaceX = centre.x;
             request.nPlaceY = centre.y;
@@ -197,7 +194,7 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
     if (nTotal > s_nProgressSaveItems) {
         RangeTreeProgressRequest request;
         request.pParent = this;
-        request.nCaptionId = IDS_SAVING_RANGES;
+        request.nCaptionId = IDS_PROGRESS_SAVING;
         wxWindow* pOver = pWindow ? pWindow : this;
         const wxPoint centre =
             CentreOf(pOver->IsShownOnScreen() ? pOver->GetScreenRect() : wxDisplay(0u).GetGeometry());

@@ -2,6 +2,7 @@
 
 #include "app/MainBitmaps.h"
 #include "common/AppContext.h"
+#include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -92,7 +93,7 @@ void CHandrankingEditDialog::CreateControls()
     // 1. The base ranking.
     auto* pBase = new wxStaticBox(this, IDC_GROUP_BASE, "1. Select hand ranking base", wxPoint(s_nMargin, s_nMargin),
                                   wxSize(nWidth - 2 * s_nMargin, 64));
-    wxButton* pDelete = MakeButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(5506));
+    wxButton* pDelete = MakeButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
     const int nInnerRight = nWidth - s_nMargin - 10;
     pDelete->Move(nInnerRight - pDelete->GetSize().x, s_nMargin + 24);
     m_pRankings = new COwnerdrawedCombobox(this, IDC_RANKINGS, wxPoint(s_nMargin + 10, s_nMargin + 26),
@@ -104,15 +105,21 @@ void CHandrankingEditDialog::CreateControls()
     const int nOrderTop = s_nMargin + 64 + 8;
     auto* pOrder = new wxStaticBox(this, IDC_GROUP_ORDER, "2. Order the hand ranking by dragging",
                                    wxPoint(s_nMargin, nOrderTop), wxSize(nWidth - 2 * s_nMargin, 10));
-    wxButton* pRedo = MakeButton(this, IDC_REDO, LoadResourceString(5505), 4197, LoadResourceString(5505));
-    wxButton* pUndo = MakeButton(this, IDC_UNDO, LoadResourceString(5504), 4196, LoadResourceString(5504));
+    wxButton* pRedo =
+        MakeButton(this, IDC_REDO, LoadResourceString(IDS_REDO), 4197, LoadResourceString(IDS_REDO));
+    wxButton* pUndo =
+        MakeButton(this, IDC_UNDO, LoadResourceString(IDS_UNDO), 4196, LoadResourceString(IDS_UNDO));
     pRedo->Move(nInnerRight - pRedo->GetSize().x, nOrderTop + 20);
     pUndo->Move(pRedo->GetPosition().x - 4 - pUndo->GetSize().x, nOrderTop + 20);
     // The label takes the row under Undo and Redo, as wide as the group.
     auto* pLabel = new COwnerdrawedStatic(this, IDC_ORDER_LABEL, wxString(),
                                           wxPoint(s_nMargin + 10, pRedo->GetRect().GetBottom() + 3),
                                           wxSize(nInnerRight - s_nMargin - 10, pRedo->GetSize().y));
-    pLabel->SetLabel(ToWx("\x1b" "E" + ToUtf8(LoadResourceString(5501)) + "\x1b" "F (left to right, top to bottom)"));
+    pLabel->SetLabel(ToWx("\x1b"
+                          "E" +
+                          ToUtf8(LoadResourceString(IDS_RANKING_ORDER)) +
+                          "\x1b"
+                          "F (left to right, top to bottom)"));
     const wxPoint origin(pLabel->GetPosition().x, pLabel->GetRect().GetBottom() + 6);
     for (int nPosition = 0; nPosition < kArrangementSize; ++nPosition) {
         const int nRow = nPosition / 13, nColumn = nPosition % 13;
@@ -136,8 +143,9 @@ void CHandrankingEditDialog::CreateControls()
     const int nSaveTop = pOrder->GetRect().GetBottom() + 9;
     auto* pSaveBox = new wxStaticBox(this, IDC_GROUP_SAVE, "3. Save the hand ranking", wxPoint(s_nMargin, nSaveTop),
                                      wxSize(nWidth - 2 * s_nMargin, 10));
-    wxButton* pSave = MakeButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(5500));
-    wxButton* pSaveAs = MakeButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(5510));
+    wxButton* pSave = MakeButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(IDS_RANKING_SAVE));
+    wxButton* pSaveAs =
+        MakeButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(IDS_RANKING_SAVE_AS));
     pSave->Move(s_nMargin + 10, nSaveTop + 22);
     pSaveAs->Move(pSave->GetRect().GetRight() + 7, nSaveTop + 22);
     pSaveBox->SetSize(wxSize(pSaveBox->GetSize().x, pSave->GetSize().y + 32));
@@ -248,8 +256,9 @@ void CHandrankingEditDialog::OnRankingChanged()
         wxString strNewName = m_pRankings->GetString(static_cast<unsigned>(std::max(nNew, 0)));
         if (strNewName.EndsWith(s_strUserMark))
             strNewName.RemoveLast();
-        if (ShowMessageBoxText(this, FormatNames(5507, {GetLoadedName(), ToUtf8(strNewName)}),
-                               MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (ShowMessageBoxText(
+                this, FormatNames(IDS_RANKING_CHANGED_SOURCE, {GetLoadedName(), ToUtf8(strNewName)}),
+                MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_pRankings->SetSelection(m_nCurrent);
             UpdateControls();
             return;
@@ -443,10 +452,10 @@ void CHandrankingEditDialog::OnSaveAs()
         return;
     }
     CNameInputDialog dialog(this);
-    dialog.m_strCaption = LoadResourceString(5511);
-    dialog.m_strPrompt = LoadResourceString(5512);
-    wxString strName = LoadResourceString(5513).Trim().Trim(false) + " " + ToWx(m_strLoadedName) +
-                       LoadResourceString(5514).Trim().Trim(false);
+    dialog.m_strCaption = LoadResourceString(IDS_RANKING_SAVE_AS_CAPTION);
+    dialog.m_strPrompt = LoadResourceString(IDS_RANKING_NAME_PROMPT);
+    wxString strName = LoadResourceString(IDS_RANKING_COPY_PREFIX).Trim().Trim(false) + " " +
+                       ToWx(m_strLoadedName) + LoadResourceString(IDS_RANKING_COPY_SUFFIX).Trim().Trim(false);
     dialog.m_strName = strName.Trim();
     if (dialog.DoModal() != IDOK)
         return;
@@ -471,7 +480,8 @@ void CHandrankingEditDialog::OnDelete()
 {
     if (!m_pStore || m_nCurrent < 0 || !m_pStore->IsUserdefined(m_nCurrent))
         return;
-    if (ShowMessageBoxText(this, FormatNames(5508, {m_pStore->GetRankingName(m_nCurrent)}),
+    if (ShowMessageBoxText(this,
+                           FormatNames(IDS_RANKING_DELETE_QUESTION, {m_pStore->GetRankingName(m_nCurrent)}),
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const int nCurrent = m_nCurrent;
@@ -483,8 +493,8 @@ void CHandrankingEditDialog::OnDelete()
 
 void CHandrankingEditDialog::OnCancel(wxCommandEvent& event)
 {
-    if (m_bModified &&
-        ShowMessageBoxText(this, FormatNames(5509, {GetLoadedName()}), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (m_bModified && ShowMessageBoxText(this, FormatNames(IDS_RANKING_CHANGED_CLOSE, {GetLoadedName()}),
+                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CBrantelDialogBase::OnCancel(event);
 }

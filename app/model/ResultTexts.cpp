@@ -1,20 +1,20 @@
 #include "app/model/ResultTexts.h"
 
 #include "common/Formatting.h"
+#include "common/StringIds.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
 
 namespace {
-
 constexpr const char* s_pszNonBreakingBlank = "\xC2\xA0"; // U+00A0 in UTF-8
 
 const ClipboardFormatItem s_aFormatItems[] = {
-    {kClipboardText, 40137, "Te&xt", 5557},
-    {kClipboardBBCode, 40138, "&BB-Code", 5558},
-    {kClipboardHtml, 40139, "&HTML", 5559},
-    {kClipboardVelmora, 40130, "&Velmora", 5560},
-    {kClipboardTwoPlusTwo, 40131, "&TwoPlusTwo", 5561},
+    {kClipboardText, 40137, "Te&xt", IDS_COPY_TEXT},
+    {kClipboardBBCode, 40138, "&BB-Code", IDS_COPY_BBCODE},
+    {kClipboardHtml, 40139, "&HTML", IDS_COPY_HTML},
+    {kClipboardVelmora, 40130, "&Velmora", IDS_COPY_VELMORA},
+    {kClipboardTwoPlusTwo, 40131, "&TwoPlusTwo", IDS_COPY_TWOPLUSTWO},
 };
 
 void ReplaceAll(std::string& strText, const std::string& strFrom, const std::string& strTo)

@@ -1,5 +1,6 @@
 #include "common/ui/HtmlPages.h"
 
+#include "common/StringIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
@@ -7,7 +8,6 @@
 #include <wx/window.h>
 
 namespace {
-
 wxString BytesToText(const std::string& strBytes)
 {
     const size_t nZero = strBytes.find('\0');
@@ -60,7 +60,8 @@ wxString CardsToHtmlImages(const wxString& strCards, bool bGaps, bool bFromWeb)
     wxString strText = strCards;
     strText.Replace(" ", "");
     strText.Trim(true);
-    const wxString strBase = bFromWeb ? LoadResourceString(5291) + "/cards/" : wxString("res://brantel/");
+    const wxString strBase =
+        bFromWeb ? LoadResourceString(IDS_WEB_SITE_URL) + "/cards/" : wxString("res://brantel/");
     wxString strHtml;
     int nCard = 0;
     while (strText.length() >= 2) {

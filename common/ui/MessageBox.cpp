@@ -1,5 +1,6 @@
 #include "common/ui/MessageBox.h"
 
+#include "common/StringIds.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -12,7 +13,6 @@
 #include <string>
 
 namespace {
-
 MessageBoxHook s_hook;
 MessageBoxHook s_presenter;
 
@@ -62,7 +62,7 @@ wxString GetMessageBoxCaption()
     if (wxWindow* pMain = GetMainWindow())
         return pMain->GetLabel();
     wxString strTitle;
-    return FindResourceString(100, strTitle) ? strTitle : wxString();
+    return FindResourceString(IDS_TITLE, strTitle) ? strTitle : wxString();
 }
 
 wxWindow* GetMessageBoxParent(wxWindow* pParent)
