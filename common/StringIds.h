@@ -8,6 +8,11 @@
 constexpr int IDS_TITLE = 100;                     // "Brantel" (the program's title)
 constexpr int IDS_PROGRESS_EVALUATING = 5102;      // "Evaluating ..."
 constexpr int IDS_PROGRESS_UPLOADING = 5128;       // "Uploading an image to the image server ..."
+constexpr int IDS_CREATE_FOLDER_CAPTION = 5143;    // "Create folder"
+constexpr int IDS_FOLDER_NAME_PROMPT = 5144;       // "Please enter a name for the new folder ..."
+constexpr int IDS_RENAME_CAPTION = 5145;           // "Rename item"
+constexpr int IDS_RENAME_PROMPT = 5146;            // "Please enter a new name for the item ..."
+constexpr int IDS_RENAME_EXISTS = 5147;            // "The item [%s] already exist, old item is not renamed."
 constexpr int IDS_PROGRESS_CALCULATING_EV = 5157;  // "Calculating EV ..."
 constexpr int IDS_PROGRESS_CALCULATION = 5158;     // "calculation ..."
 constexpr int IDS_PROGRESS_IMPORTING = 5159;       // "Importing ranges ..."

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
@@ -369,8 +370,8 @@ void CHandRangeDialog::RenameSelectedItem()
         return;
     const bool bUserRange = pData && pData->m_nKind == RangeTreeItemData::kUserRange;
     CNameInputDialog dialog(this);
-    dialog.m_strCaption = LoadResourceString(5145);
-    dialog.m_strPrompt = LoadResourceString(5146);
+    dialog.m_strCaption = LoadResourceString(IDS_RENAME_CAPTION);
+    dialog.m_strPrompt = LoadResourceString(IDS_RENAME_PROMPT);
     dialog.m_strName = bUserRange ? m_pTreeRanges->GetItemLabel(item) : m_pTreeRanges->GetItemText(item);
     const wxPoint pt = AboveButton(IDC_HR_RENAME_ITEM);
     dialog.m_nPlaceX = pt.x;
@@ -387,7 +388,7 @@ void CHandRangeDialog::RenameSelectedItem()
         for (wxTreeItemId child = m_pTreeRanges->GetFirstChild(parent, cookie); child.IsOk();
              child = m_pTreeRanges->GetNextChild(parent, cookie))
             if (BareLabel(*m_pTreeRanges, child) == strName) {
-                wxString strMessage = LoadResourceString(5147);
+                wxString strMessage = LoadResourceString(IDS_RENAME_EXISTS);
                 strMessage.Replace("%s", strName);
                 ShowMessageBoxText(this, strMessage, MessageBoxType(MB_OK | MB_ICONEXCLAMATION));
                 return;
@@ -403,8 +404,8 @@ void CHandRangeDialog::OnCreateFolder(wxCommandEvent&)
     if (ConfirmChangeWithSeveralRangeWindows(this, "Create folder"))
         return;
     CNameInputDialog dialog(this);
-    dialog.m_strCaption = LoadResourceString(5143);
-    dialog.m_strPrompt = LoadResourceString(5144);
+    dialog.m_strCaption = LoadResourceString(IDS_CREATE_FOLDER_CAPTION);
+    dialog.m_strPrompt = LoadResourceString(IDS_FOLDER_NAME_PROMPT);
     const wxRect button = FindWindow(IDC_HR_CREATE_FOLDER)->GetScreenRect();
     dialog.m_nPlaceX = button.GetRight();
     dialog.m_nPlaceY = button.y;
