@@ -191,6 +191,31 @@ std::string ColorToHtml(COLORREF crColor)
     return FormatColor(crColor & 0xFF, (crColor >> 8) & 0xFF, (crColor >> 16) & 0xFF);
 }
 
+std::string EscapeHtml(std::string_view strText)
+{
+    std::string strEscaped;
+    strEscaped.reserve(strText.size());
+    for (const char c : strText) {
+        switch (c) {
+        case '&':
+            strEscaped += "&amp;";
+            break;
+        case '<':
+            strEscaped += "&lt;";
+            break;
+        case '>':
+            strEscaped += "&gt;";
+            break;
+        case '"':
+            strEscaped += "&quot;";
+            break;
+        default:
+            strEscaped += c;
+        }
+    }
+    return strEscaped;
+}
+
 std::string ColorToHtmlDarker(COLORREF crColor)
 {
     auto darker = [](int nComponent) { return nComponent < 50 ? 0 : nComponent - 50; };

@@ -40,6 +40,12 @@ std::string WeightedHandsToBracketText(std::string_view strText);
 // "50:AA, 30:KK" with "<b>", "</b>" gives "<b>50: </b>AA,<b> 30: </b>KK".
 void WrapLabelsInTags(std::string& strText, std::string_view strOpen, std::string_view strClose);
 
+// Outside text made safe for element text and double-quoted attribute values of an HTML page: "&", "<",
+// ">" and '"' become "&amp;", "&lt;", "&gt;" and "&quot;"; everything else stays ('a<"b"' gives
+// "a&lt;&quot;b&quot;"). The one escaper for generated HTML; pages drawn by CPPHtmlDrawer use
+// EscapeHtmlText (controls/HtmlEscape.h), which follows that drawer's own mark-up.
+std::string EscapeHtml(std::string_view strText);
+
 // Replaces every character above 127 by "&#n;" with its code point n in decimal, so the text becomes
 // plain ASCII ("°" gives "&#176;"). A byte that is not well-formed UTF-8 becomes "&#65533;".
 void EncodeHtmlEntities(std::string& strText);

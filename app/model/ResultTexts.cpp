@@ -45,22 +45,6 @@ std::string LabelWithColon(const std::string& strLabel)
     return strText;
 }
 
-std::string EscapeHtml(const std::string& strText)
-{
-    std::string strEscaped;
-    for (char c : strText) {
-        if (c == '&')
-            strEscaped += "&amp;";
-        else if (c == '<')
-            strEscaped += "&lt;";
-        else if (c == '>')
-            strEscaped += "&gt;";
-        else
-            strEscaped += c;
-    }
-    return strEscaped;
-}
-
 // Suit letters as forum smileys.
 std::string SuitSmileys(std::string strCards)
 {

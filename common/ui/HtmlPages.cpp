@@ -1,5 +1,6 @@
 #include "common/ui/HtmlPages.h"
 
+#include "common/Formatting.h"
 #include "common/StringIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
@@ -12,33 +13,6 @@ wxString BytesToText(const std::string& strBytes)
 {
     const size_t nZero = strBytes.find('\0');
     return ToWx(std::string_view(strBytes).substr(0, nZero));
-}
-
-wxString EscapeForAttribute(const wxString& strText)
-{
-    wxString strEscaped;
-    for (const wxUniChar c : strText) {
-        switch (c.GetValue()) {
-        case '&':
-            strEscaped += "&amp;";
-            break;
-        case '<':
-            strEscaped += "&lt;";
-            break;
-        case '>':
-            strEscaped += "&gt;";
-            break;
-        case '"':
-            strEscaped += "&quot;";
-            break;
-        case '\'':
-            strEscaped += "&#39;";
-            break;
-        default:
-            strEscaped += c;
-        }
-    }
-    return strEscaped;
 }
 
 } // namespace
@@ -66,7 +40,7 @@ wxString CardsToHtmlImages(const wxString& strCards, bool bGaps, bool bFromWeb)
     int nCard = 0;
     while (strText.length() >= 2) {
         ++nCard;
-        strHtml += "<img src=\"" + strBase + "bitmap_card_" + EscapeForAttribute(strText.Left(2)) + ".png\">";
+        strHtml += "<img src=\"" + strBase + "bitmap_card_" + ToWx(EscapeHtml(ToUtf8(strText.Left(2)))) + ".png\">";
         strHtml += "&nbsp;";
         if (bGaps && (nCard == 3 || nCard == 4))
             strHtml += "&nbsp;&nbsp;";

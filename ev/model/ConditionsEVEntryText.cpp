@@ -253,11 +253,7 @@ std::string CConditionsEVEntry::GetDisplayText(bool bLong) const
 
 std::string CConditionsEVEntry::GetHtmlText(bool bLong) const
 {
-    std::string strText = GetDisplayText(bLong);
-    // "&" first, so that a range text holding one cannot start an entity.
-    ReplaceAllText(strText, "&", "&amp;");
-    ReplaceAllText(strText, "<", "&lt;");
-    ReplaceAllText(strText, ">", "&gt;");
+    std::string strText = EscapeHtml(GetDisplayText(bLong));
     ReplaceAllText(strText, kConditionAndSeparator, kConditionHtmlAnd);
     ReplaceAllText(strText, kConditionBoldOn, "<b>");
     ReplaceAllText(strText, kConditionBoldOff, "</b>");

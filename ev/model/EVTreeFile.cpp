@@ -275,10 +275,7 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         nBlank == std::string::npos ? 1 : LeadingIntC(std::string_view(strFirst).substr(nBlank + 1));
     if (nVersion > kTreeFileVersion) {
         if (fnMessage) {
-            std::string strURL = m_strDownloadURL;
-            ReplaceAllText(strURL, "&", "&amp;");
-            ReplaceAllText(strURL, "<", "&lt;");
-            ReplaceAllText(strURL, ">", "&gt;");
+            std::string strURL = EscapeHtml(m_strDownloadURL);
             ReplaceAllText(strURL, " ", "%20");
             fnMessage("The file has the version " + std::to_string(nVersion) +
                       ". This version of the Brantel can handle versions up to " +

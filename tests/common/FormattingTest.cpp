@@ -187,6 +187,29 @@ TEST(FormattingTest, EncodeHtmlEntitiesLeavesPlainAscii)
     }
 }
 
+TEST(FormattingTest, EscapeHtmlLeavesNoMarkUpInOutsideText)
+{
+    struct Case
+    {
+        const char* pszText;
+        const char* pszExpected;
+    };
+    const Case aCases[] = {
+        {"", ""},
+        {"AKs, 50:QQ+", "AKs, 50:QQ+"},
+        {"<script>x</script>", "&lt;script&gt;x&lt;/script&gt;"},
+        {"Tom & \"Jerry\"", "Tom &amp; &quot;Jerry&quot;"},
+        {"&amp;", "&amp;amp;"},                // an entity in the input stays text
+        {"it's", "it's"},                      // attributes are double-quoted: the apostrophe is harmless
+        {"x\" onclick=\"y", "x&quot; onclick=&quot;y"}, // cannot leave a double-quoted attribute
+        {"K\xC3\xB6nig", "K\xC3\xB6nig"},     // UTF-8 passes unchanged
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszText);
+        EXPECT_EQ(EscapeHtml(c.pszText), c.pszExpected);
+    }
+}
+
 TEST(FormattingTest, ColorsAsHtml)
 {
     auto rgb = [](unsigned r, unsigned g, unsigned b) { return COLORREF(r | (g << 8) | (b << 16)); };
