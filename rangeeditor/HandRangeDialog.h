@@ -37,6 +37,7 @@ class wxSpinEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxMenu;
+class wxCursor;
 
 // Set while the range tree stores the current range (its selection change then loads nothing), and
 // while a stored range is loaded.
@@ -132,6 +133,8 @@ class CHandRangeDialog : public CBrantelDialogBase
 
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
     CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
+    // The cursor over a cell while Ctrl is held: 0 a pair, 1 left of the diagonal, 2 right of it.
+    static const wxCursor& GetCtrlCursor(int nKind);
 
     // The cell of (row, column), null outside 0..12.
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
@@ -246,6 +249,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     void PlaceSuitsPopup();
     void TakeSuitFilter();
     void OnRangeHighlighter(wxCommandEvent& event);
+    void UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl);
     void OnHighlighterTick(CMessageEvent& event);
     void OnHighlighterClosed(CMessageEvent& event);
 

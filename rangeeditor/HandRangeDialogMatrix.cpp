@@ -268,6 +268,7 @@ void CHandRangeDialog::OnCellMouse(wxMouseEvent& event)
         return;
     }
     if (event.Moving() || event.Dragging()) {
+        UpdateCellCursor(pCell, r, c, bCtrl);
         if (r != m_nLastHoverRow || c != m_nLastHoverCol)
             UpdatePreview(r, c, bShift, bCtrl);
         m_nLastHoverRow = r;

@@ -1,13 +1,18 @@
 // The hand-range dialog's two pop-ups. The suit pop-up: opened and closed by "&Suits", kept beside the
 // button while the dialog moves, hidden while it is minimised; while it is open a click paints only the
-// ticked suit pairs. The range highlighter under "&Timer": weighted samples of the edited group.
+// ticked suit pairs. The range highlighter under "&Timer": weighted samples of the edited group. And the
+// cursors shown over the matrix while Ctrl is held.
 #include "rangeeditor/HandRangeDialog.h"
 
+#include "controls/OwnerDrawButton.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangeeditor/HandRangeDialogIds.h"
-#include "controls/OwnerDrawButton.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
+
+#include <wx/dcmemory.h>
+
+#include <algorithm>
 
 void CHandRangeDialog::OnSuits(wxCommandEvent&)
 {
@@ -106,4 +111,49 @@ void CHandRangeDialog::OnHighlighterClosed(CMessageEvent&)
     m_model.SetGroupMode(m_model.m_bGroupMode);
     UpdateControls();
     RedrawMatrix();
+}
+
+// ---- cursors over the matrix ----
+
+const wxCursor& CHandRangeDialog::GetCtrlCursor(int nKind)
+{
+    // 0 pair (1003), 1 left of the diagonal (1004, offsuit), 2 right of it (1005, suited): an arrow's
+    // tip with a small box naming the cells a Ctrl press paints.
+    static wxCursor s_aCursors[3];
+    nKind = std::clamp(nKind, 0, 2);
+    if (!s_aCursors[nKind].IsOk()) {
+        wxBitmap bitmap(32, 32);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetBrush(*wxBLACK_BRUSH);
+            const wxPoint arrow[3] = {wxPoint(0, 0), wxPoint(0, 12), wxPoint(8, 8)};
+            dc.DrawPolygon(3, arrow);
+            dc.SetBrush(wxBrush(wxColour(255, 255, 200)));
+            dc.DrawRectangle(10, 12, 18, 16);
+            dc.SetFont(wxFont(wxFontInfo(9).Bold()));
+            dc.SetTextForeground(*wxBLACK);
+            const wxString strMark = nKind == 0 ? "P" : nKind == 1 ? "o" : "s";
+            const wxSize size = dc.GetTextExtent(strMark);
+            dc.DrawText(strMark, 19 - size.x / 2, 20 - size.y / 2);
+        }
+        wxImage image = bitmap.ConvertToImage();
+        image.SetMaskColour(255, 255, 255);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 0);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 0);
+        s_aCursors[nKind] = wxCursor(image);
+    }
+    return s_aCursors[nKind];
+}
+
+void CHandRangeDialog::UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl)
+{
+    if (!pCell)
+        return;
+    if (bCtrl)
+        pCell->SetCursor(GetCtrlCursor(nRow == nColumn ? 0 : nRow > nColumn ? 1 : 2));
+    else
+        pCell->SetCursor(wxNullCursor);
 }

@@ -172,3 +172,41 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
 }
 
 } // namespace
+
+namespace {
+
+// The same cursor object (a window keeps a shared copy of the cursor it is given).
+bool SameCursor(const wxCursor& a, const wxCursor& b)
+{
+    return a.GetRefData() == b.GetRefData();
+}
+
+TEST_F(HandRangeSuitsTest, CtrlOverPairSuitedAndOffsuitCellsShowsThreeCursors)
+{
+    CHandRangeDialog* p = OpenRow(7, "");
+    ASSERT_NE(p, nullptr);
+    wxUIActionSimulator simulator;
+    simulator.KeyDown(WXK_CONTROL);
+    HandlePendingEvents(40);
+    struct Case
+    {
+        int r, c, nKind;
+    };
+    for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 2}, Case{5, 5, 0}}) {
+        simulator.MouseMove(CellCentre(p, k.r, k.c) + wxPoint(1, 1));
+        HandlePendingEvents(40);
+        simulator.MouseMove(CellCentre(p, k.r, k.c));
+        HandlePendingEvents(60);
+        EXPECT_TRUE(SameCursor(p->GetCell(k.r, k.c)->GetCursor(), CHandRangeDialog::GetCtrlCursor(k.nKind))) << k.r << k.c;
+    }
+    simulator.KeyUp(WXK_CONTROL);
+    HandlePendingEvents(40);
+    simulator.MouseMove(CellCentre(p, 0, 1) + wxPoint(2, 2));
+    HandlePendingEvents(60);
+    EXPECT_FALSE(p->GetCell(0, 1)->GetCursor().IsOk());
+    // The three cursors differ.
+    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(0), CHandRangeDialog::GetCtrlCursor(1)));
+    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(1), CHandRangeDialog::GetCtrlCursor(2)));
+}
+
+} // namespace
