@@ -317,6 +317,8 @@ class CBrantelDlg : public wxPanel
     void OnHandRangeRow(int nRow);
     // The open hand-range window of a row; null when none is open.
     CHandRangeDialog* GetHandRangeDialog(int nRow) const;
+    // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
+    void OnEquityGraphRow(int nRow);
     int CountOpenRangeDialogs() const;
     // Sends a copy of the message to every open hand-range window, in row order.
     void SendToRangeDialogs(const CMessageEvent& event);

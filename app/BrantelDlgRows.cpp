@@ -56,6 +56,9 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(WM_SET_RANGE_TEXT, &CBrantelDlg::OnSetRangeText, this);
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
     BindRangeDialogHandlers();
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
+        IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)

@@ -49,12 +49,13 @@ void CProgressUploadDialog::OnCancel()
     SendPrivateMessage(m_pParent, WM_PROGRESS_CANCELLED, 0, 0);
 }
 
-void CProgressUploadDialog::AppendText(const wxString& strText)
+void CProgressUploadDialog::AppendText(const wxString& strText, bool bPump)
 {
     if (!m_pPanel || !m_pWindow)
         return;
     m_pPanel->SetLabel(m_pPanel->GetLabel() + strText);
-    PumpMessages(m_pWindow);
+    if (bPump)
+        PumpMessages(m_pWindow);
 }
 
 void CProgressUploadDialog::EnableCloseButton(bool bEnable)

@@ -15,8 +15,9 @@ class CProgressUploadDialog : public CProgressDialogBase
     explicit CProgressUploadDialog(unsigned nCaptionID);
 
     bool Create(wxWindow* pParent = nullptr);
-    // Appends the text to the panel, then empties the event queue so that the line shows at once.
-    void AppendText(const wxString& strText);
+    // Appends the text to the panel, then (with bPump) empties the event queue so that the line shows at
+    // once; without it the line shows when the running event loop next paints.
+    void AppendText(const wxString& strText, bool bPump = true);
     void EnableCloseButton(bool bEnable);
 
     COwnerdrawedStatic* GetPanel() const { return m_pPanel; }

@@ -1,6 +1,7 @@
 #pragma once
-// Servers on 127.0.0.1 for the network tests: python3's http.server over a folder, a port that refuses,
-// and a port that takes connections but never answers. Nothing reaches beyond the loopback interface.
+// Servers on 127.0.0.1 for the network tests: python3's http.server over a folder, an FTP server, a port
+// that refuses, and a port that takes connections but never answers. Nothing reaches beyond the loopback
+// interface.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -29,7 +30,8 @@ inline int Listen(int& nPort, int nBacklog = 4)
     address.sin_port = 0;
     socklen_t nLength = sizeof address;
     if (nSocket < 0 || ::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(nSocket, nBacklog) != 0 || ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength) != 0) {
+        ::listen(nSocket, nBacklog) != 0 ||
+        ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength) != 0) {
         if (nSocket >= 0)
             ::close(nSocket);
         return -1;
@@ -65,24 +67,39 @@ class CSilentServer
     int m_nSocket;
 };
 
-// python3 -m http.server serving a folder on 127.0.0.1; stopped (by its process id) when destroyed. With a
-// script, python3 runs "script port folder" instead, a server of the test's own that must bind 127.0.0.1.
-class CHttpServer
+// A server program started on a free port of 127.0.0.1 (the port is given to fnArgs), ready once it takes
+// a connection; stopped (by its process id) when destroyed.
+class CSpawnedServer
 {
   public:
-    explicit CHttpServer(const std::string& strFolder, const std::string& strScript = std::string())
+    CSpawnedServer(const CSpawnedServer&) = delete;
+    CSpawnedServer& operator=(const CSpawnedServer&) = delete;
+    ~CSpawnedServer() { Stop(); }
+    bool IsReady() const { return m_bReady; }
+    int GetPort() const { return m_nPort; }
+    // Stops the server now; its port then refuses connections.
+    void Stop()
     {
-        m_nPort = RefusingPort();
-        const std::string strPort = std::to_string(m_nPort);
-        const char* const apszModule[] = {"python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                                          strFolder.c_str(), strPort.c_str(), nullptr};
-        const char* const apszScript[] = {"python3", strScript.c_str(), strPort.c_str(), strFolder.c_str(), nullptr};
-        const char* const* apszArgs = strScript.empty() ? apszModule : apszScript;
+        if (m_nPid > 0) {
+            ::kill(m_nPid, SIGTERM);
+            int nStatus = 0;
+            ::waitpid(m_nPid, &nStatus, 0);
+            m_nPid = -1;
+        }
+    }
+
+  protected:
+    CSpawnedServer() : m_nPort(RefusingPort()) {}
+
+    // Starts the program (searched on PATH) with the arguments and waits until it takes connections.
+    void Start(const char* pszProgram, const char* const* ppszArgs)
+    {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&m_nPid, "python3", &actions, nullptr, const_cast<char* const*>(apszArgs), environ) != 0)
+        if (posix_spawnp(&m_nPid, pszProgram, &actions, nullptr, const_cast<char* const*>(ppszArgs),
+                         environ) != 0)
             m_nPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         // Ready once it takes a connection; a loaded machine can take many seconds to start python.
@@ -106,27 +123,59 @@ class CHttpServer
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
     }
-    ~CHttpServer() { Stop(); }
-    bool IsReady() const { return m_bReady; }
+
+    int m_nPort = 0;
+
+  private:
+    pid_t m_nPid = -1;
+    bool m_bReady = false;
+};
+
+// python3 -m http.server serving a folder on 127.0.0.1. With a script, python3 runs "script port folder"
+// instead, a server of the test's own that must bind 127.0.0.1.
+class CHttpServer : public CSpawnedServer
+{
+  public:
+    explicit CHttpServer(const std::string& strFolder, const std::string& strScript = std::string())
+    {
+        const std::string strPort = std::to_string(m_nPort);
+        const char* const apszModule[] = {"python3",   "-m",          "http.server",     "--bind",
+                                          "127.0.0.1", "--directory", strFolder.c_str(), strPort.c_str(),
+                                          nullptr};
+        const char* const apszScript[] = {"python3", strScript.c_str(), strPort.c_str(), strFolder.c_str(),
+                                          nullptr};
+        Start("python3", strScript.empty() ? apszModule : apszScript);
+    }
     std::string Url(const std::string& strPath) const
     {
         return "http://127.0.0.1:" + std::to_string(m_nPort) + "/" + strPath;
     }
-    // Stops the server now; its port then refuses connections.
-    void Stop()
-    {
-        if (m_nPid > 0) {
-            ::kill(m_nPid, SIGTERM);
-            int nStatus = 0;
-            ::waitpid(m_nPid, &nStatus, 0);
-            m_nPid = -1;
-        }
-    }
+};
 
-  private:
-    pid_t m_nPid = -1;
-    int m_nPort = 0;
-    bool m_bReady = false;
+// An FTP server (Debian's python3-pyftpdlib, run by the system's python) on 127.0.0.1 with one account
+// whose home is strHome, allowed to read, make folders and store files. Passive ports come from the
+// system's free range, on 127.0.0.1 as well.
+class CFtpServer : public CSpawnedServer
+{
+  public:
+    CFtpServer(const std::string& strHome, const std::string& strUser, const std::string& strPassword)
+    {
+        static const char s_szScript[] =
+            "import logging, sys\n"
+            "from pyftpdlib.authorizers import DummyAuthorizer\n"
+            "from pyftpdlib.handlers import FTPHandler\n"
+            "from pyftpdlib.servers import FTPServer\n"
+            "logging.disable(logging.CRITICAL)\n"
+            "accounts = DummyAuthorizer()\n"
+            "accounts.add_user(sys.argv[2], sys.argv[3], sys.argv[1], perm='elrmw')\n"
+            "FTPHandler.authorizer = accounts\n"
+            "FTPServer(('127.0.0.1', int(sys.argv[4])), FTPHandler).serve_forever()\n";
+        const std::string strPort = std::to_string(m_nPort);
+        const char* const apszArgs[] = {
+            "/usr/bin/python3", "-c",   s_szScript, strHome.c_str(), strUser.c_str(), strPassword.c_str(),
+            strPort.c_str(),    nullptr};
+        Start("/usr/bin/python3", apszArgs);
+    }
 };
 
 } // namespace loopback

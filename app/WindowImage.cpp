@@ -1,0 +1,67 @@
+#include "app/WindowImage.h"
+
+#include "app/model/WindowImageTexts.h"
+#include "platform/ui/ResourceCatalogue.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/quantize.h>
+#include <wx/window.h>
+
+wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId, int nLastId)
+{
+    wxWindow* pFirst = pWindow ? pWindow->FindWindow(nFirstId) : nullptr;
+    wxWindow* pLast = pWindow ? pWindow->FindWindow(nLastId) : nullptr;
+    if (!pFirst || !pLast || !pWindow->IsShownOnScreen())
+        return wxBitmap();
+    const wxPoint ptTopLeft = pFirst->GetScreenPosition();
+    const wxPoint ptBottomRight = pLast->GetScreenPosition() + pLast->GetSize();
+    const wxSize size(ptBottomRight.x - ptTopLeft.x, ptBottomRight.y - ptTopLeft.y);
+    if (size.x <= 0 || size.y <= 0)
+        return wxBitmap();
+    pWindow->Update();
+    wxBitmap bitmap(size, 32);
+    wxMemoryDC dcImage(bitmap);
+    wxScreenDC dcScreen;
+    if (!dcImage.Blit(0, 0, size.x, size.y, &dcScreen, ptTopLeft.x, ptTopLeft.y))
+        return wxBitmap();
+    dcImage.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId, int nLastId)
+{
+    wxBitmapType nType = wxBITMAP_TYPE_INVALID;
+    switch (ImageFormatOfPath(strPath)) {
+    case EImageFormat::Bmp:
+        nType = wxBITMAP_TYPE_BMP;
+        break;
+    case EImageFormat::Png:
+        nType = wxBITMAP_TYPE_PNG;
+        break;
+    case EImageFormat::Jpeg:
+        nType = wxBITMAP_TYPE_JPEG;
+        break;
+    case EImageFormat::Gif:
+        nType = wxBITMAP_TYPE_GIF;
+        break;
+    case EImageFormat::None:
+        return false;
+    }
+    EnsureImageHandlers();
+    const wxBitmap bitmap = CaptureWindowArea(pWindow, nFirstId, nLastId);
+    if (!bitmap.IsOk())
+        return false;
+    wxImage image = bitmap.ConvertToImage();
+    if (nType == wxBITMAP_TYPE_GIF) {
+        // GIF holds at most 256 colours.
+        wxImage reduced;
+        if (!wxQuantize::Quantize(image, reduced, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
+            return false;
+        image = reduced;
+    }
+    if (nType == wxBITMAP_TYPE_JPEG)
+        image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
+    return image.SaveFile(wxString::FromUTF8(strPath), nType);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <wx/bitmap.h>
+
+#include <string>
+
+class wxWindow;
+
+// Pictures of a part of a window as it shows on the screen: the area from the top-left corner of its
+// control nFirstId to the bottom-right corner of its control nLastId (the equity graph's info line 1308
+// and graph 1376, also used by the scenario analyser).
+
+// The area as it is on the screen now; an invalid bitmap when a control is missing or the window is not
+// shown.
+wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId = 1308, int nLastId = 1376);
+
+// Writes the area to strPath in the format its extension names, whatever its case (.bmp, .png, .jpg or
+// .jpeg, .gif). False when nothing could be captured, the extension names no format, or the file could
+// not be written.
+bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId = 1308, int nLastId = 1376);

@@ -1,0 +1,349 @@
+#include "app/EquityGraphDialog.h"
+#include "controls/InputWithBackground.h"
+#include <wx/bmpbuttn.h>
+#include "app/ScreenshotUpload.h"
+#include "common/AppContext.h"
+#include "common/CardText.h"
+#include "common/Clipboard.h"
+#include "common/IniProfile.h"
+#include "common/SystemServices.h"
+#include "common/ui/MessageBox.h"
+#include "controls/OwnerdrawedGraph.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/ProgressUploadDialog.h"
+#include "platform/ui/EnTabCtrl.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowTestSupport.h"
+
+#include <wx/filedlg.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+bool SaveScreen(const std::string& strName)
+{
+    const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR");
+    if (!pszFolder)
+        return false;
+    const std::string strPath = std::string(pszFolder) + "/" + strName + ".png";
+    const char* aArgs[] = {"import", "-window", "root", strPath.c_str(), nullptr};
+    return wxExecute(aArgs, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
+}
+
+class EquityGraphWindowTest : public CMainFrameFixture
+{
+  protected:
+    void TypeInto(wxWindow* pField, const wxString& strKeys)
+    {
+        ASSERT_TRUE(ClickIntoField(pField));
+        TypeKeys(strKeys);
+    }
+
+    // Opens the window with row nRow's button and runs fnInside while it is up; then closes it.
+    void WithGraphWindow(int nRow, const std::function<void(CEquityGraphDialog&)>& fnInside)
+    {
+        bool bDone = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            auto* pGraph = dynamic_cast<CEquityGraphDialog*>(&dialog);
+            EXPECT_NE(pGraph, nullptr);
+            // The window opens on the tab shown last; each test starts on the current-street tab.
+            if (pGraph && pGraph->GetTabs()->GetCurSel() != 0)
+                ClickTab(pGraph->GetTabs(), 0);
+            if (pGraph)
+                fnInside(*pGraph);
+            bDone = true;
+            dialog.EndModal(IDCANCEL);
+        });
+        ClickWindow(Dlg().m_btnEquityGraph[static_cast<size_t>(nRow)]);
+        EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000));
+    }
+
+    static void Click(wxDialog& dialog, int nId)
+    {
+        wxWindow* pControl = dialog.FindWindow(nId);
+        ASSERT_NE(pControl, nullptr) << nId;
+        ClickWindow(pControl);
+    }
+
+    // Clicks the tab header of tab nTab.
+    static void ClickTab(CEnTabCtrl* pTabs, int nTab)
+    {
+        const int nStrip = pTabs->GetTabStripHeight();
+        for (int x = 2; x < pTabs->GetSize().x; x += 4) {
+            if (pTabs->HitTest(wxPoint(x, nStrip / 2)) == nTab) {
+                ClickWindow(pTabs, wxMOUSE_BTN_LEFT, wxPoint(x + 6, nStrip / 2));
+                WaitFor([&] { return pTabs->GetCurSel() == nTab; }, 2000);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no header of tab " << nTab;
+    }
+
+    // Fills rows 0 and 1 and the flop.
+    void EnterTwoRangesOnAFlop()
+    {
+        Dlg().ClearAll();
+        TypeInto(Dlg().m_editRange[0], "AA,KK,AKs");
+        TypeInto(Dlg().m_editRange[1], "QQ+,AQs+,87s");
+        TypeInto(Dlg().m_editFlop, "Qs8h2d");
+    }
+};
+
+TEST_F(EquityGraphWindowTest, CurrentStreetCurvesListsAndHover)
+{
+    EnterTwoRangesOnAFlop();
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Equity graph (" + wxString::FromUTF8(GetPositionName(0)) + ")");
+        ASSERT_EQ(dialog.GetTabs()->GetCurSel(), 0);
+        EXPECT_TRUE(dialog.FindWindow(IDC_EG_CALCULATE)->IsEnabled());
+        EXPECT_FALSE(dialog.FindWindow(IDC_EG_SAVE)->IsEnabled()); // nothing computed yet
+        Click(dialog, IDC_EG_CALCULATE);
+        COwnerdrawedGraph* pGraph = dialog.GetGraph();
+        ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
+        // AA, KK and AKs without the board's cards: 6 + 6 + 4 = 16; QQ+ (QQ loses the Qs: 3), AKs, AQs
+        // (no Qs: 3) and 87s (no 8h: 3) = 3 + 6 + 6 + 4 + 3 + 3 = 25.
+        EXPECT_EQ(pGraph->m_aCombos1.size(), 16u);
+        EXPECT_EQ(pGraph->m_aCombos2.size(), 25u);
+        EXPECT_EQ(dialog.GetHeroList()->GetItemCount(), 16);
+        EXPECT_EQ(dialog.GetVillainList()->GetItemCount(), 25);
+        EXPECT_EQ(dialog.FindWindow(IDC_EG_HERO_HEADING)->GetLabel(), "Hero range: 16 combos");
+        EXPECT_TRUE(dialog.FindWindow(IDC_EG_SAVE)->IsEnabled());
+        // The lists show the curves' order.
+        EXPECT_EQ(dialog.GetHeroList()->GetItemText(0, 1),
+                  wxString::FromUTF8(pGraph->m_aCombos1[0].strLabel));
+
+        // Pointing at a hero row moves the cursor line to the middle of its step.
+        COwnerdrawedListCtrl* pList = dialog.GetHeroList();
+        const wxRect rcRow = pList->GetItemRect(3);
+        wxWindow* pRows = pList->GetRowsWindow();
+        wxUIActionSimulator simulator;
+        const wxPoint ptRow = pRows->ClientToScreen(wxPoint(rcRow.x + 20, rcRow.y + rcRow.height / 2));
+        simulator.MouseMove(ptRow);
+        const wxRect plot = pGraph->GetPlotRect();
+        const int nExpected = static_cast<int>(pGraph->GetPercentOfCombo(3) * plot.width / 100.0) + plot.x;
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nCursorX == nExpected; }, 3000)) << pGraph->m_nCursorX;
+        EXPECT_EQ(pGraph->m_nHoverCombo1, 3);
+        EXPECT_TRUE(pList->IsItemSelected(3));
+        SaveScreen("equity-graph-current");
+    });
+}
+
+TEST_F(EquityGraphWindowTest, NextStreetDrawsSeveralMethodsTogether)
+{
+    EnterTwoRangesOnAFlop();
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        ClickTab(dialog.GetTabs(), 1);
+        ASSERT_EQ(dialog.GetTabs()->GetCurSel(), 1);
+        EXPECT_FALSE(dialog.FindWindow(IDC_EG_HERO_LIST)->IsEnabled());
+        COwnerdrawedGraph* pGraph = dialog.GetGraph();
+        EXPECT_FALSE(pGraph->m_bComboMode);
+        EXPECT_EQ(pGraph->m_nGraphType, 2); // turns
+        struct Step
+        {
+            int nRadio;
+            bool* pbShown;
+        } const steps[] = {{IDC_EG_RANGE_VS_RANGE, &pGraph->m_bShowRangeVsRange},
+                           {IDC_EG_HAND_VS_HAND, &pGraph->m_bShowHandVsHand}};
+        for (const Step& step : steps) {
+            Click(dialog, step.nRadio);
+            EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(step.nRadio))->GetValue());
+            Click(dialog, IDC_EG_CALCULATE);
+            EXPECT_TRUE(WaitFor([&] { return *step.pbShown; }, 60000));
+        }
+        // Both histograms are drawn, each rising to its total.
+        EXPECT_TRUE(pGraph->m_bShowRangeVsRange);
+        EXPECT_EQ(pGraph->m_aRangeVsRange[100], pGraph->m_nRangeVsRangeTotal);
+        EXPECT_EQ(pGraph->m_aHandVsHand[100], 10000);
+        EXPECT_TRUE(dialog.FindWindow(IDC_EG_SAVE)->IsEnabled());
+        SaveScreen("equity-graph-next");
+    });
+}
+
+TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
+{
+    struct Case
+    {
+        std::vector<const char*> rows;
+    } const cases[] = {{{"AA"}}, {{"AA", "KK", "QQ"}}};
+    for (const Case& c : cases) {
+        Dlg().ClearAll();
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            TypeInto(Dlg().m_editRange[r], c.rows[r]);
+        WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+            EXPECT_FALSE(dialog.FindWindow(IDC_EG_CALCULATE)->IsEnabled()) << c.rows.size();
+            ClickTab(dialog.GetTabs(), 1);
+            EXPECT_TRUE(dialog.FindWindow(IDC_EG_CALCULATE)->IsEnabled()); // any number next street
+            ClickTab(dialog.GetTabs(), 0);
+        });
+    }
+}
+
+TEST_F(EquityGraphWindowTest, ScreenshotsAreWrittenInTheirFormats)
+{
+    EnterTwoRangesOnAFlop();
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("graph-shots");
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        Click(dialog, IDC_EG_CALCULATE);
+        ASSERT_TRUE(WaitFor([&] { return dialog.FindWindow(IDC_EG_SAVE)->IsEnabled(); }, 60000));
+        const wxWindow* pInfo = dialog.FindWindow(IDC_EG_INFO);
+        const wxWindow* pGraph = dialog.FindWindow(IDC_EG_GRAPH);
+        const wxSize sizeArea(pGraph->GetScreenRect().GetRight() + 1 - pInfo->GetScreenPosition().x,
+                              pGraph->GetScreenRect().GetBottom() + 1 - pInfo->GetScreenPosition().y);
+        for (const char* pszName : {"shot.png", "shot.JPG", "shot.gif", "shot.jpeg"}) {
+            SCOPED_TRACE(pszName);
+            const std::string strPath = strFolder + "/" + pszName;
+            AnswerModalAsUser([&](wxDialog& files) {
+                auto* pFiles = dynamic_cast<wxFileDialog*>(&files);
+                ASSERT_NE(pFiles, nullptr);
+                EXPECT_EQ(pFiles->GetFilename(), wxString::FromUTF8(dialog.BuildImageName() + ".png"));
+                // The name field has the focus: the whole path replaces the offered name.
+                PressKey('a', wxMOD_CONTROL);
+                TypeKeys(wxString::FromUTF8(strPath));
+                PressKey(WXK_RETURN);
+                WaitFor([&] { return !files.IsModal(); }, 3000);
+            });
+            Click(dialog, IDC_EG_SAVE);
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            wxImage image;
+            ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(strPath)));
+            EXPECT_EQ(image.GetSize(), sizeArea);
+        }
+        EXPECT_EQ(GetSettingsStore().GetString("Global", "EquityGraphDirectory", ""), strFolder);
+
+        // An extension of no image format writes nothing and says so.
+        CMessageBoxRecorder boxes;
+        EXPECT_FALSE(dialog.SaveScreenshot(strFolder + "/shot.tiff"));
+        EXPECT_TRUE(boxes.GetLastText().StartsWith("Error while saving chart ["));
+        EXPECT_FALSE(std::filesystem::exists(strFolder + "/shot.tiff"));
+    });
+}
+
+// Uploads to an FTP server on 127.0.0.1 with the test's own account.
+class EquityGraphUploadTest : public EquityGraphWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        EquityGraphWindowTest::SetUp();
+        m_strHome = CTestEnvironment::MakeScratchFolder("ftp-home");
+        m_pServer = std::make_unique<loopback::CFtpServer>(m_strHome, "grapher", "pw-of-the-test");
+        ASSERT_TRUE(m_pServer->IsReady()) << "pyftpdlib did not start";
+        SetServer(m_pServer->GetPort(), "pw-of-the-test");
+        CIniProfile& profile = GetSettingsStore();
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerFolder", "shots"));
+        m_strSavedSite = App().m_strWebSiteURL;
+        App().m_strWebSiteURL = "https://web.test";
+    }
+    void TearDown() override
+    {
+        for (const char* pszKey : {"ImageServerHost", "ImageServerPort", "ImageServerUser",
+                                   "ImageServerPassword", "ImageServerFolder"})
+            (void)GetSettingsStore().WriteString("Global", pszKey, "");
+        App().m_strWebSiteURL = m_strSavedSite;
+        m_pServer.reset();
+        EquityGraphWindowTest::TearDown();
+    }
+    static void SetServer(int nPort, const char* pszPassword)
+    {
+        CIniProfile& profile = GetSettingsStore();
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
+        ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", nPort));
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "grapher"));
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerPassword", pszPassword));
+    }
+    // Calculates, uploads (answering Yes) and waits until the log can be closed; the log's text.
+    static wxString Upload(CEquityGraphDialog& dialog)
+    {
+        if (!dialog.FindWindow(IDC_EG_UPLOAD)->IsEnabled()) {
+            Click(dialog, IDC_EG_CALCULATE);
+            WaitFor([&] { return dialog.FindWindow(IDC_EG_UPLOAD)->IsEnabled(); }, 60000);
+        }
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        Click(dialog, IDC_EG_UPLOAD);
+        CScreenshotUpload* pUpload = dialog.GetUpload();
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return pUpload->GetLogWindow() && !pUpload->IsTransferring() &&
+                       pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled();
+            },
+            60000));
+        EXPECT_EQ(boxes.GetBoxes().size(), 1u); // the question only
+        RunEventsFor(100);
+        return pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
+    }
+
+    std::string m_strHome;
+    std::string m_strSavedSite;
+    std::unique_ptr<loopback::CFtpServer> m_pServer;
+};
+
+TEST_F(EquityGraphUploadTest, TheImageArrivesAndTheLinkIsOnTheClipboard)
+{
+    EnterTwoRangesOnAFlop();
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        const std::string strName = dialog.BuildImageName() + ".png";
+        const wxString strLog = Upload(dialog);
+        EXPECT_TRUE(std::filesystem::exists(m_strHome + "/shots/" + strName));
+        EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName)); // the temporary file went
+        const std::string strLink = "https://web.test/uploads/shots/" + strName;
+        const wxString strExpected =
+            wxString::FromUTF8("Creating temporary image file ... \033EOK\033F\r\n"
+                               "Connectiong to the image server ... \033EOK\033F\r\n"
+                               "Uploading image ... \033EOK\033F\r\n"
+                               "Removing temporary image file ... \033EOK\033F\r\n"
+                               " \r\n \r\nImage successfully uploaded to\r\n\033C2" +
+                               strLink +
+                               "\033c\r\n"
+                               "\033EThis permalink is copied to the clipboard.\033F");
+        EXPECT_EQ(strLog, strExpected);
+        std::string strCopied = strLink;
+        for (size_t n = strCopied.find(' '); n != std::string::npos; n = strCopied.find(' '))
+            strCopied.replace(n, 1, "%20");
+        EXPECT_EQ(GetClipboardText(), strCopied);
+        SaveScreen("equity-graph-upload");
+        ClickWindow(dialog.GetUpload()->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
+        EXPECT_TRUE(WaitFor([&] { return dialog.GetUpload()->GetLogWindow() == nullptr; }, 3000));
+    });
+}
+
+TEST_F(EquityGraphUploadTest, RefusedPortAndWrongPasswordFail)
+{
+    EnterTwoRangesOnAFlop();
+    struct Case
+    {
+        bool bRefuse;
+        const char* pszPassword;
+    } const cases[] = {{true, "pw-of-the-test"}, {false, "not-the-password"}};
+    for (const Case& c : cases) {
+        SetServer(c.bRefuse ? loopback::RefusingPort() : m_pServer->GetPort(), c.pszPassword);
+        SetClipboardText("before");
+        m_pFrame->SetStatusText("", 0);
+        WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+            const std::string strName = dialog.BuildImageName() + ".png";
+            const wxString strLog = Upload(dialog);
+            EXPECT_TRUE(strLog.StartsWith("Creating temporary image file ... \033EOK\033F\r\n"
+                                          "Connectiong to the image server ... \033Efailed!\033F\r\n"))
+                << strLog;
+            EXPECT_EQ(strLog.Find("uploaded to"), wxNOT_FOUND);
+            EXPECT_FALSE(m_pFrame->GetStatusBar()->GetStatusText(0).empty());
+            EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(0).Find(c.pszPassword), wxNOT_FOUND);
+            EXPECT_EQ(GetClipboardText(), "before");
+            EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName));
+            EXPECT_TRUE(dialog.GetUpload()->GetLastLink().empty());
+        });
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_strHome + "/shots"));
+}
+
+} // namespace
