@@ -210,6 +210,8 @@ void CEquityGraphDialog::OnGraphMotion(wxMouseEvent& event)
         return;
     const wxPoint pt = event.GetPosition();
     const wxRect plot = m_pGraph->GetPlotRect();
+    // A cross-hair over the plot.
+    m_pGraph->SetCursor(plot.Contains(pt) ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
     if (!plot.Contains(pt) || plot.width <= 0 || plot.height <= 0) {
         m_pGraph->SetCursorX(pt.x);
         m_pGraph->SetHoverCombo(-1);
