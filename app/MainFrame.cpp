@@ -5,6 +5,8 @@
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
 #include "app/ForbiddenProcesses.h"
+#include "app/HTMLDialogNews.h"
+#include "app/NewsChecks.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
@@ -81,6 +83,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
                                             WM_HAND_HISTORY_CLOSED, WM_TRAINER_CLOSED})
         Bind(closed, &CMainFrame::OnToolWindowClosed, this);
     Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
+    Bind(WM_NEWS_AVAILABLE, &CMainFrame::OnNewsAvailable, this);
     BindCommands();
     BindColorMessages();
 
@@ -317,4 +320,27 @@ void CMainFrame::UpdateKeyPanes()
         if (pStatus->GetStatusText(i + 2) != strText)
             pStatus->SetStatusText(strText, i + 2);
     }
+}
+
+void CMainFrame::OnNewsAvailable(CMessageEvent& event)
+{
+    if (event.m_strText.empty())
+        return;
+    m_strNews = event.m_strText;
+    m_nNewsVersion = static_cast<int>(event.m_wParam);
+    ShowNews();
+}
+
+void CMainFrame::OnShowNews()
+{
+    if (m_strNews.empty())
+        CheckNews(this, true);
+    else
+        ShowNews();
+}
+
+void CMainFrame::ShowNews()
+{
+    CHTMLDialogNews dialog(this, m_strNews, m_nNewsVersion);
+    dialog.DoModal();
 }

@@ -59,6 +59,10 @@ class CMainFrame : public wxFrame
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
     void UpdateCardRemovalPane();
 
+    // The news page last received (WM_NEWS_AVAILABLE), shown again by "Show news ..."; empty when none
+    // came.
+    const wxString& GetNews() const { return m_strNews; }
+
     bool m_bToolbarVisible = true;
     bool m_bStatusbarVisible = false;
 
@@ -78,6 +82,11 @@ class CMainFrame : public wxFrame
     void OnOpenFileAtom(CMessageEvent& event);
     void OnToolWindowClosed(CMessageEvent& event);
     void OnTakeBoard(CMessageEvent& event);
+    // WM_NEWS_AVAILABLE: keeps the page and its version and shows them in the news dialog.
+    void OnNewsAvailable(CMessageEvent& event);
+    // "Show news ...": the kept page again, else an interactive news check (its page arrives later).
+    void OnShowNews();
+    void ShowNews();
 
     // Commands (MainFrameCommands.cpp).
     void BindCommands();
@@ -110,6 +119,8 @@ class CMainFrame : public wxFrame
     bool m_bClosing = false;
     // A close waits for the running modal dialogs to end.
     bool m_bCloseWaiting = false;
+    wxString m_strNews;
+    int m_nNewsVersion = 0;
 };
 
 // The kinds of the frame's tool windows (CToolWindowRegistry), in the order in which they are minimised,

@@ -165,6 +165,7 @@ bool IsAvailableCommand(int nId)
     case ID_GROUPING_COLOR_THEME_EDITOR:
     case ID_GROUPING_COLOR_THEMES:
     case ID_WEIGHTING_COLOR_THEMES:
+    case ID_SHOW_NEWS:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -332,6 +333,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     }
     case ID_SNAKE:
         m_pToolWindows->Open(TOOL_WINDOW_SNAKE, [] { return new CSnakeDialog(nullptr); });
+        break;
+    case ID_SHOW_NEWS:
+        OnShowNews();
         break;
     case ID_MANUAL_ONLINE: {
         const CBrantelApp* pApp = GetBrantelApp();

@@ -5,6 +5,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/MainBitmaps.h"
 #include "app/MainFrame.h"
+#include "app/NewsChecks.h"
 #include "common/StringIds.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
@@ -95,6 +96,9 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
     }
     RegisterMainBitmaps();
     ShowSplashWindow(ToUtf8(app.m_strTitle), kSplashMilliseconds);
+    // The update check runs while the splash window stands; the download page ends the start-up.
+    if (!CheckForUpdateAtStart(CloseSplashWindow))
+        return false;
 
     auto* pFrame = new CMainFrame(app.m_strTitle);
     if (!pFrame->IsViewReady()) {
@@ -112,5 +116,14 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
         pFrame->OpenScenarioFile(ToWx(args.strFile), args.bDelete);
     pFrame->GetMainDialog()->FocusRow(-1);
     pFrame->FilterRecentFileList();
+    // News found at start-up arrives as WM_NEWS_AVAILABLE once the frame runs.
+    CheckNews(pFrame, false);
     return true;
+}
+
+void CloseSplashWindow()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pSplash = wxDynamicCast(pWindow, wxSplashScreen))
+            pSplash->Destroy();
 }

@@ -25,11 +25,15 @@ void LoadResourcePackAtStart();
 bool HandOverToRunningInstance(const CommandLineArgs& args);
 
 // After the shared objects, settings and engine stand: the forbidden-process check (false ends the
-// start-up; the user has been told), the splash window (4000 ms), the main frame (maximised for
+// start-up; the user has been told), the splash window (4000 ms) and the update check while it stands
+// (false when the user goes to the download page), the main frame (maximised for
 // [Global] State 3), the file argument loaded as a scenario (and deleted with "/delete"), the focus on the
-// first visible row, listening for later copies. False when the main frame cannot be made.
+// first visible row, listening for later copies, the silent news check. False when the main frame cannot
+// be made.
 bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args);
 
 // Shows the splash window: bitmap 3108 with the title in dark grey, closing itself after nMilliseconds
 // or on a click.
 void ShowSplashWindow(const std::string& strTitle, int nMilliseconds);
+// Closes the splash window when it is still shown.
+void CloseSplashWindow();

@@ -65,12 +65,15 @@ bool CUpdateAvailableDialog::TransferDataFromWindow()
 }
 
 bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const ProgramVersion& available,
-                 const std::string& strDownloadUrl, const std::function<bool(const std::string&)>& fnOpen)
+                 const std::string& strDownloadUrl, const std::function<bool(const std::string&)>& fnOpen,
+                 const std::function<void()>& fnBeforeDialog)
 {
     CIniProfile* pIni = GetAppContext().m_pIniProfile;
     const std::string strSuppressed = pIni ? pIni->GetString(s_pszGlobal, s_pszSuppress, "") : std::string();
     if (!ShouldOfferUpdate(strSuppressed, available))
         return true;
+    if (fnBeforeDialog)
+        fnBeforeDialog();
     CUpdateAvailableDialog dialog(pParent, installed, available);
     if (dialog.DoModal() != IDOK)
         return true;

@@ -171,3 +171,23 @@ bool RunUpdateCheck(const std::string& strVersionUrl, const ProgramVersion& inst
     available = ParseVersionFile(strText);
     return available != kUnknownVersion && CompareVersions(installed, available) < 0;
 }
+
+ProgramVersion GetInstalledVersion()
+{
+    return ParseVersionText(BRANTEL_VERSION_TEXT);
+}
+
+namespace {
+bool IsServerPath(const std::string& strPath)
+{
+    if (strPath.size() < 2 || strPath[0] != '/' || strPath[1] == '/')
+        return false;
+    return std::all_of(strPath.begin(), strPath.end(),
+                       [](char c) { return c > ' ' && c < 0x7F && c != '\\'; });
+}
+} // namespace
+
+std::string MakeServerUrl(const std::string& strBase, const std::string& strPath, const std::string& strDefault)
+{
+    return strBase + (IsServerPath(strPath) ? strPath : strDefault);
+}

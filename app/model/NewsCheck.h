@@ -66,6 +66,22 @@ struct NewsCheckResult
 NewsCheckResult RunNewsCheck(const std::string& strFeedUrl, bool bInteractive, int nIgnoreVersion,
                              const UrlFetch& fetch);
 
+// The program's own version: the build's project version (four numbers, missing parts 0).
+ProgramVersion GetInstalledVersion();
+
+// The product server's addresses: the web site's address ([Global] WebSiteURL) joined with the paths of
+// the news feed, the version file and the download page. Each path is a setting with these defaults.
+struct ProductServerPaths
+{
+    std::string strFeed = "/feed/feed.ini";
+    std::string strVersion = "/download/version.ini";
+    std::string strDownload = "/index.php/freedownload";
+};
+// strBase (an http or https address without a closing "/") + strPath when strPath is a server path: "/"
+// followed by printable ASCII without blanks, backslashes or a second "/" right after the first (which
+// would name another host); otherwise strBase + strDefault.
+std::string MakeServerUrl(const std::string& strBase, const std::string& strPath, const std::string& strDefault);
+
 // The update check: true when the version file announces a version newer than the installed one; the
 // announced version in available (kUnknownVersion when none was read).
 bool RunUpdateCheck(const std::string& strVersionUrl, const ProgramVersion& installed, const UrlFetch& fetch,

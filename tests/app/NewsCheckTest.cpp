@@ -96,7 +96,8 @@ class NewsLoopbackTest : public ::testing::Test
     void WriteFeed(int nVersion, const std::string& strPage)
     {
         ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/feed.ini", "Version=" + std::to_string(nVersion) +
-                                                                    "\r\nFile=" + m_pServer->Url(strPage) + "\r\n"));
+                                                                   "\r\nFile=" + m_pServer->Url(strPage) +
+                                                                   "\r\n"));
     }
     static UrlFetch Fetch() { return MakeHttpFetch(1000, 2000); }
 
@@ -129,17 +130,40 @@ TEST_F(NewsLoopbackTest, ErrorPagesMissingPagesAndDeadServersGiveNoNews)
     ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/feed.ini", "Version=5\r\nFile=file:///etc/passwd\r\n"));
     EXPECT_FALSE(RunNewsCheck(m_pServer->Url("feed.ini"), true, 0, Fetch()).bNews);
     // A refused port and a server that never answers end within the time-out, silently.
-    const NewsCheckResult refused =
-        RunNewsCheck("http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "/feed.ini", true, 0, Fetch());
+    const NewsCheckResult refused = RunNewsCheck(
+        "http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "/feed.ini", true, 0, Fetch());
     EXPECT_FALSE(refused.bFeedRead);
     loopback::CSilentServer silent;
     const NewsCheckResult stalled =
         RunNewsCheck("http://127.0.0.1:" + std::to_string(silent.GetPort()) + "/feed.ini", true, 0, Fetch());
     EXPECT_FALSE(stalled.bFeedRead);
     ProgramVersion available;
-    EXPECT_FALSE(RunUpdateCheck("http://127.0.0.1:" + std::to_string(silent.GetPort()) + "/v.ini", {1, 0, 0, 0},
-                                Fetch(), available));
+    EXPECT_FALSE(RunUpdateCheck("http://127.0.0.1:" + std::to_string(silent.GetPort()) + "/v.ini",
+                                {1, 0, 0, 0}, Fetch(), available));
     EXPECT_EQ(available, kUnknownVersion);
 }
 
 } // namespace
+
+TEST(NewsCheckTest, ServerPathsStayOnTheServer)
+{
+    struct Case
+    {
+        const char* pszPath;
+        const char* pszUrl;
+    };
+    const Case aCases[] = {
+        {"/feed/news.ini", "https://s.example/feed/news.ini"},
+        {"/index.php?x=1", "https://s.example/index.php?x=1"},
+        {"feed.ini", "https://s.example/d"},         // not a server path
+        {"//evil.example/f", "https://s.example/d"}, // another host
+        {"/a b", "https://s.example/d"},             // a blank
+        {"/a\\b", "https://s.example/d"},            // a backslash
+        {"", "https://s.example/d"},
+        {"/", "https://s.example/d"},
+    };
+    for (const Case& c : aCases)
+        EXPECT_EQ(MakeServerUrl("https://s.example", c.pszPath, "/d"), c.pszUrl) << c.pszPath;
+    EXPECT_NE(GetInstalledVersion(), kUnknownVersion);
+    EXPECT_GE(GetInstalledVersion()[0], 1);
+}
