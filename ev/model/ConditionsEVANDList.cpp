@@ -161,6 +161,9 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
             break;
         }
     }
+    // A list whose entries were all dropped is no list: written back it would read as nothing.
+    if (pList->GetCount() == 0)
+        return nullptr;
     return pList;
 }
 

@@ -52,8 +52,9 @@ class CConditionsEVANDList : public CConditionTextSource
 
     // The entries' save texts joined by "&".
     std::string GetSaveText() const;
-    // A new list from a save text; null for an empty text. Unknown kinds are skipped, missing or
-    // malformed numbers read as 0, and a kind-0, 1 or 3 entry with percentage 0 or less is dropped.
+    // A new list from a save text; null for an empty text and for one whose entries are all dropped.
+    // Unknown kinds are skipped, missing or malformed numbers read as 0, and a kind-0, 1 or 3 entry with
+    // percentage 0 or less is dropped.
     static std::unique_ptr<CConditionsEVANDList> ParseSaveText(const std::string& strText);
 
     // Display text (ESC mark-up) and HTML text of the whole list.

@@ -123,7 +123,7 @@ TEST(ConditionsEVTest, ReadingOddTextsFollowsTheSplitRules)
         {"empty text", "", "<null>"},
         {"leading bar: no AND lists", "|0,100.00,12", ""},
         {"range text with & is cut", "2,AA&KK", "2,AA"},
-        {"range text with | is cut, the rest reads as an empty list", "2,AA|KK", "2,AA|"},
+        {"range text with | is cut, the rest holds no condition and is dropped", "2,AA|KK", "2,AA"},
         {"unknown kind skipped", "7,1,2,3&2,AA", "2,AA"},
         {"missing fields read as 0", "0,40", "0,40.00,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
         {"percentage 0 dropped", "0,0,12&2,KK", "2,KK"},
@@ -170,4 +170,17 @@ TEST(ConditionsEVTest, ConditionUndoStackHandsListsBackAndPopsNullWhenEmpty)
     stack.Push(CConditionsEVORList::ParseSaveText("2,KK"));
     stack.RemoveAll();
     EXPECT_TRUE(stack.IsEmpty());
+}
+
+TEST(CConditionsEVANDListTest, ListWhoseEntriesAreAllDroppedIsNoList)
+{
+    for (const char* pszText : {"7,1", "0,0,12", "9&8,3", "1,-5,0,0,0,0,0,0,0"}) {
+        SCOPED_TRACE(pszText);
+        EXPECT_EQ(CConditionsEVANDList::ParseSaveText(pszText), nullptr);
+    }
+    // In an OR list the dropped AND list leaves the others.
+    auto pOr = CConditionsEVORList::ParseSaveText("7,1|2,AA");
+    ASSERT_NE(pOr, nullptr);
+    EXPECT_EQ(pOr->GetCount(), 1);
+    EXPECT_EQ(pOr->GetSaveText(), "2,AA");
 }
