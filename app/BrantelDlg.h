@@ -11,6 +11,7 @@
 #include "app/model/ScenarioFile.h"
 
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <chrono>
@@ -319,6 +320,10 @@ class CBrantelDlg : public wxPanel
     CHandRangeDialog* GetHandRangeDialog(int nRow) const;
     // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
     void OnEquityGraphRow(int nRow);
+    // The row's open hand-strength distribution window, null when none is open.
+    wxWindow* GetHandStrengthDialog(int nRow) const;
+    // The board, dead and known cards a distribution window gets: flop, turn, river, used cards.
+    std::array<std::string, 4> GetHandStrengthCards(int nRow) const;
     int CountOpenRangeDialogs() const;
     // Sends a copy of the message to every open hand-range window, in row order.
     void SendToRangeDialogs(const CMessageEvent& event);
@@ -352,6 +357,8 @@ class CBrantelDlg : public wxPanel
     void OnRangeDialogsIdle(wxIdleEvent& event);
     // The open hand-range windows by row, and what they were last told.
     std::array<CHandRangeDialog*, kPlayerRows> m_pHandRangeDialog{};
+    std::array<wxWeakRef<wxWindow>, kPlayerRows> m_pHsDialog{};
+    std::array<std::array<std::string, 4>, kPlayerRows> m_aHsDialogCards{};
     std::array<wxString, kPlayerRows> m_strRangeDialogRows;
     int m_nRangeDialogsCardRemoval = -1;
     void OnBoardFieldText(wxCommandEvent& event);
@@ -378,6 +385,11 @@ class CBrantelDlg : public wxPanel
     void OnPreflopCommand(wxCommandEvent& event);
     void OnSetRangeText(CMessageEvent& event);
     void OnHsSetRangeText(CMessageEvent& event);
+    // Hand-strength distribution windows, one per row (BrantelDlgHandStrength.cpp).
+    void BindHandStrengthHandlers();
+    void OnHandStrengthButton(int nRow);
+    void UpdateHandStrengthDialogs();
+    void OnHsDialogClosed(CMessageEvent& event);
 
     // The last text of each range field, to tell a paste from typing.
     std::array<wxString, kPlayerRows> m_strLastRowText;

@@ -55,6 +55,7 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(wxEVT_MENU, &CBrantelDlg::OnPreflopCommand, this);
     Bind(WM_SET_RANGE_TEXT, &CBrantelDlg::OnSetRangeText, this);
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
+    BindHandStrengthHandlers();
     BindRangeDialogHandlers();
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },

@@ -106,8 +106,9 @@ void CBrantelDlg::UpdateControlStates()
         if (states.bUntickFolded[nRow])
             m_checkFolded[r]->SetValue(false);
         m_checkFolded[r]->Enable(states.bFoldedEnabled[nRow]);
-        // The row tool windows (hand strength, calculator, graph, heat map, scenario analyser) are not part
-        // of this build; their buttons stay as the dialog made them.
+        m_btnHandStrength[r]->Enable(states.bHandStrength[nRow] && (!pApp || pApp->m_nUseHandstrengthDistribution));
+        // The other row tool windows (calculator, graph, heat map, scenario analyser) are not part of this
+        // build; their buttons stay as the dialog made them.
     }
 
     // Board boxes: shown while their field holds a card. (Which board fields take input is the board

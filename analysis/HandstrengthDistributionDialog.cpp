@@ -1,0 +1,419 @@
+#include "analysis/HandstrengthDistributionDialog.h"
+
+#include "app/BrantelApp.h"
+#include "common/CardText.h"
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
+#include "controls/NameInputDialog.h"
+#include "controls/OwnerDrawSpecialButton.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/XHtmlTree.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+const char* const s_pszSection = "HandstrengthDialog";
+constexpr int s_nCellSide = 36;
+
+CIniProfile* Settings()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+}
+
+std::string AllHandsKeyword()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_strRandom : std::string("random");
+}
+} // namespace
+
+CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwner, int nPlayer,
+                                                                 const std::string& strRange,
+                                                                 const std::string& strFlop,
+                                                                 const std::string& strTurn,
+                                                                 const std::string& strRiver,
+                                                                 const std::string& strUsedCards)
+    : CBrantelDialogBase(nullptr, "Hand strength distribution and hand range reduction",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
+      m_pOwner(pOwner), m_nPlayer(nPlayer), m_model(AllHandsKeyword())
+{
+    m_model.m_strRange = strRange;
+    m_model.m_strFlop = strFlop;
+    m_model.m_strTurn = strTurn;
+    m_model.m_strRiver = strRiver;
+    m_model.m_strUsedCards = strUsedCards;
+    m_nStreet = m_model.GetStreet();
+    BuildWindow();
+    m_model.Initialise();
+    m_pOriginalLine->SetLabel(ToWx(m_model.GetOriginalRangeLine()));
+    LoadPredefinedConditions();
+    LoadTree();
+    RestoreTreeState(m_nStreet);
+    m_nLastStreet = m_nStreet;
+    m_model.Recalculate();
+    ShowRangeInfo();
+    RefreshModifiedRange();
+    if (m_nPlayer >= 0 && m_nPlayer < 10)
+        SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPlayer)) + ")");
+    SetPlacementSection(s_pszSection + std::to_string(m_nPlayer), true);
+}
+
+CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
+{
+    SaveTreeState(m_nStreet);
+    if (CIniProfile* pSettings = Settings())
+        for (const auto& [strName, strState] : m_states.GetStoredEntries())
+            (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strName, strState);
+    if (m_pOwner)
+        PostPrivateMessage(m_pOwner, WM_HS_DIALOG_CLOSED, static_cast<std::uintptr_t>(m_nPlayer));
+}
+
+void CHandstrengthDistributionDialog::BuildWindow()
+{
+    m_pOriginalLine = new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
+    m_pRangeInfo = new wxTextCtrl(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition, wxSize(470, 54),
+                                  wxTE_MULTILINE | wxTE_READONLY);
+    auto* pMatrix = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(13 * s_nCellSide, 13 * s_nCellSide));
+    for (int nRow = 0; nRow < 13; ++nRow)
+        for (int nColumn = 0; nColumn < 13; ++nColumn) {
+            auto* pCell = new COwnerDrawSpecialButton(&m_model.GetWorkingRange());
+            pCell->m_nRank1 = nColumn;
+            pCell->m_nRank2 = nRow;
+            pCell->Create(pMatrix, IDC_HS_FIRST_CELL + nRow * 13 + nColumn,
+                          wxPoint(nColumn * s_nCellSide, nRow * s_nCellSide), wxSize(s_nCellSide - 1, s_nCellSide - 1));
+            m_apCells[static_cast<size_t>(nRow * 13 + nColumn)] = pCell;
+        }
+    // The cells report to their parent panel; the dialog handles the message.
+    pMatrix->Bind(WM_GRID_BUTTON_CLICK, &CHandstrengthDistributionDialog::OnGridButtonClick, this);
+    auto* pMatrixRow = new wxBoxSizer(wxHORIZONTAL);
+    pMatrixRow->Add(new wxButton(this, IDC_HS_INVERT, "&Invert matrix"), 0, wxRIGHT, 8);
+
+    auto* pLeft = new wxBoxSizer(wxVERTICAL);
+    pLeft->Add(m_pOriginalLine, 0, wxEXPAND | wxBOTTOM, 4);
+    pLeft->Add(m_pRangeInfo, 0, wxEXPAND | wxBOTTOM, 8);
+    pLeft->Add(pMatrix, 0, wxBOTTOM, 8);
+    pLeft->Add(pMatrixRow, 0);
+
+    m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
+    m_pTree->Initialize(true, true);
+    auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
+    pChecks->Add(new wxButton(this, IDC_HS_CHECK_ALL, "check &all"), 0, wxRIGHT, 6);
+    pChecks->Add(new wxButton(this, IDC_HS_UNCHECK_ALL, "&Uncheck all"), 0, wxRIGHT, 6);
+    pChecks->AddStretchSpacer();
+    pChecks->Add(new wxButton(this, IDC_HS_EXPORT, "&Export"));
+    FindWindow(IDC_HS_EXPORT)->Disable();
+    auto* pStates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
+    m_pPredefined = new wxChoice(pStates->GetStaticBox(), IDC_HS_PREDEFINED);
+    pStates->Add(m_pPredefined, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    pStates->Add(new wxButton(pStates->GetStaticBox(), IDC_HS_SAVE, "&Save"), 0, wxALL, 4);
+    pStates->Add(new wxButton(pStates->GetStaticBox(), IDC_HS_DELETE, "&Delete"), 0, wxALL, 4);
+    m_pModifiedLine = new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
+    m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition, wxSize(480, 70),
+                                     wxTE_MULTILINE | wxTE_READONLY);
+    auto* pRight = new wxBoxSizer(wxVERTICAL);
+    pRight->Add(m_pTree, 1, wxEXPAND | wxBOTTOM, 6);
+    pRight->Add(pChecks, 0, wxEXPAND | wxBOTTOM, 6);
+    pRight->Add(pStates, 0, wxEXPAND | wxBOTTOM, 6);
+    pRight->Add(m_pModifiedLine, 0, wxEXPAND | wxBOTTOM, 4);
+    pRight->Add(m_pModifiedText, 0, wxEXPAND);
+
+    auto* pColumns = new wxBoxSizer(wxHORIZONTAL);
+    pColumns->Add(pLeft, 0, wxALL, 8);
+    pColumns->Add(pRight, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    pButtons->Add(new wxButton(this, IDOK, "&Take modified range to main window"), 0, wxRIGHT, 6);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(pColumns, 1, wxEXPAND);
+    pSizer->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(pSizer);
+    SetMinSize(GetSize());
+
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(true); }, IDC_HS_CHECK_ALL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(false); }, IDC_HS_UNCHECK_ALL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_model.InvertMarks();
+        RefreshModifiedRange();
+    }, IDC_HS_INVERT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCondition(); }, IDC_HS_SAVE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteCondition(); }, IDC_HS_DELETE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_HS_EXPORT);
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPredefinedChanged(); }, IDC_HS_PREDEFINED);
+    Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, &CHandstrengthDistributionDialog::OnTreeCheckbox, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+}
+
+COwnerDrawSpecialButton* CHandstrengthDistributionDialog::GetCell(int nRow, int nColumn) const
+{
+    if (nRow < 0 || nRow > 12 || nColumn < 0 || nColumn > 12)
+        return nullptr;
+    return m_apCells[static_cast<size_t>(nRow * 13 + nColumn)];
+}
+
+void CHandstrengthDistributionDialog::LoadTree()
+{
+    m_bSuppressCheckNotify = true;
+    LoadHandStrengthTree(m_nStreet, m_model.m_tree);
+    m_pTree->DeleteAllItems();
+    m_anTreeItems.clear();
+    const CConditionTree& tree = m_model.m_tree;
+    for (int i = 0; i < tree.GetCount(); ++i) {
+        const CConditionTree::Node& node = tree.GetNode(i);
+        XHTMLTREEDATA data;
+        data.m_bChecked = true;
+        const int nParent = node.m_nParent >= 0 ? m_anTreeItems[static_cast<size_t>(node.m_nParent)] : -1;
+        m_anTreeItems.push_back(m_pTree->InsertItem(nParent, ToWx(node.m_strLabel), &data));
+    }
+    // The first item and the next two on its level start expanded.
+    int nExpanded = 0;
+    for (int i = 0; i < tree.GetCount() && nExpanded < 3; ++i)
+        if (tree.GetNode(i).m_nDepth == 0) {
+            m_pTree->Expand(m_anTreeItems[static_cast<size_t>(i)], XHTML_EXPAND);
+            ++nExpanded;
+        }
+    m_bSuppressCheckNotify = false;
+}
+
+void CHandstrengthDistributionDialog::SaveTreeState(int nStreet)
+{
+    // The preflop keys belong to the range dialog; no tree, no state.
+    if (nStreet < 0 || m_anTreeItems.empty())
+        return;
+    m_pTree->SaveTreeState(s_pszSection, nStreet);
+}
+
+void CHandstrengthDistributionDialog::RestoreTreeState(int nStreet)
+{
+    const CIniProfile* pSettings = Settings();
+    if (!pSettings)
+        return;
+    const std::string strSuffix = nStreet == 0 ? "Flop" : nStreet == 1 ? "Turn" : "River";
+    if (pSettings->GetString(s_pszSection, "CheckState" + strSuffix, "").empty())
+        return;
+    m_bSuppressCheckNotify = true;
+    m_pTree->LoadTreeState(s_pszSection, nStreet);
+    m_bSuppressCheckNotify = false;
+}
+
+void CHandstrengthDistributionDialog::ReadChecksFromTree()
+{
+    for (int i = 0; i < m_model.m_tree.GetCount() && static_cast<size_t>(i) < m_anTreeItems.size(); ++i)
+        m_model.m_tree.GetItem(i).m_bChecked = m_pTree->GetCheck(m_anTreeItems[static_cast<size_t>(i)]) ? 1 : 0;
+}
+
+void CHandstrengthDistributionDialog::RefreshModifiedRange()
+{
+    for (int i = 0; i < m_model.m_tree.GetCount() && static_cast<size_t>(i) < m_anTreeItems.size(); ++i)
+        m_pTree->SetItemRowData(m_anTreeItems[static_cast<size_t>(i)],
+                                std::make_unique<HandStrengthRowData>(m_model.m_tree.GetItem(i).ToRowData()));
+    m_pTree->RedrawTree();
+    const std::string strModified = m_model.GetModifiedRangeText();
+    m_pModifiedText->ChangeValue(ToWx(strModified));
+    m_pModifiedLine->SetLabel(ToWx(m_model.GetModifiedRangeLine()));
+    FindWindow(IDOK)->Enable(!strModified.empty());
+    FindWindow(IDC_HS_DELETE)->Enable(m_pPredefined->GetSelection() > 0);
+    bool bAnyChecked = false, bAnyUnchecked = false;
+    for (int nItem : m_anTreeItems) {
+        bAnyChecked = bAnyChecked || m_pTree->GetCheck(nItem);
+        bAnyUnchecked = bAnyUnchecked || !m_pTree->GetCheck(nItem);
+    }
+    FindWindow(IDC_HS_CHECK_ALL)->Enable(bAnyUnchecked);
+    FindWindow(IDC_HS_UNCHECK_ALL)->Enable(bAnyChecked);
+    for (COwnerDrawSpecialButton* pCell : m_apCells)
+        pCell->Refresh();
+}
+
+void CHandstrengthDistributionDialog::ShowRangeInfo()
+{
+    std::string strRange;
+    for (char ch : m_model.m_strRange)
+        if (ch != ' ')
+            strRange += ch;
+    std::string strShown;
+    for (char ch : strRange)
+        strShown += ch == ',' ? std::string(", ") : std::string(1, ch);
+    m_model.m_strRange = strShown;
+    const std::string strBoard = m_model.m_strFlop + m_model.m_strTurn + m_model.m_strRiver;
+    if (!strBoard.empty())
+        strShown += " on board " + strBoard;
+    if (!m_model.m_strUsedCards.empty())
+        strShown += " with used cards (dead + player) " + m_model.m_strUsedCards;
+    m_pRangeInfo->ChangeValue(ToWx(strShown));
+}
+
+void CHandstrengthDistributionDialog::SetRange(const std::string& strRange)
+{
+    m_model.m_strRange = strRange;
+    ShowRangeInfo();
+    m_model.Recalculate();
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::SetCards(const std::string& strFlop, const std::string& strTurn,
+                                               const std::string& strRiver, const std::string& strUsedCards)
+{
+    m_model.m_strFlop = strFlop;
+    m_model.m_strTurn = strTurn;
+    m_model.m_strRiver = strRiver;
+    m_model.m_strUsedCards = strUsedCards;
+    ShowRangeInfo();
+    const int nStreet = m_model.GetStreet();
+    if (nStreet != m_nLastStreet) {
+        SaveTreeState(m_nLastStreet);
+        m_nStreet = nStreet;
+        LoadPredefinedConditions();
+        LoadTree();
+        RestoreTreeState(m_nStreet);
+        m_nLastStreet = m_nStreet;
+    }
+    ReadChecksFromTree();
+    m_model.Recalculate();
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::CheckAll(bool bChecked)
+{
+    m_bSuppressCheckNotify = true;
+    for (int nItem : m_anTreeItems)
+        m_pTree->SetCheck(nItem, bChecked);
+    m_bSuppressCheckNotify = false;
+    ReadChecksFromTree();
+    m_model.Recalculate();
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::OnTreeCheckbox(CMessageEvent&)
+{
+    if (m_bSuppressCheckNotify)
+        return;
+    OnChecksChanged();
+}
+
+void CHandstrengthDistributionDialog::OnChecksChanged()
+{
+    ReadChecksFromTree();
+    m_model.ApplyResults();
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::OnGridButtonClick(CMessageEvent& event)
+{
+    const auto* pCards = std::any_cast<std::array<int, 4>>(&event.m_payload);
+    if (!pCards)
+        return;
+    m_model.ClickCombination((*pCards)[0], (*pCards)[1], (*pCards)[2], (*pCards)[3], wxGetKeyState(WXK_SHIFT));
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::LoadPredefinedConditions()
+{
+    const CIniProfile* pSettings = Settings();
+    const char* pszSection = GetPredefinedSectionName(m_nStreet);
+    m_states.Load(pSettings ? pSettings->GetSectionLines(pszSection) : std::vector<std::string>(),
+                  IniGetSectionLines(GetHandStrengthPredefinedPath(), pszSection));
+    m_pPredefined->Clear();
+    for (int i = 0; i < m_states.GetCount(); ++i)
+        m_pPredefined->Append(ToWx(m_states.GetEntry(i).strName));
+}
+
+void CHandstrengthDistributionDialog::OnPredefinedChanged()
+{
+    const int nIndex = m_pPredefined->GetSelection();
+    if (nIndex < 0 || nIndex >= m_states.GetCount())
+        return;
+    ConditionTreeState state;
+    if (ParseConditionTreeState(m_states.GetEntry(nIndex).strState, state)) {
+        m_bSuppressCheckNotify = true;
+        m_pTree->SetTreeState(state.strExpanded, state.strChecked, std::to_string(state.nFirstVisible));
+        m_bSuppressCheckNotify = false;
+        ReadChecksFromTree();
+        m_model.Recalculate();
+    }
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::OnSaveCondition()
+{
+    const int nSelected = m_pPredefined->GetSelection();
+    CNameInputDialog dialog(this);
+    dialog.m_strCaption = "Save selected conditions as ...";
+    dialog.m_strPrompt = "Name:";
+    dialog.m_strName = nSelected > 0 ? ToWx(m_states.GetEntry(nSelected).strName) : wxString();
+    if (dialog.DoModal() != IDOK)
+        return;
+    const std::string strName = ToUtf8(dialog.m_strName);
+    const int nExisting = m_states.Find(strName);
+    if (nExisting >= 0) {
+        if (ShowMessageBoxText(this, wxString::Format("The condition [%s] already exists, overwrite?",
+                                                      EscapeHtmlText(dialog.m_strName)),
+                               MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        m_states.Remove(nExisting);
+    }
+    std::string strTree, strChecks, strFirst;
+    m_pTree->GetTreeState(strTree, strChecks, strFirst);
+    m_states.Add(strName, strTree + "|" + strChecks + "|" + strFirst);
+    if (CIniProfile* pSettings = Settings())
+        for (const auto& [strKey, strState] : m_states.GetStoredEntries())
+            (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strKey, strState);
+    LoadPredefinedConditions();
+    m_pPredefined->SetSelection(std::max(0, m_states.FindPrefix(strName)));
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::OnDeleteCondition()
+{
+    const int nSelected = m_pPredefined->GetSelection();
+    if (nSelected <= 0)
+        return;
+    const std::string strName = m_states.GetEntry(nSelected).strName;
+    if (ShowMessageBoxText(this,
+                           wxString::Format("Do you really want to delete the following condition?\n\n\"%s\"",
+                                            EscapeHtmlText(ToWx(strName))),
+                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (CIniProfile* pSettings = Settings()) {
+        (void)IniDeleteKey(pSettings->m_strProfilePath, GetPredefinedSectionName(m_nStreet), strName);
+    }
+    m_states.Remove(nSelected);
+    LoadPredefinedConditions();
+    RefreshModifiedRange();
+}
+
+void CHandstrengthDistributionDialog::OnExport()
+{
+    // The export dialog is not part of this build; the button stays disabled.
+}
+
+void CHandstrengthDistributionDialog::TakeRange()
+{
+    if (m_pOwner)
+        SendPrivateMessage(m_pOwner, WM_HS_SET_RANGE_TEXT, static_cast<std::uintptr_t>(m_nPlayer), 0,
+                           ToWx(m_model.GetHandBackText()));
+    Destroy();
+}
+
+void CHandstrengthDistributionDialog::OnOK(wxCommandEvent&)
+{
+    TakeRange();
+}
+
+void CHandstrengthDistributionDialog::OnCancel(wxCommandEvent&)
+{
+    Destroy();
+}
