@@ -107,7 +107,7 @@ void CBrantelDlg::UpdateControlStates()
             m_checkFolded[r]->SetValue(false);
         m_checkFolded[r]->Enable(states.bFoldedEnabled[nRow]);
         m_btnHandStrength[r]->Enable(states.bHandStrength[nRow] && (!pApp || pApp->m_nUseHandstrengthDistribution));
-        // The other row tool windows (calculator, graph, heat map, scenario analyser) are not part of this
+        // The calculator, heat-map and scenario-analyser windows are not part of this
         // build; their buttons stay as the dialog made them.
     }
 
