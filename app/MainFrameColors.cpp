@@ -1,4 +1,5 @@
-// The main frame's colour-theme and matrix-option commands and the relay of their live messages.
+// The main frame's colour-theme, matrix-option and playability commands and the relay of the live
+// messages of the colour dialogs.
 #include "app/MainFrame.h"
 
 #include "app/BrantelApp.h"
@@ -11,6 +12,7 @@
 #include "rangetools/ColorThemeDialogWeighting.h"
 #include "rangetools/ColorizingDialog.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
+#include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/GroupingTheme.h"
 
 void CMainFrame::BindColorMessages()
@@ -25,6 +27,11 @@ bool CMainFrame::OnColorCommand(int nId)
 {
     CBrantelApp* pApp = GetBrantelApp();
     switch (nId) {
+    case ID_PLAYABILITY_EDITOR: {
+        CPlayabilityEditDialog dialog(this);
+        dialog.DoModal();
+        return true;
+    }
     case ID_MATRIX_DRAWING_OPTIONS: {
         CMatrixDrawingOptionsDialog dialog(this);
         dialog.DoModal();

@@ -159,6 +159,7 @@ bool IsAvailableCommand(int nId)
     case ID_FILE_NEW:
     case ID_POKER_MATHEMATICS:
     case ID_SNAKE:
+    case ID_PLAYABILITY_EDITOR:
     case ID_MATRIX_DRAWING_OPTIONS:
     case ID_COLOR_THEMES:
     case ID_COLORIZING:

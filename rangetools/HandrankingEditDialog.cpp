@@ -16,6 +16,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
+#include "rangetools/ThemedButton.h"
 #include "rangetools/TextEditDialog.h"
 
 #include <wx/button.h>
@@ -45,16 +46,6 @@ wxString FormatNames(int nString, std::initializer_list<std::string> aNames)
     return strText;
 }
 
-wxButton* MakeButton(wxWindow* pParent, int nId, const wxString& strLabel, int nBitmap, const wxString& strTip)
-{
-    auto* pButton = new wxButton(pParent, nId, strLabel);
-    const wxBitmap bitmap = LoadResourceBitmapMasked(nBitmap);
-    if (bitmap.IsOk())
-        pButton->SetBitmap(bitmap);
-    pButton->SetToolTip(strTip);
-    pButton->SetSize(pButton->GetBestSize());
-    return pButton;
-}
 } // namespace
 
 CHandrankingEditDialog::CHandrankingEditDialog(wxWindow* pParent, int nRanking)
@@ -93,7 +84,7 @@ void CHandrankingEditDialog::CreateControls()
     // 1. The base ranking.
     auto* pBase = new wxStaticBox(this, IDC_GROUP_BASE, "1. Select hand ranking base", wxPoint(s_nMargin, s_nMargin),
                                   wxSize(nWidth - 2 * s_nMargin, 64));
-    wxButton* pDelete = MakeButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
+    wxButton* pDelete = MakeThemedButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
     const int nInnerRight = nWidth - s_nMargin - 10;
     pDelete->Move(nInnerRight - pDelete->GetSize().x, s_nMargin + 24);
     m_pRankings = new COwnerdrawedCombobox(this, IDC_RANKINGS, wxPoint(s_nMargin + 10, s_nMargin + 26),
@@ -106,9 +97,9 @@ void CHandrankingEditDialog::CreateControls()
     auto* pOrder = new wxStaticBox(this, IDC_GROUP_ORDER, "2. Order the hand ranking by dragging",
                                    wxPoint(s_nMargin, nOrderTop), wxSize(nWidth - 2 * s_nMargin, 10));
     wxButton* pRedo =
-        MakeButton(this, IDC_REDO, LoadResourceString(IDS_REDO), 4197, LoadResourceString(IDS_REDO));
+        MakeThemedButton(this, IDC_REDO, LoadResourceString(IDS_REDO), 4197, LoadResourceString(IDS_REDO));
     wxButton* pUndo =
-        MakeButton(this, IDC_UNDO, LoadResourceString(IDS_UNDO), 4196, LoadResourceString(IDS_UNDO));
+        MakeThemedButton(this, IDC_UNDO, LoadResourceString(IDS_UNDO), 4196, LoadResourceString(IDS_UNDO));
     pRedo->Move(nInnerRight - pRedo->GetSize().x, nOrderTop + 20);
     pUndo->Move(pRedo->GetPosition().x - 4 - pUndo->GetSize().x, nOrderTop + 20);
     // The label takes the row under Undo and Redo, as wide as the group.
@@ -134,7 +125,7 @@ void CHandrankingEditDialog::CreateControls()
     }
     const int nMatrixRight = origin.x + 13 * s_nCellPitch;
     const int nMatrixBottom = origin.y + 13 * s_nCellPitch;
-    wxButton* pEditText = MakeButton(this, IDC_EDIT_TEXT, "&Edit as text...", 4311, "Edit text");
+    wxButton* pEditText = MakeThemedButton(this, IDC_EDIT_TEXT, "&Edit as text...", 4311, "Edit text");
     pEditText->Move(nMatrixRight - pEditText->GetSize().x, nMatrixBottom + 4);
     pOrder->SetSize(wxSize(pOrder->GetSize().x, pEditText->GetRect().GetBottom() + 10 - nOrderTop));
     pOrder->Lower();
@@ -143,9 +134,9 @@ void CHandrankingEditDialog::CreateControls()
     const int nSaveTop = pOrder->GetRect().GetBottom() + 9;
     auto* pSaveBox = new wxStaticBox(this, IDC_GROUP_SAVE, "3. Save the hand ranking", wxPoint(s_nMargin, nSaveTop),
                                      wxSize(nWidth - 2 * s_nMargin, 10));
-    wxButton* pSave = MakeButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(IDS_RANKING_SAVE));
+    wxButton* pSave = MakeThemedButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(IDS_RANKING_SAVE));
     wxButton* pSaveAs =
-        MakeButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(IDS_RANKING_SAVE_AS));
+        MakeThemedButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(IDS_RANKING_SAVE_AS));
     pSave->Move(s_nMargin + 10, nSaveTop + 22);
     pSaveAs->Move(pSave->GetRect().GetRight() + 7, nSaveTop + 22);
     pSaveBox->SetSize(wxSize(pSaveBox->GetSize().x, pSave->GetSize().y + 32));

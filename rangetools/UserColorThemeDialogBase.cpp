@@ -9,6 +9,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "rangetools/ThemedButton.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -17,17 +18,6 @@
 
 namespace {
 const wxString s_strUserMark = wxString::FromUTF8("\xC2\xB0");
-
-wxButton* MakeThemedButton(wxWindow* pParent, int nId, const wxString& strLabel, int nBitmap,
-                           const wxString& strTip)
-{
-    auto* pButton = new wxButton(pParent, nId, strLabel);
-    const wxBitmap bitmap = LoadResourceBitmapMasked(nBitmap);
-    if (bitmap.IsOk())
-        pButton->SetBitmap(bitmap);
-    pButton->SetToolTip(strTip);
-    return pButton;
-}
 
 // The format with its one %s replaced by the escaped text.
 wxString FormatWithName(const char* pszFormat, const wxString& strName)

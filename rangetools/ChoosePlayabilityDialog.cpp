@@ -1,0 +1,52 @@
+#include "rangetools/ChoosePlayabilityDialog.h"
+
+#include "app/BrantelApp.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "platform/ui/WxText.h"
+#include "rangetools/DialogColours.h"
+#include "rangetools/model/Playabilities.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Choose a playability profile")
+{
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    auto* pBox = new wxStaticBoxSizer(wxVERTICAL, this, "Please choose a playabilty profile");
+    m_pProfiles = new COwnerdrawedCombobox(pBox->GetStaticBox(), IDC_PROFILES);
+    m_pProfiles->SetMinSize(wxSize(280, -1));
+    pBox->Add(m_pProfiles, 0, wxEXPAND | wxALL, 6);
+    pSizer->Add(pBox, 0, wxEXPAND | wxALL, 10);
+    pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(pSizer);
+
+    const CBrantelApp* pApp = GetBrantelApp();
+    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    for (int p = 0; pStore && p < pStore->GetCount(); ++p)
+        if (pStore->IsPercentage(p)) {
+            m_pProfiles->Append(ToWx(pStore->GetName(p)) +
+                                (pStore->IsUserdefined(p) ? wxString::FromUTF8("\xC2\xB0") : wxString()));
+            m_pProfiles->SetItemData(int(m_pProfiles->GetCount()) - 1, 2);
+        }
+    m_pProfiles->SetVisibleItems(9);
+    if (m_pProfiles->GetCount() > 0)
+        m_pProfiles->SetSelection(0);
+    ApplyDialogColours(this, {IDC_PROFILES});
+    CentreOnParent();
+}
+
+bool CChoosePlayabilityDialog::TransferDataFromWindow()
+{
+    // Entry k is the k-th percentage profile of the store.
+    const int nChosen = m_pProfiles->GetSelection();
+    const CBrantelApp* pApp = GetBrantelApp();
+    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    m_nProfile = -1;
+    for (int p = 0, k = 0; pStore && nChosen >= 0 && p < pStore->GetCount(); ++p)
+        if (pStore->IsPercentage(p) && k++ == nChosen) {
+            m_nProfile = p;
+            break;
+        }
+    return true;
+}
