@@ -32,6 +32,7 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pPlayabilities = std::make_unique<CPlayabilities>();
     CreateWindowObjects();
     m_pBoardManagerPool = std::make_unique<CBoardManagerPool>();
+    m_pFlopFilterPool = std::make_unique<CFlopFilterPool>(1);
     m_pEmptyBoardRanges = std::make_unique<CEmptyBoardRanges>();
     m_pBoardManagerCategoriesPool = std::make_unique<CBoardManagerCategoriesPool>();
     m_pHistoryPool = std::make_unique<CHistoryPool>();
@@ -138,6 +139,7 @@ void CBrantelAppModel::DeleteSharedObjects()
     m_pHandRange.reset();
     DeleteWindowObjects();
     m_pBoardManagerPool.reset();
+    m_pFlopFilterPool.reset();
     m_pBoardManagerCategoriesPool.reset();
     m_pHistoryPool.reset();
     m_pPreflopInfos.reset();

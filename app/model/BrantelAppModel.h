@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "app/model/BoardManagerCategoriesPool.h"
 #include "app/model/BoardManagerPool.h"
+#include "analysis/model/FlopFilterPool.h"
 #include "app/model/ForbiddenPool.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "app/model/HistoryPool.h"
@@ -23,8 +24,6 @@
 #include <memory>
 #include <string>
 
-class CFlopFilterPool;
-
 // The window-free half of the application object: the long-lived shared objects it owns and the
 // settings it holds (CAppSettings). Every part of the program reaches them as public members of the
 // one application object (wxGetApp() in window code); window-free code reaches the same objects through
@@ -43,7 +42,7 @@ class CBrantelAppModel : public CAppSettings
     // Creates the owned objects in the order the program relies on: range model, settings store (from
     // here on every setting goes to Brantel.ini in the data folder), rankings, the three colour-theme
     // pools, the two automatic-grouping tables, forbidden processes (and the guard on), playabilities,
-    // the window objects (CreateWindowObjects), saved boards, empty-board ranges, board categories, history, flop-hit table,
+    // the window objects (CreateWindowObjects), saved boards, flop filters, empty-board ranges, board categories, history, flop-hit table,
     // the two hand-history pools, the undo and redo stacks, the EV undo and redo stacks and the EV tree. Each loads its own files; a missing mandatory
     // file is reported by the object and asks the program to close (IsProgramCloseRequested). Registers
     // the rankings and fills the application context.
@@ -80,8 +79,8 @@ class CBrantelAppModel : public CAppSettings
     int m_bCheckForbidden = 1;
     std::unique_ptr<CPlayabilities> m_pPlayabilities;
     std::unique_ptr<CBoardManagerPool> m_pBoardManagerPool;
-    // Not created in this build: the flop filters stay null until their class exists.
-    CFlopFilterPool* m_pFlopFilterPool = nullptr;
+    // The named flop filters; the user's are written back when the pool is deleted.
+    std::unique_ptr<CFlopFilterPool> m_pFlopFilterPool;
     // The EV conditions' ranges for boards not yet dealt (EmptyBoardRanges.ini of the program folder).
     std::unique_ptr<CEmptyBoardRanges> m_pEmptyBoardRanges;
     std::unique_ptr<CBoardManagerCategoriesPool> m_pBoardManagerCategoriesPool;

@@ -35,3 +35,6 @@ int RunEVTreeBench(int argc, char** argv);
 // brantel-bench hs-distribution --flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE: one
 // classification of the range against the street's authored hand-strength tree (mean of N, default 20).
 int RunHsDistributionBench(int argc, char** argv);
+// brantel-bench flop-filter [--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]: the
+// best of N timings (default 5) of GetFlopFilterFlops and of a full recount of the flop-filter window.
+int RunFlopFilterBench(int argc, char** argv);

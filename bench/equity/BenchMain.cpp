@@ -40,6 +40,7 @@ const BenchCommand s_aBenchCommands[] = {
     {"equity-graph",
      "[--board CARDS] [--next range-range|hand-range|hand-hand --quality 0-5] [--seed N] HERO VILLAIN [...]",
      RunEquityGraphBench},
+    {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]", RunFlopFilterBench},
 };
 
 void PrintUsage()
