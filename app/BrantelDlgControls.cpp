@@ -480,8 +480,7 @@ void CBrantelDlg::EnableUnbuiltCommands()
             pButton->Disable();
         m_comboStoredRanges[r]->Disable();
     }
-    for (wxWindow* pButton : {m_btnBoardManager, m_btnFlopFilter})
-        pButton->Disable();
+    m_btnFlopFilter->Disable();
     m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));
     m_btnCopy->Disable();
 }

@@ -21,6 +21,9 @@ constexpr int kForbiddenPictures = 4195;
 constexpr int kAddPicture = 4333;
 constexpr int kDeletePicture = 3460;
 constexpr int kSplashPicture = 3108;
+constexpr int kRenamePicture = 3485;
+constexpr int kTakePicture = 4188;
+constexpr int kCategoryPicture = 4362;
 
 const wxColour kInk(0x30, 0x30, 0x30);
 const wxColour kRed(0xD0, 0x20, 0x20);
@@ -243,6 +246,22 @@ wxImage DrawIcon(int nId)
         });
     case kDeletePicture:
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) { Cross(gc, 3, 3, 13, 13, kRed, 3); });
+    case kRenamePicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 0.5, 4.5, 15, 7, kPaper);
+            Line(gc, kBlue, 1, {{3, 6}, {3, 10}});
+            Line(gc, kInk, 2, {{6, 8}, {12, 8}});
+        });
+    case kTakePicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Line(gc, kGreen, 3, {{2, 8}, {11, 8}});
+            Triangle(gc, kGreen, {{9, 3}, {15, 8}, {9, 13}});
+        });
+    case kCategoryPicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 1.5, 3.5, 9, 10, kGold, kInk, 1);
+            Triangle(gc, kBlue, {{9, 2}, {15, 2}, {12, 6}});
+        });
     default:
         return wxImage();
     }
@@ -381,7 +400,9 @@ void RegisterMainBitmaps()
                          IDB_EVALUATE,        IDB_SCENARIO_ANALYSER,
                          IDB_FOLD_HEADER,     IDB_BOARD_MANAGER,
                          kForbiddenPictures,  kAddPicture,
-                         kDeletePicture,      kSplashPicture};
+                         kDeletePicture,      kSplashPicture,
+                         kRenamePicture,      kTakePicture,
+                         kCategoryPicture};
     for (int nId : anIds)
         RegisterBitmapGenerator(nId, nId, DrawMainBitmap);
 }

@@ -56,6 +56,10 @@ class CMainFrame : public wxFrame
     // and gives the main dialog the focus.
     CToolWindowRegistry& GetToolWindows() { return *m_pToolWindows; }
 
+    // "Board manager ...": opens the board manager with the main window's board and dead cards, or gives
+    // the open one those cards and activates it.
+    void OpenBoardManager();
+
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
     void UpdateCardRemovalPane();
 

@@ -1,6 +1,7 @@
 // The main frame's menu bar, tool bar and status bar, its commands and their enabling.
 #include "app/MainFrame.h"
 
+#include "app/BoardManagerDialog.h"
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
@@ -167,6 +168,7 @@ bool IsAvailableCommand(int nId)
     case ID_GROUPING_COLOR_THEMES:
     case ID_WEIGHTING_COLOR_THEMES:
     case ID_SHOW_NEWS:
+    case ID_BOARD_MANAGER:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -322,6 +324,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     case ID_HAND_RANKING_EDITOR:
         OpenHandRankingEditor(nullptr, -1);
         break;
+    case ID_BOARD_MANAGER:
+        OpenBoardManager();
+        break;
     case ID_SETTINGS: {
         CSettingsDialog dialog(nullptr);
         dialog.DoModal();
@@ -427,6 +432,27 @@ void CMainFrame::OnRecentFile(wxCommandEvent& event)
         m_recentFiles.m_menuList.Remove(nIndex);
         RebuildRecentFileMenu();
     }
+}
+
+void CMainFrame::OpenBoardManager()
+{
+    CBrantelDlg* pDlg = GetMainDialog();
+    if (!pDlg)
+        return;
+    // The main window's board (ticked streets) and dead cards go to the manager's card rows, also when it
+    // is open already.
+    const wxString strBoard = pDlg->GetBoardText();
+    const wxString strDead = pDlg->GetDeadCardsText();
+    if (auto* pOpen = m_pToolWindows->Get<CBoardManagerDialog>(TOOL_WINDOW_BOARD_MANAGER)) {
+        pOpen->SetGivenCards(strBoard, strDead);
+        pOpen->RefreshGivenBoard();
+    }
+    m_pToolWindows->Open(TOOL_WINDOW_BOARD_MANAGER, [&]() -> wxWindow* {
+        auto* pDialog = new CBoardManagerDialog(nullptr);
+        pDialog->SetGivenCards(strBoard, strDead);
+        pDialog->UpdateControls();
+        return pDialog;
+    });
 }
 
 void CMainFrame::OnToggleToolbar()

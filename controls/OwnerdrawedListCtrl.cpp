@@ -216,6 +216,20 @@ void COwnerdrawedListCtrl::ShowSortIndicator(int nColumn, bool bAscending)
     }
 }
 
+int COwnerdrawedListCtrl::GetSortIndicatorColumn() const
+{
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (m_aColumns[static_cast<size_t>(i)].IsSortKey())
+            return i;
+    return -1;
+}
+
+bool COwnerdrawedListCtrl::IsSortIndicatorAscending() const
+{
+    const int nColumn = GetSortIndicatorColumn();
+    return nColumn >= 0 && m_aColumns[static_cast<size_t>(nColumn)].IsSortOrderAscending();
+}
+
 int COwnerdrawedListCtrl::InsertItem(int nItem, const wxString& strLabel)
 {
     nItem = std::clamp(nItem, 0, GetItemCount());

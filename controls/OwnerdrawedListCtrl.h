@@ -55,6 +55,9 @@ class COwnerdrawedListCtrl : public wxControl
     bool SetColumnWidth(int nColumn, int nWidth);
     // The header shows an arrow on one column; -1 removes it.
     void ShowSortIndicator(int nColumn, bool bAscending = true);
+    // The column that shows the arrow (-1: none), and whether its arrow points up (ascending).
+    int GetSortIndicatorColumn() const;
+    bool IsSortIndicatorAscending() const;
 
     // Rows. InsertItem returns the new row's index (nItem clamped to the row count).
     int GetItemCount() const { return static_cast<int>(m_aItems.size()); }
