@@ -219,7 +219,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
         {ID_SHORTHANDED, true},    {ID_FORBIDDEN_PROCESSES, true}, {ID_HISTORY, false},
         {ID_SETTINGS, true},       {ID_EV_CALCULATION, false},     {ID_EDIT_UNDO, false},
         {ID_HAND_RANKING_EDITOR, true},
-        {ID_BOARD_MANAGER, false},
+        {ID_BOARD_MANAGER, true},
     };
     // Undo is enabled only while there is something to undo.
     App().m_pUndoStack->RemoveAll();
