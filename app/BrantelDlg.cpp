@@ -11,6 +11,7 @@
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "controls/PPToolTip.h"
 #include "controls/SpezialComboBox.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -28,6 +29,7 @@ const wxColour kDialogBackground(0xF5, 0xF5, 0xF5);
 const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 } // namespace
 
+CBrantelDlg::CBrantelDlg() = default;
 CBrantelDlg::~CBrantelDlg() = default;
 
 bool CBrantelDlg::Create(wxWindow* pParent)
@@ -76,6 +78,7 @@ bool CBrantelDlg::Create(wxWindow* pParent)
         pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
     BindEntryHandlers();
     InstallEvaluation();
+    InstallTooltips();
     m_bCreated = true;
     FocusRow(-1);
     return true;

@@ -29,6 +29,8 @@ class COwnerdrawedCombobox;
 class CSpezialComboBox;
 class CMessageEvent;
 class CHandRangeDialog;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class wxIdleEvent;
 class CProgressDialog;
 class wxBitmapButton;
@@ -48,7 +50,7 @@ class wxStaticBitmap;
 class CBrantelDlg : public wxPanel
 {
   public:
-    CBrantelDlg() = default;
+    CBrantelDlg();
     ~CBrantelDlg() override;
 
     // Creates the dialog and its controls as a child of pParent and initialises it: arranges the rows,
@@ -127,6 +129,12 @@ class CBrantelDlg : public wxPanel
     // The File menu's "Load ..." and "Save ..." with their file dialogs and remembered folders.
     void OnScenarioLoad();
     void OnScenarioSave();
+    // Writes the scenario to the path chosen in "Save ..." (".tbf" added when it has no extension): an
+    // existing file is replaced only after the user agreed (string 5263); the folder is remembered unless
+    // the user said No. True when written.
+    bool SaveScenarioTo(wxString strPath);
+    // WM_TAKE_SCENARIO: the scenario text of another window (ParseTakenScenario) replaces the input.
+    void OnTakeScenario(const wxString& strText);
     // The name offered by "Save ...": the rows and the board (BuildScenarioName of MainDialogInput.h).
     wxString BuildScenarioName() const;
 
@@ -143,6 +151,13 @@ class CBrantelDlg : public wxPanel
     // itself is installed by the evaluation code. Without one the click does nothing.
     using EvaluateHandler = std::function<void(CBrantelDlg&)>;
     void SetEvaluateHandler(EvaluateHandler handler) { m_evaluateHandler = std::move(handler); }
+
+    // The HTML text a tooltip shows now: a range field's (by its control id), the random-flop button's;
+    // "" when the tool has none at the moment.
+    wxString BuildTooltipText(int nToolId);
+    CPPToolTip* GetTooltip() const { return m_pTooltip.get(); }
+    // The known cards counted for the random-flop tooltip when it was last shown.
+    int m_nKnownCardCount = 0;
 
     // The control with the id (a window below the dialog), null when none.
     wxWindow* GetControl(int nId) const;
@@ -248,6 +263,9 @@ class CBrantelDlg : public wxPanel
     void PlaceRowListDropDowns();
     void FitFrameToDialog(int nWidth, int nHeight);
     void EnableUnbuiltCommands();
+    void InstallTooltips();
+    void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
+    std::unique_ptr<CPPToolTip> m_pTooltip;
 
     // Events (BrantelDlg.cpp, BrantelDlgKeys.cpp).
     void OnSize(wxSizeEvent& event);

@@ -3,8 +3,10 @@
 
 #include "app/BrantelApp.h"
 #include "app/MainFrame.h"
+#include "app/model/ScenarioText.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
 #include "controls/InputWithBackground.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
@@ -17,6 +19,7 @@
 
 namespace {
 constexpr int kFirstShorthandedRow = 4;
+constexpr int IDS_OVERWRITE_SCENARIO = 5263; // "This scenario [%s] already exist, overwrite?"
 const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
 
 // The folder part of a path: everything before the last "/" (or "\" when there is none).
@@ -114,6 +117,11 @@ void CBrantelDlg::OnScenarioLoad()
     RememberFolder("DirectoryScenarioLoad", ToUtf8(strPath));
 }
 
+void CBrantelDlg::OnTakeScenario(const wxString& strText)
+{
+    SetScenario(ParseTakenScenario(ToUtf8(strText)));
+}
+
 wxString CBrantelDlg::BuildScenarioName() const
 {
     return ToWx(::BuildScenarioName(ReadInput(), ToUtf8(LoadResourceString(IDS_BOARD_LABEL))));
@@ -122,17 +130,29 @@ wxString CBrantelDlg::BuildScenarioName() const
 void CBrantelDlg::OnScenarioSave()
 {
     const std::string strFolder = RememberedFolder("DirectoryScenarioSave");
-    wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString strPath = dialog.GetPath();
+    SaveScenarioTo(dialog.GetPath());
+}
+
+bool CBrantelDlg::SaveScenarioTo(wxString strPath)
+{
     if (wxFileName(strPath).GetExt().empty())
         strPath += ".tbf";
-    if (WriteScenarioFile(ToUtf8(strPath), GetScenario()))
+    // No leaves the file and the remembered folder as they were; Yes replaces the file in one step.
+    if (wxFileName::Exists(strPath)) {
+        wxString strQuestion = LoadResourceString(IDS_OVERWRITE_SCENARIO);
+        strQuestion.Replace("%s", EscapeHtmlText(strPath), false);
+        if (ShowMessageBoxText(this, strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+    }
+    const bool bWritten = WriteScenarioFile(ToUtf8(strPath), GetScenario());
+    if (bWritten)
         AddToRecentFiles(strPath);
     else
         ShowMessageBox(this, "The scenario could not be saved to %s.", MB_OK | MB_ICONEXCLAMATION,
                        ToUtf8(strPath).c_str());
     RememberFolder("DirectoryScenarioSave", ToUtf8(strPath));
+    return bWritten;
 }

@@ -84,6 +84,10 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
         Bind(closed, &CMainFrame::OnToolWindowClosed, this);
     Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
     Bind(WM_NEWS_AVAILABLE, &CMainFrame::OnNewsAvailable, this);
+    Bind(WM_TAKE_SCENARIO, [this](CMessageEvent& event) {
+        if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && !event.m_strText.empty())
+            pDlg->OnTakeScenario(event.m_strText);
+    });
     BindCommands();
     BindColorMessages();
 

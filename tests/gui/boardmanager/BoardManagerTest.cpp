@@ -2,6 +2,8 @@
 // server, results read back from the pool, the list and the main window's fields.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "tests/gui/boardmanager/ScreenshotSupport.h"
+
 #include "app/BoardManagerDialog.h"
 #include "app/CategoryDialog.h"
 #include "app/model/BoardManagerCategoriesPool.h"
@@ -19,13 +21,10 @@
 #include "rangetools/TextEditBoardsDialog.h"
 
 #include <wx/bmpbuttn.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/headerctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -106,21 +105,6 @@ class BoardManagerTest : public CMainFrameFixture
     static std::string Category(int nIndex) { return Categories().GetAt(nIndex)->GetName(); }
 };
 
-// With BRANTEL_SCREENSHOT_DIR set, the screen is saved there under the name.
-void SaveScreenshot(const char* pszName)
-{
-    const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR");
-    if (!pszFolder)
-        return;
-    HandlePendingEvents(300);
-    const wxSize szScreen = wxGetDisplaySize();
-    wxBitmap bitmap(szScreen.x, szScreen.y, 24);
-    wxMemoryDC dc(bitmap);
-    wxScreenDC screen;
-    dc.Blit(0, 0, szScreen.x, szScreen.y, &screen, 0, 0);
-    dc.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(wxString(pszFolder) + "/" + pszName, wxBITMAP_TYPE_PNG);
-}
 
 } // namespace
 
