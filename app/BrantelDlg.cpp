@@ -79,6 +79,7 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     BindEntryHandlers();
     InstallEvaluation();
     InstallTooltips();
+    InstallFileDrop();
     m_bCreated = true;
     FocusRow(-1);
     return true;

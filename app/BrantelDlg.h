@@ -31,6 +31,7 @@ class CMessageEvent;
 class CHandRangeDialog;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
+class wxDropFilesEvent;
 class wxIdleEvent;
 class CProgressDialog;
 class wxBitmapButton;
@@ -133,6 +134,13 @@ class CBrantelDlg : public wxPanel
     // existing file is replaced only after the user agreed (string 5263); the folder is remembered unless
     // the user said No. True when written.
     bool SaveScenarioTo(wxString strPath);
+    // WM_LOAD_HISTORY_ENTRY: entry nEntry of the calculation history comes back (layout, board, boxes,
+    // rows, their equities and the result page); no evaluation runs. Other indexes are ignored.
+    void LoadHistoryEntry(int nEntry);
+    // WM_TAKE_HAND: hand nHand of the hand-history pool: its board, the hero's hole cards in the row of the
+    // hero's position and the all-hands keyword in the rows of the other players dealt in. Other indexes
+    // are ignored.
+    void TakeHand(int nHand);
     // WM_TAKE_SCENARIO: the scenario text of another window (ParseTakenScenario) replaces the input.
     void OnTakeScenario(const wxString& strText);
     // The name offered by "Save ...": the rows and the board (BuildScenarioName of MainDialogInput.h).
@@ -264,6 +272,8 @@ class CBrantelDlg : public wxPanel
     void FitFrameToDialog(int nWidth, int nHeight);
     void EnableUnbuiltCommands();
     void InstallTooltips();
+    void InstallFileDrop();
+    void OnDropFiles(wxDropFilesEvent& event);
     void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
     std::unique_ptr<CPPToolTip> m_pTooltip;
 

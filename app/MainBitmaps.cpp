@@ -24,6 +24,7 @@ constexpr int kSplashPicture = 3108;
 constexpr int kRenamePicture = 3485;
 constexpr int kTakePicture = 4188;
 constexpr int kCategoryPicture = 4362;
+constexpr int kOptionsPicture = 4198;
 
 const wxColour kInk(0x30, 0x30, 0x30);
 const wxColour kRed(0xD0, 0x20, 0x20);
@@ -257,6 +258,13 @@ wxImage DrawIcon(int nId)
             Line(gc, kGreen, 3, {{2, 8}, {11, 8}});
             Triangle(gc, kGreen, {{9, 3}, {15, 8}, {9, 13}});
         });
+    case kOptionsPicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            for (int i = 0; i < 3; ++i) {
+                Line(gc, kInk, 1, {{2, 4.5 + i * 4}, {14, 4.5 + i * 4}});
+                Box(gc, 3.5 + i * 4, 3 + i * 4, 3, 3, kBlue, kInk, 0);
+            }
+        });
     case kCategoryPicture:
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
             Box(gc, 1.5, 3.5, 9, 10, kGold, kInk, 1);
@@ -402,7 +410,7 @@ void RegisterMainBitmaps()
                          kForbiddenPictures,  kAddPicture,
                          kDeletePicture,      kSplashPicture,
                          kRenamePicture,      kTakePicture,
-                         kCategoryPicture};
+                         kCategoryPicture,    kOptionsPicture};
     for (int nId : anIds)
         RegisterBitmapGenerator(nId, nId, DrawMainBitmap);
 }

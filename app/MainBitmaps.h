@@ -6,8 +6,8 @@
 // The pictures of the main window's buttons and tool bar, drawn by the program where no resource file
 // provides them: the main dialog's button bitmaps (3160-3175, 3463, 4189, 4213-4215, 4227, 4228, 4283,
 // 4358), the forbidden-process dialog's pictures (4195 two 16 x 15 pictures side by side, 4333 add, 3460
-// delete), the board manager's (3485 rename, 4188 take, 4362 change category) and the splash picture
-// (3108). Registering is done once; later calls do nothing.
+// delete), the board manager's and history windows' (3485 rename, 4188 take, 4362 change category,
+// 4198 options) and the splash picture (3108). Registering is done once; later calls do nothing.
 void RegisterMainBitmaps();
 
 // The drawn picture of a bitmap id above (16 x 16 with transparency, the splash 420 x 250); an invalid

@@ -7,6 +7,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/HTMLDialogNews.h"
 #include "app/NewsChecks.h"
+#include "app/HistoryDialog.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
@@ -84,6 +85,18 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
         Bind(closed, &CMainFrame::OnToolWindowClosed, this);
     Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
     Bind(WM_NEWS_AVAILABLE, &CMainFrame::OnNewsAvailable, this);
+    Bind(WM_HISTORY_CHANGED, [this](CMessageEvent&) {
+        if (auto* pHistory = m_pToolWindows->Get<CHistoryDialog>(TOOL_WINDOW_HISTORY))
+            pHistory->UpdateList();
+    });
+    Bind(WM_LOAD_HISTORY_ENTRY, [this](CMessageEvent& event) {
+        if (CBrantelDlg* pDlg = GetMainDialog())
+            pDlg->LoadHistoryEntry(static_cast<int>(event.m_wParam));
+    });
+    Bind(WM_TAKE_HAND, [this](CMessageEvent& event) {
+        if (CBrantelDlg* pDlg = GetMainDialog())
+            pDlg->TakeHand(static_cast<int>(event.m_wParam));
+    });
     Bind(WM_TAKE_SCENARIO, [this](CMessageEvent& event) {
         if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && !event.m_strText.empty())
             pDlg->OnTakeScenario(event.m_strText);

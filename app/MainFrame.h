@@ -60,6 +60,15 @@ class CMainFrame : public wxFrame
     // the open one those cards and activates it.
     void OpenBoardManager();
 
+    // "History ...": opens the calculation history, or activates the open one.
+    void OpenHistory();
+    // Reads a hand-history file into the main window's hand-history pool and shows its hands (refilling an
+    // open hand-history window); a file that cannot be read or holds no hand is reported. True when the
+    // pool holds the file's hands.
+    bool LoadHandHistoryFile(const wxString& strPath);
+    // "Import hand history ...": the file dialog in the folder of the last import, then LoadHandHistoryFile.
+    void OnHandHistoryImport();
+
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
     void UpdateCardRemovalPane();
 

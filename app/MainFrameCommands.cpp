@@ -3,6 +3,9 @@
 
 #include "app/BoardManagerDialog.h"
 #include "app/BrantelApp.h"
+#include "app/HandHistoryDialog.h"
+#include "app/HistoryDialog.h"
+#include "app/model/HandHistoryParserPool.h"
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
 #include "app/ForbiddenDialog.h"
@@ -19,6 +22,8 @@
 #include "trainers/SnakeDialog.h"
 
 #include <wx/dcclient.h>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -169,6 +174,8 @@ bool IsAvailableCommand(int nId)
     case ID_WEIGHTING_COLOR_THEMES:
     case ID_SHOW_NEWS:
     case ID_BOARD_MANAGER:
+    case ID_HISTORY:
+    case ID_HAND_HISTORY_IMPORT:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -327,6 +334,12 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     case ID_BOARD_MANAGER:
         OpenBoardManager();
         break;
+    case ID_HISTORY:
+        OpenHistory();
+        break;
+    case ID_HAND_HISTORY_IMPORT:
+        OnHandHistoryImport();
+        break;
     case ID_SETTINGS: {
         CSettingsDialog dialog(nullptr);
         dialog.DoModal();
@@ -453,6 +466,74 @@ void CMainFrame::OpenBoardManager()
         pDialog->UpdateControls();
         return pDialog;
     });
+}
+
+void CMainFrame::OpenHistory()
+{
+    m_pToolWindows->Open(TOOL_WINDOW_HISTORY, [] { return new CHistoryDialog(nullptr); });
+}
+
+void CMainFrame::OnHandHistoryImport()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    const std::string strFolder =
+        pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->GetString("Global", "DirectoryHHLoad", "") : std::string();
+    wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), wxString(), "Hand history files (*.txt)|*.txt",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString strPath = dialog.GetPath();
+    LoadHandHistoryFile(strPath);
+    const std::string strChosen = ToUtf8(strPath);
+    size_t nSlash = strChosen.rfind('/');
+    if (nSlash == std::string::npos)
+        nSlash = strChosen.rfind('\\');
+    if (nSlash != std::string::npos && pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->WriteString("Global", "DirectoryHHLoad", strChosen.substr(0, nSlash));
+}
+
+bool CMainFrame::LoadHandHistoryFile(const wxString& strPath)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !pApp->m_pHandHistoryParserPool)
+        return false;
+    const std::string strFile = ToUtf8(strPath);
+    HandHistoryLoadResult result;
+    {
+        wxBusyCursor busy;
+        result = ::LoadHandHistoryFile(strFile, *pApp->m_pHandHistoryParserPool);
+    }
+    const std::string strShown = ToUtf8(EscapeHtmlText(strPath));
+    switch (result) {
+    case HandHistoryLoadResult::Unreadable:
+        ShowMessageBox(this, "The hand history file %s could not be read.", MB_OK | MB_ICONEXCLAMATION,
+                       strShown.c_str());
+        return false;
+    case HandHistoryLoadResult::TooLarge:
+        ShowMessageBox(this, "The hand history file %s is larger than %d MB and was not read.",
+                       MB_OK | MB_ICONEXCLAMATION, strShown.c_str(), static_cast<int>(kMaxHandHistoryBytes >> 20));
+        return false;
+    case HandHistoryLoadResult::NoHands:
+        if (pApp->m_pHandHistoryParserPoolEV)
+            pApp->m_pHandHistoryParserPoolEV->m_strFileName = strFile;
+        if (auto* pOpen = m_pToolWindows->Get<CHandHistoryDialog>(TOOL_WINDOW_HAND_HISTORY))
+            pOpen->UpdateList();
+        ShowMessageBox(this,
+                       "The file %s holds no hand in a hand history format the program reads (PokerStars or "
+                       "888poker).",
+                       MB_OK | MB_ICONINFORMATION, strShown.c_str());
+        return false;
+    case HandHistoryLoadResult::Ok:
+        break;
+    }
+    if (pApp->m_pHandHistoryParserPoolEV)
+        pApp->m_pHandHistoryParserPoolEV->m_strFileName = strFile;
+    if (auto* pOpen = m_pToolWindows->Get<CHandHistoryDialog>(TOOL_WINDOW_HAND_HISTORY))
+        pOpen->UpdateList();
+    m_pToolWindows->Open(TOOL_WINDOW_HAND_HISTORY, [this, pApp] {
+        return new CHandHistoryDialog(pApp->m_pHandHistoryParserPool.get(), "NewHandHistoryDialog", this, 0, nullptr);
+    });
+    return true;
 }
 
 void CMainFrame::OnToggleToolbar()

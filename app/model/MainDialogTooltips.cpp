@@ -15,30 +15,6 @@ constexpr int kMaxGroups = 10;
 constexpr int kMatrixWidth = 495;
 constexpr int kMatrixHeight = 455;
 
-std::string EscapeHtml(const std::string& strText)
-{
-    std::string strEscaped;
-    for (char c : strText) {
-        switch (c) {
-        case '&':
-            strEscaped += "&amp;";
-            break;
-        case '<':
-            strEscaped += "&lt;";
-            break;
-        case '>':
-            strEscaped += "&gt;";
-            break;
-        case '"':
-            strEscaped += "&quot;";
-            break;
-        default:
-            strEscaped += c;
-        }
-    }
-    return strEscaped;
-}
-
 // Fills the "%s" of a format in order; other characters stay as they are.
 std::string FillFormat(const std::string& strFormat, std::initializer_list<std::string> values)
 {
@@ -165,7 +141,7 @@ std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal
         range.SetText(strRange);
         const double dCount = range.GetWeightedComboCount();
         strHtml += "<hr><br><font color=" + ColorToHtmlDarker(items.GetColor(i)) + "><b>" +
-                   EscapeHtml(items.GetName(i)) + ": </b></font>" + EscapeHtml(strShown) + "<br>" +
+                   EscapeHtmlChars(items.GetName(i)) + ": </b></font>" + EscapeHtmlChars(strShown) + "<br>" +
                    "<table align=left valign=middle><tr><td><b>" + FormatDouble(dCount, 2) + "</b>/" +
                    FormatDouble(dTotal, 2) + " combinations (<b>" + Fixed2(Share(dCount * 100.0, dTotal)) +
                    "%</b> of entire range, <b>" + Fixed2(dCount * 100.0 / kAllCombos) +
@@ -207,7 +183,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
                                                      GetCardBitmapTag(card2.m_nRank, card2.m_nSuit, 0)});
     } else {
         std::string strShown = strText.size() > kMaxRangeChars ? strText.substr(0, kMaxRangeChars) + " ..." : strText;
-        strShown = EscapeHtml(strShown);
+        strShown = EscapeHtmlChars(strShown);
         WrapLabelsInTags(strShown, "<b>", "</b>");
         std::string strSpaced;
         for (char c : strShown) {

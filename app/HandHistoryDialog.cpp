@@ -1,0 +1,244 @@
+#include "app/HandHistoryDialog.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "app/model/HandHistoryListTexts.h"
+#include "app/model/HandHistoryParserPool.h"
+#include "common/Clipboard.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPToolTip.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
+
+#include <wx/listbase.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <array>
+
+namespace {
+struct Column
+{
+    const char* pszTitle;
+    int nWidth;
+};
+const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
+    {"Hand#", 70},       {"Date", 140},  {"Blinds", 90},      {"Hole cards", 60}, {"#Players", 60},
+    {"Pos.", 50},        {"Preflop action", 90}, {"Flop", 76}, {"Flop action", 90}, {"Turn", 40},
+    {"Turn action", 90}, {"River", 40},  {"River action", 90}, {"Winner", 120}};
+constexpr int kMinColumnWidth = 5;
+constexpr int kMinRowHeight = 29;
+constexpr int kBitmapTake = 4188;
+constexpr int kBitmapOptions = 4198;
+constexpr int IDS_OPTIONS = 5149;
+
+// Sort directions by column, shared by every hand-history window while the program runs.
+std::array<bool, CHandHistoryParserPool::COLUMN_COUNT> s_abDescending{};
+
+CIniProfile* Profile()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+}
+} // namespace
+
+CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std::string& strSection,
+                                       wxWindow* pOwner, int nMode, wxWindow* pParent)
+    : CBrantelDialogBase(pParent, nMode ? "Hand history import for EV calculation" : "Hand history import",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX, 231),
+      m_pPool(pPool), m_strSection(strSection), m_pOwner(pOwner), m_nMode(nMode)
+{
+    SetPlacementSection(m_strSection, true);
+    CreateControls();
+    FillList();
+    if (const CIniProfile* pProfile = Profile())
+        for (int i = 0; i < CHandHistoryParserPool::COLUMN_COUNT; ++i) {
+            const int nWidth = pProfile->GetInt(m_strSection, "ColumnWidth" + std::to_string(i), -1);
+            if (nWidth >= 0)
+                m_pList->SetColumnWidth(i, std::max(kMinColumnWidth, nWidth));
+        }
+    UpdateCaption();
+
+    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->Create(this);
+    m_pTooltip->SetMaxTipWidth(400);
+    m_pTooltip->SetEffectBk(2, 5);
+    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
+    m_pTooltip->SetInitialDelay(500);
+    m_pTooltip->SetDisplayTime(10000);
+    m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HAND_LIST);
+    Bind(WM_TOOLTIP_DISPLAY, &CHandHistoryDialog::OnTooltipDisplay, this);
+
+    Bind(wxEVT_BUTTON, &CHandHistoryDialog::OnButton, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, &CHandHistoryDialog::OnListSelection, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, &CHandHistoryDialog::OnListSelection, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CHandHistoryDialog::OnListActivated, this);
+    m_pList->Bind(wxEVT_LIST_COL_CLICK, &CHandHistoryDialog::OnColumnClick, this);
+}
+
+CHandHistoryDialog::~CHandHistoryDialog()
+{
+    if (CIniProfile* pProfile = Profile())
+        for (int i = 0; i < m_pList->GetColumnCount(); ++i)
+            pProfile->WriteInt(m_strSection, "ColumnWidth" + std::to_string(i), m_pList->GetColumnWidth(i));
+    PostPrivateMessage(m_pOwner, WM_HAND_HISTORY_CLOSED);
+}
+
+void CHandHistoryDialog::CreateControls()
+{
+    m_pList = new COwnerdrawedListCtrl(this, IDC_HAND_LIST, wxDefaultPosition, wxSize(760, 280), wxLC_SINGLE_SEL);
+    m_pList->m_nListKind = 10;
+    for (int i = 0; i < CHandHistoryParserPool::COLUMN_COUNT; ++i)
+        m_pList->InsertColumn(i, kColumns[i].pszTitle, wxLIST_FORMAT_LEFT, kColumns[i].nWidth);
+    m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
+
+    wxString strOptions;
+    if (!FindResourceString(IDS_OPTIONS, strOptions))
+        strOptions = "Options";
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->Add(new CXPStyleButtonST(this, IDC_HAND_OPTIONS, "O&ptions", kBitmapOptions, strOptions));
+    pButtons->AddStretchSpacer();
+    auto* pTake = new CXPStyleButtonST(this, IDOK, m_nMode ? "&Take to EV calculation" : "&Take to main window",
+                                       kBitmapTake);
+    pTake->SetDefault();
+    pButtons->Add(pTake);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
+
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(m_pList, 1, wxEXPAND | wxALL, 6);
+    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    SetSizer(pMain);
+    SetMinClientSize(wxSize(400, 200));
+    Fit();
+}
+
+void CHandHistoryDialog::UpdateList()
+{
+    FillList();
+    UpdateCaption();
+}
+
+void CHandHistoryDialog::UpdateCaption()
+{
+    // The file loaded last by either window.
+    const CBrantelApp* pApp = GetBrantelApp();
+    const std::string strFile =
+        pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->m_strFileName : std::string();
+    SetTitle(wxString(m_nMode ? "Hand history import for EV calculation" : "Hand history import") + " (" +
+             ToWx(strFile) + ")");
+}
+
+void CHandHistoryDialog::FillList()
+{
+    m_pList->DeleteAllItems();
+    for (int i = 0; m_pPool && i < m_pPool->GetSize(); ++i) {
+        const std::vector<std::string> aTexts = MakeHandHistoryRowTexts(*m_pPool->GetAt(i));
+        const int nItem = m_pList->InsertItem(i, ToWx(aTexts[0]));
+        for (size_t c = 1; c < aTexts.size(); ++c)
+            m_pList->SetItemText(nItem, static_cast<int>(c), ToWx(aTexts[c]));
+    }
+    if (m_pList->GetItemCount() > 0) {
+        m_pList->SelectItem(-1);
+        m_pList->SelectItem(0);
+        m_pList->SetFocusedItem(0);
+    }
+    UpdateOkButton();
+}
+
+void CHandHistoryDialog::UpdateOkButton()
+{
+    FindWindow(IDOK)->Enable(m_pList->GetSelectedCount() == 1);
+}
+
+void CHandHistoryDialog::TakeSelected()
+{
+    const int nItem = m_pList->GetFirstSelectedItem();
+    if (nItem >= 0)
+        SendPrivateMessage(m_pOwner, WM_TAKE_HAND, static_cast<std::uintptr_t>(nItem));
+}
+
+void CHandHistoryDialog::CopySelectedHand()
+{
+    const CHandHistoryParser* pHand = m_pPool ? m_pPool->GetAt(m_pList->GetFirstSelectedItem()) : nullptr;
+    if (pHand)
+        SetClipboardText(pHand->GetText());
+}
+
+void CHandHistoryDialog::SortByColumn(int nColumn)
+{
+    if (!m_pPool || nColumn < 0 || nColumn >= CHandHistoryParserPool::COLUMN_COUNT)
+        return;
+    wxBusyCursor busy;
+    bool& bDescending = s_abDescending[static_cast<size_t>(nColumn)];
+    bDescending = !bDescending;
+    m_pPool->Sort(nColumn, bDescending);
+    m_pList->ShowSortIndicator(nColumn, !bDescending);
+    FillList();
+}
+
+std::unique_ptr<wxMenu> CHandHistoryDialog::CreateOptionsMenu() const
+{
+    auto pMenu = std::make_unique<wxMenu>();
+    pMenu->Append(ID_COPY_HAND, "&Copy hand as raw test to clipboard");
+    pMenu->Enable(ID_COPY_HAND, m_pList->GetSelectedCount() > 0);
+    return pMenu;
+}
+
+wxString CHandHistoryDialog::GetCellTooltip(const wxPoint& ptRows) const
+{
+    const CHandHistoryParser* pHand = m_pPool ? m_pPool->GetAt(m_pList->HitTest(ptRows)) : nullptr;
+    if (!pHand)
+        return wxString();
+    for (int nColumn = 0; nColumn < m_pList->GetColumnCount(); ++nColumn)
+        if (m_pList->GetColumnStrip(nColumn).Contains(ptRows))
+            return ToWx(MakeHandHistoryCellTooltip(*pHand, nColumn));
+    return wxString();
+}
+
+void CHandHistoryDialog::OnButton(wxCommandEvent& event)
+{
+    if (event.GetId() != IDC_HAND_OPTIONS) {
+        event.Skip();
+        return;
+    }
+    wxWindow* pButton = FindWindow(IDC_HAND_OPTIONS);
+    std::unique_ptr<wxMenu> pMenu = CreateOptionsMenu();
+    if (ChoosePopupMenuCommand(this, *pMenu, ScreenToClient(pButton->GetScreenRect().GetBottomLeft())) ==
+        ID_COPY_HAND)
+        CopySelectedHand();
+}
+
+void CHandHistoryDialog::OnListSelection(wxListEvent&)
+{
+    UpdateOkButton();
+}
+
+void CHandHistoryDialog::OnListActivated(wxListEvent&)
+{
+    TakeSelected();
+}
+
+void CHandHistoryDialog::OnColumnClick(wxListEvent& event)
+{
+    SortByColumn(event.GetColumn());
+}
+
+void CHandHistoryDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    if (event.m_pToolWindow == m_pList->GetRowsWindow())
+        event.m_strText = GetCellTooltip(event.m_ptMouse);
+}
+
+void CHandHistoryDialog::OnOK(wxCommandEvent&)
+{
+    TakeSelected();
+}
+
+void CHandHistoryDialog::OnCancel(wxCommandEvent&)
+{
+    Destroy();
+}

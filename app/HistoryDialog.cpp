@@ -1,0 +1,367 @@
+#include "app/HistoryDialog.h"
+
+#include "app/BrantelApp.h"
+#include "app/BrantelDlgEvaluation.h"
+#include "app/model/HistoryListTexts.h"
+#include "app/model/HistoryPool.h"
+#include "common/ui/MessageBox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPToolTip.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
+
+#include <wx/listbase.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+// Section "HistoryDialog": placement with size, "ColumnWidth%0d" (-1 keeps the set-up width),
+// DateRelative (1) and ShowPositions (1).
+const char* const kSection = "HistoryDialog";
+constexpr int kDateWidth = 100;
+constexpr int kBoardWidth = 124;
+constexpr int kPlayerWidth = 80;
+constexpr int kMinColumnWidth = 5;
+constexpr int kMinRowHeight = 29;
+constexpr int kMinSize = 200;
+constexpr int kRepaintMs = 60000;
+constexpr int kBitmapTake = 4188;
+constexpr int kBitmapDelete = 3460;
+constexpr int kBitmapOptions = 4198;
+constexpr int IDS_DATE = 5400;
+constexpr int IDS_BOARD = 5401;
+constexpr int IDS_PLAYER = 5402;
+constexpr int IDS_DELETE_ONE = 5415;
+constexpr int IDS_DELETE_MANY = 5418;
+constexpr int IDS_OPTIONS = 5149;
+
+// Sort directions by column and the column sorted last, kept for as long as the program runs.
+std::array<bool, CHistoryDialog::kColumns> s_abDescending{};
+
+CHistoryPool* Pool()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pHistoryPool.get() : nullptr;
+}
+
+CIniProfile* Profile()
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+}
+
+wxString ResourceText(int nId, const char* pszDefault)
+{
+    wxString strText;
+    return FindResourceString(nId, strText) ? strText : wxString(pszDefault);
+}
+} // namespace
+
+CHistoryDialog::CHistoryDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Brantel - History",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX,
+                         224),
+      m_timer(this)
+{
+    SetPlacementSection(kSection, true);
+    if (const CIniProfile* pProfile = Profile()) {
+        m_bDateRelative = pProfile->GetInt(kSection, "DateRelative", 1) != 0;
+        m_bShowPositions = pProfile->GetInt(kSection, "ShowPositions", 1) != 0;
+    }
+    CreateControls();
+    FillList();
+    if (const CIniProfile* pProfile = Profile())
+        for (int i = 0; i < kColumns; ++i) {
+            const int nWidth = pProfile->GetInt(kSection, "ColumnWidth" + std::to_string(i), -1);
+            if (nWidth >= 0)
+                m_pList->SetColumnWidth(i, std::max(kMinColumnWidth, nWidth));
+        }
+    m_pList->m_bRelativeDates = m_bDateRelative;
+    m_pList->m_bShowPositions = m_bShowPositions;
+
+    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->Create(this);
+    m_pTooltip->SetMaxTipWidth(800);
+    m_pTooltip->SetEffectBk(2, 5);
+    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
+    m_pTooltip->SetInitialDelay(500);
+    m_pTooltip->SetDisplayTime(10000);
+    m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HISTORY_LIST);
+    Bind(WM_TOOLTIP_DISPLAY, &CHistoryDialog::OnTooltipDisplay, this);
+
+    Bind(wxEVT_BUTTON, &CHistoryDialog::OnButton, this);
+    Bind(wxEVT_MENU, &CHistoryDialog::OnMenu, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, &CHistoryDialog::OnListSelection, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, &CHistoryDialog::OnListSelection, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CHistoryDialog::OnListActivated, this);
+    Bind(wxEVT_CHAR_HOOK, &CHistoryDialog::OnCharHook, this);
+    m_pList->Bind(wxEVT_LIST_COL_CLICK, &CHistoryDialog::OnColumnClick, this);
+    Bind(wxEVT_TIMER, &CHistoryDialog::OnTimer, this);
+    m_timer.Start(kRepaintMs);
+}
+
+CHistoryDialog::~CHistoryDialog()
+{
+    m_timer.Stop();
+    if (CIniProfile* pProfile = Profile()) {
+        for (int i = 0; i < m_pList->GetColumnCount(); ++i)
+            pProfile->WriteInt(kSection, "ColumnWidth" + std::to_string(i), m_pList->GetColumnWidth(i));
+        pProfile->WriteInt(kSection, "DateRelative", m_bDateRelative ? 1 : 0);
+        pProfile->WriteInt(kSection, "ShowPositions", m_bShowPositions ? 1 : 0);
+    }
+    if (wxWindow* pMain = GetMainWindow())
+        PostPrivateMessage(pMain, WM_HISTORY_DIALOG_CLOSED);
+}
+
+void CHistoryDialog::CreateControls()
+{
+    m_pList = new COwnerdrawedListCtrl(this, IDC_HISTORY_LIST, wxDefaultPosition, wxSize(640, 260));
+    m_pList->m_nListKind = 2;
+    m_pList->InsertColumn(0, ResourceText(IDS_DATE, "Date"), wxLIST_FORMAT_LEFT, kDateWidth);
+    m_pList->InsertColumn(1, ResourceText(IDS_BOARD, "Board"), wxLIST_FORMAT_LEFT, kBoardWidth);
+    wxString strPlayer = ResourceText(IDS_PLAYER, "Player %d");
+    for (int i = 1; i <= CHistoryPoolEntry::kSlots; ++i) {
+        wxString strTitle = strPlayer;
+        strTitle.Replace("%d", wxString::Format("%d", i));
+        m_pList->InsertColumn(1 + i, strTitle, wxLIST_FORMAT_LEFT, kPlayerWidth);
+    }
+    m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
+
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->Add(new CXPStyleButtonST(this, IDC_HISTORY_OPTIONS, "O&ptions", kBitmapOptions,
+                                       ResourceText(IDS_OPTIONS, "Options")));
+    pButtons->AddStretchSpacer();
+    pButtons->Add(new CXPStyleButtonST(this, IDC_HISTORY_DELETE, "&Delete", kBitmapDelete));
+    auto* pTake = new CXPStyleButtonST(this, IDOK, "&Take to main window", kBitmapTake);
+    pTake->SetDefault();
+    pButtons->Add(pTake, 0, wxLEFT, 4);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
+
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(m_pList, 1, wxEXPAND | wxALL, 6);
+    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    SetSizer(pMain);
+    const wxSize szButtons = pButtons->GetMinSize();
+    SetMinClientSize(wxSize(std::max(kMinSize, szButtons.x + 12), kMinSize));
+    Fit();
+}
+
+void CHistoryDialog::FillList()
+{
+    m_pList->DeleteAllItems();
+    if (const CHistoryPool* pPool = Pool())
+        for (int i = 0; i < pPool->GetSize(); ++i) {
+            const std::vector<std::string> aTexts = MakeHistoryRowTexts(*pPool->GetAt(i));
+            const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), ToWx(aTexts[0]));
+            for (size_t c = 1; c < aTexts.size(); ++c)
+                m_pList->SetItemText(nItem, static_cast<int>(c), ToWx(aTexts[c]));
+        }
+    if (m_pList->GetItemCount() > 0) {
+        m_pList->SelectItem(-1);
+        m_pList->SelectItem(0);
+        m_pList->SetFocusedItem(0);
+    }
+    UpdateButtons();
+}
+
+void CHistoryDialog::UpdateList()
+{
+    // A refill from outside does not take the keyboard focus.
+    m_bFilling = true;
+    FillList();
+    m_bFilling = false;
+}
+
+void CHistoryDialog::UpdateButtons()
+{
+    const int nSelected = m_pList->GetSelectedCount();
+    FindWindow(IDOK)->Enable(nSelected == 1);
+    FindWindow(IDC_HISTORY_DELETE)->Enable(nSelected >= 1);
+}
+
+void CHistoryDialog::TakeSelected()
+{
+    const int nItem = m_pList->GetFirstSelectedItem();
+    if (nItem >= 0)
+        SendPrivateMessage(GetMainWindow(), WM_LOAD_HISTORY_ENTRY, static_cast<std::uintptr_t>(nItem));
+}
+
+void CHistoryDialog::DeleteSelected()
+{
+    CHistoryPool* pPool = Pool();
+    if (!pPool)
+        return;
+    // Copies of every selected entry: a calculation may change the pool while the question is open, and
+    // the entries the user selected are the ones removed.
+    std::vector<CHistoryPoolEntry> aSelected;
+    for (int nItem = m_pList->GetNextSelectedItem(-1); nItem >= 0; nItem = m_pList->GetNextSelectedItem(nItem))
+        if (const CHistoryPoolEntry* pEntry = pPool->GetAt(nItem))
+            aSelected.push_back(*pEntry);
+    if (aSelected.empty())
+        return;
+    wxString strQuestion;
+    if (aSelected.size() == 1) {
+        strQuestion = ResourceText(IDS_DELETE_ONE, "Do you really want to delete the selected scenario?");
+    } else {
+        strQuestion = ResourceText(IDS_DELETE_MANY, "Do you really want to delete the %0d selected scenarios?");
+        strQuestion.Replace("%0d", wxString::Format("%d", static_cast<int>(aSelected.size())));
+    }
+    if (ShowMessageBoxText(this, strQuestion, MB_YESNO) != IDYES)
+        return;
+    int nLowest = -1;
+    for (const CHistoryPoolEntry& selected : aSelected)
+        for (int i = pPool->GetSize() - 1; i >= 0; --i) {
+            const CHistoryPoolEntry* pEntry = pPool->GetAt(i);
+            if (pEntry->m_tTime == selected.m_tTime && pEntry->IsSameScenario(selected)) {
+                pPool->RemoveEntry(i);
+                nLowest = nLowest < 0 ? i : std::min(nLowest, i);
+                break;
+            }
+        }
+    FillList();
+    if (nLowest < 0 || m_pList->GetItemCount() == 0)
+        return;
+    const int nSelect = std::min(nLowest, m_pList->GetItemCount() - 1);
+    m_pList->SelectItem(-1);
+    m_pList->SelectItem(nSelect);
+    m_pList->SetFocusedItem(nSelect);
+    m_pList->EnsureVisible(nSelect);
+    UpdateButtons();
+}
+
+void CHistoryDialog::SortByColumn(int nColumn)
+{
+    CHistoryPool* pPool = Pool();
+    if (!pPool || nColumn < 0 || nColumn >= kColumns)
+        return;
+    bool& bDescending = s_abDescending[static_cast<size_t>(nColumn)];
+    bDescending = !bDescending;
+    pPool->Sort(nColumn, bDescending);
+    m_pList->ShowSortIndicator(nColumn, !bDescending);
+    FillList();
+}
+
+void CHistoryDialog::SetRelativeDates(bool bRelative)
+{
+    m_bDateRelative = bRelative;
+    m_pList->m_bRelativeDates = bRelative;
+    m_pList->Refresh();
+    m_pList->SetFocus();
+}
+
+void CHistoryDialog::SetShowPositions(bool bShow)
+{
+    m_bShowPositions = bShow;
+    m_pList->m_bShowPositions = bShow;
+    m_pList->Refresh();
+    m_pList->SetFocus();
+}
+
+std::unique_ptr<wxMenu> CHistoryDialog::CreateOptionsMenu() const
+{
+    auto pMenu = std::make_unique<wxMenu>();
+    pMenu->AppendCheckItem(ID_RELATIVE_DATES, "&Relative dates");
+    pMenu->AppendCheckItem(ID_SHOW_POSITIONS, "Display player po&sitions");
+    pMenu->Check(ID_RELATIVE_DATES, m_bDateRelative);
+    pMenu->Check(ID_SHOW_POSITIONS, m_bShowPositions);
+    return pMenu;
+}
+
+wxString CHistoryDialog::GetCellTooltip(const wxPoint& ptRows) const
+{
+    const int nItem = m_pList->HitTest(ptRows);
+    if (nItem < 0)
+        return wxString();
+    for (int nColumn = 2; nColumn < m_pList->GetColumnCount(); ++nColumn)
+        if (m_pList->GetColumnStrip(nColumn).Contains(ptRows))
+            return ToWx(MakeHistoryCellTooltip(ToUtf8(m_pList->GetItemText(nItem, nColumn))));
+    return wxString();
+}
+
+void CHistoryDialog::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case IDC_HISTORY_DELETE:
+        DeleteSelected();
+        break;
+    case IDC_HISTORY_OPTIONS: {
+        wxWindow* pButton = FindWindow(IDC_HISTORY_OPTIONS);
+        std::unique_ptr<wxMenu> pMenu = CreateOptionsMenu();
+        const wxPoint pos = ScreenToClient(pButton->GetScreenRect().GetBottomLeft());
+        const int nCommand = ChoosePopupMenuCommand(this, *pMenu, pos);
+        if (nCommand == ID_RELATIVE_DATES)
+            SetRelativeDates(!m_bDateRelative);
+        else if (nCommand == ID_SHOW_POSITIONS)
+            SetShowPositions(!m_bShowPositions);
+        break;
+    }
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void CHistoryDialog::OnMenu(wxCommandEvent& event)
+{
+    if (event.GetId() == ID_RELATIVE_DATES)
+        SetRelativeDates(!m_bDateRelative);
+    else if (event.GetId() == ID_SHOW_POSITIONS)
+        SetShowPositions(!m_bShowPositions);
+    else
+        event.Skip();
+}
+
+void CHistoryDialog::OnListSelection(wxListEvent&)
+{
+    UpdateButtons();
+    if (!m_bFilling)
+        m_pList->SetFocus();
+}
+
+void CHistoryDialog::OnListActivated(wxListEvent&)
+{
+    TakeSelected();
+}
+
+void CHistoryDialog::OnCharHook(wxKeyEvent& event)
+{
+    // Delete works whichever control has the focus.
+    if (event.GetKeyCode() == WXK_DELETE)
+        DeleteSelected();
+    else
+        event.Skip();
+}
+
+void CHistoryDialog::OnColumnClick(wxListEvent& event)
+{
+    SortByColumn(event.GetColumn());
+}
+
+void CHistoryDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    if (event.m_pToolWindow == m_pList->GetRowsWindow())
+        event.m_strText = GetCellTooltip(event.m_ptMouse);
+}
+
+void CHistoryDialog::OnTimer(wxTimerEvent&)
+{
+    // Relative dates move on.
+    m_pList->Refresh();
+}
+
+void CHistoryDialog::OnOK(wxCommandEvent&)
+{
+    TakeSelected();
+}
+
+void CHistoryDialog::OnCancel(wxCommandEvent&)
+{
+    Destroy();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One action line of a street.
+struct HandHistoryAction
+{
+    int nPosition = -1;          // position number of the player (0 big blind, 1 small blind ...), -1 none
+    std::string strPositionName; // "BB", "SB", "BU" ... of that number
+    std::string strPlayer;       // the player as written in the line
+    double dStack = 0.0;         // stack at the start of the hand (street 0: less the entry's amount)
+    int nKind = 0;               // HandHistoryStreet::Kind
+    std::string strAmount;       // the rest of the line after the action word ("$0.04 to $0.06")
+};
+
+// The actions of one street of a hand, in the order of their lines; at most kMaxEntries are counted
+// (later action lines of the street are dropped).
+struct HandHistoryStreet
+{
+    static constexpr int kMaxEntries = 100;
+
+    // Action kinds.
+    enum Kind
+    {
+        KIND_NONE = 0,    // an uncalled bet returned to the player, and every unset entry
+        KIND_NO_SHOW = 1, // "does not show"
+        KIND_FOLD = 2,    // "folds"
+        KIND_BET = 3,     // "bets"
+        KIND_CHECK = 4,   // "checks"
+        KIND_CALL = 5,    // "calls"
+        KIND_RAISE = 6,   // "raises"
+        KIND_ANTE = 7,    // "posts the ante"
+    };
+
+    // The counted entries; the preflop street may hold one more, uncounted entry: the big blind who did
+    // not act preflop (position 9, "BB", the seat's stack), for readers that look at the seats in use.
+    int m_nCount = 0;
+    std::vector<HandHistoryAction> m_aEntries;
+
+    // Entry i (counted or not); an empty entry (position -1) past the stored ones.
+    const HandHistoryAction& GetEntry(int i) const;
+    void Clear();
+    // The word of a kind ("folds" ...), "" for KIND_NONE and unknown kinds.
+    static std::string GetKindText(int nKind);
+};
+
+// One hand of a PokerStars or 888poker hand-history file, read line by line with each room's table of
+// keyword rules (the parser does not check the grammar of the file). Parse clears everything first, so
+// the record depends only on the text. A hand is valid when at least two seat lines were read before its
+// summary. Texts are UTF-8. Any thread; one object per hand.
+class CHandHistoryParser
+{
+  public:
+    static constexpr int kStreets = 5; // 0 blinds and antes, 1 preflop, 2 flop, 3 turn, 4 river
+    static constexpr int ROOM_POKERSTARS = 0;
+    static constexpr int ROOM_888POKER = 1;
+
+    CHandHistoryParser() { Clear(); }
+
+    void Parse(const std::string& strText);
+
+    const std::string& GetText() const { return m_strText; }
+    const std::string& GetHandNumber() const { return m_strHandNumber; }
+    const std::string& GetDate() const { return m_strDate; }
+    const std::string& GetHero() const { return m_strHero; }
+    const std::string& GetHoleCards() const { return m_strHoleCards; }
+    const std::string& GetHeroPosition() const { return m_strHeroPosition; }
+    const std::string& GetFlopText() const { return m_strFlop; }
+    const std::string& GetTurnText() const { return m_strTurn; }
+    const std::string& GetRiverText() const { return m_strRiver; }
+    const std::string& GetWinner() const { return m_strWinner; }
+    const std::string& GetWinnerLine() const { return m_strWinnerLine; }
+    double GetSmallBlind() const { return m_dSmallBlind; }
+    double GetBigBlind() const { return m_dBigBlind; }
+    bool IsTournament() const { return m_bTournament; }
+    bool IsParsed() const { return m_bParsed; }
+    int GetRoom() const { return m_nRoom; }
+    // Seat lines read before the summary.
+    int GetSeatCount() const { return m_nSeats; }
+    // 10, or 6 for a six-seat table.
+    int GetTableSize() const { return m_nTableSize; }
+
+    // The street's actions; null for a street outside 0-4.
+    const HandHistoryStreet* GetActionList(int nStreet) const;
+
+    // The position names of the counted preflop entries joined by "|" (a player acting twice is listed
+    // twice).
+    std::string GetPreflopPositions() const;
+    // Streets 1-4: "position,player,word,amount|" per counted entry.
+    std::string GetActionDetails(int nStreet) const;
+    std::string GetPreflopActionDetails() const { return GetActionDetails(1); }
+    std::string GetFlopActionDetails() const { return GetActionDetails(2); }
+    std::string GetTurnActionDetails() const { return GetActionDetails(3); }
+    std::string GetRiverActionDetails() const { return GetActionDetails(4); }
+    // Streets 1-4: the entries' words as codes ("f/r/c").
+    std::string GetActionCodes(int nStreet) const;
+    std::string GetPreflopActionCodes() const { return GetActionCodes(1); }
+    std::string GetFlopActionCodes() const { return GetActionCodes(2); }
+    std::string GetTurnActionCodes() const { return GetActionCodes(3); }
+    std::string GetRiverActionCodes() const { return GetActionCodes(4); }
+
+    // Words each followed by "," ("folds,raises,calls,") to codes joined by "/" ("f/r/c"): folds f, bets b,
+    // checks x, calls c, raises r, any other word "-"; runs of commas count as one, a leading comma ends
+    // the list.
+    static std::string AbbreviateActions(const std::string& strWords);
+    // 888poker card texts to card text: blanks and commas removed, "Karo" d, "Herz" h, "Pik" s, "Kreuz" c,
+    // "10" T ("10h, Jd" gives "ThJd").
+    static void NormalizeCardText(std::string& strCards);
+    // The position name of a position number (0 big blind, 1 small blind, 2 button ...); "" outside 0-9
+    // and for numbers a six-seat table does not have.
+    static std::string GetPositionName(int nNumber, bool bSixSeats);
+
+  private:
+    struct Seat
+    {
+        std::string strName;
+        int nPosition = -1;
+        double dStack = 0.0;
+    };
+    struct ParseState;
+
+    void Clear();
+    void ApplyPokerStarsRules(const std::string& strLine, ParseState& state);
+    void Apply888Rules(const std::string& strLine, ParseState& state);
+    void ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma);
+    void AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount);
+    void NumberPositions(ParseState& state);
+    void Complete(ParseState& state);
+
+    bool m_bParsed = false;
+    std::string m_strText;
+    int m_nRoom = ROOM_POKERSTARS;
+    bool m_bTournament = false;
+    std::string m_strHandNumber;
+    double m_dSmallBlind = 0;
+    double m_dBigBlind = 0;
+    std::string m_strDate;
+    std::string m_strHero;
+    std::string m_strHoleCards;
+    int m_nSeats = 0;
+    std::string m_strHeroPosition;
+    std::string m_strWinner;
+    std::string m_strWinnerLine;
+    int m_nStreet = 0;
+    std::string m_strFlop;
+    std::string m_strTurn;
+    std::string m_strRiver;
+    int m_nTableSize = 10;
+    HandHistoryStreet m_aStreets[kStreets];
+};
