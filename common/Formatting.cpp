@@ -266,27 +266,3 @@ std::string FormatThousands(long long nValue)
     }
     return bNegative ? "-" + strText : strText;
 }
-
-std::string EscapeHtmlChars(std::string_view strText)
-{
-    std::string strEscaped;
-    for (char c : strText) {
-        switch (c) {
-        case '&':
-            strEscaped += "&amp;";
-            break;
-        case '<':
-            strEscaped += "&lt;";
-            break;
-        case '>':
-            strEscaped += "&gt;";
-            break;
-        case '"':
-            strEscaped += "&quot;";
-            break;
-        default:
-            strEscaped += c;
-        }
-    }
-    return strEscaped;
-}

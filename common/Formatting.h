@@ -50,9 +50,6 @@ std::string EscapeHtml(std::string_view strText);
 // plain ASCII ("°" gives "&#176;"). A byte that is not well-formed UTF-8 becomes "&#65533;".
 void EncodeHtmlEntities(std::string& strText);
 
-// The text with "&", "<", ">" and '"' written as HTML entities, so outside text can stand in HTML.
-std::string EscapeHtmlChars(std::string_view strText);
-
 // "#rrggbb" in lower-case hexadecimal.
 std::string ColorToHtml(COLORREF crColor);
 // The same after lowering each component by 50 (floor 0).

@@ -42,9 +42,9 @@ std::string ActionLines(const std::string& strDetails)
             nPos = nComma + 1;
         }
         astrFields[nField] = strPiece.substr(std::min(nPos, strPiece.size()));
-        strHtml += ActionFontTag(astrFields[2]) + EscapeHtmlChars(astrFields[0]) + ": " +
-                   EscapeHtmlChars(astrFields[1]) + " " + EscapeHtmlChars(astrFields[2]) + " " +
-                   EscapeHtmlChars(astrFields[3]) + "</font><br>";
+        strHtml += ActionFontTag(astrFields[2]) + EscapeHtml(astrFields[0]) + ": " +
+                   EscapeHtml(astrFields[1]) + " " + EscapeHtml(astrFields[2]) + " " +
+                   EscapeHtml(astrFields[3]) + "</font><br>";
     }
     return strHtml;
 }
@@ -74,7 +74,7 @@ std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColu
 {
     switch (nColumn) {
     case CHandHistoryParserPool::COLUMN_HAND: {
-        std::string strHtml = EscapeHtmlChars(hand.GetText());
+        std::string strHtml = EscapeHtml(hand.GetText());
         std::string strLines;
         for (char c : strHtml) {
             if (c == '\n')
@@ -90,7 +90,7 @@ std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColu
     case CHandHistoryParserPool::COLUMN_RIVER_ACTION:
         return ActionLines(hand.GetActionDetails(1 + (nColumn - CHandHistoryParserPool::COLUMN_PREFLOP_ACTION) / 2));
     case CHandHistoryParserPool::COLUMN_WINNER:
-        return EscapeHtmlChars(hand.GetWinnerLine());
+        return EscapeHtml(hand.GetWinnerLine());
     default:
         return std::string();
     }

@@ -41,7 +41,7 @@ std::string MakeHistoryCellTooltip(const std::string& strCellText)
         if (c == ',')
             strSpaced += ' ';
     }
-    strText = EscapeHtmlChars(strSpaced.substr(0, strSpaced.find("/0")));
+    strText = EscapeHtml(strSpaced.substr(0, strSpaced.find("/0")));
     WrapLabelsInTags(strText, "<b>", "</b>");
     return strText;
 }

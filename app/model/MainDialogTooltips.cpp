@@ -141,7 +141,7 @@ std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal
         range.SetText(strRange);
         const double dCount = range.GetWeightedComboCount();
         strHtml += "<hr><br><font color=" + ColorToHtmlDarker(items.GetColor(i)) + "><b>" +
-                   EscapeHtmlChars(items.GetName(i)) + ": </b></font>" + EscapeHtmlChars(strShown) + "<br>" +
+                   EscapeHtml(items.GetName(i)) + ": </b></font>" + EscapeHtml(strShown) + "<br>" +
                    "<table align=left valign=middle><tr><td><b>" + FormatDouble(dCount, 2) + "</b>/" +
                    FormatDouble(dTotal, 2) + " combinations (<b>" + Fixed2(Share(dCount * 100.0, dTotal)) +
                    "%</b> of entire range, <b>" + Fixed2(dCount * 100.0 / kAllCombos) +
@@ -183,7 +183,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
                                                      GetCardBitmapTag(card2.m_nRank, card2.m_nSuit, 0)});
     } else {
         std::string strShown = strText.size() > kMaxRangeChars ? strText.substr(0, kMaxRangeChars) + " ..." : strText;
-        strShown = EscapeHtmlChars(strShown);
+        strShown = EscapeHtml(strShown);
         WrapLabelsInTags(strShown, "<b>", "</b>");
         std::string strSpaced;
         for (char c : strShown) {
