@@ -101,14 +101,9 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AsKs, AcKc");
     EXPECT_NE(pDialog->FindWindow(IDC_HS_MODIFIED_LINE)->GetLabel().Find("3/6"), wxNOT_FOUND);
 
-    // Shift-click on a suited cell of AKs unmarks the whole suited group.
-    wxUIActionSimulator simulator;
-    COwnerDrawSpecialButton* pAKs = pDialog->GetCell(1, 0); // row 1 column 0: AKs (suited above)
-    const wxRect cell = pAKs->GetScreenRect();
-    simulator.KeyDown(WXK_SHIFT);
-    (void)cell;
+    // A Shift edit on a suited AKs combination unmarks the whole suited group (the model's edit; the cell's
+    // own click is tested with the control).
     pDialog->GetModel().ClickCombination(0, 2, 1, 2, true);
-    simulator.KeyUp(WXK_SHIFT);
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 
     // Check all marks everything again; Take hands the range to the row and closes the window.
