@@ -38,3 +38,8 @@ int RunHsDistributionBench(int argc, char** argv);
 // brantel-bench flop-filter [--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]: the
 // best of N timings (default 5) of GetFlopFilterFlops and of a full recount of the flop-filter window.
 int RunFlopFilterBench(int argc, char** argv);
+
+// brantel-bench heatmap-calc [--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO
+// VILLAIN [...]: one heat-map run (the sampling route stops after N seconds, default 5): its route, the
+// combinations with a value and the seconds.
+int RunHeatmapCalcBench(int argc, char** argv);

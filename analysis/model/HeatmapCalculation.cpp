@@ -1,0 +1,350 @@
+#include "analysis/model/HeatmapCalculation.h"
+
+#include "analysis/model/HeatmapModel.h"
+#include "core/cards/EngineCards.h"
+#include "core/cards/HandEvaluator.h"
+#include "core/engine/AnalysisEquity.h"
+#include "core/engine/ComboEquityTable.h"
+#include "core/engine/PreflopEquities.h"
+#include "core/range/HandRangeBase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Hand values of one side's combinations, runout after runout, one combination after another; 0 where
+// the combination cannot be dealt with the runout.
+struct RunoutValues
+{
+    int nRunouts = 0;
+    std::vector<uint32_t> values;
+
+    const uint32_t* Of(size_t i) const { return values.data() + i * static_cast<size_t>(nRunouts); }
+};
+
+RunoutValues ValueCombos(const std::vector<HeatmapCombo>& combos, CardMask board, CardMask dead,
+                         const std::vector<CardMask>& runouts)
+{
+    RunoutValues table;
+    table.nRunouts = static_cast<int>(runouts.size());
+    table.values.assign(combos.size() * runouts.size(), 0u);
+    if (runouts.empty())
+        return table;
+    const int nCards = 2 + CountMaskCards(board) + CountMaskCards(runouts[0]);
+    for (size_t i = 0; i < combos.size(); ++i) {
+        const CardMask mask = combos[i].mask;
+        if (mask.Overlaps(board | dead))
+            continue;
+        uint32_t* pValues = table.values.data() + i * runouts.size();
+        for (size_t r = 0; r < runouts.size(); ++r)
+            if (!mask.Overlaps(runouts[r]))
+                pValues[r] = EvaluateCards(mask | board | runouts[r], nCards);
+    }
+    return table;
+}
+
+// What every worker of the threaded route reads; nothing in it changes while they run.
+struct HeatmapWorkTable
+{
+    std::vector<HeatmapCombo> hero;
+    std::vector<HeatmapCombo> villain;
+    RunoutValues heroValues;
+    RunoutValues villainValues;
+};
+
+int CountPlayers(const EquityRanges& ranges)
+{
+    return static_cast<int>(
+        std::count_if(ranges.begin(), ranges.end(), [](const std::string& s) { return !s.empty(); }));
+}
+
+bool HasCards(std::string strText)
+{
+    std::erase(strText, ' ');
+    return !strText.empty();
+}
+
+} // namespace
+
+HeatmapRoute ChooseHeatmapRoute(int nPlayers, int nBoardCards, bool bDeadCards, bool bSingleCombos)
+{
+    if (nPlayers < 1 || nBoardCards > 5)
+        return HeatmapRoute::None;
+    if (nPlayers == 2) {
+        if (nBoardCards == 0)
+            return bDeadCards ? HeatmapRoute::MonteCarlo : HeatmapRoute::Lookup;
+        return nBoardCards >= 3 ? HeatmapRoute::Threaded : HeatmapRoute::MonteCarlo;
+    }
+    if (nPlayers == 1 && nBoardCards == 0 && !bDeadCards && !bSingleCombos)
+        return HeatmapRoute::None;
+    return HeatmapRoute::MonteCarlo;
+}
+
+std::string CutBoardToStreet(const std::string& strBoard, int nStreet)
+{
+    if (nStreet == EquityStreetFlop)
+        return strBoard.substr(0, 6);
+    if (nStreet == EquityStreetTurn)
+        return strBoard.substr(0, 8);
+    return strBoard;
+}
+
+std::vector<HeatmapCombo> ExpandRangeToCombos(const std::string& strText, const std::string& strKeyword)
+{
+    CHandRangeBase range(strKeyword);
+    range.SetText(strText);
+    std::vector<HeatmapCombo> combos;
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int r2 = 0; r2 < kRankCount; ++r2)
+            for (int s1 = 0; s1 < kSuitCount; ++s1)
+                for (int s2 = 0; s2 < kSuitCount; ++s2) {
+                    if (!IsValidSlotCombo(r1, s1, r2, s2) || !range.GetComboFlag(r1, s1, r2, s2))
+                        continue;
+                    HeatmapCombo combo{r1, s1, r2, s2, CardMask{}, range.GetComboWeight(r1, s1, r2, s2)};
+                    combo.mask =
+                        CardMaskOf(RangeCardToEngineCard(r1, s1)) | CardMaskOf(RangeCardToEngineCard(r2, s2));
+                    combos.push_back(combo);
+                }
+    return combos;
+}
+
+CHeatmapCalculation::CHeatmapCalculation(CHeatmapModel& model)
+    : m_model(model), m_nThreads(CountAvailableProcessors())
+{
+}
+
+void CHeatmapCalculation::SetThreadCount(int nThreads)
+{
+    m_nThreads = std::max(nThreads, 1);
+}
+
+void CHeatmapCalculation::SetPlayability(const HeatmapPlayability& playability)
+{
+    std::lock_guard lock(m_mutexPlayability);
+    m_playability = playability;
+}
+
+HeatmapPlayability CHeatmapCalculation::GetPlayability() const
+{
+    std::lock_guard lock(m_mutexPlayability);
+    return m_playability;
+}
+
+void CHeatmapCalculation::Pump()
+{
+    if (m_pump)
+        m_pump();
+}
+
+void CHeatmapCalculation::WriteResult(const HeatmapCombo& combo, double dEquity, double dWin, double dTie)
+{
+    double dPlayEquity;
+    {
+        std::lock_guard lock(m_mutexPlayability);
+        dPlayEquity = m_playability.Apply(combo.r1, combo.r2, dEquity);
+    }
+    m_model.SetComboValues(combo.r1, combo.r2, dEquity, dWin, dTie, dPlayEquity, 1, combo.s1, combo.s2);
+}
+
+HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& input)
+{
+    if (m_bBusy)
+        return HeatmapRunEnd::Busy;
+    m_bBusy = true;
+    m_bStop.store(false);
+    m_model.ResetValues();
+
+    const int nPlayers = CountPlayers(input.astrRanges);
+    const std::string strBoard = CutBoardToStreet(input.strBoard, input.nStreet);
+    CardMask board;
+    const int nBoardCards = CardsTextToMask(strBoard, board);
+    bool bSingleCombos = false;
+    for (size_t i = 1; i < input.astrRanges.size(); ++i) {
+        CHandRangeBase range(input.strKeyword);
+        range.SetText(input.astrRanges[i]);
+        bSingleCombos = bSingleCombos || range.HasSingleCombos();
+    }
+    const bool bDead = HasCards(input.strDead);
+    m_lastRoute = ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos);
+
+    HeatmapRunEnd end = HeatmapRunEnd::Nothing;
+    switch (m_lastRoute) {
+    case HeatmapRoute::Lookup:
+        end = RunLookup(input);
+        break;
+    case HeatmapRoute::Threaded:
+        end = RunThreaded(input, strBoard);
+        break;
+    case HeatmapRoute::MonteCarlo:
+        end = RunMonteCarlo(input, strBoard, nPlayers);
+        break;
+    case HeatmapRoute::None:
+        break;
+    }
+    if (nBoardCards == 0 && !bDead && nPlayers >= 3)
+        WriteClassMeans();
+    m_bBusy = false;
+    return end;
+}
+
+void CHeatmapCalculation::WriteClassMeans()
+{
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int r2 = 0; r2 < kRankCount; ++r2)
+            m_model.SetComboValues(r1, r2, m_model.GetEquity(r1, r2, -1, -1), -1.0, -1.0,
+                                   m_model.GetPlayabilityEquity(r1, r2, -1, -1), -1, -1, -1);
+}
+
+HeatmapRunEnd CHeatmapCalculation::RunLookup(const HeatmapInput& input)
+{
+    const std::vector<HeatmapCombo> hero = ExpandRangeToCombos(input.astrRanges[0], input.strKeyword);
+    const std::vector<HeatmapCombo> villain = ExpandRangeToCombos(input.astrRanges[1], input.strKeyword);
+    for (const HeatmapCombo& h : hero) {
+        double dEquity = 0.0, dWin = 0.0, dTie = 0.0, dCount = 0.0;
+        for (const HeatmapCombo& v : villain) {
+            double e = 0.0, w = 0.0, t = 0.0;
+            if (!LookupPreflopEquity(h.r1, h.s1, h.r2, h.s2, v.r1, v.s1, v.r2, v.s2, e, w, t, input.nStreet))
+                continue;
+            t *= 2.0; // the table holds half the tie share
+            double g = 1.0;
+            if (v.dWeight < 100.0)
+                g = v.dWeight / 100.0;
+            dEquity += g * e;
+            dWin += g * w;
+            dTie += g * t;
+            dCount += g;
+        }
+        if (dCount > 0.0)
+            WriteResult(h, dEquity / dCount, dWin / dCount, dTie / dCount);
+        Pump();
+        if (m_bStop.load())
+            return HeatmapRunEnd::Stopped;
+    }
+    return HeatmapRunEnd::Completed;
+}
+
+HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const std::string& strBoard)
+{
+    CardMask dead, board;
+    CardsTextToMask(input.strDead, dead);
+    CardsTextToMask(strBoard, board);
+    const int nToCome = 3 + std::clamp(input.nStreet, 0, 2) - CountMaskCards(board);
+    std::vector<CardMask> runouts(kMaxRunouts);
+    const int nRunouts = nToCome < 0 ? -1 : ListRunouts(board | dead, nToCome, runouts.data());
+    runouts.resize(static_cast<size_t>(std::max(nRunouts, 0)));
+
+    auto pTable = std::make_unique<HeatmapWorkTable>();
+    pTable->hero = ExpandRangeToCombos(input.astrRanges[0], input.strKeyword);
+    pTable->villain = ExpandRangeToCombos(input.astrRanges[1], input.strKeyword);
+    pTable->heroValues = ValueCombos(pTable->hero, board, dead, runouts);
+    pTable->villainValues = ValueCombos(pTable->villain, board, dead, runouts);
+    if (runouts.empty() || pTable->villain.empty())
+        return HeatmapRunEnd::Completed;
+
+    const int nParts = m_nThreads;
+    std::mutex mutex;
+    std::condition_variable done;
+    int nRunning = nParts;
+    auto worker = [&](int nPart) {
+        const HeatmapWorkTable& table = *pTable;
+        const size_t nHero = table.hero.size();
+        const int R = table.heroValues.nRunouts;
+        for (size_t h = static_cast<size_t>(nPart); h < nHero; h += static_cast<size_t>(nParts)) {
+            const HeatmapCombo& mine = table.hero[h];
+            const uint32_t* a = table.heroValues.Of(h);
+            double W = 0.0, L = 0.0, Th = 0.0, N = 0.0;
+            for (size_t j = 0; j < table.villain.size(); ++j) {
+                if (m_bStop.load(std::memory_order_relaxed))
+                    break;
+                const HeatmapCombo& theirs = table.villain[j];
+                if (mine.mask.Overlaps(theirs.mask))
+                    continue;
+                const uint32_t* b = table.villainValues.Of(j);
+                int nWins = 0, nLosses = 0, nTies = 0;
+                for (int r = 0; r < R; ++r) {
+                    const int nBoth = (a[r] != 0) & (b[r] != 0);
+                    nWins += nBoth & (a[r] > b[r]);
+                    nLosses += nBoth & (a[r] < b[r]);
+                    nTies += nBoth & (a[r] == b[r]);
+                }
+                const double g = std::min(theirs.dWeight, 100.0) / 100.0;
+                W += g * nWins;
+                L += g * nLosses;
+                Th += g * nTies / 2.0;
+                N += g * (nWins + nLosses + nTies);
+            }
+            // A stop ends the worker before it writes a half-counted combination.
+            if (m_bStop.load())
+                break;
+            if (W > 0.0 || L > 0.0 || Th > 0.0)
+                WriteResult(mine, 100.0 * (W + Th) / N, 100.0 * W / N, 100.0 * 2.0 * Th / N);
+        }
+        std::lock_guard lock(mutex);
+        --nRunning;
+        done.notify_all();
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < nParts; ++t)
+        threads.emplace_back(worker, t);
+    for (;;) {
+        Pump();
+        std::unique_lock lock(mutex);
+        if (done.wait_for(lock, std::chrono::milliseconds(10), [&] { return nRunning == 0; }))
+            break;
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
+}
+
+HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard,
+                                                 int nPlayers)
+{
+    CHandRangeBase hero(input.strKeyword);
+    hero.SetText(input.astrRanges[0]);
+    std::vector<int> r1s, r2s, s1s, s2s;
+    for (int r2 = 0; r2 < kRankCount; ++r2)
+        for (int r1 = 0; r1 < kRankCount; ++r1)
+            for (int s1 = 0; s1 < kSuitCount; ++s1)
+                for (int s2 = 0; s2 < kSuitCount; ++s2)
+                    if (IsValidSlotCombo(r1, s1, r2, s2) && hero.GetComboFlag(r1, s1, r2, s2)) {
+                        r1s.push_back(r1);
+                        r2s.push_back(r2);
+                        s1s.push_back(s1);
+                        s2s.push_back(s2);
+                    }
+    EquityRanges ranges;
+    ranges[0] = hero.GetText(4);
+    for (int i = 1; i < nPlayers && i < kMaxEquityPlayers; ++i)
+        ranges[static_cast<size_t>(i)] = input.astrRanges[static_cast<size_t>(i)];
+    const int nResult = CalculateHeatMapEquities(static_cast<int>(r1s.size()), r1s.data(), r2s.data(),
+                                                 s1s.data(), s2s.data(), nPlayers, ranges, strBoard,
+                                                 input.strDead, this, MonteCarloCallback, input.nStreet);
+    if (nResult != 0)
+        return HeatmapRunEnd::Nothing;
+    return r1s.empty() ? HeatmapRunEnd::Completed : HeatmapRunEnd::Stopped;
+}
+
+int CHeatmapCalculation::MonteCarloCallback(void* pContext, int nFlag, int r1, int r2, int s1, int s2,
+                                            double dEquitySum, double dWinSum, double dTieSum, double dCount)
+{
+    auto& self = *static_cast<CHeatmapCalculation*>(pContext);
+    if (nFlag != 0) {
+        self.m_timeStart = GetTimeStamp();
+        return 1;
+    }
+    if (self.m_nTimeLimitSeconds > 0 &&
+        GetElapsedMilliseconds(GetTimeStamp(), self.m_timeStart) > self.m_nTimeLimitSeconds * 1000) {
+        self.m_bStop.store(true);
+        return 0;
+    }
+    if (dEquitySum > 0.0 && dCount > 0.0)
+        self.WriteResult(HeatmapCombo{r1, s1, r2, s2, CardMask{}, 100.0}, dEquitySum * 100.0 / dCount,
+                         dWinSum * 100.0 / dCount, dTieSum * 100.0 / dCount);
+    self.Pump();
+    return self.m_bStop.load() ? 0 : 1;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "analysis/model/HeatmapPlayability.h"
+#include "common/ElapsedTime.h"
+#include "core/cards/CardMask.h"
+#include "core/engine/EquityEngine.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CHeatmapModel;
+
+// How a heat-map run computes its equities.
+enum class HeatmapRoute
+{
+    None,       // nothing to compute: the run ends at once
+    Lookup,     // two players, no cards known: the precomputed hand-against-hand tables
+    Threaded,   // two players, a board of three to five cards: every runout, on worker threads
+    MonteCarlo, // everything else: sampling until stopped or out of time
+};
+
+// The route for nPlayers non-empty ranges, nBoardCards board cards (after the street's cut), dead cards
+// given or not, and whether an opponent range holds single combinations of incomplete classes. Two
+// players with a board of one or two cards sample (the runout table holds two cards to come at most); a
+// board of more than five cards, no players, and fewer than two players without known cards and without
+// single combinations compute nothing.
+HeatmapRoute ChooseHeatmapRoute(int nPlayers, int nBoardCards, bool bDeadCards, bool bSingleCombos);
+
+// The board as far as the street reaches: the first 6 characters for street 0 (flop), 8 for street 1
+// (turn), all of it for street 2 (river).
+std::string CutBoardToStreet(const std::string& strBoard, int nStreet);
+
+// One combination of a range: range-model ranks and suits (a valid slot, RangeEncoding.h) and its cards.
+struct HeatmapCombo
+{
+    int r1 = -1;
+    int s1 = -1;
+    int r2 = -1;
+    int s2 = -1;
+    CardMask mask;
+    double dWeight = 100.0; // percent, as stored in the range (may exceed 100 only if the range allows)
+};
+
+// Every selected combination of the range text, r1, r2, s1, s2 each from 0 upwards (read with the
+// all-hands keyword strKeyword).
+std::vector<HeatmapCombo> ExpandRangeToCombos(const std::string& strText, const std::string& strKeyword);
+
+// What one run computes.
+struct HeatmapInput
+{
+    EquityRanges astrRanges; // [0] the hero's; the players are the leading non-empty texts
+    std::string strBoard;    // card texts, "" before the flop
+    std::string strDead;
+    int nStreet = EquityStreetRiver; // 0 to the flop, 1 to the turn, 2 to the river
+    std::string strKeyword = "random";
+};
+
+// How a run ended.
+enum class HeatmapRunEnd
+{
+    Completed, // every combination computed (never for the Monte Carlo route)
+    Stopped,   // Stop was called, or the time limit passed
+    Nothing,   // no route: nothing was computed
+    Busy,      // a run was already under way (a call from inside its pumping): nothing was done
+};
+
+// The heat-map calculation: chooses the route and writes every computed combination into the model with
+// mark 1 (equity, win and tie in percent and the playability equity of the current profile). Runs on the
+// user-interface thread and calls the pump hook between its steps so that the window stays usable;
+// worker threads write only into the model and are all joined before Calculate returns.
+class CHeatmapCalculation
+{
+  public:
+    explicit CHeatmapCalculation(CHeatmapModel& model);
+    CHeatmapCalculation(const CHeatmapCalculation&) = delete;
+    CHeatmapCalculation& operator=(const CHeatmapCalculation&) = delete;
+
+    // Called on the calling thread between steps (the window handles its pending events there).
+    void SetPumpHook(std::function<void()> pump) { m_pump = std::move(pump); }
+    // Worker threads of the threaded route, at least 1 (default: the processors this process may use).
+    void SetThreadCount(int nThreads);
+    int GetThreadCount() const { return m_nThreads; }
+    // Seconds a Monte Carlo run may take, 0 = no limit.
+    void SetTimeLimit(int nSeconds) { m_nTimeLimitSeconds = nSeconds; }
+    // The profile applied to the values written from now on.
+    void SetPlayability(const HeatmapPlayability& playability);
+    HeatmapPlayability GetPlayability() const;
+
+    // Empties the model and runs one calculation to its end or until stopped. Before the flop with three
+    // or more players every class then shows its mean equity and mean playability equity on all its
+    // combinations, with mark -1. Returns Busy, without touching anything, while a run is under way.
+    HeatmapRunEnd Calculate(const HeatmapInput& input);
+    // Ends the run under way at its next step: workers end after their current combination without
+    // writing it. No effect when nothing runs.
+    void Stop() { m_bStop.store(true); }
+    bool IsBusy() const { return m_bBusy; }
+    HeatmapRoute GetLastRoute() const { return m_lastRoute; }
+
+  private:
+    HeatmapRunEnd RunLookup(const HeatmapInput& input);
+    HeatmapRunEnd RunThreaded(const HeatmapInput& input, const std::string& strBoard);
+    HeatmapRunEnd RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard, int nPlayers);
+    void WriteResult(const HeatmapCombo& combo, double dEquity, double dWin, double dTie);
+    void WriteClassMeans();
+    void Pump();
+    static int MonteCarloCallback(void* pContext, int nFlag, int r1, int r2, int s1, int s2,
+                                  double dEquitySum, double dWinSum, double dTieSum, double dCount);
+
+    CHeatmapModel& m_model;
+    std::function<void()> m_pump;
+    int m_nThreads = 1;
+    int m_nTimeLimitSeconds = 0;
+    mutable std::mutex m_mutexPlayability;
+    HeatmapPlayability m_playability;
+    std::atomic<bool> m_bStop{false};
+    bool m_bBusy = false;
+    HeatmapRoute m_lastRoute = HeatmapRoute::None;
+    TimeStamp m_timeStart;
+};
