@@ -7,7 +7,9 @@
 #include "common/IniProfile.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/MessageBox.h"
+#include "ev/EVRangeEditors.h"
 #include "ev/MainFrameEV.h"
+#include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/WxText.h"
 
@@ -81,6 +83,8 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
     Bind(wxEVT_PAINT, &CChildFormViewEV::OnPaint, this);
     Bind(wxEVT_MOUSEWHEEL, &CChildFormViewEV::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CChildFormViewEV::OnLeftDown, this);
+    // A second click soon after the first is a click as well.
+    Bind(wxEVT_LEFT_DCLICK, &CChildFormViewEV::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CChildFormViewEV::OnLeftUp, this);
     Bind(wxEVT_MOTION, &CChildFormViewEV::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CChildFormViewEV::OnKeyDown, this);
@@ -198,9 +202,7 @@ void CChildFormViewEV::Draw(wxDC& dc)
     dc.SetBrush(wxBrush(Colour(s_crBackground)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPointSize(std::max(6, font.GetPointSize() * std::clamp(m_tree.m_nZoom, 50, 250) / 100));
-    dc.SetFont(font);
+    dc.SetFont(GetDiagramFont());
     if (!m_tree.m_pRoot)
         return;
     DrawColumns(dc);
@@ -287,23 +289,60 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
         line("EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency, s_crFigures);
 }
 
+wxFont CChildFormViewEV::GetDiagramFont() const
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(std::max(6, font.GetPointSize() * std::clamp(m_tree.m_nZoom, 50, 250) / 100));
+    return font;
+}
+
+int CChildFormViewEV::GetLineHeight() const
+{
+    const wxFont font = GetDiagramFont();
+    int nWidth = 0;
+    int nHeight = 0;
+    GetTextExtent("Ag", &nWidth, &nHeight, nullptr, nullptr, &font);
+    return nHeight;
+}
+
+CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTreeNode& node, int nAction) const
+{
+    ActionGeometry g;
+    const CEVTreeAction& action = *node.m_pActions[nAction];
+    const wxRect from = ToView(node.m_rcPlayer);
+    const wxRect to = ToView(action.m_pChild->m_rcPlayer);
+    g.a = wxPoint(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
+    g.b = wxPoint(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
+    g.xBend = g.a.x + std::max(6, (g.b.x - g.a.x) / 6);
+    g.nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
+    // Label and range line fit between the bend and the child's box.
+    const int nLine = GetLineHeight();
+    const int nRoom = std::max(0, g.b.x - g.nHead - g.xBend - 6);
+    g.rcLabel = wxRect(g.xBend + 4, g.b.y - nLine - 1, nRoom, nLine);
+    g.rcRange = wxRect(g.xBend + 4, g.b.y + 3, nRoom, nLine);
+    return g;
+}
+
+wxRect CChildFormViewEV::GetRangeLineRect(const CEVTreeNode& node, int nAction) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
+        return wxRect();
+    return GetActionGeometry(node, nAction).rcRange;
+}
+
 void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction)
 {
     const CEVTreeAction& action = *node.m_pActions[nAction];
     if (!action.m_pChild)
         return;
-    const wxRect from = ToView(node.m_rcPlayer);
-    const wxRect to = ToView(action.m_pChild->m_rcPlayer);
-    const wxPoint a(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
-    const wxPoint b(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
+    const ActionGeometry g = GetActionGeometry(node, nAction);
     dc.SetPen(wxPen(Colour(s_crArrow), std::max(1, 2 * m_tree.m_nZoom / 100)));
     // An elbow: along the parent's row, down to the child's row, into the child's box.
-    const int xBend = a.x + std::max(6, (b.x - a.x) / 6);
-    dc.DrawLine(a, wxPoint(xBend, a.y));
-    dc.DrawLine(wxPoint(xBend, a.y), wxPoint(xBend, b.y));
-    dc.DrawLine(wxPoint(xBend, b.y), b);
-    const int nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
-    const wxPoint head[3] = {b, wxPoint(b.x - nHead, b.y - nHead / 2 - 1), wxPoint(b.x - nHead, b.y + nHead / 2 + 1)};
+    dc.DrawLine(g.a, wxPoint(g.xBend, g.a.y));
+    dc.DrawLine(wxPoint(g.xBend, g.a.y), wxPoint(g.xBend, g.b.y));
+    dc.DrawLine(wxPoint(g.xBend, g.b.y), g.b);
+    const wxPoint head[3] = {g.b, wxPoint(g.b.x - g.nHead, g.b.y - g.nHead / 2 - 1),
+                             wxPoint(g.b.x - g.nHead, g.b.y + g.nHead / 2 + 1)};
     dc.SetBrush(wxBrush(Colour(s_crArrow)));
     dc.DrawPolygon(3, head);
 
@@ -312,16 +351,118 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         strLabel += " (" + action.m_Frequency.m_strText + ")";
     if (action.m_Input.m_dEV != 0.0)
         strLabel += "  EV " + FormatDoubleOrExponent(action.m_Input.m_dEV, 2) + m_tree.m_strCurrency;
-    // Label and range line fit between the bend and the child's box; longer texts end in "...".
-    const int nLine = dc.GetCharHeight();
-    const int nRoom = std::max(0, b.x - nHead - xBend - 6);
+    // Longer texts end in "...".
     dc.SetTextForeground(Colour(s_crLabel));
-    dc.DrawText(wxControl::Ellipsize(ToWx(strLabel), dc, wxELLIPSIZE_END, nRoom), xBend + 4, b.y - nLine - 1);
+    dc.DrawText(wxControl::Ellipsize(ToWx(strLabel), dc, wxELLIPSIZE_END, g.rcLabel.width), g.rcLabel.GetTopLeft());
     const std::string strRange = node.m_nStreet == 0 ? action.RangeText()
                                                      : PlainText(action.m_Conditions.GetDisplayText(
                                                            GetAppSettings().m_nEVPostflopLongNames != 0));
     dc.SetTextForeground(Colour(s_crRange));
-    dc.DrawText(wxControl::Ellipsize(ToWx(strRange), dc, wxELLIPSIZE_END, nRoom), xBend + 4, b.y + 3);
+    dc.DrawText(wxControl::Ellipsize(ToWx(strRange), dc, wxELLIPSIZE_END, g.rcRange.width), g.rcRange.GetTopLeft());
+}
+
+bool CChildFormViewEV::HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction) const
+{
+    bool bFound = false;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        for (int i = 0; !bFound && i < node.GetActionCount(); ++i) {
+            if (GetRangeLineRect(node, i).Contains(ptDiagram)) {
+                pNode = const_cast<CEVTreeNode*>(&node);
+                nAction = i;
+                bFound = true;
+            }
+        }
+    });
+    return bFound;
+}
+
+bool CChildFormViewEV::EditActionRange(const wxPoint& ptDiagram)
+{
+    CEVTreeNode* pNode = nullptr;
+    int nAction = -1;
+    if (!HitRangeLine(ptDiagram, pNode, nAction))
+        return false;
+    EditActionRange(*pNode, nAction);
+    return true;
+}
+
+wxPoint CChildFormViewEV::DiagramToScreen(const wxPoint& ptDiagram) const
+{
+    return ClientToScreen(CalcScrolledPosition(ptDiagram));
+}
+
+bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
+{
+    if (nAction < 0 || nAction >= node.GetActionCount())
+        return false;
+    CEVTreeAction& action = *node.m_pActions[nAction];
+    // The catch-all takes what the others leave: it has no range of its own to edit.
+    if (action.RangeText() == CEVTreeData::kAllRemainingHands)
+        return false;
+    const wxRect rcLine = GetRangeLineRect(node, nAction);
+    const wxPoint ptPos = DiagramToScreen(wxPoint(rcLine.GetRight() + 1, rcLine.GetBottom() + 1));
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    if (node.m_nStreet == 0) {
+        const EVPreflopRangeEditor& fnEdit = GetEVPreflopRangeEditor();
+        if (!fnEdit)
+            return false;
+        CEVTreeEditor::RefreshAvailableHands(node);
+        EVPreflopRangeRequest request;
+        request.pParent = this;
+        request.strRange = action.RangeText();
+        request.strParentRange = action.m_TextInfo.m_strAvailable;
+        request.nPlayer = node.m_nPlayer;
+        request.ptPos = ptPos;
+        if (!fnEdit(request))
+            return false;
+        const int nResult = editor.ApplyPreflopRange(node, nAction, request.strRange);
+        if (nResult == CEVTreeEditor::kRangeUnchanged)
+            return false;
+        if (nResult & CEVTreeEditor::kHandsAdded)
+            ShowEditNotice("EVMessageboxChecked3",
+                           "Hands were added to this range.\nThe ranges of the actions below will be reduced "
+                           "accordingly.",
+                           ptPos);
+        if (nResult & CEVTreeEditor::kLaterSeatReduced) {
+            const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
+            ShowEditNotice("EVMessageboxChecked5",
+                           wxString::Format("Hands were deleted from this range.\nThe ranges of following %s "
+                                            "preflop will be reduced accordingly.",
+                                            ToWx(strSeat)),
+                           ptPos);
+        }
+    } else {
+        const EVPostflopRangeEditor& fnEdit = GetEVPostflopRangeEditor();
+        if (!fnEdit)
+            return false;
+        EVPostflopRangeRequest request;
+        request.pParent = this;
+        request.conditions.Copy(action.m_Conditions);
+        request.nSelectedCondition = 0;
+        request.nPlayer = node.m_nPlayer;
+        CEVTreeEditor::GetOtherRanges(node, request.astrOtherRanges);
+        request.ptPos = ptPos;
+        if (!fnEdit(request))
+            return false;
+        editor.ApplyPostflopConditions(node, nAction, request.conditions);
+    }
+    m_tree.Relayout();
+    CalculateTree(&node);
+    m_bModified = true;
+    UpdateDiagram();
+    return true;
+}
+
+void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen)
+{
+    if (GetSettingsStore().GetInt("EV", pszFlagKey, 0) == 1)
+        return;
+    g_bEVMessageBoxOpen = true;
+    const int nAnswer =
+        ShowMessageBoxEVAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
+    g_bEVMessageBoxOpen = false;
+    if (nAnswer & MB_RESULT_CHECKED)
+        (void)GetSettingsStore().WriteInt("EV", pszFlagKey, 1);
 }
 
 void CChildFormViewEV::OnMouseWheel(wxMouseEvent& event)
@@ -338,6 +479,8 @@ void CChildFormViewEV::OnMouseWheel(wxMouseEvent& event)
 void CChildFormViewEV::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
+    if (EditActionRange(CalcUnscrolledPosition(event.GetPosition())))
+        return;
     m_bPanning = true;
     m_ptPanLast = event.GetPosition();
     CaptureMouse();

@@ -42,6 +42,19 @@ class CChildFormViewEV : public wxScrolledCanvas
     // Where a node with a note shows its marker (right of its player box).
     wxRect GetNoteMarker(const CEVTreeNode& node) const;
 
+    // A left click at a diagram point on an action's range or condition line opens that action's range
+    // editor (EditActionRange below); false when the point holds no such line.
+    bool EditActionRange(const wxPoint& ptDiagram);
+    // Opens the installed range editor of the action (preflop: its range; later streets: its conditions)
+    // at its range line and takes an OK result over with one undo step, the notices of the consequences,
+    // relayout and recalculation. False when nothing changed (no editor, Cancel, the catch-all, an
+    // unchanged range).
+    bool EditActionRange(CEVTreeNode& node, int nAction);
+    // The diagram rectangle of the action's range or condition line (empty for a bad index).
+    wxRect GetRangeLineRect(const CEVTreeNode& node, int nAction) const;
+    // A diagram point on the screen.
+    wxPoint DiagramToScreen(const wxPoint& ptDiagram) const;
+
     CEVCalculator& GetCalculator() { return m_calculator; }
 
     bool m_bModified = false;
@@ -49,6 +62,22 @@ class CChildFormViewEV : public wxScrolledCanvas
     int m_nDiagramHeight = 0;
 
   private:
+    // Where an action's arrow, label and range line go, in diagram coordinates.
+    struct ActionGeometry
+    {
+        wxPoint a;      // the arrow leaves the parent's box
+        wxPoint b;      // and enters the child's box
+        int xBend = 0;  // x of its vertical part
+        int nHead = 0;  // size of its head
+        wxRect rcLabel; // the label above the arrow
+        wxRect rcRange; // the range or condition line below it
+    };
+    ActionGeometry GetActionGeometry(const CEVTreeNode& node, int nAction) const;
+    wxFont GetDiagramFont() const;
+    int GetLineHeight() const;
+    bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction) const;
+    // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.
+    void ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen);
     void OnPaint(wxPaintEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);

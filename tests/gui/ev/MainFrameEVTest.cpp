@@ -5,6 +5,7 @@
 #include "common/CardText.h"
 #include "common/ui/MessageBox.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/EVRangeEditors.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/TreeFileText.h"
@@ -277,4 +278,73 @@ TEST_F(CMainFrameEVTest, NodeNoteIsDrawnAndSaved)
     ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
     EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_pChild->m_strNote, "3-bet light\nhere");
     GetAppSettings().m_nEVAutomaticMW = 1;
+}
+
+TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
+{
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    CChildFormViewEV* pView = m_pFrame->GetView();
+    CEVTreeNode* pRoot = m_tree.m_pRoot;
+    const std::string strOld = pRoot->m_pActions[0]->RangeText();
+    // The click goes to the middle of the line's first characters, where the text stands.
+    auto clickLine = [&](const CEVTreeNode& node, int nAction) {
+        const wxRect rc = pView->GetRangeLineRect(node, nAction);
+        ASSERT_FALSE(rc.IsEmpty());
+        const wxPoint pt = pView->DiagramToScreen(wxPoint(rc.x + 10, rc.y + rc.height / 2));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pt);
+        HandlePendingEvents(50);
+        simulator.MouseClick();
+        HandlePendingEvents(200);
+    };
+
+    // Without an installed editor the click opens nothing.
+    clickLine(*pRoot, 0);
+    EXPECT_TRUE(m_undo.IsEmpty());
+
+    std::vector<EVPreflopRangeRequest> aPreflop;
+    std::vector<int> anPostflopLine;
+    const auto previousPreflop = SetEVPreflopRangeEditor([&](EVPreflopRangeRequest& request) {
+        aPreflop.push_back(request);
+        request.strRange = "AA, KK";
+        return true;
+    });
+    const auto previousPostflop = SetEVPostflopRangeEditor([&](EVPostflopRangeRequest& request) {
+        anPostflopLine.push_back(request.nSelectedCondition);
+        EXPECT_EQ(request.conditions.GetCount(), 1);
+        return false; // Cancel
+    });
+    CMessageBoxRecorder recorder;
+    clickLine(*pRoot, 0);
+    ASSERT_EQ(aPreflop.size(), 1u);
+    EXPECT_EQ(aPreflop[0].strRange, strOld);
+    EXPECT_EQ(aPreflop[0].nPlayer, 8);
+    EXPECT_EQ(aPreflop[0].strParentRange, "random"); // the small blind's first decision
+    const wxRect rc = pView->GetRangeLineRect(*pRoot, 0);
+    EXPECT_EQ(aPreflop[0].ptPos, pView->DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetBottom() + 1)));
+    EXPECT_EQ(pRoot->m_pActions[0]->RangeText(), "AA,KK");
+    EXPECT_EQ(m_undo.GetSize(), 1);
+    EXPECT_TRUE(pView->m_bModified);
+
+    // A flop action's condition line: the editor gets a copy, Cancel changes nothing.
+    std::function<const CEVTreeNode*(const CEVTreeNode*)> findFlop = [&](const CEVTreeNode* pNode) {
+        if (!pNode || (pNode->m_nStreet == 1 && pNode->GetActionCount() > 0))
+            return pNode;
+        for (int i = 0; i < pNode->GetActionCount(); ++i)
+            if (const CEVTreeNode* pFound = findFlop(pNode->m_pActions[i]->m_pChild))
+                return pFound;
+        return static_cast<const CEVTreeNode*>(nullptr);
+    };
+    const CEVTreeNode* pFlop = findFlop(pRoot);
+    ASSERT_NE(pFlop, nullptr);
+    const std::string strConditions = pFlop->m_pActions[0]->m_Conditions.GetSaveText();
+    clickLine(*pFlop, 0);
+    ASSERT_EQ(anPostflopLine.size(), 1u);
+    EXPECT_EQ(anPostflopLine[0], 0);
+    EXPECT_EQ(pFlop->m_pActions[0]->m_Conditions.GetSaveText(), strConditions);
+    EXPECT_EQ(m_undo.GetSize(), 1);
+
+    SetEVPreflopRangeEditor(previousPreflop);
+    SetEVPostflopRangeEditor(previousPostflop);
+    pView->m_bModified = false;
 }
