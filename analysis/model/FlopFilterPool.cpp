@@ -1,11 +1,11 @@
 #include "analysis/model/FlopFilterPool.h"
 
+#include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
-#include "rangetools/model/PoolFileReader.h"
 
 #include <memory>
 

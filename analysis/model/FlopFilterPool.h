@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/model/FlopFilterPoolEntry.h"
-#include "rangetools/model/EntryPool.h"
+#include "common/EntryPool.h"
 
 #include <string>
 #include <string_view>

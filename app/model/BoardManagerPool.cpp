@@ -7,7 +7,7 @@
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
-#include "rangetools/model/PoolFileReader.h"
+#include "common/PoolFileReader.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rangetools/model/EntryPool.h"
+#include "common/EntryPool.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "platform/base/Folders.h"
-#include "rangetools/model/EntryPool.h"
-#include "rangetools/model/PoolFileReader.h"
+#include "common/EntryPool.h"
+#include "common/PoolFileReader.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/IniProfile.h"
-#include "rangetools/model/PoolFileReader.h"
+#include "common/PoolFileReader.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/IniProfile.h"
-#include "rangetools/model/EntryPool.h"
+#include "common/EntryPool.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 #include "rangetools/model/Playabilities.h"
 
+#include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/NumberText.h"
-#include "rangetools/model/PoolFileReader.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "common/Formatting.h"
 #include "core/range/HandRangeBase.h"
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 #include "rangetools/model/RangeTreeItems.h"
 #include "rangetools/model/RangeTreeRecords.h"
 

@@ -5,7 +5,7 @@
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "rangetools/model/ColorThemeFiles.h"
-#include "rangetools/model/EntryPool.h"
+#include "common/EntryPool.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "platform/base/Folders.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
-#include "rangetools/model/PoolFileReader.h"
+#include "common/PoolFileReader.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "rangetools/model/PoolFileReader.h"
+#include "common/PoolFileReader.h"
 
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
