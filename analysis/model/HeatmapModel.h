@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 
 #include <array>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "analysis/model/HeatmapPlayability.h"
 
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 #include "rangetools/model/Playabilities.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RangeCombos.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/RangeTextCombos.h"
 
 #include <algorithm>
 #include <atomic>

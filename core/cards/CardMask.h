@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 
 #include <bit>
 #include <cstdint>
@@ -14,7 +14,7 @@
 // diamonds in bits 0-12 and the hearts in bits 16-28, word 1 (bits 32-63) the spades in bits 0-12 and the
 // clubs in bits 16-28; within a suit the bit number is the rank. The other bits are always 0.
 
-// kRankCount (13) and kSuitCount (4) come from the range model's encodings.
+// kRankCount (13) and kSuitCount (4) come from RangeEncoding.h.
 constexpr int kCardCount = 52;
 
 constexpr int kSuitHearts = 0;

@@ -2,7 +2,7 @@
 
 #include "core/engine/PreflopEquities.h"
 #include "core/engine/RangeCombos.h"
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/range/HandRankingsSource.h"
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 
 #include <string>
 

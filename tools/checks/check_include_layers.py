@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a file includes a header of a layer above its own.
 
-The layers, lowest first: platform/base; common; core; the window-free models (<subsystem>/model);
+The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
 platform/ui; common/ui; controls; the window subsystems and app.
 Usage: check_include_layers.py <source root>
 """
@@ -17,6 +17,7 @@ RULES = [
     (r"platform/base/", [r"platform/base/"]),
     (r"common/ui/", [r"platform/base/", r"common/(?!ui/)", r"platform/ui/", r"common/ui/"]),
     (r"common/", [r"platform/base/", r"common/(?!ui/)"]),
+    (r"core/cards/", [r"platform/base/", r"common/(?!ui/)", r"core/cards/"]),
     (r"core/", [r"platform/base/", r"common/(?!ui/)", r"core/"]),
     (MODELS, [r"platform/base/", r"common/(?!ui/)", r"core/", MODELS]),
     (r"platform/ui/", [r"platform/base/", r"common/(?!ui/)", r"platform/ui/"]),

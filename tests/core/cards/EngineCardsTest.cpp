@@ -1,6 +1,7 @@
 #include "core/cards/EngineCards.h"
 
 #include "core/cards/Deck.h"
+#include "core/range/RangeTextCombos.h"
 
 #include <gtest/gtest.h>
 

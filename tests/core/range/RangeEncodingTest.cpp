@@ -1,4 +1,4 @@
-#include "core/range/RangeEncoding.h"
+#include "core/cards/RangeEncoding.h"
 
 #include "core/range/HandRangeBase.h"
 
