@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CConditionCascade;
 class CHandRankingsSource;
 class CPredefinedHandRanges;
 
@@ -204,6 +205,19 @@ class CHandRangeEditModel
     // Merges a range text, with its weights, into the edited group by the method; with bAbsolute a
     // weight of the text is meant of the whole range (divided by the share the ancestors leave).
     void SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute);
+    // The edited group's current range, the candidates it may hold (its parent's range; every hand for the
+    // entire range) and its parent. False, with both empty and parent 0, for a group outside the groups.
+    bool GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const;
+    // The edited group becomes, over the candidates, current and selected combined by the method (Add: in
+    // either, Combine: in both, Overwrite: selected, Remove: current and not selected; selection only,
+    // weight 100), stored under nParent (0 when outside the groups); then its descendants are clipped, its
+    // siblings limited and the group mode refreshed. The caller takes the snapshot.
+    void StoreSelection(const CHandRangeBase& current, const CHandRangeBase& candidates,
+                        const CHandRangeBase& selected, int nMethod, int nParent);
+    // Selects the candidates whose categories on the board satisfy the condition lists and stores them by
+    // the method under nParent (the parent list's choice).
+    void SelectByHandStrength(const CConditionCascade& cascade, const std::string& strBoard,
+                              const std::string& strDead, int nMethod, int nParent);
 
     // ---- card removal ----
     // Per class index: no combination left once the known cards are removed (all false with bCardRemoval

@@ -1,0 +1,79 @@
+// The selections of the "Go!" button that combine a set of hands with the edited group by the method.
+#include "rangeeditor/model/HandRangeEditModel.h"
+
+#include "common/AppSettings.h"
+#include "rangeeditor/model/HandStrengthSelection.h"
+
+bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const
+{
+    const int g = GetEditedGroup();
+    current.Clear();
+    candidates.Clear();
+    nParent = 0;
+    if (g == 0) {
+        if (const auto* pEntire = m_range.GetGroup(0))
+            current = pEntire->m_range;
+        candidates.SetText(GetAppSettings().m_strRandom);
+        return true;
+    }
+    if (!IsGroupIndex(g))
+        return false;
+    current.SetText(m_range.GetGroupText(g));
+    nParent = m_range.GetParentGroup(g);
+    candidates.SetText(m_range.GetGroupText(nParent));
+    return true;
+}
+
+void CHandRangeEditModel::StoreSelection(const CHandRangeBase& current, const CHandRangeBase& candidates,
+                                         const CHandRangeBase& selected, int nMethod, int nParent)
+{
+    const int g = GetEditedGroup();
+    CHandRangeBase result;
+    for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
+        if (!IsValidSlot(nSlot) || !candidates.m_bComboSelected[nSlot])
+            continue;
+        const bool c = current.m_bComboSelected[nSlot] != 0, r = selected.m_bComboSelected[nSlot] != 0;
+        bool bSet = false;
+        switch (nMethod) {
+        case METHOD_ADD:
+            bSet = c || r;
+            break;
+        case METHOD_COMBINE:
+            bSet = c && r;
+            break;
+        case METHOD_OVERWRITE:
+            bSet = r;
+            break;
+        case METHOD_REMOVE:
+            bSet = c && !r;
+            break;
+        default:
+            break;
+        }
+        if (bSet) {
+            result.m_bComboSelected[nSlot] = 1;
+            result.m_dComboWeight[nSlot] = 100.0;
+        }
+    }
+    result.UpdateClassFlags();
+    if (g == 0 || nParent < 0 || nParent > m_range.GetGroupArraySize())
+        nParent = 0;
+    m_range.UpdateGroupRange(result.GetText(0), CRangeWithGroups::kNoColor, g, nParent, 0);
+    RemoveKnownCards(g);
+    if (g == 0)
+        m_rangeFull = m_range.GetGroupRange(0);
+    ClipDescendantGroups(g);
+    LimitSiblingWeights(g);
+    SetGroupMode(m_bGroupMode);
+    m_bRangeChanged = m_bRangeChanged2 = true;
+}
+
+void CHandRangeEditModel::SelectByHandStrength(const CConditionCascade& cascade, const std::string& strBoard,
+                                               const std::string& strDead, int nMethod, int nParent)
+{
+    CHandRangeBase current, candidates, selected;
+    int nTargetParent = 0;
+    GetSelectionTarget(current, candidates, nTargetParent);
+    SelectHandsByStrength(candidates, ConditionRows::Build(cascade.GetSelections()), strBoard, strDead, selected);
+    StoreSelection(current, candidates, selected, nMethod, nParent);
+}
