@@ -12,6 +12,8 @@
 #include <vector>
 
 class CConditionCascade;
+class ISelectionProgress;
+struct EquitySelectionInput;
 class CHandRankingsSource;
 class CPredefinedHandRanges;
 
@@ -218,6 +220,9 @@ class CHandRangeEditModel
     // the method under nParent (the parent list's choice).
     void SelectByHandStrength(const CConditionCascade& cascade, const std::string& strBoard,
                               const std::string& strDead, int nMethod, int nParent);
+    // Selects the candidates whose equity lies in the span and the band and stores them by the method
+    // under the edited group's parent. pProgress (may be null) reports and stops the long route.
+    void SelectByEquity(const EquitySelectionInput& input, int nMethod, ISelectionProgress* pProgress);
 
     // ---- card removal ----
     // Per class index: no combination left once the known cards are removed (all false with bCardRemoval

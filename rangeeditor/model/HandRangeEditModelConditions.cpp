@@ -2,6 +2,7 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 
 #include "common/AppSettings.h"
+#include "rangeeditor/model/EquitySelection.h"
 #include "rangeeditor/model/HandStrengthSelection.h"
 
 bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const
@@ -75,5 +76,14 @@ void CHandRangeEditModel::SelectByHandStrength(const CConditionCascade& cascade,
     int nTargetParent = 0;
     GetSelectionTarget(current, candidates, nTargetParent);
     SelectHandsByStrength(candidates, ConditionRows::Build(cascade.GetSelections()), strBoard, strDead, selected);
+    StoreSelection(current, candidates, selected, nMethod, nParent);
+}
+
+void CHandRangeEditModel::SelectByEquity(const EquitySelectionInput& input, int nMethod, ISelectionProgress* pProgress)
+{
+    CHandRangeBase current, candidates, selected;
+    int nParent = 0;
+    GetSelectionTarget(current, candidates, nParent);
+    SelectEquityBand(EvaluateHandEquities(candidates, input, pProgress), input.dBestFrom, input.dBestTo, selected);
     StoreSelection(current, candidates, selected, nMethod, nParent);
 }
