@@ -6,11 +6,11 @@
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
-#include "core/categories/FlopHitStatistics.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/model/HitStatistics.h"
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -23,11 +23,7 @@ bool g_bBuildingConditionTree = false;
 
 namespace {
 
-constexpr int kComputedItems = 100; // items that get computed figures, in pre-order
 constexpr int kBlinkTimerId = 4713;
-constexpr int kMadeHandCodes[] = {0,  10, 11, 20, 21, 22, 30, 31, 40, 41, 50, 51, 60, 61, 62,
-                                  63, 64, 70, 71, 72, 73, 74, 75, 80, 81, 92, 93, 94, 95, 100};
-constexpr int kDrawCodes[] = {110, 111, 120, 121, 122, 123, 126, 127, 128, 129, 113, 114, 115, 116};
 
 } // namespace
 
@@ -39,6 +35,9 @@ wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
     pSizer->Add(m_treeHandStrength, 1, wxEXPAND | wxALL, 4);
     pSizer->Add(new wxCheckBox(pPage, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
                 0, wxLEFT | wxRIGHT, 4);
+    // Hidden, as in the dialog's design: the known cards stay out of the figures.
+    auto* pKnownCards = new wxCheckBox(pPage, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
+    pKnownCards->Hide();
     for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
         auto* pLine = new COwnerdrawedStatic(pPage, nId);
         pLine->SetMinSize(wxSize(-1, GetCharHeight() + 6));
@@ -51,7 +50,11 @@ wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
         UpdateHitStatistics();
     });
     pPage->Bind(WM_XHTMLTREE_DISPLAY_TOOLTIP, &CHandRangeDialog::OnConditionTreeToolTip, this);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateHitStatistics(); }, IDC_HR_CUMULATED_HITS);
+    for (int nId : {IDC_HR_CUMULATED_HITS, IDC_HR_KNOWN_CARDS_HITS})
+        Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            UpdateControls();
+            UpdateHitStatistics();
+        }, nId);
     m_timerBlink.SetOwner(this, kBlinkTimerId);
     Bind(wxEVT_TIMER, &CHandRangeDialog::OnBlinkTimer, this, kBlinkTimerId);
     return pPage;
@@ -85,66 +88,25 @@ void CHandRangeDialog::UpdateHitStatistics()
         return;
     const int nCount = m_conditionTree.GetCount();
     // Item i of the tree is item i of the condition tree (both in pre-order).
-    std::vector<HandCategoryFilter> filters(static_cast<size_t>(kComputedItems));
-    for (int i = 0; i < nCount && i < kComputedItems; ++i) {
-        ConditionTreeItem& item = m_conditionTree.GetItem(i);
-        const int nImage = m_treeHandStrength->GetModel().GetStateImage(i);
-        item.m_bChecked = nImage == 2 || nImage == 3;
-        filters[size_t(i)].m_bAddToRange = item.IsFolder() ? 0 : 1;
-        filters[size_t(i)].m_Condition.SetText(item.IsFolder() ? "9999" : item.m_strCondition);
-        filters[size_t(i)].m_bUseCondition = item.m_bChecked;
-    }
-    CHandRangeBase& range = m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup);
-    const std::string strRange = range.GetText(3);
-    CountRangeCategoryHits(strRange, "", filters);
+    std::vector<bool> abChecked(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
-        ConditionTreeItem& item = m_conditionTree.GetItem(i);
-        item.m_dHitCount = i < kComputedItems ? filters[size_t(i)].m_dSum : 0.0;
-        item.m_dHitPercentage = i < kComputedItems ? std::min(filters[size_t(i)].m_dPercent, 100.0) : 0.0;
-        m_treeHandStrength->EnableItem(i, !item.m_bDisabled);
+        const int nImage = m_treeHandStrength->GetModel().GetStateImage(i);
+        abChecked[size_t(i)] = nImage == 2 || nImage == 3;
     }
-    m_conditionTree.SumFolders();
-    m_conditionTree.Cumulate();
-    for (int i = 0; i < nCount; ++i)
+    auto* pKnownCards = static_cast<wxCheckBox*>(FindWindow(IDC_HR_KNOWN_CARDS_HITS));
+    const HitSummary summary =
+        ComputeHitStatistics(m_conditionTree, abChecked,
+                             m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup).GetText(3),
+                             pKnownCards && pKnownCards->GetValue() ? m_model.m_strKnownCards : "",
+                             static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
+    for (int i = 0; i < nCount; ++i) {
+        m_treeHandStrength->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
         m_treeHandStrength->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetItem(i).ToRowData()));
+    }
     m_treeHandStrength->RedrawTree();
-
-    // Summary lines over the checked single-code items of the made-hand and draw lists.
-    const bool bSummary = static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue();
     const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
-    const char* const aWhat[3] = {"a made hand", "a draw", "a made hand or a draw"};
-    double aShares[3] = {0.0, 0.0, 0.0};
-    if (bSummary) {
-        auto conditionOf = [&](const int* pCodes, size_t nCodes) {
-            std::string strText;
-            for (size_t k = 0; k < nCodes; ++k)
-                for (int i = 0; i < nCount && i < kComputedItems; ++i) {
-                    const HandCategoryCondition& condition = filters[size_t(i)].m_Condition;
-                    if (filters[size_t(i)].m_bUseCondition && condition.GetGroupCount() == 1 &&
-                        condition.GetCodeCount(0) == 1 && condition.GetCode(0, 0) == pCodes[k]) {
-                        strText += (strText.empty() ? "" : "|") + std::to_string(pCodes[k]);
-                        break;
-                    }
-                }
-            return strText;
-        };
-        HandCategoryFilter made, draw;
-        const std::string strMade = conditionOf(kMadeHandCodes, std::size(kMadeHandCodes));
-        const std::string strDraw = conditionOf(kDrawCodes, std::size(kDrawCodes));
-        made.m_Condition.SetText(strMade);
-        made.m_bUseCondition = !strMade.empty();
-        draw.m_Condition.SetText(strDraw);
-        draw.m_bUseCondition = !strDraw.empty();
-        CountRangeFlopHits(strRange, "", std::span(&made, 1), std::span(&draw, 1), aShares[0], aShares[1], aShares[2]);
-    }
-    for (int k = 0; k < 3; ++k) {
-        char szLine[128];
-        if (bSummary)
-            std::snprintf(szLine, sizeof(szLine), "Range has hit \033E%0.2f %%\033F %s", aShares[k], aWhat[k]);
-        else
-            std::snprintf(szLine, sizeof(szLine), "Range has hit <undertermined> %% %s", aWhat[k]);
-        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))->SetLabel(wxString::FromUTF8(szLine));
-    }
+    for (size_t k = 0; k < 3; ++k)
+        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))->SetLabel(wxString::FromUTF8(summary.m_strLines[k]));
 }
 
 void CHandRangeDialog::OnConditionTreeToolTip(CMessageEvent& event)

@@ -43,3 +43,10 @@ int RunFlopFilterBench(int argc, char** argv);
 // VILLAIN [...]: one heat-map run (the sampling route stops after N seconds, default 5): its route, the
 // combinations with a value and the seconds.
 int RunHeatmapCalcBench(int argc, char** argv);
+// brantel-bench select-equity [--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]: the
+// range dialog's selection by equity over the candidates (span default 40-60 %, so many hands are
+// computed a second time), the hands kept and the seconds.
+int RunSelectEquityBench(int argc, char** argv);
+// brantel-bench prev-weights [--refreshes N] RANGE EARLIER1 [...]: weights from earlier ranges, exactly
+// with one earlier range, else N refreshes (default 5) of the Monte Carlo run.
+int RunPreviousWeightsBench(int argc, char** argv);

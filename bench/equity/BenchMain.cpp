@@ -43,6 +43,8 @@ const BenchCommand s_aBenchCommands[] = {
     {"heatmap-calc", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO VILLAIN [...]",
      RunHeatmapCalcBench},
     {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]", RunFlopFilterBench},
+    {"select-equity", "[--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]", RunSelectEquityBench},
+    {"prev-weights", "[--refreshes N] RANGE EARLIER1 [...]", RunPreviousWeightsBench},
 };
 
 void PrintUsage()
