@@ -18,6 +18,7 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/HandrankingEditDialog.h"
+#include "trainers/EquityTrainerSheet.h"
 #include "trainers/MathematicsSheet.h"
 #include "trainers/SnakeDialog.h"
 
@@ -165,6 +166,7 @@ bool IsAvailableCommand(int nId)
     case ID_FILE_NEW:
     case ID_POKER_MATHEMATICS:
     case ID_SNAKE:
+    case ID_EQUITY_TRAINER:
     case ID_PLAYABILITY_EDITOR:
     case ID_MATRIX_DRAWING_OPTIONS:
     case ID_COLOR_THEMES:
@@ -352,6 +354,16 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     }
     case ID_SNAKE:
         m_pToolWindows->Open(TOOL_WINDOW_SNAKE, [] { return new CSnakeDialog(nullptr); });
+        break;
+    case ID_EQUITY_TRAINER:
+        m_pToolWindows->Open(TOOL_WINDOW_EQUITY_TRAINER, [this] {
+            auto* pSheet = new CEquityTrainerSheet(nullptr);
+            wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
+            if (CBrantelDlg* pDlg = GetMainDialog())
+                pDlg->GetPlayerRanges(astrRanges, true);
+            pSheet->SetMainRanges(astrRanges);
+            return pSheet;
+        });
         break;
     case ID_SHOW_NEWS:
         OnShowNews();

@@ -1,0 +1,274 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/EditWithBackground.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "controls/StaticLock.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/WindowShot.h"
+#include "platform/ui/WxText.h"
+#include "trainers/EquityTrainerIds.h"
+#include "trainers/EquityTrainerPage1.h"
+#include "trainers/EquityTrainerPage2.h"
+#include "trainers/EquityTrainerPage3.h"
+#include "trainers/EquityTrainerSheet.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+
+namespace {
+
+// The main window with ranges in some rows, and the trainer opened from it with Ctrl+T.
+class EquityTrainerTest : public CMainFrameFixture
+{
+  protected:
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        if (CEquityTrainerSheet* pSheet = FindSheet())
+            pSheet->Destroy();
+        HandlePendingEvents(50);
+        CMainFrameFixture::TearDown();
+    }
+
+    static CEquityTrainerSheet* FindSheet()
+    {
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pSheet = dynamic_cast<CEquityTrainerSheet*>(pWindow);
+                pSheet && !pSheet->IsBeingDeleted())
+                return pSheet;
+        return nullptr;
+    }
+
+    // Ranges into main-window rows (row, text), then Ctrl+T typed into the main window.
+    CEquityTrainerSheet* OpenTrainer(const std::vector<std::pair<int, const char*>>& rows)
+    {
+        // The main window keeps its rows between runs: only the given ones are filled.
+        for (int nRow = 0; nRow < CEquityTrainerSheet::kMaxRanges; ++nRow)
+            Dlg().SetRowRangeText(nRow, wxString(), false);
+        for (const auto& [nRow, pszText] : rows)
+            Dlg().SetRowRangeText(nRow, pszText, false);
+        m_pFrame->Raise();
+        Dlg().SetFocus();
+        HandlePendingEvents(100);
+        PressKey('t', wxMOD_CONTROL);
+        WaitFor([] { return FindSheet() && FindSheet()->IsShownOnScreen(); });
+        CEquityTrainerSheet* pSheet = FindSheet();
+        if (pSheet) {
+            pSheet->Move(10, 10);
+            pSheet->Raise();
+            HandlePendingEvents(200);
+        }
+        return pSheet;
+    }
+
+    // The streets that count, as stored before the question page opens.
+    static void StoreStreets(bool bFlop, bool bTurn, bool bRiver)
+    {
+        CIniProfile& settings = *App().m_pIniProfile;
+        ASSERT_TRUE(settings.WriteInt("EquityTrainer", "Flop", bFlop ? 1 : 0));
+        ASSERT_TRUE(settings.WriteInt("EquityTrainer", "Turn", bTurn ? 1 : 0));
+        ASSERT_TRUE(settings.WriteInt("EquityTrainer", "River", bRiver ? 1 : 0));
+        ASSERT_TRUE(settings.WriteInt("EquityTrainer", "Use", 0));
+    }
+
+    // User-defined hero typed into page 1, then "&Start training".
+    static void StartUserDefined(CEquityTrainerSheet* pSheet, const wxString& strHero)
+    {
+        wxWindow* pPage = pSheet->GetPage(0);
+        ClickWindow(pPage->FindWindow(IDC_TRAINER_USER_DEFINED));
+        auto* pHero = static_cast<wxTextCtrl*>(pPage->FindWindow(IDC_TRAINER_HERO));
+        ASSERT_TRUE(pHero->IsEnabled());
+        ASSERT_TRUE(ClickIntoField(pHero));
+        PressKey('a', wxMOD_CONTROL);
+        TypeKeys(strHero);
+        ClickWindow(pSheet->FindWindow(IDC_TRAINER_NEXT));
+        ASSERT_TRUE(WaitFor([&] { return pSheet->GetActivePageIndex() == 1; }));
+    }
+
+    static wxString Text(wxWindow* pPage, int nId)
+    {
+        return static_cast<wxTextCtrl*>(pPage->FindWindow(nId))->GetValue();
+    }
+    static wxString Cards(wxWindow* pPage, int nId)
+    {
+        return static_cast<COwnerDrawCardButton*>(pPage->FindWindow(nId))->GetCardsText();
+    }
+    static bool Greyed(wxWindow* pPage, int nId)
+    {
+        return static_cast<COwnerDrawCardButton*>(pPage->FindWindow(nId))->m_bCardGreyed[0];
+    }
+};
+
+TEST_F(EquityTrainerTest, CtrlTTakesTheMainWindowRanges)
+{
+    CEquityTrainerSheet* pSheet = OpenTrainer({{2, "QQ+,AKs"}, {5, "22+"}, {7, "AA, KK"}});
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle(), "Brantel - Equity trainer");
+    ASSERT_EQ(pSheet->m_nMainRangeCount, 3);
+    EXPECT_EQ(pSheet->m_astrMainRanges[0], "QQ+, AKs");
+    EXPECT_EQ(pSheet->m_astrMainRanges[2], "AA, KK");
+    EXPECT_EQ(pSheet->m_anMainPositions[1], 5);
+    wxWindow* pPage = pSheet->GetPage(0);
+    const wxString strShown =
+        static_cast<CRichEditCtrlWithBorder*>(pPage->FindWindow(IDC_TRAINER_VILLAINS))->GetValue();
+    EXPECT_EQ(strShown, "{ QQ+, AKs } vs. { 22+ } vs. { AA, KK }");
+    // Page 1 offers "&Start training" and "&Close" only; the quiz list starts at its first heading.
+    EXPECT_FALSE(pSheet->FindWindow(IDC_TRAINER_BACK)->IsShown());
+    EXPECT_EQ(pSheet->FindWindow(IDC_TRAINER_NEXT)->GetLabel(), "&Start training");
+    auto* pQuizzes = static_cast<COwnerdrawedCombobox*>(pPage->FindWindow(IDC_TRAINER_QUIZ_LIST));
+    EXPECT_EQ(pQuizzes->GetString(0), wxString::FromUTF8("Fixel Limit°°"));
+    EXPECT_GT(pQuizzes->GetCount(), 12u);
+    SaveWindowShot(pSheet, "equity_trainer_page1");
+
+    // A heading is no quiz: the page stays and says so.
+    wxString strMessage;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        strMessage = request.strText;
+        return IDOK;
+    });
+    PressButton(pSheet, IDC_TRAINER_NEXT);
+    EXPECT_EQ(strMessage, "Please choose a predefined quiz.");
+    EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
+    pQuizzes->Dismiss();
+
+    // A second Ctrl+T brings the same window back.
+    m_pFrame->Raise();
+    HandlePendingEvents(100);
+    PressKey('t', wxMOD_CONTROL);
+    HandlePendingEvents(200);
+    EXPECT_EQ(FindSheet(), pSheet);
+}
+
+TEST_F(EquityTrainerTest, UserDefinedTrainingAnswersRecordsAndTakesAQuestion)
+{
+    StoreStreets(false, false, false);
+    CEquityTrainerSheet* pSheet = OpenTrainer({{0, "QhQd"}});
+    ASSERT_NE(pSheet, nullptr);
+    StartUserDefined(pSheet, "AcKs");
+    EXPECT_EQ(pSheet->m_strHeroRange, "AcKs");
+    EXPECT_EQ(pSheet->m_nHeroPosition, 9); // the highest position the villain does not hold
+    EXPECT_EQ(pSheet->FindWindow(IDC_TRAINER_NEXT)->GetLabel(), "&Final results");
+    auto* pPage = static_cast<CEquityTrainerPage2*>(pSheet->GetPage(1));
+    EXPECT_EQ(static_cast<wxStaticBox*>(pPage->FindWindow(IDC_TRAINER_QUESTION))->GetLabel(),
+              "Question no. 1");
+    // One combination: always dealt. No street counts, so every board card is greyed.
+    EXPECT_EQ(Cards(pPage, IDC_TRAINER_HERO_CARDS_SHOWN), "AcKs");
+    EXPECT_EQ(Cards(pPage, IDC_TRAINER_FLOP).length(), 6u);
+    for (int nId : {IDC_TRAINER_FLOP, IDC_TRAINER_TURN, IDC_TRAINER_RIVER})
+        EXPECT_TRUE(Greyed(pPage, nId));
+
+    // Typing: a comma becomes a point, letters are swallowed; the slider follows in half percents.
+    auto* pEstimate = static_cast<wxTextCtrl*>(pPage->FindWindow(IDC_TRAINER_ESTIMATE));
+    auto* pSlider = static_cast<wxSlider*>(pPage->FindWindow(IDC_TRAINER_SLIDER));
+    ASSERT_TRUE(ClickIntoField(pEstimate));
+    TypeKeys("150");
+    EXPECT_EQ(pEstimate->GetValue(), "100");
+    EXPECT_EQ(pSlider->GetValue(), 200);
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("4x2,5");
+    EXPECT_EQ(pEstimate->GetValue(), "42.5");
+    EXPECT_EQ(pSlider->GetValue(), 85);
+    EXPECT_TRUE(pPage->FindWindow(IDC_TRAINER_RESULT)->IsEnabled());
+    EXPECT_FALSE(pPage->FindWindow(IDC_TRAINER_NEXT_QUESTION)->IsEnabled());
+
+    // Return answers: AcKs against QhQd before the flop is 42.8352 % (exact enumeration, one villain);
+    // 0.3352 points off, 0.78 % of the larger value.
+    PressKey(WXK_RETURN);
+    EXPECT_EQ(Text(pPage, IDC_TRAINER_EQUITY), "42.8 %");
+    EXPECT_EQ(pPage->FindWindow(IDC_TRAINER_ABSOLUTE)->GetLabel(), "Absolute difference is \x1B"
+                                                                   "E0.3 %\x1B"
+                                                                   "F");
+    EXPECT_EQ(pPage->FindWindow(IDC_TRAINER_RELATIVE)->GetLabel(), "Relative difference is \x1B"
+                                                                   "E0.8 %\x1B"
+                                                                   "F");
+    EXPECT_FALSE(pPage->FindWindow(IDC_TRAINER_RESULT)->IsEnabled());
+    EXPECT_FALSE(pSlider->IsEnabled());
+    EXPECT_TRUE(pPage->FindWindow(IDC_TRAINER_NEXT_QUESTION)->IsEnabled());
+    ASSERT_EQ(pSheet->GetEntryCount(), 1);
+    SaveWindowShot(pSheet, "equity_trainer_page2");
+
+    // The flop counts from now on; its first card is locked and stays over the next questions.
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_USE_FLOP));
+    EXPECT_FALSE(Greyed(pPage, IDC_TRAINER_FLOP));
+    EXPECT_TRUE(Greyed(pPage, IDC_TRAINER_TURN));
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_LOCK_FLOP1));
+    EXPECT_TRUE(static_cast<CStaticLock*>(pPage->FindWindow(IDC_TRAINER_LOCK_FLOP1))->IsLocked());
+    const wxString strFlopCard = Cards(pPage, IDC_TRAINER_FLOP).Left(2);
+    PressButton(pPage, IDC_TRAINER_NEXT_QUESTION);
+    EXPECT_EQ(static_cast<wxStaticBox*>(pPage->FindWindow(IDC_TRAINER_QUESTION))->GetLabel(),
+              "Question no. 2");
+    for (int i = 0; i < 5; ++i) {
+        PressButton(pPage, IDC_TRAINER_SKIP_QUESTION);
+        EXPECT_EQ(Cards(pPage, IDC_TRAINER_FLOP).Left(2), strFlopCard);
+    }
+    const wxString strFlop = Cards(pPage, IDC_TRAINER_FLOP);
+    ASSERT_TRUE(ClickIntoField(pEstimate));
+    TypeKeys("50");
+    PressKey(WXK_RETURN);
+    ASSERT_EQ(pSheet->GetEntryCount(), 2);
+    EXPECT_EQ(pSheet->GetEntry(1).m_strBoard, ToUtf8(strFlop));
+
+    // "&Final results": both answers with the summary.
+    PressButton(pSheet, IDC_TRAINER_NEXT);
+    ASSERT_EQ(pSheet->GetActivePageIndex(), 2);
+    wxWindow* pResults = pSheet->GetPage(2);
+    auto* pList = static_cast<COwnerdrawedListCtrl*>(pResults->FindWindow(IDC_TRAINER_RESULTS));
+    ASSERT_EQ(pList->GetItemCount(), 2);
+    EXPECT_EQ(pList->GetItemText(0, 1), "AcKs");
+    EXPECT_EQ(pList->GetItemText(0, 4), "42.8 %");
+    EXPECT_EQ(pList->GetItemText(1, 2), strFlop);
+    const wxString strSummary = pResults->FindWindow(IDC_TRAINER_SUMMARY)->GetLabel();
+    EXPECT_TRUE(strSummary.StartsWith("Biggest difference was: \x1B"
+                                      "E"));
+    EXPECT_NE(strSummary.Find("Smallest difference was: \x1B"
+                              "E0.3 %"),
+              wxNOT_FOUND);
+    EXPECT_TRUE(pSheet->FindWindow(IDC_TRAINER_FINISH)->IsShown());
+    EXPECT_FALSE(pSheet->FindWindow(IDC_TRAINER_NEXT)->IsShown());
+    SaveWindowShot(pSheet, "equity_trainer_page3");
+
+    // Clicking "#" sorts descending first: the flop question comes first; taking it loads it.
+    static_cast<CEquityTrainerPage3*>(pResults)->OnColumnClick(0);
+    EXPECT_EQ(pList->GetItemText(0, 2), strFlop);
+    ASSERT_TRUE(pList->IsItemSelected(0));
+    PressButton(pResults, IDC_TRAINER_TAKE);
+    HandlePendingEvents(100);
+    EXPECT_EQ(Dlg().GetRowRangeText(9, true), "AcKs");
+    EXPECT_EQ(Dlg().GetRowRangeText(0, true), "QdQh"); // in the main window's card order
+    EXPECT_EQ(Dlg().GetBoardText().Left(6), strFlop);
+
+    // "&Start new training" returns to the quiz choice.
+    PressButton(pSheet, IDC_TRAINER_FINISH);
+    EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
+}
+
+TEST_F(EquityTrainerTest, UserDefinedTrainingNeedsMainWindowRanges)
+{
+    CEquityTrainerSheet* pSheet = OpenTrainer({});
+    ASSERT_NE(pSheet, nullptr);
+    wxString strMessage;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        strMessage = request.strText;
+        return IDOK;
+    });
+    wxWindow* pPage = pSheet->GetPage(0);
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_USER_DEFINED));
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_HERO_CLEAR));
+    PressButton(pSheet, IDC_TRAINER_NEXT);
+    EXPECT_EQ(strMessage, "Please define a hand range for Hero.");
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_HERO_RANDOM));
+    EXPECT_EQ(Text(pPage, IDC_TRAINER_HERO), "random");
+    PressButton(pSheet, IDC_TRAINER_NEXT);
+    EXPECT_TRUE(strMessage.StartsWith("If you like to use a user-defined range for hero,"));
+    EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
+}
+
+} // namespace
