@@ -9,7 +9,11 @@
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/DialogICM.h"
+#include "ev/GamePropertiesDialog.h"
+#include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
@@ -181,7 +185,63 @@ void CMainFrameEV::OnZoomSlider(wxCommandEvent&)
 
 void CMainFrameEV::OnCharHook(wxKeyEvent& event)
 {
+    // F11 anywhere in the window opens the ICM calculator.
+    if (event.GetKeyCode() == WXK_F11 && !event.HasAnyModifiers()) {
+        ShowICMCalculator();
+        return;
+    }
     event.Skip();
+}
+
+wxPoint CMainFrameEV::GetToolBarAnchor(int nIndex) const
+{
+    const wxRect rc = GetToolBarButtonRect(nIndex);
+    return wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
+}
+
+void CMainFrameEV::EditGameProperties()
+{
+    CGamePropertiesDialog dialog(this);
+    dialog.m_ptPos = GetToolBarAnchor(7);
+    dialog.m_bExactPos = true;
+    CopyGameProperties(m_tree, dialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CopyGameProperties(dialog, m_tree);
+    m_pView->Calculate(false);
+}
+
+void CMainFrameEV::EditStackSizes()
+{
+    CStacksizesDialog dialog(this, m_tree.m_nTableSize);
+    dialog.m_ptPos = GetToolBarAnchor(8);
+    dialog.m_bExactPos = true;
+    std::copy(std::begin(m_tree.m_dStack), std::end(m_tree.m_dStack), dialog.m_dStack);
+    std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), dialog.m_bUsed);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (dialog.m_bUsed[s])
+            m_tree.m_dStack[s] = dialog.m_dStack[s];
+}
+
+void CMainFrameEV::EditTournamentProperties()
+{
+    CTournamentPropertiesDialog dialog(this, m_tree.GetPlayerCount());
+    dialog.m_ptPos = GetToolBarAnchor(9);
+    dialog.m_bExactPos = true;
+    std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::copy(std::begin(dialog.m_dPayout), std::end(dialog.m_dPayout), m_tree.m_dPayout);
+    m_pView->Refresh();
+    m_pView->Update();
+}
+
+void CMainFrameEV::ShowICMCalculator()
+{
+    CDialogICM dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrameEV::UpdateTitle()
@@ -416,6 +476,18 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         m_pView->Refresh();
         m_pView->Update();
         break;
+    case ID_EV_GAME_PROPERTIES:
+        EditGameProperties();
+        break;
+    case ID_EV_STACK_SIZES:
+        EditStackSizes();
+        break;
+    case ID_EV_TOURNAMENT_PROPERTIES:
+        EditTournamentProperties();
+        break;
+    case ID_EV_ICM:
+        ShowICMCalculator();
+        break;
     case ID_EV_MANUAL: {
         const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
         if (!strSite.empty())
@@ -442,16 +514,15 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
     case ID_EV_TOURNAMENT_MODE:
         event.Check(m_tree.m_bCashGame == 0);
         break;
+    case ID_EV_TOURNAMENT_PROPERTIES:
+        event.Enable(m_tree.m_bCashGame == 0);
+        break;
     case ID_EV_VIEW_STATUSBAR:
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());
         break;
     // What later work brings stays disabled until it lands.
     case ID_EV_IMPORT_HISTORY:
     case ID_EV_IMPORT_SAMPLE:
-    case ID_EV_GAME_PROPERTIES:
-    case ID_EV_STACK_SIZES:
-    case ID_EV_TOURNAMENT_PROPERTIES:
-    case ID_EV_ICM:
     case ID_EV_SETTINGS:
         event.Enable(false);
         break;

@@ -66,6 +66,14 @@ class CMainFrameEV : public wxFrame
     wxRect GetToolBarButtonRect(int nIndex) const;
     // The left-bottom screen point where the calculation's windows open (CEVWarningSink anchors).
     wxPoint GetAnchor(int nAnchor) const;
+    // The set-up dialogs at their tool-bar buttons; OK copies their values into the tree.
+    void EditGameProperties();
+    void EditStackSizes();
+    void EditTournamentProperties();
+    // The ICM calculator (also F11 anywhere in the window).
+    void ShowICMCalculator();
+    // The left-bottom screen point of tool-bar item nIndex.
+    wxPoint GetToolBarAnchor(int nIndex) const;
     // Puts the slider and its text to the tree's zoom.
     void SyncZoomSlider();
 

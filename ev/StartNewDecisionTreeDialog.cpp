@@ -5,6 +5,9 @@
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "platform/ui/DialogIds.h"
+#include "ev/GamePropertiesDialog.h"
+#include "ev/StacksizesDialog.h"
+#include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/WxText.h"
 
@@ -110,6 +113,9 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CEVT
     m_pCash->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateEnabling(); });
     m_pTournament->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateEnabling(); });
     Bind(wxEVT_BUTTON, &CStartNewDecisionTreeDialog::OnStartTree, this, IDOK);
+    Bind(wxEVT_BUTTON, &CStartNewDecisionTreeDialog::OnGameProperties, this, IDC_EV_GAME_BUTTON);
+    Bind(wxEVT_BUTTON, &CStartNewDecisionTreeDialog::OnStackSizes, this, IDC_EV_STACKS_BUTTON);
+    Bind(wxEVT_BUTTON, &CStartNewDecisionTreeDialog::OnTournamentProperties, this, IDC_EV_PRIZES_BUTTON);
 }
 
 CStartNewDecisionTreeDialog::~CStartNewDecisionTreeDialog()
@@ -185,10 +191,55 @@ void CStartNewDecisionTreeDialog::UpdateEnabling()
     const bool bTournament = m_pTournament->GetValue();
     m_pPrizes->Enable(bTournament);
     m_pPrizeLabel->Enable(bTournament);
-    // The set-up dialogs are not part of this window yet.
-    FindWindow(IDC_EV_GAME_BUTTON)->Enable(false);
-    FindWindow(IDC_EV_STACKS_BUTTON)->Enable(false);
-    FindWindow(IDC_EV_PRIZES_BUTTON)->Enable(false);
+    FindWindow(IDC_EV_STACKS_BUTTON)->Enable(m > 1);
+    FindWindow(IDC_EV_PRIZES_BUTTON)->Enable(bTournament);
+}
+
+// The sub-dialogs stand above the right-bottom corner of their button.
+wxPoint CStartNewDecisionTreeDialog::GetButtonAnchor(int nId) const
+{
+    const wxRect rc = FindWindow(nId)->GetScreenRect();
+    return wxPoint(rc.GetRight() + 1, rc.GetBottom() + 1);
+}
+
+void CStartNewDecisionTreeDialog::OnGameProperties(wxCommandEvent&)
+{
+    CGamePropertiesDialog dialog(this);
+    dialog.m_ptPos = GetButtonAnchor(IDC_EV_GAME_BUTTON);
+    CopyGameProperties(m_tree, dialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CopyGameProperties(dialog, m_tree);
+    RefreshGamePanel();
+}
+
+void CStartNewDecisionTreeDialog::OnStackSizes(wxCommandEvent&)
+{
+    CStacksizesDialog dialog(this, m_tree.m_nTableSize);
+    dialog.m_ptPos = GetButtonAnchor(IDC_EV_STACKS_BUTTON);
+    std::copy(std::begin(m_tree.m_dStack), std::end(m_tree.m_dStack), dialog.m_dStack);
+    // A seat counts as used when its row of the seat panel is shown and enabled.
+    for (int k = 0; k < kEVSeats; ++k)
+        dialog.m_bUsed[9 - k] = m_apSeatStack[k]->IsShown() && m_apSeatStack[k]->IsEnabled();
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (dialog.m_bUsed[s])
+            m_tree.m_dStack[s] = dialog.m_dStack[s];
+        m_tree.m_bUsed[s] = dialog.m_bUsed[s];
+    }
+    RefreshSeatPanel();
+}
+
+void CStartNewDecisionTreeDialog::OnTournamentProperties(wxCommandEvent&)
+{
+    CTournamentPropertiesDialog dialog(this, m_tree.GetPlayerCount());
+    dialog.m_ptPos = GetButtonAnchor(IDC_EV_PRIZES_BUTTON);
+    std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::copy(std::begin(dialog.m_dPayout), std::end(dialog.m_dPayout), m_tree.m_dPayout);
+    RefreshPrizePanel();
 }
 
 void CStartNewDecisionTreeDialog::OnTableSize(wxCommandEvent&)

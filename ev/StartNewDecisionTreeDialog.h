@@ -30,8 +30,9 @@ enum
 
 // "Start new decision tree": table size, start street, the seats taking part, cash game or tournament,
 // with the game's figures. Every change goes into the tree data at once; "&Start tree" (IDOK, enabled
-// with two seats or more) takes the game type. The sub-dialogs' buttons stay disabled until those
-// dialogs exist. Section "EV": Limit (always written 1) and GameType.
+// with two seats or more) takes the game type. The three buttons open the game-properties, stack-sizes
+// and tournament dialogs above their right-bottom corner. Section "EV": Limit (always written 1) and
+// GameType.
 class CStartNewDecisionTreeDialog : public CBrantelDialogBase
 {
   public:
@@ -51,6 +52,10 @@ class CStartNewDecisionTreeDialog : public CBrantelDialogBase
     void OnTableSize(wxCommandEvent& event);
     void OnPlayers(wxCommandEvent& event);
     void OnStartTree(wxCommandEvent& event);
+    wxPoint GetButtonAnchor(int nId) const;
+    void OnGameProperties(wxCommandEvent& event);
+    void OnStackSizes(wxCommandEvent& event);
+    void OnTournamentProperties(wxCommandEvent& event);
 
     CEVTreeData& m_tree;
     wxChoice* m_pTableSize = nullptr;

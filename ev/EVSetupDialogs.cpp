@@ -1,0 +1,62 @@
+#include "ev/EVSetupDialogs.h"
+
+#include "controls/OwnerdrawedCombobox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+wxPoint PlaceAboveAnchor(const wxPoint& ptAnchor, const wxSize& size, const wxRect& rcScreen)
+{
+    wxPoint pt(ptAnchor.x, ptAnchor.y - size.y);
+    if (pt.x + size.x > rcScreen.GetRight())
+        pt.x = rcScreen.GetRight() - size.x + 1;
+    if (pt.y < rcScreen.GetTop())
+        pt.y = rcScreen.GetTop();
+    if (pt.y + size.y > rcScreen.GetBottom())
+        pt.y = rcScreen.GetBottom() - size.y;
+    return pt;
+}
+
+void MoveDialogToAnchor(wxDialog& dialog, const wxPoint& ptAnchor, bool bExact)
+{
+    if (ptAnchor.x < 0 || ptAnchor.y < 0)
+        return;
+    dialog.Move(bExact ? ptAnchor : PlaceAboveAnchor(ptAnchor, dialog.GetSize(), GetVirtualScreenRect()));
+}
+
+std::vector<PayoutStructureEntry> LoadPayoutStructures(COwnerdrawedCombobox& combo)
+{
+    std::vector<PayoutStructureEntry> aEntries = ReadPayoutStructures();
+    for (const PayoutStructureEntry& entry : aEntries)
+        combo.Append(ToWx(entry.m_strText) + (entry.m_bStructure ? wxString("\u00B0\u00B0\u00B0") : wxString("\u00B0\u00B0")));
+    if (!aEntries.empty())
+        combo.SetSelection(0);
+    return aEntries;
+}
+
+const PayoutStructure* GetAppliedStructure(const std::vector<PayoutStructureEntry>& aEntries, int nIndex)
+{
+    if (nIndex <= 0 || nIndex >= int(aEntries.size()) || !aEntries[size_t(nIndex)].m_bStructure)
+        return nullptr;
+    return &aEntries[size_t(nIndex)].m_structure;
+}
+
+wxString GetPlaceLabel(int nPlace)
+{
+    const char* pszSuffix = "th";
+    if (nPlace == 1)
+        pszSuffix = "st";
+    else if (nPlace == 2)
+        pszSuffix = "nd";
+    else if (nPlace == 3)
+        pszSuffix = "rd";
+    return wxString::Format("%d%s:", nPlace, pszSuffix);
+}
+
+double ReadAmountField(const wxTextCtrl& edit)
+{
+    return LeadingDoubleC(std::string(edit.GetValue().utf8_str()));
+}

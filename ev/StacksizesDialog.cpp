@@ -1,0 +1,53 @@
+#include "ev/StacksizesDialog.h"
+
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "ev/EVSetupDialogs.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+CStacksizesDialog::CStacksizesDialog(wxWindow* pParent, int nTableSize)
+    : CBrantelDialogBase(pParent, "Stack sizes"), m_nTableSize(std::clamp(nTableSize, 0, 8))
+{
+    std::fill(std::begin(m_dStack), std::end(m_dStack), 100.0);
+    auto* pGrid = new wxFlexGridSizer(2, 4, 8);
+    for (int s = 0; s < kEVSeats; ++s) {
+        m_apLabel[s] = new wxStaticText(this, IDC_SS_FIRST_LABEL + s, ToWx(GetSeatName(m_nTableSize + 2, 9 - s)));
+        m_apEdit[s] = new wxTextCtrl(this, IDC_SS_FIRST_STACK + s, "", wxDefaultPosition, wxSize(90, -1));
+        pGrid->Add(m_apLabel[s], 0, wxALIGN_CENTER_VERTICAL);
+        pGrid->Add(m_apEdit[s]);
+    }
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    pMain->Add(pGrid, 0, wxALL, 12);
+    pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    SetSizerAndFit(pMain);
+}
+
+int CStacksizesDialog::DoModal()
+{
+    MoveDialogToAnchor(*this, m_ptPos, m_bExactPos);
+    return CBrantelDialogBase::DoModal();
+}
+
+bool CStacksizesDialog::TransferDataToWindow()
+{
+    for (int s = 0; s < kEVSeats; ++s) {
+        const bool bUsed = m_bUsed[s] != 0;
+        m_apEdit[s]->ChangeValue(bUsed ? ToWx(FormatDouble(m_dStack[s], 2)) : wxString("-"));
+        m_apLabel[s]->Enable(bUsed);
+        m_apEdit[s]->Enable(bUsed);
+    }
+    return true;
+}
+
+bool CStacksizesDialog::TransferDataFromWindow()
+{
+    for (int s = 0; s < kEVSeats; ++s)
+        m_dStack[s] = ReadAmountField(*m_apEdit[s]);
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/ui/BrantelDialogBase.h"
+#include "core/engine/EVEquity.h"
+
+class wxStaticText;
+class wxTextCtrl;
+
+// Control ids of the stack-sizes dialog.
+enum
+{
+    IDC_SS_FIRST_LABEL = 1201, // 1201-1210: seat 0 to seat 9
+    IDC_SS_FIRST_STACK = 1499, // 1499-1508: seat 0 to seat 9
+};
+
+// "Stack sizes": the stacks of the ten seats, one row per seat (seat 0 on top, the big blind at the
+// bottom) named for the table size; only the used seats' rows are enabled, the others show "-". The
+// caller fills the members and copies back the stacks of used seats after IDOK.
+class CStacksizesDialog : public CBrantelDialogBase
+{
+  public:
+    // nTableSize: players - 2, as the tree data holds it.
+    CStacksizesDialog(wxWindow* pParent, int nTableSize);
+
+    int DoModal() override;
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    wxPoint m_ptPos = wxPoint(-1, -1);
+    bool m_bExactPos = false;
+    double m_dStack[kEVSeats];
+    int m_bUsed[kEVSeats] = {};
+
+  private:
+    int m_nTableSize;
+    wxStaticText* m_apLabel[kEVSeats] = {};
+    wxTextCtrl* m_apEdit[kEVSeats] = {};
+};

@@ -1,0 +1,290 @@
+#include "app/BrantelApp.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/DialogICM.h"
+#include "ev/GamePropertiesDialog.h"
+#include "ev/MainFrameEV.h"
+#include "ev/StacksizesDialog.h"
+#include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/TournamentPropertiesDialog.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/ICMEquity.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/DialogIds.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxTextCtrl* Edit(wxWindow& dialog, int nId)
+{
+    return wxDynamicCast(dialog.FindWindow(nId), wxTextCtrl);
+}
+
+// Replaces a field's text as a user does: click into it, select all, type.
+void TypeInto(wxTextCtrl* pEdit, const wxString& strText)
+{
+    ASSERT_TRUE(ClickIntoField(pEdit));
+    pEdit->SelectAll();
+    TypeKeys(strText);
+}
+
+// A panel's text without its ESC mark-up codes (ESC and its letter; ESC "C" also its digit).
+wxString PanelText(wxWindow& dialog, int nId)
+{
+    const wxString strLabel = dialog.FindWindow(nId)->GetLabel();
+    wxString strPlain;
+    for (size_t i = 0; i < strLabel.size(); ++i) {
+        if (strLabel[i] != '\x1b') {
+            strPlain += strLabel[i];
+            continue;
+        }
+        i += (i + 1 < strLabel.size() && strLabel[i + 1] == 'C') ? 2 : 1;
+    }
+    return strPlain;
+}
+
+// Chooses the combo entry with the text as the user's pick does (selection and its event).
+void ChooseStructure(wxWindow& dialog, const wxString& strName)
+{
+    auto* pCombo = wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox);
+    ASSERT_NE(pCombo, nullptr);
+    const int nItem = pCombo->FindString(strName + wxString("\u00B0\u00B0\u00B0"));
+    ASSERT_GT(nItem, 0) << strName;
+    pCombo->SetSelection(nItem);
+    wxCommandEvent event(wxEVT_COMBOBOX, IDC_ICM_STRUCTURES);
+    event.SetInt(nItem);
+    event.SetEventObject(pCombo);
+    pCombo->GetEventHandler()->ProcessEvent(event);
+}
+
+class CSetupDialogsTest : public ::testing::Test
+{
+  protected:
+    CSetupDialogsTest()
+        : m_tree(*GetBrantelApp()->m_pEVTreeData)
+    {
+        m_pFrame = new CMainFrameEV(nullptr, m_tree, *GetBrantelApp()->m_pUndoStackEV, *GetBrantelApp()->m_pRedoStackEV);
+        m_pFrame->SetPosition(wxPoint(20, 20));
+        m_pFrame->Show();
+        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
+        RunEventsFor(200);
+        m_tree.m_nTableSize = 0;
+        for (int s = 0; s < kEVSeats; ++s) {
+            m_tree.m_bUsed[s] = s >= 8;
+            m_tree.m_dStack[s] = 100.0;
+        }
+        m_tree.m_bCashGame = 1;
+    }
+    ~CSetupDialogsTest() override
+    {
+        m_pFrame->m_bAskOnClose = false;
+        m_pFrame->Destroy();
+        RunEventsFor(100);
+    }
+
+    void Command(int nId)
+    {
+        wxCommandEvent command(wxEVT_MENU, nId);
+        m_pFrame->GetEventHandler()->ProcessEvent(command);
+    }
+
+    CEVTreeData& m_tree;
+    CMainFrameEV* m_pFrame = nullptr;
+};
+
+} // namespace
+
+TEST_F(CSetupDialogsTest, GamePropertiesOpenAtTheirButtonAndOkCopiesTheTypedValues)
+{
+    m_tree.m_dSB = 0.5;
+    m_tree.m_dBB = 1.0;
+    m_tree.m_dRake = 5.0;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetLabel(), "Game properties");
+        EXPECT_EQ(dialog.GetScreenPosition(), m_pFrame->GetToolBarAnchor(7));
+        EXPECT_EQ(Edit(dialog, IDC_GP_SMALL_BLIND)->GetValue(), "0.5");
+        EXPECT_EQ(Edit(dialog, IDC_GP_RAKE)->GetValue(), "5");
+        SaveWindowShot(&dialog, "ev-game-properties");
+        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "abc"); // no number: 0
+        TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), "2.5");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(7));
+    EXPECT_EQ(m_tree.m_dSB, 0.0);
+    EXPECT_EQ(m_tree.m_dBB, 2.5);
+    EXPECT_EQ(m_tree.m_dRake, 5.0);
+
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        TypeInto(Edit(dialog, IDC_GP_POT), "7");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    Command(ID_EV_GAME_PROPERTIES);
+    EXPECT_EQ(m_tree.m_dPot, 0.0);
+}
+
+TEST_F(CSetupDialogsTest, StackSizesShowTheTablesSeatsAndEnableOnlyUsedOnes)
+{
+    m_tree.m_dStack[8] = 12.5;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetScreenPosition(), m_pFrame->GetToolBarAnchor(8));
+        struct Row
+        {
+            int nSeat;
+            const char* pszName;
+            const char* pszStack;
+            bool bEnabled;
+        };
+        const Row aRows[] = {{0, "-", "-", false}, {7, "-", "-", false}, {8, "SB", "12.5", true}, {9, "BB", "100", true}};
+        for (const Row& row : aRows) {
+            SCOPED_TRACE(row.nSeat);
+            EXPECT_EQ(dialog.FindWindow(IDC_SS_FIRST_LABEL + row.nSeat)->GetLabel(), row.pszName);
+            EXPECT_EQ(Edit(dialog, IDC_SS_FIRST_STACK + row.nSeat)->GetValue(), row.pszStack);
+            EXPECT_EQ(Edit(dialog, IDC_SS_FIRST_STACK + row.nSeat)->IsEnabled(), row.bEnabled);
+        }
+        SaveWindowShot(&dialog, "ev-stack-sizes");
+        TypeInto(Edit(dialog, IDC_SS_FIRST_STACK + 9), "250");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(8));
+    EXPECT_EQ(m_tree.m_dStack[9], 250.0);
+    EXPECT_EQ(m_tree.m_dStack[8], 12.5);
+    EXPECT_EQ(m_tree.m_dStack[0], 100.0); // an unused seat's "-" is not copied back
+}
+
+TEST_F(CSetupDialogsTest, TournamentPropertiesStartFromTheTreesPayoutsAndFitStructuresToThePlayers)
+{
+    // Disabled in a cash game.
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(m_pFrame->GetToolBarButton(9)->IsEnabled());
+    m_tree.m_bCashGame = 0;
+    m_tree.m_nTableSize = 4;
+    for (int s = 0; s < kEVSeats; ++s) {
+        m_tree.m_bUsed[s] = s >= 4; // six players
+        m_tree.m_dPayout[s] = s < 2 ? 60.0 - 20.0 * s : 0.0; // 60, 40
+    }
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ASSERT_TRUE(m_pFrame->GetToolBarButton(9)->IsEnabled());
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetScreenPosition(), m_pFrame->GetToolBarAnchor(9));
+        EXPECT_EQ(Edit(dialog, IDC_ICM_FIRST_PAYOUT)->GetValue(), "60");
+        EXPECT_EQ(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1)->GetValue(), "40");
+        EXPECT_TRUE(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 5)->IsEnabled());
+        EXPECT_FALSE(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 6)->IsEnabled());
+        // A structure of nine places fills only the six rows of the players.
+        ChooseStructure(dialog, "9 paid places");
+        EXPECT_EQ(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 5)->GetValue(), "8");
+        EXPECT_EQ(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 6)->GetValue(), "");
+        SaveWindowShot(&dialog, "ev-tournament-properties");
+        // Edited by hand afterwards: the edit counts.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT), "30");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    Command(ID_EV_TOURNAMENT_PROPERTIES);
+    const double adExpected[kEVSeats] = {30, 17, 13, 10, 9, 8, 0, 0, 0, 0};
+    for (int i = 0; i < kEVSeats; ++i)
+        EXPECT_EQ(m_tree.m_dPayout[i], adExpected[i]) << "place " << i + 1;
+
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ChooseStructure(dialog, "3 paid places (50/30/20)");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    Command(ID_EV_TOURNAMENT_PROPERTIES);
+    EXPECT_EQ(m_tree.m_dPayout[0], 30.0); // Cancel leaves the payouts
+}
+
+TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
+{
+    m_pFrame->GetView()->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pFrame->GetView(); }, 2000));
+    bool bOpened = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bOpened = true;
+        EXPECT_EQ(dialog.GetLabel(), "ICM calculator");
+        auto& icm = dynamic_cast<CDialogICM&>(dialog);
+        // The defaults: ten players, 50/30/20, stacks 10000 down to 1000.
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_PAYOUT_SUM), "100");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_STACK_SUM), "55000");
+        auto expectRows = [&](const char* pszWhat) {
+            SCOPED_TRACE(pszWhat);
+            double adPayouts[kEVSeats] = {};
+            double adStacks[kEVSeats] = {};
+            const int nPlaces = icm.GetPlaces();
+            int n = 0;
+            for (int i = 0; i < nPlaces; ++i) {
+                adPayouts[i] = LeadingDoubleC(std::string(Edit(dialog, IDC_ICM_FIRST_PAYOUT + i)->GetValue().utf8_str()));
+                adStacks[i] = LeadingDoubleC(std::string(Edit(dialog, IDC_ICM_FIRST_STACK + i)->GetValue().utf8_str()));
+            }
+            while (n < nPlaces && adPayouts[n] > 0.0)
+                ++n;
+            for (int i = 0; i < kEVSeats; ++i) {
+                const wxString strExpected =
+                    i < nPlaces ? wxString(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, nPlaces, i), 2)) : wxString();
+                EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + i), strExpected) << "player " << i + 1;
+            }
+        };
+        expectRows("defaults");
+        SaveWindowShot(&dialog, "ev-icm-calculator");
+        // Typed stacks are taken at every keystroke.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 3), "20000");
+        expectRows("stack typed");
+        // Place 2 paid 0: only the first place counts, whatever places 3 and later hold.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1), "0");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_PAYOUT_SUM), "50");
+        expectRows("one place paid");
+        // A structure of three places: its payouts, the players' entry "3", three rows.
+        ChooseStructure(dialog, "3 paid places (50/30/20)");
+        EXPECT_EQ(icm.GetPlaces(), 3);
+        EXPECT_EQ(wxDynamicCast(dialog.FindWindow(IDC_ICM_PLAYERS), wxChoice)->GetStringSelection(), "3");
+        EXPECT_FALSE(Edit(dialog, IDC_ICM_FIRST_STACK + 3)->IsEnabled());
+        expectRows("structure");
+        // Typing deselects the structure; the combo keeps showing it.
+        const int nShown = wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox)->GetSelection();
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 2), "25");
+        EXPECT_EQ(icm.GetStructure(), -1);
+        EXPECT_EQ(wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox)->GetSelection(), nShown);
+        expectRows("payout typed");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    PressKey(WXK_F11);
+    EXPECT_TRUE(WaitFor([&] { return bOpened; }, 3000));
+}
+
+TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)
+{
+    m_tree.m_bCashGame = 0;
+    int nOpened = 0;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ClickWindow(dialog.FindWindow(IDC_EV_TOURNAMENT));
+        for (int nId : {IDC_EV_GAME_BUTTON, IDC_EV_STACKS_BUTTON, IDC_EV_PRIZES_BUTTON}) {
+            SCOPED_TRACE(nId);
+            wxWindow* pButton = dialog.FindWindow(nId);
+            ASSERT_TRUE(pButton->IsEnabled());
+            AnswerModalAsUser([&, pButton](wxDialog& sub) {
+                ++nOpened;
+                // Its bottom-left corner at the button's right-bottom corner.
+                const wxRect rcButton = pButton->GetScreenRect();
+                const wxRect rcSub = sub.GetScreenRect();
+                EXPECT_EQ(rcSub.GetLeft(), rcButton.GetRight() + 1);
+                EXPECT_EQ(rcSub.GetBottom() + 1, rcButton.GetBottom() + 1);
+                if (nId == IDC_EV_STACKS_BUTTON)
+                    TypeInto(Edit(sub, IDC_SS_FIRST_STACK + 9), "80");
+                ClickWindow(sub.FindWindow(IDOK));
+            });
+            ClickWindow(pButton);
+        }
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    m_pFrame->NewTree();
+    EXPECT_EQ(nOpened, 3);
+    EXPECT_EQ(m_tree.m_dStack[9], 80.0);
+}
