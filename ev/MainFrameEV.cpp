@@ -11,6 +11,7 @@
 #include "ev/ChildFormViewEV.h"
 #include "ev/DialogICM.h"
 #include "ev/GamePropertiesDialog.h"
+#include "ev/SettingsDialogEV.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
@@ -236,6 +237,22 @@ void CMainFrameEV::EditTournamentProperties()
     std::copy(std::begin(dialog.m_dPayout), std::end(dialog.m_dPayout), m_tree.m_dPayout);
     m_pView->Refresh();
     m_pView->Update();
+}
+
+void CMainFrameEV::EditSettings()
+{
+    CSettingsDialogEV dialog(this, m_tree, [this] {
+        m_pView->UpdateDiagram();
+        m_pView->Update();
+    });
+    dialog.m_ptPos = GetToolBarAnchor(13);
+    const int bAllSubconditions = GetAppSettings().m_bEvaluateAllSubconditions;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_tree.UpdateConditionTexts();
+    if (GetAppSettings().m_bEvaluateAllSubconditions != bAllSubconditions)
+        m_pView->Calculate(false);
+    m_pView->UpdateDiagram();
 }
 
 void CMainFrameEV::ShowICMCalculator()
@@ -488,6 +505,9 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
     case ID_EV_ICM:
         ShowICMCalculator();
         break;
+    case ID_EV_SETTINGS:
+        EditSettings();
+        break;
     case ID_EV_MANUAL: {
         const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
         if (!strSite.empty())
@@ -523,7 +543,6 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
     // What later work brings stays disabled until it lands.
     case ID_EV_IMPORT_HISTORY:
     case ID_EV_IMPORT_SAMPLE:
-    case ID_EV_SETTINGS:
         event.Enable(false);
         break;
     default:

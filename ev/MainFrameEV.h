@@ -70,6 +70,9 @@ class CMainFrameEV : public wxFrame
     void EditGameProperties();
     void EditStackSizes();
     void EditTournamentProperties();
+    // The EV settings at tool-bar button 13; after OK the condition texts are rebuilt and, when "evaluate
+    // all subconditions" changed, the tree recalculated.
+    void EditSettings();
     // The ICM calculator (also F11 anywhere in the window).
     void ShowICMCalculator();
     // The left-bottom screen point of tool-bar item nIndex.

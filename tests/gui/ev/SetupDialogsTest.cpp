@@ -1,10 +1,14 @@
 #include "app/BrantelApp.h"
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/DialogICM.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/MainFrameEV.h"
+#include "ev/SettingsDialogEV.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
@@ -20,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -287,4 +293,115 @@ TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)
     m_pFrame->NewTree();
     EXPECT_EQ(nOpened, 3);
     EXPECT_EQ(m_tree.m_dStack[9], 80.0);
+}
+
+namespace {
+
+std::string Fixture(const char* pszName)
+{
+    return std::string(BRANTEL_EV_TREES) + "/" + pszName;
+}
+
+// The first flop node with an action leading on, null when there is none.
+const CEVTreeNode* FindFlopParent(const CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return nullptr;
+    if (pNode->m_nStreet == 1 && pNode->m_pActions[0] && pNode->m_pActions[0]->m_pChild)
+        return pNode;
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        if (const CEVTreeNode* pFound = FindFlopParent(pNode->m_pActions[i]->m_pChild))
+            return pFound;
+    return nullptr;
+}
+
+void MoveSlider(wxWindow& dialog, int nId, int nValue)
+{
+    auto* pSlider = wxDynamicCast(dialog.FindWindow(nId), wxSlider);
+    ASSERT_NE(pSlider, nullptr);
+    pSlider->SetValue(nValue);
+    wxCommandEvent event(wxEVT_SLIDER, nId);
+    event.SetInt(nValue);
+    event.SetEventObject(pSlider);
+    pSlider->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxWindow& dialog, int nId, const wxString& strItem)
+{
+    auto* pChoice = wxDynamicCast(dialog.FindWindow(nId), wxChoice);
+    ASSERT_NE(pChoice, nullptr);
+    const int nItem = pChoice->FindString(strItem);
+    ASSERT_NE(nItem, wxNOT_FOUND) << strItem;
+    pChoice->SetSelection(nItem);
+    wxCommandEvent event(wxEVT_CHOICE, nId);
+    event.SetInt(nItem);
+    event.SetEventObject(pChoice);
+    pChoice->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawingOptions)
+{
+    GetAppSettings().m_nEVAutomaticMW = 0;
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    const CEVTreeNode* pFlop = FindFlopParent(m_tree.m_pRoot);
+    ASSERT_NE(pFlop, nullptr);
+    auto flopArrow = [&] { return pFlop->m_pActions[0]->m_pChild->m_rcPlayer.left - pFlop->m_rcPlayer.left; };
+    const int nFlopArrow = flopArrow();
+    const int nFlopWidth = GetAppSettings().m_nEVArrowWidthFlop;
+    CIniProfile& profile = GetSettingsStore();
+    for (int n = 1; n <= CSettingsDialogEV::kMessageFlags; ++n)
+        ASSERT_TRUE(profile.WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), n == 4 ? 1 : 0));
+    const int nIterations = GetAppSettings().m_nEVIterations;
+
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetScreenPosition(), m_pFrame->GetToolBarAnchor(13));
+        SaveWindowShot(&dialog, "ev-settings");
+        // The flop slider lays the diagram out again at once.
+        MoveSlider(dialog, IDC_EVS_ARROW_PREFLOP + 1, nFlopWidth + 80);
+        EXPECT_EQ(flopArrow(), nFlopArrow + 80);
+        // The reset button clears the flags and disables itself.
+        wxWindow* pReset = dialog.FindWindow(IDC_EVS_RESET);
+        ASSERT_TRUE(pReset->IsEnabled());
+        ClickWindow(pReset);
+        EXPECT_EQ(profile.GetInt("EV", "EVMessageboxChecked4", 9), 0);
+        EXPECT_FALSE(pReset->IsEnabled());
+        // Typed iterations take effect at once and are not taken back.
+        TypeInto(Edit(dialog, IDC_EVS_ITERATIONS), "25");
+        EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
+        // Currency lines: a heading changes nothing, a sign line sets the tree's currency.
+        Choose(dialog, IDC_EVS_CURRENCY, "<America>");
+        EXPECT_EQ(m_tree.m_strCurrency, "\xE2\x82\xAC");
+        Choose(dialog, IDC_EVS_CURRENCY, "$ US dollar");
+        EXPECT_EQ(m_tree.m_strCurrency, "$");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    Command(ID_EV_SETTINGS);
+    EXPECT_EQ(GetAppSettings().m_nEVArrowWidthFlop, nFlopWidth);
+    EXPECT_EQ(flopArrow(), nFlopArrow);
+    EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
+    EXPECT_EQ(profile.GetInt("EV", "EVIterations", 0), 25);
+    EXPECT_EQ(m_tree.m_strCurrency, "$");
+
+    // With every flag 0 the reset button starts disabled; a spin step down from 0 keeps 0; OK keeps the
+    // new flop width.
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_FALSE(dialog.FindWindow(IDC_EVS_RESET)->IsEnabled());
+        TypeInto(Edit(dialog, IDC_EVS_ITERATIONS), "0");
+        wxSpinEvent down(wxEVT_SPIN_DOWN, IDC_EVS_ITERATIONS_SPIN);
+        dialog.FindWindow(IDC_EVS_ITERATIONS_SPIN)->GetEventHandler()->ProcessEvent(down);
+        EXPECT_EQ(Edit(dialog, IDC_EVS_ITERATIONS)->GetValue(), "0");
+        MoveSlider(dialog, IDC_EVS_ARROW_PREFLOP + 1, nFlopWidth + 40);
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    Command(ID_EV_SETTINGS);
+    EXPECT_EQ(GetAppSettings().m_nEVArrowWidthFlop, nFlopWidth + 40);
+    EXPECT_EQ(flopArrow(), nFlopArrow + 40);
+    EXPECT_EQ(profile.GetInt("EV", "EVArrowWidthFlop", 0), nFlopWidth + 40);
+
+    GetAppSettings().m_nEVArrowWidthFlop = nFlopWidth;
+    GetAppSettings().m_nEVIterations = nIterations;
+    GetAppSettings().m_nEVAutomaticMW = 1;
+    m_tree.m_strCurrency = "\xE2\x82\xAC";
 }

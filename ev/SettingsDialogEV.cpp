@@ -1,0 +1,249 @@
+#include "ev/SettingsDialogEV.h"
+
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
+#include "ev/model/CurrencyList.h"
+#include "ev/model/EVTreeData.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* s_pszSection = "EV";
+const char* const s_apszPercentages[] = {"relative percentage of occurance", "relative percentage of previous range combos",
+                                         "absolute percentage of all combos"};
+const char* const s_apszArrows[] = {"Arrow width &preflop", "Arrow width &flop", "Arrow width &turn", "Arrow width &river"};
+const char* const s_apszArrowKeys[] = {"EVArrowWidthPreflop", "EVArrowWidthFlop", "EVArrowWidthTurn", "EVArrowWidthRiver"};
+
+// The arrow width settings by street.
+int* ArrowWidths(CAppSettings& settings, int nStreet)
+{
+    int* apWidth[] = {&settings.m_nEVArrowWidthPreflop, &settings.m_nEVArrowWidthFlop, &settings.m_nEVArrowWidthTurn,
+                      &settings.m_nEVArrowWidthRiver};
+    return apWidth[nStreet];
+}
+
+std::string FlagKey(int n)
+{
+    return "EVMessageboxChecked" + std::to_string(n);
+}
+
+} // namespace
+
+CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::function<void()> fnRedraw)
+    : CBrantelDialogBase(pParent, "Settings"), m_tree(tree), m_fnRedraw(std::move(fnRedraw))
+{
+    CAppSettings& settings = GetAppSettings();
+    for (int s = 0; s < 4; ++s)
+        m_nSavedArrowWidth[s] = *ArrowWidths(settings, s);
+    m_nSavedPercentages = settings.m_nEVPercentages;
+    m_nSavedLongNames = settings.m_nEVPostflopLongNames;
+
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    auto* pCalc = new wxStaticBoxSizer(wxVERTICAL, this, "Calculation");
+    m_pAutomaticHU = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_AUTOMATIC_HU, "Automatically calculate heads up equity");
+    m_pAutomaticHU->Hide();
+    m_pAutomatic = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_AUTOMATIC, "Automatic calculation");
+    pCalc->Add(m_pAutomatic, 0, wxALL, 4);
+    auto* pIterations = new wxBoxSizer(wxHORIZONTAL);
+    pIterations->Add(new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_LABEL, "Monte carlo iterations:"), 0,
+                     wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_pIterations = new wxTextCtrl(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS, "", wxDefaultPosition, wxSize(80, -1));
+    pIterations->Add(m_pIterations);
+    m_pSpin = new wxSpinButton(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pSpin->SetRange(0, 10000);
+    pIterations->Add(m_pSpin, 0, wxRIGHT, 6);
+    pIterations->Add(new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_THOUSANDS_LABEL, "(* 1000)"), 0, wxALIGN_CENTER_VERTICAL);
+    pCalc->Add(pIterations, 0, wxALL, 4);
+    m_pAllSubconditions = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_ALL_SUBCONDITIONS,
+                                         "&Evaluate all subconditions (off = ZUDE mode)");
+    pCalc->Add(m_pAllSubconditions, 0, wxALL, 4);
+    pMain->Add(pCalc, 0, wxEXPAND | wxALL, 10);
+
+    auto* pDisplay = new wxStaticBoxSizer(wxVERTICAL, this, "Display");
+    m_pLongNames = new wxCheckBox(pDisplay->GetStaticBox(), IDC_EVS_LONG_NAMES, "Show postflop conditions as long names");
+    pDisplay->Add(m_pLongNames, 0, wxALL, 4);
+    pDisplay->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Display percentages as ..."), 0, wxLEFT | wxTOP, 4);
+    m_pPercentages = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_PERCENTAGES);
+    for (const char* psz : s_apszPercentages)
+        m_pPercentages->Append(psz);
+    pDisplay->Add(m_pPercentages, 0, wxEXPAND | wxALL, 4);
+    auto* pArrows = new wxFlexGridSizer(2, 2, 8);
+    pArrows->AddGrowableCol(1);
+    for (int s = 0; s < 4; ++s) {
+        pArrows->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, s_apszArrows[s]), 0, wxALIGN_CENTER_VERTICAL);
+        m_apArrow[s] = new wxSlider(pDisplay->GetStaticBox(), IDC_EVS_ARROW_PREFLOP + s, std::clamp(m_nSavedArrowWidth[s], 120, 500),
+                                    120, 500, wxDefaultPosition, wxSize(220, -1));
+        pArrows->Add(m_apArrow[s], 1, wxEXPAND);
+    }
+    pDisplay->Add(pArrows, 0, wxEXPAND | wxALL, 4);
+    auto* pCurrency = new wxBoxSizer(wxHORIZONTAL);
+    pCurrency->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Currency:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_pCurrency = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_CURRENCY);
+    pCurrency->Add(m_pCurrency, 1);
+    pDisplay->Add(pCurrency, 0, wxEXPAND | wxALL, 4);
+    pMain->Add(pDisplay, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
+    pMain->Add(new wxButton(this, IDC_EVS_RESET, "Reset all \"Don't show this message again.\""), 0,
+               wxLEFT | wxRIGHT | wxTOP, 10);
+    pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 10);
+    SetSizerAndFit(pMain);
+
+    // The values at opening.
+    m_pAutomaticHU->SetValue(settings.m_nEVAutomaticHU != 0);
+    m_pAutomatic->SetValue(settings.m_nEVAutomaticMW != 0);
+    m_pLongNames->SetValue(settings.m_nEVPostflopLongNames != 0);
+    m_pAllSubconditions->SetValue(settings.m_bEvaluateAllSubconditions != 0);
+    m_pSpin->SetValue(std::clamp(settings.m_nEVIterations, 0, 10000));
+    m_pIterations->ChangeValue(wxString::Format("%d", settings.m_nEVIterations));
+    m_pPercentages->SetSelection(std::clamp(settings.m_nEVPercentages, 0, 2));
+    // The selection is the file's first item, not the tree's currency.
+    m_astrCurrencies = ReadCurrencyItems();
+    for (const std::string& strItem : m_astrCurrencies)
+        m_pCurrency->Append(ToWx(strItem));
+    if (!m_astrCurrencies.empty())
+        m_pCurrency->SetSelection(0);
+    UpdateResetButton();
+
+    m_pAutomaticHU->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        GetAppSettings().m_nEVAutomaticHU = m_pAutomaticHU->GetValue() ? 1 : 0;
+        UpdateResetButton();
+    });
+    m_pAutomatic->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        GetAppSettings().m_nEVAutomaticMW = m_pAutomatic->GetValue() ? 1 : 0;
+        UpdateResetButton();
+    });
+    m_pLongNames->Bind(wxEVT_CHECKBOX, &CSettingsDialogEV::OnLongNames, this);
+    m_pSpin->Bind(wxEVT_SPIN_UP, &CSettingsDialogEV::OnSpin, this);
+    m_pSpin->Bind(wxEVT_SPIN_DOWN, &CSettingsDialogEV::OnSpin, this);
+    m_pIterations->Bind(wxEVT_TEXT, &CSettingsDialogEV::OnIterations, this);
+    m_pPercentages->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        GetAppSettings().m_nEVPercentages = m_pPercentages->GetSelection();
+        Relayout();
+    });
+    for (int s = 0; s < 4; ++s)
+        m_apArrow[s]->Bind(wxEVT_SLIDER, [this, s](wxCommandEvent&) { OnArrowWidth(s); });
+    m_pCurrency->Bind(wxEVT_CHOICE, &CSettingsDialogEV::OnCurrency, this);
+    Bind(wxEVT_BUTTON, &CSettingsDialogEV::OnReset, this, IDC_EVS_RESET);
+}
+
+CSettingsDialogEV::~CSettingsDialogEV()
+{
+    const CAppSettings& settings = GetAppSettings();
+    CIniProfile& profile = GetSettingsStore();
+    (void)profile.WriteInt(s_pszSection, "EVAutomaticHU", settings.m_nEVAutomaticHU);
+    (void)profile.WriteInt(s_pszSection, "EVAutomaticMW", settings.m_nEVAutomaticMW);
+    (void)profile.WriteInt(s_pszSection, "EVIterations", settings.m_nEVIterations);
+    (void)profile.WriteInt(s_pszSection, "EVPostflopLongNames", settings.m_nEVPostflopLongNames);
+    for (int s = 0; s < 4; ++s)
+        (void)profile.WriteInt(s_pszSection, s_apszArrowKeys[s], *ArrowWidths(GetAppSettings(), s));
+    (void)profile.WriteInt(s_pszSection, "EVPercentages", settings.m_nEVPercentages);
+}
+
+int CSettingsDialogEV::DoModal()
+{
+    if (m_ptPos.x >= 0 && m_ptPos.y >= 0)
+        Move(m_ptPos);
+    return CBrantelDialogBase::DoModal();
+}
+
+void CSettingsDialogEV::UpdateResetButton()
+{
+    bool bAny = false;
+    for (int n = 1; n <= kMessageFlags; ++n)
+        bAny = bAny || GetSettingsStore().GetInt(s_pszSection, FlagKey(n), 0) != 0;
+    FindWindow(IDC_EVS_RESET)->Enable(bAny);
+}
+
+void CSettingsDialogEV::Relayout()
+{
+    m_tree.Relayout();
+    if (m_fnRedraw)
+        m_fnRedraw();
+}
+
+void CSettingsDialogEV::OnArrowWidth(int nStreet)
+{
+    int& nWidth = *ArrowWidths(GetAppSettings(), nStreet);
+    if (m_apArrow[nStreet]->GetValue() == nWidth)
+        return;
+    nWidth = m_apArrow[nStreet]->GetValue();
+    Relayout();
+}
+
+void CSettingsDialogEV::OnSpin(wxSpinEvent& event)
+{
+    const int nStep = event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1;
+    const int nValue = std::max(0, LeadingIntC(std::string(m_pIterations->GetValue().utf8_str())) + nStep);
+    GetAppSettings().m_nEVIterations = nValue;
+    m_pIterations->ChangeValue(wxString::Format("%d", nValue));
+}
+
+void CSettingsDialogEV::OnIterations(wxCommandEvent&)
+{
+    int nValue = LeadingIntC(std::string(m_pIterations->GetValue().utf8_str()));
+    if (nValue < 0) {
+        nValue = 0;
+        m_pIterations->ChangeValue("0");
+    }
+    GetAppSettings().m_nEVIterations = nValue;
+}
+
+void CSettingsDialogEV::OnLongNames(wxCommandEvent&)
+{
+    const int nLong = m_pLongNames->GetValue() ? 1 : 0;
+    if (nLong == GetAppSettings().m_nEVPostflopLongNames)
+        return;
+    GetAppSettings().m_nEVPostflopLongNames = nLong;
+    m_tree.UpdateConditionTexts();
+    Relayout();
+}
+
+void CSettingsDialogEV::OnCurrency(wxCommandEvent&)
+{
+    const int nItem = m_pCurrency->GetSelection();
+    if (nItem >= 0 && nItem < int(m_astrCurrencies.size()))
+        GetCurrencySign(m_astrCurrencies[size_t(nItem)], m_tree.m_strCurrency);
+    if (m_fnRedraw)
+        m_fnRedraw();
+}
+
+void CSettingsDialogEV::OnReset(wxCommandEvent&)
+{
+    for (int n = 1; n <= kMessageFlags; ++n)
+        (void)GetSettingsStore().WriteInt(s_pszSection, FlagKey(n), 0);
+    UpdateResetButton();
+}
+
+void CSettingsDialogEV::OnOK(wxCommandEvent& event)
+{
+    GetAppSettings().m_bEvaluateAllSubconditions = m_pAllSubconditions->GetValue() ? 1 : 0;
+    Relayout();
+    CBrantelDialogBase::OnOK(event);
+}
+
+void CSettingsDialogEV::OnCancel(wxCommandEvent& event)
+{
+    CAppSettings& settings = GetAppSettings();
+    for (int s = 0; s < 4; ++s)
+        *ArrowWidths(settings, s) = m_nSavedArrowWidth[s];
+    settings.m_nEVPercentages = m_nSavedPercentages;
+    settings.m_nEVPostflopLongNames = m_nSavedLongNames;
+    m_tree.UpdateConditionTexts();
+    Relayout();
+    CBrantelDialogBase::OnCancel(event);
+}
