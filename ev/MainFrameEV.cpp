@@ -10,6 +10,7 @@
 #include "common/ui/MessageBox.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/DialogICM.h"
+#include "ev/EVSampleDialog.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/SettingsDialogEV.h"
 #include "ev/StacksizesDialog.h"
@@ -322,11 +323,20 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
         ShowMessageBoxEV(this, "The file %s could not be read.", MB_OK | MB_ICONWARNING, strPath.c_str());
         return false;
     }
-    // A file that is no tree file leaves the tree as it is.
-    const std::string strText = DecodeTreeFileBytes(bytes);
+    if (!TakeTreeText(DecodeTreeFileBytes(bytes), strPath))
+        return false;
+    m_strPath = strPath;
+    AddToRecentFiles(strPath);
+    GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
+    return true;
+}
+
+bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& strSource)
+{
+    // A text that is no tree leaves the tree as it is.
     if (strText.rfind("BrantelEV", 0) != 0) {
         ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
-                         strPath.c_str());
+                         strSource.c_str());
         return false;
     }
     bool bToldUser = false;
@@ -339,14 +349,12 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
     if (!bRead) {
         if (!bToldUser)
             ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
-                             strPath.c_str());
+                             strSource.c_str());
         return false;
     }
-    m_strPath = strPath;
-    m_strFileName = strPath;
+    m_strPath.clear();
+    m_strFileName = strSource;
     UpdateTitle();
-    AddToRecentFiles(strPath);
-    GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
     SyncZoomSlider();
     m_tree.Relayout();
     m_pView->Scroll(0, 0);
@@ -354,6 +362,19 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
     m_pView->Calculate(false);
     m_pView->m_bModified = false;
     return true;
+}
+
+bool CMainFrameEV::ImportSample()
+{
+    // The sample replaces the tree: a modified one is offered for saving first.
+    if (!SaveModified())
+        return false;
+    const std::string strServer = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
+    CEVSampleDialog dialog(this, strServer, m_fnFetch ? m_fnFetch : MakeHttpFetch());
+    // Nothing taken (no selection, an empty download) acts as Cancel.
+    if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
+        return false;
+    return TakeTreeText(dialog.m_strTreeText, dialog.m_strName);
 }
 
 bool CMainFrameEV::WriteTree(const std::string& strPath)
@@ -508,6 +529,9 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
     case ID_EV_SETTINGS:
         EditSettings();
         break;
+    case ID_EV_IMPORT_SAMPLE:
+        (void)ImportSample();
+        break;
     case ID_EV_MANUAL: {
         const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
         if (!strSite.empty())
@@ -542,7 +566,6 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
         break;
     // What later work brings stays disabled until it lands.
     case ID_EV_IMPORT_HISTORY:
-    case ID_EV_IMPORT_SAMPLE:
         event.Enable(false);
         break;
     default:

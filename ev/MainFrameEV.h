@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
+#include "app/model/NewsCheck.h"
 
 #include <wx/frame.h>
 
@@ -52,6 +53,12 @@ class CMainFrameEV : public wxFrame
     bool SaveModified();
     // Loads a tree file; false when it could not be read (the user was told) or the user cancelled.
     bool OpenTreeFile(const std::string& strPath);
+    // Takes a tree text read from strSource (a file path or a sample's name): a text that is no tree is
+    // reported and changes nothing; otherwise the undo stacks are emptied and the tree replaced, laid out,
+    // shown and calculated, unmodified. The path to save to is cleared (the caller sets it for a file).
+    bool TakeTreeText(const std::string& strText, const std::string& strSource);
+    // The sample dialog; a sample taken replaces the tree (after the save question).
+    bool ImportSample();
     // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
     // nothing was written.
     bool SaveTree(bool bAs);
@@ -85,6 +92,8 @@ class CMainFrameEV : public wxFrame
 
     // Picks a file for loading or saving ("" = cancelled); the file dialog, replaceable for tests.
     std::function<std::string(bool bSave, const std::string& strInitial)> m_fnChooseFile;
+    // The HTTP access of the sample dialog; empty: the program's (MakeHttpFetch).
+    UrlFetch m_fnFetch;
 
     bool m_bAskOnClose = true;
     std::string m_strFileName = "Untitled";
