@@ -40,6 +40,163 @@ void CEVTreeEditor::PushUndo()
     m_redo.RemoveAll();
 }
 
+bool CEVTreeEditor::CanInsertAction(const CEVTreeNode& node) const
+{
+    if (node.GetActionCount() >= kMaxEVActions)
+        return false;
+    if (node.m_nStreet == 0)
+        return !node.GetRemainingHandsText(node.GetActionCount()).empty();
+    return node.GetTakenHandsText() != GetAppSettings().m_strRandom;
+}
+
+CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dAmount, int nChoice)
+{
+    if (!CanInsertAction(node))
+        return nullptr;
+    // A call with nothing to call is a check.
+    if (nKind == CEVTreeAction::kCall && node.m_dToCall == 0.0)
+        nKind = CEVTreeAction::kCheck;
+    PushUndo();
+    const int nIndex = node.GetActionCount();
+    auto* pChild = new CEVTreeNode();
+    std::copy(std::begin(node.m_bUsed), std::end(node.m_bUsed), pChild->m_bUsed);
+    pChild->m_pParent = &node;
+    pChild->m_nStreet = node.m_nStreet;
+    pChild->m_nDepth = node.m_nDepth + 1;
+    pChild->m_nPlayer = pChild->GetNextUsedSeat(node.m_nPlayer + 1);
+    CEVTreeAction& action = *node.AddAction();
+    action.m_nKind = nKind;
+    action.m_pChild = pChild;
+    if (node.m_nStreet > 0) {
+        action.m_Conditions.Copy(*CConditionsEVORList::CreateAllHands());
+        action.m_TextInfo.m_strLine[0] =
+            action.m_Conditions.GetAt(0)->GetDisplayText(GetAppSettings().m_nEVPostflopLongNames != 0);
+    } else {
+        action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText() : node.GetRemainingHandsText(nIndex);
+        action.m_TextInfo.m_strAvailable = action.RangeText();
+    }
+    switch (nKind) {
+    case CEVTreeAction::kFold:
+        action.m_dAmount = 0.0;
+        if (node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats)
+            pChild->m_bUsed[node.m_nPlayer] = 0;
+        break;
+    case CEVTreeAction::kBetRaise:
+        action.m_dAmount = dAmount;
+        node.m_dLastRaise = dAmount;
+        node.m_nLastRaiseChoice = nChoice;
+        break;
+    default: // call and check match what is to call
+        action.m_dAmount = node.m_dToCall;
+        break;
+    }
+    pChild->m_dPot = m_tree.GetPotAtNode(pChild);
+    FillChild(*pChild);
+    if (nKind == CEVTreeAction::kBetRaise && pChild->m_dToCall > pChild->m_dStack) {
+        const double dExcess = pChild->m_dToCall - std::max(0.0, pChild->m_dStack);
+        pChild->m_dToCall -= dExcess;
+        pChild->m_dPot -= dExcess;
+        pChild->m_dOdds = pChild->m_dToCall != 0.0 ? pChild->m_dPot / pChild->m_dToCall : 0.0;
+    }
+    SetEndFlags(*pChild, nKind);
+    m_tree.Relayout();
+    return pChild;
+}
+
+// The child's investments, amount to call, stack and odds for its player and street; the next street
+// (its first player to act) when the betting round is over.
+void CEVTreeEditor::FillChild(CEVTreeNode& child) const
+{
+    auto fill = [&] {
+        m_tree.ComputeInvested(&child);
+        const int s = std::clamp(child.m_nStreet, 0, 3);
+        child.m_dToCall = std::max(0.0, m_tree.GetHighestBet(&child) - child.m_dInvested[s]);
+        const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
+        child.m_dStack = m_tree.m_dStack[P] - m_tree.GetTotalInvested(&child);
+        child.m_dOdds = child.m_dToCall != 0.0 ? child.m_dPot / child.m_dToCall : 0.0;
+    };
+    fill();
+    if (child.m_nStreet > 3 || !m_tree.IsRoundClosed(&child, child.m_nStreet))
+        return;
+    ++child.m_nStreet;
+    if (child.m_nStreet > 3) {
+        child.m_bShowdown = 1;
+        return;
+    }
+    child.m_nPlayer = m_tree.m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
+    fill();
+}
+
+void CEVTreeEditor::SetEndFlags(CEVTreeNode& child, int nKind) const
+{
+    int anActive[kEVSeats];
+    const int nCanAct = m_tree.CountActivePlayers(&child, anActive, true);
+    const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
+    if (nKind == CEVTreeAction::kFold) {
+        int anIn[kEVSeats];
+        if (m_tree.CountActivePlayers(&child, anIn, false) <= 1) {
+            child.m_bFoldEnd = 1;
+            child.m_bShowdown = 0;
+        } else if (nCanAct == 0) {
+            child.m_bFoldEnd = 0;
+            child.m_bShowdown = 1;
+        }
+        return;
+    }
+    // Nobody left who could still bet: the hand goes to the showdown.
+    if (nKind == CEVTreeAction::kCall && nCanAct <= 1 && (!anActive[P] || child.m_dStack <= 0.0)) {
+        child.m_bFoldEnd = 0;
+        child.m_bShowdown = 1;
+    }
+}
+
+CEVTreeNode* CEVTreeEditor::InsertCheckdown(CEVTreeNode& node)
+{
+    CEVTreeNode* pNode = &node;
+    // Each check ends a street at the latest after every seat had its turn.
+    for (int i = 0; i < 4 * kEVSeats + 4 && pNode->m_nStreet <= 3 && !pNode->m_bShowdown && !pNode->m_bFoldEnd; ++i) {
+        CEVTreeNode* pChild = InsertAction(*pNode, CEVTreeAction::kCheck);
+        if (!pChild)
+            return pNode == &node ? nullptr : pNode;
+        pNode = pChild;
+    }
+    return pNode == &node ? nullptr : pNode;
+}
+
+bool CEVTreeEditor::DeleteAction(CEVTreeNode& node, int nAction)
+{
+    const int nCount = node.GetActionCount();
+    if (nAction < 0 || nAction >= nCount)
+        return false;
+    PushUndo();
+    CEVTreeData::DeleteTree(node.m_pActions[nAction]->m_pChild);
+    delete node.m_pActions[nAction];
+    for (int i = nAction; i + 1 < nCount; ++i)
+        node.m_pActions[i] = node.m_pActions[i + 1];
+    node.m_pActions[nCount - 1] = nullptr;
+    m_tree.Relayout();
+    return true;
+}
+
+bool CEVTreeEditor::SwapActions(CEVTreeNode& node, int i, int j)
+{
+    const int nCount = node.GetActionCount();
+    if (i < 0 || j < 0 || i >= nCount || j >= nCount || i == j)
+        return false;
+    std::swap(node.m_pActions[i], node.m_pActions[j]);
+    m_tree.Relayout();
+    return true;
+}
+
+void CEVTreeEditor::InsertFoldNodesAutomatically()
+{
+    if (!m_tree.m_pRoot)
+        return;
+    PushUndo();
+    CEVTreeData::InsertFoldNodes(m_tree.m_pRoot);
+    m_tree.Relayout();
+}
+
 int CEVTreeEditor::CompareRanges(const std::string& strOld, const std::string& strNew)
 {
     const CHandRangeBase oldRange = RangeOf(strOld);

@@ -17,6 +17,28 @@ class CEVTreeEditor
     // A deep copy of the tree onto the undo stack; the redo stack emptied.
     void PushUndo();
 
+    // Whether a new action may go to the node: not when its actions already take every hand of the
+    // player (postflop: one of them takes all hands; preflop: no hand is left) or all kMaxEVActions slots
+    // are used.
+    bool CanInsertAction(const CEVTreeNode& node) const;
+    // Appends an action of the kind (fold, call, check, bet or raise) with a new child node after an undo
+    // step, as the betting arithmetic says: the child's player, street, pot, amount to call (the highest
+    // bet on the street less what the player put in), stack and odds, the street change when the round
+    // is over, and the end flags (won without showdown, showdown). A call with nothing to call is a check;
+    // a bet or raise takes dAmount (the player's total on the street) and stores it with nChoice as the
+    // node's last raise; when the next player cannot match it, his amount to call and the pot are lowered
+    // by the excess. Lays the tree out. Null when the insertion is refused (nothing changes).
+    CEVTreeNode* InsertAction(CEVTreeNode& node, int nKind, double dAmount = 0.0, int nChoice = 0);
+    // Check actions one below the other down to the showdown; the last node made, null when refused.
+    CEVTreeNode* InsertCheckdown(CEVTreeNode& node);
+    // After an undo step: the action and its subtree deleted, the later actions moved up. False for a bad
+    // index.
+    bool DeleteAction(CEVTreeNode& node, int nAction);
+    // The two actions exchange places (no undo step). False unless both indices name actions.
+    bool SwapActions(CEVTreeNode& node, int i, int j);
+    // After an undo step, fold actions to new end nodes take the hands each node's actions leave.
+    void InsertFoldNodesAutomatically();
+
     // Results of a preflop range edit, to be or-ed.
     enum
     {
@@ -48,6 +70,9 @@ class CEVTreeEditor
     static int CompareRanges(const std::string& strOld, const std::string& strNew);
 
   private:
+    void FillChild(CEVTreeNode& child) const;
+    void SetEndFlags(CEVTreeNode& child, int nKind) const;
+
     CEVTreeData& m_tree;
     CUndoStackEV& m_undo;
     CUndoStackEV& m_redo;

@@ -132,3 +132,169 @@ TEST_F(CEVTreeEditorTest, OtherRangesAreTheSeatsFirstLinesNearestTheRoot)
     EXPECT_EQ(astr[9], "AA");
     EXPECT_EQ(astr[0], "");
 }
+
+namespace {
+
+// A root as the New command makes it: blinds posted, the first used seat to act.
+CEVTreeNode* NewRoot(CEVTreeData& tree, std::initializer_list<int> seats)
+{
+    auto* pRoot = new CEVTreeNode();
+    for (int s : seats)
+        pRoot->m_bUsed[s] = tree.m_bUsed[s] = 1;
+    pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
+    pRoot->m_dPot = tree.m_dPot + tree.m_dSB + tree.m_dBB;
+    if (pRoot->m_nPlayer == 8)
+        pRoot->m_dInvested[0] = tree.m_dSB;
+    pRoot->m_dToCall = tree.m_dBB - pRoot->m_dInvested[0];
+    pRoot->m_dStack = tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
+    tree.m_pRoot = pRoot;
+    return pRoot;
+}
+
+struct NodeFigures
+{
+    const char* pszStep;
+    int nPlayer;
+    int nStreet;
+    double dPot;
+    double dToCall;
+    double dStack;
+    int bFoldEnd;
+    int bShowdown;
+};
+
+void ExpectFigures(const CEVTreeNode* pNode, const NodeFigures& f)
+{
+    SCOPED_TRACE(f.pszStep);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->m_nPlayer, f.nPlayer);
+    EXPECT_EQ(pNode->m_nStreet, f.nStreet);
+    EXPECT_DOUBLE_EQ(pNode->m_dPot, f.dPot);
+    EXPECT_DOUBLE_EQ(pNode->m_dToCall, f.dToCall);
+    EXPECT_DOUBLE_EQ(pNode->m_dStack, f.dStack);
+    EXPECT_EQ(pNode->m_bFoldEnd, f.bFoldEnd);
+    EXPECT_EQ(pNode->m_bShowdown, f.bShowdown);
+}
+
+} // namespace
+
+TEST_F(CEVTreeEditorTest, HeadsUpInsertionsFollowTheBetting)
+{
+    // Blinds 0.5 / 1, stacks 100, no pot before the blinds; heads-up the table size is 0.
+    m_tree.m_nTableSize = 0;
+    CEVTreeNode* pRoot = NewRoot(m_tree, {8, 9});
+    CEVTreeNode* pLimp = m_editor.InsertAction(*pRoot, CEVTreeAction::kCall);
+    // SB completes 0.5: pot 2, BB has his option with nothing to call.
+    ExpectFigures(pLimp, {"limp", 9, 0, 2.0, 0.0, 99.0, 0, 0});
+    EXPECT_EQ(pRoot->m_pActions[0]->m_dAmount, 0.5);
+    EXPECT_EQ(pRoot->m_pActions[0]->RangeText(), "random"); // the first action takes the player's range
+    // A call with nothing to call is a check (kind 3); it closes preflop, the BB acts first on the flop.
+    CEVTreeNode* pFlop = m_editor.InsertAction(*pLimp, CEVTreeAction::kCall);
+    EXPECT_EQ(pLimp->m_pActions[0]->m_nKind, CEVTreeAction::kCheck);
+    ExpectFigures(pFlop, {"flop", 9, 1, 2.0, 0.0, 99.0, 0, 0});
+    // BB bets 1.5 (total on the flop): pot 3.5, SB faces 1.5.
+    CEVTreeNode* pBet = m_editor.InsertAction(*pFlop, CEVTreeAction::kBetRaise, 1.5, 3);
+    ExpectFigures(pBet, {"bet", 8, 1, 3.5, 1.5, 99.0, 0, 0});
+    EXPECT_EQ(pFlop->m_dLastRaise, 1.5);
+    EXPECT_EQ(pFlop->m_nLastRaiseChoice, 3);
+    EXPECT_TRUE(pFlop->m_pActions[0]->m_Conditions.IsAllHands()); // postflop: all hands
+    // SB raises to 5: pot 3.5 + 5 = 8.5; BB had 1.5 in, faces 3.5.
+    CEVTreeNode* pRaise = m_editor.InsertAction(*pBet, CEVTreeAction::kBetRaise, 5.0);
+    ExpectFigures(pRaise, {"raise", 9, 1, 8.5, 3.5, 99.0 - 1.5, 0, 0});
+    // A fold there ends the hand without showdown. (Its filter is emptied so that the call may follow:
+    // a postflop action taking all hands leaves none for another.)
+    CEVTreeNode* pFold = m_editor.InsertAction(*pRaise, CEVTreeAction::kFold);
+    ASSERT_NE(pFold, nullptr);
+    EXPECT_EQ(pFold->m_bFoldEnd, 1);
+    EXPECT_EQ(pFold->m_bUsed[9], 0);
+    pRaise->m_pActions[0]->m_Conditions.RemoveAll();
+    // BB calls 3.5: pot 12, the turn, BB first; his stack 100 - 1 - 5 = 94.
+    CEVTreeNode* pTurn = m_editor.InsertAction(*pRaise, CEVTreeAction::kCall);
+    ExpectFigures(pTurn, {"turn", 9, 2, 12.0, 0.0, 94.0, 0, 0});
+    // Checked down from the turn: two checks per street to the showdown node past the river.
+    CEVTreeNode* pEnd = m_editor.InsertCheckdown(*pTurn);
+    ExpectFigures(pEnd, {"checkdown", 9, 4, 12.0, 0.0, 94.0, 0, 1});
+    EXPECT_EQ(pEnd->m_nDepth, pTurn->m_nDepth + 4);
+    // Every insertion made one undo step.
+    EXPECT_EQ(m_undo.GetSize(), 5 + 4 + 1);
+}
+
+TEST_F(CEVTreeEditorTest, ThreeWayRaiseAboveTheNextStackLowersToCallAndPot)
+{
+    // Button, SB, BB of a three-handed table; the big blind has only 10.
+    m_tree.m_nTableSize = 1;
+    m_tree.m_dStack[9] = 10.0;
+    CEVTreeNode* pRoot = NewRoot(m_tree, {7, 8, 9});
+    ExpectFigures(pRoot, {"root", 7, 0, 1.5, 1.0, 100.0, 0, 0});
+    // BU raises to 3: pot 4.5; SB has 0.5 in and faces 2.5.
+    CEVTreeNode* pSB = m_editor.InsertAction(*pRoot, CEVTreeAction::kBetRaise, 3.0);
+    ExpectFigures(pSB, {"BU raise", 8, 0, 4.5, 2.5, 99.5, 0, 0});
+    // SB folds: BB faces 2 more, two players are left.
+    CEVTreeNode* pBB = m_editor.InsertAction(*pSB, CEVTreeAction::kFold);
+    ExpectFigures(pBB, {"SB fold", 9, 0, 4.5, 2.0, 9.0, 0, 0});
+    // BB re-raises to 8 (pot 4.5 + 8 - 1 = 11.5); BU (3 in) faces 5.
+    CEVTreeNode* pBU = m_editor.InsertAction(*pBB, CEVTreeAction::kBetRaise, 8.0);
+    ExpectFigures(pBU, {"BB raise", 7, 0, 11.5, 5.0, 97.0, 0, 0});
+    // BU raises to 30: pot 11.5 + 30 - 3 = 38.5; BB (8 in) would face 22 but has only 10 - 8 = 2
+    // behind: to-call and pot lowered by the excess 20.
+    CEVTreeNode* pLast = m_editor.InsertAction(*pBU, CEVTreeAction::kBetRaise, 30.0);
+    ExpectFigures(pLast, {"BU raise", 9, 0, 18.5, 2.0, 2.0, 0, 0});
+}
+
+TEST_F(CEVTreeEditorTest, DeleteAndMoveKeepTheActionListPacked)
+{
+    m_tree.m_nTableSize = 0;
+    CEVTreeNode* pRoot = NewRoot(m_tree, {8, 9});
+    // Each action takes part of the range so that the next one has hands left.
+    ASSERT_NE(m_editor.InsertAction(*pRoot, CEVTreeAction::kBetRaise, 3.0), nullptr);
+    pRoot->m_pActions[0]->RangeText() = "AA";
+    CEVTreeNode* pCallChild = m_editor.InsertAction(*pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pCallChild, nullptr);
+    pRoot->m_pActions[1]->RangeText() = "KK";
+    ASSERT_NE(m_editor.InsertAction(*pRoot, CEVTreeAction::kFold), nullptr);
+    m_editor.InsertAction(*pCallChild, CEVTreeAction::kCheck);
+    ASSERT_EQ(pRoot->GetActionCount(), 3);
+
+    struct Case
+    {
+        int i;
+        int j;
+        bool bDone;
+    };
+    const Case aCases[] = {{0, -1, false}, {2, 3, false}, {1, 1, false}, {0, 2, true}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.i) + "<->" + std::to_string(c.j));
+        EXPECT_EQ(m_editor.SwapActions(*pRoot, c.i, c.j), c.bDone);
+    }
+    EXPECT_EQ(pRoot->m_pActions[0]->m_nKind, CEVTreeAction::kFold);
+    EXPECT_EQ(pRoot->m_pActions[2]->m_nKind, CEVTreeAction::kBetRaise);
+
+    const int nUndo = m_undo.GetSize();
+    EXPECT_FALSE(m_editor.DeleteAction(*pRoot, 3));
+    EXPECT_EQ(m_undo.GetSize(), nUndo);
+    ASSERT_TRUE(m_editor.DeleteAction(*pRoot, 1)); // the call with its subtree
+    EXPECT_EQ(pRoot->GetActionCount(), 2);
+    EXPECT_EQ(pRoot->m_pActions[1]->m_nKind, CEVTreeAction::kBetRaise);
+    EXPECT_EQ(pRoot->m_pActions[2], nullptr);
+    EXPECT_EQ(m_undo.GetSize(), nUndo + 1);
+}
+
+TEST_F(CEVTreeEditorTest, AnInsertionIsRefusedWhenNoHandIsLeft)
+{
+    m_tree.m_nTableSize = 0;
+    CEVTreeNode* pRoot = NewRoot(m_tree, {8, 9});
+    m_editor.InsertAction(*pRoot, CEVTreeAction::kCall); // takes "random"
+    const int nUndo = m_undo.GetSize();
+    EXPECT_FALSE(m_editor.CanInsertAction(*pRoot));
+    EXPECT_EQ(m_editor.InsertAction(*pRoot, CEVTreeAction::kFold), nullptr);
+    EXPECT_EQ(m_undo.GetSize(), nUndo);
+    pRoot->m_pActions[0]->RangeText() = "AA";
+    ASSERT_TRUE(m_editor.CanInsertAction(*pRoot));
+    CEVTreeNode* pFold = m_editor.InsertAction(*pRoot, CEVTreeAction::kFold);
+    ASSERT_NE(pFold, nullptr);
+    EXPECT_EQ(pRoot->m_pActions[1]->RangeText(), pRoot->GetRemainingHandsText(1)); // what AA leaves
+    // A twenty-first action is refused by the operation itself.
+    for (int i = 2; i < kMaxEVActions; ++i)
+        pRoot->AddAction();
+    EXPECT_FALSE(m_editor.CanInsertAction(*pRoot));
+}
