@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::string_view s_strRankLetters = "AKQJT98765432";
-constexpr std::string_view s_strSuitLetters = "dhsc";
+constexpr std::string_view s_strRankLetters = kRangeRankLetters;
+constexpr std::string_view s_strSuitLetters = kRangeSuitLetters;
 
 // Per suit index: the HTML colour and the symbol reference (written without a closing semicolon).
 constexpr std::string_view s_aSuitColors[4] = {"#0000EE", "#EE0000", "#000000", "#00EE00"};
@@ -29,14 +29,6 @@ char RankLetter(int nRank)
 char SuitLetter(int nSuit)
 {
     return (nSuit >= 0 && nSuit <= 3) ? s_strSuitLetters[nSuit] : '?';
-}
-
-// The rank of ParseCardText: upper-case letters and digits only.
-int ParseCardRankChar(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return -1;
-    return ParseRankChar(c);
 }
 
 // Both characters of a card text as ParseCardText reads them; false when either does not read.
@@ -62,6 +54,13 @@ int ParseRankChar(char c)
         return -1;
     const std::size_t nPos = s_strRankLetters.find(cUpper);
     return nPos == std::string_view::npos ? -1 : int(nPos);
+}
+
+int ParseCardRankChar(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return -1;
+    return ParseRankChar(c);
 }
 
 int ParseSuitChar(char c)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CardLetters.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ struct RangeCard
 
 // "AKQJT98765432"[rank index] ignoring case; -1 for any other character.
 int ParseRankChar(char c);
+// As ParseRankChar, but only an upper-case letter reads ("a" gives -1): the rank of a card or hand text.
+int ParseCardRankChar(char c);
 // "dhsc"[suit index] ignoring case; -1 for any other character.
 int ParseSuitChar(char c);
 // A text of exactly one upper-case rank character: its rank index; 13 for "*" (any rank); 255 for

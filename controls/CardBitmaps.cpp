@@ -1,5 +1,6 @@
 #include "controls/CardBitmaps.h"
 
+#include "common/CardLetters.h"
 #include "common/ui/CommonUi.h"
 #include "controls/ImageDataObject.h"
 #include "controls/model/CardBitmapTags.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int s_nCardWidth = 23;
 constexpr int s_nCardHeight = 15;
-constexpr char s_szRanks[] = "AKQJT98765432";
-constexpr char s_szSuits[] = "dhsc";
 
 int IndexIn(const char* pszLetters, wxUniChar c)
 {
@@ -44,8 +43,8 @@ void InsertCardBitmaps(wxRichTextCtrl* pControl, const wxString& strCards, int n
     wxString strText = strCards;
     strText.Replace(" ", "");
     while (strText.length() >= 2) {
-        const int nRank = IndexIn(s_szRanks, strText[0]);
-        const int nSuit = IndexIn(s_szSuits, strText[1]);
+        const int nRank = IndexIn(kRangeRankLetters, strText[0]);
+        const int nSuit = IndexIn(kRangeSuitLetters, strText[1]);
         const wxBitmap bmpCard = LoadResourceBitmap(GetSmallCardBitmapId(nRank, nSuit));
         wxBitmap bmpScaled;
         CImageDataObject::InsertBitmap(pControl,

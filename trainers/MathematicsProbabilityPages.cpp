@@ -2,6 +2,7 @@
 #include "trainers/MathematicsPages.h"
 
 #include "app/MainBitmaps.h"
+#include "common/CardLetters.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int s_nCardSelectBitmap = 3172;
 constexpr int s_nTipWidth = 300;
 const wxSize s_resultSize(130, 28);
-const char* const s_pszCardRanks = "AKQJT98765432";
-const char* const s_pszCardSuits = "dhsc";
 
 // Help icons at the top right of a page.
 wxSizer* HelpRow(wxSizer* pIcons)
@@ -185,7 +184,7 @@ void CMathematicsPage3::ShowCards()
     wxString strCards;
     for (int i = 0; i < 2; ++i)
         if (m_anRanks[i] >= 0 && m_anRanks[i] < 13 && m_anSuits[i] >= 0 && m_anSuits[i] < 4)
-            strCards << s_pszCardRanks[m_anRanks[i]] << s_pszCardSuits[m_anSuits[i]];
+            strCards << kRangeRankLetters[m_anRanks[i]] << kRangeSuitLetters[m_anSuits[i]];
     m_pCards->SetCards(strCards);
     m_pCards->Refresh();
     m_pCards->Update();

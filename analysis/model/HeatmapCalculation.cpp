@@ -1,6 +1,7 @@
 #include "analysis/model/HeatmapCalculation.h"
 
 #include "analysis/model/HeatmapModel.h"
+#include "core/cards/CardConversion.h"
 #include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/AnalysisEquity.h"
@@ -105,8 +106,7 @@ std::vector<HeatmapCombo> ExpandRangeToCombos(const std::string& strText, const 
                     if (!IsValidSlotCombo(r1, s1, r2, s2) || !range.GetComboFlag(r1, s1, r2, s2))
                         continue;
                     HeatmapCombo combo{r1, s1, r2, s2, CardMask{}, range.GetComboWeight(r1, s1, r2, s2)};
-                    combo.mask =
-                        CardMaskOf(RangeCardToEngineCard(r1, s1)) | CardMaskOf(RangeCardToEngineCard(r2, s2));
+                    combo.mask = RangeHandMask(r1, s1, r2, s2);
                     combos.push_back(combo);
                 }
     return combos;

@@ -1,5 +1,6 @@
 #include "common/ui/CardPictures.h"
 
+#include "common/CardText.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/FontContainer.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -8,15 +9,12 @@
 #include <wx/dcmemory.h>
 
 #include <cctype>
-#include <cstring>
 #include <functional>
 #include <string>
 
 namespace {
 
 const wxColour s_colourTransparent(255, 0, 255);
-const char* const s_pszRankLetters = "akqjt98765432";
-const char* const s_pszSuitLetters = "dhsc";
 
 bool IsTransparent(const wxImage& image, int nX, int nY)
 {
@@ -196,13 +194,12 @@ wxImage DrawHtmlCardPicture(std::string_view strName)
     if (strLower.compare(0, strPrefix.size(), strPrefix) != 0 ||
         strLower.compare(strPrefix.size() + 2, strSuffix.size(), strSuffix) != 0)
         return wxImage();
-    const char* pszRank = std::strchr(s_pszRankLetters, strLower[strPrefix.size()]);
-    const char* pszSuit = std::strchr(s_pszSuitLetters, strLower[strPrefix.size() + 1]);
-    if (!pszRank || !pszSuit || !*pszRank || !*pszSuit)
+    const int nRank = ParseRankChar(strLower[strPrefix.size()]);
+    const int nSuit = ParseSuitChar(strLower[strPrefix.size() + 1]);
+    if (nRank < 0 || nSuit < 0)
         return wxImage();
-    wxImage image = DrawCardImage(CARD_FACE_CARD, static_cast<int>(pszRank - s_pszRankLetters),
-                                  static_cast<int>(pszSuit - s_pszSuitLetters), HTML_CARD_WIDTH,
-                                  HTML_CARD_HEIGHT, false, true);
+    wxImage image =
+        DrawCardImage(CARD_FACE_CARD, nRank, nSuit, HTML_CARD_WIDTH, HTML_CARD_HEIGHT, false, true);
     image.SetMaskColour(255, 0, 255);
     image.InitAlpha();
     return image;

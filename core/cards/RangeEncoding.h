@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CardLetters.h"
+
 // The card and hand encodings of the range model, named once. Every conversion between them lives here.
 //
 // Range-model card: rank index 0 = A, 1 = K, 2 = Q, 3 = J, 4 = T, 5 = 9 ... 12 = 2 (a smaller index is a
@@ -22,9 +24,7 @@ inline constexpr int kClassCount = 169;
 inline constexpr int kSlotCount = 2704;
 inline constexpr int kValidComboCount = 1326;
 
-// Rank letters in rank-index order, suit letters in suit-index order.
-inline constexpr char kRangeRankLetters[] = "AKQJT98765432";
-inline constexpr char kRangeSuitLetters[] = "dhsc";
+// The rank and suit letters: common/CardLetters.h. Conversions to the engine's cards: CardConversion.h.
 
 enum class HandClassKind
 {

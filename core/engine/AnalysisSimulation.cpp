@@ -2,10 +2,10 @@
 
 #include "core/engine/AnalysisEquity.h"
 
+#include "core/cards/CardConversion.h"
 #include "core/cards/EngineCards.h"
 #include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
-#include "core/engine/PreflopEquities.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
         if (nCard1 < 0 || nCard2 < 0 || nCard1 == nCard2)
             continue;
         Hero& hero = heroes[i];
-        hero.nSlot = ((pR1[i] * kRankCount + pR2[i]) * kSuitCount + pS1[i]) * kSuitCount + pS2[i];
+        hero.nSlot = ComboSlot(pR1[i], pS1[i], pR2[i], pS2[i]);
         hero.combo.mask = g_aCardMasks[nCard1] | g_aCardMasks[nCard2];
         hero.combo.nKey = CardKey(nCard1) + CardKey(nCard2);
         hero.combo.dWeight = 1.0;

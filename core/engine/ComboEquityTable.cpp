@@ -1,5 +1,6 @@
 #include "core/engine/ComboEquityTable.h"
 
+#include "core/cards/CardConversion.h"
 #include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/range/HandRangeBase.h"
@@ -8,15 +9,6 @@
 #include <memory>
 
 namespace {
-
-// Range-model rank and suit of an engine card (engine ranks run from the deuce, suits h d c s).
-constexpr int kModelSuitOfEngineSuit[kSuitCount] = {1, 0, 3, 2};
-
-void ToModelCard(int nCard, int& nRank, int& nSuit)
-{
-    nRank = kRankCount - 1 - CardRank(nCard);
-    nSuit = kModelSuitOfEngineSuit[CardSuit(nCard)];
-}
 
 void ClearSide(ComboEquitySide& side)
 {
@@ -72,9 +64,9 @@ int CComboEquityTable::AddCombo(ComboEquitySide& side, CardMask mask, double dWe
     side.aBlocks[i].nCount = 0;
     side.adWeights[i] = dWeight;
     side.astrLabels[i] = ComboLabel(mask);
-    int r1, s1, r2, s2;
-    ToModelCard(anCards[0], r1, s1);
-    ToModelCard(anCards[1], r2, s2);
+    int r1 = 0, s1 = 0, r2 = 0, s2 = 0;
+    EngineCardToRangeCard(anCards[0], r1, s1);
+    EngineCardToRangeCard(anCards[1], r2, s2);
     CHandRangeBase::NormalizeCombo(r1, s1, r2, s2);
     side.anR1[i] = r1;
     side.anS1[i] = s1;

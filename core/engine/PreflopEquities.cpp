@@ -57,14 +57,6 @@ const std::array<PreflopTableHand, kPreflopTableHands>& GetPreflopTableHands()
     return GetHandIndexTable().hands;
 }
 
-int RangeCardToEngineCard(int nRank, int nSuit)
-{
-    static constexpr int s_anEngineSuit[4] = {1, 0, 3, 2}; // d h s c -> h d c s order
-    if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3)
-        return -1;
-    return (12 - nRank) + 13 * s_anEngineSuit[nSuit];
-}
-
 CPreflopEquities::CPreflopEquities()
 {
     Load(GetProgramFolder());

@@ -35,10 +35,6 @@ struct PreflopTableHand
 // The 1326 hands in file order.
 const std::array<PreflopTableHand, kPreflopTableHands>& GetPreflopTableHands();
 
-// The engine card (rank + 13 x suit, rank 0 = deuce, suits h d c s) of a range-model card; -1 when the
-// rank or suit is out of range.
-int RangeCardToEngineCard(int nRank, int nSuit);
-
 class CPreflopEquities
 {
   public:

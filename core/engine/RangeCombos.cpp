@@ -1,6 +1,6 @@
 #include "core/engine/RangeCombos.h"
 
-#include "core/engine/PreflopEquities.h"
+#include "core/cards/CardConversion.h"
 #include "core/range/HandRangeBase.h"
 
 std::vector<RangeCombo> ListRangeCombos(const std::string& strRange, const std::string& strKeyword)

@@ -3,6 +3,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/StringTokenizer.h"
+#include "core/cards/CardConversion.h"
 #include "core/range/HandRangeBase.h"
 
 #include <algorithm>
@@ -110,16 +111,14 @@ void RangeTextToPairTable(const std::string& strText, CardPairTable& table, int&
         int nRank1 = -1, nSuit1 = -1, nRank2 = -1, nSuit2 = -1;
         ParseCardText(std::string_view(strToken).substr(0, 2), nRank1, nSuit1);
         ParseCardText(std::string_view(strToken).substr(2, 2), nRank2, nSuit2);
-        int nCard1 = 0, nCard2 = 0;
-        if (nRank1 < 0 || nSuit1 < 0 || nRank2 < 0 || nSuit2 < 0 ||
-            !ParseComboCards(strToken, nCard1, nCard2))
+        if (nRank1 < 0 || nSuit1 < 0 || nRank2 < 0 || nSuit2 < 0)
             return;
-        const int nCode1 = nRank1 * 4 + nSuit1;
-        const int nCode2 = nRank2 * 4 + nSuit2;
+        const int nCode1 = RangeCardIndex(nRank1, nSuit1);
+        const int nCode2 = RangeCardIndex(nRank2, nSuit2);
         if (nCode1 == nCode2)
             return;
         CardPairCell& cell = table.aCells[std::min(nCode1, nCode2)][std::max(nCode1, nCode2)];
-        cell.mask |= CardMaskOf(nCard1) | CardMaskOf(nCard2);
+        cell.mask |= RangeHandMask(nRank1, nSuit1, nRank2, nSuit2);
         cell.dWeight = dWeight / 100.0;
         ++nCount;
     });

@@ -1,14 +1,6 @@
 #include "rangetools/model/HandRankingArrangement.h"
 
-namespace {
-constexpr std::string_view kRankLetters = "AKQJT98765432";
-
-int RankOf(char c)
-{
-    const size_t n = kRankLetters.find(c);
-    return n == std::string_view::npos ? -1 : static_cast<int>(n);
-}
-} // namespace
+#include "common/CardText.h"
 
 HandRankingArrangement GetGridArrangement()
 {
@@ -25,8 +17,8 @@ void LoadStoredRanking(std::string_view strText, HandRankingArrangement& arrange
         if (c != ' ')
             strPlain += c;
     for (size_t nPosition = 0; nPosition < kArrangementSize && 3 * nPosition + 3 <= strPlain.size(); ++nPosition) {
-        const int r1 = RankOf(strPlain[3 * nPosition]);
-        const int r2 = RankOf(strPlain[3 * nPosition + 1]);
+        const int r1 = ParseCardRankChar(strPlain[3 * nPosition]);
+        const int r2 = ParseCardRankChar(strPlain[3 * nPosition + 1]);
         const char cKind = strPlain[3 * nPosition + 2];
         HandClassCell cell{0, 0}; // any other token: the pair of aces
         if (r1 >= 0 && r2 >= 0) {
@@ -50,11 +42,11 @@ std::string BuildEditingText(const HandRankingArrangement& arrangement)
         if (!strText.empty())
             strText += ",";
         if (cell.nFirst == cell.nSecond)
-            strText += std::string{kRankLetters[cell.nFirst], kRankLetters[cell.nFirst]};
+            strText += std::string{kRangeRankLetters[cell.nFirst], kRangeRankLetters[cell.nFirst]};
         else if (cell.nFirst < cell.nSecond)
-            strText += std::string{kRankLetters[cell.nFirst], kRankLetters[cell.nSecond], 's'};
+            strText += std::string{kRangeRankLetters[cell.nFirst], kRangeRankLetters[cell.nSecond], 's'};
         else
-            strText += std::string{kRankLetters[cell.nSecond], kRankLetters[cell.nFirst], 'o'};
+            strText += std::string{kRangeRankLetters[cell.nSecond], kRangeRankLetters[cell.nFirst], 'o'};
     }
     return strText;
 }

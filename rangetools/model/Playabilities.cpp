@@ -1,5 +1,6 @@
 #include "rangetools/model/Playabilities.h"
 
+#include "common/CardText.h"
 #include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
@@ -9,17 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace {
 constexpr size_t s_nLineRoom = 1999;
-constexpr const char* s_pszRanks = "AKQJT98765432";
-
-int RankIndexOf(char c)
-{
-    const char* p = c ? std::strchr(s_pszRanks, c) : nullptr;
-    return p ? int(p - s_pszRanks) : -1;
-}
 
 // The lines of a file, decoded and trimmed, a last line without a line break included.
 bool ReadLines(const std::string& strPath, std::vector<std::string>& aLines)
@@ -243,8 +236,8 @@ bool CPlayabilities::Import(const std::string& strPath, bool bMarkImported, int*
             if (!bOpen || nSemicolon == std::string::npos)
                 continue;
             const std::string strHand = TrimPoolLine(std::string_view(strLine).substr(0, nSemicolon));
-            int nRow = strHand.size() >= 2 ? RankIndexOf(strHand[0]) : -1;
-            int nColumn = strHand.size() >= 2 ? RankIndexOf(strHand[1]) : -1;
+            int nRow = strHand.size() >= 2 ? ParseCardRankChar(strHand[0]) : -1;
+            int nColumn = strHand.size() >= 2 ? ParseCardRankChar(strHand[1]) : -1;
             if (nRow < 0 || nColumn < 0)
                 continue; // no two rank letters: no cell
             if (strHand.size() > 2 && strHand[2] == 'o')
@@ -310,7 +303,7 @@ std::string CPlayabilities::FormatZude(int nProfile) const
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
             // Higher rank first; "s" above the diagonal, "o" below it.
-            std::string strHand{s_pszRanks[std::min(r, c)], s_pszRanks[std::max(r, c)]};
+            std::string strHand{kRangeRankLetters[std::min(r, c)], kRangeRankLetters[std::max(r, c)]};
             if (r < c)
                 strHand += 's';
             else if (r > c)

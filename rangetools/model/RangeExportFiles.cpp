@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-constexpr char s_szRanks[] = "AKQJT98765432";
-constexpr char s_szSuits[] = "dhsc";
 
 std::string Dots(int nDepth)
 {
@@ -33,7 +31,7 @@ std::string BuildMatrixCsv(const CHandRangeBase& range, const MatrixCsvOptions& 
                         continue;
                     if (options.bOnlyMarked && !range.GetComboFlag(r1, s1, r2, s2))
                         continue;
-                    strText += {s_szRanks[r1], s_szSuits[s1], s_szRanks[r2], s_szSuits[s2]};
+                    strText += {kRangeRankLetters[r1], kRangeSuitLetters[s1], kRangeRankLetters[r2], kRangeSuitLetters[s2]};
                     if (options.bWeights)
                         strText += "," + FormatDouble(range.GetComboWeight(r1, s1, r2, s2) / 100.0,
                                                       options.nDecimals + 2);

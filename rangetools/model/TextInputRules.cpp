@@ -1,24 +1,19 @@
 #include "rangetools/model/TextInputRules.h"
 
+#include "common/CardText.h"
 #include "common/StringTokenizer.h"
+#include "core/cards/RangeEncoding.h"
 
 #include <set>
 #include <utility>
 
 namespace {
-constexpr std::string_view kRanks = "AKQJT98765432";
-constexpr std::string_view kRanksAnyCase = "AKQJT98765432akqjt";
-constexpr std::string_view kSuits = "dhscDHSC";
-
-// Card index 0-51 of two characters in any case, -1 when they form no card.
+// Card code 0-51 of two characters in any case, -1 when they form no card.
 int CardIndex(char cRank, char cSuit)
 {
-    const size_t nRank = kRanksAnyCase.find(cRank);
-    const size_t nSuit = kSuits.find(cSuit);
-    if (nRank == std::string_view::npos || nSuit == std::string_view::npos)
-        return -1;
-    const size_t nRankIndex = nRank < kRanks.size() ? nRank : kRanks.find(static_cast<char>(cRank - 'a' + 'A'));
-    return static_cast<int>(nRankIndex * 4 + nSuit % 4);
+    const int nRank = ParseRankChar(cRank);
+    const int nSuit = ParseSuitChar(cSuit);
+    return nRank < 0 || nSuit < 0 ? -1 : RangeCardIndex(nRank, nSuit);
 }
 
 std::string_view Trim(std::string_view str, std::string_view strBlanks)
@@ -28,12 +23,6 @@ std::string_view Trim(std::string_view str, std::string_view strBlanks)
         return {};
     const size_t nLast = str.find_last_not_of(strBlanks);
     return str.substr(nFirst, nLast - nFirst + 1);
-}
-
-int RankIndex(char c)
-{
-    const size_t n = kRanks.find(c);
-    return n == std::string_view::npos ? -1 : static_cast<int>(n);
 }
 
 // Splits at "\r" and "\n"; a "\r\n" pair ends one line.
@@ -128,8 +117,8 @@ RankingTextResult ParseRankingText(std::string_view strText)
         const std::string strToken(Trim(strRaw, " \t\r\n"));
         ++result.nCount;
         result.strToken = strToken;
-        const int r1 = strToken.size() >= 2 ? RankIndex(strToken[0]) : -1;
-        const int r2 = strToken.size() >= 2 ? RankIndex(strToken[1]) : -1;
+        const int r1 = strToken.size() >= 2 ? ParseCardRankChar(strToken[0]) : -1;
+        const int r2 = strToken.size() >= 2 ? ParseCardRankChar(strToken[1]) : -1;
         bool bSuited = false;
         if (strToken.size() == 2) {
             if (r1 < 0 || r2 < 0)

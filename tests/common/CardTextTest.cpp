@@ -8,22 +8,26 @@ namespace {
 
 TEST(CardTextTest, RankAndSuitCharactersReadInEitherCase)
 {
+    // nCardRank: the rank as a card text reads it (upper-case letters only).
     struct Case
     {
         char c;
         int nRank;
         int nSuit;
+        int nCardRank;
     };
     const Case aCases[] = {
-        {'A', 0, -1},  {'a', 0, -1}, {'K', 1, -1}, {'k', 1, -1},  {'Q', 2, -1},   {'J', 3, -1},
-        {'T', 4, -1},  {'t', 4, -1}, {'9', 5, -1}, {'2', 12, -1}, {'1', -1, -1},  {'0', -1, -1},
-        {'*', -1, -1}, {'d', -1, 0}, {'D', -1, 0}, {'h', -1, 1},  {'H', -1, 1},   {'s', -1, 2},
-        {'S', -1, 2},  {'c', -1, 3}, {'C', -1, 3}, {'x', -1, -1}, {'\0', -1, -1}, {' ', -1, -1},
+        {'A', 0, -1, 0},    {'a', 0, -1, -1},   {'K', 1, -1, 1},     {'k', 1, -1, -1},  {'Q', 2, -1, 2},
+        {'J', 3, -1, 3},    {'T', 4, -1, 4},    {'t', 4, -1, -1},    {'9', 5, -1, 5},   {'2', 12, -1, 12},
+        {'1', -1, -1, -1},  {'0', -1, -1, -1},  {'*', -1, -1, -1},   {'d', -1, 0, -1},  {'D', -1, 0, -1},
+        {'h', -1, 1, -1},   {'H', -1, 1, -1},   {'s', -1, 2, -1},    {'S', -1, 2, -1},  {'c', -1, 3, -1},
+        {'C', -1, 3, -1},   {'x', -1, -1, -1},  {'\0', -1, -1, -1}, {' ', -1, -1, -1},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(1, c.c));
         EXPECT_EQ(ParseRankChar(c.c), c.nRank);
         EXPECT_EQ(ParseSuitChar(c.c), c.nSuit);
+        EXPECT_EQ(ParseCardRankChar(c.c), c.nCardRank);
     }
 }
 

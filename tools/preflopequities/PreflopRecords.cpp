@@ -1,5 +1,6 @@
 #include "tools/preflopequities/PreflopRecords.h"
 
+#include "core/cards/CardConversion.h"
 #include "core/engine/PreflopEquities.h"
 
 std::vector<PreflopHand> ListPreflopHands()

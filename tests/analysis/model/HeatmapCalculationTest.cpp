@@ -1,8 +1,8 @@
 #include "analysis/model/HeatmapCalculation.h"
 #include "analysis/model/HeatmapModel.h"
 
+#include "core/cards/CardConversion.h"
 #include "core/cards/EngineCards.h"
-#include "core/engine/PreflopEquities.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/core/cards/ReferenceEvaluator.h"
