@@ -27,8 +27,6 @@ constexpr int IDB_NEXT_ARROW = 3164;
 
 constexpr const char* s_szCaption = "Card selection";
 
-CCardSelectDialog::ModalHook s_modalHook;
-
 wxString GetTargetName(int nTarget)
 {
     if (nTarget >= 0 && nTarget <= 9)
@@ -63,13 +61,6 @@ CCardSelectDialog::CCardSelectDialog(wxWindow* pParent) : m_pParentWindow(pParen
 
 CCardSelectDialog::~CCardSelectDialog() = default;
 
-CCardSelectDialog::ModalHook CCardSelectDialog::SetModalHook(ModalHook hook)
-{
-    ModalHook previous = std::move(s_modalHook);
-    s_modalHook = std::move(hook);
-    return previous;
-}
-
 wxString CCardSelectDialog::GetCaption(int nTarget)
 {
     return wxString(s_szCaption) + " (" + GetTargetName(nTarget) + ")";
@@ -77,15 +68,9 @@ wxString CCardSelectDialog::GetCaption(int nTarget)
 
 int CCardSelectDialog::DoModal()
 {
-    m_nEndCode = 0;
     if (!GetHandle())
         BuildWindow();
-    if (!s_modalHook)
-        return ShowModal();
-    Show();
-    const int nResult = s_modalHook(*this);
-    Hide();
-    return nResult;
+    return ShowModal();
 }
 
 void CCardSelectDialog::BuildWindow()
@@ -206,7 +191,6 @@ void CCardSelectDialog::StoreSelection()
 
 void CCardSelectDialog::Finish(int nCode)
 {
-    m_nEndCode = nCode;
     if (IsModal())
         EndModal(nCode);
 }

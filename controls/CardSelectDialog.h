@@ -5,7 +5,6 @@
 #include "common/ui/BrantelDialogBase.h"
 
 #include <array>
-#include <functional>
 
 class COwnerDrawOneCardButton;
 class wxButton;
@@ -52,8 +51,7 @@ class CCardSelectDialog : public CBrantelDialogBase
     // OK always enabled.
     bool m_bAllowAny = false;
 
-    // Builds the window and runs it modally: IDOK (1), IDCANCEL (2) or CARD_SELECT_NEXT (1001). While a
-    // test hook is installed the hook runs in place of the modal loop and its answer is returned.
+    // Builds the window and runs it modally: IDOK (1), IDCANCEL (2) or CARD_SELECT_NEXT (1001).
     int DoModal() override;
 
     // Every chosen pair (both indices not negative) as its card text and one blank, in slot order; for
@@ -67,13 +65,6 @@ class CCardSelectDialog : public CBrantelDialogBase
     COwnerDrawOneCardButton* GetCardButton(int nRank, int nSuit) const;
     // The choice as it stands (clicks go through the card buttons).
     const CCardSelection& GetSelection() const { return m_selection; }
-
-    // Replaces the modal loop: the hook gets the built, shown dialog, drives it through its controls and
-    // returns the result (GetEndCode once a button ended the dialog). Returns the previous hook. For tests.
-    using ModalHook = std::function<int(CCardSelectDialog&)>;
-    static ModalHook SetModalHook(ModalHook hook);
-    // The result of the button that ended the dialog; 0 while it runs.
-    int GetEndCode() const { return m_nEndCode; }
 
   private:
     void BuildWindow();
@@ -92,5 +83,4 @@ class CCardSelectDialog : public CBrantelDialogBase
     wxButton* m_pButtonOk = nullptr;
     wxButton* m_pButtonCancel = nullptr;
     wxButton* m_pButtonNext = nullptr;
-    int m_nEndCode = 0;
 };

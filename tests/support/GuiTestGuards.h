@@ -7,9 +7,12 @@
 // - a modal dialog is answered by the action queued with AnswerModal; one that nobody answers is a
 //   failure and is closed after a few seconds (BRANTEL_TEST_MODAL_SECONDS, default 10);
 // - a test that runs for more than BRANTEL_TEST_SECONDS (default 300) ends the executable with a message.
-#include <functional>
+#include <wx/dialog.h>
 
-class wxDialog;
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 // Installs the guards; called by the test application before anything else. Idempotent.
 void InstallGuiTestGuards();
@@ -18,3 +21,14 @@ void InstallGuiTestGuards();
 // the dialog's modal loop and is expected to end it (press a button, EndModal). A dialog still open after
 // its answer is a failure and is closed with IDCANCEL; answers left over when a test ends are a failure.
 void AnswerModal(std::function<void(wxDialog&)> fnAnswer);
+
+// AnswerModal for a dialog of a known class: fnAnswer gets it as that class. A dialog of another class is
+// a failure (and is closed unanswered).
+template <typename TDialog, typename TAnswer> void AnswerModalAs(TAnswer fnAnswer)
+{
+    AnswerModal([fnAnswer = std::move(fnAnswer)](wxDialog& dialog) mutable {
+        auto* pDialog = dynamic_cast<TDialog*>(&dialog);
+        ASSERT_NE(pDialog, nullptr) << "another dialog opened: " << dialog.GetTitle();
+        fnAnswer(*pDialog);
+    });
+}

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
 #include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/button.h>
 
@@ -26,15 +27,6 @@ void Click(wxWindow* pWindow)
     }
 }
 
-void PressButton(wxDialog& dialog, int nId)
-{
-    auto* pButton = wxDynamicCast(dialog.FindWindow(nId), wxButton);
-    ASSERT_NE(pButton, nullptr);
-    wxCommandEvent event(wxEVT_BUTTON, nId);
-    event.SetEventObject(pButton);
-    pButton->ProcessWindowEvent(event);
-}
-
 bool IsEnabled(wxDialog& dialog, int nId)
 {
     wxWindow* pWindow = dialog.FindWindow(nId);
@@ -44,15 +36,11 @@ bool IsEnabled(wxDialog& dialog, int nId)
 class CCardSelectDialogTest : public ::testing::Test
 {
   protected:
-    void TearDown() override { CCardSelectDialog::SetModalHook(nullptr); }
-
-    // Runs the dialog with the hook's actions; the hook's answer is the button that ended it.
+    // Runs the dialog modally; the actions answer it through its controls and end it with a button,
+    // whose code is returned.
     int Run(CCardSelectDialog& dialog, std::function<void(CCardSelectDialog&)> actions)
     {
-        CCardSelectDialog::SetModalHook([&](CCardSelectDialog& running) {
-            actions(running);
-            return running.GetEndCode();
-        });
+        AnswerModalAs<CCardSelectDialog>(std::move(actions));
         return dialog.DoModal();
     }
 };
@@ -76,7 +64,7 @@ TEST_F(CCardSelectDialogTest, FlopSelectionOffersTurnAsItsNextStep)
         Click(running.GetCardButton(K, D));
         EXPECT_TRUE(IsEnabled(running, IDOK));
         EXPECT_TRUE(IsEnabled(running, IDC_CARD_SELECT_NEXT));
-        PressButton(running, IDC_CARD_SELECT_NEXT);
+        PressButton(&running, IDC_CARD_SELECT_NEXT);
     });
     EXPECT_EQ(nResult, CARD_SELECT_NEXT);
     // Diamonds, hearts, spades, clubs; then -1.
@@ -114,7 +102,7 @@ TEST_F(CCardSelectDialogTest, CaptionsAndNextButtonTexts)
             EXPECT_EQ(running.GetTitle(), c.pszCaption);
             EXPECT_EQ(running.FindWindow(IDC_CARD_SELECT_NEXT)->GetLabel(), c.pszNext);
             EXPECT_FALSE(running.FindWindow(IDC_CARD_SELECT_NEXT)->IsShown());
-            PressButton(running, IDCANCEL);
+            PressButton(&running, IDCANCEL);
         });
     }
 }
@@ -139,7 +127,7 @@ TEST_F(CCardSelectDialogTest, HoleCardsTextAndDisabledCards)
         EXPECT_FALSE(running.GetCardButton(Q, S)->m_bSelected);
         Click(running.GetCardButton(A, S)); // disabled: nothing happens
         Click(running.GetCardButton(A, D));
-        PressButton(running, IDOK);
+        PressButton(&running, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(dialog.GetSelectedCardsText(), "AdKc");
@@ -154,7 +142,7 @@ TEST_F(CCardSelectDialogTest, CancelKeepsThePreselection)
     dialog.m_nSelSuits[0] = S;
     const int nResult = Run(dialog, [](CCardSelectDialog& running) {
         Click(running.GetCardButton(A, H));
-        PressButton(running, IDCANCEL);
+        PressButton(&running, IDCANCEL);
     });
     EXPECT_EQ(nResult, IDCANCEL);
     EXPECT_EQ(dialog.m_nSelRanks[0], K);
@@ -177,7 +165,7 @@ TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
         const wxRect rcLast = running.GetCardButton(12, 3)->GetRect();
         EXPECT_LE(rcLast.GetRight(), running.GetClientSize().x);
         EXPECT_LE(rcLast.GetBottom(), running.FindWindow(IDOK)->GetRect().GetTop());
-        PressButton(running, IDCANCEL);
+        PressButton(&running, IDCANCEL);
     });
     // Above a point: the bottom edge goes to it.
     CCardSelectDialog above(nullptr);
@@ -190,7 +178,7 @@ TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
         const wxRect rc = running.GetRect();
         EXPECT_EQ(rc.x, rcScreen.x + 100);
         EXPECT_EQ(rc.y + rc.height, rcScreen.y + 500);
-        PressButton(running, IDCANCEL);
+        PressButton(&running, IDCANCEL);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/bmpbuttn.h>
@@ -79,7 +80,6 @@ class CMainDialogEntryTest : public ::testing::Test
 
     void TearDown() override
     {
-        CCardSelectDialog::SetModalHook(nullptr);
         m_pFrame->Destroy();
         Settle();
         CBrantelApp* pApp = GetBrantelApp();
@@ -224,7 +224,7 @@ TEST_F(CMainDialogEntryTest, BoardBoxesKeepTheStreetsConsistentAndGrey)
 TEST_F(CMainDialogEntryTest, FlopSelectionGoesOnToTheTurnWithoutEvaluatingInBetween)
 {
     int nRuns = 0;
-    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+    const auto answer = [&](CCardSelectDialog& dialog) {
         ++nRuns;
         if (nRuns == 1) {
             EXPECT_EQ(dialog.GetTitle(), "Card selection (Flop)");
@@ -246,8 +246,9 @@ TEST_F(CMainDialogEntryTest, FlopSelectionGoesOnToTheTurnWithoutEvaluatingInBetw
             wxCommandEvent ok(wxEVT_BUTTON, IDOK);
             dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
         }
-        return dialog.GetEndCode();
-    });
+    };
+    AnswerModalAs<CCardSelectDialog>(answer); // the flop
+    AnswerModalAs<CCardSelectDialog>(answer); // the turn
     ClickButton(IDC_FLOP_SELECT);
     EXPECT_EQ(nRuns, 2);
     wxString strFlop = m_pDialog->m_editFlop->GetValue();
@@ -529,7 +530,7 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
     m_pDialog->SetRowRangeText(5, "QsJs", false);
     m_pDialog->m_roles.Reset();
     int nRuns = 0;
-    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+    const auto answer = [&](CCardSelectDialog& dialog) {
         ++nRuns;
         EXPECT_EQ(dialog.GetTitle(), nRuns == 1 ? "Card selection (MP3)" : "Card selection (CO)");
         EXPECT_EQ(dialog.m_nCardsToSelect, 2);
@@ -547,8 +548,9 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
         }
         wxCommandEvent ok(wxEVT_BUTTON, IDOK);
         dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
-        return dialog.GetEndCode();
-    });
+    };
+    AnswerModalAs<CCardSelectDialog>(answer); // row 5
+    AnswerModalAs<CCardSelectDialog>(answer); // row 6
     ClickButton(IDC_CARD_SELECT + 5);
     EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "2d2c");
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 5);
@@ -599,7 +601,7 @@ TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
     Settle();
     wxImage screen;
     wxRect rcDialog;
-    CCardSelectDialog::SetModalHook([&](CCardSelectDialog& dialog) {
+    AnswerModalAs<CCardSelectDialog>([&](CCardSelectDialog& dialog) {
         // Let the toolkit draw everything, then read the screen.
         for (int i = 0; i < 20; ++i) {
             wxTheApp->Yield(true);
@@ -616,7 +618,6 @@ TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
         screen = bitmap.ConvertToImage();
         wxCommandEvent cancel(wxEVT_BUTTON, IDCANCEL);
         dialog.FindWindow(IDCANCEL)->ProcessWindowEvent(cancel);
-        return dialog.GetEndCode();
     });
     ClickButton(IDC_RIVER_SELECT);
     ASSERT_TRUE(screen.IsOk());

@@ -12,6 +12,7 @@
 
 namespace {
 
+// The box while it runs modal, null when none does.
 CPPMessageBoxTemplate* FindOpenBox()
 {
     for (wxWindow* pWindow : wxTopLevelWindows)
@@ -21,18 +22,10 @@ CPPMessageBoxTemplate* FindOpenBox()
     return nullptr;
 }
 
-// Runs fnAction on the open box as soon as it runs modal (from the event loop of ShowModal).
-void WithOpenBox(std::function<void(CPPMessageBoxTemplate*)> fnAction, int nTries = 400)
+// Answers the next box with fnAction, from the event loop of its modal run.
+void WithOpenBox(std::function<void(CPPMessageBoxTemplate*)> fnAction)
 {
-    wxTheApp->CallAfter([fnAction, nTries] {
-        if (CPPMessageBoxTemplate* pBox = FindOpenBox()) {
-            fnAction(pBox);
-            return;
-        }
-        wxMilliSleep(5);
-        if (nTries > 0)
-            WithOpenBox(fnAction, nTries - 1);
-    });
+    AnswerModalAs<CPPMessageBoxTemplate>([fnAction](CPPMessageBoxTemplate& box) { fnAction(&box); });
 }
 
 class PPMessageBoxTest : public ::testing::Test

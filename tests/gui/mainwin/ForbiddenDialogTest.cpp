@@ -2,6 +2,7 @@
 
 #include "app/ForbiddenDialog.h"
 #include "common/ui/MessageBox.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -23,24 +24,6 @@ class ForbiddenDialogTest : public ::testing::Test
     {
         m_pPool->RemoveAllEntries();
         GetBrantelApp()->m_bCheckForbidden = 1;
-    }
-
-    // Runs the dialog modally and does the steps inside its modal loop; returns ShowModal's result.
-    int RunModal(CForbiddenDialog& dialog, std::function<void()> steps)
-    {
-        dialog.CallAfter([&dialog, steps] {
-            steps();
-            if (dialog.IsModal())
-                dialog.EndModal(wxID_CANCEL);
-        });
-        return dialog.ShowModal();
-    }
-
-    void Click(CForbiddenDialog& dialog, int nId)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, nId);
-        click.SetEventObject(dialog.FindWindow(nId));
-        dialog.ProcessWindowEvent(click);
     }
 
     CForbiddenPool* m_pPool = nullptr;
@@ -65,11 +48,11 @@ TEST_F(ForbiddenDialogTest, UserNamesCarryTheirMarkAndOnlyTheyCanBeDeleted)
 
     CMessageBoxRecorder recorder;
     recorder.QueueAnswer(IDNO);
-    Click(dialog, CForbiddenDialog::IDC_DELETE);
+    PressButton(&dialog, CForbiddenDialog::IDC_DELETE);
     EXPECT_EQ(recorder.GetLastText(), "Do you really want to delete the selected process \" mine.exe \"?");
     EXPECT_EQ(m_pPool->GetSize(), 3);
     recorder.QueueAnswer(IDYES);
-    Click(dialog, CForbiddenDialog::IDC_DELETE);
+    PressButton(&dialog, CForbiddenDialog::IDC_DELETE);
     EXPECT_EQ(m_pPool->GetSize(), 2);
     EXPECT_EQ(dialog.GetRowCount(), 2);
 }
@@ -80,22 +63,24 @@ TEST_F(ForbiddenDialogTest, SwitchingTheGuardOffAsksFirst)
     CMessageBoxRecorder recorder;
     auto* pCheck = static_cast<wxCheckBox*>(dialog.FindWindow(CForbiddenDialog::IDC_CHECK_BACKGROUND));
     EXPECT_TRUE(pCheck->GetValue());
-    int nResult = RunModal(dialog, [&] {
+    AnswerModal([&](wxDialog&) {
         pCheck->SetValue(false);
         recorder.QueueAnswer(IDNO);
-        Click(dialog, IDOK); // "No" keeps the dialog open
+        PressButton(&dialog, IDOK);
+        EXPECT_TRUE(dialog.IsModal()); // "No" keeps the dialog open
+        dialog.Close();
     });
-    EXPECT_EQ(nResult, wxID_CANCEL);
+    EXPECT_EQ(dialog.ShowModal(), IDCANCEL);
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText().substr(0, 40), "It is highliy recommended to let the Bra");
     EXPECT_EQ(GetBrantelApp()->m_bCheckForbidden, 1);
 
-    nResult = RunModal(dialog, [&] {
+    AnswerModal([&](wxDialog&) {
         pCheck->SetValue(false);
         recorder.QueueAnswer(IDYES);
-        Click(dialog, IDOK);
+        PressButton(&dialog, IDOK);
     });
-    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dialog.ShowModal(), IDOK);
     EXPECT_EQ(GetBrantelApp()->m_bCheckForbidden, 0);
     EXPECT_EQ(GetBrantelApp()->m_pIniProfile->GetInt("Global", "CheckForbiddenProcesses", -1), 0);
 }

@@ -1,9 +1,8 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
+#include "tests/support/WindowTestSupport.h"
 
-#include <wx/app.h>
-#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 
@@ -119,34 +118,15 @@ TEST(MessageBoxTest, MarkupBecomesHtmlForTheBox)
     EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("<b>bold</b>"), "<b>bold</b>");
 }
 
-// The real box: find it while it runs modal and press a button.
-CMessageBoxDialog* FindOpenBox()
+// The real box: answered while it runs modal by pressing a button.
+void PressWhenShown(int nButtonId, wxString* pCaption, wxColour* pBackground)
 {
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(pWindow))
-            if (pBox->IsShown())
-                return pBox;
-    return nullptr;
-}
-
-void PressWhenShown(int nButtonId, wxString* pCaption, wxColour* pBackground, int nTries = 200)
-{
-    wxTheApp->CallAfter([=] {
-        CMessageBoxDialog* pBox = FindOpenBox();
-        if (!pBox || !pBox->IsModal()) {
-            if (nTries > 0)
-                PressWhenShown(nButtonId, pCaption, pBackground, nTries - 1);
-            return;
-        }
+    AnswerModalAs<CMessageBoxDialog>([=](CMessageBoxDialog& box) {
         if (pCaption)
-            *pCaption = pBox->GetTitle();
+            *pCaption = box.GetTitle();
         if (pBackground)
-            *pBackground = pBox->GetHtmlWindow()->GetBackgroundColour();
-        auto* pButton = wxDynamicCast(pBox->FindWindow(nButtonId), wxButton);
-        ASSERT_NE(pButton, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, nButtonId);
-        click.SetEventObject(pButton);
-        pButton->GetEventHandler()->ProcessEvent(click);
+            *pBackground = box.GetHtmlWindow()->GetBackgroundColour();
+        PressButton(&box, nButtonId);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "common/ui/MessageBox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -195,13 +196,12 @@ TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
     CHandRangeDialog dialog(m_pFrame);
     dialog.m_nPlayer = 16;
     dialog.m_strRange = "AKs";
-    wxTheApp->CallAfter([&] {
+    AnswerModal([&](wxDialog&) {
         HandlePendingEvents(100);
         EXPECT_TRUE(dialog.GetTitle().EndsWith("(Player)"));
         EXPECT_FALSE(dialog.FindWindow(IDC_HR_APPLY)->IsEnabled());
         dialog.m_model.LoadRangeText("AKs,QQ");
-        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
-        dialog.FindWindow(IDOK)->GetEventHandler()->ProcessEvent(ok);
+        PressButton(&dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     CHandRangeBase range;

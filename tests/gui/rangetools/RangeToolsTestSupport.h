@@ -3,24 +3,20 @@
 // display.
 
 #include "tests/gui/hosts/HostsTestSupport.h"
+#include "tests/support/UserInput.h"
 
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
 #include <functional>
 
-// Runs fnAction once the dialog runs modal and its field has the focus.
-inline void WhenModal(wxDialog* pDialog, std::function<void()> fnAction, int nTries = 400)
+// Answers the dialog's next modal run with fnAction, once the dialog stands on the screen with the focus
+// in its field (keys typed through the display reach it).
+inline void WhenModal(wxDialog* pDialog, std::function<void()> fnAction)
 {
-    wxTheApp->CallAfter([=] {
-        if (pDialog->IsModal() && pDialog->IsShownOnScreen()) {
-            RunEventsFor(150);
-            fnAction();
-            return;
-        }
-        wxMilliSleep(5);
-        if (nTries > 0)
-            WhenModal(pDialog, fnAction, nTries - 1);
+    AnswerModalAsUser([pDialog, fnAction = std::move(fnAction)](wxDialog& dialog) {
+        ASSERT_EQ(&dialog, pDialog) << "another dialog opened: " << dialog.GetTitle();
+        fnAction();
     });
 }
 

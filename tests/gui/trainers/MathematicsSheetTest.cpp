@@ -30,7 +30,6 @@ class MathematicsSheetTest : public ::testing::Test
     }
     void TearDown() override
     {
-        CCardSelectDialog::SetModalHook(nullptr);
         m_pSheet->Destroy();
         HandlePendingEvents(50);
     }
@@ -163,7 +162,7 @@ TEST_F(MathematicsSheetTest, DecimalSpinsStepByHalfIntegerSpinsByOne)
 TEST_F(MathematicsSheetTest, OvercardsOfAHandPickedWithTheCardSelection)
 {
     wxWindow* pPage = Page(2);
-    CCardSelectDialog::SetModalHook([](CCardSelectDialog& dialog) {
+    AnswerModalAs<CCardSelectDialog>([](CCardSelectDialog& dialog) {
         // The preset hand Ad Kh is replaced by Td Th (the card dialog's own clicks are tested with it).
         for (auto [nRank, nSuit] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{4, 0}, std::pair{4, 1}}) {
             wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank);
@@ -171,7 +170,6 @@ TEST_F(MathematicsSheetTest, OvercardsOfAHandPickedWithTheCardSelection)
         }
         wxCommandEvent ok(wxEVT_BUTTON, IDOK);
         dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
-        return dialog.GetEndCode();
     });
     ClickWindow(pPage->FindWindow(IDC_MATH_HERO_SELECT));
     HandlePendingEvents(200);
