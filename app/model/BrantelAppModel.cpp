@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "core/range/HandRankingsSource.h"
+#include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
@@ -111,6 +112,10 @@ void CBrantelAppModel::FillContextPointers()
     context.m_pUndoStack = m_pUndoStack.get();
     context.m_pRedoStack = m_pRedoStack.get();
     SetHandRankingsSource(m_pPredefinedHandRanges.get());
+    // The store is looked up at each call: it may be replaced while the source is set.
+    SetPlayabilityNameSource([this](int nProfile) {
+        return m_pPlayabilities ? m_pPlayabilities->GetName(nProfile) : std::string();
+    });
 }
 
 void CBrantelAppModel::ClearContextPointers()
@@ -118,8 +123,10 @@ void CBrantelAppModel::ClearContextPointers()
     if (GetHandRankingsSource() == m_pPredefinedHandRanges.get())
         SetHandRankingsSource(nullptr);
     CAppContext& context = GetAppContext();
-    if (context.m_pSettings == this)
+    if (context.m_pSettings == this) {
         context.m_pSettings = nullptr;
+        SetPlayabilityNameSource(nullptr);
+    }
     context.m_pHandRange = nullptr;
     context.m_pPredefinedHandRanges = nullptr;
     context.m_pPreflopInfos = nullptr;

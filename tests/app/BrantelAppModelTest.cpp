@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "core/range/HandRankingsSource.h"
+#include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "tests/rangetools/PoolTestFixture.h"
@@ -124,8 +125,14 @@ TEST_F(BrantelAppModelTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObje
     ASSERT_EQ(&GetAppSettings(), &model);
     model.m_nDecimals = 3; // a change is seen at once, with nothing to copy
     EXPECT_EQ(GetAppSettings().m_nDecimals, 3);
+    // Condition texts name the model's playability profiles.
+    const int nProfile = model.m_pPlayabilities->GetCount();
+    model.m_pPlayabilities->SetProfile(nProfile, "0", "Loose calls", true);
+    EXPECT_EQ(GetPlayabilityName(nProfile), "Loose calls");
+    EXPECT_EQ(GetPlayabilityName(nProfile + 1), "");
     model.DeleteSharedObjects();
     EXPECT_NE(&GetAppSettings(), &model);
+    EXPECT_EQ(GetPlayabilityName(nProfile), "");
 }
 
 TEST_F(BrantelAppModelTest, WeightingIndexIsClampedToTheLoadedThemes)
