@@ -7,7 +7,9 @@
 #include "common/IniProfile.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/MessageBox.h"
+#include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
+#include "ev/RaiseDialog.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
@@ -93,6 +95,7 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
 
 CChildFormViewEV::~CChildFormViewEV()
 {
+    CloseMenu();
     CEVTreeData::DeleteTree(m_tree.m_pRoot);
     m_tree.m_pRoot = nullptr;
     m_undo.RemoveAll();
@@ -174,6 +177,8 @@ void CChildFormViewEV::SetZoom(int nZoom)
 
 void CChildFormViewEV::UpdateDiagram()
 {
+    // The tree may have been replaced: nothing may point into it any more.
+    CloseMenu();
     int nRight = 0;
     int nBottom = 0;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
@@ -447,9 +452,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
         editor.ApplyPostflopConditions(node, nAction, request.conditions);
     }
     m_tree.Relayout();
-    CalculateTree(&node);
-    m_bModified = true;
-    UpdateDiagram();
+    EditDone(&node);
     return true;
 }
 
@@ -499,8 +502,10 @@ void CChildFormViewEV::OnLeftUp(wxMouseEvent&)
 
 void CChildFormViewEV::OnMotion(wxMouseEvent& event)
 {
-    if (!m_bPanning || !event.LeftIsDown())
+    if (!m_bPanning || !event.LeftIsDown()) {
+        TrackPointer(CalcUnscrolledPosition(event.GetPosition()));
         return;
+    }
     const wxPoint pt = event.GetPosition();
     const wxPoint d = m_ptPanLast - pt;
     m_ptPanLast = pt;
@@ -525,6 +530,226 @@ void CChildFormViewEV::OnKeyDown(wxKeyEvent& event)
     case WXK_F5:
         Calculate(false);
         return;
+    case WXK_F7:
+        InsertFoldNodesAutomatically();
+        return;
     }
     event.Skip();
+}
+
+wxRect CChildFormViewEV::GetMenuArea(const CEVTreeNode& node) const
+{
+    const wxRect rc = ToView(node.m_rcPlayer);
+    if (node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold)
+        return wxRect(rc.x, rc.y, std::min(rc.width, m_tree.m_nZoom * 25 / 100), rc.height);
+    const int nWidth = rc.width - rc.width * 3 / 4;
+    return wxRect(rc.GetRight() + 1 - nWidth, rc.y, nWidth, rc.height);
+}
+
+wxRect CChildFormViewEV::GetArrowArea(const CEVTreeNode& node, int nAction) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
+        return wxRect();
+    const ActionGeometry g = GetActionGeometry(node, nAction);
+    return wxRect(wxPoint(g.xBend + 2, g.b.y - 3), wxPoint(g.b.x - g.nHead - 1, g.b.y + 2));
+}
+
+void CChildFormViewEV::TrackPointer(const wxPoint& pt)
+{
+    if (m_pPopup) {
+        // The menu stays while the pointer is on its spot or over the menu itself.
+        const wxPoint ptScreen = DiagramToScreen(pt);
+        if (!m_rcMenuSpot.Contains(pt) && !m_pPopup->GetScreenRect().Contains(ptScreen))
+            CloseMenu();
+        return;
+    }
+    CEVTreeNode* pMenuNode = nullptr;
+    CEVTreeNode* pArrowNode = nullptr;
+    int nArrow = -1;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        if (!pMenuNode && GetMenuArea(node).Contains(pt))
+            pMenuNode = const_cast<CEVTreeNode*>(&node);
+        for (int i = 0; !pArrowNode && i < node.GetActionCount(); ++i)
+            if (GetArrowArea(node, i).Contains(pt)) {
+                pArrowNode = const_cast<CEVTreeNode*>(&node);
+                nArrow = i;
+            }
+    });
+    if (pMenuNode)
+        OpenNodeMenu(*pMenuNode);
+    else if (pArrowNode)
+        OpenActionMenu(*pArrowNode, nArrow, DiagramToScreen(pt) - wxPoint(20, 0));
+}
+
+void CChildFormViewEV::OpenNodeMenu(CEVTreeNode& node)
+{
+    CloseMenu();
+    // The first three entries name what the player faces.
+    const bool bFirstBet = node.IsFirstBet();
+    const bool bNothingToCall = node.m_dToCall == 0.0;
+    std::vector<CEVPopupMenu::Entry> aEntries = {
+        {ID_EV_NODE_FOLD, bFirstBet || bNothingToCall ? "fold" : "&fold"},
+        {ID_EV_NODE_CALL, bFirstBet || bNothingToCall ? "check" : "&call"},
+        {ID_EV_NODE_RAISE, bFirstBet ? "bet ..." : bNothingToCall ? "raise ..." : "&raise ..."},
+        {ID_EV_NODE_CHECKDOWN, "check&down"},
+        {ID_EV_NODE_TAKE, "&Take this point to main window", false},
+    };
+    m_pInfoNode = &node;
+    m_nInfoAction = -1;
+    m_nMenuId = ID_EV_NODE_MENU;
+    m_rcMenuSpot = GetMenuArea(node);
+    m_pPopup = new CEVPopupMenu(this, aEntries, [this](int nId) { OnMenuCommand(nId); });
+    m_pPopup->ShowAt(DiagramToScreen(wxPoint(m_rcMenuSpot.GetRight() + 1, m_rcMenuSpot.GetTop())));
+}
+
+void CChildFormViewEV::OpenActionMenu(CEVTreeNode& node, int nAction, const wxPoint& ptScreen)
+{
+    CloseMenu();
+    const int nCount = node.GetActionCount();
+    m_pInfoNode = &node;
+    m_nInfoAction = nAction;
+    m_nMenuId = ID_EV_ACTION_MENU;
+    m_rcMenuSpot = GetArrowArea(node, nAction);
+    // Moving is offered only where it can move: not the first up, not the last down.
+    m_pPopup = new CEVPopupMenu(this,
+                                {{ID_EV_ACTION_DELETE, "&Delete"},
+                                 {ID_EV_ACTION_UP, "Move &up", nAction > 0},
+                                 {ID_EV_ACTION_DOWN, "Move &down", nAction + 1 < nCount}},
+                                [this](int nId) { OnMenuCommand(nId); });
+    m_pPopup->ShowAt(ptScreen);
+}
+
+void CChildFormViewEV::CloseMenu()
+{
+    if (m_pPopup)
+        m_pPopup->Dismiss();
+    m_pPopup = nullptr;
+    m_nMenuId = -1;
+}
+
+void CChildFormViewEV::OnMenuCommand(int nId)
+{
+    CEVTreeNode* pNode = m_pInfoNode;
+    const int nAction = m_nInfoAction;
+    m_pPopup = nullptr;
+    m_nMenuId = -1;
+    if (!pNode)
+        return;
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    switch (nId) {
+    case ID_EV_NODE_FOLD:
+        InsertAction(*pNode, CEVTreeAction::kFold);
+        break;
+    case ID_EV_NODE_CALL:
+        InsertAction(*pNode, CEVTreeAction::kCall);
+        break;
+    case ID_EV_NODE_RAISE:
+        RaiseAt(*pNode);
+        break;
+    case ID_EV_NODE_CHECKDOWN:
+        if (!editor.CanInsertAction(*pNode))
+            InsertAction(*pNode, CEVTreeAction::kCheck); // shows the refusal
+        else if (editor.InsertCheckdown(*pNode))
+            EditDone(pNode);
+        break;
+    case ID_EV_ACTION_DELETE:
+        DeleteAction(*pNode, nAction);
+        break;
+    case ID_EV_ACTION_UP:
+    case ID_EV_ACTION_DOWN:
+        if (editor.SwapActions(*pNode, nAction, nId == ID_EV_ACTION_UP ? nAction - 1 : nAction + 1))
+            EditDone(m_tree.m_pRoot);
+        break;
+    }
+}
+
+void CChildFormViewEV::InsertAction(CEVTreeNode& node, int nKind)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    if (!editor.CanInsertAction(node)) {
+        const wxRect rc = ToView(node.m_rcPlayer);
+        ShowEditNotice("EVMessageboxChecked2",
+                       wxString::Format("All hands are filtered out by this %s.\nNo further action available, hence "
+                                        "no further node inserted.",
+                                        node.GetActionCount() == 1 ? "action" : "and the following actions"),
+                       DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1)));
+        return;
+    }
+    if (CEVTreeNode* pChild = editor.InsertAction(node, nKind))
+        EditDone(pChild);
+}
+
+void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    if (!editor.CanInsertAction(node)) {
+        InsertAction(node, CEVTreeAction::kBetRaise); // shows the refusal
+        return;
+    }
+    CRaiseDialog dialog(this);
+    dialog.m_bBet = node.IsFirstBet() ? 1 : 0;
+    const int s = std::clamp(node.m_nStreet, 0, 3);
+    dialog.m_dMin = m_tree.GetMinRaise(&node);
+    dialog.m_dPot = m_tree.GetPotRaise(&node);
+    dialog.m_dAllIn = node.m_dInvested[s] + node.m_dStack;
+    dialog.m_dHalfPot = m_tree.GetHalfPotRaise(&node);
+    dialog.m_dTwoThirdsPot = m_tree.GetTwoThirdsPotRaise(&node);
+    dialog.m_dThreeQuartersPot = m_tree.GetThreeQuartersPotRaise(&node);
+    // The last choice at this node is the preset.
+    dialog.m_nChoice = node.m_nLastRaiseChoice;
+    dialog.m_dAmount = node.m_nLastRaiseChoice >= 0 || node.m_dLastRaise > 0.0 ? node.m_dLastRaise : dialog.m_dMin;
+    const wxRect rc = ToView(node.m_rcPlayer);
+    dialog.m_ptPos = DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop()));
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice))
+        EditDone(pChild);
+}
+
+void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
+{
+    if (nAction < 0 || nAction >= node.GetActionCount())
+        return;
+    if (GetSettingsStore().GetInt("EV", "EVMessageboxChecked1", 0) != 1) {
+        const CEVTreeAction& action = *node.m_pActions[nAction];
+        const std::string strName = node.GetActionLabel(nAction);
+        const bool bSubtree = action.m_pChild && action.m_pChild->GetActionCount() > 0;
+        const wxString strText = wxString::Format(
+            bSubtree ? "Do you really want to delete the action '%s' including the whole subtree?"
+                     : "Do you really want to delete the action '%s'?",
+            ToWx(strName));
+        const wxRect rc = GetArrowArea(node, nAction);
+        const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
+        g_bEVMessageBoxOpen = true;
+        const int nAnswer = ShowMessageBoxEVAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
+        g_bEVMessageBoxOpen = false;
+        if (nAnswer & MB_RESULT_CHECKED)
+            (void)GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 1);
+        if ((nAnswer & ~MB_RESULT_CHECKED) == IDNO)
+            return;
+    }
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    if (editor.DeleteAction(node, nAction))
+        EditDone(&node);
+}
+
+void CChildFormViewEV::InsertFoldNodesAutomatically()
+{
+    if (!m_tree.m_pRoot)
+        return;
+    const wxRect rc = m_pFrame->GetToolBarButtonRect(11);
+    g_bEVMessageBoxOpen = true;
+    ShowMessageBoxEVAt(m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
+                       MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
+    g_bEVMessageBoxOpen = false;
+    CEVTreeEditor(m_tree, m_undo, m_redo).InsertFoldNodesAutomatically();
+    // The new fold nodes are computed with the rest, behind the calculation's progress window.
+    EditDone(m_tree.m_pRoot);
+}
+
+void CChildFormViewEV::EditDone(CEVTreeNode* pCalculateFrom)
+{
+    CalculateTree(pCalculateFrom);
+    m_bModified = true;
+    UpdateDiagram();
 }

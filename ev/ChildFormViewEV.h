@@ -7,8 +7,26 @@
 
 #include <memory>
 
+class CEVPopupMenu;
 class CMainFrameEV;
 class CUndoStackEV;
+
+// The commands of the node menu and the action menu (the program's numbers).
+enum
+{
+    ID_EV_NODE_FOLD = 40308,
+    ID_EV_NODE_CALL = 40309,
+    ID_EV_NODE_RAISE = 40310,
+    ID_EV_NODE_CHECKDOWN = 40311,
+    ID_EV_NODE_NOTE = 40312,
+    ID_EV_NODE_TAKE = 40299,
+    ID_EV_ACTION_DELETE = 40314,
+    ID_EV_ACTION_UP = 40318,
+    ID_EV_ACTION_DOWN = 40319,
+    ID_EV_ACTION_NOTE = 40315,
+    ID_EV_NODE_MENU = 274,
+    ID_EV_ACTION_MENU = 5223,
+};
 
 // The one view of the EV window: the decision tree of the application's tree data drawn as a diagram
 // (street columns with their board cards, player boxes with their figures, arrows with labels and range
@@ -55,6 +73,23 @@ class CChildFormViewEV : public wxScrolledCanvas
     // A diagram point on the screen.
     wxPoint DiagramToScreen(const wxPoint& ptDiagram) const;
 
+    // Pointer tracking: resting on a box's menu strip opens the node menu, on an arrow the action menu;
+    // the menu closes when the pointer leaves both the spot and the menu.
+    // The diagram rectangle of the node's menu strip: the right quarter of its box, for an end node the
+    // left zoom x 25 / 100 pixels.
+    wxRect GetMenuArea(const CEVTreeNode& node) const;
+    // The diagram rectangle of the action's arrow where it enters the child's box.
+    wxRect GetArrowArea(const CEVTreeNode& node, int nAction) const;
+    void OpenNodeMenu(CEVTreeNode& node);
+    void OpenActionMenu(CEVTreeNode& node, int nAction, const wxPoint& ptScreen);
+    void CloseMenu();
+    CEVPopupMenu* GetPopupMenu() const { return m_pPopup; }
+    int GetMenuId() const { return m_nMenuId; }
+    // Runs a menu command on the node (and action) under the menu.
+    void OnMenuCommand(int nId);
+    // F7: fold actions that collect the hands no action takes, then the calculation.
+    void InsertFoldNodesAutomatically();
+
     CEVCalculator& GetCalculator() { return m_calculator; }
 
     bool m_bModified = false;
@@ -78,6 +113,12 @@ class CChildFormViewEV : public wxScrolledCanvas
     bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.
     void ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen);
+    void TrackPointer(const wxPoint& ptDiagram);
+    void InsertAction(CEVTreeNode& node, int nKind);
+    void RaiseAt(CEVTreeNode& node);
+    void DeleteAction(CEVTreeNode& node, int nAction);
+    // After an edit: the calculation from the node, the modified flag, the diagram.
+    void EditDone(CEVTreeNode* pCalculateFrom);
     void OnPaint(wxPaintEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
@@ -96,5 +137,10 @@ class CChildFormViewEV : public wxScrolledCanvas
     CEVWarningBox m_warning;
     CEVCalculator m_calculator;
     bool m_bPanning = false;
+    CEVPopupMenu* m_pPopup = nullptr;
+    int m_nMenuId = -1;
+    wxRect m_rcMenuSpot; // diagram rectangle that keeps the open menu
+    CEVTreeNode* m_pInfoNode = nullptr;
+    int m_nInfoAction = -1;
     wxPoint m_ptPanLast;
 };

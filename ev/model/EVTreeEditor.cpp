@@ -188,11 +188,33 @@ bool CEVTreeEditor::SwapActions(CEVTreeNode& node, int i, int j)
     return true;
 }
 
+namespace {
+
+// Gives every node whose actions leave hands untaken (and that has no fold node of its own yet) the empty
+// action slot that InsertFoldNodes turns into the collecting fold.
+void AddFoldSlots(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    const int nActions = pNode->GetActionCount();
+    bool bSlot = false;
+    for (int i = 0; i < nActions; ++i) {
+        const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
+        bSlot = bSlot || !pChild || pChild->m_bAutoFold;
+        AddFoldSlots(pNode->m_pActions[i]->m_pChild);
+    }
+    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText() != GetAppSettings().m_strRandom)
+        pNode->AddAction(); // null when all slots are used: then nothing is added
+}
+
+} // namespace
+
 void CEVTreeEditor::InsertFoldNodesAutomatically()
 {
     if (!m_tree.m_pRoot)
         return;
     PushUndo();
+    AddFoldSlots(m_tree.m_pRoot);
     CEVTreeData::InsertFoldNodes(m_tree.m_pRoot);
     m_tree.Relayout();
 }

@@ -298,3 +298,25 @@ TEST_F(CEVTreeEditorTest, AnInsertionIsRefusedWhenNoHandIsLeft)
         pRoot->AddAction();
     EXPECT_FALSE(m_editor.CanInsertAction(*pRoot));
 }
+
+TEST_F(CEVTreeEditorTest, AutomaticFoldNodesCollectTheHandsNoActionTakes)
+{
+    m_tree.m_nTableSize = 0;
+    CEVTreeNode* pRoot = NewRoot(m_tree, {8, 9});
+    CEVTreeNode* pBB = m_editor.InsertAction(*pRoot, CEVTreeAction::kBetRaise, 3.0);
+    pRoot->m_pActions[0]->RangeText() = "AA,KK";
+    m_editor.InsertAction(*pBB, CEVTreeAction::kCall); // takes all of the BB's hands: no fold there
+    const int nUndo = m_undo.GetSize();
+    m_editor.InsertFoldNodesAutomatically();
+    EXPECT_EQ(m_undo.GetSize(), nUndo + 1);
+    ASSERT_EQ(pRoot->GetActionCount(), 2);
+    const CEVTreeAction& fold = *pRoot->m_pActions[1];
+    EXPECT_EQ(fold.m_nKind, CEVTreeAction::kFold);
+    EXPECT_EQ(fold.RangeText(), CEVTreeData::kAllRemainingHands);
+    ASSERT_NE(fold.m_pChild, nullptr);
+    EXPECT_EQ(fold.m_pChild->m_bAutoFold, 1);
+    EXPECT_EQ(pBB->GetActionCount(), 1);
+    // Once there, it is not added again.
+    m_editor.InsertFoldNodesAutomatically();
+    EXPECT_EQ(pRoot->GetActionCount(), 2);
+}

@@ -1,0 +1,284 @@
+#include "app/BrantelApp.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "common/Formatting.h"
+#include "common/ui/MessageBox.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/EVPopupMenu.h"
+#include "ev/MainFrameEV.h"
+#include "ev/RaiseDialog.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/ui/DialogIds.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+class CTreeEditingTest : public ::testing::Test
+{
+  protected:
+    CTreeEditingTest()
+        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
+          m_redo(*GetBrantelApp()->m_pRedoStackEV)
+    {
+        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
+        m_pFrame->SetPosition(wxPoint(20, 20));
+        m_pFrame->Show();
+        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
+        RunEventsFor(200);
+        m_pView = m_pFrame->GetView();
+        for (int n : {1, 2})
+            EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
+        // A new heads-up tree: blinds 0.5 / 1, stacks 100.
+        m_tree.m_nTableSize = 0;
+        m_tree.m_dSB = 0.5;
+        m_tree.m_dBB = 1.0;
+        m_tree.m_dPot = 0.0;
+        for (int s = 0; s < kEVSeats; ++s) {
+            m_tree.m_bUsed[s] = s >= 8;
+            m_tree.m_dStack[s] = 100.0;
+        }
+        AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
+        m_pFrame->NewTree();
+        m_pRoot = m_tree.m_pRoot;
+    }
+    ~CTreeEditingTest() override
+    {
+        m_pView->m_bModified = false;
+        m_pFrame->m_bAskOnClose = false;
+        m_pFrame->Destroy();
+        RunEventsFor(100);
+    }
+
+    void PointAt(const wxPoint& ptDiagram)
+    {
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
+        HandlePendingEvents(150);
+    }
+
+    // Rests the pointer on the node's menu strip; the menu that opens.
+    CEVPopupMenu* OpenNodeMenu(const CEVTreeNode& node)
+    {
+        PointAt(wxPoint(10, 10)); // off any spot first, so that the move below is a new arrival
+        const wxRect rc = m_pView->GetMenuArea(node);
+        PointAt(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2));
+        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, 2000);
+        return m_pView->GetPopupMenu();
+    }
+
+    // Moves into the menu onto the row with the label and clicks it.
+    void ClickRow(CEVPopupMenu* pMenu, const wxString& strLabel)
+    {
+        const auto& aEntries = pMenu->GetEntries();
+        for (int i = 0; i < int(aEntries.size()); ++i) {
+            if (aEntries[size_t(i)].strLabel != strLabel)
+                continue;
+            const wxRect rc = pMenu->GetRowScreenRect(i);
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
+            HandlePendingEvents(100);
+            simulator.MouseClick();
+            HandlePendingEvents(300);
+            return;
+        }
+        ADD_FAILURE() << "no row " << strLabel;
+    }
+
+    CEVTreeData& m_tree;
+    CUndoStackEV& m_undo;
+    CUndoStackEV& m_redo;
+    CMainFrameEV* m_pFrame = nullptr;
+    CChildFormViewEV* m_pView = nullptr;
+    CEVTreeNode* m_pRoot = nullptr;
+};
+
+std::vector<wxString> Labels(const CEVPopupMenu& menu)
+{
+    std::vector<wxString> aLabels;
+    for (const auto& entry : menu.GetEntries())
+        aLabels.push_back(entry.strLabel + (entry.bEnabled ? "" : " (disabled)"));
+    return aLabels;
+}
+
+} // namespace
+
+TEST_F(CTreeEditingTest, RestingOnTheMenuStripOpensTheNodeMenuAndACallGrowsTheTree)
+{
+    ASSERT_NE(m_pRoot, nullptr);
+    CEVPopupMenu* pMenu = OpenNodeMenu(*m_pRoot);
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pView->GetMenuId(), ID_EV_NODE_MENU);
+    // The small blind faces 0.5: the resource's texts.
+    EXPECT_EQ(Labels(*pMenu), (std::vector<wxString>{"&fold", "&call", "&raise ...", "check&down",
+                                                     "&Take this point to main window (disabled)"}));
+    SaveWindowShot(m_pFrame, "ev-node-menu");
+    // Leaving the strip elsewhere closes it.
+    PointAt(wxPoint(10, 10));
+    EXPECT_EQ(m_pView->GetPopupMenu(), nullptr);
+
+    const int nWidth = m_pView->m_nDiagramWidth;
+    pMenu = OpenNodeMenu(*m_pRoot);
+    ASSERT_NE(pMenu, nullptr);
+    ClickRow(pMenu, "&call");
+    ASSERT_EQ(m_pRoot->GetActionCount(), 1);
+    CEVTreeNode* pBB = m_pRoot->m_pActions[0]->m_pChild;
+    EXPECT_EQ(pBB->m_nPlayer, 9);
+    EXPECT_EQ(m_undo.GetSize(), 1);
+    EXPECT_GT(m_pView->m_nDiagramWidth, nWidth); // the diagram grew
+    EXPECT_TRUE(m_pView->m_bModified);
+
+    // The big blind has nothing to call: "check" and "raise ..." without mnemonics.
+    pMenu = OpenNodeMenu(*pBB);
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->GetEntries()[1].strLabel, "check");
+    EXPECT_EQ(pMenu->GetEntries()[2].strLabel, "raise ...");
+    m_pView->CloseMenu();
+
+    // Undo and redo restore whole trees.
+    m_pFrame->Undo();
+    EXPECT_EQ(m_tree.m_pRoot->GetActionCount(), 0);
+    m_pFrame->Redo();
+    EXPECT_EQ(m_tree.m_pRoot->GetActionCount(), 1);
+}
+
+TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBoxes)
+{
+    CMessageBoxRecorder recorder;
+    m_pView->OpenNodeMenu(*m_pRoot);
+    m_pView->GetPopupMenu()->ChooseRow(1); // call: takes all hands
+    HandlePendingEvents(200);
+    ASSERT_EQ(m_pRoot->GetActionCount(), 1);
+    // Nothing left for a second action: the notice, whose tick sets its flag.
+    recorder.QueueAnswer(IDOK | MB_RESULT_CHECKED);
+    m_pView->OpenNodeMenu(*m_pRoot);
+    m_pView->GetPopupMenu()->ChooseRow(0);
+    HandlePendingEvents(200);
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_EQ(recorder.GetLastText(),
+              "All hands are filtered out by this action.\nNo further action available, hence no further node inserted.");
+    EXPECT_EQ(GetSettingsStore().GetInt("EV", "EVMessageboxChecked2", 0), 1);
+    EXPECT_EQ(m_pRoot->GetActionCount(), 1);
+    EXPECT_EQ(m_undo.GetSize(), 1);
+
+    // Delete through the action menu: No keeps it, Yes with the tick deletes and sets the flag.
+    recorder.Clear();
+    recorder.QueueAnswer(IDNO);
+    recorder.QueueAnswer(IDYES | MB_RESULT_CHECKED);
+    for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
+        m_pView->OpenActionMenu(*m_pRoot, 0, wxGetMousePosition());
+        EXPECT_EQ(Labels(*m_pView->GetPopupMenu()),
+                  (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)"}));
+        m_pView->GetPopupMenu()->ChooseRow(0);
+        HandlePendingEvents(200);
+    }
+    ASSERT_EQ(recorder.GetBoxes().size(), 2u);
+    EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete the action 'Call 0.5'?");
+    EXPECT_EQ(m_pRoot->GetActionCount(), 0);
+    EXPECT_EQ(GetSettingsStore().GetInt("EV", "EVMessageboxChecked1", 0), 1);
+    EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 0));
+}
+
+TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastChoice)
+{
+    const double dPot = m_tree.GetPotRaise(m_pRoot);
+    int nOpened = 0;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ++nOpened;
+        EXPECT_EQ(dialog.GetLabel(), "raise ...");
+        auto* pPot = wxDynamicCast(dialog.FindWindow(IDC_RAISE_POT), wxRadioButton);
+        EXPECT_EQ(pPot->GetLabel(), wxString::Format("Pot (%s)", wxString(FormatDoubleOrExponent(dPot, 2))));
+        EXPECT_EQ(dialog.FindWindow(IDC_RAISE_ALL_IN)->GetLabel(), "All in (100)"); // 0.5 in + 99.5 behind
+        SaveWindowShot(&dialog, "ev-raise-dialog");
+        ClickWindow(pPot);
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    m_pView->OpenNodeMenu(*m_pRoot);
+    m_pView->GetPopupMenu()->ChooseRow(2);
+    HandlePendingEvents(300);
+    ASSERT_EQ(nOpened, 1);
+    ASSERT_EQ(m_pRoot->GetActionCount(), 1);
+    EXPECT_EQ(m_pRoot->m_pActions[0]->m_dAmount, dPot);
+    EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, 1);
+    // The next raise dialog of this node starts with the pot chosen.
+    m_pRoot->m_pActions[0]->RangeText() = "AA";
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ++nOpened;
+        EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(IDC_RAISE_POT), wxRadioButton)->GetValue());
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    m_pView->OpenNodeMenu(*m_pRoot);
+    m_pView->GetPopupMenu()->ChooseRow(2);
+    HandlePendingEvents(300);
+    EXPECT_EQ(nOpened, 2);
+    EXPECT_EQ(m_pRoot->GetActionCount(), 1); // Cancel inserts nothing
+}
+
+TEST_F(CTreeEditingTest, F7AddsFoldNodesAndRecalculates)
+{
+    m_pView->OpenNodeMenu(*m_pRoot);
+    m_pView->GetPopupMenu()->ChooseRow(2 - 1); // call
+    HandlePendingEvents(200);
+    m_pRoot->m_pActions[0]->RangeText() = "AA,KK";
+    const int nUndo = m_undo.GetSize();
+    CMessageBoxRecorder recorder;
+    m_pView->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+    PressKey(WXK_F7);
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+    EXPECT_TRUE(recorder.GetLastText().StartsWith("The Brantel EV will automatically insert fold-nodes"));
+    ASSERT_EQ(m_tree.m_pRoot->GetActionCount(), 2);
+    EXPECT_EQ(m_tree.m_pRoot->m_pActions[1]->m_nKind, CEVTreeAction::kFold);
+    EXPECT_EQ(m_undo.GetSize(), nUndo + 1);
+    EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
+}
+
+TEST(CRaiseDialogTest, SizesAreCutToTheAllInAndTheSliderGivesWholeUnits)
+{
+    CRaiseDialog dialog(nullptr);
+    dialog.m_dMin = 2.0;
+    dialog.m_dPot = 35.0; // above the all-in: shown and taken as 20
+    dialog.m_dAllIn = 20.0;
+    dialog.m_dHalfPot = 6.0;
+    dialog.m_dTwoThirdsPot = 8.0;
+    dialog.m_dThreeQuartersPot = 9.0;
+    dialog.m_nChoice = -1;
+    dialog.m_dAmount = 2.0;
+    dialog.TransferDataToWindow();
+    auto option = [&](int nId) { return wxDynamicCast(dialog.FindWindow(nId), wxRadioButton); };
+    EXPECT_EQ(option(IDC_RAISE_POT)->GetLabel(), "Pot (20)");
+    for (int nId : {IDC_RAISE_MIN, IDC_RAISE_POT, IDC_RAISE_ALL_IN})
+        EXPECT_FALSE(option(nId)->GetValue()); // no option for -1
+    option(IDC_RAISE_POT)->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, IDC_RAISE_POT);
+    option(IDC_RAISE_POT)->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(dialog.m_dAmount, 20.0);
+    EXPECT_EQ(dialog.m_nChoice, 1);
+    // Slider 1201 hundredths: 13 units, the options cleared.
+    auto* pSlider = wxDynamicCast(dialog.FindWindow(IDC_RAISE_SLIDER), wxSlider);
+    pSlider->SetValue(1201);
+    wxCommandEvent slide(wxEVT_SLIDER, IDC_RAISE_SLIDER);
+    pSlider->GetEventHandler()->ProcessEvent(slide);
+    EXPECT_EQ(dialog.m_dAmount, 13.0);
+    EXPECT_EQ(dialog.m_nChoice, -1);
+    EXPECT_FALSE(option(IDC_RAISE_POT)->GetValue());
+    // Typed 7.5: the amount, the slider at 750, the options as they were.
+    auto* pEdit = wxDynamicCast(dialog.FindWindow(IDC_RAISE_AMOUNT), wxTextCtrl);
+    pEdit->SetValue("7.5");
+    EXPECT_EQ(dialog.m_dAmount, 7.5);
+    EXPECT_EQ(pSlider->GetValue(), 750);
+    // The first bet of a street.
+    dialog.m_bBet = 1;
+    dialog.TransferDataToWindow();
+    EXPECT_EQ(dialog.GetTitle(), "bet ...");
+    EXPECT_EQ(option(IDC_RAISE_MIN)->GetLabel(), "Minbet (2)");
+    dialog.Destroy();
+}
