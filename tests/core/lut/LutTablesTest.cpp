@@ -1,5 +1,8 @@
 #include "core/lut/LutTables.h"
 
+#include "core/cards/CardMask.h"
+#include "core/cards/HandEvaluator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +11,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +158,15 @@ class CLutTablesTest : public testing::Test
     static bool AllDistinct(const std::vector<int>& ranks)
     {
         return std::set<int>(ranks.begin(), ranks.end()).size() == ranks.size();
+    }
+
+    // Table value of five to seven ranks: rank-only, or as one suit (distinct ranks).
+    static uint32_t TableValue(const std::vector<int>& ranks, bool bOneSuit)
+    {
+        const uint32_t nSuitSlot = bOneSuit ? 14 : 0;
+        if (ranks.size() < 7)
+            return s_pRanks[Walk(s_pRanks, ranks) + nSuitSlot];
+        return s_pRanks[Walk(s_pRanks, {ranks.begin(), ranks.begin() + 6}) + nSuitSlot + ranks[6]];
     }
 
     static uint32_t* s_pRanks;
@@ -325,6 +339,35 @@ TEST_F(CLutTablesTest, SuitStatesAreSetsOfDistinctRanks)
     EXPECT_EQ(Walk(s_pSuits, {1, 2, 3, 4, 4}), Walk(s_pSuits, {6, 6, 1, 2, 3}));
     for (uint32_t n = 1; n <= 8; ++n)
         EXPECT_EQ(s_pSuits[Walk(s_pSuits, {6, 6, 1, 2, 3}) + n], 0u);
+}
+
+// The card evaluator as a second oracle: the table values order every five to seven ranks as the
+// evaluator orders the same ranks dealt as cards (spread over the suits, so that no flush forms, or all in
+// spades): same categories, same ties, same order.
+TEST_F(CLutTablesTest, OrderAgreesWithTheCardEvaluator)
+{
+    for (int nCount = 5; nCount <= 7; ++nCount) {
+        for (const bool bOneSuit : {false, true}) {
+            SCOPED_TRACE(std::to_string(nCount) + (bOneSuit ? " ranks of one suit" : " ranks"));
+            std::vector<std::pair<uint32_t, HandValue>> values;
+            for (const std::vector<int>& ranks : Multisets(nCount, bOneSuit ? 1 : 4)) {
+                std::vector<int> cards;
+                for (size_t i = 0; i < ranks.size(); ++i)
+                    cards.push_back(MakeCard(ranks[i] - 1, bOneSuit ? kSuitSpades : int(i % 4)));
+                values.emplace_back(TableValue(ranks, bOneSuit), EvaluateCardList(cards.data(), nCount));
+            }
+            std::sort(values.begin(), values.end());
+            int nFaults = 0;
+            for (size_t i = 0; i < values.size(); ++i) {
+                nFaults += int(values[i].first >> 24) != HandValueCategory(values[i].second);
+                if (i > 0) {
+                    nFaults += (values[i - 1].first == values[i].first) != (values[i - 1].second == values[i].second);
+                    nFaults += values[i - 1].second > values[i].second;
+                }
+            }
+            EXPECT_EQ(nFaults, 0);
+        }
+    }
 }
 
 TEST(CLutBinomialTest, TableHoldsTheBinomialCoefficients)

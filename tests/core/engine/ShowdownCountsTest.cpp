@@ -3,7 +3,7 @@
 #include "core/cards/CardEnumeration.h"
 #include "core/cards/CardMask.h"
 #include "core/cards/HandEvaluator.h"
-#include "tests/core/multiway/ShowdownTestSupport.h"
+#include "tests/core/engine/ShowdownTestSupport.h"
 
 #include <gtest/gtest.h>
 

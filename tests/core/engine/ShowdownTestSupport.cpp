@@ -1,4 +1,4 @@
-#include "tests/core/multiway/ShowdownTestSupport.h"
+#include "tests/core/engine/ShowdownTestSupport.h"
 
 #include "core/lut/LutTables.h"
 

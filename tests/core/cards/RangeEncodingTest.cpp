@@ -1,7 +1,5 @@
 #include "core/cards/RangeEncoding.h"
 
-#include "core/range/HandRangeBase.h"
-
 #include <gtest/gtest.h>
 
 TEST(RangeEncodingTest, ClassIndexPutsSuitedBelowTheDiagonal)

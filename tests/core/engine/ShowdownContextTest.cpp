@@ -1,6 +1,6 @@
 #include "core/lut/ShowdownContext.h"
 
-#include "tests/core/multiway/ShowdownTestSupport.h"
+#include "tests/core/engine/ShowdownTestSupport.h"
 
 #include <gtest/gtest.h>
 

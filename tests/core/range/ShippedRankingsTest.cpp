@@ -1,6 +1,6 @@
 // The predefined rankings that come with the program (data/HandRankings.ini).
 
-#include "tests/core/rankings/RankingTestSupport.h"
+#include "tests/core/range/RankingTestSupport.h"
 
 #include <set>
 

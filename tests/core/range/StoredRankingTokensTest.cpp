@@ -1,6 +1,6 @@
 // Percentage tokens of range texts read through the real rankings store and its files.
 
-#include "tests/core/rankings/RankingTestSupport.h"
+#include "tests/core/range/RankingTestSupport.h"
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"

@@ -3,7 +3,7 @@
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/RandomGenerators.h"
 #include "tests/core/engine/EngineTestSupport.h"
-#include "tests/core/multiway/EquityTestSupport.h"
+#include "tests/core/engine/EquityTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/core/rankings/RankingTestSupport.h"
+#include "tests/core/range/RankingTestSupport.h"
 
 #include <filesystem>
 

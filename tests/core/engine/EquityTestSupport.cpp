@@ -1,4 +1,4 @@
-#include "tests/core/multiway/EquityTestSupport.h"
+#include "tests/core/engine/EquityTestSupport.h"
 
 EquityOutcome::EquityOutcome()
 {
