@@ -8,6 +8,10 @@
 #include "app/HTMLDialogNews.h"
 #include "app/NewsChecks.h"
 #include "app/HistoryDialog.h"
+#include "common/IniProfile.h"
+#include "common/UserNotices.h"
+#include "controls/TreeCtrlEx.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
@@ -26,6 +30,8 @@
 #include <unistd.h>
 
 namespace {
+// The section whose tree state the hidden range tree keeps.
+const char* const kHandRangeSection = "HandrangeDialog";
 // The guard looks at the process list at most this often, however busy the message queue is.
 constexpr long kGuardIntervalMs = 1000;
 
@@ -72,6 +78,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     CreateMenuBar();
     CreateToolBarAndStatusBar();
     m_pView = new CChildFormView(this);
+    CreateRangeTree();
     FilterRecentFileList();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -171,12 +178,53 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     if (m_pSingleInstance)
         m_pSingleInstance->StopListening();
     m_pToolWindows->DestroyAll();
+    StoreRangeTree();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, "Global", true);
         m_recentFiles.Write(*pApp->m_pIniProfile);
     }
     event.Skip();
+}
+
+void CMainFrame::CreateRangeTree()
+{
+    // A child of the view, so the frame keeps laying out the view alone.
+    m_pRangeTree = new CTreeCtrlEx(m_pView, IDC_RANGE_TREE, wxDefaultPosition, wxDefaultSize,
+                                   CTreeCtrlEx::kDefaultStyle);
+    m_pRangeTree->Hide();
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp)
+        CTreeCtrlEx::SetShowPredefined(pApp->m_nShowPredefined);
+    m_pRangeTree->LoadRanges();
+    CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
+    if (!pProfile)
+        return;
+    // The expanded items were once kept in Brantel.ini; they move to TreeState.ini (the key is emptied
+    // only when the file was written, so a failure loses nothing).
+    const std::string strOldState = pProfile->GetString(kHandRangeSection, "TreeState", "");
+    if (!strOldState.empty()) {
+        if (CTreeCtrlEx::WriteTreeStateFile(strOldState))
+            pProfile->WriteString(kHandRangeSection, "TreeState", "");
+        else
+            ReportSaveFailure(GetDataFolder() + "/TreeState.ini");
+    }
+    m_pRangeTree->LoadTreeState(kHandRangeSection, true);
+}
+
+void CMainFrame::StoreRangeTree()
+{
+    if (!m_pRangeTree)
+        return;
+    // The range windows still open end with the program: their trees count as if they had closed.
+    if (const CBrantelDlg* pDlg = GetMainDialog())
+        for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+            if (const CHandRangeDialog* pRange = pDlg->GetHandRangeDialog(nRow))
+                CopyRangeTree(pRange->GetRangeTree(), m_pRangeTree);
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (pApp && pApp->m_nSaveRangesOnlyAtEnd)
+        m_pRangeTree->SaveUserdefinedRangesOrReport(this);
+    m_pRangeTree->SaveTreeState(kHandRangeSection, true);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)

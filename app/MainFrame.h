@@ -11,6 +11,7 @@ class CApplicationKeys;
 class CToolWindowRegistry;
 class CBrantelDlg;
 class CChildFormView;
+class CTreeCtrlEx;
 class CMessageEvent;
 class CSingleInstance;
 class wxMenu;
@@ -69,6 +70,17 @@ class CMainFrame : public wxFrame
     // "Import hand history ...": the file dialog in the folder of the last import, then LoadHandHistoryFile.
     void OnHandHistoryImport();
 
+    // The master copy of the preflop range tree (predefined and user ranges), hidden. Loaded once when the
+    // frame is made (with the expanded items of TreeState.ini); each hand-range window starts from a copy
+    // of it and copies its own tree back when it closes. When the frame closes, the trees of the range
+    // windows still open are copied in, the user ranges are written when [Global] SaveRangesOnlyAtEnd is
+    // set (otherwise every change has been saved already) and the expanded items are saved.
+    CTreeCtrlEx* GetRangeTree() const { return m_pRangeTree; }
+
+    // "Syntax documentation ...": the range-syntax page (Syntax.html of the program folder) in its own
+    // window, the first time to the right of the frame; an open one is only activated.
+    void OnSyntaxDocumentation();
+
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
     void UpdateCardRemovalPane();
 
@@ -84,6 +96,10 @@ class CMainFrame : public wxFrame
     void CreateToolBarAndStatusBar();
     void RebuildRecentFileMenu();
     void RestorePlacement();
+    // The hidden range tree: created and loaded (moving an old TreeState key of Brantel.ini to
+    // TreeState.ini first); stored when the frame closes.
+    void CreateRangeTree();
+    void StoreRangeTree();
     // Shrinks the result panel and moves the frame until the whole frame stands on the work area.
     void KeepOnWorkArea();
 
@@ -134,6 +150,7 @@ class CMainFrame : public wxFrame
     bool m_bCloseWaiting = false;
     wxString m_strNews;
     int m_nNewsVersion = 0;
+    CTreeCtrlEx* m_pRangeTree = nullptr;
 };
 
 // The kinds of the frame's tool windows (CToolWindowRegistry), in the order in which they are minimised,

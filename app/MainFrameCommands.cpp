@@ -5,6 +5,9 @@
 #include "app/BrantelApp.h"
 #include "app/HandHistoryDialog.h"
 #include "app/HistoryDialog.h"
+#include "app/HTMLDialog.h"
+#include "app/model/SyntaxWindowPlacement.h"
+#include "common/IniProfile.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
@@ -178,6 +181,7 @@ bool IsAvailableCommand(int nId)
     case ID_BOARD_MANAGER:
     case ID_HISTORY:
     case ID_HAND_HISTORY_IMPORT:
+    case ID_SYNTAX_DOCUMENTATION:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -342,6 +346,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     case ID_HAND_HISTORY_IMPORT:
         OnHandHistoryImport();
         break;
+    case ID_SYNTAX_DOCUMENTATION:
+        OnSyntaxDocumentation();
+        break;
     case ID_SETTINGS: {
         CSettingsDialog dialog(nullptr);
         dialog.DoModal();
@@ -483,6 +490,35 @@ void CMainFrame::OpenBoardManager()
 void CMainFrame::OpenHistory()
 {
     m_pToolWindows->Open(TOOL_WINDOW_HISTORY, [] { return new CHistoryDialog(nullptr); });
+}
+
+void CMainFrame::OnSyntaxDocumentation()
+{
+    if (m_pToolWindows->Get(TOOL_WINDOW_HTML)) {
+        m_pToolWindows->Open(TOOL_WINDOW_HTML, nullptr);
+        return;
+    }
+    const std::string strPage = CHTMLDialog::ReadSyntaxPage();
+    CBrantelApp* pApp = GetBrantelApp();
+    CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
+    const char* const apszKeys[] = {"Left", "Top", "Width", "Height"};
+    if (pProfile && std::all_of(std::begin(apszKeys), std::end(apszKeys), [&](const char* pszKey) {
+            return pProfile->GetInt("HTMLDialog", pszKey, -1) == -1;
+        })) {
+        const wxRect rcFrame = GetRect();
+        const wxRect rcScreen = pApp->m_rcVirtualScreen;
+        const PlacementRect rc = FirstSyntaxWindowRect(
+            {rcFrame.x, rcFrame.y, rcFrame.GetRight() + 1, rcFrame.GetBottom() + 1},
+            {rcScreen.x, rcScreen.y, rcScreen.GetRight() + 1, rcScreen.GetBottom() + 1});
+        const int anValues[] = {rc.left, rc.top, rc.Width(), rc.Height()};
+        for (size_t i = 0; i < std::size(apszKeys); ++i)
+            pProfile->WriteInt("HTMLDialog", apszKeys[i], anValues[i]);
+    }
+    m_pToolWindows->Open(TOOL_WINDOW_HTML, [&strPage] {
+        auto* pDialog = new CHTMLDialog(nullptr, strPage);
+        pDialog->CreateModeless();
+        return pDialog;
+    });
 }
 
 void CMainFrame::OnHandHistoryImport()

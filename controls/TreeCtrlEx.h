@@ -165,6 +165,12 @@ class CTreeCtrlEx : public wxTreeCtrl
     // The item's text without its info suffix.
     wxString GetItemLabel(const wxTreeItemId& item) const;
 
+    // Replaces this tree's items by copies of the source's: labels, images, bold state, styles, records
+    // (check flags and counts included) and the expanded items; the first item is selected. What LoadRanges
+    // learnt about the user file travels with the copy, so an unreadable file is never written from the
+    // copy either. Nothing happens when the source is this tree.
+    void CopyRangeTreeFrom(const CTreeCtrlEx& source);
+
     // [Global] ShowPredefined as the application keeps it (1 at start).
     static void SetShowPredefined(int nShow);
     static int GetShowPredefined();
@@ -227,6 +233,9 @@ class CTreeCtrlEx : public wxTreeCtrl
     bool m_bUserFileBom = true;
     bool m_bUserFileUnreadable = false; // PreflopUserdefined.ini exists but could not be read
 };
+
+// Copies the whole range tree of pSource into pTarget (CopyRangeTreeFrom); nothing when either is null.
+void CopyRangeTree(const CTreeCtrlEx* pSource, CTreeCtrlEx* pTarget);
 
 // The number of items before the first visible one, walking the tree in visible order (each expanded
 // item followed by its children) from the first root-level item.

@@ -98,6 +98,46 @@ void CTreeCtrlEx::EndLoading()
     }
 }
 
+void CopyRangeTree(const CTreeCtrlEx* pSource, CTreeCtrlEx* pTarget)
+{
+    if (pSource && pTarget)
+        pTarget->CopyRangeTreeFrom(*pSource);
+}
+
+void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
+{
+    if (&source == this)
+        return;
+    Freeze();
+    DeleteAllItemData(GetFirstRootItem());
+    DeleteAllItems();
+    BeginLoading();
+    for (wxTreeItemId item = source.GetFirstRootItem(); item.IsOk(); item = source.GetNextItemPreorder(item)) {
+        const RangeTreeItemData* pData = source.GetRangeData(item);
+        RangeTreeItemData* pCopy = pData ? new RangeTreeItemData(*pData) : nullptr;
+        const wxTreeItemId copy =
+            InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
+                             source.GetItemImage(item, wxTreeItemIcon_Normal));
+        SetItemImage(copy, source.GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
+        SetItemBold(copy, source.IsBold(item));
+        Color_Font style;
+        if (source.GetItemStyle(item, style))
+            SetItemStyle(copy, style);
+    }
+    m_bShowItemInfo = source.m_bShowItemInfo;
+    m_bUserFileBom = source.m_bUserFileBom;
+    m_bUserFileUnreadable = source.m_bUserFileUnreadable;
+    // Expanded as in the source: both trees have the same shape, so a walk in step pairs the items.
+    wxTreeItemId from = source.GetFirstRootItem();
+    for (wxTreeItemId to = GetFirstRootItem(); from.IsOk() && to.IsOk();
+         from = source.GetNextItemPreorder(from), to = GetNextItemPreorder(to))
+        if (ItemHasChildren(to) && source.IsExpanded(from))
+            Expand(to);
+    if (m_hFirstInserted.IsOk())
+        SelectItem(m_hFirstInserted);
+    Thaw();
+}
+
 void CTreeCtrlEx::LoadRanges()
 {
     wxBusyCursor wait;

@@ -2,6 +2,7 @@
 
 #include "common/ui/Browser.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
@@ -9,8 +10,6 @@
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
-
-#include <fstream>
 
 namespace {
 
@@ -57,12 +56,8 @@ void CHTMLDialogEV::OnLink(wxHtmlLinkEvent& event)
 
 std::string CHTMLDialogEV::ReadNews()
 {
-    std::ifstream file(GetProgramFilePath("EVNews.html"), std::ios::binary);
-    if (!file)
-        return std::string();
-    std::string bytes(kMaxNewsBytes, '\0');
-    file.read(bytes.data(), std::streamsize(bytes.size()));
-    bytes.resize(size_t(std::max<std::streamsize>(0, file.gcount())));
+    std::string bytes;
+    ReadFileHead(GetProgramFilePath("EVNews.html"), bytes, kMaxNewsBytes);
     return DecodeLegacyText(bytes);
 }
 

@@ -11,6 +11,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/TreeCtrlEx.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/DialogIds.h"
@@ -107,6 +108,11 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent)
 
 CHandRangeDialog::~CHandRangeDialog()
 {
+    // The main frame keeps the tree for the next window (and writes it at the end when so set).
+    if (const CMainFrame* pFrame = GetMainFrame()) {
+        wxBusyCursor wait;
+        CopyRangeTree(m_pTreeRanges, pFrame->GetRangeTree());
+    }
     if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
         SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
         if (m_pActivateWnd)

@@ -211,8 +211,9 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnSelChangeParentGroup(wxCommandEvent& event);
     void BroadcastGroupColors();
 
-    // Range tree.
-    void LoadRangeTree();
+    // Range tree. The window starts from a copy of the main frame's range tree (the range files when there
+    // is none); bFromFiles reads the files again.
+    void LoadRangeTree(bool bFromFiles = false);
     int GetSelectedTreeKind() const;
     void UpdateTreeButtons();
     void OnTreeSelectionChanged(CMessageEvent& event);

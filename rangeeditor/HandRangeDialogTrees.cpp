@@ -85,14 +85,20 @@ bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& 
 
 // ---- the page ----
 
-void CHandRangeDialog::LoadRangeTree()
+void CHandRangeDialog::LoadRangeTree(bool bFromFiles)
 {
-    if (App())
-        CTreeCtrlEx::SetShowPredefined(App()->m_nShowPredefined);
+    const CMainFrame* pFrame = GetMainFrame();
+    CTreeCtrlEx* pMaster = pFrame ? pFrame->GetRangeTree() : nullptr;
     m_pTreeRanges->Freeze();
-    m_pTreeRanges->DeleteAllItemData(m_pTreeRanges->GetFirstRootItem());
-    m_pTreeRanges->DeleteAllItems();
-    m_pTreeRanges->LoadRanges();
+    if (pMaster && !bFromFiles)
+        CopyRangeTree(pMaster, m_pTreeRanges);
+    else {
+        if (App())
+            CTreeCtrlEx::SetShowPredefined(App()->m_nShowPredefined);
+        m_pTreeRanges->DeleteAllItemData(m_pTreeRanges->GetFirstRootItem());
+        m_pTreeRanges->DeleteAllItems();
+        m_pTreeRanges->LoadRanges();
+    }
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
     m_pTreeRanges->Thaw();
 }
@@ -254,7 +260,7 @@ bool CHandRangeDialog::OnTreeMenuCommand(int nId)
         }
         {
             wxBusyCursor wait;
-            LoadRangeTree();
+            LoadRangeTree(true);
         }
         return true;
     default:

@@ -3,6 +3,7 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/FileFaults.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -26,7 +27,9 @@ auto Checked(FileCall call, const std::string& strPath, TCall fnCall) -> decltyp
 }
 } // namespace
 
-FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes)
+namespace {
+// Reads a regular file; a longer file than nMaxBytes is TooLarge, or with bHead gives its first nMaxBytes.
+FileReadResult ReadRegularFile(const std::string& strPath, std::string& out, size_t nMaxBytes, bool bHead)
 {
     out.clear();
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
@@ -40,13 +43,13 @@ FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out
         result = FileReadResult::Unreadable;
     else if (!S_ISREG(st.st_mode))
         result = FileReadResult::NotAFile;
-    else if (size_t(st.st_size) > nMaxBytes)
+    else if (size_t(st.st_size) > nMaxBytes && !bHead)
         result = FileReadResult::TooLarge;
     if (result != FileReadResult::Ok) {
         ::close(fd);
         return result;
     }
-    out.resize(size_t(st.st_size));
+    out.resize(std::min(size_t(st.st_size), nMaxBytes));
     size_t nDone = 0;
     while (nDone < out.size()) {
         const ssize_t n = Checked(FileCall::Read, strPath,
@@ -64,6 +67,17 @@ FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out
     ::close(fd);
     out.resize(result == FileReadResult::Ok ? nDone : 0);
     return result;
+}
+} // namespace
+
+FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes)
+{
+    return ReadRegularFile(strPath, out, nMaxBytes, false);
+}
+
+FileReadResult ReadFileHead(const std::string& strPath, std::string& out, size_t nMaxBytes)
+{
+    return ReadRegularFile(strPath, out, nMaxBytes, true);
 }
 
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes)

@@ -21,6 +21,9 @@ enum class FileReadResult
 // the result says why. Never waits on a FIFO.
 FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes);
 
+// As ReadFileBytesChecked, but a longer file gives its first nMaxBytes (Ok).
+FileReadResult ReadFileHead(const std::string& strPath, std::string& out, size_t nMaxBytes);
+
 // As ReadFileBytesChecked; false for anything but Ok (also when a read fails part-way).
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes = 256u << 20);
 

@@ -45,6 +45,13 @@ wxWindow* CToolWindowRegistry::Open(int nKind, const std::function<wxWindow*()>&
 void CToolWindowRegistry::Add(int nKind, wxWindow* pWindow)
 {
     m_windows[nKind] = pWindow;
+    // A tool window restored from the task bar brings a minimised frame back with it.
+    if (m_pFrame && pWindow)
+        pWindow->Bind(wxEVT_ICONIZE, [pFrame = wxWeakRef<wxTopLevelWindow>(m_pFrame)](wxIconizeEvent& event) {
+            event.Skip();
+            if (!event.IsIconized() && pFrame && pFrame->IsIconized())
+                pFrame->Iconize(false);
+        });
 }
 
 void CToolWindowRegistry::Forget(int nKind)

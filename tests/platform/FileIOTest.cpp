@@ -102,6 +102,31 @@ TEST(FileIOTest, FailedReadGivesNothing)
     EXPECT_EQ(out, "[A]\nx=1\n");
 }
 
+TEST(FileIOTest, HeadReadsGiveTheFirstBytesOfRegularFilesOnly)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("head");
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/page.html", "0123456789"));
+    ASSERT_EQ(::mkfifo((strFolder + "/fifo").c_str(), 0600), 0);
+    struct Case
+    {
+        const char* pszName;
+        size_t nMax;
+        FileReadResult result;
+        const char* pszBytes;
+    };
+    const Case aCases[] = {
+        {"page.html", 4, FileReadResult::Ok, "0123"},        {"page.html", 10, FileReadResult::Ok, "0123456789"},
+        {"page.html", 99, FileReadResult::Ok, "0123456789"}, {"missing", 4, FileReadResult::Missing, ""},
+        {"fifo", 4, FileReadResult::NotAFile, ""},           {"", 4, FileReadResult::NotAFile, ""},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszName) + " " + std::to_string(c.nMax));
+        std::string out = "old";
+        EXPECT_EQ(ReadFileHead(strFolder + "/" + c.pszName, out, c.nMax), c.result);
+        EXPECT_EQ(out, c.pszBytes);
+    }
+}
+
 TEST(EncodingTest, NamesAreCutBetweenCharacters)
 {
     // "J\u00FC" is 3 bytes, the heart 3 more; a cut inside a character moves back to its start.

@@ -1,10 +1,12 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "common/SystemServices.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "rangetools/model/RangeTreeFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -249,6 +251,62 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
     EXPECT_TRUE(FindUserItem(pTree, "Big0").IsOk());
     timer.Stop();
     EXPECT_FALSE(FindUserItem(pTree, "Big19999").IsOk());
+}
+
+TEST_F(HandRangeTreesTest, WindowsShareTheFramesTreeWhichTheEndSavesWhenSoSet)
+{
+    App().m_nSaveRangesOnlyAtEnd = 1;
+    CHandRangeDialog* p = OpenOnTree(7, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    AnswerName("Premium");
+    Click(p->FindWindow(IDC_HR_SAVE_RANGE));
+    ASSERT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos);
+    // Renaming waits for the end of the program; the closed window leaves its tree with the frame.
+    ClickItem(pTree, FindUserItem(pTree, "Premium"));
+    AnswerName("Ours");
+    Click(p->FindWindow(IDC_HR_RENAME_ITEM));
+    EXPECT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos);
+    p->Close();
+    WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; });
+    EXPECT_TRUE(FindUserItem(m_pFrame->GetRangeTree(), "Ours").IsOk());
+
+    // The next window starts from the frame's tree, not from the file.
+    CHandRangeDialog* pNext = OpenOnTree(8, "QQ");
+    ASSERT_NE(pNext, nullptr);
+    pTree = pNext->GetRangeTree();
+    ClickItem(pTree, FindUserItem(pTree, "Ours"));
+    AnswerName("Last");
+    Click(pNext->FindWindow(IDC_HR_RENAME_ITEM));
+
+    // The end of the program takes the tree of the window still open and writes the file.
+    wxWeakRef<CHandRangeDialog> pOpen(pNext);
+    DestroyFrame();
+    const std::string strText = UserFileText();
+    EXPECT_NE(strText.find(".Last {KK+}"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("Premium"), std::string::npos) << strText;
+    if (pOpen)
+        pOpen->Destroy();
+    HandlePendingEvents(50);
+
+    // Saving with every change: the end writes nothing.
+    App().m_nSaveRangesOnlyAtEnd = 0;
+    std::remove(GetUserRangeFilePath().c_str());
+    CreateFrame();
+    DestroyFrame();
+    EXPECT_FALSE(FileExists(GetUserRangeFilePath()));
+    CreateFrame();
+}
+
+TEST_F(HandRangeTreesTest, AnOldTreeStateMovesToItsOwnFile)
+{
+    DestroyFrame();
+    std::remove((GetDataFolder() + "/TreeState.ini").c_str());
+    App().m_pIniProfile->WriteString("HandrangeDialog", "TreeState", "0110");
+    CreateFrame();
+    EXPECT_EQ(CTreeCtrlEx::ReadTreeStateFile(), "0110");
+    EXPECT_EQ(App().m_pIniProfile->GetString("HandrangeDialog", "TreeState", "none"), "");
 }
 
 } // namespace
