@@ -159,6 +159,7 @@ void CHandRangeDialog::InitHandRangeDialog()
         m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
     }
     UpdateCaption();
+    ShowOtherRanges();
     m_model.LoadRangeText(m_strRange);
     TakeSnapshot();
     SyncPercentSlider();
@@ -347,6 +348,7 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
     Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnRangeSliderChanged, this);
+    Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnSpanSliderChanged, this);
     Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { TakeSnapshot(); });
     Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRangeHighlighter, this, IDC_HR_TIMER);
@@ -407,7 +409,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_tabHandRange->AddPage(CreateHandStrengthPage(m_tabHandRange), "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
     auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
-    auto* pGroupGrid = new wxGridSizer(6, 3, 2, 2);
+    auto* pGroupGrid = new wxGridSizer(3, 6, 2, 2);
     for (int g = 0; g <= CHandRangeEditModel::kMaxGroup; ++g) {
         auto* pButton = new wxButton(pGrouping, IDC_HR_GROUP_FIRST + g, g ? wxString::Format("Group %d", g)
                                                                           : wxString("Entire range"),
@@ -430,15 +432,15 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
         pEditGrid->Add(MakeButton(pGrouping, nId, pszLabel), 0, wxEXPAND);
     pGroupingSizer->Add(pEditGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     m_richInfo2 = new CRichEditCtrlWithBorder(pGrouping, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
-                                              wxSize(-1, 120), wxRE_MULTILINE | wxRE_READONLY);
+                                              wxSize(-1, 72), wxRE_MULTILINE | wxRE_READONLY);
     pGroupingSizer->Add(m_richInfo2, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     pGrouping->SetSizer(pGroupingSizer);
     m_tabHandRange->AddPage(pGrouping, "Grouping options");
     pSizer->Add(m_tabHandRange, 1, wxEXPAND);
 
     m_tabSelection = new wxNotebook(pPanel, IDC_HR_TAB_SELECTION);
-    for (const char* pszPage : {"Hand strength", "Equity / Range %"})
-        m_tabSelection->AddPage(new wxPanel(m_tabSelection), pszPage);
+    m_tabSelection->AddPage(CreateConditionPage(m_tabSelection), "Hand strength");
+    m_tabSelection->AddPage(CreateEquityPage(m_tabSelection), "Equity / Range %");
     auto* pTextPage = new wxPanel(m_tabSelection);
     auto* pTextSizer = new wxBoxSizer(wxVERTICAL);
     pTextSizer->Add(new wxStaticText(pTextPage, IDC_HR_RANGE_TEXT_LABEL, "Please enter a range:"), 0, wxALL, 4);
@@ -454,7 +456,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pTextSizer->Add(m_radioRelative, 0, wxLEFT | wxTOP, 4);
     m_tabSelection->AddPage(pTextPage, "Text input");
     pTextPage->SetSizer(pTextSizer);
-    m_tabSelection->AddPage(new wxPanel(m_tabSelection), "automatic grouping");
+    m_tabSelection->AddPage(CreateAutoGroupingPage(m_tabSelection), "automatic grouping");
     pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
@@ -462,7 +464,13 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
         m_comboMethod->Append(pszMethod);
     pGo->Add(m_comboMethod, 1, wxALIGN_CENTER_VERTICAL);
-    pGo->Add(new wxButton(pPanel, IDC_HR_GO, "Go!"), 0, wxLEFT, 4);
+    auto* pGoButton = new wxButton(pPanel, IDC_HR_GO, "Go!");
+    pGoButton->SetToolTip("Perform the selection");
+    pGo->Add(pGoButton, 0, wxLEFT, 4);
+    auto* pEvaluate = new wxButton(pPanel, IDC_HR_EVALUATE, "Evaluate");
+    pEvaluate->SetToolTip("Calculates the equity for the parent range and every subrange vs. given ranges with board "
+                          "and/or dead cards");
+    pGo->Add(pEvaluate, 0, wxLEFT, 4);
     pSizer->Add(pGo, 0, wxEXPAND | wxTOP, 4);
 
     m_richInfo = new CRichEditCtrlWithBorder(pPanel, IDC_HR_RANGE_INFO, wxString(), wxDefaultPosition,
@@ -552,6 +560,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateControls();
     UpdateRangeInfo();
     UpdateCaption();
+    ShowOtherRanges();
     SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
     RedrawMatrix();
@@ -561,6 +570,7 @@ void CHandRangeDialog::OtherRangesChanged()
 {
     if (g_bRangeDialogClosing)
         return;
+    ShowOtherRanges();
     UpdateControls();
 }
 
@@ -578,6 +588,7 @@ void CHandRangeDialog::KnownCardsChanged()
     m_strBoard = strBoard;
     m_strDeadCards = strDead;
     m_model.m_strKnownCards = m_strKnownCards;
+    ShowOtherRanges();
     g_bAskNestedWeights = false;
     const std::string strText = m_model.GetResultRangeText(false);
     g_bAskNestedWeights = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "rangeeditor/model/ConditionCascade.h"
+#include "rangeeditor/model/ConditionStateStore.h"
 #include "rangeeditor/model/ConditionTree.h"
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
@@ -15,6 +17,8 @@
 #include <vector>
 
 class COwnerDrawButton;
+class COwnerDrawCardButton;
+class CProgressDialogBase;
 class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
@@ -131,6 +135,26 @@ class CHandRangeDialog : public CBrantelDialogBase
     CXHtmlTree* GetHandStrengthTree() const { return m_treeHandStrength; }
     bool IsBlinking() const { return m_timerBlink.IsRunning(); }
 
+    // The selection pages of "Grouping options": the condition lists and their named states, the equity
+    // and "Only best" spans (percent), the playability profile.
+    CConditionCascade m_cascade;
+    CConditionStateStore m_predefinedConditions;
+    double m_dEquityFrom = 35.0;
+    double m_dEquityTo = 100.0;
+    double m_dBestFrom = 0.0;
+    double m_dBestTo = 100.0;
+    bool m_bUsePlayability = false;
+    int m_nCurrentPlayability = 0;
+    // The opponents' description as plain text and the number of opponents.
+    std::string m_strAgainstText;
+    int m_nOtherRangesCount = 0;
+    // True while a long calculation (equity selection, group equities, weights) runs.
+    bool IsLongRunActive() const { return m_pLongRun != nullptr; }
+    CProgressDialogBase* GetLongRunProgress() const { return m_pLongRun; }
+    // The condition lists' controls follow the cascade.
+    void SyncConditionCombos();
+    void ShowOtherRanges();
+
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
     CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
     // The cursor over a cell while Ctrl is held: 0 a pair, 1 left of the diagonal, 2 right of it.
@@ -244,6 +268,37 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnBlinkTimer(wxTimerEvent& event);
     void StopBlink();
 
+    // Selection pages.
+    wxWindow* CreateConditionPage(wxWindow* pParent);
+    wxWindow* CreateEquityPage(wxWindow* pParent);
+    wxWindow* CreateAutoGroupingPage(wxWindow* pParent);
+    void UpdateSelectionControls(bool bGrouping, int nPage);
+    void OnConditionCombo(wxCommandEvent& event);
+    void OnResetConditions(wxCommandEvent& event);
+    void FillPredefinedConditions();
+    void OnSelChangePredefinedCondition(wxCommandEvent& event);
+    void OnSavePredefinedCondition(wxCommandEvent& event);
+    void OnDeletePredefinedCondition(wxCommandEvent& event);
+    void RunHandStrengthSelection();
+    void RunEquitySelection();
+    void RunAutoGrouping();
+    void AfterSelection();
+    void OnEvaluate(wxCommandEvent& event);
+    void OnSpanText(wxCommandEvent& event);
+    void OnSpanKillFocus(wxFocusEvent& event);
+    void OnSpanSpin(wxSpinEvent& event);
+    void WriteSpanEdits(int nSlider);
+    void OnSpanSliderChanged(CMessageEvent& event);
+    void OnUsePlayability(wxCommandEvent& event);
+    void OnSelChangePlayability(wxCommandEvent& event);
+    void OnEditPlayability(wxCommandEvent& event);
+    void FillPlayabilityCombo();
+    void OnAssignPlayability();
+    void OnWeightsFromPreviousRanges();
+    bool CanCalculateWeights() const;
+    void OnEquityGraph(wxCommandEvent& event);
+    std::vector<std::string> CollectOtherRanges() const;
+
     // Suit pop-up.
     void OnSuits(wxCommandEvent& event);
     void OnSuitsPopupClosed(CMessageEvent& event);
@@ -317,4 +372,22 @@ class CHandRangeDialog : public CBrantelDialogBase
     bool m_bCtrlDown = false;
     bool m_bShiftDown = false;
     std::array<bool, kClassCount> m_bPreview{};
+
+    // Selection pages.
+    std::array<COwnerdrawedCombobox*, CConditionCascade::COUNT> m_comboConditions{};
+    COwnerdrawedCombobox* m_comboPredefinedConditions = nullptr;
+    COwnerDrawCardButton* m_btnBoard = nullptr;
+    COwnerDrawCardButton* m_btnBoard2 = nullptr; // the board on the automatic-grouping page
+    CRichEditCtrlWithBorder* m_richOtherRanges = nullptr;
+    CRichEditCtrlWithBorder* m_richGroupingInfo = nullptr;
+    std::array<wxTextCtrl*, 4> m_editSpans{};    // 1351, 1352, 1336, 1338
+    CRangeSlider* m_pSliderEquity = nullptr;
+    CRangeSlider* m_pSliderBest = nullptr;
+    COwnerdrawedCombobox* m_comboEvaluationStreet = nullptr;
+    COwnerdrawedCombobox* m_comboPlayability = nullptr;
+    COwnerdrawedCombobox* m_comboMadeHandsModel = nullptr;
+    COwnerdrawedCombobox* m_comboDrawsModel = nullptr;
+    bool m_bWritingSpans = false;
+    bool m_bSyncingConditions = false;
+    CProgressDialogBase* m_pLongRun = nullptr;
 };

@@ -205,16 +205,6 @@ void CHandRangeDialog::OnAbsolute(wxCommandEvent&)
     WriteSetting("Absolute", m_bAbsolute ? 1 : 0);
 }
 
-void CHandRangeDialog::OnGo(wxCommandEvent&)
-{
-    if (m_tabSelection->GetSelection() != 2)
-        return;
-    const std::string strText = m_strPastedCsv.empty() ? ToUtf8(m_editRangeText->GetValue()) : m_strPastedCsv;
-    m_model.SelectByRangeText(strText, m_comboMethod->GetSelection(), m_bAbsolute);
-    TakeSnapshot();
-    AfterRangeChange();
-}
-
 // ---- weight ----
 
 void CHandRangeDialog::SetWeight(double dWeight)
@@ -278,6 +268,7 @@ void CHandRangeDialog::SyncPercentSlider()
 
 void CHandRangeDialog::OnRangeSliderChanged(CMessageEvent& event)
 {
+    event.Skip(); // the span sliders of the equity page are handled too
     if (reinterpret_cast<wxWindow*>(event.m_lParam) != m_pSliderPercent)
         return;
     m_pSliderPercent->GetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);

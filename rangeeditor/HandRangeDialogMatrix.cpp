@@ -104,9 +104,6 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
     m_tabSelection->Show(bGrouping);
     const int nPage = m_tabSelection->GetSelection();
-    const std::string strText = ToUtf8(m_editRangeText->GetValue());
-    CHandRangeBase check;
-    const bool bValidText = !strText.empty() && check.IsValidText(strText);
     // Group editing: the edit buttons while a group is edited, the parent list of its group.
     const bool bGroupEdit = m_model.m_bGroupMode && g > 0;
     for (int nId : {IDC_HR_EDIT_GROUP_NAME, IDC_HR_EDIT_GROUP_COLOR, IDC_HR_DELETE_GROUP})
@@ -115,10 +112,7 @@ void CHandRangeDialog::UpdateControls()
     FillParentGroupCombo();
     m_comboParentGroup->Enable(bGroupEdit);
     UpdateTreeButtons();
-    FindWindow(IDC_HR_GO)->Show(bGrouping);
-    FindWindow(IDC_HR_METHOD)->Show(bGrouping && nPage != 3);
-    FindWindow(IDC_HR_GO)->Enable(bGrouping && nPage == 2 && bValidText);
-    FindWindow(IDC_HR_METHOD)->Enable(bGrouping && nPage == 2 && bValidText);
+    UpdateSelectionControls(bGrouping, nPage);
     for (int i = 0; i <= CHandRangeEditModel::kMaxGroup; ++i) {
         wxButton* pButton = m_btnGroups[size_t(i)];
         const wxString strName = ToWx(m_model.m_range.GetGroupName(i));
@@ -460,6 +454,12 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_EXPORT_MATRIX:
         OnExportMatrix();
         break;
+    case ID_HR_WEIGHTS_FROM_PREVIOUS:
+        OnWeightsFromPreviousRanges();
+        break;
+    case ID_HR_PLAYABILITY:
+        OnAssignPlayability();
+        break;
     default:
         if (!OnTreeMenuCommand(event.GetId()))
             event.Skip();
@@ -524,13 +524,15 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         event.Enable(CanFitMenuGroup());
         break;
     case ID_HR_EXPORT_MATRIX:
+    case ID_HR_PLAYABILITY:
         event.Enable(true);
+        break;
+    case ID_HR_WEIGHTS_FROM_PREVIOUS:
+        event.Enable(CanCalculateWeights());
         break;
     case ID_HR_DRAWING_OPTIONS:
     case ID_HR_COLOR_THEMES:
     case ID_HR_GROUPING_THEMES:
-    case ID_HR_WEIGHTS_FROM_PREVIOUS:
-    case ID_HR_PLAYABILITY:
     case ID_HR_SCREENSHOT_COPY:
     case ID_HR_SCREENSHOT_SAVE:
     case ID_HR_SCREENSHOT_UPLOAD:
