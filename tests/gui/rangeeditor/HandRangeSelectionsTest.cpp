@@ -1,15 +1,35 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "controls/ProgressDialog.h"
+#include "rangeeditor/model/AutoGrouping.h"
+#include "rangeeditor/model/PredefinedConditions.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/richtext/richtextctrl.h>
+#include <wx/timer.h>
+
 namespace {
+
+using C = CConditionCascade;
 
 class HandRangeSelectionsTest : public HandRangeDialogTest
 {
   protected:
-    // The row's window on the "Grouping options" page with the selection page shown.
+    void TearDown() override
+    {
+        for (int i = 0; i < 10; ++i)
+            Dlg().m_editRange[size_t(i)]->ChangeValue("");
+        Dlg().m_checkFlop->SetValue(false);
+        Dlg().m_editFlop->SetValue("");
+        HandRangeDialogTest::TearDown();
+    }
+
+    // The row's window on "Grouping options" with the selection page shown.
     CHandRangeDialog* OpenOnPage(int nRow, const wxString& strRange, int nPage)
     {
         CHandRangeDialog* p = OpenRow(nRow, strRange);
@@ -19,12 +39,279 @@ class HandRangeSelectionsTest : public HandRangeDialogTest
         ClickTab(p, IDC_HR_TAB_SELECTION, nPage);
         return p;
     }
+
     void SetFlop(const char* pszFlop)
     {
         Dlg().m_editFlop->SetValue(pszFlop);
         Dlg().m_checkFlop->SetValue(true);
     }
+
+    // Opens the list through the display and clicks its item.
+    static void Choose(CHandRangeDialog* p, int nId, int nItem)
+    {
+        auto* pCombo = static_cast<COwnerdrawedCombobox*>(p->FindWindow(nId));
+        ASSERT_NE(pCombo, nullptr);
+        ASSERT_TRUE(pCombo->IsEnabled()) << nId;
+        Click(pCombo);
+        ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); })) << nId;
+        wxWindow* pList = pCombo->GetPopupControl()->GetControl();
+        const int nHeight = pCombo->GetItemHeight();
+        const wxRect rect = pList->GetScreenRect();
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(wxPoint(rect.x + 20, rect.y + nHeight * nItem + nHeight / 2));
+        HandlePendingEvents(60);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+        ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }));
+        ASSERT_EQ(pCombo->GetSelection(), nItem) << nId;
+    }
+
+    static COwnerdrawedCombobox* Combo(CHandRangeDialog* p, int nIndex)
+    {
+        return static_cast<COwnerdrawedCombobox*>(p->FindWindow(C::kControlIds[size_t(nIndex)]));
+    }
+
+    // Presses the progress window's Stop once it has shown for a moment; the timer firing at all shows that
+    // events are handled during the run. The run itself is started from the test (PressButton): a click
+    // delivered while the test waits for events would run it inside that wait, where the progress window
+    // cannot empty the queue.
+    struct StopLater
+    {
+        StopLater(CHandRangeDialog* p, int nMilliseconds) : m_p(p)
+        {
+            m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                ++m_nTicks;
+                CProgressDialogBase* pProgress = m_p->GetLongRunProgress();
+                if (!pProgress || !pProgress->GetWindow()) {
+                    m_timer.StartOnce(100);
+                    return;
+                }
+                m_bSawProgress = true;
+                PressButton(pProgress->GetWindow(), IDC_PROGRESS_STOP);
+            });
+            m_timer.StartOnce(nMilliseconds);
+        }
+        CHandRangeDialog* m_p;
+        wxTimer m_timer;
+        int m_nTicks = 0;
+        bool m_bSawProgress = false;
+    };
 };
+
+TEST_F(HandRangeSelectionsTest, CascadesRefillAndNeedABoard)
+{
+    CHandRangeDialog* p = OpenOnPage(5, "22+,AK", 0);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < C::COUNT; ++i)
+        EXPECT_FALSE(Combo(p, i)->IsEnabled()) << i;
+    EXPECT_FALSE(p->FindWindow(IDC_HR_GO)->IsEnabled());
+    EXPECT_FALSE(p->FindWindow(IDC_HR_SAVE_CONDITION)->IsEnabled());
+
+    SetFlop("Kh7c2d");
+    ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
+    EXPECT_TRUE(p->FindWindow(IDC_HR_GO)->IsEnabled());
+    EXPECT_FALSE(Combo(p, C::FLUSH_HOLE_CARDS_QUALIFIER)->IsShown());
+    EXPECT_FALSE(Combo(p, C::STRAIGHT_HOLE_CARDS_QUALIFIER)->IsShown());
+    // Each choice through the display, then what the next lists hold and allow.
+    struct Case
+    {
+        int nList, nItem;
+        int nNext;
+        unsigned nNextItems;
+        bool bNextEnabled;
+        int nQualifier;
+        bool bQualifierEnabled;
+    };
+    for (const Case& c : std::vector<Case>{
+             {C::MADE_KIND, C::KIND_ONE_PAIR, C::MADE_DETAIL, 7, true, C::MADE_DETAIL_QUALIFIER, false},
+             {C::MADE_DETAIL, 2, C::MADE_SUBDETAIL, 5, true, C::MADE_DETAIL_QUALIFIER, true},
+             {C::MADE_SUBDETAIL, 1, C::MADE_SUBDETAIL, 5, true, C::MADE_SUBDETAIL_QUALIFIER, true},
+             {C::MADE_KIND, C::KIND_NOTHING, C::MADE_DETAIL, 0, false, C::MADE_KIND_QUALIFIER, false},
+             {C::FLUSH_KIND, 1, C::FLUSH_TARGET, 7, true, C::FLUSH_TARGET_QUALIFIER, false},
+             {C::FLUSH_KIND, 2, C::FLUSH_HOLE_CARDS, 5, true, C::FLUSH_TARGET_QUALIFIER, true},
+             {C::STRAIGHT_KIND, 3, C::STRAIGHT_HOLE_CARDS, 6, true, C::STRAIGHT_DETAIL_QUALIFIER, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.nList << "=" << c.nItem);
+        Choose(p, C::kControlIds[size_t(c.nList)], c.nItem);
+        EXPECT_EQ(Combo(p, c.nNext)->GetCount(), c.nNextItems);
+        EXPECT_EQ(Combo(p, c.nNext)->IsEnabled(), c.bNextEnabled);
+        EXPECT_EQ(Combo(p, c.nQualifier)->IsEnabled(), c.bQualifierEnabled);
+    }
+    // Reset empties the cascade of its group only.
+    Click(p->FindWindow(IDC_HR_RESET_FLUSH_DRAWS));
+    EXPECT_EQ(Combo(p, C::FLUSH_TARGET)->GetCount(), 0u);
+    EXPECT_FALSE(Combo(p, C::FLUSH_TARGET)->IsEnabled());
+    EXPECT_EQ(Combo(p, C::STRAIGHT_HOLE_CARDS)->GetCount(), 6u);
+    EXPECT_EQ(p->m_cascade.GetSelection(C::MADE_KIND), C::KIND_NOTHING);
+}
+
+TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDeleted)
+{
+    SetFlop("Kh7c2d");
+    CHandRangeDialog* p = OpenOnPage(5, "22+,AK", 0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
+    Choose(p, C::kControlIds[C::MADE_KIND], C::KIND_TWO_PAIR);
+    Choose(p, C::kControlIds[C::MADE_KIND_QUALIFIER], C::OR_BETTER);
+    const std::string strState = p->m_cascade.GetConditionState();
+    wxString strPrompt;
+    AnswerModal([&](wxDialog& dialog) {
+        auto& input = static_cast<CNameInputDialog&>(dialog);
+        strPrompt = input.FindWindow(IDC_NAME_PROMPT)->GetLabel();
+        input.GetEdit()->SetValue("Two pair plus");
+        PressButton(&input, IDOK);
+    });
+    Click(p->FindWindow(IDC_HR_SAVE_CONDITION));
+    EXPECT_EQ(strPrompt, "Save selected conditions as ...");
+    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", ""), strState);
+
+    // After closing and opening again the name is offered and restores the lists.
+    p->Destroy();
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(5) == nullptr; }));
+    p = OpenOnPage(5, "22+,AK", 0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
+    const int nEntry = p->m_predefinedConditions.Find("two pair PLUS");
+    ASSERT_GT(nEntry, 0);
+    auto* pNames = static_cast<COwnerdrawedCombobox*>(p->FindWindow(IDC_HR_PREDEFINED_CONDITIONS));
+    pNames->SetVisibleItems(int(pNames->GetCount()));
+    Choose(p, IDC_HR_PREDEFINED_CONDITIONS, nEntry);
+    EXPECT_EQ(p->m_cascade.GetConditionState(), strState);
+    EXPECT_EQ(Combo(p, C::MADE_KIND)->GetSelection(), C::KIND_TWO_PAIR);
+
+    // Delete asks; Yes removes the name from the list and from the settings.
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES);
+    Click(p->FindWindow(IDC_HR_DELETE_CONDITION));
+    EXPECT_EQ(boxes.GetLastText(), "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
+    EXPECT_LT(p->m_predefinedConditions.Find("Two pair plus"), 0);
+    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"), "gone");
+}
+
+TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
+{
+    SetFlop("Kh7c2d");
+    CHandRangeDialog* p = OpenOnPage(5, "22+,AK,KQs", 0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
+    Choose(p, C::kControlIds[C::MADE_KIND], C::KIND_ONE_PAIR);
+    Choose(p, C::kControlIds[C::MADE_DETAIL], 2); // top pair
+    static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
+    Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
+    ASSERT_EQ(p->m_model.GetEditedGroup(), 1);
+    Click(p->FindWindow(IDC_HR_GO));
+
+    // The model's own selection on a copy of the range.
+    CHandRangeEditModel expected;
+    expected.SetEntireRangeText("22+,AK,KQs");
+    ASSERT_TRUE(expected.SelectGroup(1));
+    C cascade;
+    cascade.Select(C::MADE_KIND, C::KIND_ONE_PAIR);
+    cascade.Select(C::MADE_DETAIL, 2);
+    expected.SelectByHandStrength(cascade, "Kh7c2d", "", CHandRangeEditModel::METHOD_OVERWRITE, 0);
+    EXPECT_EQ(p->m_model.m_range.GetGroupText(1), expected.m_range.GetGroupText(1));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AK,KQs"));
+    EXPECT_FALSE(p->m_model.m_undoStack.IsEmpty());
+}
+
+TEST_F(HandRangeSelectionsTest, AutomaticGroupingAsksBeforeReplacingSubgroups)
+{
+    SetFlop("Kh7c2d");
+    CHandRangeDialog* p = OpenOnPage(5, "22+,A2s+,KTs+,ATo+", 3);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p->FindWindow(IDC_HR_MADE_MODEL)->IsShown(); }));
+    p->m_model.m_range.SetGroup(1, "AA", CRangeWithGroups::kNoColor, 0);
+    p->UpdateControls();
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    Click(p->FindWindow(IDC_HR_GO));
+    EXPECT_TRUE(boxes.GetLastText().StartsWith("The currrent range contains 1 subgroup. \n"));
+    EXPECT_EQ(p->m_model.m_range.GetGroupText(1), "AA");
+
+    boxes.QueueAnswer(IDYES);
+    Click(p->FindWindow(IDC_HR_GO));
+    CHandRangeEditModel expected;
+    expected.SetEntireRangeText("22+,A2s+,KTs+,ATo+");
+    const CAppContext& context = GetAppContext();
+    AutoGroupRange(expected, context.m_pAutomaticGrouping, 0, context.m_pAutomaticGroupingDraws,
+                   context.m_pAutomaticGroupingDraws->m_nSectionCount, "Kh7c2d", false);
+    for (int g = 1; g < 17; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(p->m_model.m_range.GetGroupText(g), expected.m_range.GetGroupText(g));
+        EXPECT_EQ(p->m_model.m_range.GetGroupName(g), expected.m_range.GetGroupName(g));
+    }
+    EXPECT_EQ(p->m_model.GetEditedGroup(), 1);
+}
+
+TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
+{
+    SetFlop("Kh7c2d");
+    Dlg().m_editRange[3]->ChangeValue("QQ+,AK");
+    CHandRangeDialog* p = OpenOnPage(5, "random", 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 1 && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
+    auto* pOthers = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_OTHER_RANGES));
+    EXPECT_TRUE(pOthers->GetValue().StartsWith("QQ+, AK on board")) << pOthers->GetValue();
+    Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
+    static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
+    p->m_dEquityFrom = 0;
+    p->m_dEquityTo = 100;
+    StopLater stop(p, 600);
+    PressButton(p, IDC_HR_GO);
+    ASSERT_TRUE(WaitFor([&] { return !p->IsLongRunActive(); }, 20000));
+    EXPECT_TRUE(stop.m_bSawProgress);
+    EXPECT_GE(stop.m_nTicks, 1);
+    // Every hand evaluated before Stop lies in the span: the group holds them, far fewer than all 1,176.
+    const int nCombos = p->m_model.m_range.GetGroupRange(1).CountCombos();
+    EXPECT_GT(nCombos, 0);
+    EXPECT_LT(nCombos, 1176);
+    EXPECT_TRUE(p->FindWindow(IDC_HR_GO)->IsEnabled());
+}
+
+TEST_F(HandRangeSelectionsTest, EvaluateGivesExactEquitiesAgainstOneAndPassesAgainstTwo)
+{
+    Dlg().m_editRange[3]->ChangeValue("QhQd");
+    CHandRangeDialog* p = OpenOnPage(5, "AcKs", 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p->FindWindow(IDC_HR_EVALUATE)->IsEnabled(); }));
+    Click(p->FindWindow(IDC_HR_EVALUATE));
+    EXPECT_NEAR(p->m_model.m_range.GetGroupPercent1(0), 42.8352, 0.01);
+    auto* pStatistics = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_STATISTICS));
+    EXPECT_TRUE(pStatistics->GetValue().Contains("42.8")) << pStatistics->GetValue();
+
+    Dlg().m_editRange[7]->ChangeValue("JJ");
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 2; }));
+    StopLater stop(p, 800);
+    PressButton(p, IDC_HR_EVALUATE);
+    ASSERT_TRUE(WaitFor([&] { return !p->IsLongRunActive(); }, 20000));
+    EXPECT_TRUE(stop.m_bSawProgress);
+    const double dEquity = p->m_model.m_range.GetGroupPercent1(0);
+    EXPECT_GT(dEquity, 10.0); // AcKs against two pairs
+    EXPECT_LT(dEquity, 50.0);
+}
+
+TEST_F(HandRangeSelectionsTest, WeightsFromTwoEarlierRowsRunUntilCancelled)
+{
+    Dlg().m_editRange[1]->ChangeValue("AA,KK");
+    Dlg().m_editRange[3]->ChangeValue("AK,QQ");
+    CHandRangeDialog* p = OpenOnPage(5, "AA,KK,QQ,AKs,JJ", 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 2; }));
+    StopLater stop(p, 600);
+    wxCommandEvent command(wxEVT_MENU, ID_HR_WEIGHTS_FROM_PREVIOUS);
+    p->GetEventHandler()->ProcessEvent(command);
+    ASSERT_FALSE(p->IsLongRunActive());
+    EXPECT_TRUE(stop.m_bSawProgress);
+    // JJ meets no card of the earlier rows and keeps 100; AA and AKs are often blocked (their shares are
+    // checked against enumeration in the model's tests).
+    CHandRangeBase& entire = p->m_model.m_range.GetGroupRange(0);
+    EXPECT_DOUBLE_EQ(entire.GetClassAverageWeight(3, 3), 100.0);
+    for (const auto& [r1, r2] : {std::pair{0, 0}, std::pair{1, 0}}) {
+        EXPECT_GT(entire.GetClassAverageWeight(unsigned(r1), unsigned(r2)), 0.0);
+        EXPECT_LT(entire.GetClassAverageWeight(unsigned(r1), unsigned(r2)), 90.0);
+    }
+    EXPECT_FALSE(p->m_model.m_undoStack.IsEmpty());
+}
 
 TEST_F(HandRangeSelectionsTest, PagesLookWhole)
 {
@@ -35,8 +322,6 @@ TEST_F(HandRangeSelectionsTest, PagesLookWhole)
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "Kh7c2d"; }));
     for (int nPage = 0; nPage < 4; ++nPage) {
         ClickTab(p, IDC_HR_TAB_SELECTION, nPage);
-        printf("page %d -> %d\n", nPage, static_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_SELECTION))->GetSelection());
-        HandlePendingEvents(500);
         SaveWindowShot(p, wxString::Format("handrange-selection-%d", nPage).c_str());
     }
 }
