@@ -3,7 +3,7 @@
 #include "core/range/RangeWithGroups.h"
 #include "rangetools/model/RangeTreeItems.h"
 
-#include "tests/rangetrees/GroupRecordText.h"
+#include "tests/rangetools/model/GroupRecordText.h"
 
 #include <gtest/gtest.h>
 

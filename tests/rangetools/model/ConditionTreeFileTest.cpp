@@ -2,13 +2,12 @@
 
 #include "common/SystemServices.h"
 #include "ev/model/ConditionsEVORList.h"
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -112,12 +111,10 @@ TEST(ConditionTreeFileTest, FailedWriteIsReportedAndKeepsTheOldFile)
     std::string before;
     ASSERT_TRUE(ReadFileBytes(strPath, before));
     // A folder where the temporary file cannot be made: the write fails and the file stays.
-    ASSERT_EQ(std::system(("chmod a-w '" + GetDataFolder() + "'").c_str()), 0);
-    const bool bWritten = WriteUserConditionFile(strPath, {{0, "Other", "", "", -1}});
-    ASSERT_EQ(std::system(("chmod u+w '" + GetDataFolder() + "'").c_str()), 0);
-    if (getuid() == 0)
-        GTEST_SKIP() << "root writes anyway";
-    EXPECT_FALSE(bWritten);
+    {
+        CFileFault fault(FileCall::CreateTemp, GetDataFolder(), EACCES);
+        EXPECT_FALSE(WriteUserConditionFile(strPath, {{0, "Other", "", "", -1}}));
+    }
     std::string after;
     ASSERT_TRUE(ReadFileBytes(strPath, after));
     EXPECT_EQ(after, before);

@@ -1,6 +1,6 @@
 #include "rangetools/model/RangeTreeItems.h"
 
-#include "tests/rangetrees/GroupRecordText.h"
+#include "tests/rangetools/model/GroupRecordText.h"
 
 #include <gtest/gtest.h>
 
