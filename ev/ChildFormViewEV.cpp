@@ -7,6 +7,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/MessageBox.h"
+#include "ev/EVHandImport.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
 #include "ev/RaiseDialog.h"
@@ -18,6 +19,7 @@
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -752,4 +754,13 @@ void CChildFormViewEV::EditDone(CEVTreeNode* pCalculateFrom)
     CalculateTree(pCalculateFrom);
     m_bModified = true;
     UpdateDiagram();
+}
+
+void CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
+{
+    wxBusyCursor wait;
+    CloseMenu();
+    CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(MakeEVHand(hand));
+    // A tree built from a hand is unsaved work.
+    EditDone(m_tree.m_pRoot);
 }

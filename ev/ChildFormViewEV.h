@@ -8,6 +8,7 @@
 #include <memory>
 
 class CEVPopupMenu;
+class CHandHistoryParser;
 class CMainFrameEV;
 class CUndoStackEV;
 
@@ -87,6 +88,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     int GetMenuId() const { return m_nMenuId; }
     // Runs a menu command on the node (and action) under the menu.
     void OnMenuCommand(int nId);
+    // Builds the tree of a played hand (replacing the tree without a question; the caller asks first),
+    // calculates it and marks it modified.
+    void TakeHandFromHistory(const CHandHistoryParser& hand);
     // F7: fold actions that collect the hands no action takes, then the calculation.
     void InsertFoldNodesAutomatically();
 

@@ -1,6 +1,9 @@
 #include "ev/model/EVTreeEditor.h"
 
 #include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "platform/base/NumberText.h"
 #include "ev/model/UndoStackEV.h"
 
 #include <algorithm>
@@ -316,4 +319,72 @@ void CEVTreeEditor::GetOtherRanges(const CEVTreeNode& node, std::string astrRang
         if (nIndex >= 0 && parent.m_nPlayer >= 0 && parent.m_nPlayer < kEVSeats)
             astrRanges[parent.m_nPlayer] = parent.m_pActions[nIndex]->m_TextInfo.m_strLine[0];
     }
+}
+
+CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
+{
+    CEVTreeData::DeleteTree(m_tree.m_pRoot);
+    m_tree.m_pRoot = nullptr;
+    m_undo.RemoveAll();
+    m_redo.RemoveAll();
+    m_tree.m_nStartTree = 0;
+    m_tree.m_dSB = hand.dSB;
+    m_tree.m_dBB = hand.dBB;
+    m_tree.m_dPot = std::max(0.0, hand.dDeadMoney);
+    m_tree.m_bCashGame = hand.bTournament ? 0 : 1;
+    for (auto& anCard : m_tree.m_nBoard)
+        anCard[0] = anCard[1] = -1;
+    std::string strBoard = hand.strBoard;
+    strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
+    for (int i = 0; i < 5 && size_t(2 * i + 2) <= strBoard.size(); ++i)
+        ParseCardText(strBoard.substr(size_t(2 * i), 2), m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
+    int nPlayers = 0;
+    for (int s = 0; s < kEVSeats; ++s) {
+        m_tree.m_bUsed[s] = hand.abSeat[s] ? 1 : 0;
+        if (hand.abSeat[s]) {
+            m_tree.m_dStack[s] = hand.adStack[s];
+            ++nPlayers;
+        }
+    }
+    m_tree.m_nTableSize = std::clamp(nPlayers - 2, 0, 8);
+
+    auto* pRoot = new CEVTreeNode();
+    std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), pRoot->m_bUsed);
+    pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
+    pRoot->m_dPot = m_tree.m_dPot + m_tree.m_dBB + m_tree.m_dSB;
+    if (pRoot->m_nPlayer == 8)
+        pRoot->m_dInvested[0] = m_tree.m_dSB;
+    pRoot->m_dToCall = m_tree.m_dBB - pRoot->m_dInvested[0];
+    pRoot->m_dOdds = pRoot->m_dToCall != 0.0 ? pRoot->m_dPot / pRoot->m_dToCall : 0.0;
+    pRoot->m_dStack = m_tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
+    m_tree.m_pRoot = pRoot;
+
+    CEVTreeNode* pNode = pRoot;
+    for (const std::vector<EVHand::Action>& aActions : hand.aStreets) {
+        for (const EVHand::Action& action : aActions) {
+            int nKind = -1;
+            switch (action.nKind) {
+            case 2: nKind = CEVTreeAction::kFold; break;
+            case 3:
+            case 6: nKind = CEVTreeAction::kBetRaise; break;
+            case 4: nKind = CEVTreeAction::kCheck; break;
+            case 5: nKind = CEVTreeAction::kCall; break;
+            default: break;
+            }
+            if (nKind < 0)
+                continue;
+            const size_t nTo = action.strAmount.find(" to ");
+            std::string strAmount = nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
+            TrimChars(strAmount, "[]$ ", true, true);
+            pNode->m_strHistoryLine = action.strText;
+            CEVTreeNode* pChild = InsertAction(*pNode, nKind, LeadingDoubleC(strAmount), 0);
+            if (!pChild)
+                break;
+            pNode = pChild;
+        }
+    }
+    // The building is no step to undo.
+    m_undo.RemoveAll();
+    m_tree.Relayout();
+    return pNode;
 }

@@ -3,8 +3,29 @@
 #include "ev/model/EVTreeData.h"
 
 #include <string>
+#include <vector>
 
 class CUndoStackEV;
+
+// A played hand as the tree building takes it (the window side fills it from the hand-history parser).
+struct EVHand
+{
+    // Action kinds of the hand history: 2 fold, 3 bet, 4 check, 5 call, 6 raise; others are skipped.
+    struct Action
+    {
+        int nKind = 0;
+        std::string strText;   // the history line shown at the node where it was taken
+        std::string strAmount; // "$0.04 to $0.06": the amount is the text after " to ", else all of it
+    };
+    double dSB = 0.0;
+    double dBB = 0.0;
+    double dDeadMoney = 0.0; // antes and other postings beyond the blinds
+    bool bTournament = false;
+    std::string strBoard;    // up to five two-character cards, blanks allowed
+    double adStack[kEVSeats] = {};
+    bool abSeat[kEVSeats] = {}; // seat 9 - position for every player of the hand
+    std::vector<Action> aStreets[4]; // preflop to river
+};
 
 // The editing operations of a decision tree without windows: each change first records the whole tree on
 // the undo stack (and empties the redo stack), then changes the tree. The caller relays out, recalculates,
@@ -38,6 +59,10 @@ class CEVTreeEditor
     bool SwapActions(CEVTreeNode& node, int i, int j);
     // After an undo step, fold actions to new end nodes take the hands each node's actions leave.
     void InsertFoldNodesAutomatically();
+    // Replaces the tree (and empties both stacks) by the line of play of the hand: blinds, game type,
+    // dead money as the starting pot, the board, the players' seats and stacks, then each action inserted
+    // at the node the previous one made, with its history line. Returns the last node made.
+    CEVTreeNode* TakeHand(const EVHand& hand);
 
     // Results of a preflop range edit, to be or-ed.
     enum

@@ -2,6 +2,7 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/Formatting.h"
+#include "app/model/HandHistoryParser.h"
 #include "common/ui/MessageBox.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/EVPopupMenu.h"
@@ -10,6 +11,7 @@
 #include "ev/model/EVTreeData.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/DialogIds.h"
+#include "tests/app/HandHistoryFixtures.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -281,4 +283,41 @@ TEST(CRaiseDialogTest, SizesAreCutToTheAllInAndTheSliderGivesWholeUnits)
     EXPECT_EQ(dialog.GetTitle(), "bet ...");
     EXPECT_EQ(option(IDC_RAISE_MIN)->GetLabel(), "Minbet (2)");
     dialog.Destroy();
+}
+
+TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
+{
+    CHandHistoryParser hand;
+    hand.Parse(kStarsCashHand);
+    ASSERT_TRUE(hand.IsParsed());
+    m_undo.PushRoot(CEVTreeNode::DeepCopy(m_tree.m_pRoot));
+    m_pView->TakeHandFromHistory(hand);
+    // Four players: CO (seat 6), BU (hero, 7), SB (8), BB (9); blinds 0.01 / 0.02, no dead money.
+    EXPECT_EQ(m_tree.m_nTableSize, 2);
+    EXPECT_EQ(m_tree.m_dSB, 0.01);
+    EXPECT_EQ(m_tree.m_dBB, 0.02);
+    EXPECT_EQ(m_tree.m_dPot, 0.0);
+    EXPECT_EQ(m_tree.m_bCashGame, 1);
+    EXPECT_EQ(m_tree.m_dStack[7], 2.0);
+    EXPECT_EQ(m_tree.m_dStack[9], 3.1);
+    EXPECT_EQ(m_tree.GetBoardText(2), "Ah7cKd2sQh");
+    // The line: CO folds, BU raises to 0.06, SB calls, BB folds; flop check, bet 0.10, call; turn checks;
+    // river bet 0.20, fold.
+    std::vector<int> anKinds;
+    std::vector<std::string> astrLines;
+    const CEVTreeNode* pNode = m_tree.m_pRoot;
+    for (; pNode && pNode->GetActionCount() == 1; pNode = pNode->m_pActions[0]->m_pChild) {
+        anKinds.push_back(pNode->m_pActions[0]->m_nKind);
+        astrLines.push_back(pNode->m_strHistoryLine);
+    }
+    using A = CEVTreeAction;
+    EXPECT_EQ(anKinds, (std::vector<int>{A::kFold, A::kBetRaise, A::kCall, A::kFold, A::kCheck, A::kBetRaise,
+                                         A::kCall, A::kCheck, A::kCheck, A::kBetRaise, A::kFold}));
+    ASSERT_GE(astrLines.size(), 2u);
+    EXPECT_EQ(astrLines[1], "Hero raises $0.04 to $0.06");
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->m_bFoldEnd, 1);
+    EXPECT_TRUE(m_undo.IsEmpty());    // a new tree
+    EXPECT_TRUE(m_pView->m_bModified); // to be saved
+    EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
 }
