@@ -1,7 +1,9 @@
 #include "ev/MainFrameEV.h"
 
 #include "app/BrantelApp.h"
+#include "app/HandHistoryDialog.h"
 #include "app/MainFrame.h"
+#include "app/model/HandHistoryParserPool.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
@@ -21,6 +23,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/artprov.h>
@@ -74,9 +77,63 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameEV::OnClose, this);
     Bind(wxEVT_SIZE, &CMainFrameEV::OnSize, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameEV::OnCharHook, this);
+    Bind(WM_HAND_HISTORY_CLOSED, [this](CMessageEvent&) {
+        m_pHandHistoryDialog = nullptr;
+        Raise();
+    });
+    Bind(WM_TAKE_HAND, [this](CMessageEvent& event) { TakeHand(int(event.m_wParam)); });
 }
 
 CMainFrameEV::~CMainFrameEV() = default;
+
+bool CMainFrameEV::Destroy()
+{
+    // The hand list goes first: it reports its closing to this frame, which must still exist then.
+    if (m_pHandHistoryDialog)
+        m_pHandHistoryDialog->Destroy();
+    m_pHandHistoryDialog = nullptr;
+    return wxFrame::Destroy();
+}
+
+bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    if (!pApp || !pApp->m_pHandHistoryParserPoolEV)
+        return false;
+    HandHistoryLoadResult result;
+    {
+        wxBusyCursor busy;
+        result = LoadHandHistoryFile(strPath, *pApp->m_pHandHistoryParserPoolEV);
+    }
+    pApp->m_pHandHistoryParserPoolEV->m_strFileName = strPath;
+    if (result != HandHistoryLoadResult::Ok) {
+        ShowMessageBoxEV(this, "The file %s holds no hand history the program reads.", MB_OK | MB_ICONINFORMATION,
+                         strPath.c_str());
+        return false;
+    }
+    if (m_pHandHistoryDialog) {
+        m_pHandHistoryDialog->UpdateList();
+    } else {
+        m_pHandHistoryDialog =
+            new CHandHistoryDialog(pApp->m_pHandHistoryParserPoolEV.get(), "NewHandHistoryDialogEV", this, 1, nullptr);
+        m_pHandHistoryDialog->Show();
+    }
+    m_pHandHistoryDialog->Raise();
+    return true;
+}
+
+void CMainFrameEV::TakeHand(int nHand)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    const CHandHistoryParser* pHand =
+        pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->GetAt(nHand) : nullptr;
+    if (!pHand || !SaveModified())
+        return;
+    m_strFileName = "Untitled";
+    m_strPath.clear();
+    UpdateTitle();
+    m_pView->TakeHandFromHistory(*pHand);
+}
 
 void CMainFrameEV::CreateBars()
 {
@@ -532,6 +589,17 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
     case ID_EV_IMPORT_SAMPLE:
         (void)ImportSample();
         break;
+    case ID_EV_IMPORT_HISTORY: {
+        const std::string strFolder = GetSettingsStore().GetString("Global", "DirectoryHHLoad", "");
+        wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "", "Hand history files (*.txt)|*.txt",
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            break;
+        const std::string strPath = ToUtf8(dialog.GetPath());
+        GetSettingsStore().WriteString("Global", "DirectoryHHLoad", FolderOf(strPath));
+        (void)ImportHandHistoryFile(strPath);
+        break;
+    }
     case ID_EV_MANUAL: {
         const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
         if (!strSite.empty())
@@ -563,10 +631,6 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
         break;
     case ID_EV_VIEW_STATUSBAR:
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());
-        break;
-    // What later work brings stays disabled until it lands.
-    case ID_EV_IMPORT_HISTORY:
-        event.Enable(false);
         break;
     default:
         event.Skip();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CChildFormViewEV;
+class CHandHistoryDialog;
 class CEVTreeData;
 class CUndoStackEV;
 class wxPanel;
@@ -48,6 +49,8 @@ class CMainFrameEV : public wxFrame
   public:
     CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo);
     ~CMainFrameEV() override;
+    // Destroys the hand-history list with the frame.
+    bool Destroy() override;
 
     // False when the user cancelled the save question (or the save failed): do not go on.
     bool SaveModified();
@@ -59,6 +62,12 @@ class CMainFrameEV : public wxFrame
     bool TakeTreeText(const std::string& strText, const std::string& strSource);
     // The sample dialog; a sample taken replaces the tree (after the save question).
     bool ImportSample();
+    // Reads a hand-history file into the EV window's pool and shows its list (a file without hands is
+    // reported). WM_TAKE_HAND from the list builds the tree of that hand (TakeHand, after the save
+    // question).
+    bool ImportHandHistoryFile(const std::string& strPath);
+    void TakeHand(int nHand);
+    CHandHistoryDialog* GetHandHistoryDialog() const { return m_pHandHistoryDialog; }
     // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
     // nothing was written.
     bool SaveTree(bool bAs);
@@ -118,4 +127,5 @@ class CMainFrameEV : public wxFrame
     wxSlider* m_pZoomSlider = nullptr;
     wxPanel* m_pToolPanel = nullptr;
     std::vector<wxWindow*> m_apTools; // tool-bar items by index; null for a separator
+    CHandHistoryDialog* m_pHandHistoryDialog = nullptr;
 };
