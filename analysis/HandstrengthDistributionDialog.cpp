@@ -1,13 +1,18 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 
+#include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelApp.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/RichEdit.h"
+#include "controls/CardBitmaps.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawSpecialButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
+#include "controls/RichEditCtrlWithBorder.h"
 #include "controls/XHtmlTree.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/DialogIds.h"
@@ -26,6 +31,8 @@
 
 namespace {
 const char* const s_pszSection = "HandstrengthDialog";
+// The labels " on board " and " with used cards" of the range line, dark red.
+constexpr COLORREF kInfoLabelColor = 0x0000C0;
 constexpr int s_nCellSide = 36;
 
 CIniProfile* Settings()
@@ -74,6 +81,9 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
 
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
+    m_timerBlink.Stop();
+    if (CIniProfile* pSettings = Settings())
+        pSettings->WriteInt("Global", "ShowHandstrengthHints", m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
     if (CIniProfile* pSettings = Settings())
         for (const auto& [strName, strState] : m_states.GetStoredEntries())
@@ -85,8 +95,9 @@ CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 void CHandstrengthDistributionDialog::BuildWindow()
 {
     m_pOriginalLine = new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
-    m_pRangeInfo = new wxTextCtrl(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition, wxSize(470, 54),
-                                  wxTE_MULTILINE | wxTE_READONLY);
+    m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
+                                               wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
+    m_pRangeInfo->SetBackgroundColour(*wxWHITE);
     auto* pMatrix = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
         for (int nColumn = 0; nColumn < 13; ++nColumn) {
@@ -101,6 +112,8 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pMatrix->Bind(WM_GRID_BUTTON_CLICK, &CHandstrengthDistributionDialog::OnGridButtonClick, this);
     auto* pMatrixRow = new wxBoxSizer(wxHORIZONTAL);
     pMatrixRow->Add(new wxButton(this, IDC_HS_INVERT, "&Invert matrix"), 0, wxRIGHT, 8);
+    pMatrixRow->Add(new wxCheckBox(this, IDC_HS_SHOW_HINTS, "Show hints over the matrix"), 0,
+                    wxALIGN_CENTER_VERTICAL);
 
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     pLeft->Add(m_pOriginalLine, 0, wxEXPAND | wxBOTTOM, 4);
@@ -115,7 +128,6 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pChecks->Add(new wxButton(this, IDC_HS_UNCHECK_ALL, "&Uncheck all"), 0, wxRIGHT, 6);
     pChecks->AddStretchSpacer();
     pChecks->Add(new wxButton(this, IDC_HS_EXPORT, "&Export"));
-    FindWindow(IDC_HS_EXPORT)->Disable();
     auto* pStates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
     m_pPredefined = new wxChoice(pStates->GetStaticBox(), IDC_HS_PREDEFINED);
     pStates->Add(m_pPredefined, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
@@ -156,6 +168,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPredefinedChanged(); }, IDC_HS_PREDEFINED);
     Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, &CHandstrengthDistributionDialog::OnTreeCheckbox, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+    CreateHints();
 }
 
 COwnerDrawSpecialButton* CHandstrengthDistributionDialog::GetCell(int nRow, int nColumn) const
@@ -248,12 +261,20 @@ void CHandstrengthDistributionDialog::ShowRangeInfo()
     for (char ch : strRange)
         strShown += ch == ',' ? std::string(", ") : std::string(1, ch);
     m_model.m_strRange = strShown;
+    // The range with its weights in bold red, then the board and used cards as card pictures.
+    m_pRangeInfo->Clear();
+    AppendRichEditLabelledText(m_pRangeInfo, ToWx(strShown));
     const std::string strBoard = m_model.m_strFlop + m_model.m_strTurn + m_model.m_strRiver;
-    if (!strBoard.empty())
-        strShown += " on board " + strBoard;
-    if (!m_model.m_strUsedCards.empty())
-        strShown += " with used cards (dead + player) " + m_model.m_strUsedCards;
-    m_pRangeInfo->ChangeValue(ToWx(strShown));
+    if (!strBoard.empty()) {
+        AppendRichEditText(m_pRangeInfo, " on board ", true, kInfoLabelColor, 0, 0);
+        m_pRangeInfo->SetInsertionPointEnd();
+        InsertCardBitmaps(m_pRangeInfo, ToWx(strBoard));
+    }
+    if (!m_model.m_strUsedCards.empty()) {
+        AppendRichEditText(m_pRangeInfo, " with used cards (dead + player) ", true, kInfoLabelColor, 0, 0);
+        m_pRangeInfo->SetInsertionPointEnd();
+        InsertCardBitmaps(m_pRangeInfo, ToWx(m_model.m_strUsedCards));
+    }
 }
 
 void CHandstrengthDistributionDialog::SetRange(const std::string& strRange)
@@ -397,7 +418,12 @@ void CHandstrengthDistributionDialog::OnDeleteCondition()
 
 void CHandstrengthDistributionDialog::OnExport()
 {
-    // The export dialog is not part of this build; the button stays disabled.
+    CHandstrengthDistributionExportDialog dialog(this);
+    dialog.m_strDescription =
+        m_model.m_strRange + " on board " + m_model.m_strFlop + m_model.m_strTurn + m_model.m_strRiver;
+    dialog.m_aRows = BuildHandstrengthExportRows(m_model.m_tree);
+    dialog.m_strModifiedRange = m_model.GetModifiedRangeText();
+    dialog.DoModal();
 }
 
 void CHandstrengthDistributionDialog::TakeRange()

@@ -4,14 +4,20 @@
 #include "analysis/model/HandstrengthDistribution.h"
 #include "common/ui/BrantelDialogBase.h"
 
+#include <wx/timer.h>
+
 #include <array>
+#include <memory>
 #include <vector>
 
 class CMessageEvent;
 class COwnerDrawSpecialButton;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class COwnerdrawedStatic;
 class CXHtmlTree;
 class wxChoice;
+class wxRichTextCtrl;
 class wxTextCtrl;
 
 enum HandstrengthDialogId
@@ -64,6 +70,14 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     COwnerDrawSpecialButton* GetCell(int nRow, int nColumn) const;
     int GetPlayer() const { return m_nPlayer; }
     int GetStreet() const { return m_nStreet; }
+    CPPToolTip* GetToolTip() const { return m_pToolTip.get(); }
+
+    // The matrix tool tip at a point of a cell (its client coordinates): "" while "Show hints over the
+    // matrix" is off or for a grid position that is no combination of the cell.
+    wxString GetCellTip(const COwnerDrawSpecialButton* pCell, const wxPoint& ptCell) const;
+    // The hits of the tree item blinking in the matrix (every 400 ms while the window is active); -1 when
+    // none blinks.
+    int GetBlinkingItem() const { return m_timerBlink.IsRunning() ? m_nBlinkItem : -1; }
 
   private:
     void BuildWindow();
@@ -80,6 +94,12 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     void OnExport();
     void OnGridButtonClick(CMessageEvent& event);
     void OnTreeCheckbox(CMessageEvent& event);
+    // Tool tips and the blinking hits of a tree item (HandstrengthDistributionDialogHints.cpp).
+    void CreateHints();
+    void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
+    void OnTreeToolTip(CMessageEvent& event);
+    void OnBlinkTimer(wxTimerEvent& event);
+    void StopBlink();
     void OnOK(wxCommandEvent& event) override;
     void OnCancel(wxCommandEvent& event) override;
 
@@ -91,7 +111,7 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     CConditionStateStore m_states;
     bool m_bSuppressCheckNotify = false;
 
-    wxTextCtrl* m_pRangeInfo = nullptr;
+    wxRichTextCtrl* m_pRangeInfo = nullptr;
     COwnerdrawedStatic* m_pOriginalLine = nullptr;
     COwnerdrawedStatic* m_pModifiedLine = nullptr;
     wxTextCtrl* m_pModifiedText = nullptr;
@@ -99,4 +119,12 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     wxChoice* m_pPredefined = nullptr;
     std::array<COwnerDrawSpecialButton*, 169> m_apCells{};
     std::vector<int> m_anTreeItems; // tree handle of each model item
+
+    // [Global] ShowHandstrengthHints: the matrix tool tips are shown.
+    bool m_bShowHints = false;
+    std::unique_ptr<CPPToolTip> m_pToolTip;
+    wxTimer m_timerBlink;
+    CHandRangeBase m_rangeTreeHint; // the hits of the item last pointed at (flags and marks)
+    int m_nBlinkItem = -1;          // its model index
+    bool m_bBlinkOn = false;
 };

@@ -28,6 +28,7 @@ class COwnerDrawSpecialButton : public COwnerDrawnControl
     void SetCompareRange(CHandRangeBase* pRange) { m_pCompareRange = pRange; }
     // The size of a grid cell in pixels (DPI x 9 / 96 at construction).
     void SetCellSize(int cx, int cy);
+    wxSize GetCellSize() const { return wxSize(m_nCellWidth, m_nCellHeight); }
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

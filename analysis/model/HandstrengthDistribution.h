@@ -70,6 +70,7 @@ class CHandstrengthDistribution
     // Sets the mark when the combination is selected in the working range.
     void SetMarkIfInRange(int r1, int s1, int r2, int s2, bool bMark);
 
+    const CHandRangeBase& GetOriginalRange() const { return m_rangeOriginal; }
     const CHandRangeBase& GetWorkingRange() const { return m_rangeWorking; }
     CHandRangeBase& GetWorkingRange() { return m_rangeWorking; }
     const std::vector<HandCategoryFilter>& GetFilters() const { return m_filters; }

@@ -1,18 +1,27 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "analysis/HandstrengthDistributionDialog.h"
+#include "analysis/HandstrengthDistributionExportDialog.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawSpecialButton.h"
+#include "controls/PPToolTip.h"
 #include "controls/XHtmlTree.h"
+#include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -79,8 +88,15 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     const ConditionTreeItem* pTopPair = FindItem(*pDialog, "Top pair, top or 2nd kicker");
     ASSERT_NE(pTopPair, nullptr);
     EXPECT_DOUBLE_EQ(pTopPair->m_dHitCount, 3.0);
-    EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_RANGE_INFO))->GetValue(),
-              "KK, AKs on board Kh9h4c");
+    // The range line: the text, then the three flop cards as pictures.
+    auto* pInfo = static_cast<wxRichTextCtrl*>(pDialog->FindWindow(IDC_HS_RANGE_INFO));
+    EXPECT_TRUE(pInfo->GetValue().StartsWith("KK, AKs on board ")) << pInfo->GetValue();
+    int nPictures = 0;
+    for (wxRichTextObject* pParagraph : pInfo->GetBuffer().GetChildren())
+        if (auto* pBox = wxDynamicCast(pParagraph, wxRichTextCompositeObject))
+            for (wxRichTextObject* pObject : pBox->GetChildren())
+                nPictures += wxDynamicCast(pObject, wxRichTextImage) ? 1 : 0;
+    EXPECT_EQ(nPictures, 3);
     SaveWindowShot(pDialog, "hs-distribution-flop");
 
     // Unchecking "Top set" through its check box drops the sets from the modified range.
@@ -101,9 +117,21 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AsKs, AcKc");
     EXPECT_NE(pDialog->FindWindow(IDC_HS_MODIFIED_LINE)->GetLabel().Find("3/6"), wxNOT_FOUND);
 
-    // A Shift edit on a suited AKs combination unmarks the whole suited group (the model's edit; the cell's
-    // own click is tested with the control).
-    pDialog->GetModel().ClickCombination(0, 2, 1, 2, true);
+    // A click on AsKs in the AKs cell unmarks it; with Shift held, a click on AdKd gives the whole suited
+    // group its new mark.
+    COwnerDrawSpecialButton* pAKs = pDialog->GetCell(0, 1);
+    const int nGrid = pAKs->GetCellSize().x;
+    const auto clickSuit = [&](int nSuit) {
+        ClickWindow(pAKs, wxMOUSE_BTN_LEFT, wxPoint(nGrid * nSuit + nGrid / 2, nGrid * nSuit + nGrid / 2));
+    };
+    clickSuit(2);
+    EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AcKc");
+    wxUIActionSimulator keys;
+    keys.KeyDown(WXK_SHIFT);
+    HandlePendingEvents(50);
+    clickSuit(0);
+    keys.KeyUp(WXK_SHIFT);
+    HandlePendingEvents(50);
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 
     // Check all marks everything again; Take hands the range to the row and closes the window.
@@ -176,6 +204,111 @@ TEST_F(HandstrengthDialogTest, ASavedStateComesBackAndAReadyMadeStateApplies)
     EXPECT_NE(strQuestion.Find("My state"), wxNOT_FOUND);
     EXPECT_NE(pCombo->FindString("My state"), wxNOT_FOUND);
     SaveWindowShot(pDialog, "hs-distribution-state");
+}
+
+TEST_F(HandstrengthDialogTest, ExportWritesTheShownDistributionAndKeepsItsChoices)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("hs-export");
+    const std::string strPath = strFolder + "/dist.csv";
+    App().m_pIniProfile->WriteString("Global", "DirectoryHandstrengthExport", strFolder);
+    App().m_pIniProfile->WriteString("Global", "FileHandstrengthExport", "dist.csv");
+    App().m_pIniProfile->WriteInt("HandstrengthDistributionExport", "Check5", 1);
+    CHandstrengthDistributionDialog* pDialog = Open(3, "KK,AKs", "Kh9h4c");
+    ASSERT_NE(pDialog, nullptr);
+
+    // The frequency column off, Export, Close.
+    CMessageBoxRecorder boxes;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto& export_ = static_cast<CHandstrengthDistributionExportDialog&>(dialog);
+        EXPECT_EQ(export_.FindWindow(CHandstrengthDistributionExportDialog::IDC_PATH)->GetLabel(), ToWx(strPath));
+        ClickWindow(export_.GetOption(4));
+        EXPECT_FALSE(export_.GetOption(4)->GetValue());
+        SaveWindowShot(&dialog, "hs-export-dialog");
+        ClickWindow(dialog.FindWindow(IDOK));
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    ClickWindow(pDialog->FindWindow(IDC_HS_EXPORT));
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(boxes.GetLastText(), "Hand strength distribution successfully written to file [" + strPath + "]");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(strPath, lines));
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Original hand range");
+    EXPECT_EQ(lines[1], "KK, AKs on board Kh9h4c");
+    EXPECT_EQ(lines[3], "Hand strength;Count;Frequency cummulated");
+    const auto topSet = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& strLine) { return strLine.find("Top set;") != std::string::npos; });
+    ASSERT_NE(topSet, lines.end());
+    // KK's three sets (Kh is on the board); the frequency column is left out, the cumulated one follows.
+    EXPECT_EQ(topSet->substr(topSet->find(';'), 3), ";3;") << *topSet;
+    EXPECT_EQ(std::count(topSet->begin(), topSet->end(), ';'), 2) << *topSet;
+    EXPECT_EQ(lines[lines.size() - 2], "Modified hand range");
+    EXPECT_EQ(lines.back(), "AdKd, AsKs, AcKc, KdKs, KdKc, KsKc");
+    EXPECT_EQ(App().m_pIniProfile->GetInt("HandstrengthDistributionExport", "Check5", 1), 0);
+
+    // A second export asks before replacing the file; No leaves it as it is.
+    std::string strBefore;
+    ASSERT_TRUE(ReadFileBytes(strPath, strBefore));
+    boxes.Clear();
+    boxes.QueueAnswer(IDNO);
+    AnswerModalAsUser([](wxDialog& dialog) {
+        EXPECT_FALSE(static_cast<CHandstrengthDistributionExportDialog&>(dialog).GetOption(4)->GetValue());
+        ClickWindow(dialog.FindWindow(IDOK));
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    ClickWindow(pDialog->FindWindow(IDC_HS_EXPORT));
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(boxes.GetLastText(), "This hand range distribution file [" + strPath + "] already exist, overwrite?");
+    std::string strAfter;
+    ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
+    EXPECT_EQ(strAfter, strBefore);
+}
+
+TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
+{
+    App().m_pIniProfile->WriteInt("Global", "ShowHandstrengthHints", 0);
+    CHandstrengthDistributionDialog* pDialog = Open(4, "KK,AKs", "Kh9h4c");
+    ASSERT_NE(pDialog, nullptr);
+    COwnerDrawSpecialButton* pAKs = pDialog->GetCell(0, 1);
+    const int nGrid = pAKs->GetCellSize().x;
+    const auto pointAt = [&](COwnerDrawSpecialButton* pCell, int nSuit1, int nSuit2) {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(pCell->GetScreenPosition() +
+                        wxPoint(nGrid * nSuit1 + nGrid / 2, nGrid * nSuit2 + nGrid / 2));
+        return WaitFor([&] { return pDialog->GetToolTip()->IsTipShown(); }, 2000);
+    };
+    // Off: no tip over the matrix.
+    EXPECT_FALSE(pointAt(pAKs, 2, 2));
+
+    ClickWindow(pDialog->FindWindow(IDC_HS_SHOW_HINTS));
+    HandlePendingEvents(200);
+    // The tip comes up (its drawer shows the text the window gives for the point).
+    ASSERT_TRUE(pointAt(pAKs, 2, 2));
+    const wxString strTip = pDialog->GetCellTip(pAKs, wxPoint(2 * nGrid + nGrid / 2, 2 * nGrid + nGrid / 2));
+    // AsKs on Kh9h4c: a pair of kings with the best kicker, in both ranges.
+    EXPECT_NE(strTip.Find("Hand:"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    EXPECT_NE(strTip.Find("Hand strength:"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    // As (3400 + 13 x 2 + 0) before Ks; the board Kh 9h 4c (3414, 3418, 3449).
+    EXPECT_NE(strTip.Find("<bmp idres=3426 mask><bmp idres=3427 mask>"), wxNOT_FOUND);
+    EXPECT_NE(strTip.Find("<bmp idres=3414 mask><bmp idres=3418 mask><bmp idres=3449 mask>"), wxNOT_FOUND);
+    EXPECT_NE(strTip.Find("One pair, top pair, top kicker"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    EXPECT_NE(strTip.Find("<font color=red>is</font> in original range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    EXPECT_NE(strTip.Find("<font color=red>is</font> in modified range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    EXPECT_EQ(pDialog->GetCellTip(pAKs, wxPoint(nGrid / 2, nGrid + nGrid / 2)), ""); // AdKh is no suited hand
+
+    // The tree's tool tip on an item (as the tree reports it) makes the item's hits blink in the matrix.
+    CMessageEvent treeTip(WM_XHTMLTREE_DISPLAY_TOOLTIP, 0, 0);
+    treeTip.m_payload = XHTMLTREEMSGDATA{pDialog->GetTree(), IDC_HS_TREE, 0};
+    SendPrivateMessage(pDialog, treeTip);
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == 0; }, 3000));
+    // Another window active: the blinking stops.
+    m_pFrame->Raise();
+    ClickIntoField(Dlg().m_editRange[0]);
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, 3000));
+    EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 0);
+    pDialog->Destroy();
+    HandlePendingEvents(100);
+    EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 1);
 }
 
 } // namespace
