@@ -14,6 +14,9 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/model/EditModelText.h"
+#include "rangetools/ColorThemeDialog.h"
+#include "rangetools/ColorThemeDialogGrouping.h"
+#include "rangetools/MatrixDrawingOptionsDialog.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -457,6 +460,24 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_WEIGHTS_FROM_PREVIOUS:
         OnWeightsFromPreviousRanges();
         break;
+    case ID_HR_DRAWING_OPTIONS: {
+        // The dialog announces each change to the main window, which hands it to every range window.
+        CMatrixDrawingOptionsDialog dialog(this);
+        dialog.ShowModal();
+        break;
+    }
+    case ID_HR_COLOR_THEMES: {
+        CColorThemeDialog dialog(this);
+        dialog.ShowModal();
+        if (const CBrantelApp* pApp = GetBrantelApp())
+            SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
+        break;
+    }
+    case ID_HR_GROUPING_THEMES: {
+        CColorThemeDialogGrouping dialog(this);
+        dialog.ShowModal();
+        break;
+    }
     case ID_HR_PLAYABILITY:
         OnAssignPlayability();
         break;
@@ -525,14 +546,14 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         break;
     case ID_HR_EXPORT_MATRIX:
     case ID_HR_PLAYABILITY:
+    case ID_HR_DRAWING_OPTIONS:
+    case ID_HR_COLOR_THEMES:
+    case ID_HR_GROUPING_THEMES:
         event.Enable(true);
         break;
     case ID_HR_WEIGHTS_FROM_PREVIOUS:
         event.Enable(CanCalculateWeights());
         break;
-    case ID_HR_DRAWING_OPTIONS:
-    case ID_HR_COLOR_THEMES:
-    case ID_HR_GROUPING_THEMES:
     case ID_HR_SCREENSHOT_COPY:
     case ID_HR_SCREENSHOT_SAVE:
     case ID_HR_SCREENSHOT_UPLOAD:

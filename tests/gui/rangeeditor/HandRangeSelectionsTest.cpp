@@ -327,3 +327,30 @@ TEST_F(HandRangeSelectionsTest, PagesLookWhole)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HandRangeSelectionsTest, OptionsMenuOpensTheDrawingAndThemeDialogs)
+{
+    CHandRangeDialog* p = OpenRow(5, "AA");
+    ASSERT_NE(p, nullptr);
+    struct Case
+    {
+        int nCommand;
+        const char* pszTitle;
+    };
+    for (const Case& c : {Case{ID_HR_DRAWING_OPTIONS, "Matrix drawing options"},
+                          Case{ID_HR_COLOR_THEMES, "Card matrix and sliders color themes"},
+                          Case{ID_HR_GROUPING_THEMES, "Grouping color themes"}}) {
+        wxString strTitle;
+        AnswerModal([&](wxDialog& dialog) {
+            strTitle = dialog.GetTitle();
+            dialog.EndModal(wxID_CANCEL);
+        });
+        wxCommandEvent command(wxEVT_MENU, c.nCommand);
+        p->GetEventHandler()->ProcessEvent(command);
+        EXPECT_EQ(strTitle, c.pszTitle);
+    }
+}
+
+} // namespace
