@@ -151,6 +151,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
+    BindTreeCursors();
     LoadSettings();
     LoadRangeTree();
     LoadHandStrengthPreflopTree();

@@ -157,7 +157,8 @@ class CHandRangeDialog : public CBrantelDialogBase
 
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
     CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
-    // The cursor over a cell while Ctrl is held: 0 a pair, 1 left of the diagonal, 2 right of it.
+    // The cursor over a cell while Ctrl is held: 0 a pair, 1 left of the diagonal, 2 right of it; over the
+    // range tree 3 with Ctrl or Shift, 4 with both.
     static const wxCursor& GetCtrlCursor(int nKind);
 
     // The cell of (row, column), null outside 0..12.
@@ -306,6 +307,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     void TakeSuitFilter();
     void OnRangeHighlighter(wxCommandEvent& event);
     void UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl);
+    // The range tree shows the add and remove cursors while Ctrl or Shift is held over it.
+    void BindTreeCursors();
     void OnHighlighterTick(CMessageEvent& event);
     void OnHighlighterClosed(CMessageEvent& event);
 

@@ -5,6 +5,7 @@
 #include "rangeeditor/HandRangeDialog.h"
 
 #include "controls/OwnerDrawButton.h"
+#include "controls/TreeCtrlEx.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangetools/RangeHighlighterDialog.h"
@@ -13,6 +14,7 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <vector>
 
 void CHandRangeDialog::OnSuits(wxCommandEvent&)
 {
@@ -118,9 +120,10 @@ void CHandRangeDialog::OnHighlighterClosed(CMessageEvent&)
 const wxCursor& CHandRangeDialog::GetCtrlCursor(int nKind)
 {
     // 0 pair (1003), 1 left of the diagonal (1004, offsuit), 2 right of it (1005, suited): an arrow's
-    // tip with a small box naming the cells a Ctrl press paints.
-    static wxCursor s_aCursors[3];
-    nKind = std::clamp(nKind, 0, 2);
+    // tip with a small box naming the cells a Ctrl press paints. Over the range tree, 3 with Ctrl or Shift
+    // (1011: the item is added in front of the range) and 4 with both (1012: it is removed).
+    static wxCursor s_aCursors[5];
+    nKind = std::clamp(nKind, 0, 4);
     if (!s_aCursors[nKind].IsOk()) {
         wxBitmap bitmap(32, 32);
         {
@@ -135,7 +138,8 @@ const wxCursor& CHandRangeDialog::GetCtrlCursor(int nKind)
             dc.DrawRectangle(10, 12, 18, 16);
             dc.SetFont(wxFont(wxFontInfo(9).Bold()));
             dc.SetTextForeground(*wxBLACK);
-            const wxString strMark = nKind == 0 ? "P" : nKind == 1 ? "o" : "s";
+            static const char* const s_aMarks[5] = {"P", "o", "s", "+", "-"};
+            const wxString strMark = s_aMarks[nKind];
             const wxSize size = dc.GetTextExtent(strMark);
             dc.DrawText(strMark, 19 - size.x / 2, 20 - size.y / 2);
         }
@@ -146,6 +150,26 @@ const wxCursor& CHandRangeDialog::GetCtrlCursor(int nKind)
         s_aCursors[nKind] = wxCursor(image);
     }
     return s_aCursors[nKind];
+}
+
+void CHandRangeDialog::BindTreeCursors()
+{
+    auto follow = [](wxWindow* pWindow, bool bCtrl, bool bShift) {
+        if (bCtrl && bShift)
+            pWindow->SetCursor(GetCtrlCursor(4));
+        else if (bCtrl || bShift)
+            pWindow->SetCursor(GetCtrlCursor(3));
+        else
+            pWindow->SetCursor(wxNullCursor);
+    };
+    std::vector<wxWindow*> windows{static_cast<wxWindow*>(m_pTreeRanges)};
+    for (wxWindow* pChild : m_pTreeRanges->GetChildren())
+        windows.push_back(pChild);
+    for (wxWindow* pWindow : windows)
+        pWindow->Bind(wxEVT_MOTION, [pWindow, follow](wxMouseEvent& event) {
+            event.Skip();
+            follow(pWindow, event.ControlDown(), event.ShiftDown());
+        });
 }
 
 void CHandRangeDialog::UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl)

@@ -1,5 +1,6 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "controls/TreeCtrlEx.h"
 #include "platform/ui/RangeSlider.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
@@ -207,6 +208,47 @@ TEST_F(HandRangeSuitsTest, CtrlOverPairSuitedAndOffsuitCellsShowsThreeCursors)
     // The three cursors differ.
     EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(0), CHandRangeDialog::GetCtrlCursor(1)));
     EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(1), CHandRangeDialog::GetCtrlCursor(2)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandRangeSuitsTest, CtrlAndShiftOverTheRangeTreeShowAddAndRemoveCursors)
+{
+    CHandRangeDialog* p = OpenRow(7, "");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 0);
+    wxWindow* pTree = p->GetRangeTree();
+    const wxPoint ptTree = pTree->GetScreenRect().GetPosition() + wxPoint(40, 30);
+    // The window under the pointer: the tree or its drawing child.
+    auto cursorThere = [&] {
+        wxWindow* pUnder = wxFindWindowAtPoint(ptTree);
+        return pUnder ? pUnder->GetCursor() : wxNullCursor;
+    };
+    struct Case
+    {
+        std::vector<int> keys;
+        int nKind; // -1: the default cursor
+    };
+    for (const Case& k : {Case{{WXK_CONTROL}, 3}, Case{{WXK_SHIFT}, 3}, Case{{WXK_CONTROL, WXK_SHIFT}, 4}, Case{{}, -1}}) {
+        wxUIActionSimulator simulator;
+        for (int nKey : k.keys)
+            simulator.KeyDown(nKey);
+        HandlePendingEvents(40);
+        simulator.MouseMove(ptTree + wxPoint(1, 1));
+        HandlePendingEvents(40);
+        simulator.MouseMove(ptTree);
+        HandlePendingEvents(60);
+        if (k.nKind < 0)
+            EXPECT_FALSE(cursorThere().IsOk());
+        else
+            EXPECT_TRUE(SameCursor(cursorThere(), CHandRangeDialog::GetCtrlCursor(k.nKind))) << k.keys.size();
+        for (int nKey : k.keys)
+            simulator.KeyUp(nKey);
+        HandlePendingEvents(40);
+    }
+    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(3), CHandRangeDialog::GetCtrlCursor(4)));
 }
 
 } // namespace
