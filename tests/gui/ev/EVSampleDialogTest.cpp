@@ -9,6 +9,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
+#include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
@@ -39,17 +40,11 @@ class CEVSampleDialogTest : public ::testing::Test
         EXPECT_TRUE(m_pServer->IsReady());
         GetBrantelApp()->m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
 
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, *GetBrantelApp()->m_pUndoStackEV, *GetBrantelApp()->m_pRedoStackEV);
-        m_pFrame->SetPosition(wxPoint(20, 20));
-        m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        m_pFrame = OpenEVFrame();
     }
     ~CEVSampleDialogTest() override
     {
-        m_pFrame->m_bAskOnClose = false;
-        m_pFrame->Destroy();
-        RunEventsFor(100);
+        CloseEVFrame(m_pFrame);
         GetBrantelApp()->m_strWebSiteURL = m_strSite;
     }
 

@@ -11,6 +11,7 @@
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
+#include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
@@ -50,20 +51,12 @@ class CMainFrameEVTest : public ::testing::Test
         : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
           m_redo(*GetBrantelApp()->m_pRedoStackEV)
     {
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
-        m_pFrame->SetPosition(wxPoint(20, 20));
-        m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        m_pFrame = OpenEVFrame();
         m_strFolder = CTestEnvironment::MakeScratchFolder("evframe");
     }
     ~CMainFrameEVTest() override
     {
-        if (m_pFrame) {
-            m_pFrame->m_bAskOnClose = false;
-            m_pFrame->Destroy();
-        }
-        RunEventsFor(100);
+        CloseEVFrame(m_pFrame);
     }
 
     // The colour at a point of the view's drawing.

@@ -17,6 +17,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/DialogIds.h"
+#include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -79,11 +80,7 @@ class CSetupDialogsTest : public ::testing::Test
     CSetupDialogsTest()
         : m_tree(*GetBrantelApp()->m_pEVTreeData)
     {
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, *GetBrantelApp()->m_pUndoStackEV, *GetBrantelApp()->m_pRedoStackEV);
-        m_pFrame->SetPosition(wxPoint(20, 20));
-        m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        m_pFrame = OpenEVFrame();
         m_tree.m_nTableSize = 0;
         for (int s = 0; s < kEVSeats; ++s) {
             m_tree.m_bUsed[s] = s >= 8;
@@ -93,9 +90,7 @@ class CSetupDialogsTest : public ::testing::Test
     }
     ~CSetupDialogsTest() override
     {
-        m_pFrame->m_bAskOnClose = false;
-        m_pFrame->Destroy();
-        RunEventsFor(100);
+        CloseEVFrame(m_pFrame);
     }
 
     void Command(int nId)

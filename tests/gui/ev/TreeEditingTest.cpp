@@ -16,6 +16,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/app/HandHistoryFixtures.h"
+#include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -35,11 +36,7 @@ class CTreeEditingTest : public ::testing::Test
         : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
           m_redo(*GetBrantelApp()->m_pRedoStackEV)
     {
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
-        m_pFrame->SetPosition(wxPoint(20, 20));
-        m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        m_pFrame = OpenEVFrame();
         m_pView = m_pFrame->GetView();
         for (int n : {1, 2})
             EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
@@ -59,9 +56,7 @@ class CTreeEditingTest : public ::testing::Test
     ~CTreeEditingTest() override
     {
         m_pView->m_bModified = false;
-        m_pFrame->m_bAskOnClose = false;
-        m_pFrame->Destroy();
-        RunEventsFor(100);
+        CloseEVFrame(m_pFrame);
     }
 
     void PointAt(const wxPoint& ptDiagram)
