@@ -182,8 +182,11 @@ class CBrantelDlg : public wxPanel
     bool m_bShorthandedLayout = false;
     std::array<wxString, kPlayerRows> m_strGroupedRange;
     std::array<wxString, kPlayerRows> m_strStoredRange;
-    // The open EV window (not built yet: always null).
+    // The open EV window, null when none is open (it tells the dialog with WM_EV_WINDOW_CLOSED as it goes).
     wxWindow* m_pEVFrame = nullptr;
+    // WM_OPEN_EV_WINDOW: activates the open EV window, or shows the EV news page and opens the EV window
+    // on a new tree.
+    void OnOpenEVWindow(CMessageEvent& event);
 
     std::array<COwnerdrawedBoldText*, kPlayerRows> m_labelPosition{};
     std::array<wxCheckBox*, kPlayerRows> m_checkActive{};
@@ -381,6 +384,7 @@ class CBrantelDlg : public wxPanel
     void BindEntryHandlers();
     void BindRowEntryHandlers();
     void BindRangeDialogHandlers();
+    void BindEVWindowHandlers();
     void OnRangeDialogClosed(CMessageEvent& event);
     void OnRangeDialogsIdle(wxIdleEvent& event);
     // The open hand-range windows by row, and what they were last told.

@@ -57,6 +57,7 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
     BindHandStrengthHandlers();
     BindRangeDialogHandlers();
+    BindEVWindowHandlers();
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
         IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);

@@ -11,6 +11,7 @@
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "controls/TreeCtrlEx.h"
+#include "ev/MainFrameEV.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
@@ -173,6 +174,19 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     if (m_bClosing) {
         event.Skip();
         return;
+    }
+    // The EV window goes first; its save question may cancel the end of the program.
+    if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && pDlg->m_pEVFrame) {
+        auto* pEV = dynamic_cast<CMainFrameEV*>(pDlg->m_pEVFrame);
+        if (pEV) {
+            pEV->Raise();
+            if (!pEV->SaveModified() && event.CanVeto()) {
+                event.Veto();
+                return;
+            }
+            pEV->m_bAskOnClose = false;
+            pEV->Close(true);
+        }
     }
     m_bClosing = true;
     if (m_pSingleInstance)

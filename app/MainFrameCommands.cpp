@@ -182,6 +182,7 @@ bool IsAvailableCommand(int nId)
     case ID_HISTORY:
     case ID_HAND_HISTORY_IMPORT:
     case ID_SYNTAX_DOCUMENTATION:
+    case ID_EV_CALCULATION:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -348,6 +349,10 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     case ID_SYNTAX_DOCUMENTATION:
         OnSyntaxDocumentation();
+        break;
+    case ID_EV_CALCULATION:
+        if (pDlg)
+            PostPrivateMessage(pDlg, WM_OPEN_EV_WINDOW);
         break;
     case ID_SETTINGS: {
         CSettingsDialog dialog(nullptr);

@@ -1,6 +1,7 @@
 #include "ev/MainFrameEV.h"
 
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
 #include "app/HandHistoryDialog.h"
 #include "app/MainFrame.h"
 #include "app/model/HandHistoryParserPool.h"
@@ -84,7 +85,13 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     Bind(WM_TAKE_HAND, [this](CMessageEvent& event) { TakeHand(int(event.m_wParam)); });
 }
 
-CMainFrameEV::~CMainFrameEV() = default;
+CMainFrameEV::~CMainFrameEV()
+{
+    // Sent, not posted: the main dialog must not keep a pointer to a window that is gone.
+    if (CMainFrame* pMain = GetMainFrame())
+        if (CBrantelDlg* pDlg = pMain->GetMainDialog(); pDlg && pDlg->m_pEVFrame == this)
+            SendPrivateMessage(pDlg, WM_EV_WINDOW_CLOSED);
+}
 
 bool CMainFrameEV::Destroy()
 {
