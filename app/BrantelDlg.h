@@ -351,6 +351,7 @@ class CBrantelDlg : public wxPanel
     CHandRangeDialog* GetHandRangeDialog(int nRow) const;
     // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
     void OnEquityGraphRow(int nRow);
+    void OnHeatmapRow(int nRow);
     // The row's open hand-strength distribution window, null when none is open.
     wxWindow* GetHandStrengthDialog(int nRow) const;
     // The board, dead and known cards a distribution window gets: flop, turn, river, used cards.

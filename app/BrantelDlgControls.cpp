@@ -476,7 +476,7 @@ void CBrantelDlg::EnableUnbuiltCommands()
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const size_t r = static_cast<size_t>(nRow);
         for (wxWindow* pButton : std::initializer_list<wxWindow*>{
-                 m_btnRangeCalculator[r], m_btnHeatmap[r], m_btnScenarioAnalyser[r]})
+                 m_btnRangeCalculator[r], m_btnScenarioAnalyser[r]})
             pButton->Disable();
         m_comboStoredRanges[r]->Disable();
     }

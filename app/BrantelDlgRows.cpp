@@ -61,6 +61,9 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
         IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); }, IDC_HEATMAP,
+        IDC_HEATMAP + kPlayerRows - 1);
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)

@@ -17,6 +17,12 @@ void SetClipboardText(std::string_view strText)
         pAccess->SetText(strText);
 }
 
+bool TrySetClipboardText(std::string_view strText)
+{
+    CClipboardAccess* pAccess = s_pClipboard.load();
+    return pAccess && pAccess->SetText(strText);
+}
+
 std::string GetClipboardText()
 {
     CClipboardAccess* pAccess = s_pClipboard.load();

@@ -23,5 +23,8 @@ CClipboardAccess* SetClipboardAccess(CClipboardAccess* pAccess);
 // Puts the text on the clipboard; does nothing when no clipboard is installed or it cannot be opened.
 void SetClipboardText(std::string_view strText);
 
+// As SetClipboardText; false when no clipboard is installed or it could not take the text.
+bool TrySetClipboardText(std::string_view strText);
+
 // The clipboard's text, "" when there is none.
 std::string GetClipboardText();

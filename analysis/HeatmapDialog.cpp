@@ -1,0 +1,513 @@
+#include "analysis/HeatmapDialog.h"
+
+#include "analysis/model/HeatmapScale.h"
+#include "app/BrantelApp.h"
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/IniProfile.h"
+#include "common/ui/RichEdit.h"
+#include "controls/CardBitmaps.h"
+#include "controls/EditWithBackground.h"
+#include "controls/OwnerdrawedBoldText.h"
+#include "controls/OwnerdrawedColoredButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedPercentageBar.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WindowOwners.h"
+#include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
+#include "rangetools/model/Playabilities.h"
+
+#include <wx/activityindicator.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+namespace {
+
+// [Heatmap] of Brantel.ini: keys and defaults.
+const char* const kSection = "Heatmap";
+const char* const kKeyShowAllSingular = "ShowAllSingularCombinations";   // 0
+const char* const kKeyCardsAsText = "ShowCardsAsText";                   // 1
+const char* const kKeyColorizeEquity = "ColorizeEquity";                 // 1
+const char* const kKeyColorizePlayability = "ColorizeEquityPlayability"; // 1
+const char* const kKeyCurrentPlayability = "CurrentPlayability";         // 0
+const char* const kKeyUsePlayability = "UsePlayability";
+const char* const kKeyColumnWidth = "ColumnWidth"; // + column, -1 = the default width
+// [Global]
+const char* const kGlobal = "Global";
+const char* const kKeyFrom = "HeatmapFrom"; // "35.00 %"
+const char* const kKeyTo = "HeatmapTo";     // "100.00 %"
+const char* const kKeyFrom2 = "HeatmapFrom2";
+const char* const kKeyTo2 = "HeatmapTo2";
+
+constexpr COLORREF kVersusColor = 0x0000C0; // RGB(192, 0, 0)
+
+struct ColumnSpec
+{
+    const char* pszTitle;
+    int nWidth;
+};
+const ColumnSpec s_aColumns[kHeatmapColumns] = {{"Hand", 80},         {"Equity", 65}, {"Win", 55},
+                                                {"Tie", 55},          {"Loss", 55},   {"Play.-factor", 70},
+                                                {"Play.-equity", 70}, {"Combos", 55}, {"% of range", 70}};
+
+wxString Text(int nId, const char* pszFallback)
+{
+    const wxString strText = LoadResourceString(nId);
+    return strText.empty() ? wxString::FromUTF8(pszFallback) : strText;
+}
+
+// ", " to "," and then "," to ", ".
+wxString SpacedRange(const std::string& strRange)
+{
+    wxString str = ToWx(strRange);
+    str.Replace(", ", ",");
+    str.Replace(",", ", ");
+    return str;
+}
+
+wxBitmap ToBitmap(const ColorScalePixels& scale)
+{
+    wxImage image(scale.m_nWidth, scale.m_nHeight);
+    unsigned char* p = image.GetData();
+    for (size_t i = 0; i + 2 < scale.m_aBytes.size(); i += 3) {
+        *p++ = scale.m_aBytes[i + 2];
+        *p++ = scale.m_aBytes[i + 1];
+        *p++ = scale.m_aBytes[i];
+    }
+    return wxBitmap(image, 24);
+}
+
+// Lays the 169 cells out as a square matrix in the panel (pitch = side / 13, cells pitch - 1 wide), the
+// scale 4 pixels right of the last column and the share bar 2 pixels right of the scale, both as high as
+// the matrix.
+class CHeatmapMatrixPanel : public wxWindow
+{
+  public:
+    CHeatmapMatrixPanel(wxWindow* pParent, const std::array<COwnerdrawedColoredButton*, 169>& apCells)
+        : wxWindow(pParent, wxID_ANY), m_apCells(apCells)
+    {
+        SetBackgroundColour(ToWxColour(CBrantelDialogBase::kBackground));
+        Bind(wxEVT_SIZE, [this](wxSizeEvent&) { Arrange(); });
+    }
+
+    void SetSideControls(wxWindow* pScale, wxWindow* pBar)
+    {
+        m_pScale = pScale;
+        m_pBar = pBar;
+    }
+
+    void Arrange()
+    {
+        const wxSize size = GetClientSize();
+        const int nSideWidth = m_pScale && m_pBar ? 4 + m_pScale->GetSize().x + 2 + m_pBar->GetSize().x : 0;
+        const int nSide = std::max(std::min(size.x - nSideWidth, size.y), 13 * 8);
+        const int nPitch = nSide / 13;
+        for (int i = 0; i < 169; ++i)
+            if (m_apCells[static_cast<size_t>(i)])
+                m_apCells[static_cast<size_t>(i)]->SetSize((i / 13) * nPitch, (i % 13) * nPitch, nPitch - 1,
+                                                           nPitch - 1);
+        if (m_pScale && m_pBar) {
+            const int nHeight = 13 * nPitch - 1;
+            const int nLeft = 13 * nPitch - 1 + 4;
+            m_pScale->SetSize(nLeft, 0, m_pScale->GetSize().x, nHeight);
+            m_pBar->SetSize(nLeft + m_pScale->GetSize().x + 2, 0, m_pBar->GetSize().x, nHeight);
+        }
+        Refresh();
+    }
+
+  protected:
+    wxSize DoGetBestSize() const override { return wxSize(13 * 32 + 70, 13 * 32); }
+
+  private:
+    const std::array<COwnerdrawedColoredButton*, 169>& m_apCells;
+    wxWindow* m_pScale = nullptr;
+    wxWindow* m_pBar = nullptr;
+};
+
+} // namespace
+
+CHeatmapDialog::CHeatmapDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
+      m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel), m_timer(this, IDC_HM_TIMER)
+{
+}
+
+CHeatmapDialog::~CHeatmapDialog()
+{
+    m_timer.Stop();
+    m_calc.Stop();
+}
+
+int CHeatmapDialog::DoModal()
+{
+    Initialize();
+    return CBrantelDialogBase::DoModal();
+}
+
+void CHeatmapDialog::Initialize()
+{
+    if (m_bInitialized)
+        return;
+    m_bInitialized = true;
+    m_nPlayers = 0;
+    for (const std::string& strRange : m_astrRanges)
+        m_nPlayers += strRange.empty() ? 0 : 1;
+    const CAppSettings& settings = GetAppSettings();
+    m_rangeHero = CHandRangeBase(settings.m_strRandom);
+    m_rangeHero.SetText(m_astrRanges[0]);
+    m_rangeSelected = CHandRangeBase(settings.m_strRandom);
+    m_scale = BuildHeatmapColorScale(m_nPlayers);
+    m_bitmapScale = ToBitmap(m_scale);
+    ReadOptions();
+
+    CreateControls();
+    LayoutControls();
+    BindEvents();
+    FillGivenRanges();
+    if (m_nPosition >= 0 && m_nPosition < 10)
+        SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPosition)) + ")");
+
+    m_bUsePlayability = m_bUsePlayabilityInit;
+    m_pUsePlayability->SetValue(m_bUsePlayability);
+    OnUsePlayability();
+
+    // Filters: the equity window from the settings, the best window at 0 to 100.
+    CIniProfile& ini = GetSettingsStore();
+    const std::string astrBounds[4] = {ini.GetString(kGlobal, kKeyFrom, "35.00 %"),
+                                       ini.GetString(kGlobal, kKeyTo, "100.00 %"), FormatHeatmapBound(0.0),
+                                       FormatHeatmapBound(100.0)};
+    ++m_nEditGuard;
+    for (int i = 0; i < 4; ++i) {
+        m_apEdits[size_t(i)]->m_nPlayers = m_nPlayers;
+        m_apEdits[size_t(i)]->ChangeValue(ToWx(astrBounds[i]));
+    }
+    --m_nEditGuard;
+    m_filter = {ParseHeatmapBound(astrBounds[0]), ParseHeatmapBound(astrBounds[1]), 0.0, 100.0};
+    m_pSliderEquity->SetRange(m_filter.dEquityFrom, m_filter.dEquityTo);
+    m_pSliderBest->SetRange(m_filter.dBestFrom, m_filter.dBestTo);
+
+    SetPlacementSection(kSection, true);
+    SetStoppedState(false);
+    m_timer.StartOnce(200);
+    UpdateSelection();
+    m_pSliderEquity->SetFocus();
+}
+
+void CHeatmapDialog::ReadOptions()
+{
+    const CIniProfile& ini = GetSettingsStore();
+    m_bShowAllSingular = ini.GetInt(kSection, kKeyShowAllSingular, 0) != 0;
+    m_bCardsAsText = ini.GetInt(kSection, kKeyCardsAsText, 1) != 0;
+    m_bColorizeEquity = ini.GetInt(kSection, kKeyColorizeEquity, 1) != 0;
+    m_bColorizePlayability = ini.GetInt(kSection, kKeyColorizePlayability, 1) != 0;
+    m_nPlayability = ini.GetInt(kSection, kKeyCurrentPlayability, 0);
+}
+
+void CHeatmapDialog::CreateControls()
+{
+    SetBackgroundColour(ToWxColour(kBackground));
+    m_pGivenTitle = new COwnerdrawedBoldText(this, IDC_HM_GIVEN_TITLE, "Given ranges");
+    m_pGivenRanges = new CRichEditCtrlWithBorder(this, IDC_HM_GIVEN_RANGES, wxString(), wxDefaultPosition,
+                                                 wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
+    m_pMatrixTitle = new COwnerdrawedBoldText(this, IDC_HM_MATRIX_TITLE, "Equity matrix");
+    m_pStartStop = new CXPStyleButtonST(this, IDC_HM_START_STOP, Text(5542, "S&top"), 3169,
+                                        Text(5541, "starts/stops the calculation"));
+    m_pRunning = new wxActivityIndicator(this, IDC_HM_RUNNING);
+    m_pStreet = new COwnerdrawedCombobox(this, IDC_HM_STREET);
+    for (const char* pszStreet :
+         {"evaluate only to flop", "evaluate only to turn", "standard all-in evaluation (to river)"})
+        m_pStreet->Append(wxString::FromUTF8(pszStreet) +
+                          wxString::FromUTF8("\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0"));
+    m_pStreet->SetSelection(2);
+
+    auto* pPanel = new CHeatmapMatrixPanel(this, m_apCells);
+    m_pMatrix = pPanel;
+    for (int i = 0; i < 169; ++i) {
+        const int r1 = i / 13, r2 = i % 13;
+        auto* pCell = new COwnerdrawedColoredButton(r2, r1, &m_rangeHero, &m_rangeSelected);
+        pCell->Create(m_pMatrix, IDC_HM_FIRST_CELL + i, wxDefaultPosition, wxSize(30, 30));
+        pCell->m_nPlayers = m_nPlayers;
+        pCell->SetColorScale(&m_bitmapScale);
+        SetWindowOwner(pCell, this);
+        m_apCells[size_t(i)] = pCell;
+    }
+    m_pScale = new wxStaticBitmap(m_pMatrix, IDC_HM_SCALE, m_bitmapScale, wxDefaultPosition, wxSize(29, 300));
+    m_pScale->SetScaleMode(wxStaticBitmap::Scale_Fill);
+    m_pShareBar =
+        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(36, 300));
+    m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
+    pPanel->SetSideControls(m_pScale, m_pShareBar);
+
+    m_pUsePlayability = new wxCheckBox(this, IDC_HM_USE_PLAYABILITY, "Use playability profile:");
+    m_pPlayability = new COwnerdrawedCombobox(this, IDC_HM_PLAYABILITY);
+    FillPlayabilityCombo();
+    m_pEditPlayability = new CXPStyleButtonST(this, IDC_HM_EDIT_PLAYABILITY, wxString(), 4282,
+                                              Text(5536, "Edit playability profile"));
+    if (!m_pEditPlayability->GetBitmap().IsOk())
+        m_pEditPlayability->SetLabel("...");
+    const int anEdits[4] = {IDC_HM_EQUITY_FROM, IDC_HM_EQUITY_TO, IDC_HM_BEST_FROM, IDC_HM_BEST_TO};
+    const int anSpins[4] = {IDC_HM_SPIN_EQUITY_FROM, IDC_HM_SPIN_EQUITY_TO, IDC_HM_SPIN_BEST_FROM,
+                            IDC_HM_SPIN_BEST_TO};
+    for (size_t i = 0; i < 4; ++i) {
+        m_apEdits[i] =
+            new CEditWithBackgroundSpin(this, anEdits[i], wxString(), wxDefaultPosition, wxSize(80, -1));
+        m_apSpins[i] = new wxSpinButton(this, anSpins[i], wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        m_apSpins[i]->SetRange(-1000000, 1000000);
+    }
+    m_pSliderEquity = new CRangeSlider(this, IDC_HM_SLIDER_EQUITY, wxDefaultPosition, wxSize(150, 18));
+    m_pSliderBest = new CRangeSlider(this, IDC_HM_SLIDER_BEST, wxDefaultPosition, wxSize(150, 18));
+    for (CRangeSlider* pSlider : {m_pSliderEquity, m_pSliderBest})
+        pSlider->SetMinMax(0.0, 100.0);
+    m_pCounts = new COwnerdrawedStatic(this, IDC_HM_COUNTS, wxString());
+    m_pSelectedRange = new CRichEditCtrlWithBorder(this, IDC_HM_SELECTED_RANGE, wxString(), wxDefaultPosition,
+                                                   wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
+
+    m_pTableTitle = new COwnerdrawedBoldText(this, IDC_HM_TABLE_TITLE, "Equity table");
+    m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(5149, "Options"));
+    m_pList =
+        new COwnerdrawedListCtrl(this, IDC_HM_LIST, wxDefaultPosition, wxSize(560, 300), wxLC_SINGLE_SEL);
+    m_pList->m_nListKind = 4;
+    m_pList->m_bCardsAsText = m_bCardsAsText;
+    m_pList->m_bColorizeEquity = m_bColorizeEquity;
+    m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
+    m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
+    const CIniProfile& ini = GetSettingsStore();
+    for (int c = 0; c < kHeatmapColumns; ++c) {
+        const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
+        m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
+                              nSaved >= 0 ? std::max(nSaved, 5) : s_aColumns[c].nWidth);
+    }
+    m_pSave = new CXPStyleButtonST(this, IDC_HM_SAVE, "&Save", 3459, "Save table to csv");
+    m_pTake = new CXPStyleButtonST(this, IDC_HM_TAKE,
+                                   m_bTakeToRangeDialog ? "Take Percentages to Handrange selection dialog"
+                                                        : "&Take to main window",
+                                   m_bTakeToRangeDialog ? 4188 : 4192);
+    m_pTake->SetDefault();
+}
+
+void CHeatmapDialog::LayoutControls()
+{
+    auto label = [this](const char* pszText) { return new wxStaticText(this, wxID_ANY, pszText); };
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    pTop->Add(m_pGivenTitle, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+    pTop->Add(m_pGivenRanges, 0, wxEXPAND | wxALL, 6);
+
+    auto* pLeft = new wxBoxSizer(wxVERTICAL);
+    auto* pMatrixHead = new wxBoxSizer(wxHORIZONTAL);
+    pMatrixHead->Add(m_pMatrixTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    // The mark-up texts are drawn in the dialog's font, the titles bold.
+    wxClientDC dc(this);
+    dc.SetFont(GetFont().Bold());
+    m_pMatrixTitle->SetMinSize(
+        wxSize(dc.GetTextExtent("Equity matrix").x + 16, m_pStartStop->GetBestSize().y));
+    pMatrixHead->Add(m_pStartStop, 0, wxRIGHT, 4);
+    pMatrixHead->Add(m_pRunning, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pMatrixHead->Add(m_pStreet, 1, wxALIGN_CENTER_VERTICAL);
+    pLeft->Add(pMatrixHead, 0, wxEXPAND | wxBOTTOM, 4);
+    pLeft->Add(m_pMatrix, 1, wxEXPAND | wxBOTTOM, 6);
+    auto* pPlay = new wxBoxSizer(wxHORIZONTAL);
+    pPlay->Add(m_pUsePlayability, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pPlay->Add(m_pPlayability, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    pPlay->Add(m_pEditPlayability, 0, wxALIGN_CENTER_VERTICAL);
+    pLeft->Add(pPlay, 0, wxEXPAND | wxBOTTOM, 4);
+    const char* apszLabels[2] = {"Equity from ", "Only best"};
+    CRangeSlider* apSliders[2] = {m_pSliderEquity, m_pSliderBest};
+    for (size_t w = 0; w < 2; ++w) {
+        auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+        wxStaticText* pLabel = label(apszLabels[w]);
+        pLabel->SetMinSize(wxSize(80, -1));
+        pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
+        for (size_t k = 0; k < 2; ++k) {
+            if (k == 1)
+                pRow->Add(label("to"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+            pRow->Add(m_apEdits[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
+            pRow->Add(m_apSpins[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
+        }
+        pRow->Add(apSliders[w], 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+        pLeft->Add(pRow, 0, wxEXPAND | wxBOTTOM, 2);
+    }
+    m_pCounts->SetMinSize(
+        wxSize(dc.GetTextExtent("Range contains 1326/1326 hands (100%), 1326/1326 hands (100%) "
+                                "with card removal.")
+                       .x +
+                   16,
+               dc.GetCharHeight() + 8));
+    pLeft->Add(m_pCounts, 0, wxEXPAND | wxTOP, 4);
+
+    auto* pRight = new wxBoxSizer(wxVERTICAL);
+    auto* pTableHead = new wxBoxSizer(wxHORIZONTAL);
+    m_pTableTitle->SetMinSize(wxSize(dc.GetTextExtent("Equity table").x + 16, m_pOptions->GetBestSize().y));
+    pTableHead->Add(m_pTableTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pTableHead->Add(m_pOptions, 0);
+    pRight->Add(pTableHead, 0, wxBOTTOM, 4);
+    pRight->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 4);
+    pRight->Add(m_pSave, 0, wxALIGN_RIGHT);
+
+    auto* pMiddle = new wxBoxSizer(wxHORIZONTAL);
+    pMiddle->Add(pLeft, 1, wxEXPAND | wxRIGHT, 8);
+    pMiddle->Add(pRight, 1, wxEXPAND);
+    pTop->Add(pMiddle, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    pTop->Add(m_pSelectedRange, 0, wxEXPAND | wxALL, 6);
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    pButtons->Add(m_pTake, 0, wxRIGHT, 6);
+    pButtons->Add(new wxButton(this, wxID_CANCEL, "&Cancel"), 0);
+    pTop->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    SetSizerAndFit(pTop);
+    SetMinSize(wxSize(900, 640));
+    SetSize(wxSize(1100, 760));
+}
+
+void CHeatmapDialog::BindEvents()
+{
+    Bind(wxEVT_TIMER, &CHeatmapDialog::OnTimer, this, IDC_HM_TIMER);
+    Bind(WM_HEATMAP_RECALC, &CHeatmapDialog::OnHeatmapRecalc, this);
+    Bind(WM_CARD_BUTTON_RCLICK, [this](CMessageEvent& event) {
+        event.SetResult(1);
+        OnOptions();
+    });
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnStartStop(); }, IDC_HM_START_STOP);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnTake(); }, IDC_HM_TAKE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndWith(wxID_CANCEL); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndWith(wxID_CANCEL); });
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOptions(); }, IDC_HM_OPTIONS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCsvButton(); }, IDC_HM_SAVE);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnUsePlayability(); }, IDC_HM_USE_PLAYABILITY);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnPlayabilityChanged(); }, IDC_HM_PLAYABILITY);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditPlayability(); }, IDC_HM_EDIT_PLAYABILITY);
+    for (size_t i = 0; i < 4; ++i) {
+        const int nId = m_apEdits[i]->GetId();
+        m_apEdits[i]->Bind(wxEVT_TEXT, [this, nId](wxCommandEvent&) { OnChangePercent(nId); });
+        m_apEdits[i]->Bind(wxEVT_KILL_FOCUS, [this, nId](wxFocusEvent& event) {
+            event.Skip();
+            OnKillFocusPercent(nId);
+        });
+        m_apSpins[i]->Bind(wxEVT_SPIN_UP, [this, nId](wxSpinEvent&) { OnSpinPercent(nId, 0.5); });
+        m_apSpins[i]->Bind(wxEVT_SPIN_DOWN, [this, nId](wxSpinEvent&) { OnSpinPercent(nId, -0.5); });
+    }
+    Bind(g_nMsgRangeChanged, &CHeatmapDialog::OnRangeChanged, this);
+    Bind(wxEVT_LIST_COL_CLICK, &CHeatmapDialog::OnColumnClick, this, IDC_HM_LIST);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnToggleOption(event.GetId()); },
+        ID_HM_SHOW_ALL_SINGULAR);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnToggleOption(event.GetId()); }, ID_HM_COLORIZE_EQUITY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnToggleOption(event.GetId()); }, ID_HM_CARDS_AS_TEXT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnToggleOption(event.GetId()); },
+        ID_HM_COLORIZE_PLAYABILITY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { TakeToPosition(event.GetId() - ID_HM_TAKE_POSITION); },
+        ID_HM_TAKE_POSITION, ID_HM_TAKE_POSITION + 9);
+    Bind(WM_RICHEDIT_RCLICK, &CHeatmapDialog::OnSelectedRangeMenu, this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(false); }, ID_HM_COPY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(true); }, ID_HM_COPY_WITH_WEIGHTS);
+}
+
+void CHeatmapDialog::FillGivenRanges()
+{
+    m_pGivenRanges->Clear();
+    bool bFirst = true;
+    for (const std::string& strRange : m_astrRanges) {
+        if (strRange.empty())
+            continue;
+        if (bFirst) {
+            AppendRichEditLabelledText(m_pGivenRanges, SpacedRange(strRange));
+            AppendRichEditText(m_pGivenRanges, Text(5538, " vs. "), true, kVersusColor, 0, 0);
+        } else {
+            if (&strRange != &m_astrRanges[1])
+                AppendRichEditText(m_pGivenRanges, Text(5538, " vs. "), true, kVersusColor, 0, 0);
+            AppendRichEditText(m_pGivenRanges, "{ ", false, 0, 0, 0);
+            AppendRichEditLabelledText(m_pGivenRanges, SpacedRange(strRange));
+            AppendRichEditText(m_pGivenRanges, " }", false, 0, 0, 0);
+        }
+        bFirst = false;
+    }
+    if (!m_strBoard.empty()) {
+        AppendRichEditText(m_pGivenRanges, Text(5539, " on board "), true, kVersusColor, 0, 0);
+        InsertCardBitmaps(m_pGivenRanges, ToWx(m_strBoard));
+    }
+    if (!m_strDead.empty()) {
+        AppendRichEditText(m_pGivenRanges, Text(5540, " with dead "), true, kVersusColor, 0, 0);
+        InsertCardBitmaps(m_pGivenRanges, ToWx(m_strDead));
+    }
+}
+
+void CHeatmapDialog::FillPlayabilityCombo()
+{
+    m_pPlayability->Clear();
+    const CBrantelApp* pApp = GetBrantelApp();
+    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
+        wxString strName = ToWx(pStore->GetName(i));
+        if (pStore->IsUserdefined(i))
+            strName += wxString::FromUTF8("\xC2\xB0");
+        const int nItem =
+            m_pPlayability->Append(strName + wxString::FromUTF8("\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0"));
+        m_pPlayability->SetItemData(nItem, pStore->IsPercentage(i) ? 2 : 1);
+    }
+    if (m_nPlayability >= 0 && m_nPlayability < static_cast<int>(m_pPlayability->GetCount()))
+        m_pPlayability->SetSelection(m_nPlayability);
+    m_pPlayability->SetVisibleItemsAndWidth(9);
+}
+
+void CHeatmapDialog::SetStoppedState(bool bStopped)
+{
+    m_bStopped = bStopped;
+    m_pStartStop->SetLabel(bStopped ? Text(5543, "&Start") : Text(5542, "S&top"));
+    if (bStopped)
+        m_pRunning->Stop();
+    else
+        m_pRunning->Start();
+    m_pRunning->Show(!bStopped);
+}
+
+COwnerdrawedColoredButton* CHeatmapDialog::GetCell(int r1, int r2) const
+{
+    if (r1 < 0 || r1 > 12 || r2 < 0 || r2 > 12)
+        return nullptr;
+    return m_apCells[static_cast<size_t>(r1 * 13 + r2)];
+}
+
+void CHeatmapDialog::EndWith(int nCode)
+{
+    m_calc.Stop();
+    m_timer.Stop();
+    SaveSettings();
+    EndDialog(nCode);
+}
+
+void CHeatmapDialog::SaveSettings()
+{
+    CIniProfile& ini = GetSettingsStore();
+    for (int c = 0; c < m_pList->GetColumnCount(); ++c)
+        ini.WriteInt(kSection, kKeyColumnWidth + std::to_string(c), m_pList->GetColumnWidth(c));
+    const char* apszKeys[4] = {kKeyFrom, kKeyTo, kKeyFrom2, kKeyTo2};
+    for (size_t i = 0; i < 4; ++i)
+        ini.WriteString(kGlobal, apszKeys[i], ToUtf8(m_apEdits[i]->GetValue()));
+    ini.WriteInt(kSection, kKeyCurrentPlayability, m_nPlayability);
+}

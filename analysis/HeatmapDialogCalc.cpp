@@ -1,0 +1,94 @@
+// The heat map's calculation runs: the timer that starts them, the run itself with the cells following the
+// model while it fills, and the Start/Stop states.
+#include "analysis/HeatmapDialog.h"
+
+#include "common/AppSettings.h"
+#include "common/AppContext.h"
+#include "controls/OwnerdrawedColoredButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "platform/ui/EventLoop.h"
+#include "platform/ui/PrivateMessages.h"
+
+void CHeatmapDialog::OnTimer(wxTimerEvent&)
+{
+    wxQueueEvent(this, new CMessageEvent(WM_HEATMAP_RECALC));
+}
+
+void CHeatmapDialog::OnHeatmapRecalc(CMessageEvent& event)
+{
+    event.SetResult(0);
+    // A start while the previous run is still unwinding (Stop and Start within one pumping) waits for it.
+    if (m_calc.IsBusy()) {
+        m_timer.StartOnce(100);
+        return;
+    }
+    Calculate();
+}
+
+void CHeatmapDialog::Calculate()
+{
+    if (m_bStopped)
+        return;
+    HeatmapInput input;
+    input.astrRanges = m_astrRanges;
+    input.strBoard = m_strBoard;
+    input.strDead = m_strDead;
+    input.nStreet = m_pStreet->GetSelection() >= 0 ? m_pStreet->GetSelection() : 2;
+    input.strKeyword = GetAppSettings().m_strRandom;
+    m_calc.SetTimeLimit(GetAppSettings().m_nEvaluationTime2);
+    m_calc.SetPumpHook([this] {
+        SyncCells();
+        PumpMessages(this);
+    });
+    const HeatmapRunEnd end = m_calc.Calculate(input);
+    if (end == HeatmapRunEnd::Busy)
+        return;
+    SyncCells();
+    UpdateSelection();
+    m_table.SortRows(0);
+    m_pList->Refresh();
+    // Every run ends stopped, also one that had nothing to compute.
+    SetStoppedState(true);
+}
+
+void CHeatmapDialog::SyncCells()
+{
+    for (const int nClass : m_pModel->TakeChangedClasses()) {
+        const int r1 = nClass / 13, r2 = nClass % 13;
+        COwnerdrawedColoredButton* pCell = m_apCells[static_cast<size_t>(nClass)];
+        // The cell keeps a value it is given -1 for: start it empty, then copy every combination.
+        pCell->ResetValues();
+        for (int s1 = 0; s1 < 4; ++s1)
+            for (int s2 = 0; s2 < 4; ++s2)
+                if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2))
+                    pCell->SetComboValues(m_pModel->GetEquity(r1, r2, s1, s2),
+                                          m_pModel->GetWin(r1, r2, s1, s2), m_pModel->GetTie(r1, r2, s1, s2),
+                                          m_pModel->GetPlayabilityEquity(r1, r2, s1, s2),
+                                          m_pModel->GetMark(r1, r2, s1, s2) != 0, s1, s2);
+        pCell->Refresh();
+    }
+}
+
+void CHeatmapDialog::ResetCells()
+{
+    for (COwnerdrawedColoredButton* pCell : m_apCells) {
+        pCell->ResetValues();
+        pCell->Refresh();
+    }
+}
+
+void CHeatmapDialog::OnStartStop()
+{
+    if (!m_bStopped) {
+        m_calc.Stop();
+        SetStoppedState(true);
+        return;
+    }
+    m_pList->DeleteAllItems();
+    if (!m_calc.IsBusy())
+        m_pModel->ResetValues();
+    ResetCells();
+    SetStoppedState(false);
+    m_timer.StartOnce(100);
+}

@@ -1,0 +1,318 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "analysis/HeatmapDialog.h"
+#include "analysis/model/HeatmapScale.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "controls/EditWithBackground.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedColoredButton.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedPercentageBar.h"
+#include "platform/base/FileIO.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/evtloop.h>
+#include <wx/headerctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/spinbutt.h>
+
+#include <filesystem>
+
+namespace {
+
+class HeatmapDialogTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        // Each window writes its bounds back on closing: every test starts from the defaults.
+        GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
+        GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
+    }
+
+    void TearDown() override
+    {
+        App().m_nEvaluationTime2 = 0;
+        CMainFrameFixture::TearDown();
+    }
+
+    // Types the rows' ranges into the main window as a user does.
+    void TypeRows(const std::vector<wxString>& rows)
+    {
+        m_pFrame->Move(0, 0);
+        HandlePendingEvents(50);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[r]));
+            TypeKeys(rows[r]);
+            if (!Dlg().m_checkActive[r]->GetValue())
+                ClickWindow(Dlg().m_checkActive[r]);
+        }
+    }
+
+    // A heat map built as a caller builds it, shown modeless.
+    std::unique_ptr<CHeatmapDialog> Open(const std::vector<std::string>& ranges,
+                                         const std::string& strBoard = "")
+    {
+        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+        for (size_t i = 0; i < ranges.size(); ++i)
+            pDialog->m_astrRanges[i] = ranges[i];
+        pDialog->m_strBoard = strBoard;
+        pDialog->Initialize();
+        pDialog->Move(0, 0);
+        pDialog->Show();
+        return pDialog;
+    }
+
+    static wxString Caption(CHeatmapDialog& dialog, int nId) { return dialog.FindWindow(nId)->GetLabel(); }
+
+    static wxString EditText(CHeatmapDialog& dialog, int nId)
+    {
+        return static_cast<wxTextCtrl*>(dialog.FindWindow(nId))->GetValue();
+    }
+};
+
+} // namespace
+
+TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
+{
+    TypeRows({"AA,KK,AKs", "QQ"});
+    bool bAnswered = false;
+    AnswerModalAsUser([&](wxDialog& window) {
+        auto& dialog = static_cast<CHeatmapDialog&>(window);
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+        EXPECT_EQ(dialog.GetPlayers(), 2);
+        EXPECT_EQ(dialog.GetTitle(), "Heatmap (UTG)");
+        // AA against QQ: about 81 % before the flop.
+        EXPECT_NEAR(dialog.GetCell(0, 0)->GetEquity(-1, -1), 81.0, 1.5);
+        EXPECT_GT(dialog.GetCell(1, 0)->GetEquity(1, 1), 0.0);   // AhKh
+        EXPECT_LT(dialog.GetCell(5, 5)->GetEquity(-1, -1), 0.0); // 99: not in the range
+        // Row 1 holds a range: only free rows and the window's own row take the range.
+        EXPECT_TRUE(dialog.IsPositionEnabled(0));
+        EXPECT_FALSE(dialog.IsPositionEnabled(1));
+        EXPECT_TRUE(dialog.IsPositionEnabled(2));
+        EXPECT_EQ(dialog.GetPositionCaption(1), "UTG+1: QQ");
+        bAnswered = true;
+        dialog.TakeToPosition(2);
+    });
+    ClickWindow(Dlg().FindWindow(IDC_HEATMAP));
+    WaitFor([&] { return bAnswered; }, 15000);
+    ASSERT_TRUE(bAnswered);
+    HandlePendingEvents(100);
+    // With the equity window 35 % to 100 % every hand of the range is taken.
+    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), "KK+,AKs");
+}
+
+TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByEquity)
+{
+    App().m_nEvaluationTime2 = 1;
+    GetSettingsStore().WriteString("Global", "HeatmapFrom", "0.00 %"); // every computed hand in the table
+    auto pDialog = Open({"AA,KK,QQ,AKs,AKo,AQs,JTs,76s", "random", "QQ+,AK"});
+    CHeatmapDialog& dialog = *pDialog;
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
+    EXPECT_EQ(dialog.GetPlayers(), 3);
+    EXPECT_EQ(static_cast<COwnerdrawedPercentageBar*>(dialog.FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
+              33);
+    // Before the flop with three players every combination of a class shows the class mean.
+    const double dMean = dialog.GetCell(1, 0)->GetEquity(-1, -1);
+    EXPECT_GT(dMean, 0.0);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_DOUBLE_EQ(dialog.GetCell(1, 0)->GetEquity(s, s), dMean);
+    // A click on the "Equity" header: ascending, then descending.
+    auto* pList = static_cast<COwnerdrawedListCtrl*>(dialog.FindWindow(IDC_HM_LIST));
+    const int nHeader = pList->GetHeader()->GetSize().y;
+    const int nEquityX = pList->GetColumnWidth(0) + pList->GetColumnWidth(1) / 2;
+    for (bool bAscending : {true, false}) {
+        ClickWindow(pList->GetHeader(), wxMOUSE_BTN_LEFT, wxPoint(nEquityX, nHeader / 2));
+        const std::vector<HeatmapListRow>& rows = dialog.GetTable().GetListRows();
+        ASSERT_GT(rows.size(), 3u);
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_TRUE(bAscending ? rows[i - 1].dEquity <= rows[i].dEquity
+                                   : rows[i - 1].dEquity >= rows[i].dEquity)
+                << i;
+    }
+    SaveWindowShot(&dialog, "heatmap-three-way");
+    PressButton(&dialog, wxID_CANCEL);
+    EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
+{
+    auto pDialog = Open({"random", "random"}, "Ah9d7c");
+    CHeatmapDialog& dialog = *pDialog;
+    dialog.GetCalculation().SetThreadCount(1);
+    // The run starts from the window's timer inside this loop; a timer of the test clicks Stop once the
+    // cells fill in, while the run is under way.
+    wxEventLoop loop;
+    int nValuesAtStop = -1;
+    bool bClicked = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!bClicked && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
+            bClicked = true;
+            EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
+            ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
+        } else if (bClicked && !dialog.IsCalculating()) {
+            nValuesAtStop = dialog.GetModel().CountValues();
+            loop.Exit();
+        }
+    });
+    timer.Start(30);
+    loop.Run();
+    timer.Stop();
+    EXPECT_TRUE(dialog.IsStopped());
+    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
+    EXPECT_GT(nValuesAtStop, 0);
+    EXPECT_LT(nValuesAtStop, 1176);
+    RunEventsFor(200);
+    EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtStop);
+
+    dialog.GetCalculation().SetThreadCount(8);
+    PressButton(&dialog, IDC_HM_START_STOP);
+    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
+    EXPECT_EQ(dialog.GetModel().CountValues(), 0);
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 20000));
+    EXPECT_EQ(dialog.GetModel().CountValues(), 1176); // every hand without a board card
+    // A hand holding the ace of hearts of the board has no value.
+    EXPECT_LT(dialog.GetCell(0, 0)->GetEquity(1, 0), 0.0);
+}
+
+TEST_F(HeatmapDialogTest, ScaleAndShareBarFollowTheNumberOfPlayers)
+{
+    for (int nPlayers : {2, 3, 10}) {
+        SCOPED_TRACE(nPlayers);
+        std::vector<std::string> ranges(size_t(nPlayers), "random");
+        auto pDialog = Open(ranges, "2c3d4h5s6c");
+        const wxImage image = pDialog->GetScaleBitmap().ConvertToImage();
+        ASSERT_EQ(image.GetHeight(), 401);
+        for (int y : {1, 50, 200, 300, 399}) {
+            const COLORREF cr = GetHeatmapScaleColor(100.0 * (399 - y) / 398.0, nPlayers);
+            EXPECT_EQ(image.GetRed(1, y), cr & 0xFF) << y;
+            EXPECT_EQ(image.GetGreen(1, y), (cr >> 8) & 0xFF) << y;
+            EXPECT_EQ(image.GetBlue(1, y), (cr >> 16) & 0xFF) << y;
+        }
+        EXPECT_EQ(
+            static_cast<COwnerdrawedPercentageBar*>(pDialog->FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
+            100 / nPlayers);
+        pDialog->GetCalculation().Stop();
+        PressButton(pDialog.get(), wxID_CANCEL);
+    }
+}
+
+TEST_F(HeatmapDialogTest, FilterEditsSpinsAndSlidersStayInStep)
+{
+    auto pDialog = Open({"AA,KK,QQ,JJ,TT,AKs,72o", "QQ+"});
+    CHeatmapDialog& dialog = *pDialog;
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+    EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_FROM), "35.00 %");
+    const int nAll = dialog.GetSelectedRange().CountCombos();
+    EXPECT_GT(nAll, 0);
+
+    // 150 typed into "Equity from" becomes 100 on leaving the field, and "to" follows.
+    auto* pFrom = dialog.FindWindow(IDC_HM_EQUITY_FROM);
+    ASSERT_TRUE(ClickIntoField(pFrom));
+    static_cast<wxTextCtrl*>(pFrom)->SelectAll();
+    TypeKeys("150");
+    ClickIntoField(dialog.FindWindow(IDC_HM_BEST_FROM));
+    EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_FROM), "100.00 %");
+    EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_TO), "100.00 %");
+    EXPECT_EQ(dialog.GetSelectedRange().CountCombos(), 0);
+    EXPECT_FALSE(dialog.FindWindow(IDC_HM_TAKE)->IsEnabled());
+
+    // The slider's thumbs, dragged to 37.8 and 90.3, are read in half percents.
+    auto* pSlider = static_cast<CRangeSlider*>(dialog.FindWindow(IDC_HM_SLIDER_EQUITY));
+    pSlider->SetRange(37.8, 90.3);
+    CMessageEvent changed(g_nMsgRangeChanged, CRangeSlider::RS_BOTHCHANGED, 0);
+    dialog.ProcessWindowEvent(changed);
+    EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_FROM), "37.50 %");
+    EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_TO), "90.00 %");
+    // The selection holds exactly the combinations whose cells show a playability equity in the window.
+    int nInWindow = 0;
+    for (int r1 = 0; r1 < 13; ++r1)
+        for (int r2 = 0; r2 < 13; ++r2)
+            for (int s1 = 0; s1 < 4; ++s1)
+                for (int s2 = 0; s2 < 4; ++s2)
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2)) {
+                        const double d = dialog.GetCell(r1, r2)->GetPlayabilityEquity(s1, s2);
+                        nInWindow += d >= 37.5 && d <= 90.0;
+                    }
+    EXPECT_EQ(dialog.GetSelectedRange().CountCombos(), nInWindow);
+    EXPECT_GT(nInWindow, 0);
+    EXPECT_TRUE(dialog.FindWindow(IDC_HM_TAKE)->IsEnabled());
+
+    // The spin of "Only best to" steps half a percent; "from" is pulled along only when it would pass.
+    wxSpinEvent down(wxEVT_SPIN_DOWN, IDC_HM_SPIN_BEST_TO);
+    dialog.FindWindow(IDC_HM_SPIN_BEST_TO)->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(EditText(dialog, IDC_HM_BEST_TO), "99.50 %");
+    EXPECT_EQ(EditText(dialog, IDC_HM_BEST_FROM), "0.00 %");
+    EXPECT_TRUE(dialog.FindWindow(IDC_HM_COUNTS)->GetLabel().StartsWith("Range contains \033E"));
+}
+
+TEST_F(HeatmapDialogTest, SavedCsvEqualsTheTableText)
+{
+    auto pDialog = Open({"AA,AKs,T9s", "random"}, "Ah9d7c");
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    const std::string strPath = (std::filesystem::temp_directory_path() / "heatmap-test.csv").string();
+    ASSERT_TRUE(pDialog->SaveCsv(strPath));
+    std::string strBytes;
+    ASSERT_TRUE(ReadFileBytes(strPath, strBytes));
+    std::filesystem::remove(strPath);
+    EXPECT_EQ(strBytes, pDialog->GetCsvText());
+    EXPECT_NE(strBytes.find("\r\nTh9h;"), std::string::npos); // T9s without Td9d: single combinations
+}
+
+TEST_F(HeatmapDialogTest, OpenedAsARangeDialogOpensItHandsBackTheBounds)
+{
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+    pDialog->m_astrRanges = {"AA,KK", "QQ"};
+    pDialog->m_bTakeToRangeDialog = true;
+    pDialog->Initialize();
+    pDialog->Show();
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    EXPECT_EQ(Caption(*pDialog, IDC_HM_TAKE), "Take Percentages to Handrange selection dialog");
+    auto* pSlider = static_cast<CRangeSlider*>(pDialog->FindWindow(IDC_HM_SLIDER_BEST));
+    pSlider->SetRange(10.0, 60.0);
+    CMessageEvent changed(g_nMsgRangeChanged, CRangeSlider::RS_BOTHCHANGED, 0);
+    pDialog->ProcessWindowEvent(changed);
+    ClickWindow(pDialog->FindWindow(IDC_HM_TAKE));
+    EXPECT_FALSE(pDialog->IsShown());
+    EXPECT_EQ(pDialog->GetReturnCode(), IDOK);
+    EXPECT_DOUBLE_EQ(pDialog->m_filter.dEquityFrom, 35.0);
+    EXPECT_DOUBLE_EQ(pDialog->m_filter.dEquityTo, 100.0);
+    EXPECT_DOUBLE_EQ(pDialog->m_filter.dBestFrom, 10.0);
+    EXPECT_DOUBLE_EQ(pDialog->m_filter.dBestTo, 60.0);
+}
+
+TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
+{
+    struct Case
+    {
+        bool bShorthanded;
+        int nRow;
+        bool bShown, bEnabled;
+    };
+    const Case aCases[] = {{false, 0, true, false}, {false, 1, true, true},  {false, 3, true, true},
+                           {true, 0, false, false}, {true, 3, false, false}, {true, 4, true, true},
+                           {true, 5, true, false}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.bShorthanded << " row " << c.nRow);
+        App().m_nOnlyShorthanded = c.bShorthanded ? 1 : 0;
+        CHeatmapDialog dialog(m_pFrame);
+        dialog.m_nPosition = 3;
+        dialog.m_astrRowRanges = {"AA", "", "", "KK", "", std::string(60, 'Q')};
+        EXPECT_EQ(dialog.IsPositionShown(c.nRow), c.bShown);
+        EXPECT_EQ(dialog.IsPositionEnabled(c.nRow), c.bEnabled);
+    }
+    CHeatmapDialog dialog(m_pFrame);
+    dialog.m_astrRowRanges[5] = std::string(60, 'Q');
+    EXPECT_EQ(dialog.GetPositionCaption(5), "MP3: " + wxString(45, 'Q') + "...");
+    EXPECT_EQ(dialog.GetPositionCaption(3), "MP1: ");
+}
