@@ -2,6 +2,7 @@
 
 #include "analysis/model/HeatmapScale.h"
 #include "app/BrantelApp.h"
+#include "app/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -15,6 +16,8 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPercentageBar.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
+#include "analysis/model/HeatmapTooltip.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
@@ -141,7 +144,8 @@ class CHeatmapMatrixPanel : public wxWindow
 
 CHeatmapDialog::CHeatmapDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
-      m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel), m_timer(this, IDC_HM_TIMER)
+      m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel), m_timer(this, IDC_HM_TIMER),
+      m_pUpload(std::make_unique<CScreenshotUpload>(this))
 {
 }
 
@@ -176,6 +180,7 @@ void CHeatmapDialog::Initialize()
     CreateControls();
     LayoutControls();
     BindEvents();
+    InstallTooltips();
     FillGivenRanges();
     if (m_nPosition >= 0 && m_nPosition < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPosition)) + ")");
@@ -423,6 +428,16 @@ void CHeatmapDialog::BindEvents()
         ID_HM_TAKE_POSITION, ID_HM_TAKE_POSITION + 9);
     Bind(WM_RICHEDIT_RCLICK, &CHeatmapDialog::OnSelectedRangeMenu, this);
     Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCopyScreenshot(); }, ID_HM_COPY_SCREENSHOT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnSaveScreenshot(); }, ID_HM_SAVE_SCREENSHOT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnUploadScreenshot(); }, ID_HM_UPLOAD_SCREENSHOT);
+    Bind(WM_PROGRESS_CANCELLED, [this](CMessageEvent& event) {
+        event.SetResult(0);
+        m_pUpload->OnUploadWindowClosed();
+    });
+    Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(false); }, ID_HM_COPY);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(true); }, ID_HM_COPY_WITH_WEIGHTS);
@@ -484,6 +499,57 @@ void CHeatmapDialog::SetStoppedState(bool bStopped)
     else
         m_pRunning->Start();
     m_pRunning->Show(!bStopped);
+}
+
+void CHeatmapDialog::InstallTooltips()
+{
+    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->Create(this);
+    m_pTooltip->SetEffectBk(2, 5);
+    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3); // white, white, RGB(227, 227, 237)
+    m_pTooltip->SetInitialDelay(200);
+    m_pTooltip->SetDisplayTime(90000);
+    m_pTooltip->SetMaxTipWidth(800);
+    // The texts come when a tip is about to show.
+    for (COwnerdrawedColoredButton* pCell : m_apCells)
+        m_pTooltip->AddTool(pCell);
+    m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HM_LIST);
+    Bind(WM_TOOLTIP_DISPLAY, &CHeatmapDialog::OnTooltipDisplay, this);
+}
+
+wxString CHeatmapDialog::BuildTooltipText(int nToolId) const
+{
+    if (m_calc.IsBusy())
+        return wxString();
+    int r1 = -1, r2 = -1;
+    if (nToolId == IDC_HM_LIST) {
+        const int nItem = m_pList->HitTest(m_pList->GetRowsWindow()->ScreenToClient(wxGetMousePosition()));
+        const std::vector<HeatmapListRow>& rows = m_table.GetListRows();
+        if (nItem < 0 || nItem >= static_cast<int>(rows.size()))
+            return wxString();
+        r1 = rows[size_t(nItem)].m_nRank1;
+        r2 = rows[size_t(nItem)].m_nRank2;
+    } else if (nToolId >= IDC_HM_FIRST_CELL && nToolId < IDC_HM_FIRST_CELL + 169) {
+        // Decoded as the cells are created: id 2000 + r1 x 13 + r2.
+        r1 = (nToolId - IDC_HM_FIRST_CELL) / 13;
+        r2 = (nToolId - IDC_HM_FIRST_CELL) % 13;
+    }
+    HeatmapTooltipSource source;
+    source.pModel = m_pModel.get();
+    source.pHero = &m_rangeHero;
+    source.strBoard = m_strBoard;
+    source.strDead = m_strDead;
+    source.nPlayers = m_nPlayers;
+    source.pScale = &m_scale;
+    source.nDecimals = GetAppSettings().m_nDecimals;
+    return ToWx(BuildHeatmapTooltipHtml(source, r1, r2));
+}
+
+void CHeatmapDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    const wxString strText = BuildTooltipText(event.m_nToolId);
+    if (!strText.empty())
+        event.m_strText = strText;
 }
 
 COwnerdrawedColoredButton* CHeatmapDialog::GetCell(int r1, int r2) const

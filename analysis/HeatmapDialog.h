@@ -16,6 +16,8 @@
 
 class CEditWithBackgroundSpin;
 class CMessageEvent;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class COwnerdrawedBoldText;
 class COwnerdrawedColoredButton;
 class COwnerdrawedCombobox;
@@ -24,6 +26,7 @@ class COwnerdrawedPercentageBar;
 class COwnerdrawedStatic;
 class CRangeSlider;
 class CRichEditCtrlWithBorder;
+class CScreenshotUpload;
 class CXPStyleButtonST;
 class wxActivityIndicator;
 class wxCheckBox;
@@ -132,6 +135,19 @@ class CHeatmapDialog : public CBrantelDialogBase
     bool IsPositionEnabled(int nRow) const;
     wxString GetPositionCaption(int nRow) const;
     void TakeToPosition(int nRow);
+    // The tip text of a tool (a cell, id 2000 + r1 x 13 + r2, or the table, id 1373, at the mouse
+    // pointer): "" while a calculation runs, off the table's rows and for other tools.
+    wxString BuildTooltipText(int nToolId) const;
+    CPPToolTip* GetTooltip() const { return m_pTooltip.get(); }
+
+    // The matrix picture: cells, scale and share bar with 2 pixels around, drawn off-screen.
+    wxBitmap RenderMatrixPicture() const;
+    // Writes it in the format of the path's extension (any case: .png, .bmp, .jpg, .gif); another
+    // extension or a failed write shows "Error while saving chart [path]" and returns false.
+    bool SaveMatrixImage(const std::string& strPath);
+    // The name of saved and uploaded pictures, a safe file name.
+    std::string GetImageName() const;
+    void OnCopyScreenshot();
 
   private:
     void CreateControls();
@@ -141,6 +157,8 @@ class CHeatmapDialog : public CBrantelDialogBase
     void FillGivenRanges();
     void FillPlayabilityCombo();
     void SetStoppedState(bool bStopped);
+    void InstallTooltips();
+    void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
 
     // Calculation (HeatmapDialogCalc.cpp).
     void OnTimer(wxTimerEvent& event);
@@ -172,6 +190,8 @@ class CHeatmapDialog : public CBrantelDialogBase
     void OnTake();
     void OnSelectedRangeMenu(CMessageEvent& event);
     void OnCopy(bool bWithWeights);
+    void OnSaveScreenshot();
+    void OnUploadScreenshot();
     void EndWith(int nCode);
     void SaveSettings();
 
@@ -193,6 +213,8 @@ class CHeatmapDialog : public CBrantelDialogBase
     ColorScalePixels m_scale;
     wxBitmap m_bitmapScale;
     wxTimer m_timer;
+    std::unique_ptr<CPPToolTip> m_pTooltip;
+    std::unique_ptr<CScreenshotUpload> m_pUpload;
 
     COwnerdrawedBoldText* m_pGivenTitle = nullptr;
     CRichEditCtrlWithBorder* m_pGivenRanges = nullptr;

@@ -17,18 +17,8 @@
 
 namespace {
 
-constexpr int kFilterString = 5531;    // "PNG files (*.png)|*.png|...||"
 constexpr int kSaveErrorString = 5532; // "Error while saving chart [%s]"
 const char* const kFolderKey = "EquityGraphDirectory";
-
-// The string table's filters end with "||"; the file dialog wants them without.
-wxString FileDialogFilter()
-{
-    wxString strFilter = LoadResourceString(kFilterString);
-    while (strFilter.EndsWith("|"))
-        strFilter.RemoveLast();
-    return strFilter.empty() ? wxString("PNG files (*.png)|*.png") : strFilter;
-}
 
 } // namespace
 
@@ -61,7 +51,7 @@ void CEquityGraphDialog::OnSaveScreenshot()
     CIniProfile& profile = GetSettingsStore();
     const std::string strFolder = profile.GetString("Global", kFolderKey, "");
     wxFileDialog dialog(this, wxString(), wxString::FromUTF8(strFolder),
-                        wxString::FromUTF8(BuildImageName() + ".png"), FileDialogFilter(),
+                        wxString::FromUTF8(BuildImageName() + ".png"), ImageFileDialogFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -9,6 +9,14 @@
 #include <wx/quantize.h>
 #include <wx/window.h>
 
+wxString ImageFileDialogFilter()
+{
+    wxString strFilter = LoadResourceString(5531); // "PNG files (*.png)|*.png|...||"
+    while (strFilter.EndsWith("|"))
+        strFilter.RemoveLast();
+    return strFilter.empty() ? wxString("PNG files (*.png)|*.png") : strFilter;
+}
+
 wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId, int nLastId)
 {
     wxWindow* pFirst = pWindow ? pWindow->FindWindow(nFirstId) : nullptr;
@@ -32,6 +40,13 @@ wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId, int nLastId)
 
 bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId, int nLastId)
 {
+    if (ImageFormatOfPath(strPath) == EImageFormat::None)
+        return false;
+    return SaveBitmapImage(CaptureWindowArea(pWindow, nFirstId, nLastId), strPath);
+}
+
+bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath)
+{
     wxBitmapType nType = wxBITMAP_TYPE_INVALID;
     switch (ImageFormatOfPath(strPath)) {
     case EImageFormat::Bmp:
@@ -50,7 +65,6 @@ bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId
         return false;
     }
     EnsureImageHandlers();
-    const wxBitmap bitmap = CaptureWindowArea(pWindow, nFirstId, nLastId);
     if (!bitmap.IsOk())
         return false;
     wxImage image = bitmap.ConvertToImage();

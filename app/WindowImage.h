@@ -18,3 +18,10 @@ wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId = 1308, int nLastId =
 // .jpeg, .gif). False when nothing could be captured, the extension names no format, or the file could
 // not be written.
 bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId = 1308, int nLastId = 1376);
+
+// The file dialog's filter of picture files (string 5531 without its closing "||").
+wxString ImageFileDialogFilter();
+
+// Writes the bitmap to strPath in the format its extension names, as SaveWindowImage does. False for an
+// invalid bitmap, an extension that names no format, or a failed write.
+bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath);

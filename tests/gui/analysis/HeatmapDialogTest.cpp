@@ -1,4 +1,4 @@
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/gui/analysis/HeatmapTestSupport.h"
 
 #include "analysis/HeatmapDialog.h"
 #include "analysis/model/HeatmapScale.h"
@@ -27,23 +27,9 @@
 
 namespace {
 
-class HeatmapDialogTest : public CMainFrameFixture
+class HeatmapDialogTest : public CHeatmapFixture
 {
   protected:
-    void SetUp() override
-    {
-        CMainFrameFixture::SetUp();
-        // Each window writes its bounds back on closing: every test starts from the defaults.
-        GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
-        GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
-    }
-
-    void TearDown() override
-    {
-        App().m_nEvaluationTime2 = 0;
-        CMainFrameFixture::TearDown();
-    }
-
     // Types the rows' ranges into the main window as a user does.
     void TypeRows(const std::vector<wxString>& rows)
     {
@@ -55,20 +41,6 @@ class HeatmapDialogTest : public CMainFrameFixture
             if (!Dlg().m_checkActive[r]->GetValue())
                 ClickWindow(Dlg().m_checkActive[r]);
         }
-    }
-
-    // A heat map built as a caller builds it, shown modeless.
-    std::unique_ptr<CHeatmapDialog> Open(const std::vector<std::string>& ranges,
-                                         const std::string& strBoard = "")
-    {
-        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
-        for (size_t i = 0; i < ranges.size(); ++i)
-            pDialog->m_astrRanges[i] = ranges[i];
-        pDialog->m_strBoard = strBoard;
-        pDialog->Initialize();
-        pDialog->Move(0, 0);
-        pDialog->Show();
-        return pDialog;
     }
 
     static wxString Caption(CHeatmapDialog& dialog, int nId) { return dialog.FindWindow(nId)->GetLabel(); }

@@ -1,0 +1,177 @@
+#include "tests/gui/analysis/HeatmapTestSupport.h"
+
+#include "analysis/HeatmapDialog.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/OwnerdrawedColoredButton.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPToolTip.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/popupwin.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+
+namespace {
+
+class HeatmapPicturesTest : public CHeatmapFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CHeatmapFixture::SetUp();
+        SetMessageBoxHook([this](const MessageBoxRequest& request) {
+            m_messages.push_back(request.strText);
+            return 1;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        CHeatmapFixture::TearDown();
+    }
+
+    std::unique_ptr<CHeatmapDialog> OpenFinished(const std::vector<std::string>& ranges,
+                                                 const std::string& strBoard)
+    {
+        auto pDialog = Open(ranges, strBoard);
+        EXPECT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 20000));
+        RunEventsFor(100);
+        return pDialog;
+    }
+
+    // Rests the pointer on the window; the text of the tip that shows, "" when none does.
+    static wxString HoverTip(CHeatmapDialog& dialog, wxWindow* pWindow, wxPoint offset = wxDefaultPosition)
+    {
+        wxUIActionSimulator simulator;
+        const wxRect rc = pWindow->GetScreenRect();
+        if (offset == wxDefaultPosition)
+            offset = wxPoint(rc.width / 2, rc.height / 2);
+        simulator.MouseMove(rc.x + 2, rc.y + 2);
+        HandlePendingEvents(30);
+        simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
+        CPPToolTip* pTip = dialog.GetTooltip();
+        WaitFor([&] { return pTip->IsTipShown(); }, 2000);
+        return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
+    }
+
+    std::vector<wxString> m_messages;
+};
+
+wxColour PixelOf(const wxImage& image, const wxPoint& point)
+{
+    return wxColour(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y),
+                    image.GetBlue(point.x, point.y));
+}
+
+} // namespace
+
+TEST_F(HeatmapPicturesTest, CellAndRowTipsShowTheClassAndNoneDuringARun)
+{
+    auto pDialog = OpenFinished({"88,AKs,50:AhKh", "random"}, "8h2c3d");
+    CHeatmapDialog& dialog = *pDialog;
+    // 88 is cell (6, 6): the board's eight of hearts leaves three hands.
+    const wxString strTip = HoverTip(dialog, dialog.GetCell(6, 6));
+    EXPECT_TRUE(strTip.Contains("Combination has an equity of by")) << strTip;
+    EXPECT_TRUE(strTip.Contains("<br>Combination contains 3 hands<br>Combination contains 50% hands"))
+        << strTip;
+    SaveWindowShot(dialog.GetTooltip()->GetTipWindow(), "heatmap-cell-tip");
+    // AKs (cell (1, 0)) with mixed weights: the weights list.
+    EXPECT_TRUE(HoverTip(dialog, dialog.GetCell(1, 0)).Contains("multiple weights"));
+    // The first table row (88, 3 hands) names its class.
+    wxWindow* pRows = static_cast<COwnerdrawedListCtrl*>(dialog.FindWindow(IDC_HM_LIST))->GetRowsWindow();
+    EXPECT_TRUE(HoverTip(dialog, pRows, wxPoint(40, 10)).Contains("Combination contains"));
+    EXPECT_TRUE(HoverTip(dialog, pRows, wxPoint(40, pRows->GetSize().y - 5)).empty()); // below the rows
+
+    // While a run goes on no tip is built.
+    PressButton(&dialog, IDC_HM_START_STOP);
+    dialog.GetCalculation().SetThreadCount(1);
+    // The run starts from the window's timer inside this loop and pumps it; the test's timer looks in.
+    wxEventLoop loop;
+    bool bChecked = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!bChecked && dialog.IsCalculating()) {
+            bChecked = true;
+            EXPECT_TRUE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL + 6 * 13 + 6).empty());
+            dialog.OnStartStop();
+        } else if (bChecked && !dialog.IsCalculating()) {
+            loop.Exit();
+        }
+    });
+    timer.Start(20);
+    loop.Run();
+    timer.Stop();
+    EXPECT_TRUE(bChecked);
+    EXPECT_FALSE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL + 6 * 13 + 6).empty());
+}
+
+TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)
+{
+    auto pDialog = OpenFinished({"AA,KK,72o", "random"}, "Ah9d7c");
+    CHeatmapDialog& dialog = *pDialog;
+    const wxImage expected = dialog.RenderMatrixPicture().ConvertToImage();
+    ASSERT_TRUE(expected.IsOk());
+    // Probes: the middle of KK's cell (a coloured bar), of an empty cell and of the scale.
+    const wxPoint origin = dialog.GetCell(0, 0)->GetPosition() - wxPoint(2, 2);
+    const std::vector<wxPoint> probes = {
+        dialog.GetCell(1, 1)->GetRect().GetTopLeft() - origin + wxPoint(6, 6),
+        dialog.GetCell(5, 9)->GetRect().GetTopLeft() - origin + wxPoint(6, 6),
+        dialog.FindWindow(IDC_HM_SCALE)->GetRect().GetTopLeft() - origin + wxPoint(8, 40)};
+    EXPECT_NE(PixelOf(expected, probes[0]), PixelOf(expected, probes[1]));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "heatmap-pictures";
+    std::filesystem::create_directories(folder);
+    for (const char* pszExtension : {".png", ".bmp", ".gif", ".jpg", ".PNG"}) {
+        SCOPED_TRACE(pszExtension);
+        const std::string strPath = (folder / (std::string("matrix") + pszExtension)).string();
+        ASSERT_TRUE(dialog.SaveMatrixImage(strPath));
+        wxImage image(wxString::FromUTF8(strPath));
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), expected.GetSize());
+        // JPEG compresses with losses, GIF reduces to 256 colours.
+        const std::string strExtension = pszExtension;
+        const int nTolerance = strExtension == ".jpg" ? 24 : strExtension == ".gif" ? 8 : 0;
+        for (const wxPoint& probe : probes) {
+            const wxColour want = PixelOf(expected, probe), got = PixelOf(image, probe);
+            EXPECT_NEAR(got.Red(), want.Red(), nTolerance);
+            EXPECT_NEAR(got.Green(), want.Green(), nTolerance);
+            EXPECT_NEAR(got.Blue(), want.Blue(), nTolerance);
+        }
+    }
+    EXPECT_TRUE(m_messages.empty());
+
+    // An extension that names no format writes nothing and says so.
+    const std::string strUnknown = (folder / "matrix.tiff").string();
+    EXPECT_FALSE(dialog.SaveMatrixImage(strUnknown));
+    EXPECT_FALSE(std::filesystem::exists(strUnknown));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages[0].StartsWith("Error while saving chart [")) << m_messages[0];
+    std::filesystem::remove_all(folder);
+
+    // The clipboard holds the matrix picture.
+    dialog.OnCopyScreenshot();
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxBitmapDataObject data;
+    const bool bGot = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(bGot);
+    const wxImage copied = data.GetBitmap().ConvertToImage();
+    EXPECT_EQ(copied.GetSize(), expected.GetSize());
+    EXPECT_EQ(PixelOf(copied, probes[0]), PixelOf(expected, probes[0]));
+    EXPECT_EQ(m_messages.back(), "A screenshot from the matrix was taken to the clipboard");
+}
+
+TEST_F(HeatmapPicturesTest, ImageNameIsASafeFileName)
+{
+    CHeatmapDialog dialog(m_pFrame);
+    dialog.m_astrRanges = {"50:AA", "../../x", "KQ|s"};
+    dialog.m_strBoard = "AhKd7c";
+    EXPECT_EQ(dialog.GetImageName(), "[50.AA] vs. [.-.-x] vs. [KQ-s] Board=AhKd7c");
+}

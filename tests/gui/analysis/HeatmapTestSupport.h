@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "analysis/HeatmapDialog.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A main frame with heat maps opened from it as a caller opens them, shown modeless. Every test starts
+// from the default equity window (each window writes its bounds back when it closes).
+class CHeatmapFixture : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
+        GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
+    }
+
+    void TearDown() override
+    {
+        App().m_nEvaluationTime2 = 0;
+        CMainFrameFixture::TearDown();
+    }
+
+    std::unique_ptr<CHeatmapDialog> Open(const std::vector<std::string>& ranges,
+                                         const std::string& strBoard = "")
+    {
+        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+        for (size_t i = 0; i < ranges.size(); ++i)
+            pDialog->m_astrRanges[i] = ranges[i];
+        pDialog->m_strBoard = strBoard;
+        pDialog->Initialize();
+        pDialog->Move(0, 0);
+        pDialog->Show();
+        return pDialog;
+    }
+};
