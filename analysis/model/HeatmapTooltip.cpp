@@ -6,12 +6,12 @@
 #include "controls/model/CardBitmapTags.h"
 #include "core/range/HandRangeBase.h"
 #include "rangeeditor/model/ClassWeightsHtml.h"
+#include "rangeeditor/model/HandRangeTooltips.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* s_pszBlank = "<bmp idres=3353 mask><bmp idres=3353 mask>";
 constexpr COLORREF s_crWhite = 0xFFFFFF;
 
 CHandRangeBase WorkingRange(const HeatmapTooltipSource& source)
@@ -28,33 +28,16 @@ CHandRangeBase WorkingRange(const HeatmapTooltipSource& source)
     return working;
 }
 
-// The class's suit table: cell (row i, column j) holds combination (r1, j, r2, i).
+// The class's suit table: each combination on its equity's colour, faded without a value or when a known
+// card blocks it.
 std::string SuitTable(const HeatmapTooltipSource& source, const CHandRangeBase& working, int r1, int r2)
 {
-    std::string strHtml = r1 == r2 ? "<table align=center valign=middle border=0 bordercolor=white width=50>"
-                                   : "<table align=center valign=middle border=0>";
-    for (int i = 0; i < 4; ++i) {
-        strHtml += "<tr>";
-        for (int j = 0; j < 4; ++j) {
-            std::string strCell = j == 0 ? "<td width=44 height=31"
-                                         : (r1 == r2 && i == 3 && j == 3 ? "<td width=40" : "<td width=44");
-            if (!CHandRangeBase::IsValidCombo(r1, j, r2, i)) {
-                strHtml += strCell + ">" + s_pszBlank + "</td>";
-                continue;
-            }
-            const bool bNormal =
-                working.GetComboFlag(r1, j, r2, i) && source.pModel->GetPlayabilityEquity(r1, r2, j, i) > 0.0;
-            // The card of the higher rank first; for a pair the card of the column's suit.
-            const bool bFirstIsR1 = r1 <= r2;
-            const std::string strCards =
-                bFirstIsR1 ? GetCardBitmapTag(r1, j, bNormal) + GetCardBitmapTag(r2, i, bNormal)
-                           : GetCardBitmapTag(r2, i, bNormal) + GetCardBitmapTag(r1, j, bNormal);
-            strHtml += strCell + " bgcolors=" + GetComboBackground(source, working, r1, j, r2, i) + ">" +
-                       strCards + "</td>";
-        }
-        strHtml += "</tr>";
-    }
-    return strHtml + "</table>";
+    return BuildSuitTableHtml(r1, r2, [&](int s1, int s2) {
+        const bool bNormal =
+            working.GetComboFlag(r1, s1, r2, s2) && source.pModel->GetPlayabilityEquity(r1, r2, s1, s2) > 0.0;
+        return SuitTableCell{ComboCardPictures(r1, s1, r2, s2, bNormal),
+                             GetComboBackground(source, working, r1, s1, r2, s2)};
+    });
 }
 
 } // namespace
