@@ -19,6 +19,7 @@
 #include "controls/PPToolTip.h"
 #include "analysis/model/HeatmapTooltip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -389,8 +390,8 @@ void CHeatmapDialog::BindEvents()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnTake(); }, IDC_HM_TAKE);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndWith(wxID_CANCEL); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndWith(wxID_CANCEL); });
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndWith(IDCANCEL); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndWith(IDCANCEL); });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOptions(); }, IDC_HM_OPTIONS);
     Bind(

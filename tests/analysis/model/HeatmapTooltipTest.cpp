@@ -5,17 +5,11 @@
 #include "core/range/HandRangeBase.h"
 #include "rangeeditor/model/ClassWeightsHtml.h"
 
+#include "tests/support/TextCount.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-int Count(const std::string& strText, const std::string& strPart)
-{
-    int n = 0;
-    for (size_t at = strText.find(strPart); at != std::string::npos; at = strText.find(strPart, at + 1))
-        ++n;
-    return n;
-}
 
 struct Fixture
 {
@@ -62,9 +56,9 @@ TEST(HeatmapTooltipTest, PairTableCountsAndFadedCardsOnTheBoard)
         EXPECT_NE(strHtml.find(GetCardBitmapTag(6, 1, c.nNormalCells == 6) +
                                GetCardBitmapTag(6, 0, c.nNormalCells == 6)),
                   std::string::npos);
-        EXPECT_EQ(Count(strHtml, "bgcolors="), 6);
-        EXPECT_EQ(Count(strHtml, "<bmp idres=3353 mask><bmp idres=3353 mask>"), 10);
-        EXPECT_EQ(Count(strHtml, "100\xC2\xB0#ffffff|"), 6 - c.nNormalCells); // blocked: white
+        EXPECT_EQ(CountOccurrences(strHtml, "bgcolors="), 6);
+        EXPECT_EQ(CountOccurrences(strHtml, "<bmp idres=3353 mask><bmp idres=3353 mask>"), 10);
+        EXPECT_EQ(CountOccurrences(strHtml, "100\xC2\xB0#ffffff|"), 6 - c.nNormalCells); // blocked: white
         EXPECT_NE(strHtml.find(c.pszCounts), std::string::npos);
         EXPECT_EQ(strHtml.find("multiple"), std::string::npos);
     }

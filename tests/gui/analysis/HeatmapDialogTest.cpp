@@ -126,8 +126,13 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     wxEventLoop loop;
     int nValuesAtStop = -1;
     bool bClicked = false;
+    int nTicks = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++nTicks > 1000 && !dialog.IsCalculating()) {
+            loop.Exit(); // the run was never caught: the expectations below fail
+            return;
+        }
         if (!bClicked && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
             bClicked = true;
             EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
@@ -155,6 +160,41 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     EXPECT_EQ(dialog.GetModel().CountValues(), 1176); // every hand without a board card
     // A hand holding the ace of hearts of the board has no value.
     EXPECT_LT(dialog.GetCell(0, 0)->GetEquity(1, 0), 0.0);
+}
+
+TEST_F(HeatmapDialogTest, ClosingDuringARunEndsItAndJoinsItsWorkers)
+{
+    auto pDialog = Open({"random", "random"}, "Ah9d7c");
+    CHeatmapDialog& dialog = *pDialog;
+    dialog.GetCalculation().SetThreadCount(2);
+    wxEventLoop loop;
+    bool bClosed = false;
+    int nValuesAtClose = -1;
+    int nTicks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++nTicks > 1000 && !dialog.IsCalculating()) {
+            loop.Exit(); // the run was never caught: the expectations below fail
+            return;
+        }
+        if (!bClosed && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
+            bClosed = true;
+            EXPECT_TRUE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown()); // the running indicator
+            ClickWindow(dialog.FindWindow(wxID_CANCEL));
+        } else if (bClosed && !dialog.IsCalculating()) {
+            nValuesAtClose = dialog.GetModel().CountValues();
+            loop.Exit();
+        }
+    });
+    timer.Start(30);
+    loop.Run();
+    timer.Stop();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(dialog.GetReturnCode(), IDCANCEL);
+    EXPECT_FALSE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown());
+    EXPECT_LT(nValuesAtClose, 1176);
+    RunEventsFor(200);
+    EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtClose);
 }
 
 TEST_F(HeatmapDialogTest, ScaleAndShareBarFollowTheNumberOfPlayers)

@@ -89,20 +89,26 @@ TEST_F(HeatmapPicturesTest, CellAndRowTipsShowTheClassAndNoneDuringARun)
     wxWindow* pRows = static_cast<COwnerdrawedListCtrl*>(dialog.FindWindow(IDC_HM_LIST))->GetRowsWindow();
     EXPECT_TRUE(HoverTip(dialog, pRows, wxPoint(40, 10)).Contains("Combination contains"));
     EXPECT_TRUE(HoverTip(dialog, pRows, wxPoint(40, pRows->GetSize().y - 5)).empty()); // below the rows
+}
 
-    // While a run goes on no tip is built.
-    PressButton(&dialog, IDC_HM_START_STOP);
+TEST_F(HeatmapPicturesTest, NoTipWhileARunGoesOn)
+{
+    // A long run (every hand against every hand on a flop, one worker); the test's timer looks in while
+    // the run pumps the window's events.
+    auto pDialog = Open({"random", "random"}, "8h2c3d");
+    CHeatmapDialog& dialog = *pDialog;
     dialog.GetCalculation().SetThreadCount(1);
-    // The run starts from the window's timer inside this loop and pumps it; the test's timer looks in.
     wxEventLoop loop;
     bool bChecked = false;
+    int nTicks = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!bChecked && dialog.IsCalculating()) {
+        ++nTicks;
+        if (!bChecked && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
             bChecked = true;
-            EXPECT_TRUE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL + 6 * 13 + 6).empty());
+            EXPECT_TRUE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL).empty());
             dialog.OnStartStop();
-        } else if (bChecked && !dialog.IsCalculating()) {
+        } else if ((bChecked || nTicks > 1000) && !dialog.IsCalculating()) {
             loop.Exit();
         }
     });
@@ -110,7 +116,7 @@ TEST_F(HeatmapPicturesTest, CellAndRowTipsShowTheClassAndNoneDuringARun)
     loop.Run();
     timer.Stop();
     EXPECT_TRUE(bChecked);
-    EXPECT_FALSE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL + 6 * 13 + 6).empty());
+    EXPECT_FALSE(dialog.BuildTooltipText(IDC_HM_FIRST_CELL).empty()); // AA, stopped: a tip again
 }
 
 TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)

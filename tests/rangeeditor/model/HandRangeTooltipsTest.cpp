@@ -5,17 +5,11 @@
 #include "core/categories/AutomaticGrouping.h"
 #include "core/range/RangeWithGroups.h"
 
+#include "tests/support/TextCount.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-int Count(const std::string& strText, const std::string& strPart)
-{
-    int n = 0;
-    for (size_t at = strText.find(strPart); at != std::string::npos; at = strText.find(strPart, at + 1))
-        ++n;
-    return n;
-}
 
 class HandRangeTooltipsTest : public ::testing::Test
 {
@@ -49,8 +43,8 @@ TEST_F(HandRangeTooltipsTest, PlainTipTablesByClassKind)
         SCOPED_TRACE(testing::Message() << c.r1 << "," << c.r2);
         const std::string strHtml = BuildRangeCellTooltipHtml(m_range, c.r1, c.r2, false, 0, 1);
         EXPECT_EQ(strHtml.rfind("Combination is weighted by ", 0), 0u);
-        EXPECT_EQ(Count(strHtml, "bgcolors=>"), c.nCells); // plain: every background empty
-        EXPECT_EQ(Count(strHtml, s_pszBlank), 16 - c.nCells);
+        EXPECT_EQ(CountOccurrences(strHtml, "bgcolors=>"), c.nCells); // plain: every background empty
+        EXPECT_EQ(CountOccurrences(strHtml, s_pszBlank), 16 - c.nCells);
         EXPECT_NE(strHtml.find(c.pszCounts), std::string::npos);
     }
     // 88's first row: 8h8d, 8s8d, 8c8d, the card of the column's suit first.
@@ -71,7 +65,7 @@ TEST_F(HandRangeTooltipsTest, PlainTipWeightsAndBlockedCombinations)
     std::string strHtml = BuildRangeCellTooltipHtml(m_range, 1, 0, false, 0, 1);
     EXPECT_NE(strHtml.find("Combination is weighted by 75%"), std::string::npos); // 100, 100, 50, 50
     EXPECT_NE(strHtml.find("<b>multiple weights</b>"), std::string::npos);
-    EXPECT_EQ(Count(strHtml, " (weight = "), 4);
+    EXPECT_EQ(CountOccurrences(strHtml, " (weight = "), 4);
     EXPECT_NE(strHtml.find("<br>Combination contains 3 hands<br>Combination contains 75% hands"),
               std::string::npos);
 
@@ -133,7 +127,7 @@ TEST_F(HandRangeTooltipsTest, GroupTipWithOneNoneAndManyGroups)
     for (int g = 1; g <= 18; ++g)
         m_range.SetGroup(g, "QQ", COLORREF(g), 0);
     const std::string strHtml = BuildRangeCellTooltipHtml(m_range, 2, 2, true, 0, 1);
-    EXPECT_EQ(Count(strHtml, " hands)<br>"), 16);
+    EXPECT_EQ(CountOccurrences(strHtml, " hands)<br>"), 16);
     EXPECT_NE(strHtml.find("<br><b>... and 2 more groups ...</b><br>\n"), std::string::npos);
     EXPECT_NE(strHtml.find("<br>Combination contains 6 hands<br>Combination contains 100% hands"),
               std::string::npos);
