@@ -1,0 +1,354 @@
+#include "evranges/HandRangeDialogEVPostflop.h"
+
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListBox.h"
+#include "controls/TreeCtrlExEV.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/EnTabCtrl.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using Dialog = CHandRangeDialogEVPostflop;
+
+// The OR list of AND lists of range texts, "AA|KK&QQ".
+CConditionsEVORList Conditions(const std::string& strShape)
+{
+    CConditionsEVORList list;
+    size_t nStart = 0;
+    while (nStart <= strShape.size()) {
+        const size_t nEnd = std::min(strShape.find('|', nStart), strShape.size());
+        auto pLine = std::make_unique<CConditionsEVANDList>();
+        const std::string strLine = strShape.substr(nStart, nEnd - nStart);
+        size_t nEntry = 0;
+        while (nEntry <= strLine.size()) {
+            const size_t nAnd = std::min(strLine.find('&', nEntry), strLine.size());
+            pLine->AddRangeTextCondition(strLine.substr(nEntry, nAnd - nEntry));
+            nEntry = nAnd + 1;
+        }
+        list.Add(std::move(pLine));
+        nStart = nEnd + 1;
+    }
+    return list;
+}
+
+template <class T> T* Control(wxWindow& dialog, int nId)
+{
+    T* pControl = wxDynamicCast(dialog.FindWindow(nId), T);
+    EXPECT_NE(pControl, nullptr) << "no control " << nId;
+    return pControl;
+}
+
+bool IsEnabled(wxWindow& dialog, int nId)
+{
+    return dialog.FindWindow(nId)->IsEnabled();
+}
+
+// Picks item nItem of a picker with the arrow keys, as the user does.
+void PickWithKeys(wxWindow& dialog, int nId, int nItem)
+{
+    auto* pCombo = Control<COwnerdrawedCombobox>(dialog, nId);
+    pCombo->SetFocus();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return pCombo->HasFocus() || wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus());
+        },
+        2000));
+    for (int i = pCombo->GetSelection(); i < nItem; ++i)
+        PressKey(WXK_DOWN);
+    HandlePendingEvents(100);
+    ASSERT_EQ(pCombo->GetSelection(), nItem);
+}
+
+class CPostflopDialogTest : public ::testing::Test
+{
+  protected:
+    CPostflopDialogTest()
+    {
+        GetSettingsStore().WriteInt(Dialog::kSection, "SelectionTab", 0);
+        GetSettingsStore().WriteInt(Dialog::kSection, "Width", 0);
+        GetSettingsStore().WriteInt(Dialog::kSection, "Height", 0);
+        GetAppSettings().m_nEVPostflopLongNames = 1;
+    }
+
+    // Opens a dialog on m_Conditions (set up by fnSetup), runs fnInside inside its modal loop (which must
+    // end it) and returns the code it ended with.
+    int Run(const std::function<void(Dialog&)>& fnSetup, const std::function<void(Dialog&)>& fnInside)
+    {
+        auto* pDialog = new Dialog(nullptr);
+        fnSetup(*pDialog);
+        AnswerModal([&](wxDialog& dialog) { fnInside(static_cast<Dialog&>(dialog)); });
+        const int nCode = pDialog->DoModal();
+        m_strResult = pDialog->m_Conditions.GetSaveText();
+        delete pDialog;
+        return nCode;
+    }
+
+    std::string m_strResult;
+};
+
+} // namespace
+
+TEST_F(CPostflopDialogTest, OpensWithTheClickedLineSelectedAndTheCaptionNamingTheSeat)
+{
+    const int nCode = Run(
+        [](Dialog& dialog) {
+            dialog.m_Conditions = Conditions("AA|KK|QQ");
+            dialog.m_nSelectedCondition = 2;
+            dialog.m_nPlayer = 7;
+        },
+        [](Dialog& dialog) {
+            auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
+            EXPECT_EQ(pList->GetCount(), 3);
+            EXPECT_EQ(pList->GetSelection(), 2);
+            EXPECT_EQ(dialog.GetTitle(), "Brantel - Postflop conditions for EV calculation (BU)");
+            // The last line is selected: up, delete and OK, not down; nothing to undo yet.
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_LINE_UP));
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_LINE_DOWN));
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_LINE_DELETE));
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_TAKE_LIST));
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_UNDO));
+            // Nothing picked yet on the hand-strength tab.
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_ADD_OR));
+            // The tree holds the predefined lists once, then the user root.
+            auto* pTree = Control<CTreeCtrlExEV>(dialog, IDC_CONDITION_TREE);
+            std::string strRoots;
+            for (wxTreeItemId item = pTree->GetFirstRootItem(); item.IsOk();
+                 item = pTree->GetNextSibling(item))
+                strRoots += ToUtf8(pTree->GetItemText(item)) + "|";
+            EXPECT_EQ(strRoots, "Made hands|Draws|Combined hands|All hands|Userdefined conditions|");
+            SaveWindowShot(&dialog, "ev-postflop-dialog");
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+    EXPECT_EQ(nCode, IDCANCEL);
+}
+
+TEST_F(CPostflopDialogTest, BuildsAMadeHandWithADrawAndAnotherLineAndHandsThemBack)
+{
+    const int nCode = Run(
+        [](Dialog& dialog) {
+            dialog.m_Conditions = Conditions("AA|KK");
+            dialog.m_nSelectedCondition = 1;
+        },
+        [](Dialog& dialog) {
+            PickWithKeys(dialog, 1414, 8); // One pair
+            PickWithKeys(dialog, 1416, 2); // Top pair
+            EXPECT_TRUE(IsEnabled(dialog, 1417));
+            EXPECT_EQ(Control<COwnerdrawedCombobox>(dialog, 1418)->GetCount(), 5u); // the kickers
+            PickWithKeys(dialog, 1420, 1);                                          // Flushdraw
+            ASSERT_TRUE(IsEnabled(dialog, IDC_EVR_APPEND_AND));
+            ClickWindow(dialog.FindWindow(IDC_EVR_APPEND_AND));
+            // The pickers start again from nothing.
+            EXPECT_EQ(Control<COwnerdrawedCombobox>(dialog, 1414)->GetSelection(), 0);
+            EXPECT_FALSE(IsEnabled(dialog, 1416));
+            PickWithKeys(dialog, 1030, 2); // Gutshot
+            ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
+            EXPECT_EQ(Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST)->GetSelection(), 2);
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_UNDO));
+            ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
+        });
+    EXPECT_EQ(nCode, IDOK);
+    auto pResult = CConditionsEVORList::ParseSaveText(m_strResult);
+    ASSERT_TRUE(pResult);
+    ASSERT_EQ(pResult->GetCount(), 3);
+    const CConditionsEVANDList& line = *pResult->GetAt(1);
+    ASSERT_EQ(line.GetCount(), 2);
+    EXPECT_EQ(line.GetAt(0)->m_strRange, "KK");
+    const CConditionsEVEntry& made = *line.GetAt(1);
+    EXPECT_EQ(made.m_nKind, 0);
+    EXPECT_EQ(made.m_nMadeHand, 8);
+    EXPECT_EQ(made.m_nMadeHandOption1, 2);
+    EXPECT_EQ(made.m_nFlushDraw, 1);
+    EXPECT_EQ(made.m_dPercentage, 100);
+    EXPECT_EQ(pResult->GetAt(2)->GetAt(0)->m_nStraightDraw, 2);
+}
+
+TEST_F(CPostflopDialogTest, CloseHandsBackTheListAsItWas)
+{
+    const CConditionsEVORList original = Conditions("AA|KK&QQ");
+    const int nCode = Run([&](Dialog& dialog) { dialog.m_Conditions = original; },
+                          [](Dialog& dialog) {
+                              Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST)->SetSelection(0);
+                              ClickWindow(dialog.FindWindow(IDC_EVR_LINE_DELETE));
+                              EXPECT_EQ(dialog.GetEditor().GetCount(), 1);
+                              ClickWindow(dialog.FindWindow(IDC_EVR_CLOSE));
+                          });
+    EXPECT_EQ(nCode, IDCANCEL);
+    EXPECT_EQ(m_strResult, original.GetSaveText());
+}
+
+TEST_F(CPostflopDialogTest, UndoAndRedoButtonsWalkTheSnapshots)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA|KK|QQ"); },
+        [](Dialog& dialog) {
+            // Line 0 down twice, then one step back and forth again.
+            ClickWindow(dialog.FindWindow(IDC_EVR_CONDITION_LIST), wxMOUSE_BTN_LEFT, wxPoint(40, 8));
+            ASSERT_EQ(dialog.GetEditor().GetSelected(), 0);
+            ClickWindow(dialog.FindWindow(IDC_EVR_LINE_DOWN));
+            ClickWindow(dialog.FindWindow(IDC_EVR_LINE_DOWN));
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_LINE_DOWN));
+            ClickWindow(dialog.FindWindow(IDC_EVR_UNDO));
+            EXPECT_EQ(dialog.GetEditor().GetSelected(), 1);
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_REDO));
+            ClickWindow(dialog.FindWindow(IDC_EVR_REDO));
+            EXPECT_EQ(dialog.GetEditor().GetSelected(), 2);
+            ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
+        });
+    EXPECT_EQ(m_strResult, Conditions("KK|QQ|AA").GetSaveText());
+}
+
+TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            PressKey(WXK_F2);
+            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            EXPECT_FALSE(dialog.FindWindow(1414)->IsShown());
+            ASSERT_TRUE(ClickIntoField(pText));
+            TypeKeys("random");
+            HandlePendingEvents(100);
+            EXPECT_EQ(pText->GetValue(), "random");
+            pText->Clear();
+            TypeKeys("ak,qq");
+            HandlePendingEvents(100);
+            EXPECT_EQ(pText->GetValue(), "AK,QQ");
+            // The weight controls belong to the hand-strength tab.
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_WEIGHT_EDIT));
+            ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
+            ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
+        });
+    EXPECT_EQ(m_strResult, Conditions("AA|AK,QQ").GetSaveText());
+    // F2 does not store the tab.
+    EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
+}
+
+TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            auto* pEdit = Control<wxTextCtrl>(dialog, IDC_EVR_WEIGHT_EDIT);
+            auto* pSlider = Control<wxSlider>(dialog, IDC_EVR_WEIGHT_SLIDER);
+            struct Case
+            {
+                const char* pszTyped;
+                double dWeight;
+                const char* pszShown;
+            } aCases[] = {{"55", 55, "55"}, {"250", 100, "100"}, {"x", 0, "0"}};
+            for (const Case& c : aCases) {
+                SCOPED_TRACE(c.pszTyped);
+                pEdit->SelectAll();
+                ASSERT_TRUE(ClickIntoField(pEdit));
+                pEdit->SelectAll();
+                TypeKeys(c.pszTyped);
+                HandlePendingEvents(100);
+                EXPECT_EQ(dialog.GetWeight(), c.dWeight);
+                EXPECT_EQ(pEdit->GetValue(), c.pszShown);
+                EXPECT_EQ(pSlider->GetValue(), int(c.dWeight));
+            }
+            // Weight 0: nothing can be added even with a picked condition.
+            PickWithKeys(dialog, 1414, 12);
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_ADD_OR));
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+}
+
+TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            auto* pTabs = Control<CEnTabCtrl>(dialog, IDC_EVR_TABS);
+            // Find the second tab on screen and click it.
+            wxPoint at;
+            for (int x = 0; x < pTabs->GetSize().x && at == wxPoint(); x += 4)
+                if (pTabs->HitTest(wxPoint(x, 10)) == 1)
+                    at = wxPoint(x + 8, 10);
+            ASSERT_NE(at, wxPoint());
+            ClickWindow(pTabs, wxMOUSE_BTN_LEFT, at);
+            EXPECT_EQ(pTabs->GetCurSel(), 1);
+            dialog.SetSize(dialog.GetSize() + wxSize(60, 40));
+            HandlePendingEvents(100);
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+    EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
+    const int nWidth = GetSettingsStore().GetInt(Dialog::kSection, "Width", 0);
+    const int nHeight = GetSettingsStore().GetInt(Dialog::kSection, "Height", 0);
+    ASSERT_GT(nWidth, 0);
+    Run(
+        [](Dialog& dialog) {
+            dialog.m_Conditions = Conditions("AA");
+            dialog.m_nPosX = 100;
+            dialog.m_nPosY = 500;
+        },
+        [&](Dialog& dialog) {
+            EXPECT_EQ(Control<CEnTabCtrl>(dialog, IDC_EVR_TABS)->GetCurSel(), 1);
+            EXPECT_TRUE(dialog.FindWindow(IDC_EVR_TEXT)->IsShown());
+            EXPECT_EQ(dialog.GetSize(), wxSize(nWidth, nHeight));
+            // Left edge at x; the dialog's own (minimum) height centred at y, then the stored size applied.
+            EXPECT_EQ(dialog.GetPosition(), wxPoint(100, 500 - dialog.GetMinSize().y / 2));
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+}
+
+TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            auto rect = [&](int nId) { return dialog.FindWindow(nId)->GetRect(); };
+            const int anIds[] = {
+                IDC_CONDITION_TREE,    IDC_EVR_LIST_GROUP, IDC_EVR_CONDITION_LIST, IDC_EVR_UNDO,
+                IDC_EVR_CLOSE,         IDC_EVR_ADD_OR,     IDC_EVR_TAB_PANEL,      1414,
+                IDC_EVR_WEIGHT_SLIDER, IDC_EVR_TAKE_LIST};
+            std::map<int, wxRect> before;
+            for (int nId : anIds)
+                before[nId] = rect(nId);
+            const wxSize minimum = dialog.GetSize();
+            dialog.SetSize(minimum + wxSize(100, 100));
+            HandlePendingEvents(100);
+            struct Case
+            {
+                int nId;
+                wxRect delta; // x, y, width, height change
+            } aCases[] = {
+                {IDC_CONDITION_TREE, wxRect(0, 0, 100, 100)},
+                {IDC_EVR_LIST_GROUP, wxRect(0, 100, 100, 0)},
+                {IDC_EVR_CONDITION_LIST, wxRect(0, 100, 100, 0)},
+                {IDC_EVR_UNDO, wxRect(0, 100, 0, 0)},
+                {IDC_EVR_TAKE_LIST, wxRect(0, 100, 0, 0)},
+                {IDC_EVR_CLOSE, wxRect(100, 100, 0, 0)},
+                {IDC_EVR_ADD_OR, wxRect(100, 100, 0, 0)},
+                {IDC_EVR_TAB_PANEL, wxRect(100, 0, 0, 100)},
+                {1414, wxRect(100, 0, 0, 0)},
+                {IDC_EVR_WEIGHT_SLIDER, wxRect(100, 0, 0, 0)},
+            };
+            for (const Case& c : aCases) {
+                SCOPED_TRACE(c.nId);
+                const wxRect now = rect(c.nId);
+                const wxRect& old = before[c.nId];
+                EXPECT_EQ(
+                    wxRect(now.x - old.x, now.y - old.y, now.width - old.width, now.height - old.height),
+                    c.delta);
+            }
+            dialog.SetSize(minimum - wxSize(200, 200));
+            HandlePendingEvents(100);
+            EXPECT_GE(dialog.GetSize().x, minimum.x);
+            EXPECT_GE(dialog.GetSize().y, minimum.y);
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+}
