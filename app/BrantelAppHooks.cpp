@@ -3,12 +3,14 @@
 #include "controls/PPHtmlDrawerMatrix.h"
 #include "controls/PPMessageBox.h"
 #include "controls/model/MatrixCellModel.h"
+#include "evranges/EVRangeEditorHooks.h"
 #include "rangetools/model/ColorThemePool.h"
 
 void CBrantelApp::InstallControlHooks()
 {
     InstallHtmlMessageBox();
     InstallHtmlMatrixCells();
+    InstallEVRangeEditors();
 
     SetMatrixDrawingOptionsSource([this] {
         MatrixDrawingOptions options;

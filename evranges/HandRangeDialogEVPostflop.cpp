@@ -83,10 +83,6 @@ CHandRangeDialogEVPostflop::CHandRangeDialogEVPostflop(wxWindow* pParent)
     m_nShowCombos = ReadSetting(kKeyShowCombos, 0);
     m_bShowHandrangeHints = ReadSetting(kKeyShowHints, 0);
     m_nCurrentEquity = ReadSetting(kKeyCurrentEquity, 2);
-    // The tree's items carry condition lists read from their save texts.
-    SetConditionListFactory([](const std::string& strText) -> std::unique_ptr<CConditionTextSource> {
-        return CConditionsEVORList::ParseSaveText(strText);
-    });
     m_pParentWindow = pParent;
 }
 

@@ -161,6 +161,8 @@ TEST_F(CPostflopDialogTest, BuildsAMadeHandWithADrawAndAnotherLineAndHandsThemBa
             ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
             EXPECT_EQ(Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST)->GetSelection(), 2);
             EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_UNDO));
+            PickWithKeys(dialog, 1414, 6); // Three of a kind, to show a filled cascade
+            SaveWindowShot(&dialog, "ev-postflop-built");
             ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
         });
     EXPECT_EQ(nCode, IDOK);

@@ -1,0 +1,39 @@
+#include "evranges/EVRangeEditorHooks.h"
+
+#include "controls/model/ConditionTextSource.h"
+#include "ev/EVRangeEditors.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
+#include "platform/ui/DialogIds.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+bool EditPostflopConditions(EVPostflopRangeRequest& request)
+{
+    CHandRangeDialogEVPostflop dialog(request.pParent);
+    dialog.m_Conditions.Copy(request.conditions);
+    dialog.m_nSelectedCondition = request.nSelectedCondition;
+    dialog.m_nPlayer = request.nPlayer;
+    for (size_t i = 0; i < std::min(std::size(request.astrOtherRanges), std::size(dialog.m_strOtherRanges));
+         ++i)
+        dialog.m_strOtherRanges[i] = request.astrOtherRanges[i];
+    dialog.m_nPosX = request.ptPos.x;
+    dialog.m_nPosY = request.ptPos.y;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    request.conditions.Copy(dialog.m_Conditions);
+    return true;
+}
+
+} // namespace
+
+void InstallEVRangeEditors()
+{
+    // The saved-list tree's items carry condition lists read from their save texts.
+    SetConditionListFactory([](const std::string& strText) -> std::unique_ptr<CConditionTextSource> {
+        return CConditionsEVORList::ParseSaveText(strText);
+    });
+    SetEVPostflopRangeEditor(EditPostflopConditions);
+}
