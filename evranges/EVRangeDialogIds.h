@@ -41,3 +41,20 @@ enum EVRangeDialogId
 // The sixteen hand-strength pickers in the order of their condition values (CHandStrengthPickers).
 constexpr int g_anHandStrengthPickerIds[16] = {1414, 1415, 1416, 1417, 1418, 1419, 1420, 1421,
                                                1422, 1423, 1029, 1030, 1031, 1032, 1033, 1034};
+
+// The preflop range dialog.
+enum EVPreflopDialogId
+{
+    IDC_EVP_OK = 1,
+    IDC_EVP_CANCEL = 2,
+    IDC_EVP_CELL_FIRST = 2000, // 2000 + 13 x row + column
+    IDC_EVP_RANGE_TEXT = 1308,
+    IDC_EVP_CLEAR = 1320,
+    IDC_EVP_INVERT = 1327,
+    IDC_EVP_COUNT = 1348,
+    IDC_EVP_UNDO = 1550,
+    IDC_EVP_REDO = 1551,
+    IDC_EVP_WEIGHT_EDIT = 1322,
+    IDC_EVP_WEIGHT_SPIN = 1328,
+    IDC_EVP_WEIGHT_SLIDER = 1291,
+};

@@ -3,12 +3,27 @@
 #include "controls/model/ConditionTextSource.h"
 #include "ev/EVRangeEditors.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/ui/DialogIds.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
+
+bool EditPreflopRange(EVPreflopRangeRequest& request)
+{
+    CHandRangeDialogEVPreflop dialog(request.pParent);
+    dialog.m_strRange = request.strRange;
+    dialog.m_strParentRange = request.strParentRange;
+    dialog.m_nPlayer = request.nPlayer;
+    dialog.m_nPosX = request.ptPos.x;
+    dialog.m_nPosY = request.ptPos.y;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    request.strRange = dialog.m_strRange;
+    return true;
+}
 
 bool EditPostflopConditions(EVPostflopRangeRequest& request)
 {
@@ -35,5 +50,6 @@ void InstallEVRangeEditors()
     SetConditionListFactory([](const std::string& strText) -> std::unique_ptr<CConditionTextSource> {
         return CConditionsEVORList::ParseSaveText(strText);
     });
+    SetEVPreflopRangeEditor(EditPreflopRange);
     SetEVPostflopRangeEditor(EditPostflopConditions);
 }

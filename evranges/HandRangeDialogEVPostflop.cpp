@@ -8,13 +8,13 @@
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
+#include "evranges/DialogAtPoint.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/PointPlacement.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
-#include "platform/ui/Screens.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
@@ -344,7 +344,7 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     m_nCurrentPlayability = ReadSetting(kKeyCurrentPlayability, 0);
     SelectTab(std::clamp(ReadSetting(kKeySelectionTab, 0), 0, 1));
     OnUsePlayability();
-    PlaceAtPosition();
+    PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kSection);
     m_pLongNames->SetValue(GetAppSettings().m_nEVPostflopLongNames != 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_editor.SetConditionList(m_Conditions, m_nSelectedCondition);
@@ -354,23 +354,6 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     m_pickers.ResetAll();
     ShowPickers();
     UpdateControls();
-}
-
-void CHandRangeDialogEVPostflop::PlaceAtPosition()
-{
-    if (m_nPosX == -1 && m_nPosY == -1)
-        return;
-    const wxRect rcScreen = GetVirtualScreenRect();
-    const EdgeRect rcVirtual{rcScreen.GetLeft(), rcScreen.GetTop(), rcScreen.GetRight() + 1,
-                             rcScreen.GetBottom() + 1};
-    const wxSize size = GetSize();
-    const PointPlacement place = PlaceAtPoint(m_nPosX, m_nPosY, size.x, size.y, rcVirtual,
-                                              ReadSetting(kKeyWidth, 0), ReadSetting(kKeyHeight, 0));
-    if (place.bSize)
-        SetSize(place.nX, place.nY, std::max(place.nWidth, GetMinSize().x),
-                std::max(place.nHeight, GetMinSize().y));
-    else
-        Move(place.nX, place.nY);
 }
 
 void CHandRangeDialogEVPostflop::OnUsePlayability()

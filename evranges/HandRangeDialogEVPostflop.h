@@ -69,7 +69,6 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     int CreatePickers(int x, int y);
     void ArrangeControls();
     void InitPostflopDialog();
-    void PlaceAtPosition();
     // Settings, tree state and window size, written when the window goes.
     void SaveOnClose();
     int ReadSetting(const char* pszKey, int nDefault) const;

@@ -67,7 +67,7 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
     pCombo->SetFocus();
     ASSERT_TRUE(WaitFor(
         [&] {
-            return pCombo->HasFocus() || wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus());
+            return pCombo->HasFocus() || (wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus()));
         },
         2000));
     for (int i = pCombo->GetSelection(); i < nItem; ++i)

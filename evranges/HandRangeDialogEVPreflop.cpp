@@ -1,0 +1,333 @@
+// The preflop range dialog of decision-tree actions: controls, matrix painting limited to the parent
+// range, weight, the range tools, placement and closing.
+#include "evranges/HandRangeDialogEVPreflop.h"
+
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/TooltipSliderCtrl.h"
+#include "evranges/DialogAtPoint.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "evranges/model/ParentRange.h"
+#include "evranges/model/PointPlacement.h"
+#include "platform/ui/DialogIds.h"
+#include "common/ui/MessageBox.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
+#include "rangetools/ColorThemeDialog.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+// [HandrangeDialog] keys shared with the main range editor, and their defaults.
+constexpr const char* kKeyShowCombos = "ShowCombos";         // 0
+constexpr const char* kKeyShowHints = "ShowHandrangeHints";  // 0
+constexpr const char* kKeyCurrentEquity = "CurrentEquity";   // 2
+constexpr const char* kKeyUsePlayability = "UsePlayability"; // written 0 at every opening
+// [EVHandrangePreflop]: the size, used only when the dialog opens at a point.
+constexpr const char* kKeyWidth = "Width";
+constexpr const char* kKeyHeight = "Height";
+
+constexpr int kCellSize = 29;
+constexpr int kCellPitch = 31;
+
+// The styled runs as the ESC mark-up of the owner-drawn statics.
+wxString ToMarkup(const StyledText& text)
+{
+    wxString strText;
+    for (const StyledRun& run : text)
+        strText += run.m_bBold ? "\033E" + ToWx(run.m_strText) + "\033F" : ToWx(run.m_strText);
+    return strText;
+}
+
+int ReadInt(const char* pszSection, const char* pszKey, int nDefault)
+{
+    return GetSettingsStore().GetInt(pszSection, pszKey, nDefault);
+}
+
+void WriteInt(const char* pszSection, const char* pszKey, int nValue)
+{
+    GetSettingsStore().WriteInt(pszSection, pszKey, nValue);
+}
+
+} // namespace
+
+CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent)
+    : m_pParentWindow(pParent), m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
+{
+    m_nShowCombos = ReadInt(kSection, kKeyShowCombos, 0);
+    m_bShowHandrangeHints = ReadInt(kSection, kKeyShowHints, 0);
+    m_nCurrentEquity = ReadInt(kSection, kKeyCurrentEquity, 2);
+}
+
+CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()
+{
+    if (GetHandle())
+        SaveOnClose();
+}
+
+int CHandRangeDialogEVPreflop::DoModal()
+{
+    if (!GetHandle()) {
+        if (!Create(m_pParentWindow, kCaption, wxDEFAULT_DIALOG_STYLE, 269))
+            return IDCANCEL;
+        CreateControls();
+    }
+    InitPreflopDialog();
+    return CBrantelDialogBase::DoModal();
+}
+
+void CHandRangeDialogEVPreflop::CreateControls()
+{
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    auto* pMain = new wxBoxSizer(wxHORIZONTAL);
+    auto* pMatrix = new wxPanel(this, wxID_ANY);
+    pMatrix->SetBackgroundColour(GetBackgroundColour());
+    pMatrix->SetMinSize(wxSize(13 * kCellPitch, 13 * kCellPitch));
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c) {
+            auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->Create(pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
+                          wxSize(kCellSize, kCellSize));
+            for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK})
+                pCell->Bind(type, &CHandRangeDialogEVPreflop::OnCellMouse, this);
+            m_apCells[size_t(13 * r + c)] = pCell;
+        }
+    pMatrix->Bind(wxEVT_MOTION, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
+    pMatrix->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
+    pMain->Add(pMatrix, 0, wxALL, 8);
+
+    // The weight: the slider runs top 100 to bottom 0.
+    auto* pWeight = new wxBoxSizer(wxVERTICAL);
+    pWeight->Add(new wxStaticText(this, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    m_pWeightSlider = new CTooltipSliderCtrl(this, IDC_EVP_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
+                                             wxSize(-1, 13 * kCellPitch - 90), wxSL_VERTICAL);
+    m_pWeightSlider->SetTickFreq(10);
+    pWeight->Add(m_pWeightSlider, 1, wxALIGN_CENTER_HORIZONTAL);
+    m_pWeightEdit = new wxTextCtrl(this, IDC_EVP_WEIGHT_EDIT, "100", wxDefaultPosition, wxSize(56, -1));
+    pWeight->Add(m_pWeightEdit, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);
+    m_pWeightSpin =
+        new wxSpinButton(this, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pWeightSpin->SetRange(-1000, 1000);
+    pWeight->Add(m_pWeightSpin, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
+    pMain->Add(pWeight, 0, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, 8);
+
+    auto* pTools = new wxBoxSizer(wxVERTICAL);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169, LoadResourceString(5137)), 0,
+                wxEXPAND | wxBOTTOM, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_INVERT, "&Invert range", 4291, "Inverts entire matrix"), 0,
+                wxEXPAND | wxBOTTOM, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_UNDO, "Undo", 4196, "Undo"), 0, wxEXPAND | wxBOTTOM, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_REDO, "Redo", 4197, "Redo"), 0, wxEXPAND | wxBOTTOM, 4);
+    pMain->Add(pTools, 0, wxTOP | wxRIGHT, 8);
+    pTop->Add(pMain, 0);
+
+    m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
+    pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 64),
+                                  wxTE_MULTILINE | wxTE_READONLY);
+    pTop->Add(m_pRangeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    pTop->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 8);
+    SetSizerAndFit(pTop);
+
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClear, this, IDC_EVP_CLEAR);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnInvert, this, IDC_EVP_INVERT);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnUndo, this, IDC_EVP_UNDO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnRedo, this, IDC_EVP_REDO);
+    m_pWeightSlider->Bind(wxEVT_SLIDER, &CHandRangeDialogEVPreflop::OnWeightSlider, this);
+    m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnWeightSpin, this);
+    m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnChangeWeight, this);
+}
+
+void CHandRangeDialogEVPreflop::InitPreflopDialog()
+{
+    SetTitle(ToWx(PositionCaption(kCaption, m_nPlayer)));
+    // The playability switch is not offered here; opening turns it off in the shared section.
+    WriteInt(kSection, kKeyUsePlayability, 0);
+    m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
+        return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
+    };
+    m_model.LoadRangeText(m_strRange);
+    ClipEntireRange();
+    m_model.TakeSnapshot();
+    // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
+    m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
+    const MatrixTheme theme = GetPoolMatrixTheme(ReadInt("Global", "ColorTheme", 0));
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c) {
+            COwnerDrawButton* pCell = GetCell(r, c);
+            pCell->SetColorTheme(theme);
+            pCell->SetHidden(m_abOutsideParent[size_t(ClassIndex(c, r))]);
+            pCell->SetDisplayOptions(false, m_nShowCombos);
+        }
+    SetWeight(100.0);
+    PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kOwnSection);
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)
+{
+    const int g = m_model.GetEditedGroup();
+    if (g >= 0 && g < m_model.m_range.GetGroupArraySize())
+        m_strRange = ClipToParentRange(m_model.m_range.GetGroupText(g), m_strParentRange);
+    EndDialog(IDOK);
+}
+
+void CHandRangeDialogEVPreflop::SaveOnClose()
+{
+    WriteInt(kSection, kKeyShowCombos, m_nShowCombos);
+    WriteInt(kSection, kKeyShowHints, m_bShowHandrangeHints);
+    WriteInt(kSection, kKeyCurrentEquity, m_nCurrentEquity);
+    const wxSize size = GetSize();
+    WriteInt(kOwnSection, kKeyWidth, size.x);
+    WriteInt(kOwnSection, kKeyHeight, size.y);
+}
+
+// ---- range ----
+
+void CHandRangeDialogEVPreflop::ClipEntireRange()
+{
+    if (m_model.m_bGroupMode)
+        return;
+    const std::string strText = m_model.m_range.GetGroupRange(0).GetText(0);
+    const std::string strClipped = ClipToParentRange(strText, m_strParentRange);
+    if (strClipped != strText)
+        m_model.SetEntireRangeText(strClipped);
+}
+
+void CHandRangeDialogEVPreflop::AfterRangeChange()
+{
+    RedrawMatrix();
+    double dCombos = 0.0;
+    m_pCount->SetLabel(ToMarkup(m_model.GetStatusLine(&dCombos)));
+    m_pRangeText->ChangeValue(ToWx(m_model.GetRangeInfoText()));
+    FindWindow(IDC_EVP_CLEAR)->Enable(dCombos > 0.0);
+    FindWindow(IDC_EVP_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
+    FindWindow(IDC_EVP_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
+}
+
+void CHandRangeDialogEVPreflop::RedrawMatrix()
+{
+    for (COwnerDrawButton* pCell : m_apCells)
+        pCell->Refresh();
+}
+
+void CHandRangeDialogEVPreflop::OnClear(wxCommandEvent&)
+{
+    m_model.Clear();
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
+{
+    // The inversion is cut back to the parent before it becomes the undo step.
+    m_model.Invert();
+    m_model.m_undoStack.Pop();
+    ClipEntireRange();
+    m_model.TakeSnapshot();
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnUndo(wxCommandEvent&)
+{
+    m_model.Undo();
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnRedo(wxCommandEvent&)
+{
+    m_model.Redo();
+    AfterRangeChange();
+}
+
+// ---- matrix mouse ----
+
+void CHandRangeDialogEVPreflop::OnCellMouse(wxMouseEvent& event)
+{
+    auto* pCell = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const wxPoint ptScreen = pCell ? pCell->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+    const bool bShift = event.ShiftDown();
+    const bool bCtrl = event.ControlDown();
+    if (event.LeftUp()) {
+        if (pCell && pCell->HasCapture())
+            pCell->ReleaseMouse();
+        if (m_model.EndPaint())
+            AfterRangeChange();
+        return;
+    }
+    int r = -1;
+    int c = -1;
+    if (!m_preview.HitTest(ptScreen, r, c)) {
+        event.Skip();
+        return;
+    }
+    if ((event.Moving() || event.Dragging()) && (r != m_nLastHoverRow || c != m_nLastHoverColumn)) {
+        // Classes outside the parent are never previewed.
+        std::vector<int> anClasses = CHandRangeEditModel::GetPreviewClasses(r, c, bShift, bCtrl);
+        std::erase_if(anClasses, [this](int nClass) { return m_abOutsideParent[size_t(nClass)]; });
+        m_preview.Show(anClasses);
+        m_nLastHoverRow = r;
+        m_nLastHoverColumn = c;
+    }
+    const bool bPress = event.LeftDown() || event.LeftDClick();
+    if (bPress || (event.Dragging() && m_model.IsDragging())) {
+        if (bPress && pCell && !pCell->HasCapture())
+            pCell->CaptureMouse();
+        if (!m_model.PaintCell(r, c, bShift, bCtrl, bPress).empty()) {
+            // Nothing outside the parent range stays selected.
+            ClipEntireRange();
+            RedrawMatrix();
+        }
+        return;
+    }
+    event.Skip();
+}
+
+void CHandRangeDialogEVPreflop::OnMatrixLeave(wxMouseEvent& event)
+{
+    event.Skip();
+    m_preview.Clear();
+    m_nLastHoverRow = m_nLastHoverColumn = -1;
+}
+
+// ---- weight ----
+
+void CHandRangeDialogEVPreflop::SetWeight(double dWeight)
+{
+    m_model.m_dWeight = dWeight;
+    m_bWritingWeight = true;
+    m_pWeightSlider->SetValue(m_weight.SliderPosition(dWeight));
+    m_pWeightSlider->m_dValue = dWeight;
+    m_pWeightEdit->ChangeValue(ToWx(CWeightControl::EditText(dWeight)));
+    m_bWritingWeight = false;
+}
+
+void CHandRangeDialogEVPreflop::OnWeightSlider(wxCommandEvent&)
+{
+    SetWeight(m_weight.WeightFromSlider(m_pWeightSlider->GetValue()));
+}
+
+void CHandRangeDialogEVPreflop::OnWeightSpin(wxSpinEvent& event)
+{
+    const int nDelta = event.GetPosition() > 0 ? 1 : -1;
+    m_pWeightSpin->SetValue(0);
+    SetWeight(m_weight.SpinStep(m_pWeightSlider->GetValue(), nDelta));
+    SetWeight(m_weight.WeightFromSlider(m_pWeightSlider->GetValue()));
+}
+
+void CHandRangeDialogEVPreflop::OnChangeWeight(wxCommandEvent&)
+{
+    if (m_bWritingWeight)
+        return;
+    SetWeight(CWeightControl::ParseTypedWeight(ToUtf8(m_pWeightEdit->GetValue())));
+    m_pWeightEdit->SetInsertionPointEnd();
+}

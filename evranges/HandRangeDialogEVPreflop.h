@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/ui/BrantelDialogBase.h"
+#include "controls/MatrixCellPreview.h"
+#include "core/cards/RangeEncoding.h"
+#include "evranges/model/WeightControl.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
+
+#include <array>
+#include <string>
+
+class COwnerDrawButton;
+class COwnerdrawedStatic;
+class CTooltipSliderCtrl;
+class wxSpinButton;
+class wxSpinEvent;
+class wxTextCtrl;
+
+// "Brantel - Preflop hand range selection for EV calculation": the editor of a preflop action's range,
+// opened modally by the EV view. The 13 x 13 matrix shows the range limited to the hands the seat still
+// holds for the action (its parent range): cells outside the parent are hidden and every edit is cut back
+// to the parent. Painting by click and drag (Ctrl: the class and
+// the stronger ones of its kind, Shift on a pair: every class with its rank) at the current weight,
+// Clear, Invert, Undo and Redo.
+//
+// Before DoModal the caller sets m_strRange, m_strParentRange, m_nPlayer and m_nPosX/m_nPosY (screen
+// point: left edge and vertical centre; -1 leaves the placement to the toolkit). On IDOK m_strRange holds
+// the edited range (the edited group's text); on IDCANCEL it is unchanged. The display options are those
+// of [HandrangeDialog], shared with the main range editor; the size is kept in [EVHandrangePreflop].
+class CHandRangeDialogEVPreflop : public CBrantelDialogBase
+{
+  public:
+    static constexpr const char* kSection = "HandrangeDialog";
+    static constexpr const char* kOwnSection = "EVHandrangePreflop";
+    static constexpr const char* kCaption = "Brantel - Preflop hand range selection for EV calculation";
+
+    explicit CHandRangeDialogEVPreflop(wxWindow* pParent);
+    ~CHandRangeDialogEVPreflop() override;
+
+    int DoModal() override;
+
+    std::string m_strRange;
+    std::string m_strParentRange;
+    int m_nPlayer = 0;
+    int m_nPosX = -1;
+    int m_nPosY = -1;
+
+    // The state behind the controls, for the tests' reading.
+    const CHandRangeEditModel& GetModel() const { return m_model; }
+    double GetWeight() const { return m_model.m_dWeight; }
+    COwnerDrawButton* GetCell(int nRow, int nColumn) const { return m_apCells[size_t(13 * nRow + nColumn)]; }
+
+  protected:
+    void OnOK(wxCommandEvent& event) override;
+
+  private:
+    void CreateControls();
+    void InitPreflopDialog();
+    void SaveOnClose();
+    // Cuts the entire range back to the parent range (outside group mode).
+    void ClipEntireRange();
+    void AfterRangeChange();
+    void RedrawMatrix();
+    void SetWeight(double dWeight);
+    void OnCellMouse(wxMouseEvent& event);
+    void OnMatrixLeave(wxMouseEvent& event);
+    void OnClear(wxCommandEvent& event);
+    void OnInvert(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnWeightSlider(wxCommandEvent& event);
+    void OnWeightSpin(wxSpinEvent& event);
+    void OnChangeWeight(wxCommandEvent& event);
+
+    wxWindow* m_pParentWindow = nullptr;
+    CHandRangeEditModel m_model;
+    std::array<bool, kClassCount> m_abOutsideParent{};
+    CMatrixCellPreview m_preview;
+    std::array<COwnerDrawButton*, kClassCount> m_apCells{};
+    int m_nLastHoverRow = -1;
+    int m_nLastHoverColumn = -1;
+    CWeightControl m_weight{true};
+    bool m_bWritingWeight = true;
+    int m_nShowCombos = 0;
+    int m_bShowHandrangeHints = 0;
+    int m_nCurrentEquity = 2;
+
+    wxTextCtrl* m_pRangeText = nullptr;
+    COwnerdrawedStatic* m_pCount = nullptr;
+    wxTextCtrl* m_pWeightEdit = nullptr;
+    wxSpinButton* m_pWeightSpin = nullptr;
+    CTooltipSliderCtrl* m_pWeightSlider = nullptr;
+};

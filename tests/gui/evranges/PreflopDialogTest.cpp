@@ -1,0 +1,202 @@
+#include "evranges/HandRangeDialogEVPreflop.h"
+
+#include "app/BrantelApp.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "controls/OwnerDrawButton.h"
+#include "core/range/HandRangeBase.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/MainFrameEV.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/UndoStackEV.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "platform/ui/DialogIds.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Dialog = CHandRangeDialogEVPreflop;
+
+std::string Normal(const std::string& strText)
+{
+    CHandRangeBase range;
+    range.SetText(strText);
+    return range.GetText(0);
+}
+
+wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
+{
+    const wxRect rc = dialog.GetCell(nRow, nColumn)->GetScreenRect();
+    return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
+}
+
+// A press on one cell, moves over the cells of the path, the release on the last one.
+void DragOver(Dialog& dialog, const std::vector<std::pair<int, int>>& cells, int nModifiers = 0)
+{
+    wxUIActionSimulator simulator;
+    const wxPoint ptStart = CellCentre(dialog, cells.front().first, cells.front().second);
+    simulator.MouseMove(ptStart);
+    HandlePendingEvents(50);
+    if (nModifiers)
+        simulator.KeyDown(0, nModifiers);
+    simulator.MouseDown();
+    HandlePendingEvents(50);
+    for (const auto& cell : cells) {
+        simulator.MouseMove(CellCentre(dialog, cell.first, cell.second));
+        HandlePendingEvents(50);
+    }
+    simulator.MouseUp();
+    if (nModifiers)
+        simulator.KeyUp(0, nModifiers);
+    HandlePendingEvents(150);
+}
+
+int RunDialog(std::string& strRange, const std::string& strParent,
+              const std::function<void(Dialog&)>& fnInside)
+{
+    Dialog dialog(nullptr);
+    dialog.m_strRange = strRange;
+    dialog.m_strParentRange = strParent;
+    dialog.m_nPlayer = 8;
+    AnswerModal([&](wxDialog& shown) { fnInside(static_cast<Dialog&>(shown)); });
+    const int nCode = dialog.DoModal();
+    strRange = dialog.m_strRange;
+    return nCode;
+}
+
+} // namespace
+
+TEST(CPreflopDialogTest, ShowsTheRangeInsideTheParentAndCancelKeepsIt)
+{
+    std::string strRange = "AA,KK,QQ,AKs";
+    const int nCode = RunDialog(strRange, "22+,AK", [](Dialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Brantel - Preflop hand range selection for EV calculation (SB)");
+        // Cells outside the parent are hidden: AQs (row 0, column 2); AKo (row 1, column 0) is inside.
+        EXPECT_TRUE(dialog.GetCell(0, 2)->IsHidden());
+        EXPECT_FALSE(dialog.GetCell(1, 0)->IsHidden());
+        EXPECT_FALSE(dialog.GetCell(5, 5)->IsHidden());
+        // 6 + 6 + 6 + 4 combinations.
+        EXPECT_NE(static_cast<wxWindow*>(dialog.FindWindow(IDC_EVP_COUNT))->GetLabel().Find("22"),
+                  wxNOT_FOUND);
+        SaveWindowShot(&dialog, "ev-preflop-dialog");
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+    EXPECT_EQ(nCode, IDCANCEL);
+    EXPECT_EQ(strRange, "AA,KK,QQ,AKs");
+}
+
+TEST(CPreflopDialogTest, ADragPaintsWithTheTypedWeightAndIsOneUndoStep)
+{
+    std::string strRange;
+    const int nCode = RunDialog(strRange, "random", [](Dialog& dialog) {
+        auto* pEdit = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_WEIGHT_EDIT));
+        pEdit->SelectAll();
+        ASSERT_TRUE(ClickIntoField(pEdit));
+        pEdit->SelectAll();
+        TypeKeys("60");
+        HandlePendingEvents(100);
+        ASSERT_EQ(dialog.GetWeight(), 60);
+        // AKs, AQs, AJs: row 0, columns 1 to 3.
+        DragOver(dialog, {{0, 1}, {0, 2}, {0, 3}});
+        EXPECT_EQ(dialog.GetModel().m_range.GetGroupText(0), Normal("60:AJs+"));
+        ASSERT_TRUE(dialog.FindWindow(IDC_EVP_UNDO)->IsEnabled());
+        ClickWindow(dialog.FindWindow(IDC_EVP_UNDO));
+        EXPECT_EQ(const_cast<CHandRangeEditModel&>(dialog.GetModel()).m_range.GetGroupRange(0).CountCombos(),
+                  0);
+        ClickWindow(dialog.FindWindow(IDC_EVP_REDO));
+        ClickWindow(dialog.FindWindow(IDC_EVP_OK));
+    });
+    EXPECT_EQ(nCode, IDOK);
+    EXPECT_EQ(strRange, Normal("60:AJs+"));
+}
+
+TEST(CPreflopDialogTest, NothingOutsideTheParentCanBeSelected)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<int, int>> cells;
+        int nModifiers;
+        std::string strExpected;
+    } aCases[] = {
+        // Shift on KK: every class holding a king, of which the parent has only KK and AKo.
+        {"cross", {{1, 1}}, wxMOD_SHIFT, Normal("AA,KK,AKo")},
+        // Ctrl on KK: AA and KK.
+        {"plus set", {{1, 1}}, wxMOD_CONTROL, Normal("AA,KK")},
+        // Inverting keeps to the parent as well.
+        {"invert", {}, 0, Normal("KK,AKo")},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strRange = "AA";
+        RunDialog(strRange, "AA,KK,AKo", [&](Dialog& dialog) {
+            if (c.cells.empty())
+                ClickWindow(dialog.FindWindow(IDC_EVP_INVERT));
+            else
+                DragOver(dialog, c.cells, c.nModifiers);
+            ClickWindow(dialog.FindWindow(IDC_EVP_OK));
+        });
+        EXPECT_EQ(strRange, c.strExpected);
+    }
+}
+
+TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedOneWithout)
+{
+    // The view's notices about the consequences for other actions stay away.
+    GetSettingsStore().WriteInt("EV", "EVMessageboxChecked3", 1);
+    GetSettingsStore().WriteInt("EV", "EVMessageboxChecked5", 1);
+    CEVTreeData& tree = *GetBrantelApp()->m_pEVTreeData;
+    CUndoStackEV& undo = *GetBrantelApp()->m_pUndoStackEV;
+    auto* pFrame = new CMainFrameEV(nullptr, tree, undo, *GetBrantelApp()->m_pRedoStackEV);
+    pFrame->SetSize(20, 20, 1200, 800);
+    pFrame->Show();
+    ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(pFrame->OpenTreeFile(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev"));
+    RunEventsFor(200);
+    CEVTreeNode& root = *tree.m_pRoot;
+    ASSERT_EQ(root.m_nStreet, 0);
+    CChildFormViewEV* pView = pFrame->GetView();
+    const wxRect rc = pView->GetRangeLineRect(root, 0);
+    auto click = [&] {
+        ClickWindow(pView, wxMOUSE_BTN_LEFT,
+                    pView->CalcScrolledPosition(wxPoint(rc.x + 10, rc.y + rc.height / 2)));
+    };
+    const std::string strBefore = root.m_pActions[0]->RangeText();
+    const int nUndo = undo.GetSize();
+
+    // OK without a change: no undo step.
+    bool bAnswered = false;
+    AnswerModal([&](wxDialog& dialog) {
+        bAnswered = true;
+        PressButton(&dialog, IDC_EVP_OK);
+    });
+    click();
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    HandlePendingEvents(100);
+    EXPECT_EQ(undo.GetSize(), nUndo);
+
+    // Clear, then OK: the action's range changes with one undo step.
+    bAnswered = false;
+    AnswerModal([&](wxDialog& dialog) {
+        bAnswered = true;
+        ClickWindow(dialog.FindWindow(IDC_EVP_CLEAR));
+        ClickWindow(dialog.FindWindow(IDC_EVP_OK));
+    });
+    click();
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    HandlePendingEvents(100);
+    EXPECT_EQ(undo.GetSize(), nUndo + 1);
+    EXPECT_NE(root.m_pActions[0]->RangeText(), strBefore);
+    pFrame->m_bAskOnClose = false;
+    pFrame->Destroy();
+    RunEventsFor(100);
+}
