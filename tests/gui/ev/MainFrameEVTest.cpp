@@ -291,18 +291,20 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
         HandlePendingEvents(200);
     };
 
-    // Without an installed editor the click opens nothing.
+    // Without an installed editor the click opens nothing (the program installs its dialogs at start-up).
+    const auto installedPreflop = SetEVPreflopRangeEditor({});
+    const auto installedPostflop = SetEVPostflopRangeEditor({});
     clickLine(*pRoot, 0);
     EXPECT_TRUE(m_undo.IsEmpty());
 
     std::vector<EVPreflopRangeRequest> aPreflop;
     std::vector<int> anPostflopLine;
-    const auto previousPreflop = SetEVPreflopRangeEditor([&](EVPreflopRangeRequest& request) {
+    SetEVPreflopRangeEditor([&](EVPreflopRangeRequest& request) {
         aPreflop.push_back(request);
         request.strRange = "AA, KK";
         return true;
     });
-    const auto previousPostflop = SetEVPostflopRangeEditor([&](EVPostflopRangeRequest& request) {
+    SetEVPostflopRangeEditor([&](EVPostflopRangeRequest& request) {
         anPostflopLine.push_back(request.nSelectedCondition);
         EXPECT_EQ(request.conditions.GetCount(), 1);
         return false; // Cancel
@@ -337,7 +339,7 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
     EXPECT_EQ(pFlop->m_pActions[0]->m_Conditions.GetSaveText(), strConditions);
     EXPECT_EQ(m_undo.GetSize(), 1);
 
-    SetEVPreflopRangeEditor(previousPreflop);
-    SetEVPostflopRangeEditor(previousPostflop);
+    SetEVPreflopRangeEditor(installedPreflop);
+    SetEVPostflopRangeEditor(installedPostflop);
     pView->m_bModified = false;
 }
