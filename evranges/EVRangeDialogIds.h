@@ -30,12 +30,28 @@ enum EVRangeDialogId
     IDC_EVR_APPEND_AND = 1431,
     IDC_EVR_TEXT_LABEL = 1452,
     IDC_EVR_TEXT = 1449,
+    IDC_EVR_RANGE_SELECTION = 1374,
+    IDC_EVR_CARD_SELECTION = 1377,
+    IDC_EVR_RANDOM = 1378,
+    IDC_EVR_CLEAR_TEXT = 1359,
     IDC_EVR_MADE_HANDS_LABEL = 1411,
     IDC_EVR_FLUSH_DRAWS_LABEL = 1412,
     IDC_EVR_STRAIGHT_DRAWS_LABEL = 1413,
     IDC_EVR_RESET_MADE_HANDS = 1354,
     IDC_EVR_RESET_FLUSH_DRAWS = 1355,
     IDC_EVR_RESET_STRAIGHT_DRAWS = 1356,
+};
+
+// Commands of the context menus of the range input and the preflop range text (wx menu ids stay below
+// 32767).
+enum EVRangeMenuId
+{
+    IDM_EVR_CUT = 24223,
+    IDM_EVR_COPY = 24224,
+    IDM_EVR_PASTE = 24225,
+    IDM_EVR_SELECT_ALL = 24226,
+    IDM_EVP_COPY_RANGE = 24634,
+    IDM_EVP_COPY_BRACKETS = 24218,
 };
 
 // The sixteen hand-strength pickers in the order of their condition values (CHandStrengthPickers).

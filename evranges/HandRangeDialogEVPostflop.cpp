@@ -6,6 +6,7 @@
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListBox.h"
+#include "controls/PPToolTip.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
 #include "evranges/DialogAtPoint.h"
@@ -151,11 +152,22 @@ void CHandRangeDialogEVPostflop::CreateControls()
     m_pWeightSlider->Move(xSlider, y + (nRow - m_pWeightSlider->GetSize().y) / 2);
     y += nRow + kMargin;
 
-    // Tab 1 shares the pickers' place.
+    // Tab 1 shares the pickers' place: the label, then the edit with its four buttons.
     const int yText = kMargin + nTabHeight + kMargin;
     new wxStaticText(this, IDC_EVR_TEXT_LABEL, "Please enter a range:", wxPoint(x, yText));
+    std::vector<wxWindow*> apTextButtons = {
+        MakeButton(this, IDC_EVR_RANGE_SELECTION, wxString(), 3160, "Range selection", "..."),
+        MakeButton(this, IDC_EVR_CARD_SELECTION, wxString(), 3172, "Card selection", "Cards"),
+        MakeButton(this, IDC_EVR_RANDOM, wxString(), 3161, "Random", "Random"),
+        MakeButton(this, IDC_EVR_CLEAR_TEXT, wxString(), 3460, "Clear", "Clear"),
+    };
+    int nButtonsWidth = 0;
+    for (wxWindow* pButton : apTextButtons)
+        nButtonsWidth += pButton->GetSize().x + 4;
     m_pText = new wxTextCtrl(this, IDC_EVR_TEXT, wxString(), wxPoint(x, yText + 24),
-                             wxSize(kRightWidth - 2 * kMargin, 120), wxTE_MULTILINE);
+                             wxSize(kRightWidth - 2 * kMargin - nButtonsWidth, -1));
+    PlaceRow(apTextButtons, x + m_pText->GetSize().x + 4,
+             yText + 24 + (m_pText->GetSize().y - apTextButtons[0]->GetSize().y) / 2);
 
     pPanel->SetSize(kRightWidth, y - pPanel->GetPosition().y);
     auto* pClose = new wxButton(this, IDC_EVR_CLOSE, "&Close");
@@ -185,8 +197,33 @@ void CHandRangeDialogEVPostflop::CreateControls()
     m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPostflop::OnWeightSpin, this);
     m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPostflop::OnChangeWeight, this);
     m_pText->Bind(wxEVT_CHAR, &CHandRangeDialogEVPostflop::OnTextChar, this);
+    m_pText->Bind(wxEVT_TEXT, &CHandRangeDialogEVPostflop::OnChangeText, this);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnRangeSelection, this, IDC_EVR_RANGE_SELECTION);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnCardSelection, this, IDC_EVR_CARD_SELECTION);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnRandomText, this, IDC_EVR_RANDOM);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnClearText, this, IDC_EVR_CLEAR_TEXT);
+    m_pText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPostflop::OnTextContextMenu, this);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditCut, this, IDM_EVR_CUT);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditCopy, this, IDM_EVR_COPY);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditPaste, this, IDM_EVR_PASTE);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditSelectAll, this, IDM_EVR_SELECT_ALL);
     Bind(wxEVT_CHAR_HOOK, &CHandRangeDialogEVPostflop::OnCharHook, this);
     Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeDialogEVPostflop::OnTreeSelectionChanged, this);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnSaveConditionList, this, IDC_EVR_TREE_SAVE);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnDeleteTreeItem, this, IDC_EVR_TREE_DELETE);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnRenameTreeItem, this, IDC_EVR_TREE_RENAME);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnCreateFolder, this, IDC_EVR_TREE_FOLDER);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnTreeItemUp, this, IDC_EVR_TREE_UP);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnTreeItemDown, this, IDC_EVR_TREE_DOWN);
+    Bind(WM_TREE_ITEM_DBLCLK, &CHandRangeDialogEVPostflop::OnTreeItemDblClk, this);
+    // The lines and the saved lists get their hints when a tip is about to open.
+    m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip->Create(this);
+    m_pToolTip->SetInitialDelay(200);
+    m_pToolTip->SetDisplayTime(90000);
+    m_pToolTip->AddTool(m_pList, wxString(), IDC_EVR_CONDITION_LIST);
+    m_pToolTip->AddTool(m_pTree, wxString(), IDC_CONDITION_TREE);
+    Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialogEVPostflop::OnToolTipDisplay, this);
     ArrangeControls();
 }
 

@@ -6,12 +6,16 @@
 #include "evranges/model/HandStrengthPickers.h"
 #include "evranges/model/WeightControl.h"
 
+#include <wx/treebase.h>
+
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CControlArranger;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class CEnTabCtrl;
 class CMessageEvent;
 class COwnerdrawedCombobox;
@@ -19,6 +23,7 @@ class COwnerdrawedListBox;
 class CTooltipSliderCtrl;
 class CTreeCtrlExEV;
 class wxBookCtrlEvent;
+class wxContextMenuEvent;
 class wxCheckBox;
 class wxSpinButton;
 class wxSpinEvent;
@@ -57,6 +62,7 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     const CConditionListEditor& GetEditor() const { return m_editor; }
     const CHandStrengthPickers& GetPickers() const { return m_pickers; }
     double GetWeight() const { return m_dWeight; }
+    const CPPToolTip* GetToolTip() const { return m_pToolTip.get(); }
 
   protected:
     void OnOK(wxCommandEvent& event) override;
@@ -99,6 +105,29 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     void OnTextChar(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnTreeSelectionChanged(CMessageEvent& event);
+
+    // The saved lists (HandRangeDialogEVPostflopLists.cpp).
+    void OnSaveConditionList(wxCommandEvent& event);
+    void OnDeleteTreeItem(wxCommandEvent& event);
+    void OnRenameTreeItem(wxCommandEvent& event);
+    bool IsNameTaken(const wxTreeItemId& item, const wxString& strName);
+    void OnCreateFolder(wxCommandEvent& event);
+    void OnTreeItemUp(wxCommandEvent& event);
+    void OnTreeItemDown(wxCommandEvent& event);
+    void OnTreeItemDblClk(CMessageEvent& event);
+
+    // The text tab (HandRangeDialogEVPostflopText.cpp).
+    void OnChangeText(wxCommandEvent& event);
+    void OnRangeSelection(wxCommandEvent& event);
+    void OnCardSelection(wxCommandEvent& event);
+    void OnRandomText(wxCommandEvent& event);
+    void OnClearText(wxCommandEvent& event);
+    void OnTextContextMenu(wxContextMenuEvent& event);
+    void OnEditCut(wxCommandEvent& event);
+    void OnEditCopy(wxCommandEvent& event);
+    void OnEditPaste(wxCommandEvent& event);
+    void OnEditSelectAll(wxCommandEvent& event);
+    void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
     void OnUsePlayability();
     void SelectTab(int nTab);
 
@@ -106,7 +135,8 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     CHandStrengthPickers m_pickers;
     CWeightControl m_weight{false};
     double m_dWeight = 100.0;
-    bool m_bWritingWeight = true; // set until the first SetWeight
+    bool m_bWritingWeight = true;  // set until the first SetWeight
+    std::string m_strPreviousText; // the text input's text after its last change
     int m_nShowCombos = 0;
     int m_bShowHandrangeHints = 0;
     int m_nCurrentEquity = 2;
@@ -125,4 +155,5 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     wxSpinButton* m_pWeightSpin = nullptr;
     CTooltipSliderCtrl* m_pWeightSlider = nullptr;
     std::unique_ptr<CControlArranger> m_pArranger;
+    std::unique_ptr<CPPToolTip> m_pToolTip;
 };

@@ -64,7 +64,8 @@ void CHandRangeDialogEVPostflop::UpdateControls()
     }
     const PostflopControlStates out = ComputePostflopControlStates(in);
 
-    for (int nId : {IDC_EVR_TEXT_LABEL, IDC_EVR_TEXT})
+    for (int nId : {IDC_EVR_TEXT_LABEL, IDC_EVR_TEXT, IDC_EVR_RANGE_SELECTION, IDC_EVR_CARD_SELECTION,
+                    IDC_EVR_RANDOM, IDC_EVR_CLEAR_TEXT})
         FindWindow(nId)->Show(out.bShowTextInput);
     ShowAndEnable(this,
                   {IDC_EVR_MADE_HANDS_LABEL, IDC_EVR_FLUSH_DRAWS_LABEL, IDC_EVR_STRAIGHT_DRAWS_LABEL,

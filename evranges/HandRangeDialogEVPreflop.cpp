@@ -3,6 +3,8 @@
 #include "evranges/HandRangeDialogEVPreflop.h"
 
 #include "common/AppContext.h"
+#include "common/Clipboard.h"
+#include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ColorThemeDialog.h"
 
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
@@ -146,6 +149,9 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightSlider->Bind(wxEVT_SLIDER, &CHandRangeDialogEVPreflop::OnWeightSlider, this);
     m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnWeightSpin, this);
     m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnChangeWeight, this);
+    m_pRangeText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPreflop::OnRangeTextMenu, this);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_BRACKETS);
+    Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_RANGE);
 }
 
 void CHandRangeDialogEVPreflop::InitPreflopDialog()
@@ -330,4 +336,22 @@ void CHandRangeDialogEVPreflop::OnChangeWeight(wxCommandEvent&)
         return;
     SetWeight(CWeightControl::ParseTypedWeight(ToUtf8(m_pWeightEdit->GetValue())));
     m_pWeightEdit->SetInsertionPointEnd();
+}
+
+// ---- clipboard ----
+
+void CHandRangeDialogEVPreflop::OnRangeTextMenu(wxContextMenuEvent&)
+{
+    const std::string strText = m_model.GetRangeInfoText();
+    wxMenu menu;
+    menu.Append(IDM_EVP_COPY_RANGE, "&Copy")->Enable(!strText.empty());
+    menu.Append(IDM_EVP_COPY_BRACKETS, "Copy with &weights in square brackets")
+        ->Enable(strText.find(':') != std::string::npos);
+    PopupMenu(&menu);
+}
+
+void CHandRangeDialogEVPreflop::OnCopyRange(wxCommandEvent& event)
+{
+    const std::string strText = m_model.GetRangeInfoText();
+    SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS ? WeightedHandsToBracketText(strText) : strText);
 }

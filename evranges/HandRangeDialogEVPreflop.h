@@ -12,6 +12,7 @@
 class COwnerDrawButton;
 class COwnerdrawedStatic;
 class CTooltipSliderCtrl;
+class wxContextMenuEvent;
 class wxSpinButton;
 class wxSpinEvent;
 class wxTextCtrl;
@@ -71,6 +72,9 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     void OnWeightSlider(wxCommandEvent& event);
     void OnWeightSpin(wxSpinEvent& event);
     void OnChangeWeight(wxCommandEvent& event);
+    // The range text's menu: the edited group's text with its effective weights, plain or in brackets.
+    void OnRangeTextMenu(wxContextMenuEvent& event);
+    void OnCopyRange(wxCommandEvent& event);
 
     wxWindow* m_pParentWindow = nullptr;
     CHandRangeEditModel m_model;

@@ -1,20 +1,9 @@
 #include "evranges/model/ParentRange.h"
 
 #include "core/range/HandRangeBase.h"
+#include "tests/evranges/model/NormalRange.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The range model's own form of a text.
-std::string Normal(const std::string& strText)
-{
-    CHandRangeBase range;
-    range.SetText(strText);
-    return range.GetText(0);
-}
-
-} // namespace
 
 TEST(ParentRangeTest, ClipKeepsTheCommonHandsAtTheSmallerWeightAndTheNote)
 {
@@ -24,12 +13,12 @@ TEST(ParentRangeTest, ClipKeepsTheCommonHandsAtTheSmallerWeightAndTheNote)
         const char* pszParent;
         std::string strExpected;
     } aCases[] = {
-        {"AA,KK,QQ", "KK,QQ,JJ", Normal("KK,QQ")},
-        {"50:AA", "AA", Normal("50:AA")},
-        {"AA", "30:AA", Normal("30:AA")},
-        {"AKs", "AhKh,AdKd,AKo", Normal("AhKh,AdKd")},
-        {"AA,KK\xC2\xB0 note", "KK", Normal("KK") + "\xC2\xB0 note"},
-        {"AA,KK", "random", Normal("AA,KK")},
+        {"AA,KK,QQ", "KK,QQ,JJ", NormalRange("KK,QQ")},
+        {"50:AA", "AA", NormalRange("50:AA")},
+        {"AA", "30:AA", NormalRange("30:AA")},
+        {"AKs", "AhKh,AdKd,AKo", NormalRange("AhKh,AdKd")},
+        {"AA,KK\xC2\xB0 note", "KK", NormalRange("KK") + "\xC2\xB0 note"},
+        {"AA,KK", "random", NormalRange("AA,KK")},
         {"", "AA", ""},
         {"AA", "", ""},
     };

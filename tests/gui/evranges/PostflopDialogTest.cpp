@@ -3,8 +3,12 @@
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
+#include "common/Clipboard.h"
+#include "controls/CardSelectDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "core/range/HandRangeBase.h"
 #include "controls/OwnerdrawedListBox.h"
+#include "controls/PPToolTip.h"
 #include "controls/TreeCtrlExEV.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "platform/ui/DialogIds.h"
@@ -15,7 +19,9 @@
 #include "tests/support/WindowShot.h"
 
 #include <wx/slider.h>
+#include <wx/popupwin.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +73,8 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
     pCombo->SetFocus();
     ASSERT_TRUE(WaitFor(
         [&] {
-            return pCombo->HasFocus() || (wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus()));
+            return pCombo->HasFocus() ||
+                   (wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus()));
         },
         2000));
     for (int i = pCombo->GetSelection(); i < nItem; ++i)
@@ -351,6 +358,80 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
             HandlePendingEvents(100);
             EXPECT_GE(dialog.GetSize().x, minimum.x);
             EXPECT_GE(dialog.GetSize().y, minimum.y);
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+}
+
+TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            PressKey(WXK_F2);
+            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            // A pasted frequency list turns into the weighted syntax at once.
+            SetClipboardText("QQ:0.5,JJ:1");
+            ASSERT_TRUE(ClickIntoField(pText));
+            PressKey('V', wxMOD_CONTROL);
+            HandlePendingEvents(150);
+            CHandRangeBase expected;
+            expected.SetText("50:QQ,100:JJ");
+            EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0));
+            // A typed hand is preselected in the card picker; its choice comes back without blanks.
+            pText->SelectAll();
+            TypeKeys("AhKd");
+            HandlePendingEvents(50);
+            ASSERT_EQ(pText->GetValue(), "AhKd");
+            bool bPicked = false;
+            AnswerModal([&](wxDialog& picker) {
+                const CCardSelection& selection = static_cast<CCardSelectDialog&>(picker).GetSelection();
+                EXPECT_EQ(selection.CountSelected(), 2);
+                EXPECT_TRUE(selection.IsSelected(0, 1)); // Ah
+                EXPECT_TRUE(selection.IsSelected(1, 0)); // Kd
+                bPicked = true;
+                PressButton(&picker, IDOK);
+            });
+            ClickWindow(dialog.FindWindow(IDC_EVR_CARD_SELECTION));
+            EXPECT_TRUE(bPicked);
+            EXPECT_EQ(pText->GetValue().Find(' '), wxNOT_FOUND);
+            ClickWindow(dialog.FindWindow(IDC_EVR_RANDOM));
+            EXPECT_EQ(pText->GetValue(), "random");
+            ClickWindow(dialog.FindWindow(IDC_EVR_CLEAR_TEXT));
+            EXPECT_TRUE(pText->GetValue().empty());
+            // An empty text adds nothing.
+            ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
+            EXPECT_EQ(dialog.GetEditor().GetCount(), 1);
+            PressButton(&dialog, IDC_EVR_CLOSE);
+        });
+}
+
+TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
+{
+    Run(
+        [](Dialog& dialog) {
+            dialog.m_Conditions = Conditions("AA|KK|QQ|JJ|TT|99|88|77|66|55|44|33|22|AKs|AQs|AJs");
+        },
+        [](Dialog& dialog) {
+            auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
+            ClickWindow(pList, wxMOUSE_BTN_LEFT, wxPoint(30, 5));
+            pList->ScrollToRow(6);
+            HandlePendingEvents(100);
+            ASSERT_EQ(pList->GetVisibleBegin(), 6u);
+            // The third visible line is line 8: "66".
+            const int nHeight = pList->GetItemRect(6).height;
+            // Away from the list (the click ended its tip) and back onto the third visible line.
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(dialog.FindWindow(IDC_EVR_ADD_OR)->GetScreenRect().GetPosition() +
+                                wxPoint(4, 4));
+            HandlePendingEvents(100);
+            simulator.MouseMove(pList->ClientToScreen(wxPoint(40, 2 * nHeight + nHeight / 2)));
+            const CPPToolTip* pTip = dialog.GetToolTip();
+            ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+            EXPECT_NE(pTip->GetShownText().Find("66"), wxNOT_FOUND) << pTip->GetShownText();
+            EXPECT_EQ(pTip->GetShownText().Find("QQ"), wxNOT_FOUND); // the line at that height unscrolled
+            EXPECT_EQ(pTip->GetTipWindow()->GetScreenPosition().y,
+                      pList->GetScreenRect().y + 2 * nHeight + 2);
+            SaveWindowShot(&dialog, "ev-postflop-hint");
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
 }

@@ -5,6 +5,7 @@
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "core/range/HandRangeBase.h"
+#include "tests/evranges/model/NormalRange.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVTreeData.h"
@@ -25,13 +26,6 @@
 namespace {
 
 using Dialog = CHandRangeDialogEVPreflop;
-
-std::string Normal(const std::string& strText)
-{
-    CHandRangeBase range;
-    range.SetText(strText);
-    return range.GetText(0);
-}
 
 wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
 {
@@ -107,7 +101,7 @@ TEST(CPreflopDialogTest, ADragPaintsWithTheTypedWeightAndIsOneUndoStep)
         ASSERT_EQ(dialog.GetWeight(), 60);
         // AKs, AQs, AJs: row 0, columns 1 to 3.
         DragOver(dialog, {{0, 1}, {0, 2}, {0, 3}});
-        EXPECT_EQ(dialog.GetModel().m_range.GetGroupText(0), Normal("60:AJs+"));
+        EXPECT_EQ(dialog.GetModel().m_range.GetGroupText(0), NormalRange("60:AJs+"));
         ASSERT_TRUE(dialog.FindWindow(IDC_EVP_UNDO)->IsEnabled());
         ClickWindow(dialog.FindWindow(IDC_EVP_UNDO));
         EXPECT_EQ(const_cast<CHandRangeEditModel&>(dialog.GetModel()).m_range.GetGroupRange(0).CountCombos(),
@@ -116,7 +110,7 @@ TEST(CPreflopDialogTest, ADragPaintsWithTheTypedWeightAndIsOneUndoStep)
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
     });
     EXPECT_EQ(nCode, IDOK);
-    EXPECT_EQ(strRange, Normal("60:AJs+"));
+    EXPECT_EQ(strRange, NormalRange("60:AJs+"));
 }
 
 TEST(CPreflopDialogTest, NothingOutsideTheParentCanBeSelected)
@@ -129,11 +123,11 @@ TEST(CPreflopDialogTest, NothingOutsideTheParentCanBeSelected)
         std::string strExpected;
     } aCases[] = {
         // Shift on KK: every class holding a king, of which the parent has only KK and AKo.
-        {"cross", {{1, 1}}, wxMOD_SHIFT, Normal("AA,KK,AKo")},
+        {"cross", {{1, 1}}, wxMOD_SHIFT, NormalRange("AA,KK,AKo")},
         // Ctrl on KK: AA and KK.
-        {"plus set", {{1, 1}}, wxMOD_CONTROL, Normal("AA,KK")},
+        {"plus set", {{1, 1}}, wxMOD_CONTROL, NormalRange("AA,KK")},
         // Inverting keeps to the parent as well.
-        {"invert", {}, 0, Normal("KK,AKo")},
+        {"invert", {}, 0, NormalRange("KK,AKo")},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

@@ -1,0 +1,184 @@
+// The postflop condition dialog: the "Text/Range input" tab (typed and pasted ranges, the range and card
+// pickers, the all-hands keyword, clearing, the input's context menu) and the hints of the lists.
+#include "evranges/HandRangeDialogEVPostflop.h"
+
+#include "app/BrantelApp.h"
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/Clipboard.h"
+#include "controls/CardSelectDialog.h"
+#include "controls/OwnerdrawedListBox.h"
+#include "controls/PPToolTip.h"
+#include "controls/TreeCtrlExEV.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
+#include "evranges/model/ConditionHints.h"
+#include "evranges/model/RangeTextInput.h"
+#include "evranges/model/TextInputEditing.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+#include "rangetools/model/PastedRangeFormats.h"
+
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string Keyword()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_strRandom : std::string("random");
+}
+
+} // namespace
+
+void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
+{
+    const std::string strNow = ToUtf8(m_pText->GetValue());
+    // Writes of this handler go through ChangeValue, which raises no change of their own.
+    if (const auto rewritten =
+            RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false, Keyword()))
+        m_pText->ChangeValue(ToWx(*rewritten));
+    m_strPreviousText = strNow;
+    UpdateControls();
+}
+
+void CHandRangeDialogEVPostflop::OnRangeSelection(wxCommandEvent&)
+{
+    CHandRangeDialogEVPreflop picker(this);
+    picker.m_strRange = ToUtf8(m_pText->GetValue());
+    picker.m_strParentRange = Keyword();
+    picker.m_nPlayer = m_nPlayer;
+    if (picker.DoModal() == IDOK)
+        m_pText->SetValue(ToWx(picker.m_strRange));
+}
+
+void CHandRangeDialogEVPostflop::OnCardSelection(wxCommandEvent&)
+{
+    CCardSelectDialog dialog(this);
+    dialog.m_nCardsToSelect = 2;
+    const wxRect button = FindWindow(IDC_EVR_CARD_SELECTION)->GetScreenRect();
+    dialog.m_nPlaceX = button.GetLeft();
+    dialog.m_nPlaceY = button.GetBottom() + 1;
+    dialog.m_nTarget = m_nPlayer;
+    std::fill(std::begin(dialog.m_nSelRanks), std::end(dialog.m_nSelRanks), -1);
+    std::fill(std::begin(dialog.m_nSelSuits), std::end(dialog.m_nSelSuits), -1);
+    // A typed hand of two cards comes preselected.
+    const std::string strText = ToUtf8(m_pText->GetValue());
+    if (IsValidHandText(strText)) {
+        ParseCardText(strText.substr(0, 2), dialog.m_nSelRanks[0], dialog.m_nSelSuits[0]);
+        ParseCardText(strText.substr(2, 2), dialog.m_nSelRanks[1], dialog.m_nSelSuits[1]);
+    }
+    if (dialog.DoModal() == IDOK) {
+        wxString strCards = dialog.GetSelectedCardsText();
+        strCards.Replace(" ", "");
+        m_pText->SetValue(strCards);
+    }
+    UpdateControls();
+}
+
+void CHandRangeDialogEVPostflop::OnRandomText(wxCommandEvent&)
+{
+    m_pText->SetValue(ToWx(Keyword()));
+    UpdateControls();
+}
+
+void CHandRangeDialogEVPostflop::OnClearText(wxCommandEvent&)
+{
+    m_pText->SetValue(wxString());
+    UpdateControls();
+}
+
+// ---- the text input's context menu ----
+
+void CHandRangeDialogEVPostflop::OnTextContextMenu(wxContextMenuEvent&)
+{
+    if (!m_pText->IsShown() || !m_pText->IsEnabled())
+        return;
+    // Focusing an entry that has the focus already would select its whole text.
+    if (wxWindow::FindFocus() != m_pText)
+        m_pText->SetFocus();
+    long nStart = 0;
+    long nEnd = 0;
+    m_pText->GetSelection(&nStart, &nEnd);
+    wxMenu menu;
+    menu.Append(IDM_EVR_CUT, "&Cut\tCtrl+X")->Enable(nStart != nEnd);
+    menu.Append(IDM_EVR_COPY, "C&opy\tCtrl+C")->Enable(nStart != nEnd);
+    menu.Append(IDM_EVR_PASTE, "&Paste\tCtrl+V")->Enable(!GetClipboardText().empty());
+    menu.Append(IDM_EVR_SELECT_ALL, "Select all\tCtrl + A")->Enable(!m_pText->IsEmpty());
+    PopupMenu(&menu);
+}
+
+void CHandRangeDialogEVPostflop::OnEditCut(wxCommandEvent&)
+{
+    long nStart = -1;
+    long nEnd = -1;
+    m_pText->GetSelection(&nStart, &nEnd);
+    const TextCut cut = CutSelection(m_pText->GetValue().ToStdWstring(), nStart, nEnd);
+    m_pText->SetValue(wxString(cut.strText));
+    m_pText->SetSelection(cut.nCaret, cut.nCaret);
+    m_pText->ShowPosition(cut.nCaret);
+    SetClipboardText(ToUtf8(wxString(cut.strCut)));
+}
+
+void CHandRangeDialogEVPostflop::OnEditCopy(wxCommandEvent&)
+{
+    SetClipboardText(ToUtf8(m_pText->GetStringSelection()));
+}
+
+void CHandRangeDialogEVPostflop::OnEditPaste(wxCommandEvent&)
+{
+    // A foreign notation is converted first (this dialog pastes CSV tables as plain text).
+    const std::string strPasted = ConvertPastedRangeText(GetClipboardText(), true, Keyword()).strText;
+    if (strPasted.empty())
+        return;
+    long nStart = -1;
+    long nEnd = -1;
+    m_pText->GetSelection(&nStart, &nEnd);
+    const std::wstring strText =
+        PasteIntoSelection(m_pText->GetValue().ToStdWstring(), nStart, nEnd, ToWx(strPasted).ToStdWstring());
+    m_pText->SetValue(wxString(strText));
+    m_pText->SetInsertionPointEnd();
+    m_pText->ShowPosition(m_pText->GetLastPosition());
+}
+
+void CHandRangeDialogEVPostflop::OnEditSelectAll(wxCommandEvent&)
+{
+    m_pText->SelectAll();
+}
+
+// ---- hints ----
+
+void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
+{
+    // Only while the keyboard is in this dialog.
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    if (pFocus != this && (!pFocus || pFocus->GetParent() != this))
+        return;
+    const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
+    if (event.m_pToolWindow == m_pList) {
+        // Every line has the same height; the first visible one has a rectangle.
+        const int nHeight =
+            m_pList->GetCount() > 0 ? m_pList->GetItemRect(m_pList->GetVisibleBegin()).height : 0;
+        const int nLine =
+            GetHintedLine(event.m_ptMouse.y, nHeight, int(m_pList->GetVisibleBegin()), m_pList->GetCount());
+        event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong));
+        if (!event.m_strText.empty()) {
+            // The tip opens over the hovered line.
+            const wxRect rcWindow = m_pList->GetScreenRect();
+            const int nRow = nLine - int(m_pList->GetVisibleBegin());
+            event.m_ptDisplay = wxPoint(rcWindow.x + 1, rcWindow.y + nRow * nHeight + 2);
+        }
+    } else if (event.m_pToolWindow == m_pTree) {
+        const wxTreeItemId item = m_pTree->HitTest(event.m_ptMouse);
+        const RangeTreeItemData* pData = item.IsOk() ? m_pTree->GetRangeData(item) : nullptr;
+        const bool bList = pData && (pData->m_nKind == RangeTreeItemData::kPredefined ||
+                                     pData->m_nKind == RangeTreeItemData::kUserRange);
+        event.m_strText =
+            bList ? ToWx(BuildConditionListHint(
+                        dynamic_cast<const CConditionsEVORList*>(m_pTree->GetConditionList(item)), bLong))
+                  : wxString();
+    }
+}

@@ -1,0 +1,17 @@
+#include "evranges/model/RangeTextInput.h"
+
+#include "rangetools/model/PastedRangeFormats.h"
+
+std::optional<std::string> RewriteChangedRangeText(const std::string& strNow, const std::string& strPrevious,
+                                                   const std::string& strClipboard, bool bCsv,
+                                                   const std::string& strKeyword)
+{
+    const size_t nNow = strNow.size();
+    const size_t nPrevious = strPrevious.size();
+    if ((nNow > nPrevious ? nNow - nPrevious : nPrevious - nNow) <= 5)
+        return std::nullopt;
+    std::string strText = strNow;
+    if (!strText.empty() && strClipboard.size() > strText.size() && strClipboard.starts_with(strText))
+        strText = strClipboard;
+    return ConvertPastedRangeText(strText, !bCsv, strKeyword).strText;
+}

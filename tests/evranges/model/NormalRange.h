@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/range/HandRangeBase.h"
+
+#include <string>
+
+// The range model's own compact form of a range text: the expected value of texts the dialogs normalise.
+inline std::string NormalRange(const std::string& strText)
+{
+    CHandRangeBase range;
+    range.SetText(strText);
+    return range.GetText(0);
+}

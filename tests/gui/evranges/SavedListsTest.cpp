@@ -1,0 +1,152 @@
+#include "evranges/HandRangeDialogEVPostflop.h"
+
+#include "common/ui/MessageBox.h"
+#include "controls/NameInputDialog.h"
+#include "controls/OwnerdrawedListBox.h"
+#include "controls/TreeCtrlExEV.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/DialogIds.h"
+#include "rangetools/model/ConditionTreeFile.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialog = CHandRangeDialogEVPostflop;
+
+CConditionsEVORList RangeLines(std::initializer_list<const char*> astrTexts)
+{
+    CConditionsEVORList list;
+    for (const char* pszText : astrTexts) {
+        auto pLine = std::make_unique<CConditionsEVANDList>();
+        pLine->AddRangeTextCondition(pszText);
+        list.Add(std::move(pLine));
+    }
+    return list;
+}
+
+CTreeCtrlExEV& Tree(wxWindow& dialog)
+{
+    return *static_cast<CTreeCtrlExEV*>(dialog.FindWindow(IDC_CONDITION_TREE));
+}
+
+wxTreeItemId FindUserItem(CTreeCtrlExEV& tree, const wxString& strName)
+{
+    const wxTreeItemId root = tree.FindUserdefinedRoot();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree.GetFirstChild(root, cookie); item.IsOk();
+         item = tree.GetNextChild(root, cookie))
+        if (tree.GetItemText(item) == strName)
+            return item;
+    return wxTreeItemId();
+}
+
+// Clicks the item's label (twice for a double click).
+void ClickItem(CTreeCtrlExEV& tree, const wxTreeItemId& item, bool bDouble = false)
+{
+    tree.EnsureVisible(item);
+    HandlePendingEvents(50);
+    wxRect rc;
+    ASSERT_TRUE(tree.GetBoundingRect(item, rc, true));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(tree.ClientToScreen(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)));
+    HandlePendingEvents(50);
+    if (bDouble)
+        simulator.MouseDblClick();
+    else
+        simulator.MouseClick();
+    HandlePendingEvents(150);
+}
+
+// Answers the next name prompt with the typed name.
+void AnswerName(const wxString& strName)
+{
+    AnswerModal([strName](wxDialog& prompt) {
+        auto* pEdit = static_cast<CNameInputDialog&>(prompt).GetEdit();
+        pEdit->SetFocus();
+        pEdit->SelectAll();
+        TypeKeys(strName);
+        HandlePendingEvents(50);
+        PressButton(&prompt, IDOK);
+    });
+}
+
+void RunDialog(const CConditionsEVORList& list, const std::function<void(Dialog&)>& fnInside)
+{
+    Dialog dialog(nullptr);
+    dialog.m_Conditions = list;
+    AnswerModal([&](wxDialog& shown) { fnInside(static_cast<Dialog&>(shown)); });
+    dialog.DoModal();
+}
+
+} // namespace
+
+TEST(CSavedListsTest, ASavedListLivesUnderTheUserRootAndComesBackWithADoubleClick)
+{
+    RemoveFile(GetUserConditionFilePath());
+    RunDialog(RangeLines({"AA", "KK"}), [](Dialog& dialog) {
+        CTreeCtrlExEV& tree = Tree(dialog);
+        ClickItem(tree, tree.FindUserdefinedRoot());
+        EXPECT_TRUE(dialog.FindWindow(IDC_EVR_TREE_FOLDER)->IsEnabled());
+        AnswerName("Premium");
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
+        EXPECT_TRUE(FindUserItem(tree, "Premium").IsOk());
+        PressButton(&dialog, IDC_EVR_CLOSE);
+    });
+    // A new dialog reads the user file again.
+    RunDialog(RangeLines({"QQ"}), [](Dialog& dialog) {
+        CTreeCtrlExEV& tree = Tree(dialog);
+        const wxTreeItemId item = FindUserItem(tree, "Premium");
+        ASSERT_TRUE(item.IsOk());
+        ClickItem(tree, item, true);
+        ASSERT_EQ(dialog.GetEditor().GetCount(), 2);
+        EXPECT_EQ(dialog.GetEditor().GetSelected(), 0);
+        EXPECT_EQ(dialog.GetEditor().GetLine(1)->GetAt(0)->m_strRange, "KK");
+        ClickWindow(dialog.FindWindow(IDC_EVR_UNDO));
+        ASSERT_EQ(dialog.GetEditor().GetCount(), 1);
+        EXPECT_EQ(dialog.GetEditor().GetLine(0)->GetAt(0)->m_strRange, "QQ");
+        PressButton(&dialog, IDC_EVR_CLOSE);
+    });
+    RemoveFile(GetUserConditionFilePath());
+}
+
+TEST(CSavedListsTest, RenameRefusesATakenNameAndDeleteAsksFirst)
+{
+    RemoveFile(GetUserConditionFilePath());
+    RunDialog(RangeLines({"AA"}), [](Dialog& dialog) {
+        CTreeCtrlExEV& tree = Tree(dialog);
+        ClickItem(tree, tree.FindUserdefinedRoot());
+        AnswerName("First");
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
+        ClickItem(tree, tree.FindUserdefinedRoot());
+        AnswerName("Second");
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
+        ClickItem(tree, FindUserItem(tree, "Second"));
+
+        CMessageBoxRecorder recorder;
+        AnswerName("First");
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_RENAME));
+        EXPECT_EQ(recorder.GetLastText(), "The item [First] already exist, old item is not renamed.");
+        EXPECT_TRUE(FindUserItem(tree, "Second").IsOk());
+        AnswerName("Third");
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_RENAME));
+        EXPECT_TRUE(FindUserItem(tree, "Third").IsOk());
+
+        ClickItem(tree, FindUserItem(tree, "Third"));
+        recorder.QueueAnswer(IDNO);
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_DELETE));
+        EXPECT_FALSE(recorder.GetLastText().empty());
+        EXPECT_TRUE(FindUserItem(tree, "Third").IsOk());
+        recorder.QueueAnswer(IDYES);
+        ClickWindow(dialog.FindWindow(IDC_EVR_TREE_DELETE));
+        EXPECT_FALSE(FindUserItem(tree, "Third").IsOk());
+        PressButton(&dialog, IDC_EVR_CLOSE);
+    });
+    RemoveFile(GetUserConditionFilePath());
+}
