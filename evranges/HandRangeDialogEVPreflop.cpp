@@ -3,15 +3,21 @@
 #include "evranges/HandRangeDialogEVPreflop.h"
 
 #include "common/AppContext.h"
+#include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "app/BrantelApp.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/PPToolTip.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "evranges/DialogAtPoint.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/model/MatrixHints.h"
 #include "evranges/model/ParentRange.h"
+#include "evranges/model/RangeTextInput.h"
 #include "evranges/model/PointPlacement.h"
 #include "platform/ui/DialogIds.h"
 #include "common/ui/MessageBox.h"
@@ -22,6 +28,7 @@
 
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
@@ -36,6 +43,8 @@ constexpr const char* kKeyShowCombos = "ShowCombos";         // 0
 constexpr const char* kKeyShowHints = "ShowHandrangeHints";  // 0
 constexpr const char* kKeyCurrentEquity = "CurrentEquity";   // 2
 constexpr const char* kKeyUsePlayability = "UsePlayability"; // written 0 at every opening
+constexpr const char* kKeyMethod = "Method";                 // 0, 0-3
+constexpr const char* kKeyAbsolute = "Absolute";             // 1
 // [EVHandrangePreflop]: the size, used only when the dialog opens at a point.
 constexpr const char* kKeyWidth = "Width";
 constexpr const char* kKeyHeight = "Height";
@@ -139,9 +148,43 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 64),
                                   wxTE_MULTILINE | wxTE_READONLY);
     pTop->Add(m_pRangeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    // The text input: a range, the method, absolute or relative weights, "Go!".
+    auto* pInput = new wxBoxSizer(wxHORIZONTAL);
+    pInput->Add(new wxStaticText(this, wxID_ANY, "Please enter a range:"), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_pText = new wxTextCtrl(this, IDC_EVP_TEXT, wxString());
+    pInput->Add(m_pText, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_pMethod = new COwnerdrawedCombobox(this, IDC_EVP_METHOD, wxDefaultPosition, wxSize(170, -1));
+    for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
+        m_pMethod->Append(wxString::FromUTF8(pszMethod) +
+                          wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
+    m_pMethod->SetSelection(std::clamp(ReadInt(kSection, kKeyMethod, 0), 0, 3));
+    pInput->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pInput->Add(new CXPStyleButtonST(this, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
+                wxALIGN_CENTER_VERTICAL);
+    pTop->Add(pInput, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    auto* pWeights = new wxBoxSizer(wxHORIZONTAL);
+    auto* pAbsolute = new wxRadioButton(this, IDC_EVP_ABSOLUTE, "Treat weighted input as absolute weights",
+                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* pRelative = new wxRadioButton(this, IDC_EVP_RELATIVE, "Treat weighted input relative to parent");
+    const bool bAbsolute = ReadInt(kSection, kKeyAbsolute, 1) != 0;
+    pAbsolute->SetValue(bAbsolute);
+    pRelative->SetValue(!bAbsolute);
+    pWeights->Add(pAbsolute, 0, wxRIGHT, 12);
+    pWeights->Add(pRelative);
+    pTop->Add(pWeights, 0, wxLEFT | wxRIGHT | wxTOP, 8);
     pTop->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(pTop);
 
+    // Every cell is a hint tool; the texts are built when a tip opens.
+    m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip->Create(this);
+    m_pToolTip->SetInitialDelay(200);
+    m_pToolTip->SetDisplayTime(90000);
+    m_pToolTip->SetMaxTipWidth(800);
+    for (COwnerDrawButton* pCell : m_apCells)
+        m_pToolTip->AddTool(pCell, wxString(), pCell->GetId());
+    Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialogEVPreflop::OnToolTipDisplay, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClear, this, IDC_EVP_CLEAR);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnInvert, this, IDC_EVP_INVERT);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnUndo, this, IDC_EVP_UNDO);
@@ -149,6 +192,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightSlider->Bind(wxEVT_SLIDER, &CHandRangeDialogEVPreflop::OnWeightSlider, this);
     m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnWeightSpin, this);
     m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnChangeWeight, this);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnPerformSelection, this, IDC_EVP_GO);
+    m_pText->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnTextInputChanged, this);
+    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialogEVPreflop::OnAbsolute, this, IDC_EVP_ABSOLUTE);
+    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialogEVPreflop::OnAbsolute, this, IDC_EVP_RELATIVE);
     m_pRangeText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPreflop::OnRangeTextMenu, this);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_BRACKETS);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_RANGE);
@@ -193,6 +240,7 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
     WriteInt(kSection, kKeyShowCombos, m_nShowCombos);
     WriteInt(kSection, kKeyShowHints, m_bShowHandrangeHints);
     WriteInt(kSection, kKeyCurrentEquity, m_nCurrentEquity);
+    WriteInt(kSection, kKeyMethod, m_pMethod->GetSelection());
     const wxSize size = GetSize();
     WriteInt(kOwnSection, kKeyWidth, size.x);
     WriteInt(kOwnSection, kKeyHeight, size.y);
@@ -212,6 +260,11 @@ void CHandRangeDialogEVPreflop::ClipEntireRange()
 
 void CHandRangeDialogEVPreflop::AfterRangeChange()
 {
+    CHandRangeBase check;
+    const std::string strInput = ToUtf8(m_pText->GetValue());
+    const bool bValidInput = !strInput.empty() && check.IsValidText(strInput);
+    FindWindow(IDC_EVP_GO)->Enable(bValidInput);
+    m_pMethod->Enable(bValidInput);
     RedrawMatrix();
     double dCombos = 0.0;
     m_pCount->SetLabel(ToMarkup(m_model.GetStatusLine(&dCombos)));
@@ -354,4 +407,54 @@ void CHandRangeDialogEVPreflop::OnCopyRange(wxCommandEvent& event)
 {
     const std::string strText = m_model.GetRangeInfoText();
     SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS ? WeightedHandsToBracketText(strText) : strText);
+}
+
+// ---- hints ----
+
+void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
+{
+    event.m_strText.clear();
+    wxWindow* pFocus = wxWindow::FindFocus();
+    const bool bFocusHere = pFocus && (pFocus == this || pFocus->GetParent() == this || IsDescendant(pFocus));
+    if (!bFocusHere || !m_bShowHandrangeHints)
+        return;
+    const int nCell = event.m_nToolId - IDC_EVP_CELL_FIRST;
+    if (nCell < 0 || nCell >= kClassCount)
+        return;
+    const int nRow = nCell / 13;
+    const int nColumn = nCell % 13;
+    MatrixHintOptions options;
+    options.nDecimals = GetAppSettings().m_nDecimals;
+    options.nDecimalsPercentages = GetAppSettings().m_nDecimalsPercentages;
+    options.crClassColor = GetCell(nRow, nColumn)->GetBaseColor();
+    event.m_strText = ToWx(BuildMatrixHint(m_model.m_range, m_model.m_bGroupMode, nRow, nColumn, options));
+}
+
+// ---- text input ----
+
+void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
+{
+    const std::string strNow = ToUtf8(m_pText->GetValue());
+    const CBrantelApp* pApp = GetBrantelApp();
+    // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
+    if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
+                                                       pApp ? pApp->m_strRandom : std::string("random")))
+        m_pText->ChangeValue(ToWx(*rewritten));
+    m_strPreviousText = strNow;
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnPerformSelection(wxCommandEvent&)
+{
+    const bool bAbsolute = static_cast<wxRadioButton*>(FindWindow(IDC_EVP_ABSOLUTE))->GetValue();
+    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), m_pMethod->GetSelection(), bAbsolute);
+    ClipEntireRange();
+    m_model.TakeSnapshot();
+    AfterRangeChange();
+}
+
+void CHandRangeDialogEVPreflop::OnAbsolute(wxCommandEvent&)
+{
+    WriteInt(kSection, kKeyAbsolute,
+             static_cast<wxRadioButton*>(FindWindow(IDC_EVP_ABSOLUTE))->GetValue() ? 1 : 0);
 }

@@ -7,11 +7,15 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class COwnerDrawButton;
+class COwnerdrawedCombobox;
 class COwnerdrawedStatic;
 class CTooltipSliderCtrl;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class wxContextMenuEvent;
 class wxSpinButton;
 class wxSpinEvent;
@@ -50,6 +54,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     const CHandRangeEditModel& GetModel() const { return m_model; }
     double GetWeight() const { return m_model.m_dWeight; }
     COwnerDrawButton* GetCell(int nRow, int nColumn) const { return m_apCells[size_t(13 * nRow + nColumn)]; }
+    const CPPToolTip* GetToolTip() const { return m_pToolTip.get(); }
 
   protected:
     void OnOK(wxCommandEvent& event) override;
@@ -75,6 +80,12 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     // The range text's menu: the edited group's text with its effective weights, plain or in brackets.
     void OnRangeTextMenu(wxContextMenuEvent& event);
     void OnCopyRange(wxCommandEvent& event);
+    // The text input: the typed range combined with the edited group by the chosen method.
+    void OnPerformSelection(wxCommandEvent& event);
+    void OnTextInputChanged(wxCommandEvent& event);
+    void OnAbsolute(wxCommandEvent& event);
+    // The matrix hints, built when a tip is about to open (only with the option ShowHandrangeHints).
+    void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
 
     wxWindow* m_pParentWindow = nullptr;
     CHandRangeEditModel m_model;
@@ -90,8 +101,12 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     int m_nCurrentEquity = 2;
 
     wxTextCtrl* m_pRangeText = nullptr;
+    wxTextCtrl* m_pText = nullptr;
+    COwnerdrawedCombobox* m_pMethod = nullptr;
+    std::string m_strPreviousText; // the text input's text after its last change
     COwnerdrawedStatic* m_pCount = nullptr;
     wxTextCtrl* m_pWeightEdit = nullptr;
     wxSpinButton* m_pWeightSpin = nullptr;
     CTooltipSliderCtrl* m_pWeightSlider = nullptr;
+    std::unique_ptr<CPPToolTip> m_pToolTip;
 };

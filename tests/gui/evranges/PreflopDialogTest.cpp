@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/PPToolTip.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/evranges/model/NormalRange.h"
 #include "ev/ChildFormViewEV.h"
@@ -16,6 +17,7 @@
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/popupwin.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -193,4 +195,63 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     pFrame->m_bAskOnClose = false;
     pFrame->Destroy();
     RunEventsFor(100);
+}
+
+TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
+{
+    for (int bHints : {1, 0}) {
+        SCOPED_TRACE(bHints);
+        GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", bHints);
+        std::string strRange = "50:KdKh,100:KsKc,AA";
+        RunDialog(strRange, "random", [&](Dialog& dialog) {
+            ClickWindow(dialog.FindWindow(IDC_EVP_RANGE_TEXT));
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(CellCentre(dialog, 1, 1)); // KK
+            const CPPToolTip* pTip = dialog.GetToolTip();
+            if (bHints) {
+                ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+                const wxString strShown = pTip->GetShownText();
+                EXPECT_NE(strShown.Find("Combination is weighted by 75%"), wxNOT_FOUND) << strShown;
+                EXPECT_NE(strShown.Find("multiple weights"), wxNOT_FOUND);
+                EXPECT_NE(strShown.Find("Combination contains 1.5 hands"), wxNOT_FOUND);
+                SaveWindowShot(&dialog, "ev-preflop-matrix");
+                SaveWindowShot(pTip->GetTipWindow(), "ev-preflop-hint");
+            } else {
+                RunEventsFor(800);
+                EXPECT_FALSE(pTip->IsTipShown());
+            }
+            PressButton(&dialog, IDC_EVP_CANCEL);
+        });
+    }
+}
+
+TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParent)
+{
+    struct Case
+    {
+        int nMethod;
+        std::string strExpected;
+    } aCases[] = {
+        {0, NormalRange("AA,KK,QQ")}, // add
+        {1, NormalRange("KK")},       // combine
+        {2, NormalRange("KK,QQ")},    // overwrite
+        {3, NormalRange("AA")},       // remove
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nMethod);
+        GetSettingsStore().WriteInt(Dialog::kSection, "Method", c.nMethod);
+        std::string strRange = "AA,KK";
+        RunDialog(strRange, "QQ+,AK", [](Dialog& dialog) {
+            wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
+            EXPECT_FALSE(pGo->IsEnabled());
+            ASSERT_TRUE(ClickIntoField(dialog.FindWindow(IDC_EVP_TEXT)));
+            // JJ lies outside the parent range and never enters.
+            TypeKeys("KK,QQ,JJ");
+            HandlePendingEvents(100);
+            ASSERT_TRUE(pGo->IsEnabled());
+            ClickWindow(pGo);
+            ClickWindow(dialog.FindWindow(IDC_EVP_OK));
+        });
+        EXPECT_EQ(strRange, c.strExpected);
+    }
 }
