@@ -116,7 +116,9 @@ void CHandRangeDialogEVPreflop::CreateControls()
         }
     pMatrix->Bind(wxEVT_MOTION, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
     pMatrix->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
-    pMain->Add(pMatrix, 0, wxALL, 8);
+    auto* pMatrixColumn = new wxBoxSizer(wxVERTICAL);
+    pMatrixColumn->Add(pMatrix, 0);
+    pMain->Add(pMatrixColumn, 0, wxALL, 8);
 
     // The weight: the slider runs top 100 to bottom 0.
     auto* pWeight = new wxBoxSizer(wxVERTICAL);
@@ -143,6 +145,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pMain->Add(pTools, 0, wxTOP | wxRIGHT, 8);
     pTop->Add(pMain, 0);
 
+    CreateRankingControls(pMatrixColumn, pTop);
     m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
     pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 64),
@@ -209,6 +212,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
     };
+    m_model.m_nCurrentEquity = m_nCurrentEquity;
     m_model.LoadRangeText(m_strRange);
     ClipEntireRange();
     m_model.TakeSnapshot();
@@ -223,6 +227,8 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
             pCell->SetDisplayOptions(false, m_nShowCombos);
         }
     SetWeight(100.0);
+    FillRankingCombo();
+    SyncRankingSlider();
     PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kOwnSection);
     AfterRangeChange();
 }
@@ -283,6 +289,7 @@ void CHandRangeDialogEVPreflop::RedrawMatrix()
 void CHandRangeDialogEVPreflop::OnClear(wxCommandEvent&)
 {
     m_model.Clear();
+    SyncRankingSlider();
     AfterRangeChange();
 }
 
@@ -293,6 +300,7 @@ void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
     m_model.m_undoStack.Pop();
     ClipEntireRange();
     m_model.TakeSnapshot();
+    SyncRankingSlider();
     AfterRangeChange();
 }
 
@@ -319,8 +327,10 @@ void CHandRangeDialogEVPreflop::OnCellMouse(wxMouseEvent& event)
     if (event.LeftUp()) {
         if (pCell && pCell->HasCapture())
             pCell->ReleaseMouse();
-        if (m_model.EndPaint())
+        if (m_model.EndPaint()) {
+            SyncRankingSlider();
             AfterRangeChange();
+        }
         return;
     }
     int r = -1;

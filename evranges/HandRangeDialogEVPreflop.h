@@ -11,7 +11,11 @@
 #include <string>
 
 class COwnerDrawButton;
+class CMessageEvent;
 class COwnerdrawedCombobox;
+class CRangeSlider;
+class wxFocusEvent;
+class wxSizer;
 class COwnerdrawedStatic;
 class CTooltipSliderCtrl;
 class CPPToolTip;
@@ -84,6 +88,19 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     void OnPerformSelection(wxCommandEvent& event);
     void OnTextInputChanged(wxCommandEvent& event);
     void OnAbsolute(wxCommandEvent& event);
+    // The ranking slice (HandRangeDialogEVPreflopRanking.cpp): the classes of the chosen ranking between the
+    // PFR and the VPIP value go into the edited group.
+    void CreateRankingControls(wxSizer* pMatrixColumn, wxSizer* pTop);
+    void FillRankingCombo();
+    void SelectSlice();
+    void ShowPFRVPIP();
+    void SyncRankingSlider();
+    void OnRankingSelected(wxCommandEvent& event);
+    void OnSliderChanged(CMessageEvent& event);
+    void OnSliderChangedEnd(CMessageEvent& event);
+    void OnPercentText(wxCommandEvent& event);
+    void OnPercentKillFocus(wxFocusEvent& event);
+    void OnPercentSpin(wxSpinEvent& event);
     // The matrix hints, built when a tip is about to open (only with the option ShowHandrangeHints).
     void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
 
@@ -101,6 +118,13 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     int m_nCurrentEquity = 2;
 
     wxTextCtrl* m_pRangeText = nullptr;
+    COwnerdrawedCombobox* m_pRanking = nullptr;
+    wxTextCtrl* m_pPFR = nullptr;
+    wxTextCtrl* m_pVPIP = nullptr;
+    CRangeSlider* m_pRankingSlider = nullptr;
+    double m_dPFR = 0.0;  // percent
+    double m_dVPIP = 0.0; // percent
+    bool m_bUpdatingStats = false;
     wxTextCtrl* m_pText = nullptr;
     COwnerdrawedCombobox* m_pMethod = nullptr;
     std::string m_strPreviousText; // the text input's text after its last change

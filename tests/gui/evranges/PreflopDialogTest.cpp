@@ -5,6 +5,7 @@
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/PPToolTip.h"
+#include "platform/ui/RangeSlider.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/evranges/model/NormalRange.h"
 #include "ev/ChildFormViewEV.h"
@@ -254,4 +255,46 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
         });
         EXPECT_EQ(strRange, c.strExpected);
     }
+}
+
+TEST(CPreflopDialogTest, TheRankingSliceFollowsTheEditsAndADragIsOneUndoStep)
+{
+    std::string strRange = "AA";
+    RunDialog(strRange, "random", [](Dialog& dialog) {
+        const CHandRangeEditModel& model = dialog.GetModel();
+        ASSERT_EQ(model.m_undoStack.GetSize(), 1);
+        // Typing VPIP 10 selects the top ten percent at once, without an undo step.
+        auto* pVPIP = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_VPIP));
+        ASSERT_TRUE(ClickIntoField(pVPIP));
+        pVPIP->SelectAll();
+        TypeKeys("10");
+        HandlePendingEvents(100);
+        const int nTenPercent =
+            const_cast<CHandRangeEditModel&>(model).m_range.GetGroupRange(0).CountCombos();
+        EXPECT_GT(nTenPercent, 100);
+        EXPECT_LE(nTenPercent, 133 + 12); // 10 % of 1326, and a class that starts within it is taken whole
+        EXPECT_EQ(model.m_undoStack.GetSize(), 1);
+        // Dragging the right thumb further right: a wider slice and exactly one undo step.
+        auto* pSlider = static_cast<CRangeSlider*>(dialog.FindWindow(IDC_EVP_RANKING_SLIDER));
+        const wxRect rcThumb = pSlider->GetRightThumbRect();
+        const wxPoint ptFrom =
+            pSlider->ClientToScreen(rcThumb.GetPosition() + wxPoint(rcThumb.width / 2, rcThumb.height / 2));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(ptFrom);
+        HandlePendingEvents(50);
+        simulator.MouseDown();
+        for (int dx = 10; dx <= 60; dx += 10) {
+            simulator.MouseMove(ptFrom + wxPoint(dx, 0));
+            HandlePendingEvents(30);
+        }
+        simulator.MouseUp();
+        HandlePendingEvents(150);
+        EXPECT_GT(const_cast<CHandRangeEditModel&>(model).m_range.GetGroupRange(0).CountCombos(),
+                  nTenPercent);
+        EXPECT_EQ(model.m_undoStack.GetSize(), 2);
+        EXPECT_NE(pVPIP->GetValue(), "10.0 %");
+        ClickWindow(dialog.FindWindow(IDC_EVP_UNDO));
+        EXPECT_EQ(const_cast<CHandRangeEditModel&>(model).m_range.GetGroupText(0), "AA");
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
 }
