@@ -307,12 +307,14 @@ void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
 void CHandRangeDialogEVPreflop::OnUndo(wxCommandEvent&)
 {
     m_model.Undo();
+    SyncRankingSlider();
     AfterRangeChange();
 }
 
 void CHandRangeDialogEVPreflop::OnRedo(wxCommandEvent&)
 {
     m_model.Redo();
+    SyncRankingSlider();
     AfterRangeChange();
 }
 

@@ -101,6 +101,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     void OnPercentText(wxCommandEvent& event);
     void OnPercentKillFocus(wxFocusEvent& event);
     void OnPercentSpin(wxSpinEvent& event);
+    void SetPercentEnd(bool bVPIP, double dStep);
     // The matrix hints, built when a tip is about to open (only with the option ShowHandrangeHints).
     void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
 

@@ -42,7 +42,7 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxSizer* pMatrixColumn, wx
 
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     pRow->Add(new wxStaticText(this, wxID_ANY, "Hand ranking:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pRanking = new COwnerdrawedCombobox(this, IDC_EVP_RANKING, wxDefaultPosition, wxSize(200, -1));
+    m_pRanking = new COwnerdrawedCombobox(this, IDC_EVP_RANKING, wxDefaultPosition, wxSize(250, -1));
     pRow->Add(m_pRanking, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     auto percent = [&](const char* pszLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {
         pRow->Add(new wxStaticText(this, wxID_ANY, pszLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -162,10 +162,14 @@ void CHandRangeDialogEVPreflop::OnPercentText(wxCommandEvent& event)
 void CHandRangeDialogEVPreflop::OnPercentKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    const bool bVPIP = event.GetId() == IDC_EVP_VPIP;
+    SetPercentEnd(event.GetId() == IDC_EVP_VPIP, 0.0);
+}
+
+// One end from its edit moved by dStep and limited to 0-100; the other end follows so the two never cross.
+void CHandRangeDialogEVPreflop::SetPercentEnd(bool bVPIP, double dStep)
+{
     double& dValue = bVPIP ? m_dVPIP : m_dPFR;
-    dValue = std::clamp(LeadingDoubleC(ToUtf8((bVPIP ? m_pVPIP : m_pPFR)->GetValue())), 0.0, 100.0);
-    // The other end follows so that the two do not cross.
+    dValue = std::clamp(LeadingDoubleC(ToUtf8((bVPIP ? m_pVPIP : m_pPFR)->GetValue())) + dStep, 0.0, 100.0);
     if (m_dPFR > m_dVPIP) {
         if (bVPIP)
             m_dPFR = m_dVPIP;
@@ -180,15 +184,7 @@ void CHandRangeDialogEVPreflop::OnPercentSpin(wxSpinEvent& event)
     const bool bVPIP = event.GetId() == IDC_EVP_VPIP_SPIN;
     const double dStep = event.GetPosition() > 0 ? 0.5 : -0.5;
     static_cast<wxSpinButton*>(event.GetEventObject())->SetValue(0);
-    double& dValue = bVPIP ? m_dVPIP : m_dPFR;
-    dValue = std::clamp(LeadingDoubleC(ToUtf8((bVPIP ? m_pVPIP : m_pPFR)->GetValue())) + dStep, 0.0, 100.0);
-    if (m_dPFR > m_dVPIP) {
-        if (bVPIP)
-            m_dPFR = m_dVPIP;
-        else
-            m_dVPIP = m_dPFR;
-    }
-    ShowPFRVPIP();
+    SetPercentEnd(bVPIP, dStep);
     m_pRankingSlider->SetRange(m_dPFR, m_dVPIP);
     SelectSlice();
     AfterRangeChange();
