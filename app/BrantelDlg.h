@@ -4,6 +4,7 @@
 #include "app/model/BoardEntryRules.h"
 #include "app/model/MainDialogInput.h"
 #include "app/model/MainDialogLayout.h"
+#include "app/model/MainDialogTooltips.h"
 #include "app/model/PreflopShortcuts.h"
 #include "app/model/RandomCards.h"
 #include "app/model/RecentInput.h"
@@ -338,6 +339,13 @@ class CBrantelDlg : public wxPanel
     // The card-selection dialog of a street (CARD_TARGET_FLOP, _TURN, _RIVER or _DEAD); its next button
     // goes on to the next street.
     void SelectBoardCards(int nTarget);
+    // The flop filter button (and the frame's "Flop filter" command): the flop-filter window for the known
+    // cards at the button's top-right corner; OK switches the filter on. Nothing while the flop filter box
+    // is unticked.
+    void OnFlopFilterButton();
+    // The flops the stored filter accepts with the known cards, in table order, none of them holding a
+    // known card (the distinct flops do not look at known cards themselves).
+    std::vector<RandomFlop> GetFilteredFlops() const;
 
     // Player rows (rows outside 0-9 do nothing).
     void OnRandomRow(int nRow);
@@ -401,6 +409,12 @@ class CBrantelDlg : public wxPanel
     void OnDeadChange();
     void OnBoardBox(wxCommandEvent& event);
     void OnFlopFilterBoxClicked();
+    // The known cards the flop filter counts with (single hands of ticked rows, dead cards when ticked,
+    // turn and river) and, in nFilterFlops, the flops the stored filter accepts with them.
+    RandomFlopTooltipInput GetFlopFilterInput() const;
+    // Set while the flop-filter window runs (the random-flop tooltip waits).
+    bool m_bFlopFilterOpen = false;
+    bool m_bRandomFlopFiltered = false; // the random-flop button shows the filtered picture
     void OnBoardButton(wxCommandEvent& event);
     void GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots, bool bGrey);
     void EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards);

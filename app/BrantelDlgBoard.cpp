@@ -53,7 +53,7 @@ void CBrantelDlg::BindEntryHandlers()
         pBox->Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnBoardBox, this);
     for (int nId :
          {IDC_FLOP_SELECT, IDC_TURN_SELECT, IDC_RIVER_SELECT, IDC_DEAD_SELECT, IDC_FLOP_CLEAR, IDC_TURN_CLEAR,
-          IDC_RIVER_CLEAR, IDC_DEAD_CLEAR, IDC_FLOP_RANDOM, IDC_TURN_RANDOM, IDC_RIVER_RANDOM})
+          IDC_RIVER_CLEAR, IDC_DEAD_CLEAR, IDC_FLOP_RANDOM, IDC_TURN_RANDOM, IDC_RIVER_RANDOM, IDC_FLOP_FILTER})
         Bind(wxEVT_BUTTON, &CBrantelDlg::OnBoardButton, this, nId);
     Bind(WM_TAKE_BOARD, &CBrantelDlg::OnTakeBoardMessage, this);
     BindRowEntryHandlers();
@@ -254,6 +254,7 @@ void CBrantelDlg::OnFlopFilterBoxClicked()
     if (pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt("Global", "FlopFilterChecked", bChecked);
     pApp->m_nFlopFilterActive = bChecked;
+    UpdateControlStates();
 }
 
 void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
@@ -311,6 +312,9 @@ void CBrantelDlg::OnBoardButton(wxCommandEvent& event)
     case IDC_DEAD_CLEAR:
         ClearDead();
         EvaluateIfBoardChanged();
+        break;
+    case IDC_FLOP_FILTER:
+        OnFlopFilterButton();
         break;
     case IDC_FLOP_RANDOM:
         OnRandomFlop();
@@ -474,11 +478,17 @@ void CBrantelDlg::PutDealtCards(const wxString& strCards, int nStreet)
 
 void CBrantelDlg::OnRandomFlop()
 {
-    // The flop filter's list of accepted flops is used once the filter exists; until then every flop
-    // of free cards can come.
+    const std::vector<RangeCard> known = CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD, -1);
+    if (CountFreeCards(known) < kFlopSlots) {
+        ShowResourceMessage(this, IDS_NO_RANDOM_FLOP);
+        return;
+    }
+    // While the flop filter is on, the flop is one of those it accepts.
+    const CBrantelApp* pApp = GetBrantelApp();
+    const bool bFiltered = pApp && pApp->m_nFlopFilterActive;
+    const std::vector<RandomFlop> filtered = bFiltered ? GetFilteredFlops() : std::vector<RandomFlop>();
     RandomFlop flop;
-    const RandomCardsResult result =
-        DrawRandomFlop(CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD, -1), nullptr, m_random, flop);
+    const RandomCardsResult result = DrawRandomFlop(known, bFiltered ? &filtered : nullptr, m_random, flop);
     if (result == RANDOM_CARDS_NO_FILTERED_FLOP) {
         ShowMessageBoxText(this, kNoFilteredFlopText, MB_OK);
         return;

@@ -480,7 +480,6 @@ void CBrantelDlg::EnableUnbuiltCommands()
             pButton->Disable();
         m_comboStoredRanges[r]->Disable();
     }
-    m_btnFlopFilter->Disable();
     m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));
     m_btnCopy->Disable();
 }

@@ -88,5 +88,6 @@ enum BrantelDlgBitmap
     IDB_EVALUATE = 4227,
     IDB_SCENARIO_ANALYSER = 4228,
     IDB_FOLD_HEADER = 4283,
+    IDB_RANDOM_FILTERED = 4383, // the random-flop button while the flop filter is on
     IDB_BOARD_MANAGER = 4358,
 };

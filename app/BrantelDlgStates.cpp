@@ -9,6 +9,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/SpezialComboBox.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/bmpbuttn.h>
@@ -125,6 +126,20 @@ void CBrantelDlg::UpdateControlStates()
         pButton->Enable(bFlopCard);
     for (wxWindow* pButton : {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom})
         pButton->Enable(bTurnCard);
+
+    // The flop filter's box and button while the setting allows them; the button needs the ticked box.
+    const bool bUseFlopFilter = !pApp || pApp->m_nUseFlopFilter;
+    m_checkFlopFilter->Show(bUseFlopFilter);
+    m_btnFlopFilter->Show(bUseFlopFilter);
+    m_btnFlopFilter->Enable(m_checkFlopFilter->GetValue());
+    const bool bFiltered = pApp && pApp->m_nFlopFilterActive;
+    if (bFiltered != m_bRandomFlopFiltered) {
+        m_bRandomFlopFiltered = bFiltered;
+        const wxBitmap bitmap = LoadResourceBitmapMasked(bFiltered ? IDB_RANDOM_FILTERED : IDB_RANDOM);
+        if (bitmap.IsOk())
+            m_btnFlopRandom->SetBitmap(bitmap);
+        m_btnFlopRandom->Refresh();
+    }
 
     m_btnCopy->Enable(!m_resultTexts.strExport[kClipboardText].empty());
     for (CSpezialComboBox* pCombo : m_comboRecentInput)

@@ -56,12 +56,8 @@ wxString CBrantelDlg::BuildTooltipText(int nToolId)
             settings.strRangeLine = ToUtf8(strLine);
         return ToWx(BuildRangeTooltip(input, nRow, CollectKnownCards(KNOWN_ALL, nRow), settings));
     }
-    if (nToolId == IDC_FLOP_RANDOM) {
-        // The flop filter is not part of the program yet, so every flop counts.
-        RandomFlopTooltipInput tip = MakeRandomFlopTooltipInput(input);
-        tip.bFilterActive = false;
-        return ToWx(BuildRandomFlopTooltip(tip, m_nKnownCardCount));
-    }
+    if (nToolId == IDC_FLOP_RANDOM && !m_bFlopFilterOpen)
+        return ToWx(BuildRandomFlopTooltip(GetFlopFilterInput(), m_nKnownCardCount));
     return wxString();
 }
 

@@ -133,6 +133,16 @@ wxImage DrawIcon(int nId)
             for (const wxPoint2DDouble& pt : {wxPoint2DDouble(4, 4), {7, 7}, {10, 10}, {4, 10}, {10, 4}})
                 gc.DrawEllipse(pt.m_x, pt.m_y, 2.5, 2.5);
         });
+    case IDB_RANDOM_FILTERED:
+        // The die with the funnel of the flop filter in its corner.
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 1.5, 1.5, 12.5, 12.5, kPaper, kInk, 3);
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(kInk));
+            for (const wxPoint2DDouble& pt : {wxPoint2DDouble(4, 4), {7, 7}, {4, 10}})
+                gc.DrawEllipse(pt.m_x, pt.m_y, 2.5, 2.5);
+            Triangle(gc, kBlue, {{8.5, 8.5}, {15.5, 8.5}, {12.5, 12}, {12.5, 15.5}, {11.5, 15.5}, {11.5, 12}});
+        });
     case IDB_CLEAR:
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) { Cross(gc, 4, 4, 12, 12, kRed, 2); });
     case IDB_CLEAR_ALL:
@@ -397,7 +407,7 @@ void RegisterMainBitmaps()
     if (s_bRegistered)
         return;
     s_bRegistered = true;
-    const int anIds[] = {IDB_RANGE_SELECT,    IDB_RANDOM,
+    const int anIds[] = {IDB_RANGE_SELECT,    IDB_RANDOM,          IDB_RANDOM_FILTERED,
                          IDB_CLEAR,           IDB_CLEAR_ALL,
                          IDB_RESULTS_SHOWN,   IDB_RESULTS_HIDDEN,
                          IDB_CARD_SELECT_ONE, IDB_CARD_SELECT,

@@ -183,6 +183,7 @@ bool IsAvailableCommand(int nId)
     case ID_HAND_HISTORY_IMPORT:
     case ID_SYNTAX_DOCUMENTATION:
     case ID_EV_CALCULATION:
+    case ID_FLOP_FILTER:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -340,6 +341,10 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     case ID_BOARD_MANAGER:
         OpenBoardManager();
+        break;
+    case ID_FLOP_FILTER:
+        if (CBrantelDlg* pDlg = GetMainDialog())
+            pDlg->OnFlopFilterButton();
         break;
     case ID_HISTORY:
         OpenHistory();

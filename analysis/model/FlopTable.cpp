@@ -4,6 +4,7 @@
 #include "common/CardText.h"
 
 #include <algorithm>
+#include <memory>
 
 int g_nKnownCardCount = 0;
 
@@ -256,4 +257,17 @@ std::string GetFlopText(const FlopTable& table, int nFlop, int nFormat)
 int CountMarkedFlops(const FlopMask& mask)
 {
     return static_cast<int>(std::count_if(mask.begin(), mask.end(), [](int n) { return n != 0; }));
+}
+
+std::vector<FlopCards> GetMarkedFlopCards(const FlopMask& mask, bool bDistinct)
+{
+    auto pTable = std::make_unique<FlopTable>();
+    BuildFlopTable(*pTable);
+    pTable->m_bDistinct = bDistinct ? 1 : 0;
+    std::vector<FlopCards> flops;
+    const int nSize = std::min(GetFlopTableSize(*pTable), static_cast<int>(mask.size()));
+    for (int n = 0; n < nSize; ++n)
+        if (mask[static_cast<size_t>(n)])
+            flops.push_back(GetFlopCards(*pTable, n));
+    return flops;
 }

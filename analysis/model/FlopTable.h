@@ -106,5 +106,9 @@ enum FlopTextFormat
 // FlopTextFormat; "" for an index or format out of range.
 std::string GetFlopText(const FlopTable& table, int nFlop, int nFormat);
 
+// The cards of the marked flops of a mask, in table order: of the distinct table when bDistinct, else of
+// the full table. Entries past the table are ignored.
+std::vector<FlopCards> GetMarkedFlopCards(const FlopMask& mask, bool bDistinct);
+
 // The number of entries of the mask that are not 0.
 int CountMarkedFlops(const FlopMask& mask);

@@ -314,4 +314,24 @@ TEST(FlopTableTest, CountMarkedFlopsCountsNonZeroEntries)
     EXPECT_EQ(CountMarkedFlops(mask), 1755);
 }
 
+TEST(FlopTableTest, MarkedFlopCardsComeFromTheTableTheMaskIndexes)
+{
+    FlopMask mask = MakeFlopMask();
+    mask.front() = 1;
+    mask.back() = 1;
+    const std::vector<FlopCards> full = GetMarkedFlopCards(mask, false);
+    ASSERT_EQ(full.size(), 2u);
+    // The first and last flops of the full table: Ad Ah As and 2h 2s 2c.
+    EXPECT_EQ((std::array<int, 6>{full[0].nRank1, full[0].nSuit1, full[0].nRank2, full[0].nSuit2,
+                                  full[0].nRank3, full[0].nSuit3}),
+              (std::array<int, 6>{0, 0, 0, 1, 0, 2}));
+    EXPECT_EQ((std::array<int, 6>{full[1].nRank1, full[1].nSuit1, full[1].nRank2, full[1].nSuit2,
+                                  full[1].nRank3, full[1].nSuit3}),
+              (std::array<int, 6>{12, 1, 12, 2, 12, 3}));
+    // The distinct table has 1,755 entries: the last mark lies past it.
+    EXPECT_EQ(GetMarkedFlopCards(mask, true).size(), 1u);
+    EXPECT_EQ(GetMarkedFlopCards(FlopMask(kFlopCount, 1), true).size(), size_t(kDistinctFlopCount));
+    EXPECT_TRUE(GetMarkedFlopCards(FlopMask(), false).empty());
+}
+
 } // namespace

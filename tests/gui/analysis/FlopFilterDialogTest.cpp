@@ -12,6 +12,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/ui/WxText.h"
 #include "tests/analysis/model/FlopReference.h"
+#include "tests/gui/analysis/RankDrag.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 
@@ -72,25 +73,13 @@ class CFlopFilterDialogTest : public ::testing::Test
     std::string Shown(int nId) { return ToUtf8(Box(nId)->GetValueText()); }
     static std::string Count(int n) { return "(" + std::to_string(n) + ")"; }
 
-    // Presses the left button on the first rank button, moves over the others in turn and releases, through
-    // the X server. Returns how often the flop list was built while the button was held.
-    int DragAcross(int nFirstId, int nLastId)
+    // A drag across rank buttons; returns how often the flop list was built while the button was held.
+    int DragAcrossRanks(int nFirstId, int nLastId)
     {
         const int nBuilds = m_pDialog->GetFlopListBuildCount();
-        wxUIActionSimulator mouse;
-        const auto moveTo = [&](int nId) {
-            const wxRect rc = Rank(nId)->GetScreenRect();
-            mouse.MouseMove(rc.GetLeft() + 5, rc.GetTop() + 8);
-            RunEventsFor(40);
-        };
-        moveTo(nFirstId);
-        mouse.MouseDown();
-        RunEventsFor(50);
-        for (int nId = nFirstId + 1; nId <= nLastId; ++nId)
-            moveTo(nId);
-        const int nHeld = m_pDialog->GetFlopListBuildCount() - nBuilds;
-        mouse.MouseUp();
-        RunEventsFor(150);
+        int nHeld = 0;
+        DragAcross(*m_pDialog, nFirstId, nLastId,
+                   [&] { nHeld = m_pDialog->GetFlopListBuildCount() - nBuilds; });
         return nHeld;
     }
 
@@ -99,7 +88,7 @@ class CFlopFilterDialogTest : public ::testing::Test
     {
         ClickWindow(Box(IDC_FF_UNPAIRED));
         ClickWindow(Box(IDC_FF_PAIRED));
-        DragAcross(IDC_FF_TRIPS_RANKS + 2, IDC_FF_TRIPS_RANKS + 12);
+        DragAcrossRanks(IDC_FF_TRIPS_RANKS + 2, IDC_FF_TRIPS_RANKS + 12);
     }
 
     wxFrame* m_pFrame = nullptr;
@@ -154,7 +143,7 @@ TEST_F(CFlopFilterDialogTest, ClicksAndDragsRecountAndRebuildTheListOnce)
     EXPECT_EQ(m_pDialog->GetModel().GetSelectedCount(), 19600 - 3318);
     // A drag over the top row's A to 5 paints them all off; the list is built once, on release.
     const int nBuilds = m_pDialog->GetFlopListBuildCount();
-    EXPECT_EQ(DragAcross(IDC_FF_UNPAIRED_RANKS, IDC_FF_UNPAIRED_RANKS + 9), 0);
+    EXPECT_EQ(DragAcrossRanks(IDC_FF_UNPAIRED_RANKS, IDC_FF_UNPAIRED_RANKS + 9), 0);
     EXPECT_EQ(m_pDialog->GetFlopListBuildCount(), nBuilds + 1);
     for (int r = 0; r < 13; ++r)
         EXPECT_EQ(Rank(IDC_FF_UNPAIRED_RANKS + r)->m_bSelected, r > 9) << r;
@@ -327,7 +316,7 @@ TEST_F(CFlopFilterDialogTest, ExportWritesTheListedFlopsAndOkStoresTheFilter)
     EXPECT_EQ(strBytes, "AdAsAc, KhKsKc");
     EXPECT_EQ(GetSettingsStore().GetString("FlopFilter", "FlopFilterDirectory", ""), GetDataFolder());
     // A second export asks before it writes over the file; No leaves it.
-    WriteFileAtomic(strPath, "old");
+    ASSERT_TRUE(WriteFileAtomic(strPath, "old"));
     {
         CMessageBoxRecorder boxes;
         boxes.QueueAnswer(IDNO);
