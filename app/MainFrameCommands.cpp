@@ -1,6 +1,7 @@
 // The main frame's menu bar, tool bar and status bar, its commands and their enabling.
 #include "app/MainFrame.h"
 
+#include "analysis/MFEDialog.h"
 #include "app/BoardManagerDialog.h"
 #include "app/BrantelApp.h"
 #include "app/HandHistoryDialog.h"
@@ -184,6 +185,7 @@ bool IsAvailableCommand(int nId)
     case ID_SYNTAX_DOCUMENTATION:
     case ID_EV_CALCULATION:
     case ID_FLOP_FILTER:
+    case ID_MULTIPLE_FLOPS_EQUITIES:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -345,6 +347,17 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     case ID_FLOP_FILTER:
         if (CBrantelDlg* pDlg = GetMainDialog())
             pDlg->OnFlopFilterButton();
+        break;
+    case ID_MULTIPLE_FLOPS_EQUITIES:
+        m_pToolWindows->Open(TOOL_WINDOW_MFE, [this]() -> wxWindow* {
+            wxString astrRanges[kPlayerRows];
+            if (CBrantelDlg* pDlg = GetMainDialog())
+                pDlg->GetPlayerRanges(astrRanges, true);
+            std::array<std::string, 10> aRanges;
+            for (int n = 0; n < kPlayerRows; ++n)
+                aRanges[static_cast<size_t>(n)] = ToUtf8(astrRanges[n]);
+            return new CMFEDialog(aRanges);
+        });
         break;
     case ID_HISTORY:
         OpenHistory();

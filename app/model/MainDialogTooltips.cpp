@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "controls/model/CardBitmapTags.h"
 #include "core/range/HandRangeBase.h"
+#include "rangetools/model/RangeMatrixValues.h"
 #include "rangetools/model/RangeTreeItems.h"
 
 #include <cstdio>
@@ -67,34 +68,6 @@ void RemoveKnownCards(CHandRangeBase& range, const std::vector<RangeCard>& aKnow
 {
     for (const RangeCard& card : aKnown)
         range.RemoveCardCombos(card.m_nRank, card.m_nSuit);
-}
-
-// The matrix cell's values: 169 class counts (row i, column j: first rank j, second rank i), "?", then
-// the 13 ranks' shares of the weighted combinations in percent.
-std::string BuildMatrixValues(const CHandRangeBase& range)
-{
-    double adRankShare[13] = {};
-    double dTotal = 0;
-    for (int r1 = 0; r1 < 13; ++r1)
-        for (int s1 = 0; s1 < 4; ++s1)
-            for (int r2 = 0; r2 < 13; ++r2)
-                for (int s2 = 0; s2 < 4; ++s2) {
-                    if (!CHandRangeBase::IsValidCombo(r1, s1, r2, s2) || !range.GetComboFlag(r1, s1, r2, s2))
-                        continue;
-                    const double w = range.GetComboWeight(r1, s1, r2, s2) / 100.0;
-                    adRankShare[r1] += w;
-                    if (r2 != r1)
-                        adRankShare[r2] += w;
-                    dTotal += w;
-                }
-    std::string strValues;
-    for (int i = 0; i < 13; ++i)
-        for (int j = 0; j < 13; ++j)
-            strValues += Fixed2(range.GetWeightedClassComboCount(j, i)) + "|";
-    strValues += "?";
-    for (double dShare : adRankShare)
-        strValues += Fixed2(Share(dShare * 100.0, dTotal)) + "|";
-    return strValues;
 }
 
 std::string CardText(const RangeCard& card)
@@ -206,7 +179,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
     const CHandRangeBase& matrixRange = settings.bCardRemovalEffect ? r3 : r1;
     strHtml += "<table align=center>\n\t<tr>\n\t\t<td width=" + std::to_string(kMatrixWidth) +
                " height=" + std::to_string(kMatrixHeight) + " bgcolor=red matrix=" +
-               BuildMatrixValues(matrixRange) + ">\n\t\t</td>\n\t</tr>\n</table>\n";
+               BuildRangeMatrixValues(matrixRange) + ">\n\t\t</td>\n\t</tr>\n</table>\n";
     return strHtml;
 }
 

@@ -1,0 +1,352 @@
+// The multiple-flop equities window.
+
+#include "analysis/MFEDialog.h"
+
+#include "analysis/FlopFilterDialog.h"
+#include "common/AppContext.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "common/IniProfile.h"
+#include "common/StringIds.h"
+#include "common/UserNotices.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/RichEdit.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/ProgressDialogMFE.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "core/engine/EquityCalculation.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Section "MFE": the placement; [Global] DirectoryMFEExport; [FlopFilter] CurrentFlopFilterMFE.
+constexpr const char* kSection = "MFE";
+constexpr const char* kFilterKey = "CurrentFlopFilterMFE";
+constexpr int kFirstSelectedSet = 6; // the seventh entry
+constexpr COLORREF kVersusColour = 0xC0;
+const char* const s_apszStreets[3] = {"evaluate only to flop", "evaluate only to turn",
+                                      "standard all-in evaluation (to river)"};
+const char* const s_apszColumns[6] = {"#", "Flop", "Equity", "Win", "Tie", "Loss"};
+constexpr int s_anColumnWidths[6] = {35, 80, 65, 55, 55, 55};
+// The marker that the combo box does not draw, at the end of a hero entry.
+const wxString s_strHiddenMarker =
+    wxString::FromUTF8("\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0");
+// While one run is under way no other starts (the engine's state is process-wide).
+bool s_bEngineRunning = false;
+ResultSortState s_sortState;
+
+wxString Text(int nId, const char* pszDefault)
+{
+    wxString strText;
+    return FindResourceString(nId, strText) ? strText : wxString(pszDefault);
+}
+
+} // namespace
+
+CMFEDialog::CMFEDialog(const std::array<std::string, 10>& aPlayerRanges)
+    : CBrantelDialogBase(nullptr, "Brantel - Multiple flops equities",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
+      m_aPlayerRanges(aPlayerRanges)
+{
+    CreateControls();
+    SetPlacementSection(kSection, true);
+    for (size_t i = 0; i < m_aPlayerRanges.size(); ++i) {
+        if (m_aPlayerRanges[i].empty())
+            continue;
+        m_pHero->Append(ToWx(GetPositionName(static_cast<int>(i)) + ": " + m_aPlayerRanges[i]) +
+                        s_strHiddenMarker);
+        m_pHero->SetItemData(static_cast<int>(m_pHero->GetCount()) - 1, static_cast<std::intptr_t>(i));
+    }
+    if (m_pHero->GetCount() > 0)
+        m_pHero->SetSelection(0);
+    const std::string strNote = LoadFlopSets(m_flopSets);
+    if (!strNote.empty())
+        ShowMessageBoxText(this, ToWx(strNote), MB_OK | MB_ICONEXCLAMATION);
+    FillFlopSetList();
+    if (static_cast<int>(m_pFlopSet->GetCount()) > kFirstSelectedSet)
+        m_pFlopSet->SetSelection(kFirstSelectedSet);
+    OnHeroChanged();
+    UpdateControls();
+    UpdateAverages();
+}
+
+CMFEDialog::~CMFEDialog()
+{
+    PostPrivateMessage(GetMainWindow(), WM_MFE_DIALOG_CLOSED);
+}
+
+void CMFEDialog::CreateControls()
+{
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    auto* pRanges = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    pRanges->GetStaticBox()->SetId(1501);
+    pRanges->Add(new wxStaticText(this, wxID_ANY, "Choose heros range:"), 0, wxLEFT | wxTOP, 4);
+    m_pHero = new COwnerdrawedCombobox(this, IDC_MFE_HERO, wxDefaultPosition, wxSize(480, -1));
+    pRanges->Add(m_pHero, 0, wxEXPAND | wxALL, 4);
+    m_pSummary = new CRichEditCtrlWithBorder(this, IDC_MFE_SUMMARY, wxString(), wxDefaultPosition,
+                                             wxSize(-1, 60), wxRE_MULTILINE | wxRE_READONLY);
+    pRanges->Add(m_pSummary, 0, wxEXPAND | wxALL, 4);
+    auto* pChoice = new wxBoxSizer(wxHORIZONTAL);
+    pChoice->Add(new wxStaticText(this, wxID_ANY, "Flops:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_pFlopSet = new COwnerdrawedCombobox(this, IDC_MFE_FLOP_SET, wxDefaultPosition, wxSize(260, -1));
+    pChoice->Add(m_pFlopSet, 1, wxALIGN_CENTER_VERTICAL);
+    m_pFlopFilter = new wxButton(this, IDC_MFE_FLOP_FILTER, "Flop filter ...");
+    m_pFlopFilter->SetToolTip("Flop filter");
+    pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pChoice->Add(new wxStaticText(this, wxID_ANY, "Street:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
+    m_pStreet = new COwnerdrawedCombobox(this, IDC_MFE_STREET, wxDefaultPosition, wxSize(300, -1));
+    for (const char* pszStreet : s_apszStreets)
+        m_pStreet->Append(pszStreet);
+    m_pStreet->SetSelection(2);
+    pChoice->Add(m_pStreet, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pRanges->Add(pChoice, 0, wxEXPAND | wxALL, 4);
+    m_pEvaluate = new wxButton(this, IDC_MFE_EVALUATE, "Eval&uate");
+    pRanges->Add(m_pEvaluate, 0, wxALIGN_RIGHT | wxALL, 4);
+    pMain->Add(pRanges, 0, wxEXPAND | wxALL, 6);
+
+    auto* pResults = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    pResults->GetStaticBox()->SetId(1502);
+    m_pList =
+        new COwnerdrawedListCtrl(this, IDC_MFE_LIST, wxDefaultPosition, wxSize(-1, 260), wxLC_SINGLE_SEL);
+    m_pList->m_nListKind = 5;
+    for (int n = 0; n < 6; ++n)
+        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE, s_anColumnWidths[n]);
+    pResults->Add(m_pList, 1, wxEXPAND | wxALL, 4);
+    pMain->Add(pResults, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    m_pAverages = new COwnerdrawedStatic(this, IDC_MFE_AVERAGES);
+    m_pAverages->SetMinSize(wxSize(480, 24));
+    pMain->Add(m_pAverages, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    m_pSave = new wxButton(this, IDC_MFE_SAVE, "&Save");
+    m_pSave->SetToolTip("Save table to csv");
+    pButtons->Add(m_pSave, 0, wxRIGHT, 6);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
+    pMain->Add(pButtons, 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(pMain);
+    SetMinSize(wxSize(std::max(GetSize().x, 500), std::max(GetSize().y, 450)));
+
+    m_pHero->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnHeroChanged(); });
+    m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
+    m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
+    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFlopFilter(); });
+    m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
+    m_pList->Bind(wxEVT_LIST_COL_CLICK, &CMFEDialog::OnColumnClick, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+}
+
+void CMFEDialog::OnCancel(wxCommandEvent&)
+{
+    if (!m_bRunning)
+        Destroy();
+}
+
+void CMFEDialog::FillFlopSetList()
+{
+    m_pFlopSet->Clear();
+    for (const std::string& strName : m_flopSets.m_strNames)
+        m_pFlopSet->Append(ToWx(strName));
+    m_nFilterEntry = m_flopSets.GetFileSetCount();
+    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+}
+
+void CMFEDialog::OnHeroChanged()
+{
+    const int nEntry = m_pHero->GetSelection();
+    m_aRanges = BuildMfeCalculationRanges(m_aPlayerRanges,
+                                          nEntry >= 0 ? static_cast<int>(m_pHero->GetItemData(nEntry)) : -1);
+    m_nPlayers = CountEquityPlayers(m_aRanges);
+    m_pSummary->Clear();
+    if (m_aRanges[0].empty())
+        return;
+    const wxString strVersus = Text(5538, " vs. ");
+    AppendRichEditLabelledText(m_pSummary, ToWx(m_aRanges[0]));
+    AppendRichEditText(m_pSummary, strVersus, true, kVersusColour, 0, 0);
+    for (size_t k = 1; k < m_aRanges.size() && !m_aRanges[k].empty(); ++k) {
+        if (k > 1)
+            AppendRichEditText(m_pSummary, strVersus, true, kVersusColour, 0, 0);
+        AppendRichEditText(m_pSummary, "{ ", false, 0, 0, 0);
+        AppendRichEditLabelledText(m_pSummary, ToWx(m_aRanges[k]));
+        AppendRichEditText(m_pSummary, " }", false, 0, 0, 0);
+    }
+}
+
+void CMFEDialog::UpdateControls()
+{
+    m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
+    m_pSave->Enable(!m_rows.empty());
+}
+
+void CMFEDialog::UpdateAverages()
+{
+    m_pAverages->SetLabel(ToWx(BuildMfeAveragesText(m_rows)));
+}
+
+int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
+{
+    auto* pDialog = static_cast<CMFEDialog*>(pContext);
+    if (!pDialog || !pData || !pDialog->m_pProgress)
+        return 1;
+    CProgressDialogMFE& progress = *pDialog->m_pProgress;
+    const int nValue = static_cast<int>(dValue);
+    wxString strText;
+    if (pDialog->m_nPlayers == 2) {
+        progress.SetFlopPos(nValue);
+        strText.Printf(Text(IDS_PERCENT_COMPLETE, "%0.0lf %% complete"), dValue);
+    } else {
+        strText.Printf(Text(IDS_GAMES, "%s Games"),
+                       ToWx(FormatThousands(static_cast<long long>(dValue / 1.5))));
+        progress.SetFlopPos(
+            static_cast<int>(static_cast<long long>(nValue) * 100 / GetMfeTrials(pDialog->m_nPlayers)));
+    }
+    progress.SetText(strText);
+    if (progress.CheckCancelButton()) {
+        pDialog->m_bCancel = true;
+        return 0;
+    }
+    return 1;
+}
+
+void CMFEDialog::OnEvaluate()
+{
+    if (m_bRunning || s_bEngineRunning)
+        return;
+    const int nSet = m_pFlopSet->GetSelection();
+    if (nSet < 0)
+        return;
+    wxBusyCursor wait;
+    if (FillFlopFilterSet(m_flopSets, kFilterKey) == 0)
+        ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
+    m_nPlayers = CountEquityPlayers(m_aRanges);
+    m_pList->DeleteAllItems();
+    m_rows.clear();
+    const int nStreet = m_pStreet->GetSelection();
+    const std::vector<std::string>& flops = m_flopSets.GetFlops(nSet);
+    const int nFlops = static_cast<int>(flops.size());
+    m_rows.reserve(flops.size());
+    m_bRunning = s_bEngineRunning = true;
+    m_bCancel = false;
+    auto pProgress = std::make_unique<CProgressDialogMFE>(IDS_PROGRESS_EVALUATING);
+    m_pProgress = pProgress.get();
+    pProgress->Create(this);
+    pProgress->SetOverallRange(0, nFlops);
+    pProgress->SetOverallStep(1);
+    pProgress->SetOverallPos(0);
+    {
+        // The main window's commands wait as well: the engine serves one calculation at a time.
+        wxWindowDisabler disabler(pProgress.get());
+        for (int i = 0; i < nFlops; ++i) {
+            const std::string& strFlop = flops[static_cast<size_t>(i)];
+            pProgress->SetOverallText(wxString::Format("Processing flop %d of %d: %s %% ...", i + 1, nFlops,
+                                                       ToWx(FormatDouble(i * 100.0 / nFlops, 1))));
+            pProgress->SetOverallPos(i);
+            double adEquity[10] = {}, adWin[10] = {}, adTie[10] = {};
+            const int nResult = CalculateEquity(m_aRanges, strFlop, GetMfeTrials(m_nPlayers), adEquity, adWin,
+                                                adTie, this, &CMFEDialog::OnProgress, nStreet, nullptr);
+            if (m_bCancel || !m_pProgress)
+                break;
+            if (nResult < 0) {
+                // A failed flop would enter the list and the averages as 0 %.
+                ShowMessageBoxText(
+                    this,
+                    wxString::Format("The equities on the flop %s could not be calculated (error %d).",
+                                     ToWx(strFlop), nResult),
+                    MB_OK | MB_ICONEXCLAMATION);
+                break;
+            }
+            MultipleFlopEquityRow row;
+            row.nIndex = static_cast<int>(m_rows.size());
+            row.strFlop = strFlop;
+            row.dEquity = adEquity[0];
+            row.dWin = adWin[0];
+            row.dTie = adTie[0];
+            row.dLoss = 100.0 - (adWin[0] + adTie[0]);
+            m_rows.push_back(row);
+            const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), wxString());
+            m_pList->SetItemData(nItem, &m_rows.back());
+            UpdateAverages();
+        }
+    }
+    m_pProgress = nullptr;
+    pProgress->DestroyWindow();
+    pProgress.reset();
+    m_bRunning = s_bEngineRunning = false;
+    UpdateControls();
+}
+
+void CMFEDialog::SortByColumn(int nColumn)
+{
+    const bool bAscending = s_sortState.Click(nColumn);
+    SortMultipleFlopResults(m_rows, nColumn, bAscending);
+    for (int i = 0; i < m_pList->GetItemCount(); ++i)
+        m_pList->SetItemData(i, &m_rows[static_cast<size_t>(i)]);
+    // The arrow points down for ascending, as the program always showed it.
+    m_pList->ShowSortIndicator(nColumn, !bAscending);
+    m_pList->Refresh();
+}
+
+void CMFEDialog::OnColumnClick(wxListEvent& event)
+{
+    SortByColumn(event.GetColumn());
+}
+
+void CMFEDialog::OnFlopFilter()
+{
+    CFlopFilterDialog dialog(this);
+    dialog.m_strIniKey = kFilterKey;
+    dialog.m_strOkCaption = "Take to multiple flop equities";
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pFlopSet->Delete(static_cast<unsigned>(m_nFilterEntry));
+    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetSelection(m_nFilterEntry);
+    UpdateControls();
+}
+
+bool CMFEDialog::ExportRows(const std::string& strPath)
+{
+    CIniProfile& profile = GetSettingsStore();
+    if (FileExists(strPath) && ShowMessageBox(this, "This CSV file [%s] already exist, overwrite?",
+                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
+        return false;
+    const bool bWritten = WriteFileAtomic(strPath, BuildMfeCsv(m_rows));
+    if (bWritten)
+        ShowMessageBox(this, "Multiple flop equities successfully written to file [%s]", MB_ICONINFORMATION,
+                       strPath.c_str());
+    else
+        ReportSaveFailure(strPath);
+    const size_t nSlash = strPath.find_last_of('/');
+    if (nSlash != std::string::npos)
+        (void)profile.WriteString("Global", "DirectoryMFEExport", strPath.substr(0, nSlash));
+    return bWritten;
+}
+
+void CMFEDialog::OnSave()
+{
+    const wxString strFolder = ToWx(GetSettingsStore().GetString("Global", "DirectoryMFEExport", ""));
+    wxFileDialog dialog(this, "Save", strFolder, ToWx(GetExportFileName() + ".csv"),
+                        "CSV files (*.csv)|*.csv", wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    std::string strPath = ToUtf8(dialog.GetPath());
+    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
+        strPath += ".csv";
+    ExportRows(strPath);
+}

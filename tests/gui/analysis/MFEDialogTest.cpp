@@ -1,0 +1,187 @@
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "analysis/MFEDialog.h"
+#include "analysis/model/FlopFilterPoolEntry.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "core/engine/EquityCalculation.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/filedlg.h>
+#include <wx/headerctrl.h>
+
+namespace {
+
+class MFEDialogTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        m_pFrame->Move(0, 0);
+        HandlePendingEvents(50);
+    }
+    void TearDown() override
+    {
+        if (m_pDialog)
+            m_pDialog->Destroy();
+        HandlePendingEvents(50);
+        EXPECT_TRUE(GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
+        CMainFrameFixture::TearDown();
+    }
+
+    // Types the ranges into the first rows and opens the window with Ctrl+F.
+    CMFEDialog* Open(std::initializer_list<const char*> ranges)
+    {
+        int nRow = 0;
+        for (const char* pszRange : ranges) {
+            EXPECT_TRUE(ClickIntoField(Dlg().m_editRange[size_t(nRow++)]));
+            TypeKeys(pszRange);
+        }
+        PressKey('f', wxMOD_CONTROL);
+        WaitFor([&] { return FindDialog() != nullptr; }, 3000);
+        m_pDialog = FindDialog();
+        if (m_pDialog) {
+            m_pDialog->Move(wxGetDisplaySize().x - m_pDialog->GetSize().x, 0);
+            m_pDialog->Raise();
+            HandlePendingEvents(200);
+        }
+        return m_pDialog;
+    }
+    static CMFEDialog* FindDialog()
+    {
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pDialog = dynamic_cast<CMFEDialog*>(pWindow))
+                return pDialog;
+        return nullptr;
+    }
+    // The flop-filter entry chosen, with the filter of trips of deuces: four flops, one of the distinct
+    // table.
+    void ChooseDeuceTrips()
+    {
+        CFlopFilterPoolEntry filter;
+        filter.m_bUnpaired = filter.m_bPaired = 0;
+        for (int r = 0; r < 12; ++r)
+            filter.m_bTripsRanks[r] = 0;
+        ASSERT_TRUE(
+            GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
+        auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+        pSets->SetSelection(static_cast<int>(pSets->GetCount()) - 1);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, IDC_MFE_FLOP_SET);
+        pSets->GetEventHandler()->ProcessEvent(chosen);
+    }
+    void Evaluate()
+    {
+        ClickWindow(m_pDialog->FindWindow(IDC_MFE_EVALUATE));
+        EXPECT_TRUE(WaitFor([&] { return m_pDialog->FindWindow(IDC_MFE_EVALUATE)->IsEnabled(); }, 300000));
+    }
+    // Clicks the header of a result column through the X server.
+    void ClickColumn(int nColumn)
+    {
+        auto* pList = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_LIST), COwnerdrawedListCtrl);
+        int x = 0;
+        for (int n = 0; n < nColumn; ++n)
+            x += pList->GetColumnWidth(n);
+        wxWindow* pHeader = pList->GetHeader();
+        ClickWindow(pHeader, wxMOUSE_BTN_LEFT,
+                    wxPoint(x + pList->GetColumnWidth(nColumn) / 2, pHeader->GetSize().y / 2));
+    }
+    std::vector<std::string> Flops() const
+    {
+        std::vector<std::string> flops;
+        for (const MultipleFlopEquityRow& row : m_pDialog->GetRows())
+            flops.push_back(row.strFlop);
+        return flops;
+    }
+    CMFEDialog* m_pDialog = nullptr;
+};
+
+TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
+{
+    ASSERT_NE(Open({"AhAd", "KK, QQ"}), nullptr);
+    // The hero's range first, the other with one blank after each comma.
+    EXPECT_EQ(m_pDialog->GetCalculationRanges()[0], "AdAh"); // the main window writes its normal form
+    EXPECT_EQ(m_pDialog->GetCalculationRanges()[1], "KK, QQ");
+    EXPECT_EQ(m_pDialog->GetCalculationRanges()[2], "");
+    EXPECT_GE(m_pDialog->GetFlopSets().GetFileSetCount(), 7);
+    EXPECT_FALSE(m_pDialog->FindWindow(IDC_MFE_SAVE)->IsEnabled());
+    ChooseDeuceTrips();
+    EXPECT_TRUE(m_pDialog->FindWindow(IDC_MFE_FLOP_FILTER)->IsEnabled());
+    Evaluate();
+    ASSERT_EQ(Flops(), (std::vector<std::string>{"2d2h2s", "2d2h2c", "2d2s2c", "2h2s2c"}));
+    // Each row is the engine's exact result on its flop.
+    for (const MultipleFlopEquityRow& row : m_pDialog->GetRows()) {
+        double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
+        ASSERT_EQ(CalculateEquity({"AdAh", "KK, QQ"}, row.strFlop, 0, adEquity, adWin, adTie, nullptr,
+                                  nullptr, 2, nullptr),
+                  0);
+        EXPECT_DOUBLE_EQ(row.dEquity, adEquity[0]) << row.strFlop;
+        EXPECT_DOUBLE_EQ(row.dLoss, 100 - adWin[0] - adTie[0]) << row.strFlop;
+    }
+    EXPECT_TRUE(m_pDialog->FindWindow(IDC_MFE_SAVE)->IsEnabled());
+    SaveWindowShot(m_pDialog, "multiple-flop-equities");
+
+    // Equity ascending, then descending.
+    ClickColumn(2);
+    for (size_t i = 1; i < m_pDialog->GetRows().size(); ++i)
+        EXPECT_LE(m_pDialog->GetRows()[i - 1].dEquity, m_pDialog->GetRows()[i].dEquity);
+    ClickColumn(2);
+    for (size_t i = 1; i < m_pDialog->GetRows().size(); ++i)
+        EXPECT_GE(m_pDialog->GetRows()[i - 1].dEquity, m_pDialog->GetRows()[i].dEquity);
+
+    // The CSV file, its name proposed from the ranges.
+    const std::string strPath = GetDataFolder() + "/mfe.csv";
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto* pFiles = dynamic_cast<wxFileDialog*>(&dialog);
+        ASSERT_NE(pFiles, nullptr);
+        EXPECT_EQ(pFiles->GetFilename(), "[AdAh] vs. [KK, QQ].csv");
+        PressKey('a', wxMOD_CONTROL);
+        TypeKeys(ToWx(strPath));
+        PressKey(WXK_RETURN);
+        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+    });
+    {
+        CMessageBoxRecorder boxes;
+        ClickWindow(m_pDialog->FindWindow(IDC_MFE_SAVE));
+        EXPECT_EQ(ToUtf8(boxes.GetLastText()),
+                  "Multiple flop equities successfully written to file [" + strPath + "]");
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(strPath, lines));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Number;Flop;Equity;Win;Tie;Loss");
+    const MultipleFlopEquityRow& first = m_pDialog->GetRows()[0];
+    EXPECT_EQ(lines[1], std::to_string(first.nIndex + 1) + ";" + first.strFlop + ";" +
+                            ToUtf8(wxString::Format("%0.2f%%", first.dEquity)) + ";" +
+                            ToUtf8(wxString::Format("%0.2f%%", first.dWin)) + ";" +
+                            ToUtf8(wxString::Format("%0.2f%%", first.dTie)) + ";" +
+                            ToUtf8(wxString::Format("%0.2f%%", first.dLoss)));
+    EXPECT_EQ(GetSettingsStore().GetString("Global", "DirectoryMFEExport", ""), GetDataFolder());
+}
+
+TEST_F(MFEDialogTest, ThreePlayersRunMonteCarlo)
+{
+    ASSERT_NE(Open({"AhAd", "KK", "QQ"}), nullptr);
+    App().m_nFlopFilterDistinct = 1; // one flop: 2d2h2s
+    ChooseDeuceTrips();
+    Evaluate();
+    App().m_nFlopFilterDistinct = 0;
+    ASSERT_EQ(Flops(), (std::vector<std::string>{"2d2h2s"}));
+    double adEquity[3] = {}, adWin[3] = {}, adTie[3] = {};
+    ASSERT_EQ(CalculateEquity({"AhAd", "KK", "QQ"}, "2d2h2s", 0, adEquity, adWin, adTie, nullptr, nullptr, 2,
+                              nullptr),
+              0);
+    // 15,000,000 sampled deals: within 0.1 % of the exact equity.
+    EXPECT_NEAR(m_pDialog->GetRows()[0].dEquity, adEquity[0], 0.1);
+}
+
+} // namespace
