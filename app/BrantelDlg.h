@@ -360,6 +360,8 @@ class CBrantelDlg : public wxPanel
     // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
     void OnEquityGraphRow(int nRow);
     void OnHeatmapRow(int nRow);
+    // The row's "Scenario analyser" button: the analyser for that row, modal.
+    void OnScenarioAnalyserRow(int nRow);
     // The row's open hand-strength distribution window, null when none is open.
     wxWindow* GetHandStrengthDialog(int nRow) const;
     // The board, dead and known cards a distribution window gets: flop, turn, river, used cards.

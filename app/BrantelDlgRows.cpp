@@ -64,6 +64,9 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); }, IDC_HEATMAP,
         IDC_HEATMAP + kPlayerRows - 1);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
+        IDC_SCENARIO_ANALYSER, IDC_SCENARIO_ANALYSER + kPlayerRows - 1);
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)

@@ -1,5 +1,6 @@
 #include "app/model/WindowImageTexts.h"
 
+#include "analysis/model/ScenarioAnalysis.h"
 #include "common/IniProfile.h"
 
 #include <algorithm>
@@ -44,26 +45,7 @@ const char* const kUploadQuestion =
 
 std::string BuildImageName(const std::vector<std::string>& ranges, const std::string& strBoard)
 {
-    std::string strName;
-    for (const std::string& strRange : ranges) {
-        if (strRange.empty())
-            continue;
-        if (!strName.empty())
-            strName += " vs. ";
-        strName +=
-            "[" + (strRange.size() > kRangeChars ? strRange.substr(0, kRangeChars) + "..." : strRange) + "]";
-    }
-    if (!strBoard.empty())
-        strName += " Board=" + strBoard;
-    for (char& c : strName) {
-        if (c == ':')
-            c = ' ';
-        else if (c == '*')
-            c = 'x';
-        else if (c == '/' || c == '\\')
-            c = '-';
-    }
-    return strName;
+    return BuildScenarioImageName(ranges, strBoard, std::string());
 }
 
 EImageFormat ImageFormatOfPath(const std::string& strPath)
