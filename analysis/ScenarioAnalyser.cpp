@@ -60,6 +60,9 @@ CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent)
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX)
 {
     m_pUpload = std::make_unique<CScreenshotUpload>(this);
+    // This installation's own folder on the image server.
+    if (const CBrantelApp* pApp = GetBrantelApp())
+        m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
 CScenarioAnalyser::~CScenarioAnalyser()

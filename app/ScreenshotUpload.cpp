@@ -88,8 +88,10 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
 
     CIniProfile& profile = GetSettingsStore();
     const CBrantelApp* pApp = GetBrantelApp();
-    const ImageServerSettings settings = ReadImageServerSettings(
+    ImageServerSettings settings = ReadImageServerSettings(
         profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(kWebSiteString).ToStdString(wxConvUTF8));
+    if (!m_strServerFolder.empty())
+        settings.strFolder = m_strServerFolder;
     m_bTransferring = true;
     m_thread = std::thread(&CScreenshotUpload::Transfer, this, settings, strTempPath, strName);
 }

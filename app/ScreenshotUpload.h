@@ -45,6 +45,9 @@ class CScreenshotUpload
     CProgressUploadDialog* GetLogWindow() const { return m_pLog.get(); }
     // True while the transfer thread works.
     bool IsTransferring() const { return m_bTransferring; }
+    // The server folder of the uploads in place of the image server's folder setting ("" keeps the
+    // setting).
+    void SetServerFolder(const std::string& strFolder) { m_strServerFolder = strFolder; }
     // The public link of the last successful upload ("" otherwise).
     const std::string& GetLastLink() const { return m_strLastLink; }
 
@@ -59,4 +62,5 @@ class CScreenshotUpload
     std::thread m_thread;
     std::atomic<bool> m_bTransferring{false};
     std::string m_strLastLink;
+    std::string m_strServerFolder;
 };

@@ -1,6 +1,14 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "analysis/ScenarioAnalyser.h"
+#include "app/ScreenshotUpload.h"
+#include "common/AppContext.h"
+#include "common/Clipboard.h"
+#include "common/IniProfile.h"
+#include "common/SystemServices.h"
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/ProgressUploadDialog.h"
+#include "tests/support/LoopbackServer.h"
 #include "app/BrantelDlgIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedDiagramm.h"
@@ -14,6 +22,7 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -158,6 +167,92 @@ TEST_F(ScenarioAnalyserTest, AMultiwayRunStopsOnItsButton)
         EXPECT_EQ(analyser.FindWindow(IDC_SA_TURN)->GetLabel(), "Analyse &turn cards");
         EXPECT_GT(analyser.GetRows().size(), 0u);
         ExpectListAndBarsAgree(analyser);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Uploads of the analyser's picture to an FTP server on 127.0.0.1 with the test's own account: the file
+// lands in the installation's folder.
+class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
+{
+  protected:
+    void SetUp() override
+    {
+        ScenarioAnalyserTest::SetUp();
+        m_strHome = CTestEnvironment::MakeScratchFolder("analyser-ftp");
+        m_pServer = std::make_unique<loopback::CFtpServer>(m_strHome, "analyst", "pw-of-the-test");
+        ASSERT_TRUE(m_pServer->IsReady()) << "pyftpdlib did not start";
+        CIniProfile& profile = GetSettingsStore();
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
+        ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", m_pServer->GetPort()));
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "analyst"));
+        ASSERT_TRUE(profile.WriteString("Global", "ImageServerPassword", "pw-of-the-test"));
+        m_strSavedSite = App().m_strWebSiteURL;
+        App().m_strWebSiteURL = "https://web.test";
+    }
+    void TearDown() override
+    {
+        for (const char* pszKey :
+             {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
+            (void)GetSettingsStore().WriteString("Global", pszKey, "");
+        App().m_strWebSiteURL = m_strSavedSite;
+        m_pServer.reset();
+        ScenarioAnalyserTest::TearDown();
+    }
+
+    // Uploads (answering Yes) and waits until the log can be closed; the log's text, and the log closed.
+    static wxString Upload(CScenarioAnalyser& analyser)
+    {
+        SetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+        PressButton(&analyser, IDC_SA_UPLOAD);
+        CScreenshotUpload* pUpload = analyser.GetUpload();
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return pUpload->GetLogWindow() && !pUpload->IsTransferring() &&
+                       pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled();
+            },
+            60000));
+        RunEventsFor(100);
+        const wxString strLog =
+            pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
+        ClickWindow(pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
+        EXPECT_TRUE(WaitFor([&] { return pUpload->GetLogWindow() == nullptr; }, 3000));
+        return strLog;
+    }
+
+    std::string m_strHome;
+    std::string m_strSavedSite;
+    std::unique_ptr<loopback::CFtpServer> m_pServer;
+};
+
+TEST_F(ScenarioAnalyserUploadTest, ThePictureGoesIntoTheInstallationsFolder)
+{
+    const std::string strId = App().m_strInstallationId;
+    ASSERT_FALSE(strId.empty());
+    RunAnalyser("AhKh|UTG|Qh7h2c|QQ|UTG+1|", [&](CScenarioAnalyser& analyser) {
+        PressButton(&analyser, IDC_SA_TURN);
+        ASSERT_TRUE(analyser.AreResultsValid());
+        const std::string strName = analyser.BuildImageName() + ".png";
+        const wxString strLog = Upload(analyser);
+        EXPECT_TRUE(std::filesystem::exists(m_strHome + "/" + strId + "/" + strName)) << strLog;
+        EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName));
+        EXPECT_NE(strLog.Find("Uploading image ... \033EOK\033F"), wxNOT_FOUND);
+        // "[AhKh] vs. [QQ] Board=Qh7h2c.png": every blank of the link is "%20" on the clipboard.
+        EXPECT_EQ(GetClipboardText(),
+                  "https://web.test/uploads/" + strId + "/[AhKh]%20vs.%20[QQ]%20Board=Qh7h2c.png");
+
+        // With the server stopped the log says so, the clipboard keeps its text and the file goes.
+        m_pServer->Stop();
+        SetClipboardText("before");
+        const wxString strFailed = Upload(analyser);
+        EXPECT_NE(strFailed.Find("Connectiong to the image server ... \033Efailed!\033F"), wxNOT_FOUND)
+            << strFailed;
+        EXPECT_EQ(strFailed.Find("uploaded to"), wxNOT_FOUND);
+        EXPECT_EQ(GetClipboardText(), "before");
+        EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName));
     });
 }
 
