@@ -151,6 +151,14 @@ void CScenarioAnalyser::Initialise()
                   [this](wxListEvent& event) { OnListClick(static_cast<int>(event.GetIndex())); });
     m_pThreshold->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnThreshold(); });
     Bind(WM_PROGRESS_CANCELLED, &CScenarioAnalyser::OnUploadWindowClosed, this);
+    // The bar under the mouse: its card and equity.
+    m_toolTip.Create(this);
+    m_toolTip.SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
+    m_toolTip.SetEffectBk(2, 5);
+    m_toolTip.SetInitialDelay(500);
+    m_toolTip.SetDisplayTime(10000);
+    m_toolTip.AddTool(m_pDiagram);
+    Bind(WM_TOOLTIP_DISPLAY, &CScenarioAnalyser::OnTipDisplay, this);
 
     EnableControls();
     UpdateDescription();
@@ -413,6 +421,13 @@ void CScenarioAnalyser::OnCancel(wxCommandEvent& event)
         return;
     }
     CBrantelDialogBase::OnCancel(event);
+}
+
+void CScenarioAnalyser::OnTipDisplay(CPPToolTipDisplayEvent& event)
+{
+    event.m_strText = IsActive() && event.m_pToolWindow == m_pDiagram
+                          ? m_pDiagram->GetToolTipText(m_pDiagram->ClientToScreen(event.m_ptMouse))
+                          : wxString();
 }
 
 void CScenarioAnalyser::OnUploadWindowClosed(CMessageEvent&)

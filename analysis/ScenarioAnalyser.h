@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "controls/PPToolTip.h"
 
 #include <wx/bitmap.h>
 
@@ -77,6 +78,7 @@ class CScenarioAnalyser : public CBrantelDialogBase
     const std::vector<Row>& GetRows() const { return m_rows; }
     COwnerdrawedDiagramm* GetDiagram() const { return m_pDiagram; }
     CScreenshotUpload* GetUpload() const { return m_pUpload.get(); }
+    const CPPToolTip& GetToolTip() const { return m_toolTip; }
 
     // Set by the opener: ranges (0 the analysed player, also when empty), flop, turn and dead cards as
     // card texts without blanks, the main-window row.
@@ -108,6 +110,7 @@ class CScenarioAnalyser : public CBrantelDialogBase
     void OnOK(wxCommandEvent& event) override;
     void OnCancel(wxCommandEvent& event) override;
     void OnUploadWindowClosed(CMessageEvent& event);
+    void OnTipDisplay(CPPToolTipDisplayEvent& event);
     bool WritePicture(const std::string& strPath) const;
 
     bool m_bInitialised = false;
@@ -124,4 +127,5 @@ class CScenarioAnalyser : public CBrantelDialogBase
     wxString m_strTurnCaption;
     wxString m_strRiverCaption;
     std::unique_ptr<CScreenshotUpload> m_pUpload;
+    CPPToolTip m_toolTip;
 };

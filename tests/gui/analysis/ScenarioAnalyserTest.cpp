@@ -94,6 +94,18 @@ TEST_F(ScenarioAnalyserTest, TwoPlayersTurnThenRiverFromARowClick)
                                      [](const CScenarioAnalyser::Row& row) { return row.m_strCard == "3h"; });
         ASSERT_NE(it, analyser.GetRows().end());
         EXPECT_NEAR(it->m_dEquity, 100.0 * 34 / 44, 1e-6);
+        // Resting the mouse on its bar shows the card's equity as the tip.
+        COwnerdrawedDiagramm* pDiagram = analyser.GetDiagram();
+        const DiagramLayout layout = pDiagram->GetLayout();
+        const wxPoint ptBar(GetDiagramBarX(layout, 11, 1) + 2,
+                            layout.m_nBase - GetDiagramBarHeight(layout, 50.0));
+        analyser.Raise();
+        wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar));
+        HandlePendingEvents(50);
+        wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar + wxPoint(1, 0)));
+        EXPECT_TRUE(WaitFor([&] { return analyser.GetToolTip().IsTipShown(); }, 3000));
+        EXPECT_NE(analyser.GetToolTip().GetShownText().Find("77.27% Equity"), wxNOT_FOUND)
+            << analyser.GetToolTip().GetShownText();
         const int nReference = static_cast<int>(analyser.GetDiagram()->m_dReferenceLine);
         EXPECT_GT(nReference, 0);
         EXPECT_LT(nReference, 100);

@@ -2,7 +2,9 @@
 
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
+#include "controls/CardSelectDialog.h"
 #include "controls/EditWithBackground.h"
+#include "controls/OwnerDrawOneCardButton.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -11,6 +13,8 @@
 #include "controls/StaticLock.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "trainers/EquityTrainerIds.h"
 #include "trainers/EquityTrainerPage1.h"
@@ -212,7 +216,9 @@ TEST_F(EquityTrainerTest, UserDefinedTrainingAnswersRecordsAndTakesAQuestion)
     const wxString strFlop = Cards(pPage, IDC_TRAINER_FLOP);
     ASSERT_TRUE(ClickIntoField(pEstimate));
     TypeKeys("50");
+    ASSERT_TRUE(WaitFor([&] { return pEstimate->GetValue() == "50"; }));
     PressKey(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return pSheet->GetEntryCount() == 2; }));
     ASSERT_EQ(pSheet->GetEntryCount(), 2);
     EXPECT_EQ(pSheet->GetEntry(1).m_strBoard, ToUtf8(strFlop));
 
@@ -269,6 +275,55 @@ TEST_F(EquityTrainerTest, UserDefinedTrainingNeedsMainWindowRanges)
     PressButton(pSheet, IDC_TRAINER_NEXT);
     EXPECT_TRUE(strMessage.StartsWith("If you like to use a user-defined range for hero,"));
     EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
+}
+
+TEST_F(EquityTrainerTest, HeroFromCardsOrFromAPartOfARangeTree)
+{
+    CEquityTrainerSheet* pSheet = OpenTrainer({{0, "QQ+"}});
+    ASSERT_NE(pSheet, nullptr);
+    auto* pPage = static_cast<CEquityTrainerPage1*>(pSheet->GetPage(0));
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_USER_DEFINED));
+
+    // Hero's cards: the picker opens on the field's hand and its choice replaces it.
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_HERO_CLEAR));
+    TypeKeys("AsKs");
+    int anPreset[4] = {};
+    AnswerModalAs<CCardSelectDialog>([&](CCardSelectDialog& dialog) {
+        anPreset[0] = dialog.m_nSelRanks[0];
+        anPreset[1] = dialog.m_nSelSuits[0];
+        anPreset[2] = dialog.m_nSelRanks[1];
+        anPreset[3] = dialog.m_nSelSuits[1];
+        // Off with the preset As Ks, on with Ah Kd.
+        for (auto [nRank, nSuit] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}, std::pair{1, 0}}) {
+            wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank);
+            dialog.GetCardButton(nRank, nSuit)->ProcessWindowEvent(click);
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+        dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
+    });
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_HERO_CARDS));
+    EXPECT_EQ(anPreset[0], 0); // As
+    EXPECT_EQ(anPreset[1], 2);
+    EXPECT_EQ(anPreset[2], 1); // Ks
+    EXPECT_EQ(anPreset[3], 2);
+    EXPECT_EQ(Text(pPage, IDC_TRAINER_HERO), "AhKd");
+
+    // A range-tree text from the range editor: its parts are listed and "$2" picks the part with id 2.
+    SendPrivateMessage(pPage, WM_SET_RANGE_TEXT, 15, 0,
+                       wxString::FromUTF8("AA,KK,QQ°0°0°192192192°All°0°AA°1°0°255000000°Aces°1°"
+                                          "KK,QQ°2°0°000255000°Kings and queens°1°$2"));
+    auto* pParts = static_cast<COwnerdrawedCombobox*>(pPage->FindWindow(IDC_TRAINER_SUBRANGES));
+    ASSERT_EQ(pParts->GetCount(), 3u);
+    EXPECT_TRUE(pParts->IsEnabled());
+    EXPECT_EQ(pParts->GetSelection(), 2);
+    EXPECT_EQ(Text(pPage, IDC_TRAINER_HERO), "KK,QQ");
+    // Another player's text is not hero's.
+    SendPrivateMessage(pPage, WM_SET_RANGE_TEXT, 3, 0, "22+");
+    EXPECT_EQ(Text(pPage, IDC_TRAINER_HERO), "KK,QQ");
+    // "Random" empties the parts.
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_HERO_RANDOM));
+    EXPECT_EQ(pParts->GetCount(), 0u);
+    EXPECT_FALSE(pParts->IsEnabled());
 }
 
 } // namespace
