@@ -1,0 +1,419 @@
+#include "rangeeditor/model/HandrangeCalculation.h"
+
+#include "common/CardLetters.h"
+#include "common/CardText.h"
+#include "core/cards/EngineCards.h"
+#include "core/engine/ComboEquityTable.h"
+#include "core/engine/EquityCalculation.h"
+#include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/RangeCombos.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kMaxParts = 100;
+
+const std::string& RangeKeyword()
+{
+    static const std::string s_strRandom = "random";
+    const std::string& strKeyword = GetEquityEngine().GetKeyword();
+    return strKeyword.empty() ? s_strRandom : strKeyword;
+}
+
+std::string Trimmed(const std::string& strText)
+{
+    const size_t nFirst = strText.find_first_not_of(" \t\r\n");
+    if (nFirst == std::string::npos)
+        return "";
+    return strText.substr(nFirst, strText.find_last_not_of(" \t\r\n") - nFirst + 1);
+}
+
+bool HoldsSingleCombination(const std::string& strRange)
+{
+    size_t nStart = 0;
+    while (nStart <= strRange.size()) {
+        size_t nEnd = strRange.find(',', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strRange.size();
+        if (IsValidHandText(Trimmed(strRange.substr(nStart, nEnd - nStart))))
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
+
+bool Qualifies(const HandrangeCalculatorInput& input, double dValue)
+{
+    return dValue >= input.dEquityFrom && dValue <= input.dEquityTo;
+}
+
+std::string ComboText(int r1, int s1, int r2, int s2)
+{
+    return {kRangeRankLetters[r1], kRangeSuitLetters[s1], kRangeRankLetters[r2], kRangeSuitLetters[s2]};
+}
+
+// A class as the engine reads it, the higher rank first: "AA", "AKs", "AKo".
+std::string ClassText(int r1, int r2)
+{
+    const int nHigh = std::min(r1, r2), nLow = std::max(r1, r2);
+    std::string strText{kRangeRankLetters[nHigh], kRangeRankLetters[nLow]};
+    if (r1 != r2)
+        strText += ClassKind(r1, r2) == HandClassKind::Suited ? 's' : 'o';
+    return strText;
+}
+
+// Stops the run when the user asks to.
+bool Continue(IHandrangeCalculatorProgress* pProgress, int nPosition)
+{
+    return !pProgress || pProgress->Step(nPosition);
+}
+
+// One hand of the Monte Carlo routes against every opponent range; false when the engine cannot deal it.
+bool SimulateHand(const HandrangeCalculatorInput& input, const std::string& strHand,
+                  const std::string& strBoardDead, int nTrials, double& dEquity, double& dWin)
+{
+    EquityRanges ranges;
+    ranges[0] = strHand;
+    for (size_t i = 0; i < input.astrOpponentRanges.size() && i + 1 < ranges.size(); ++i)
+        ranges[i + 1] = input.astrOpponentRanges[i];
+    double adEquity[kMaxEquityPlayers] = {}, adWin[kMaxEquityPlayers] = {}, adTie[kMaxEquityPlayers] = {};
+    if (CalculateEquity(ranges, strBoardDead, nTrials, adEquity, adWin, adTie, nullptr, nullptr,
+                        EquityStreetRiver, nullptr) != 0)
+        return false;
+    dEquity = adEquity[0];
+    dWin = adWin[0];
+    return true;
+}
+
+// The value of one hand by simulation, computed again with more trials when it lies near a bound.
+bool SimulateValue(const HandrangeCalculatorInput& input, const std::string& strHand,
+                   const std::string& strBoardDead, int nTrials, int nRefineTrials, int r1, int r2,
+                   bool bSuited, double& dValue)
+{
+    double dEquity = 0.0, dWin = 0.0;
+    if (!SimulateHand(input, strHand, strBoardDead, nTrials, dEquity, dWin))
+        return false;
+    dValue = HandrangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
+    for (const double dBound : {input.dEquityFrom, input.dEquityTo}) {
+        if (std::fabs(dValue - dBound) < 0.5 &&
+            SimulateHand(input, strHand, strBoardDead, nRefineTrials, dEquity, dWin))
+            dValue = HandrangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
+    }
+    return true;
+}
+
+std::string BoardAndDead(const HandrangeCalculatorInput& input)
+{
+    std::string strText = input.strBoard;
+    if (!input.strDeadCards.empty())
+        strText += "|" + input.strDeadCards;
+    return strText;
+}
+
+// Visits the 1326 combinations of the from-range in slot order; fn(r1, s1, r2, s2) for each one the range
+// holds. False when stopped.
+template <class Fn>
+bool ForEachFromCombo(const CHandRangeBase& from, IHandrangeCalculatorProgress* pProgress, Fn fn)
+{
+    if (pProgress)
+        pProgress->SetRange(kValidComboCount);
+    int n = 0;
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int s1 = 0; s1 < kSuitCount; ++s1)
+            for (int r2 = 0; r2 < kRankCount; ++r2)
+                for (int s2 = 0; s2 < kSuitCount; ++s2) {
+                    if (!CHandRangeBase::IsValidCombo(r1, s1, r2, s2))
+                        continue;
+                    ++n;
+                    if (from.GetComboFlag(r1, s1, r2, s2))
+                        fn(r1, s1, r2, s2);
+                    if (!Continue(pProgress, n))
+                        return false;
+                }
+    return true;
+}
+
+bool RunPreflopTables(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
+                      IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+{
+    return ForEachFromCombo(from, pProgress, [&](int r1, int s1, int r2, int s2) {
+        EquityRanges ranges;
+        ranges[0] = ComboText(r1, s1, r2, s2);
+        ranges[1] = input.astrOpponentRanges[0];
+        double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
+        if (CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr,
+                                          EquityStreetRiver) != 0)
+            return;
+        if (Qualifies(input, HandrangeCalculatorValue(input, adEquity[0], adWin[0], r1, r2, s1 == s2)))
+            result.SetComboFlag(r1, s1, r2, s2, 1);
+    });
+}
+
+bool RunComboSimulation(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
+                        IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+{
+    const std::string strBoardDead = BoardAndDead(input);
+    return ForEachFromCombo(from, pProgress, [&](int r1, int s1, int r2, int s2) {
+        double dValue = 0.0;
+        if (SimulateValue(input, ComboText(r1, s1, r2, s2), strBoardDead, input.nComboTrials,
+                          input.nComboRefineTrials, r1, r2, s1 == s2, dValue) &&
+            Qualifies(input, dValue))
+            result.SetComboFlag(r1, s1, r2, s2, 1);
+    });
+}
+
+bool RunClassSimulation(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
+                        IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+{
+    if (pProgress)
+        pProgress->SetRange(kClassCount);
+    const std::string strBoardDead = BoardAndDead(input);
+    int n = 0;
+    for (int x = 0; x < kRankCount; ++x)
+        for (int y = 0; y < kRankCount; ++y) {
+            ++n;
+            // Class (y, x): suited below the diagonal, offsuit above it (RangeEncoding.h).
+            double dValue = 0.0;
+            if (from.IsClassComplete(y, x) &&
+                SimulateValue(input, ClassText(y, x), strBoardDead, input.nClassTrials,
+                              input.nClassRefineTrials, y, x, ClassKind(y, x) == HandClassKind::Suited,
+                              dValue) &&
+                Qualifies(input, dValue))
+                result.SetClassFlag(y, x, 1);
+            if (!Continue(pProgress, n))
+                return false;
+        }
+    return true;
+}
+
+// The hand values of one side of the table, runout after runout, one combination after another.
+std::vector<uint32_t> PackSideValues(const ComboEquitySide& side, int nRunouts)
+{
+    std::vector<uint32_t> values(static_cast<size_t>(side.nCount) * static_cast<size_t>(nRunouts), 0u);
+    for (int i = 0; i < side.nCount; ++i) {
+        const ComboRunoutBlock& block = side.aBlocks[i];
+        uint32_t* pValues = values.data() + static_cast<size_t>(i) * static_cast<size_t>(nRunouts);
+        for (int r = 0; r < std::min(block.nCount, nRunouts); ++r)
+            pValues[r] = block.aRunouts[r].nValue;
+    }
+    return values;
+}
+
+// One part of the exact route: hero combinations p, p + P, p + 2P ...
+struct HandrangeCalculatorWorkerBlock
+{
+    const HandrangeCalculatorInput* pInput = nullptr;
+    const CComboEquityTable* pTable = nullptr;
+    const std::vector<uint32_t>* pHeroValues = nullptr;
+    const std::vector<uint32_t>* pVillainValues = nullptr;
+    int nRunouts = 1;
+    std::atomic<int>* pRunning = nullptr; // one flag per part
+    std::atomic<bool>* pStopped = nullptr;
+    int nParts = 1;
+    int nPart = 0;
+    IHandrangeCalculatorProgress* pProgress = nullptr; // part 0 only
+    std::vector<int> found;                            // hero indexes that qualify, this part's own list
+};
+
+void HandrangeCalculatorWorker(HandrangeCalculatorWorkerBlock& block)
+{
+    const ComboEquitySide& hero = block.pTable->m_hero;
+    const ComboEquitySide& villain = block.pTable->m_villain;
+    const int nRunouts = block.nRunouts;
+    std::atomic<int>& running = block.pRunning[block.nPart];
+    int nLastPercent = -1;
+    for (int a = block.nPart; a < hero.nCount; a += block.nParts) {
+        double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
+        const uint32_t* pMine =
+            block.pHeroValues->data() + static_cast<size_t>(a) * static_cast<size_t>(nRunouts);
+        for (int v = 0; v < villain.nCount; ++v) {
+            if (running.load(std::memory_order_relaxed) == 0) {
+                running.store(0);
+                return;
+            }
+            if (hero.aBlocks[a].mask.Overlaps(villain.aBlocks[v].mask))
+                continue;
+            const uint32_t* pTheirs =
+                block.pVillainValues->data() + static_cast<size_t>(v) * static_cast<size_t>(nRunouts);
+            int nWins = 0, nLosses = 0, nTies = 0;
+            for (int i = 0; i < nRunouts; ++i) {
+                const uint32_t x = pMine[i], y = pTheirs[i];
+                const int nBoth = (x != 0) & (y != 0);
+                nWins += nBoth & (x > y);
+                nLosses += nBoth & (x < y);
+                nTies += nBoth & (x == y);
+            }
+            // The hero's own weight is the same in every pairing and cancels out.
+            const double w = villain.adWeights[v] / 100.0;
+            dWin += w * nWins;
+            dTie += w * nTies / 2.0;
+            dTotal += w * (nWins + nLosses + nTies);
+        }
+        if (dTotal > 0) {
+            const double dWinShare = 100.0 * dWin / dTotal;
+            const double dEquity = dWinShare + 100.0 * dTie / dTotal;
+            const double dValue = HandrangeCalculatorValue(*block.pInput, dEquity, dWinShare, hero.anR1[a],
+                                                           hero.anR2[a], hero.anS1[a] == hero.anS2[a]);
+            if (Qualifies(*block.pInput, dValue))
+                block.found.push_back(a);
+        }
+        if (block.nPart == 0) {
+            const int nPercent = static_cast<int>(static_cast<long long>(a) * 100 / hero.nCount);
+            if (nPercent != nLastPercent) {
+                nLastPercent = nPercent;
+                if (!Continue(block.pProgress, nPercent)) {
+                    block.pStopped->store(true);
+                    for (int p = 0; p < block.nParts; ++p)
+                        block.pRunning[p].store(0);
+                    return;
+                }
+            }
+        }
+    }
+    running.store(0);
+}
+
+bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorProgress* pProgress,
+                   CHandRangeBase& result)
+{
+    if (pProgress)
+        pProgress->SetRange(100);
+    CardMask dead;
+    CardsTextToMask(input.strDeadCards, dead);
+    auto pTable = std::make_unique<CComboEquityTable>();
+    CardsTextToMask(input.strBoard, pTable->m_board);
+    for (const RangeCombo& combo : ListRangeCombos(input.strFromRange, RangeKeyword()))
+        pTable->AddCombo(pTable->m_hero, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
+    for (const RangeCombo& combo : ListRangeCombos(input.astrOpponentRanges[0], RangeKeyword()))
+        pTable->AddCombo(pTable->m_villain, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2),
+                         combo.dWeight);
+    const int nRunouts = pTable->BuildRunouts(dead);
+    if (nRunouts < 0)
+        return true;
+    const std::vector<uint32_t> heroValues = PackSideValues(pTable->m_hero, nRunouts);
+    const std::vector<uint32_t> villainValues = PackSideValues(pTable->m_villain, nRunouts);
+
+    const int nParts = std::clamp(GetEquityPartCount(), 1, kMaxParts);
+    const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
+    std::atomic<bool> bStopped{false};
+    std::vector<HandrangeCalculatorWorkerBlock> blocks(static_cast<size_t>(nParts));
+    for (int p = 0; p < nParts; ++p) {
+        HandrangeCalculatorWorkerBlock& block = blocks[static_cast<size_t>(p)];
+        block.pInput = &input;
+        block.pTable = pTable.get();
+        block.pHeroValues = &heroValues;
+        block.pVillainValues = &villainValues;
+        block.nRunouts = nRunouts;
+        block.pRunning = pRunning.get();
+        block.pStopped = &bStopped;
+        block.nParts = nParts;
+        block.nPart = p;
+        block.pProgress = p == 0 ? pProgress : nullptr;
+        pRunning[p].store(1);
+    }
+    std::vector<std::thread> threads;
+    for (int p = 1; p < nParts; ++p)
+        threads.emplace_back(HandrangeCalculatorWorker, std::ref(blocks[static_cast<size_t>(p)]));
+    HandrangeCalculatorWorker(blocks[0]);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    // Every part kept its own list; only this thread writes the result.
+    const ComboEquitySide& hero = pTable->m_hero;
+    for (const HandrangeCalculatorWorkerBlock& block : blocks)
+        for (const int a : block.found)
+            result.SetComboFlag(hero.anR1[a], hero.anS1[a], hero.anR2[a], hero.anS2[a], 1);
+    if (!bStopped.load())
+        Continue(pProgress, 100);
+    return !bStopped.load();
+}
+
+} // namespace
+
+const char* HandrangeCalculatorPathName(HandrangeCalculatorPath path)
+{
+    switch (path) {
+    case HandrangeCalculatorPath::PreflopTables:
+        return "preflop tables";
+    case HandrangeCalculatorPath::ExactTable:
+        return "exact table";
+    case HandrangeCalculatorPath::ClassSimulation:
+        return "class simulation";
+    case HandrangeCalculatorPath::ComboSimulation:
+        break;
+    }
+    return "combo simulation";
+}
+
+HandrangeCalculatorPath ChooseHandrangeCalculatorPath(const HandrangeCalculatorInput& input)
+{
+    CardMask board;
+    const int nBoardCards = CardsTextToMask(input.strBoard, board);
+    const bool bBoard = !Trimmed(input.strBoard).empty();
+    if (input.astrOpponentRanges.size() == 1) {
+        if (!bBoard && Trimmed(input.strDeadCards).empty())
+            return HandrangeCalculatorPath::PreflopTables;
+        // The table holds the runouts of three or more board cards; a shorter board is simulated.
+        if (nBoardCards >= 3 && nBoardCards <= 5)
+            return HandrangeCalculatorPath::ExactTable;
+    }
+    bool bSingle = false;
+    for (const std::string& strRange : input.astrOpponentRanges)
+        bSingle = bSingle || HoldsSingleCombination(strRange);
+    bSingle = bSingle || HoldsSingleCombination(input.strFromRange);
+    return (bSingle || bBoard) ? HandrangeCalculatorPath::ComboSimulation
+                               : HandrangeCalculatorPath::ClassSimulation;
+}
+
+double HandrangeCalculatorValue(const HandrangeCalculatorInput& input, double dEquity, double dWin,
+                                int nRank1, int nRank2, bool bSuited)
+{
+    const double dValue = input.nMethod == 1 ? dWin : dEquity;
+    if (!input.bUsePlayability)
+        return dValue;
+    const PlayabilityCell cell = GetPlayabilityCell(nRank1, nRank2, bSuited);
+    return ApplyPlayability(
+        dValue,
+        input.playability.m_dFactor[static_cast<size_t>(cell.nRow)][static_cast<size_t>(cell.nColumn)],
+        input.playability.m_bIsPercentage);
+}
+
+HandrangeCalculatorOutcome RunHandrangeCalculator(const HandrangeCalculatorInput& input,
+                                                  IHandrangeCalculatorProgress* pProgress)
+{
+    HandrangeCalculatorOutcome outcome;
+    outcome.path = ChooseHandrangeCalculatorPath(input);
+    outcome.result.Clear();
+    if (input.astrOpponentRanges.empty())
+        return outcome;
+    CHandRangeBase from(RangeKeyword());
+    from.SetText(input.strFromRange);
+    bool bCompleted = true;
+    switch (outcome.path) {
+    case HandrangeCalculatorPath::PreflopTables:
+        bCompleted = RunPreflopTables(input, from, pProgress, outcome.result);
+        break;
+    case HandrangeCalculatorPath::ExactTable:
+        bCompleted = RunExactTable(input, pProgress, outcome.result);
+        break;
+    case HandrangeCalculatorPath::ClassSimulation:
+        bCompleted = RunClassSimulation(input, from, pProgress, outcome.result);
+        break;
+    case HandrangeCalculatorPath::ComboSimulation:
+        bCompleted = RunComboSimulation(input, from, pProgress, outcome.result);
+        break;
+    }
+    outcome.bCancelled = !bCompleted;
+    // The hands keep the weights they have in the from-range.
+    for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
+        if (IsValidSlot(nSlot))
+            outcome.result.SetComboWeight(SlotRank1(nSlot), SlotSuit1(nSlot), SlotRank2(nSlot),
+                                          SlotSuit2(nSlot), from.m_dComboWeight[nSlot]);
+    outcome.result.UpdateClassFlags();
+    return outcome;
+}
