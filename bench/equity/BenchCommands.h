@@ -50,3 +50,7 @@ int RunSelectEquityBench(int argc, char** argv);
 // brantel-bench prev-weights [--refreshes N] RANGE EARLIER1 [...]: weights from earlier ranges, exactly
 // with one earlier range, else N refreshes (default 5) of the Monte Carlo run.
 int RunPreviousWeightsBench(int argc, char** argv);
+// brantel-bench range-calculator [--board B] [--dead D] [--band L:U | --call POT:CALL] [--method 0|1]
+// [--seed N] FROM OPP1 [OPP2 ...]: one hand-range calculator run (band default 40-60 %, a call gives the
+// band from its minimum equity to 100 %), its route, the hands found and the seconds.
+int RunRangeCalculatorBench(int argc, char** argv);

@@ -45,6 +45,9 @@ const BenchCommand s_aBenchCommands[] = {
     {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]", RunFlopFilterBench},
     {"select-equity", "[--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]", RunSelectEquityBench},
     {"prev-weights", "[--refreshes N] RANGE EARLIER1 [...]", RunPreviousWeightsBench},
+    {"range-calculator",
+     "[--board B] [--dead D] [--band L:U | --call POT:CALL] [--method 0|1] [--seed N] FROM OPP1 [OPP2 ...]",
+     RunRangeCalculatorBench},
 };
 
 void PrintUsage()
