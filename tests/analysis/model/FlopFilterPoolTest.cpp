@@ -1,7 +1,7 @@
 #include "analysis/model/FlopFilterPool.h"
 
 #include "platform/base/FileFaults.h"
-#include "tests/rangetools/PoolTestFixture.h"
+#include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
 

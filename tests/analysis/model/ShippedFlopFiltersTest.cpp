@@ -3,7 +3,7 @@
 
 #include "common/AppContext.h"
 #include "tests/analysis/model/FlopReference.h"
-#include "tests/rangetools/PoolTestFixture.h"
+#include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "ev/model/EVTreeData.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/DialogIds.h"
-#include "tests/app/HandHistoryFixtures.h"
+#include "tests/app/model/HandHistoryFixtures.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"

@@ -4,7 +4,8 @@
 #include "common/IniProfile.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/controls/ControlTestSupport.h"
-#include "tests/gui/hosts/HostsTestSupport.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 
 #include <wx/radiobut.h>

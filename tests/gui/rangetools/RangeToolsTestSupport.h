@@ -2,7 +2,8 @@
 // Helpers of the range-tool window tests: running an action once a dialog is modal, typing through the
 // display.
 
-#include "tests/gui/hosts/HostsTestSupport.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/dialog.h>

@@ -1,7 +1,7 @@
 #include "rangetools/model/ColorThemePool.h"
 
 #include "rangetools/model/ColorThemeFiles.h"
-#include "tests/rangetools/PoolTestFixture.h"
+#include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rangetools/model/Playabilities.h"
 
-#include "tests/rangetools/PoolTestFixture.h"
+#include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
 

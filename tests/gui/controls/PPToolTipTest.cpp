@@ -1,0 +1,129 @@
+#include "controls/PPToolTip.h"
+
+#include "controls/PPHtmlPanel.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
+
+#include <wx/button.h>
+#include <wx/popupwin.h>
+#include <wx/stopwatch.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PPToolTipTest : public CControlHost
+{
+  protected:
+    void SetUp() override
+    {
+        CControlHost::SetUp();
+        m_pButton = new wxButton(m_pPanel, 1337, "Flop", wxPoint(10, 10), wxSize(80, 30));
+        m_pEdit = new wxPanel(m_pPanel, 1241, wxPoint(10, 60), wxSize(200, 40));
+        ShowAndSettle();
+        m_tooltip.Create(m_pPanel);
+        m_tooltip.SetEffectBk(2, 5);
+        m_tooltip.SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
+    }
+    void TearDown() override
+    {
+        m_tooltip.RemoveAllTools();
+        CControlHost::TearDown();
+    }
+
+    // A mouse move as the window receives it.
+    static void Move(wxWindow* pWindow, const wxPoint& pt)
+    {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetPosition(pt);
+        event.SetEventObject(pWindow);
+        pWindow->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxButton* m_pButton = nullptr;
+    wxPanel* m_pEdit = nullptr;
+    CPPToolTip m_tooltip;
+};
+
+TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)
+{
+    m_tooltip.SetInitialDelay(60);
+    m_tooltip.SetDisplayTime(400);
+    m_tooltip.AddTool(m_pButton, "<b>Random</b> flop");
+    Move(m_pButton, wxPoint(5, 5));
+    EXPECT_FALSE(m_tooltip.IsTipShown()); // timers never fire inside the move
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    wxStopWatch shown;
+    EXPECT_EQ(m_tooltip.GetShownText(), "<b>Random</b> flop");
+    // Below the pointer, and drawn: the text's ink on the gradient.
+    const wxPoint ptTip = m_tooltip.GetTipWindow()->GetScreenPosition();
+    EXPECT_EQ(ptTip.y, m_pButton->ClientToScreen(wxPoint(5, 5)).y + 20);
+    const wxSize size = m_tooltip.GetTipPanel()->GetClientSize();
+    CCanvas canvas(size.x, size.y);
+    m_tooltip.GetTipPanel()->Draw(canvas.Dc(), wxRect(size));
+    EXPECT_GT(
+        CountPixels(canvas.Image(), wxRect(size), [](COLORREF cr) { return GetColorLightness(cr) < 60; }),
+        20);
+
+    ASSERT_TRUE(WaitFor([&] { return !m_tooltip.IsTipShown(); }));
+    EXPECT_GE(shown.Time(), 380); // a timer never fires early
+    // Resting on the same tool brings no new tip.
+    Move(m_pButton, wxPoint(6, 6));
+    RunEventsFor(150);
+    EXPECT_FALSE(m_tooltip.IsTipShown());
+}
+
+TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
+{
+    std::vector<int> aIds;
+    bool bAnswer = true;
+    m_pPanel->Bind(WM_TOOLTIP_DISPLAY, [&](CPPToolTipDisplayEvent& event) {
+        aIds.push_back(event.m_nToolId);
+        EXPECT_EQ(event.m_pToolWindow, m_pEdit);
+        EXPECT_EQ(event.m_ptMouse, wxPoint(30, 12));
+        if (bAnswer)
+            event.m_strText = "Range: <b>AhKd</b>";
+    });
+    m_tooltip.SetInitialDelay(20);
+    m_tooltip.AddTool(m_pEdit); // text supplied when shown
+    Move(m_pEdit, wxPoint(30, 12));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "Range: <b>AhKd</b>");
+    ASSERT_EQ(aIds.size(), 1u);
+    EXPECT_EQ(aIds[0], 1241);
+
+    // Leaving hides it; an empty answer shows nothing.
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(m_pEdit);
+    m_pEdit->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_FALSE(m_tooltip.IsTipShown());
+    bAnswer = false;
+    Move(m_pEdit, wxPoint(30, 12));
+    ASSERT_TRUE(WaitFor([&] { return aIds.size() == 2; }));
+    RunEventsFor(50);
+    EXPECT_FALSE(m_tooltip.IsTipShown());
+}
+
+TEST_F(PPToolTipTest, ToolAreasOfOneWindowHaveTheirOwnTips)
+{
+    m_tooltip.SetInitialDelay(20);
+    m_tooltip.AddToolArea(m_pEdit, wxRect(0, 0, 200, 20), "first row", 1);
+    m_tooltip.AddToolArea(m_pEdit, wxRect(0, 20, 200, 20), "second row", 2);
+    Move(m_pEdit, wxPoint(50, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "first row");
+    Move(m_pEdit, wxPoint(50, 25));
+    EXPECT_FALSE(m_tooltip.IsTipShown()); // another tool: hidden, then its own delay
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "second row");
+
+    // A destroyed tool window takes its tools along.
+    EXPECT_EQ(m_tooltip.GetToolCount(), 2u);
+    m_pEdit->Destroy();
+    EXPECT_EQ(m_tooltip.GetToolCount(), 0u);
+    EXPECT_FALSE(m_tooltip.IsTipShown());
+}
+
+} // namespace

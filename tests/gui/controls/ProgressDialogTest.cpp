@@ -1,0 +1,200 @@
+#include "controls/ProgressDialog.h"
+
+#include "controls/OwnerdrawedStatic.h"
+#include "controls/ProgressDialogGIF.h"
+#include "controls/ProgressDialogMFE.h"
+#include "controls/ProgressUploadDialog.h"
+#include "platform/ui/PrivateMessages.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ProgressDialogTest : public CControlHost
+{
+  protected:
+    void SetUp() override
+    {
+        CControlHost::SetUp();
+        m_pFrame->Move(40, 30);
+        ShowAndSettle();
+    }
+};
+
+TEST_F(ProgressDialogTest, PlacedOnItsPointAsTheFlagsSay)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nX, nY;
+        bool bTopLeft, bBottomRight;
+    };
+    const Case aCases[] = {
+        {"not placed", -1, -1, false, false}, {"x missing", -1, 500, false, false},
+        {"y missing", 500, -1, true, false},  {"centred", 501, 401, false, false},
+        {"top-left", 300, 200, true, true},   {"bottom-right", 600, 500, false, true},
+    };
+    const wxPoint ptOrigin = m_pPanel->ClientToScreen(wxPoint(0, 0));
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CProgressDialog progress(IDS_PROGRESS_EVALUATING);
+        progress.m_nPlaceX = c.nX;
+        progress.m_nPlaceY = c.nY;
+        progress.m_bPlaceTopLeft = c.bTopLeft;
+        progress.m_bPlaceBottomRight = c.bBottomRight;
+        ASSERT_TRUE(progress.Create(m_pPanel, false));
+        wxDialog* pWindow = progress.GetWindow();
+        EXPECT_EQ(pWindow->GetTitle(), "Evaluating ...");
+        const wxSize size = pWindow->GetSize();
+        wxPoint ptExpected = ptOrigin;
+        if (c.nX != -1 && c.nY != -1) {
+            if (c.bTopLeft)
+                ptExpected = wxPoint(c.nX, c.nY);
+            else if (c.bBottomRight)
+                ptExpected = wxPoint(c.nX - size.x, c.nY - size.y);
+            else
+                ptExpected = wxPoint(c.nX - size.x / 2, c.nY - size.y / 2); // halves truncated
+        }
+        EXPECT_EQ(pWindow->GetPosition(), ptExpected);
+    }
+}
+
+TEST_F(ProgressDialogTest, StopPressedTwiceGivesOneCancelThenNone)
+{
+    CProgressDialog progress(IDS_PROGRESS_EVALUATING);
+    ASSERT_TRUE(progress.Create(m_pPanel));
+    PressButton(progress.GetWindow(), IDC_PROGRESS_STOP);
+    PressButton(progress.GetWindow(), IDC_PROGRESS_STOP);
+    EXPECT_TRUE(progress.CheckCancelButton());
+    EXPECT_FALSE(progress.CheckCancelButton());
+    // Escape is Stop; the window stays until its object deletes it.
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(progress.GetWindow());
+    progress.GetWindow()->GetEventHandler()->ProcessEvent(key);
+    EXPECT_TRUE(progress.IsWindow());
+    EXPECT_TRUE(progress.GetWindow()->IsShown());
+    EXPECT_TRUE(progress.CheckCancelButton());
+    // So is the close box.
+    progress.GetWindow()->Close();
+    EXPECT_TRUE(progress.IsWindow());
+    EXPECT_TRUE(progress.CheckCancelButton());
+    EXPECT_FALSE(progress.CheckCancelButton());
+}
+
+TEST_F(ProgressDialogTest, OwnerIsDisabledWhileTheWindowExists)
+{
+    auto pProgress = std::make_unique<CProgressDialog>(IDS_PROGRESS_LOADING);
+    ASSERT_TRUE(pProgress->Create(m_pPanel));
+    EXPECT_FALSE(m_pFrame->IsEnabled());
+    EXPECT_TRUE(pProgress->GetWindow()->IsEnabled());
+    pProgress.reset();
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+
+    // An owner that was disabled before stays disabled.
+    m_pFrame->Disable();
+    {
+        CProgressDialog progress(IDS_PROGRESS_LOADING);
+        ASSERT_TRUE(progress.Create(m_pPanel));
+        EXPECT_FALSE(progress.m_bOwnerDisabled);
+    }
+    EXPECT_FALSE(m_pFrame->IsEnabled());
+    m_pFrame->Enable();
+
+    // DestroyWindow gives the owner back before the object goes; twice is harmless.
+    CProgressDialog progress(0);
+    ASSERT_TRUE(progress.Create(m_pPanel));
+    EXPECT_EQ(progress.GetWindow()->GetTitle(), "");
+    progress.DestroyWindow();
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_FALSE(progress.IsWindow());
+    progress.DestroyWindow();
+}
+
+TEST_F(ProgressDialogTest, BarTextAndPositions)
+{
+    CProgressDialog progress(IDS_PROGRESS_EVALUATING);
+    ASSERT_TRUE(progress.Create(m_pPanel));
+    progress.SetRange(0, 200);
+    EXPECT_EQ(progress.SetPos(50), 0); // the previous position
+    EXPECT_EQ(progress.SetPos(120), 50);
+    EXPECT_EQ(progress.GetBar()->GetValue(), 120);
+    EXPECT_EQ(progress.SetPos(500), 120);
+    EXPECT_EQ(progress.SetPos(10), 200); // clamped to the range
+    progress.SetText("Flop 3 of 22100");
+    EXPECT_EQ(progress.GetWindow()->FindWindow(IDC_PROGRESS_TEXT)->GetLabel(), "Flop 3 of 22100");
+    progress.HideProgressBar();
+    EXPECT_FALSE(progress.GetBar()->IsShown());
+}
+
+TEST_F(ProgressDialogTest, UploadCloseReachesTheParent)
+{
+    int nCancelled = 0;
+    m_pPanel->Bind(WM_PROGRESS_CANCELLED, [&](CMessageEvent& event) {
+        ++nCancelled;
+        EXPECT_EQ(event.m_wParam, 0u);
+    });
+    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING);
+    upload.m_nPlaceX = 700;
+    upload.m_nPlaceY = 500;
+    upload.m_bPlaceBottomRight = true;
+    ASSERT_TRUE(upload.Create(m_pPanel));
+    const wxSize size = upload.GetWindow()->GetSize();
+    EXPECT_EQ(upload.GetWindow()->GetPosition(), wxPoint(700 - size.x, 500 - size.y));
+    upload.AppendText("Connecting ... \x1b"
+                      "EOK\x1b"
+                      "F\r\n");
+    upload.AppendText("Uploading ... ");
+    EXPECT_EQ(upload.GetPanel()->GetLabel(), "Connecting ... \x1b"
+                                             "EOK\x1b"
+                                             "F\r\nUploading ... ");
+    EXPECT_FALSE(upload.GetWindow()->FindWindow(IDC_PROGRESS_BAR)->IsShown());
+    upload.EnableCloseButton(false);
+    EXPECT_FALSE(upload.GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled());
+    upload.EnableCloseButton(true);
+    PressButton(upload.GetWindow(), IDC_PROGRESS_STOP);
+    EXPECT_EQ(nCancelled, 1);
+    EXPECT_TRUE(upload.CheckCancelButton());
+}
+
+TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)
+{
+    CProgressDialogMFE flops(IDS_PROGRESS_CREATING_FLOPS);
+    flops.m_nPlaceX = 200;
+    flops.m_nPlaceY = 150;
+    ASSERT_TRUE(flops.Create(m_pPanel));
+    EXPECT_EQ(flops.GetWindow()->GetPosition(), wxPoint(200, 150)); // no flag: the top-left corner
+    flops.SetOverallRange(0, 50);
+    flops.SetOverallPos(25);
+    flops.SetFlopPos(75);
+    EXPECT_EQ(flops.GetOverallBar()->GetValue(), 25);
+    EXPECT_EQ(flops.GetFlopBar()->GetValue(), 75);
+    flops.DestroyWindow();
+
+    CProgressDialogGIF gif(IDS_PROGRESS_SIMULATION);
+    gif.m_nPlaceX = 300;
+    gif.m_nPlaceY = 300;
+    ASSERT_TRUE(gif.Create(m_pPanel));
+    EXPECT_EQ(gif.GetWindow()->GetPosition(), m_pPanel->ClientToScreen(wxPoint(0, 0))); // no corner flag
+    gif.AppendText("Simulating ...");
+    EXPECT_EQ(gif.GetPanel()->GetLabel(), "Simulating ...");
+    gif.DestroyWindow();
+
+    CProgressDialogGIF corner(IDS_PROGRESS_SIMULATION);
+    corner.m_nPlaceX = 400;
+    corner.m_nPlaceY = 300;
+    corner.m_bPlaceBottomRight = true;
+    ASSERT_TRUE(corner.Create(m_pPanel));
+    const wxSize size = corner.GetWindow()->GetSize();
+    EXPECT_EQ(corner.GetWindow()->GetPosition(), wxPoint(400 - size.x, 300 - size.y));
+}
+
+} // namespace

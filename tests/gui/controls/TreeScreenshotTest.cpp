@@ -1,0 +1,69 @@
+// The range tree with the shipped predefined ranges and a user part, on screen. With
+// BRANTEL_SCREENSHOT_DIR set the window is also saved as range-tree.png there.
+#include "tests/gui/controls/TreeTestSupport.h"
+
+#include "common/ui/Colors.h"
+#include "platform/ui/ResourceCatalogue.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <cstdlib>
+
+namespace {
+
+wxImage GrabWindow(wxWindow* pWindow)
+{
+    const wxRect rect(pWindow->GetScreenPosition(), pWindow->GetSize());
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    wxMemoryDC dc(bitmap);
+    wxScreenDC screen;
+    dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+} // namespace
+
+TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
+{
+    SetProgramFolderOverride(BRANTEL_SOURCE_DATA);
+    WriteUserFile(UserFixtureText());
+    m_pTree->LoadRanges();
+    SetProgramFolderOverride(m_strProgramFolder);
+
+    // Open the full-ring opening ranges and the whole user part.
+    m_pTree->Expand(Find({"Full ring cash game (9 players, 100 big blinds)", "Open raise (folded to you)"}));
+    const wxTreeItemId root = m_pTree->FindUserdefinedRoot();
+    for (wxTreeItemId item = root; item.IsOk(); item = m_pTree->GetNextItemPreorder(item))
+        if (m_pTree->ItemHasChildren(item))
+            m_pTree->Expand(item);
+    m_pTree->SelectItem(Find({"User-defined ranges", "Cash", "AA"}));
+    m_pFrame->SetClientSize(420, 700);
+    m_pTree->SetSize(0, 0, 420, 700);
+    m_pFrame->Show();
+    m_pFrame->Raise();
+    for (int i = 0; i < 40; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+
+    const wxImage image = GrabWindow(m_pTree);
+    ASSERT_TRUE(image.IsOk());
+    // The frame along the edge.
+    EXPECT_EQ(RGB(image.GetRed(0, 300), image.GetGreen(0, 300), image.GetBlue(0, 300)),
+              CTreeCtrlEx::kFrameColor);
+    EXPECT_EQ(RGB(image.GetRed(419, 5), image.GetGreen(419, 5), image.GetBlue(419, 5)),
+              CTreeCtrlEx::kFrameColor);
+    // The red box of the "Top" group stands left of its label.
+    wxRect rect;
+    ASSERT_TRUE(m_pTree->GetBoundingRect(Find({"User-defined ranges", "Grouped", "Top"}), rect, true));
+    const wxPoint box(rect.x - 9, rect.y + rect.height / 2);
+    EXPECT_EQ(RGB(image.GetRed(box.x, box.y), image.GetGreen(box.x, box.y), image.GetBlue(box.x, box.y)),
+              RGB(255, 0, 0));
+    if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
+        EnsureImageHandlers();
+        EXPECT_TRUE(
+            GrabWindow(m_pFrame).SaveFile(std::string(pszFolder) + "/range-tree.png", wxBITMAP_TYPE_PNG));
+    }
+}
