@@ -2,11 +2,13 @@
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "common/Clipboard.h"
+#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/ProgressDialog.h"
 #include "core/engine/EquityCalculation.h"
+#include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -333,6 +336,59 @@ TEST_F(EvaluationTest, RecentInputsAreSavedWhenTheDialogGoes)
     // Earlier tests of this run left entries of their own below the newest ones.
     EXPECT_EQ(strFile.rfind("Combo0Text0=AA\r\n", 0), 0u) << strFile;
     EXPECT_NE(strFile.find("Combo1Text0=QQ\r\nCombo1Text1=KK\r\n"), std::string::npos) << strFile;
+}
+
+// A history file that cannot be written is reported once, with its path, while the calculations go on: the
+// stored file keeps what it held, the window's history keeps every entry, and the first save after the
+// disk recovers writes them all.
+TEST_F(EvaluationTest, FailedHistorySavesAreReportedOnceAndLeaveTheStoredFile)
+{
+    struct Case
+    {
+        FileCall call;
+        int nError;
+    };
+    const Case aCases[] = {{FileCall::CreateTemp, EACCES}, {FileCall::Write, ENOSPC}, {FileCall::Rename, EIO}};
+    const std::string strPath = CHistoryPool::GetFilePath();
+    const std::string strExpected = "The file " + strPath + " could not be saved.\nChanges to what it holds are "
+                                    "not kept while the data folder cannot be written.";
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        ForgetReportedFileFailures();
+        m_pApp->m_pHistoryPool->RemoveAllEntries();
+        SetRow(0, "AA");
+        SetRow(1, "KK");
+        m_pDlg->Evaluate();
+        ProcessPending();
+        ASSERT_EQ(m_boxes.GetBoxes().size(), 0u) << m_boxes.GetLastText();
+        std::string strBefore;
+        ASSERT_TRUE(ReadFileBytes(strPath, strBefore));
+        {
+            const CFileFault fault(c.call, "History.ini", c.nError);
+            SetRow(1, "QQ");
+            m_pDlg->Evaluate();
+            ProcessPending();
+            SetRow(1, "JJ");
+            m_pDlg->Evaluate();
+            ProcessPending();
+        }
+        ASSERT_EQ(m_boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(m_boxes.GetLastText(), ToWx(strExpected));
+        std::string strAfter;
+        ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
+        EXPECT_EQ(strAfter, strBefore);
+        ASSERT_EQ(m_pApp->m_pHistoryPool->GetSize(), 3);
+        EXPECT_EQ(m_pApp->m_pHistoryPool->GetAt(0)->m_strRange[1], "JJ");
+
+        SetRow(1, "TT");
+        m_pDlg->Evaluate();
+        ProcessPending();
+        EXPECT_EQ(m_boxes.GetBoxes().size(), 1u) << m_boxes.GetLastText();
+        ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
+        for (const char* pszRange : {"KK", "QQ", "JJ", "TT"})
+            EXPECT_NE(strAfter.find(std::string("|") + pszRange + "|"), std::string::npos) << pszRange << "\n" << strAfter;
+        m_boxes.Clear();
+    }
 }
 
 // Writes the frame after an evaluation to the PNG file named by BRANTEL_EVALUATION_SCREENSHOT.
