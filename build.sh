@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-pyftpdlib)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-pyftpdlib
+          openbox xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

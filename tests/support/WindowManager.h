@@ -1,0 +1,94 @@
+#pragma once
+
+// A real window manager (openbox) on the test's X server, for what only a window manager does: minimising
+// a window and bringing it back as a task bar does. Requests go through the X server with xdotool, as a
+// task bar sends them. The manager runs while the object lives.
+#include "tests/support/WindowTestSupport.h"
+
+#include <wx/toplevel.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+
+extern char** environ;
+
+class CWindowManager
+{
+  public:
+    CWindowManager()
+    {
+        const char* apszArgs[] = {"openbox", "--sm-disable", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawnp(&m_pid, "openbox", &actions, nullptr, const_cast<char**>(apszArgs), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        // The manager answers desktop requests once it manages the screen.
+        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, 10000);
+    }
+    ~CWindowManager()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        // The windows go back to the bare screen.
+        RunEventsFor(200);
+    }
+    CWindowManager(const CWindowManager&) = delete;
+    CWindowManager& operator=(const CWindowManager&) = delete;
+
+    bool IsRunning() const { return m_bRunning; }
+
+    // The X window of the shown top-level window, found by its title; 0 when there is none.
+    static unsigned long FindWindow(const wxTopLevelWindow* pWindow)
+    {
+        std::string strPattern = "^";
+        for (const char c : pWindow->GetTitle().utf8_string()) {
+            if (std::string_view(".()[]{}*+?^$|\\").find(c) != std::string_view::npos)
+                strPattern += '\\';
+            if (c == '\'')
+                strPattern += "'\\''";
+            else
+                strPattern += c;
+        }
+        std::string strOutput;
+        if (Run("xdotool search --onlyvisible --name '" + strPattern + "$'", &strOutput) != 0 || strOutput.empty())
+            return 0;
+        return std::stoul(strOutput);
+    }
+    // Minimises the window as its title bar button does.
+    static bool Minimise(unsigned long nWindow)
+    {
+        return Run("xdotool windowminimize " + std::to_string(nWindow)) == 0;
+    }
+    // Brings the window to the front, restoring it when minimised, as a click on its task bar button does.
+    static bool Activate(unsigned long nWindow)
+    {
+        return Run("xdotool windowactivate " + std::to_string(nWindow)) == 0;
+    }
+
+  private:
+    // Runs the command line and returns its exit status, its output in *pOutput.
+    static int Run(const std::string& strCommand, std::string* pOutput = nullptr)
+    {
+        FILE* pPipe = popen((strCommand + " 2>/dev/null").c_str(), "r");
+        if (!pPipe)
+            return -1;
+        char ach[256];
+        while (fgets(ach, sizeof(ach), pPipe))
+            if (pOutput)
+                *pOutput += ach;
+        return pclose(pPipe);
+    }
+
+    pid_t m_pid = 0;
+    bool m_bRunning = false;
+};
