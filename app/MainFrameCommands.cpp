@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "analysis/MFEDialog.h"
+#include "analysis/MFRRDialog.h"
 #include "app/BoardManagerDialog.h"
 #include "app/BrantelApp.h"
 #include "app/HandHistoryDialog.h"
@@ -186,6 +187,7 @@ bool IsAvailableCommand(int nId)
     case ID_EV_CALCULATION:
     case ID_FLOP_FILTER:
     case ID_MULTIPLE_FLOPS_EQUITIES:
+    case ID_MULTIPLE_FLOPS_RANGE_REDUCTION:
         return true;
     default:
         return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
@@ -359,6 +361,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
             return new CMFEDialog(aRanges);
         });
         break;
+    case ID_MULTIPLE_FLOPS_RANGE_REDUCTION: {
+        CMFRRDialog dialog(this);
+        dialog.DoModal();
+        break;
+    }
     case ID_HISTORY:
         OpenHistory();
         break;

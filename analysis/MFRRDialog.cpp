@@ -1,0 +1,402 @@
+// The multiple-flop range reduction window.
+
+#include "analysis/MFRRDialog.h"
+
+#include "analysis/FlopFilterDialog.h"
+#include "analysis/model/HandStrengthConditions.h"
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
+#include "common/StringIds.h"
+#include "common/UserNotices.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPToolTip.h"
+#include "controls/ProgressDialog.h"
+#include "controls/XHtmlTree.h"
+#include "core/range/HandRangeBase.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Section "MFRR": MFRRRange, MFRRFlopFilterIndex, TreeState, CheckState, FirstVisible and the placement;
+// [Global] DirectoryMFRRExport; [FlopFilter] CurrentFlopFilterMFRR.
+constexpr const char* kSection = "MFRR";
+constexpr const char* kFilterKey = "CurrentFlopFilterMFRR";
+constexpr const char* kMethodsSection = "FlopPredefinedConditions";
+constexpr int kNoStreetSuffix = 99; // the tree-state keys without a street
+const char* const s_apszColumns[7] = {"#",      "original range", "#hands", "flop", "reduced range",
+                                      "#hands", "percentage"};
+constexpr int s_anColumnWidths[7] = {35, 150, 65, 80, 150, 55, 70};
+constexpr int kTooltipDelay = 500;
+constexpr int kTooltipTime = 10000;
+ResultSortState s_sortState;
+
+int Decimals()
+{
+    return GetAppSettings().m_nDecimalsPercentages;
+}
+
+std::string Keyword()
+{
+    const std::string& strRandom = GetAppSettings().m_strRandom;
+    return strRandom.empty() ? std::string("random") : strRandom;
+}
+
+} // namespace
+
+CMFRRDialog::CMFRRDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER)
+{
+    CreateControls();
+    SetPlacementSection(kSection, true);
+    CIniProfile& profile = GetSettingsStore();
+    m_pRange->ChangeValue(ToWx(profile.GetString(kSection, "MFRRRange", "")));
+    LoadMethods();
+    LoadTree();
+    const std::string strNote = LoadFlopSets(m_flopSets);
+    if (!strNote.empty())
+        ShowMessageBoxText(this, ToWx(strNote), MB_OK | MB_ICONEXCLAMATION);
+    FillFlopSetList();
+    const int nSet = profile.GetInt(kSection, "MFRRFlopFilterIndex", m_nFilterEntry);
+    if (nSet >= 0 && nSet < static_cast<int>(m_pFlopSet->GetCount()))
+        m_pFlopSet->SetSelection(nSet);
+    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->Create(this);
+    m_pTooltip->SetInitialDelay(kTooltipDelay);
+    m_pTooltip->SetDisplayTime(kTooltipTime);
+    m_pTooltip->AddTool(m_pRange);
+    m_pTooltip->AddTool(m_pList->GetRowsWindow());
+    Bind(WM_TOOLTIP_DISPLAY, &CMFRRDialog::OnTooltipDisplay, this);
+    UpdateControls();
+}
+
+CMFRRDialog::~CMFRRDialog()
+{
+    SaveState();
+}
+
+void CMFRRDialog::SaveState()
+{
+    CIniProfile& profile = GetSettingsStore();
+    (void)profile.WriteString(kSection, "MFRRRange", ToUtf8(m_pRange->GetValue()));
+    (void)profile.WriteInt(kSection, "MFRRFlopFilterIndex", m_pFlopSet->GetSelection());
+    if (!m_anTreeItems.empty())
+        m_pTree->SaveTreeState(kSection, kNoStreetSuffix);
+}
+
+void CMFRRDialog::CreateControls()
+{
+    auto* pMain = new wxBoxSizer(wxVERTICAL);
+    auto* pRange = new wxStaticBoxSizer(wxHORIZONTAL, this, "1. Choose players range");
+    m_pRange = new CInputWithBackground(this, IDC_MFRR_RANGE);
+    pRange->Add(m_pRange, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    auto* pRandom =
+        new wxButton(this, IDC_MFRR_RANDOM, "Random", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    pRandom->SetToolTip("Random");
+    auto* pClear =
+        new wxButton(this, IDC_MFRR_CLEAR, "Clear", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    pClear->SetToolTip("Clear player's range");
+    pRange->Add(pRandom, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    pRange->Add(pClear, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    pMain->Add(pRange, 0, wxEXPAND | wxALL, 6);
+
+    auto* pMethod = new wxStaticBoxSizer(wxVERTICAL, this, "2. Choose reduction method");
+    m_pTree = new CXHtmlTree(this, IDC_MFRR_TREE, wxDefaultPosition, wxSize(560, 260));
+    m_pTree->Initialize(true, true);
+    pMethod->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
+    auto* pMethods = new wxBoxSizer(wxHORIZONTAL);
+    pMethods->Add(new wxStaticText(this, wxID_ANY, "Predefined reduction methods:"), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_pMethods = new wxChoice(this, IDC_MFRR_PREDEFINED, wxDefaultPosition, wxSize(300, -1));
+    pMethods->Add(m_pMethods, 0, wxALIGN_CENTER_VERTICAL);
+    pMethod->Add(pMethods, 0, wxALL, 4);
+    pMain->Add(pMethod, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+
+    auto* pFlops = new wxStaticBoxSizer(wxVERTICAL, this, "3. Choose flops and evaluate");
+    auto* pChoice = new wxBoxSizer(wxHORIZONTAL);
+    pChoice->Add(new wxStaticText(this, wxID_ANY, "Flops:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_pFlopSet = new COwnerdrawedCombobox(this, IDC_MFRR_FLOP_SET, wxDefaultPosition, wxSize(280, -1));
+    pChoice->Add(m_pFlopSet, 0, wxALIGN_CENTER_VERTICAL);
+    m_pFlopFilter = new wxButton(this, IDC_MFRR_FLOP_FILTER, "Flop filter ...");
+    m_pFlopFilter->SetToolTip("Flop filter");
+    pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pChoice->AddStretchSpacer();
+    m_pEvaluate = new wxButton(this, IDC_MFRR_EVALUATE, "Eval&uate");
+    pChoice->Add(m_pEvaluate, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pFlops->Add(pChoice, 0, wxEXPAND | wxALL, 4);
+    m_pList =
+        new COwnerdrawedListCtrl(this, IDC_MFRR_LIST, wxDefaultPosition, wxSize(-1, 200), wxLC_SINGLE_SEL);
+    m_pList->m_nListKind = 11;
+    for (int n = 0; n < 7; ++n)
+        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE, s_anColumnWidths[n]);
+    pFlops->Add(m_pList, 0, wxEXPAND | wxALL, 4);
+    pMain->Add(pFlops, 0, wxEXPAND | wxALL, 6);
+
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    m_pSave = new wxButton(this, IDC_MFRR_SAVE, "&Save");
+    m_pSave->SetToolTip("Save table to csv");
+    pButtons->Add(m_pSave, 0, wxRIGHT, 6);
+    auto* pClose = new wxButton(this, IDOK, "&Close");
+    pClose->SetDefault();
+    pButtons->Add(pClose);
+    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    SetSizerAndFit(pMain);
+    SetMinSize(wxSize(std::max(GetSize().x, 640), std::max(GetSize().y, 600)));
+
+    m_pRange->Bind(wxEVT_CHAR, &CMFRRDialog::OnRangeChar, this);
+    m_pRange->Bind(wxEVT_KILL_FOCUS, &CMFRRDialog::OnRangeKillFocus, this);
+    m_pRange->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateControls(); });
+    pRandom->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pRange->SetValue(ToWx(Keyword())); });
+    pClear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_pRange->SetValue(wxString());
+        m_pRange->SetFocus();
+    });
+    m_pMethods->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMethodChosen(); });
+    m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
+    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFlopFilter(); });
+    m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
+    m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
+    m_pList->Bind(wxEVT_LIST_COL_CLICK, &CMFRRDialog::OnColumnClick, this);
+}
+
+std::string CMFRRDialog::GetRangeText() const
+{
+    return ToUtf8(m_pRange->GetValue());
+}
+
+void CMFRRDialog::LoadTree()
+{
+    LoadHandStrengthTree(0, m_tree);
+    m_pTree->DeleteAllItems();
+    m_anTreeItems.clear();
+    for (int i = 0; i < m_tree.GetCount(); ++i) {
+        const CConditionTree::Node& node = m_tree.GetNode(i);
+        XHTMLTREEDATA data;
+        data.m_bChecked = false;
+        const int nParent = node.m_nParent >= 0 ? m_anTreeItems[static_cast<size_t>(node.m_nParent)] : -1;
+        m_anTreeItems.push_back(m_pTree->InsertItem(nParent, ToWx(node.m_strLabel), &data));
+    }
+    int nExpanded = 0;
+    for (int i = 0; i < m_tree.GetCount() && nExpanded < 3; ++i)
+        if (m_tree.GetNode(i).m_nDepth == 0) {
+            m_pTree->Expand(m_anTreeItems[static_cast<size_t>(i)], XHTML_EXPAND);
+            ++nExpanded;
+        }
+    if (!GetSettingsStore().GetString(kSection, "CheckState", "").empty())
+        m_pTree->LoadTreeState(kSection, kNoStreetSuffix);
+}
+
+void CMFRRDialog::LoadMethods()
+{
+    m_methods = LoadReductionMethods(GetSettingsStore().GetSectionLines(kMethodsSection),
+                                     IniGetSectionLines(GetHandStrengthPredefinedPath(), kMethodsSection));
+    m_pMethods->Clear();
+    for (const ReductionMethod& method : m_methods)
+        m_pMethods->Append(ToWx(method.strName));
+}
+
+void CMFRRDialog::OnMethodChosen()
+{
+    const int nIndex = m_pMethods->GetSelection();
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_methods.size()))
+        return;
+    ConditionTreeState state;
+    if (ParseConditionTreeState(m_methods[static_cast<size_t>(nIndex)].strState, state)) {
+        wxBusyCursor wait;
+        m_pTree->SetTreeState(state.strExpanded, state.strChecked, std::to_string(state.nFirstVisible));
+    }
+    UpdateControls();
+}
+
+void CMFRRDialog::FillFlopSetList()
+{
+    m_pFlopSet->Clear();
+    for (const std::string& strName : m_flopSets.m_strNames)
+        m_pFlopSet->Append(ToWx(strName));
+    m_nFilterEntry = m_flopSets.GetFileSetCount();
+    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+}
+
+void CMFRRDialog::UpdateControls()
+{
+    m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
+    m_pSave->Enable(!m_rows.empty());
+    CHandRangeBase range(Keyword());
+    m_pEvaluate->Enable(range.IsValidText(GetRangeText()) != 0);
+}
+
+void CMFRRDialog::OnRangeChar(wxKeyEvent& event)
+{
+    // Rank letters are entered in upper case.
+    const int nKey = event.GetUnicodeKey();
+    if (!event.HasAnyModifiers() &&
+        (nKey == 'a' || nKey == 'j' || nKey == 'k' || nKey == 'q' || nKey == 't')) {
+        m_pRange->WriteText(wxString(wxUniChar(nKey - 'a' + 'A')));
+        return;
+    }
+    event.Skip();
+}
+
+void CMFRRDialog::OnRangeKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    CHandRangeBase range(Keyword());
+    range.SetText(GetRangeText());
+    m_pRange->ChangeValue(ToWx(range.GetText(0)));
+    UpdateControls();
+}
+
+void CMFRRDialog::OnEvaluate()
+{
+    const int nSet = m_pFlopSet->GetSelection();
+    if (nSet < 0 || !m_pEvaluate->IsEnabled())
+        return;
+    wxBusyCursor wait;
+    if (FillFlopFilterSet(m_flopSets, kFilterKey) == 0)
+        ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
+    m_pList->DeleteAllItems();
+    m_rows.clear();
+    std::vector<bool> abTicked;
+    for (int nItem : m_anTreeItems)
+        abTicked.push_back(m_pTree->GetCheck(nItem));
+    bool bCut = false;
+    std::vector<HandCategoryFilter> filters = BuildReductionFilters(m_tree, abTicked, bCut);
+    if (bCut)
+        ShowMessageBoxText(this, "The condition tree holds more than 400 items; only the first 400 are used.",
+                           MB_OK | MB_ICONEXCLAMATION);
+    const std::vector<std::string>& flops = m_flopSets.GetFlops(nSet);
+    const int nFlops = static_cast<int>(flops.size());
+    const std::string strRange = GetRangeText();
+    const double dHands = CountWeightedCombos(strRange);
+    m_rows.reserve(flops.size());
+    CProgressDialog progress(IDS_PROGRESS_CREATING_FLOPS);
+    const wxRect rc = m_pEvaluate->GetScreenRect();
+    progress.m_nPlaceX = rc.GetLeft();
+    progress.m_nPlaceY = rc.GetBottom();
+    progress.m_bPlaceTopLeft = true;
+    progress.Create(this);
+    progress.SetRange(0, nFlops);
+    for (int nDone = 0; nDone < nFlops; ++nDone) {
+        progress.SetPos(nDone);
+        progress.SetText(wxString::Format("%d / %d = %d%%", nDone, nFlops, nDone * 100 / nFlops));
+        RangeReductionRow row;
+        row.strFlop = flops[static_cast<size_t>(nDone)];
+        if (!ReduceRangeOnFlop(strRange, filters, row.strFlop, row.strReducedRange, row.dReducedHands))
+            continue;
+        row.nIndex = static_cast<int>(m_rows.size());
+        row.strStartRange = strRange;
+        row.dStartHands = dHands;
+        m_rows.push_back(row);
+        const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), wxString());
+        m_pList->SetItemData(nItem, &m_rows.back());
+        if (progress.CheckCancelButton())
+            break;
+    }
+    progress.DestroyWindow();
+    UpdateControls();
+}
+
+void CMFRRDialog::SortByColumn(int nColumn)
+{
+    const bool bAscending = s_sortState.Click(nColumn);
+    SortRangeReductionResults(m_rows, nColumn, bAscending);
+    for (int i = 0; i < m_pList->GetItemCount(); ++i)
+        m_pList->SetItemData(i, &m_rows[static_cast<size_t>(i)]);
+    m_pList->ShowSortIndicator(nColumn, !bAscending);
+    m_pList->Refresh();
+}
+
+void CMFRRDialog::OnColumnClick(wxListEvent& event)
+{
+    SortByColumn(event.GetColumn());
+}
+
+void CMFRRDialog::OnFlopFilter()
+{
+    CFlopFilterDialog dialog(this);
+    dialog.m_strIniKey = kFilterKey;
+    dialog.m_strOkCaption = "Take to multiple flop range reduction";
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pFlopSet->Delete(static_cast<unsigned>(m_nFilterEntry));
+    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetSelection(m_nFilterEntry);
+    UpdateControls();
+}
+
+bool CMFRRDialog::ExportRows(const std::string& strPath)
+{
+    if (FileExists(strPath) && ShowMessageBox(this, "This CSV file [%s] already exist, overwrite?",
+                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
+        return false;
+    const bool bWritten = WriteFileAtomic(strPath, BuildMfrrCsv(m_rows, Decimals()));
+    if (bWritten)
+        ShowMessageBox(this, "Multiple flop range reduction successfully written to file [%s]",
+                       MB_ICONINFORMATION, strPath.c_str());
+    else
+        ReportSaveFailure(strPath);
+    const size_t nSlash = strPath.find_last_of('/');
+    if (nSlash != std::string::npos)
+        (void)GetSettingsStore().WriteString("Global", "DirectoryMFRRExport", strPath.substr(0, nSlash));
+    return bWritten;
+}
+
+void CMFRRDialog::OnSave()
+{
+    const wxString strFolder = ToWx(GetSettingsStore().GetString("Global", "DirectoryMFRRExport", ""));
+    const std::string strName =
+        GetMfrrExportFileName(GetRangeText(), ToUtf8(m_pFlopSet->GetValue())) + ".csv";
+    wxFileDialog dialog(this, "Save", strFolder, ToWx(strName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    std::string strPath = ToUtf8(dialog.GetPath());
+    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
+        strPath += ".csv";
+    ExportRows(strPath);
+}
+
+wxString CMFRRDialog::GetTooltipText(wxWindow* pWindow, const wxPoint& point) const
+{
+    std::string strRange;
+    if (pWindow == m_pRange) {
+        strRange = GetRangeText();
+    } else if (pWindow == m_pList->GetRowsWindow()) {
+        const int nItem = m_pList->HitTest(point);
+        if (nItem < 0 || nItem >= static_cast<int>(m_rows.size()))
+            return wxString();
+        int x = 0;
+        int nColumn = 0;
+        for (; nColumn < m_pList->GetColumnCount(); ++nColumn) {
+            x += m_pList->GetColumnWidth(nColumn);
+            if (point.x < x)
+                break;
+        }
+        const RangeReductionRow& row = m_rows[static_cast<size_t>(nItem)];
+        strRange = nColumn == 1 ? row.strStartRange : nColumn == 4 ? row.strReducedRange : std::string();
+    }
+    return ToWx(MakeRangeTooltipHtml(strRange, Keyword(), Decimals()));
+}
+
+void CMFRRDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    if (!IsActive())
+        return;
+    event.m_strText = GetTooltipText(event.m_pToolWindow, event.m_ptMouse);
+}
