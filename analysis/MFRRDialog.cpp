@@ -44,6 +44,7 @@ const char* const s_apszColumns[7] = {"#",      "original range", "#hands", "flo
 constexpr int s_anColumnWidths[7] = {35, 150, 65, 80, 150, 55, 70};
 constexpr int kTooltipDelay = 500;
 constexpr int kTooltipTime = 10000;
+constexpr int kTooltipWidth = 560; // the 495-pixel matrix and a long range line
 ResultSortState s_sortState;
 
 int Decimals()
@@ -66,7 +67,8 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent)
     CreateControls();
     SetPlacementSection(kSection, true);
     CIniProfile& profile = GetSettingsStore();
-    m_pRange->ChangeValue(ToWx(profile.GetString(kSection, "MFRRRange", "")));
+    m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
+    m_pRange->ChangeValue(ToWx(m_strFullRange));
     LoadMethods();
     LoadTree();
     const std::string strNote = LoadFlopSets(m_flopSets);
@@ -80,6 +82,7 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent)
     m_pTooltip->Create(this);
     m_pTooltip->SetInitialDelay(kTooltipDelay);
     m_pTooltip->SetDisplayTime(kTooltipTime);
+    m_pTooltip->SetMaxTipWidth(kTooltipWidth);
     m_pTooltip->AddTool(m_pRange);
     m_pTooltip->AddTool(m_pList->GetRowsWindow());
     Bind(WM_TOOLTIP_DISPLAY, &CMFRRDialog::OnTooltipDisplay, this);
@@ -94,7 +97,7 @@ CMFRRDialog::~CMFRRDialog()
 void CMFRRDialog::SaveState()
 {
     CIniProfile& profile = GetSettingsStore();
-    (void)profile.WriteString(kSection, "MFRRRange", ToUtf8(m_pRange->GetValue()));
+    (void)profile.WriteString(kSection, "MFRRRange", m_strFullRange);
     (void)profile.WriteInt(kSection, "MFRRFlopFilterIndex", m_pFlopSet->GetSelection());
     if (!m_anTreeItems.empty())
         m_pTree->SaveTreeState(kSection, kNoStreetSuffix);
@@ -119,6 +122,7 @@ void CMFRRDialog::CreateControls()
     auto* pMethod = new wxStaticBoxSizer(wxVERTICAL, this, "2. Choose reduction method");
     m_pTree = new CXHtmlTree(this, IDC_MFRR_TREE, wxDefaultPosition, wxSize(560, 260));
     m_pTree->Initialize(true, true);
+    m_pTree->GetModel().m_bSmartCheck = true; // a folder's box ticks its items
     pMethod->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     auto* pMethods = new wxBoxSizer(wxHORIZONTAL);
     pMethods->Add(new wxStaticText(this, wxID_ANY, "Predefined reduction methods:"), 0,
@@ -163,8 +167,12 @@ void CMFRRDialog::CreateControls()
     m_pRange->Bind(wxEVT_CHAR, &CMFRRDialog::OnRangeChar, this);
     m_pRange->Bind(wxEVT_KILL_FOCUS, &CMFRRDialog::OnRangeKillFocus, this);
     m_pRange->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateControls(); });
-    pRandom->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pRange->SetValue(ToWx(Keyword())); });
+    pRandom->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_strFullRange = Keyword();
+        m_pRange->SetValue(ToWx(m_strFullRange));
+    });
     pClear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_strFullRange.clear();
         m_pRange->SetValue(wxString());
         m_pRange->SetFocus();
     });
@@ -238,8 +246,10 @@ void CMFRRDialog::UpdateControls()
 {
     m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
     m_pSave->Enable(!m_rows.empty());
+    // An empty field reads as a valid range, but there is nothing to reduce.
+    const std::string strRange = GetRangeText();
     CHandRangeBase range(Keyword());
-    m_pEvaluate->Enable(range.IsValidText(GetRangeText()) != 0);
+    m_pEvaluate->Enable(!strRange.empty() && range.IsValidText(strRange) != 0);
 }
 
 void CMFRRDialog::OnRangeChar(wxKeyEvent& event)
@@ -269,7 +279,11 @@ void CMFRRDialog::OnEvaluate()
     if (nSet < 0 || !m_pEvaluate->IsEnabled())
         return;
     wxBusyCursor wait;
-    if (FillFlopFilterSet(m_flopSets, kFilterKey) == 0)
+    const int nFilterFlops = FillFlopFilterSet(m_flopSets, kFilterKey);
+    // The stored filter may have changed since the list was filled.
+    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetSelection(nSet);
+    if (nFilterFlops == 0)
         ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
     m_pList->DeleteAllItems();
     m_rows.clear();
@@ -335,8 +349,7 @@ void CMFRRDialog::OnFlopFilter()
     dialog.m_strOkCaption = "Take to multiple flop range reduction";
     if (dialog.DoModal() != IDOK)
         return;
-    m_pFlopSet->Delete(static_cast<unsigned>(m_nFilterEntry));
-    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
     m_pFlopSet->SetSelection(m_nFilterEntry);
     UpdateControls();
 }
@@ -362,7 +375,10 @@ void CMFRRDialog::OnSave()
 {
     const wxString strFolder = ToWx(GetSettingsStore().GetString("Global", "DirectoryMFRRExport", ""));
     const std::string strName =
-        GetMfrrExportFileName(GetRangeText(), ToUtf8(m_pFlopSet->GetValue())) + ".csv";
+        GetMfrrExportFileName(
+            GetRangeText(),
+            ToUtf8(m_pFlopSet->GetString(static_cast<unsigned>(std::max(m_pFlopSet->GetSelection(), 0))))) +
+        ".csv";
     wxFileDialog dialog(this, "Save", strFolder, ToWx(strName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -61,6 +61,7 @@ class CMFRRDialog : public CBrantelDialogBase
     const CConditionTree& GetConditionTree() const { return m_tree; }
     int GetTreeItem(int nIndex) const { return m_anTreeItems[static_cast<size_t>(nIndex)]; }
     std::string GetRangeText() const;
+    CPPToolTip& GetTooltip() const { return *m_pTooltip; }
 
   private:
     void CreateControls();
@@ -77,6 +78,8 @@ class CMFRRDialog : public CBrantelDialogBase
     void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
     void SaveState();
 
+    // The range as last set by a button or on opening (it may carry groups); what is kept on closing.
+    std::string m_strFullRange;
     CConditionTree m_tree;
     std::vector<int> m_anTreeItems;
     std::vector<ReductionMethod> m_methods;

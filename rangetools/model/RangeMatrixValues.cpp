@@ -32,9 +32,11 @@ std::string BuildRangeMatrixValues(const CHandRangeBase& range)
                     dTotal += w;
                 }
     std::string strValues;
-    for (int i = 0; i < 13; ++i)
-        for (int j = 0; j < 13; ++j)
-            strValues += Fixed2(range.GetWeightedClassComboCount(j, i)) + "|";
+    // The cell reads the values row by row and shows a suited class above the diagonal, an offsuit one
+    // below it.
+    for (int nRow = 0; nRow < 13; ++nRow)
+        for (int nColumn = 0; nColumn < 13; ++nColumn)
+            strValues += Fixed2(range.GetWeightedClassComboCount(nRow, nColumn)) + "|";
     strValues += "?";
     for (double dShare : adRankShare)
         strValues += Fixed2(dTotal > 0 ? dShare * 100.0 / dTotal : 0.0) + "|";
