@@ -298,6 +298,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnWeightsFromPreviousRanges();
     bool CanCalculateWeights() const;
     void OnEquityGraph(wxCommandEvent& event);
+    void OnHeatmap(wxCommandEvent& event);
+    std::array<std::string, 10> CollectAnalysisRanges() const;
     std::vector<std::string> CollectOtherRanges() const;
 
     // Suit pop-up.

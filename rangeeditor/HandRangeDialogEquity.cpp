@@ -3,11 +3,13 @@
 // earlier rows and the playability assignment, each long run behind its progress window.
 #include "rangeeditor/HandRangeDialog.h"
 
+#include "analysis/HeatmapDialog.h"
 #include "app/BrantelApp.h"
 #include "app/EquityGraphDialog.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -194,6 +196,7 @@ wxWindow* CHandRangeDialog::CreateEquityPage(wxWindow* pParent)
     Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnSelChangePlayability, this, IDC_HR_PLAYABILITY);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditPlayability, this, IDC_HR_EDIT_PLAYABILITY);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEquityGraph, this, IDC_HR_EQUITY_GRAPH);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnHeatmap, this, IDC_HR_HEATMAP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEvaluate, this, IDC_HR_EVALUATE);
     return pPage;
 }
@@ -453,7 +456,8 @@ void CHandRangeDialog::OnWeightsFromPreviousRanges()
     AfterSelection();
 }
 
-void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
+// The parent group's text (the entire range's own for group 0), then the other rows in slot order.
+std::array<std::string, 10> CHandRangeDialog::CollectAnalysisRanges() const
 {
     std::array<std::string, 10> ranges{};
     const int g = m_model.GetEditedGroup();
@@ -463,6 +467,44 @@ void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
     for (const std::string& strOther : CollectOtherRanges())
         if (nNext < ranges.size())
             ranges[nNext++] = strOther;
-    CEquityGraphDialog dialog(this, ranges, m_strBoard, m_strDeadCards, m_nPlayer);
+    return ranges;
+}
+
+void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
+{
+    CHeatmapDialog dialog(this);
+    dialog.m_bUsePlayabilityInit = m_bUsePlayability;
+    std::array<std::string, 10> ranges = CollectAnalysisRanges();
+    if (ranges[0].find(':') != std::string::npos) {
+        if (ShowMessageBoxText(this,
+                               "This range contains weighted parts. It make no sense to build a heatmap for "
+                               "weighted ranges.\n\nShould the Brantel remove all weights from this range and "
+                               "continue with the heatmap?",
+                               MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES)
+            return;
+        CHandRangeBase range;
+        range.SetText(ranges[0]);
+        for (int c = 0; c < kClassCount; ++c)
+            range.SetClassWeight(ClassRank1(c), ClassRank2(c), 100.0, 1);
+        ranges[0] = range.GetText(0);
+    }
+    dialog.m_nPosition = m_nPlayer;
+    dialog.m_strDead = m_strDeadCards;
+    dialog.m_astrRanges = ranges;
+    dialog.m_strBoard = m_strBoard;
+    dialog.m_bTakeToRangeDialog = true;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const HeatmapFilter& filter = dialog.m_filter;
+    const double adBound[4] = {filter.dEquityFrom, filter.dEquityTo, filter.dBestFrom, filter.dBestTo};
+    for (size_t k = 0; k < 4; ++k) // the change handler takes the numbers
+        m_editSpans[k]->SetValue(wxString::Format("%0.1f %%", adBound[k]));
+    m_pSliderEquity->SetRange(filter.dEquityFrom, filter.dEquityTo);
+    m_pSliderBest->SetRange(filter.dBestFrom, filter.dBestTo);
+}
+
+void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
+{
+    CEquityGraphDialog dialog(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards, m_nPlayer);
     dialog.ShowModal();
 }

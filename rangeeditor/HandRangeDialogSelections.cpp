@@ -352,9 +352,8 @@ void CHandRangeDialog::UpdateSelectionControls(bool bGrouping, int nPage)
         FindWindow(nId)->Enable(nOthers >= 1);
     for (int nId : {IDC_HR_PLAYABILITY, IDC_HR_EDIT_PLAYABILITY})
         FindWindow(nId)->Enable(nOthers >= 1 && m_bUsePlayability);
-    FindWindow(IDC_HR_EQUITY_GRAPH)->Enable(bGrouping && bParentHolds && nPage == 1 && nOthers >= 1);
-    // The heat map window is not part of the program yet.
-    FindWindow(IDC_HR_HEATMAP)->Enable(false);
+    for (int nId : {IDC_HR_EQUITY_GRAPH, IDC_HR_HEATMAP})
+        FindWindow(nId)->Enable(bGrouping && bParentHolds && nPage == 1 && nOthers >= 1);
     FindWindow(IDC_HR_EVALUATION_STREET)->Enable((bGrouping && nPage == 0) || nOthers >= 1);
 }
 

@@ -4,10 +4,14 @@
 #include "common/IniProfile.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "analysis/HeatmapDialog.h"
 #include "controls/ProgressDialog.h"
 #include "rangeeditor/model/AutoGrouping.h"
 #include "rangeeditor/model/PredefinedConditions.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/richtext/richtextctrl.h>
@@ -311,6 +315,87 @@ TEST_F(HandRangeSelectionsTest, WeightsFromTwoEarlierRowsRunUntilCancelled)
         EXPECT_LT(entire.GetClassAverageWeight(unsigned(r1), unsigned(r2)), 90.0);
     }
     EXPECT_FALSE(p->m_model.m_undoStack.IsEmpty());
+}
+
+// Heat map of the weighted entire range against row 3: the weights question first (No opens nothing),
+// then the map on the unweighted range; the bounds set in it come back into the four span edits.
+TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFourBounds)
+{
+    GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
+    GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
+    GetSettingsStore().WriteString("Global", "HeatmapFrom2", "0.00 %");
+    GetSettingsStore().WriteString("Global", "HeatmapTo2", "100.00 %");
+    Dlg().m_editRange[3]->ChangeValue("QQ+");
+    CHandRangeDialog* p = OpenOnPage(5, "60:AA,KK,AKs", 1);
+    ASSERT_NE(p, nullptr);
+    wxWindow* pButton = p->FindWindow(IDC_HR_HEATMAP);
+    ASSERT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }));
+    const std::string strWeighted = p->m_model.m_range.GetGroupText(0);
+    ASSERT_NE(strWeighted.find(':'), std::string::npos);
+
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDNO);
+    Click(pButton);
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_TRUE(boxes.GetLastText().StartsWith("This range contains weighted parts.")) << boxes.GetLastText();
+
+    struct Case
+    {
+        bool bTake;
+        const char* pszTyped; // into the map's "Equity from"
+        wxString astrEdits[4];
+    };
+    const int anIds[4] = {IDC_HR_EQUITY_FROM, IDC_HR_EQUITY_TO, IDC_HR_BEST_FROM, IDC_HR_BEST_TO};
+    auto editText = [&](int k) { return static_cast<wxTextCtrl*>(p->FindWindow(anIds[k]))->GetValue(); };
+    const wxString astrBefore[4] = {editText(0), editText(1), editText(2), editText(3)};
+    // Cancel leaves the edits as they were.
+    for (const Case& c : {Case{false, "50", {astrBefore[0], astrBefore[1], astrBefore[2], astrBefore[3]}},
+                          Case{true, "42.5", {"42.5 %", "100.0 %", "10.0 %", "60.0 %"}}}) {
+        SCOPED_TRACE(c.bTake);
+        boxes.QueueAnswer(IDYES);
+        std::array<std::string, 10> ranges;
+        bool bAnswered = false;
+        AnswerModalAsUser([&](wxDialog& window) {
+            auto* pMap = dynamic_cast<CHeatmapDialog*>(&window);
+            ASSERT_NE(pMap, nullptr) << window.GetTitle();
+            ranges = pMap->m_astrRanges;
+            EXPECT_TRUE(pMap->m_bTakeToRangeDialog);
+            ASSERT_TRUE(WaitFor([&] { return pMap->IsStopped(); }, 10000));
+            auto* pSlider = static_cast<CRangeSlider*>(pMap->FindWindow(IDC_HM_SLIDER_BEST));
+            pSlider->SetRange(10.0, 60.0);
+            CMessageEvent changed(g_nMsgRangeChanged, CRangeSlider::RS_BOTHCHANGED, 0);
+            pMap->ProcessWindowEvent(changed);
+            // Without a window manager a new window gets the keyboard only when raised.
+            pMap->Raise();
+            WaitFor([&] { return wxGetActiveWindow() == pMap; }, 1000);
+            ASSERT_TRUE(ClickIntoField(pMap->FindWindow(IDC_HM_EQUITY_FROM)));
+            static_cast<wxTextCtrl*>(pMap->FindWindow(IDC_HM_EQUITY_FROM))->SelectAll();
+            TypeKeys(c.pszTyped);
+            SaveWindowShot(&window, "heatmap-from-range");
+            bAnswered = true;
+            ClickWindow(pMap->FindWindow(c.bTake ? IDC_HM_TAKE : wxID_CANCEL));
+        });
+        Click(pButton);
+        ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, 15000));
+        // The map got the parent range without weights, then the other row.
+        EXPECT_EQ(ranges[0], "KK+,AKs");
+        EXPECT_EQ(ranges[1], "QQ+");
+        EXPECT_EQ(ranges[2], "");
+        double adExpected[4];
+        for (int k = 0; k < 4; ++k)
+            adExpected[k] = std::atof(c.astrEdits[k].utf8_str());
+        const double adValue[4] = {p->m_dEquityFrom, p->m_dEquityTo, p->m_dBestFrom, p->m_dBestTo};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(editText(k), c.astrEdits[k]) << k;
+            EXPECT_DOUBLE_EQ(adValue[k], adExpected[k]) << k;
+        }
+        double dFrom = 0, dTo = 0;
+        static_cast<CRangeSlider*>(p->FindWindow(IDC_HR_BEST_SLIDER))->GetRange(dFrom, dTo);
+        EXPECT_DOUBLE_EQ(dFrom, adExpected[2]);
+        EXPECT_DOUBLE_EQ(dTo, adExpected[3]);
+    }
+    // The group itself keeps its weights.
+    EXPECT_EQ(p->m_model.m_range.GetGroupText(0), strWeighted);
 }
 
 TEST_F(HandRangeSelectionsTest, PagesLookWhole)
