@@ -61,6 +61,12 @@ TEST_F(HandRangeHandStrengthTest, FlopHitsOfTheRangeWithFolderSumsAndCumulation)
     // Without the cumulated option the summary lines stay undetermined.
     EXPECT_EQ(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_HIT_MADE))->GetLabel(),
               "Range has hit <undertermined> % a made hand");
+    // With it, the made-hand line gives the flops on which AA makes either checked hand (never both).
+    Click(p->FindWindow(IDC_HR_CUMULATED_HITS));
+    EXPECT_EQ(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_HIT_MADE))->GetLabel(),
+              wxString::Format("Range has hit \033E%0.2f %%\033F a made hand", (2112 + 14080) * 100.0 / 19600));
+    Click(p->FindWindow(IDC_HR_CUMULATED_HITS));
+    EXPECT_TRUE(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_HIT_MADE))->GetLabel().Contains("<undertermined>"));
 
     // Another range: the figures follow it.
     p->m_model.LoadRangeText("AKs");
