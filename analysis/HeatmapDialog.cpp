@@ -148,6 +148,9 @@ CHeatmapDialog::CHeatmapDialog(wxWindow* pParent)
       m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel), m_timer(this, IDC_HM_TIMER),
       m_pUpload(std::make_unique<CScreenshotUpload>(this))
 {
+    // This installation's own folder on the image server.
+    if (const CBrantelApp* pApp = GetBrantelApp())
+        m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
 CHeatmapDialog::~CHeatmapDialog()
@@ -504,13 +507,7 @@ void CHeatmapDialog::SetStoppedState(bool bStopped)
 
 void CHeatmapDialog::InstallTooltips()
 {
-    m_pTooltip = std::make_unique<CPPToolTip>();
-    m_pTooltip->Create(this);
-    m_pTooltip->SetEffectBk(2, 5);
-    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3); // white, white, RGB(227, 227, 237)
-    m_pTooltip->SetInitialDelay(200);
-    m_pTooltip->SetDisplayTime(90000);
-    m_pTooltip->SetMaxTipWidth(800);
+    m_pTooltip = CreateMatrixToolTip(this);
     // The texts come when a tip is about to show.
     for (COwnerdrawedColoredButton* pCell : m_apCells)
         m_pTooltip->AddTool(pCell);

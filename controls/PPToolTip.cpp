@@ -268,3 +268,15 @@ wxString CPPToolTip::GetShownText() const
 {
     return IsTipShown() ? m_pPanel->GetHtml() : wxString();
 }
+
+std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner)
+{
+    auto pTip = std::make_unique<CPPToolTip>();
+    pTip->Create(pOwner);
+    pTip->SetEffectBk(2, 5);
+    pTip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
+    pTip->SetInitialDelay(200);
+    pTip->SetDisplayTime(90000);
+    pTip->SetMaxTipWidth(800);
+    return pTip;
+}

@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <vector>
 
 class CPPHtmlPanel;
@@ -121,3 +122,7 @@ class CPPToolTip : public wxEvtHandler
     wxPopupWindow* m_pTipWindow = nullptr;
     CPPHtmlPanel* m_pPanel = nullptr;
 };
+
+// The tool tip of the range matrices (range dialog, heat map): owned by pOwner, a vertical gradient white,
+// white, RGB(227, 227, 237), shown after 200 ms for up to 90 s, at most 800 pixels wide.
+std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner);

@@ -7,7 +7,7 @@ constexpr size_t kMaxBytes = 120;
 bool IsRefused(unsigned char c)
 {
     return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == '<' || c == '>' || c == ':' || c == '"' ||
-           c == '|' || c == '?' || c == '*';
+           c == '|' || c == '?' || c == '*' || c == '#' || c == '%'; // the last two would cut or garble a link
 }
 
 } // namespace

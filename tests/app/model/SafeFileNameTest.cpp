@@ -13,6 +13,7 @@ TEST(SafeFileNameTest, RefusedCharactersSeparatorsAndDotRunsAreReplaced)
         {"[AA,KK] vs. [random] Board=AhKd7c", "[AA,KK] vs. [random] Board=AhKd7c"},
         {"../../etc/passwd", "-.-etc-passwd"},
         {"a\\b/c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j"},
+        {"50% of #1 & co", "50- of -1 & co"},
         {std::string("tab\there\nnew") + '\x7f', "tab-here-new-"},
         {"  ..name..  ", "name"},
         {"...", "Heatmap"},

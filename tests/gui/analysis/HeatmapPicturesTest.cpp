@@ -7,10 +7,9 @@
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/WindowShot.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/popupwin.h>
@@ -64,12 +63,6 @@ class HeatmapPicturesTest : public CHeatmapFixture
 
     std::vector<wxString> m_messages;
 };
-
-wxColour PixelOf(const wxImage& image, const wxPoint& point)
-{
-    return wxColour(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y),
-                    image.GetBlue(point.x, point.y));
-}
 
 } // namespace
 
@@ -131,26 +124,11 @@ TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)
         dialog.GetCell(1, 1)->GetRect().GetTopLeft() - origin + wxPoint(6, 6),
         dialog.GetCell(5, 9)->GetRect().GetTopLeft() - origin + wxPoint(6, 6),
         dialog.FindWindow(IDC_HM_SCALE)->GetRect().GetTopLeft() - origin + wxPoint(8, 40)};
-    EXPECT_NE(PixelOf(expected, probes[0]), PixelOf(expected, probes[1]));
+    EXPECT_NE(PicturePixel(expected, probes[0]), PicturePixel(expected, probes[1]));
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "heatmap-pictures";
     std::filesystem::create_directories(folder);
-    for (const char* pszExtension : {".png", ".bmp", ".gif", ".jpg", ".PNG"}) {
-        SCOPED_TRACE(pszExtension);
-        const std::string strPath = (folder / (std::string("matrix") + pszExtension)).string();
-        ASSERT_TRUE(dialog.SaveMatrixImage(strPath));
-        wxImage image(wxString::FromUTF8(strPath));
-        ASSERT_TRUE(image.IsOk());
-        EXPECT_EQ(image.GetSize(), expected.GetSize());
-        // JPEG compresses with losses, GIF reduces to 256 colours.
-        const std::string strExtension = pszExtension;
-        const int nTolerance = strExtension == ".jpg" ? 24 : strExtension == ".gif" ? 8 : 0;
-        for (const wxPoint& probe : probes) {
-            const wxColour want = PixelOf(expected, probe), got = PixelOf(image, probe);
-            EXPECT_NEAR(got.Red(), want.Red(), nTolerance);
-            EXPECT_NEAR(got.Green(), want.Green(), nTolerance);
-            EXPECT_NEAR(got.Blue(), want.Blue(), nTolerance);
-        }
-    }
+    ExpectSavedPicturesMatch([&](const std::string& strPath) { return dialog.SaveMatrixImage(strPath); },
+                             expected, probes, folder);
     EXPECT_TRUE(m_messages.empty());
 
     // An extension that names no format writes nothing and says so.
@@ -163,14 +141,10 @@ TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)
 
     // The clipboard holds the matrix picture.
     dialog.OnCopyScreenshot();
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxBitmapDataObject data;
-    const bool bGot = wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    ASSERT_TRUE(bGot);
-    const wxImage copied = data.GetBitmap().ConvertToImage();
+    const wxImage copied = ClipboardImage();
+    ASSERT_TRUE(copied.IsOk());
     EXPECT_EQ(copied.GetSize(), expected.GetSize());
-    EXPECT_EQ(PixelOf(copied, probes[0]), PixelOf(expected, probes[0]));
+    EXPECT_EQ(PicturePixel(copied, probes[0]), PicturePixel(expected, probes[0]));
     EXPECT_EQ(m_messages.back(), "A screenshot from the matrix was taken to the clipboard");
 }
 
