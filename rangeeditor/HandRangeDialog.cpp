@@ -5,11 +5,13 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
+#include "app/ScreenshotUpload.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/RangeSlider.h"
@@ -152,6 +154,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
     BindTreeCursors();
+    InstallTooltips();
     LoadSettings();
     LoadRangeTree();
     LoadHandStrengthPreflopTree();

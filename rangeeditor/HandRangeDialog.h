@@ -7,12 +7,14 @@
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
+#include <wx/bitmap.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ class CRangeHighlighterDialog;
 struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
+class CScreenshotUpload;
 class wxButton;
 class wxChoice;
 class wxNotebook;
@@ -165,6 +170,19 @@ class CHandRangeDialog : public CBrantelDialogBase
     COwnerDrawButton* GetCell(int nRow, int nColumn) const;
     // The cell under the screen point: false (and -1, -1) when none.
     bool GetCellUnderPoint(const wxPoint& ptScreen, int& nRow, int& nColumn) const;
+
+    // Tool tips: the HTML of tool nToolId (a cell, a group button, a model combo, the range tree with the
+    // mouse at ptTool in its client coordinates); "" leaves the tool's text as registered.
+    wxString BuildTooltipText(int nToolId, const wxPoint& ptTool) const;
+    CPPToolTip* GetTooltip() const { return m_pTooltip.get(); }
+
+    // Matrix pictures: the header and the 169 cells drawn off-screen without mouse-over shading.
+    wxBitmap RenderMatrixPicture();
+    // Writes the picture in the format the path's extension names; false (after the message) when not.
+    bool SaveMatrixImage(const std::string& strPath);
+    // The range's name, else "Handrange selection matrix", as a safe file name.
+    std::string GetImageName() const;
+    CScreenshotUpload* GetUpload() const { return m_pUpload.get(); }
 
   private:
     void CreateControls();
@@ -325,6 +343,13 @@ class CHandRangeDialog : public CBrantelDialogBase
 
     int AskUser(const std::string& strText, int nButtons);
 
+    // Tool tips and matrix pictures.
+    void InstallTooltips();
+    void OnDisplayTooltip(CPPToolTipDisplayEvent& event);
+    void OnScreenshotToClipboard();
+    void OnSaveScreenshot();
+    void OnUploadScreenshot();
+
     wxWeakRef<wxWindow> m_pNotifyWnd;
     wxWeakRef<wxWindow> m_pActivateWnd;
     std::array<COwnerDrawButton*, kClassCount> m_pCells{};
@@ -395,4 +420,6 @@ class CHandRangeDialog : public CBrantelDialogBase
     bool m_bWritingSpans = false;
     bool m_bSyncingConditions = false;
     CProgressDialogBase* m_pLongRun = nullptr;
+    std::unique_ptr<CPPToolTip> m_pTooltip;
+    std::unique_ptr<CScreenshotUpload> m_pUpload;
 };

@@ -481,6 +481,15 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_PLAYABILITY:
         OnAssignPlayability();
         break;
+    case ID_HR_SCREENSHOT_COPY:
+        OnScreenshotToClipboard();
+        break;
+    case ID_HR_SCREENSHOT_SAVE:
+        OnSaveScreenshot();
+        break;
+    case ID_HR_SCREENSHOT_UPLOAD:
+        OnUploadScreenshot();
+        break;
     default:
         if (!OnTreeMenuCommand(event.GetId()))
             event.Skip();
@@ -545,6 +554,9 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         event.Enable(CanFitMenuGroup());
         break;
     case ID_HR_EXPORT_MATRIX:
+    case ID_HR_SCREENSHOT_COPY:
+    case ID_HR_SCREENSHOT_SAVE:
+    case ID_HR_SCREENSHOT_UPLOAD:
     case ID_HR_PLAYABILITY:
     case ID_HR_DRAWING_OPTIONS:
     case ID_HR_COLOR_THEMES:
@@ -553,12 +565,6 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         break;
     case ID_HR_WEIGHTS_FROM_PREVIOUS:
         event.Enable(CanCalculateWeights());
-        break;
-    case ID_HR_SCREENSHOT_COPY:
-    case ID_HR_SCREENSHOT_SAVE:
-    case ID_HR_SCREENSHOT_UPLOAD:
-        // Their dialogs and tools are not part of this build.
-        event.Enable(false);
         break;
     default:
         if (!UpdateTreeMenuItem(event))

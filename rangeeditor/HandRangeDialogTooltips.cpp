@@ -1,0 +1,96 @@
+// The hand-range dialog's tool tips: matrix cells, group buttons, the automatic-grouping models and the
+// notes of the range tree, each filled just before it shows.
+#include "rangeeditor/HandRangeDialog.h"
+
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "controls/HtmlEscape.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/PPToolTip.h"
+#include "controls/TreeCtrlEx.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/model/HandRangeTooltips.h"
+
+#include <wx/button.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+// The range tree's tool (the control whose place the tree takes).
+constexpr int kTreeToolId = 1347;
+
+// Tips show only while the user works in this window.
+bool IsActiveWindow(const wxWindow* pWindow)
+{
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    return wxGetActiveWindow() == pWindow ||
+           (pFocus && wxGetTopLevelParent(const_cast<wxWindow*>(pFocus)) == pWindow);
+}
+
+} // namespace
+
+void CHandRangeDialog::InstallTooltips()
+{
+    if (m_pTooltip)
+        return;
+    m_pTooltip = CreateMatrixToolTip(this);
+    // Registered without texts: OnDisplayTooltip supplies them.
+    for (COwnerDrawButton* pCell : m_pCells)
+        m_pTooltip->AddTool(pCell);
+    for (wxButton* pButton : m_btnGroups)
+        m_pTooltip->AddTool(pButton);
+    m_pTooltip->AddTool(m_comboMadeHandsModel);
+    m_pTooltip->AddTool(m_comboDrawsModel);
+    m_pTooltip->AddTool(m_pTreeRanges, wxString(), kTreeToolId);
+    Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialog::OnDisplayTooltip, this);
+}
+
+wxString CHandRangeDialog::BuildTooltipText(int nToolId, const wxPoint& ptTool) const
+{
+    if (!m_bShowHandrangeHints)
+        return wxString();
+    CRangeWithGroups& range = const_cast<CHandRangeEditModel&>(m_model).m_range;
+    const CAppContext& context = GetAppContext();
+    if (nToolId == IDC_HR_MADE_MODEL || nToolId == IDC_HR_DRAWS_MODEL) {
+        const bool bMade = nToolId == IDC_HR_MADE_MODEL;
+        const CAutomaticGrouping* pGrouping =
+            bMade ? context.m_pAutomaticGrouping : context.m_pAutomaticGroupingDraws;
+        const COwnerdrawedCombobox* pCombo = bMade ? m_comboMadeHandsModel : m_comboDrawsModel;
+        return pGrouping && pCombo ? ToWx(BuildAutomaticGroupingHtml(*pGrouping, pCombo->GetSelection()))
+                                   : wxString();
+    }
+    if (nToolId == kTreeToolId) {
+        // The note of the user's range under the mouse, shown as plain text.
+        int nFlags = 0;
+        const wxTreeItemId item = m_pTreeRanges->HitTest(ptTool, nFlags);
+        const RangeTreeItemData* pData = item.IsOk() ? m_pTreeRanges->GetRangeData(item) : nullptr;
+        if (!pData || pData->m_nKind != RangeTreeItemData::kUserRange || pData->m_strComment.empty())
+            return wxString();
+        wxString strNote = EscapeHtmlText(pData->m_strComment);
+        strNote.Replace("\r\n", "<br>");
+        strNote.Replace("\n", "<br>");
+        return strNote;
+    }
+    if (nToolId >= IDC_HR_GROUP_FIRST && nToolId <= IDC_HR_GROUP_FIRST + CHandRangeEditModel::kMaxGroup)
+        return ToWx(BuildGroupButtonTooltipHtml(range, nToolId - IDC_HR_GROUP_FIRST));
+    if (nToolId >= IDC_HR_CELL_FIRST && nToolId < IDC_HR_CELL_FIRST + kClassCount) {
+        // Cell (row, column) shows class (r1 = column, r2 = row).
+        const int nRow = (nToolId - IDC_HR_CELL_FIRST) / 13, nColumn = (nToolId - IDC_HR_CELL_FIRST) % 13;
+        const CAppSettings& settings = GetAppSettings();
+        return ToWx(BuildRangeCellTooltipHtml(range, nColumn, nRow, m_model.m_bGroupMode,
+                                              settings.m_nDecimals, settings.m_nDecimalsPercentages));
+    }
+    return wxString();
+}
+
+void CHandRangeDialog::OnDisplayTooltip(CPPToolTipDisplayEvent& event)
+{
+    // A tool whose text stays empty shows no tip.
+    if (!IsActiveWindow(this))
+        return;
+    const wxString strText = BuildTooltipText(event.m_nToolId, event.m_ptMouse);
+    if (!strText.empty())
+        event.m_strText = strText;
+}
