@@ -139,6 +139,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     // pointer): "" while a calculation runs, off the table's rows and for other tools.
     wxString BuildTooltipText(int nToolId) const;
     CPPToolTip* GetTooltip() const { return m_pTooltip.get(); }
+    CScreenshotUpload& GetUpload() const { return *m_pUpload; }
 
     // The matrix picture: cells, scale and share bar with 2 pixels around, drawn off-screen.
     wxBitmap RenderMatrixPicture() const;

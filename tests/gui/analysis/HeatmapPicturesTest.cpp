@@ -2,11 +2,13 @@
 
 #include "analysis/HeatmapDialog.h"
 #include "common/AppContext.h"
+#include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "tests/support/ImageServerForTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/WindowShot.h"
 
@@ -154,4 +156,22 @@ TEST_F(HeatmapPicturesTest, ImageNameIsASafeFileName)
     dialog.m_astrRanges = {"50:AA", "../../x", "KQ|s"};
     dialog.m_strBoard = "AhKd7c";
     EXPECT_EQ(dialog.GetImageName(), "[50.AA] vs. [.-.-x] vs. [KQ-s] Board=AhKd7c");
+}
+
+TEST_F(HeatmapPicturesTest, UploadPutsThePictureIntoTheInstallationsFolder)
+{
+    CImageServerForTest server;
+    ASSERT_TRUE(server.IsReady()) << "pyftpdlib did not start";
+    auto pDialog = OpenFinished({"AA,KK", "random"}, "AhKd7c");
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    wxCommandEvent command(wxEVT_MENU, ID_HM_UPLOAD_SCREENSHOT);
+    pDialog->ProcessWindowEvent(command);
+    const wxString strLog = CImageServerForTest::WaitForLog(pDialog->GetUpload());
+    EXPECT_NE(strLog.Find("Uploading image ... \033EOK\033F"), wxNOT_FOUND) << strLog;
+    const std::string strName = "[AA,KK] vs. [random] Board=AhKd7c.png";
+    EXPECT_TRUE(wxImage(wxString::FromUTF8(server.GetUploadedPath(strName))).IsOk()) << strLog;
+    EXPECT_EQ(GetClipboardText(), std::string(CImageServerForTest::kWebSite) + "/uploads/" +
+                                      App().m_strInstallationId +
+                                      "/[AA,KK]%20vs.%20[random]%20Board=AhKd7c.png");
+    EXPECT_TRUE(CImageServerForTest::CloseLog(pDialog->GetUpload()));
 }

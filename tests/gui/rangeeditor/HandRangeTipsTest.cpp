@@ -1,18 +1,14 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
-#include "app/ScreenshotUpload.h"
 #include "common/AppContext.h"
-#include "common/IniProfile.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
-#include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
-#include "controls/ProgressUploadDialog.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/base/Folders.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ImageServerForTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/WindowShot.h"
 
@@ -219,53 +215,27 @@ TEST_F(HandRangeTipsTest, MatrixPicturesGoToFilesAndTheClipboard)
     EXPECT_EQ(p->GetImageName(), "Opens-3-bet- CO");
 }
 
-// Uploads of the matrix picture to an FTP server on 127.0.0.1 with the test's own account.
+// The matrix picture uploaded to the loopback image server: it lands in the installation's folder.
 TEST_F(HandRangeTipsTest, UploadPutsThePictureIntoTheInstallationsFolder)
 {
-    const std::string strHome = CTestEnvironment::MakeScratchFolder("handrange-ftp");
-    loopback::CFtpServer server(strHome, "ranger", "pw-of-the-test");
+    CImageServerForTest server;
     ASSERT_TRUE(server.IsReady()) << "pyftpdlib did not start";
-    CIniProfile& profile = GetSettingsStore();
-    ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
-    ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", server.GetPort()));
-    ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "ranger"));
-    ASSERT_TRUE(profile.WriteString("Global", "ImageServerPassword", "pw-of-the-test"));
-    const std::string strSavedSite = App().m_strWebSiteURL;
-    App().m_strWebSiteURL = "https://web.test";
-
     CHandRangeDialog* p = OpenRow(7, "AA,KK");
     ASSERT_NE(p, nullptr);
-    const std::string strId = App().m_strInstallationId;
-    ASSERT_FALSE(strId.empty());
     SetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
     Command(p, ID_HR_SCREENSHOT_UPLOAD);
-    CScreenshotUpload* pUpload = p->GetUpload();
-    ASSERT_NE(pUpload, nullptr);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return pUpload->GetLogWindow() && !pUpload->IsTransferring() &&
-                   pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled();
-        },
-        60000));
-    const wxString strLog = pUpload->GetLogWindow()->GetPanel()->GetLabel();
+    ASSERT_NE(p->GetUpload(), nullptr);
+    const wxString strLog = CImageServerForTest::WaitForLog(*p->GetUpload());
     EXPECT_NE(strLog.Find("Uploading image ... \033EOK\033F"), wxNOT_FOUND) << strLog;
     const std::string strName = "Handrange selection matrix.png";
-    const std::filesystem::path uploaded = std::filesystem::path(strHome) / strId / strName;
-    EXPECT_TRUE(std::filesystem::exists(uploaded)) << strLog;
-    EXPECT_TRUE(wxImage(wxString::FromUTF8(uploaded.string())).IsOk());
+    EXPECT_TRUE(wxImage(wxString::FromUTF8(server.GetUploadedPath(strName))).IsOk()) << strLog;
     EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName));
-    EXPECT_EQ(GetClipboardText(),
-              "https://web.test/uploads/" + strId + "/Handrange%20selection%20matrix.png");
+    EXPECT_EQ(GetClipboardText(), std::string(CImageServerForTest::kWebSite) + "/uploads/" +
+                                      App().m_strInstallationId + "/Handrange%20selection%20matrix.png");
     // The log's Close gives the dialog back.
     EXPECT_FALSE(p->IsEnabled());
-    Click(pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
-    EXPECT_TRUE(WaitFor([&] { return pUpload->GetLogWindow() == nullptr; }, 3000));
+    EXPECT_TRUE(CImageServerForTest::CloseLog(*p->GetUpload()));
     EXPECT_TRUE(p->IsEnabled());
-
-    for (const char* pszKey :
-         {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
-        (void)profile.WriteString("Global", pszKey, "");
-    App().m_strWebSiteURL = strSavedSite;
 }
 
 } // namespace
