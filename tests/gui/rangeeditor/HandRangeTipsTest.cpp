@@ -10,6 +10,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ImageServerForTest.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/TextCount.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/image.h>
@@ -67,7 +68,7 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     // The automatic-grouping models need a board.
     Dlg().m_editFlop->SetValue("8h7c2d");
     Dlg().m_checkFlop->SetValue(true);
-    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs");
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs,50:AhKh");
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "8h7c2d"; }));
     ASSERT_FALSE(p->m_bShowHandrangeHints);
@@ -80,6 +81,12 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     EXPECT_TRUE(strPlain.StartsWith("Combination is weighted by 100%<br><hr><br>")) << strPlain;
     EXPECT_TRUE(strPlain.Contains("<br>Combination contains 6 hands<br>Combination contains 100% hands"))
         << strPlain;
+    // AKs (cell (0, 1)) with weights 100 and 50: the weight list, one line per hand.
+    const wxString strMixed = HoverTip(p, p->GetCell(0, 1));
+    EXPECT_TRUE(strMixed.Contains("<br>Combination contains <b>multiple weights</b>.<br>")) << strMixed;
+    EXPECT_EQ(CountOccurrences(ToUtf8(strMixed), "<br>Hand "), 4) << strMixed;
+    EXPECT_TRUE(strMixed.Contains("(weight = 50%)<br>")) << strMixed;
+    SaveWindowShot(p->GetTooltip()->GetTipWindow(), "handrange-plain-tip");
 
     // Groups 1 (AA) and 2 (KK) under the entire range, group 2 being edited.
     EditGroup(p, 1);
