@@ -4,12 +4,16 @@
 
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/model/HandStrengthConditions.h"
+#include "app/BrantelDlg.h"
+#include "app/MainFrame.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
+#include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
+#include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -21,7 +25,12 @@
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "rangetools/model/RangePartList.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -68,7 +77,7 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent)
     SetPlacementSection(kSection, true);
     CIniProfile& profile = GetSettingsStore();
     m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
-    m_pRange->ChangeValue(ToWx(m_strFullRange));
+    SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
     LoadMethods();
     LoadTree();
     const std::string strNote = LoadFlopSets(m_flopSets);
@@ -107,16 +116,24 @@ void CMFRRDialog::CreateControls()
 {
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     auto* pRange = new wxStaticBoxSizer(wxHORIZONTAL, this, "1. Choose players range");
+    m_pParts = new COwnerdrawedCombobox(this, IDC_MFRR_RANGE_PARTS, wxDefaultPosition, wxSize(190, -1));
+    m_pParts->m_bGroupItems = true;
+    pRange->Add(m_pParts, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_pRange = new CInputWithBackground(this, IDC_MFRR_RANGE);
-    pRange->Add(m_pRange, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    auto* pRandom =
-        new wxButton(this, IDC_MFRR_RANDOM, "Random", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    pRandom->SetToolTip("Random");
-    auto* pClear =
-        new wxButton(this, IDC_MFRR_CLEAR, "Clear", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    pClear->SetToolTip("Clear player's range");
-    pRange->Add(pRandom, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    pRange->Add(pClear, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    pRange->Add(m_pRange, 1, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 4);
+    const struct
+    {
+        int nId;
+        int nBitmap;
+        wxString strTooltip;
+    } aRangeButtons[] = {{IDC_MFRR_RANGE_DIALOG, 3160, "Player's hand range selection"},
+                         {IDC_MFRR_CARDS, 3172, "Player's card selection"},
+                         {IDC_MFRR_RANDOM, 3161, "Random"},
+                         {IDC_MFRR_CLEAR, 3162, "Clear player's range"}};
+    for (const auto& button : aRangeButtons)
+        pRange->Add(new CXPStyleButtonST(this, button.nId, wxString(), button.nBitmap, button.strTooltip,
+                                         wxDefaultPosition, wxSize(28, 26)),
+                    0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     pMain->Add(pRange, 0, wxEXPAND | wxALL, 6);
 
     auto* pMethod = new wxStaticBoxSizer(wxVERTICAL, this, "2. Choose reduction method");
@@ -137,11 +154,11 @@ void CMFRRDialog::CreateControls()
     pChoice->Add(new wxStaticText(this, wxID_ANY, "Flops:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pFlopSet = new COwnerdrawedCombobox(this, IDC_MFRR_FLOP_SET, wxDefaultPosition, wxSize(280, -1));
     pChoice->Add(m_pFlopSet, 0, wxALIGN_CENTER_VERTICAL);
-    m_pFlopFilter = new wxButton(this, IDC_MFRR_FLOP_FILTER, "Flop filter ...");
-    m_pFlopFilter->SetToolTip("Flop filter");
+    m_pFlopFilter = new CXPStyleButtonST(this, IDC_MFRR_FLOP_FILTER, wxString(), 3175, "Flop filter",
+                                         wxDefaultPosition, wxSize(28, 26));
     pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pChoice->AddStretchSpacer();
-    m_pEvaluate = new wxButton(this, IDC_MFRR_EVALUATE, "Eval&uate");
+    m_pEvaluate = new CXPStyleButtonST(this, IDC_MFRR_EVALUATE, "Eval&uate", 3153);
     pChoice->Add(m_pEvaluate, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pFlops->Add(pChoice, 0, wxEXPAND | wxALL, 4);
     m_pList =
@@ -154,8 +171,7 @@ void CMFRRDialog::CreateControls()
 
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    m_pSave = new wxButton(this, IDC_MFRR_SAVE, "&Save");
-    m_pSave->SetToolTip("Save table to csv");
+    m_pSave = new CXPStyleButtonST(this, IDC_MFRR_SAVE, "&Save", 3459, "Save table to csv");
     pButtons->Add(m_pSave, 0, wxRIGHT, 6);
     auto* pClose = new wxButton(this, IDOK, "&Close");
     pClose->SetDefault();
@@ -167,14 +183,26 @@ void CMFRRDialog::CreateControls()
     m_pRange->Bind(wxEVT_CHAR, &CMFRRDialog::OnRangeChar, this);
     m_pRange->Bind(wxEVT_KILL_FOCUS, &CMFRRDialog::OnRangeKillFocus, this);
     m_pRange->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateControls(); });
-    pRandom->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        m_strFullRange = Keyword();
-        m_pRange->SetValue(ToWx(m_strFullRange));
-    });
-    pClear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        m_strFullRange.clear();
-        m_pRange->SetValue(wxString());
-        m_pRange->SetFocus();
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnRangeDialog(); }, IDC_MFRR_RANGE_DIALOG);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCardSelection(); }, IDC_MFRR_CARDS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetFullRange(Keyword()); }, IDC_MFRR_RANDOM);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            SetFullRange(std::string());
+            m_pRange->SetFocus();
+        },
+        IDC_MFRR_CLEAR);
+    m_pParts->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnRangePartChanged(); });
+    Bind(WM_SET_RANGE_TEXT, &CMFRRDialog::OnSetRangeText, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The parts' list opens as wide as the range row.
+        const wxWindow* pClear = FindWindow(IDC_MFRR_CLEAR);
+        m_pParts->SetPopupMinWidth(pClear->GetRect().GetRight() - m_pParts->GetRect().GetLeft());
     });
     m_pMethods->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMethodChosen(); });
     m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
@@ -187,6 +215,82 @@ void CMFRRDialog::CreateControls()
 std::string CMFRRDialog::GetRangeText() const
 {
     return ToUtf8(m_pRange->GetValue());
+}
+
+void CMFRRDialog::SetFullRange(const std::string& strRange)
+{
+    m_pParts->Clear();
+    m_strFullRange = strRange;
+    m_pRange->SetValue(ToWx(strRange));
+    UpdateControls();
+}
+
+void CMFRRDialog::OnRangeDialog()
+{
+    CHandRangeDialog dialog(this);
+    dialog.m_strRange = GetRangeText();
+    dialog.m_nPlayer = kMfrrRangeSlot;
+    wxString astrRanges[kPlayerRows];
+    if (CMainFrame* pFrame = GetMainFrame(); pFrame && pFrame->GetMainDialog())
+        pFrame->GetMainDialog()->GetPlayerRanges(astrRanges, false);
+    for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
+        dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
+    dialog.m_strKnownCards.clear();
+    if (dialog.DoModal() != IDOK)
+        return;
+    // Back on top after the editor (raising the frame would cover this window where no window manager
+    // keeps dialogs above their owner).
+    Raise();
+    m_strFullRange = dialog.m_strRange;
+    SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
+}
+
+void CMFRRDialog::OnCardSelection()
+{
+    CCardSelectDialog dialog(this);
+    dialog.m_nTarget = CARD_TARGET_PLAYER;
+    dialog.m_nCardsToSelect = 2;
+    const wxRect rcRange = m_pRange->GetScreenRect();
+    dialog.m_nPlaceX = rcRange.GetLeft();
+    dialog.m_nPlaceY = rcRange.GetBottom() + 1;
+    const std::string strRange = GetRangeText();
+    if (strRange.size() == 4 && IsValidHandText(strRange)) {
+        ParseCardText(strRange.substr(0, 2), dialog.m_nSelRanks[0], dialog.m_nSelSuits[0]);
+        ParseCardText(strRange.substr(2, 2), dialog.m_nSelRanks[1], dialog.m_nSelSuits[1]);
+    }
+    if (dialog.DoModal() != IDOK)
+        return;
+    wxString strCards = dialog.GetSelectedCardsText();
+    strCards.Replace(" ", "");
+    SetFullRange(ToUtf8(strCards));
+}
+
+void CMFRRDialog::OnSetRangeText(CMessageEvent& event)
+{
+    if (event.m_wParam != static_cast<std::uintptr_t>(kMfrrRangeSlot))
+        return;
+    event.SetResult(0);
+    m_pParts->Clear();
+    const RangePartList list = BuildRangePartList(ToUtf8(event.m_strText), GetSharedRangeTreeItems());
+    for (const RangePartEntry& entry : list.entries) {
+        m_pParts->Append(ToWx(entry.strText));
+        m_pParts->SetItemData(static_cast<int>(m_pParts->GetCount()) - 1, entry.nData);
+    }
+    if (list.nSelected >= 0)
+        m_pParts->SetSelection(list.nSelected);
+    m_pRange->SetValue(ToWx(list.strFieldRange));
+    UpdateControls();
+    Layout();
+}
+
+void CMFRRDialog::OnRangePartChanged()
+{
+    const int nItem = m_pParts->GetSelection();
+    if (nItem < 0)
+        return;
+    const std::string strEntry = ToUtf8(m_pParts->GetString(static_cast<unsigned>(nItem)));
+    if (strEntry.find("\xC2\xB0") != std::string::npos)
+        m_pRange->SetValue(ToWx(GetRangePartEntryRange(strEntry)));
 }
 
 void CMFRRDialog::LoadTree()
@@ -245,6 +349,7 @@ void CMFRRDialog::FillFlopSetList()
 void CMFRRDialog::UpdateControls()
 {
     m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
+    m_pParts->Enable(m_pParts->GetCount() > 0);
     m_pSave->Enable(!m_rows.empty());
     // An empty field reads as a valid range, but there is nothing to reduce.
     const std::string strRange = GetRangeText();

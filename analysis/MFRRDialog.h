@@ -11,6 +11,7 @@
 #include <vector>
 
 class CInputWithBackground;
+class CMessageEvent;
 class COwnerdrawedCombobox;
 class COwnerdrawedListCtrl;
 class CPPToolTip;
@@ -23,6 +24,7 @@ class wxListEvent;
 // Control ids of the multiple-flop range reduction window.
 enum
 {
+    IDC_MFRR_RANGE_PARTS = 1028,
     IDC_MFRR_PREDEFINED = 1213,
     IDC_MFRR_SAVE = 1305,
     IDC_MFRR_EVALUATE = 1321,
@@ -30,15 +32,21 @@ enum
     IDC_MFRR_TREE = 1347,
     IDC_MFRR_RANGE = 1372,
     IDC_MFRR_LIST = 1373,
+    IDC_MFRR_RANGE_DIALOG = 1374,
+    IDC_MFRR_CARDS = 1377,
     IDC_MFRR_RANDOM = 1378,
     IDC_MFRR_CLEAR = 1379,
     IDC_MFRR_FLOP_SET = 1386,
 };
 
-// "Brantel - Multiple flops range reduction": a range, the hand-strength conditions ticked in the flop
-// tree of HandStrength.ini and a flop set; per flop the combinations that match at least one ticked
-// condition are kept with their weights (no engine). Rows sort and export as CSV; the range field and the
-// range columns show range tooltips. Modal; the range, the chosen set and the tree state are kept in
+// The player slot of this window's range in the hand-range editor and in WM_SET_RANGE_TEXT.
+constexpr int kMfrrRangeSlot = 16;
+
+// "Brantel - Multiple flops range reduction": a range (typed, two cards, the all-hands keyword or from the
+// hand-range editor, whose grouped ranges list their parts beside the field), the hand-strength conditions
+// ticked in the flop tree of HandStrength.ini and a flop set; per flop the combinations that match at least
+// one ticked condition are kept with their weights (no engine). Rows sort and export as CSV; the range field
+// and the range columns show range tooltips. Modal; the range, the chosen set and the tree state are kept in
 // section "MFRR".
 class CMFRRDialog : public CBrantelDialogBase
 {
@@ -69,6 +77,11 @@ class CMFRRDialog : public CBrantelDialogBase
     void LoadMethods();
     void FillFlopSetList();
     void UpdateControls();
+    void SetFullRange(const std::string& strRange);
+    void OnRangeDialog();
+    void OnCardSelection();
+    void OnSetRangeText(CMessageEvent& event);
+    void OnRangePartChanged();
     void OnRangeChar(wxKeyEvent& event);
     void OnRangeKillFocus(wxFocusEvent& event);
     void OnMethodChosen();
@@ -88,6 +101,7 @@ class CMFRRDialog : public CBrantelDialogBase
     std::vector<RangeReductionRow> m_rows;
     std::unique_ptr<CPPToolTip> m_pTooltip;
 
+    COwnerdrawedCombobox* m_pParts = nullptr;
     CInputWithBackground* m_pRange = nullptr;
     CXHtmlTree* m_pTree = nullptr;
     wxChoice* m_pMethods = nullptr;

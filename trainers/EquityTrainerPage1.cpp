@@ -14,14 +14,13 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "core/range/HandRangeBase.h"
-#include "core/range/RangeWithGroups.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangeeditor/HandRangeDialog.h"
-#include "rangetools/model/RangeTreeItems.h"
+#include "rangetools/model/RangePartList.h"
 #include "trainers/EquityTrainerIds.h"
 #include "trainers/EquityTrainerSheet.h"
 #include "trainers/model/EquityTrainerSetup.h"
@@ -42,7 +41,6 @@ constexpr int IDS_WELCOME = 5111;
 constexpr int IDS_DEFINE_HERO = 5114;
 constexpr int IDS_VERSUS = 5538;
 constexpr COLORREF s_crVersus = 0x0000C0;
-const char* const s_pszDegree = "\xC2\xB0";
 
 CIniProfile* Settings()
 {
@@ -50,12 +48,6 @@ CIniProfile* Settings()
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
-// One object for the parts of range-tree texts, as the program's other readers of such texts use.
-CRangeTreeItems& SharedRangeTreeItems()
-{
-    static CRangeTreeItems s_items;
-    return s_items;
-}
 } // namespace
 
 // The ranges between "{ " and " }", joined by a bold red " vs. ".
@@ -324,59 +316,25 @@ void CEquityTrainerPage1::OnSetRangeText(CMessageEvent& event)
         return;
     event.SetResult(0);
     ResetSubranges();
-    std::string strText = ToUtf8(event.m_strText);
-    int nSelectPart = -1;
-    if (const size_t nDollar = strText.find('$'); nDollar != std::string::npos) {
-        nSelectPart = ReadRecordNumber(std::string_view(strText).substr(nDollar + 1));
-        strText.erase(nDollar);
-    }
-    CRangeTreeItems& items = SharedRangeTreeItems();
-    items.Parse(strText);
-    if (!items.m_bHasParts) {
-        SetHeroText(ToWx(strText));
+    const RangePartList list = BuildRangePartList(ToUtf8(event.m_strText), GetSharedRangeTreeItems());
+    SetHeroText(ToWx(list.strFieldRange));
+    if (list.entries.empty())
         return;
+    for (const RangePartEntry& entry : list.entries) {
+        m_pSubranges->Append(ToWx(entry.strText));
+        m_pSubranges->SetItemData(static_cast<int>(m_pSubranges->GetCount()) - 1, entry.nData);
     }
-    SetHeroText(ToWx(items.GetRange(0)));
-    for (int i = 0; i < items.m_nCount; ++i)
-        if (items.GetField3(i) == 0)
-            AddSubrangeItem(i);
-    if (nSelectPart >= 0)
-        for (unsigned nItem = 0; nItem < m_pSubranges->GetCount(); ++nItem)
-            if (m_pSubranges->GetItemData(static_cast<int>(nItem)) == nSelectPart) {
-                m_pSubranges->SetSelection(static_cast<int>(nItem));
-                OnSubrangeChanged();
-                break;
-            }
+    if (list.nSelected >= 0)
+        m_pSubranges->SetSelection(list.nSelected);
     UpdateControls();
-}
-
-void CEquityTrainerPage1::AddSubrangeItem(int nPart)
-{
-    const CRangeTreeItems& items = SharedRangeTreeItems();
-    std::string strName = items.GetName(nPart);
-    if (strName.empty())
-        strName = nPart == 0 ? "Entire range" : CRangeWithGroups::GetDefaultGroupName(nPart);
-    const std::string strItem = strName + s_pszDegree + items.GetRange(nPart) + s_pszDegree +
-                                std::to_string(items.GetField6(nPart)) + s_pszDegree +
-                                std::to_string(items.GetColor(nPart));
-    m_pSubranges->Append(ToWx(strItem));
-    m_pSubranges->SetItemData(static_cast<int>(m_pSubranges->GetCount()) - 1, items.GetField2(nPart));
-    if (nPart == 0)
-        return;
-    for (int j = 1; j < items.m_nCount; ++j)
-        if (j != nPart && items.GetField3(j) == nPart)
-            AddSubrangeItem(j);
 }
 
 void CEquityTrainerPage1::OnSubrangeChanged()
 {
     const int nItem = m_pSubranges->GetSelection();
-    if (nItem < 0)
-        return;
-    const wxString strItem = m_pSubranges->GetString(static_cast<unsigned>(nItem));
-    wxString strRange = strItem.AfterFirst(wxUniChar(0xB0));
-    strRange = strRange.BeforeFirst(wxUniChar(0xB0));
-    SetHeroText(strRange);
+    if (nItem >= 0)
+        SetHeroText(
+            ToWx(GetRangePartEntryRange(ToUtf8(m_pSubranges->GetString(static_cast<unsigned>(nItem))))));
 }
 
 bool CEquityTrainerPage1::OnKillActive()

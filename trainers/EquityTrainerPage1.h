@@ -46,7 +46,6 @@ class CEquityTrainerPage1 : public CEquityTrainerPage
     void LoadQuizzes();
     void SetHeroText(const wxString& strText);
     void ResetSubranges();
-    void AddSubrangeItem(int nPart);
     void OnHeroChanged(wxCommandEvent& event);
     void OnHeroKillFocus(wxFocusEvent& event);
     void OnHeroChar(wxKeyEvent& event);

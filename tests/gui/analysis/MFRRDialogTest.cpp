@@ -3,6 +3,8 @@
 #include "analysis/MFRRDialog.h"
 #include "analysis/model/FlopFilterPoolEntry.h"
 #include "analysis/model/FlopText.h"
+#include "controls/CardSelectDialog.h"
+#include "controls/OwnerDrawOneCardButton.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/InputWithBackground.h"
@@ -12,6 +14,7 @@
 #include "controls/XHtmlTree.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/ui/DialogIds.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
@@ -296,6 +299,73 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         TypeKeys(",KK");
     });
     EXPECT_EQ(GetSettingsStore().GetString("MFRR", "MFRRRange", ""), "random");
+}
+
+TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)
+{
+    const wxString strGrouped = wxString::FromUTF8("AA,KK,QQ°0°0°192192192°All°0°AA°1°0°255000000°Aces°1°"
+                                                   "KK,QQ°2°0°000255000°Kings and queens°1°$2");
+    ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
+    TypeKeys("JJ+");
+    Open([&](CMFRRDialog& dialog) {
+        auto* pParts = wxDynamicCast(Control(IDC_MFRR_RANGE_PARTS), COwnerdrawedCombobox);
+        EXPECT_FALSE(pParts->IsEnabled());
+        // Two cards: the picker starts from the field's hand, its choice replaces the range.
+        ASSERT_TRUE(ClickIntoField(Range()));
+        TypeKeys("AsKs");
+        int anPreset[4] = {};
+        AnswerModalAsUser([&](wxDialog& box) {
+            auto* pCards = dynamic_cast<CCardSelectDialog*>(&box);
+            ASSERT_NE(pCards, nullptr) << box.GetTitle();
+            EXPECT_EQ(pCards->GetTitle(), CCardSelectDialog::GetCaption(CARD_TARGET_PLAYER));
+            anPreset[0] = pCards->m_nSelRanks[0];
+            anPreset[1] = pCards->m_nSelSuits[0];
+            anPreset[2] = pCards->m_nSelRanks[1];
+            anPreset[3] = pCards->m_nSelSuits[1];
+            // Off with As Ks, on with Ah Kd (suits d, h, s, c = 0 .. 3).
+            for (auto [nRank, nSuit] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}, std::pair{1, 0}})
+                ClickWindow(pCards->GetCardButton(nRank, nSuit));
+            ClickWindow(box.FindWindow(IDOK));
+        });
+        ClickWindow(Control(IDC_MFRR_CARDS));
+        EXPECT_EQ((std::vector<int>(anPreset, anPreset + 4)), (std::vector<int>{0, 2, 1, 2}));
+        EXPECT_EQ(Range()->GetValue(), "AhKd");
+
+        // The editor gets the field's range, the slot and the main window's ranges; its grouped result
+        // lists the parts and "$2" puts the second group into the field.
+        AnswerModalAsUser([&](wxDialog& box) {
+            auto* pEditor = dynamic_cast<CHandRangeDialog*>(&box);
+            ASSERT_NE(pEditor, nullptr) << box.GetTitle();
+            EXPECT_EQ(pEditor->m_strRange, "AhKd");
+            EXPECT_EQ(pEditor->m_nPlayer, 16);
+            EXPECT_EQ(pEditor->m_strOtherRanges[0], Normal("JJ+"));
+            pEditor->m_model.LoadRangeText(ToUtf8(strGrouped));
+            ClickWindow(box.FindWindow(IDOK));
+        });
+        ClickWindow(Control(IDC_MFRR_RANGE_DIALOG));
+        std::vector<std::string> names;
+        for (unsigned n = 0; n < pParts->GetCount(); ++n)
+            names.push_back(ToUtf8(pParts->GetString(n).BeforeFirst(wxUniChar(0xB0))));
+        EXPECT_EQ(names, (std::vector<std::string>{"All", "Aces", "Kings and queens"}));
+        EXPECT_TRUE(pParts->IsEnabled());
+        EXPECT_EQ(pParts->GetSelection(), 2);
+        EXPECT_EQ(Range()->GetValue(), Normal("KK,QQ")); // the editor writes its normal form
+        SaveWindowShot(&dialog, "multiple-flop-range-reduction-parts");
+        // Another part chosen in the list goes into the field.
+        pParts->SetFocus();
+        PressKey(WXK_UP);
+        EXPECT_EQ(Range()->GetValue(), "AA");
+    });
+    // The editor's text is kept and comes back with its parts.
+    Open([&](CMFRRDialog&) {
+        auto* pParts = wxDynamicCast(Control(IDC_MFRR_RANGE_PARTS), COwnerdrawedCombobox);
+        EXPECT_EQ(pParts->GetCount(), 3u);
+        EXPECT_EQ(Range()->GetValue(), Normal("KK,QQ")); // the editor writes its normal form
+        // The keyword empties the parts.
+        ClickWindow(Control(IDC_MFRR_RANDOM));
+        EXPECT_EQ(pParts->GetCount(), 0u);
+        EXPECT_FALSE(pParts->IsEnabled());
+    });
 }
 
 } // namespace
