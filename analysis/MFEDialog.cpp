@@ -25,6 +25,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -106,8 +107,8 @@ void CMFEDialog::CreateControls()
     pChoice->Add(new wxStaticText(this, wxID_ANY, "Flops:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pFlopSet = new COwnerdrawedCombobox(this, IDC_MFE_FLOP_SET, wxDefaultPosition, wxSize(260, -1));
     pChoice->Add(m_pFlopSet, 1, wxALIGN_CENTER_VERTICAL);
-    m_pFlopFilter = new wxButton(this, IDC_MFE_FLOP_FILTER, "Flop filter ...");
-    m_pFlopFilter->SetToolTip("Flop filter");
+    m_pFlopFilter = new CXPStyleButtonST(this, IDC_MFE_FLOP_FILTER, wxString(), 3175, "Flop filter",
+                                         wxDefaultPosition, wxSize(28, 26));
     pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pChoice->Add(new wxStaticText(this, wxID_ANY, "Street:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     m_pStreet = new COwnerdrawedCombobox(this, IDC_MFE_STREET, wxDefaultPosition, wxSize(300, -1));
@@ -116,7 +117,7 @@ void CMFEDialog::CreateControls()
     m_pStreet->SetSelection(2);
     pChoice->Add(m_pStreet, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pRanges->Add(pChoice, 0, wxEXPAND | wxALL, 4);
-    m_pEvaluate = new wxButton(this, IDC_MFE_EVALUATE, "Eval&uate");
+    m_pEvaluate = new CXPStyleButtonST(this, IDC_MFE_EVALUATE, "Eval&uate", 3153);
     pRanges->Add(m_pEvaluate, 0, wxALIGN_RIGHT | wxALL, 4);
     pMain->Add(pRanges, 0, wxEXPAND | wxALL, 6);
 
@@ -135,8 +136,7 @@ void CMFEDialog::CreateControls()
 
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    m_pSave = new wxButton(this, IDC_MFE_SAVE, "&Save");
-    m_pSave->SetToolTip("Save table to csv");
+    m_pSave = new CXPStyleButtonST(this, IDC_MFE_SAVE, "&Save", 3459, "Save table to csv");
     pButtons->Add(m_pSave, 0, wxRIGHT, 6);
     pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
     pMain->Add(pButtons, 0, wxEXPAND | wxALL, 6);
