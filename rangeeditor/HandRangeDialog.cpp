@@ -9,6 +9,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
@@ -413,16 +414,17 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_tabHandRange->AddPage(CreateHandStrengthPage(m_tabHandRange), "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
     auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
-    auto* pGroupGrid = new wxGridSizer(3, 6, 2, 2);
+    auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);
     for (int g = 0; g <= CHandRangeEditModel::kMaxGroup; ++g) {
-        auto* pButton = new wxButton(pGrouping, IDC_HR_GROUP_FIRST + g, g ? wxString::Format("Group %d", g)
-                                                                          : wxString("Entire range"),
-                                     wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        auto* pButton = new COwnerdrawedColorSelectionButton(pGrouping, IDC_HR_GROUP_FIRST + g);
+        pButton->SetGroupedRange(&m_model.m_range);
+        pButton->m_nGroup = g;
         m_btnGroups[size_t(g)] = pButton;
-        pButton->Bind(wxEVT_RIGHT_DOWN, &CHandRangeDialog::OnGroupButtonRClick, this);
-        pGroupGrid->Add(pButton, 0, wxEXPAND);
+        pGroupRow->Add(pButton, 0, wxRIGHT, 2);
     }
-    pGroupingSizer->Add(pGroupGrid, 0, wxEXPAND | wxALL, 4);
+    // The buttons' right click goes to their owner, the page.
+    pGrouping->Bind(WM_COLOR_BUTTON_RCLICK, &CHandRangeDialog::OnGroupButtonRClick, this);
+    pGroupingSizer->Add(pGroupRow, 0, wxALL, 4);
     auto* pParentRow = new wxBoxSizer(wxHORIZONTAL);
     pParentRow->Add(new wxStaticText(pGrouping, wxID_ANY, "Parent group:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_comboParentGroup = new COwnerdrawedCombobox(pGrouping, IDC_HR_PARENT_GROUP);

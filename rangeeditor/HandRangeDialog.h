@@ -19,6 +19,8 @@
 #include <vector>
 
 class COwnerDrawButton;
+class COwnerdrawedColorSelectionButton;
+struct GroupingTheme;
 class COwnerDrawCardButton;
 class CProgressDialogBase;
 class COwnerdrawedStatic;
@@ -242,7 +244,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnRangeSliderChanged(CMessageEvent& event);
 
     // Groups.
-    void OnGroupButtonRClick(wxMouseEvent& event);
+    void OnGroupButtonRClick(CMessageEvent& event);
     void OnGroupEditButton(wxCommandEvent& event);
     void OnEditGroupName();
     void OnEditGroupColor();
@@ -252,6 +254,9 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnFitRangeToChildren();
     void FillParentGroupCombo();
     void OnSelChangeParentGroup(wxCommandEvent& event);
+    GroupingTheme GetGroupingTheme() const;
+    void SendGroupingTheme(const GroupingTheme& theme);
+    void OnGroupingColorThemes();
     void BroadcastGroupColors();
 
     // Range tree. The window starts from a copy of the main frame's range tree (the range files when there
@@ -373,7 +378,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     wxChoice* m_comboMethod = nullptr;
     wxRadioButton* m_radioAbsolute = nullptr;
     wxRadioButton* m_radioRelative = nullptr;
-    std::array<wxButton*, 17> m_btnGroups{};
+    std::array<COwnerdrawedColorSelectionButton*, 17> m_btnGroups{};
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
     CTreeCtrlEx* m_pTreeRanges = nullptr;
     CXHtmlTree* m_treeHandStrength = nullptr;

@@ -3,6 +3,7 @@
 // to the other open range dialogs.
 #include "rangeeditor/HandRangeDialog.h"
 
+#include "app/BrantelApp.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -11,18 +12,20 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangetools/ColorDialogWithCaption.h"
+#include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/model/GroupingTheme.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 
-void CHandRangeDialog::OnGroupButtonRClick(wxMouseEvent& event)
+void CHandRangeDialog::OnGroupButtonRClick(CMessageEvent& event)
 {
-    const auto* pButton = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (!pButton)
+    const int nId = int(event.m_wParam);
+    if (nId < IDC_HR_GROUP_FIRST || nId > IDC_HR_GROUP_FIRST + CHandRangeEditModel::kMaxGroup)
         return;
-    m_nMenuGroupId = pButton->GetId();
+    event.SetResult(1);
+    m_nMenuGroupId = nId;
     wxMenu menu;
     menu.Append(ID_HR_EDIT_GROUP_NAME, "Edit group &name ...");
     menu.Append(ID_HR_EDIT_GROUP_COLOR, "Edit group &color ...");
@@ -84,13 +87,23 @@ void CHandRangeDialog::OnEditGroupColor()
     UpdateRangeInfo();
 }
 
-void CHandRangeDialog::BroadcastGroupColors()
+GroupingTheme CHandRangeDialog::GetGroupingTheme() const
 {
     GroupingTheme theme;
     for (int g = 1; g <= CHandRangeEditModel::kMaxGroup && g <= int(theme.m_crGroupColors.size()); ++g) {
         theme.m_crGroupColors[size_t(g - 1)] = m_model.m_range.GetGroupColor(g);
         theme.m_strGroupNames[size_t(g - 1)] = m_model.m_range.GetGroupName(g);
     }
+    return theme;
+}
+
+void CHandRangeDialog::BroadcastGroupColors()
+{
+    SendGroupingTheme(GetGroupingTheme());
+}
+
+void CHandRangeDialog::SendGroupingTheme(const GroupingTheme& theme)
+{
     // A modeless dialog goes through its owner, the main window, to every open range dialog; a modal
     // one keeps the colours to itself.
     wxWindow* pTarget = m_bModeless && m_pNotifyWnd ? m_pNotifyWnd.get() : this;
@@ -98,6 +111,30 @@ void CHandRangeDialog::BroadcastGroupColors()
     event.m_payload = theme;
     SendPrivateMessage(pTarget, event);
     RedrawMatrix();
+}
+
+// OK takes the application's chosen theme; Cancel puts back the colours and names the dialog's previews
+// replaced.
+void CHandRangeDialog::OnGroupingColorThemes()
+{
+    GroupingTheme theme = GetGroupingTheme();
+    int nResult = IDCANCEL;
+    {
+        CColorThemeDialogGrouping dialog(this);
+        nResult = dialog.DoModal();
+    }
+    const CBrantelApp* pApp = GetBrantelApp();
+    const CColorThemePoolGroupingEntry* pEntry =
+        pApp && pApp->m_pColorThemePoolGrouping ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
+                                                : nullptr;
+    if (nResult == IDOK && pEntry) {
+        theme.m_crGroupColors = pEntry->m_crGroupColors;
+        theme.m_strGroupNames = pEntry->m_strGroupNames;
+        m_model.m_bRangeChanged = true;
+    }
+    SendGroupingTheme(theme);
+    UpdateStatistics();
+    UpdateControls();
 }
 
 void CHandRangeDialog::OnDeleteGroup()

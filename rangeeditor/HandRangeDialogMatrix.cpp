@@ -7,6 +7,7 @@
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
@@ -15,7 +16,6 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/model/EditModelText.h"
 #include "rangetools/ColorThemeDialog.h"
-#include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 
 #include <wx/button.h>
@@ -116,17 +116,8 @@ void CHandRangeDialog::UpdateControls()
     m_comboParentGroup->Enable(bGroupEdit);
     UpdateTreeButtons();
     UpdateSelectionControls(bGrouping, nPage);
-    for (int i = 0; i <= CHandRangeEditModel::kMaxGroup; ++i) {
-        wxButton* pButton = m_btnGroups[size_t(i)];
-        const wxString strName = ToWx(m_model.m_range.GetGroupName(i));
-        if (pButton->GetLabel() != strName)
-            pButton->SetLabel(strName);
-        const COLORREF cr = m_model.m_range.GetGroupColor(i);
-        pButton->SetBackgroundColour(ToColour(cr == CRangeWithGroups::kNoColor ? 0xC0C0C0 : cr));
-        wxFont font = pButton->GetFont();
-        font.SetWeight(i == g ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-        pButton->SetFont(font);
-    }
+    for (COwnerdrawedColorSelectionButton* pButton : m_btnGroups)
+        pButton->Refresh();
     Layout();
 }
 
@@ -473,11 +464,9 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
             SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
         break;
     }
-    case ID_HR_GROUPING_THEMES: {
-        CColorThemeDialogGrouping dialog(this);
-        dialog.ShowModal();
+    case ID_HR_GROUPING_THEMES:
+        OnGroupingColorThemes();
         break;
-    }
     case ID_HR_PLAYABILITY:
         OnAssignPlayability();
         break;

@@ -6,6 +6,7 @@
 #include "common/AppSettings.h"
 #include "controls/HtmlEscape.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/PPToolTip.h"
 #include "controls/TreeCtrlEx.h"
@@ -39,7 +40,7 @@ void CHandRangeDialog::InstallTooltips()
     // Registered without texts: OnDisplayTooltip supplies them.
     for (COwnerDrawButton* pCell : m_pCells)
         m_pTooltip->AddTool(pCell);
-    for (wxButton* pButton : m_btnGroups)
+    for (COwnerdrawedColorSelectionButton* pButton : m_btnGroups)
         m_pTooltip->AddTool(pButton);
     m_pTooltip->AddTool(m_comboMadeHandsModel);
     m_pTooltip->AddTool(m_comboDrawsModel);

@@ -140,9 +140,19 @@ std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates, 
                 break;
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const EquityEntry& a, const EquityEntry& b) { return a.dEquity < b.dEquity; });
+    std::stable_sort(entries.begin(), entries.end(), [](const EquityEntry& a, const EquityEntry& b) {
+        return CompareDoubles(&a.dEquity, &b.dEquity) < 0;
+    });
     return entries;
+}
+
+int CompareDoubles(const double* pFirst, const double* pSecond)
+{
+    if (!pFirst || !pSecond)
+        return 0;
+    if (*pFirst < *pSecond)
+        return -1;
+    return *pFirst > *pSecond ? 1 : 0;
 }
 
 void SelectEquityBand(const std::vector<EquityEntry>& entries, double dBestFrom, double dBestTo,

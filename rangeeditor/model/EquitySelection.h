@@ -42,6 +42,10 @@ constexpr double kRefineMargin = 2.5;
 // e + f, limited to 0-100; e itself without a profile.
 double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r2, bool bSuited, double dEquity);
 
+// Ascending order of two doubles: -1 when the first is smaller, 1 when it is larger, 0 when they are
+// equal, unordered (NaN) or either pointer is null.
+int CompareDoubles(const double* pFirst, const double* pSecond);
+
 // Evaluates every hand of the candidates against the other ranges and returns those whose equity lies in
 // the span, lowest equity first. Preflop against one range (no board, no dead cards) each complete class
 // is one hand, valued from the precomputed tables; otherwise every combination is estimated by Monte

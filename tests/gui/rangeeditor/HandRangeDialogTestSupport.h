@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -71,6 +72,25 @@ class HandRangeDialogTest : public CMainFrameFixture
         HandlePendingEvents(30);
         simulator.MouseClick();
         HandlePendingEvents(150);
+    }
+
+    // Opens the list through the display and clicks its item.
+    static void ChooseListItem(COwnerdrawedCombobox* pCombo, int nItem)
+    {
+        ASSERT_NE(pCombo, nullptr);
+        ASSERT_TRUE(pCombo->IsEnabled());
+        Click(pCombo);
+        ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }));
+        wxWindow* pList = pCombo->GetPopupControl()->GetControl();
+        const int nHeight = pCombo->GetItemHeight();
+        const wxRect rect = pList->GetScreenRect();
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(wxPoint(rect.x + 20, rect.y + nHeight * nItem + nHeight / 2));
+        HandlePendingEvents(60);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+        ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }));
+        ASSERT_EQ(pCombo->GetSelection(), nItem);
     }
 
     // Clicks the tab of the page on a notebook of the dialog.

@@ -3,7 +3,13 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "controls/OwnerdrawedColorSelectionButton.h"
 #include "rangetools/ColorDialogWithCaption.h"
+#include "rangetools/ColorThemeDialogGrouping.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
 
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
@@ -151,6 +157,63 @@ TEST_F(HandRangeGroupsTest, SelectRemainderFillsWhatTheSiblingsLeave)
     EditGroup(p, 0);
     EXPECT_FALSE(p->FindWindow(IDC_HR_SELECT_REMAINDER)->IsEnabled());
     EXPECT_FALSE(p->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown());
+}
+
+} // namespace
+
+namespace {
+
+// The group buttons show their group's colour; a right click offers menu 5216, whose grouping colour
+// themes preview in the window, Cancel restoring the dialog's own colours and names and OK taking the
+// chosen theme.
+TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTakes)
+{
+    CColorThemePoolGrouping& pool = *App().m_pColorThemePoolGrouping;
+    ASSERT_GE(pool.GetSize(), 2);
+    const int nThemeBefore = App().m_nColorThemeGrouping;
+    App().m_nColorThemeGrouping = 0;
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ");
+    ASSERT_NE(p, nullptr);
+    EditGroup(p, 2);
+    auto* pButton = static_cast<COwnerdrawedColorSelectionButton*>(p->FindWindow(IDC_HR_GROUP_FIRST + 2));
+    EXPECT_TRUE(pButton->IsNumberBold());
+    const CColorThemePoolGroupingEntry& theme1 = *pool.GetEntry(1);
+    const COLORREF crOwn = p->m_model.m_range.GetGroupColor(2);
+    ASSERT_NE(crOwn, theme1.m_crGroupColors[1]);
+    EXPECT_EQ(pButton->GetFillColor(), crOwn);
+
+    struct Case
+    {
+        int nAnswer;
+        COLORREF crAfter;
+        std::string strNameAfter;
+    };
+    for (const Case& c : {Case{IDCANCEL, crOwn, p->m_model.m_range.GetGroupName(2)},
+                          Case{IDOK, theme1.m_crGroupColors[1], theme1.m_strGroupNames[1]}}) {
+        SCOPED_TRACE(c.nAnswer);
+        COLORREF crPreview = 0;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            auto& grouping = dynamic_cast<CColorThemeDialogGrouping&>(dialog);
+            grouping.Raise();
+            WaitFor([&] { return wxGetActiveWindow() == &grouping; }, 1000);
+            ChooseListItem(grouping.GetThemeList(), 1);
+            crPreview = pButton->GetFillColor();
+            PressButton(&grouping, c.nAnswer);
+        });
+        CMenuWatch menu(p, [](const std::vector<MenuEntry>& aEntries) {
+            CMenuWatch::ChooseWithKeys(aEntries, "Grouping color themes ...");
+        });
+        ClickWindow(pButton, wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, 10000));
+        EXPECT_TRUE(menu.IsEnabled("Edit group name ..."));
+        EXPECT_TRUE(menu.IsEnabled("Grouping color themes ..."));
+        EXPECT_EQ(crPreview, theme1.m_crGroupColors[1]);
+        EXPECT_EQ(p->m_model.m_range.GetGroupColor(2), c.crAfter);
+        EXPECT_EQ(p->m_model.m_range.GetGroupName(2), c.strNameAfter);
+        EXPECT_EQ(pButton->GetFillColor(), c.crAfter);
+    }
+    App().m_nColorThemeGrouping = nThemeBefore;
+    GetSettingsStore().WriteInt("Global", "ColorThemeGrouping", nThemeBefore);
 }
 
 } // namespace

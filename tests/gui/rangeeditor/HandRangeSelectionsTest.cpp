@@ -50,24 +50,10 @@ class HandRangeSelectionsTest : public HandRangeDialogTest
         Dlg().m_checkFlop->SetValue(true);
     }
 
-    // Opens the list through the display and clicks its item.
     static void Choose(CHandRangeDialog* p, int nId, int nItem)
     {
-        auto* pCombo = static_cast<COwnerdrawedCombobox*>(p->FindWindow(nId));
-        ASSERT_NE(pCombo, nullptr);
-        ASSERT_TRUE(pCombo->IsEnabled()) << nId;
-        Click(pCombo);
-        ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); })) << nId;
-        wxWindow* pList = pCombo->GetPopupControl()->GetControl();
-        const int nHeight = pCombo->GetItemHeight();
-        const wxRect rect = pList->GetScreenRect();
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(wxPoint(rect.x + 20, rect.y + nHeight * nItem + nHeight / 2));
-        HandlePendingEvents(60);
-        simulator.MouseClick();
-        HandlePendingEvents(150);
-        ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }));
-        ASSERT_EQ(pCombo->GetSelection(), nItem) << nId;
+        SCOPED_TRACE(nId);
+        ChooseListItem(static_cast<COwnerdrawedCombobox*>(p->FindWindow(nId)), nItem);
     }
 
     static COwnerdrawedCombobox* Combo(CHandRangeDialog* p, int nIndex)

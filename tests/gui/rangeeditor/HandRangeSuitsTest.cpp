@@ -135,6 +135,29 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     EXPECT_FALSE(pSlider->IsEnabled());
 }
 
+// Both pop-ups hide while the dialog is minimised and come back with it. Xvfb has no window manager, so
+// the test sends the dialog the notification a window manager sends.
+TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
+{
+    CHandRangeDialog* p = OpenRow(7, "KK,AKs");
+    ASSERT_NE(p, nullptr);
+    Click(p->FindWindow(IDC_HR_TIMER));
+    Click(p->FindWindow(IDC_HR_SUITS));
+    ASSERT_NE(p->GetSuitsPopup(), nullptr);
+    ASSERT_NE(p->GetRangeHighlighter(), nullptr);
+    for (bool bMinimised : {true, false, true, false}) {
+        SCOPED_TRACE(bMinimised);
+        wxIconizeEvent event(p->GetId(), bMinimised);
+        event.SetEventObject(p);
+        p->ProcessWindowEvent(event);
+        HandlePendingEvents(100);
+        EXPECT_EQ(p->GetSuitsPopup()->IsShown(), !bMinimised);
+        EXPECT_EQ(p->GetRangeHighlighter()->IsShown(), !bMinimised);
+    }
+    Click(p->FindWindow(IDC_HR_SUITS));
+    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+}
+
 } // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -221,6 +222,31 @@ TEST(EquityBandTest, BandPositionsAreTruncated)
         expected.SetText(c.strExpected);
         EXPECT_EQ(Slots(result), Slots(expected)) << c.dFrom << "-" << c.dTo;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompareDoublesTest, OrdersAscendingAndCallsUnorderedOrMissingValuesEqual)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double dFirst;
+        double dSecond;
+        int nExpected;
+    };
+    for (const Case& c : {Case{1.0, 2.0, -1}, Case{2.0, 1.0, 1}, Case{42.5, 42.5, 0}, Case{-0.0, 0.0, 0},
+                          Case{-dInf, dInf, -1}, Case{dNaN, 1.0, 0}, Case{1.0, dNaN, 0}, Case{dNaN, dNaN, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.dFirst << " " << c.dSecond);
+        EXPECT_EQ(CompareDoubles(&c.dFirst, &c.dSecond), c.nExpected);
+    }
+    const double d = 3.0;
+    EXPECT_EQ(CompareDoubles(nullptr, &d), 0);
+    EXPECT_EQ(CompareDoubles(&d, nullptr), 0);
+    EXPECT_EQ(CompareDoubles(nullptr, nullptr), 0);
 }
 
 } // namespace
