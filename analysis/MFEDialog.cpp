@@ -232,7 +232,11 @@ void CMFEDialog::OnEvaluate()
     if (nSet < 0)
         return;
     wxBusyCursor wait;
-    if (FillFlopFilterSet(m_flopSets, kFilterKey) == 0)
+    const int nFilterFlops = FillFlopFilterSet(m_flopSets, kFilterKey);
+    // The stored filter may have changed since the list was filled.
+    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetSelection(nSet);
+    if (nFilterFlops == 0)
         ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
     m_nPlayers = CountEquityPlayers(m_aRanges);
     m_pList->DeleteAllItems();
@@ -314,8 +318,7 @@ void CMFEDialog::OnFlopFilter()
     dialog.m_strOkCaption = "Take to multiple flop equities";
     if (dialog.DoModal() != IDOK)
         return;
-    m_pFlopSet->Delete(static_cast<unsigned>(m_nFilterEntry));
-    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
+    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
     m_pFlopSet->SetSelection(m_nFilterEntry);
     UpdateControls();
 }

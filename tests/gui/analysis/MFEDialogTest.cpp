@@ -118,6 +118,9 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
     EXPECT_TRUE(m_pDialog->FindWindow(IDC_MFE_FLOP_FILTER)->IsEnabled());
     Evaluate();
     ASSERT_EQ(Flops(), (std::vector<std::string>{"2d2h2s", "2d2h2c", "2d2s2c", "2h2s2c"}));
+    auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+    EXPECT_EQ(pSets->GetString(static_cast<unsigned>(pSets->GetSelection())),
+              "use flop filter (4 flops)"); // follows the stored filter
     // Each row is the engine's exact result on its flop.
     for (const MultipleFlopEquityRow& row : m_pDialog->GetRows()) {
         double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
