@@ -202,11 +202,7 @@ void CHandRangeDialogEVPostflop::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnCardSelection, this, IDC_EVR_CARD_SELECTION);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnRandomText, this, IDC_EVR_RANDOM);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnClearText, this, IDC_EVR_CLEAR_TEXT);
-    m_pText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPostflop::OnTextContextMenu, this);
-    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditCut, this, IDM_EVR_CUT);
-    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditCopy, this, IDM_EVR_COPY);
-    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditPaste, this, IDM_EVR_PASTE);
-    Bind(wxEVT_MENU, &CHandRangeDialogEVPostflop::OnEditSelectAll, this, IDM_EVR_SELECT_ALL);
+    m_textMenu.Attach(this, m_pText, false);
     Bind(wxEVT_CHAR_HOOK, &CHandRangeDialogEVPostflop::OnCharHook, this);
     Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeDialogEVPostflop::OnTreeSelectionChanged, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnSaveConditionList, this, IDC_EVR_TREE_SAVE);

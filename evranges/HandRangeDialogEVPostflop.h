@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "evranges/RangeInputMenu.h"
 #include "ev/model/ConditionsEVORList.h"
 #include "evranges/model/ConditionListEditor.h"
 #include "evranges/model/HandStrengthPickers.h"
@@ -122,11 +123,6 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     void OnCardSelection(wxCommandEvent& event);
     void OnRandomText(wxCommandEvent& event);
     void OnClearText(wxCommandEvent& event);
-    void OnTextContextMenu(wxContextMenuEvent& event);
-    void OnEditCut(wxCommandEvent& event);
-    void OnEditCopy(wxCommandEvent& event);
-    void OnEditPaste(wxCommandEvent& event);
-    void OnEditSelectAll(wxCommandEvent& event);
     void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
     void OnUsePlayability();
     void SelectTab(int nTab);
@@ -151,6 +147,7 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     std::array<COwnerdrawedCombobox*, CHandStrengthPickers::kPickers> m_apPickers{};
     std::array<std::vector<std::string>, CHandStrengthPickers::kPickers> m_aShownItems;
     wxTextCtrl* m_pText = nullptr;
+    CRangeInputMenu m_textMenu;
     wxTextCtrl* m_pWeightEdit = nullptr;
     wxSpinButton* m_pWeightSpin = nullptr;
     CTooltipSliderCtrl* m_pWeightSlider = nullptr;

@@ -1,5 +1,5 @@
 // The postflop condition dialog: the "Text/Range input" tab (typed and pasted ranges, the range and card
-// pickers, the all-hands keyword, clearing, the input's context menu) and the hints of the lists.
+// pickers, the all-hands keyword, clearing) and the hints of the lists.
 #include "evranges/HandRangeDialogEVPostflop.h"
 
 #include "app/BrantelApp.h"
@@ -14,12 +14,9 @@
 #include "evranges/HandRangeDialogEVPreflop.h"
 #include "evranges/model/ConditionHints.h"
 #include "evranges/model/RangeTextInput.h"
-#include "evranges/model/TextInputEditing.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
-#include "rangetools/model/PastedRangeFormats.h"
 
-#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -89,64 +86,6 @@ void CHandRangeDialogEVPostflop::OnClearText(wxCommandEvent&)
 {
     m_pText->SetValue(wxString());
     UpdateControls();
-}
-
-// ---- the text input's context menu ----
-
-void CHandRangeDialogEVPostflop::OnTextContextMenu(wxContextMenuEvent&)
-{
-    if (!m_pText->IsShown() || !m_pText->IsEnabled())
-        return;
-    // Focusing an entry that has the focus already would select its whole text.
-    if (wxWindow::FindFocus() != m_pText)
-        m_pText->SetFocus();
-    long nStart = 0;
-    long nEnd = 0;
-    m_pText->GetSelection(&nStart, &nEnd);
-    wxMenu menu;
-    menu.Append(IDM_EVR_CUT, "&Cut\tCtrl+X")->Enable(nStart != nEnd);
-    menu.Append(IDM_EVR_COPY, "C&opy\tCtrl+C")->Enable(nStart != nEnd);
-    menu.Append(IDM_EVR_PASTE, "&Paste\tCtrl+V")->Enable(!GetClipboardText().empty());
-    menu.Append(IDM_EVR_SELECT_ALL, "Select all\tCtrl + A")->Enable(!m_pText->IsEmpty());
-    PopupMenu(&menu);
-}
-
-void CHandRangeDialogEVPostflop::OnEditCut(wxCommandEvent&)
-{
-    long nStart = -1;
-    long nEnd = -1;
-    m_pText->GetSelection(&nStart, &nEnd);
-    const TextCut cut = CutSelection(m_pText->GetValue().ToStdWstring(), nStart, nEnd);
-    m_pText->SetValue(wxString(cut.strText));
-    m_pText->SetSelection(cut.nCaret, cut.nCaret);
-    m_pText->ShowPosition(cut.nCaret);
-    SetClipboardText(ToUtf8(wxString(cut.strCut)));
-}
-
-void CHandRangeDialogEVPostflop::OnEditCopy(wxCommandEvent&)
-{
-    SetClipboardText(ToUtf8(m_pText->GetStringSelection()));
-}
-
-void CHandRangeDialogEVPostflop::OnEditPaste(wxCommandEvent&)
-{
-    // A foreign notation is converted first (this dialog pastes CSV tables as plain text).
-    const std::string strPasted = ConvertPastedRangeText(GetClipboardText(), true, Keyword()).strText;
-    if (strPasted.empty())
-        return;
-    long nStart = -1;
-    long nEnd = -1;
-    m_pText->GetSelection(&nStart, &nEnd);
-    const std::wstring strText =
-        PasteIntoSelection(m_pText->GetValue().ToStdWstring(), nStart, nEnd, ToWx(strPasted).ToStdWstring());
-    m_pText->SetValue(wxString(strText));
-    m_pText->SetInsertionPointEnd();
-    m_pText->ShowPosition(m_pText->GetLastPosition());
-}
-
-void CHandRangeDialogEVPostflop::OnEditSelectAll(wxCommandEvent&)
-{
-    m_pText->SelectAll();
 }
 
 // ---- hints ----

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class wxTextCtrl;
+class wxWindow;
+
+// The context menu of a one-line range input ("&Cut", "C&opy", "&Paste", "Select all") and its commands,
+// shared by both node range dialogs. Cut and Copy need a selection, Paste a clipboard text, Select all a
+// text. Paste converts foreign notations (CSV tables only with bConvertCsv), replaces the selection or
+// inserts at the caret, removes line breaks and tabs and raises the input's change event.
+class CRangeInputMenu
+{
+  public:
+    // Binds the input's context menu and the four commands (on pOwner, the input's dialog).
+    void Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv);
+    // Opens the menu at the mouse when the input is shown and enabled (it takes the focus first).
+    void Open();
+
+  private:
+    void Cut();
+    void Paste();
+    static std::string Keyword();
+
+    wxWindow* m_pOwner = nullptr;
+    wxTextCtrl* m_pText = nullptr;
+    bool m_bConvertCsv = false;
+};
