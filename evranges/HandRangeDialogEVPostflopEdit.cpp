@@ -11,6 +11,7 @@
 #include "controls/TreeCtrlExEV.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/PostflopControlStates.h"
+#include "evranges/model/TextInputEditing.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/WxText.h"
@@ -313,12 +314,9 @@ void CHandRangeDialogEVPostflop::OnCharHook(wxKeyEvent& event)
 
 void CHandRangeDialogEVPostflop::OnTextChar(wxKeyEvent& event)
 {
-    // Rank letters are typed in upper case; "a" stays lower case after a lone "r" (the start of "random").
-    const wxChar c = wxChar(event.GetUnicodeKey());
-    const bool bRank =
-        c == 't' || c == 'j' || c == 'q' || c == 'k' || (c == 'a' && m_pText->GetValue() != "r");
-    if (bRank && !event.HasAnyModifiers()) {
-        m_pText->WriteText(wxString(wxChar(wxToupper(c))));
+    const wchar_t c = UpperCaseRankLetter(wchar_t(event.GetUnicodeKey()), m_pText->GetValue() == "r");
+    if (c && !event.HasAnyModifiers()) {
+        m_pText->WriteText(wxString(c));
         return;
     }
     event.Skip();

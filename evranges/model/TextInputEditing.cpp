@@ -41,3 +41,18 @@ std::wstring PasteIntoSelection(const std::wstring& strText, long nStart, long n
     std::erase_if(strResult, [](wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\t'; });
     return strResult;
 }
+
+wchar_t UpperCaseRankLetter(wchar_t c, bool bInputIsLoneR)
+{
+    switch (c) {
+    case L'a':
+        return bInputIsLoneR ? 0 : L'A';
+    case L'j':
+    case L'k':
+    case L'q':
+    case L't':
+        return wchar_t(c - L'a' + L'A');
+    default:
+        return 0;
+    }
+}

@@ -20,3 +20,8 @@ TextCut CutSelection(const std::wstring& strText, long nStart, long nEnd);
 // return, line feed and tab of the whole result is removed. The caret goes to the end of the result.
 std::wstring PasteIntoSelection(const std::wstring& strText, long nStart, long nEnd,
                                 const std::wstring& strPasted);
+
+// A typed character as the range inputs take it: the rank letters a, j, k, q and t in upper case, except an
+// "a" typed into an input that holds exactly "r" (the start of the all-hands keyword); 0 for any other
+// character (it is taken as typed).
+wchar_t UpperCaseRankLetter(wchar_t c, bool bInputIsLoneR);
