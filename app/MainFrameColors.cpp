@@ -58,11 +58,8 @@ bool CMainFrame::OnColorCommand(int nId)
             pApp && pApp->m_pColorThemePoolGrouping ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
                                                     : nullptr;
         if (pEntry) {
-            GroupingTheme theme;
-            theme.m_crGroupColors = pEntry->m_crGroupColors;
-            theme.m_strGroupNames = pEntry->m_strGroupNames;
             CMessageEvent event(WM_GROUP_COLORS_CHANGED);
-            event.m_payload = theme;
+            event.m_payload = GroupingThemeOf(*pEntry);
             SendPrivateMessage(this, event);
         }
         return true;

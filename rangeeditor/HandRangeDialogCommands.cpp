@@ -94,10 +94,7 @@ void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
     const auto* pTheme = std::any_cast<GroupingTheme>(&event.m_payload);
     if (!pTheme)
         return;
-    for (size_t i = 0; i < pTheme->m_crGroupColors.size(); ++i) {
-        m_model.m_range.SetGroupColor(int(i) + 1, pTheme->m_crGroupColors[i]);
-        m_model.m_range.SetGroupName(int(i) + 1, pTheme->m_strGroupNames[i]);
-    }
+    ApplyGroupingTheme(*pTheme, m_model.m_range);
     if (event.m_wParam == 0)
         m_model.SetGroupMode(m_model.m_bGroupMode);
     AfterRangeChange();

@@ -22,15 +22,7 @@ void CHandRangeDialog::OnSuits(wxCommandEvent&)
         PostPrivateMessage(this, WM_SUITS_POPUP_CLOSED);
         return;
     }
-    m_pSuitsPopup = new CSuitsDialogWindow(this);
-    const wxRect button = FindWindow(IDC_HR_SUITS)->GetScreenRect();
-    m_pSuitsPopup->m_nPosX = button.GetRight() + 1;
-    m_pSuitsPopup->m_nPosY = button.y;
-    if (!m_pSuitsPopup->Create()) {
-        m_pSuitsPopup->Destroy();
-        m_pSuitsPopup = nullptr;
-        return;
-    }
+    m_pSuitsPopup = CSuitsDialogWindow::OpenBeside(this, FindWindow(IDC_HR_SUITS));
     TakeSuitFilter();
 }
 
@@ -44,10 +36,8 @@ void CHandRangeDialog::OnSuitsPopupClosed(CMessageEvent&)
 
 void CHandRangeDialog::PlaceSuitsPopup()
 {
-    if (m_pSuitsPopup) {
-        const wxRect button = FindWindow(IDC_HR_SUITS)->GetScreenRect();
-        m_pSuitsPopup->Move(button.GetRight() + 1, button.y);
-    }
+    if (m_pSuitsPopup)
+        m_pSuitsPopup->MoveBeside(FindWindow(IDC_HR_SUITS));
     if (m_pRangeHighlighter) {
         const wxRect button = FindWindow(IDC_HR_TIMER)->GetScreenRect();
         m_pRangeHighlighter->Move(button.x + button.width / 2 - m_pRangeHighlighter->GetSize().x / 2,
@@ -61,9 +51,7 @@ void CHandRangeDialog::TakeSuitFilter()
         m_model.m_pSuitFilter = nullptr;
         return;
     }
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            m_suitFilter.m_bChecked[r][c] = m_pSuitsPopup->IsSuitComboChecked(r, c);
+    m_pSuitsPopup->CopyTicks(m_suitFilter.m_bChecked);
     m_model.m_pSuitFilter = &m_suitFilter;
 }
 

@@ -1,5 +1,7 @@
 #include "rangetools/SuitsDialogWindow.h"
 
+#include "controls/WindowGroup.h"
+
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/Screens.h"
 
@@ -69,6 +71,27 @@ int CSuitsDialogWindow::GetPairId(int nRow, int nColumn)
 }
 
 CSuitsDialogWindow::CSuitsDialogWindow(wxWindow* pOwner) : m_pOwner(pOwner) {}
+
+CSuitsDialogWindow* CSuitsDialogWindow::OpenBeside(wxWindow* pOwner, const wxWindow* pButton)
+{
+    auto* pPopup = new CSuitsDialogWindow(pOwner);
+    const wxRect button = pButton->GetScreenRect();
+    pPopup->m_nPosX = button.GetRight() + 1;
+    pPopup->m_nPosY = button.y;
+    if (!pPopup->Create()) {
+        pPopup->Destroy();
+        return nullptr;
+    }
+    // The owner may run modally; the pop-up still takes the mouse.
+    PutIntoOwnWindowGroup(pPopup);
+    return pPopup;
+}
+
+void CSuitsDialogWindow::MoveBeside(const wxWindow* pButton)
+{
+    const wxRect button = pButton->GetScreenRect();
+    Move(button.GetRight() + 1, button.y);
+}
 
 bool CSuitsDialogWindow::Create()
 {
@@ -150,8 +173,7 @@ void CSuitsDialogWindow::OnGroup(wxCommandEvent& event)
         bAll = bAll && pPair->m_bChecked;
     for (CPairButton* pPair : group)
         pPair->SetChecked(!bAll);
-    if (m_pOwner)
-        m_pOwner->SetFocus();
+    FocusOwner();
 }
 
 CSuitsDialogWindow::CPairButton* CSuitsDialogWindow::PairAt(const wxPoint& ptScreen) const
@@ -184,11 +206,26 @@ void CSuitsDialogWindow::OnPairMouse(wxMouseEvent& event)
             pWindow->ReleaseMouse();
         if (pPair) {
             m_nPaintState = -1;
-            if (m_pOwner)
-                m_pOwner->SetFocus();
+            FocusOwner();
         }
         m_bMouseDown = false;
     }
+}
+
+void CSuitsDialogWindow::CopyTicks(bool abTicks[4][4]) const
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            abTicks[r][c] = IsSuitComboChecked(r, c);
+}
+
+void CSuitsDialogWindow::FocusOwner()
+{
+    // The keys go back to the range window. Not to a modal one: focusing it would leave the pop-up
+    // without mouse input until the modal run ends.
+    const auto* pDialog = m_pOwner ? wxDynamicCast(wxGetTopLevelParent(m_pOwner), wxDialog) : nullptr;
+    if (m_pOwner && !(pDialog && pDialog->IsModal()))
+        m_pOwner->SetFocus();
 }
 
 void CSuitsDialogWindow::OnEscape(wxCommandEvent&)

@@ -33,12 +33,21 @@ class CSuitsDialogWindow : public wxDialog
     // back so that the window ends at most one pixel beyond it.
     bool Create();
 
+    // A pop-up of pOwner created and shown with its top-left corner right of the button's top-right
+    // corner; null when it could not be created.
+    static CSuitsDialogWindow* OpenBeside(wxWindow* pOwner, const wxWindow* pButton);
+    // Moves the pop-up back beside the button (the owner moved).
+    void MoveBeside(const wxWindow* pButton);
+
     // The tick of (row, column); false outside 0..3.
     bool IsSuitComboChecked(int nRow, int nColumn) const;
     bool AreAllSuitCombosChecked() const;
+    // All sixteen ticks, [row][column].
+    void CopyTicks(bool abTicks[4][4]) const;
 
   private:
     class CPairButton;
+    void FocusOwner();
     void OnGroup(wxCommandEvent& event);
     void OnPairMouse(wxMouseEvent& event);
     void OnEscape(wxCommandEvent& event);

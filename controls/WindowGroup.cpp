@@ -1,0 +1,28 @@
+#include "controls/WindowGroup.h"
+
+#include <wx/window.h>
+
+#include <dlfcn.h>
+
+bool PutIntoOwnWindowGroup(wxWindow* pTopLevel)
+{
+#ifdef __WXGTK__
+    using NewGroup = void* (*)();
+    using AddWindow = void (*)(void* pGroup, void* pWindow);
+    using Unref = void (*)(void* pObject);
+    static const auto s_pNewGroup = reinterpret_cast<NewGroup>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
+    static const auto s_pAddWindow =
+        reinterpret_cast<AddWindow>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
+    static const auto s_pUnref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    void* pWidget = pTopLevel ? pTopLevel->GetHandle() : nullptr;
+    if (!s_pNewGroup || !s_pAddWindow || !s_pUnref || !pWidget)
+        return false;
+    void* pGroup = s_pNewGroup();
+    s_pAddWindow(pGroup, pWidget);
+    s_pUnref(pGroup); // the window keeps the group alive
+    return true;
+#else
+    (void)pTopLevel;
+    return false;
+#endif
+}
