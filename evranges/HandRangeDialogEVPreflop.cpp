@@ -8,6 +8,18 @@
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "app/BrantelApp.h"
+#include "app/MainFrame.h"
+#include "rangeeditor/model/EditModelText.h"
+#include "controls/TreeCtrlEx.h"
+#include "evranges/model/PreflopControlStates.h"
+#include "evranges/model/PreflopLayout.h"
+#include "evranges/model/WeightedRangeText.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
+#include "rangetools/SuitsDialogWindow.h"
+#include "rangetools/model/ColorThemePoolGrouping.h"
+#include "rangetools/model/GroupingTheme.h"
+#include "controls/HtmlEscape.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/PPToolTip.h"
@@ -26,15 +38,17 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ColorThemeDialog.h"
 
+#include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -49,8 +63,14 @@ constexpr const char* kKeyAbsolute = "Absolute";             // 1
 constexpr const char* kKeyWidth = "Width";
 constexpr const char* kKeyHeight = "Height";
 
+constexpr const char* kKeyCheckAppendix = "CheckAppendix";   // 1
+// [EVHandrangePreflop] HandRangeTab: the page of the tabs, 0 or 1.
+constexpr const char* kKeyHandRangeTab = "HandRangeTab";
+
 constexpr int kCellSize = 29;
 constexpr int kCellPitch = 31;
+constexpr int kMinPaneWidth = 360;
+constexpr int kUpperGap = 8; // between the matrix, the weight column and the pane
 
 // The styled runs as the ESC mark-up of the owner-drawn statics.
 wxString ToMarkup(const StyledText& text)
@@ -101,85 +121,85 @@ int CHandRangeDialogEVPreflop::DoModal()
 void CHandRangeDialogEVPreflop::CreateControls()
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
-    auto* pMain = new wxBoxSizer(wxHORIZONTAL);
-    auto* pMatrix = new wxPanel(this, wxID_ANY);
-    pMatrix->SetBackgroundColour(GetBackgroundColour());
-    pMatrix->SetMinSize(wxSize(13 * kCellPitch, 13 * kCellPitch));
+    // The names of the range and of the edited group above the matrix.
+    auto* pTitles = new wxBoxSizer(wxHORIZONTAL);
+    m_pTitle = new COwnerdrawedStatic(this, IDC_EVP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pGroupTitle = new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    pTitles->Add(m_pTitle, 1, wxRIGHT, 8);
+    pTitles->Add(m_pGroupTitle, 1);
+    pTop->Add(pTitles, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    // The upper part is laid out by LayoutUpper: matrix, ranking slider, weight column, tabs.
+    m_pUpper = new wxPanel(this, wxID_ANY);
+    m_pUpper->SetBackgroundColour(GetBackgroundColour());
+    m_pMatrix = new wxPanel(m_pUpper, wxID_ANY);
+    m_pMatrix->SetBackgroundColour(GetBackgroundColour());
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
-            pCell->Create(pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
+            pCell->Create(m_pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
             for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK})
                 pCell->Bind(type, &CHandRangeDialogEVPreflop::OnCellMouse, this);
             m_apCells[size_t(13 * r + c)] = pCell;
         }
-    pMatrix->Bind(wxEVT_MOTION, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
-    pMatrix->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
-    auto* pMatrixColumn = new wxBoxSizer(wxVERTICAL);
-    pMatrixColumn->Add(pMatrix, 0);
-    pMain->Add(pMatrixColumn, 0, wxALL, 8);
+    m_pMatrix->Bind(wxEVT_MOTION, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
+    m_pMatrix->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialogEVPreflop::OnMatrixLeave, this);
 
     // The weight: the slider runs top 100 to bottom 0.
+    m_pWeightColumn = new wxPanel(m_pUpper, wxID_ANY);
+    m_pWeightColumn->SetBackgroundColour(GetBackgroundColour());
     auto* pWeight = new wxBoxSizer(wxVERTICAL);
-    pWeight->Add(new wxStaticText(this, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
-    m_pWeightSlider = new CTooltipSliderCtrl(this, IDC_EVP_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
-                                             wxSize(-1, 13 * kCellPitch - 90), wxSL_VERTICAL);
+    pWeight->Add(new wxStaticText(m_pWeightColumn, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    m_pWeightSlider = new CTooltipSliderCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
+                                             wxSize(-1, 100), wxSL_VERTICAL);
     m_pWeightSlider->SetTickFreq(10);
     pWeight->Add(m_pWeightSlider, 1, wxALIGN_CENTER_HORIZONTAL);
-    m_pWeightEdit = new wxTextCtrl(this, IDC_EVP_WEIGHT_EDIT, "100", wxDefaultPosition, wxSize(56, -1));
+    m_pWeightEdit = new wxTextCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_EDIT, "100", wxDefaultPosition, wxSize(56, -1));
     pWeight->Add(m_pWeightEdit, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);
     m_pWeightSpin =
-        new wxSpinButton(this, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
     pWeight->Add(m_pWeightSpin, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
-    pMain->Add(pWeight, 0, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, 8);
+    m_pWeightColumn->SetSizer(pWeight);
 
-    auto* pTools = new wxBoxSizer(wxVERTICAL);
-    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169, LoadResourceString(5137)), 0,
-                wxEXPAND | wxBOTTOM, 4);
+    m_pTabs = new wxNotebook(m_pUpper, IDC_EVP_TABS);
+    m_pTabs->AddPage(CreateTreePage(m_pTabs), "Predefined hand ranges");
+    m_pTabs->AddPage(CreateTextPage(m_pTabs), "Text input");
+
+    // The bottom strip: the ranking slice, then the range tools.
+    auto* pStrip = new wxBoxSizer(wxHORIZONTAL);
+    CreateRankingControls(m_pUpper, pStrip);
+    pTop->Add(m_pUpper, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    pTop->Add(pStrip, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    auto* pTools = new wxBoxSizer(wxHORIZONTAL);
+    auto* pSuits = new CXPStyleButtonST(this, IDC_EVP_SUITS, "&Suits", 3482, LoadResourceString(5141));
+    pSuits->SetBitmapPosition(wxRIGHT);
+    pTools->Add(pSuits, 0, wxRIGHT, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169, LoadResourceString(5137)), 0, wxRIGHT, 4);
     pTools->Add(new CXPStyleButtonST(this, IDC_EVP_INVERT, "&Invert range", 4291, "Inverts entire matrix"), 0,
-                wxEXPAND | wxBOTTOM, 4);
-    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_UNDO, "Undo", 4196, "Undo"), 0, wxEXPAND | wxBOTTOM, 4);
-    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_REDO, "Redo", 4197, "Redo"), 0, wxEXPAND | wxBOTTOM, 4);
-    pMain->Add(pTools, 0, wxTOP | wxRIGHT, 8);
-    pTop->Add(pMain, 0);
+                wxRIGHT, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_UNDO, "Undo", 4196, "Undo"), 0, wxRIGHT, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_REDO, "Redo", 4197, "Redo"), 0);
+    pTop->Add(pTools, 0, wxLEFT | wxRIGHT | wxTOP, 8);
 
-    CreateRankingControls(pMatrixColumn, pTop);
     m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
-    pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 64),
-                                  wxTE_MULTILINE | wxTE_READONLY);
+    pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 56),
+                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     pTop->Add(m_pRangeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    // The text input: a range, the method, absolute or relative weights, "Go!".
-    auto* pInput = new wxBoxSizer(wxHORIZONTAL);
-    pInput->Add(new wxStaticText(this, wxID_ANY, "Please enter a range:"), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pText = new wxTextCtrl(this, IDC_EVP_TEXT, wxString());
-    pInput->Add(m_pText, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pMethod = new COwnerdrawedCombobox(this, IDC_EVP_METHOD, wxDefaultPosition, wxSize(170, -1));
-    for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
-        m_pMethod->Append(wxString::FromUTF8(pszMethod) +
-                          wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
-    m_pMethod->SetSelection(std::clamp(ReadInt(kSection, kKeyMethod, 0), 0, 3));
-    pInput->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    pInput->Add(new CXPStyleButtonST(this, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
-                wxALIGN_CENTER_VERTICAL);
-    pTop->Add(pInput, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    auto* pWeights = new wxBoxSizer(wxHORIZONTAL);
-    auto* pAbsolute = new wxRadioButton(this, IDC_EVP_ABSOLUTE, "Treat weighted input as absolute weights",
-                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    auto* pRelative = new wxRadioButton(this, IDC_EVP_RELATIVE, "Treat weighted input relative to parent");
-    const bool bAbsolute = ReadInt(kSection, kKeyAbsolute, 1) != 0;
-    pAbsolute->SetValue(bAbsolute);
-    pRelative->SetValue(!bAbsolute);
-    pWeights->Add(pAbsolute, 0, wxRIGHT, 12);
-    pWeights->Add(pRelative);
-    pTop->Add(pWeights, 0, wxLEFT | wxRIGHT | wxTOP, 8);
     pTop->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 8);
-    SetSizerAndFit(pTop);
 
-    // Every cell is a hint tool; the texts are built when a tip opens.
+    // The first layout has cells of 29 pixels; the window never gets smaller.
+    const int nSliderHeight = m_pRankingSlider->GetSize().y;
+    m_pUpper->SetMinSize(wxSize(13 * kCellPitch + 2 * kUpperGap + m_pWeightColumn->GetBestSize().x + kMinPaneWidth,
+                                13 * kCellPitch + 4 + nSliderHeight));
+    m_pUpper->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutUpper(); });
+    SetSizerAndFit(pTop);
+    SetMinSize(GetSize());
+    LayoutUpper();
+
+    // Every cell and the range tree are hint tools; the texts are built when a tip opens.
     m_pToolTip = std::make_unique<CPPToolTip>();
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
@@ -187,25 +207,73 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pToolTip->SetMaxTipWidth(800);
     for (COwnerDrawButton* pCell : m_apCells)
         m_pToolTip->AddTool(pCell, wxString(), pCell->GetId());
+    m_pToolTip->AddTool(m_pTree, wxString(), IDC_EVP_TREE_HINT);
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialogEVPreflop::OnToolTipDisplay, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClear, this, IDC_EVP_CLEAR);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnInvert, this, IDC_EVP_INVERT);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnUndo, this, IDC_EVP_UNDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnRedo, this, IDC_EVP_REDO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnSuits, this, IDC_EVP_SUITS);
     m_pWeightSlider->Bind(wxEVT_SLIDER, &CHandRangeDialogEVPreflop::OnWeightSlider, this);
     m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnWeightSpin, this);
     m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnChangeWeight, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnPerformSelection, this, IDC_EVP_GO);
+    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClearText, this, IDC_EVP_CLEAR_TEXT);
     m_pText->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnTextInputChanged, this);
-    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialogEVPreflop::OnAbsolute, this, IDC_EVP_ABSOLUTE);
-    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialogEVPreflop::OnAbsolute, this, IDC_EVP_RELATIVE);
+    m_textMenu.Attach(this, m_pText, true);
     m_pRangeText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPreflop::OnRangeTextMenu, this);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_BRACKETS);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_RANGE);
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialogEVPreflop::OnTabChanged, this, IDC_EVP_TABS);
+    Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeDialogEVPreflop::OnTreeSelectionChanged, this);
+    Bind(wxEVT_CHECKBOX, &CHandRangeDialogEVPreflop::OnShowPercentagesInTree, this, IDC_EVP_SHOW_PERCENTAGES);
+    Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialogEVPreflop::OnSuitsPopupClosed, this);
+    Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialogEVPreflop::OnColorThemeChanged, this);
+    Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialogEVPreflop::OnGroupColorsChanged, this);
+    Bind(wxEVT_CHAR_HOOK, &CHandRangeDialogEVPreflop::OnCharHook, this);
+    for (wxTextCtrl* pEdit : {m_pText, m_pWeightEdit, m_pPFR, m_pVPIP})
+        pEdit->Bind(wxEVT_CHAR, &CHandRangeDialogEVPreflop::OnRankLetter, this);
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        PlaceSuitsPopup();
+    });
+    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
+        event.Skip();
+        if (m_pSuitsPopup) {
+            m_pSuitsPopup->Show(!event.IsIconized());
+            PlaceSuitsPopup();
+        }
+    });
+}
+
+void CHandRangeDialogEVPreflop::LayoutUpper()
+{
+    const wxSize size = m_pUpper->GetClientSize();
+    const PreflopLayout layout =
+        ComputePreflopLayout(size.x, size.y, m_pRankingSlider->GetSize().y, m_pWeightColumn->GetBestSize().x,
+                             kMinPaneWidth);
+    LayoutMatrix(layout.nPitch);
+    auto place = [](wxWindow* pWindow, const PreflopLayoutRect& rc) {
+        pWindow->SetSize(rc.x, rc.y, rc.nWidth, rc.nHeight);
+    };
+    place(m_pRankingSlider, layout.rcRankingSlider);
+    place(m_pWeightColumn, layout.rcWeightColumn);
+    m_pWeightColumn->Layout();
+    place(m_pTabs, layout.rcPane);
+    PlaceSuitsPopup();
+}
+
+void CHandRangeDialogEVPreflop::LayoutMatrix(int nPitch)
+{
+    m_pMatrix->SetSize(0, 0, 13 * nPitch, 13 * nPitch);
+    for (int r = 0; r < kRankCount; ++r)
+        for (int c = 0; c < kRankCount; ++c)
+            GetCell(r, c)->SetSize(c * nPitch, r * nPitch, nPitch - 1, nPitch - 1);
 }
 
 void CHandRangeDialogEVPreflop::InitPreflopDialog()
 {
+    m_bInitialising = true;
     SetTitle(ToWx(PositionCaption(kCaption, m_nPlayer)));
     // The playability switch is not offered here; opening turns it off in the shared section.
     WriteInt(kSection, kKeyUsePlayability, 0);
@@ -213,36 +281,54 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
         return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
     };
     m_model.m_nCurrentEquity = m_nCurrentEquity;
+    m_bAbsoluteWeights = ReadInt(kSection, kKeyAbsolute, 1);
+    m_bCheckAppendix = ReadInt(kSection, kKeyCheckAppendix, 1);
+    static_cast<wxCheckBox*>(FindWindow(IDC_EVP_SHOW_PERCENTAGES))->SetValue(m_bCheckAppendix != 0);
+    StoreRangeTree(); // the range tree of the main window
+    SetRangeName(std::string());
+    // The group colours and names of the grouping theme, before the range brings its own.
+    const CBrantelApp* pApp = GetBrantelApp();
+    if (const auto* pEntry = pApp && pApp->m_pColorThemePoolGrouping
+                                 ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
+                                 : nullptr) {
+        CMessageEvent event(WM_GROUP_COLORS_CHANGED);
+        event.m_payload = GroupingThemeOf(*pEntry);
+        SendPrivateMessage(this, event);
+    }
     m_model.LoadRangeText(m_strRange);
     ClipEntireRange();
     m_model.TakeSnapshot();
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
-    const MatrixTheme theme = GetPoolMatrixTheme(ReadInt("Global", "ColorTheme", 0));
-    for (int r = 0; r < kRankCount; ++r)
-        for (int c = 0; c < kRankCount; ++c) {
-            COwnerDrawButton* pCell = GetCell(r, c);
-            pCell->SetColorTheme(theme);
-            pCell->SetHidden(m_abOutsideParent[size_t(ClassIndex(c, r))]);
-            pCell->SetDisplayOptions(false, m_nShowCombos);
-        }
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, std::uintptr_t(ReadInt("Global", "ColorTheme", 0)));
+    for (COwnerDrawButton* pCell : m_apCells)
+        pCell->SetDisplayOptions(false, m_nShowCombos);
     SetWeight(100.0);
     FillRankingCombo();
     SyncRankingSlider();
+    SelectRangeTab(std::clamp(ReadInt(kOwnSection, kKeyHandRangeTab, 0), 0, 1));
+    if (const wxTreeItemId root = m_pTree->FindUserdefinedRoot(); root.IsOk())
+        m_pTree->SelectItem(root);
     PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kOwnSection);
+    m_bInitialising = false;
+    SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
+    m_pRankingSlider->SetFocus();
 }
-
 void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)
 {
+    // The edited group with the weights of its ancestors multiplied in: what the action holds.
     const int g = m_model.GetEditedGroup();
     if (g >= 0 && g < m_model.m_range.GetGroupArraySize())
-        m_strRange = ClipToParentRange(m_model.m_range.GetGroupText(g), m_strParentRange);
+        m_strRange = ClipToParentRange(m_model.m_range.GetEffectiveText(g, 0), m_strParentRange);
     EndDialog(IDOK);
 }
-
 void CHandRangeDialogEVPreflop::SaveOnClose()
 {
+    if (m_pSuitsPopup)
+        m_pSuitsPopup->Destroy();
+    m_pSuitsPopup = nullptr;
+    m_model.m_pSuitFilter = nullptr;
     WriteInt(kSection, kKeyShowCombos, m_nShowCombos);
     WriteInt(kSection, kKeyShowHints, m_bShowHandrangeHints);
     WriteInt(kSection, kKeyCurrentEquity, m_nCurrentEquity);
@@ -250,8 +336,10 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
     const wxSize size = GetSize();
     WriteInt(kOwnSection, kKeyWidth, size.x);
     WriteInt(kOwnSection, kKeyHeight, size.y);
+    // The main window keeps the tree for the next range window.
+    if (const CMainFrame* pFrame = GetMainFrame())
+        CopyRangeTree(m_pTree, pFrame->GetRangeTree());
 }
-
 // ---- range ----
 
 void CHandRangeDialogEVPreflop::ClipEntireRange()
@@ -266,20 +354,52 @@ void CHandRangeDialogEVPreflop::ClipEntireRange()
 
 void CHandRangeDialogEVPreflop::AfterRangeChange()
 {
-    CHandRangeBase check;
-    const std::string strInput = ToUtf8(m_pText->GetValue());
-    const bool bValidInput = !strInput.empty() && check.IsValidText(strInput);
-    FindWindow(IDC_EVP_GO)->Enable(bValidInput);
-    m_pMethod->Enable(bValidInput);
+    ShowCellStates();
     RedrawMatrix();
     double dCombos = 0.0;
     m_pCount->SetLabel(ToMarkup(m_model.GetStatusLine(&dCombos)));
-    m_pRangeText->ChangeValue(ToWx(m_model.GetRangeInfoText()));
+    // The edited group's effective weights, prefixes in bold.
+    const std::string strShown = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
+    m_pRangeText->ChangeValue(wxString());
+    for (const StyledRun& run : WeightedRangeRuns(strShown)) {
+        wxTextAttr attr;
+        attr.SetFontWeight(run.m_bBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+        m_pRangeText->SetDefaultStyle(attr);
+        m_pRangeText->AppendText(ToWx(run.m_strText));
+    }
+    m_pRangeText->SetDefaultStyle(wxTextAttr());
+    m_pRangeText->ShowPosition(0);
     FindWindow(IDC_EVP_CLEAR)->Enable(dCombos > 0.0);
-    FindWindow(IDC_EVP_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
-    FindWindow(IDC_EVP_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
+    UpdateControls();
 }
 
+void CHandRangeDialogEVPreflop::UpdateControls()
+{
+    PreflopControlInput in;
+    in.bEditedGroupHasText = !m_model.m_range.GetGroupText(m_model.GetEditedGroup()).empty();
+    in.bEntireRangeHasText = !m_model.m_range.GetGroupText(0).empty();
+    in.nTab = m_pTabs->GetSelection();
+    const RangeTreeItemData* pData = m_pTree->GetRangeData(m_pTree->GetSelection());
+    in.nTreeKind = pData ? pData->m_nKind : -1;
+    in.bCanUndo = !m_model.m_undoStack.IsEmpty();
+    in.bCanRedo = !m_model.m_redoStack.IsEmpty();
+    CHandRangeBase check;
+    const std::string strInput = ToUtf8(m_pText->GetValue());
+    in.bValidTextInput = !strInput.empty() && check.IsValidText(strInput);
+    std::set<wxWindow*> relayout;
+    for (const auto& [nId, state] : ComputePreflopControlStates(in)) {
+        wxWindow* pControl = FindWindow(nId);
+        if (!pControl || (nId >= IDC_EVP_CELL_FIRST && nId < IDC_EVP_CELL_FIRST + kClassCount))
+            continue;
+        if (state.nShown >= 0 && pControl->Show(state.nShown != 0))
+            relayout.insert(pControl->GetParent());
+        if (state.nEnabled >= 0)
+            pControl->Enable(state.nEnabled != 0);
+    }
+    for (wxWindow* pParent : relayout)
+        pParent->Layout();
+    UpdateGroupTitle();
+}
 void CHandRangeDialogEVPreflop::RedrawMatrix()
 {
     for (COwnerDrawButton* pCell : m_apCells)
@@ -289,10 +409,11 @@ void CHandRangeDialogEVPreflop::RedrawMatrix()
 void CHandRangeDialogEVPreflop::OnClear(wxCommandEvent&)
 {
     m_model.Clear();
+    SetGroupsMode(false);
+    SetRangeName(std::string());
     SyncRankingSlider();
     AfterRangeChange();
 }
-
 void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
 {
     // The inversion is cut back to the parent before it becomes the undo step.
@@ -300,24 +421,24 @@ void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
     m_model.m_undoStack.Pop();
     ClipEntireRange();
     m_model.TakeSnapshot();
+    SetGroupsMode(m_model.m_bGroupMode);
     SyncRankingSlider();
     AfterRangeChange();
 }
-
 void CHandRangeDialogEVPreflop::OnUndo(wxCommandEvent&)
 {
     m_model.Undo();
+    SetGroupsMode(m_model.m_bGroupMode);
     SyncRankingSlider();
     AfterRangeChange();
 }
-
 void CHandRangeDialogEVPreflop::OnRedo(wxCommandEvent&)
 {
     m_model.Redo();
+    SetGroupsMode(m_model.m_bGroupMode);
     SyncRankingSlider();
     AfterRangeChange();
 }
-
 // ---- matrix mouse ----
 
 void CHandRangeDialogEVPreflop::OnCellMouse(wxMouseEvent& event)
@@ -341,6 +462,8 @@ void CHandRangeDialogEVPreflop::OnCellMouse(wxMouseEvent& event)
         event.Skip();
         return;
     }
+    if (event.Moving() || event.Dragging())
+        UpdateCellCursor(GetCell(r, c), r, c, bCtrl);
     if ((event.Moving() || event.Dragging()) && (r != m_nLastHoverRow || c != m_nLastHoverColumn)) {
         // Classes outside the parent are never previewed.
         std::vector<int> anClasses = CHandRangeEditModel::GetPreviewClasses(r, c, bShift, bCtrl);
@@ -353,6 +476,8 @@ void CHandRangeDialogEVPreflop::OnCellMouse(wxMouseEvent& event)
     if (bPress || (event.Dragging() && m_model.IsDragging())) {
         if (bPress && pCell && !pCell->HasCapture())
             pCell->CaptureMouse();
+        if (bPress)
+            TakeSuitFilter();
         if (!m_model.PaintCell(r, c, bShift, bCtrl, bPress).empty()) {
             // Nothing outside the parent range stays selected.
             ClipEntireRange();
@@ -430,6 +555,13 @@ void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
     const bool bFocusHere = pFocus && (pFocus == this || pFocus->GetParent() == this || IsDescendant(pFocus));
     if (!bFocusHere || !m_bShowHandrangeHints)
         return;
+    if (event.m_pToolWindow == m_pTree) {
+        // The note of a user range, shown as written.
+        const RangeTreeItemData* pData = m_pTree->GetRangeData(m_pTree->HitTest(event.m_ptMouse));
+        if (pData && pData->m_nKind == RangeTreeItemData::kUserRange)
+            event.m_strText = EscapeHtmlText(pData->m_strComment);
+        return;
+    }
     const int nCell = event.m_nToolId - IDC_EVP_CELL_FIRST;
     if (nCell < 0 || nCell >= kClassCount)
         return;
@@ -453,20 +585,17 @@ void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
                                                        pApp ? pApp->m_strRandom : std::string("random")))
         m_pText->ChangeValue(ToWx(*rewritten));
     m_strPreviousText = strNow;
-    AfterRangeChange();
+    UpdateControls();
 }
-
 void CHandRangeDialogEVPreflop::OnPerformSelection(wxCommandEvent&)
 {
-    const bool bAbsolute = static_cast<wxRadioButton*>(FindWindow(IDC_EVP_ABSOLUTE))->GetValue();
-    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), m_pMethod->GetSelection(), bAbsolute);
+    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), m_pMethod->GetSelection(), m_bAbsoluteWeights != 0);
     ClipEntireRange();
     m_model.TakeSnapshot();
+    SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
 }
-
-void CHandRangeDialogEVPreflop::OnAbsolute(wxCommandEvent&)
+void CHandRangeDialogEVPreflop::OnClearText(wxCommandEvent&)
 {
-    WriteInt(kSection, kKeyAbsolute,
-             static_cast<wxRadioButton*>(FindWindow(IDC_EVP_ABSOLUTE))->GetValue() ? 1 : 0);
+    m_pText->SetValue(wxString());
 }

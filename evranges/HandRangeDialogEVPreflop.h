@@ -3,8 +3,10 @@
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/MatrixCellPreview.h"
 #include "core/cards/RangeEncoding.h"
+#include "evranges/RangeInputMenu.h"
 #include "evranges/model/WeightControl.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
+#include "rangeeditor/model/SuitPairSet.h"
 
 #include <array>
 #include <memory>
@@ -24,13 +26,21 @@ class wxContextMenuEvent;
 class wxSpinButton;
 class wxSpinEvent;
 class wxTextCtrl;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxKeyEvent;
+class wxPanel;
+class CTreeCtrlEx;
+class CSuitsDialogWindow;
 
 // "Brantel - Preflop hand range selection for EV calculation": the editor of a preflop action's range,
 // opened modally by the EV view. The 13 x 13 matrix shows the range limited to the hands the seat still
 // holds for the action (its parent range): cells outside the parent are hidden and every edit is cut back
 // to the parent. Painting by click and drag (Ctrl: the class and
 // the stronger ones of its kind, Shift on a pair: every class with its rank) at the current weight,
-// Clear, Invert, Undo and Redo.
+// Clear, Invert, Undo and Redo, a suit filter, the text input, the range tree as a picker (F1 and F2 switch
+// the two tabs) and a ranking slice. A range with groups is edited group by group: the group it names (a
+// group of the tree, or the "$n" of its text) is the one painted and handed back.
 //
 // Before DoModal the caller sets m_strRange, m_strParentRange, m_nPlayer and m_nPosX/m_nPosY (screen
 // point: left edge and vertical centre; -1 leaves the placement to the toolkit). On IDOK m_strRange holds
@@ -59,6 +69,11 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     double GetWeight() const { return m_model.m_dWeight; }
     COwnerDrawButton* GetCell(int nRow, int nColumn) const { return m_apCells[size_t(13 * nRow + nColumn)]; }
     const CPPToolTip* GetToolTip() const { return m_pToolTip.get(); }
+    CTreeCtrlEx* GetRangeTree() const { return m_pTree; }
+    CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
+    std::string GetRangeName() const { return m_model.m_strRangeName; }
+    // The upper part's layout for its current size.
+    void LayoutUpper();
 
   protected:
     void OnOK(wxCommandEvent& event) override;
@@ -87,10 +102,37 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     // The text input: the typed range combined with the edited group by the chosen method.
     void OnPerformSelection(wxCommandEvent& event);
     void OnTextInputChanged(wxCommandEvent& event);
-    void OnAbsolute(wxCommandEvent& event);
+    void OnClearText(wxCommandEvent& event);
+    // Shown and enabled states of the controls (the ordered rules of the window-free model).
+    void UpdateControls();
+    // Groups: the edited group follows what was loaded; the cells outside the edited group's parent (and
+    // outside the action's parent) are hidden; the titles name the range and the edited group.
+    void SetGroupsMode(bool bOn);
+    void SetRangeName(const std::string& strName);
+    void UpdateGroupTitle();
+    void ShowCellStates();
+    void OnColorThemeChanged(CMessageEvent& event);
+    void OnGroupColorsChanged(CMessageEvent& event);
+    // The tabs, the range tree and the suit pop-up (HandRangeDialogEVPreflopTools.cpp).
+    wxWindow* CreateTreePage(wxWindow* pParent);
+    wxWindow* CreateTextPage(wxWindow* pParent);
+    void SelectRangeTab(int nTab);
+    void OnTabChanged(wxBookCtrlEvent& event);
+    void OnTreeSelectionChanged(CMessageEvent& event);
+    void TakeSelectedTreeItem();
+    void OnShowPercentagesInTree(wxCommandEvent& event);
+    void StoreRangeTree();
+    void OnSuits(wxCommandEvent& event);
+    void OnSuitsPopupClosed(CMessageEvent& event);
+    void PlaceSuitsPopup();
+    void TakeSuitFilter();
+    void OnCharHook(wxKeyEvent& event);
+    void OnRankLetter(wxKeyEvent& event);
+    void UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl);
+    void LayoutMatrix(int nPitch);
     // The ranking slice (HandRangeDialogEVPreflopRanking.cpp): the classes of the chosen ranking between the
     // PFR and the VPIP value go into the edited group.
-    void CreateRankingControls(wxSizer* pMatrixColumn, wxSizer* pTop);
+    void CreateRankingControls(wxWindow* pSliderParent, wxSizer* pStrip);
     void FillRankingCombo();
     void SelectSlice();
     void ShowPFRVPIP();
@@ -118,6 +160,20 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     int m_bShowHandrangeHints = 0;
     int m_nCurrentEquity = 2;
 
+    int m_bAbsoluteWeights = 1;
+    int m_bCheckAppendix = 1;
+    bool m_bInitialising = false;
+
+    wxPanel* m_pUpper = nullptr;
+    wxPanel* m_pMatrix = nullptr;
+    wxPanel* m_pWeightColumn = nullptr;
+    wxNotebook* m_pTabs = nullptr;
+    CTreeCtrlEx* m_pTree = nullptr;
+    COwnerdrawedStatic* m_pTitle = nullptr;
+    COwnerdrawedStatic* m_pGroupTitle = nullptr;
+    CSuitsDialogWindow* m_pSuitsPopup = nullptr;
+    SuitPairSet m_suitFilter;
+    CRangeInputMenu m_textMenu;
     wxTextCtrl* m_pRangeText = nullptr;
     COwnerdrawedCombobox* m_pRanking = nullptr;
     wxTextCtrl* m_pPFR = nullptr;

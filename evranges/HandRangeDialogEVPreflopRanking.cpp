@@ -33,35 +33,34 @@ wxString PercentText(double d)
 
 } // namespace
 
-void CHandRangeDialogEVPreflop::CreateRankingControls(wxSizer* pMatrixColumn, wxSizer* pTop)
+void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, wxSizer* pStrip)
 {
-    m_pRankingSlider = new CRangeSlider(this, IDC_EVP_RANKING_SLIDER, wxDefaultPosition, wxSize(13 * 31, 18));
+    m_pRankingSlider =
+        new CRangeSlider(pSliderParent, IDC_EVP_RANKING_SLIDER, wxDefaultPosition, wxSize(13 * 31, 18));
     m_pRankingSlider->SetMinMax(0.0, 100.0);
     m_pRankingSlider->SetRange(0.0, 0.0);
-    pMatrixColumn->Add(m_pRankingSlider, 0, wxEXPAND | wxTOP, 4);
 
-    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    pRow->Add(new wxStaticText(this, wxID_ANY, "Hand ranking:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pStrip->Add(new wxStaticText(this, IDC_EVP_RANKING_LABEL, "Hand ranking:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                6);
     m_pRanking = new COwnerdrawedCombobox(this, IDC_EVP_RANKING, wxDefaultPosition, wxSize(250, -1));
-    pRow->Add(m_pRanking, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    auto percent = [&](const char* pszLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {
-        pRow->Add(new wxStaticText(this, wxID_ANY, pszLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pStrip->Add(m_pRanking, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    auto percent = [&](const char* pszLabel, int nLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {
+        pStrip->Add(new wxStaticText(this, nLabel, pszLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         pEdit = new wxTextCtrl(this, nEdit, PercentText(0.0), wxDefaultPosition, wxSize(70, -1));
-        pRow->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
+        pStrip->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
         auto* pSpin = new wxSpinButton(this, nSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         pSpin->SetRange(-1000, 1000);
-        pRow->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+        pStrip->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
         pEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnPercentText, this);
         pEdit->Bind(wxEVT_KILL_FOCUS, &CHandRangeDialogEVPreflop::OnPercentKillFocus, this);
         pSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnPercentSpin, this);
     };
-    percent("PFR:", IDC_EVP_PFR, IDC_EVP_PFR_SPIN, m_pPFR);
-    percent("VPIP:", IDC_EVP_VPIP, IDC_EVP_VPIP_SPIN, m_pVPIP);
-    pTop->Add(pRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    percent("PFR:", IDC_EVP_PFR_LABEL, IDC_EVP_PFR, IDC_EVP_PFR_SPIN, m_pPFR);
+    percent("VPIP:", IDC_EVP_VPIP_LABEL, IDC_EVP_VPIP, IDC_EVP_VPIP_SPIN, m_pVPIP);
 
     Bind(wxEVT_COMBOBOX, &CHandRangeDialogEVPreflop::OnRankingSelected, this, IDC_EVP_RANKING);
-    Bind(g_nMsgRangeChanged, &CHandRangeDialogEVPreflop::OnSliderChanged, this);
-    Bind(g_nMsgRangeChangedEnd, &CHandRangeDialogEVPreflop::OnSliderChangedEnd, this);
+    pSliderParent->Bind(g_nMsgRangeChanged, &CHandRangeDialogEVPreflop::OnSliderChanged, this);
+    pSliderParent->Bind(g_nMsgRangeChangedEnd, &CHandRangeDialogEVPreflop::OnSliderChangedEnd, this);
 }
 
 // The rankings by name, a user-defined one marked with a degree sign; the stored choice limited to them.

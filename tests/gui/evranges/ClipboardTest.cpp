@@ -24,6 +24,9 @@ void WithTextInput(const std::function<void(CHandRangeDialogEVPostflop&, wxTextC
     pLine->AddRangeTextCondition("AA");
     dialog.m_Conditions.Add(std::move(pLine));
     AnswerModal([&](wxDialog& shown) {
+        // Without a window manager the keys go to the window under the pointer.
+        wxUIActionSimulator().MouseMove(shown.GetScreenRect().GetPosition() + wxPoint(60, 60));
+        HandlePendingEvents(50);
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(shown.FindWindow(IDC_EVR_TEXT));
         ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));

@@ -181,11 +181,11 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     HandlePendingEvents(100);
     EXPECT_EQ(undo.GetSize(), nUndo);
 
-    // Clear, then OK: the action's range changes with one undo step.
+    // Invert, then OK: the action's range changes with one undo step.
     bAnswered = false;
     AnswerModal([&](wxDialog& dialog) {
         bAnswered = true;
-        ClickWindow(dialog.FindWindow(IDC_EVP_CLEAR));
+        ClickWindow(dialog.FindWindow(IDC_EVP_INVERT));
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
     });
     click();
@@ -243,7 +243,9 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
         GetSettingsStore().WriteInt(Dialog::kSection, "Method", c.nMethod);
         std::string strRange = "AA,KK";
         RunDialog(strRange, "QQ+,AK", [](Dialog& dialog) {
+            PressKey(WXK_F2); // the text input's tab
             wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
+            ASSERT_TRUE(WaitFor([&] { return pGo->IsShownOnScreen(); }, 2000));
             EXPECT_FALSE(pGo->IsEnabled());
             ASSERT_TRUE(ClickIntoField(dialog.FindWindow(IDC_EVP_TEXT)));
             // JJ lies outside the parent range and never enters.

@@ -1,0 +1,323 @@
+#include "evranges/HandRangeDialogEVPreflop.h"
+
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/Clipboard.h"
+#include "common/IniProfile.h"
+#include "common/SystemServices.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/PPToolTip.h"
+#include "controls/TreeCtrlEx.h"
+#include "core/range/HandRangeBase.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/DialogIds.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "rangetools/SuitsDialogWindow.h"
+#include "tests/evranges/model/NormalRange.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Dialog = CHandRangeDialogEVPreflop;
+
+const std::string kDeg = "\u00B0";
+
+// The user's ranges: a plain one with a note, and one with group 1 "Top" (AA, KK) and its child group 2
+// "Aces" (AA) inside the entire range AA, KK, QQ.
+void WriteUserRanges()
+{
+    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" + kDeg +
+                                   "0" + kDeg + "AA,KK" + kDeg + "1" + kDeg + "0" + kDeg + "255000000" + kDeg + "Top" +
+                                   kDeg + "0" + kDeg + "AA" + kDeg + "2" + kDeg + "1" + kDeg + "000255000" + kDeg +
+                                   "Aces" + kDeg + "1" + kDeg;
+    const std::string strText = "[Userdefined]\nUser-defined ranges\n.Plain {22+}{pairs <b>only</b>}\n.Grouped {" +
+                                strGrouped + "}\n.Folder\n";
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(GetDataFolder(), "PreflopUserdefined.ini"), Utf8ToUtf16Le(strText, true)));
+}
+
+// The first item, in pre-order, whose label starts with the text.
+wxTreeItemId FindItem(const CTreeCtrlEx& tree, const wxString& strStart)
+{
+    for (wxTreeItemId item = tree.GetFirstRootItem(); item.IsOk(); item = tree.GetNextItemPreorder(item))
+        if (tree.GetItemText(item).StartsWith(strStart))
+            return item;
+    return wxTreeItemId();
+}
+
+wxPoint ItemPoint(CTreeCtrlEx& tree, const wxTreeItemId& item)
+{
+    tree.EnsureVisible(item);
+    HandlePendingEvents(50);
+    wxRect rc;
+    tree.GetBoundingRect(item, rc, true);
+    return wxPoint(rc.x + 10, rc.y + rc.height / 2);
+}
+
+void ClickItem(CTreeCtrlEx& tree, const wxTreeItemId& item)
+{
+    ClickWindow(&tree, wxMOUSE_BTN_LEFT, ItemPoint(tree, item));
+    HandlePendingEvents(150);
+}
+
+wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
+{
+    const wxRect rc = dialog.GetCell(nRow, nColumn)->GetScreenRect();
+    return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
+}
+
+std::string RunDialog(const std::string& strRange, const std::string& strParent,
+                      const std::function<void(Dialog&)>& fnInside)
+{
+    Dialog dialog(nullptr);
+    dialog.m_strRange = strRange;
+    dialog.m_strParentRange = strParent;
+    AnswerModal([&](wxDialog& shown) {
+        // Without a window manager the keys go to the window under the pointer.
+        wxUIActionSimulator().MouseMove(shown.GetScreenRect().GetPosition() + wxPoint(60, 60));
+        HandlePendingEvents(50);
+        fnInside(static_cast<Dialog&>(shown));
+    });
+    dialog.DoModal();
+    return dialog.m_strRange;
+}
+
+} // namespace
+
+TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
+{
+    WriteUserRanges();
+    struct Case
+    {
+        int nFirstChild;
+        const char* pszItem;
+        int nGroup;        // edited afterwards
+        const char* pszTitle; // group title
+        std::string strOk; // handed back
+        bool bQueensHidden;
+    } aCases[] = {
+        {0, "Grouped", 0, "", NormalRange("AA,KK,QQ"), false},
+        {1, "Grouped", 1, "\033EGroup:\033F Top", NormalRange("AA,KK"), false},
+        // The group entry of group 2: its cells are those of its parent, group 1.
+        {0, "Aces", 2, "\033EGroup:\033F Aces", NormalRange("AA"), true},
+        // A plain range ends with the entire range whatever FirstChild says.
+        {1, "Plain", 0, "", NormalRange("22+"), false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.pszItem << " " << c.nFirstChild);
+        GetAppSettings().m_nFirstChild = c.nFirstChild;
+        GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+        const std::string strResult = RunDialog("AA", "random", [&](Dialog& dialog) {
+            CTreeCtrlEx& tree = *dialog.GetRangeTree();
+            const wxTreeItemId grouped = FindItem(tree, "Grouped");
+            ASSERT_TRUE(grouped.IsOk());
+            tree.Expand(grouped);
+            for (wxTreeItemId child = FindItem(tree, "Top"); child.IsOk(); child = FindItem(tree, "Aces")) {
+                tree.Expand(child);
+                if (tree.GetItemText(child).StartsWith("Aces"))
+                    break;
+            }
+            const wxTreeItemId item = FindItem(tree, c.pszItem);
+            ASSERT_TRUE(item.IsOk());
+            ClickItem(tree, item);
+            EXPECT_EQ(dialog.GetModel().GetEditedGroup(), c.nGroup);
+            EXPECT_EQ(dialog.FindWindow(IDC_EVP_GROUP_TITLE)->GetLabel(), c.pszTitle);
+            // The name is the user range's label without its suffix.
+            EXPECT_EQ(dialog.GetRangeName(), c.pszItem == std::string("Plain") ? "Plain" : "Grouped");
+            EXPECT_EQ(dialog.GetCell(2, 2)->IsHidden(), c.bQueensHidden); // QQ
+            EXPECT_TRUE(dialog.GetCell(0, 0)->IsShown());
+            if (c.nGroup == 1)
+                SaveWindowShot(&dialog, "ev-preflop-groups");
+            PressButton(&dialog, IDC_EVP_OK);
+        });
+        EXPECT_EQ(NormalRange(strResult), c.strOk);
+    }
+    GetAppSettings().m_nFirstChild = 0;
+}
+
+TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
+{
+    WriteUserRanges();
+    GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", 1);
+    GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+    RunDialog("AA", "random", [](Dialog& dialog) {
+        CTreeCtrlEx& tree = *dialog.GetRangeTree();
+        const CPPToolTip* pTip = dialog.GetToolTip();
+        tree.SetFocus();
+        wxUIActionSimulator simulator;
+        // A folder has no note.
+        simulator.MouseMove(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Folder"))));
+        RunEventsFor(800);
+        EXPECT_FALSE(pTip->IsTipShown());
+        simulator.MouseMove(dialog.GetCell(6, 6)->GetScreenRect().GetPosition());
+        HandlePendingEvents(100);
+        simulator.MouseMove(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain"))));
+        ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+        // The note shows as written, its mark-up as text.
+        EXPECT_NE(pTip->GetShownText().Find("pairs &lt;b>only&lt;/b>"), wxNOT_FOUND) << pTip->GetShownText();
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+    GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", 0);
+}
+
+TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
+{
+    const std::string strResult = RunDialog("AA", "random", [](Dialog& dialog) {
+        wxWindow* pButton = dialog.FindWindow(IDC_EVP_SUITS);
+        ClickWindow(pButton);
+        ASSERT_TRUE(WaitFor([&] { return dialog.GetSuitsPopup() && dialog.GetSuitsPopup()->IsShownOnScreen(); }));
+        CSuitsDialogWindow* pPopup = dialog.GetSuitsPopup();
+        EXPECT_EQ(pPopup->GetScreenRect().GetPosition(), pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0));
+        // Only pairs with a heart: all off, then the heart group on.
+        ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_ALL));
+        ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_HEARTS));
+        ASSERT_TRUE(WaitFor([&] { return pPopup->IsSuitComboChecked(1, 1) && !pPopup->IsSuitComboChecked(0, 0); }));
+        SaveWindowShot(&dialog, "ev-preflop-suits-dialog");
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(CellCentre(dialog, 0, 1)); // AKs
+        HandlePendingEvents(50);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+        // The dialog moves: the pop-up stays beside the button.
+        dialog.Move(dialog.GetPosition() + wxPoint(40, 30));
+        EXPECT_TRUE(WaitFor([&] {
+            return pPopup->GetScreenRect().GetPosition() == pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0);
+        }));
+        // A second press closes it.
+        ClickWindow(pButton);
+        EXPECT_TRUE(WaitFor([&] { return dialog.GetSuitsPopup() == nullptr; }));
+        PressButton(&dialog, IDC_EVP_OK);
+    });
+    EXPECT_EQ(NormalRange(strResult), NormalRange("AA,AhKh"));
+}
+
+TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
+{
+    RunDialog("AA", "random", [](Dialog& dialog) {
+        PressKey(WXK_F2);
+        auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }));
+        ASSERT_TRUE(ClickIntoField(pText));
+        TypeKeys("ra");
+        EXPECT_EQ(pText->GetValue(), "ra"); // the start of "random"
+        pText->ChangeValue(wxString());
+        TypeKeys("akqjt");
+        EXPECT_EQ(pText->GetValue(), "AKQJT");
+        auto* pPFR = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR));
+        ASSERT_TRUE(ClickIntoField(pPFR));
+        pPFR->SelectAll();
+        TypeKeys("a");
+        EXPECT_EQ(pPFR->GetValue(), "A");
+
+        // The menu of the range input: the selected end cut, a pasted table converted.
+        pText->ChangeValue("AA,KK");
+        ASSERT_TRUE(ClickIntoField(pText));
+        PressKey(WXK_LEFT, wxMOD_SHIFT);
+        PressKey(WXK_LEFT, wxMOD_SHIFT);
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pText->GetScreenRect().GetPosition() + wxPoint(20, 8));
+        HandlePendingEvents(50);
+        CMenuWatch cut(&dialog, [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Cut"); });
+        PressKey(WXK_F10, wxMOD_SHIFT);
+        HandlePendingEvents(200);
+        EXPECT_EQ(pText->GetValue(), "AA,");
+        EXPECT_EQ(GetClipboardText(), "KK");
+        SetClipboardText("Combo,Weight,EV\nAhKh,1,0.5\nQQ,0.5,0.1\n");
+        pText->SetInsertionPointEnd();
+        CMenuWatch paste(&dialog,
+                         [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Paste"); });
+        ClickWindow(pText, wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(200);
+        EXPECT_EQ(NormalRange(ToUtf8(pText->GetValue().Mid(3))), NormalRange("AhKh,50:QQ"));
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+}
+
+TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
+{
+    RunDialog("AA", "random", [](Dialog& dialog) {
+        struct Case
+        {
+            int nRow, nColumn, nKind;
+        } aCases[] = {{2, 2, 0}, {3, 1, 1}, {1, 4, 2}};
+        wxUIActionSimulator simulator;
+        simulator.KeyDown(WXK_CONTROL);
+        for (const Case& c : aCases) {
+            SCOPED_TRACE(testing::Message() << c.nRow << "," << c.nColumn);
+            simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn) + wxPoint(2, 0));
+            HandlePendingEvents(50);
+            simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn));
+            HandlePendingEvents(80);
+            EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)->GetCursor().IsSameAs(CHandRangeDialog::GetCtrlCursor(c.nKind)));
+        }
+        simulator.KeyUp(WXK_CONTROL);
+        simulator.MouseMove(CellCentre(dialog, 5, 5) + wxPoint(2, 0));
+        HandlePendingEvents(50);
+        simulator.MouseMove(CellCentre(dialog, 5, 5));
+        HandlePendingEvents(80);
+        EXPECT_FALSE(dialog.GetCell(5, 5)->GetCursor().IsOk());
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+}
+
+TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatrix)
+{
+    RunDialog("AA", "random", [](Dialog& dialog) {
+        COwnerDrawButton* pCell = dialog.GetCell(5, 5);
+        const auto crBefore = pCell->GetBaseColor();
+        SendPrivateMessage(&dialog, WM_COLOR_THEME_CHANGED, 1);
+        EXPECT_NE(pCell->GetBaseColor(), crBefore);
+
+        const wxSize minimum = dialog.GetSize();
+        const wxRect rcLast = dialog.GetCell(12, 12)->GetRect();
+        const wxRect rcTabs = dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect();
+        dialog.SetSize(minimum + wxSize(300, 200));
+        HandlePendingEvents(200);
+        const wxRect rcGrown = dialog.GetCell(12, 12)->GetRect();
+        EXPECT_GT(rcGrown.width, rcLast.width);
+        EXPECT_EQ(rcGrown.width, rcGrown.height);
+        // The pane keeps its place beside the matrix.
+        EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x, rcTabs.x);
+        EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x, dialog.GetCell(12, 12)->GetScreenRect().GetRight());
+        dialog.SetSize(minimum - wxSize(200, 200));
+        HandlePendingEvents(200);
+        EXPECT_GE(dialog.GetSize().x, minimum.x);
+        EXPECT_GE(dialog.GetSize().y, minimum.y);
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+}
+
+TEST(CPreflopToolsTest, TheMethodChosenHereIsWhatTheMainEditorShowsNext)
+{
+    GetSettingsStore().WriteInt(Dialog::kSection, "Method", 0);
+    RunDialog("AA", "random", [](Dialog& dialog) {
+        PressKey(WXK_F2);
+        static_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_EVP_METHOD))->SetSelection(3);
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+    CHandRangeDialog editor(nullptr);
+    editor.m_strRange = "AA";
+    AnswerModal([](wxDialog& shown) {
+        auto* pMethod = dynamic_cast<wxControlWithItems*>(shown.FindWindow(IDC_HR_METHOD));
+        ASSERT_NE(pMethod, nullptr);
+        EXPECT_EQ(pMethod->GetSelection(), 3);
+        PressButton(&shown, IDCANCEL);
+    });
+    editor.DoModal();
+}
