@@ -176,17 +176,14 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     // The EV window goes first; its save question may cancel the end of the program.
-    if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && pDlg->m_pEVFrame) {
-        auto* pEV = dynamic_cast<CMainFrameEV*>(pDlg->m_pEVFrame);
-        if (pEV) {
-            pEV->Raise();
-            if (!pEV->SaveModified() && event.CanVeto()) {
-                event.Veto();
-                return;
-            }
-            pEV->m_bAskOnClose = false;
-            pEV->Close(true);
+    if (CMainFrameEV* pEV = GetEVFrame()) {
+        pEV->Raise();
+        if (!pEV->SaveModified() && event.CanVeto()) {
+            event.Veto();
+            return;
         }
+        pEV->m_bAskOnClose = false;
+        pEV->Close(true);
     }
     m_bClosing = true;
     if (m_pSingleInstance)
@@ -262,7 +259,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
 void CMainFrame::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive())
-        FilterRecentFileList();
+        SetEVWindowActive(false);
     event.Skip();
 }
 
@@ -372,9 +369,27 @@ void CMainFrame::AddToRecentFileList(const wxString& strPath)
 
 void CMainFrame::FilterRecentFileList()
 {
-    // The EV window is not part of the program yet, so the main window is always the active one.
-    m_recentFiles.Filter(false);
+    m_recentFiles.Filter(m_bEVWindowActive && GetEVFrame());
     RebuildRecentFileMenu();
+}
+
+void CMainFrame::SetEVWindowActive(bool bActive)
+{
+    m_bEVWindowActive = bActive;
+    FilterRecentFileList();
+}
+
+void CMainFrame::RebuildRecentFileMenu()
+{
+    m_recentMenu.Rebuild(m_recentFiles.m_menuList);
+    if (CMainFrameEV* pEV = GetEVFrame())
+        pEV->RebuildRecentFileMenu(m_recentFiles.m_menuList);
+}
+
+CMainFrameEV* CMainFrame::GetEVFrame() const
+{
+    const CBrantelDlg* pDlg = GetMainDialog();
+    return pDlg ? dynamic_cast<CMainFrameEV*>(pDlg->m_pEVFrame) : nullptr;
 }
 
 void CMainFrame::UpdateCardRemovalPane()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
+#include "app/RecentFileMenu.h"
 #include "app/model/RecentFileList.h"
 
 #include <wx/frame.h>
@@ -12,6 +13,7 @@ class CToolWindowRegistry;
 class CBrantelDlg;
 class CChildFormView;
 class CTreeCtrlEx;
+class CMainFrameEV;
 class CMessageEvent;
 class CSingleInstance;
 class wxMenu;
@@ -46,11 +48,20 @@ class CMainFrame : public wxFrame
     // copy already does).
     bool ListenForOtherInstances();
 
-    // The recent-file lists: adding puts the path on top of both lists; the menu shows the ".tbf" files of
-    // the full list.
+    // The recent-file lists: adding puts the path on top of both lists; the menus show the files of the
+    // full list that belong to the active window: ".bev" while the EV window is active, else ".tbf".
+    // Both the frame's and the EV window's File menus are rebuilt.
     void AddToRecentFileList(const wxString& strPath);
     void FilterRecentFileList();
+    // Called when the EV window (true) or the main window (false) becomes active, and when the EV window
+    // goes (false).
+    void SetEVWindowActive(bool bActive);
     const RecentFileLists& GetRecentFiles() const { return m_recentFiles; }
+    // Opens entry nIndex of the menu list: a decision tree (".bev") in the open EV window, which comes to
+    // the front, anything else as a scenario. An entry whose file is gone leaves the menu.
+    void OpenRecentFile(int nIndex);
+    // The open EV window, null when none is open.
+    CMainFrameEV* GetEVFrame() const;
 
     // The modeless tool windows the frame's commands open (one per ToolWindowKind). Each window posts its
     // closing message to the main window when it is gone; the frame then forgets it, comes to the front
@@ -138,9 +149,9 @@ class CMainFrame : public wxFrame
 
     CChildFormView* m_pView = nullptr;
     wxMenu* m_pFileMenu = nullptr;
-    size_t m_nRecentMenuPos = 0;
-    int m_nRecentMenuItems = 0;
+    CRecentFileMenu m_recentMenu;
     RecentFileLists m_recentFiles;
+    bool m_bEVWindowActive = false;
     std::unique_ptr<CApplicationKeys> m_pApplicationKeys;
     std::unique_ptr<CSingleInstance> m_pSingleInstance;
     std::unique_ptr<CToolWindowRegistry> m_pToolWindows;

@@ -14,6 +14,7 @@
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
 #include "app/ForbiddenDialog.h"
+#include "ev/MainFrameEV.h"
 #include "app/MainBitmaps.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/Browser.h"
@@ -35,10 +36,10 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 constexpr int kStatusPaneMessageWidth = 200;
-constexpr size_t kRecentLabelChars = 60;
 
 struct MenuEntry
 {
@@ -194,22 +195,13 @@ bool IsAvailableCommand(int nId)
     }
 }
 
-// A recent file's menu text: its number and the path, shortened at the front when long.
-wxString RecentFileLabel(int nIndex, const std::string& strPath)
-{
-    wxString strShown = ToWx(strPath);
-    if (strShown.length() > kRecentLabelChars)
-        strShown = wxString::FromUTF8("\xE2\x80\xA6") + strShown.Right(kRecentLabelChars - 1);
-    strShown.Replace("&", "&&");
-    return wxString::Format("&%d %s", nIndex + 1, strShown);
-}
 } // namespace
 
 void CMainFrame::CreateMenuBar()
 {
     auto* pMenuBar = new wxMenuBar;
     m_pFileMenu = BuildMenu(kFileMenu);
-    m_nRecentMenuPos = m_pFileMenu->GetMenuItemCount();
+    m_recentMenu.Attach(m_pFileMenu, m_pFileMenu->GetMenuItemCount());
     m_pFileMenu->AppendSeparator();
     m_pFileMenu->Append(ID_APP_EXIT, "E&xit\tAlt+F4", "Close the application");
     pMenuBar->Append(m_pFileMenu, "&File");
@@ -219,24 +211,6 @@ void CMainFrame::CreateMenuBar()
     pMenuBar->Append(BuildMenu(kOptionsMenu), "&Options");
     pMenuBar->Append(BuildMenu(kHelpMenu), "&Help");
     SetMenuBar(pMenuBar);
-}
-
-void CMainFrame::RebuildRecentFileMenu()
-{
-    if (!m_pFileMenu)
-        return;
-    for (int i = 0; i < m_nRecentMenuItems; ++i)
-        m_pFileMenu->Destroy(ID_FILE_MRU_FIRST + i);
-    const CRecentFileList& list = m_recentFiles.m_menuList;
-    m_nRecentMenuItems = std::max(1, list.GetSize());
-    if (list.GetSize() == 0) {
-        m_pFileMenu->Insert(m_nRecentMenuPos, ID_FILE_MRU_FIRST, "Recent File");
-        m_pFileMenu->Enable(ID_FILE_MRU_FIRST, false);
-        return;
-    }
-    for (int i = 0; i < list.GetSize(); ++i)
-        m_pFileMenu->Insert(m_nRecentMenuPos + static_cast<size_t>(i), ID_FILE_MRU_FIRST + i,
-                            RecentFileLabel(i, list.GetAt(i)), ToWx(list.GetAt(i)));
 }
 
 void CMainFrame::CreateToolBarAndStatusBar()
@@ -482,15 +456,29 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)
 {
-    const int nIndex = event.GetId() - ID_FILE_MRU_FIRST;
+    OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
+}
+
+void CMainFrame::OpenRecentFile(int nIndex)
+{
     const std::string strPath = m_recentFiles.m_menuList.GetAt(nIndex);
     if (strPath.empty())
         return;
-    // Decision trees open in the EV window, which is not part of the program yet.
-    if (strPath.find(".bev") != std::string::npos)
-        return;
     // Opening a recent file does not reorder the lists; a file that is gone leaves the menu only.
-    if (!OpenScenarioFile(ToWx(strPath))) {
+    bool bOpened = false;
+    if (strPath.find(".bev") != std::string::npos) {
+        CMainFrameEV* pEV = GetEVFrame();
+        if (!pEV)
+            return;
+        if (pEV->IsIconized())
+            pEV->Iconize(false);
+        pEV->Raise();
+        std::error_code error;
+        bOpened = pEV->OpenTreeFile(strPath) || std::filesystem::is_regular_file(strPath, error);
+    } else {
+        bOpened = OpenScenarioFile(ToWx(strPath));
+    }
+    if (!bOpened) {
         m_recentFiles.m_menuList.Remove(nIndex);
         RebuildRecentFileMenu();
     }

@@ -73,7 +73,22 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     SetSizer(pMain);
     UpdateTitle();
     SyncZoomSlider();
+    // Until the window is first activated, the trees of the program's recent files.
+    CRecentFileList trees("Recent File List", 10);
+    if (const CMainFrame* pMain = GetMainFrame())
+        trees.FilterFrom(pMain->GetRecentFiles().m_fullList, ".bev");
+    RebuildRecentFileMenu(trees);
+    if (CBrantelApp* pApp = GetBrantelApp())
+        pApp->RestoreWindowPlacement(this, s_pszSection, true);
     Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
+    Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent& event) {
+            if (CMainFrame* pMain = GetMainFrame())
+                pMain->OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
+        },
+        ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
+    Bind(wxEVT_ACTIVATE, &CMainFrameEV::OnActivate, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrameEV::OnUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameEV::OnClose, this);
     Bind(wxEVT_SIZE, &CMainFrameEV::OnSize, this);
@@ -88,13 +103,30 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
 CMainFrameEV::~CMainFrameEV()
 {
     // Sent, not posted: the main dialog must not keep a pointer to a window that is gone.
-    if (CMainFrame* pMain = GetMainFrame())
+    if (CMainFrame* pMain = GetMainFrame()) {
         if (CBrantelDlg* pDlg = pMain->GetMainDialog(); pDlg && pDlg->m_pEVFrame == this)
             SendPrivateMessage(pDlg, WM_EV_WINDOW_CLOSED);
+        pMain->SetEVWindowActive(false);
+    }
+}
+
+void CMainFrameEV::OnActivate(wxActivateEvent& event)
+{
+    if (event.GetActive())
+        if (CMainFrame* pMain = GetMainFrame())
+            pMain->SetEVWindowActive(true);
+    event.Skip();
+}
+
+void CMainFrameEV::RebuildRecentFileMenu(const CRecentFileList& list)
+{
+    m_recentMenu.Rebuild(list);
 }
 
 bool CMainFrameEV::Destroy()
 {
+    if (CBrantelApp* pApp = GetBrantelApp())
+        pApp->SaveWindowPlacement(this, s_pszSection, true);
     // The hand list goes first: it reports its closing to this frame, which must still exist then.
     if (m_pHandHistoryDialog)
         m_pHandHistoryDialog->Destroy();
@@ -152,6 +184,8 @@ void CMainFrameEV::CreateBars()
     pFile->AppendSeparator();
     pFile->Append(ID_EV_IMPORT_HISTORY, "&Import hand history ...");
     pFile->Append(ID_EV_IMPORT_SAMPLE, "Import sample &file from server ...");
+    pFile->AppendSeparator();
+    m_recentMenu.Attach(pFile, pFile->GetMenuItemCount());
     pFile->AppendSeparator();
     pFile->Append(ID_EV_EXIT, "E&xit\tAlt + F4");
     auto* pEdit = new wxMenu;
@@ -390,8 +424,6 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
     if (!TakeTreeText(DecodeTreeFileBytes(bytes), strPath))
         return false;
     m_strPath = strPath;
-    AddToRecentFiles(strPath);
-    GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
     return true;
 }
 
@@ -544,8 +576,10 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
     case ID_EV_LOAD: {
         std::string strInitial = GetSettingsStore().GetString(s_pszSection, "EVDirectoryLoad", "");
         const std::string strPath = ChooseFile(false, strInitial.empty() ? "*.bev" : strInitial + "/*.bev");
-        if (!strPath.empty())
-            OpenTreeFile(strPath);
+        if (!strPath.empty() && OpenTreeFile(strPath)) {
+            AddToRecentFiles(strPath);
+            GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
+        }
         break;
     }
     case ID_EV_SAVE:

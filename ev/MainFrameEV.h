@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
+#include "app/RecentFileMenu.h"
 #include "app/model/NewsCheck.h"
 
 #include <wx/frame.h>
@@ -11,6 +12,7 @@
 
 class CChildFormViewEV;
 class CHandHistoryDialog;
+class CRecentFileList;
 class CEVTreeData;
 class CUndoStackEV;
 class wxPanel;
@@ -43,7 +45,8 @@ enum
 // The "Brantel EV-Calculation" window: menu, tool bar, status bar with the zoom slider, and the view of
 // the application's decision tree. Loads and saves .bev files (written to a temporary file and renamed;
 // a failure is reported and leaves the tree modified), undoes and redoes by swapping roots, runs the
-// calculation and toggles tournament mode. The tree and its stacks belong to the caller and outlive it.
+// calculation and toggles tournament mode. Its placement is kept in section "EV". The tree and its stacks
+// belong to the caller and outlive it.
 class CMainFrameEV : public wxFrame
 {
   public:
@@ -95,6 +98,9 @@ class CMainFrameEV : public wxFrame
     wxPoint GetToolBarAnchor(int nIndex) const;
     // Puts the slider and its text to the tree's zoom.
     void SyncZoomSlider();
+    // The recent-file entries of the File menu (the main window's list, filtered to trees while this
+    // window is active); choosing one opens it through the main window (CMainFrame::OpenRecentFile).
+    void RebuildRecentFileMenu(const CRecentFileList& list);
 
     CChildFormViewEV* GetView() const { return m_pView; }
     wxSlider* GetZoomSlider() const { return m_pZoomSlider; }
@@ -113,6 +119,7 @@ class CMainFrameEV : public wxFrame
     void OnCommand(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnZoomSlider(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -127,5 +134,6 @@ class CMainFrameEV : public wxFrame
     wxSlider* m_pZoomSlider = nullptr;
     wxPanel* m_pToolPanel = nullptr;
     std::vector<wxWindow*> m_apTools; // tool-bar items by index; null for a separator
+    CRecentFileMenu m_recentMenu;
     CHandHistoryDialog* m_pHandHistoryDialog = nullptr;
 };

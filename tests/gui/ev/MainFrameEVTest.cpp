@@ -226,6 +226,20 @@ TEST_F(CMainFrameEVTest, BadFilesAreReportedAndChangeNothing)
     EXPECT_EQ(m_pFrame->m_strFileName, "heads-up-known-flop");
 }
 
+TEST_F(CMainFrameEVTest, PlacementIsKeptForTheNextWindow)
+{
+    const wxRect& rcScreen = GetBrantelApp()->m_rcVirtualScreen;
+    const wxRect rc(rcScreen.x + 60, rcScreen.y + 50, 900, 640);
+    m_pFrame->SetSize(rc);
+    RunEventsFor(200);
+    CloseEVFrame(m_pFrame);
+    EXPECT_EQ(GetBrantelApp()->m_pIniProfile->GetInt("EV", "Width", 0), 900);
+    m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
+    m_pFrame->Show();
+    RunEventsFor(200);
+    EXPECT_EQ(m_pFrame->GetScreenRect(), rc);
+}
+
 TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
 {
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));

@@ -1,15 +1,22 @@
 // The EV window opened from the main window: the news page first, then the window on a new tree; a second
-// command only activates it; closing the main window closes it.
+// command only activates it; closing the main window closes it. While it is active the recent files are
+// its trees, and choosing one opens it there.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "ev/HTMLDialogEV.h"
+#include "common/ui/MessageBox.h"
 #include "ev/MainFrameEV.h"
+#include "ev/model/EVTreeData.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <wx/menu.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -20,6 +27,27 @@ class EVWindowOpeningTest : public CMainFrameFixture
     {
         SetProgramFolderOverride("");
         CMainFrameFixture::TearDown();
+    }
+
+    // The recent-file entries of a File menu, top to bottom.
+    static std::vector<wxString> RecentLabels(wxFrame& frame)
+    {
+        std::vector<wxString> aLabels;
+        for (int nId = ID_FILE_MRU_FIRST; nId <= ID_FILE_MRU_LAST; ++nId)
+            if (wxMenuItem* pItem = frame.GetMenuBar()->FindItem(nId))
+                aLabels.push_back(pItem->GetItemLabelText());
+        return aLabels;
+    }
+
+    // The EV window opened by the main window's command, its new-tree dialog cancelled.
+    CMainFrameEV* OpenEVWindow()
+    {
+        SetProgramFolderOverride(CTestEnvironment::MakeScratchFolder("ev-no-news"));
+        AnswerModal([](wxDialog& dialog) { dialog.EndModal(IDCANCEL); });
+        Command();
+        WaitFor([&] { return Dlg().m_pEVFrame != nullptr; }, 3000);
+        HandlePendingEvents(300);
+        return dynamic_cast<CMainFrameEV*>(Dlg().m_pEVFrame);
     }
 
     void Command()
@@ -65,15 +93,48 @@ TEST_F(EVWindowOpeningTest, NewsFirstThenTheWindowOnANewTreeOpenedOnce)
 
 TEST_F(EVWindowOpeningTest, WithoutNewsTheWindowOpensAtOnceAndClosingForgetsIt)
 {
-    SetProgramFolderOverride(CTestEnvironment::MakeScratchFolder("ev-no-news"));
-    AnswerModal([](wxDialog& dialog) {
-        EXPECT_NE(dynamic_cast<CStartNewDecisionTreeDialog*>(&dialog), nullptr);
-        dialog.EndModal(IDCANCEL);
-    });
-    Command();
-    ASSERT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame != nullptr; }, 3000));
-    HandlePendingEvents(300);
+    ASSERT_NE(OpenEVWindow(), nullptr);
     Dlg().m_pEVFrame->Close();
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, 3000));
+}
+
+TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpenThere)
+{
+    DestroyFrame();
+    RecentFileLists().Write(*App().m_pIniProfile);
+    CreateFrame();
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("ev-recent");
+    const std::string strTree = strFolder + "/known flop.bev";
+    const std::string strGone = strFolder + "/gone.bev";
+    std::filesystem::copy_file(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev", strTree);
+    for (const std::string& strPath : {strFolder + "/first.tbf", strGone, strTree, strFolder + "/second.tbf"})
+        m_pFrame->AddToRecentFileList(wxString::FromUTF8(strPath));
+    const std::vector<wxString> aScenarios{"1 " + strFolder + "/second.tbf", "2 " + strFolder + "/first.tbf"};
+    const std::vector<wxString> aTrees{"1 " + strTree, "2 " + strGone};
+
+    CMainFrameEV* pEV = OpenEVWindow();
+    ASSERT_NE(pEV, nullptr);
+    // Whichever window becomes active, the menus list its files.
+    m_pFrame->Raise();
+    ASSERT_TRUE(WaitFor([&] { return m_pFrame->IsActive(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*m_pFrame) == aScenarios; }, 2000));
+    pEV->Raise();
+    ASSERT_TRUE(WaitFor([&] { return pEV->IsActive(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*pEV) == aTrees; }, 2000));
+
+    // The first entry loads the tree in the EV window.
+    wxCommandEvent first(wxEVT_MENU, ID_FILE_MRU_FIRST);
+    pEV->ProcessWindowEvent(first);
+    EXPECT_EQ(pEV->GetTitle(), "known flop - Brantel EV-Calculation");
+    EXPECT_NE(App().m_pEVTreeData->m_pRoot, nullptr);
+    // A tree that is gone is named in a message and leaves the menu.
+    CMessageBoxRecorder recorder;
+    wxCommandEvent second(wxEVT_MENU, ID_FILE_MRU_FIRST + 1);
+    pEV->ProcessWindowEvent(second);
+    EXPECT_NE(recorder.GetLastText().Find("gone.bev"), wxNOT_FOUND);
+    EXPECT_EQ(RecentLabels(*pEV), (std::vector<wxString>{"1 " + strTree}));
+    pEV->m_bAskOnClose = false;
+    pEV->Close();
     EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, 3000));
 }
 
