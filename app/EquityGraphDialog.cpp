@@ -1,6 +1,7 @@
 #include "app/EquityGraphDialog.h"
 
 #include "app/ScreenshotUpload.h"
+#include "app/WindowPictures.h"
 #include "app/model/WindowImageTexts.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
@@ -11,6 +12,7 @@
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStaticWithBackground.h"
+#include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/PrivateMessages.h"
@@ -39,6 +41,8 @@ constexpr COLORREF kHeroHeading = RGB(27, 87, 147);
 constexpr COLORREF kVillainHeading = RGB(0, 128, 0);
 constexpr COLORREF kVersus = RGB(192, 0, 0);
 constexpr int kMargin = 8;
+constexpr int kProgramIcon = 100;
+constexpr int kTabPictures = 4199;
 constexpr int kListWidth = 200;
 constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 660;
@@ -80,6 +84,12 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     m_nBoardCards = static_cast<int>(m_strBoard.size() / 2);
     m_pUpload = std::make_unique<CScreenshotUpload>(this);
 
+    RegisterWindowPictures();
+    if (const wxBitmap icon = LoadResourceBitmap(kProgramIcon); icon.IsOk()) {
+        wxIcon programIcon;
+        programIcon.CopyFromBitmap(icon);
+        SetIcon(programIcon);
+    }
     CreateControls();
     ArrangeInitialPlaces();
     RestoreOptions();
@@ -87,6 +97,15 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
         SetTitle(GetTitle() + " (" + wxString::FromUTF8(GetPositionName(m_nPlayerSlot)) + ")");
     FillInfoText();
     OnTabChanged();
+
+    // The graph's HTML tooltip: at once, for ten seconds, on white.
+    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->Create(this);
+    m_pTooltip->SetInitialDelay(0);
+    m_pTooltip->SetDisplayTime(10000);
+    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3); // white, white, RGB(227, 227, 237)
+    m_pTooltip->AddTool(m_pGraph, wxString(), IDC_EG_GRAPH);
+    Bind(WM_TOOLTIP_DISPLAY, &CEquityGraphDialog::OnTooltipDisplay, this);
 
     Bind(WM_PROGRESS_CANCELLED, &CEquityGraphDialog::OnUploadWindowClosed, this);
     Bind(wxEVT_DESTROY, &CEquityGraphDialog::OnDestroyWindow, this);
@@ -104,11 +123,14 @@ void CEquityGraphDialog::CreateControls()
     m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
-    m_pTabs->InsertItem(0, "Current street equity graph");
-    m_pTabs->InsertItem(1, "Next street equity graph");
+    m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));
+    m_pTabs->InsertItem(0, "Current street equity graph", 0);
+    m_pTabs->InsertItem(1, "Next street equity graph", 1);
     m_pOptions = new COwnerdrawedStaticWithBackground(this, IDC_EG_OPTIONS);
 
-    m_pExplanation = new wxStaticText(this, IDC_EG_EXPLANATION, wxString());
+    // Its width stays when the text changes, so the text wraps in it.
+    m_pExplanation = new wxStaticText(this, IDC_EG_EXPLANATION, wxString(), wxDefaultPosition, wxDefaultSize,
+                                      wxST_NO_AUTORESIZE);
     m_pMethodBox = new wxStaticBox(this, IDC_EG_METHOD, "Calculation method");
     m_apMethods[0] = new wxRadioButton(this, IDC_EG_RANGE_VS_RANGE, "Range vs. range", wxDefaultPosition,
                                        wxDefaultSize, wxRB_GROUP);

@@ -13,6 +13,8 @@ class COwnerdrawedBoldText;
 class COwnerdrawedGraph;
 class COwnerdrawedListCtrl;
 class COwnerdrawedStaticWithBackground;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class CRichEditCtrlWithBorder;
 class CScreenshotUpload;
 class CXPStyleButtonST;
@@ -73,6 +75,9 @@ class CEquityGraphDialog : public CBrantelDialogBase
     COwnerdrawedListCtrl* GetVillainList() const { return m_pVillainList; }
     CEnTabCtrl* GetTabs() const { return m_pTabs; }
     CScreenshotUpload* GetUpload() const { return m_pUpload.get(); }
+    // The HTML tooltip of the graph: over the plot before a calculation, the pointer's place as
+    // "x %/y %" of the plot ("%0.1f/%0.1f"); no tip once the curves are drawn (the marks show them).
+    CPPToolTip& GetToolTip() const { return *m_pTooltip; }
     // The file-name text of screenshots (BuildImageName of the ranges and the board).
     std::string BuildImageName() const;
     // Writes the screenshot to the path; the save command's error message when it fails.
@@ -101,6 +106,9 @@ class CEquityGraphDialog : public CBrantelDialogBase
     void OnGraphMotion(wxMouseEvent& event);
     void OnListMotion(bool bHero, wxMouseEvent& event);
     void OnListLeave();
+    void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
+    // The pointer's place in the plot in percent; false outside the plot.
+    bool GetPlotPercent(const wxPoint& pt, double& dX, double& dY) const;
 
     // Screenshots (EquityGraphDialogImages.cpp).
     void OnCopyScreenshot();
@@ -145,4 +153,5 @@ class CEquityGraphDialog : public CBrantelDialogBase
     COwnerdrawedListCtrl* m_pVillainList = nullptr;
     std::unique_ptr<CControlArranger> m_pArranger;
     std::unique_ptr<CScreenshotUpload> m_pUpload;
+    std::unique_ptr<CPPToolTip> m_pTooltip;
 };

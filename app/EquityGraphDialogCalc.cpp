@@ -8,6 +8,7 @@
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPToolTip.h"
 #include "controls/ProgressDialog.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -203,29 +204,37 @@ void CEquityGraphDialog::OnListsByGraph()
     m_pVillainList->Refresh();
 }
 
+bool CEquityGraphDialog::GetPlotPercent(const wxPoint& pt, double& dX, double& dY) const
+{
+    const wxRect plot = m_pGraph->GetPlotRect();
+    if (!plot.Contains(pt) || plot.width <= 0 || plot.height <= 0)
+        return false;
+    dX = (pt.x - plot.x) * 100.0 / plot.width;
+    dY = 100.0 - (pt.y - plot.y) * 100.0 / plot.height;
+    return true;
+}
+
 void CEquityGraphDialog::OnGraphMotion(wxMouseEvent& event)
 {
     event.Skip();
     if (GetTab() != 0)
         return;
     const wxPoint pt = event.GetPosition();
-    const wxRect plot = m_pGraph->GetPlotRect();
+    double dX = 0, dY = 0;
+    const bool bInPlot = GetPlotPercent(pt, dX, dY);
     // A cross-hair over the plot.
-    m_pGraph->SetCursor(plot.Contains(pt) ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
-    if (!plot.Contains(pt) || plot.width <= 0 || plot.height <= 0) {
+    m_pGraph->SetCursor(bInPlot ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
+    const bool bCurves = !m_pGraph->m_aCombos1.empty() || !m_pGraph->m_aCombos2.empty();
+    if (!bInPlot || !bCurves) {
         m_pGraph->SetCursorX(pt.x);
         m_pGraph->SetHoverCombo(-1);
         m_pGraph->SetHoverCombo2(-1);
-        m_pGraph->UnsetToolTip();
+        // The place follows the pointer.
+        m_pTooltip->RelayMouseMove(m_pGraph, pt);
+        m_pTooltip->ShowTipAgain();
         return;
     }
-    const double dX = (pt.x - plot.x) * 100.0 / plot.width;
-    const double dY = 100.0 - (pt.y - plot.y) * 100.0 / plot.height;
-    if (m_pGraph->m_aCombos1.empty() && m_pGraph->m_aCombos2.empty()) {
-        m_pGraph->SetCursorX(pt.x);
-        m_pGraph->SetToolTip(wxString::Format("%0.1f/%0.1f", dX, dY));
-        return;
-    }
+    // The boxes are chosen before the cursor moves, so that its repaint shows them at once.
     const int nHero = m_pGraph->GetComboAtPercent(dX), nVillain = m_pGraph->GetComboAtPercent2(dX);
     if (nHero >= 0 && nVillain >= 0)
         m_pGraph->SetHighlightedCombos(nHero, nVillain);
@@ -242,6 +251,16 @@ void CEquityGraphDialog::OnGraphMotion(wxMouseEvent& event)
     }
     m_pGraph->SetHoverCombo(nHero);
     m_pGraph->SetHoverCombo2(nVillain);
+}
+
+void CEquityGraphDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
+{
+    event.m_strText.clear();
+    double dX = 0, dY = 0;
+    if (event.m_pToolWindow != m_pGraph || GetTab() != 0 || !IsActive() || !m_pGraph->m_aCombos1.empty() ||
+        !m_pGraph->m_aCombos2.empty() || !GetPlotPercent(event.m_ptMouse, dX, dY))
+        return;
+    event.m_strText = wxString::Format("%0.1f/%0.1f", dX, dY);
 }
 
 void CEquityGraphDialog::OnListMotion(bool bHero, wxMouseEvent& event)

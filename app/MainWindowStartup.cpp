@@ -4,6 +4,7 @@
 #include "app/BrantelDlg.h"
 #include "app/ForbiddenProcesses.h"
 #include "app/MainBitmaps.h"
+#include "app/WindowPictures.h"
 #include "app/MainFrame.h"
 #include "app/NewsChecks.h"
 #include "common/StringIds.h"
@@ -95,6 +96,7 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
             return false;
     }
     RegisterMainBitmaps();
+    RegisterWindowPictures();
     ShowSplashWindow(ToUtf8(app.m_strTitle), kSplashMilliseconds);
     // The update check runs while the splash window stands; the download page ends the start-up.
     if (!CheckForUpdateAtStart(CloseSplashWindow))

@@ -164,6 +164,13 @@ void CPPToolTip::RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient)
         ShowTip();
 }
 
+void CPPToolTip::ShowTipAgain()
+{
+    // Moved and refilled in place, without hiding it first (no flicker).
+    m_timerDelay.Stop();
+    ShowTip();
+}
+
 void CPPToolTip::OnToolMotion(wxMouseEvent& event)
 {
     event.Skip();
@@ -221,8 +228,10 @@ void CPPToolTip::ShowTip()
     event.m_crMid = m_crMid;
     event.m_crEnd = m_crEnd;
     m_pOwner->ProcessWindowEvent(event);
-    if (event.m_strText.empty())
+    if (event.m_strText.empty()) {
+        HideTip();
         return;
+    }
 
     if (!m_pTipWindow) {
         m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);

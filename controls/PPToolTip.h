@@ -80,6 +80,10 @@ class CPPToolTip : public wxEvtHandler
     // follows the mouse of its tools by itself, so owners call this only for windows it cannot see.
     void RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient);
     void HideTip();
+    // Asks the owner for the text of the tool under the mouse again and shows it there at once, or hides
+    // the tip for an empty text (a tool whose text follows the mouse); nothing when the mouse is on no
+    // tool.
+    void ShowTipAgain();
 
     bool IsTipShown() const;
     wxString GetShownText() const;

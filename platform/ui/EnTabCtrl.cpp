@@ -1,5 +1,6 @@
 #include "platform/ui/EnTabCtrl.h"
 
+#include <wx/imaglist.h>
 #include <wx/panel.h>
 
 CEnTabCtrl::CEnTabCtrl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
@@ -7,12 +8,12 @@ CEnTabCtrl::CEnTabCtrl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, co
 {
 }
 
-int CEnTabCtrl::InsertItem(int nItem, const wxString& strText)
+int CEnTabCtrl::InsertItem(int nItem, const wxString& strText, int nImage)
 {
     auto* pPage = new wxPanel(this);
     pPage->SetBackgroundColour(m_colourPage);
     const size_t nAt = std::min(static_cast<size_t>(std::max(nItem, 0)), GetPageCount());
-    if (!InsertPage(nAt, pPage, strText, false)) {
+    if (!InsertPage(nAt, pPage, strText, false, nImage)) {
         pPage->Destroy();
         return -1;
     }
@@ -34,4 +35,15 @@ void CEnTabCtrl::SetBkColor(const wxColour& colour)
 int CEnTabCtrl::GetTabStripHeight() const
 {
     return CalcSizeFromPage(wxSize(10, 4)).y;
+}
+
+void CEnTabCtrl::SetImageStrip(const wxBitmap& strip)
+{
+    if (!strip.IsOk() || strip.GetHeight() <= 0)
+        return;
+    const int nSize = strip.GetHeight();
+    auto* pImages = new wxImageList(nSize, nSize, true, strip.GetWidth() / nSize);
+    for (int x = 0; x + nSize <= strip.GetWidth(); x += nSize)
+        pImages->Add(strip.GetSubBitmap(wxRect(x, 0, nSize, nSize)));
+    AssignImageList(pImages);
 }

@@ -12,8 +12,11 @@ class CEnTabCtrl : public wxNotebook
     CEnTabCtrl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);
 
-    // Appends a tab (nItem beyond the count) or inserts it before nItem; returns its index, -1 on failure.
-    int InsertItem(int nItem, const wxString& strText);
+    // Appends a tab (nItem beyond the count) or inserts it before nItem, with picture nImage of the image
+    // list (-1 none); returns its index, -1 on failure.
+    int InsertItem(int nItem, const wxString& strText, int nImage = -1);
+    // The tabs' pictures: the strip cut into square pictures of its height (an invalid strip: none).
+    void SetImageStrip(const wxBitmap& strip);
     int GetItemCount() const { return static_cast<int>(GetPageCount()); }
     // The selected tab, -1 when none; SetCurSel selects without sending the change event and returns the
     // previous selection.

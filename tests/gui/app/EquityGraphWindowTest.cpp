@@ -11,6 +11,7 @@
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
 #include "controls/ProgressUploadDialog.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
@@ -20,6 +21,7 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/filedlg.h>
+#include <wx/imaglist.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 
@@ -186,6 +188,48 @@ TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
             ClickTab(dialog.GetTabs(), 0);
         });
     }
+}
+
+TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHavePictures)
+{
+    EnterTwoRangesOnAFlop();
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        EXPECT_TRUE(dialog.GetIcon().IsOk());
+        CEnTabCtrl* pTabs = dialog.GetTabs();
+        ASSERT_NE(pTabs->GetImageList(), nullptr);
+        EXPECT_EQ(pTabs->GetImageList()->GetImageCount(), 2);
+        EXPECT_EQ(pTabs->GetPageImage(0), 0);
+        EXPECT_EQ(pTabs->GetPageImage(1), 1);
+
+        // Before a calculation the tip follows the pointer over the plot with its place in percent.
+        COwnerdrawedGraph* pGraph = dialog.GetGraph();
+        const wxRect plot = pGraph->GetPlotRect();
+        wxUIActionSimulator simulator;
+        struct Place
+        {
+            int nX, nY; // pixels into the plot
+        };
+        for (const Place& place : {Place{plot.width / 2, plot.height / 4}, Place{plot.width / 5, plot.height / 2}}) {
+            // x % = pixels * 100 / width, y % = 100 - pixels * 100 / height.
+            const wxString strExpected = wxString::Format("%0.1f/%0.1f", place.nX * 100.0 / plot.width,
+                                                          100.0 - place.nY * 100.0 / plot.height);
+            simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + place.nX, plot.y + place.nY)));
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog.GetToolTip().IsTipShown() && dialog.GetToolTip().GetShownText() == strExpected;
+            }, 3000)) << dialog.GetToolTip().GetShownText() << " " << strExpected;
+        }
+        HandlePendingEvents(200);
+        SaveScreen("equity-graph-plot-tip");
+
+        // With the curves drawn the marks show the hands; no tip.
+        Click(dialog, IDC_EG_CALCULATE);
+        ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
+        simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2, plot.y + plot.height / 2)));
+        HandlePendingEvents(100);
+        simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2 + 3, plot.y + plot.height / 2)));
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0; }, 3000));
+        EXPECT_FALSE(dialog.GetToolTip().IsTipShown());
+    });
 }
 
 TEST_F(EquityGraphWindowTest, ScreenshotsAreWrittenInTheirFormats)
