@@ -1,6 +1,8 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "app/EquityGraphDialog.h"
 #include "common/AppContext.h"
+#include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -422,6 +424,41 @@ TEST_F(HandRangeSelectionsTest, OptionsMenuOpensTheDrawingAndThemeDialogs)
         p->GetEventHandler()->ProcessEvent(command);
         EXPECT_EQ(strTitle, c.pszTitle);
     }
+}
+
+// The "Equity graph" button: the graph opens on the edited range, the other rows' ranges and the main
+// window's board.
+TEST_F(HandRangeSelectionsTest, EquityGraphButtonOpensTheGraphOnTheRangeTheOtherRowsAndTheBoard)
+{
+    Dlg().m_editRange[2]->ChangeValue("QQ");
+    Dlg().m_checkActive[2]->SetValue(true);
+    SetFlop("Qs8h2d");
+    CHandRangeDialog* p = OpenOnPage(5, "KK+", 1);
+    ASSERT_NE(p, nullptr);
+
+    struct Seen
+    {
+        bool bGraph = false;
+        wxString strTitle, strInfo;
+        bool bCalculate = false;
+    } seen;
+    bool bAnswered = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        seen.bGraph = dynamic_cast<CEquityGraphDialog*>(&dialog) != nullptr;
+        seen.strTitle = dialog.GetTitle();
+        if (auto* pInfo = dynamic_cast<wxRichTextCtrl*>(dialog.FindWindow(IDC_EG_INFO)))
+            seen.strInfo = pInfo->GetValue();
+        // Two ranges on a flop: the current-street graph can run.
+        seen.bCalculate = dialog.FindWindow(IDC_EG_CALCULATE)->IsEnabled();
+        bAnswered = true;
+        dialog.EndModal(IDCANCEL);
+    });
+    Click(p->FindWindow(IDC_HR_EQUITY_GRAPH));
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    EXPECT_TRUE(seen.bGraph);
+    EXPECT_EQ(seen.strTitle, "Equity graph (" + wxString::FromUTF8(GetPositionName(5)) + ")");
+    EXPECT_TRUE(seen.strInfo.StartsWith("KK+ vs. { QQ } on board")) << seen.strInfo;
+    EXPECT_TRUE(seen.bCalculate);
 }
 
 } // namespace
