@@ -360,6 +360,7 @@ class CBrantelDlg : public wxPanel
     // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
     void OnEquityGraphRow(int nRow);
     void OnHeatmapRow(int nRow);
+    void OnRangeCalculatorRow(int nRow);
     // The row's "Scenario analyser" button: the analyser for that row, modal.
     void OnScenarioAnalyserRow(int nRow);
     // The row's open hand-strength distribution window, null when none is open.

@@ -475,9 +475,7 @@ void CBrantelDlg::EnableUnbuiltCommands()
     // The windows these buttons open are not part of this build yet.
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const size_t r = static_cast<size_t>(nRow);
-        for (wxWindow* pButton : std::initializer_list<wxWindow*>{
-                 m_btnRangeCalculator[r], m_btnScenarioAnalyser[r]})
-            pButton->Disable();
+        m_btnScenarioAnalyser[r]->Disable();
         m_comboStoredRanges[r]->Disable();
     }
     m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));

@@ -65,6 +65,9 @@ void CBrantelDlg::BindRowEntryHandlers()
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); }, IDC_HEATMAP,
         IDC_HEATMAP + kPlayerRows - 1);
     Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnRangeCalculatorRow(event.GetId() - IDC_RANGE_CALCULATOR); },
+        IDC_RANGE_CALCULATOR, IDC_RANGE_CALCULATOR + kPlayerRows - 1);
+    Bind(
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
         IDC_SCENARIO_ANALYSER, IDC_SCENARIO_ANALYSER + kPlayerRows - 1);
 }

@@ -325,6 +325,12 @@ wxString LoadResourceString(int nId)
     return strText;
 }
 
+wxString LoadResourceStringOr(int nId, const char* pszFallback)
+{
+    const wxString strText = LoadResourceString(nId);
+    return strText.empty() ? wxString::FromUTF8(pszFallback) : strText;
+}
+
 bool FindResourceString(int nId, wxString& strText)
 {
     const auto& mapStrings = CResourceCatalogue::Get().Strings();

@@ -23,6 +23,8 @@
 
 // The string-table text, "" when the id has none.
 wxString LoadResourceString(int nId);
+// The string-table text, or the fallback (UTF-8) when it is empty or missing.
+wxString LoadResourceStringOr(int nId, const char* pszFallback);
 // True with the text when the id has a string-table entry (which may be "").
 bool FindResourceString(int nId, wxString& strText);
 
