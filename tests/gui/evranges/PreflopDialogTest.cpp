@@ -174,6 +174,9 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     bool bAnswered = false;
     AnswerModal([&](wxDialog& dialog) {
         bAnswered = true;
+        // Its left edge stands at the box's right edge.
+        const wxPoint ptBox = pView->ClientToScreen(pView->CalcScrolledPosition(wxPoint(rc.GetRight(), rc.y)));
+        EXPECT_NEAR(dialog.GetScreenPosition().x, ptBox.x, 2);
         PressButton(&dialog, IDC_EVP_OK);
     });
     click();

@@ -151,6 +151,67 @@ TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
     GetAppSettings().m_nFirstChild = 0;
 }
 
+TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
+{
+    WriteUserRanges();
+    struct Case
+    {
+        std::vector<int> modifiers;
+        std::string strOk;
+    } aCases[] = {
+        {{}, NormalRange("22+")},                                  // replaces
+        {{WXK_SHIFT}, NormalRange("22+,AKs")},                     // adds
+        {{WXK_CONTROL}, NormalRange("22+,AKs")},                   // adds
+        {{WXK_SHIFT, WXK_CONTROL}, NormalRange("AKs")},            // removes
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.modifiers.size());
+        GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+        const std::string strResult = RunDialog("AKs,QQ", "random", [&](Dialog& dialog) {
+            CTreeCtrlEx& tree = *dialog.GetRangeTree();
+            const wxTreeItemId root = tree.FindUserdefinedRoot();
+            tree.Expand(root);
+            const wxPoint pt = tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain")));
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(pt);
+            HandlePendingEvents(50);
+            for (int nKey : c.modifiers)
+                simulator.KeyDown(nKey);
+            HandlePendingEvents(50);
+            simulator.MouseClick();
+            HandlePendingEvents(150);
+            for (int nKey : c.modifiers)
+                simulator.KeyUp(nKey);
+            HandlePendingEvents(50);
+            // The name is the item's whatever the merge.
+            EXPECT_EQ(dialog.GetRangeName(), "Plain");
+            PressButton(&dialog, IDC_EVP_OK);
+        });
+        EXPECT_EQ(NormalRange(strResult), c.strOk);
+    }
+}
+
+TEST(CPreflopToolsTest, ANestedGroupHandsBackItsWeightsTimesItsAncestorsHoweverOftenItIsShown)
+{
+    // Group 2 (AA) lies in group 1 (AA and KK at 50): the action holds AA at 50.
+    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" + kDeg +
+                                   "0" + kDeg + "50:AA,KK" + kDeg + "1" + kDeg + "0" + kDeg + "255000000" + kDeg +
+                                   "Half" + kDeg + "0" + kDeg + "AA" + kDeg + "2" + kDeg + "1" + kDeg + "000255000" +
+                                   kDeg + "Aces" + kDeg + "1" + kDeg + "$2";
+    const std::string strResult = RunDialog(strGrouped, "random", [](Dialog& dialog) {
+        EXPECT_EQ(dialog.GetModel().GetEditedGroup(), 2);
+        // Every refresh shows the same weights.
+        for (int i = 0; i < 3; ++i) {
+            PressKey(WXK_F2);
+            PressKey(WXK_F1);
+            EXPECT_EQ(NormalRange(ToUtf8(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_RANGE_TEXT))->GetValue())),
+                      NormalRange("50:AA"));
+        }
+        PressButton(&dialog, IDC_EVP_OK);
+    });
+    EXPECT_EQ(NormalRange(strResult), NormalRange("50:AA"));
+}
+
 TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
 {
     WriteUserRanges();
@@ -224,6 +285,15 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         pPFR->SelectAll();
         TypeKeys("a");
         EXPECT_EQ(pPFR->GetValue(), "A");
+
+        // The clear button empties the input and "Go!" goes off.
+        pText->ChangeValue("QQ+");
+        TypeKeys(",");
+        wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
+        EXPECT_TRUE(WaitFor([&] { return pGo->IsEnabled(); }, 1000));
+        ClickWindow(dialog.FindWindow(IDC_EVP_CLEAR_TEXT));
+        EXPECT_TRUE(pText->IsEmpty());
+        EXPECT_FALSE(pGo->IsEnabled());
 
         // The menu of the range input: the selected end cut, a pasted table converted.
         pText->ChangeValue("AA,KK");
