@@ -25,6 +25,8 @@ constexpr int kRenamePicture = 3485;
 constexpr int kTakePicture = 4188;
 constexpr int kCategoryPicture = 4362;
 constexpr int kOptionsPicture = 4198;
+constexpr int kEvaluatePicture = 3153; // the analyses' Evaluate buttons
+constexpr int kSavePicture = 3459;     // the Save buttons of tables, profiles and themes
 
 const wxColour kInk(0x30, 0x30, 0x30);
 const wxColour kRed(0xD0, 0x20, 0x20);
@@ -217,6 +219,7 @@ wxImage DrawIcon(int nId)
                 Box(gc, 1.5 + (i % 2) * 7, 1.5 + (i / 2) * 7, 6, 6, aColours[i], kInk, 0);
         });
     case IDB_EVALUATE:
+    case kEvaluatePicture:
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
             Triangle(gc, kGreen, {{4, 2}, {14, 8}, {4, 14}});
         });
@@ -279,6 +282,13 @@ wxImage DrawIcon(int nId)
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
             Box(gc, 1.5, 3.5, 9, 10, kGold, kInk, 1);
             Triangle(gc, kBlue, {{9, 2}, {15, 2}, {12, 6}});
+        });
+    case kSavePicture:
+        // A disk: its label at the top, the shutter below.
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 1.5, 1.5, 13, 13, kBlue, kInk, 1);
+            Box(gc, 4.5, 1.5, 7, 5, kPaper, kInk, 0);
+            Box(gc, 4.5, 9.5, 7, 5, kGrey, kInk, 0);
         });
     default:
         return wxImage();
@@ -420,7 +430,8 @@ void RegisterMainBitmaps()
                          kForbiddenPictures,  kAddPicture,
                          kDeletePicture,      kSplashPicture,
                          kRenamePicture,      kTakePicture,
-                         kCategoryPicture,    kOptionsPicture};
+                         kCategoryPicture,    kOptionsPicture,
+                         kEvaluatePicture,    kSavePicture};
     for (int nId : anIds)
         RegisterBitmapGenerator(nId, nId, DrawMainBitmap);
 }

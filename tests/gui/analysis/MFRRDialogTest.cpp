@@ -169,7 +169,10 @@ TEST_F(MFRRDialogTest, ReducesAWeightedRangeByTickedConditionsOnEveryFlop)
         {"Made hands", {}, 0, "KK", 6},
     };
     Open([&](CMFRRDialog& dialog) {
-        EXPECT_FALSE(Control(IDC_MFRR_EVALUATE)->IsEnabled()); // no range yet
+        for (int nId : {IDC_MFRR_RANGE_DIALOG, IDC_MFRR_CARDS, IDC_MFRR_RANDOM, IDC_MFRR_CLEAR,
+                        IDC_MFRR_FLOP_FILTER, IDC_MFRR_EVALUATE, IDC_MFRR_SAVE})
+            EXPECT_TRUE(wxDynamicCast(Control(nId), wxButton)->GetBitmap().IsOk()) << nId; // its picture
+        EXPECT_FALSE(Control(IDC_MFRR_EVALUATE)->IsEnabled());                             // no range yet
         EXPECT_FALSE(Control(IDC_MFRR_SAVE)->IsEnabled());
         ASSERT_TRUE(ClickIntoField(Range()));
         TypeKeys("50:aa,100:kk"); // rank letters come out upper case
