@@ -260,6 +260,13 @@ void CPPToolTip::ShowTip()
         m_timerDisplay.StartOnce(m_nDisplayTime);
 }
 
+void CPPToolTip::RestartDelay()
+{
+    HideTip();
+    if (m_nCurrent >= 0)
+        m_timerDelay.StartOnce(std::max(1, m_nInitialDelay));
+}
+
 void CPPToolTip::HideTip()
 {
     m_timerDelay.Stop();

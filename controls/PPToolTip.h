@@ -84,6 +84,9 @@ class CPPToolTip : public wxEvtHandler
     // the tip for an empty text (a tool whose text follows the mouse); nothing when the mouse is on no
     // tool.
     void ShowTipAgain();
+    // Hides the tip and waits the initial delay again for the tool under the mouse: for an owner whose one
+    // tool shows different items, when the item under the mouse changes.
+    void RestartDelay();
 
     bool IsTipShown() const;
     wxString GetShownText() const;

@@ -1,4 +1,5 @@
 #include "ev/ChildFormViewEV.h"
+#include "ev/EVViewHelpers.h"
 
 #include "common/AppSettings.h"
 #include "common/AppContext.h"
@@ -7,7 +8,13 @@
 #include "common/IniProfile.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/MessageBox.h"
+#include "controls/PPToolTip.h"
+#include "controls/CardSelectDialog.h"
 #include "ev/EVHandImport.h"
+#include "ev/model/EVScenarioText.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
+#include "rangetools/TextEditRangeDialog.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
 #include "ev/RaiseDialog.h"
@@ -23,56 +30,8 @@
 
 #include <algorithm>
 
-namespace {
+using namespace evview;
 
-constexpr int s_nOriginX = 10;
-constexpr int s_nOriginY = 71;
-// Colours of the diagram (0x00BBGGRR).
-constexpr COLORREF s_crBackground = 0xFFFFFF;
-constexpr COLORREF s_crColumn[2] = {0xEEEEEE, 0xE2E2E2};
-constexpr COLORREF s_crHeading = 0x404040;
-constexpr COLORREF s_crPlayer = 0xE0C8A0;
-constexpr COLORREF s_crPlayerBorder = 0x806040;
-constexpr COLORREF s_crArrow = 0x909090;
-constexpr COLORREF s_crLabel = 0x000000;
-constexpr COLORREF s_crRange = 0x7F3F00;
-constexpr COLORREF s_crFigures = 0x303030;
-constexpr COLORREF s_crEndNode = 0x0000A0;
-constexpr COLORREF s_crNote = 0x40E0FF;       // the note marker
-constexpr COLORREF s_crNoteBorder = 0x2090C0;
-const char* const s_apszStreets[] = {"Preflop", "Flop", "Turn", "River", "Showdown"};
-
-wxColour Colour(COLORREF cr)
-{
-    return wxColour(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
-}
-
-// A display text without its ESC formatting codes (ESC and the code letter; ESC "C" also a digit).
-std::string PlainText(const std::string& strText)
-{
-    std::string strPlain;
-    for (size_t i = 0; i < strText.size(); ++i) {
-        if (strText[i] != 27) {
-            strPlain += strText[i];
-            continue;
-        }
-        if (i + 1 < strText.size() && strText[i + 1] == 'C')
-            ++i;
-        ++i;
-    }
-    return strPlain;
-}
-
-template <class F> void ForEachNode(const CEVTreeNode* pNode, F f)
-{
-    if (!pNode)
-        return;
-    f(*pNode);
-    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
-        ForEachNode(pNode->m_pActions[i]->m_pChild, f);
-}
-
-} // namespace
 
 CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
     : wxScrolledCanvas(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
@@ -92,6 +51,7 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
     Bind(wxEVT_LEFT_UP, &CChildFormViewEV::OnLeftUp, this);
     Bind(wxEVT_MOTION, &CChildFormViewEV::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CChildFormViewEV::OnKeyDown, this);
+    CreateToolTip();
     ResetTree();
 }
 
@@ -181,6 +141,7 @@ void CChildFormViewEV::UpdateDiagram()
 {
     // The tree may have been replaced: nothing may point into it any more.
     CloseMenu();
+    ClearHover();
     int nRight = 0;
     int nBottom = 0;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
@@ -201,204 +162,12 @@ void CChildFormViewEV::OnPaint(wxPaintEvent&)
     Draw(dc);
 }
 
-void CChildFormViewEV::Draw(wxDC& dc)
-{
-    const wxSize size = GetVirtualSize();
-    dc.SetBackground(wxBrush(Colour(s_crBackground)));
-    dc.Clear();
-    dc.SetBrush(wxBrush(Colour(s_crBackground)));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
-    dc.SetFont(GetDiagramFont());
-    if (!m_tree.m_pRoot)
-        return;
-    DrawColumns(dc);
-    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
-            DrawAction(dc, node, i);
-    });
-    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) { DrawNode(dc, node); });
-}
-
-// Grey columns under each street's nodes with the street's name and its board cards; the game above.
-void CChildFormViewEV::DrawColumns(wxDC& dc)
-{
-    int anLeft[5];
-    int anRight[5];
-    std::fill(std::begin(anLeft), std::end(anLeft), INT32_MAX);
-    std::fill(std::begin(anRight), std::end(anRight), -1);
-    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        const int s = std::clamp(node.m_nStreet, 0, 4);
-        const wxRect rc = ToView(node.m_rcCell);
-        anLeft[s] = std::min(anLeft[s], rc.GetLeft());
-        anRight[s] = std::max(anRight[s], rc.GetRight() + 1);
-    });
-    const int nBottom = std::max(m_nDiagramHeight, GetClientSize().y);
-    const int nLine = dc.GetCharHeight();
-    dc.SetTextForeground(Colour(s_crHeading));
-    const std::string strGame = std::string(m_tree.m_bCashGame ? "No Limit Hold'em, cash game" : "No Limit Hold'em, tournament") +
-                                ", blinds " + FormatDoubleOrExponent(m_tree.m_dSB, 2) + " / " +
-                                FormatDoubleOrExponent(m_tree.m_dBB, 2) +
-                                (m_tree.m_bCashGame ? ", rake " + FormatDoubleOrExponent(m_tree.m_dRake, 2) + "% up to " +
-                                                          FormatDoubleOrExponent(m_tree.m_dCap, 2)
-                                                    : std::string());
-    dc.DrawText(ToWx(strGame), s_nOriginX, 4);
-    for (int s = 0, nShown = 0; s < 5; ++s) {
-        if (anRight[s] < 0)
-            continue;
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(Colour(s_crColumn[nShown++ % 2])));
-        dc.DrawRectangle(anLeft[s], 4 + nLine + 4, anRight[s] - anLeft[s], nBottom);
-        std::string strHeading = s_apszStreets[s];
-        const std::string strBoard = s >= 1 && s <= 3 ? m_tree.GetBoardText(s - 1) : std::string();
-        if (!strBoard.empty())
-            strHeading += ": " + strBoard;
-        else if (s >= 1 && s <= 3)
-            strHeading += ": ?";
-        dc.DrawText(ToWx(strHeading), anLeft[s] + 4, 4 + nLine + 8);
-    }
-}
-
-void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
-{
-    const wxRect rc = ToView(node.m_rcPlayer);
-    FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crPlayer);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
-    dc.DrawRectangle(rc);
-    if (!node.m_strNote.empty()) {
-        const wxRect note = GetNoteMarker(node);
-        dc.SetBrush(wxBrush(Colour(s_crNote)));
-        dc.SetPen(wxPen(Colour(s_crNoteBorder)));
-        dc.DrawRectangle(note);
-    }
-    const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
-    dc.SetTextForeground(Colour(s_crLabel));
-    const wxSize text = dc.GetTextExtent(ToWx(strSeat));
-    dc.DrawText(ToWx(strSeat), rc.GetLeft() + (rc.GetWidth() - text.x) / 2, rc.GetTop() + (rc.GetHeight() - text.y) / 2);
-
-    const int nLine = dc.GetCharHeight();
-    int y = rc.GetBottom() + 3;
-    const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
-    auto line = [&](const std::string& strText, COLORREF cr) {
-        dc.SetTextForeground(Colour(cr));
-        dc.DrawText(wxControl::Ellipsize(ToWx(strText), dc, wxELLIPSIZE_END, nRoom), rc.GetLeft(), y);
-        y += nLine;
-    };
-    if (node.m_bFoldEnd || node.m_bAutoFold)
-        line("won without showdown", s_crEndNode);
-    else if (node.m_bShowdown)
-        line("showdown", s_crEndNode);
-    line("Pot: " + FormatDoubleOrExponent(node.m_dPot, 2), s_crFigures);
-    if (node.m_bEquityCalculated || node.m_bCalculated)
-        line("EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%", s_crFigures);
-    if (node.m_bEVCalculated)
-        line("EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency, s_crFigures);
-}
-
-wxFont CChildFormViewEV::GetDiagramFont() const
-{
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPointSize(std::max(6, font.GetPointSize() * std::clamp(m_tree.m_nZoom, 50, 250) / 100));
-    return font;
-}
-
-int CChildFormViewEV::GetLineHeight() const
-{
-    const wxFont font = GetDiagramFont();
-    int nWidth = 0;
-    int nHeight = 0;
-    GetTextExtent("Ag", &nWidth, &nHeight, nullptr, nullptr, &font);
-    return nHeight;
-}
-
-CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTreeNode& node, int nAction) const
-{
-    ActionGeometry g;
-    const CEVTreeAction& action = *node.m_pActions[nAction];
-    const wxRect from = ToView(node.m_rcPlayer);
-    const wxRect to = ToView(action.m_pChild->m_rcPlayer);
-    g.a = wxPoint(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
-    g.b = wxPoint(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
-    g.xBend = g.a.x + std::max(6, (g.b.x - g.a.x) / 6);
-    g.nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
-    // Label and range line fit between the bend and the child's box.
-    const int nLine = GetLineHeight();
-    const int nRoom = std::max(0, g.b.x - g.nHead - g.xBend - 6);
-    g.rcLabel = wxRect(g.xBend + 4, g.b.y - nLine - 1, nRoom, nLine);
-    g.rcRange = wxRect(g.xBend + 4, g.b.y + 3, nRoom, nLine);
-    return g;
-}
-
-wxRect CChildFormViewEV::GetRangeLineRect(const CEVTreeNode& node, int nAction) const
-{
-    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
-        return wxRect();
-    return GetActionGeometry(node, nAction).rcRange;
-}
-
-void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction)
-{
-    const CEVTreeAction& action = *node.m_pActions[nAction];
-    if (!action.m_pChild)
-        return;
-    const ActionGeometry g = GetActionGeometry(node, nAction);
-    dc.SetPen(wxPen(Colour(s_crArrow), std::max(1, 2 * m_tree.m_nZoom / 100)));
-    // An elbow: along the parent's row, down to the child's row, into the child's box.
-    dc.DrawLine(g.a, wxPoint(g.xBend, g.a.y));
-    dc.DrawLine(wxPoint(g.xBend, g.a.y), wxPoint(g.xBend, g.b.y));
-    dc.DrawLine(wxPoint(g.xBend, g.b.y), g.b);
-    const wxPoint head[3] = {g.b, wxPoint(g.b.x - g.nHead, g.b.y - g.nHead / 2 - 1),
-                             wxPoint(g.b.x - g.nHead, g.b.y + g.nHead / 2 + 1)};
-    dc.SetBrush(wxBrush(Colour(s_crArrow)));
-    dc.DrawPolygon(3, head);
-
-    std::string strLabel = action.m_strLabel.empty() ? node.GetActionLabel(nAction) : action.m_strLabel;
-    if (action.m_Frequency.m_bValid)
-        strLabel += " (" + action.m_Frequency.m_strText + ")";
-    if (action.m_Input.m_dEV != 0.0)
-        strLabel += "  EV " + FormatDoubleOrExponent(action.m_Input.m_dEV, 2) + m_tree.m_strCurrency;
-    // Longer texts end in "...".
-    dc.SetTextForeground(Colour(s_crLabel));
-    dc.DrawText(wxControl::Ellipsize(ToWx(strLabel), dc, wxELLIPSIZE_END, g.rcLabel.width), g.rcLabel.GetTopLeft());
-    const std::string strRange = node.m_nStreet == 0 ? action.RangeText()
-                                                     : PlainText(action.m_Conditions.GetDisplayText(
-                                                           GetAppSettings().m_nEVPostflopLongNames != 0));
-    dc.SetTextForeground(Colour(s_crRange));
-    dc.DrawText(wxControl::Ellipsize(ToWx(strRange), dc, wxELLIPSIZE_END, g.rcRange.width), g.rcRange.GetTopLeft());
-}
-
-bool CChildFormViewEV::HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction) const
-{
-    bool bFound = false;
-    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        for (int i = 0; !bFound && i < node.GetActionCount(); ++i) {
-            if (GetRangeLineRect(node, i).Contains(ptDiagram)) {
-                pNode = const_cast<CEVTreeNode*>(&node);
-                nAction = i;
-                bFound = true;
-            }
-        }
-    });
-    return bFound;
-}
-
-bool CChildFormViewEV::EditActionRange(const wxPoint& ptDiagram)
-{
-    CEVTreeNode* pNode = nullptr;
-    int nAction = -1;
-    if (!HitRangeLine(ptDiagram, pNode, nAction))
-        return false;
-    EditActionRange(*pNode, nAction);
-    return true;
-}
-
 wxPoint CChildFormViewEV::DiagramToScreen(const wxPoint& ptDiagram) const
 {
     return ClientToScreen(CalcScrolledPosition(ptDiagram));
 }
 
-bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
+bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction, int nLine)
 {
     if (nAction < 0 || nAction >= node.GetActionCount())
         return false;
@@ -406,7 +175,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
     // The catch-all takes what the others leave: it has no range of its own to edit.
     if (action.RangeText() == CEVTreeData::kAllRemainingHands)
         return false;
-    const wxRect rcLine = GetRangeLineRect(node, nAction);
+    const wxRect rcLine = GetRangeLineRect(node, nAction, nLine);
     const wxPoint ptPos = DiagramToScreen(wxPoint(rcLine.GetRight() + 1, rcLine.GetBottom() + 1));
     CEVTreeEditor editor(m_tree, m_undo, m_redo);
     if (node.m_nStreet == 0) {
@@ -445,7 +214,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
         EVPostflopRangeRequest request;
         request.pParent = this;
         request.conditions.Copy(action.m_Conditions);
-        request.nSelectedCondition = 0;
+        request.nSelectedCondition = std::max(0, nLine);
         request.nPlayer = node.m_nPlayer;
         CEVTreeEditor::GetOtherRanges(node, request.astrOtherRanges);
         request.ptPos = ptPos;
@@ -456,18 +225,6 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction)
     m_tree.Relayout();
     EditDone(&node);
     return true;
-}
-
-void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen)
-{
-    if (GetSettingsStore().GetInt("EV", pszFlagKey, 0) == 1)
-        return;
-    g_bEVMessageBoxOpen = true;
-    const int nAnswer =
-        ShowMessageBoxEVAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
-    g_bEVMessageBoxOpen = false;
-    if (nAnswer & MB_RESULT_CHECKED)
-        (void)GetSettingsStore().WriteInt("EV", pszFlagKey, 1);
 }
 
 void CChildFormViewEV::OnMouseWheel(wxMouseEvent& event)
@@ -484,12 +241,146 @@ void CChildFormViewEV::OnMouseWheel(wxMouseEvent& event)
 void CChildFormViewEV::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    if (EditActionRange(CalcUnscrolledPosition(event.GetPosition())))
+    const wxPoint pt = CalcUnscrolledPosition(event.GetPosition());
+    if (ClickItem(pt) || EditActionRange(pt))
+        return;
+    // A press on a spot that answers the pointer (menu strip, arrow) does not drag.
+    UpdateHover(pt);
+    if (!m_bPanAllowed)
         return;
     m_bPanning = true;
     m_ptPanLast = event.GetPosition();
     CaptureMouse();
     SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+bool CChildFormViewEV::ClickItem(const wxPoint& pt)
+{
+    const int nField = GetBoardField(pt);
+    if (nField >= 0) {
+        PickBoardCards(nField);
+        return true;
+    }
+    if (GetTreeNoteIconRect().Contains(pt)) {
+        OnTreeNote();
+        return true;
+    }
+    CEVTreeNode* pNode = nullptr;
+    int nAction = -1;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        if (!pNode && !node.m_strNote.empty() && GetNoteMarker(node).Contains(pt))
+            pNode = const_cast<CEVTreeNode*>(&node);
+        for (int i = 0; !pNode && i < node.GetActionCount(); ++i)
+            if (!node.m_pActions[i]->m_strNote.empty() && GetActionNoteMarker(node, i).Contains(pt)) {
+                pNode = const_cast<CEVTreeNode*>(&node);
+                nAction = i;
+            }
+    });
+    if (!pNode)
+        return false;
+    m_pInfoNode = pNode;
+    m_nInfoAction = nAction;
+    if (nAction < 0)
+        OnNodeNote();
+    else
+        OnActionNote();
+    return true;
+}
+
+void CChildFormViewEV::PickBoardCards(int nField)
+{
+    if (nField < 0 || nField > 2)
+        return;
+    const int nFirst = nField == 0 ? 0 : nField + 2;
+    const int nCount = nField == 0 ? 3 : 1;
+    CCardSelectDialog dialog(m_pFrame);
+    dialog.m_nCardsToSelect = nCount;
+    dialog.m_nTarget = CARD_TARGET_FLOP + nField;
+    std::fill(std::begin(dialog.m_nSelRanks), std::end(dialog.m_nSelRanks), -1);
+    std::fill(std::begin(dialog.m_nSelSuits), std::end(dialog.m_nSelSuits), -1);
+    std::fill(std::begin(dialog.m_nDisabledRanks), std::end(dialog.m_nDisabledRanks), -1);
+    std::fill(std::begin(dialog.m_nDisabledSuits), std::end(dialog.m_nDisabledSuits), -1);
+    // The field's cards are chosen already; the other board cards are taken.
+    int nDisabled = 0;
+    for (int c = 0; c < 5; ++c) {
+        const int nRank = m_tree.m_nBoard[c][0];
+        const int nSuit = m_tree.m_nBoard[c][1];
+        if (nRank < 0 || nSuit < 0)
+            continue;
+        if (c >= nFirst && c < nFirst + nCount) {
+            dialog.m_nSelRanks[c - nFirst] = nRank;
+            dialog.m_nSelSuits[c - nFirst] = nSuit;
+        } else {
+            dialog.m_nDisabledRanks[nDisabled] = nRank;
+            dialog.m_nDisabledSuits[nDisabled++] = nSuit;
+        }
+    }
+    const wxRect rc = GetBoardFieldRect(nField);
+    const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
+    dialog.m_nPlaceX = pt.x;
+    dialog.m_nPlaceY = pt.y;
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (int i = 0; i < nCount; ++i) {
+        m_tree.m_nBoard[nFirst + i][0] = dialog.m_nSelRanks[i];
+        m_tree.m_nBoard[nFirst + i][1] = dialog.m_nSelSuits[i];
+    }
+    EditDone(m_tree.m_pRoot);
+}
+
+bool CChildFormViewEV::EditNote(const wxString& strPrompt, std::string& strNote, const wxPoint& ptScreen)
+{
+    CTextEditRangeDialog dialog(m_pFrame);
+    dialog.m_strCaption = ToUtf8(strPrompt);
+    dialog.m_strNote = strNote;
+    dialog.m_nX = ptScreen.x;
+    dialog.m_nY = ptScreen.y;
+    dialog.m_nWidth = 400;
+    dialog.m_nHeight = 300;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    strNote = dialog.m_strNote;
+    m_bModified = true;
+    Refresh();
+    return true;
+}
+
+void CChildFormViewEV::OnNodeNote()
+{
+    if (!m_pInfoNode)
+        return;
+    const wxRect rc = ToView(m_pInfoNode->m_rcPlayer);
+    EditNote(wxString::Format("Define a note for node: %s",
+                              ToWx(GetSeatName(m_tree.m_nTableSize + 2, 9 - m_pInfoNode->m_nPlayer))),
+             m_pInfoNode->m_strNote, DiagramToScreen(wxPoint(rc.GetRight() + 1 - 6, rc.GetTop())));
+}
+
+void CChildFormViewEV::OnActionNote()
+{
+    if (!m_pInfoNode || m_nInfoAction < 0 || m_nInfoAction >= m_pInfoNode->GetActionCount())
+        return;
+    CEVTreeAction& action = *m_pInfoNode->m_pActions[m_nInfoAction];
+    const std::string strLabel = action.m_strLabel.empty() ? m_pInfoNode->GetActionLabel(m_nInfoAction) : action.m_strLabel;
+    const wxRect rc = GetArrowArea(*m_pInfoNode, m_nInfoAction);
+    EditNote(wxString::Format("Define a note for action: %s", ToWx(strLabel)), action.m_strNote,
+             DiagramToScreen(wxPoint(rc.GetLeft() - 6, rc.GetBottom() + 1)));
+}
+
+void CChildFormViewEV::OnTreeNote()
+{
+    const wxRect rc = GetTreeNoteIconRect();
+    EditNote(wxString::Format("Define a note for decision tree: %s", ToWx(m_pFrame->m_strFileName)), m_tree.m_strNote,
+             DiagramToScreen(wxPoint(rc.GetRight() + 1 - 6, rc.GetTop())));
+}
+
+void CChildFormViewEV::OnTakeToMainWindow()
+{
+    if (!m_pInfoNode)
+        return;
+    const std::string strText = BuildEVScenarioText(*m_pInfoNode);
+    m_pInfoNode = nullptr;
+    if (wxWindow* pMain = GetMainWindow())
+        SendPrivateMessage(pMain, WM_TAKE_SCENARIO, 0, 0, ToWx(strText));
 }
 
 void CChildFormViewEV::OnLeftUp(wxMouseEvent&)
@@ -537,230 +428,4 @@ void CChildFormViewEV::OnKeyDown(wxKeyEvent& event)
         return;
     }
     event.Skip();
-}
-
-wxRect CChildFormViewEV::GetMenuArea(const CEVTreeNode& node) const
-{
-    const wxRect rc = ToView(node.m_rcPlayer);
-    if (node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold)
-        return wxRect(rc.x, rc.y, std::min(rc.width, m_tree.m_nZoom * 25 / 100), rc.height);
-    const int nWidth = rc.width - rc.width * 3 / 4;
-    return wxRect(rc.GetRight() + 1 - nWidth, rc.y, nWidth, rc.height);
-}
-
-wxRect CChildFormViewEV::GetArrowArea(const CEVTreeNode& node, int nAction) const
-{
-    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
-        return wxRect();
-    const ActionGeometry g = GetActionGeometry(node, nAction);
-    return wxRect(wxPoint(g.xBend + 2, g.b.y - 3), wxPoint(g.b.x - g.nHead - 1, g.b.y + 2));
-}
-
-void CChildFormViewEV::TrackPointer(const wxPoint& pt)
-{
-    if (m_pPopup) {
-        // The menu stays while the pointer is on its spot or over the menu itself.
-        const wxPoint ptScreen = DiagramToScreen(pt);
-        if (!m_rcMenuSpot.Contains(pt) && !m_pPopup->GetScreenRect().Contains(ptScreen))
-            CloseMenu();
-        return;
-    }
-    CEVTreeNode* pMenuNode = nullptr;
-    CEVTreeNode* pArrowNode = nullptr;
-    int nArrow = -1;
-    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        if (!pMenuNode && GetMenuArea(node).Contains(pt))
-            pMenuNode = const_cast<CEVTreeNode*>(&node);
-        for (int i = 0; !pArrowNode && i < node.GetActionCount(); ++i)
-            if (GetArrowArea(node, i).Contains(pt)) {
-                pArrowNode = const_cast<CEVTreeNode*>(&node);
-                nArrow = i;
-            }
-    });
-    if (pMenuNode)
-        OpenNodeMenu(*pMenuNode);
-    else if (pArrowNode)
-        OpenActionMenu(*pArrowNode, nArrow, DiagramToScreen(pt) - wxPoint(20, 0));
-}
-
-void CChildFormViewEV::OpenNodeMenu(CEVTreeNode& node)
-{
-    CloseMenu();
-    // The first three entries name what the player faces.
-    const bool bFirstBet = node.IsFirstBet();
-    const bool bNothingToCall = node.m_dToCall == 0.0;
-    std::vector<CEVPopupMenu::Entry> aEntries = {
-        {ID_EV_NODE_FOLD, bFirstBet || bNothingToCall ? "fold" : "&fold"},
-        {ID_EV_NODE_CALL, bFirstBet || bNothingToCall ? "check" : "&call"},
-        {ID_EV_NODE_RAISE, bFirstBet ? "bet ..." : bNothingToCall ? "raise ..." : "&raise ..."},
-        {ID_EV_NODE_CHECKDOWN, "check&down"},
-        {ID_EV_NODE_TAKE, "&Take this point to main window", false},
-    };
-    m_pInfoNode = &node;
-    m_nInfoAction = -1;
-    m_nMenuId = ID_EV_NODE_MENU;
-    m_rcMenuSpot = GetMenuArea(node);
-    m_pPopup = new CEVPopupMenu(this, aEntries, [this](int nId) { OnMenuCommand(nId); });
-    m_pPopup->ShowAt(DiagramToScreen(wxPoint(m_rcMenuSpot.GetRight() + 1, m_rcMenuSpot.GetTop())));
-}
-
-void CChildFormViewEV::OpenActionMenu(CEVTreeNode& node, int nAction, const wxPoint& ptScreen)
-{
-    CloseMenu();
-    const int nCount = node.GetActionCount();
-    m_pInfoNode = &node;
-    m_nInfoAction = nAction;
-    m_nMenuId = ID_EV_ACTION_MENU;
-    m_rcMenuSpot = GetArrowArea(node, nAction);
-    // Moving is offered only where it can move: not the first up, not the last down.
-    m_pPopup = new CEVPopupMenu(this,
-                                {{ID_EV_ACTION_DELETE, "&Delete"},
-                                 {ID_EV_ACTION_UP, "Move &up", nAction > 0},
-                                 {ID_EV_ACTION_DOWN, "Move &down", nAction + 1 < nCount}},
-                                [this](int nId) { OnMenuCommand(nId); });
-    m_pPopup->ShowAt(ptScreen);
-}
-
-void CChildFormViewEV::CloseMenu()
-{
-    if (m_pPopup)
-        m_pPopup->Dismiss();
-    m_pPopup = nullptr;
-    m_nMenuId = -1;
-}
-
-void CChildFormViewEV::OnMenuCommand(int nId)
-{
-    CEVTreeNode* pNode = m_pInfoNode;
-    const int nAction = m_nInfoAction;
-    m_pPopup = nullptr;
-    m_nMenuId = -1;
-    if (!pNode)
-        return;
-    CEVTreeEditor editor(m_tree, m_undo, m_redo);
-    switch (nId) {
-    case ID_EV_NODE_FOLD:
-        InsertAction(*pNode, CEVTreeAction::kFold);
-        break;
-    case ID_EV_NODE_CALL:
-        InsertAction(*pNode, CEVTreeAction::kCall);
-        break;
-    case ID_EV_NODE_RAISE:
-        RaiseAt(*pNode);
-        break;
-    case ID_EV_NODE_CHECKDOWN:
-        if (!editor.CanInsertAction(*pNode))
-            InsertAction(*pNode, CEVTreeAction::kCheck); // shows the refusal
-        else if (editor.InsertCheckdown(*pNode))
-            EditDone(pNode);
-        break;
-    case ID_EV_ACTION_DELETE:
-        DeleteAction(*pNode, nAction);
-        break;
-    case ID_EV_ACTION_UP:
-    case ID_EV_ACTION_DOWN:
-        if (editor.SwapActions(*pNode, nAction, nId == ID_EV_ACTION_UP ? nAction - 1 : nAction + 1))
-            EditDone(m_tree.m_pRoot);
-        break;
-    }
-}
-
-void CChildFormViewEV::InsertAction(CEVTreeNode& node, int nKind)
-{
-    CEVTreeEditor editor(m_tree, m_undo, m_redo);
-    if (!editor.CanInsertAction(node)) {
-        const wxRect rc = ToView(node.m_rcPlayer);
-        ShowEditNotice("EVMessageboxChecked2",
-                       wxString::Format("All hands are filtered out by this %s.\nNo further action available, hence "
-                                        "no further node inserted.",
-                                        node.GetActionCount() == 1 ? "action" : "and the following actions"),
-                       DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1)));
-        return;
-    }
-    if (CEVTreeNode* pChild = editor.InsertAction(node, nKind))
-        EditDone(pChild);
-}
-
-void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
-{
-    CEVTreeEditor editor(m_tree, m_undo, m_redo);
-    if (!editor.CanInsertAction(node)) {
-        InsertAction(node, CEVTreeAction::kBetRaise); // shows the refusal
-        return;
-    }
-    CRaiseDialog dialog(this);
-    dialog.m_bBet = node.IsFirstBet() ? 1 : 0;
-    const int s = std::clamp(node.m_nStreet, 0, 3);
-    dialog.m_dMin = m_tree.GetMinRaise(&node);
-    dialog.m_dPot = m_tree.GetPotRaise(&node);
-    dialog.m_dAllIn = node.m_dInvested[s] + node.m_dStack;
-    dialog.m_dHalfPot = m_tree.GetHalfPotRaise(&node);
-    dialog.m_dTwoThirdsPot = m_tree.GetTwoThirdsPotRaise(&node);
-    dialog.m_dThreeQuartersPot = m_tree.GetThreeQuartersPotRaise(&node);
-    // The last choice at this node is the preset.
-    dialog.m_nChoice = node.m_nLastRaiseChoice;
-    dialog.m_dAmount = node.m_nLastRaiseChoice >= 0 || node.m_dLastRaise > 0.0 ? node.m_dLastRaise : dialog.m_dMin;
-    const wxRect rc = ToView(node.m_rcPlayer);
-    dialog.m_ptPos = DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop()));
-    if (dialog.DoModal() != IDOK)
-        return;
-    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice))
-        EditDone(pChild);
-}
-
-void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
-{
-    if (nAction < 0 || nAction >= node.GetActionCount())
-        return;
-    if (GetSettingsStore().GetInt("EV", "EVMessageboxChecked1", 0) != 1) {
-        const CEVTreeAction& action = *node.m_pActions[nAction];
-        const std::string strName = node.GetActionLabel(nAction);
-        const bool bSubtree = action.m_pChild && action.m_pChild->GetActionCount() > 0;
-        const wxString strText = wxString::Format(
-            bSubtree ? "Do you really want to delete the action '%s' including the whole subtree?"
-                     : "Do you really want to delete the action '%s'?",
-            ToWx(strName));
-        const wxRect rc = GetArrowArea(node, nAction);
-        const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
-        g_bEVMessageBoxOpen = true;
-        const int nAnswer = ShowMessageBoxEVAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
-        g_bEVMessageBoxOpen = false;
-        if (nAnswer & MB_RESULT_CHECKED)
-            (void)GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 1);
-        if ((nAnswer & ~MB_RESULT_CHECKED) == IDNO)
-            return;
-    }
-    CEVTreeEditor editor(m_tree, m_undo, m_redo);
-    if (editor.DeleteAction(node, nAction))
-        EditDone(&node);
-}
-
-void CChildFormViewEV::InsertFoldNodesAutomatically()
-{
-    if (!m_tree.m_pRoot)
-        return;
-    const wxRect rc = m_pFrame->GetToolBarButtonRect(11);
-    g_bEVMessageBoxOpen = true;
-    ShowMessageBoxEVAt(m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
-                       MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
-    g_bEVMessageBoxOpen = false;
-    CEVTreeEditor(m_tree, m_undo, m_redo).InsertFoldNodesAutomatically();
-    // The new fold nodes are computed with the rest, behind the calculation's progress window.
-    EditDone(m_tree.m_pRoot);
-}
-
-void CChildFormViewEV::EditDone(CEVTreeNode* pCalculateFrom)
-{
-    CalculateTree(pCalculateFrom);
-    m_bModified = true;
-    UpdateDiagram();
-}
-
-void CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
-{
-    wxBusyCursor wait;
-    CloseMenu();
-    CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(MakeEVHand(hand));
-    // A tree built from a hand is unsaved work.
-    EditDone(m_tree.m_pRoot);
 }

@@ -9,6 +9,8 @@
 
 class CEVPopupMenu;
 class CHandHistoryParser;
+class CPPToolTip;
+class CPPToolTipDisplayEvent;
 class CMainFrameEV;
 class CUndoStackEV;
 
@@ -60,6 +62,30 @@ class CChildFormViewEV : public wxScrolledCanvas
     wxRect ToView(const EVRect& rc) const;
     // Where a node with a note shows its marker (right of its player box).
     wxRect GetNoteMarker(const CEVTreeNode& node) const;
+    // The board cards in the headings of the flop (0, three cards), turn (1) and river (2) columns, in
+    // diagram coordinates; empty while the diagram has no column of that street. A click picks the cards.
+    wxRect GetBoardFieldRect(int nField) const;
+    // The field at a diagram point, -1 for none.
+    int GetBoardField(const wxPoint& ptDiagram) const;
+    // The card selection for a field, placed below it; OK puts the cards into the board and recalculates.
+    void PickBoardCards(int nField);
+    // The note icon of the whole tree, top left of the header (shown always; a click edits the note).
+    wxRect GetTreeNoteIconRect() const;
+    // Diagram rectangles of a node's equity and EV lines (empty when the node shows none).
+    wxRect GetEquityTextRect(const CEVTreeNode& node) const;
+    wxRect GetEVTextRect(const CEVTreeNode& node) const;
+    // Diagram rectangles of an action's label and of its share "(x%)" after it (empty for a bad index).
+    wxRect GetLabelRect(const CEVTreeNode& node, int nAction) const;
+    wxRect GetPercentRect(const CEVTreeNode& node, int nAction) const;
+    // Where an action with a note shows its marker (at the end of its label row).
+    wxRect GetActionNoteMarker(const CEVTreeNode& node, int nAction) const;
+    // Range or condition lines of an action: preflop one, later one per AND list of its conditions.
+    static int GetLineCount(const CEVTreeNode& node, int nAction);
+
+    // The node tooltip: the HTML of the item at a diagram point (range line, label, share, equity or EV
+    // line, a note, the hand-history line of a player box); "" for none. bNote: a note (yellow tip).
+    wxString GetTipTextAt(const wxPoint& ptDiagram, bool& bNote) const;
+    CPPToolTip& GetToolTip() { return *m_pToolTip; }
 
     // A left click at a diagram point on an action's range or condition line opens that action's range
     // editor (EditActionRange below); false when the point holds no such line.
@@ -68,9 +94,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     // at its range line and takes an OK result over with one undo step, the notices of the consequences,
     // relayout and recalculation. False when nothing changed (no editor, Cancel, the catch-all, an
     // unchanged range).
-    bool EditActionRange(CEVTreeNode& node, int nAction);
-    // The diagram rectangle of the action's range or condition line (empty for a bad index).
-    wxRect GetRangeLineRect(const CEVTreeNode& node, int nAction) const;
+    bool EditActionRange(CEVTreeNode& node, int nAction, int nLine = 0);
+    // The diagram rectangle of the action's range or condition line nLine (empty for a bad index).
+    wxRect GetRangeLineRect(const CEVTreeNode& node, int nAction, int nLine = 0) const;
     // A diagram point on the screen.
     wxPoint DiagramToScreen(const wxPoint& ptDiagram) const;
 
@@ -94,6 +120,14 @@ class CChildFormViewEV : public wxScrolledCanvas
     // F7: fold actions that collect the hands no action takes, then the calculation.
     void InsertFoldNodesAutomatically();
 
+    // Notes (not undo steps): of the node under the menu, of its action under the action menu, of the
+    // whole tree; OK takes the text and marks the tree modified.
+    void OnNodeNote();
+    void OnActionNote();
+    void OnTreeNote();
+    // The situation at the node under the menu to the main window (WM_TAKE_SCENARIO).
+    void OnTakeToMainWindow();
+
     CEVCalculator& GetCalculator() { return m_calculator; }
 
     bool m_bModified = false;
@@ -108,19 +142,38 @@ class CChildFormViewEV : public wxScrolledCanvas
         wxPoint b;      // and enters the child's box
         int xBend = 0;  // x of its vertical part
         int nHead = 0;  // size of its head
-        wxRect rcLabel; // the label above the arrow
-        wxRect rcRange; // the range or condition line below it
+        wxRect rcLabel;   // the label above the arrow
+        wxRect rcPercent; // the action's share after the label
+        wxRect rcNote;    // the note marker at the end of the label row
+        wxRect rcRange;   // the first range or condition line below it; the next ones follow downwards
     };
+    // The label and share texts of an action.
+    std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
+    static std::string GetPercentText(const CEVTreeAction& action);
+    // The node's lines below its box: the end text, "Pot", "EQ" and "EV"; rectangles of the last two.
+    void GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const;
+    void CreateToolTip();
+    void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
     ActionGeometry GetActionGeometry(const CEVTreeNode& node, int nAction) const;
     wxFont GetDiagramFont() const;
     int GetLineHeight() const;
-    bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction) const;
+    bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.
     void ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen);
     void TrackPointer(const wxPoint& ptDiagram);
+    // The hover flags of the items under the pointer, the highlighted subtree of an arrow, the hand
+    // cursor, and whether a press may start dragging.
+    void UpdateHover(const wxPoint& ptDiagram);
+    // The arrows of every action below the node (and the one leading to it) in the hover colour or not.
+    void SetSubtreeHighlight(CEVTreeNode* pNode, bool bHot);
+    void ClearHover();
     void InsertAction(CEVTreeNode& node, int nKind);
     void RaiseAt(CEVTreeNode& node);
     void DeleteAction(CEVTreeNode& node, int nAction);
+    // The note dialog (400 x 300) at a screen point; true with the edited text on OK.
+    bool EditNote(const wxString& strPrompt, std::string& strNote, const wxPoint& ptScreen);
+    // A click on a note marker, the tree's note icon or a board field: its command; false for none.
+    bool ClickItem(const wxPoint& ptDiagram);
     // After an edit: the calculation from the node, the modified flag, the diagram.
     void EditDone(CEVTreeNode* pCalculateFrom);
     void OnPaint(wxPaintEvent& event);
@@ -130,6 +183,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     void OnMotion(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void DrawColumns(wxDC& dc);
+    // Left and right edges of each street's column (0 preflop ... 4 showdown); right -1 for none.
+    void GetColumns(int anLeft[5], int anRight[5]) const;
     void DrawNode(wxDC& dc, const CEVTreeNode& node);
     void DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction);
 
@@ -140,6 +195,7 @@ class CChildFormViewEV : public wxScrolledCanvas
     CEVProgressWindow m_progress;
     CEVWarningBox m_warning;
     CEVCalculator m_calculator;
+    std::unique_ptr<CPPToolTip> m_pToolTip;
     bool m_bPanning = false;
     CEVPopupMenu* m_pPopup = nullptr;
     int m_nMenuId = -1;
@@ -147,4 +203,7 @@ class CChildFormViewEV : public wxScrolledCanvas
     CEVTreeNode* m_pInfoNode = nullptr;
     int m_nInfoAction = -1;
     wxPoint m_ptPanLast;
+    bool m_bPanAllowed = true;        // a press may start dragging (not over an item that answers it)
+    CEVTreeNode* m_pHotNode = nullptr; // the node whose incoming arrow is under the pointer
+    wxString m_strTipUnderPointer;     // the tip of the item under the pointer, to notice a new item
 };

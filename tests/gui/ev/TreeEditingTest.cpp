@@ -17,6 +17,7 @@
 #include "platform/ui/DialogIds.h"
 #include "tests/app/model/HandHistoryFixtures.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
+#include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -28,79 +29,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-class CTreeEditingTest : public ::testing::Test
-{
-  protected:
-    CTreeEditingTest()
-        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
-          m_redo(*GetBrantelApp()->m_pRedoStackEV)
-    {
-        m_pFrame = OpenEVFrame();
-        m_pView = m_pFrame->GetView();
-        for (int n : {1, 2})
-            EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
-        // A new heads-up tree: blinds 0.5 / 1, stacks 100.
-        m_tree.m_nTableSize = 0;
-        m_tree.m_dSB = 0.5;
-        m_tree.m_dBB = 1.0;
-        m_tree.m_dPot = 0.0;
-        for (int s = 0; s < kEVSeats; ++s) {
-            m_tree.m_bUsed[s] = s >= 8;
-            m_tree.m_dStack[s] = 100.0;
-        }
-        AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
-        m_pFrame->NewTree();
-        m_pRoot = m_tree.m_pRoot;
-    }
-    ~CTreeEditingTest() override
-    {
-        m_pView->m_bModified = false;
-        CloseEVFrame(m_pFrame);
-    }
-
-    void PointAt(const wxPoint& ptDiagram)
-    {
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
-        HandlePendingEvents(150);
-    }
-
-    // Rests the pointer on the node's menu strip; the menu that opens.
-    CEVPopupMenu* OpenNodeMenu(const CEVTreeNode& node)
-    {
-        PointAt(wxPoint(10, 10)); // off any spot first, so that the move below is a new arrival
-        const wxRect rc = m_pView->GetMenuArea(node);
-        PointAt(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2));
-        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, 2000);
-        return m_pView->GetPopupMenu();
-    }
-
-    // Moves into the menu onto the row with the label and clicks it.
-    void ClickRow(CEVPopupMenu* pMenu, const wxString& strLabel)
-    {
-        const auto& aEntries = pMenu->GetEntries();
-        for (int i = 0; i < int(aEntries.size()); ++i) {
-            if (aEntries[size_t(i)].strLabel != strLabel)
-                continue;
-            const wxRect rc = pMenu->GetRowScreenRect(i);
-            wxUIActionSimulator simulator;
-            simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-            HandlePendingEvents(100);
-            simulator.MouseClick();
-            HandlePendingEvents(300);
-            return;
-        }
-        ADD_FAILURE() << "no row " << strLabel;
-    }
-
-    CEVTreeData& m_tree;
-    CUndoStackEV& m_undo;
-    CUndoStackEV& m_redo;
-    CMainFrameEV* m_pFrame = nullptr;
-    CChildFormViewEV* m_pView = nullptr;
-    CEVTreeNode* m_pRoot = nullptr;
-};
 
 std::vector<wxString> Labels(const CEVPopupMenu& menu)
 {
@@ -119,8 +47,9 @@ TEST_F(CTreeEditingTest, RestingOnTheMenuStripOpensTheNodeMenuAndACallGrowsTheTr
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(m_pView->GetMenuId(), ID_EV_NODE_MENU);
     // The small blind faces 0.5: the resource's texts.
-    EXPECT_EQ(Labels(*pMenu), (std::vector<wxString>{"&fold", "&call", "&raise ...", "check&down",
-                                                     "&Take this point to main window (disabled)"}));
+    // Checkdown only with nothing to call.
+    EXPECT_EQ(Labels(*pMenu), (std::vector<wxString>{"&fold", "&call", "&raise ...", "check&down (disabled)",
+                                                     "&Note ...", "&Take this point to main window"}));
     SaveWindowShot(m_pFrame, "ev-node-menu");
     // Leaving the strip elsewhere closes it.
     PointAt(wxPoint(10, 10));
@@ -177,7 +106,7 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
         m_pView->OpenActionMenu(*m_pRoot, 0, wxGetMousePosition());
         EXPECT_EQ(Labels(*m_pView->GetPopupMenu()),
-                  (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)"}));
+                  (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)", "&Note ..."}));
         m_pView->GetPopupMenu()->ChooseRow(0);
         HandlePendingEvents(200);
     }

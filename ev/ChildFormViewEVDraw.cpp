@@ -1,0 +1,324 @@
+// The EV view's diagram: street columns with the board, player boxes with their figures, arrows with
+// labels, shares and range lines, and the rectangles the pointer and the tips test.
+#include "ev/ChildFormViewEV.h"
+
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "common/ui/Drawing.h"
+#include "ev/EVViewHelpers.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/control.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+using namespace evview;
+
+void CChildFormViewEV::Draw(wxDC& dc)
+{
+    const wxSize size = GetVirtualSize();
+    dc.SetBackground(wxBrush(Colour(s_crBackground)));
+    dc.Clear();
+    dc.SetBrush(wxBrush(Colour(s_crBackground)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
+    dc.SetFont(GetDiagramFont());
+    if (!m_tree.m_pRoot)
+        return;
+    DrawColumns(dc);
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+            DrawAction(dc, node, i);
+    });
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) { DrawNode(dc, node); });
+}
+
+void CChildFormViewEV::GetColumns(int anLeft[5], int anRight[5]) const
+{
+    std::fill(anLeft, anLeft + 5, INT32_MAX);
+    std::fill(anRight, anRight + 5, -1);
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const int s = std::clamp(node.m_nStreet, 0, 4);
+        const wxRect rc = ToView(node.m_rcCell);
+        anLeft[s] = std::min(anLeft[s], rc.GetLeft());
+        anRight[s] = std::max(anRight[s], rc.GetRight() + 1);
+    });
+}
+
+wxRect CChildFormViewEV::GetBoardFieldRect(int nField) const
+{
+    int anLeft[5];
+    int anRight[5];
+    GetColumns(anLeft, anRight);
+    if (nField < 0 || nField > 2 || anRight[nField + 1] < 0)
+        return wxRect();
+    const wxFont font = GetDiagramFont();
+    int w = 0;
+    int h = 0;
+    GetTextExtent(s_apszStreets[nField + 1], &w, &h, nullptr, nullptr, &font);
+    // Right of the street's name, in the heading band above the diagram's origin.
+    return wxRect(anLeft[nField + 1] + 4 + w + 8, 4 + h + 6, nField == 0 ? 3 * 20 + 2 * 2 : 20, 27);
+}
+
+int CChildFormViewEV::GetBoardField(const wxPoint& ptDiagram) const
+{
+    for (int nField = 0; nField < 3; ++nField)
+        if (GetBoardFieldRect(nField).Contains(ptDiagram))
+            return nField;
+    return -1;
+}
+
+// Grey columns under each street's nodes with the street's name and its board cards; the game above.
+void CChildFormViewEV::DrawColumns(wxDC& dc)
+{
+    int anLeft[5];
+    int anRight[5];
+    GetColumns(anLeft, anRight);
+    const int nBottom = std::max(m_nDiagramHeight, GetClientSize().y);
+    const int nLine = dc.GetCharHeight();
+    dc.SetTextForeground(Colour(s_crHeading));
+    const std::string strGame = std::string(m_tree.m_bCashGame ? "No Limit Hold'em, cash game" : "No Limit Hold'em, tournament") +
+                                ", blinds " + FormatDoubleOrExponent(m_tree.m_dSB, 2) + " / " +
+                                FormatDoubleOrExponent(m_tree.m_dBB, 2) +
+                                (m_tree.m_bCashGame ? ", rake " + FormatDoubleOrExponent(m_tree.m_dRake, 2) + "% up to " +
+                                                          FormatDoubleOrExponent(m_tree.m_dCap, 2)
+                                                    : std::string());
+    const wxRect rcTreeNote = GetTreeNoteIconRect();
+    DrawNoteMarker(dc, rcTreeNote, !m_tree.m_strNote.empty());
+    dc.DrawText(ToWx(strGame), rcTreeNote.GetRight() + 6, 4);
+    for (int s = 0, nShown = 0; s < 5; ++s) {
+        if (anRight[s] < 0)
+            continue;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(Colour(s_crColumn[nShown++ % 2])));
+        dc.DrawRectangle(anLeft[s], 4 + nLine + 4, anRight[s] - anLeft[s], nBottom);
+        dc.SetTextForeground(Colour(s_crHeading));
+        dc.DrawText(s_apszStreets[s], anLeft[s] + 4, 4 + nLine + 8);
+        if (s < 1 || s > 3)
+            continue;
+        // The street's cards; an unset card is an empty place.
+        const wxRect rcField = GetBoardFieldRect(s - 1);
+        const int nFirst = s == 1 ? 0 : s + 1;
+        for (int c = nFirst; c < (s == 1 ? 3 : nFirst + 1); ++c) {
+            const int nRank = m_tree.m_nBoard[c][0];
+            const int nSuit = m_tree.m_nBoard[c][1];
+            const bool bSet = nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3;
+            DrawCardFace(bSet ? CARD_FACE_CARD : CARD_FACE_EMPTY_PLACE, dc, std::max(0, nRank), std::max(0, nSuit),
+                         rcField.x + 22 * (c - nFirst), rcField.y, 20, 27, false, true);
+        }
+    }
+}
+
+void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
+{
+    const wxRect rc = ToView(node.m_rcPlayer);
+    FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crPlayer);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
+    dc.DrawRectangle(rc);
+    if (!node.m_strNote.empty())
+        DrawNoteMarker(dc, GetNoteMarker(node), true);
+    const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
+    dc.SetTextForeground(Colour(s_crLabel));
+    const wxSize text = dc.GetTextExtent(ToWx(strSeat));
+    dc.DrawText(ToWx(strSeat), rc.GetLeft() + (rc.GetWidth() - text.x) / 2, rc.GetTop() + (rc.GetHeight() - text.y) / 2);
+
+    const int nLine = GetLineHeight();
+    int y = rc.GetBottom() + 3;
+    const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
+    auto line = [&](const std::string& strText, COLORREF cr) {
+        dc.SetTextForeground(Colour(cr));
+        dc.DrawText(wxControl::Ellipsize(ToWx(strText), dc, wxELLIPSIZE_END, nRoom), rc.GetLeft(), y);
+        y += nLine;
+    };
+    if (node.m_bFoldEnd || node.m_bAutoFold)
+        line("won without showdown", s_crEndNode);
+    else if (node.m_bShowdown)
+        line("showdown", s_crEndNode);
+    line("Pot: " + FormatDoubleOrExponent(node.m_dPot, 2), s_crFigures);
+    if (node.m_bEquityCalculated || node.m_bCalculated)
+        line("EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%", node.m_bHotEquity ? s_crHover : s_crFigures);
+    if (node.m_bEVCalculated)
+        line("EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency,
+             node.m_bHotEV ? s_crHover : s_crFigures);
+}
+
+void CChildFormViewEV::GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const
+{
+    const wxRect rc = ToView(node.m_rcPlayer);
+    const int nLine = GetLineHeight();
+    const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
+    int y = rc.GetBottom() + 3 + nLine; // below "Pot"
+    if (node.m_bFoldEnd || node.m_bAutoFold || node.m_bShowdown)
+        y += nLine;
+    rcEquity = rcEV = wxRect();
+    if (node.m_bEquityCalculated || node.m_bCalculated) {
+        rcEquity = wxRect(rc.GetLeft(), y, nRoom, nLine);
+        y += nLine;
+    }
+    if (node.m_bEVCalculated)
+        rcEV = wxRect(rc.GetLeft(), y, nRoom, nLine);
+}
+
+wxRect CChildFormViewEV::GetEquityTextRect(const CEVTreeNode& node) const
+{
+    wxRect rcEquity, rcEV;
+    GetFigureRects(node, rcEquity, rcEV);
+    return rcEquity;
+}
+
+wxRect CChildFormViewEV::GetEVTextRect(const CEVTreeNode& node) const
+{
+    wxRect rcEquity, rcEV;
+    GetFigureRects(node, rcEquity, rcEV);
+    return rcEV;
+}
+
+wxRect CChildFormViewEV::GetTreeNoteIconRect() const
+{
+    const int nZoom = std::clamp(m_tree.m_nZoom, 50, 250);
+    return wxRect(wxPoint(4 * nZoom / 100, 4 * nZoom / 100), wxPoint(15 * nZoom / 100 - 1, 17 * nZoom / 100 - 1));
+}
+
+wxFont CChildFormViewEV::GetDiagramFont() const
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(std::max(6, font.GetPointSize() * std::clamp(m_tree.m_nZoom, 50, 250) / 100));
+    return font;
+}
+
+int CChildFormViewEV::GetLineHeight() const
+{
+    const wxFont font = GetDiagramFont();
+    int nWidth = 0;
+    int nHeight = 0;
+    GetTextExtent("Ag", &nWidth, &nHeight, nullptr, nullptr, &font);
+    return nHeight;
+}
+
+CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTreeNode& node, int nAction) const
+{
+    ActionGeometry g;
+    const CEVTreeAction& action = *node.m_pActions[nAction];
+    const wxRect from = ToView(node.m_rcPlayer);
+    const wxRect to = ToView(action.m_pChild->m_rcPlayer);
+    g.a = wxPoint(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
+    g.b = wxPoint(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
+    g.xBend = g.a.x + std::max(6, 8 * m_tree.m_nZoom / 100);
+    g.nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
+    // Label, share, note marker and range lines fit between the bend and the child's box.
+    const int nLine = GetLineHeight();
+    const int nRoom = std::max(0, g.b.x - g.nHead - g.xBend - 2);
+    const int nMarker = std::max(6, 9 * m_tree.m_nZoom / 100);
+    const wxFont font = GetDiagramFont();
+    auto width = [&](const std::string& strText) {
+        int w = 0;
+        int h = 0;
+        GetTextExtent(ToWx(strText), &w, &h, nullptr, nullptr, &font);
+        return w;
+    };
+    // A note's marker takes the end of the row.
+    const int nLabelRoom = std::max(0, nRoom - (action.m_strNote.empty() ? 0 : nMarker + 2));
+    const std::string strPercent = GetPercentText(action);
+    const int nPercent = strPercent.empty() ? 0 : std::min(nLabelRoom, width(strPercent));
+    const int nLabel = std::min(nLabelRoom - nPercent, width(GetLabelText(node, nAction)));
+    g.rcLabel = wxRect(g.xBend + 4, g.b.y - nLine - 1, nLabel, nLine);
+    g.rcPercent = wxRect(g.rcLabel.GetRight() + 1, g.rcLabel.y, nPercent, nLine);
+    g.rcNote = wxRect(g.xBend + 4 + nRoom - nMarker, g.rcLabel.y + (nLine - nMarker) / 2, nMarker, nMarker);
+    g.rcRange = wxRect(g.xBend + 4, g.b.y + 3, nRoom, nLine);
+    return g;
+}
+
+std::string CChildFormViewEV::GetLabelText(const CEVTreeNode& node, int nAction) const
+{
+    const CEVTreeAction& action = *node.m_pActions[nAction];
+    // The action's EV is in its tip.
+    return action.m_strLabel.empty() ? node.GetActionLabel(nAction) : action.m_strLabel;
+}
+
+std::string CChildFormViewEV::GetPercentText(const CEVTreeAction& action)
+{
+    return action.m_Frequency.m_bValid ? " (" + action.m_Frequency.m_strText + ")" : std::string();
+}
+
+int CChildFormViewEV::GetLineCount(const CEVTreeNode& node, int nAction)
+{
+    if (nAction < 0 || nAction >= node.GetActionCount())
+        return 0;
+    if (node.m_nStreet == 0)
+        return 1;
+    return std::clamp(node.m_pActions[nAction]->m_Conditions.GetCount(), 1, CEVTreeNodeTextInfo::kMaxLines);
+}
+
+wxRect CChildFormViewEV::GetLabelRect(const CEVTreeNode& node, int nAction) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
+        return wxRect();
+    return GetActionGeometry(node, nAction).rcLabel;
+}
+
+wxRect CChildFormViewEV::GetPercentRect(const CEVTreeNode& node, int nAction) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
+        return wxRect();
+    return GetActionGeometry(node, nAction).rcPercent;
+}
+
+wxRect CChildFormViewEV::GetActionNoteMarker(const CEVTreeNode& node, int nAction) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild)
+        return wxRect();
+    return GetActionGeometry(node, nAction).rcNote;
+}
+
+wxRect CChildFormViewEV::GetRangeLineRect(const CEVTreeNode& node, int nAction, int nLine) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild || nLine < 0 ||
+        nLine >= GetLineCount(node, nAction))
+        return wxRect();
+    wxRect rc = GetActionGeometry(node, nAction).rcRange;
+    rc.y += nLine * rc.height;
+    return rc;
+}
+
+void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction)
+{
+    const CEVTreeAction& action = *node.m_pActions[nAction];
+    if (!action.m_pChild)
+        return;
+    const ActionGeometry g = GetActionGeometry(node, nAction);
+    const COLORREF crArrow = action.m_bHotArrow ? s_crHover : s_crArrow;
+    dc.SetPen(wxPen(Colour(crArrow), std::max(1, 2 * m_tree.m_nZoom / 100)));
+    // An elbow: along the parent's row, down to the child's row, into the child's box.
+    dc.DrawLine(g.a, wxPoint(g.xBend, g.a.y));
+    dc.DrawLine(wxPoint(g.xBend, g.a.y), wxPoint(g.xBend, g.b.y));
+    dc.DrawLine(wxPoint(g.xBend, g.b.y), g.b);
+    const wxPoint head[3] = {g.b, wxPoint(g.b.x - g.nHead, g.b.y - g.nHead / 2 - 1),
+                             wxPoint(g.b.x - g.nHead, g.b.y + g.nHead / 2 + 1)};
+    dc.SetBrush(wxBrush(Colour(crArrow)));
+    dc.DrawPolygon(3, head);
+
+    // Longer texts end in "...", a label under the pointer shows whole over its share.
+    if (action.m_bHotLabel) {
+        dc.SetTextForeground(Colour(s_crHover));
+        dc.DrawText(ToWx(GetLabelText(node, nAction)), g.rcLabel.GetTopLeft());
+    } else {
+        dc.SetTextForeground(Colour(s_crLabel));
+        dc.DrawText(wxControl::Ellipsize(ToWx(GetLabelText(node, nAction)), dc, wxELLIPSIZE_END, g.rcLabel.width),
+                    g.rcLabel.GetTopLeft());
+        dc.SetTextForeground(Colour(action.m_bHotPercent ? s_crHover : s_crLabel));
+        dc.DrawText(wxControl::Ellipsize(ToWx(GetPercentText(action)), dc, wxELLIPSIZE_END, g.rcPercent.width),
+                    g.rcPercent.GetTopLeft());
+    }
+    if (!action.m_strNote.empty())
+        DrawNoteMarker(dc, g.rcNote, true);
+    // Preflop the range; later one line per AND list of the conditions.
+    for (int j = 0; j < GetLineCount(node, nAction); ++j) {
+        const std::string strLine = node.m_nStreet == 0 ? action.RangeText() : PlainText(action.m_TextInfo.m_strLine[j]);
+        const wxRect rc = GetRangeLineRect(node, nAction, j);
+        dc.SetTextForeground(Colour(action.m_TextInfo.m_bHotLine[j] ? s_crHover : s_crRange));
+        dc.DrawText(wxControl::Ellipsize(ToWx(strLine), dc, wxELLIPSIZE_END, rc.width), rc.GetTopLeft());
+    }
+}
