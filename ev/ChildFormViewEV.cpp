@@ -58,6 +58,7 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
 CChildFormViewEV::~CChildFormViewEV()
 {
     CloseMenu();
+    CloseRaiseDialog();
     CEVTreeData::DeleteTree(m_tree.m_pRoot);
     m_tree.m_pRoot = nullptr;
     m_undo.RemoveAll();
@@ -141,6 +142,7 @@ void CChildFormViewEV::UpdateDiagram()
 {
     // The tree may have been replaced: nothing may point into it any more.
     CloseMenu();
+    CloseRaiseDialog();
     ClearHover();
     int nRight = 0;
     int nBottom = 0;
@@ -418,12 +420,15 @@ void CChildFormViewEV::OnKeyDown(wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
     case WXK_F2:
+        CloseRaiseDialog();
         ClearResults();
         return;
     case WXK_F5:
+        CloseRaiseDialog();
         Calculate(false);
         return;
     case WXK_F7:
+        CloseRaiseDialog();
         InsertFoldNodesAutomatically();
         return;
     }

@@ -11,6 +11,7 @@ class CEVPopupMenu;
 class CHandHistoryParser;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
+class CRaiseDialog;
 class CMainFrameEV;
 class CUndoStackEV;
 
@@ -107,6 +108,15 @@ class CChildFormViewEV : public wxScrolledCanvas
     wxRect GetMenuArea(const CEVTreeNode& node) const;
     // The diagram rectangle of the action's arrow where it enters the child's box.
     wxRect GetArrowArea(const CEVTreeNode& node, int nAction) const;
+    // The action bar over a node's box while the pointer is on the box or the bar (the node's m_nHotState):
+    // three cells 54 pixels wide (fold, call or check, raise or bet); resting on the third opens the raise
+    // dialog modeless over the node, whose choice becomes the node's preset when it closes.
+    wxRect GetHeaderRect(const CEVTreeNode& node) const;
+    wxRect GetHeaderPartRect(const CEVTreeNode& node, int nPart) const;
+    void OpenRaiseDialog(CEVTreeNode& node);
+    // Closes the modeless raise dialog, its choice going to its node when that node is still in the tree.
+    void CloseRaiseDialog();
+    CRaiseDialog* GetRaiseDialog() const { return m_pRaiseDialog; }
     void OpenNodeMenu(CEVTreeNode& node);
     void OpenActionMenu(CEVTreeNode& node, int nAction, const wxPoint& ptScreen);
     void CloseMenu();
@@ -169,6 +179,10 @@ class CChildFormViewEV : public wxScrolledCanvas
     void ClearHover();
     void InsertAction(CEVTreeNode& node, int nKind);
     void RaiseAt(CEVTreeNode& node);
+    // The sizes of a bet or raise at the node, its preset and its place at the screen point.
+    void FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node, const wxPoint& ptScreen) const;
+    // A modeless raise dialog has ended: its values to its node (found by number), then it goes.
+    void OnRaiseDialogDone(CRaiseDialog& dialog);
     void DeleteAction(CEVTreeNode& node, int nAction);
     // The note dialog (400 x 300) at a screen point; true with the edited text on OK.
     bool EditNote(const wxString& strPrompt, std::string& strNote, const wxPoint& ptScreen);
@@ -186,6 +200,7 @@ class CChildFormViewEV : public wxScrolledCanvas
     // Left and right edges of each street's column (0 preflop ... 4 showdown); right -1 for none.
     void GetColumns(int anLeft[5], int anRight[5]) const;
     void DrawNode(wxDC& dc, const CEVTreeNode& node);
+    void DrawActionBar(wxDC& dc, const CEVTreeNode& node);
     void DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction);
 
     CMainFrameEV* m_pFrame;
@@ -203,6 +218,7 @@ class CChildFormViewEV : public wxScrolledCanvas
     CEVTreeNode* m_pInfoNode = nullptr;
     int m_nInfoAction = -1;
     wxPoint m_ptPanLast;
+    CRaiseDialog* m_pRaiseDialog = nullptr; // the modeless one, at most one
     bool m_bPanAllowed = true;        // a press may start dragging (not over an item that answers it)
     CEVTreeNode* m_pHotNode = nullptr; // the node whose incoming arrow is under the pointer
     wxString m_strTipUnderPointer;     // the tip of the item under the pointer, to notice a new item

@@ -33,6 +33,10 @@ void CChildFormViewEV::Draw(wxDC& dc)
             DrawAction(dc, node, i);
     });
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) { DrawNode(dc, node); });
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        if (node.m_nHotState)
+            DrawActionBar(dc, node);
+    });
 }
 
 void CChildFormViewEV::GetColumns(int anLeft[5], int anRight[5]) const
@@ -180,6 +184,24 @@ wxRect CChildFormViewEV::GetTreeNoteIconRect() const
 {
     const int nZoom = std::clamp(m_tree.m_nZoom, 50, 250);
     return wxRect(wxPoint(4 * nZoom / 100, 4 * nZoom / 100), wxPoint(15 * nZoom / 100 - 1, 17 * nZoom / 100 - 1));
+}
+
+// Three buttons over the box: fold, then check or call, then bet or raise, as the node's menu names them.
+void CChildFormViewEV::DrawActionBar(wxDC& dc, const CEVTreeNode& node)
+{
+    const bool bFirstBet = node.IsFirstBet();
+    const char* const apszCells[3] = {"Fold", bFirstBet || node.m_dToCall == 0.0 ? "Check" : "Call",
+                                      bFirstBet ? "Bet" : "Raise"};
+    for (int k = 0; k < 3; ++k) {
+        const wxRect rc = GetHeaderPartRect(node, k);
+        FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crActionBar);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
+        dc.DrawRectangle(rc);
+        dc.SetTextForeground(Colour(s_crLabel));
+        const wxSize text = dc.GetTextExtent(apszCells[k]);
+        dc.DrawText(apszCells[k], rc.x + (rc.width - text.x) / 2, rc.y + (rc.height - text.y) / 2);
+    }
 }
 
 wxFont CChildFormViewEV::GetDiagramFont() const

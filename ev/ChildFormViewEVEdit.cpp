@@ -91,8 +91,29 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
             bChanged = true;
         }
     };
+    CEVTreeNode* pRaiseAt = nullptr;
+    bool bCloseRaise = false;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& constNode) {
         auto& node = const_cast<CEVTreeNode&>(constNode);
+        // The action bar stays while the pointer is on the box or the bar; its raise cell opens the dialog.
+        if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold) {
+            const bool bOnBox = ToView(node.m_rcPlayer).Contains(pt);
+            if (bOnBox && !node.m_nHotState) {
+                node.m_nHotState = 1;
+                bChanged = true;
+            }
+            if (node.m_nHotState && GetHeaderPartRect(node, 2).Contains(pt)) {
+                bNoPan = true;
+                if (!node.m_pRaiseDialog)
+                    pRaiseAt = &node;
+            } else if (node.m_nHotState && !bOnBox && !GetHeaderRect(node).Contains(pt) &&
+                       !(node.m_pRaiseDialog && node.m_pRaiseDialog->IsInGrace(DiagramToScreen(pt)))) {
+                // The bar goes, unless the pointer is still by the node's raise dialog.
+                node.m_nHotState = 0;
+                bChanged = true;
+            }
+            bCloseRaise |= !node.m_nHotState && node.m_pRaiseDialog;
+        }
         set(node.m_bHotEquity, GetEquityTextRect(node).Contains(pt));
         set(node.m_bHotEV, GetEVTextRect(node).Contains(pt));
         bNoPan |= GetMenuArea(node).Contains(pt);
@@ -121,11 +142,15 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
         m_pHotNode = pHot;
         bChanged = true;
     }
+    if (bCloseRaise)
+        CloseRaiseDialog();
     m_bPanAllowed = !bHand && !bNoPan;
     if (!m_bPanning)
         SetCursor(bHand ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
     if (bChanged)
         Refresh();
+    if (pRaiseAt)
+        OpenRaiseDialog(*pRaiseAt);
 }
 
 void CChildFormViewEV::SetSubtreeHighlight(CEVTreeNode* pNode, bool bHot)
@@ -148,7 +173,7 @@ void CChildFormViewEV::ClearHover()
     m_pHotNode = nullptr;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& constNode) {
         auto& node = const_cast<CEVTreeNode&>(constNode);
-        node.m_bHotEquity = node.m_bHotEV = 0;
+        node.m_bHotEquity = node.m_bHotEV = node.m_nHotState = 0;
         for (int i = 0; i < node.GetActionCount(); ++i) {
             CEVTreeAction& action = *node.m_pActions[i];
             action.m_bHotLabel = action.m_bHotPercent = action.m_bHotArrow = 0;
@@ -314,6 +339,16 @@ void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
         return;
     }
     CRaiseDialog dialog(this);
+    const wxRect rc = ToView(node.m_rcPlayer);
+    FillRaiseDialog(dialog, node, DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop())));
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice))
+        EditDone(pChild);
+}
+
+void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node, const wxPoint& ptScreen) const
+{
     dialog.m_bBet = node.IsFirstBet() ? 1 : 0;
     const int s = std::clamp(node.m_nStreet, 0, 3);
     dialog.m_dMin = m_tree.GetMinRaise(&node);
@@ -325,12 +360,60 @@ void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
     // The last choice at this node is the preset.
     dialog.m_nChoice = node.m_nLastRaiseChoice;
     dialog.m_dAmount = node.m_nLastRaiseChoice >= 0 || node.m_dLastRaise > 0.0 ? node.m_dLastRaise : dialog.m_dMin;
+    dialog.m_ptPos = ptScreen;
+}
+
+wxRect CChildFormViewEV::GetHeaderRect(const CEVTreeNode& node) const
+{
+    // Unzoomed, right above the box.
     const wxRect rc = ToView(node.m_rcPlayer);
-    dialog.m_ptPos = DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop()));
-    if (dialog.DoModal() != IDOK)
+    return wxRect(rc.x, rc.y - 21, 163, 22);
+}
+
+wxRect CChildFormViewEV::GetHeaderPartRect(const CEVTreeNode& node, int nPart) const
+{
+    const wxRect rc = GetHeaderRect(node);
+    return nPart >= 0 && nPart < 3 ? wxRect(rc.x + 54 * nPart, rc.y, 54, rc.height) : wxRect();
+}
+
+void CChildFormViewEV::OpenRaiseDialog(CEVTreeNode& node)
+{
+    if (node.m_pRaiseDialog || m_pRaiseDialog)
         return;
-    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice))
-        EditDone(pChild);
+    int nCounter = 0;
+    CEVTreeData::NumberNodes(m_tree.m_pRoot, nCounter);
+    auto* pDialog = new CRaiseDialog(this);
+    const wxRect rcHeader = GetHeaderRect(node);
+    FillRaiseDialog(*pDialog, node, DiagramToScreen(rcHeader.GetTopLeft()));
+    pDialog->m_nNodeNumber = node.m_nNumber;
+    node.m_pRaiseDialog = pDialog;
+    m_pRaiseDialog = pDialog;
+    pDialog->CreateModeless([this](CRaiseDialog& dialog) { OnRaiseDialogDone(dialog); });
+}
+
+void CChildFormViewEV::CloseRaiseDialog()
+{
+    if (m_pRaiseDialog)
+        OnRaiseDialogDone(*m_pRaiseDialog);
+}
+
+void CChildFormViewEV::OnRaiseDialogDone(CRaiseDialog& dialog)
+{
+    // A dialog already taken over (closed by the view before its own close arrived) is gone.
+    if (m_pRaiseDialog != &dialog)
+        return;
+    m_pRaiseDialog = nullptr;
+    // The node is found again by its number; a tree replaced meanwhile drops the result.
+    CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, dialog.m_nNodeNumber);
+    if (pNode && pNode->m_pRaiseDialog == &dialog) {
+        pNode->m_dLastRaise = dialog.m_dAmount;
+        pNode->m_nLastRaiseChoice = dialog.m_nChoice;
+    }
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        if (node.m_pRaiseDialog == &dialog)
+            const_cast<CEVTreeNode&>(node).m_pRaiseDialog = nullptr;
+    });
+    dialog.Destroy();
 }
 
 void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)

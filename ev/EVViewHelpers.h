@@ -18,6 +18,7 @@ inline constexpr COLORREF s_crColumn[2] = {0xEEEEEE, 0xE2E2E2};
 inline constexpr COLORREF s_crHeading = 0x404040;
 inline constexpr COLORREF s_crPlayer = 0xE0C8A0;
 inline constexpr COLORREF s_crPlayerBorder = 0x806040;
+inline constexpr COLORREF s_crActionBar = 0xF0E4D8;
 inline constexpr COLORREF s_crArrow = 0x909090;
 inline constexpr COLORREF s_crLabel = 0x000000;
 inline constexpr COLORREF s_crRange = 0x7F3F00;

@@ -9,7 +9,10 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <wx/utils.h>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -113,4 +116,65 @@ void CRaiseDialog::OnEdit(wxCommandEvent&)
     m_dAmount = LeadingDoubleC(std::string(m_pEdit->GetValue().utf8_str()));
     m_pEdit->SetInsertionPointEnd();
     ShowAmount(false, true);
+}
+
+void CRaiseDialog::CreateModeless(std::function<void(CRaiseDialog&)> fnDone)
+{
+    m_fnDone = std::move(fnDone);
+    TransferDataToWindow();
+    if (m_ptPos != wxPoint(-1, -1))
+        Move(m_ptPos);
+    Show();
+    // The pointer is watched rather than the window's own leave events, which its controls would split.
+    Bind(wxEVT_TIMER, &CRaiseDialog::OnLeaveTimer, this);
+    m_timerLeave.Start(40);
+}
+
+void CRaiseDialog::OnLeaveTimer(wxTimerEvent&)
+{
+    const wxPoint pt = wxGetMousePosition();
+    if (GetScreenRect().Contains(pt))
+        m_bTracking = true;
+    else if (m_bTracking)
+        OnPointerLeft(pt);
+}
+
+void CRaiseDialog::OnPointerLeft(const wxPoint& ptScreen)
+{
+    m_bTracking = false;
+    if (!IsInGrace(ptScreen))
+        CloseModeless();
+}
+
+bool CRaiseDialog::IsInGrace(const wxPoint& ptScreen) const
+{
+    wxRect rcGrace = GetScreenRect();
+    rcGrace.height += 21;
+    return rcGrace.Contains(ptScreen);
+}
+
+void CRaiseDialog::CloseModeless()
+{
+    if (!m_fnDone)
+        return;
+    m_timerLeave.Stop();
+    Hide();
+    // Once, after the event that ended it: the owner destroys the dialog.
+    CallAfter([this, fnDone = std::exchange(m_fnDone, nullptr)] { fnDone(*this); });
+}
+
+void CRaiseDialog::OnOK(wxCommandEvent& event)
+{
+    if (m_fnDone)
+        Hide();
+    else
+        CBrantelDialogBase::OnOK(event);
+}
+
+void CRaiseDialog::OnCancel(wxCommandEvent& event)
+{
+    if (m_fnDone)
+        CloseModeless();
+    else
+        CBrantelDialogBase::OnCancel(event);
 }

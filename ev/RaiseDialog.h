@@ -2,6 +2,10 @@
 
 #include "common/ui/BrantelDialogBase.h"
 
+#include <wx/timer.h>
+
+#include <functional>
+
 class wxRadioButton;
 class wxSlider;
 class wxTextCtrl;
@@ -22,7 +26,9 @@ enum
 // "raise ..." ("bet ..." for the first bet of a street): the size of a bet or raise (the player's total on
 // the street) chosen among six sizes, by slider (whole units) or typed. Sizes above the all-in are
 // lowered to it. The caller sets the sizes, the preset amount and choice, runs it modally and reads
-// m_dAmount and m_nChoice after IDOK.
+// m_dAmount and m_nChoice after IDOK. Modeless (CreateModeless) it floats over a node and ends by Cancel,
+// Escape, the close box or the pointer leaving it: then fnDone runs once, after the event, and the caller
+// takes the values and destroys the dialog; OK only hides it.
 class CRaiseDialog : public CBrantelDialogBase
 {
   public:
@@ -30,6 +36,15 @@ class CRaiseDialog : public CBrantelDialogBase
 
     int DoModal() override;
     bool TransferDataToWindow() override;
+    // Shows the dialog modeless at m_ptPos (see above).
+    void CreateModeless(std::function<void(CRaiseDialog&)> fnDone);
+    // Ends a modeless dialog as Cancel does.
+    void CloseModeless();
+    // The pointer has left the window: closes a modeless dialog unless the screen point is within the window
+    // extended 21 pixels downwards.
+    void OnPointerLeft(const wxPoint& ptScreen);
+    // The screen point is on the dialog or less than 21 pixels below it.
+    bool IsInGrace(const wxPoint& ptScreen) const;
 
     // The six options in button order 0-5: min, pot, all in, 1/2, 2/3, 3/4 pot.
     static constexpr int kOptions = 6;
@@ -45,16 +60,23 @@ class CRaiseDialog : public CBrantelDialogBase
     double m_dTwoThirdsPot = 0.0;
     double m_dThreeQuartersPot = 0.0;
     wxPoint m_ptPos = wxPoint(-1, -1);
+    int m_nNodeNumber = 0; // modeless: the number of the node it belongs to (CEVTreeData::NumberNodes)
 
   private:
     void ShowAmount(bool bEdit, bool bSlider);
     void OnOption(int nChoice);
     void OnSlider(wxCommandEvent& event);
     void OnEdit(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
+    void OnCancel(wxCommandEvent& event) override;
+    void OnLeaveTimer(wxTimerEvent& event);
 
     wxRadioButton* m_pNoOption = nullptr;
     wxRadioButton* m_apOption[kOptions] = {};
     wxSlider* m_pSlider = nullptr;
     wxTextCtrl* m_pEdit = nullptr;
     double m_dLastSliderValue = -1.0;
+    std::function<void(CRaiseDialog&)> m_fnDone; // modeless only
+    bool m_bTracking = false;                     // the pointer has been inside: leaving ends it
+    wxTimer m_timerLeave{this};
 };

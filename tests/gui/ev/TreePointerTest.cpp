@@ -5,6 +5,7 @@
 #include "controls/PPToolTip.h"
 #include "controls/model/CardBitmapTags.h"
 #include "ev/EVCalculationWindows.h"
+#include "ev/RaiseDialog.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/TextEditRangeDialog.h"
@@ -243,4 +244,52 @@ TEST_F(CTreePointerTest, TakingAPointHandsItsSeatsToTheMainWindow)
     EXPECT_EQ(strTaken, "random|BB||random|SB|");
     SetMainWindow(pOldMain);
     pMain->Destroy();
+}
+
+TEST_F(CTreePointerTest, TheRaiseCellOfTheActionBarOpensARaiseDialogThatLeavesItsChoiceInTheNode)
+{
+    // On the box the action bar shows; along it to the raise cell, the dialog opens over the node.
+    const wxRect rcBox = m_pView->ToView(m_pRoot->m_rcPlayer);
+    const wxRect rcRaise = m_pView->GetHeaderPartRect(*m_pRoot, 2);
+    PointAt(wxPoint(rcBox.x + 5, rcBox.y + rcBox.height / 2));
+    EXPECT_TRUE(m_pRoot->m_nHotState);
+    PointAt(wxPoint(rcBox.x + 5, rcRaise.y + rcRaise.height / 2));
+    SaveWindowShot(m_pFrame, "ev-action-bar");
+    PointAt(Centre(rcRaise));
+    CRaiseDialog* pDialog = m_pView->GetRaiseDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(m_pRoot->m_pRaiseDialog, pDialog);
+    EXPECT_TRUE(pDialog->IsShown());
+    EXPECT_EQ(pDialog->GetScreenPosition(), m_pView->DiagramToScreen(m_pView->GetHeaderRect(*m_pRoot).GetTopLeft()));
+    SaveWindowShot(m_pFrame, "ev-raise-modeless");
+
+    // Pot chosen inside; leaving downwards by less than 21 pixels keeps the dialog.
+    ClickWindow(pDialog->FindWindow(IDC_RAISE_POT));
+    HandlePendingEvents(200);
+    const wxRect rcDialog = pDialog->GetScreenRect();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(rcDialog.x + 20, rcDialog.GetBottom() + 12);
+    HandlePendingEvents(300);
+    EXPECT_EQ(m_pView->GetRaiseDialog(), pDialog);
+    EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, -1);
+    // Back in and out well away: it closes and the node keeps the pot as its preset, inserting nothing.
+    simulator.MouseMove(rcDialog.x + rcDialog.width / 2, rcDialog.y + rcDialog.height / 2);
+    HandlePendingEvents(300);
+    simulator.MouseMove(rcDialog.GetRight() + 150, rcDialog.GetBottom() + 150);
+    HandlePendingEvents(400);
+    EXPECT_EQ(m_pView->GetRaiseDialog(), nullptr);
+    EXPECT_EQ(m_pRoot->m_pRaiseDialog, nullptr);
+    EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, 1);
+    EXPECT_EQ(m_pRoot->m_dLastRaise, m_tree.GetPotRaise(m_pRoot));
+    EXPECT_EQ(m_pRoot->GetActionCount(), 0);
+
+    // A dialog whose tree is replaced leaves its choice nowhere.
+    m_pView->OpenRaiseDialog(*m_pRoot);
+    ASSERT_NE(m_pView->GetRaiseDialog(), nullptr);
+    AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
+    m_pFrame->NewTree();
+    EXPECT_EQ(m_pView->GetRaiseDialog(), nullptr);
+    ASSERT_NE(m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(m_tree.m_pRoot->m_nLastRaiseChoice, -1);
+    EXPECT_EQ(m_tree.m_pRoot->m_pRaiseDialog, nullptr);
 }
