@@ -78,6 +78,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     // Diagram rectangles of an action's label and of its share "(x%)" after it (empty for a bad index).
     wxRect GetLabelRect(const CEVTreeNode& node, int nAction) const;
     wxRect GetPercentRect(const CEVTreeNode& node, int nAction) const;
+    // The share at the end of range or condition line nLine (empty when none is shown).
+    wxRect GetLinePercentRect(const CEVTreeNode& node, int nAction, int nLine) const;
     // Where an action with a note shows its marker (at the end of its label row).
     wxRect GetActionNoteMarker(const CEVTreeNode& node, int nAction) const;
     // Range or condition lines of an action: preflop one, later one per AND list of its conditions.
@@ -159,7 +161,10 @@ class CChildFormViewEV : public wxScrolledCanvas
     };
     // The label and share texts of an action.
     std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
-    static std::string GetPercentText(const CEVTreeAction& action);
+    // The share the EVPercentages setting shows for the action (nLine -1) or its line; null for none.
+    static const CEVTreeNodePercentage* GetShownShare(const CEVTreeAction& action, int nLine);
+    // Its text: " (x)" after the label, "x" at the end of a line; "" when not valid.
+    static std::string GetPercentText(const CEVTreeAction& action, int nLine = -1);
     // The node's lines below its box: the end text, "Pot", "EQ" and "EV"; rectangles of the last two.
     void GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const;
     void CreateToolTip();

@@ -260,9 +260,49 @@ std::string CChildFormViewEV::GetLabelText(const CEVTreeNode& node, int nAction)
     return action.m_strLabel.empty() ? node.GetActionLabel(nAction) : action.m_strLabel;
 }
 
-std::string CChildFormViewEV::GetPercentText(const CEVTreeAction& action)
+const CEVTreeNodePercentage* CChildFormViewEV::GetShownShare(const CEVTreeAction& action, int nLine)
 {
-    return action.m_Frequency.m_bValid ? " (" + action.m_Frequency.m_strText + ")" : std::string();
+    // The setting chooses the share: of occurrence, of the previous range, of all hands.
+    const CEVTreeNodeTextInfo& info = action.m_TextInfo;
+    const bool bLine = nLine >= 0 && nLine < CEVTreeNodeTextInfo::kMaxLines;
+    if (nLine >= CEVTreeNodeTextInfo::kMaxLines)
+        return nullptr;
+    switch (GetAppSettings().m_nEVPercentages) {
+    case 0:
+        return bLine ? &info.m_AndFrequency[nLine] : &action.m_Frequency;
+    case 1:
+        return bLine ? &info.m_AndRangeShare[nLine] : &action.m_RangeShare;
+    case 2:
+        return bLine ? &info.m_AndAllHandsShare[nLine] : &action.m_AllHandsShare;
+    default:
+        return nullptr;
+    }
+}
+
+std::string CChildFormViewEV::GetPercentText(const CEVTreeAction& action, int nLine)
+{
+    const CEVTreeNodePercentage* pShare = GetShownShare(action, nLine);
+    if (!pShare || !pShare->m_bValid || pShare->m_strText.empty())
+        return std::string();
+    return nLine < 0 ? " (" + pShare->m_strText + ")" : pShare->m_strText;
+}
+
+wxRect CChildFormViewEV::GetLinePercentRect(const CEVTreeNode& node, int nAction, int nLine) const
+{
+    if (nAction < 0 || nAction >= node.GetActionCount() || !node.m_pActions[nAction]->m_pChild || nLine < 0 ||
+        nLine >= GetLineCount(node, nAction))
+        return wxRect();
+    const std::string strShare = GetPercentText(*node.m_pActions[nAction], nLine);
+    if (strShare.empty())
+        return wxRect();
+    wxRect rc = GetActionGeometry(node, nAction).rcRange;
+    rc.y += nLine * rc.height;
+    const wxFont font = GetDiagramFont();
+    int w = 0;
+    int h = 0;
+    GetTextExtent(ToWx(strShare), &w, &h, nullptr, nullptr, &font);
+    w = std::min(w, rc.width);
+    return wxRect(rc.GetRight() + 1 - w, rc.y, w, rc.height);
 }
 
 int CChildFormViewEV::GetLineCount(const CEVTreeNode& node, int nAction)
@@ -302,6 +342,10 @@ wxRect CChildFormViewEV::GetRangeLineRect(const CEVTreeNode& node, int nAction, 
         return wxRect();
     wxRect rc = GetActionGeometry(node, nAction).rcRange;
     rc.y += nLine * rc.height;
+    // The line's share, when shown, takes the end of the row.
+    const wxRect rcShare = GetLinePercentRect(node, nAction, nLine);
+    if (!rcShare.IsEmpty())
+        rc.width = std::max(0, rcShare.x - 4 - rc.x);
     return rc;
 }
 
@@ -342,5 +386,10 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         const wxRect rc = GetRangeLineRect(node, nAction, j);
         dc.SetTextForeground(Colour(action.m_TextInfo.m_bHotLine[j] ? s_crHover : s_crRange));
         dc.DrawText(wxControl::Ellipsize(ToWx(strLine), dc, wxELLIPSIZE_END, rc.width), rc.GetTopLeft());
+        const wxRect rcShare = GetLinePercentRect(node, nAction, j);
+        if (!rcShare.IsEmpty()) {
+            dc.SetTextForeground(Colour(action.m_TextInfo.m_bHotLinePercent[j] ? s_crHover : s_crLineShare));
+            dc.DrawText(ToWx(GetPercentText(action, j)), rcShare.GetTopLeft());
+        }
     }
 }

@@ -123,6 +123,7 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
             for (int j = 0; j < GetLineCount(node, i); ++j) {
                 const bool bOnLine = GetRangeLineRect(node, i, j).Contains(pt);
                 set(action.m_TextInfo.m_bHotLine[j], bOnLine);
+                set(action.m_TextInfo.m_bHotLinePercent[j], GetLinePercentRect(node, i, j).Contains(pt));
                 // The catch-all has no range to edit.
                 bHand |= bOnLine && action.RangeText() != CEVTreeData::kAllRemainingHands;
             }
@@ -178,6 +179,7 @@ void CChildFormViewEV::ClearHover()
             CEVTreeAction& action = *node.m_pActions[i];
             action.m_bHotLabel = action.m_bHotPercent = action.m_bHotArrow = 0;
             std::fill(std::begin(action.m_TextInfo.m_bHotLine), std::end(action.m_TextInfo.m_bHotLine), 0);
+            std::fill(std::begin(action.m_TextInfo.m_bHotLinePercent), std::end(action.m_TextInfo.m_bHotLinePercent), 0);
         }
     });
 }

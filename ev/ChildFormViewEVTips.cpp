@@ -92,6 +92,14 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
             return i >= 0 && GetLabelRect(node, i).Contains(p) && text(BuildEVActionTip(node, i, context));
         }) ||
         find([&](const CEVTreeNode& node, int i) {
+            for (int j = 0; i >= 0 && j < GetLineCount(node, i); ++j)
+                if (GetLinePercentRect(node, i, j).Contains(p)) {
+                    const CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
+                    return text(BuildEVShareTip(info.m_AndFrequency[j], info.m_AndRangeShare[j], info.m_AndAllHandsShare[j]));
+                }
+            return false;
+        }) ||
+        find([&](const CEVTreeNode& node, int i) {
             const CEVTreeAction* pAction = i >= 0 ? node.m_pActions[i] : nullptr;
             return pAction && GetPercentRect(node, i).Contains(p) &&
                    text(BuildEVShareTip(pAction->m_Frequency, pAction->m_RangeShare, pAction->m_AllHandsShare));

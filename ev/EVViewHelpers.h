@@ -22,6 +22,7 @@ inline constexpr COLORREF s_crActionBar = 0xF0E4D8;
 inline constexpr COLORREF s_crArrow = 0x909090;
 inline constexpr COLORREF s_crLabel = 0x000000;
 inline constexpr COLORREF s_crRange = 0x7F3F00;
+inline constexpr COLORREF s_crLineShare = 0xC000C0; // RGB(192,0,192)
 inline constexpr COLORREF s_crFigures = 0x303030;
 inline constexpr COLORREF s_crEndNode = 0x0000A0;
 inline constexpr COLORREF s_crNote = 0x40E0FF;       // the note marker

@@ -324,12 +324,13 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
         return false; // Cancel
     });
     CMessageBoxRecorder recorder;
+    // The editor stands at the line's corner as it was (the share after the new range may shorten it).
+    const wxRect rc = pView->GetRangeLineRect(*pRoot, 0);
     clickLine(*pRoot, 0);
     ASSERT_EQ(aPreflop.size(), 1u);
     EXPECT_EQ(aPreflop[0].strRange, strOld);
     EXPECT_EQ(aPreflop[0].nPlayer, 8);
     EXPECT_EQ(aPreflop[0].strParentRange, "random"); // the small blind's first decision
-    const wxRect rc = pView->GetRangeLineRect(*pRoot, 0);
     EXPECT_EQ(aPreflop[0].ptPos, pView->DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetBottom() + 1)));
     EXPECT_EQ(pRoot->m_pActions[0]->RangeText(), "AA,KK");
     EXPECT_EQ(m_undo.GetSize(), 1);

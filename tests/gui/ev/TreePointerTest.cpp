@@ -1,5 +1,6 @@
 // The EV diagram under the pointer: node tooltips, highlights, board picks, notes and the hand-over of a
 // node to the main window, driven through the X server.
+#include "common/AppSettings.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/PPToolTip.h"
@@ -292,4 +293,36 @@ TEST_F(CTreePointerTest, TheRaiseCellOfTheActionBarOpensARaiseDialogThatLeavesIt
     ASSERT_NE(m_tree.m_pRoot, nullptr);
     EXPECT_EQ(m_tree.m_pRoot->m_nLastRaiseChoice, -1);
     EXPECT_EQ(m_tree.m_pRoot->m_pRaiseDialog, nullptr);
+}
+
+TEST_F(CTreePointerTest, TheShareAtTheEndOfAConditionLineShowsItsCounts)
+{
+    CEVTreeNode* pFlop = GrowToTheFlop();
+    m_pView->OpenNodeMenu(*pFlop);
+    m_pView->GetPopupMenu()->ChooseRow(1); // check
+    HandlePendingEvents(200);
+    ASSERT_EQ(pFlop->GetActionCount(), 1);
+    CEVTreeNodeTextInfo& info = pFlop->m_pActions[0]->m_TextInfo;
+    info.m_AndFrequency[0].m_strText = "40%";
+    info.m_AndFrequency[0].m_bValid = 1;
+    info.m_AndRangeShare[0].m_dCount = 200;
+    info.m_AndRangeShare[0].m_dTotal = 500;
+    info.m_AndRangeShare[0].m_strText = "40%";
+    const int nPercentages = GetAppSettings().m_nEVPercentages;
+    GetAppSettings().m_nEVPercentages = 0; // shares of occurrence
+    m_pView->Refresh();
+    const wxRect rcShare = m_pView->GetLinePercentRect(*pFlop, 0, 0);
+    ASSERT_FALSE(rcShare.IsEmpty());
+    // The line's text stops before its share.
+    EXPECT_LT(m_pView->GetRangeLineRect(*pFlop, 0, 0).GetRight(), rcShare.GetLeft());
+    const wxString strTip = TipAt(Centre(rcShare));
+    EXPECT_TRUE(strTip.StartsWith("relative % of occurence = 40%\n<hr>\nrelative % of previous range:  <b>200</b>/500 "
+                                  "combos= <b>40%</b>"))
+        << strTip;
+    EXPECT_TRUE(info.m_bHotLinePercent[0]);
+    SaveWindowShot(m_pFrame, "ev-line-share");
+    // A setting outside 0-2 shows no share.
+    GetAppSettings().m_nEVPercentages = 3;
+    EXPECT_TRUE(m_pView->GetLinePercentRect(*pFlop, 0, 0).IsEmpty());
+    GetAppSettings().m_nEVPercentages = nPercentages;
 }
