@@ -6,6 +6,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ui/Drawing.h"
+#include "ev/EVDiagramPictures.h"
 #include "ev/EVViewHelpers.h"
 #include "platform/ui/WxText.h"
 
@@ -83,15 +84,8 @@ void CChildFormViewEV::DrawColumns(wxDC& dc)
     const int nBottom = std::max(m_nDiagramHeight, GetClientSize().y);
     const int nLine = dc.GetCharHeight();
     dc.SetTextForeground(Colour(s_crHeading));
-    const std::string strGame = std::string(m_tree.m_bCashGame ? "No Limit Hold'em, cash game" : "No Limit Hold'em, tournament") +
-                                ", blinds " + FormatDoubleOrExponent(m_tree.m_dSB, 2) + " / " +
-                                FormatDoubleOrExponent(m_tree.m_dBB, 2) +
-                                (m_tree.m_bCashGame ? ", rake " + FormatDoubleOrExponent(m_tree.m_dRake, 2) + "% up to " +
-                                                          FormatDoubleOrExponent(m_tree.m_dCap, 2)
-                                                    : std::string());
     const wxRect rcTreeNote = GetTreeNoteIconRect();
     DrawNoteMarker(dc, rcTreeNote, !m_tree.m_strNote.empty());
-    dc.DrawText(ToWx(strGame), rcTreeNote.GetRight() + 6, 4);
     for (int s = 0, nShown = 0; s < 5; ++s) {
         if (anRight[s] < 0)
             continue;
@@ -99,7 +93,9 @@ void CChildFormViewEV::DrawColumns(wxDC& dc)
         dc.SetBrush(wxBrush(Colour(s_crColumn[nShown++ % 2])));
         dc.DrawRectangle(anLeft[s], 4 + nLine + 4, anRight[s] - anLeft[s], nBottom);
         dc.SetTextForeground(Colour(s_crHeading));
-        dc.DrawText(s_apszStreets[s], anLeft[s] + 4, 4 + nLine + 8);
+        // The preflop column's top holds the game header.
+        if (s != 0)
+            dc.DrawText(s_apszStreets[s], anLeft[s] + 4, 4 + nLine + 8);
         if (s < 1 || s > 3)
             continue;
         // The street's cards; an unset card is an empty place.
@@ -108,26 +104,34 @@ void CChildFormViewEV::DrawColumns(wxDC& dc)
         for (int c = nFirst; c < (s == 1 ? 3 : nFirst + 1); ++c) {
             const int nRank = m_tree.m_nBoard[c][0];
             const int nSuit = m_tree.m_nBoard[c][1];
-            const bool bSet = nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3;
-            DrawCardFace(bSet ? CARD_FACE_CARD : CARD_FACE_EMPTY_PLACE, dc, std::max(0, nRank), std::max(0, nSuit),
-                         rcField.x + 22 * (c - nFirst), rcField.y, 20, 27, false, true);
+            DrawBoardCard(dc, nRank, nSuit, rcField.x + 22 * (c - nFirst), rcField.y);
         }
     }
+    DrawGameHeader(dc, m_tree, wxPoint(rcTreeNote.GetRight() + 6, 4));
+    // In tournament mode the stacks and prizes at the bottom of the first screen.
+    DrawTournamentBlock(dc, m_tree, 4, GetClientSize().y - 4);
 }
 
 void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
 {
     const wxRect rc = ToView(node.m_rcPlayer);
-    FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crPlayer);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
-    dc.DrawRectangle(rc);
+    // An end node shows its picture (waste bin, chequered flag) instead of the player box.
+    const bool bEnd = DrawEndNodePicture(dc, m_tree, node, rc).width > 0;
+    if (!bEnd) {
+        FillGlossyRect(dc, rc.GetLeft(), rc.GetTop(), rc.GetRight() + 1, rc.GetBottom() + 1, s_crPlayer);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
+        dc.DrawRectangle(rc);
+    }
     if (!node.m_strNote.empty())
         DrawNoteMarker(dc, GetNoteMarker(node), true);
-    const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
-    dc.SetTextForeground(Colour(s_crLabel));
-    const wxSize text = dc.GetTextExtent(ToWx(strSeat));
-    dc.DrawText(ToWx(strSeat), rc.GetLeft() + (rc.GetWidth() - text.x) / 2, rc.GetTop() + (rc.GetHeight() - text.y) / 2);
+    if (!bEnd) {
+        const std::string strSeat = GetSeatName(m_tree.m_nTableSize + 2, 9 - node.m_nPlayer);
+        dc.SetTextForeground(Colour(s_crLabel));
+        const wxSize text = dc.GetTextExtent(ToWx(strSeat));
+        dc.DrawText(ToWx(strSeat), rc.GetLeft() + (rc.GetWidth() - text.x) / 2,
+                    rc.GetTop() + (rc.GetHeight() - text.y) / 2);
+    }
 
     const int nLine = GetLineHeight();
     int y = rc.GetBottom() + 3;
@@ -355,16 +359,14 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
     if (!action.m_pChild)
         return;
     const ActionGeometry g = GetActionGeometry(node, nAction);
-    const COLORREF crArrow = action.m_bHotArrow ? s_crHover : s_crArrow;
-    dc.SetPen(wxPen(Colour(crArrow), std::max(1, 2 * m_tree.m_nZoom / 100)));
-    // An elbow: along the parent's row, down to the child's row, into the child's box.
-    dc.DrawLine(g.a, wxPoint(g.xBend, g.a.y));
-    dc.DrawLine(wxPoint(g.xBend, g.a.y), wxPoint(g.xBend, g.b.y));
-    dc.DrawLine(wxPoint(g.xBend, g.b.y), g.b);
-    const wxPoint head[3] = {g.b, wxPoint(g.b.x - g.nHead, g.b.y - g.nHead / 2 - 1),
-                             wxPoint(g.b.x - g.nHead, g.b.y + g.nHead / 2 + 1)};
-    dc.SetBrush(wxBrush(Colour(crArrow)));
-    dc.DrawPolygon(3, head);
+    // A shaded elbow: along the parent's row, down to the child's row, into the child's box; orange under
+    // the pointer, grey to an automatic fold.
+    const int nFamily = action.m_bHotArrow ? EV_ARROW_ORANGE : action.m_pChild->m_bAutoFold ? EV_ARROW_GREY : EV_ARROW_BLUE;
+    const int xHead = g.b.x - 5;
+    DrawArrowBody(dc, g.a.x, g.xBend + 5, g.a.y, nFamily);
+    DrawArrowConnector(dc, g.xBend, std::min(g.a.y, g.b.y) - 2, std::max(g.a.y, g.b.y) + 3, nFamily);
+    DrawArrowBody(dc, g.xBend, xHead, g.b.y, nFamily);
+    DrawArrowHead(dc, xHead, g.b.y, action.m_bHotArrow);
 
     // Longer texts end in "...", a label under the pointer shows whole over its share.
     if (action.m_bHotLabel) {

@@ -11,6 +11,7 @@
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
@@ -24,6 +25,7 @@
 #include <wx/slider.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -57,6 +59,21 @@ class CMainFrameEVTest : public ::testing::Test
     ~CMainFrameEVTest() override
     {
         CloseEVFrame(m_pFrame);
+    }
+
+    // The view's whole drawing.
+    wxImage Drawing()
+    {
+        const wxSize size = m_pFrame->GetView()->GetVirtualSize();
+        wxBitmap bitmap(std::max(size.x, 400), std::max(size.y, 400));
+        wxMemoryDC dc(bitmap);
+        m_pFrame->GetView()->Draw(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+    static wxColour At(const wxImage& image, int x, int y)
+    {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
 
     // The colour at a point of the view's drawing.
@@ -210,6 +227,60 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
     EXPECT_EQ(DecodeTreeFileBytes(bytes), strText);
     GetAppSettings().m_nEVAutomaticMW = 1;
     m_pFrame->GetView()->m_bModified = false;
+}
+
+TEST_F(CMainFrameEVTest, EndNodesShowTheirPicturesArrowsTheirShadesAndTournamentsTheirBlock)
+{
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    CChildFormViewEV& view = *m_pFrame->GetView();
+    const CEVTreeNode* pEnd = nullptr;
+    std::function<void(const CEVTreeNode*)> find = [&](const CEVTreeNode* pNode) {
+        for (int i = 0; pNode && i < pNode->GetActionCount(); ++i) {
+            const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
+            if (pChild && !pEnd && (pChild->m_bFoldEnd || pChild->m_bShowdown))
+                pEnd = pChild;
+            find(pChild);
+        }
+    };
+    find(m_tree.m_pRoot);
+    ASSERT_NE(pEnd, nullptr);
+    wxImage drawing = Drawing();
+    // The end node's picture where its box would be: the picture's own pixels, no box.
+    const wxRect rcBox = view.ToView(pEnd->m_rcPlayer);
+    const wxImage picture = LoadResourceImage(pEnd->m_bFoldEnd ? 4357 : 4359);
+    int nSame = 0, nShown = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x)
+            if (picture.GetRed(x, 25 + y) < 128) {
+                ++nShown;
+                const int yDrawn = (rcBox.GetTop() + rcBox.GetBottom() + 1) / 2 - 12 + y;
+                const wxColour drawn = At(drawing, rcBox.GetLeft() + x, yDrawn);
+                nSame += drawn == wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+            }
+    EXPECT_GT(nShown, 100);
+    EXPECT_EQ(nSame, nShown);
+    // The root's first arrow ends in the blue head, its middle row in the blue middle shade.
+    const wxRect rcChild = view.ToView(m_tree.m_pRoot->m_pActions[0]->m_pChild->m_rcPlayer);
+    const int yArrow = rcChild.GetTop() + rcChild.GetHeight() / 2;
+    EXPECT_EQ(At(drawing, rcChild.GetLeft() - 12, yArrow), wxColour(194, 209, 237));
+    EXPECT_EQ(At(drawing, rcChild.GetLeft() - 12, yArrow - 2), wxColour(56, 93, 138));
+
+    // Tournament mode: the block at the bottom of the first screen, left.
+    const int nBottom = view.GetClientSize().y - 4;
+    auto countRed = [&] {
+        int n = 0;
+        for (int y = nBottom - 120; y < nBottom; ++y)
+            for (int x = 4; x < 120; ++x)
+                n += At(drawing, x, y) == wxColour(222, 0, 0) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(countRed(), 0);
+    m_tree.m_bCashGame = 0;
+    drawing = Drawing();
+    EXPECT_GT(countRed(), 0);
+    view.Refresh();
+    SaveShot("ev-frame-pictures.png");
+    m_tree.m_bCashGame = 1;
 }
 
 TEST_F(CMainFrameEVTest, BadFilesAreReportedAndChangeNothing)

@@ -108,7 +108,7 @@ TEST_F(CTreePointerTest, ThePointerLightsUpWhatItIsOnAndAnArrowItsSubtree)
     EXPECT_FALSE(call.m_TextInfo.m_bHotLine[0]);
     EXPECT_TRUE(call.m_bHotArrow);
     EXPECT_TRUE(check.m_bHotArrow);
-    // The picture shows it: the arrow's pixels in RGB(238,122,68).
+    // The picture shows it: the arrow drawn in the orange shades, its middle row RGB(247,180,147).
     wxBitmap bitmap(m_pView->m_nDiagramWidth, m_pView->m_nDiagramHeight);
     {
         wxMemoryDC dc(bitmap);
@@ -118,7 +118,7 @@ TEST_F(CTreePointerTest, ThePointerLightsUpWhatItIsOnAndAnArrowItsSubtree)
     const wxPoint ptArrow = Centre(m_pView->GetArrowArea(*m_pRoot, 0));
     EXPECT_EQ(wxColour(image.GetRed(ptArrow.x, ptArrow.y), image.GetGreen(ptArrow.x, ptArrow.y),
                        image.GetBlue(ptArrow.x, ptArrow.y)),
-              wxColour(238, 122, 68));
+              wxColour(247, 180, 147));
     // On to the arrow into the flop node: the first subtree goes dark first.
     PointAt(Centre(m_pView->GetArrowArea(*pBB, 0)));
     m_pView->CloseMenu();

@@ -1,0 +1,35 @@
+#include "ev/model/EVDiagramTexts.h"
+
+#include "common/Formatting.h"
+#include "ev/model/EVTreeData.h"
+
+std::string BuildGameHeaderValues(const CEVTreeData& tree)
+{
+    return FormatDoubleOrExponent(tree.m_dSB, 2) + " / " + FormatDoubleOrExponent(tree.m_dBB, 2) + "\n" +
+           FormatDoubleOrExponent(tree.m_dRake, 2) + "% / " + FormatDoubleOrExponent(tree.m_dCap, 2) + "\n" +
+           FormatDoubleOrExponent(tree.m_dRakeback, 2) + "%\n" + FormatDoubleOrExponent(tree.m_dPot, 2);
+}
+
+std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree)
+{
+    std::vector<TournamentBlockLine> aLines;
+    if (tree.m_bCashGame)
+        return aLines;
+    aLines.push_back({"Tournament mode:", TournamentBlockLine::HEADING});
+    aLines.push_back({"Player's stacks:", TournamentBlockLine::LABEL});
+    for (int s = 0; s < kEVSeats; ++s)
+        if (tree.m_bUsed[s])
+            aLines.push_back({"   " + tree.m_strSeatName[s] + ": " + FormatDoubleOrExponent(tree.m_dStack[s], 2),
+                              TournamentBlockLine::VALUE});
+    aLines.push_back({"Prize structure:", TournamentBlockLine::LABEL});
+    std::string strPayouts = "   ";
+    bool bFirst = true;
+    for (const double dPayout : tree.m_dPayout) {
+        if (dPayout <= 0)
+            continue;
+        strPayouts += (bFirst ? "" : ",") + FormatDoubleOrExponent(dPayout, 2) + tree.m_strCurrency;
+        bFirst = false;
+    }
+    aLines.push_back({strPayouts, TournamentBlockLine::VALUE});
+    return aLines;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CEVTreeData;
+
+// The texts of the diagram's header band: the game header at the top left and, in tournament mode, the
+// block of stacks and prizes at the bottom left.
+
+// The game header's values, one a line: "SB / BB", "rake% / cap", "rakeback%", "pot before the first
+// action", each number with 2 decimals (FormatDoubleOrExponent); the labels are kGameHeaderLabels.
+inline constexpr const char* kGameHeaderLabels = "Blinds:\nRake/Cap:\nRakeback:\nPot before 1st action:";
+std::string BuildGameHeaderValues(const CEVTreeData& tree);
+
+// One line of the tournament block.
+struct TournamentBlockLine
+{
+    enum Style
+    {
+        HEADING,   // bold underlined, RGB(139, 28, 98)
+        LABEL,     // normal weight, black
+        VALUE,     // bold, RGB(222, 0, 0)
+    };
+    std::string strText;
+    Style nStyle;
+};
+
+// The tournament block from its top down: "Tournament mode:", "Player's stacks:", one line
+// "   <seat name>: <stack>" per used seat from seat 0 to 9, "Prize structure:", and the payouts of the
+// places above 0 as "<amount><currency>" joined with "," after three blanks. Empty in cash-game mode.
+std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree);
