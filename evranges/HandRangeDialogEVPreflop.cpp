@@ -164,8 +164,19 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightColumn->SetSizer(pWeight);
 
     m_pTabs = new wxNotebook(m_pUpper, IDC_EVP_TABS);
-    m_pTabs->AddPage(CreateTreePage(m_pTabs), "Predefined hand ranges");
-    m_pTabs->AddPage(CreateTextPage(m_pTabs), "Text input");
+    // The tab pictures: bitmap 4360 in pieces 16 pixels wide (red transparent); no pictures without it.
+    int nImage = -1;
+    if (const wxBitmap strip = LoadResourceBitmap(4360); strip.IsOk() && strip.GetWidth() >= 32) {
+        wxImage image = strip.ConvertToImage();
+        image.SetMaskColour(255, 0, 0);
+        wxVector<wxBitmapBundle> images;
+        for (int i = 0; i < 2; ++i)
+            images.push_back(wxBitmapBundle(wxBitmap(image.GetSubImage(wxRect(16 * i, 0, 16, image.GetHeight())))));
+        m_pTabs->SetImages(images);
+        nImage = 0;
+    }
+    m_pTabs->AddPage(CreateTreePage(m_pTabs), "Predefined hand ranges", false, nImage);
+    m_pTabs->AddPage(CreateTextPage(m_pTabs), "Text input", false, nImage < 0 ? -1 : 1);
 
     // The bottom strip: the ranking slice, then the range tools.
     auto* pStrip = new wxBoxSizer(wxHORIZONTAL);

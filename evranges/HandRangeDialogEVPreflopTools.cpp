@@ -77,8 +77,10 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTextPage(wxWindow* pParent)
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     m_pText = new wxTextCtrl(pPage, IDC_EVP_TEXT, wxString());
     pRow->Add(m_pText, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    pRow->Add(new CXPStyleButtonST(pPage, IDC_EVP_CLEAR_TEXT, wxString(), 3460, "Delete"), 0,
-              wxALIGN_CENTER_VERTICAL);
+    auto* pClear = new CXPStyleButtonST(pPage, IDC_EVP_CLEAR_TEXT, wxString(), 3460, "Delete");
+    if (!pClear->GetBitmap().IsOk())
+        pClear->SetLabel("Clear"); // no picture: a caption says what it does
+    pRow->Add(pClear, 0, wxALIGN_CENTER_VERTICAL);
     pSizer->Add(pRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
     m_pMethod = new COwnerdrawedCombobox(pPage, IDC_EVP_METHOD, wxDefaultPosition, wxSize(180, -1));

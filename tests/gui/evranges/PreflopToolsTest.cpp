@@ -280,6 +280,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         pText->ChangeValue(wxString());
         TypeKeys("akqjt");
         EXPECT_EQ(pText->GetValue(), "AKQJT");
+        SaveWindowShot(&dialog, "ev-preflop-text");
         auto* pPFR = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR));
         ASSERT_TRUE(ClickIntoField(pPFR));
         pPFR->SelectAll();
