@@ -1,6 +1,7 @@
 #include "ev/MainFrameEV.h"
 
 #include "app/BrantelApp.h"
+#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/ui/MessageBox.h"
@@ -151,6 +152,14 @@ TEST_F(CMainFrameEVTest, NewTreeDialogNeedsTwoSeatsAndStartsTheRoot)
 
 TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
 {
+    // The warning about the unknown flop has its own test; ticked away here (and back afterwards), so this
+    // test does not depend on the tests run before it.
+    struct WarningTicked
+    {
+        const int nBefore = GetSettingsStore().GetInt("EV", "EVMessageboxChecked4", 0);
+        WarningTicked() { GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", 1); }
+        ~WarningTicked() { GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", nBefore); }
+    } ticked;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("three-way-unknown-flop.bev")));
     EXPECT_EQ(m_pFrame->GetTitle(), "three-way-unknown-flop - Brantel EV-Calculation");
     ASSERT_NE(m_tree.m_pRoot, nullptr);
