@@ -83,6 +83,12 @@ TEST_F(CTreePointerTest, TipsOfARangeLineAndOfTheResultsShowTheirHtml)
     EXPECT_TRUE(strTip.Contains("<td><b>SB</b></td>")) << strTip;
     EXPECT_TRUE(strTip.Contains("<td><b>BB</b></td>")) << strTip;
 
+    // The box shows the hand-history line the node came from, as it stands.
+    pBB->m_strHistoryLine = "Villain: checks <i>";
+    const wxRect rcBox = m_pView->ToView(pBB->m_rcPlayer);
+    strTip = TipAt(wxPoint(rcBox.x + 4, rcBox.y + rcBox.height / 2));
+    EXPECT_EQ(strTip, "Villain: checks &lt;i>");
+
     // Nothing while a warning of the view is open.
     g_bEVMessageBoxOpen = true;
     PointAt(wxPoint(2, 60));
