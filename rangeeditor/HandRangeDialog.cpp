@@ -111,6 +111,7 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent)
 
 CHandRangeDialog::~CHandRangeDialog()
 {
+    SaveHandStrengthTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
     if (const CMainFrame* pFrame = GetMainFrame()) {
         wxBusyCursor wait;
@@ -389,7 +390,10 @@ void CHandRangeDialog::CreateControls()
     m_tabHandRange->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnHandRangeTab, this);
     m_tabSelection->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnSelectionTab, this);
     Bind(WM_CARD_BUTTON_RCLICK, &CHandRangeDialog::OnCardButtonRClick, this);
-    Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
+    // The fields' right click goes to their owners, the pages holding them.
+    for (wxWindow* pEdit : {static_cast<wxWindow*>(m_richInfo), static_cast<wxWindow*>(m_richInfo2),
+                            static_cast<wxWindow*>(m_richOtherRanges)})
+        pEdit->GetParent()->Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
     Bind(WM_MATRIX_OPTIONS_CHANGED, &CHandRangeDialog::OnMatrixOptionsChanged, this);

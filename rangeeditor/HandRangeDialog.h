@@ -288,6 +288,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     // Flop hand-strength tree.
     wxWindow* CreateHandStrengthPage(wxWindow* pParent);
     void LoadHandStrengthPreflopTree();
+    void SaveHandStrengthTreeState() const;
     void OnConditionTreeToolTip(CMessageEvent& event);
     void OnBlinkTimer(wxTimerEvent& event);
     void StopBlink();
@@ -391,7 +392,6 @@ class CHandRangeDialog : public CBrantelDialogBase
     CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
     wxTimer m_timerBlink;
     bool m_bBlinkOn = false;
-    wxTreeItemId m_hLastSelectedTreeItem;
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).
     int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;

@@ -3,6 +3,8 @@
 // summary lines, and the blink of an item's hands in the matrix while its tool tip shows.
 #include "rangeeditor/HandRangeDialog.h"
 
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
@@ -78,8 +80,17 @@ void CHandRangeDialog::LoadHandStrengthPreflopTree()
     const std::vector<int> top = m_conditionTree.GetChildren(-1);
     for (size_t i = 0; i < top.size() && i < 3; ++i)
         m_treeHandStrength->Expand(handles[size_t(top[i])], XHTML_EXPAND);
+    // The state this dialog left the tree in (kept under its own preflop keys).
+    if (!GetSettingsStore().GetString(kSection, GetTreeStateKey("TreeState", -1), "").empty())
+        m_treeHandStrength->LoadTreeState(kSection, -1);
     m_treeHandStrength->Thaw();
     g_bBuildingConditionTree = false;
+}
+
+void CHandRangeDialog::SaveHandStrengthTreeState() const
+{
+    if (m_treeHandStrength && m_treeHandStrength->GetModel().GetCount() > 0)
+        m_treeHandStrength->SaveTreeState(kSection, -1);
 }
 
 void CHandRangeDialog::UpdateHitStatistics()

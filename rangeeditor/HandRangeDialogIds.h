@@ -145,4 +145,5 @@ enum HandRangeDialogId
     // Menu 5220 (range information).
     ID_HR_COPY_BRACKETS = CommandId(40218),
     ID_HR_COPY = CommandId(57634),
+    ID_HR_COPY_OTHER_RANGES = CommandId(40277),
 };

@@ -378,9 +378,12 @@ void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
     } else if (event.m_lParam == std::intptr_t(m_richInfo)) {
         menu.Append(ID_HR_COPY, "&Copy");
         menu.Append(ID_HR_COPY_BRACKETS, "Copy with &weights in square brackets");
+    } else if (event.m_lParam == std::intptr_t(m_richOtherRanges)) {
+        menu.Append(ID_HR_COPY_OTHER_RANGES, "C&opy\tCtrl+C");
     } else {
         return;
     }
+    event.SetResult(1);
     SetMenuStates(menu);
     PopupMenu(&menu);
 }
@@ -444,6 +447,9 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         break;
     case ID_HR_COPY_BRACKETS:
         SetClipboardText(WeightedHandsToBracketText(strPlain));
+        break;
+    case ID_HR_COPY_OTHER_RANGES:
+        SetClipboardText(m_strAgainstText);
         break;
     case ID_HR_EXPORT_MATRIX:
         OnExportMatrix();

@@ -132,7 +132,15 @@ void CHandRangeDialog::UpdateTreeButtons()
 void CHandRangeDialog::OnTreeSelectionChanged(CMessageEvent& event)
 {
     if (event.m_wParam == 777) {
-        m_hLastSelectedTreeItem = m_pTreeRanges->GetSelection();
+        // A press on the item already selected (the press arrives before the tree selects): one more
+        // sample of the highlighter.
+        const wxTreeItemId item = m_pTreeRanges->GetSelection();
+        int nFlags = 0;
+        const wxTreeItemId pressed = m_pTreeRanges->HitTest(m_pTreeRanges->ScreenToClient(wxGetMousePosition()), nFlags);
+        if (m_pRangeHighlighter && item.IsOk() && item == pressed) {
+            CMessageEvent tick(WM_HIGHLIGHTER_TICK);
+            OnHighlighterTick(tick);
+        }
         return;
     }
     if (!g_bSavingRange)

@@ -104,6 +104,7 @@ struct MenuEntry
 {
     wxString strLabel;
     bool bEnabled;
+    bool bChecked = false;
 };
 
 class CMenuWatch
@@ -122,6 +123,13 @@ class CMenuWatch
         for (const MenuEntry& entry : m_aEntries)
             if (entry.strLabel == strLabel)
                 return entry.bEnabled;
+        return false;
+    }
+    bool IsChecked(const wxString& strLabel) const
+    {
+        for (const MenuEntry& entry : m_aEntries)
+            if (entry.strLabel == strLabel)
+                return entry.bChecked;
         return false;
     }
 
@@ -151,7 +159,8 @@ class CMenuWatch
             return;
         for (wxMenuItem* pItem : pMenu->GetMenuItems())
             if (!pItem->IsSeparator())
-                m_aEntries.push_back({pItem->GetItemLabelText(), pItem->IsEnabled()});
+                m_aEntries.push_back({pItem->GetItemLabelText(), pItem->IsEnabled(),
+                                      pItem->IsCheckable() && pItem->IsChecked()});
         auto fnAnswer = m_fnAnswer;
         auto aEntries = m_aEntries;
         // After the menu is up and has taken the keyboard.

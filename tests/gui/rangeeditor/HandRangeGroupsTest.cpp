@@ -217,3 +217,60 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
 }
 
 } // namespace
+
+namespace {
+
+// The statistics panel's menu: the three range displays marked as one choice, the three percentages as
+// switches; a choice rebuilds the panel and is written to the settings.
+TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs");
+    ASSERT_NE(p, nullptr);
+    EditGroup(p, 1);
+    Drag(p, {{0, 0}, {1, 1}});
+    wxWindow* pPanel = p->FindWindow(IDC_HR_STATISTICS);
+    auto panelText = [&] { return static_cast<wxRichTextCtrl*>(pPanel)->GetValue(); };
+    const wxString astrShow[3] = {"Show full ranges", "Show cutted ranges", "Show no ranges"};
+    const wxString astrPercent[3] = {"Show percentage of all hands", "Show percentage of parent",
+                                     "Show percentage of grouped ranges"};
+    const char* apszPercentKeys[3] = {"ShowPercentageAll", "ShowPercentageParent", "ShowPercentageGrouped"};
+    auto openMenu = [&](const wxString& strChoice) {
+        CMenuWatch menu(p, [strChoice](const std::vector<MenuEntry>& aEntries) {
+            CMenuWatch::ChooseWithKeys(aEntries, strChoice);
+        });
+        ClickWindow(pPanel, wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(200);
+        return std::vector<MenuEntry>(menu.GetEntries());
+    };
+    auto isChecked = [](const std::vector<MenuEntry>& aEntries, const wxString& strLabel) {
+        for (const MenuEntry& entry : aEntries)
+            if (entry.strLabel == strLabel)
+                return entry.bChecked;
+        ADD_FAILURE() << "no entry " << strLabel;
+        return false;
+    };
+    // Each opening shows the marks the previous choice left, then makes the next choice.
+    std::vector<MenuEntry> aEntries = openMenu(astrShow[2]);
+    bool abPercent[3];
+    for (int k = 0; k < 3; ++k)
+        abPercent[k] = isChecked(aEntries, astrPercent[k]);
+    EXPECT_FALSE(panelText().Contains("KK+")) << panelText(); // "no ranges" leaves the range texts out
+    for (int nShow : {2, 1, 0}) {
+        SCOPED_TRACE(nShow);
+        EXPECT_EQ(GetSettingsStore().GetInt("HandrangeDialog", "ShowFullRange", -1), nShow);
+        aEntries = openMenu(nShow > 0 ? astrShow[nShow - 1] : astrPercent[0]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(isChecked(aEntries, astrShow[k]), k == nShow) << k;
+    }
+    EXPECT_TRUE(panelText().Contains("KK+")) << panelText();
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(GetSettingsStore().GetInt("HandrangeDialog", apszPercentKeys[k], -1), abPercent[k] ? 0 : 1);
+        aEntries = openMenu(k < 2 ? astrPercent[k + 1] : wxString());
+        EXPECT_EQ(isChecked(aEntries, astrPercent[k]), !abPercent[k]);
+    }
+    for (int k = 0; k < 3; ++k)
+        openMenu(astrPercent[k]); // back as they were
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
 
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -98,6 +100,38 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     SendPrivateMessage(pTree->GetParent(), hide);
     EXPECT_FALSE(p->IsBlinking());
     EXPECT_EQ(p->GetCell(0, 0)->GetHighlightRange(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The tree's check boxes and open folders come back when the dialog opens again.
+TEST_F(HandRangeHandStrengthTest, TreeStateSurvivesClosingAndReopening)
+{
+    for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
+        GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
+    CHandRangeDialog* p = OpenRow(7, "AA");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    const int nSet = FindItem(p, "Set");
+    const int nSetsFolder = p->GetConditionTree().GetNode(nSet).m_nParent;
+    CXHtmlTree* pTree = p->GetHandStrengthTree();
+    pTree->Expand(nSetsFolder, XHTML_EXPAND);
+    HandlePendingEvents(100);
+    ClickCheckBox(pTree, nSet);
+    ASSERT_EQ(p->GetConditionTree().GetItem(nSet).m_bChecked, 1);
+    Click(p->FindWindow(IDCANCEL));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+
+    p = OpenRow(7, "AA");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    EXPECT_EQ(p->GetConditionTree().GetItem(nSet).m_bChecked, 1);
+    EXPECT_TRUE(p->GetHandStrengthTree()->GetModel().IsExpanded(nSetsFolder));
+    EXPECT_EQ(p->GetConditionTree().GetItem(FindItem(p, "Overpair")).m_bChecked, 0);
+    for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
+        GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
 }
 
 } // namespace

@@ -244,6 +244,14 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
     ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 1 && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
     auto* pOthers = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_OTHER_RANGES));
     EXPECT_TRUE(pOthers->GetValue().StartsWith("QQ+, AK on board")) << pOthers->GetValue();
+    // Its menu copies the description as plain text.
+    SetClipboardText("");
+    {
+        CMenuWatch menu(p, [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Copy"); });
+        ClickWindow(pOthers, wxMOUSE_BTN_RIGHT);
+        HandlePendingEvents(200);
+    }
+    EXPECT_EQ(GetClipboardText(), "QQ+, AK on board Kh7c2d");
     Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
     static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
     p->m_dEquityFrom = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
+#include "tests/support/WindowManager.h"
 
 namespace {
 
@@ -135,27 +136,30 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     EXPECT_FALSE(pSlider->IsEnabled());
 }
 
-// Both pop-ups hide while the dialog is minimised and come back with it. Xvfb has no window manager, so
-// the test sends the dialog the notification a window manager sends.
+// Both pop-ups hide while the dialog is minimised and come back when it is restored, as a window manager
+// minimises and restores it.
 TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
 {
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     CHandRangeDialog* p = OpenRow(7, "KK,AKs");
     ASSERT_NE(p, nullptr);
     Click(p->FindWindow(IDC_HR_TIMER));
     Click(p->FindWindow(IDC_HR_SUITS));
     ASSERT_NE(p->GetSuitsPopup(), nullptr);
     ASSERT_NE(p->GetRangeHighlighter(), nullptr);
-    for (bool bMinimised : {true, false, true, false}) {
-        SCOPED_TRACE(bMinimised);
-        wxIconizeEvent event(p->GetId(), bMinimised);
-        event.SetEventObject(p);
-        p->ProcessWindowEvent(event);
-        HandlePendingEvents(100);
-        EXPECT_EQ(p->GetSuitsPopup()->IsShown(), !bMinimised);
-        EXPECT_EQ(p->GetRangeHighlighter()->IsShown(), !bMinimised);
+    unsigned long nDialog = 0;
+    ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }));
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        ASSERT_TRUE(CWindowManager::Minimise(nDialog));
+        EXPECT_TRUE(WaitFor([&] { return p->IsIconized(); }));
+        EXPECT_TRUE(WaitFor([&] { return !p->GetSuitsPopup()->IsShown() && !p->GetRangeHighlighter()->IsShown(); }));
+        ASSERT_TRUE(CWindowManager::Activate(nDialog));
+        EXPECT_TRUE(WaitFor([&] { return !p->IsIconized(); }));
+        EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup()->IsShown() && p->GetRangeHighlighter()->IsShown(); }));
     }
-    Click(p->FindWindow(IDC_HR_SUITS));
-    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+    Shot(p, "handrange-restored", 260);
 }
 
 } // namespace

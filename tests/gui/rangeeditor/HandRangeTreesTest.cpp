@@ -7,6 +7,7 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/model/RangeTreeFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -70,6 +71,17 @@ class HandRangeTreesTest : public HandRangeDialogTest
             input.GetEdit()->SetValue(strName);
             PressButton(&input, IDOK);
         });
+    }
+
+    // Saves "AA" as the user range "Aces" and selects the user root again.
+    static void SaveAces(CHandRangeDialog* p)
+    {
+        CTreeCtrlEx* pTree = p->GetRangeTree();
+        ClickItem(pTree, pTree->FindUserdefinedRoot());
+        AnswerName("Aces");
+        p->m_model.LoadRangeText("AA");
+        Click(p->FindWindow(IDC_HR_SAVE_RANGE));
+        ClickItem(pTree, pTree->FindUserdefinedRoot());
     }
 
     static void Command(CHandRangeDialog* p, int nId)
@@ -136,11 +148,7 @@ TEST_F(HandRangeTreesTest, SelectingARangeAsksWhileTheCurrentOneIsChanged)
     CHandRangeDialog* p = OpenOnTree(7, "QQ");
     ASSERT_NE(p, nullptr);
     CTreeCtrlEx* pTree = p->GetRangeTree();
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
-    AnswerName("Aces");
-    p->m_model.LoadRangeText("AA");
-    Click(p->FindWindow(IDC_HR_SAVE_RANGE));
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    SaveAces(p);
 
     Drag(p, {{1, 1}}); // KK added: the range is changed
     CMessageBoxRecorder boxes;
@@ -307,6 +315,32 @@ TEST_F(HandRangeTreesTest, AnOldTreeStateMovesToItsOwnFile)
     CreateFrame();
     EXPECT_EQ(CTreeCtrlEx::ReadTreeStateFile(), "0110");
     EXPECT_EQ(App().m_pIniProfile->GetString("HandrangeDialog", "TreeState", "none"), "");
+}
+
+} // namespace
+
+namespace {
+
+// With the highlighter open in one-click mode, a press on the range already selected shows one sample.
+TEST_F(HandRangeTreesTest, APressOnTheSelectedRangeShowsOneHighlighterSample)
+{
+    App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 1);
+    CHandRangeDialog* p = OpenOnTree(7, "QQ");
+    ASSERT_NE(p, nullptr);
+    CTreeCtrlEx* pTree = p->GetRangeTree();
+    SaveAces(p);
+    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    ASSERT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA"));
+
+    Click(p->FindWindow(IDC_HR_TIMER));
+    ASSERT_NE(p->GetRangeHighlighter(), nullptr);
+    EXPECT_FALSE(p->GetCell(1, 1)->IsHidden()); // no sample yet
+    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    EXPECT_TRUE(p->GetCell(1, 1)->IsHidden()); // KK lies outside the range
+    EXPECT_FALSE(p->GetCell(0, 0)->IsHidden());
+    Click(p->GetRangeHighlighter()->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
+    EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
+    App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);
 }
 
 } // namespace
