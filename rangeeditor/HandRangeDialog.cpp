@@ -322,9 +322,10 @@ void CHandRangeDialog::CreateControls()
     pTop->Add(m_staticStatus, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    // "Suits" last: its pop-up opens to the right of it and must not cover the other buttons.
     const std::pair<int, const char*> aButtons[] = {
         {IDC_HR_CLEAR, "&Clear"}, {IDC_HR_INVERT, "&Invert range"}, {IDC_HR_UNDO, "Undo"}, {IDC_HR_REDO, "Redo"},
-        {IDC_HR_SUITS, "&Suits"}, {IDC_HR_TIMER, "&Timer"},         {IDC_HR_OPTIONS, "O&ptions"}};
+        {IDC_HR_TIMER, "&Timer"}, {IDC_HR_OPTIONS, "O&ptions"},     {IDC_HR_SUITS, "&Suits"}};
     for (const auto& [nId, pszLabel] : aButtons)
         pButtons->Add(MakeButton(this, nId, pszLabel), 0, wxRIGHT, 4);
     pButtons->AddStretchSpacer();

@@ -42,6 +42,10 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     const wxRect button = p->FindWindow(IDC_HR_SUITS)->GetScreenRect();
     EXPECT_NEAR(pPopup->GetScreenPosition().y, button.y, 40); // the window manager's frame may differ
     EXPECT_GE(pPopup->GetScreenPosition().x, button.GetRight() - 10);
+    // It covers none of the dialog's buttons.
+    for (int nId : {int(IDC_HR_CLEAR), int(IDC_HR_INVERT), int(IDC_HR_UNDO), int(IDC_HR_REDO), int(IDC_HR_TIMER),
+                    int(IDC_HR_OPTIONS), int(IDOK), int(IDCANCEL), int(IDC_HR_APPLY)})
+        EXPECT_FALSE(pPopup->GetScreenRect().Intersects(p->FindWindow(nId)->GetScreenRect())) << nId;
 
     // The spade group off: every pair with a spade unticked; a drag across the club row unticks it too.
     Click(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_SPADES));
