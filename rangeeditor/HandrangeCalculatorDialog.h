@@ -77,6 +77,7 @@ class CHandrangeCalculatorDialog : public CBrantelDialogBase
     // For tests and the window's own handlers.
     void OnCalculate();
     bool IsCalculating() const { return m_pProgress != nullptr; }
+    bool HasCalculated() const { return m_bCalculated; }
     CProgressDialog* GetProgress() const { return m_pProgress.get(); }
     const CHandRangeBase& GetResult() const { return m_result; }
     const std::string& GetPageHtml() const { return m_strPage; }

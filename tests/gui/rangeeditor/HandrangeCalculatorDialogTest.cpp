@@ -200,7 +200,7 @@ TEST_F(HandrangeCalculatorDialogTest, StopKeepsTheHandsFoundAndSaysTheResultIsIn
     };
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         CProgressDialog* pProgress = dialog.GetProgress();
-        if (++nTicks > 1200 || (nPhase > 0 && !pProgress)) {
+        if (++nTicks > 1200 || (dialog.HasCalculated() && !pProgress)) {
             timer.Stop();
             loop.Exit();
         } else if (nPhase == 0) {
@@ -328,5 +328,81 @@ TEST_F(HandrangeCalculatorDialogTest, AllInCallResultFollowsBothFieldsAndBecomes
     EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorLastToCall", ""),
               "200");
     EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogTo", "HandrangeCalculatorPot", ""), "0");
+    PressButton(&dialog, IDC_RC_CANCEL);
+}
+
+TEST_F(HandrangeCalculatorDialogTest, SpinArrowsStepByHalfAPercentAndPushTheOtherBound)
+{
+    auto pDialog = Open("AA,KK,AKs", {"", "QQ+"}, 0);
+    CHandrangeCalculatorDialog& dialog = *pDialog;
+    // The arrows are the two halves of the spin control: minus on the left, plus on the right.
+    const auto click = [&](int nSpin, bool bUp) {
+        wxWindow* pSpin = dialog.FindWindow(nSpin);
+        const wxSize size = pSpin->GetSize();
+        ClickWindow(pSpin, wxMOUSE_BTN_LEFT, wxPoint(bUp ? size.x * 3 / 4 : size.x / 4, size.y / 2));
+    };
+    struct Case
+    {
+        int nSpin;
+        bool bUp;
+        wxString strFrom, strTo;
+    };
+    const Case aCases[] = {
+        {IDC_RC_SPIN_FROM, true, "0.50 %", "0.50 %"}, // the upper bound is raised with it
+        {IDC_RC_SPIN_FROM, true, "1.00 %", "1.00 %"},
+        {IDC_RC_SPIN_TO, true, "1.00 %", "1.50 %"},
+        {IDC_RC_SPIN_TO, false, "1.00 %", "1.00 %"},
+        {IDC_RC_SPIN_TO, false, "0.50 %", "0.50 %"}, // the lower bound is lowered with it
+        {IDC_RC_SPIN_FROM, false, "0.00 %", "0.50 %"},
+        {IDC_RC_SPIN_FROM, false, "0.00 %", "0.50 %"}, // not below 0
+    };
+    for (const Case& c : aCases) {
+        click(c.nSpin, c.bUp);
+        EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_FROM)->GetValue(), c.strFrom);
+        EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_TO)->GetValue(), c.strTo);
+    }
+    EXPECT_DOUBLE_EQ(dialog.GetEquityFrom(), 0.0);
+    EXPECT_DOUBLE_EQ(dialog.GetEquityTo(), 0.5);
+    EXPECT_TRUE(dialog.FindWindow(IDC_RC_CALCULATE)->IsEnabled());
+    PressButton(&dialog, IDC_RC_CANCEL);
+}
+
+namespace {
+
+class HandrangeCalculatorSixHandedTest : public HandrangeCalculatorDialogTest
+{
+  protected:
+    void SetUp() override
+    {
+        m_bShorthanded = true;
+        HandrangeCalculatorDialogTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(HandrangeCalculatorSixHandedTest, PositionMenuListsMp2ToBb)
+{
+    auto pDialog = Open("AA,KK,AKs", {"", "", "", "", "", "QQ+", "", "JJ"}, 4);
+    CHandrangeCalculatorDialog& dialog = *pDialog;
+    TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
+    ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
+    ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000));
+    // The menu opens, its entries are read and Escape closes it.
+    CMenuWatch watch(&dialog);
+    wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
+    ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
+    WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
+    HandlePendingEvents(300);
+    const std::vector<MenuEntry> entries = watch.GetEntries();
+    const std::vector<std::pair<wxString, bool>> expected = {{"MP2: ", true}, {"MP3: QQ+", false},
+                                                             {"CO: ", true},  {"BU: JJ", false},
+                                                             {"SB: ", true},  {"BB: ", true}};
+    ASSERT_EQ(entries.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(entries[i].strLabel, expected[i].first);
+        EXPECT_EQ(entries[i].bEnabled, expected[i].second) << expected[i].first;
+    }
+    EXPECT_TRUE(dialog.IsShown()); // Escape closed the menu only
     PressButton(&dialog, IDC_RC_CANCEL);
 }
