@@ -46,6 +46,7 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <set>
@@ -438,7 +439,16 @@ void CHandRangeDialogEVPreflop::OnInvert(wxCommandEvent&)
 }
 void CHandRangeDialogEVPreflop::OnUndo(wxCommandEvent&)
 {
-    m_model.Undo();
+    // The modifier keys count here as when a range is loaded: a plain snapshot restored with Shift or Ctrl
+    // is added to the range, with both removed from it.
+    const bool bShift = wxGetKeyState(WXK_SHIFT);
+    const bool bCtrl = wxGetKeyState(WXK_CONTROL);
+    if ((bShift || bCtrl) && !m_model.m_undoStack.IsEmpty()) {
+        m_model.m_redoStack.Push(m_model.m_undoStack.Pop());
+        m_model.LoadRangeText(m_model.m_undoStack.GetTop().m_strRange, bShift, bCtrl);
+        ClipEntireRange();
+    } else
+        m_model.Undo();
     SetGroupsMode(m_model.m_bGroupMode);
     SyncRankingSlider();
     AfterRangeChange();

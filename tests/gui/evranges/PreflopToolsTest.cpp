@@ -76,6 +76,22 @@ void ClickItem(CTreeCtrlEx& tree, const wxTreeItemId& item)
     HandlePendingEvents(150);
 }
 
+// A click at the screen point with the keys held.
+void ClickWithKeys(const wxPoint& pt, const std::vector<int>& keys)
+{
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(pt);
+    HandlePendingEvents(50);
+    for (int nKey : keys)
+        simulator.KeyDown(nKey);
+    HandlePendingEvents(50);
+    simulator.MouseClick();
+    HandlePendingEvents(150);
+    for (int nKey : keys)
+        simulator.KeyUp(nKey);
+    HandlePendingEvents(50);
+}
+
 wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
 {
     const wxRect rc = dialog.GetCell(nRow, nColumn)->GetScreenRect();
@@ -171,18 +187,7 @@ TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
             CTreeCtrlEx& tree = *dialog.GetRangeTree();
             const wxTreeItemId root = tree.FindUserdefinedRoot();
             tree.Expand(root);
-            const wxPoint pt = tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain")));
-            wxUIActionSimulator simulator;
-            simulator.MouseMove(pt);
-            HandlePendingEvents(50);
-            for (int nKey : c.modifiers)
-                simulator.KeyDown(nKey);
-            HandlePendingEvents(50);
-            simulator.MouseClick();
-            HandlePendingEvents(150);
-            for (int nKey : c.modifiers)
-                simulator.KeyUp(nKey);
-            HandlePendingEvents(50);
+            ClickWithKeys(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain"))), c.modifiers);
             // The name is the item's whatever the merge.
             EXPECT_EQ(dialog.GetRangeName(), "Plain");
             PressButton(&dialog, IDC_EVP_OK);
@@ -210,6 +215,29 @@ TEST(CPreflopToolsTest, ANestedGroupHandsBackItsWeightsTimesItsAncestorsHoweverO
         PressButton(&dialog, IDC_EVP_OK);
     });
     EXPECT_EQ(NormalRange(strResult), NormalRange("50:AA"));
+}
+
+TEST(CPreflopToolsTest, UndoWithShiftAddsAndWithShiftAndCtrlRemovesTheRestoredSnapshot)
+{
+    struct Case
+    {
+        std::vector<int> modifiers;
+        std::string strOk;
+    } aCases[] = {
+        {{}, NormalRange("AA")},                       // the snapshot before QQ
+        {{WXK_SHIFT}, NormalRange("AA,QQ")},           // added to the range as it stands
+        {{WXK_SHIFT, WXK_CONTROL}, NormalRange("QQ")}, // removed from it
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.modifiers.size());
+        const std::string strResult = RunDialog("AA", "random", [&](Dialog& dialog) {
+            ClickWindow(dialog.GetCell(2, 2)); // QQ
+            ClickWithKeys(dialog.FindWindow(IDC_EVP_UNDO)->GetScreenRect().GetPosition() + wxPoint(10, 10),
+                          c.modifiers);
+            PressButton(&dialog, IDC_EVP_OK);
+        });
+        EXPECT_EQ(NormalRange(strResult), c.strOk);
+    }
 }
 
 TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
