@@ -8,6 +8,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
+#include <algorithm>
 #include <wx/control.h>
 #include <wx/datetime.h>
 #include <wx/dc.h>
@@ -97,13 +98,15 @@ struct COwnerdrawedListCtrl::Cell
 
 namespace {
 // Draws the text on one line, vertically centred, clipped to the cell: left-aligned nMargin pixels from
-// the left edge, or right-aligned ending nMargin pixels before the right edge.
+// the left edge, or right-aligned ending nMargin pixels before the right edge. Right-aligned text too wide
+// for the cell starts at the left margin, so its beginning stays readable.
 void DrawCellText(wxDC& dc, const wxString& strText, const wxRect& rc, bool bRight, int nMargin)
 {
     if (strText.empty())
         return;
     const wxSize extent = dc.GetTextExtent(strText);
-    const int nX = bRight ? rc.GetRight() + 1 - nMargin - extent.x : rc.x + nMargin;
+    const int nLeft = rc.x + nMargin;
+    const int nX = bRight ? std::max(nLeft, rc.GetRight() + 1 - nMargin - extent.x) : nLeft;
     dc.DrawText(strText, nX, rc.y + (rc.height - extent.y) / 2);
 }
 

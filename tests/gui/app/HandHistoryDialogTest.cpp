@@ -116,7 +116,9 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
                       "$0.06</font><br><font color=black>SB: Villain calls $0.05</font><br><font color=gray>BB: "
                       "Bigs folds </font><br>");
     EXPECT_EQ(pDialog->GetCellTooltip(wxPoint(pList->GetColumnStrip(3).x + 10, pList->GetItemRect(0).y + 5)), "");
-    // Shown on screen when the mouse rests on the cell.
+    // Shown on screen when the mouse rests on the cell (Take raised the main window above the list).
+    pDialog->Raise();
+    HandlePendingEvents(200);
     const wxRect rcCell(pList->GetColumnStrip(6).x, pList->GetItemRect(1).y, 40, pList->GetItemRect(1).height);
     wxUIActionSimulator simulator;
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(rcCell.GetTopLeft() + wxPoint(8, 8)));

@@ -242,4 +242,11 @@ TEST_F(HistoryDialogTest, PlayerCellTooltipShowsTheRangeWithoutItsPosition)
     const wxRect rcItem = pList->GetItemRect(0);
     EXPECT_EQ(pHistory->GetCellTooltip(wxPoint(rcStrip.x + 10, rcItem.y + 5)), "AA, KK, AKs");
     EXPECT_EQ(pHistory->GetCellTooltip(wxPoint(pList->GetColumnStrip(1).x + 10, rcItem.y + 5)), "");
+    // Shown on screen when the mouse rests on the cell.
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x + 8, rcItem.y + 4)));
+    HandlePendingEvents(50);
+    simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x + 10, rcItem.y + 5)));
+    HandlePendingEvents(900);
+    SaveScreenshot("history-tooltip.png");
 }

@@ -11,24 +11,14 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "tests/app/model/HandHistoryFixtures.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 namespace {
-
-// With BRANTEL_SCREENSHOT_DIR set, saves the screen there as the X server shows it (the toolkit's screen
-// copy does not see the manager's frames).
-void SaveScreen(const std::string& strName)
-{
-    if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
-        HandlePendingEvents(300);
-        EXPECT_EQ(std::system(("import -window root '" + JoinPath(pszFolder, strName) + "'").c_str()), 0);
-    }
-}
 
 using ToolWindowRestoreTest = CMainFrameFixture;
 
@@ -67,7 +57,7 @@ TEST_F(ToolWindowRestoreTest, ToolWindowRestoredFromTheTaskBarBringsTheMinimised
             nTool = CWindowManager::FindWindow(pTool);
             return nFrame && nTool;
         }));
-        SaveScreen("restore-" + std::to_string(c.nKind) + "-open.png");
+        SaveScreenshot(("restore-" + std::to_string(c.nKind) + "-open.png").c_str());
 
         ASSERT_TRUE(CWindowManager::Minimise(nFrame));
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->IsIconized() && pTool->IsIconized(); }));
@@ -76,7 +66,7 @@ TEST_F(ToolWindowRestoreTest, ToolWindowRestoredFromTheTaskBarBringsTheMinimised
         EXPECT_TRUE(WaitFor([&] { return !pTool->IsIconized() && !m_pFrame->IsIconized(); }));
         EXPECT_TRUE(m_pFrame->IsShown());
         EXPECT_EQ(CWindowManager::FindWindow(m_pFrame), nFrame);
-        SaveScreen("restore-" + std::to_string(c.nKind) + "-back.png");
+        SaveScreenshot(("restore-" + std::to_string(c.nKind) + "-back.png").c_str());
         pTool->Close();
         ASSERT_TRUE(WaitFor([&] { return windows.Get(c.nKind) == nullptr; }));
     }

@@ -176,6 +176,39 @@ TEST_F(OwnerdrawedListCtrlTest, HistoryBoardGreysFlaggedCardsAndHandsAsPictures)
     pList->Destroy();
 }
 
+// The history's date ends 4 pixels before the cell's right edge; a date too wide for its cell starts 4
+// pixels after the left edge instead of losing its beginning.
+TEST_F(OwnerdrawedListCtrlTest, HistoryDateIsRightAlignedWhileItFits)
+{
+    struct Case
+    {
+        int nWidth;
+        int nFirstInk, nLastInk; // -1: not checked
+    };
+    const Case aCases[] = {{220, -1, 220 - 4}, {40, 4, -1}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nWidth);
+        COwnerdrawedListCtrl* pList = MakeList(2, {c.nWidth, 100}, {{"1700000000", ""}});
+        pList->m_bRelativeDates = false;
+        const wxImage image = DrawRow(pList, 0, c.nWidth + 100);
+        int nFirst = -1, nLast = -1;
+        for (int x = 0; x < c.nWidth; ++x)
+            for (int y = 0; y < image.GetHeight(); ++y)
+                if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128) {
+                    if (nFirst < 0)
+                        nFirst = x;
+                    nLast = x;
+                }
+        ASSERT_GE(nFirst, 0);
+        // Glyphs keep a pixel or two of their own side bearing.
+        if (c.nFirstInk >= 0)
+            EXPECT_TRUE(nFirst >= c.nFirstInk && nFirst <= c.nFirstInk + 2) << nFirst;
+        if (c.nLastInk >= 0)
+            EXPECT_TRUE(nLast < c.nLastInk && nLast >= c.nLastInk - 3) << nLast;
+        pList->Destroy();
+    }
+}
+
 TEST_F(OwnerdrawedListCtrlTest, RecordKindsWithoutRecordStayBlankAndTextsComeFromTheRecord)
 {
     COwnerdrawedListCtrl* pList = MakeList(5, {60, 80, 80, 80, 80, 80}, {{"ignored"}, {"ignored"}});
