@@ -4,6 +4,7 @@
 #include "app/BrantelApp.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
@@ -19,12 +20,15 @@
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/XPStyleButtonST.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -34,6 +38,17 @@ const char* const s_pszSection = "HandstrengthDialog";
 // The labels " on board " and " with used cards" of the range line, dark red.
 constexpr COLORREF kInfoLabelColor = 0x0000C0;
 constexpr int s_nCellSide = 36;
+constexpr int s_nLetterDepth = 20;
+// Pictures of the buttons and of the rank letters around the matrix.
+constexpr int s_nRanksAbovePicture = 4187;
+constexpr int s_nRanksLeftPicture = 4190;
+constexpr int s_nInvertPicture = 4291;
+constexpr int s_nCheckAllPicture = 4378;
+constexpr int s_nUncheckAllPicture = 4379;
+constexpr int s_nExportPicture = 4300;
+constexpr int s_nSavePicture = 3459;
+constexpr int s_nDeletePicture = 3460;
+constexpr int s_nTakePicture = 4188;
 
 CIniProfile* Settings()
 {
@@ -98,7 +113,15 @@ void CHandstrengthDistributionDialog::BuildWindow()
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
-    auto* pMatrix = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(13 * s_nCellSide, 13 * s_nCellSide));
+    // The matrix with its rank letters above and to the left, each strip starting a pixel before it.
+    auto* pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
+                                    wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
+    new wxStaticBitmap(pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
+                       wxPoint(s_nLetterDepth - 1, 0));
+    new wxStaticBitmap(pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
+                       wxPoint(0, s_nLetterDepth - 1));
+    auto* pMatrix = new wxPanel(pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
+                                wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
         for (int nColumn = 0; nColumn < 13; ++nColumn) {
             auto* pCell = new COwnerDrawSpecialButton(&m_model.GetWorkingRange());
@@ -111,28 +134,36 @@ void CHandstrengthDistributionDialog::BuildWindow()
     // The cells report to their parent panel; the dialog handles the message.
     pMatrix->Bind(WM_GRID_BUTTON_CLICK, &CHandstrengthDistributionDialog::OnGridButtonClick, this);
     auto* pMatrixRow = new wxBoxSizer(wxHORIZONTAL);
-    pMatrixRow->Add(new wxButton(this, IDC_HS_INVERT, "&Invert matrix"), 0, wxRIGHT, 8);
+    pMatrixRow->Add(new CXPStyleButtonST(this, IDC_HS_INVERT, "&Invert matrix", s_nInvertPicture,
+                                         LoadResourceString(IDS_HS_INVERT_TIP)),
+                    0, wxRIGHT, 8);
     pMatrixRow->Add(new wxCheckBox(this, IDC_HS_SHOW_HINTS, "Show hints over the matrix"), 0,
                     wxALIGN_CENTER_VERTICAL);
 
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     pLeft->Add(m_pOriginalLine, 0, wxEXPAND | wxBOTTOM, 4);
     pLeft->Add(m_pRangeInfo, 0, wxEXPAND | wxBOTTOM, 8);
-    pLeft->Add(pMatrix, 0, wxBOTTOM, 8);
+    pLeft->Add(pMatrixArea, 0, wxBOTTOM, 8);
     pLeft->Add(pMatrixRow, 0);
 
     m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
     m_pTree->Initialize(true, true);
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
-    pChecks->Add(new wxButton(this, IDC_HS_CHECK_ALL, "check &all"), 0, wxRIGHT, 6);
-    pChecks->Add(new wxButton(this, IDC_HS_UNCHECK_ALL, "&Uncheck all"), 0, wxRIGHT, 6);
+    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"), 0,
+                 wxRIGHT, 6);
+    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_UNCHECK_ALL, "&Uncheck all", s_nUncheckAllPicture, "Uncheck all"),
+                 0, wxRIGHT, 6);
     pChecks->AddStretchSpacer();
-    pChecks->Add(new wxButton(this, IDC_HS_EXPORT, "&Export"));
+    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_EXPORT, "&Export", s_nExportPicture, "Export"));
     auto* pStates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
     m_pPredefined = new wxChoice(pStates->GetStaticBox(), IDC_HS_PREDEFINED);
     pStates->Add(m_pPredefined, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    pStates->Add(new wxButton(pStates->GetStaticBox(), IDC_HS_SAVE, "&Save"), 0, wxALL, 4);
-    pStates->Add(new wxButton(pStates->GetStaticBox(), IDC_HS_DELETE, "&Delete"), 0, wxALL, 4);
+    pStates->Add(new CXPStyleButtonST(pStates->GetStaticBox(), IDC_HS_SAVE, "&Save", s_nSavePicture,
+                                      LoadResourceString(IDS_HS_SAVE_STATE_TIP)),
+                 0, wxALL, 4);
+    pStates->Add(new CXPStyleButtonST(pStates->GetStaticBox(), IDC_HS_DELETE, "&Delete", s_nDeletePicture,
+                                      LoadResourceString(IDS_HS_DELETE_STATE_TIP)),
+                 0, wxALL, 4);
     m_pModifiedLine = new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition, wxSize(480, 70),
                                      wxTE_MULTILINE | wxTE_READONLY);
@@ -148,7 +179,9 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pColumns->Add(pRight, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    pButtons->Add(new wxButton(this, IDOK, "&Take modified range to main window"), 0, wxRIGHT, 6);
+    pButtons->Add(new CXPStyleButtonST(this, IDOK, "&Take modified range to main window", s_nTakePicture,
+                                       LoadResourceString(IDS_HS_TAKE_TIP)),
+                  0, wxRIGHT, 6);
     pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pColumns, 1, wxEXPAND);

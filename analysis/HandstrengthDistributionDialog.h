@@ -35,6 +35,8 @@ enum HandstrengthDialogId
     IDC_HS_TREE = 1357,
     IDC_HS_SHOW_HINTS = 1397,
     IDC_HS_PREDEFINED = 1213,
+    IDC_HS_RANKS_LEFT = 1214,
+    IDC_HS_RANKS_ABOVE = 1215,
     IDC_HS_MODIFIED_TEXT = 1447,
     IDC_HS_FIRST_CELL = 2000, // 2000 + row x 13 + column
 };

@@ -2,6 +2,7 @@
 
 #include "app/BrantelDlgIds.h"
 #include "app/MainFrame.h"
+#include "common/CardLetters.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/brush.h>
@@ -27,6 +28,18 @@ constexpr int kCategoryPicture = 4362;
 constexpr int kOptionsPicture = 4198;
 constexpr int kEvaluatePicture = 3153; // the analyses' Evaluate buttons
 constexpr int kSavePicture = 3459;     // the Save buttons of tables, profiles and themes
+constexpr int kExportPicture = 4300;
+constexpr int kBrowsePicture = 4332;
+constexpr int kInvertPicture = 4291;
+constexpr int kCheckAllPicture = 4378;
+constexpr int kUncheckAllPicture = 4379;
+constexpr int kRankLettersAbove = 4187;
+constexpr int kRankLettersLeft = 4190;
+// The rank-letter strips beside a 13 x 13 matrix of 36-pixel cells: one letter per cell, centred, the
+// strip starting one pixel before the matrix.
+constexpr int kRankStripLength = 469;
+constexpr int kRankStripDepth = 20;
+constexpr int kMatrixCell = 36;
 
 const wxColour kInk(0x30, 0x30, 0x30);
 const wxColour kRed(0xD0, 0x20, 0x20);
@@ -290,9 +303,55 @@ wxImage DrawIcon(int nId)
             Box(gc, 4.5, 1.5, 7, 5, kPaper, kInk, 0);
             Box(gc, 4.5, 9.5, 7, 5, kGrey, kInk, 0);
         });
+    case kExportPicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 1.5, 1.5, 9, 13, kPaper, kInk, 1);
+            Line(gc, kGreen, 2, {{5, 8}, {11, 8}});
+            Triangle(gc, kGreen, {{10, 4}, {15, 8}, {10, 12}});
+        });
+    case kBrowsePicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            Box(gc, 1.5, 2.5, 6, 3, kGold, kInk, 1);
+            Box(gc, 1.5, 4.5, 13, 9, kGold, kInk, 1);
+        });
+    case kInvertPicture:
+        return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) {
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 2; ++c)
+                    Box(gc, 1.5 + c * 6.5, 1.5 + r * 6.5, 6, 6, (r + c) % 2 ? kPaper : kRed, kInk, 0);
+        });
+    case kCheckAllPicture:
+    case kUncheckAllPicture:
+        return Paint(kIcon, kIcon, [nId](wxGraphicsContext& gc) {
+            Box(gc, 2.5, 2.5, 11, 11, kPaper, kInk, 1);
+            if (nId == kCheckAllPicture)
+                Line(gc, kGreen, 2, {{4.5, 8}, {7, 11}, {12, 4.5}});
+        });
     default:
         return wxImage();
     }
+}
+
+// The rank letters A to 2 along a strip, above the matrix (across) or left of it (down).
+wxImage DrawRankLetters(bool bAcross)
+{
+    const int nWidth = bAcross ? kRankStripLength : kRankStripDepth;
+    const int nHeight = bAcross ? kRankStripDepth : kRankStripLength;
+    return Paint(nWidth, nHeight, [bAcross](wxGraphicsContext& gc) {
+        wxFont font(wxFontInfo().Family(wxFONTFAMILY_SWISS).Bold());
+        font.SetPixelSize(wxSize(0, 13));
+        gc.SetFont(font, kInk);
+        for (int i = 0; i < 13; ++i) {
+            const wxString strLetter(kRangeRankLetters[i]);
+            double dWidth = 0, dHeight = 0;
+            gc.GetTextExtent(strLetter, &dWidth, &dHeight);
+            const double dCentre = 1 + i * kMatrixCell + kMatrixCell / 2.0;
+            if (bAcross)
+                gc.DrawText(strLetter, dCentre - dWidth / 2, (kRankStripDepth - dHeight) / 2);
+            else
+                gc.DrawText(strLetter, (kRankStripDepth - dWidth) / 2, dCentre - dHeight / 2);
+        }
+    });
 }
 
 wxImage DrawSplash()
@@ -408,6 +467,8 @@ wxImage DrawToolImage(int nCommand)
 
 wxImage DrawMainBitmap(int nId)
 {
+    if (nId == kRankLettersAbove || nId == kRankLettersLeft)
+        return DrawRankLetters(nId == kRankLettersAbove);
     return nId == kSplashPicture ? DrawSplash() : DrawIcon(nId);
 }
 
@@ -431,7 +492,11 @@ void RegisterMainBitmaps()
                          kDeletePicture,      kSplashPicture,
                          kRenamePicture,      kTakePicture,
                          kCategoryPicture,    kOptionsPicture,
-                         kEvaluatePicture,    kSavePicture};
+                         kEvaluatePicture,    kSavePicture,
+                         kExportPicture,      kBrowsePicture,
+                         kInvertPicture,      kCheckAllPicture,
+                         kUncheckAllPicture,  kRankLettersAbove,
+                         kRankLettersLeft};
     for (int nId : anIds)
         RegisterBitmapGenerator(nId, nId, DrawMainBitmap);
 }

@@ -50,6 +50,9 @@ constexpr int IDS_WEB_SITE_URL = 5291;             // "https://www.brantel.examp
 constexpr int IDS_VERSION_INSTALLED = 5294;        // "You are currently running version \eE%s\eF of the Brantel"
 constexpr int IDS_VERSION_AVAILABLE = 5295;        // "The newer version \eE%s\eF is available."
 constexpr int IDS_VERSION_SUPPRESS = 5296;         // "Don't remind me of version %s again."
+constexpr int IDS_HS_SAVE_STATE_TIP = 5297;        // "Save current selection as predefined condition"
+constexpr int IDS_HS_DELETE_STATE_TIP = 5298;      // "Delete selected predefined condition"
+constexpr int IDS_HS_TAKE_TIP = 5299;              // "Take modified hand range to main window"
 constexpr int IDS_BOARD_LABEL = 5323;              // "Board:"
 constexpr int IDS_EQUITY = 5325;                   // "Equity"
 constexpr int IDS_WIN = 5326;                      // "Win"
@@ -106,4 +109,5 @@ constexpr int IDS_COPY_TWOPLUSTWO = 5561;          // "&Copy to clipboard\n(TwoP
 constexpr int IDS_COPY_DEUCESCRACKED = 5562;       // "&Copy to clipboard\n(DeucesCracked)"
 constexpr int IDS_COPY_CARDRUNNERS = 5563;         // "&Copy to clipboard\n(CardRunners)"
 constexpr int IDS_COPY_LEGGO = 5564;               // "&Copy to clipboard\n(Leggo)"
+constexpr int IDS_HS_INVERT_TIP = 5567;            // "Inverts entire matrix"
 // clang-format on

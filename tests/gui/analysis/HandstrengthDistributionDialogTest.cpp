@@ -17,9 +17,11 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -264,6 +266,66 @@ TEST_F(HandstrengthDialogTest, ExportWritesTheShownDistributionAndKeepsItsChoice
     EXPECT_EQ(strAfter, strBefore);
 }
 
+TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCells)
+{
+    CHandstrengthDistributionDialog* pDialog = Open(2, "QQ+", "2c7d9h");
+    ASSERT_NE(pDialog, nullptr);
+    struct Button
+    {
+        int nId;
+        const char* pszTip;
+    };
+    const Button aButtons[] = {{IDC_HS_INVERT, "Inverts entire matrix"},
+                               {IDC_HS_CHECK_ALL, "Check all"},
+                               {IDC_HS_UNCHECK_ALL, "Uncheck all"},
+                               {IDC_HS_EXPORT, "Export"},
+                               {IDC_HS_SAVE, "Save current selection as predefined condition"},
+                               {IDC_HS_DELETE, "Delete selected predefined condition"},
+                               {IDOK, "Take modified hand range to main window"}};
+    for (const Button& b : aButtons) {
+        SCOPED_TRACE(b.pszTip);
+        auto* pButton = wxDynamicCast(pDialog->FindWindow(b.nId), wxButton);
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->GetBitmap().IsOk());
+        EXPECT_EQ(pButton->GetToolTipText(), b.pszTip);
+    }
+
+    // Each rank letter's ink is centred on its column of cells (above) or its row (left), one letter per
+    // column or row.
+    struct Strip
+    {
+        int nId;
+        bool bAcross;
+    };
+    for (const Strip& strip : {Strip{IDC_HS_RANKS_ABOVE, true}, Strip{IDC_HS_RANKS_LEFT, false}}) {
+        SCOPED_TRACE(strip.nId);
+        auto* pPicture = wxDynamicCast(pDialog->FindWindow(strip.nId), wxStaticBitmap);
+        ASSERT_NE(pPicture, nullptr);
+        const wxImage image = pPicture->GetBitmap().ConvertToImage();
+        ASSERT_TRUE(image.HasAlpha());
+        const wxPoint ptPicture = pPicture->GetScreenPosition();
+        for (int i = 0; i < 13; ++i) {
+            const wxRect rcCell = strip.bAcross ? pDialog->GetCell(0, i)->GetScreenRect()
+                                                : pDialog->GetCell(i, 0)->GetScreenRect();
+            const int nFrom = strip.bAcross ? rcCell.x - ptPicture.x : rcCell.y - ptPicture.y;
+            const int nLength = strip.bAcross ? rcCell.width : rcCell.height;
+            double dSum = 0;
+            int nInk = 0;
+            for (int a = std::max(nFrom, 0); a < nFrom + nLength; ++a)
+                for (int b = 0; b < (strip.bAcross ? image.GetHeight() : image.GetWidth()); ++b) {
+                    const int x = strip.bAcross ? a : b, y = strip.bAcross ? b : a;
+                    if (x < image.GetWidth() && y < image.GetHeight() && image.GetAlpha(x, y) > 128) {
+                        dSum += a;
+                        ++nInk;
+                    }
+                }
+            ASSERT_GT(nInk, 10) << i;
+            EXPECT_NEAR(dSum / nInk, nFrom + nLength / 2.0, 2.5) << i;
+        }
+    }
+    SaveWindowShot(pDialog, "hs-pictures");
+}
+
 TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
 {
     App().m_pIniProfile->WriteInt("Global", "ShowHandstrengthHints", 0);
@@ -296,10 +358,15 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_NE(strTip.Find("<font color=red>is</font> in modified range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
     EXPECT_EQ(pDialog->GetCellTip(pAKs, wxPoint(nGrid / 2, nGrid + nGrid / 2)), ""); // AdKh is no suited hand
 
-    // The tree's tool tip on an item (as the tree reports it) makes the item's hits blink in the matrix.
-    CMessageEvent treeTip(WM_XHTMLTREE_DISPLAY_TOOLTIP, 0, 0);
-    treeTip.m_payload = XHTMLTREEMSGDATA{pDialog->GetTree(), IDC_HS_TREE, 0};
-    SendPrivateMessage(pDialog, treeTip);
+    // The mouse resting on the first item's counts brings up the tree's tip, and the item's hits blink
+    // in the matrix.
+    CXHtmlTree* pTree = pDialog->GetTree();
+    const wxRect rcInfo = pTree->GetInfoRect(0);
+    ASSERT_FALSE(rcInfo.IsEmpty());
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(4, rcInfo.height / 2)));
+    HandlePendingEvents(50);
+    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(6, rcInfo.height / 2)));
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == 0; }, 3000));
     // Another window active: the blinking stops.
     m_pFrame->Raise();
