@@ -120,8 +120,11 @@ class CResourceCatalogue
     wxImage Generate(int nId) const
     {
         for (auto it = m_aGenerators.rbegin(); it != m_aGenerators.rend(); ++it)
-            if (nId >= it->nFirst && nId <= it->nLast)
-                return it->fn(nId);
+            if (nId >= it->nFirst && nId <= it->nLast) {
+                wxImage image = it->fn(nId);
+                if (image.IsOk())
+                    return image;
+            }
         return wxImage();
     }
 

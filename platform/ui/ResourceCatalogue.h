@@ -48,7 +48,8 @@ wxBitmap LoadResourceBitmapMasked(int nId);
 bool FindNamedImage(std::string_view strName, wxImage& image);
 
 // Draws bitmap ids nFirst to nLast (inclusive) when no file provides them; returns an invalid image for
-// an id it does not draw. A later registration covering the same id wins.
+// an id it does not draw. A later registration covering the same id wins; where it draws nothing (a range
+// with gaps), the earlier ones are asked.
 using BitmapGenerator = std::function<wxImage(int nId)>;
 void RegisterBitmapGenerator(int nFirst, int nLast, BitmapGenerator generator);
 // Draws a named picture (the name in lower case, e.g. "bitmap_card_ah.png"); false when it does not

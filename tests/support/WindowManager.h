@@ -60,7 +60,8 @@ class CWindowManager
                 strPattern += c;
         }
         std::string strOutput;
-        if (Run("xdotool search --onlyvisible --name '" + strPattern + "$'", &strOutput) != 0 || strOutput.empty())
+        if (Run("xdotool search --onlyvisible --name '" + strPattern + "$'", &strOutput) != 0 ||
+            strOutput.empty())
             return 0;
         return std::stoul(strOutput);
     }

@@ -30,8 +30,7 @@ TEST_F(ToolWindowRestoreTest, ToolWindowRestoredFromTheTaskBarBringsTheMinimised
         int nKind;
         std::function<void(CMainFrame&)> fnOpen;
     };
-    const std::string strHands =
-        JoinPath(CTestEnvironment::MakeScratchFolder("restore-hands"), "hands.txt");
+    const std::string strHands = JoinPath(CTestEnvironment::MakeScratchFolder("restore-hands"), "hands.txt");
     ASSERT_TRUE(WriteFileAtomic(strHands, std::string(kStarsCashHand) + "\n" + k888CashHand));
     const Case aCases[] = {
         {"history", TOOL_WINDOW_HISTORY, [](CMainFrame&) { PressKey('H', wxMOD_CONTROL); }},

@@ -141,6 +141,31 @@ TEST_F(CResourcePackFixture, DamagedOrMissingPacksAreRefused)
     EXPECT_EQ(FindResourcePack(CTestEnvironment::MakeScratchFolder("empty")), "");
 }
 
+// A newer generator over a range wins for the ids it draws; the ids it leaves out go to the older ones.
+TEST(BitmapGeneratorTest, NewerRangesWinOnlyWhereTheyDraw)
+{
+    constexpr int kFirst = 61000;
+    const auto square = [](int nSide) {
+        wxImage image(nSide, nSide);
+        image.SetRGB(wxRect(0, 0, nSide, nSide), 0, 0, 255);
+        return image;
+    };
+    RegisterBitmapGenerator(kFirst, kFirst + 2,
+                            [square](int nId) { return nId <= kFirst + 1 ? square(2) : wxImage(); });
+    RegisterBitmapGenerator(kFirst, kFirst + 3,
+                            [square](int nId) { return nId == kFirst ? square(3) : wxImage(); });
+    struct Case
+    {
+        int nId;
+        int nSide; // 0: no picture
+    };
+    for (const Case& c : {Case{kFirst, 3}, Case{kFirst + 1, 2}, Case{kFirst + 2, 0}, Case{kFirst + 3, 0}}) {
+        SCOPED_TRACE(c.nId);
+        const wxImage image = LoadResourceImage(c.nId);
+        EXPECT_EQ(image.IsOk() ? image.GetWidth() : 0, c.nSide);
+    }
+}
+
 TEST(CardResourcesTest, DrawnBitmapsHaveTheirSizes)
 {
     InstallCardPictures();
