@@ -358,11 +358,21 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_NE(strTip.Find("<font color=red>is</font> in modified range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
     EXPECT_EQ(pDialog->GetCellTip(pAKs, wxPoint(nGrid / 2, nGrid + nGrid / 2)), ""); // AdKh is no suited hand
 
-    // The tree's tool tip on an item (as the tree reports it) makes the item's hits blink in the matrix.
-    CMessageEvent treeTip(WM_XHTMLTREE_DISPLAY_TOOLTIP, 0, 0);
-    treeTip.m_payload = XHTMLTREEMSGDATA{pDialog->GetTree(), IDC_HS_TREE, 0};
-    SendPrivateMessage(pDialog, treeTip);
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == 0; }, 3000));
+    // The mouse resting on the info icon of an item with hits brings up the tree's tip, and the item's
+    // hits blink in the matrix.
+    CXHtmlTree* pTree = pDialog->GetTree();
+    const CConditionTree& tree = pDialog->GetModel().m_tree;
+    int nItem = 0;
+    while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_strRange.empty() || pTree->GetInfoRect(nItem).IsEmpty()))
+        ++nItem;
+    ASSERT_LT(nItem, tree.GetCount());
+    const wxRect rcInfo = pTree->GetInfoRect(nItem);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(4, rcInfo.height / 2)));
+    HandlePendingEvents(50);
+    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(6, rcInfo.height / 2)));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, 3000)) << nItem;
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
     // Another window active: the blinking stops.
     m_pFrame->Raise();
     ClickIntoField(Dlg().m_editRange[0]);
