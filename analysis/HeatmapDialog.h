@@ -4,6 +4,7 @@
 #include "analysis/model/HeatmapModel.h"
 #include "analysis/model/HeatmapSelection.h"
 #include "analysis/model/HeatmapTable.h"
+#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "core/range/HandRangeBase.h"
 
@@ -71,16 +72,16 @@ enum HeatmapDialogId
     // Options menu.
     ID_HM_SHOW_ALL_SINGULAR = 1472,
     ID_HM_COLORIZE_EQUITY = 1473,
-    ID_HM_CARDS_AS_TEXT = 40290,
-    ID_HM_COLORIZE_PLAYABILITY = 40291,
-    ID_HM_COPY_SCREENSHOT = 40201,
-    ID_HM_SAVE_SCREENSHOT = 40202,
-    ID_HM_UPLOAD_SCREENSHOT = 40203,
-    // Positions menu: 40107 + row.
-    ID_HM_TAKE_POSITION = 40107,
+    ID_HM_CARDS_AS_TEXT = CommandId(40290),
+    ID_HM_COLORIZE_PLAYABILITY = CommandId(40291),
+    ID_HM_COPY_SCREENSHOT = CommandId(40201),
+    ID_HM_SAVE_SCREENSHOT = CommandId(40202),
+    ID_HM_UPLOAD_SCREENSHOT = CommandId(40203),
+    // Positions menu: CommandId(40107) + row.
+    ID_HM_TAKE_POSITION = CommandId(40107),
     // Copy menu of the selected range.
-    ID_HM_COPY = 57634,
-    ID_HM_COPY_WITH_WEIGHTS = 40218,
+    ID_HM_COPY = CommandId(57634),
+    ID_HM_COPY_WITH_WEIGHTS = CommandId(40218),
 };
 
 // "Heatmap": the equity of every combination of the hero's range against the other players' ranges on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ class CHandHistoryDialog : public CBrantelDialogBase
     {
         IDC_HAND_LIST = 1373,
         IDC_HAND_OPTIONS = 4,
-        ID_COPY_HAND = 40218 - 30000,
+        ID_COPY_HAND = CommandId(40218),
     };
 
     // pPool is listed (the row is the pool index) and outlives the dialog; pOwner receives the messages.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
 
 #include <wx/timer.h>
@@ -27,8 +28,8 @@ class CHistoryDialog : public CBrantelDialogBase
         IDC_HISTORY_LIST = 1373,
         IDC_HISTORY_DELETE = 3,
         IDC_HISTORY_OPTIONS = 4,
-        ID_RELATIVE_DATES = 40124 - 30000,
-        ID_SHOW_POSITIONS = 40125 - 30000,
+        ID_RELATIVE_DATES = CommandId(40124),
+        ID_SHOW_POSITIONS = CommandId(40125),
     };
     static constexpr int kColumns = 12;
 

@@ -327,3 +327,41 @@ TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
     EXPECT_EQ(dialog.GetPositionCaption(5), "MP3: " + wxString(45, 'Q') + "...");
     EXPECT_EQ(dialog.GetPositionCaption(3), "MP1: ");
 }
+
+TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
+{
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+    pDialog->m_astrRanges = {"AA,KK,AKs", "QQ"};
+    pDialog->m_nPosition = 0;
+    pDialog->m_astrRowRanges = {"AA,KK,AKs", "QQ"};
+    pDialog->Initialize();
+    pDialog->Move(0, 0);
+    pDialog->Show();
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    auto* pList = static_cast<COwnerdrawedListCtrl*>(pDialog->FindWindow(IDC_HM_LIST));
+    const bool bCardsAsText = pList->m_bCardsAsText;
+
+    // Options: the text-cards entry toggles the table's card drawing.
+    CMenuWatch options(pDialog.get(), [](const std::vector<MenuEntry>& menu) {
+        CMenuWatch::ChooseWithKeys(menu, "Show singular cards as text");
+    });
+    ClickWindow(pDialog->FindWindow(IDC_HM_OPTIONS));
+    ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, 3000));
+    EXPECT_EQ(options.IsChecked("Show singular cards as text"), bCardsAsText);
+    EXPECT_FALSE(options.IsEnabled("Upload screenshot from matrix and create permalink"));
+
+    // Positions: the right edge of the take button; UTG+2 is a free row.
+    std::vector<MenuEntry> entries;
+    CMenuWatch positions(pDialog.get(), [&](const std::vector<MenuEntry>& menu) {
+        entries = menu;
+        CMenuWatch::ChooseWithKeys(menu, "UTG+2: ");
+    });
+    wxWindow* pTake = pDialog->FindWindow(IDC_HM_TAKE);
+    ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
+    ASSERT_TRUE(WaitFor([&] { return !pDialog->IsShown(); }, 3000));
+    EXPECT_EQ(pDialog->GetReturnCode(), IDOK);
+    EXPECT_EQ(pDialog->m_nTakeRow, 2);
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries[1].strLabel, "UTG+1: QQ");
+    EXPECT_FALSE(entries[1].bEnabled);
+}
