@@ -2,6 +2,7 @@
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelApp.h"
+#include "app/MainBitmaps.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -32,6 +33,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 const char* const s_pszSection = "HandstrengthDialog";
@@ -114,25 +117,25 @@ void CHandstrengthDistributionDialog::BuildWindow()
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
     // The matrix with its rank letters above and to the left, each strip starting a pixel before it.
-    auto* pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
-                                    wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
-    new wxStaticBitmap(pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
-                       wxPoint(s_nLetterDepth - 1, 0));
-    new wxStaticBitmap(pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
-                       wxPoint(0, s_nLetterDepth - 1));
-    auto* pMatrix = new wxPanel(pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
-                                wxSize(13 * s_nCellSide, 13 * s_nCellSide));
+    m_pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
+                                wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
+    m_pRanksAbove = new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
+                                       wxPoint(s_nLetterDepth - 1, 0));
+    m_pRanksLeft = new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
+                                      wxPoint(0, s_nLetterDepth - 1));
+    m_pMatrix = new wxPanel(m_pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
+                            wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
         for (int nColumn = 0; nColumn < 13; ++nColumn) {
             auto* pCell = new COwnerDrawSpecialButton(&m_model.GetWorkingRange());
             pCell->m_nRank1 = nColumn;
             pCell->m_nRank2 = nRow;
-            pCell->Create(pMatrix, IDC_HS_FIRST_CELL + nRow * 13 + nColumn,
+            pCell->Create(m_pMatrix, IDC_HS_FIRST_CELL + nRow * 13 + nColumn,
                           wxPoint(nColumn * s_nCellSide, nRow * s_nCellSide), wxSize(s_nCellSide - 1, s_nCellSide - 1));
             m_apCells[static_cast<size_t>(nRow * 13 + nColumn)] = pCell;
         }
     // The cells report to their parent panel; the dialog handles the message.
-    pMatrix->Bind(WM_GRID_BUTTON_CLICK, &CHandstrengthDistributionDialog::OnGridButtonClick, this);
+    m_pMatrix->Bind(WM_GRID_BUTTON_CLICK, &CHandstrengthDistributionDialog::OnGridButtonClick, this);
     auto* pMatrixRow = new wxBoxSizer(wxHORIZONTAL);
     pMatrixRow->Add(new CXPStyleButtonST(this, IDC_HS_INVERT, "&Invert matrix", s_nInvertPicture,
                                          LoadResourceString(IDS_HS_INVERT_TIP)),
@@ -143,7 +146,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     pLeft->Add(m_pOriginalLine, 0, wxEXPAND | wxBOTTOM, 4);
     pLeft->Add(m_pRangeInfo, 0, wxEXPAND | wxBOTTOM, 8);
-    pLeft->Add(pMatrixArea, 0, wxBOTTOM, 8);
+    pLeft->Add(m_pMatrixArea, 1, wxEXPAND | wxBOTTOM, 8);
     pLeft->Add(pMatrixRow, 0);
 
     m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
@@ -175,7 +178,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pRight->Add(m_pModifiedText, 0, wxEXPAND);
 
     auto* pColumns = new wxBoxSizer(wxHORIZONTAL);
-    pColumns->Add(pLeft, 0, wxALL, 8);
+    pColumns->Add(pLeft, 1, wxEXPAND | wxALL, 8);
     pColumns->Add(pRight, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
@@ -188,6 +191,10 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pSizer->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pSizer);
     SetMinSize(GetSize());
+    m_pMatrixArea->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayoutMatrix();
+        event.Skip();
+    });
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(true); }, IDC_HS_CHECK_ALL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(false); }, IDC_HS_UNCHECK_ALL);
@@ -209,6 +216,32 @@ COwnerDrawSpecialButton* CHandstrengthDistributionDialog::GetCell(int nRow, int 
     if (nRow < 0 || nRow > 12 || nColumn < 0 || nColumn > 12)
         return nullptr;
     return m_apCells[static_cast<size_t>(nRow * 13 + nColumn)];
+}
+
+// The matrix fills the square of whole cells that fits between its first cell, the right edge of the
+// range line and a little above the space below it: cells of 4u - 1 pixels, suit grids of u x u, never
+// smaller than at the window's minimum size.
+void CHandstrengthDistributionDialog::LayoutMatrix()
+{
+    const wxPoint ptFirst = m_pMatrixArea->GetPosition() + m_pMatrix->GetPosition();
+    const int nWidth = m_pRangeInfo->GetRect().GetRight() + 1 - ptFirst.x;
+    const int nHeight = m_pMatrixArea->GetRect().GetBottom() + 1 - 4 - ptFirst.y;
+    const int nUnit = std::max(std::min(nWidth, nHeight) / 52, s_nCellSide / 4);
+    if (nUnit == m_nMatrixUnit)
+        return;
+    m_nMatrixUnit = nUnit;
+    m_pMatrix->SetSize(52 * nUnit, 52 * nUnit);
+    for (int nRow = 0; nRow < 13; ++nRow)
+        for (int nColumn = 0; nColumn < 13; ++nColumn) {
+            COwnerDrawSpecialButton* pCell = GetCell(nRow, nColumn);
+            pCell->SetSize(4 * nUnit * nColumn, 4 * nUnit * nRow, 4 * nUnit - 1, 4 * nUnit - 1);
+            pCell->SetCellSize(nUnit, nUnit);
+            pCell->Refresh();
+        }
+    m_pRanksAbove->SetBitmap(wxBitmap(DrawRankLetterStrip(true, 4 * nUnit, 52 * nUnit)));
+    m_pRanksAbove->SetSize(52 * nUnit, s_nLetterDepth);
+    m_pRanksLeft->SetBitmap(wxBitmap(DrawRankLetterStrip(false, 4 * nUnit, 52 * nUnit)));
+    m_pRanksLeft->SetSize(s_nLetterDepth, 52 * nUnit);
 }
 
 void CHandstrengthDistributionDialog::LoadTree()

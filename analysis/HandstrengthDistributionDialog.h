@@ -17,6 +17,8 @@ class CPPToolTipDisplayEvent;
 class COwnerdrawedStatic;
 class CXHtmlTree;
 class wxChoice;
+class wxPanel;
+class wxStaticBitmap;
 class wxRichTextCtrl;
 class wxTextCtrl;
 
@@ -83,6 +85,8 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
 
   private:
     void BuildWindow();
+    // Scales the matrix, its suit grids and the rank letters to the room the window gives them.
+    void LayoutMatrix();
     void LoadTree();
     void SaveTreeState(int nStreet);
     void RestoreTreeState(int nStreet);
@@ -114,6 +118,11 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     bool m_bSuppressCheckNotify = false;
 
     wxRichTextCtrl* m_pRangeInfo = nullptr;
+    wxPanel* m_pMatrixArea = nullptr;
+    wxPanel* m_pMatrix = nullptr;
+    wxStaticBitmap* m_pRanksAbove = nullptr;
+    wxStaticBitmap* m_pRanksLeft = nullptr;
+    int m_nMatrixUnit = 0; // u: cells of 4u - 1 pixels
     COwnerdrawedStatic* m_pOriginalLine = nullptr;
     COwnerdrawedStatic* m_pModifiedLine = nullptr;
     wxTextCtrl* m_pModifiedText = nullptr;

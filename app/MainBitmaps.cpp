@@ -332,12 +332,13 @@ wxImage DrawIcon(int nId)
     }
 }
 
-// The rank letters A to 2 along a strip, above the matrix (across) or left of it (down).
-wxImage DrawRankLetters(bool bAcross)
+} // namespace
+
+wxImage DrawRankLetterStrip(bool bAcross, int nCellSide, int nLength)
 {
-    const int nWidth = bAcross ? kRankStripLength : kRankStripDepth;
-    const int nHeight = bAcross ? kRankStripDepth : kRankStripLength;
-    return Paint(nWidth, nHeight, [bAcross](wxGraphicsContext& gc) {
+    const int nWidth = bAcross ? nLength : kRankStripDepth;
+    const int nHeight = bAcross ? kRankStripDepth : nLength;
+    return Paint(nWidth, nHeight, [bAcross, nCellSide](wxGraphicsContext& gc) {
         wxFont font(wxFontInfo().Family(wxFONTFAMILY_SWISS).Bold());
         font.SetPixelSize(wxSize(0, 13));
         gc.SetFont(font, kInk);
@@ -345,7 +346,7 @@ wxImage DrawRankLetters(bool bAcross)
             const wxString strLetter(kRangeRankLetters[i]);
             double dWidth = 0, dHeight = 0;
             gc.GetTextExtent(strLetter, &dWidth, &dHeight);
-            const double dCentre = 1 + i * kMatrixCell + kMatrixCell / 2.0;
+            const double dCentre = 1 + i * nCellSide + nCellSide / 2.0;
             if (bAcross)
                 gc.DrawText(strLetter, dCentre - dWidth / 2, (kRankStripDepth - dHeight) / 2);
             else
@@ -354,6 +355,7 @@ wxImage DrawRankLetters(bool bAcross)
     });
 }
 
+namespace {
 wxImage DrawSplash()
 {
     return Paint(kSplashWidth, kSplashHeight, [](wxGraphicsContext& gc) {
@@ -468,7 +470,7 @@ wxImage DrawToolImage(int nCommand)
 wxImage DrawMainBitmap(int nId)
 {
     if (nId == kRankLettersAbove || nId == kRankLettersLeft)
-        return DrawRankLetters(nId == kRankLettersAbove);
+        return DrawRankLetterStrip(nId == kRankLettersAbove, kMatrixCell, kRankStripLength);
     return nId == kSplashPicture ? DrawSplash() : DrawIcon(nId);
 }
 

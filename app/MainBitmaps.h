@@ -16,6 +16,10 @@ void RegisterMainBitmaps();
 // 469, the splash 420 x 250); an invalid image for other ids.
 wxImage DrawMainBitmap(int nId);
 
+// The rank letters A to 2 along a strip nLength long and 20 deep, above a matrix (across) or left of it
+// (down): each letter centred on its cell of nCellSide pixels, the first cell starting a pixel in.
+wxImage DrawRankLetterStrip(bool bAcross, int nCellSide, int nLength);
+
 // The 16 x 16 tool-bar picture of a main-window command; an empty transparent picture for commands
 // without one.
 wxBitmap GetToolBitmap(int nCommand);

@@ -25,6 +25,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 class HandstrengthDialogTest : public CMainFrameFixture
@@ -292,38 +295,65 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
 
     // Each rank letter's ink is centred on its column of cells (above) or its row (left), one letter per
     // column or row.
-    struct Strip
-    {
-        int nId;
-        bool bAcross;
-    };
-    for (const Strip& strip : {Strip{IDC_HS_RANKS_ABOVE, true}, Strip{IDC_HS_RANKS_LEFT, false}}) {
-        SCOPED_TRACE(strip.nId);
-        auto* pPicture = wxDynamicCast(pDialog->FindWindow(strip.nId), wxStaticBitmap);
-        ASSERT_NE(pPicture, nullptr);
-        const wxImage image = pPicture->GetBitmap().ConvertToImage();
-        ASSERT_TRUE(image.HasAlpha());
-        const wxPoint ptPicture = pPicture->GetScreenPosition();
-        for (int i = 0; i < 13; ++i) {
-            const wxRect rcCell = strip.bAcross ? pDialog->GetCell(0, i)->GetScreenRect()
-                                                : pDialog->GetCell(i, 0)->GetScreenRect();
-            const int nFrom = strip.bAcross ? rcCell.x - ptPicture.x : rcCell.y - ptPicture.y;
-            const int nLength = strip.bAcross ? rcCell.width : rcCell.height;
-            double dSum = 0;
-            int nInk = 0;
-            for (int a = std::max(nFrom, 0); a < nFrom + nLength; ++a)
-                for (int b = 0; b < (strip.bAcross ? image.GetHeight() : image.GetWidth()); ++b) {
-                    const int x = strip.bAcross ? a : b, y = strip.bAcross ? b : a;
-                    if (x < image.GetWidth() && y < image.GetHeight() && image.GetAlpha(x, y) > 128) {
-                        dSum += a;
-                        ++nInk;
+    const auto expectLettersOverCells = [pDialog] {
+        struct Strip
+        {
+            int nId;
+            bool bAcross;
+        };
+        for (const Strip& strip : {Strip{IDC_HS_RANKS_ABOVE, true}, Strip{IDC_HS_RANKS_LEFT, false}}) {
+            SCOPED_TRACE(strip.nId);
+            auto* pPicture = wxDynamicCast(pDialog->FindWindow(strip.nId), wxStaticBitmap);
+            ASSERT_NE(pPicture, nullptr);
+            const wxImage image = pPicture->GetBitmap().ConvertToImage();
+            ASSERT_TRUE(image.HasAlpha());
+            const wxPoint ptPicture = pPicture->GetScreenPosition();
+            for (int i = 0; i < 13; ++i) {
+                const wxRect rcCell = strip.bAcross ? pDialog->GetCell(0, i)->GetScreenRect()
+                                                    : pDialog->GetCell(i, 0)->GetScreenRect();
+                const int nFrom = strip.bAcross ? rcCell.x - ptPicture.x : rcCell.y - ptPicture.y;
+                const int nLength = strip.bAcross ? rcCell.width : rcCell.height;
+                double dSum = 0;
+                int nInk = 0;
+                for (int a = std::max(nFrom, 0); a < nFrom + nLength; ++a)
+                    for (int b = 0; b < (strip.bAcross ? image.GetHeight() : image.GetWidth()); ++b) {
+                        const int x = strip.bAcross ? a : b, y = strip.bAcross ? b : a;
+                        if (x < image.GetWidth() && y < image.GetHeight() && image.GetAlpha(x, y) > 128) {
+                            dSum += a;
+                            ++nInk;
+                        }
                     }
-                }
-            ASSERT_GT(nInk, 10) << i;
-            EXPECT_NEAR(dSum / nInk, nFrom + nLength / 2.0, 2.5) << i;
+                ASSERT_GT(nInk, 10) << i;
+                EXPECT_NEAR(dSum / nInk, nFrom + nLength / 2.0, 2.5) << i;
+            }
         }
-    }
+    };
+    expectLettersOverCells();
     SaveWindowShot(pDialog, "hs-pictures");
+
+    // Enlarged, the matrix fills the square of whole cells between its first cell, the right edge of the
+    // range line and 4 pixels above the gap below it; the letters follow their columns and rows.
+    const wxSize sizeMin = pDialog->GetSize();
+    EXPECT_EQ(pDialog->GetCell(0, 0)->GetSize(), wxSize(35, 35));
+    pDialog->SetSize(wxRect(wxPoint(0, 0), sizeMin + wxSize(260, 330)));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, 3000));
+    RunEventsFor(200);
+    const wxRect rcFirst = pDialog->GetCell(0, 0)->GetScreenRect();
+    const wxRect rcInfo = pDialog->FindWindow(IDC_HS_RANGE_INFO)->GetScreenRect();
+    const wxWindow* pInvert = pDialog->FindWindow(IDC_HS_INVERT);
+    const int nGapTop = pInvert->GetScreenPosition().y - 8; // the 8-pixel gap above the Invert row
+    const int nUnit = std::min(rcInfo.GetRight() + 1 - rcFirst.x, nGapTop - 4 - rcFirst.y) / 52;
+    ASSERT_GT(nUnit, 9);
+    for (const auto& [nRow, nColumn] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{12, 0}, std::pair{7, 5}}) {
+        const wxRect rcCell = pDialog->GetCell(nRow, nColumn)->GetScreenRect();
+        EXPECT_EQ(rcCell, wxRect(rcFirst.x + 4 * nUnit * nColumn, rcFirst.y + 4 * nUnit * nRow, 4 * nUnit - 1,
+                                 4 * nUnit - 1));
+        EXPECT_EQ(pDialog->GetCell(nRow, nColumn)->GetCellSize(), wxSize(nUnit, nUnit));
+    }
+    EXPECT_EQ(pDialog->FindWindow(IDC_HS_RANKS_ABOVE)->GetSize(), wxSize(52 * nUnit, 20));
+    EXPECT_EQ(pDialog->FindWindow(IDC_HS_RANKS_LEFT)->GetSize(), wxSize(20, 52 * nUnit));
+    expectLettersOverCells();
+    SaveWindowShot(pDialog, "hs-enlarged");
 }
 
 TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
