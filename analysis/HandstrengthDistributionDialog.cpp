@@ -297,14 +297,9 @@ void CHandstrengthDistributionDialog::ReadChecksFromTree()
 
 void CHandstrengthDistributionDialog::RefreshModifiedRange()
 {
-    for (int i = 0; i < m_model.m_tree.GetCount() && static_cast<size_t>(i) < m_anTreeItems.size(); ++i) {
-        auto pRow = std::make_unique<HandStrengthRowData>(m_model.m_tree.GetItem(i).ToRowData());
-        // A row with hits shows the info icon; its text makes the tree ask for the tip there (the
-        // window answers with the blinking hits, the tip shows the label).
-        if (pRow->m_dValue > 0.0)
-            pRow->m_strInfo = m_model.m_tree.GetNode(i).m_strLabel;
-        m_pTree->SetItemRowData(m_anTreeItems[static_cast<size_t>(i)], std::move(pRow));
-    }
+    for (int i = 0; i < m_model.m_tree.GetCount() && static_cast<size_t>(i) < m_anTreeItems.size(); ++i)
+        m_pTree->SetItemRowData(m_anTreeItems[static_cast<size_t>(i)],
+                                std::make_unique<HandStrengthRowData>(m_model.m_tree.GetRowData(i)));
     m_pTree->RedrawTree();
     const std::string strModified = m_model.GetModifiedRangeText();
     m_pModifiedText->ChangeValue(ToWx(strModified));

@@ -73,7 +73,7 @@ void CHandRangeDialog::LoadHandStrengthPreflopTree()
         const CConditionTree::Node& node = m_conditionTree.GetNode(i);
         const int nParent = node.m_nParent < 0 ? -1 : handles[size_t(node.m_nParent)];
         const int nItem = m_treeHandStrength->InsertItem(nParent, ToWx(node.m_strLabel));
-        m_treeHandStrength->SetItemRowData(nItem, std::make_unique<HandStrengthRowData>(node.m_item.ToRowData()));
+        m_treeHandStrength->SetItemRowData(nItem, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
         handles.push_back(nItem);
     }
     // The first three top-level items open.
@@ -112,7 +112,7 @@ void CHandRangeDialog::UpdateHitStatistics()
                              static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
     for (int i = 0; i < nCount; ++i) {
         m_treeHandStrength->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
-        m_treeHandStrength->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetItem(i).ToRowData()));
+        m_treeHandStrength->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
     }
     m_treeHandStrength->RedrawTree();
     const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};

@@ -17,6 +17,14 @@ HandStrengthRowData ConditionTreeItem::ToRowData() const
     return row;
 }
 
+HandStrengthRowData CConditionTree::GetRowData(int i) const
+{
+    HandStrengthRowData row = GetItem(i).ToRowData();
+    if (row.m_dValue > 0.0)
+        row.m_strInfo = GetNode(i).m_strLabel;
+    return row;
+}
+
 std::vector<int> CConditionTree::GetChildren(int nItem) const
 {
     std::vector<int> children;

@@ -27,6 +27,9 @@ class CConditionTree
     ConditionTreeItem& GetItem(int i) { return m_aNodes[static_cast<size_t>(i)].m_item; }
     const ConditionTreeItem& GetItem(int i) const { return m_aNodes[static_cast<size_t>(i)].m_item; }
     std::vector<int> GetChildren(int nItem) const;
+    // Item i's drawn row; a row with hits carries its label as info text, so the tree shows its info
+    // icon's tip there (and tells its window, which blinks the item's hands).
+    HandStrengthRowData GetRowData(int i) const;
 
     // Appends an item for a line of nDepth leading dots, placed from the item appended last (dots
     // compared with that item's dots): the same depth makes a sibling, a greater one a child, a smaller

@@ -37,6 +37,16 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
     HandlePendingEvents(150);
 }
 
+// Rests the pointer on the point of the window (client coordinates): moves there and a little further, as
+// a hand does, so that a tip waiting for the mouse to settle starts.
+inline void RestMouseAt(wxWindow* pWindow, const wxPoint& ptClient)
+{
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(pWindow->ClientToScreen(ptClient));
+    HandlePendingEvents(50);
+    simulator.MouseMove(pWindow->ClientToScreen(ptClient + wxPoint(2, 0)));
+}
+
 // Clicks into the field (which gives it the focus as the mouse does), waits for the focus and puts the
 // caret at the end of its text with the End key.
 inline bool ClickIntoField(wxWindow* pField)

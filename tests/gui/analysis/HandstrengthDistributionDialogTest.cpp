@@ -396,11 +396,7 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_strRange.empty() || pTree->GetInfoRect(nItem).IsEmpty()))
         ++nItem;
     ASSERT_LT(nItem, tree.GetCount());
-    const wxRect rcInfo = pTree->GetInfoRect(nItem);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(4, rcInfo.height / 2)));
-    HandlePendingEvents(50);
-    mouse.MouseMove(pTree->ClientToScreen(rcInfo.GetTopLeft() + wxPoint(6, rcInfo.height / 2)));
+    RestMouseAt(pTree, pTree->GetInfoRect(nItem).GetTopLeft() + wxPoint(4, pTree->GetInfoRect(nItem).height / 2));
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, 3000)) << nItem;
     EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
     // Another window active: the blinking stops.

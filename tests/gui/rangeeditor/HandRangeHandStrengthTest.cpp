@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
 #include "controls/XHtmlTree.h"
 #include "platform/ui/RegisteredMessages.h"
 
@@ -100,6 +101,21 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     SendPrivateMessage(pTree->GetParent(), hide);
     EXPECT_FALSE(p->IsBlinking());
     EXPECT_EQ(p->GetCell(0, 0)->GetHighlightRange(), nullptr);
+
+    // The mouse resting on the info icon of a shown item with hits brings up the tree's tip, and the
+    // item's hands blink.
+    pTree->Update();
+    HandlePendingEvents(100);
+    const CConditionTree& tree = p->GetConditionTree();
+    int nItem = 0;
+    while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_dHitCount <= 0.0 || pTree->GetInfoRect(nItem).IsEmpty()))
+        ++nItem;
+    ASSERT_LT(nItem, tree.GetCount());
+    const wxRect rcInfo = pTree->GetInfoRect(nItem);
+    RestMouseAt(pTree, wxPoint(rcInfo.x + 4, rcInfo.y + rcInfo.height / 2));
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 3000)) << nItem;
+    EXPECT_TRUE(p->IsBlinking());
+    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 2000));
 }
 
 } // namespace

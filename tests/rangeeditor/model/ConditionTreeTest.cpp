@@ -117,6 +117,11 @@ TEST(ConditionTreeTest, FoldersSumTheirChildrenAndCheckedItemsCumulate)
     const HandStrengthRowData row = tree.GetItem(1).ToRowData();
     EXPECT_DOUBLE_EQ(row.m_dPercent2, 30);
     EXPECT_EQ(tree.GetItem(0).ToRowData().m_dPercent2, 0);
+    // A row with hits carries its label as info text (its tip), a row without none.
+    tree.GetItem(1).m_dHitCount = 12;
+    tree.GetItem(2).m_dHitCount = 0;
+    EXPECT_EQ(tree.GetRowData(1).m_strInfo, "a");
+    EXPECT_EQ(tree.GetRowData(2).m_strInfo, "");
 }
 
 TEST(ConditionTreeTest, ShippedFileUsesKnownCodesAndValidRanges)
