@@ -3,6 +3,7 @@
 
 #include "analysis/FlopFilterDialog.h"
 
+#include "analysis/CsvExport.h"
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
 #include "app/BrantelApp.h"
@@ -15,13 +16,11 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
-#include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
@@ -246,26 +245,12 @@ void CFlopFilterDialog::OnDelete(wxCommandEvent&)
 
 void CFlopFilterDialog::OnExport(wxCommandEvent&)
 {
-    CIniProfile& profile = GetSettingsStore();
-    const wxString strFolder = ToWx(profile.GetString(kSection, "FlopFilterDirectory", ""));
-    wxFileDialog dialog(this, "Save", strFolder, "flopfilter.csv", "CSV files (*.csv)|*.csv", wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    std::string strPath = ToUtf8(dialog.GetPath());
-    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
-        strPath += ".csv";
-    if (FileExists(strPath) && ShowMessageBox(this, "This CSV file [%s] already exist, overwrite?",
-                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
+    const std::string strPath = AskCsvExportPath(this, kSection, "FlopFilterDirectory", "flopfilter.csv");
+    if (strPath.empty())
         return;
     const int nLimit = CFlopFilterDialogModel::GetShowOnlyLimit(m_pShowOnly->GetSelection());
-    if (!WriteFileAtomic(strPath, m_pModel->GetExportText(nLimit))) {
-        ShowMessageBox(this, "The file [%s] could not be written.", MB_ICONEXCLAMATION, strPath.c_str());
-        return;
-    }
-    ShowMessageBox(this, "Flops successfully written to file [%s]", MB_ICONINFORMATION, strPath.c_str());
-    const size_t nSlash = strPath.find_last_of('/');
-    if (nSlash != std::string::npos)
-        profile.WriteString(kSection, "FlopFilterDirectory", strPath.substr(0, nSlash));
+    (void)WriteCsvExport(this, strPath, m_pModel->GetExportText(nLimit),
+                         "Flops successfully written to file [%s]", kSection, "FlopFilterDirectory");
 }
 
 void CFlopFilterDialog::OnOK(wxCommandEvent&)

@@ -2,13 +2,13 @@
 
 #include "analysis/MFEDialog.h"
 
+#include "analysis/CsvExport.h"
 #include "analysis/FlopFilterDialog.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
-#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -17,7 +17,6 @@
 #include "controls/ProgressDialogMFE.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "core/engine/EquityCalculation.h"
-#include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/MainWindow.h"
@@ -28,7 +27,6 @@
 #include "platform/ui/XPStyleButtonST.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -325,31 +323,15 @@ void CMFEDialog::OnFlopFilter()
 
 bool CMFEDialog::ExportRows(const std::string& strPath)
 {
-    CIniProfile& profile = GetSettingsStore();
-    if (FileExists(strPath) && ShowMessageBox(this, "This CSV file [%s] already exist, overwrite?",
-                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
-        return false;
-    const bool bWritten = WriteFileAtomic(strPath, BuildMfeCsv(m_rows));
-    if (bWritten)
-        ShowMessageBox(this, "Multiple flop equities successfully written to file [%s]", MB_ICONINFORMATION,
-                       strPath.c_str());
-    else
-        ReportSaveFailure(strPath);
-    const size_t nSlash = strPath.find_last_of('/');
-    if (nSlash != std::string::npos)
-        (void)profile.WriteString("Global", "DirectoryMFEExport", strPath.substr(0, nSlash));
-    return bWritten;
+    return WriteCsvExport(this, strPath, BuildMfeCsv(m_rows),
+                          "Multiple flop equities successfully written to file [%s]", "Global",
+                          "DirectoryMFEExport");
 }
 
 void CMFEDialog::OnSave()
 {
-    const wxString strFolder = ToWx(GetSettingsStore().GetString("Global", "DirectoryMFEExport", ""));
-    wxFileDialog dialog(this, "Save", strFolder, ToWx(GetExportFileName() + ".csv"),
-                        "CSV files (*.csv)|*.csv", wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    std::string strPath = ToUtf8(dialog.GetPath());
-    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
-        strPath += ".csv";
-    ExportRows(strPath);
+    const std::string strPath =
+        AskCsvExportPath(this, "Global", "DirectoryMFEExport", GetExportFileName() + ".csv");
+    if (!strPath.empty())
+        ExportRows(strPath);
 }

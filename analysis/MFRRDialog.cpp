@@ -2,6 +2,7 @@
 
 #include "analysis/MFRRDialog.h"
 
+#include "analysis/CsvExport.h"
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/model/HandStrengthConditions.h"
 #include "app/BrantelDlg.h"
@@ -11,7 +12,6 @@
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
-#include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
@@ -21,7 +21,6 @@
 #include "controls/ProgressDialog.h"
 #include "controls/XHtmlTree.h"
 #include "core/range/HandRangeBase.h"
-#include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/DialogIds.h"
@@ -34,7 +33,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -461,36 +459,21 @@ void CMFRRDialog::OnFlopFilter()
 
 bool CMFRRDialog::ExportRows(const std::string& strPath)
 {
-    if (FileExists(strPath) && ShowMessageBox(this, "This CSV file [%s] already exist, overwrite?",
-                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
-        return false;
-    const bool bWritten = WriteFileAtomic(strPath, BuildMfrrCsv(m_rows, Decimals()));
-    if (bWritten)
-        ShowMessageBox(this, "Multiple flop range reduction successfully written to file [%s]",
-                       MB_ICONINFORMATION, strPath.c_str());
-    else
-        ReportSaveFailure(strPath);
-    const size_t nSlash = strPath.find_last_of('/');
-    if (nSlash != std::string::npos)
-        (void)GetSettingsStore().WriteString("Global", "DirectoryMFRRExport", strPath.substr(0, nSlash));
-    return bWritten;
+    return WriteCsvExport(this, strPath, BuildMfrrCsv(m_rows, Decimals()),
+                          "Multiple flop range reduction successfully written to file [%s]", "Global",
+                          "DirectoryMFRRExport");
 }
 
 void CMFRRDialog::OnSave()
 {
-    const wxString strFolder = ToWx(GetSettingsStore().GetString("Global", "DirectoryMFRRExport", ""));
     const std::string strName =
         GetMfrrExportFileName(
             GetRangeText(),
             ToUtf8(m_pFlopSet->GetString(static_cast<unsigned>(std::max(m_pFlopSet->GetSelection(), 0))))) +
         ".csv";
-    wxFileDialog dialog(this, "Save", strFolder, ToWx(strName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    std::string strPath = ToUtf8(dialog.GetPath());
-    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
-        strPath += ".csv";
-    ExportRows(strPath);
+    const std::string strPath = AskCsvExportPath(this, "Global", "DirectoryMFRRExport", strName);
+    if (!strPath.empty())
+        ExportRows(strPath);
 }
 
 wxString CMFRRDialog::GetTooltipText(wxWindow* pWindow, const wxPoint& point) const

@@ -1,0 +1,41 @@
+#include "analysis/CsvExport.h"
+
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "common/UserNotices.h"
+#include "common/ui/MessageBox.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/filedlg.h>
+
+std::string AskCsvExportPath(wxWindow* pParent, const std::string& strSection, const std::string& strKey,
+                             const std::string& strFileName)
+{
+    const wxString strFolder = ToWx(GetSettingsStore().GetString(strSection, strKey, ""));
+    wxFileDialog dialog(pParent, "Save", strFolder, ToWx(strFileName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return {};
+    std::string strPath = ToUtf8(dialog.GetPath());
+    if (strPath.size() < 4 || strPath.compare(strPath.size() - 4, 4, ".csv") != 0)
+        strPath += ".csv";
+    return strPath;
+}
+
+bool WriteCsvExport(wxWindow* pParent, const std::string& strPath, const std::string& strText,
+                    const char* pszSuccess, const std::string& strSection, const std::string& strKey)
+{
+    if (FileExists(strPath) && ShowMessageBox(pParent, "This CSV file [%s] already exist, overwrite?",
+                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
+        return false;
+    const bool bWritten = WriteFileAtomic(strPath, strText);
+    if (bWritten)
+        ShowMessageBox(pParent, pszSuccess, MB_ICONINFORMATION, strPath.c_str());
+    else
+        ReportSaveFailure(strPath);
+    const size_t nSlash = strPath.find_last_of('/');
+    if (nSlash != std::string::npos)
+        (void)GetSettingsStore().WriteString(strSection, strKey, strPath.substr(0, nSlash));
+    return bWritten;
+}
