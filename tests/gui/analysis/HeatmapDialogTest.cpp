@@ -24,6 +24,7 @@
 #include <wx/spinbutt.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,35 @@ class HeatmapDialogTest : public CHeatmapFixture
     static wxString EditText(CHeatmapDialog& dialog, int nId)
     {
         return static_cast<wxTextCtrl*>(dialog.FindWindow(nId))->GetValue();
+    }
+
+    // Runs the window's own start-up run in an event loop; once cells fill in, fnAct is called once
+    // (it clicks something) and the loop ends when the run has ended. Returns the values counted then,
+    // -1 when the run was never caught.
+    static int ActDuringRun(CHeatmapDialog& dialog, const std::function<void()>& fnAct)
+    {
+        wxEventLoop loop;
+        int nValuesAtEnd = -1;
+        bool bActed = false;
+        int nTicks = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (++nTicks > 1000 && !dialog.IsCalculating()) {
+                loop.Exit(); // the run was never caught: the caller's expectations fail
+                return;
+            }
+            if (!bActed && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
+                bActed = true;
+                fnAct();
+            } else if (bActed && !dialog.IsCalculating()) {
+                nValuesAtEnd = dialog.GetModel().CountValues();
+                loop.Exit();
+            }
+        });
+        timer.Start(30);
+        loop.Run();
+        timer.Stop();
+        return nValuesAtEnd;
     }
 };
 
@@ -121,30 +151,12 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     auto pDialog = Open({"random", "random"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
     dialog.GetCalculation().SetThreadCount(1);
-    // The run starts from the window's timer inside this loop; a timer of the test clicks Stop once the
-    // cells fill in, while the run is under way.
-    wxEventLoop loop;
-    int nValuesAtStop = -1;
-    bool bClicked = false;
-    int nTicks = 0;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (++nTicks > 1000 && !dialog.IsCalculating()) {
-            loop.Exit(); // the run was never caught: the expectations below fail
-            return;
-        }
-        if (!bClicked && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
-            bClicked = true;
-            EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
-            ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
-        } else if (bClicked && !dialog.IsCalculating()) {
-            nValuesAtStop = dialog.GetModel().CountValues();
-            loop.Exit();
-        }
+    // The run starts from the window's timer; Stop is clicked once the cells fill in, while the run is
+    // under way.
+    const int nValuesAtStop = ActDuringRun(dialog, [&] {
+        EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
+        ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
     });
-    timer.Start(30);
-    loop.Run();
-    timer.Stop();
     EXPECT_TRUE(dialog.IsStopped());
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_GT(nValuesAtStop, 0);
@@ -167,28 +179,10 @@ TEST_F(HeatmapDialogTest, ClosingDuringARunEndsItAndJoinsItsWorkers)
     auto pDialog = Open({"random", "random"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
     dialog.GetCalculation().SetThreadCount(1);
-    wxEventLoop loop;
-    bool bClosed = false;
-    int nValuesAtClose = -1;
-    int nTicks = 0;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (++nTicks > 1000 && !dialog.IsCalculating()) {
-            loop.Exit(); // the run was never caught: the expectations below fail
-            return;
-        }
-        if (!bClosed && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
-            bClosed = true;
-            EXPECT_TRUE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown()); // the running indicator
-            ClickWindow(dialog.FindWindow(wxID_CANCEL));
-        } else if (bClosed && !dialog.IsCalculating()) {
-            nValuesAtClose = dialog.GetModel().CountValues();
-            loop.Exit();
-        }
+    const int nValuesAtClose = ActDuringRun(dialog, [&] {
+        EXPECT_TRUE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown()); // the running indicator
+        ClickWindow(dialog.FindWindow(wxID_CANCEL));
     });
-    timer.Start(30);
-    loop.Run();
-    timer.Stop();
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), IDCANCEL);
     EXPECT_FALSE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown());
