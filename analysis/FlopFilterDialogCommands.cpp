@@ -41,7 +41,7 @@ CFlopFilterPool* GetPool()
 void CFlopFilterDialog::OnBox(wxCommandEvent& event)
 {
     const int nId = event.GetId();
-    auto* pBox = wxDynamicCast(FindWindow(nId), CCheckSK);
+    auto* pBox = dynamic_cast<CCheckSK*>(FindWindow(nId));
     if (!pBox)
         return;
     const bool bChecked = pBox->GetCheck() != 0;
@@ -88,7 +88,7 @@ std::unique_ptr<wxMenu> CFlopFilterDialog::CreateOptionsMenu() const
 
 void CFlopFilterDialog::OnOptionsButton(wxCommandEvent& event)
 {
-    auto* pButton = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* pButton = dynamic_cast<wxWindow*>(event.GetEventObject());
     const auto pMenu = CreateOptionsMenu();
     const wxRect rc = pButton ? pButton->GetRect() : wxRect();
     PopupMenu(pMenu.get(), rc.GetLeft(), rc.GetBottom());
@@ -154,7 +154,7 @@ CFlopRankButton* CFlopFilterDialog::FindRankButton(const wxPoint& ptScreen) cons
 
 void CFlopFilterDialog::OnRankDown(wxMouseEvent& event)
 {
-    auto* pButton = wxDynamicCast(event.GetEventObject(), CFlopRankButton);
+    auto* pButton = dynamic_cast<CFlopRankButton*>(event.GetEventObject());
     if (!pButton)
         return;
     pButton->CaptureMouse();
@@ -164,7 +164,7 @@ void CFlopFilterDialog::OnRankDown(wxMouseEvent& event)
 
 void CFlopFilterDialog::OnRankMotion(wxMouseEvent& event)
 {
-    auto* pSource = wxDynamicCast(event.GetEventObject(), CFlopRankButton);
+    auto* pSource = dynamic_cast<CFlopRankButton*>(event.GetEventObject());
     if (!pSource || !m_pModel->IsDragging() || !event.LeftIsDown())
         return;
     CFlopRankButton* pButton = FindRankButton(pSource->ClientToScreen(event.GetPosition()));
@@ -174,7 +174,7 @@ void CFlopFilterDialog::OnRankMotion(wxMouseEvent& event)
 
 void CFlopFilterDialog::OnRankUp(wxMouseEvent& event)
 {
-    auto* pSource = wxDynamicCast(event.GetEventObject(), CFlopRankButton);
+    auto* pSource = dynamic_cast<CFlopRankButton*>(event.GetEventObject());
     if (pSource && pSource->HasCapture())
         pSource->ReleaseMouse();
     if (!m_pModel->IsDragging())

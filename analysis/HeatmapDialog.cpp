@@ -157,6 +157,17 @@ CHeatmapDialog::~CHeatmapDialog()
 {
     m_timer.Stop();
     m_calc.Stop();
+    // The fields lose the focus while the base classes destroy them, when this object is gone.
+    for (wxWindow* pEdit : m_apEdits)
+        if (pEdit)
+            pEdit->Unbind(wxEVT_KILL_FOCUS, &CHeatmapDialog::OnEditKillFocus, this);
+}
+
+void CHeatmapDialog::OnEditKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (const auto* pEdit = dynamic_cast<wxWindow*>(event.GetEventObject()))
+        OnKillFocusPercent(pEdit->GetId());
 }
 
 int CHeatmapDialog::DoModal()
@@ -408,10 +419,7 @@ void CHeatmapDialog::BindEvents()
     for (size_t i = 0; i < 4; ++i) {
         const int nId = m_apEdits[i]->GetId();
         m_apEdits[i]->Bind(wxEVT_TEXT, [this, nId](wxCommandEvent&) { OnChangePercent(nId); });
-        m_apEdits[i]->Bind(wxEVT_KILL_FOCUS, [this, nId](wxFocusEvent& event) {
-            event.Skip();
-            OnKillFocusPercent(nId);
-        });
+        m_apEdits[i]->Bind(wxEVT_KILL_FOCUS, &CHeatmapDialog::OnEditKillFocus, this);
         m_apSpins[i]->Bind(wxEVT_SPIN_UP, [this, nId](wxSpinEvent&) { OnSpinPercent(nId, 0.5); });
         m_apSpins[i]->Bind(wxEVT_SPIN_DOWN, [this, nId](wxSpinEvent&) { OnSpinPercent(nId, -0.5); });
     }

@@ -178,6 +178,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     int Partner(int nId) const;
     CRangeSlider* SliderOf(int nId) const;
     void OnChangePercent(int nId);
+    void OnEditKillFocus(wxFocusEvent& event);
     void OnKillFocusPercent(int nId);
     void OnSpinPercent(int nId, double dStep);
     void OnRangeChanged(CMessageEvent& event);

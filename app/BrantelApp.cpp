@@ -11,6 +11,7 @@
 #include "core/engine/EquityEngine.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/HttpClient.h"
+#include "platform/base/NetworkWorker.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/Screens.h"
@@ -96,6 +97,8 @@ bool CBrantelApp::StartApplication()
 int CBrantelApp::OnExit()
 {
     m_shutdownSignals.Stop();
+    // Transfers still running are cancelled; none reports to a window any more.
+    CNetworkWorker::Get().Stop();
     ShutdownEquityEngine();
     DeleteSharedObjects();
     for (wxBrush& brush : m_aWeightBrushes)

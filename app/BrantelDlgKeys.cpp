@@ -7,6 +7,7 @@
 #include "app/model/MainDialogKeys.h"
 #include "common/Clipboard.h"
 #include "controls/InputWithBackground.h"
+#include "platform/ui/WxClipboard.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/bmpbuttn.h>
@@ -188,6 +189,8 @@ void CBrantelDlg::OnPaste()
     const std::string strText = GetClipboardText();
     if (pField && !strText.empty())
         pField->WriteText(ToWx(strText));
+    else if (pField)
+        RefuseUnreadableClipboardText(this);
 }
 
 void CBrantelDlg::OnSelectAll()
@@ -206,7 +209,8 @@ bool CBrantelDlg::CanCopy() const
 
 bool CBrantelDlg::CanPaste() const
 {
-    return GetEditTarget() && !GetClipboardText().empty();
+    // Text that cannot be read is offered too, so that the paste can say why it brings nothing.
+    return GetEditTarget() && (!GetClipboardText().empty() || ClipboardHoldsUnreadableText());
 }
 
 bool CBrantelDlg::CanSelectAll() const

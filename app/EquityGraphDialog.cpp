@@ -108,11 +108,14 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     Bind(WM_TOOLTIP_DISPLAY, &CEquityGraphDialog::OnTooltipDisplay, this);
 
     Bind(WM_PROGRESS_CANCELLED, &CEquityGraphDialog::OnUploadWindowClosed, this);
-    Bind(wxEVT_DESTROY, &CEquityGraphDialog::OnDestroyWindow, this);
     SetPlacementSection(kSection, true);
 }
 
-CEquityGraphDialog::~CEquityGraphDialog() = default;
+CEquityGraphDialog::~CEquityGraphDialog()
+{
+    // While the controls still exist, not from the destroy event that the base classes send later.
+    SaveOptions();
+}
 
 void CEquityGraphDialog::CreateControls()
 {
@@ -307,13 +310,6 @@ void CEquityGraphDialog::SaveOptions()
                            : m_apMethods[1]->GetValue() ? 1
                                                         : 0);
     (void)profile.WriteInt(kSection, kKeyQuality, m_pQuality->GetValue());
-}
-
-void CEquityGraphDialog::OnDestroyWindow(wxWindowDestroyEvent& event)
-{
-    if (event.GetEventObject() == this)
-        SaveOptions();
-    event.Skip();
 }
 
 void CEquityGraphDialog::FillInfoText()

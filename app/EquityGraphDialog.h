@@ -115,7 +115,6 @@ class CEquityGraphDialog : public CBrantelDialogBase
     void OnSaveScreenshot();
     void OnUploadScreenshot();
     void OnUploadWindowClosed(CMessageEvent& event);
-    void OnDestroyWindow(wxWindowDestroyEvent& event);
 
     std::array<std::string, 10> m_strRanges;
     std::string m_strBoard;

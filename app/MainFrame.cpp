@@ -8,11 +8,13 @@
 #include "app/HTMLDialogNews.h"
 #include "app/NewsChecks.h"
 #include "app/HistoryDialog.h"
+#include "app/MainWindowStartup.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "controls/TreeCtrlEx.h"
 #include "ev/MainFrameEV.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "platform/ui/BackgroundTask.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
@@ -20,12 +22,14 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/app.h>
 #include <wx/statusbr.h>
 #include <wx/time.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +72,7 @@ CMainFrame* GetMainFrame()
 CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, strTitle)
 {
     m_pToolWindows = std::make_unique<CToolWindowRegistry>(this);
+    m_pNewsTask = std::make_unique<CBackgroundTask>();
     InstallModalDialogWatch();
     CBrantelApp* pApp = GetBrantelApp();
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
@@ -186,16 +191,36 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         pEV->Close(true);
     }
     m_bClosing = true;
+    m_pNewsTask->Cancel();
     if (m_pSingleInstance)
         m_pSingleInstance->StopListening();
     m_pToolWindows->DestroyAll();
     StoreRangeTree();
+    CloseOtherWindows();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, "Global", true);
         m_recentFiles.Write(*pApp->m_pIniProfile);
     }
     event.Skip();
+}
+
+void CMainFrame::CloseOtherWindows()
+{
+    // A modeless window without an owner (the hand-range windows, the snake) would keep the program
+    // running after the main window; each closes as by its close box.
+    const std::vector<wxWindow*> aWindows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    const auto isOpen = [](wxWindow* pWindow) {
+        return wxTopLevelWindows.Find(pWindow) && !pWindow->IsBeingDeleted() &&
+               !wxTheApp->IsScheduledForDestruction(pWindow);
+    };
+    for (wxWindow* pWindow : aWindows) {
+        if (pWindow == this || !isOpen(pWindow))
+            continue;
+        pWindow->Close(true);
+        if (isOpen(pWindow))
+            pWindow->Destroy();
+    }
 }
 
 void CMainFrame::CreateRangeTree()
@@ -428,9 +453,19 @@ void CMainFrame::OnNewsAvailable(CMessageEvent& event)
 void CMainFrame::OnShowNews()
 {
     if (m_strNews.empty())
-        CheckNews(this, true);
+        StartInteractiveNewsCheck(*m_pNewsTask, this);
     else
         ShowNews();
+}
+
+void CMainFrame::StartStartupChecks()
+{
+    ::StartStartupChecks(*m_pNewsTask, this, CloseSplashWindow);
+}
+
+bool CMainFrame::IsCheckingNews() const
+{
+    return m_pNewsTask->IsRunning();
 }
 
 void CMainFrame::ShowNews()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CApplicationKeys;
+class CBackgroundTask;
 class CToolWindowRegistry;
 class CBrantelDlg;
 class CChildFormView;
@@ -98,6 +99,10 @@ class CMainFrame : public wxFrame
     // The news page last received (WM_NEWS_AVAILABLE), shown again by "Show news ..."; empty when none
     // came.
     const wxString& GetNews() const { return m_strNews; }
+    // The start-up's update and news checks, run off the window's thread; their answers arrive later.
+    void StartStartupChecks();
+    // True while a news or update check waits for the server.
+    bool IsCheckingNews() const;
 
     bool m_bToolbarVisible = true;
     bool m_bStatusbarVisible = false;
@@ -111,6 +116,8 @@ class CMainFrame : public wxFrame
     // TreeState.ini first); stored when the frame closes.
     void CreateRangeTree();
     void StoreRangeTree();
+    // Closes every other top-level window (modeless windows included) as the program ends.
+    void CloseOtherWindows();
     // Shrinks the result panel and moves the frame until the whole frame stands on the work area.
     void KeepOnWorkArea();
 
@@ -161,6 +168,8 @@ class CMainFrame : public wxFrame
     bool m_bCloseWaiting = false;
     wxString m_strNews;
     int m_nNewsVersion = 0;
+    // The news and update checks' exchange with the server; cancelled when the frame closes.
+    std::unique_ptr<CBackgroundTask> m_pNewsTask;
     CTreeCtrlEx* m_pRangeTree = nullptr;
 };
 

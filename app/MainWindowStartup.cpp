@@ -6,7 +6,6 @@
 #include "app/MainBitmaps.h"
 #include "app/WindowPictures.h"
 #include "app/MainFrame.h"
-#include "app/NewsChecks.h"
 #include "common/StringIds.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
@@ -98,10 +97,6 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
     RegisterMainBitmaps();
     RegisterWindowPictures();
     ShowSplashWindow(ToUtf8(app.m_strTitle), kSplashMilliseconds);
-    // The update check runs while the splash window stands; the download page ends the start-up.
-    if (!CheckForUpdateAtStart(CloseSplashWindow))
-        return false;
-
     auto* pFrame = new CMainFrame(app.m_strTitle);
     if (!pFrame->IsViewReady()) {
         pFrame->Destroy();
@@ -118,14 +113,15 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
         pFrame->OpenScenarioFile(ToWx(args.strFile), args.bDelete);
     pFrame->GetMainDialog()->FocusRow(-1);
     pFrame->FilterRecentFileList();
-    // News found at start-up arrives as WM_NEWS_AVAILABLE once the frame runs.
-    CheckNews(pFrame, false);
+    // The update and news checks ask the server off the window's thread; an offer of a newer version or
+    // news arrive once the frame runs, and choosing the download page then ends the program.
+    pFrame->StartStartupChecks();
     return true;
 }
 
 void CloseSplashWindow()
 {
     for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pSplash = wxDynamicCast(pWindow, wxSplashScreen))
+        if (auto* pSplash = dynamic_cast<wxSplashScreen*>(pWindow))
             pSplash->Destroy();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/model/NewsCheck.h"
+
 #include <functional>
 #include <string>
 
-class wxEvtHandler;
+class CBackgroundTask;
+class wxWindow;
 
 // The program's news and update checks against the product server (the window-free rules are in
-// app/model/NewsCheck.h). Both run on the user-interface thread and wait for the server at most the
-// fetch's time-outs; a failure of any kind ends them without a message.
+// app/model/NewsCheck.h). The exchanges run on the network worker (CBackgroundTask), never on the
+// window's thread; the start-up's checks end without a message whatever happens.
 
 // The server's addresses: [Global] WebSiteURL with [Global] NewsFeedPath, VersionFilePath and
 // DownloadPagePath (defaults in ProductServerPaths).
@@ -19,12 +22,17 @@ struct ProductServerUrls
 };
 ProductServerUrls GetProductServerUrls();
 
-// The start-up's update check: when the server announces a newer version than the installed one and the
-// user has not suppressed it, fnBeforeDialog runs (closing the splash window) and "Update available" is
-// offered. False when the start-up ends (the user chose the download page, which was opened).
-bool CheckForUpdateAtStart(const std::function<void()>& fnBeforeDialog);
+// The start-up's checks: the update check, then the silent news check ([Feed] IgnoreVersion read with
+// default 0). When the answers arrive: a newer version that the user has not suppressed is offered
+// ("Update available"; fnBeforeDialog runs just before, closing the splash window), and choosing the
+// download page opens it and closes pFrame, which ends the program; a news page found is posted to pFrame
+// as WM_NEWS_AVAILABLE (wParam the news version, the page as the message's own text).
+void StartStartupChecks(CBackgroundTask& task, wxWindow* pFrame, std::function<void()> fnBeforeDialog);
 
-// The news check: silent (start-up, [Feed] IgnoreVersion read with default 0) or interactive ("Show news
-// ..."). A page found is posted to pTarget as WM_NEWS_AVAILABLE: wParam the news version, the page as the
-// message's own text. False when the feed could not be read.
-bool CheckNews(wxEvtHandler* pTarget, bool bInteractive);
+// "Show news ...": the interactive news check. A page found is posted to pFrame as WM_NEWS_AVAILABLE;
+// a server that cannot be reached (or answers with an error) is reported in a message; a feed without
+// news shows nothing. A check already running is left to finish.
+void StartInteractiveNewsCheck(CBackgroundTask& task, wxWindow* pFrame);
+
+// The message of an interactive check whose server could not be reached.
+extern const char* const kNewsServerUnreachable;

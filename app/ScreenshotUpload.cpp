@@ -8,6 +8,7 @@
 #include "controls/HtmlEscape.h"
 #include "controls/ProgressUploadDialog.h"
 #include "platform/base/FtpClient.h"
+#include "platform/ui/BackgroundTask.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
 
@@ -28,24 +29,26 @@ void ShowStatusText(const std::string& strText)
 
 } // namespace
 
-CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner) : m_pOwner(pOwner) {}
+CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner)
+    : m_pOwner(pOwner), m_pTask(std::make_unique<CBackgroundTask>())
+{
+}
 
 CScreenshotUpload::~CScreenshotUpload()
 {
-    JoinThread();
+    m_pTask->Cancel();
     if (m_pLog)
         m_pLog->DestroyWindow();
 }
 
-void CScreenshotUpload::JoinThread()
+bool CScreenshotUpload::IsTransferring() const
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    return m_pTask->IsRunning();
 }
 
 void CScreenshotUpload::OnUploadWindowClosed()
 {
-    if (m_bTransferring || !m_pLog)
+    if (IsTransferring() || !m_pLog)
         return;
     m_pLog->DestroyWindow();
     m_pLog.reset();
@@ -53,11 +56,10 @@ void CScreenshotUpload::OnUploadWindowClosed()
 
 void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunction& fnSaveImage)
 {
-    if (m_bTransferring)
+    if (IsTransferring())
         return;
     if (ShowMessageBoxText(m_pOwner, kUploadQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    JoinThread();
     OnUploadWindowClosed();
 
     const std::string strName = strNameText + ".png";
@@ -92,51 +94,58 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
         profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(kWebSiteString).ToStdString(wxConvUTF8));
     if (!m_strServerFolder.empty())
         settings.strFolder = m_strServerFolder;
-    m_bTransferring = true;
-    m_thread = std::thread(&CScreenshotUpload::Transfer, this, settings, strTempPath, strName);
+    m_pTask->Start<Outcome>(
+        [this, settings, strTempPath, strName](const CCancelFlag& cancel) {
+            return Transfer(this, settings, strTempPath, strName, cancel);
+        },
+        [this](Outcome& outcome) { Finish(outcome); });
 }
 
-void CScreenshotUpload::Log(const std::string& strText)
+void CScreenshotUpload::Log(CScreenshotUpload* pSelf, const CCancelFlag& cancel, const std::string& strText)
 {
-    m_pOwner->CallAfter([this, strText] {
-        if (m_pLog)
-            m_pLog->AppendText(wxString::FromUTF8(strText), false);
+    CallOnUiThreadUnlessCancelled(cancel, [pSelf, strText] {
+        if (pSelf->m_pLog)
+            pSelf->m_pLog->AppendText(wxString::FromUTF8(strText), false);
     });
 }
 
-void CScreenshotUpload::Transfer(ImageServerSettings settings, std::string strTempPath, std::string strName)
+CScreenshotUpload::Outcome CScreenshotUpload::Transfer(CScreenshotUpload* pSelf, const ImageServerSettings& settings,
+                                                       const std::string& strTempPath, const std::string& strName,
+                                                       const CCancelFlag& cancel)
 {
-    CFtpSession session(FtpAccount{settings.strHost, settings.nPort, settings.strUser, settings.strPassword});
+    FtpOptions options;
+    options.cancel = cancel;
+    CFtpSession session(FtpAccount{settings.strHost, settings.nPort, settings.strUser, settings.strPassword},
+                        options);
     std::string strError;
-    bool bUploaded = false;
-    Log(kUploadConnecting);
+    Outcome outcome;
+    Log(pSelf, cancel, kUploadConnecting);
     if (!session.Connect(strError)) {
-        Log(kUploadFailed);
-        m_pOwner->CallAfter([strError] { ShowStatusText(strError); });
+        Log(pSelf, cancel, kUploadFailed);
+        CallOnUiThreadUnlessCancelled(cancel, [strError] { ShowStatusText(strError); });
     } else {
-        Log(kUploadOk);
-        Log(kUploadUploading);
-        bUploaded = session.Upload(strTempPath, settings.strFolder, strName, strError);
-        Log(bUploaded ? kUploadOk : kUploadFailed);
+        Log(pSelf, cancel, kUploadOk);
+        Log(pSelf, cancel, kUploadUploading);
+        outcome.bUploaded = session.Upload(strTempPath, settings.strFolder, strName, strError);
+        Log(pSelf, cancel, outcome.bUploaded ? kUploadOk : kUploadFailed);
     }
-    Log(kUploadRemovingFile);
-    Log(std::remove(strTempPath.c_str()) == 0 ? kUploadOk : kUploadFailed);
-    const std::string strLink =
-        bUploaded ? BuildUploadLink(settings.strWebServer, settings.strFolder, strName) : std::string();
-    m_pOwner->CallAfter([this, bUploaded, strLink] { Finish(bUploaded, strLink); });
+    // Also after a cancel: the picture never stays behind in the data folder.
+    Log(pSelf, cancel, kUploadRemovingFile);
+    Log(pSelf, cancel, std::remove(strTempPath.c_str()) == 0 ? kUploadOk : kUploadFailed);
+    if (outcome.bUploaded)
+        outcome.strLink = BuildUploadLink(settings.strWebServer, settings.strFolder, strName);
+    return outcome;
 }
 
-void CScreenshotUpload::Finish(bool bUploaded, const std::string& strLink)
+void CScreenshotUpload::Finish(const Outcome& outcome)
 {
-    JoinThread();
-    m_bTransferring = false;
     if (!m_pLog)
         return;
-    if (bUploaded) {
-        m_strLastLink = strLink;
-        m_pLog->AppendText(wxString::FromUTF8(FormatUploadedLinkLines(strLink)), false);
+    if (outcome.bUploaded) {
+        m_strLastLink = outcome.strLink;
+        m_pLog->AppendText(wxString::FromUTF8(FormatUploadedLinkLines(outcome.strLink)), false);
         m_pLog->AppendText(kUploadLinkCopied, false);
-        SetClipboardText(ClipboardLink(strLink));
+        SetClipboardText(ClipboardLink(outcome.strLink));
     }
     m_pLog->EnableCloseButton(true);
 }

@@ -4,12 +4,12 @@
 
 #include <wx/string.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+class CBackgroundTask;
+class CCancelFlag;
 class CProgressUploadDialog;
 class wxWindow;
 
@@ -18,11 +18,11 @@ class wxWindow;
 // server folder + "/" + name, the removal of the temporary file, and on success the public link in the
 // log and on the clipboard. A failed connection puts its reason into the main window's status bar.
 //
-// The transfer runs on a thread of its own, so no event loop runs inside the command's handler; the
-// thread hands each log line to the user-interface thread. The log's Close button is enabled when the
-// upload ends, whatever the outcome, and the temporary file is removed on every path. The uploading
-// window owns the object, passes WM_PROGRESS_CANCELLED from the log window to OnUploadWindowClosed, and
-// deletes it no earlier than its own destruction (the destructor waits for the transfer).
+// The transfer runs on the network worker, so no window waits for the server; each log line is handed to
+// the user-interface thread. The log's Close button is enabled when the upload ends, whatever the outcome,
+// and the temporary file is removed on every path. The uploading window owns the object, passes
+// WM_PROGRESS_CANCELLED from the log window to OnUploadWindowClosed, and deletes it with itself: that
+// cancels a running transfer at once (nothing waits for it) and the worker still removes the file.
 class CScreenshotUpload
 {
   public:
@@ -43,8 +43,8 @@ class CScreenshotUpload
     void OnUploadWindowClosed();
 
     CProgressUploadDialog* GetLogWindow() const { return m_pLog.get(); }
-    // True while the transfer thread works.
-    bool IsTransferring() const { return m_bTransferring; }
+    // True while the transfer runs.
+    bool IsTransferring() const;
     // The server folder of the uploads in place of the image server's folder setting ("" keeps the
     // setting).
     void SetServerFolder(const std::string& strFolder) { m_strServerFolder = strFolder; }
@@ -52,15 +52,21 @@ class CScreenshotUpload
     const std::string& GetLastLink() const { return m_strLastLink; }
 
   private:
-    void Transfer(ImageServerSettings settings, std::string strTempPath, std::string strName);
-    void Log(const std::string& strText);
-    void Finish(bool bUploaded, const std::string& strLink);
-    void JoinThread();
+    struct Outcome
+    {
+        bool bUploaded = false;
+        std::string strLink;
+    };
+    // The transfer, on the worker: every log line goes to pSelf's log through the user-interface thread,
+    // unless the upload was cancelled (pSelf may then be gone; it is never touched on the worker).
+    static Outcome Transfer(CScreenshotUpload* pSelf, const ImageServerSettings& settings,
+                            const std::string& strTempPath, const std::string& strName, const CCancelFlag& cancel);
+    static void Log(CScreenshotUpload* pSelf, const CCancelFlag& cancel, const std::string& strText);
+    void Finish(const Outcome& outcome);
 
     wxWindow* m_pOwner;
     std::unique_ptr<CProgressUploadDialog> m_pLog;
-    std::thread m_thread;
-    std::atomic<bool> m_bTransferring{false};
+    std::unique_ptr<CBackgroundTask> m_pTask;
     std::string m_strLastLink;
     std::string m_strServerFolder;
 };

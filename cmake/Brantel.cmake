@@ -71,6 +71,11 @@ function(brantel_add_test name)
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     endif()
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
+    if(BRANTEL_SANITIZE)
+        # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the run.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 4500 ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
 endfunction()
 
 # Fails the configure step when a window-free target reaches wxWidgets, directly or through a dependency.

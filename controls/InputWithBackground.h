@@ -6,10 +6,19 @@
 // (IsValidInputText: 0 range text, 1 one card, 2 empty, 3 one to three cards, 4 or more any cards) or
 // while it is marked invalid. Owners read m_bValid after a change (the main window's board fields decide
 // from it whether the board can be evaluated).
+//
+// A paste of clipboard text that is not UTF-8 (which would bring nothing) is refused with a message that
+// says why.
 class CInputWithBackground : public CEditWithBorder
 {
   public:
-    using CEditWithBorder::CEditWithBorder;
+    CInputWithBackground() { BindPaste(); }
+    CInputWithBackground(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long nStyle = 0)
+        : CEditWithBorder(pParent, nId, strText, pos, size, nStyle)
+    {
+        BindPaste();
+    }
 
     // The input kind, see InputKind.
     int m_nInputKind = 0;
@@ -22,4 +31,14 @@ class CInputWithBackground : public CEditWithBorder
 
   protected:
     void ComputeColors(COLORREF& crBackground, COLORREF& crText) override;
+
+  private:
+    void BindPaste();
 };
+
+// The message of a paste whose clipboard text is not UTF-8.
+extern const char* const kUnreadableClipboardText;
+
+// When the clipboard offers text that is not UTF-8, says so in a message (parent pParent) and returns true;
+// false otherwise.
+bool RefuseUnreadableClipboardText(wxWindow* pParent);

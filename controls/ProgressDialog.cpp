@@ -16,14 +16,13 @@
 class CProgressWindow : public CBrantelDialogBase
 {
   public:
-    explicit CProgressWindow(CProgressDialogBase* pHost) : m_pHost(pHost)
+    explicit CProgressWindow(CProgressDialogBase* pHost) : m_pHost(pHost) {}
+    // A window destroyed with its parent leaves its object without a window (told here, while this
+    // object is whole, rather than from the destroy event that the base classes send later).
+    ~CProgressWindow() override
     {
-        // A window destroyed with its parent leaves its object without a window.
-        Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            if (event.GetEventObject() == this && m_pHost)
-                m_pHost->m_pWindow = nullptr;
-        });
+        if (m_pHost)
+            m_pHost->m_pWindow = nullptr;
     }
 
     void Detach() { m_pHost = nullptr; }

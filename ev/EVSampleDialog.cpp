@@ -5,6 +5,7 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/Encoding.h"
+#include "platform/ui/BackgroundTask.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 
@@ -13,7 +14,7 @@
 
 CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer, UrlFetch fetch)
     : CBrantelDialogBase(pParent, "Brantel EV samples", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_strServer(strServer), m_fetch(std::move(fetch))
+      m_strServer(strServer), m_fetch(std::move(fetch)), m_pTask(std::make_unique<CBackgroundTask>())
 {
     m_pList = new COwnerdrawedListBox(this, IDC_EVSAMPLE_LIST, wxDefaultPosition, wxSize(200, 360));
     m_pPreview = new COwnerdrawedStatic(this, IDC_EVSAMPLE_PREVIEW, "Board:", wxDefaultPosition, wxSize(360, 360));
@@ -24,9 +25,9 @@ CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer
     pPanes->Add(m_pPreview, 1, wxEXPAND);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    auto* pTake = new wxButton(this, IDOK, "&Take this sample");
-    pTake->SetDefault();
-    pButtons->Add(pTake, 0, wxRIGHT, 6);
+    m_pTake = new wxButton(this, IDOK, "&Take this sample");
+    m_pTake->SetDefault();
+    pButtons->Add(m_pTake, 0, wxRIGHT, 6);
     pButtons->Add(new wxButton(this, IDCANCEL, "&Cancel"));
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     pMain->Add(pPanes, 1, wxEXPAND | wxALL, 8);
@@ -39,21 +40,53 @@ CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer
     Bind(wxEVT_BUTTON, &CEVSampleDialog::OnTake, this, IDOK);
 }
 
+CEVSampleDialog::~CEVSampleDialog()
+{
+    m_pTask->Cancel();
+}
+
+namespace {
+// The given fetch, or the program's HTTP stopped by the download's flag.
+UrlFetch FetchWithCancel(const UrlFetch& given, const CCancelFlag& cancel)
+{
+    return given ? given : MakeHttpFetch(5000, 10000, cancel);
+}
+} // namespace
+
 int CEVSampleDialog::DoModal()
 {
-    if (!LoadIndex()) {
-        ShowMessageBoxEV(GetParent(), "Cannot acces to the sample server.", MB_OK | MB_ICONEXCLAMATION);
-        return IDCANCEL;
-    }
+    LoadIndex();
     return CBrantelDialogBase::DoModal();
 }
 
-bool CEVSampleDialog::LoadIndex()
+bool CEVSampleDialog::IsDownloading() const
 {
-    std::string bytes;
-    if (!m_fetch || !m_fetch(GetSampleIndexUrl(m_strServer), kSampleIndexBytes, bytes))
-        return false;
-    const std::string strText = DecodeLegacyText(bytes.substr(0, kSampleIndexBytes));
+    return m_pTask->IsRunning();
+}
+
+void CEVSampleDialog::LoadIndex()
+{
+    m_pPreview->SetLabel("Reading the list of samples ...");
+    m_pTake->Disable();
+    m_pTask->Start<std::optional<std::string>>(
+        [fetch = m_fetch, strUrl = GetSampleIndexUrl(m_strServer)](
+            const CCancelFlag& cancel) -> std::optional<std::string> {
+            std::string bytes;
+            if (!FetchWithCancel(fetch, cancel)(strUrl, kSampleIndexBytes, bytes))
+                return std::nullopt;
+            return bytes;
+        },
+        [this](std::optional<std::string>& bytes) {
+            if (!bytes || !ShowIndex(*bytes)) {
+                ShowMessageBoxEV(GetParent(), "Cannot acces to the sample server.", MB_OK | MB_ICONEXCLAMATION);
+                EndDialog(IDCANCEL);
+            }
+        });
+}
+
+bool CEVSampleDialog::ShowIndex(const std::string& strBytes)
+{
+    const std::string strText = DecodeLegacyText(strBytes.substr(0, kSampleIndexBytes));
     if (IsSampleErrorPage(strText))
         return false;
     m_aSamples = ParseSampleIndex(strText);
@@ -62,7 +95,9 @@ bool CEVSampleDialog::LoadIndex()
         m_pList->Append(ToWx(sample.m_strName));
     if (!m_aSamples.empty())
         m_pList->SetSelection(0);
+    m_pPreview->SetLabel(wxString());
     ShowDescription();
+    m_pTake->Enable();
     return true;
 }
 
@@ -75,26 +110,52 @@ void CEVSampleDialog::ShowDescription()
 
 void CEVSampleDialog::OnTake(wxCommandEvent&)
 {
+    if (IsDownloading())
+        return;
     m_strName.clear();
     m_strTreeText.clear();
     const int nItem = m_pList->GetSelection();
-    if (nItem >= 0 && nItem < int(m_aSamples.size())) {
-        const std::string& strName = m_aSamples[size_t(nItem)].m_strName;
-        std::string strUrl;
-        std::string bytes;
-        // One byte beyond the cap tells an over-long tree from one that just fits.
-        if (!GetSampleTreeUrl(m_strServer, strName, strUrl) || !m_fetch(strUrl, kMaxSampleTreeBytes + 1, bytes) ||
-            bytes.empty()) {
-            ShowMessageBoxEV(this, "The sample %s could not be downloaded.", MB_OK | MB_ICONEXCLAMATION, strName.c_str());
-            return;
-        }
-        if (bytes.size() > kMaxSampleTreeBytes) {
-            ShowMessageBoxEV(this, "The sample %s is too large (more than %zu bytes) and was not taken.",
-                             MB_OK | MB_ICONEXCLAMATION, strName.c_str(), kMaxSampleTreeBytes);
-            return;
-        }
-        m_strTreeText = DecodeTreeFileBytes(bytes);
-        m_strName = strName;
+    std::string strUrl;
+    if (nItem < 0 || nItem >= int(m_aSamples.size())) {
+        EndDialog(IDOK);
+        return;
     }
+    const std::string strName = m_aSamples[size_t(nItem)].m_strName;
+    if (!GetSampleTreeUrl(m_strServer, strName, strUrl)) {
+        TakeTree(strName, std::nullopt);
+        return;
+    }
+    m_pTake->Disable();
+    m_pTask->Start<std::optional<std::string>>(
+        [fetch = m_fetch, strUrl](const CCancelFlag& cancel) -> std::optional<std::string> {
+            std::string bytes;
+            // One byte beyond the cap tells an over-long tree from one that just fits.
+            if (!FetchWithCancel(fetch, cancel)(strUrl, kMaxSampleTreeBytes + 1, bytes) || bytes.empty())
+                return std::nullopt;
+            return bytes;
+        },
+        [this, strName](std::optional<std::string>& bytes) { TakeTree(strName, bytes); });
+}
+
+void CEVSampleDialog::TakeTree(const std::string& strName, const std::optional<std::string>& bytes)
+{
+    m_pTake->Enable();
+    if (!bytes) {
+        ShowMessageBoxEV(this, "The sample %s could not be downloaded.", MB_OK | MB_ICONEXCLAMATION, strName.c_str());
+        return;
+    }
+    if (bytes->size() > kMaxSampleTreeBytes) {
+        ShowMessageBoxEV(this, "The sample %s is too large (more than %zu bytes) and was not taken.",
+                         MB_OK | MB_ICONEXCLAMATION, strName.c_str(), kMaxSampleTreeBytes);
+        return;
+    }
+    m_strTreeText = DecodeTreeFileBytes(*bytes);
+    m_strName = strName;
     EndDialog(IDOK);
+}
+
+void CEVSampleDialog::OnCancel(wxCommandEvent& event)
+{
+    m_pTask->Cancel();
+    CBrantelDialogBase::OnCancel(event);
 }

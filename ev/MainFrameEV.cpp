@@ -466,7 +466,7 @@ bool CMainFrameEV::ImportSample()
     if (!SaveModified())
         return false;
     const std::string strServer = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
-    CEVSampleDialog dialog(this, strServer, m_fnFetch ? m_fnFetch : MakeHttpFetch());
+    CEVSampleDialog dialog(this, strServer, m_fnFetch);
     // Nothing taken (no selection, an empty download) acts as Cancel.
     if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
         return false;

@@ -107,7 +107,7 @@ class CMainFrameEV : public wxFrame
 
     // Picks a file for loading or saving ("" = cancelled); the file dialog, replaceable for tests.
     std::function<std::string(bool bSave, const std::string& strInitial)> m_fnChooseFile;
-    // The HTTP access of the sample dialog; empty: the program's (MakeHttpFetch).
+    // The HTTP access of the sample dialog; empty: the program's.
     UrlFetch m_fnFetch;
 
     bool m_bAskOnClose = true;

@@ -111,6 +111,13 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent)
 
 CHandRangeDialog::~CHandRangeDialog()
 {
+    // Saved and detached while the controls and members still exist: the base classes' destruction
+    // (children losing the focus, the destroy event) must not reach this object.
+    if (m_bReady)
+        SaveSettings();
+    for (wxTextCtrl* pEdit : m_editSpans)
+        if (pEdit)
+            pEdit->Unbind(wxEVT_KILL_FOCUS, &CHandRangeDialog::OnSpanKillFocus, this);
     SaveHandStrengthTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
     if (const CMainFrame* pFrame = GetMainFrame()) {
@@ -173,7 +180,6 @@ void CHandRangeDialog::InitHandRangeDialog()
     if (const CBrantelApp* pApp = GetBrantelApp())
         SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
     SetWeight(100.0);
-    Bind(wxEVT_DESTROY, &CHandRangeDialog::OnDestroyWindow, this);
     m_bReady = true;
     UpdateControls();
     UpdateRangeInfo();
@@ -197,13 +203,6 @@ void CHandRangeDialog::SaveSettings()
     WriteInt(kKeyMethod, m_comboMethod->GetSelection());
     WriteInt(kKeyShowHints, m_bShowHandrangeHints ? 1 : 0);
     WriteInt(kKeyCurrentEquity, m_model.m_nCurrentEquity);
-}
-
-void CHandRangeDialog::OnDestroyWindow(wxWindowDestroyEvent& event)
-{
-    event.Skip();
-    if (event.GetEventObject() == this)
-        SaveSettings();
 }
 
 void CHandRangeDialog::UpdateCaption()

@@ -199,7 +199,6 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event) override;
     bool SendResult();
-    void OnDestroyWindow(wxWindowDestroyEvent& event);
 
     // Matrix mouse and keys.
     void OnCellMouse(wxMouseEvent& event);

@@ -18,8 +18,8 @@ void ApplyDialogColours(wxWindow* pDialog, std::initializer_list<int> aKeepDefau
     const wxColour colour = ToWxColour(s_crDialogBackground);
     pDialog->SetBackgroundColour(colour);
     for (wxWindow* pChild : pDialog->GetChildren()) {
-        if (pChild->IsTopLevel() || wxDynamicCast(pChild, wxButton) || wxDynamicCast(pChild, wxCheckBox) ||
-            wxDynamicCast(pChild, wxRadioButton))
+        if (pChild->IsTopLevel() || dynamic_cast<wxButton*>(pChild) || dynamic_cast<wxCheckBox*>(pChild) ||
+            dynamic_cast<wxRadioButton*>(pChild))
             continue;
         if (std::find(aKeepDefault.begin(), aKeepDefault.end(), pChild->GetId()) != aKeepDefault.end())
             continue;

@@ -223,7 +223,7 @@ void CSuitsDialogWindow::FocusOwner()
 {
     // The keys go back to the range window. Not to a modal one: focusing it would leave the pop-up
     // without mouse input until the modal run ends.
-    const auto* pDialog = m_pOwner ? wxDynamicCast(wxGetTopLevelParent(m_pOwner), wxDialog) : nullptr;
+    const auto* pDialog = m_pOwner ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_pOwner)) : nullptr;
     if (m_pOwner && !(pDialog && pDialog->IsModal()))
         m_pOwner->SetFocus();
 }

@@ -9,6 +9,7 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/base/HttpClient.h"
+#include "platform/ui/BackgroundTask.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageEvent.h"
@@ -25,6 +26,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace {
 const char* const s_pszSection = "Snake";
@@ -57,7 +59,7 @@ std::string ServerAddress()
 
 CSnakeDialog::CSnakeDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Snake", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_timer(this, 1)
+      m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxBitmap icon = LoadResourceBitmap(s_nIcon);
@@ -116,6 +118,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent)
 
 CSnakeDialog::~CSnakeDialog()
 {
+    m_pScoresTask->Cancel();
     m_timer.Stop();
     if (CIniProfile* pSettings = Settings())
         (void)pSettings->WriteString(s_pszSection, s_pszNicknameKey, ToUtf8(m_strNickname));
@@ -238,26 +241,57 @@ void CSnakeDialog::FinishGame()
     if (dialog.DoModal() != IDOK)
         return;
     m_strNickname = dialog.m_strName;
-    UploadScore(m_strNickname, nScore);
-    LoadHighScores();
+    UploadScoreAndReload(m_strNickname, nScore);
 }
 
 void CSnakeDialog::LoadHighScores()
 {
+    ExchangeScores(std::string());
+}
+
+void CSnakeDialog::UploadScoreAndReload(const wxString& strName, int nPoints)
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    ExchangeScores(BuildAppendScoreUrl(ServerAddress(), CurrentGrid().pszScoreFile, ToUtf8(strName), nPoints,
+                                       pApp ? pApp->m_strInstallationId : std::string()));
+}
+
+void CSnakeDialog::ExchangeScores(const std::string& strAppendUrl)
+{
     m_records.clear();
     m_bScoresLoaded = false;
-    HttpGetOptions options;
-    options.nConnectTimeoutMs = s_nConnectTimeoutMs;
-    options.nTotalTimeoutMs = s_nTotalTimeoutMs;
-    options.nMaxBytes = kMaxSnakeScoreBytes;
-    std::string strBody;
-    long nStatus = 0;
     const std::string strUrl = BuildScoreFileUrl(ServerAddress(), CurrentGrid().pszScoreFile);
-    if (HttpGet(strUrl, options, strBody, &nStatus) != EHttpResult::Ok || nStatus >= 400)
-        return; // the list keeps the rows it had
+    // The list's reply: nullopt when the server gave none.
+    m_pScoresTask->Start<std::optional<std::string>>(
+        [strUrl, strAppendUrl](const CCancelFlag& cancel) -> std::optional<std::string> {
+            HttpGetOptions options;
+            options.nConnectTimeoutMs = s_nConnectTimeoutMs;
+            options.nTotalTimeoutMs = s_nTotalTimeoutMs;
+            options.cancel = cancel;
+            std::string strBody;
+            if (!strAppendUrl.empty()) {
+                // The entry's answer is not read: nothing is shown whatever the outcome.
+                HttpGetOptions append = options;
+                append.strUserAgent = "Test";
+                (void)HttpGet(strAppendUrl, append, strBody);
+            }
+            options.nMaxBytes = kMaxSnakeScoreBytes;
+            long nStatus = 0;
+            if (HttpGet(strUrl, options, strBody, &nStatus) != EHttpResult::Ok || nStatus >= 400)
+                return std::nullopt;
+            return strBody;
+        },
+        [this](std::optional<std::string>& reply) {
+            if (reply)
+                ShowHighScores(*reply);
+        });
+}
+
+void CSnakeDialog::ShowHighScores(const std::string& strReply)
+{
     m_bScoresLoaded = true;
     m_pList->DeleteAllItems();
-    m_records = ParseSnakeScores(strBody);
+    m_records = ParseSnakeScores(strReply);
     SortHighScores(m_records);
     const int nShown = std::min(static_cast<int>(m_records.size()), kShownSnakeScores);
     for (int i = 0; i < nShown; ++i) {
@@ -270,19 +304,6 @@ void CSnakeDialog::LoadHighScores()
         m_pList->SetItemText(i, 2, ToWx(record.strPoints));
     }
     m_pList->Refresh();
-}
-
-void CSnakeDialog::UploadScore(const wxString& strName, int nPoints)
-{
-    const CBrantelApp* pApp = GetBrantelApp();
-    HttpGetOptions options;
-    options.nConnectTimeoutMs = s_nConnectTimeoutMs;
-    options.nTotalTimeoutMs = s_nTotalTimeoutMs;
-    options.strUserAgent = "Test";
-    std::string strBody;
-    (void)HttpGet(BuildAppendScoreUrl(ServerAddress(), CurrentGrid().pszScoreFile, ToUtf8(strName), nPoints,
-                                      pApp ? pApp->m_strInstallationId : std::string()),
-                  options, strBody);
 }
 
 void CSnakeDialog::OnCharHook(wxKeyEvent& event)
@@ -366,6 +387,7 @@ void CSnakeDialog::OnPaint(wxPaintEvent&)
 
 void CSnakeDialog::OnClose(wxCloseEvent&)
 {
+    m_pScoresTask->Cancel();
     Destroy();
 }
 
@@ -377,4 +399,9 @@ void CSnakeDialog::OnOK(wxCommandEvent&)
 void CSnakeDialog::OnCancel(wxCommandEvent&)
 {
     Destroy();
+}
+
+bool CSnakeDialog::IsLoadingScores() const
+{
+    return m_pScoresTask->IsRunning();
 }

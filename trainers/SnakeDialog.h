@@ -6,8 +6,11 @@
 
 #include <wx/timer.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+class CBackgroundTask;
 class COwnerdrawedListCtrl;
 class COwnerdrawedStatic;
 class wxButton;
@@ -40,10 +43,14 @@ class CSnakeDialog : public CBrantelDialogBase
     void OnGameTick();
     // The grid list's choice: a fresh snake on that grid and its high scores.
     void OnGridChanged();
-    // Reads the chosen grid's score file from the product's web server.
+    // Reads the chosen grid's score file from the product's web server, off the window's thread; the list
+    // is filled when the reply arrives (a failure keeps the rows it had). A newer request replaces a
+    // running one.
     void LoadHighScores();
-    // Enters a score on the server (nothing is shown whatever the outcome).
-    void UploadScore(const wxString& strName, int nPoints);
+    // Enters a score on the server (nothing is shown whatever the outcome), then reads the list again.
+    void UploadScoreAndReload(const wxString& strName, int nPoints);
+    // True while the window waits for the server.
+    bool IsLoadingScores() const;
 
     bool IsRunning() const { return m_timer.IsRunning(); }
     const CHero& GetHero() const { return m_hero; }
@@ -64,6 +71,8 @@ class CSnakeDialog : public CBrantelDialogBase
     void ShowPoints();
     void LayoutControls();
     void FinishGame();
+    void ExchangeScores(const std::string& strAppendUrl);
+    void ShowHighScores(const std::string& strReply);
     void OnCharHook(wxKeyEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -80,4 +89,6 @@ class CSnakeDialog : public CBrantelDialogBase
     COwnerdrawedStatic* m_pPoints = nullptr;
     COwnerdrawedStatic* m_pCaption = nullptr;
     COwnerdrawedListCtrl* m_pList = nullptr;
+    // The score exchange with the server; cancelled when the window closes.
+    std::unique_ptr<CBackgroundTask> m_pScoresTask;
 };

@@ -122,10 +122,11 @@ bool IsNewsPageUsable(std::string_view strPage)
            strPage.find("Not Available") == std::string_view::npos;
 }
 
-UrlFetch MakeHttpFetch(long nConnectTimeoutMs, long nTotalTimeoutMs)
+UrlFetch MakeHttpFetch(long nConnectTimeoutMs, long nTotalTimeoutMs, CCancelFlag cancel)
 {
     return [=](const std::string& strUrl, size_t nMaxBytes, std::string& strBody) {
         HttpGetOptions options;
+        options.cancel = cancel;
         options.nConnectTimeoutMs = nConnectTimeoutMs;
         options.nTotalTimeoutMs = nTotalTimeoutMs;
         options.nMaxBytes = nMaxBytes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/CancelFlag.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -43,8 +45,9 @@ bool IsNewsPageUsable(std::string_view strPage);
 using UrlFetch = std::function<bool(const std::string& strUrl, size_t nMaxBytes, std::string& strBody)>;
 
 // The program's fetch: HttpGet with the time-outs (milliseconds); an HTTP error status (400 and above)
-// counts as nothing received, so a server's error page is never shown as news.
-UrlFetch MakeHttpFetch(long nConnectTimeoutMs = 5000, long nTotalTimeoutMs = 10000);
+// counts as nothing received, so a server's error page is never shown as news. Setting cancel ends a
+// running request at once (nothing received).
+UrlFetch MakeHttpFetch(long nConnectTimeoutMs = 5000, long nTotalTimeoutMs = 10000, CCancelFlag cancel = {});
 
 // Byte caps of the requests.
 constexpr size_t kFeedBytes = 512;

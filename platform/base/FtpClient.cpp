@@ -1,9 +1,8 @@
 #include "platform/base/FtpClient.h"
 
-#include <curl/curl.h>
+#include "platform/base/CurlTransfer.h"
 
 #include <cstdio>
-#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -65,9 +64,7 @@ bool IsPlainPathPart(const std::string& strPart)
 CFtpSession::CFtpSession(FtpAccount account, FtpOptions options)
     : m_account(std::move(account)), m_options(options)
 {
-    static std::once_flag s_once;
-    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_pCurl = curl_easy_init();
+    m_pCurl = NewCurlHandle();
     if (!m_pCurl)
         return;
     CURL* pCurl = Handle(m_pCurl);
@@ -97,9 +94,11 @@ std::string CFtpSession::BaseUrl() const
 bool CFtpSession::Perform(std::string& strError)
 {
     m_szError[0] = '\0';
-    const CURLcode nResult = curl_easy_perform(Handle(m_pCurl));
+    const CURLcode nResult = PerformCancellable(Handle(m_pCurl), m_options.cancel);
     if (nResult == CURLE_OK)
         return true;
+    if (m_options.cancel.IsCancelled())
+        return strError = "The transfer was cancelled.", false;
     strError = CutError(m_szError[0] ? m_szError : curl_easy_strerror(nResult));
     return false;
 }

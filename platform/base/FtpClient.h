@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/base/CancelFlag.h"
+
 #include <cstddef>
 #include <string>
 
-// FTP uploads through libcurl, synchronous, in passive mode. Every request has a connect and a total
+// FTP uploads through libcurl, synchronous (run them off the user-interface thread), in passive mode. Every request has a connect and a total
 // time-out; a file above the byte cap is not sent. The account's password goes to the server only (FTP
 // sends it as the protocol wants it); it never appears in an error text. Usable from any thread, one
 // session per thread.
@@ -21,6 +23,7 @@ struct FtpOptions
     long nConnectTimeoutMs = 10000;
     long nTotalTimeoutMs = 60000;
     size_t nMaxUploadBytes = 32u << 20;
+    CCancelFlag cancel; // set from another thread: the running step ends at once with an error
 };
 
 class CFtpSession

@@ -1,10 +1,9 @@
 #include "platform/base/HttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/base/CurlTransfer.h"
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
 namespace {
 
@@ -27,12 +26,6 @@ size_t OnData(char* pData, size_t nSize, size_t nCount, void* pUser)
         return 0;
     }
     return nBytes;
-}
-
-void InitCurlOnce()
-{
-    static std::once_flag s_once;
-    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 } // namespace
@@ -59,8 +52,7 @@ EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, st
         *pStatus = 0;
     if (!IsWebUrl(strUrl))
         return EHttpResult::BadUrl;
-    InitCurlOnce();
-    CURL* pCurl = curl_easy_init();
+    CURL* pCurl = NewCurlHandle();
     if (!pCurl)
         return EHttpResult::Failed;
     Transfer transfer{&strBody, options.nMaxBytes};
@@ -84,7 +76,7 @@ EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, st
 #endif
     curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, &transfer);
-    const CURLcode code = curl_easy_perform(pCurl);
+    const CURLcode code = PerformCancellable(pCurl, options.cancel);
     long nStatus = 0;
     curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &nStatus);
     curl_slist_free_all(pHeaders);
@@ -94,5 +86,6 @@ EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, st
     if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.bCut))
         return EHttpResult::Ok;
     strBody.clear();
-    return EHttpResult::Failed;
+    return code == CURLE_ABORTED_BY_CALLBACK && options.cancel.IsCancelled() ? EHttpResult::Cancelled
+                                                                              : EHttpResult::Failed;
 }

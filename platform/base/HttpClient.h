@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/base/CancelFlag.h"
+
 #include <string>
 
-// One HTTP GET through libcurl, synchronous. Only http and https URLs are fetched (also across
+// One HTTP GET through libcurl, synchronous (run it off the user-interface thread). Only http and https URLs are fetched (also across
 // redirects, at most five); every request has a connect and a total time-out and a byte cap, asks the
 // server and proxies not to answer from a cache and names the program as its agent. Usable from any
 // thread; keeps no state between calls.
@@ -13,6 +15,7 @@ struct HttpGetOptions
     long nTotalTimeoutMs = 10000;  // milliseconds, the whole request
     size_t nMaxBytes = 512;        // the body is cut after this many bytes
     std::string strUserAgent = "Brantel";
+    CCancelFlag cancel;            // set from another thread: the request ends at once as Cancelled
 };
 
 enum class EHttpResult
@@ -20,6 +23,7 @@ enum class EHttpResult
     Ok,        // a reply arrived (whatever its status; error pages are bodies too)
     BadUrl,    // not an http or https URL
     Failed,    // no connection, no name, a time-out or a broken transfer
+    Cancelled, // options.cancel was set before the reply was complete
 };
 
 // Fetches the URL into strBody (at most options.nMaxBytes bytes; a longer body arrives cut, which is not

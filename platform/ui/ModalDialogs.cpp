@@ -65,7 +65,7 @@ int EndOpenModalDialogs()
 {
     int nEnded = 0;
     for (wxWindow* pWindow : wxTopLevelWindows) {
-        auto* pDialog = wxDynamicCast(pWindow, wxDialog);
+        auto* pDialog = dynamic_cast<wxDialog*>(pWindow);
         if (pDialog && pDialog->IsModal()) {
             pDialog->EndModal(IDCANCEL);
             ++nEnded;

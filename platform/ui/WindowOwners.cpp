@@ -92,7 +92,7 @@ wxWindow* GetParentFrame(const wxWindow* pWindow)
 {
     for (wxWindow* pParent = pWindow ? pWindow->GetParent() : nullptr; pParent;
          pParent = pParent->GetParent())
-        if (wxDynamicCast(pParent, wxFrame))
+        if (dynamic_cast<wxFrame*>(pParent))
             return pParent;
     return nullptr;
 }

@@ -1,10 +1,13 @@
 #include "platform/ui/WxClipboard.h"
 
 #include "common/Clipboard.h"
+#include "platform/base/Encoding.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+
+#include <string_view>
 
 namespace {
 
@@ -60,6 +63,24 @@ void InstallWxClipboard()
 void RemoveWxClipboard()
 {
     SetClipboardAccess(nullptr);
+}
+
+bool ClipboardHoldsUnreadableText()
+{
+    CClipboardLock lock;
+    if (!lock.IsOpen() || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+        return false;
+    wxTextDataObject text;
+    if (wxTheClipboard->GetData(text) && !text.GetText().empty())
+        return false;
+    // The bytes as offered, without the conversion that gave nothing.
+    wxCustomDataObject raw(wxDF_UNICODETEXT);
+    if (!wxTheClipboard->GetData(raw) || raw.GetSize() == 0)
+        return false;
+    std::string_view bytes(static_cast<const char*>(raw.GetData()), raw.GetSize());
+    while (!bytes.empty() && bytes.back() == '\0')
+        bytes.remove_suffix(1);
+    return !bytes.empty() && !IsValidUtf8(bytes);
 }
 
 bool SetClipboardBitmap(const wxBitmap& bitmap)

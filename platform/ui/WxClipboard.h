@@ -8,5 +8,9 @@ class wxBitmap;
 void InstallWxClipboard();
 void RemoveWxClipboard();
 
+// True when the clipboard offers text whose bytes are not UTF-8: the text functions read "" for it, so a
+// paste would silently bring nothing.
+bool ClipboardHoldsUnreadableText();
+
 // Puts a picture on the clipboard (screenshots); false when the clipboard cannot be opened.
 bool SetClipboardBitmap(const wxBitmap& bitmap);

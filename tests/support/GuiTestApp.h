@@ -2,6 +2,7 @@
 
 // The test entry shared by the window test executables: the tests run inside the event loop of an
 // application of class TApp, so real dialogs, modal loops, timers and posted events work as in the program.
+#include "platform/base/NetworkWorker.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -28,6 +29,8 @@ template <class TApp> class CGuiTestApp : public TApp
     int OnRun() override
     {
         TApp::OnRun();
+        // No network job outlives the application it reports to.
+        CNetworkWorker::Get().Stop();
         return m_nResult;
     }
 

@@ -55,9 +55,9 @@ std::string DescribeDialog(wxDialog& dialog)
     std::function<void(wxWindow*)> collect = [&](wxWindow* pWindow) {
         for (wxWindow* pChild : pWindow->GetChildren()) {
             wxString strShown;
-            if (auto* pHtml = wxDynamicCast(pChild, wxHtmlWindow))
+            if (auto* pHtml = dynamic_cast<wxHtmlWindow*>(pChild))
                 strShown = pHtml->ToText();
-            else if (wxDynamicCast(pChild, wxStaticText))
+            else if (dynamic_cast<wxStaticText*>(pChild))
                 strShown = pChild->GetLabel();
             if (!strShown.empty())
                 strText += " [" + std::string(strShown.utf8_str().data()) + "]";

@@ -90,7 +90,7 @@ inline void PressKey(int nKey, int nModifiers = wxMOD_NONE)
 inline wxDialog* FindModalDialog()
 {
     for (wxWindow* pWindow : wxTopLevelWindows) {
-        auto* pDialog = wxDynamicCast(pWindow, wxDialog);
+        auto* pDialog = dynamic_cast<wxDialog*>(pWindow);
         if (pDialog && pDialog->IsModal() && pDialog->IsShownOnScreen())
             return pDialog;
     }

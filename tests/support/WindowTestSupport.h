@@ -38,7 +38,7 @@ inline void RunEventsFor(long nMilliseconds)
 // Clicks the button nId of the window as the user would.
 inline void PressButton(wxWindow* pWindow, int nId)
 {
-    auto* pButton = wxDynamicCast(pWindow->FindWindow(nId), wxButton);
+    auto* pButton = dynamic_cast<wxButton*>(pWindow->FindWindow(nId));
     ASSERT_NE(pButton, nullptr) << "no button " << nId;
     wxCommandEvent click(wxEVT_BUTTON, nId);
     click.SetEventObject(pButton);

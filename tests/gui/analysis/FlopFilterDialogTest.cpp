@@ -67,8 +67,8 @@ class CFlopFilterDialogTest : public ::testing::Test
         settings.m_nFlopFilterShowPercentages = 0;
     }
 
-    CCheckSK* Box(int nId) { return wxDynamicCast(m_pDialog->FindWindow(nId), CCheckSK); }
-    CFlopRankButton* Rank(int nId) { return wxDynamicCast(m_pDialog->FindWindow(nId), CFlopRankButton); }
+    CCheckSK* Box(int nId) { return dynamic_cast<CCheckSK*>(m_pDialog->FindWindow(nId)); }
+    CFlopRankButton* Rank(int nId) { return dynamic_cast<CFlopRankButton*>(m_pDialog->FindWindow(nId)); }
     // The number a box shows, in brackets.
     std::string Shown(int nId) { return ToUtf8(Box(nId)->GetValueText()); }
     static std::string Count(int n) { return "(" + std::to_string(n) + ")"; }
@@ -121,7 +121,7 @@ TEST_F(CFlopFilterDialogTest, DistinctSwitchCountsClassesAndReachesTheApplicatio
     EXPECT_EQ(Shown(IDC_FF_PAIRED), Count(312));
     EXPECT_EQ(Shown(IDC_FF_TRIPS), Count(13));
     EXPECT_EQ(m_pDialog->GetModel().GetSelectedCount(), 1755);
-    auto* pInfo = wxDynamicCast(m_pDialog->FindWindow(IDC_FF_INFO), wxRichTextCtrl);
+    auto* pInfo = dynamic_cast<wxRichTextCtrl*>(m_pDialog->FindWindow(IDC_FF_INFO));
     ASSERT_NE(pInfo, nullptr);
     EXPECT_TRUE(pInfo->GetValue().Contains("no dead cards are taken into account."));
     EXPECT_EQ(GetAppSettings().m_nFlopFilterDistinct, 0);
@@ -195,7 +195,7 @@ TEST_F(CFlopFilterDialogTest, OptionsMenuFormatsAndShowOnlyChangeTheList)
     PressKey(WXK_TAB, wxMOD_CONTROL);
     EXPECT_EQ(Shown(IDC_FF_PAIRED), Count(3318));
 
-    auto* pShowOnly = wxDynamicCast(m_pDialog->FindWindow(IDC_FF_SHOW_ONLY), wxChoice);
+    auto* pShowOnly = dynamic_cast<wxChoice*>(m_pDialog->FindWindow(IDC_FF_SHOW_ONLY));
     const auto flopsOnPage = [&] { return static_cast<int>(m_pDialog->GetFlopListPage().Freq(',')) + 1; };
     EXPECT_EQ(flopsOnPage(), 50);
     const auto choose = [&](int nEntry) {

@@ -98,9 +98,9 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_TRUE(pInfo->GetValue().StartsWith("KK, AKs on board ")) << pInfo->GetValue();
     int nPictures = 0;
     for (wxRichTextObject* pParagraph : pInfo->GetBuffer().GetChildren())
-        if (auto* pBox = wxDynamicCast(pParagraph, wxRichTextCompositeObject))
+        if (auto* pBox = dynamic_cast<wxRichTextCompositeObject*>(pParagraph))
             for (wxRichTextObject* pObject : pBox->GetChildren())
-                nPictures += wxDynamicCast(pObject, wxRichTextImage) ? 1 : 0;
+                nPictures += dynamic_cast<wxRichTextImage*>(pObject) ? 1 : 0;
     EXPECT_EQ(nPictures, 3);
     SaveWindowShot(pDialog, "hs-distribution-flop");
 
@@ -287,7 +287,7 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
                                {IDOK, "Take modified hand range to main window"}};
     for (const Button& b : aButtons) {
         SCOPED_TRACE(b.pszTip);
-        auto* pButton = wxDynamicCast(pDialog->FindWindow(b.nId), wxButton);
+        auto* pButton = dynamic_cast<wxButton*>(pDialog->FindWindow(b.nId));
         ASSERT_NE(pButton, nullptr);
         EXPECT_TRUE(pButton->GetBitmap().IsOk());
         EXPECT_EQ(pButton->GetToolTipText(), b.pszTip);
@@ -303,7 +303,7 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
         };
         for (const Strip& strip : {Strip{IDC_HS_RANKS_ABOVE, true}, Strip{IDC_HS_RANKS_LEFT, false}}) {
             SCOPED_TRACE(strip.nId);
-            auto* pPicture = wxDynamicCast(pDialog->FindWindow(strip.nId), wxStaticBitmap);
+            auto* pPicture = dynamic_cast<wxStaticBitmap*>(pDialog->FindWindow(strip.nId));
             ASSERT_NE(pPicture, nullptr);
             const wxImage image = pPicture->GetBitmap().ConvertToImage();
             ASSERT_TRUE(image.HasAlpha());

@@ -74,7 +74,7 @@ class MFEDialogTest : public CMainFrameFixture
             filter.m_bTripsRanks[r] = 0;
         ASSERT_TRUE(
             GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
-        auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+        auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(m_pDialog->FindWindow(IDC_MFE_FLOP_SET));
         pSets->SetSelection(static_cast<int>(pSets->GetCount()) - 1);
         wxCommandEvent chosen(wxEVT_COMBOBOX, IDC_MFE_FLOP_SET);
         pSets->GetEventHandler()->ProcessEvent(chosen);
@@ -87,7 +87,7 @@ class MFEDialogTest : public CMainFrameFixture
     // Clicks the header of a result column through the X server.
     void ClickColumn(int nColumn)
     {
-        auto* pList = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_LIST), COwnerdrawedListCtrl);
+        auto* pList = dynamic_cast<COwnerdrawedListCtrl*>(m_pDialog->FindWindow(IDC_MFE_LIST));
         int x = 0;
         for (int n = 0; n < nColumn; ++n)
             x += pList->GetColumnWidth(n);
@@ -118,7 +118,7 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
     EXPECT_TRUE(m_pDialog->FindWindow(IDC_MFE_FLOP_FILTER)->IsEnabled());
     Evaluate();
     ASSERT_EQ(Flops(), (std::vector<std::string>{"2d2h2s", "2d2h2c", "2d2s2c", "2h2s2c"}));
-    auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+    auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(m_pDialog->FindWindow(IDC_MFE_FLOP_SET));
     EXPECT_EQ(pSets->GetString(static_cast<unsigned>(pSets->GetSelection())),
               "use flop filter (4 flops)"); // follows the stored filter
     // Each row is the engine's exact result on its flop.

@@ -83,9 +83,9 @@ class MFRRDialogTest : public CMainFrameFixture
     wxWindow* Control(int nId) const { return m_pDialog->FindWindow(nId); }
     CInputWithBackground* Range() const
     {
-        return wxDynamicCast(Control(IDC_MFRR_RANGE), CInputWithBackground);
+        return dynamic_cast<CInputWithBackground*>(Control(IDC_MFRR_RANGE));
     }
-    COwnerdrawedListCtrl* List() const { return wxDynamicCast(Control(IDC_MFRR_LIST), COwnerdrawedListCtrl); }
+    COwnerdrawedListCtrl* List() const { return dynamic_cast<COwnerdrawedListCtrl*>(Control(IDC_MFRR_LIST)); }
     // The tree item of the condition tree's item with this label.
     int TreeItem(const std::string& strLabel) const
     {
@@ -108,7 +108,7 @@ class MFRRDialogTest : public CMainFrameFixture
     // Chooses the predefined method with the keyboard, as a user does.
     void ChooseMethod(const wxString& strName)
     {
-        auto* pMethods = wxDynamicCast(Control(IDC_MFRR_PREDEFINED), wxChoice);
+        auto* pMethods = dynamic_cast<wxChoice*>(Control(IDC_MFRR_PREDEFINED));
         const int nIndex = pMethods->FindString(strName);
         ASSERT_GT(nIndex, 0) << strName;
         pMethods->SetFocus();
@@ -171,7 +171,7 @@ TEST_F(MFRRDialogTest, ReducesAWeightedRangeByTickedConditionsOnEveryFlop)
     Open([&](CMFRRDialog& dialog) {
         for (int nId : {IDC_MFRR_RANGE_DIALOG, IDC_MFRR_CARDS, IDC_MFRR_RANDOM, IDC_MFRR_CLEAR,
                         IDC_MFRR_FLOP_FILTER, IDC_MFRR_EVALUATE, IDC_MFRR_SAVE})
-            EXPECT_TRUE(wxDynamicCast(Control(nId), wxButton)->GetBitmap().IsOk()) << nId; // its picture
+            EXPECT_TRUE(dynamic_cast<wxButton*>(Control(nId))->GetBitmap().IsOk()) << nId; // its picture
         EXPECT_FALSE(Control(IDC_MFRR_EVALUATE)->IsEnabled());                             // no range yet
         EXPECT_FALSE(Control(IDC_MFRR_SAVE)->IsEnabled());
         ASSERT_TRUE(ClickIntoField(Range()));
@@ -179,7 +179,7 @@ TEST_F(MFRRDialogTest, ReducesAWeightedRangeByTickedConditionsOnEveryFlop)
         EXPECT_EQ(Range()->GetValue(), "50:AA,100:KK");
         EXPECT_TRUE(Control(IDC_MFRR_EVALUATE)->IsEnabled());
         // The flop-filter entry is chosen at first, with its button.
-        auto* pSets = wxDynamicCast(Control(IDC_MFRR_FLOP_SET), COwnerdrawedCombobox);
+        auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_FLOP_SET));
         EXPECT_EQ(pSets->GetSelection(), static_cast<int>(pSets->GetCount()) - 1);
         EXPECT_TRUE(Control(IDC_MFRR_FLOP_FILTER)->IsEnabled());
         for (const Case& c : aCases) {
@@ -282,7 +282,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         ClickCheckBox("Four of a kind");
         for (int i = 0; i < dialog.GetConditionTree().GetCount(); ++i)
             abTicked.push_back(dialog.GetTree()->GetCheck(dialog.GetTreeItem(i)));
-        auto* pSets = wxDynamicCast(Control(IDC_MFRR_FLOP_SET), COwnerdrawedCombobox);
+        auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_FLOP_SET));
         pSets->SetSelection(1);
         wxCommandEvent chosen(wxEVT_COMBOBOX, IDC_MFRR_FLOP_SET);
         pSets->GetEventHandler()->ProcessEvent(chosen);
@@ -292,7 +292,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
     EXPECT_EQ(GetSettingsStore().GetString("MFRR", "MFRRRange", ""), "random");
     Open([&](CMFRRDialog& dialog) {
         EXPECT_EQ(Range()->GetValue(), "random");
-        EXPECT_EQ(wxDynamicCast(Control(IDC_MFRR_FLOP_SET), COwnerdrawedCombobox)->GetSelection(), 1);
+        EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_FLOP_SET))->GetSelection(), 1);
         std::vector<bool> abNow;
         for (int i = 0; i < dialog.GetConditionTree().GetCount(); ++i)
             abNow.push_back(dialog.GetTree()->GetCheck(dialog.GetTreeItem(i)));
@@ -311,7 +311,7 @@ TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)
     ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
     TypeKeys("JJ+");
     Open([&](CMFRRDialog& dialog) {
-        auto* pParts = wxDynamicCast(Control(IDC_MFRR_RANGE_PARTS), COwnerdrawedCombobox);
+        auto* pParts = dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_RANGE_PARTS));
         EXPECT_FALSE(pParts->IsEnabled());
         // Two cards: the picker starts from the field's hand, its choice replaces the range.
         ASSERT_TRUE(ClickIntoField(Range()));
@@ -361,7 +361,7 @@ TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)
     });
     // The editor's text is kept and comes back with its parts.
     Open([&](CMFRRDialog&) {
-        auto* pParts = wxDynamicCast(Control(IDC_MFRR_RANGE_PARTS), COwnerdrawedCombobox);
+        auto* pParts = dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_RANGE_PARTS));
         EXPECT_EQ(pParts->GetCount(), 3u);
         EXPECT_EQ(Range()->GetValue(), Normal("KK,QQ")); // the editor writes its normal form
         // The keyword empties the parts.

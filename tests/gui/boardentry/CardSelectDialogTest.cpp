@@ -53,7 +53,7 @@ TEST_F(CCardSelectDialogTest, FlopSelectionOffersTurnAsItsNextStep)
     dialog.m_bShowNextButton = true;
     const int nResult = Run(dialog, [](CCardSelectDialog& running) {
         EXPECT_EQ(running.GetTitle(), "Card selection (Flop)");
-        auto* pNext = wxDynamicCast(running.FindWindow(IDC_CARD_SELECT_NEXT), wxButton);
+        auto* pNext = dynamic_cast<wxButton*>(running.FindWindow(IDC_CARD_SELECT_NEXT));
         ASSERT_NE(pNext, nullptr);
         EXPECT_EQ(pNext->GetLabel(), "&Turn");
         EXPECT_TRUE(pNext->IsShown());

@@ -18,9 +18,9 @@ std::vector<wxImage> PicturesOf(wxRichTextCtrl* pControl)
 {
     std::vector<wxImage> aImages;
     for (wxRichTextObject* pParagraph : pControl->GetBuffer().GetChildren())
-        if (auto* pBox = wxDynamicCast(pParagraph, wxRichTextCompositeObject))
+        if (auto* pBox = dynamic_cast<wxRichTextCompositeObject*>(pParagraph))
             for (wxRichTextObject* pObject : pBox->GetChildren())
-                if (auto* pImage = wxDynamicCast(pObject, wxRichTextImage)) {
+                if (auto* pImage = dynamic_cast<wxRichTextImage*>(pObject)) {
                     wxImage image;
                     pImage->GetImageBlock().Load(image);
                     aImages.push_back(image);

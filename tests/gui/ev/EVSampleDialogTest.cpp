@@ -61,9 +61,16 @@ class CEVSampleDialogTest : public ::testing::Test
     CMainFrameEV* m_pFrame = nullptr;
 };
 
+// True once the dialog no longer waits for the server.
+bool WaitForDownload(wxDialog& dialog)
+{
+    auto* pSamples = dynamic_cast<CEVSampleDialog*>(&dialog);
+    return pSamples && WaitFor([&] { return !pSamples->IsDownloading(); }, 30000);
+}
+
 COwnerdrawedListBox* List(wxDialog& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(IDC_EVSAMPLE_LIST), COwnerdrawedListBox);
+    return dynamic_cast<COwnerdrawedListBox*>(dialog.FindWindow(IDC_EVSAMPLE_LIST));
 }
 
 } // namespace
@@ -73,6 +80,8 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
     CMessageBoxRecorder recorder;
     AnswerModalAsUser([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetLabel(), "Brantel EV samples");
+        // The dialog stands at once; the index arrives off the window's thread.
+        ASSERT_TRUE(WaitForDownload(dialog));
         COwnerdrawedListBox* pList = List(dialog);
         ASSERT_EQ(pList->GetCount(), 2); // the line without a name is skipped
         EXPECT_EQ(pList->GetString(0), "Known flop");
@@ -82,6 +91,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
         // The over-long tree is refused with a message; the dialog stays.
         pList->SetSelection(1);
         ClickWindow(dialog.FindWindow(IDOK));
+        ASSERT_TRUE(WaitForDownload(dialog));
         ASSERT_EQ(recorder.GetBoxes().size(), 1u);
         EXPECT_TRUE(recorder.GetLastText().Contains("too large"));
         EXPECT_TRUE(dialog.IsShown());
@@ -92,7 +102,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
         simulator.MouseMove(pt);
         HandlePendingEvents(50);
         simulator.MouseDblClick();
-        HandlePendingEvents(300);
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); // once the tree has arrived
     });
     ImportSample();
     ASSERT_NE(m_tree.m_pRoot, nullptr);
@@ -117,6 +127,8 @@ TEST_F(CEVSampleDialogTest, AStoppedServerIsReportedAndAModifiedTreeIsOfferedFor
     m_pServer->Stop();
     {
         CMessageBoxRecorder recorder;
+        // The dialog opens, says that the server cannot be reached and closes itself.
+        AnswerModalAsUser([](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); });
         ImportSample();
         ASSERT_EQ(recorder.GetBoxes().size(), 1u);
         EXPECT_EQ(recorder.GetLastText(), "Cannot acces to the sample server.");

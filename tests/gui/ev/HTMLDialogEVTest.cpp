@@ -56,7 +56,7 @@ TEST_F(CHTMLDialogEVTest, NewsPageShowsAndCloseStaysInTheCorner)
     AnswerModalAsUser([&](wxDialog& dialog) {
         bShown = true;
         EXPECT_EQ(dialog.GetLabel(), "Brantel EV calculation");
-        auto* pBrowser = wxDynamicCast(dialog.FindWindow(CHTMLDialogEV::kBrowserId), wxHtmlWindow);
+        auto* pBrowser = dynamic_cast<wxHtmlWindow*>(dialog.FindWindow(CHTMLDialogEV::kBrowserId));
         ASSERT_NE(pBrowser, nullptr);
         EXPECT_TRUE(pBrowser->ToText().Contains("EV news"));
         wxWindow* pClose = dialog.FindWindow(IDOK);

@@ -108,7 +108,7 @@ TEST_F(CMainFrameEVTest, NewTreeDialogNeedsTwoSeatsAndStartsTheRoot)
         // Under tool-bar button 0.
         const wxRect rc = m_pFrame->GetToolBarButtonRect(0);
         EXPECT_EQ(dialog.GetScreenPosition(), wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
-        auto* pPlayers = wxDynamicCast(dialog.FindWindow(IDC_EV_PLAYERS), wxCheckListBox);
+        auto* pPlayers = dynamic_cast<wxCheckListBox*>(dialog.FindWindow(IDC_EV_PLAYERS));
         ASSERT_NE(pPlayers, nullptr);
         ASSERT_EQ(pPlayers->GetCount(), 6u);
         EXPECT_EQ(pPlayers->GetString(0), GetSeatName(6, 5));
@@ -117,7 +117,7 @@ TEST_F(CMainFrameEVTest, NewTreeDialogNeedsTwoSeatsAndStartsTheRoot)
         EXPECT_TRUE(pStart->IsEnabled());
         SaveShot("ev-new-tree-dialog.png");
         // Heads-up: two seats ticked, then one of them cleared: no tree can start.
-        auto* pSize = wxDynamicCast(dialog.FindWindow(IDC_EV_TABLE_SIZE), wxChoice);
+        auto* pSize = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EV_TABLE_SIZE));
         pSize->SetSelection(0);
         wxCommandEvent choice(wxEVT_CHOICE, IDC_EV_TABLE_SIZE);
         choice.SetInt(0);

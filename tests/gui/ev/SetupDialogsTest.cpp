@@ -34,7 +34,7 @@ namespace {
 
 wxTextCtrl* Edit(wxWindow& dialog, int nId)
 {
-    return wxDynamicCast(dialog.FindWindow(nId), wxTextCtrl);
+    return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(nId));
 }
 
 // Replaces a field's text as a user does: click into it, select all, type.
@@ -63,7 +63,7 @@ wxString PanelText(wxWindow& dialog, int nId)
 // Chooses the combo entry with the text as the user's pick does (selection and its event).
 void ChooseStructure(wxWindow& dialog, const wxString& strName)
 {
-    auto* pCombo = wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox);
+    auto* pCombo = dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES));
     ASSERT_NE(pCombo, nullptr);
     const int nItem = pCombo->FindString(strName + wxString("\u00B0\u00B0\u00B0"));
     ASSERT_GT(nItem, 0) << strName;
@@ -245,14 +245,14 @@ TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
         // A structure of three places: its payouts, the players' entry "3", three rows.
         ChooseStructure(dialog, "3 paid places (50/30/20)");
         EXPECT_EQ(icm.GetPlaces(), 3);
-        EXPECT_EQ(wxDynamicCast(dialog.FindWindow(IDC_ICM_PLAYERS), wxChoice)->GetStringSelection(), "3");
+        EXPECT_EQ(dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_ICM_PLAYERS))->GetStringSelection(), "3");
         EXPECT_FALSE(Edit(dialog, IDC_ICM_FIRST_STACK + 3)->IsEnabled());
         expectRows("structure");
         // Typing deselects the structure; the combo keeps showing it.
-        const int nShown = wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox)->GetSelection();
+        const int nShown = dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection();
         TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 2), "25");
         EXPECT_EQ(icm.GetStructure(), -1);
-        EXPECT_EQ(wxDynamicCast(dialog.FindWindow(IDC_ICM_STRUCTURES), COwnerdrawedCombobox)->GetSelection(), nShown);
+        EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection(), nShown);
         expectRows("payout typed");
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
@@ -312,7 +312,7 @@ const CEVTreeNode* FindFlopParent(const CEVTreeNode* pNode)
 
 void MoveSlider(wxWindow& dialog, int nId, int nValue)
 {
-    auto* pSlider = wxDynamicCast(dialog.FindWindow(nId), wxSlider);
+    auto* pSlider = dynamic_cast<wxSlider*>(dialog.FindWindow(nId));
     ASSERT_NE(pSlider, nullptr);
     pSlider->SetValue(nValue);
     wxCommandEvent event(wxEVT_SLIDER, nId);
@@ -323,7 +323,7 @@ void MoveSlider(wxWindow& dialog, int nId, int nValue)
 
 void Choose(wxWindow& dialog, int nId, const wxString& strItem)
 {
-    auto* pChoice = wxDynamicCast(dialog.FindWindow(nId), wxChoice);
+    auto* pChoice = dynamic_cast<wxChoice*>(dialog.FindWindow(nId));
     ASSERT_NE(pChoice, nullptr);
     const int nItem = pChoice->FindString(strItem);
     ASSERT_NE(nItem, wxNOT_FOUND) << strItem;

@@ -124,7 +124,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     AnswerModalAsUser([&](wxDialog& dialog) {
         ++nOpened;
         EXPECT_EQ(dialog.GetLabel(), "raise ...");
-        auto* pPot = wxDynamicCast(dialog.FindWindow(IDC_RAISE_POT), wxRadioButton);
+        auto* pPot = dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_RAISE_POT));
         EXPECT_EQ(pPot->GetLabel(), wxString::Format("Pot (%s)", wxString(FormatDoubleOrExponent(dPot, 2))));
         EXPECT_EQ(dialog.FindWindow(IDC_RAISE_ALL_IN)->GetLabel(), "All in (100)"); // 0.5 in + 99.5 behind
         SaveWindowShot(&dialog, "ev-raise-dialog");
@@ -142,7 +142,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     m_pRoot->m_pActions[0]->RangeText() = "AA";
     AnswerModalAsUser([&](wxDialog& dialog) {
         ++nOpened;
-        EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(IDC_RAISE_POT), wxRadioButton)->GetValue());
+        EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_RAISE_POT))->GetValue());
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     m_pView->OpenNodeMenu(*m_pRoot);
@@ -183,7 +183,7 @@ TEST(CRaiseDialogTest, SizesAreCutToTheAllInAndTheSliderGivesWholeUnits)
     dialog.m_nChoice = -1;
     dialog.m_dAmount = 2.0;
     dialog.TransferDataToWindow();
-    auto option = [&](int nId) { return wxDynamicCast(dialog.FindWindow(nId), wxRadioButton); };
+    auto option = [&](int nId) { return dynamic_cast<wxRadioButton*>(dialog.FindWindow(nId)); };
     EXPECT_EQ(option(IDC_RAISE_POT)->GetLabel(), "Pot (20)");
     for (int nId : {IDC_RAISE_MIN, IDC_RAISE_POT, IDC_RAISE_ALL_IN})
         EXPECT_FALSE(option(nId)->GetValue()); // no option for -1
@@ -193,7 +193,7 @@ TEST(CRaiseDialogTest, SizesAreCutToTheAllInAndTheSliderGivesWholeUnits)
     EXPECT_EQ(dialog.m_dAmount, 20.0);
     EXPECT_EQ(dialog.m_nChoice, 1);
     // Slider 1201 hundredths: 13 units, the options cleared.
-    auto* pSlider = wxDynamicCast(dialog.FindWindow(IDC_RAISE_SLIDER), wxSlider);
+    auto* pSlider = dynamic_cast<wxSlider*>(dialog.FindWindow(IDC_RAISE_SLIDER));
     pSlider->SetValue(1201);
     wxCommandEvent slide(wxEVT_SLIDER, IDC_RAISE_SLIDER);
     pSlider->GetEventHandler()->ProcessEvent(slide);
@@ -201,7 +201,7 @@ TEST(CRaiseDialogTest, SizesAreCutToTheAllInAndTheSliderGivesWholeUnits)
     EXPECT_EQ(dialog.m_nChoice, -1);
     EXPECT_FALSE(option(IDC_RAISE_POT)->GetValue());
     // Typed 7.5: the amount, the slider at 750, the options as they were.
-    auto* pEdit = wxDynamicCast(dialog.FindWindow(IDC_RAISE_AMOUNT), wxTextCtrl);
+    auto* pEdit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(IDC_RAISE_AMOUNT));
     pEdit->SetValue("7.5");
     EXPECT_EQ(dialog.m_dAmount, 7.5);
     EXPECT_EQ(pSlider->GetValue(), 750);

@@ -56,7 +56,7 @@ CConditionsEVORList Conditions(const std::string& strShape)
 
 template <class T> T* Control(wxWindow& dialog, int nId)
 {
-    T* pControl = wxDynamicCast(dialog.FindWindow(nId), T);
+    T* pControl = dynamic_cast<T*>(dialog.FindWindow(nId));
     EXPECT_NE(pControl, nullptr) << "no control " << nId;
     return pControl;
 }

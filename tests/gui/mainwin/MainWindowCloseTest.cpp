@@ -6,11 +6,13 @@
 #include "app/ShutdownSignals.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
+#include "rangeeditor/HandRangeDialog.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 
 #include <csignal>
+#include <set>
 
 namespace {
 
@@ -82,6 +84,31 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
         EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 5000));
         EXPECT_TRUE(bAnswered);
         m_pFrame = nullptr;
+    }
+}
+
+TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
+{
+    ASSERT_TRUE(m_signals.Start(CloseProgramForSignal));
+    for (const CloseBy closeBy : {CloseBy::CloseBox, CloseBy::Sigterm}) {
+        SCOPED_TRACE(closeBy == CloseBy::Sigterm ? "SIGTERM" : "close box");
+        if (!m_pFrame)
+            CreateFrame();
+        const std::set<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        // The hand-range window stands on its own (no owner), as the row's button opens it.
+        ClickWindow(Dlg().m_btnRangeSelect[0]);
+        ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) != nullptr; }));
+        wxWeakRef<CHandRangeDialog> pRange(Dlg().GetHandRangeDialog(0));
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        if (closeBy == CloseBy::Sigterm)
+            ::raise(SIGTERM);
+        else
+            m_pFrame->Close();
+        EXPECT_TRUE(WaitFor([&] { return !pFrame && !pRange; }, 10000));
+        m_pFrame = nullptr;
+        // No window of the program is left that would keep it running.
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            EXPECT_TRUE(aBefore.count(pWindow) && pWindow != pFrame.get()) << pWindow->GetLabel();
     }
 }
 

@@ -1,14 +1,19 @@
 // The news and update checks as the program runs them: the product server is a python3 server on
-// 127.0.0.1 (the web-site setting points at it); the dialogs are answered by clicking their controls.
+// 127.0.0.1 (the web-site setting points at it), or a port that takes connections and never answers; the
+// dialogs are answered by clicking their controls.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "app/HTMLDialogNews.h"
+#include "app/MainWindowStartup.h"
 #include "app/NewsChecks.h"
 #include "app/UpdateAvailableDialog.h"
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
 #include "common/IniProfile.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "platform/base/NetworkWorker.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
@@ -16,6 +21,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/splash.h>
 
 namespace {
 
@@ -47,6 +53,14 @@ class NewsTest : public CMainFrameFixture
     }
 
     static CIniProfile& Ini() { return *App().m_pIniProfile; }
+
+    // The start-up's checks, until their answers have been handled.
+    void RunStartupChecks()
+    {
+        m_pFrame->StartStartupChecks();
+        ASSERT_TRUE(WaitFor([&] { return !m_pFrame->IsCheckingNews(); }, 30000));
+        HandlePendingEvents(100);
+    }
 
     void Serve(const std::string& strPath, const std::string& strText)
     {
@@ -85,7 +99,7 @@ TEST_F(NewsTest, IgnoredNewsStaysAwayAtStartAndShowsWhenAsked)
 {
     ServeFeed(5, "news.html");
     Ini().WriteInt("Feed", "IgnoreVersion", 5);
-    EXPECT_TRUE(CheckNews(m_pFrame, false));
+    RunStartupChecks();
     RunEventsFor(1000); // a news dialog now would be an unanswered dialog
     EXPECT_TRUE(m_pFrame->GetNews().empty());
 
@@ -110,7 +124,7 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
         EXPECT_FALSE(news.GetDontShowBox()->GetValue());
         ClickWindow(news.GetDontShowBox());
     });
-    EXPECT_TRUE(CheckNews(m_pFrame, false));
+    RunStartupChecks();
     ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), 5);
 
@@ -128,14 +142,19 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), -1);
 }
 
-TEST_F(NewsTest, ErrorPagesAndAStoppedServerShowNothing)
+TEST_F(NewsTest, ErrorPagesAndAStoppedServerShowNothingAtStartAndAMessageWhenAsked)
 {
+    CMessageBoxRecorder recorder;
     ServeFeed(5, "error.html");
-    EXPECT_TRUE(CheckNews(m_pFrame, false));
+    RunStartupChecks();
     m_pServer->Stop();
-    EXPECT_FALSE(CheckNews(m_pFrame, false));
-    m_pFrame->ProcessCommand(ID_SHOW_NEWS);
+    RunStartupChecks();
     RunEventsFor(1000); // a dialog now would be an unanswered dialog
+    EXPECT_TRUE(recorder.GetBoxes().empty()); // the start-up stays silent
+    // Asked for, the news say why nothing came.
+    m_pFrame->ProcessCommand(ID_SHOW_NEWS);
+    ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, 30000));
+    EXPECT_EQ(recorder.GetLastText(), kNewsServerUnreachable);
     EXPECT_TRUE(m_pFrame->GetNews().empty());
 }
 
@@ -151,17 +170,77 @@ TEST_F(NewsTest, UpdateCheckAtStartOffersOnlyANewerVersion)
         SCOPED_TRACE(c.pszVersionFile);
         Serve("download/version.ini", c.pszVersionFile);
         bool bOffered = false;
-        int nBefore = 0;
+        bool bSplashClosed = false;
+        ShowSplashWindow("Brantel", 60000);
         if (c.bOffered)
             AnswerModalAsUser([&](wxDialog& dialog) {
                 bOffered = dynamic_cast<CUpdateAvailableDialog*>(&dialog) != nullptr;
+                // The splash window goes before the offer shows.
+                bSplashClosed = true;
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    if (dynamic_cast<wxSplashScreen*>(pWindow) && !wxTheApp->IsScheduledForDestruction(pWindow))
+                        bSplashClosed = false;
                 ClickWindow(dialog.FindWindow(CUpdateAvailableDialog::IDC_REMIND));
                 PressButton(&dialog, IDOK);
             });
-        EXPECT_TRUE(CheckForUpdateAtStart([&] { ++nBefore; })); // "remind me" lets the start-up go on
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        RunStartupChecks();
+        CloseSplashWindow();
+        EXPECT_TRUE(pFrame); // "remind me" lets the program go on
         EXPECT_EQ(bOffered, c.bOffered);
-        EXPECT_EQ(nBefore, c.bOffered ? 1 : 0);
+        EXPECT_EQ(bSplashClosed, c.bOffered);
     }
+}
+
+// A product server that takes connections and never answers: the window never waits for it.
+class SilentNewsServerTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        m_strOldSite = App().m_strWebSiteURL;
+        App().m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_server.GetPort());
+    }
+    void TearDown() override
+    {
+        CMainFrameFixture::TearDown();
+        App().m_strWebSiteURL = m_strOldSite;
+    }
+    // Types into a range field and reads it back: the window answers while the check waits.
+    void TypeIntoRow(size_t nRow, const char* pszText)
+    {
+        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+        TypeKeys(pszText);
+        EXPECT_EQ(Dlg().m_editRange[nRow]->GetValue(), pszText);
+        EXPECT_TRUE(m_pFrame->IsCheckingNews());
+    }
+
+    loopback::CSilentServer m_server;
+    std::string m_strOldSite;
+};
+
+TEST_F(SilentNewsServerTest, StartupChecksLeaveTheWindowFreeAndClosingItCancelsThem)
+{
+    CMessageBoxRecorder recorder;
+    m_pFrame->StartStartupChecks();
+    TypeIntoRow(0, "AKs");
+    // The frame goes at once and takes the exchange with it, long before the request's time-out.
+    DestroyFrame();
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
+    EXPECT_TRUE(recorder.GetBoxes().empty());
+}
+
+TEST_F(SilentNewsServerTest, ShowNewsEndsWithAMessageAndTheWindowAnswersMeanwhile)
+{
+    CMessageBoxRecorder recorder;
+    m_pFrame->ProcessCommand(ID_SHOW_NEWS);
+    TypeIntoRow(1, "QQ+");
+    EXPECT_TRUE(recorder.GetBoxes().empty());
+    ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, 30000));
+    EXPECT_EQ(recorder.GetLastText(), kNewsServerUnreachable);
+    EXPECT_FALSE(m_pFrame->IsCheckingNews());
+    EXPECT_TRUE(m_pFrame->GetNews().empty());
 }
 
 TEST(ProductServerUrlsTest, PathsAreSettingsOnTheWebSite)

@@ -24,7 +24,7 @@ CBrantelApp& App()
 
 template <class T> T* Control(wxDialog& dialog, int nId)
 {
-    return wxDynamicCast(dialog.FindWindow(nId), T);
+    return dynamic_cast<T*>(dialog.FindWindow(nId));
 }
 
 class SettingsDialogTest : public ::testing::Test

@@ -44,7 +44,7 @@ TEST(UpdateAvailableDialogTest, EachChoiceActs)
                 PressButton(&dialog, IDCANCEL);
                 return;
             }
-            wxDynamicCast(dialog.FindWindow(c.nButton), wxRadioButton)->SetValue(true);
+            dynamic_cast<wxRadioButton*>(dialog.FindWindow(c.nButton))->SetValue(true);
             PressButton(&dialog, IDOK);
         });
         std::string strOpened;

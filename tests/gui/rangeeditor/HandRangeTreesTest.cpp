@@ -245,7 +245,7 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
                 continue;
             // Counted once the bar has moved, so that some lines are read.
             for (wxWindow* pChild : pWindow->GetChildren())
-                if (auto* pBar = wxDynamicCast(pChild, wxGauge); pBar && pBar->GetValue() > 0 && ++nSightings == 3) {
+                if (auto* pBar = dynamic_cast<wxGauge*>(pChild); pBar && pBar->GetValue() > 0 && ++nSightings == 3) {
                     PressButton(pWindow, IDC_PROGRESS_STOP);
                     bStopped = true;
                 }

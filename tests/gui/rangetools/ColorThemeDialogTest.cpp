@@ -29,7 +29,7 @@ TEST_F(ColorThemeDialogTest, AChoiceIsSentAtOnceAndTheStoredThemeAfterClosing)
         m_aReceived.clear();
         AnswerModalAsUser([&](wxDialog& dialog) {
             auto& themes = dynamic_cast<CColorThemeDialog&>(dialog);
-            auto* pChoice = wxDynamicCast(themes.FindWindow(CColorThemeDialog::IDC_THEMES), wxChoice);
+            auto* pChoice = dynamic_cast<wxChoice*>(themes.FindWindow(CColorThemeDialog::IDC_THEMES));
             ASSERT_NE(pChoice, nullptr);
             EXPECT_EQ(pChoice->GetSelection(), 0);
             pChoice->SetSelection(2);
@@ -63,7 +63,7 @@ TEST_F(ColorThemeDialogTest, AStoredIndexOutsideThePoolOpensWithoutSelectionAndO
 {
     App().m_nColorTheme = 99;
     AnswerModalAsUser([&](wxDialog& dialog) {
-        auto* pChoice = wxDynamicCast(dialog.FindWindow(CColorThemeDialog::IDC_THEMES), wxChoice);
+        auto* pChoice = dynamic_cast<wxChoice*>(dialog.FindWindow(CColorThemeDialog::IDC_THEMES));
         EXPECT_EQ(pChoice->GetSelection(), wxNOT_FOUND);
         PressButton(&dialog, IDOK);
     });

@@ -56,7 +56,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     EXPECT_EQ(pDialog->GetExportFilePath(), (m_folder / "Brantel hand range matrix.csv").string());
     for (const int nId : {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
                           CHandrangeMatrixExportDialog::IDC_EV})
-        EXPECT_TRUE(wxDynamicCast(pDialog->FindWindow(nId), wxCheckBox)->GetValue()) << nId;
+        EXPECT_TRUE(dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId))->GetValue()) << nId;
     SaveScreenshot(pDialog, "matrix-export");
 
     CMessageBoxRecorder recorder;
@@ -97,7 +97,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     // Boxes off: Export disabled; the states are kept.
     for (const int nId : {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
                           CHandrangeMatrixExportDialog::IDC_EV}) {
-        auto* pBox = wxDynamicCast(pDialog->FindWindow(nId), wxCheckBox);
+        auto* pBox = dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId));
         pBox->SetValue(false);
     }
     pDialog->UpdateControls();

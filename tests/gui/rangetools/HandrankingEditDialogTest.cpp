@@ -183,7 +183,7 @@ TEST_F(HandrankingEditDialogTest, EditAsTextRefusesABadTextWithTheMessage)
     CMessageBoxRecorder recorder;
     wxString strShown;
     AnswerModal([&](wxDialog& dialog) {
-        auto* pField = wxDynamicCast(dialog.FindWindow(CTextInputDialogBase::IDC_TEXT_EDIT), wxTextCtrl);
+        auto* pField = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CTextInputDialogBase::IDC_TEXT_EDIT));
         strShown = pField->GetValue();
         pField->SetValue("AA, KK, AKx");
         PressButton(&dialog, IDOK);

@@ -34,9 +34,9 @@ TEST_F(MatrixDrawingOptionsTest, TreatAllHandsRedrawsAtOnceAndCancelRestores)
 {
     AnswerModalAsUser([&](wxDialog& dialog) {
         Shot(&dialog, "matrix-drawing-options");
-        auto* pRadio = wxDynamicCast(dialog.FindWindow(1209), wxRadioButton);
+        auto* pRadio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(1209));
         ASSERT_NE(pRadio, nullptr);
-        EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(1208), wxRadioButton)->GetValue());
+        EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(1208))->GetValue());
         ClickWindow(pRadio);
         EXPECT_TRUE(pRadio->GetValue());
         EXPECT_EQ(App().m_nDrawingMethod, 1);

@@ -187,7 +187,7 @@ TEST_F(PlayabilityEditDialogTest, SaveAsOnAPredefinedProfileCreatesAUserProfileO
                 Shot(&dialog, "playability-editor-percentage");
             EXPECT_FALSE(dialog.FindWindow(CPlayabilityEditDialog::IDC_SAVE)->IsEnabled());
             AnswerModalAsUser([&](wxDialog& prompt) {
-                auto* pEdit = wxDynamicCast(prompt.FindWindow(IDC_NAME_EDIT), wxTextCtrl);
+                auto* pEdit = dynamic_cast<wxTextCtrl*>(prompt.FindWindow(IDC_NAME_EDIT));
                 EXPECT_EQ(ToUtf8(pEdit->GetValue()), "copy of " + strName);
                 PressButton(&prompt, IDOK);
             });

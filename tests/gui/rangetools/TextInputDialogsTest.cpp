@@ -17,7 +17,7 @@ namespace {
 
 wxTextCtrl* Field(wxDialog& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(CTextInputDialogBase::IDC_TEXT_EDIT), wxTextCtrl);
+    return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CTextInputDialogBase::IDC_TEXT_EDIT));
 }
 
 // Selects the field's text, so that typing replaces it.

@@ -117,7 +117,7 @@ TEST_F(UserThemeDialogsTest, OKWithChangesOnAPredefinedThemeSavesACopyAndASecond
         ClickWindow(grouping.GetColorButton(1));
         ASSERT_TRUE(grouping.IsModified());
         AnswerModalAsUser([&](wxDialog& prompt) {
-            auto* pEdit = wxDynamicCast(prompt.FindWindow(IDC_NAME_EDIT), wxTextCtrl);
+            auto* pEdit = dynamic_cast<wxTextCtrl*>(prompt.FindWindow(IDC_NAME_EDIT));
             ASSERT_NE(pEdit, nullptr);
             EXPECT_EQ(ToUtf8(pEdit->GetValue()), "copy of " + strName);
             EXPECT_EQ(prompt.GetTitle(), "Save grouping color theme as ...");
@@ -198,7 +198,7 @@ TEST_F(UserThemeDialogsTest, SaveOnAUserThemeWritesTheEditedColoursAndNames)
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& grouping = dynamic_cast<CColorThemeDialogGrouping&>(dialog);
         EXPECT_FALSE(grouping.FindWindow(CUserColorThemeDialogBase::IDC_SAVE)->IsEnabled());
-        auto* pName = wxDynamicCast(grouping.FindWindow(CColorThemeDialogGrouping::IDC_NAME_FIRST + 1), wxTextCtrl);
+        auto* pName = dynamic_cast<wxTextCtrl*>(grouping.FindWindow(CColorThemeDialogGrouping::IDC_NAME_FIRST + 1));
         ASSERT_TRUE(ClickIntoField(pName));
         TypeKeys("Bluff");
         // A typed name enables Save but is not announced.

@@ -92,11 +92,17 @@ class SnakeDialogTest : public CMainFrameFixture
                 m_pSnake = pSnake;
         if (m_pSnake) {
             WaitFor([&] { return m_pSnake->IsShownOnScreen(); });
+            WaitForScores();
             m_pSnake->Move(0, 0);
             m_pSnake->Raise();
             HandlePendingEvents(200);
         }
         return m_pSnake;
+    }
+    // The high scores arrive off the window's thread.
+    void WaitForScores()
+    {
+        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsLoadingScores(); }, 30000));
     }
     COwnerdrawedListCtrl* List() { return static_cast<COwnerdrawedListCtrl*>(m_pSnake->FindWindow(IDC_SNAKE_HISCORES)); }
     std::string Requests() const
@@ -169,6 +175,7 @@ TEST_F(SnakeDialogTest, AGoodScoreIsEnteredEncodedAndTheListReloads)
         ClickWindow(dialog.FindWindow(IDOK));
     });
     PlayIntoTheWall();
+    WaitForScores();
     // Three better scores: fourth place (or better when the snake ate on its way).
     EXPECT_NE(strMessage.Find("best result"), wxNOT_FOUND) << strMessage;
     const int nScore = static_cast<int>(m_pSnake->GetHero().m_segments.size());

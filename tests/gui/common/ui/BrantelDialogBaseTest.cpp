@@ -80,7 +80,7 @@ TEST_F(BrantelDialogBaseTest, ShowingCopiesInOkCopiesOutAndRefusalKeepsItOpen)
 {
     CFieldDialog dialog(CBrantelDialogBase::BUTTON_OK | CBrantelDialogBase::BUTTON_CANCEL);
     EXPECT_EQ(dialog.GetBackgroundColour(), wxColour(0xF5, 0xF5, 0xF5));
-    auto* pOk = wxDynamicCast(dialog.FindWindow(IDOK), wxButton);
+    auto* pOk = dynamic_cast<wxButton*>(dialog.FindWindow(IDOK));
     ASSERT_NE(pOk, nullptr);
     EXPECT_EQ(pOk->GetLabel(), "&OK");
     EXPECT_EQ(dialog.GetDefaultItem(), pOk);
@@ -124,7 +124,7 @@ TEST_F(BrantelDialogBaseTest, CancelAndTheCloseBoxAnswerTwoWithoutCopyingOut)
 TEST_F(BrantelDialogBaseTest, CloseRowHasOneDefaultButtonThatEndsWithOne)
 {
     CFieldDialog dialog(CBrantelDialogBase::BUTTON_CLOSE);
-    auto* pClose = wxDynamicCast(dialog.FindWindow(IDOK), wxButton);
+    auto* pClose = dynamic_cast<wxButton*>(dialog.FindWindow(IDOK));
     ASSERT_NE(pClose, nullptr);
     EXPECT_EQ(pClose->GetLabel(), "&Close");
     EXPECT_EQ(dialog.GetDefaultItem(), pClose);

@@ -1,0 +1,59 @@
+// Pasting into a range field with Ctrl+V as the user does: clipboard text that is not UTF-8 is refused
+// with a message that says why, instead of pasting nothing without a word.
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include "common/ui/MessageBox.h"
+#include "controls/InputWithBackground.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include <string>
+
+namespace {
+
+using PasteTest = CMainFrameFixture;
+
+// Puts the bytes on the clipboard as they are, offered as UTF-8 text.
+bool PutTextBytes(const std::string& bytes)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    wxTheClipboard->Clear();
+    auto* pData = new wxCustomDataObject(wxDF_UNICODETEXT);
+    pData->SetData(bytes.size(), bytes.data());
+    const bool bSet = wxTheClipboard->SetData(pData);
+    wxTheClipboard->Close();
+    return bSet;
+}
+
+TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::string bytes;
+        const char* pszField; // the field after the paste
+        bool bMessage;
+    };
+    const Case aCases[] = {
+        {"UTF-8", "QQ+,AKs", "QQ+,AKs", false},
+        {"Windows-1252 bytes", "AKs \xE9t\xE9", "", true},
+        {"a cut sequence", "QQ+\xC3", "", true},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        Dlg().m_editRange[0]->ChangeValue("");
+        ASSERT_TRUE(PutTextBytes(c.bytes));
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
+        PressKey('v', wxMOD_CONTROL);
+        HandlePendingEvents(200);
+        EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), c.pszField);
+        ASSERT_EQ(recorder.GetBoxes().size(), c.bMessage ? 1u : 0u);
+        if (c.bMessage)
+            EXPECT_EQ(recorder.GetLastText(), kUnreadableClipboardText);
+    }
+}
+
+} // namespace
