@@ -28,33 +28,10 @@ void AddRangeCombos(CComboEquityTable& table, ComboEquitySide& side, const std::
         table.AddCombo(side, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
 }
 
-// The hand values of one side's blocks, runout after runout, one block after another: the pairing reads
-// them as two plain arrays.
-struct PackedValues
-{
-    std::vector<uint32_t> values;
-    int nRunouts = 0;
-
-    PackedValues(const ComboEquitySide& side, int nRunoutCount) : nRunouts(std::max(nRunoutCount, 1))
-    {
-        values.resize(static_cast<size_t>(side.nCount) * static_cast<size_t>(nRunouts));
-        for (int i = 0; i < side.nCount; ++i)
-            for (int r = 0; r < side.aBlocks[i].nCount; ++r)
-                values[static_cast<size_t>(i) * static_cast<size_t>(nRunouts) + static_cast<size_t>(r)] =
-                    side.aBlocks[i].aRunouts[r].nValue;
-    }
-    const uint32_t* Of(int i) const
-    {
-        return values.data() + static_cast<size_t>(i) * static_cast<size_t>(nRunouts);
-    }
-};
-
 // One part of the pairing.
 struct EquityGraphWorkerBlock
 {
     const CComboEquityTable* pTable = nullptr;
-    const PackedValues* pHeroValues = nullptr;
-    const PackedValues* pVillainValues = nullptr;
     std::atomic<int>* pRunning = nullptr;  // one flag per part
     std::atomic<bool>* pStopped = nullptr; // set by a stop request from the callback
     int nParts = 1;
@@ -75,41 +52,34 @@ void StopAllParts(EquityGraphWorkerBlock& block)
 
 // Equity of every combination a of `side` taken by this part against the whole `other` side; false when
 // the part was stopped.
-bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const PackedValues& sideValues,
-              const ComboEquitySide& other, const PackedValues& otherValues, int nDoneBefore, int nAll,
-              std::vector<GraphComboRecord>& results)
+bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const ComboEquitySide& other,
+              int nDoneBefore, int nAll, std::vector<GraphComboRecord>& results)
 {
+    const CComboEquityTable& table = *block.pTable;
+    const int nRunouts = table.GetRunoutCount();
     std::atomic<int>& running = block.pRunning[block.nPart];
     for (int a = block.nPart; a < side.nCount; a += block.nParts) {
-        const ComboRunoutBlock& mine = side.aBlocks[a];
+        const CardMask mine = side.masks[static_cast<size_t>(a)];
+        const uint32_t* pMine = table.ValuesOf(side, a);
         double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
         for (int v = 0; v < other.nCount; ++v) {
             if (running.load(std::memory_order_relaxed) == 0)
                 return false;
-            const ComboRunoutBlock& theirs = other.aBlocks[v];
-            if (mine.mask.Overlaps(theirs.mask))
+            if (mine.Overlaps(other.masks[static_cast<size_t>(v)]))
                 continue;
-            const uint32_t* pMine = sideValues.Of(a);
-            const uint32_t* pTheirs = otherValues.Of(v);
-            int nWins = 0, nLosses = 0, nTies = 0;
-            for (int i = 0; i < sideValues.nRunouts; ++i) {
-                const uint32_t x = pMine[i];
-                const uint32_t y = pTheirs[i];
-                const int nBoth = (x != 0) & (y != 0);
-                nWins += nBoth & (x > y);
-                nLosses += nBoth & (x < y);
-                nTies += nBoth & (x == y);
-            }
-            const double w = side.adWeights[a] * other.adWeights[v] / 10000.0;
-            dWin += w * nWins;
-            dTie += w * nTies / 2.0;
-            dTotal += w * (nWins + nLosses + nTies);
+            const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(other, v), nRunouts);
+            const double w =
+                side.weights[static_cast<size_t>(a)] * other.weights[static_cast<size_t>(v)] / 10000.0;
+            dWin += w * outcomes.nWins;
+            dTie += w * outcomes.nTies / 2.0;
+            dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
         }
         double adEquity[2] = {0.0, 100.0};
         if (dTotal > 0) {
             adEquity[0] = dWin * 100.0 / dTotal + dTie * 100.0 / dTotal;
             adEquity[1] = 100.0 - adEquity[0];
-            results.push_back(GraphComboRecord{adEquity[0], side.adWeights[a], side.astrLabels[a], 0.0});
+            results.push_back(GraphComboRecord{adEquity[0], side.weights[static_cast<size_t>(a)],
+                                               side.labels[static_cast<size_t>(a)], 0.0});
         }
         if (block.nPart == 0 && block.pCallback) {
             const int nPercent = static_cast<int>(static_cast<long long>(nDoneBefore + a) * 100 / nAll);
@@ -129,10 +99,8 @@ void EquityGraphWorker(EquityGraphWorkerBlock& block)
 {
     const CComboEquityTable& table = *block.pTable;
     const int nAll = table.m_hero.nCount + table.m_villain.nCount;
-    if (PairSide(block, table.m_hero, *block.pHeroValues, table.m_villain, *block.pVillainValues, 0, nAll,
-                 block.results1))
-        PairSide(block, table.m_villain, *block.pVillainValues, table.m_hero, *block.pHeroValues,
-                 table.m_hero.nCount, nAll, block.results2);
+    if (PairSide(block, table.m_hero, table.m_villain, 0, nAll, block.results1))
+        PairSide(block, table.m_villain, table.m_hero, table.m_hero.nCount, nAll, block.results2);
     block.pRunning[block.nPart].store(0, std::memory_order_relaxed);
 }
 
@@ -194,16 +162,14 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
     curves.villain.clear();
     CardMask dead;
     CardsTextToMask(strDead, dead);
-    auto pTable = std::make_unique<CComboEquityTable>();
+    const int nParts = std::max(GetEquityPartCount(), 1);
+    const ComboEquityTableLease pTable = LeaseComboEquityTable();
     CardsTextToMask(strBoard, pTable->m_board);
     AddRangeCombos(*pTable, pTable->m_hero, strHero);
     AddRangeCombos(*pTable, pTable->m_villain, strVillain);
-    const int nRunouts = pTable->BuildRunouts(dead);
-    if (nRunouts < 0)
+    if (pTable->BuildRunouts(dead, nParts) < 0)
         return true;
-    const PackedValues heroValues(pTable->m_hero, nRunouts), villainValues(pTable->m_villain, nRunouts);
 
-    const int nParts = std::max(GetEquityPartCount(), 1);
     const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
     std::atomic<bool> bStopped{false};
     std::vector<EquityGraphWorkerBlock> blocks(static_cast<size_t>(nParts));
@@ -211,8 +177,6 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
         EquityGraphWorkerBlock& block = blocks[static_cast<size_t>(p)];
         pRunning[p].store(0);
         block.pTable = pTable.get();
-        block.pHeroValues = &heroValues;
-        block.pVillainValues = &villainValues;
         block.pRunning = pRunning.get();
         block.pStopped = &bStopped;
         block.nParts = nParts;
@@ -232,8 +196,6 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
         curves.hero.insert(curves.hero.end(), block.results1.begin(), block.results1.end());
         curves.villain.insert(curves.villain.end(), block.results2.begin(), block.results2.end());
     }
-    pTable->m_hero.nCount = static_cast<int>(curves.hero.size());
-    pTable->m_villain.nCount = static_cast<int>(curves.villain.size());
     double adEquity[2] = {0.0, 100.0};
     if (pCallback)
         pCallback(pContext, 0, 100.0, adEquity);

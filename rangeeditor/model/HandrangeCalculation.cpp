@@ -191,27 +191,11 @@ bool RunClassSimulation(const HandrangeCalculatorInput& input, const CHandRangeB
     return true;
 }
 
-// The hand values of one side of the table, runout after runout, one combination after another.
-std::vector<uint32_t> PackSideValues(const ComboEquitySide& side, int nRunouts)
-{
-    std::vector<uint32_t> values(static_cast<size_t>(side.nCount) * static_cast<size_t>(nRunouts), 0u);
-    for (int i = 0; i < side.nCount; ++i) {
-        const ComboRunoutBlock& block = side.aBlocks[i];
-        uint32_t* pValues = values.data() + static_cast<size_t>(i) * static_cast<size_t>(nRunouts);
-        for (int r = 0; r < std::min(block.nCount, nRunouts); ++r)
-            pValues[r] = block.aRunouts[r].nValue;
-    }
-    return values;
-}
-
 // One part of the exact route: hero combinations p, p + P, p + 2P ...
 struct HandrangeCalculatorWorkerBlock
 {
     const HandrangeCalculatorInput* pInput = nullptr;
     const CComboEquityTable* pTable = nullptr;
-    const std::vector<uint32_t>* pHeroValues = nullptr;
-    const std::vector<uint32_t>* pVillainValues = nullptr;
-    int nRunouts = 1;
     std::atomic<int>* pRunning = nullptr; // one flag per part
     std::atomic<bool>* pStopped = nullptr;
     int nParts = 1;
@@ -222,43 +206,35 @@ struct HandrangeCalculatorWorkerBlock
 
 void HandrangeCalculatorWorker(HandrangeCalculatorWorkerBlock& block)
 {
-    const ComboEquitySide& hero = block.pTable->m_hero;
-    const ComboEquitySide& villain = block.pTable->m_villain;
-    const int nRunouts = block.nRunouts;
+    const CComboEquityTable& table = *block.pTable;
+    const ComboEquitySide& hero = table.m_hero;
+    const ComboEquitySide& villain = table.m_villain;
+    const int nRunouts = table.GetRunoutCount();
     std::atomic<int>& running = block.pRunning[block.nPart];
     int nLastPercent = -1;
     for (int a = block.nPart; a < hero.nCount; a += block.nParts) {
+        const size_t ia = static_cast<size_t>(a);
         double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
-        const uint32_t* pMine =
-            block.pHeroValues->data() + static_cast<size_t>(a) * static_cast<size_t>(nRunouts);
+        const uint32_t* pMine = table.ValuesOf(hero, a);
         for (int v = 0; v < villain.nCount; ++v) {
             if (running.load(std::memory_order_relaxed) == 0) {
                 running.store(0);
                 return;
             }
-            if (hero.aBlocks[a].mask.Overlaps(villain.aBlocks[v].mask))
+            if (hero.masks[ia].Overlaps(villain.masks[static_cast<size_t>(v)]))
                 continue;
-            const uint32_t* pTheirs =
-                block.pVillainValues->data() + static_cast<size_t>(v) * static_cast<size_t>(nRunouts);
-            int nWins = 0, nLosses = 0, nTies = 0;
-            for (int i = 0; i < nRunouts; ++i) {
-                const uint32_t x = pMine[i], y = pTheirs[i];
-                const int nBoth = (x != 0) & (y != 0);
-                nWins += nBoth & (x > y);
-                nLosses += nBoth & (x < y);
-                nTies += nBoth & (x == y);
-            }
+            const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(villain, v), nRunouts);
             // The hero's own weight is the same in every pairing and cancels out.
-            const double w = villain.adWeights[v] / 100.0;
-            dWin += w * nWins;
-            dTie += w * nTies / 2.0;
-            dTotal += w * (nWins + nLosses + nTies);
+            const double w = villain.weights[static_cast<size_t>(v)] / 100.0;
+            dWin += w * outcomes.nWins;
+            dTie += w * outcomes.nTies / 2.0;
+            dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
         }
         if (dTotal > 0) {
             const double dWinShare = 100.0 * dWin / dTotal;
             const double dEquity = dWinShare + 100.0 * dTie / dTotal;
-            const double dValue = HandrangeCalculatorValue(*block.pInput, dEquity, dWinShare, hero.anR1[a],
-                                                           hero.anR2[a], hero.anS1[a] == hero.anS2[a]);
+            const double dValue = HandrangeCalculatorValue(*block.pInput, dEquity, dWinShare, hero.r1s[ia],
+                                                           hero.r2s[ia], hero.s1s[ia] == hero.s2s[ia]);
             if (Qualifies(*block.pInput, dValue))
                 block.found.push_back(a);
         }
@@ -285,20 +261,17 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
         pProgress->SetRange(100);
     CardMask dead;
     CardsTextToMask(input.strDeadCards, dead);
-    auto pTable = std::make_unique<CComboEquityTable>();
+    const int nParts = std::clamp(GetEquityPartCount(), 1, kMaxParts);
+    const ComboEquityTableLease pTable = LeaseComboEquityTable();
     CardsTextToMask(input.strBoard, pTable->m_board);
     for (const RangeCombo& combo : ListRangeCombos(input.strFromRange, RangeKeyword()))
         pTable->AddCombo(pTable->m_hero, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
     for (const RangeCombo& combo : ListRangeCombos(input.astrOpponentRanges[0], RangeKeyword()))
         pTable->AddCombo(pTable->m_villain, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2),
                          combo.dWeight);
-    const int nRunouts = pTable->BuildRunouts(dead);
-    if (nRunouts < 0)
+    if (pTable->BuildRunouts(dead, nParts) < 0)
         return true;
-    const std::vector<uint32_t> heroValues = PackSideValues(pTable->m_hero, nRunouts);
-    const std::vector<uint32_t> villainValues = PackSideValues(pTable->m_villain, nRunouts);
 
-    const int nParts = std::clamp(GetEquityPartCount(), 1, kMaxParts);
     const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
     std::atomic<bool> bStopped{false};
     std::vector<HandrangeCalculatorWorkerBlock> blocks(static_cast<size_t>(nParts));
@@ -306,9 +279,6 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
         HandrangeCalculatorWorkerBlock& block = blocks[static_cast<size_t>(p)];
         block.pInput = &input;
         block.pTable = pTable.get();
-        block.pHeroValues = &heroValues;
-        block.pVillainValues = &villainValues;
-        block.nRunouts = nRunouts;
         block.pRunning = pRunning.get();
         block.pStopped = &bStopped;
         block.nParts = nParts;
@@ -327,7 +297,8 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
     const ComboEquitySide& hero = pTable->m_hero;
     for (const HandrangeCalculatorWorkerBlock& block : blocks)
         for (const int a : block.found)
-            result.SetComboFlag(hero.anR1[a], hero.anS1[a], hero.anR2[a], hero.anS2[a], 1);
+            result.SetComboFlag(hero.r1s[static_cast<size_t>(a)], hero.s1s[static_cast<size_t>(a)],
+                                hero.r2s[static_cast<size_t>(a)], hero.s2s[static_cast<size_t>(a)], 1);
     if (!bStopped.load())
         Continue(pProgress, 100);
     return !bStopped.load();
