@@ -6,6 +6,7 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/ComboEquityTable.h"
+#include "core/engine/HeatMapEnumeration.h"
 #include "core/engine/PreflopEquities.h"
 #include "core/range/HandRangeBase.h"
 
@@ -16,6 +17,15 @@
 #include <thread>
 
 namespace {
+
+// The exact multiway route: operations of CHeatMapEnumeration::EstimateWork one thread does in a second
+// (measured, with room to spare), the time it may take when no limit is set, the steps whose values are
+// written as it goes, and the total weight below which a hero combination counts as never dealt (the
+// sweep's sums cancel to rounding noise there).
+constexpr double kExactWorkPerThreadSecond = 100e6;
+constexpr double kExactSecondsWithoutLimit = 10.0;
+constexpr int kExactSteps = 20;
+constexpr double kExactNoWeight = 1e-9;
 
 // Hand values of one side's combinations, runout after runout, one combination after another; 0 where
 // the combination cannot be dealt with the runout.
@@ -179,9 +189,26 @@ HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& input)
     case HeatmapRoute::Threaded:
         end = RunThreaded(input, strBoard);
         break;
-    case HeatmapRoute::MonteCarlo:
-        end = RunMonteCarlo(input, strBoard, nPlayers);
+    case HeatmapRoute::MonteCarlo: {
+        const std::vector<HeatmapCombo> heroes =
+            nPlayers >= 3 ? ExpandRangeToCombos(input.astrRanges[0], input.strKeyword)
+                          : std::vector<HeatmapCombo>{};
+        std::vector<CardMask> masks;
+        for (const HeatmapCombo& hero : heroes)
+            masks.push_back(hero.mask);
+        CHeatMapEnumeration enumeration;
+        if (nPlayers >= 3 &&
+            enumeration.Prepare(masks, nPlayers, input.astrRanges, strBoard, input.strDead, input.nStreet,
+                                input.strKeyword) &&
+            ExactIsCheaper(enumeration)) {
+            m_lastRoute = HeatmapRoute::Exact;
+            end = RunExact(enumeration, heroes);
+        } else {
+            end = RunMonteCarlo(input, strBoard, nPlayers);
+        }
         break;
+    }
+    case HeatmapRoute::Exact:
     case HeatmapRoute::None:
         break;
     }
@@ -301,6 +328,36 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
     return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
 }
 
+bool CHeatmapCalculation::ExactIsCheaper(const CHeatMapEnumeration& enumeration) const
+{
+    const double dSeconds = m_nTimeLimitSeconds > 0 ? m_nTimeLimitSeconds : kExactSecondsWithoutLimit;
+    return enumeration.EstimateWork() <= dSeconds * m_nThreads * kExactWorkPerThreadSecond;
+}
+
+HeatmapRunEnd CHeatmapCalculation::RunExact(CHeatMapEnumeration& enumeration,
+                                            const std::vector<HeatmapCombo>& heroes)
+{
+    // In steps, each step's values written: the runouts run so far are spread over all of them, so the
+    // matrix shows estimates that become the exact values with the last step.
+    const int nRunouts = enumeration.GetRunoutCount();
+    const int nStep = std::max(1, nRunouts / kExactSteps);
+    for (int nFirst = 0; nFirst < nRunouts; nFirst += nStep) {
+        const bool bCompleted =
+            enumeration.Run(nFirst, std::min(nRunouts, nFirst + nStep), m_nThreads, &m_bStop);
+        if (bCompleted) {
+            const std::vector<HeatMapCellSums>& sums = enumeration.GetSums();
+            for (size_t h = 0; h < heroes.size(); ++h)
+                if (sums[h].dTotal > kExactNoWeight)
+                    WriteResult(heroes[h], 100.0 * sums[h].dEquity / sums[h].dTotal,
+                                100.0 * sums[h].dWin / sums[h].dTotal, 100.0 * sums[h].dTie / sums[h].dTotal);
+        }
+        Pump();
+        if (m_bStop.load())
+            return HeatmapRunEnd::Stopped;
+    }
+    return HeatmapRunEnd::Completed;
+}
+
 HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard,
                                                  int nPlayers)
 {
@@ -321,9 +378,9 @@ HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, cons
     ranges[0] = hero.GetText(4);
     for (int i = 1; i < nPlayers && i < kMaxEquityPlayers; ++i)
         ranges[static_cast<size_t>(i)] = input.astrRanges[static_cast<size_t>(i)];
-    const int nResult = CalculateHeatMapEquities(static_cast<int>(r1s.size()), r1s.data(), r2s.data(),
-                                                 s1s.data(), s2s.data(), nPlayers, ranges, strBoard,
-                                                 input.strDead, this, MonteCarloCallback, input.nStreet);
+    const int nResult = CalculateHeatMapEquities(
+        static_cast<int>(r1s.size()), r1s.data(), r2s.data(), s1s.data(), s2s.data(), nPlayers, ranges,
+        strBoard, input.strDead, this, MonteCarloCallback, input.nStreet, m_nThreads);
     if (nResult != 0)
         return HeatmapRunEnd::Nothing;
     return r1s.empty() ? HeatmapRunEnd::Completed : HeatmapRunEnd::Stopped;

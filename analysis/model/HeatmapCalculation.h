@@ -12,6 +12,7 @@
 #include <vector>
 
 class CHeatmapModel;
+class CHeatMapEnumeration;
 
 // How a heat-map run computes its equities.
 enum class HeatmapRoute
@@ -20,6 +21,8 @@ enum class HeatmapRoute
     Lookup,     // two players, no cards known: the precomputed hand-against-hand tables
     Threaded,   // two players, a board of three to five cards: every runout, on worker threads
     MonteCarlo, // everything else: sampling until stopped or out of time
+    Exact,      // three or more players on a board of three or more cards, when every runout and every
+                // set of hands can be counted in less than the time limit (CHeatMapEnumeration)
 };
 
 // The route for nPlayers non-empty ranges, nBoardCards board cards (after the street's cut), dead cards
@@ -80,10 +83,12 @@ class CHeatmapCalculation
 
     // Called on the calling thread between steps (the window handles its pending events there).
     void SetPumpHook(std::function<void()> pump) { m_pump = std::move(pump); }
-    // Worker threads of the threaded route, at least 1 (default: the processors this process may use).
+    // Threads of the threaded and the sampling routes, at least 1 (default: the processors this process
+    // may use); the sampling route runs one of them on the calling thread.
     void SetThreadCount(int nThreads);
     int GetThreadCount() const { return m_nThreads; }
-    // Seconds a Monte Carlo run may take, 0 = no limit.
+    // Seconds a Monte Carlo run may take, 0 = no limit. Three or more players on a board are counted
+    // exactly instead when that takes less than this limit (10 s without a limit).
     void SetTimeLimit(int nSeconds) { m_nTimeLimitSeconds = nSeconds; }
     // The profile applied to the values written from now on.
     void SetPlayability(const HeatmapPlayability& playability);
@@ -103,6 +108,8 @@ class CHeatmapCalculation
     HeatmapRunEnd RunLookup(const HeatmapInput& input);
     HeatmapRunEnd RunThreaded(const HeatmapInput& input, const std::string& strBoard);
     HeatmapRunEnd RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard, int nPlayers);
+    HeatmapRunEnd RunExact(CHeatMapEnumeration& enumeration, const std::vector<HeatmapCombo>& heroes);
+    bool ExactIsCheaper(const CHeatMapEnumeration& enumeration) const;
     void WriteResult(const HeatmapCombo& combo, double dEquity, double dWin, double dTie);
     void WriteClassMeans();
     void Pump();

@@ -2,6 +2,7 @@
 
 #include "bench/equity/AnalysisBench.h"
 #include "bench/equity/BenchCommands.h"
+#include "bench/equity/BenchSupport.h"
 #include "core/engine/EquityEngine.h"
 
 #include <cstdio>
@@ -18,7 +19,8 @@ const BenchCommand s_aBenchCommands[] = {
     {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
     {"icm", "[--players N] [--payouts K]", RunIcmBench},
     {"ev-tree", "FILE.bev [--iterations N]", RunEVTreeBench},
-    {"hs-distribution", "--flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE", RunHsDistributionBench},
+    {"hs-distribution", "--flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE",
+     RunHsDistributionBench},
     {"heads-up-combos", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--repeat N] RANGE1 RANGE2",
      RunHeadsUpCombosBench},
     {"fixed-hands", "[--board CARDS] [--trials N] [--seed N] HAND1 [... HAND10]", RunFixedHandsBench},
@@ -40,10 +42,13 @@ const BenchCommand s_aBenchCommands[] = {
     {"equity-graph",
      "[--board CARDS] [--next range-range|hand-range|hand-hand --quality 0-5] [--seed N] HERO VILLAIN [...]",
      RunEquityGraphBench},
-    {"heatmap-calc", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO VILLAIN [...]",
+    {"heatmap-calc",
+     "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO VILLAIN [...]",
      RunHeatmapCalcBench},
-    {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]", RunFlopFilterBench},
-    {"select-equity", "[--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]", RunSelectEquityBench},
+    {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]",
+     RunFlopFilterBench},
+    {"select-equity", "[--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]",
+     RunSelectEquityBench},
     {"prev-weights", "[--refreshes N] RANGE EARLIER1 [...]", RunPreviousWeightsBench},
     {"range-calculator",
      "[--board B] [--dead D] [--band L:U | --call POT:CALL] [--method 0|1] [--seed N] FROM OPP1 [OPP2 ...]",
@@ -55,7 +60,9 @@ void PrintUsage()
     std::fprintf(stderr, "usage:\n");
     for (const BenchCommand& command : s_aBenchCommands)
         std::fprintf(stderr, "  brantel-bench %s [--threads N] %s\n", command.pszName, command.pszUsage);
-    std::fprintf(stderr, "  --threads N: the engine's part count (default: processors - 1)\n");
+    std::fprintf(
+        stderr,
+        "  --threads N: the engine's part count (default: processors - 1, sampling runs: processors)\n");
 }
 
 // Takes "--threads N" out of the arguments and sets the engine's part count from it. False on a bad count.
@@ -69,6 +76,7 @@ bool TakeThreadsOption(int& argc, char** argv)
         if (i + 1 >= argc || pEnd == argv[i + 1] || *pEnd != '\0' || n < 1 || n > 1024)
             return false;
         SetEquityPartCount(static_cast<int>(n));
+        BenchThreadsOption() = static_cast<int>(n);
         for (int j = i + 2; j < argc; ++j)
             argv[j - 2] = argv[j];
         argc -= 2;

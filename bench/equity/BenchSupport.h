@@ -7,6 +7,7 @@
 #include "core/engine/RandomGenerators.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +72,19 @@ class CBenchArguments
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_positional;
 };
+
+// The count given with --threads, 0 when none was given.
+inline int& BenchThreadsOption()
+{
+    static int s_nThreads = 0;
+    return s_nThreads;
+}
+
+// Processor time of the whole process so far, in seconds (every thread's).
+inline double ProcessCpuSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // Starts the engine and fixes the seed when --seed was given.
 inline void StartEngine(long long nSeed)

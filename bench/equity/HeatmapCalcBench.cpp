@@ -21,6 +21,8 @@ const char* RouteName(HeatmapRoute route)
         return "threaded";
     case HeatmapRoute::MonteCarlo:
         return "monte-carlo";
+    case HeatmapRoute::Exact:
+        return "exact";
     default:
         return "none";
     }
@@ -50,10 +52,15 @@ int RunHeatmapCalcBench(int argc, char** argv)
     auto pModel = std::make_unique<CHeatmapModel>();
     CHeatmapCalculation calc(*pModel);
     calc.SetTimeLimit(static_cast<int>(nSeconds)); // the sampling route ends only by its time limit
+    if (BenchThreadsOption() > 0)
+        calc.SetThreadCount(BenchThreadsOption());
+    const double dCpuStart = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     calc.Calculate(input);
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("route %s, %d threads\ncombinations with a value: %d\nseconds: %.3f\n",
-                RouteName(calc.GetLastRoute()), calc.GetThreadCount(), pModel->CountValues(), dSeconds);
+    const double dCpuSeconds = ProcessCpuSeconds() - dCpuStart;
+    std::printf("route %s, %d threads\ncombinations with a value: %d\nseconds: %.3f\ncpu seconds: %.3f\n",
+                RouteName(calc.GetLastRoute()), calc.GetThreadCount(), pModel->CountValues(), dSeconds,
+                dCpuSeconds);
     return 0;
 }

@@ -75,12 +75,16 @@ using HeatMapProgressCallback = int (*)(void* pContext, int nFlag, int r1, int r
 // the first 1024 combination draws and every 1024 after that, nCount cells picked at random are reported,
 // until a report returns 0. Cells are kept per combination slot; a hero combination with a card out of
 // range or both cards alike is never dealt and reports zeros.
+// The draws run in nParts parts (0: the engine's sampling part count; fewer for few hero combinations), part
+// 0 on the calling thread; every hero combination draws from a random stream of its own seeded from the
+// engine's generators, so a fixed seed repeats a run exactly whatever the part count. Reports are made
+// on the calling thread between passes.
 // Returns 0; -9 without any call when the callback is null, nCount is negative or nPlayers is not 1 to
 // 10.
 int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const int* pS1, const int* pS2,
                              int nPlayers, const EquityRanges& ranges, const std::string& strBoard,
                              const std::string& strDead, void* pContext, HeatMapProgressCallback pCallback,
-                             int nStreet);
+                             int nStreet, int nParts = 0);
 
 // Group progress: (context, 1, group identifier, equity, win, tie) after a group's trials of a pass, the
 // three in percent of the group's total weight over all passes so far; (context, 0, 0, 0.0, 0.0, 0.0)

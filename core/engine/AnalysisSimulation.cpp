@@ -7,6 +7,13 @@
 #include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 constexpr uint64_t kScenarioReportStep = 2000;
@@ -123,10 +130,176 @@ int SimulateScenarioEquity(const std::vector<std::string>& scenarios, int nPlaye
     }
 }
 
+namespace {
+
+// One hero combination of the heat map, with its own random stream and sums so that parts can take any
+// hero without changing what it draws.
+struct alignas(64) HeatMapHero
+{
+    DealableCombo combo;
+    int nSlot = -1;         // its cell, -1 when the cards cannot form a hand
+    int nNextSameSlot = -1; // the next hero of the same cell, -1 for none
+    bool bDealable = false;
+    SplitMix64 stream;
+    SamplerSums sums; // player 0 is the hero
+};
+
+// Draws of one hero in a pass: villain hands from the hero's stream and, when nothing collides, the
+// boards of the draw.
+class CHeatMapDrawer
+{
+  public:
+    CHeatMapDrawer(const std::vector<DealableComboList>& lists, CardMask known, CardMask board, int nPlayers,
+                   int nToCome)
+        : m_trial(known, nPlayers), m_known(known), m_board(board), m_nBoardKey(MaskKey(board)),
+          m_nToCome(nToCome),
+          m_draws(std::max(nToCome, 0),
+                  static_cast<uint32_t>(std::max(0, kCardCount - CountMaskCards(known) - 2 * nPlayers))),
+          m_bByRank(HasFastBitDeposit())
+    {
+        m_trial.SetLists(lists, 1);
+    }
+
+    void Draw(HeatMapHero& hero)
+    {
+        SplitMix64& rng = hero.stream;
+        auto next32 = [&rng] { return static_cast<uint32_t>(rng.Next() >> 32); };
+        CardMask used = m_known | hero.combo.mask;
+        m_trial.apDrawn[0] = &hero.combo;
+        if (!m_trial.DrawHands(used, next32, 1))
+            return;
+        for (int b = 0; b < kHeatMapBoardsPerDraw; ++b) {
+            if (m_bByRank)
+                m_trial.ShowdownByRank(used, m_board, m_nBoardKey, m_draws, rng.Next());
+            else
+                m_trial.Showdown(used, m_board, m_nBoardKey, m_nToCome, next32);
+            hero.sums.Credit(m_trial, 1);
+        }
+    }
+
+  private:
+    SamplerTrial m_trial;
+    CardMask m_known;
+    CardMask m_board;
+    HandKey m_nBoardKey;
+    int m_nToCome;
+    RankDraws m_draws;
+    bool m_bByRank;
+};
+
+// The rounds of a heat-map run: round k holds the passes that bring the draws up to the k-th report
+// point (1024 draws, then 1024 more each time, at least one pass), and ends with a copy of every hero's
+// sums for the reports. The parts run on threads of their own and may run up to kHeatMapRoundsAhead rounds
+// ahead of the reports, so that reporting on the calling thread does not hold the sampling up; as every
+// hero draws from its own stream, each round's copy is the same whatever the timing.
+constexpr uint64_t kHeatMapRoundsAhead = 4;
+
+class CHeatMapRounds
+{
+  public:
+    template <class MakeDrawer>
+    CHeatMapRounds(std::vector<HeatMapHero>& heroes, int nParts, MakeDrawer makeDrawer)
+        : m_heroes(heroes), m_nParts(nParts)
+    {
+        for (auto& ring : m_ring) {
+            ring.sums.resize(heroes.size());
+            ring.nPartsDone = 0;
+        }
+        for (int p = 0; p < nParts; ++p)
+            m_threads.emplace_back(&CHeatMapRounds::Part, this, p, makeDrawer(p));
+    }
+    ~CHeatMapRounds()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bEnd = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    CHeatMapRounds(const CHeatMapRounds&) = delete;
+    CHeatMapRounds& operator=(const CHeatMapRounds&) = delete;
+
+    // Every hero's sums at the end of round nRound; valid until Release(nRound).
+    const std::vector<SamplerSums>& WaitForRound(uint64_t nRound)
+    {
+        Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return slot.nPartsDone == m_nParts; });
+        return slot.sums;
+    }
+
+    // Lets the parts reuse the copy of round nRound.
+    void Release(uint64_t nRound)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_ring[nRound % kHeatMapRoundsAhead].nPartsDone = 0;
+            m_nReleased = nRound + 1;
+        }
+        m_changed.notify_all();
+    }
+
+  private:
+    struct Slot
+    {
+        std::vector<SamplerSums> sums;
+        int nPartsDone = 0;
+    };
+
+    void Part(int nPart, std::unique_ptr<CHeatMapDrawer> pDrawer)
+    {
+        const uint64_t nCount = m_heroes.size();
+        uint64_t nDraws = 0;
+        uint64_t nThreshold = kHeatMapReportStep;
+        for (uint64_t nRound = 0;; ++nRound) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_bEnd || nRound < m_nReleased + kHeatMapRoundsAhead; });
+                if (m_bEnd)
+                    return;
+            }
+            const uint64_t nPasses =
+                std::max<uint64_t>(1, (nThreshold - std::min(nThreshold, nDraws) + nCount - 1) / nCount);
+            nDraws += nPasses * nCount;
+            nThreshold += kHeatMapReportStep;
+            Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
+            for (size_t i = static_cast<size_t>(nPart); i < m_heroes.size();
+                 i += static_cast<size_t>(m_nParts)) {
+                HeatMapHero& hero = m_heroes[i];
+                if (hero.bDealable)
+                    for (uint64_t k = 0; k < nPasses && !m_bEnd.load(std::memory_order_relaxed); ++k)
+                        pDrawer->Draw(hero);
+                slot.sums[i] = hero.sums;
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                ++slot.nPartsDone;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    std::vector<HeatMapHero>& m_heroes;
+    int m_nParts;
+    Slot m_ring[kHeatMapRoundsAhead];
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    uint64_t m_nReleased = 0; // rounds the reports are done with
+    std::atomic<bool> m_bEnd{false};
+    std::vector<std::thread> m_threads;
+};
+
+// Hero draws a part should have per pass to be worth a thread of its own.
+constexpr uint64_t kHeatMapDrawsPerPart = 8;
+
+} // namespace
+
 int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const int* pS1, const int* pS2,
                              int nPlayers, const EquityRanges& ranges, const std::string& strBoard,
                              const std::string& strDead, void* pContext, HeatMapProgressCallback pCallback,
-                             int nStreet)
+                             int nStreet, int nParts)
 {
     if (!pCallback || nCount < 0 || nPlayers < 1 || nPlayers > kMaxEquityPlayers ||
         (nCount > 0 && (!pR1 || !pR2 || !pS1 || !pS2)))
@@ -143,24 +316,22 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
     const bool bVillainsDealable = cards.bValid && nToCome >= 0 &&
                                    ListPlayers(ranges, 1, nPlayers - 1, known, lists) &&
                                    SamplerHasRoom(known, nPlayers, nToCome);
-    SamplerTrial trial(known, nPlayers);
-    trial.SetLists(lists, 1);
 
-    // Per hero: its hand and its cell (the combination slot), -1 when the cards cannot form a hand.
-    struct Hero
-    {
-        DealableCombo combo;
-        int nSlot = -1;
-        bool bDealable = false;
-    };
-    std::vector<Hero> heroes(nCount);
-    for (int i = 0; i < nCount; ++i) {
+    std::vector<HeatMapHero> heroes(static_cast<size_t>(nCount));
+    std::vector<int> firstOfSlot(kHeatMapCells, -1);
+    const uint64_t nStreamBase = g_EngineRandom.Next64();
+    for (int i = nCount - 1; i >= 0; --i) {
+        HeatMapHero& hero = heroes[static_cast<size_t>(i)];
+        // Streams far apart in the generator's cycle, one per hero.
+        hero.stream.nState =
+            SplitMix64{nStreamBase + 0xD1B54A32D192ED03ull * static_cast<uint64_t>(i)}.Next();
         const int nCard1 = RangeCardToEngineCard(pR1[i], pS1[i]);
         const int nCard2 = RangeCardToEngineCard(pR2[i], pS2[i]);
         if (nCard1 < 0 || nCard2 < 0 || nCard1 == nCard2)
             continue;
-        Hero& hero = heroes[i];
         hero.nSlot = ComboSlot(pR1[i], pS1[i], pR2[i], pS2[i]);
+        hero.nNextSameSlot = firstOfSlot[static_cast<size_t>(hero.nSlot)];
+        firstOfSlot[static_cast<size_t>(hero.nSlot)] = i;
         hero.combo.mask = g_aCardMasks[nCard1] | g_aCardMasks[nCard2];
         hero.combo.nKey = CardKey(nCard1) + CardKey(nCard2);
         hero.combo.dWeight = 1.0;
@@ -168,39 +339,40 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
         hero.combo.nCard2 = nCard2;
         hero.bDealable = bVillainsDealable && !hero.combo.mask.Overlaps(known);
     }
-    std::vector<SamplerSums> cells(kHeatMapCells); // hero's sums per combination slot
-
-    const HandKey nBoardKey = MaskKey(cards.board);
-    RandomLease rng;
-    auto next128 = [&rng] { return rng.Next128(); };
-    uint64_t nDraws = 0;
-    uint64_t nThreshold = kHeatMapReportStep;
-    for (;;) {
-        for (const Hero& hero : heroes) {
-            ++nDraws;
-            if (!hero.bDealable)
-                continue;
-            CardMask used = known | hero.combo.mask;
-            trial.apDrawn[0] = &hero.combo;
-            if (!trial.DrawHands(used, next128, 1))
-                continue;
-            SamplerSums& cell = cells[hero.nSlot];
-            for (int b = 0; b < kHeatMapBoardsPerDraw; ++b) {
-                trial.Showdown(used, cards.board, nBoardKey, nToCome, next128);
-                cell.Credit(trial, 1);
-            }
+    // The cell of a hero at the end of a round: the sums of every hero of its slot.
+    const auto cellOf = [&](const std::vector<SamplerSums>& sums, int i) {
+        SamplerSums cell;
+        const int nSlot = heroes[static_cast<size_t>(i)].nSlot;
+        for (int j = nSlot < 0 ? -1 : firstOfSlot[static_cast<size_t>(nSlot)]; j >= 0;
+             j = heroes[static_cast<size_t>(j)].nNextSameSlot) {
+            const SamplerSums& hero = sums[static_cast<size_t>(j)];
+            cell.adEquity[0] += hero.adEquity[0];
+            cell.adWin[0] += hero.adWin[0];
+            cell.adTie[0] += hero.adTie[0];
+            cell.dTotal += hero.dTotal;
         }
-        if (nDraws < nThreshold)
-            continue;
-        nThreshold += kHeatMapReportStep;
+        return cell;
+    };
+
+    // Part p takes the heroes p, p + P, ...; every hero draws from its own stream, so the sums do not
+    // depend on the part count.
+    if (nParts <= 0)
+        nParts = GetSamplingPartCount();
+    nParts = std::clamp(static_cast<int>(static_cast<uint64_t>(nCount) / kHeatMapDrawsPerPart), 1,
+                        std::max(nParts, 1));
+    CHeatMapRounds rounds(heroes, nParts, [&](int p) {
+        return std::make_unique<CHeatMapDrawer>(lists, known, cards.board, nPlayers, nToCome);
+    });
+    for (uint64_t nRound = 0;; ++nRound) {
+        const std::vector<SamplerSums>& cells = rounds.WaitForRound(nRound);
         for (int k = 0; k < nCount; ++k) {
-            const int i = static_cast<int>(ScaleRandom(rng.Next32(), static_cast<uint32_t>(nCount)));
-            const SamplerSums cell = heroes[i].nSlot >= 0 ? cells[heroes[i].nSlot] : SamplerSums{};
-            rng.Return();
+            const int i = static_cast<int>(ScaleRandom(NextRandom(), static_cast<uint32_t>(nCount)));
+            const SamplerSums cell = cellOf(cells, i);
             if (pCallback(pContext, 0, pR1[i], pR2[i], pS1[i], pS2[i], cell.adEquity[0], cell.adWin[0],
                           cell.adTie[0], cell.dTotal) == 0)
                 return 0;
         }
+        rounds.Release(nRound);
     }
 }
 

@@ -189,6 +189,21 @@ struct SamplerTrial
     int Showdown(CardMask used, CardMask board, HandKey nBoardKey, int nToCome, Next&& next)
     {
         deck.Deal(nToCome, used, board, nBoardKey, next);
+        return ValueHands(board, nBoardKey);
+    }
+
+    // As Showdown, the board completed with SamplerDeck::DealByRank from the 64-bit fraction nFraction
+    // (for a processor with HasFastBitDeposit()); draws as RankDraws describes for the cards left.
+    int ShowdownByRank(CardMask used, CardMask board, HandKey nBoardKey, const RankDraws& draws,
+                       uint64_t nFraction)
+    {
+        deck.DealByRank(draws, used, board, nBoardKey, nFraction);
+        return ValueHands(board, nBoardKey);
+    }
+
+    // Values every drawn hand on the complete board; returns the number of winners.
+    int ValueHands(CardMask board, HandKey nBoardKey)
+    {
         nBest = 0;
         dWeight = 1.0;
         for (int i = 0; i < nPlayers; ++i) {

@@ -47,6 +47,11 @@ int CEquityEngine::GetPartCount() const
     return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount - 1);
 }
 
+int CEquityEngine::GetSamplingPartCount() const
+{
+    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount);
+}
+
 CEquityEngine& GetEquityEngine()
 {
     static CEquityEngine s_engine;
@@ -66,6 +71,11 @@ void ShutdownEquityEngine()
 int GetEquityPartCount()
 {
     return GetEquityEngine().GetPartCount();
+}
+
+int GetSamplingPartCount()
+{
+    return GetEquityEngine().GetSamplingPartCount();
 }
 
 void SetEquityPartCount(int nParts)

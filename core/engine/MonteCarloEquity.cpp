@@ -344,7 +344,7 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
                SampleSums& sums, SampleProgress pProgress, void* pContext)
 {
     using Stream = TrialStream<kPlayers, bHardwareDeposit>;
-    const int nParts = ChoosePartCount(nTrials, kTrialsPerPart);
+    const int nParts = ChoosePartCount(nTrials, kTrialsPerPart, GetSamplingPartCount());
     std::vector<std::unique_ptr<Stream>> streams;
     for (int p = 0; p < nParts; ++p)
         streams.push_back(std::make_unique<Stream>(plan, board, known, nToCome, g_EngineRandom.Next64()));

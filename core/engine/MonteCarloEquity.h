@@ -16,7 +16,7 @@
 // every trial is an accepted deal. The board cards are dealt by rank among the free cards through the
 // processor's bit deposit where it is fast (HasFastBitDeposit), by redrawing otherwise; both deal every
 // board equally often, in different sequences. The trials are shared out among the engine's parts
-// (GetEquityPartCount; one part for short runs), each drawing from a SplitMix64 stream of its own seeded
+// (GetSamplingPartCount; one part for short runs), each drawing from a SplitMix64 stream of its own seeded
 // from the engine's generators, which are seeded per run (SeedSamplingRun); the parts' sums are merged
 // in part order, so a fixed seed with a fixed part count repeats a run exactly on one machine. Progress
 // and stop requests are handled on the calling thread between rounds of trials.

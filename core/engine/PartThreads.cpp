@@ -56,9 +56,9 @@ void CPartThreads::WorkerLoop(int nPart)
     }
 }
 
-int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart)
+int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart, int nParts)
 {
-    const uint64_t nParts = static_cast<uint64_t>(GetEquityPartCount());
+    const uint64_t nAvailable = static_cast<uint64_t>(nParts > 0 ? nParts : GetEquityPartCount());
     const uint64_t nAffordable = std::max<uint64_t>(1, nUnits / std::max<uint64_t>(1, nMinimumPerPart));
-    return static_cast<int>(std::min(nParts, nAffordable));
+    return static_cast<int>(std::min(nAvailable, nAffordable));
 }

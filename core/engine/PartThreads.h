@@ -38,5 +38,5 @@ class CPartThreads
 };
 
 // Parts for a calculation of nUnits units of work of which each part should get at least nMinimumPerPart:
-// the engine's part count, fewer when the work is small, at least 1.
-int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart);
+// nParts (0: the engine's part count), fewer when the work is small, at least 1.
+int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart, int nParts = 0);

@@ -3,6 +3,7 @@
 
 #include "core/cards/CardConversion.h"
 #include "core/cards/EngineCards.h"
+#include "core/engine/ComboEquityTable.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/core/cards/ReferenceEvaluator.h"
@@ -180,6 +181,83 @@ TEST_F(HeatmapCalculationTest, ThreadedRouteEqualsBruteForceOnEveryStreet)
     }
 }
 
+TEST_F(HeatmapCalculationTest, ThreeOrMorePlayersOnABoardAreCountedExactly)
+{
+    struct Case
+    {
+        std::vector<std::string> ranges; // hero first
+        const char* pszBoard;
+        const char* pszDead;
+        int nStreet;
+    };
+    const Case aCases[] = {
+        {{"AKs,77,T9s", "JJ+,50:AQs", "T9s+,88,30:KQo"}, "Jh7h2c5d", "", 2},  // one card to come
+        {{"AhKh,8s8d", "QQ,AKs", "76s,25:99"}, "Jh7h2c", "Qc", 2},            // two cards, a dead card
+        {{"AKo,55", "KK+,A5s", "JTs,22"}, "Kh5h2c9d", "", 1},                 // to the turn only
+        {{"T9s,AA", "88,KQs", "J9s,33", "50:JJ,A2s"}, "Jc8d2s3h4h", "As", 2}, // four players on the river
+        {{"QQ,AK", "JJ+", "AKs,KQs"}, "QhJd2h7s7c", "", 2},                   // a paired board: ties
+    };
+    for (const Case& c : aCases) {
+        HeatmapInput input = Input(c.ranges[0], c.ranges[1], c.pszBoard, c.pszDead, c.nStreet);
+        for (size_t i = 2; i < c.ranges.size(); ++i)
+            input.astrRanges[i] = c.ranges[i];
+        const std::string strBoard = CutBoardToStreet(c.pszBoard, c.nStreet);
+        for (int nThreads : {1, 4}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.ranges[0] << " on " << c.pszBoard << ", " << nThreads << " threads");
+            m_calc.SetThreadCount(nThreads);
+            ASSERT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Completed);
+            EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::Exact);
+            for (const HeatmapCombo& h : ExpandRangeToCombos(c.ranges[0], "random")) {
+                std::vector<std::string> ranges = c.ranges;
+                ranges[0] = ComboLabel(h.mask);
+                SCOPED_TRACE(ranges[0]);
+                const OracleResult exact =
+                    EnumerateByHand(ranges, strBoard, c.pszDead, c.nStreet == 2 ? 5 : 3 + c.nStreet);
+                if (exact.dTotalWeight == 0.0) {
+                    EXPECT_EQ(m_model.GetEquity(h.r1, h.r2, h.s1, h.s2), -1.0);
+                    continue;
+                }
+                EXPECT_NEAR(m_model.GetEquity(h.r1, h.r2, h.s1, h.s2), exact.adEquity[0], 1e-9);
+                EXPECT_NEAR(m_model.GetWin(h.r1, h.r2, h.s1, h.s2), exact.adWin[0], 1e-9);
+                EXPECT_NEAR(m_model.GetTie(h.r1, h.r2, h.s1, h.s2), exact.adTie[0], 1e-9);
+                EXPECT_EQ(m_model.GetMark(h.r1, h.r2, h.s1, h.s2), 1);
+            }
+        }
+    }
+}
+
+TEST_F(HeatmapCalculationTest, WideMultiwayRangesSampleAndNarrowOnesAreExact)
+{
+    // Two full ranges against the hero on a flop: far more sets of hands than a second allows.
+    m_calc.SetTimeLimit(1);
+    HeatmapInput input = Input("AA", "random", "Ah9d7c");
+    input.astrRanges[2] = "random";
+    int nPumps = 0;
+    m_calc.SetPumpHook([&] {
+        if (++nPumps == 3)
+            m_calc.Stop();
+    });
+    EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
+    EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::MonteCarlo);
+
+    // A stop during the exact route keeps the values of the steps done, each an estimate over a spread
+    // of the runouts.
+    input.astrRanges[1] = "QQ+,AKs";
+    input.astrRanges[2] = "TT-88";
+    nPumps = 0;
+    m_calc.SetPumpHook([&] {
+        if (++nPumps == 2)
+            m_calc.Stop();
+    });
+    EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
+    EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::Exact);
+    EXPECT_EQ(m_model.CountValues(), 3); // AA without the ace of hearts
+    const HeatmapCombo aces = ExpandRangeToCombos("AsAc", "random").at(0);
+    EXPECT_NEAR(m_model.GetEquity(aces.r1, aces.r2, aces.s1, aces.s2),
+                EnumerateByHand({"AsAc", "QQ+,AKs", "TT-88"}, "Ah9d7c", "", 5).adEquity[0], 10.0);
+}
+
 TEST_F(HeatmapCalculationTest, LookupRouteEqualsExactHeadsUpEnumeration)
 {
     // Each hero combination against the villain range: the weighted mean over the villain's combinations,
@@ -218,6 +296,37 @@ TEST_F(HeatmapCalculationTest, MonteCarloRouteLandsNearTheExactValue)
     EXPECT_NEAR(m_model.GetEquity(1, 0, 1, 1), exact.adEquity[0], 0.5);
     EXPECT_NEAR(m_model.GetWin(1, 0, 1, 1), exact.adWin[0], 0.5);
     EXPECT_NEAR(m_model.GetTie(1, 0, 1, 1), exact.adTie[0], 0.5);
+}
+
+TEST_F(HeatmapCalculationTest, SamplingOnSeveralThreadsGivesTheOneThreadValues)
+{
+    // Three players with full ranges on a flop sample (too many sets of hands to count them); with the
+    // fixed seed every thread count writes the same values.
+    HeatmapInput input = Input("AKs,QQ+,T9s,JTs,KQo", "random", "Jh7h2c");
+    input.astrRanges[2] = "random";
+    const std::vector<HeatmapCombo> heroes = ExpandRangeToCombos(input.astrRanges[0], "random");
+    std::vector<std::vector<double>> runs;
+    for (const int nThreads : {1, 4, 8}) {
+        SCOPED_TRACE(nThreads);
+        m_calc.SetThreadCount(nThreads);
+        int nPumps = 0;
+        m_calc.SetPumpHook([&] {
+            if (++nPumps == 4 * static_cast<int>(heroes.size()))
+                m_calc.Stop();
+        });
+        EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
+        EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::MonteCarlo);
+        std::vector<double> values;
+        for (const HeatmapCombo& c : heroes)
+            for (const double d :
+                 {m_model.GetEquity(c.r1, c.r2, c.s1, c.s2), m_model.GetWin(c.r1, c.r2, c.s1, c.s2),
+                  m_model.GetTie(c.r1, c.r2, c.s1, c.s2)})
+                values.push_back(d);
+        runs.push_back(values);
+    }
+    EXPECT_GT(m_model.CountValues(), 30); // most combinations were reported
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
 }
 
 TEST_F(HeatmapCalculationTest, MultiwayPreflopCellsHoldTheirClassMeans)

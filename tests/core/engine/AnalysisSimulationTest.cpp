@@ -266,6 +266,44 @@ TEST_F(AnalysisSimulationTest, HeatMapCellsWithAFixedSeedLandNearTheExactValue)
     }
 }
 
+TEST_F(AnalysisSimulationTest, HeatMapWithAFixedSeedRepeatsWhateverThePartCount)
+{
+    // 48 hero combinations: enough for several parts. Every report of every run must be the same.
+    HeroCombos heroes;
+    for (int r1 = 0; r1 < 4; ++r1)
+        for (int r2 = r1; r2 < 4; ++r2)
+            for (int s1 = 0; s1 < 4; ++s1)
+                for (int s2 = 0; s2 < 4 && heroes.Count() < 48; ++s2)
+                    if (r1 != r2 || s1 < s2)
+                        heroes.Add(r1, s1, r2, s2, "");
+    ASSERT_EQ(heroes.Count(), 48);
+    std::vector<std::vector<HeatMapReport>> runs;
+    for (const int nParts : {1, 4, 7, 1}) {
+        SCOPED_TRACE(nParts);
+        SetEngineRandomSeed(true, 77);
+        HeatMapRecorder recorder;
+        recorder.nStopAtReport = 5 * 48;
+        ASSERT_EQ(0, CalculateHeatMapEquities(heroes.Count(), heroes.r1.data(), heroes.r2.data(),
+                                              heroes.s1.data(), heroes.s2.data(), 3,
+                                              Ranges({"", "QQ+", "T9s+"}), "Jh7h2c", "", &recorder,
+                                              HeatMapRecorder::Callback, EquityStreetRiver, nParts));
+        ASSERT_EQ(recorder.reports.size(), 1u + 5 * 48);
+        runs.push_back(recorder.reports);
+    }
+    double dTotal = 0.0;
+    for (size_t k = 0; k < runs[0].size(); ++k) {
+        dTotal += runs[0][k].dTotal;
+        for (size_t r = 1; r < runs.size(); ++r) {
+            const HeatMapReport &a = runs[0][k], &b = runs[r][k];
+            EXPECT_EQ(std::tie(a.nFlag, a.r1, a.r2, a.s1, a.s2), std::tie(b.nFlag, b.r1, b.r2, b.s1, b.s2));
+            EXPECT_EQ(std::tie(a.dEquity, a.dWin, a.dTie, a.dTotal),
+                      std::tie(b.dEquity, b.dWin, b.dTie, b.dTotal))
+                << "report " << k << " of run " << r;
+        }
+    }
+    EXPECT_GT(dTotal, 0.0);
+}
+
 // ---- Groups ----
 
 struct GroupReport
