@@ -3,7 +3,6 @@
 #include "analysis/model/HeatmapModel.h"
 #include "core/cards/CardConversion.h"
 #include "core/cards/EngineCards.h"
-#include "core/cards/HandEvaluator.h"
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/ComboEquityTable.h"
 #include "core/engine/HeatMapEnumeration.h"
@@ -22,7 +21,7 @@ namespace {
 // (measured, with room to spare), the time it may take when no limit is set, the steps whose values are
 // written as it goes, and the total weight below which a hero combination counts as never dealt (the
 // sweep's sums cancel to rounding noise there).
-constexpr double kExactWorkPerThreadSecond = 100e6;
+constexpr double kExactWorkPerThreadSecond = 300e6;
 constexpr double kExactSecondsWithoutLimit = 10.0;
 constexpr int kExactSteps = 20;
 constexpr double kExactNoWeight = 1e-9;
@@ -38,23 +37,16 @@ struct RunoutValues
 };
 
 RunoutValues ValueCombos(const std::vector<HeatmapCombo>& combos, CardMask board, CardMask dead,
-                         const std::vector<CardMask>& runouts)
+                         const std::vector<CardMask>& runouts, int nParts)
 {
     RunoutValues table;
     table.nRunouts = static_cast<int>(runouts.size());
     table.values.assign(combos.size() * runouts.size(), 0u);
-    if (runouts.empty())
-        return table;
-    const int nCards = 2 + CountMaskCards(board) + CountMaskCards(runouts[0]);
-    for (size_t i = 0; i < combos.size(); ++i) {
-        const CardMask mask = combos[i].mask;
-        if (mask.Overlaps(board | dead))
-            continue;
-        uint32_t* pValues = table.values.data() + i * runouts.size();
-        for (size_t r = 0; r < runouts.size(); ++r)
-            if (!mask.Overlaps(runouts[r]))
-                pValues[r] = EvaluateCards(mask | board | runouts[r], nCards);
-    }
+    std::vector<CardMask> masks;
+    for (const HeatmapCombo& combo : combos)
+        masks.push_back(combo.mask);
+    ValueCombosOnRunouts(masks.data(), static_cast<int>(masks.size()), board, dead, runouts.data(),
+                         table.nRunouts, table.values.data(), nParts);
     return table;
 }
 
@@ -267,8 +259,8 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
     auto pTable = std::make_unique<HeatmapWorkTable>();
     pTable->hero = ExpandRangeToCombos(input.astrRanges[0], input.strKeyword);
     pTable->villain = ExpandRangeToCombos(input.astrRanges[1], input.strKeyword);
-    pTable->heroValues = ValueCombos(pTable->hero, board, dead, runouts);
-    pTable->villainValues = ValueCombos(pTable->villain, board, dead, runouts);
+    pTable->heroValues = ValueCombos(pTable->hero, board, dead, runouts, m_nThreads);
+    pTable->villainValues = ValueCombos(pTable->villain, board, dead, runouts, m_nThreads);
     if (runouts.empty() || pTable->villain.empty())
         return HeatmapRunEnd::Completed;
 
@@ -290,19 +282,12 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
                 const HeatmapCombo& theirs = table.villain[j];
                 if (mine.mask.Overlaps(theirs.mask))
                     continue;
-                const uint32_t* b = table.villainValues.Of(j);
-                int nWins = 0, nLosses = 0, nTies = 0;
-                for (int r = 0; r < R; ++r) {
-                    const int nBoth = (a[r] != 0) & (b[r] != 0);
-                    nWins += nBoth & (a[r] > b[r]);
-                    nLosses += nBoth & (a[r] < b[r]);
-                    nTies += nBoth & (a[r] == b[r]);
-                }
+                const RunoutOutcomes outcomes = CompareRunoutValues(a, table.villainValues.Of(j), R);
                 const double g = std::min(theirs.dWeight, 100.0) / 100.0;
-                W += g * nWins;
-                L += g * nLosses;
-                Th += g * nTies / 2.0;
-                N += g * (nWins + nLosses + nTies);
+                W += g * outcomes.nWins;
+                L += g * outcomes.nLosses;
+                Th += g * outcomes.nTies / 2.0;
+                N += g * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
             }
             // A stop ends the worker before it writes a half-counted combination.
             if (m_bStop.load())

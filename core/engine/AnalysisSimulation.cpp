@@ -6,6 +6,7 @@
 #include "core/cards/EngineCards.h"
 #include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
+#include "core/engine/PartThreads.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,11 +1,19 @@
 #include "core/engine/EquityEngine.h"
 
 #include "core/cards/HandEvaluator.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/PreflopEquities.h"
 #include "core/lut/LutTables.h"
 
 #include <algorithm>
 #include <sched.h>
+
+namespace {
+
+// The part count set with SetEquityPartCount, 0 for none.
+int s_nPartCountSet = 0;
+
+} // namespace
 
 CEquityEngine::CEquityEngine() = default;
 
@@ -47,11 +55,6 @@ int CEquityEngine::GetPartCount() const
     return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount - 1);
 }
 
-int CEquityEngine::GetSamplingPartCount() const
-{
-    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount);
-}
-
 CEquityEngine& GetEquityEngine()
 {
     static CEquityEngine s_engine;
@@ -75,11 +78,12 @@ int GetEquityPartCount()
 
 int GetSamplingPartCount()
 {
-    return GetEquityEngine().GetSamplingPartCount();
+    return s_nPartCountSet > 0 ? s_nPartCountSet : GetEquityEngine().GetProcessorCount();
 }
 
 void SetEquityPartCount(int nParts)
 {
+    s_nPartCountSet = std::max(nParts, 0);
     GetEquityEngine().SetPartCount(nParts);
 }
 

@@ -70,9 +70,6 @@ class CEquityEngine
     // Parts a parallel calculation is cut into: the count set by SetPartCount, else processors - 1, at
     // least 1; part 0 runs on the calling thread, every other part on a thread of its own.
     int GetPartCount() const;
-    // Parts of a sampling run: the count set by SetPartCount, else the processor count: the calling
-    // thread samples as part 0 and waits for nothing else, so every processor draws.
-    int GetSamplingPartCount() const;
     // nParts above 0 fixes the part count (tests, benchmarks); 0 goes back to the processor count.
     void SetPartCount(int nParts) { m_nPartCount = nParts > 0 ? nParts : 0; }
 
@@ -99,8 +96,6 @@ void ShutdownEquityEngine();
 // The process-wide engine's part count (CEquityEngine::GetPartCount) and its override.
 int GetEquityPartCount();
 void SetEquityPartCount(int nParts);
-// The process-wide engine's part count of sampling runs (CEquityEngine::GetSamplingPartCount).
-int GetSamplingPartCount();
 
 // Processors in the CPU affinity of this process (sched_getaffinity), at least 1.
 int CountAvailableProcessors();

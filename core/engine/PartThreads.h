@@ -37,6 +37,11 @@ class CPartThreads
     std::vector<std::thread> m_threads;
 };
 
+// Parts of a sampling run: the count set with SetEquityPartCount, else the processor count (the calling
+// thread samples as part 0 and waits for nothing else, so every processor draws). Defined with the
+// engine object.
+int GetSamplingPartCount();
+
 // Parts for a calculation of nUnits units of work of which each part should get at least nMinimumPerPart:
 // nParts (0: the engine's part count), fewer when the work is small, at least 1.
 int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart, int nParts = 0);

@@ -300,10 +300,10 @@ TEST_F(HeatmapCalculationTest, MonteCarloRouteLandsNearTheExactValue)
 
 TEST_F(HeatmapCalculationTest, SamplingOnSeveralThreadsGivesTheOneThreadValues)
 {
-    // Three players with full ranges on a flop sample (too many sets of hands to count them); with the
-    // fixed seed every thread count writes the same values.
-    HeatmapInput input = Input("AKs,QQ+,T9s,JTs,KQo", "random", "Jh7h2c");
-    input.astrRanges[2] = "random";
+    // Three players before the flop with a dead card sample; with the fixed seed every thread count
+    // writes the same values.
+    HeatmapInput input = Input("AKs,QQ+,T9s,JTs,KQo", "JJ+,AQs+", "", "2c");
+    input.astrRanges[2] = "T9s+,88-66";
     const std::vector<HeatmapCombo> heroes = ExpandRangeToCombos(input.astrRanges[0], "random");
     std::vector<std::vector<double>> runs;
     for (const int nThreads : {1, 4, 8}) {
