@@ -9,6 +9,7 @@
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPercentageBar.h"
+#include "core/engine/EquityCalculation.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
@@ -144,6 +145,29 @@ TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByE
     SaveWindowShot(&dialog, "heatmap-three-way");
     PressButton(&dialog, wxID_CANCEL);
     EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(HeatmapDialogTest, ThreeWayRunOnAFlopIsCountedExactlyAndEndsByItself)
+{
+    App().m_nEvaluationTime2 = 0; // no time limit: the run ends when every runout is counted
+    auto pDialog = Open({"AA,KK,AKs", "QQ+,AKs", "TT-88"}, "Ah9d7c");
+    CHeatmapDialog& dialog = *pDialog;
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
+    EXPECT_EQ(dialog.GetPlayers(), 3);
+    // AsKs as the engine's own enumeration of every runout and every pair of opponent hands counts it.
+    EquityRanges ranges;
+    ranges[0] = "AsKs";
+    ranges[1] = "QQ+,AKs";
+    ranges[2] = "TT-88";
+    double adEquity[kMaxEquityPlayers] = {}, adWin[kMaxEquityPlayers] = {}, adTie[kMaxEquityPlayers] = {};
+    ASSERT_EQ(CalculateEquity(ranges, "Ah9d7c", 0, adEquity, adWin, adTie, nullptr, nullptr,
+                              EquityStreetRiver, nullptr),
+              0);
+    EXPECT_NEAR(dialog.GetCell(1, 0)->GetEquity(2, 2), adEquity[0], 1e-6);
+    EXPECT_LT(dialog.GetCell(1, 0)->GetEquity(1, 1), 0.0); // AhKh holds a board card
+    SaveWindowShot(&dialog, "heatmap-three-way-flop");
+    PressButton(&dialog, wxID_CANCEL);
 }
 
 TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
