@@ -12,6 +12,7 @@
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/MainWindow.h"
@@ -25,6 +26,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -183,6 +185,9 @@ void CBoardManagerDialog::CreateControls()
     m_pList->InsertColumn(0, "Board", wxLIST_FORMAT_LEFT, kInitialWidths[0]);
     m_pList->InsertColumn(1, "Dead", wxLIST_FORMAT_LEFT, kInitialWidths[1]);
     m_pList->InsertColumn(2, "Category", wxLIST_FORMAT_LEFT, kInitialWidths[2]);
+    // The shipped category names whole.
+    m_pList->SetColumnWidth(
+        2, std::max(kInitialWidths[2], GetListColumnWidthForTexts(*m_pList, {kNotCategorized}, 4)));
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
     pSaved->Add(m_pList, 1, wxEXPAND | wxALL, 4);
 

@@ -289,14 +289,18 @@ void CBrantelDlg::ClearEquityFields()
 
 void CBrantelDlg::ClearAll()
 {
+    // The board and the dead cards first, the rows last: an emptied board field alone is no undo step, so
+    // the step the rows make holds the whole cleared window and Redo comes back to it.
+    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+        pField->SetValue(wxString());
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         ResetGroupedRange(nRow);
         m_strStoredRange[static_cast<size_t>(nRow)].clear();
         m_editRange[static_cast<size_t>(nRow)]->ChangeValue(wxString());
         m_editRange[static_cast<size_t>(nRow)]->UpdateColors();
     }
-    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
-        pField->SetValue(wxString());
+    CBrantelApp* pApp = GetBrantelApp();
+    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
     ClearEquityFields();
     m_strResultHtml.clear();
     m_btnCopy->Disable();

@@ -19,6 +19,10 @@ namespace {
 constexpr int kFlopSlots = 3;
 constexpr int kDeadSlots = 52;
 
+// Set while a board manager entry is written into the board fields: a taken board is not cut by the
+// keystroke checks; its conflicts with the rows are marked afterwards.
+bool s_bTakingBoard = false;
+
 bool ReEvaluatesOnBoardChange()
 {
     const CBrantelApp* pApp = GetBrantelApp();
@@ -88,7 +92,7 @@ void CBrantelDlg::OnBoardFieldText(wxCommandEvent& event)
 
 void CBrantelDlg::CheckBoardField(CInputWithBackground* pField)
 {
-    if (pField == m_editDead && m_bDeadCheck)
+    if (s_bTakingBoard || (pField == m_editDead && m_bDeadCheck))
         return;
     const std::string strText = ToUtf8(pField->GetValue());
     BoardFieldCheck check;
@@ -418,10 +422,12 @@ void CBrantelDlg::TakeBoard(int nEntry)
             pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
         UpdateDeadCardsMode();
     }
+    s_bTakingBoard = true;
     for (const auto& [pField, strText] : aFields)
         pField->SetValue(wxString());
     for (const auto& [pField, strText] : aFields)
         pField->SetValue(ToWx(strText));
+    s_bTakingBoard = false;
     m_checkFlop->SetValue(!m_editFlop->GetValue().empty());
     m_checkTurn->SetValue(!m_editTurn->GetValue().empty());
     m_checkRiver->SetValue(!m_editRiver->GetValue().empty());

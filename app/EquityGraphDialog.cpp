@@ -8,6 +8,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
+#include "controls/NativeStyle.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -147,10 +148,16 @@ void CEquityGraphDialog::CreateControls()
     m_pListsByGraph = new wxCheckBox(this, IDC_EG_LISTS_BY_GRAPH, "sy&ncronize lists by graph");
     m_pGraphByLists = new wxCheckBox(this, IDC_EG_GRAPH_BY_LISTS, "sy&ncronize graph by lists");
     // The options stand on the white panel.
-    for (wxWindow* pOption : std::initializer_list<wxWindow*>{
-             m_pExplanation, m_pMethodBox, m_apMethods[0], m_apMethods[1], m_apMethods[2], m_pQuality,
-             m_pBest, m_pFast, m_pCardsAsText, m_pListsByGraph, m_pGraphByLists})
+    for (wxWindow* pOption :
+         std::initializer_list<wxWindow*>{m_pExplanation, m_pMethodBox, m_pBest, m_pFast})
         pOption->SetBackgroundColour(*wxWHITE);
+    // A colour set through the toolkit reaches every part of a check box, radio button or slider and
+    // wipes out the theme's tick, dot and thumb; only the control's own background is made white.
+    const std::string strWhite = " { background-color: " + CssColor(0xFFFFFF) + "; }";
+    for (wxWindow* pOption : std::initializer_list<wxWindow*>{m_apMethods[0], m_apMethods[1], m_apMethods[2],
+                                                              m_pCardsAsText, m_pListsByGraph, m_pGraphByLists})
+        CNativeStyle().Apply(pOption, "checkbutton, radiobutton" + strWhite);
+    CNativeStyle().Apply(m_pQuality, "scale" + strWhite);
 
     m_pCalculate = new CXPStyleButtonST(this, IDC_EG_CALCULATE, "&Calculate", 226,
                                         Text(5518, "Calculates the equity graph"));

@@ -5,6 +5,7 @@
 #include "app/model/HandHistoryListTexts.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "common/Clipboard.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
@@ -18,6 +19,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -30,6 +32,7 @@ const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
     {"Hand#", 70},       {"Date", 140},  {"Blinds", 90},      {"Hole cards", 60}, {"#Players", 60},
     {"Pos.", 50},        {"Preflop action", 90}, {"Flop", 76}, {"Flop action", 90}, {"Turn", 40},
     {"Turn action", 90}, {"River", 40},  {"River action", 90}, {"Winner", 120}};
+constexpr int kDateColumn = 1;
 constexpr int kMinColumnWidth = 5;
 constexpr int kMinRowHeight = 29;
 constexpr int kBitmapTake = 4188;
@@ -94,6 +97,9 @@ void CHandHistoryDialog::CreateControls()
     m_pList->m_nListKind = 10;
     for (int i = 0; i < CHandHistoryParserPool::COLUMN_COUNT; ++i)
         m_pList->InsertColumn(i, kColumns[i].pszTitle, wxLIST_FORMAT_LEFT, kColumns[i].nWidth);
+    // The date as the rooms write it, with the time zone, whole in the list's font.
+    const int nDateWidth = GetListColumnWidthForTexts(*m_pList, {" 2026/12/31 23:59:59 CEST"}, 4);
+    m_pList->SetColumnWidth(kDateColumn, std::max(kColumns[kDateColumn].nWidth, nDateWidth));
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
 
     wxString strOptions;

@@ -5,6 +5,7 @@
 #include "app/model/HistoryListTexts.h"
 #include "app/model/HistoryPool.h"
 #include "common/ui/MessageBox.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
@@ -18,6 +19,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -125,6 +127,10 @@ void CHistoryDialog::CreateControls()
     m_pList = new COwnerdrawedListCtrl(this, IDC_HISTORY_LIST, wxDefaultPosition, wxSize(640, 260));
     m_pList->m_nListKind = 2;
     m_pList->InsertColumn(0, ResourceText(IDS_DATE, "Date"), wxLIST_FORMAT_LEFT, kDateWidth);
+    // Wide enough for the longest ages and for a date with its time.
+    const int nDateWidth = GetListColumnWidthForTexts(
+        *m_pList, {"one minute ago", "59 minutes ago", "11 months ago", "12/31/2026 12:59 PM"}, 5);
+    m_pList->SetColumnWidth(0, std::max(kDateWidth, nDateWidth));
     m_pList->InsertColumn(1, ResourceText(IDS_BOARD, "Board"), wxLIST_FORMAT_LEFT, kBoardWidth);
     wxString strPlayer = ResourceText(IDS_PLAYER, "Player %d");
     for (int i = 1; i <= CHistoryPoolEntry::kSlots; ++i) {

@@ -147,7 +147,8 @@ void CMainFrame::RestorePlacement()
         SetClientSize(pDlg->GetCompactRect().width, pDlg->GetDefaultHeight());
         SetMinClientSize(wxSize(pDlg->GetLayoutSize().width, pDlg->GetLayoutSize().height));
     }
-    if (CBrantelApp* pApp = GetBrantelApp())
+    CBrantelApp* pApp = GetBrantelApp();
+    if (pApp)
         pApp->RestoreWindowPlacement(this, "Global", true);
     // A placement saved with fewer rows (short-handed) must not cut the dialog.
     const wxSize szMin = GetMinClientSize();
@@ -155,6 +156,33 @@ void CMainFrame::RestorePlacement()
     if (!IsMaximized() && (szClient.x < szMin.x || szClient.y < szMin.y))
         SetClientSize(std::max(szClient.x, szMin.x), std::max(szClient.y, szMin.y));
     KeepOnWorkArea();
+    const CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
+    if (!pProfile || IsMaximized() || pProfile->GetInt("Global", "Width", 0) <= 0 ||
+        pProfile->GetInt("Global", "Height", 0) <= 0)
+        return;
+    // The toolkit keeps the inner size when the window manager's frame becomes known after the window is
+    // shown, which would grow the window by its frame at every start: once the frame is known, the stored
+    // outer size is given again.
+    const auto decoration = [this] {
+#ifdef __WXGTK__
+        return wxSize(m_decorSize.left + m_decorSize.right, m_decorSize.top + m_decorSize.bottom);
+#else
+        return wxSize(0, 0);
+#endif
+    };
+    Bind(wxEVT_SIZE, [this, decoration, szRestored = GetSize(), szDecoration = decoration(),
+                      bDone = false](wxSizeEvent& event) mutable {
+        event.Skip();
+        if (bDone || decoration() == szDecoration)
+            return;
+        bDone = true;
+        CallAfter([this, szRestored] {
+            if (IsMaximized() || IsIconized())
+                return;
+            SetSize(szRestored);
+            KeepOnWorkArea();
+        });
+    });
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

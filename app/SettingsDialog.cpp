@@ -10,6 +10,9 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 const char* const s_pszGlobal = "Global";
 constexpr int s_nIcon = 100;
@@ -84,6 +87,18 @@ CSettingsDialog::CSettingsDialog(wxWindow* pParent) : CBrantelDialogBase(pParent
     pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(pMain);
     CentreOnParent();
+    m_apSpins[0]->Bind(wxEVT_TEXT, &CSettingsDialog::OnEvaluationTimeText, this);
+}
+
+void CSettingsDialog::OnEvaluationTimeText(wxCommandEvent& event)
+{
+    event.Skip();
+    // The number the text starts with, as the integer read takes it ("-" alone is no number).
+    const std::string strText = event.GetString().utf8_string();
+    if (std::strtol(strText.c_str(), nullptr, 10) >= 0)
+        return;
+    // Not from inside the field's own change notification.
+    CallAfter([this] { m_apSpins[0]->SetValue("0"); });
 }
 
 bool CSettingsDialog::TransferDataToWindow()

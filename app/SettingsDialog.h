@@ -3,6 +3,7 @@
 #include "common/ui/BrantelDialogBase.h"
 
 class wxCheckBox;
+class wxCommandEvent;
 class wxRadioButton;
 class wxSpinCtrl;
 
@@ -35,6 +36,9 @@ class CSettingsDialog : public CBrantelDialogBase
     bool TransferDataFromWindow() override;
 
   private:
+    // A negative number typed into the main window's time becomes 0 at once.
+    void OnEvaluationTimeText(wxCommandEvent& event);
+
     wxSpinCtrl* m_apSpins[5] = {};
     wxCheckBox* m_pReEvalBoard = nullptr;
     wxCheckBox* m_pReEvalRange = nullptr;

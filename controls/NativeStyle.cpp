@@ -1,5 +1,6 @@
 #include "controls/NativeStyle.h"
 
+#include <wx/menuitem.h>
 #include <wx/window.h>
 
 #include <dlfcn.h>
@@ -117,4 +118,56 @@ std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, C
     if (bBorder)
         strCss += "entry:disabled { border-color: " + CssColor(crBorderDisabled) + "; }\n";
     return strCss;
+}
+
+namespace {
+
+// The native label of a menu item (the child of its GTK menu item), or null.
+void* GetMenuItemLabel(wxMenuItem* pItem)
+{
+#ifdef __WXGTK__
+    const GtkStyleCalls& calls = GetCalls();
+    if (!pItem || !calls.pGetChild || !pItem->GetMenuItem())
+        return nullptr;
+    return calls.pGetChild(pItem->GetMenuItem());
+#else
+    (void)pItem;
+    return nullptr;
+#endif
+}
+
+} // namespace
+
+bool ShowMenuItemBold(wxMenuItem* pItem)
+{
+    using GetLabel = const char* (*)(void* pLabel);
+    using SetMarkup = void (*)(void* pLabel, const char* pszMarkup);
+    using Escape = char* (*)(const char* pszText, long nLength);
+    using Free = void (*)(void* p);
+    static const auto pGetLabel = reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_label_get_label"));
+    static const auto pSetMarkup =
+        reinterpret_cast<SetMarkup>(dlsym(RTLD_DEFAULT, "gtk_label_set_markup_with_mnemonic"));
+    static const auto pEscape = reinterpret_cast<Escape>(dlsym(RTLD_DEFAULT, "g_markup_escape_text"));
+    static const auto pFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    void* pLabel = GetMenuItemLabel(pItem);
+    if (!pLabel || !pGetLabel || !pSetMarkup || !pEscape || !pFree)
+        return false;
+    // The label as the toolkit set it, mnemonic underscores included, made safe for mark-up.
+    const char* pszText = pGetLabel(pLabel);
+    char* pszEscaped = pEscape(pszText ? pszText : "", -1);
+    if (!pszEscaped)
+        return false;
+    const std::string strMarkup = std::string("<b>") + pszEscaped + "</b>";
+    pFree(pszEscaped);
+    pSetMarkup(pLabel, strMarkup.c_str());
+    return true;
+}
+
+std::string GetNativeMenuItemMarkup(wxMenuItem* pItem)
+{
+    using GetLabel = const char* (*)(void* pLabel);
+    static const auto pGetLabel = reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_label_get_label"));
+    void* pLabel = GetMenuItemLabel(pItem);
+    const char* pszText = pLabel && pGetLabel ? pGetLabel(pLabel) : nullptr;
+    return pszText ? pszText : "";
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class wxMenuItem;
 class wxWindow;
 
 // A style sheet on one native GTK widget (a GtkCssProvider added to the widget's style context above
@@ -41,3 +42,12 @@ std::string CssColor(COLORREF cr);
 // flat one-pixel border in crBorder (crBorderDisabled when disabled), no rounded corners, no focus shadow.
 std::string MakeEntryCss(COLORREF crBackground, COLORREF crText, bool bBorder, COLORREF crBorder,
                          COLORREF crBorderDisabled);
+
+// Shows the menu item's label in bold. GTK menus take no font per item, so the item's native label gets
+// bold mark-up (its mnemonic kept). Call after the item was added to its menu and after every change of
+// its label. False where the toolkit's label cannot be reached (the item then keeps its plain look).
+bool ShowMenuItemBold(wxMenuItem* pItem);
+
+// The text of the menu item's native label with its mark-up, as the toolkit draws it; "" when it cannot
+// be reached.
+std::string GetNativeMenuItemMarkup(wxMenuItem* pItem);

@@ -220,7 +220,9 @@ void COwnerdrawedListCtrl::DrawBoard(Cell& cell, const wxString& strBoard, int n
     for (const int nOffset : GetBoardCardOffsets(strText, nStart, cell.rc.width)) {
         const size_t nCard = std::find(std::begin(s_anCardIndex), std::end(s_anCardIndex), nOffset) -
                              std::begin(s_anCardIndex);
-        const bool bGreyed = nCard < strFlags.size() && strFlags[nCard] == '0';
+        // The flags hold one box per street (flop, turn, river, dead cards), not one per card.
+        const size_t nStreet = nCard < 3 ? 0 : nCard - 2;
+        const bool bGreyed = nStreet < strFlags.size() && strFlags[nStreet] == '0';
         DrawCard(cell.dc, strBoard.Mid(2 * nCard, 2), cell.rc.x + nStart + nOffset, cell.rc.y + 1, bGreyed);
     }
 }
@@ -377,7 +379,8 @@ void COwnerdrawedListCtrl::DrawCellKind2(Cell& cell)
         DrawCellText(dc, strLabel, wxRect(nX, rc.y, rc.GetRight() + 1 - nX, rc.height), false, 0);
         nX += dc.GetTextExtent(strLabel).x + 4;
         for (size_t i = 0; 2 * i + 1 < parts.strDead.size() && nX + 20 < rc.GetRight() + 1; ++i, nX += 21)
-            DrawCard(dc, ToWx(parts.strDead.substr(2 * i, 2)), nX, rc.y + 1);
+            DrawCard(dc, ToWx(parts.strDead.substr(2 * i, 2)), nX, rc.y + 1,
+                     parts.strFlags.size() > 3 && parts.strFlags[3] == '0');
         return;
     }
     wxString strText = cell.strText;

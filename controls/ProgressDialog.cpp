@@ -1,6 +1,7 @@
 #include "controls/ProgressDialog.h"
 
 #include "common/ui/BrantelDialogBase.h"
+#include "common/ui/MessageBoxCover.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -9,6 +10,7 @@
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 
@@ -96,6 +98,7 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
     pWindow->Move(pParent ? pParent->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0));
     if (m_nPlaceX != -1 && m_nPlaceY != -1)
         Place();
+    HideWhileMessageBoxIsShown(pWindow);
     pWindow->Show();
     return true;
 }
@@ -138,9 +141,18 @@ void CProgressDialogBase::DestroyWindow()
         return;
     auto* pWindow = static_cast<CProgressWindow*>(m_pWindow);
     m_pWindow = nullptr;
+    // The keyboard goes back to the owner when the progress window had it (or nothing had it), so that
+    // the owner's keys, Escape among them, work at once after the calculation.
+    const wxWindow* pFocus = wxWindow::FindFocus();
+    const bool bGiveFocusBack = !pFocus || wxGetTopLevelParent(const_cast<wxWindow*>(pFocus)) == pWindow;
     pWindow->Detach();
     pWindow->Hide();
     pWindow->Destroy();
+    if (bGiveFocusBack && m_pOwner && m_pOwner->IsShown()) {
+        if (auto* pOwner = wxDynamicCast(m_pOwner.get(), wxTopLevelWindow))
+            pOwner->Raise();
+        m_pOwner->SetFocus();
+    }
 }
 
 CProgressDialog::CProgressDialog(unsigned nCaptionID) : CProgressDialogBase(nCaptionID) {}

@@ -8,6 +8,7 @@
 #include "common/CardText.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/EditWithBackground.h"
+#include "controls/NativeStyle.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "common/StringIds.h"
 #include "controls/ProgressDialog.h"
@@ -134,8 +135,11 @@ void CHandrangeCalculatorDialog::OnTake()
         int nItems = 0;
         for (int nSlot = 0; nSlot < 10; ++nSlot)
             if (IsPositionShown(nSlot)) {
-                menu.Append(ID_RC_TAKE_POSITION + nSlot, GetPositionCaption(nSlot))
-                    ->Enable(IsPositionEnabled(nSlot));
+                wxMenuItem* pItem = menu.Append(ID_RC_TAKE_POSITION + nSlot, GetPositionCaption(nSlot));
+                pItem->Enable(IsPositionEnabled(nSlot));
+                // The slots the range can go to (empty ones and the own one) stand out in bold.
+                if (IsPositionEnabled(nSlot))
+                    ShowMenuItemBold(pItem);
                 ++nItems;
             }
         const wxRect rc = m_pTake->GetRect();

@@ -1,6 +1,7 @@
 #include "rangetools/ChoosePlayabilityDialog.h"
 
 #include "app/BrantelApp.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
@@ -8,6 +9,8 @@
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+
+#include <algorithm>
 
 CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Choose a playability profile")
@@ -30,6 +33,9 @@ CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
             m_pProfiles->SetItemData(int(m_pProfiles->GetCount()) - 1, 2);
         }
     m_pProfiles->SetVisibleItems(9);
+    // Every profile's name and its kind whole.
+    m_pProfiles->SetMinSize(wxSize(std::max(280, GetComboWidthForItems(*m_pProfiles)), -1));
+    GetSizer()->SetSizeHints(this);
     if (m_pProfiles->GetCount() > 0)
         m_pProfiles->SetSelection(0);
     ApplyDialogColours(this, {IDC_PROFILES});

@@ -24,6 +24,7 @@
 #include <wx/icon.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -135,7 +136,12 @@ wxRect CSnakeDialog::GetPlayfield() const
 {
     const int nTop = m_pStart->GetRect().GetBottom() + 1 + s_nMargin;
     const wxRect list = m_pList->GetRect();
-    return wxRect(wxPoint(s_nMargin, nTop), wxPoint(list.GetLeft() - s_nMargin - 1, list.GetBottom()));
+    const wxRect room(wxPoint(s_nMargin, nTop), wxPoint(list.GetLeft() - s_nMargin - 1, list.GetBottom()));
+    // Square cells: the largest whole cell size that fits the grid into the room left of the list.
+    const int nColumns = std::max(1, m_hero.m_nWidth);
+    const int nRows = std::max(1, m_hero.m_nHeight);
+    const int nCell = std::max(1, std::min(room.width / nColumns, room.height / nRows));
+    return wxRect(room.x, room.y, nCell * nColumns, nCell * nRows);
 }
 
 void CSnakeDialog::LayoutControls()

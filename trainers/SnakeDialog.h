@@ -55,7 +55,8 @@ class CSnakeDialog : public CBrantelDialogBase
     bool IsRunning() const { return m_timer.IsRunning(); }
     const CHero& GetHero() const { return m_hero; }
     CHero& GetHero() { return m_hero; }
-    // The playfield rectangle of the latest layout, client coordinates.
+    // The playfield rectangle of the latest layout, client coordinates: the grid of square cells at the
+    // top left of the room between the buttons and the high-score list.
     wxRect GetPlayfield() const;
     // Whether the latest score list arrived.
     bool AreScoresLoaded() const { return m_bScoresLoaded; }

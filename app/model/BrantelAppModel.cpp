@@ -8,6 +8,18 @@
 
 #include <random>
 
+namespace {
+
+// The redo stack keeps every snapshot Undo takes back, the emptied window included: the undo stack's
+// filter, which refuses a first snapshot without input, would lose the step Redo has to come back to.
+class CRedoStack : public CUndoStack
+{
+  protected:
+    bool Accepts(const CUndoStackEntry&) const override { return true; }
+};
+
+} // namespace
+
 CBrantelAppModel::~CBrantelAppModel()
 {
     DeleteSharedObjects();
@@ -41,7 +53,7 @@ void CBrantelAppModel::CreateSharedObjects()
     m_pHandHistoryParserPool = std::make_unique<CHandHistoryParserPool>();
     m_pHandHistoryParserPoolEV = std::make_unique<CHandHistoryParserPool>();
     m_pUndoStack = std::make_unique<CUndoStack>();
-    m_pRedoStack = std::make_unique<CUndoStack>();
+    m_pRedoStack = std::make_unique<CRedoStack>();
     m_pUndoStackEV = std::make_unique<CUndoStackEV>();
     m_pRedoStackEV = std::make_unique<CUndoStackEV>();
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());

@@ -35,7 +35,23 @@ void CBrantelDialogBase::Init()
     SetAffirmativeId(IDOK);
     Bind(wxEVT_BUTTON, &CBrantelDialogBase::OnOK, this, IDOK);
     Bind(wxEVT_BUTTON, &CBrantelDialogBase::OnCancel, this, IDCANCEL);
+    // A button with the toolkit's cancel id (the Close button of a sheet) cancels as well.
+    Bind(wxEVT_BUTTON, &CBrantelDialogBase::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CBrantelDialogBase::OnCloseWindow, this);
+    // Escape: the dialog's Cancel (or Close) button when it has an enabled one, else the close box. The
+    // toolkit only looks for a button with the escape id, so dialogs whose cancelling button has the
+    // toolkit's id, or that only have a Close button, would keep Escape. A dialog that gave Escape to
+    // another button keeps the toolkit's handling.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers() || GetEscapeId() != IDCANCEL) {
+            event.Skip();
+            return;
+        }
+        for (const int nId : {IDCANCEL, static_cast<int>(wxID_CANCEL)})
+            if (EmulateButtonClickIfPresent(nId))
+                return;
+        Close();
+    });
 }
 
 void CBrantelDialogBase::SetPlacementSection(const std::string& strSection, bool bSize)

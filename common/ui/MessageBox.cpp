@@ -1,4 +1,5 @@
 #include "common/ui/MessageBox.h"
+#include "common/ui/MessageBoxCover.h"
 
 #include "common/StringIds.h"
 #include "common/ui/MessageBoxDialog.h"
@@ -6,15 +7,19 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 MessageBoxHook s_hook;
 MessageBoxHook s_presenter;
+// Windows hidden while a box is shown (HideWhileMessageBoxIsShown).
+std::vector<wxWeakRef<wxWindow>> s_aCoveringWindows;
 
 const char* const s_pszEVCaption = "Brantel EV-Calculation";
 
@@ -94,17 +99,37 @@ int GetMessageBoxDefaultButton(long nType)
     return nIndex < aButtons.size() ? aButtons[nIndex] : aButtons.front();
 }
 
+void HideWhileMessageBoxIsShown(wxWindow* pWindow)
+{
+    std::erase_if(s_aCoveringWindows, [](const wxWeakRef<wxWindow>& pOld) { return !pOld; });
+    if (pWindow)
+        s_aCoveringWindows.emplace_back(pWindow);
+}
+
 int ShowMessageBoxRequest(const MessageBoxRequest& request)
 {
     if (s_hook)
         return s_hook(request);
-    if (s_presenter)
-        return s_presenter(request);
-    CMessageBoxDialog dialog(request.pParent, request.strCaption, request.strText, request.nType,
-                             request.nTimeoutSeconds);
-    dialog.AddCheckBox(request.strCheckBox);
-    dialog.PlaceAt(request.nX, request.nY);
-    return dialog.ShowModal();
+    std::vector<wxWeakRef<wxWindow>> aHidden;
+    for (const wxWeakRef<wxWindow>& pWindow : s_aCoveringWindows)
+        if (pWindow && pWindow->IsShown()) {
+            pWindow->Hide();
+            aHidden.push_back(pWindow);
+        }
+    int nResult = IDCANCEL;
+    if (s_presenter) {
+        nResult = s_presenter(request);
+    } else {
+        CMessageBoxDialog dialog(request.pParent, request.strCaption, request.strText, request.nType,
+                                 request.nTimeoutSeconds);
+        dialog.AddCheckBox(request.strCheckBox);
+        dialog.PlaceAt(request.nX, request.nY);
+        nResult = dialog.ShowModal();
+    }
+    for (const wxWeakRef<wxWindow>& pWindow : aHidden)
+        if (pWindow)
+            pWindow->Show();
+    return nResult;
 }
 
 int ShowMessageBox(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)

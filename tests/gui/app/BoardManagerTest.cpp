@@ -21,6 +21,7 @@
 #include "rangetools/TextEditBoardsDialog.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/headerctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -172,6 +173,26 @@ TEST_F(BoardManagerTest, TakingARowShowsItsCardsInTheMainWindowAndTheManagerStay
     ClickButton(pManager, CBoardManagerDialog::IDC_BM_DELETE_BOARD);
     ASSERT_EQ(Boards().GetSize(), 1);
     EXPECT_EQ(Boards().GetAt(0)->GetFlop(), "2c3d4h");
+}
+
+// A taken board is written whole, whatever the rows hold: a row holding one of its cards is marked invalid,
+// as after typing, and the board's fields keep every card.
+TEST_F(BoardManagerTest, TakenBoardKeepsItsDeadCardsAndTheConflictingRowShowsInvalid)
+{
+    TypeInto(Dlg().m_editRange[5], "QdQh");
+    AddBoards({{"AsKd7c", "2s", "", "QhQd", "Dry"}});
+    CBoardManagerDialog* pManager = OpenManager();
+    ASSERT_NE(pManager, nullptr);
+    ClickRow(pManager->GetList(), 0);
+    ClickButton(pManager, IDOK);
+    WaitFor([&] { return Dlg().m_editFlop->GetValue() == "AsKd7c"; });
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AsKd7c");
+    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "2s");
+    EXPECT_EQ(Dlg().m_editDead->GetValue(), "QhQd");
+    EXPECT_TRUE(Dlg().m_checkDead->GetValue());
+    EXPECT_EQ(Dlg().m_editRange[5]->GetValue(), "QdQh");
+    EXPECT_TRUE(Dlg().m_editRange[5]->m_bMarkInvalid);
+    EXPECT_FALSE(Dlg().m_editFlop->m_bMarkInvalid);
 }
 
 TEST_F(BoardManagerTest, BoardsAddedAsTextAreNotCategorized)

@@ -18,15 +18,21 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/filedlg.h>
 #include <wx/imaglist.h>
+#include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/uiaction.h>
 #include <wx/statusbr.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -168,6 +174,115 @@ TEST_F(EquityGraphWindowTest, NextStreetDrawsSeveralMethodsTogether)
         EXPECT_EQ(pGraph->m_aHandVsHand[100], 10000);
         EXPECT_TRUE(dialog.FindWindow(IDC_EG_SAVE)->IsEnabled());
         SaveScreen("equity-graph-next");
+    });
+}
+
+// What the screen shows of an option: its indicator (the left end of a box or button), or the whole
+// slider, with the pointer moved away so no hover look is mixed in.
+static wxImage OptionPicture(wxWindow* pOption, bool bIndicatorOnly)
+{
+    wxUIActionSimulator().MouseMove(0, 0);
+    HandlePendingEvents(200);
+    wxRect rect = pOption->GetScreenRect();
+    if (bIndicatorOnly)
+        rect.width = std::min(rect.width, rect.height + 4);
+    return CaptureScreen(rect);
+}
+
+// Whether a pixel stands out from the background (the colour of the picture's top-left corner).
+static bool StandsOut(const wxImage& image, int x, int y)
+{
+    const COLORREF crBack = PixelOf(image, 0, 0);
+    const COLORREF cr = PixelOf(image, x, y);
+    return std::abs(GetRValue(cr) - GetRValue(crBack)) > 40 || std::abs(GetGValue(cr) - GetGValue(crBack)) > 40 ||
+           std::abs(GetBValue(cr) - GetBValue(crBack)) > 40;
+}
+
+// The share (0-1) of the indicator's inside, 3 pixels within its outline, that stands out from the
+// background: a ticked box or a chosen button is filled, an empty outline is not.
+static double FilledShare(const wxImage& image)
+{
+    int nLeft = image.GetWidth(), nTop = image.GetHeight(), nRight = -1, nBottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (StandsOut(image, x, y)) {
+                nLeft = std::min(nLeft, x);
+                nTop = std::min(nTop, y);
+                nRight = std::max(nRight, x);
+                nBottom = std::max(nBottom, y);
+            }
+    int nInside = 0, nFilled = 0;
+    for (int y = nTop + 3; y <= nBottom - 3; ++y)
+        for (int x = nLeft + 3; x <= nRight - 3; ++x) {
+            ++nInside;
+            nFilled += StandsOut(image, x, y) ? 1 : 0;
+        }
+    return nInside > 0 ? double(nFilled) / nInside : 0.0;
+}
+
+// The pixels of a slider that stand out more than 5 rows above or below its trough (the row with the most
+// standing-out pixels): the thumb's, as a bare trough has none.
+static int ThumbPixels(const wxImage& image)
+{
+    int nTrough = 0, nMost = -1;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        int nCount = 0;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            nCount += StandsOut(image, x, y) ? 1 : 0;
+        if (nCount > nMost) {
+            nMost = nCount;
+            nTrough = y;
+        }
+    }
+    int nThumb = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (std::abs(y - nTrough) > 5 && StandsOut(image, x, y))
+                ++nThumb;
+    return nThumb;
+}
+
+// Ticked check boxes, the chosen method and the quality slider's thumb are drawn, as the screen shows
+// them: a ticked box and a chosen button are filled, an unticked one is an empty outline, the slider has
+// its thumb.
+TEST_F(EquityGraphWindowTest, TickedBoxesChosenMethodAndSliderThumbAreDrawn)
+{
+    EnterTwoRangesOnAFlop();
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        dialog.Raise();
+        for (const int nId : {IDC_EG_CARDS_AS_TEXT, IDC_EG_LISTS_BY_GRAPH, IDC_EG_GRAPH_BY_LISTS}) {
+            SCOPED_TRACE(nId);
+            auto* pBox = wxDynamicCast(dialog.FindWindow(nId), wxCheckBox);
+            ASSERT_NE(pBox, nullptr);
+            for (int nClick = 0; nClick < 2; ++nClick) {
+                const wxImage picture = OptionPicture(pBox, true);
+                ASSERT_TRUE(picture.IsOk());
+                if (pBox->GetValue())
+                    EXPECT_GT(FilledShare(picture), 0.3) << "a ticked box drawn empty";
+                else
+                    EXPECT_LT(FilledShare(picture), 0.1) << "an unticked box drawn filled";
+                const bool bWas = pBox->GetValue();
+                ClickWindow(pBox, wxMOUSE_BTN_LEFT, wxPoint(pBox->GetSize().y / 2, pBox->GetSize().y / 2));
+                ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() != bWas; }, 2000));
+            }
+        }
+        SaveScreen("equity-graph-options-current");
+
+        ClickTab(dialog.GetTabs(), 1);
+        ASSERT_EQ(dialog.GetTabs()->GetCurSel(), 1);
+        // Range vs. range, the method the quality slider works for.
+        Click(dialog, IDC_EG_RANGE_VS_RANGE);
+        auto* pChosen = wxDynamicCast(dialog.FindWindow(IDC_EG_RANGE_VS_RANGE), wxRadioButton);
+        auto* pOther = wxDynamicCast(dialog.FindWindow(IDC_EG_HAND_VS_HAND), wxRadioButton);
+        ASSERT_TRUE(pChosen && pOther);
+        ASSERT_TRUE(pChosen->GetValue());
+        EXPECT_GT(FilledShare(OptionPicture(pChosen, true)), 0.3) << "the chosen method drawn empty";
+        EXPECT_LT(FilledShare(OptionPicture(pOther, true)), 0.1);
+        auto* pQuality = wxDynamicCast(dialog.FindWindow(IDC_EG_QUALITY), wxSlider);
+        ASSERT_NE(pQuality, nullptr);
+        ASSERT_TRUE(pQuality->IsEnabled());
+        EXPECT_GT(ThumbPixels(OptionPicture(pQuality, false)), 20) << "the slider shows no thumb";
+        SaveScreen("equity-graph-options-next");
     });
 }
 

@@ -12,6 +12,8 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/controls/CardFaceProbe.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/ScreenshotSupport.h"
 
 #include <wx/button.h>
@@ -225,6 +227,42 @@ TEST_F(HistoryDialogTest, TakeRestoresTheCalculationInItsLayout)
     EXPECT_EQ(Dlg().m_editEquity[4]->GetValue(), "55.50%");
     EXPECT_EQ(Dlg().m_editEquity[5]->GetValue(), "44.50%");
     SaveScreenshot("history.png");
+}
+
+// Only the cards of a street whose box was off are drawn pale, as the screen shows them.
+TEST_F(HistoryDialogTest, OnlyTheCardsOfAnUntickedStreetArePale)
+{
+    CHistoryPoolEntry entry;
+    entry.m_strFlop = "Kd2h7c";
+    entry.m_bFlop = 1;
+    entry.m_strTurn = "5s";
+    entry.m_bTurn = 1;
+    entry.m_strRiver = "9d";
+    entry.m_bRiver = 0;
+    entry.m_strRange[0] = "AA";
+    entry.m_bActive[0] = 1;
+    Pool().AddEntry(entry, nullptr);
+    CHistoryDialog* pHistory = OpenHistory();
+    ASSERT_NE(pHistory, nullptr);
+    COwnerdrawedListCtrl* pList = pHistory->GetList();
+    pList->SetColumnWidth(1, 160);
+    HandlePendingEvents(300);
+    const wxRect rcItem = pList->GetItemRect(0);
+    const wxRect rcStrip = pList->GetColumnStrip(1);
+    const wxImage screen = CaptureScreen(
+        wxRect(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x, rcItem.y)), wxSize(rcStrip.width, rcItem.height)));
+    SaveScreenshot("history-pale-river.png");
+    struct Case
+    {
+        int nRank, nSuit, nOffset;
+        bool bPale;
+    };
+    // Kd 2h 7c on the flop, 5s on the turn (both ticked), 9d on the unticked river; offsets as drawn.
+    const Case aCases[] = {{1, 0, 0, false}, {12, 1, 21, false}, {7, 3, 42, false}, {9, 2, 68, false}, {5, 0, 94, true}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nOffset);
+        EXPECT_TRUE(ShowsCard(screen, CardFromStrip(c.nRank, c.nSuit, c.bPale), 2 + c.nOffset, 1));
+    }
 }
 
 TEST_F(HistoryDialogTest, PlayerCellTooltipShowsTheRangeWithoutItsPosition)

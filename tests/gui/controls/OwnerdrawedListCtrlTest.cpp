@@ -2,6 +2,7 @@
 
 #include "common/ui/CardPictures.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "tests/gui/controls/CardFaceProbe.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 
 #include <wx/headerctrl.h>
@@ -51,39 +52,6 @@ class OwnerdrawedListCtrlTest : public CControlHost
         return canvas.Image();
     }
 };
-
-// The face of a card as the card strip holds it, with the mask's outside marked (alpha 0).
-struct ExpectedCard
-{
-    wxImage face;
-    wxImage mask;
-};
-
-ExpectedCard CardFromStrip(int nRank, int nSuit, bool bGreyed = false)
-{
-    InstallCardPictures();
-    const wxImage strip = LoadResourceImage(3156);
-    const wxImage mask = LoadResourceImage(3475);
-    return {strip.GetSubImage(wxRect(21 * nSuit + 1 + (bGreyed ? 168 : 0), 337 - 28 * nRank, 20, 27)),
-            mask.GetSubImage(wxRect(0, 0, 20, 27))};
-}
-
-// True when the image shows the card with its top-left corner at (nX, nY): every pixel inside the mask
-// equals the strip's face.
-bool ShowsCard(const wxImage& image, const ExpectedCard& card, int nX, int nY)
-{
-    int nInside = 0;
-    for (int y = 0; y < 27; ++y)
-        for (int x = 0; x < 20; ++x) {
-            if (PixelOf(card.mask, x, y) == 0xFFFFFF)
-                continue;
-            ++nInside;
-            if (nX + x >= image.GetWidth() || nY + y >= image.GetHeight() ||
-                PixelOf(image, nX + x, nY + y) != PixelOf(card.face, x, y))
-                return false;
-        }
-    return nInside > 300;
-}
 
 TEST_F(OwnerdrawedListCtrlTest, RowsAreStripedByKind)
 {
@@ -164,15 +132,20 @@ TEST_F(OwnerdrawedListCtrlTest, BoardCardsAtTheirOffsetsAndOnlyWhileTheyFit)
 
 TEST_F(OwnerdrawedListCtrlTest, HistoryBoardGreysFlaggedCardsAndHandsAsPictures)
 {
-    COwnerdrawedListCtrl* pList = MakeList(2, {80, 150, 200}, {{"0", "AsKd7c/101", "BTN:AhKh"}});
+    // One flag per street (flop, turn, river, dead cards): the turn and the dead cards were unticked.
+    COwnerdrawedListCtrl* pList =
+        MakeList(2, {80, 300, 200}, {{"0", "AsKd7c5s9d|Qc/1010", "BTN:AhKh"}});
     pList->m_bShowPositions = false;
-    const wxImage image = DrawRow(pList, 0, 430);
+    const wxImage image = DrawRow(pList, 0, 580);
     EXPECT_TRUE(ShowsCard(image, CardFromStrip(0, 2), 80 + 2, 1));
-    EXPECT_TRUE(ShowsCard(image, CardFromStrip(1, 0, true), 80 + 23, 1)); // flag "0": greyed face
+    EXPECT_TRUE(ShowsCard(image, CardFromStrip(1, 0), 80 + 23, 1));
     EXPECT_TRUE(ShowsCard(image, CardFromStrip(7, 3), 80 + 44, 1));
+    EXPECT_TRUE(ShowsCard(image, CardFromStrip(9, 2, true), 80 + 70, 1)); // turn box off: greyed face
+    EXPECT_TRUE(ShowsCard(image, CardFromStrip(5, 0), 80 + 96, 1));
+    EXPECT_TRUE(ShowsCardBetween(image, CardFromStrip(2, 3, true), 80 + 120, 380 - 20, 1));
     // A one-hand range: two pictures from 2 pixels right of the cell.
-    EXPECT_TRUE(ShowsCard(image, CardFromStrip(0, 1), 230 + 2, 1));
-    EXPECT_TRUE(ShowsCard(image, CardFromStrip(1, 1), 230 + 23, 1));
+    EXPECT_TRUE(ShowsCard(image, CardFromStrip(0, 1), 380 + 2, 1));
+    EXPECT_TRUE(ShowsCard(image, CardFromStrip(1, 1), 380 + 23, 1));
     pList->Destroy();
 }
 

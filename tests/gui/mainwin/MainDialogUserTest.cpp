@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
+#include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
@@ -18,8 +19,11 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowManager.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -349,6 +353,61 @@ TEST_F(MainDialogUserTest, UndoAndRedoNeverBringBackARefusedCard)
         aShown.push_back(Dlg().m_editRange[0]->GetValue());
     }
     EXPECT_EQ(aShown, (std::vector<wxString>{"Kc", "K", "Kc", "KcK"}));
+}
+
+// Clear all empties the board before the rows, so its one undo step holds the whole cleared window.
+TEST_F(MainDialogUserTest, RedoAfterClearAllComesBackToTheClearedWindow)
+{
+    App().m_pUndoStack->RemoveAll();
+    App().m_pRedoStack->RemoveAll();
+    TypeInto(Dlg().m_editRange[4], "AA");
+    TypeInto(Dlg().m_editFlop, "AhKd7c");
+    TypeInto(Dlg().m_editDead, "2c3c");
+    ClickWindow(Dlg().m_btnClearAll);
+    ASSERT_EQ(Dlg().m_editDead->GetValue(), "");
+    for (int i = 0; i < 3; ++i)
+        PressKey('z', wxMOD_CONTROL);
+    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AA");
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7c");
+    for (int i = 0; i < 3; ++i)
+        PressKey('y', wxMOD_CONTROL);
+    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "");
+    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "");
+    EXPECT_EQ(Dlg().m_editDead->GetValue(), "");
+}
+
+// The box that ends a calculation stands on the screen without the progress window over it, and its OK
+// takes a click. A window manager keeps the windows' order as a desktop does.
+TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    // Three players who each need two aces: no deal exists.
+    for (size_t nRow : {0, 1, 2})
+        TypeInto(Dlg().m_editRange[nRow], "AA");
+    const wxString strProgress = LoadResourceString(IDS_PROGRESS_EVALUATING);
+    bool bAnswered = false;
+    bool bProgressVisible = true;
+    bool bClosed = false;
+    AnswerModalAsUser([&](wxDialog& box) {
+        bAnswered = true;
+        WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, 3000);
+        HandlePendingEvents(200);
+        // What the X server shows, whatever the toolkit's flags say.
+        bProgressVisible = false;
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pTop = wxDynamicCast(pWindow, wxTopLevelWindow); pTop && pTop->GetLabel() == strProgress)
+                bProgressVisible = bProgressVisible || CWindowManager::FindWindow(pTop) != 0;
+        SaveScreenshot("calculation-message.png");
+        ClickWindow(box.FindWindow(IDOK));
+        bClosed = WaitFor([&] { return !box.IsModal(); }, 2000);
+    });
+    ClickWindow(Dlg().m_btnEvaluate);
+    EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    EXPECT_FALSE(bProgressVisible);
+    EXPECT_TRUE(bClosed);
+    // The run is over: the progress window is gone and the main window takes input again.
+    EXPECT_TRUE(WaitFor([&] { return m_pFrame->IsEnabled(); }, 2000));
 }
 
 using MainDialogSmallScreenTest = MainDialogUserTest;

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 
@@ -102,6 +103,34 @@ TEST_F(SettingsDialogTest, CancelWritesNothing)
     EXPECT_EQ(App().m_nEvaluationTime, 10);
     EXPECT_EQ(App().m_nSaveRangesOnlyAtEnd, 1);
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "EvaluationTime", -99), -99);
+}
+
+// Typed through the X server: the main window's time turns "-5" into "0" while the field has the focus;
+// the heat map's time is not checked while typing.
+TEST_F(SettingsDialogTest, NegativeMainWindowTimeBecomesZeroWhileTyping)
+{
+    wxString strMain, strHeatmap;
+    bool bFocusKept = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto* pMain = Control<wxSpinCtrl>(dialog, CSettingsDialog::IDC_EVALUATION_TIME);
+        auto* pHeatmap = Control<wxSpinCtrl>(dialog, CSettingsDialog::IDC_EVALUATION_TIME2);
+        ClickWindow(pMain, wxMOUSE_BTN_LEFT, wxPoint(10, pMain->GetSize().y / 2));
+        PressKey('a', wxMOD_CONTROL);
+        TypeKeys("-5");
+        WaitFor([&] { return pMain->GetTextValue() == "0"; }, 1000);
+        strMain = pMain->GetTextValue();
+        bFocusKept = pMain->HasFocus() || (wxWindow::FindFocus() && wxWindow::FindFocus()->GetParent() == pMain);
+        ClickWindow(pHeatmap, wxMOUSE_BTN_LEFT, wxPoint(10, pHeatmap->GetSize().y / 2));
+        PressKey('a', wxMOD_CONTROL);
+        TypeKeys("-5");
+        strHeatmap = pHeatmap->GetTextValue();
+        PressKey(WXK_ESCAPE);
+    });
+    CSettingsDialog dialog(nullptr);
+    dialog.DoModal();
+    EXPECT_EQ(strMain, "0");
+    EXPECT_TRUE(bFocusKept);
+    EXPECT_EQ(strHeatmap, "-5");
 }
 
 } // namespace

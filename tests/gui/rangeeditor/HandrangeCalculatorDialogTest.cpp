@@ -5,12 +5,14 @@
 #include "common/IniProfile.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
+#include "controls/NativeStyle.h"
 #include "controls/ProgressDialog.h"
 #include "core/engine/EquityEngine.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/button.h>
@@ -229,6 +231,7 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
 {
     TypeRows({"AA,KK,AKs", "QQ+"});
     std::vector<MenuEntry> entries;
+    std::vector<std::string> markups;
     AnswerModalAsUser([&](wxDialog& window) {
         auto& dialog = static_cast<CHandrangeCalculatorDialog&>(window);
         Activate(dialog);
@@ -240,8 +243,16 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
             << Field(dialog, IDC_RC_EQUITY_FROM)->GetValue() << " "
             << Field(dialog, IDC_RC_EQUITY_TO)->GetValue() << " " << dialog.GetPageHtml();
         SaveWindowShot(&dialog, "handrange-calculator-main");
+        // The labels as the toolkit draws them, mark-up included.
+        dialog.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+            event.Skip();
+            if (event.GetMenu() && markups.empty())
+                for (wxMenuItem* pItem : event.GetMenu()->GetMenuItems())
+                    markups.push_back(GetNativeMenuItemMarkup(pItem));
+        });
         CMenuWatch watch(&dialog, [&](const std::vector<MenuEntry>& menu) {
             entries = menu;
+            SaveScreenshot("handrange-calculator-position-menu.png");
             CMenuWatch::ChooseWithKeys(menu, "UTG+2: ");
         });
         wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
@@ -258,6 +269,12 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
     EXPECT_FALSE(entries[1].bEnabled); // an opponent's row
     EXPECT_TRUE(entries[2].bEnabled);
     EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "QQ+");
+    // The own and the empty rows are bold, the opponent's is not.
+    ASSERT_EQ(markups.size(), 10u);
+    for (size_t i = 0; i < markups.size(); ++i) {
+        SCOPED_TRACE(markups[i]);
+        EXPECT_EQ(markups[i].rfind("<b>", 0) == 0, i != 1);
+    }
 }
 
 TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)

@@ -145,6 +145,37 @@ TEST_F(SnakeDialogTest, OpensWithTheGridsScoresAndTheOwnNameMarked)
     EXPECT_EQ(m_pSnake, pFirst);
 }
 
+// Cells stay square whatever size the window has and whichever grid is chosen.
+TEST_F(SnakeDialogTest, CellsAreSquareAtEverySize)
+{
+    ASSERT_NE(Open(), nullptr);
+    auto* pGrid = dynamic_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID));
+    ASSERT_NE(pGrid, nullptr);
+    const wxSize aSizes[] = {{660, 440}, {900, 400}, {560, 700}};
+    for (int nGrid = 0; nGrid < static_cast<int>(pGrid->GetCount()); ++nGrid) {
+        pGrid->SetSelection(nGrid);
+        wxCommandEvent choice(wxEVT_CHOICE, IDC_SNAKE_GRID);
+        choice.SetInt(nGrid);
+        choice.SetEventObject(pGrid);
+        pGrid->GetEventHandler()->ProcessEvent(choice);
+        for (const wxSize& size : aSizes) {
+            SCOPED_TRACE(pGrid->GetString(static_cast<unsigned>(nGrid)) +
+                         wxString::Format(" in %dx%d", size.x, size.y));
+            m_pSnake->SetClientSize(size);
+            HandlePendingEvents(100);
+            const int nColumns = m_pSnake->GetHero().m_nWidth;
+            const int nRows = m_pSnake->GetHero().m_nHeight;
+            const wxRect field = m_pSnake->GetPlayfield();
+            ASSERT_GT(field.width, 0);
+            EXPECT_EQ(field.width % nColumns, 0);
+            EXPECT_EQ(field.height % nRows, 0);
+            EXPECT_EQ(field.width / nColumns, field.height / nRows);
+            EXPECT_LT(field.GetRight(), List()->GetRect().GetLeft());
+            EXPECT_LE(field.GetBottom(), List()->GetRect().GetBottom());
+        }
+    }
+}
+
 TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
 {
     ASSERT_NE(Open(), nullptr);
