@@ -30,7 +30,9 @@ class MathematicsSheetTest : public ::testing::Test
     }
     void TearDown() override
     {
-        m_pSheet->Destroy();
+        // Closing a main window closes the sheet as well.
+        if (m_pSheet)
+            m_pSheet->Destroy();
         HandlePendingEvents(50);
     }
 
@@ -52,7 +54,7 @@ class MathematicsSheetTest : public ::testing::Test
         TypeKeys(strText);
     }
 
-    CMathematicsSheet* m_pSheet = nullptr;
+    wxWeakRef<CMathematicsSheet> m_pSheet;
 };
 
 TEST_F(MathematicsSheetTest, OpensOnFoldFrequencyWithOnlyClose)
