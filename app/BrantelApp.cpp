@@ -51,11 +51,13 @@ bool CBrantelApp::OnInit()
     LoadResourcePackAtStart();
     // The command line is the program's own (a scenario file and "/delete"), so wxWidgets does not parse it.
     const CommandLineArgs args = ParseCommandLine(GetProgramArguments(argc, argv));
-    if (HandOverToRunningInstance(args) || !StartApplication() || !StartMainWindow(*this, args))
+    if (HandOverToRunningInstance(args))
         return false;
     // SIGTERM and SIGINT close the main window like its close box, so the program ends through OnExit.
+    // Watched from the start: a signal that comes while the windows are made closes them once the program
+    // runs.
     m_shutdownSignals.Start(CloseProgramForSignal);
-    return true;
+    return StartApplication() && StartMainWindow(*this, args);
 }
 
 bool CBrantelApp::StartApplication()

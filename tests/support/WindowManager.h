@@ -76,7 +76,6 @@ class CWindowManager
         return Run("xdotool windowactivate " + std::to_string(nWindow)) == 0;
     }
 
-  private:
     // Runs the command line and returns its exit status, its output in *pOutput.
     static int Run(const std::string& strCommand, std::string* pOutput = nullptr)
     {
@@ -90,6 +89,7 @@ class CWindowManager
         return pclose(pPipe);
     }
 
+  private:
     pid_t m_pid = 0;
     bool m_bRunning = false;
 };

@@ -13,6 +13,7 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
 #include "controls/ProgressUploadDialog.h"
+#include "platform/base/NetworkWorker.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
@@ -503,6 +504,32 @@ TEST_F(EquityGraphUploadTest, RefusedPortAndWrongPasswordFail)
         });
     }
     EXPECT_FALSE(std::filesystem::exists(m_strHome + "/shots"));
+}
+
+TEST_F(EquityGraphUploadTest, ClosingTheWindowDuringAnUploadToASilentServerEndsIt)
+{
+    EnterTwoRangesOnAFlop();
+    loopback::CSilentServer silent; // takes the connection, never greets
+    SetServer(silent.GetPort(), "pw-of-the-test");
+    std::string strTempPath;
+    wxWeakRef<wxWindow> pLog;
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        Click(dialog, IDC_EG_CALCULATE);
+        ASSERT_TRUE(WaitFor([&] { return dialog.FindWindow(IDC_EG_UPLOAD)->IsEnabled(); }, 60000));
+        strTempPath = GetDataFolder() + "/" + dialog.BuildImageName() + ".png";
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        Click(dialog, IDC_EG_UPLOAD);
+        CScreenshotUpload* pUpload = dialog.GetUpload();
+        ASSERT_TRUE(WaitFor([&] { return pUpload->IsTransferring() && pUpload->GetLogWindow(); }, 10000));
+        pLog = pUpload->GetLogWindow()->GetWindow();
+        // The window answers while the server is silent; its close then ends the upload.
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_TRUE(std::filesystem::exists(strTempPath));
+    });
+    // Nothing of the upload is left: no transfer, no log window, no picture in the data folder.
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !pLog && !std::filesystem::exists(strTempPath); }, 3000));
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
     AnswerModalAsUser([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetLabel(), "Brantel EV samples");
         // The dialog stands at once; the index arrives off the window's thread.
+        SaveWindowShot(&dialog, "ev-samples-reading");
         ASSERT_TRUE(WaitForDownload(dialog));
         COwnerdrawedListBox* pList = List(dialog);
         ASSERT_EQ(pList->GetCount(), 2); // the line without a name is skipped
