@@ -150,7 +150,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pLeft->Add(pMatrixRow, 0);
 
     m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
-    m_pTree->Initialize(true, true);
+    m_pTree->Initialize(true, true, true);
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
     pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"), 0,
                  wxRIGHT, 6);

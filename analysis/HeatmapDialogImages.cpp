@@ -87,7 +87,8 @@ void CHeatmapDialog::OnSaveScreenshot()
     if (dialog.ShowModal() != wxID_OK)
         return;
     const std::string strPath = ToUtf8(dialog.GetPath());
-    SaveMatrixImage(strPath);
+    if (AcceptImageFilePath(this, strPath))
+        SaveMatrixImage(strPath);
     // The folder is remembered after a failed save too.
     const std::string strRemembered = RememberedFolderOfPath(strPath);
     if (!strRemembered.empty())

@@ -222,10 +222,9 @@ void CHeatmapDialog::OnOptions()
     menu.AppendCheckItem(ID_HM_COLORIZE_PLAYABILITY, "Colorize &playability equity column")
         ->Check(m_bColorizePlayability);
     menu.AppendSeparator();
-    menu.Append(ID_HM_COPY_SCREENSHOT, "C&opy screenshot from matrix to clipboard")->Enable(false);
-    menu.Append(ID_HM_SAVE_SCREENSHOT, "&Save screenshot from matrix to file")->Enable(false);
-    menu.Append(ID_HM_UPLOAD_SCREENSHOT, "&Upload screenshot from matrix and create permalink")
-        ->Enable(false);
+    menu.Append(ID_HM_COPY_SCREENSHOT, "C&opy screenshot from matrix to clipboard");
+    menu.Append(ID_HM_SAVE_SCREENSHOT, "&Save screenshot from matrix to file");
+    menu.Append(ID_HM_UPLOAD_SCREENSHOT, "&Upload screenshot from matrix and create permalink");
     PopupMenu(&menu);
 }
 

@@ -136,8 +136,7 @@ void CMFRRDialog::CreateControls()
 
     auto* pMethod = new wxStaticBoxSizer(wxVERTICAL, this, "2. Choose reduction method");
     m_pTree = new CXHtmlTree(this, IDC_MFRR_TREE, wxDefaultPosition, wxSize(560, 260));
-    m_pTree->Initialize(true, true);
-    m_pTree->GetModel().m_bSmartCheck = true; // a folder's box ticks its items
+    m_pTree->Initialize(true, true, true);
     pMethod->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     auto* pMethods = new wxBoxSizer(wxHORIZONTAL);
     pMethods->Add(new wxStaticText(this, wxID_ANY, "Predefined reduction methods:"), 0,

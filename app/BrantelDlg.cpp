@@ -51,7 +51,6 @@ bool CBrantelDlg::Create(wxWindow* pParent)
         ApplyShorthandedLayout();
     ReadOptions();
     ClearAll();
-    EnableUnbuiltCommands();
     UpdateDeadCardsMode();
     UpdateResultsShown();
 
@@ -242,6 +241,7 @@ void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus
     m_bRowEditGuard = false;
     if (strText != strOld && g_bReevaluateRequests)
         PostPrivateMessage(this, WM_REEVALUATE);
+    FillStoredRangeLists();
 }
 
 void CBrantelDlg::ResetGroupedRange(int nRow)

@@ -106,6 +106,8 @@ class CBrantelDlg : public wxPanel
     void SetRowRangeText(int nRow, const wxString& strText, bool bFocus);
     // Forgets the row's grouped range and empties its stored-range list.
     void ResetGroupedRange(int nRow);
+    // Each row's stored-range list shows the parts of its grouped range and is enabled while it has one.
+    void FillStoredRangeLists();
     // The ten range texts (GetRowRangeText with !bStoredOnly... : bAll = !bActiveOnly).
     void GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const;
     // The flop, turn and river texts joined, each only when its box is ticked.
@@ -274,7 +276,6 @@ class CBrantelDlg : public wxPanel
     // The drop-down widths of the row lists for the current geometry.
     void PlaceRowListDropDowns();
     void FitFrameToDialog(int nWidth, int nHeight);
-    void EnableUnbuiltCommands();
     void InstallTooltips();
     void InstallFileDrop();
     void OnDropFiles(wxDropFilesEvent& event);

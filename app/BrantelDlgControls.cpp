@@ -469,15 +469,3 @@ std::vector<wxWindow*> CBrantelDlg::GetDeadCardControls() const
 {
     return {m_labelDead, m_checkDead, m_editDead, m_cardsDead, m_btnDeadSelect, m_btnDeadClear};
 }
-
-void CBrantelDlg::EnableUnbuiltCommands()
-{
-    // The windows these buttons open are not part of this build yet.
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        m_btnScenarioAnalyser[r]->Disable();
-        m_comboStoredRanges[r]->Disable();
-    }
-    m_btnEvaluate->Enable(static_cast<bool>(m_evaluateHandler));
-    m_btnCopy->Disable();
-}

@@ -17,6 +17,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/PastedRangeFormats.h"
+#include "rangetools/model/RangePartList.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -212,6 +213,31 @@ void CBrantelDlg::OnRowListSelect(wxCommandEvent& event)
         const int nItem = pList->GetSelection();
         if (nItem != wxNOT_FOUND)
             TakeRowListText(nStoredRow, pList->GetString(nItem), true, bCtrl, bShift);
+    }
+}
+
+void CBrantelDlg::FillStoredRangeLists()
+{
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
+        const size_t r = static_cast<size_t>(nRow);
+        if (m_strGroupedRange[r].empty()) {
+            ResetGroupedRange(nRow);
+            continue;
+        }
+        COwnerdrawedCombobox* pList = m_comboStoredRanges[r];
+        const RangePartList parts =
+            BuildRangePartList(ToUtf8(m_strGroupedRange[r]), GetSharedRangeTreeItems());
+        // A list that already shows these parts keeps its choice.
+        bool bSame = pList->GetCount() == parts.entries.size();
+        for (unsigned nItem = 0; bSame && nItem < pList->GetCount(); ++nItem)
+            bSame = ToUtf8(pList->GetString(nItem)) == parts.entries[nItem].strText &&
+                    pList->GetItemData(static_cast<int>(nItem)) == parts.entries[nItem].nData;
+        if (!bSame) {
+            pList->Clear();
+            for (const RangePartEntry& entry : parts.entries)
+                pList->SetItemData(static_cast<int>(pList->Append(ToWx(entry.strText))), entry.nData);
+        }
+        pList->Enable(pList->GetCount() > 0);
     }
 }
 

@@ -108,8 +108,10 @@ void CBrantelDlg::UpdateControlStates()
             m_checkFolded[r]->SetValue(false);
         m_checkFolded[r]->Enable(states.bFoldedEnabled[nRow]);
         m_btnHandStrength[r]->Enable(states.bHandStrength[nRow] && (!pApp || pApp->m_nUseHandstrengthDistribution));
-        // The calculator, heat-map and scenario-analyser windows are not part of this
-        // build; their buttons stay as the dialog made them.
+        m_btnRangeCalculator[r]->Enable(states.bCalculator[nRow]);
+        m_btnEquityGraph[r]->Enable(states.bEquityGraph[nRow]);
+        m_btnHeatmap[r]->Enable(states.bHeatmap[nRow]);
+        m_btnScenarioAnalyser[r]->Enable(states.bScenario[nRow]);
     }
 
     // Board boxes: shown while their field holds a card. (Which board fields take input is the board

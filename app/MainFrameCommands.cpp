@@ -31,6 +31,7 @@
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/utils.h>
+#include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -150,50 +151,6 @@ const ToolEntry kTools[] = {
     {0, nullptr},
     {ID_SYNTAX_DOCUMENTATION, "Syntax &documentation"},
 };
-
-// Commands that work in this build; every other command of the menu and tool bar stays disabled until
-// the window it opens is part of the program.
-bool IsAvailableCommand(int nId)
-{
-    switch (nId) {
-    case ID_FILE_LOAD:
-    case ID_FILE_SAVE:
-    case ID_APP_EXIT:
-    case ID_SHORTHANDED:
-    case ID_DEAD_CARDS:
-    case ID_RESULTS:
-    case ID_VIEW_TOOLBAR:
-    case ID_VIEW_STATUS_BAR:
-    case ID_CARD_REMOVAL:
-    case ID_FORBIDDEN_PROCESSES:
-    case ID_HAND_RANKING_EDITOR:
-    case ID_SETTINGS:
-    case ID_MANUAL_ONLINE:
-    case ID_FILE_NEW:
-    case ID_POKER_MATHEMATICS:
-    case ID_SNAKE:
-    case ID_EQUITY_TRAINER:
-    case ID_PLAYABILITY_EDITOR:
-    case ID_MATRIX_DRAWING_OPTIONS:
-    case ID_COLOR_THEMES:
-    case ID_COLORIZING:
-    case ID_GROUPING_COLOR_THEME_EDITOR:
-    case ID_GROUPING_COLOR_THEMES:
-    case ID_WEIGHTING_COLOR_THEMES:
-    case ID_SHOW_NEWS:
-    case ID_BOARD_MANAGER:
-    case ID_HISTORY:
-    case ID_HAND_HISTORY_IMPORT:
-    case ID_SYNTAX_DOCUMENTATION:
-    case ID_EV_CALCULATION:
-    case ID_FLOP_FILTER:
-    case ID_MULTIPLE_FLOPS_EQUITIES:
-    case ID_MULTIPLE_FLOPS_RANGE_REDUCTION:
-        return true;
-    default:
-        return nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
-    }
-}
 
 } // namespace
 
@@ -321,7 +278,8 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         OpenBoardManager();
         break;
     case ID_FLOP_FILTER:
-        if (CBrantelDlg* pDlg = GetMainDialog())
+        // A key may come while the entry is greyed.
+        if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && pDlg->m_checkFlopFilter->GetValue())
             pDlg->OnFlopFilterButton();
         break;
     case ID_MULTIPLE_FLOPS_EQUITIES:
@@ -444,6 +402,10 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     case ID_CARD_REMOVAL:
         event.Check(pApp && pApp->m_nCardRemovalEffect != 0);
         break;
+    case ID_FLOP_FILTER:
+        // As the flop-filter button beside the flop: only while its box is ticked.
+        event.Enable(pDlg && pDlg->m_checkFlopFilter->GetValue());
+        return;
     default:
         break;
     }
@@ -451,7 +413,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
         event.Enable(m_recentFiles.m_menuList.GetSize() > 0);
         return;
     }
-    event.Enable(IsAvailableCommand(nId) && (pDlg || nId == ID_APP_EXIT));
+    event.Enable(pDlg || nId == ID_APP_EXIT);
 }
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)

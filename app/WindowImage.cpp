@@ -1,6 +1,8 @@
 #include "app/WindowImage.h"
 
 #include "app/model/WindowImageTexts.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/dcmemory.h>
@@ -8,6 +10,15 @@
 #include <wx/image.h>
 #include <wx/quantize.h>
 #include <wx/window.h>
+
+bool AcceptImageFilePath(wxWindow* pParent, const std::string& strPath)
+{
+    if (ImageFormatOfPath(strPath) != EImageFormat::None)
+        return true;
+    ShowMessageBoxText(pParent, EscapeHtmlText(wxString::FromUTF8(UnknownImageEndingText(strPath))),
+                       MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
 
 wxString ImageFileDialogFilter()
 {

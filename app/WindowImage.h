@@ -19,6 +19,10 @@ wxBitmap CaptureWindowArea(wxWindow* pWindow, int nFirstId = 1308, int nLastId =
 // not be written.
 bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId = 1308, int nLastId = 1376);
 
+// False, after telling the user which endings are offered, when the path ends in no picture format; the
+// save step asks this before anything is written.
+bool AcceptImageFilePath(wxWindow* pParent, const std::string& strPath);
+
 // The file dialog's filter of picture files (string 5531 without its closing "||").
 wxString ImageFileDialogFilter();
 

@@ -85,11 +85,11 @@ CXHtmlTree::CXHtmlTree(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, co
 
 CXHtmlTree::~CXHtmlTree() = default;
 
-CXHtmlTree& CXHtmlTree::Initialize(bool bCheckBoxes, bool bToolTips)
+CXHtmlTree& CXHtmlTree::Initialize(bool bCheckBoxes, bool bToolTips, bool bSmartCheck)
 {
     DeleteAllItems();
     m_model.m_bCheckBoxes = bCheckBoxes;
-    m_model.m_bSmartCheck = false;
+    m_model.m_bSmartCheck = bSmartCheck;
     m_bSelectFollowsCheck = true;
     m_nHot = -1;
     m_pToolTip.reset();

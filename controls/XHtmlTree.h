@@ -43,8 +43,9 @@ class CXHtmlTree : public wxScrolled<wxWindow>
     CXHtmlTree(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
     ~CXHtmlTree() override;
 
-    // Deletes every item, sets check boxes and tooltips, smart checking off, select-follows-check on.
-    CXHtmlTree& Initialize(bool bCheckBoxes, bool bToolTips);
+    // Deletes every item, sets check boxes, tooltips and smart checking (a box ticks or clears its
+    // descendants, and a parent shows whether all, some or none of them are ticked), select-follows-check on.
+    CXHtmlTree& Initialize(bool bCheckBoxes, bool bToolTips, bool bSmartCheck = false);
 
     int InsertItem(int nParent, const wxString& strText, const XHTMLTREEDATA* pData = nullptr);
     // Attaches the owner's row record (the tree owns it from now on).

@@ -173,6 +173,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     }
     UpdateCaption();
     ShowOtherRanges();
+    ApplyAppGroupingTheme();
     m_model.LoadRangeText(m_strRange);
     TakeSnapshot();
     SyncPercentSlider();
@@ -354,7 +355,6 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
     Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnRangeSliderChanged, this);
-    Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnSpanSliderChanged, this);
     Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { TakeSnapshot(); });
     Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRangeHighlighter, this, IDC_HR_TIMER);

@@ -255,6 +255,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     void OnSelChangeParentGroup(wxCommandEvent& event);
     GroupingTheme GetGroupingTheme() const;
     void SendGroupingTheme(const GroupingTheme& theme);
+    void ApplyAppGroupingTheme();
     void OnGroupingColorThemes();
     void BroadcastGroupColors();
 

@@ -265,7 +265,6 @@ void CHandRangeDialog::SyncPercentSlider()
 
 void CHandRangeDialog::OnRangeSliderChanged(CMessageEvent& event)
 {
-    event.Skip(); // the span sliders of the equity page are handled too
     if (reinterpret_cast<wxWindow*>(event.m_lParam) != m_pSliderPercent)
         return;
     m_pSliderPercent->GetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);

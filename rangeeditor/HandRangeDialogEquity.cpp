@@ -164,6 +164,8 @@ wxWindow* CHandRangeDialog::CreateEquityPage(wxWindow* pParent)
     }
     m_pSliderEquity->SetRange(m_dEquityFrom, m_dEquityTo);
     m_pSliderBest->SetRange(m_dBestFrom, m_dBestTo);
+    // The sliders tell the page they stand on; their messages do not travel up to the dialog.
+    pPage->Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnSpanSliderChanged, this);
 
     m_comboEvaluationStreet = new COwnerdrawedCombobox(pPage, IDC_HR_EVALUATION_STREET);
     for (const char* pszStreet :
@@ -298,7 +300,6 @@ void CHandRangeDialog::OnSpanSpin(wxSpinEvent& event)
 // A slider moved: its bounds rounded down to half points.
 void CHandRangeDialog::OnSpanSliderChanged(CMessageEvent& event)
 {
-    event.Skip(); // the percentage slider under the matrix is handled too
     auto* pSlider = reinterpret_cast<CRangeSlider*>(event.m_lParam);
     if (pSlider != m_pSliderEquity && pSlider != m_pSliderBest)
         return;

@@ -113,6 +113,35 @@ void CHandRangeDialog::SendGroupingTheme(const GroupingTheme& theme)
     RedrawMatrix();
 }
 
+namespace {
+
+// The application's current grouping theme; null when there is none.
+const CColorThemePoolGroupingEntry* AppGroupingEntry()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp && pApp->m_pColorThemePoolGrouping
+               ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
+               : nullptr;
+}
+
+} // namespace
+
+// A new window's groups take the application's grouping theme; the other open windows follow it as when
+// a window broadcasts its colours (this one is not yet among the owner's windows, so it takes them itself).
+void CHandRangeDialog::ApplyAppGroupingTheme()
+{
+    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry();
+    if (!pEntry)
+        return;
+    const GroupingTheme theme = GroupingThemeOf(*pEntry);
+    ApplyGroupingTheme(theme, m_model.m_range);
+    if (m_bModeless && m_pNotifyWnd) {
+        CMessageEvent event(WM_GROUP_COLORS_CHANGED);
+        event.m_payload = theme;
+        SendPrivateMessage(m_pNotifyWnd.get(), event);
+    }
+}
+
 // OK takes the application's chosen theme; Cancel puts back the colours and names the dialog's previews
 // replaced.
 void CHandRangeDialog::OnGroupingColorThemes()
@@ -123,10 +152,7 @@ void CHandRangeDialog::OnGroupingColorThemes()
         CColorThemeDialogGrouping dialog(this);
         nResult = dialog.DoModal();
     }
-    const CBrantelApp* pApp = GetBrantelApp();
-    const CColorThemePoolGroupingEntry* pEntry =
-        pApp && pApp->m_pColorThemePoolGrouping ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
-                                                : nullptr;
+    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry();
     if (nResult == IDOK && pEntry) {
         theme.m_crGroupColors = pEntry->m_crGroupColors;
         theme.m_strGroupNames = pEntry->m_strGroupNames;

@@ -67,7 +67,7 @@ void CHandRangeDialog::LoadHandStrengthPreflopTree()
     g_bBuildingConditionTree = true;
     ::LoadHandStrengthPreflopTree(GetHandStrengthPreflopPath(), m_conditionTree);
     m_treeHandStrength->Freeze();
-    m_treeHandStrength->Initialize(true, true);
+    m_treeHandStrength->Initialize(true, true, true);
     std::vector<int> handles;
     for (int i = 0; i < m_conditionTree.GetCount(); ++i) {
         const CConditionTree::Node& node = m_conditionTree.GetNode(i);

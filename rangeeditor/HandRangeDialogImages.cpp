@@ -101,7 +101,8 @@ void CHandRangeDialog::OnSaveScreenshot()
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK) {
         const std::string strPath = ToUtf8(dialog.GetPath());
-        SaveMatrixImage(strPath);
+        if (AcceptImageFilePath(this, strPath))
+            SaveMatrixImage(strPath);
         // The folder is remembered after a failed save too.
         const std::string strRemembered = RememberedFolderOfPath(strPath);
         if (pProfile && !strRemembered.empty())

@@ -303,7 +303,8 @@ void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
             OnClear(command);
             return;
         case 'S':
-            return; // the suit pop-up is not part of this build
+            OnSuits(command);
+            return;
         case 'Z':
             OnUndo(command);
             return;

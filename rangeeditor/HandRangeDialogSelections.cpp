@@ -74,8 +74,10 @@ wxWindow* CHandRangeDialog::CreateConditionPage(wxWindow* pParent)
     auto* pColumns = new wxFlexGridSizer(2, 4, 8);
     pColumns->AddGrowableCol(0);
     pColumns->AddGrowableCol(1);
-    const int nQualifierWidth = GetTextExtent("Or better").x + 40;
-    const int nListWidth = GetTextExtent("Two overcards without ace").x + 40;
+    // The qualifiers keep their whole word ("Exactly", "Or better"); the lists take what the column leaves
+    // and open wide enough for their items.
+    const int nQualifierWidth = GetTextExtent("Or better").x + 48;
+    const int nListWidth = GetTextExtent("Two overcards").x + 40;
     for (const ConditionGroup& group : s_conditionGroups) {
         auto* pGroup = new wxBoxSizer(wxVERTICAL);
         auto* pCaptionRow = new wxBoxSizer(wxHORIZONTAL);
@@ -94,6 +96,8 @@ wxWindow* CHandRangeDialog::CreateConditionPage(wxWindow* pParent)
             auto* pCombo = new COwnerdrawedCombobox(pPage, CConditionCascade::kControlIds[size_t(i)], wxDefaultPosition,
                                                     wxSize(bQualifier ? nQualifierWidth : nListWidth, -1));
             m_comboConditions[size_t(i)] = pCombo;
+            if (!bQualifier)
+                pCombo->SetPopupMinWidth(GetTextExtent("Two overcards without ace").x + 40);
             pGrid->Add(pCombo, 0, wxEXPAND);
             Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnConditionCombo, this, pCombo->GetId());
         }

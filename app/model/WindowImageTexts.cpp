@@ -62,6 +62,15 @@ EImageFormat ImageFormatOfPath(const std::string& strPath)
     return EImageFormat::None;
 }
 
+std::string UnknownImageEndingText(const std::string& strPath)
+{
+    const size_t nSlash = strPath.rfind('/');
+    const std::string strName = nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
+    return "The picture was not saved: the file name \"" + strName +
+           "\" does not end in a picture format.\nPlease choose a name ending in .png, .jpg, .jpeg, .bmp or "
+           ".gif.";
+}
+
 std::string RememberedFolderOfPath(const std::string& strPath)
 {
     size_t nCut = strPath.rfind('/');

@@ -25,6 +25,9 @@ enum class EImageFormat
 
 // The format a path's extension names, whatever its case: .bmp, .png, .jpg or .jpeg, .gif; None else.
 EImageFormat ImageFormatOfPath(const std::string& strPath);
+// The refusal of a file name that ends in no picture format: the name's last part (after the last '/')
+// and the endings that are offered.
+std::string UnknownImageEndingText(const std::string& strPath);
 
 // The folder to remember after a save: the path up to its last '/' (or else its last '\'); "" when it
 // has neither (then nothing is remembered).

@@ -175,7 +175,7 @@ wxImage DrawCardResource(int nId)
     if (nId >= 4229 && nId <= 4280)
         return DrawSmallCard((nId - 4229) % 13, (nId - 4229) / 13);
     if (nId == 4323)
-        return DrawSmallCard(-1, -1);
+        return DrawOnTransparent(23, 15, [](wxDC&) {}); // blank: keeps the place of a small card
     if (nId == 3156)
         return DrawStrip();
     if (nId == 3475)

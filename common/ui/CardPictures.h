@@ -12,7 +12,7 @@
 //   3353                      20 x 27 empty card place
 //   3639 + rank               22 x 14 rank only
 //   4229 + 13 x suit + rank   23 x 15 small card faces
-//   4323                      23 x 15 small picture of a card that is not valid
+//   4323                      23 x 15 blank small picture (all transparent), for a card that is not valid
 //   3156                      the card strip: faces at x = 21 s + 1, y = 337 - 28 r, selected faces 84
 //                             pixels and greyed faces 168 pixels further right, backs at x = 253, 274, 295
 //   3475                      the 20 x 27 card mask (black card, white outside)

@@ -208,8 +208,8 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes)
             item.m_bHasRange = !strText.empty() || strLine == "none";
         }
     }
-    // The records follow the item's own range as group 0, named so that no field is empty; an item
-    // without a range of its own (a folder) takes its groups' hands.
+    // The records follow the item's own range as group 0; an item without a range of its own (a folder)
+    // takes its groups' hands.
     for (const auto& [nItem, records] : groups) {
         ImportedRangeItem& owner = items[size_t(nItem)];
         if (owner.m_strRange.empty())

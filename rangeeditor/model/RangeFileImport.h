@@ -42,6 +42,5 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes);
 // ".prt" whatever the letter case; any other path is read as ".hr".
 bool IsPrtImportPath(std::string_view strPath);
 
-// The fields that make a plain range text group 0 of a grouped one (silver, named: the group-record
-// reader skips empty fields).
-inline constexpr const char* kGroupZeroRecordTail = "°0°0°192192192°Entire range°0°";
+// The fields that make a plain range text group 0 of a grouped one (silver, without a name).
+inline constexpr const char* kGroupZeroRecordTail = "°0°0°192192192°°0°";

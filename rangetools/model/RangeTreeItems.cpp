@@ -50,6 +50,8 @@ void CRangeTreeItems::Parse(std::string_view strText)
         return;
     }
     CStringTokenizer tokenizer(U'\u00B0');
+    // An empty field (a group without a name) stays in its place, so the fields after it keep theirs.
+    tokenizer.m_bReturnEmptyTokens = true;
     tokenizer.SetText(strText);
     std::string strToken = tokenizer.NextToken();
     while (!strToken.empty() && m_nCount < kCapacity) {

@@ -23,10 +23,10 @@ class CRangeTreeItems
     CRangeTreeItems();
 
     // Splits the text. Count 0 and has-parts 0 for a text without "°" (part 0's range becomes the text
-    // and its colour silver, nothing else changes). Otherwise the fields are read with the separator
-    // "°" collapsing runs, so an empty field never appears: a record with an empty field takes its
-    // following fields one place early. Numbers read as leading decimal digits after blanks, 0 without
-    // digits; each colour byte keeps its low eight bits.
+    // and its colour silver, nothing else changes). Otherwise every "°" ends one field, so an empty field
+    // (a record without a name) is read as empty; the parts end at the first empty range field. Numbers
+    // read as leading decimal digits after blanks, 0 without digits; each colour byte keeps its low eight
+    // bits.
     void Parse(std::string_view strText);
 
     // Part i's fields. Indices outside 0 .. kCapacity - 1 give "" or 0.

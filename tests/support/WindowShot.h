@@ -3,6 +3,10 @@
 // Pictures of windows for looking at them: saved only when BRANTEL_SHOT_DIR names a folder.
 #include "tests/support/WindowTestSupport.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -20,4 +24,17 @@ inline void SaveWindowShot(wxWindow* pWindow, const char* pszName)
     wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height, rect.x,
                                rect.y, pszDir, pszName),
               wxEXEC_SYNC);
+}
+
+// The part of the X screen the window covers, as a user sees it (pixel probes of drawn controls).
+inline wxImage GrabScreenArea(wxWindow* pWindow)
+{
+    const wxRect rect(pWindow->GetScreenPosition(), pWindow->GetSize());
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        wxScreenDC screen;
+        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
 }

@@ -149,6 +149,45 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
 }
 
+// A folder's box reaches every item under it and the modified range follows; ticking it again brings
+// them back.
+TEST_F(HandstrengthDialogTest, AFoldersBoxReachesItsItemsAndTheRangeFollows)
+{
+    CHandstrengthDistributionDialog* pDialog = Open(0, "QQ,JJ", "9h5c2d");
+    ASSERT_NE(pDialog, nullptr);
+    int nOnePair = -1, nOverpair = -1, nMade = -1;
+    ASSERT_NE(FindItem(*pDialog, "One pair", &nOnePair), nullptr);
+    ASSERT_NE(FindItem(*pDialog, "Overpair", &nOverpair), nullptr);
+    ASSERT_NE(FindItem(*pDialog, "Made hands", &nMade), nullptr);
+    CXHtmlTree* pTree = pDialog->GetTree();
+    pTree->Expand(nMade, XHTML_EXPAND);
+    HandlePendingEvents(100);
+    auto modified = [&] {
+        return static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue();
+    };
+    auto line = [&] { return pDialog->FindWindow(IDC_HS_MODIFIED_LINE)->GetLabel(); };
+    EXPECT_NE(line().Find("12/12"), wxNOT_FOUND) << line();
+    struct Case
+    {
+        bool bTicked;
+        const char* pszCount;
+        int nMadeImage; // 2 all ticked, 3 some
+    };
+    for (const Case& c : {Case{false, "0/12", 3}, Case{true, "12/12", 2}}) {
+        SCOPED_TRACE(c.bTicked);
+        HandlePendingEvents(600); // two clicks, not a double click
+        const wxRect box = pTree->GetCheckBoxRect(nOnePair);
+        ASSERT_FALSE(box.IsEmpty());
+        ClickWindow(pTree, wxMOUSE_BTN_LEFT,
+                    pTree->CalcScrolledPosition(box.GetPosition()) + wxPoint(box.width / 2, box.height / 2));
+        EXPECT_EQ(pTree->GetCheck(nOnePair), c.bTicked);
+        EXPECT_EQ(pTree->GetCheck(nOverpair), c.bTicked);
+        EXPECT_EQ(pTree->GetModel().GetStateImage(nMade), c.nMadeImage);
+        EXPECT_NE(line().Find(c.pszCount), wxNOT_FOUND) << line();
+        EXPECT_EQ(modified().empty(), !c.bTicked) << modified();
+    }
+}
+
 TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
 {
     CHandstrengthDistributionDialog* pDialog = Open(2, "QQ+", "Kh9h4c");

@@ -366,7 +366,11 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
     ClickWindow(pDialog->FindWindow(IDC_HM_OPTIONS));
     ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, 3000));
     EXPECT_EQ(options.IsChecked("Show singular cards as text"), bCardsAsText);
-    EXPECT_FALSE(options.IsEnabled("Upload screenshot from matrix and create permalink"));
+    // The picture commands are offered with the options.
+    for (const char* pszPicture :
+         {"Copy screenshot from matrix to clipboard", "Save screenshot from matrix to file",
+          "Upload screenshot from matrix and create permalink"})
+        EXPECT_TRUE(options.IsEnabled(pszPicture)) << pszPicture;
 
     // Positions: the right edge of the take button; UTG+2 is a free row.
     std::vector<MenuEntry> entries;

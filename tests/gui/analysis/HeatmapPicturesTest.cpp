@@ -10,9 +10,11 @@
 #include "controls/PPToolTip.h"
 #include "tests/support/ImageServerForTest.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
@@ -175,3 +177,80 @@ TEST_F(HeatmapPicturesTest, UploadPutsThePictureIntoTheInstallationsFolder)
                                       "/[AA,KK]%20vs.%20[random]%20Board=AhKd7c.png");
     EXPECT_TRUE(CImageServerForTest::CloseLog(pDialog->GetUpload()));
 }
+
+namespace {
+
+// The Options menu offers the three picture commands, and each works when chosen there through the X
+// server: the clipboard, a file by the name typed (a name ending in no picture format is refused with
+// the offered endings before anything is written), the upload to the loopback server.
+TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
+{
+    CImageServerForTest server;
+    ASSERT_TRUE(server.IsReady()) << "pyftpdlib did not start";
+    auto pDialog = OpenFinished({"AA,KK,72o", "random"}, "Ah9d7c");
+    CHeatmapDialog& dialog = *pDialog;
+    dialog.Raise();
+    HandlePendingEvents(200);
+    const wxImage expected = dialog.RenderMatrixPicture().ConvertToImage();
+    const wxPoint probe =
+        dialog.GetCell(1, 1)->GetRect().GetTopLeft() - dialog.GetCell(0, 0)->GetPosition() + wxPoint(8, 8);
+    auto choose = [&](const wxString& strLabel) {
+        CMenuWatch menu(&dialog, [strLabel](const std::vector<MenuEntry>& aEntries) {
+            CMenuWatch::ChooseWithKeys(aEntries, strLabel);
+        });
+        ClickWindow(dialog.FindWindow(IDC_HM_OPTIONS));
+        HandlePendingEvents(300);
+        return menu.IsEnabled(strLabel);
+    };
+
+    SetClipboardText("");
+    ASSERT_TRUE(choose("Copy screenshot from matrix to clipboard"));
+    ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 3000));
+    EXPECT_EQ(m_messages.back(), "A screenshot from the matrix was taken to the clipboard");
+    const wxImage copied = ClipboardImage();
+    ASSERT_TRUE(copied.IsOk());
+    EXPECT_EQ(copied.GetSize(), expected.GetSize());
+    EXPECT_EQ(PicturePixel(copied, probe), PicturePixel(expected, probe));
+
+    const std::filesystem::path folder = CTestEnvironment::MakeScratchFolder("heatmap-menu");
+    struct Case
+    {
+        const char* pszName;
+        bool bWritten;
+    };
+    for (const Case& c : {Case{"m1.PNG", true}, Case{"m3.jpeg", true}, Case{"m2.tif", false}}) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strPath = (folder / c.pszName).string();
+        m_messages.clear();
+        AnswerModalAsUser([&](wxDialog& files) {
+            ASSERT_NE(dynamic_cast<wxFileDialog*>(&files), nullptr);
+            PressKey('a', wxMOD_CONTROL);
+            TypeKeys(wxString::FromUTF8(strPath));
+            PressKey(WXK_RETURN);
+            WaitFor([&] { return !files.IsModal(); }, 3000);
+        });
+        ASSERT_TRUE(choose("Save screenshot from matrix to file"));
+        if (c.bWritten) {
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            const wxImage image(wxString::FromUTF8(strPath));
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(image.GetSize(), expected.GetSize());
+            EXPECT_TRUE(m_messages.empty());
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 5000));
+            EXPECT_TRUE(m_messages.back().Contains("m2.tif")) << m_messages.back();
+            EXPECT_TRUE(m_messages.back().Contains(".png, .jpg, .jpeg, .bmp or .gif")) << m_messages.back();
+            EXPECT_FALSE(std::filesystem::exists(strPath));
+        }
+    }
+
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    ASSERT_TRUE(choose("Upload screenshot from matrix and create permalink"));
+    const wxString strLog = CImageServerForTest::WaitForLog(dialog.GetUpload());
+    EXPECT_NE(strLog.Find("Uploading image ... \033EOK\033F"), wxNOT_FOUND) << strLog;
+    EXPECT_TRUE(wxImage(wxString::FromUTF8(server.GetUploadedPath(dialog.GetImageName() + ".png"))).IsOk())
+        << strLog;
+    EXPECT_TRUE(CImageServerForTest::CloseLog(dialog.GetUpload()));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/FlopRankButton.h"
+#include "app/CommandIds.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/CheckSK.h"
@@ -14,6 +15,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -83,6 +85,44 @@ TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop
     EXPECT_EQ(App().m_nFlopFilterActive, 0);
     EXPECT_FALSE(Dlg().m_btnFlopFilter->IsEnabled());
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("All available 19600 flops used"));
+}
+
+// Tools > Flop filter ... is offered only while the box beside the flop is ticked, as the button beside it.
+TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
+{
+    wxMenuItem* pItem = m_pFrame->GetMenuBar()->FindItem(ID_FLOP_FILTER);
+    ASSERT_NE(pItem, nullptr);
+    // The Tools menu opened with the keyboard shows the entry as the window decides it.
+    auto entryShown = [&] {
+        Dlg().m_editRange[0]->SetFocus();
+        HandlePendingEvents(50);
+        PressKey('t', wxMOD_ALT);
+        HandlePendingEvents(200);
+        const bool bEnabled = pItem->IsEnabled();
+        PressKey(WXK_ESCAPE);
+        HandlePendingEvents(100);
+        return bEnabled;
+    };
+    ASSERT_FALSE(Dlg().m_checkFlopFilter->GetValue());
+    EXPECT_FALSE(entryShown());
+    // Its key does nothing while the box is clear (an opened window would stand unanswered).
+    PressKey('l', wxMOD_CONTROL);
+    HandlePendingEvents(200);
+    EXPECT_EQ(FindModalDialog(), nullptr);
+
+    ClickWindow(Dlg().m_checkFlopFilter);
+    ASSERT_TRUE(Dlg().m_checkFlopFilter->GetValue());
+    EXPECT_TRUE(entryShown());
+    bool bOpened = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bOpened = dynamic_cast<CFlopFilterDialog*>(&dialog) != nullptr;
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    Dlg().m_editRange[0]->SetFocus();
+    HandlePendingEvents(50);
+    PressKey('l', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, 5000));
+    ClickWindow(Dlg().m_checkFlopFilter);
 }
 
 } // namespace

@@ -150,6 +150,42 @@ TEST_F(ScenarioAnalyserTest, TwoPlayersTurnThenRiverFromARowClick)
     });
 }
 
+// The row's analyser button is enabled by the row rules and opens the analyser for a click through the
+// X server; the river analysis shows each river's exact equity as its bar.
+TEST_F(ScenarioAnalyserTest, ARowsButtonOpensTheAnalyserWhoseRiverBarsMatchTheBench)
+{
+    for (int nRow = 0; nRow < 10; ++nRow)
+        Dlg().SetRowRangeText(nRow, wxString(), false);
+    Dlg().OnTakeScenario("AK|UTG|Qh7h2c3s|JJ,QQ,77|UTG+1|");
+    wxWindow* pButton = Dlg().FindWindow(IDC_SCENARIO_ANALYSER);
+    ASSERT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, 2000));
+    // A row without a range has nothing to analyse.
+    EXPECT_FALSE(Dlg().FindWindow(IDC_SCENARIO_ANALYSER + 2)->IsEnabled());
+    m_pFrame->Move(0, 0);
+    m_pFrame->Raise();
+    HandlePendingEvents(200);
+    bool bRan = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto& analyser = dynamic_cast<CScenarioAnalyser&>(dialog);
+        bRan = true;
+        EXPECT_EQ(analyser.m_strTurn, "3s");
+        ClickWindow(analyser.FindWindow(IDC_SA_RIVER));
+        ASSERT_TRUE(WaitFor([&] { return analyser.AreResultsValid() && analyser.IsIdle(); }, 60000));
+        // 52 cards - four board cards; the hands' cards stay candidates.
+        EXPECT_EQ(analyser.GetRows().size(), 48u);
+        ExpectListAndBarsAgree(analyser);
+        // The river Ad: AK's top pair beats the six JJ and loses to the six sets; brantel-bench equity
+        // --board "Qh7h2c3sAd" AK JJ,QQ,77 gives player 1 equity 50.0000.
+        EXPECT_NEAR(analyser.GetDiagram()->GetBarValue(0, 0), 50.0, 0.01);
+        // The river 9d leaves AK nothing (the bench gives 0.0000).
+        EXPECT_NEAR(analyser.GetDiagram()->GetBarValue(5, 0), 0.0, 0.01);
+        SaveWindowShot(&analyser, "scenario_analyser_river");
+        dialog.EndModal(IDCANCEL);
+    });
+    ClickWindow(pButton);
+    EXPECT_TRUE(bRan);
+}
+
 TEST_F(ScenarioAnalyserTest, EqualRangesGetTheEqualShareAtOnce)
 {
     RunAnalyser("random|UTG|Qh7h2c|random|UTG+1|random|UTG+2|", [&](CScenarioAnalyser& analyser) {

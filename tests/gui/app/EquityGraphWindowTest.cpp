@@ -297,6 +297,11 @@ TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
         Dlg().ClearAll();
         for (size_t r = 0; r < c.rows.size(); ++r)
             TypeInto(Dlg().m_editRange[r], c.rows[r]);
+        // A single range cannot open the window from its row: the row's button waits for a second range.
+        if (c.rows.size() < 2) {
+            EXPECT_FALSE(Dlg().m_btnEquityGraph[0]->IsEnabled());
+            continue;
+        }
         WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
             EXPECT_FALSE(dialog.FindWindow(IDC_EG_CALCULATE)->IsEnabled()) << c.rows.size();
             ClickTab(dialog.GetTabs(), 1);

@@ -4,26 +4,9 @@
 
 #include "common/ui/Colors.h"
 #include "platform/ui/ResourceCatalogue.h"
-
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include "tests/support/WindowShot.h"
 
 #include <cstdlib>
-
-namespace {
-
-wxImage GrabWindow(wxWindow* pWindow)
-{
-    const wxRect rect(pWindow->GetScreenPosition(), pWindow->GetSize());
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    wxMemoryDC dc(bitmap);
-    wxScreenDC screen;
-    dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
-}
-
-} // namespace
 
 TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
 {
@@ -48,7 +31,7 @@ TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
         wxMilliSleep(10);
     }
 
-    const wxImage image = GrabWindow(m_pTree);
+    const wxImage image = GrabScreenArea(m_pTree);
     ASSERT_TRUE(image.IsOk());
     // The frame along the edge.
     EXPECT_EQ(RGB(image.GetRed(0, 300), image.GetGreen(0, 300), image.GetBlue(0, 300)),
@@ -64,6 +47,6 @@ TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
     if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
         EnsureImageHandlers();
         EXPECT_TRUE(
-            GrabWindow(m_pFrame).SaveFile(std::string(pszFolder) + "/range-tree.png", wxBITMAP_TYPE_PNG));
+            GrabScreenArea(m_pFrame).SaveFile(std::string(pszFolder) + "/range-tree.png", wxBITMAP_TYPE_PNG));
     }
 }

@@ -68,6 +68,11 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
     EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, 1000));
     Type("z");
     EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
+    // S opens the suit pop-up; its button closes it again.
+    Type("s");
+    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() != nullptr; }, 1000));
+    Click(p->FindWindow(IDC_HR_SUITS));
+    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }, 1000));
 
     // F3 shows the grouping page with the text input.
     wxUIActionSimulator().Char(WXK_F3);

@@ -9,6 +9,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "platform/ui/RangeSlider.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -142,6 +143,24 @@ class HandRangeDialogTest : public CMainFrameFixture
         if (nModifiers & wxMOD_SHIFT)
             simulator.KeyUp(WXK_SHIFT);
         HandlePendingEvents(60);
+    }
+
+    // Presses on a thumb of the slider, drags it to x (client coordinates) and lets go.
+    static void DragSliderThumb(CRangeSlider* pSlider, bool bLeft, int nToX)
+    {
+        const wxRect thumb = bLeft ? pSlider->GetLeftThumbRect() : pSlider->GetRightThumbRect();
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pSlider->ClientToScreen(thumb.GetPosition() + thumb.GetSize() / 2));
+        HandlePendingEvents(40);
+        simulator.MouseDown();
+        HandlePendingEvents(40);
+        simulator.MouseMove(pSlider->ClientToScreen(
+            wxPoint((nToX + thumb.x + thumb.width / 2) / 2, thumb.y + thumb.height / 2)));
+        HandlePendingEvents(40);
+        simulator.MouseMove(pSlider->ClientToScreen(wxPoint(nToX, thumb.y + thumb.height / 2)));
+        HandlePendingEvents(60);
+        simulator.MouseUp();
+        HandlePendingEvents(100);
     }
 
     static void Type(const char* pszKeys)

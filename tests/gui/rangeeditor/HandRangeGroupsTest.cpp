@@ -4,15 +4,20 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "common/AppContext.h"
+#include "common/ui/Colors.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
 
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -271,6 +276,80 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     }
     for (int k = 0; k < 3; ++k)
         openMenu(astrPercent[k]); // back as they were
+}
+
+} // namespace
+
+namespace {
+
+bool IsNear(const wxColour& got, COLORREF crWant, int nTolerance)
+{
+    return std::abs(got.Red() - int(crWant & 0xFF)) <= nTolerance &&
+           std::abs(got.Green() - int((crWant >> 8) & 0xFF)) <= nTolerance &&
+           std::abs(got.Blue() - int((crWant >> 16) & 0xFF)) <= nTolerance;
+}
+
+// Painted groups show the grouping theme's colours: on the group buttons and the cells as the X server
+// shows them, as the swatches of the statistics and as the colour fields of the grouped range text.
+TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
+{
+    const int nThemeBefore = App().m_nColorThemeGrouping;
+    App().m_nColorThemeGrouping = 0;
+    const CColorThemePoolGroupingEntry& theme = *App().m_pColorThemePoolGrouping->GetEntry(0);
+    CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs");
+    ASSERT_NE(p, nullptr);
+    const std::pair<int, int> aCells[3] = {{0, 0}, {1, 1}, {2, 2}}; // AA, KK, QQ
+    for (int g = 1; g <= 3; ++g) {
+        EditGroup(p, g);
+        Drag(p, {aCells[g - 1]});
+    }
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
+    HandlePendingEvents(300);
+    const wxImage screen = GrabScreenArea(p);
+    ASSERT_TRUE(screen.IsOk());
+    const wxPoint origin = p->GetScreenPosition();
+    const std::string strText = p->m_model.GetGroupedRangeText(false);
+    auto* pStatistics = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_STATISTICS));
+    const wxString strStatistics = pStatistics->GetValue();
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE(g);
+        const COLORREF cr = theme.m_crGroupColors[size_t(g - 1)];
+        ASSERT_NE(cr, 0xFFFFFFu);
+        EXPECT_EQ(p->m_model.m_range.GetGroupColor(g), cr);
+        // The button's colour field (inside its frame, below the number) and the cell's corner.
+        wxWindow* pButton = p->FindWindow(IDC_HR_GROUP_FIRST + g);
+        const wxPoint ptButton = pButton->GetScreenPosition() - origin + wxPoint(6, pButton->GetSize().y - 7);
+        EXPECT_TRUE(IsNear(PicturePixel(screen, ptButton), cr, 40))
+            << PicturePixel(screen, ptButton).GetAsString();
+        const wxPoint ptCell = p->GetCell(aCells[g - 1].first, aCells[g - 1].second)->GetScreenPosition() -
+                               origin + wxPoint(4, 4);
+        EXPECT_TRUE(IsNear(PicturePixel(screen, ptCell), cr, 40))
+            << PicturePixel(screen, ptCell).GetAsString();
+        // "AA°1°0°RRRGGGBBB°..." with the theme's colour.
+        char szRecord[64];
+        std::snprintf(szRecord, sizeof szRecord,
+                      "\xC2\xB0%d\xC2\xB0"
+                      "0\xC2\xB0%03u%03u%03u\xC2\xB0",
+                      g, cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
+        EXPECT_NE(strText.find(szRecord), std::string::npos) << strText;
+        // The statistics' swatch of the group in its colour.
+        bool bSwatch = false;
+        for (long nPos = strStatistics.find(wxString::FromUTF8("\xE2\x96\x88")); nPos >= 0 && !bSwatch;
+             nPos = strStatistics.find(wxString::FromUTF8("\xE2\x96\x88"), size_t(nPos) + 1)) {
+            wxRichTextAttr attr;
+            bSwatch = pStatistics->GetStyle(nPos, attr) && attr.GetTextColour() == ToWxColour(cr);
+        }
+        EXPECT_TRUE(bSwatch) << strStatistics;
+    }
+    Shot(p, "range_dialog_three_groups");
+    // OK hands the grouped range to the row, whose stored-range list then offers the whole range and the
+    // three groups.
+    Click(p->FindWindow(IDOK));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+    COwnerdrawedCombobox* pStored = Dlg().m_comboStoredRanges[7];
+    EXPECT_TRUE(pStored->IsEnabled());
+    EXPECT_EQ(pStored->GetCount(), 4u);
+    App().m_nColorThemeGrouping = nThemeBefore;
 }
 
 } // namespace

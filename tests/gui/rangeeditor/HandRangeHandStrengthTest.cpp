@@ -22,6 +22,13 @@ class HandRangeHandStrengthTest : public HandRangeDialogTest
         return 0;
     }
 
+    // The tree starts as it is built, not as an earlier window left it.
+    static void ForgetTreeState()
+    {
+        for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
+            GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
+    }
+
     static void ClickCheckBox(CXHtmlTree* pTree, int nItem)
     {
         const wxRect rect = pTree->GetCheckBoxRect(nItem);
@@ -125,8 +132,7 @@ namespace {
 // The tree's check boxes and open folders come back when the dialog opens again.
 TEST_F(HandRangeHandStrengthTest, TreeStateSurvivesClosingAndReopening)
 {
-    for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
-        GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
+    ForgetTreeState();
     CHandRangeDialog* p = OpenRow(7, "AA");
     ASSERT_NE(p, nullptr);
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
@@ -146,8 +152,42 @@ TEST_F(HandRangeHandStrengthTest, TreeStateSurvivesClosingAndReopening)
     EXPECT_EQ(p->GetConditionTree().GetItem(nSet).m_bChecked, 1);
     EXPECT_TRUE(p->GetHandStrengthTree()->GetModel().IsExpanded(nSetsFolder));
     EXPECT_EQ(p->GetConditionTree().GetItem(FindItem(p, "Overpair")).m_bChecked, 0);
-    for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
-        GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
+    ForgetTreeState();
+}
+
+// Ticking a folder ticks everything under it, unticking a folder clears it, and the parents show the
+// state of their items; the hit lines follow.
+TEST_F(HandRangeHandStrengthTest, AFoldersBoxReachesItsItemsAndTheFiguresFollow)
+{
+    ForgetTreeState();
+    CHandRangeDialog* p = OpenRow(7, "AA");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    Click(p->FindWindow(IDC_HR_CUMULATED_HITS));
+    const CConditionTree& tree = p->GetConditionTree();
+    CXHtmlTree* pTree = p->GetHandStrengthTree();
+    const int nMade = FindItem(p, "Made hands"), nSet = FindItem(p, "Set"),
+              nOverpair = FindItem(p, "Overpair");
+    const int nSetsFolder = tree.GetNode(nSet).m_nParent;
+    auto madeLine = [&] {
+        return static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_HIT_MADE))->GetLabel();
+    };
+
+    ClickCheckBox(pTree, nMade);
+    EXPECT_EQ(pTree->GetModel().GetStateImage(nMade), 2);
+    for (int nItem : {nSetsFolder, nSet, nOverpair})
+        EXPECT_EQ(tree.GetItem(nItem).m_bChecked, 1) << tree.GetNode(nItem).m_strLabel;
+    // AA always holds at least a pair.
+    EXPECT_EQ(madeLine(), "Range has hit \033E100.00 %\033F a made hand");
+
+    pTree->Expand(tree.GetNode(nSetsFolder).m_nParent, XHTML_EXPAND);
+    HandlePendingEvents(100);
+    ClickCheckBox(pTree, nSetsFolder);
+    EXPECT_EQ(tree.GetItem(nSet).m_bChecked, 0);
+    EXPECT_EQ(tree.GetItem(nOverpair).m_bChecked, 1);
+    EXPECT_EQ(pTree->GetModel().GetStateImage(nMade), 3); // some of its items
+    EXPECT_FALSE(madeLine().Contains("100.00")) << madeLine();
+    ForgetTreeState();
 }
 
 } // namespace

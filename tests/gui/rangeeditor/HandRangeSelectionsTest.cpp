@@ -19,6 +19,8 @@
 #include <wx/richtext/richtextctrl.h>
 #include <wx/timer.h>
 
+#include <cmath>
+
 namespace {
 
 using C = CConditionCascade;
@@ -467,6 +469,55 @@ TEST_F(HandRangeSelectionsTest, EquityGraphButtonOpensTheGraphOnTheRangeTheOther
     EXPECT_EQ(seen.strTitle, "Equity graph (" + wxString::FromUTF8(GetPositionName(5)) + ")");
     EXPECT_TRUE(seen.strInfo.StartsWith("KK+ vs. { QQ } on board")) << seen.strInfo;
     EXPECT_TRUE(seen.bCalculate);
+}
+
+} // namespace
+
+namespace {
+
+// The span sliders of the equity page: a drag writes its bounds into the edits at once, and Go! selects
+// by what the slider shows.
+TEST_F(HandRangeSelectionsTest, DraggedSpanSlidersFillTheirEditsAndGoUsesThem)
+{
+    SetFlop("2c3d8h");
+    Dlg().m_editRange[3]->ChangeValue("QhQd");
+    CHandRangeDialog* p = OpenOnPage(5, "AA,KK,JJ,AKs,AQs", 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "2c3d8h" && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
+    auto editText = [&](int nId) { return static_cast<wxTextCtrl*>(p->FindWindow(nId))->GetValue(); };
+    struct Case
+    {
+        int nSlider, nFrom, nTo;
+        bool bLeft;
+        double dToShare; // where the thumb is dropped, as a share of the slider's width
+    };
+    // The "Only best" span goes to 30 % and back to the left end, so that it keeps every hand for Go!.
+    for (const Case& c : {Case{IDC_HR_EQUITY_SLIDER, IDC_HR_EQUITY_FROM, IDC_HR_EQUITY_TO, true, 0.67},
+                          Case{IDC_HR_BEST_SLIDER, IDC_HR_BEST_FROM, IDC_HR_BEST_TO, true, 0.3},
+                          Case{IDC_HR_BEST_SLIDER, IDC_HR_BEST_FROM, IDC_HR_BEST_TO, true, -0.1}}) {
+        SCOPED_TRACE(c.dToShare);
+        auto* pSlider = static_cast<CRangeSlider*>(p->FindWindow(c.nSlider));
+        const wxString strBefore = editText(c.nFrom);
+        DragSliderThumb(pSlider, c.bLeft, int(pSlider->GetClientSize().x * c.dToShare));
+        double dFrom = 0, dTo = 0;
+        pSlider->GetRange(dFrom, dTo);
+        EXPECT_NE(editText(c.nFrom), strBefore);
+        EXPECT_EQ(editText(c.nFrom), wxString::Format("%0.2f %%", std::floor(dFrom * 2) / 2));
+        EXPECT_EQ(editText(c.nTo), wxString::Format("%0.2f %%", std::floor(dTo * 2) / 2));
+    }
+    EXPECT_EQ(editText(IDC_HR_BEST_FROM), "0.00 %");
+    double dFrom = 0, dTo = 0;
+    static_cast<CRangeSlider*>(p->FindWindow(IDC_HR_EQUITY_SLIDER))->GetRange(dFrom, dTo);
+    // Against QhQd on 2c3d8h the overpairs win about 91 %, the rest at most 30 %: a span from 55-80 % to
+    // 100 % keeps exactly AA and KK.
+    ASSERT_GT(dFrom, 55.0);
+    ASSERT_LT(dFrom, 80.0);
+    EXPECT_DOUBLE_EQ(p->m_dEquityFrom, std::floor(dFrom * 2) / 2);
+    Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
+    static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
+    Click(p->FindWindow(IDC_HR_GO));
+    ASSERT_TRUE(WaitFor([&] { return !p->IsLongRunActive(); }, 20000));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AA,KK"));
 }
 
 } // namespace

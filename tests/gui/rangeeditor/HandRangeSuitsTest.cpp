@@ -117,16 +117,7 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     EXPECT_GT(pSlider->GetScreenRect().y, p->GetCell(12, 0)->GetScreenRect().GetBottom());
     ASSERT_TRUE(pSlider->IsEnabled());
     // Dragging the right thumb to the middle selects the top half of the ranking.
-    const wxRect thumb = pSlider->GetRightThumbRect();
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(pSlider->ClientToScreen(thumb.GetPosition() + thumb.GetSize() / 2));
-    HandlePendingEvents(40);
-    simulator.MouseDown();
-    HandlePendingEvents(40);
-    simulator.MouseMove(pSlider->ClientToScreen(wxPoint(pSlider->GetClientSize().x / 2, thumb.y + thumb.height / 2)));
-    HandlePendingEvents(60);
-    simulator.MouseUp();
-    HandlePendingEvents(100);
+    DragSliderThumb(pSlider, false, pSlider->GetClientSize().x / 2);
     double dFrom = 0, dTo = 0;
     pSlider->GetRange(dFrom, dTo);
     EXPECT_NEAR(dTo, 50.0, 5.0);

@@ -134,16 +134,29 @@ TEST(RangeFileImportTest, PrtFoldersRangesAndColouredGroups)
     EXPECT_EQ(items[1].m_nParent, 0);
     EXPECT_EQ(items[1].m_strLabel, "a > b < c");
     // Groups 1 and 2 under the entire range, group 3 (one TAB deeper) under group 2.
-    const std::string strExpected = "AA,KK°0°0°192192192°Entire range°0°"
-                                    "AA°1°0°" + MeanColor(255, 0, 0, 0, 0, 255) + "°Value°0°"
-                                    "A5s°2°0°" + MeanColor(10, 20, 30, 30, 40, 50) + "°Bluff°0°"
-                                    "A4s°3°2°" + MeanColor(300 % 256, 1, 1, 1, 1, 1) + "°<empty>°0°";
+    const std::string strExpected = "AA,KK°0°0°192192192°°0°"
+                                    "AA°1°0°" +
+                                    MeanColor(255, 0, 0, 0, 0, 255) +
+                                    "°Value°0°"
+                                    "A5s°2°0°" +
+                                    MeanColor(10, 20, 30, 30, 40, 50) +
+                                    "°Bluff°0°"
+                                    "A4s°3°2°" +
+                                    MeanColor(300 % 256, 1, 1, 1, 1, 1) + "°<empty>°0°";
     EXPECT_EQ(items[1].m_strRange, strExpected);
     EXPECT_EQ(MeanColor(255, 0, 0, 0, 0, 255), "127000127");
     EXPECT_EQ(Describe(items[2]), "-1|<empty>|QQ||1"); // after "</folder" the depth climbs back
     const std::vector<GroupRecord> records = SplitGroupRecords(items[1].m_strRange);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[3].nParent, 2);
+    // The range window reads the groups after the nameless entire range in their places (the groups
+    // outside the entire range are cut to it).
+    CHandRangeEditModel model;
+    model.LoadRangeText(items[1].m_strRange);
+    EXPECT_EQ(model.m_range.GetGroupText(0), "KK+");
+    EXPECT_EQ(model.m_range.GetGroupText(1), "AA");
+    EXPECT_EQ(model.m_range.GetGroupName(1), "Value");
+    EXPECT_EQ(model.m_range.GetGroupColor(1), 0x7F007Fu); // 127, 0, 127
 }
 
 TEST(RangeFileImportTest, PrtNestingIsBoundedAndNumberingRestarts)

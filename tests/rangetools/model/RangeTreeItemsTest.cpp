@@ -47,16 +47,15 @@ TEST(CRangeTreeItemsTest, RecordFormsGiveTheirFields)
         {"one record, blank-padded colour",
          RecordText("QQ+", "1", "0", "  0  0255", "Value", "0"),
          {{"QQ+", 1, 0, Rgb(0, 0, 255), "Value", 0}}},
-        // The empty name collapses with its separator: the depth is read as the name.
+        // An empty name is read as empty; the depth after it stays the depth.
         {"empty name",
          RecordText("QQ+", "1", "0", "  0  0255", "", "5"),
-         {{"QQ+", 1, 0, Rgb(0, 0, 255), "5", 0}}},
-        // In a longer text every later field moves up by one: the second record's range ("QQ") becomes
-        // the first record's depth (no number: 0), its colour field its parent (blanks, then "0255").
-        {"empty name shifts the following record",
+         {{"QQ+", 1, 0, Rgb(0, 0, 255), "", 5}}},
+        // The record after one without a name is read whole.
+        {"empty name keeps the following record in place",
          RecordText("AA,KK", "0", "0", "255  0  0", "", "0") +
              RecordText("QQ", "1", "0", "  0255  0", "Second", "1"),
-         {{"AA,KK", 0, 0, Rgb(255, 0, 0), "0", 0}, {"1", 0, 255, 0, "1", 0}}},
+         {{"AA,KK", 0, 0, Rgb(255, 0, 0), "", 0}, {"QQ", 1, 0, Rgb(0, 255, 0), "Second", 1}}},
         // 300 & 0xFF = 44.
         {"colour above 255 keeps its low byte",
          RecordText("AA", "3", "0", "300  0  0", "Red", "1"),
