@@ -24,9 +24,8 @@ class wxMenu;
 // than the dialog's layout; it routes the menu commands to the main dialog or handles them itself; it
 // keeps the recent-file lists; it loads files handed over by a second start (WM_OPEN_FILE_ATOM: the path
 // in the message's text, lParam 1 deletes the file after loading); it runs the forbidden-process guard
-// when the program falls idle and owns the application keys. Commands whose windows are not part of the
-// program yet stay disabled. Saves its placement (section "Global"), the bar settings, OnlyShorthanded and
-// the recent-file lists when it closes.
+// when the program falls idle and owns the application keys. Saves its placement (section "Global"), the
+// bar settings, OnlyShorthanded and the recent-file lists when it closes.
 class CMainFrame : public wxFrame
 {
   public:
