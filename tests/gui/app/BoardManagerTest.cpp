@@ -195,6 +195,21 @@ TEST_F(BoardManagerTest, TakenBoardKeepsItsDeadCardsAndTheConflictingRowShowsInv
     EXPECT_FALSE(Dlg().m_editFlop->m_bMarkInvalid);
 }
 
+// The category column shows the shipped names whole, "not categorized" the longest of them.
+TEST_F(BoardManagerTest, CategoryColumnShowsTheShippedNamesWhole)
+{
+    AddBoards({{"2c3d4h", "", "", "", "not categorized"}, {"9s8s2d", "Tc", "", "4c4h", "Two-tone"}});
+    CBoardManagerDialog* pManager = OpenManager();
+    ASSERT_NE(pManager, nullptr);
+    COwnerdrawedListCtrl* pList = pManager->GetList();
+    for (int i = 0; i < Categories().GetSize(); ++i) {
+        SCOPED_TRACE(Category(i));
+        // Drawn 2 pixels from the left edge.
+        EXPECT_GE(pList->GetColumnWidth(2), pList->GetTextExtent(ToWx(Category(i))).x + 4);
+    }
+    SaveScreenshot("board-manager.png");
+}
+
 TEST_F(BoardManagerTest, BoardsAddedAsTextAreNotCategorized)
 {
     CBoardManagerDialog* pManager = OpenManager();

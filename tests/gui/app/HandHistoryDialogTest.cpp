@@ -126,6 +126,9 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(rcCell.GetTopLeft() + wxPoint(10, 10)));
     HandlePendingEvents(900);
     SaveScreenshot("hand-history.png");
+    // The date with its time zone stands whole in its column (drawn 2 pixels from the left edge).
+    EXPECT_GE(pList->GetColumnWidth(1), pList->GetTextExtent(pList->GetItemText(0, 1)).x + 4)
+        << pList->GetItemText(0, 1);
 }
 
 TEST_F(HandHistoryDialogTest, DroppedFileIsImported)

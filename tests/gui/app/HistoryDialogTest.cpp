@@ -196,6 +196,19 @@ TEST_F(HistoryDialogTest, DeletionRemovesTheSelectedEntriesAllOfThemWhateverHapp
     EXPECT_EQ(Pool().GetAt(1)->m_strRange[1], "R59");
 }
 
+// The Date column shows the longest ages and a date with its time whole.
+TEST_F(HistoryDialogTest, DateColumnShowsItsTextsWhole)
+{
+    CHistoryDialog* pHistory = OpenHistory();
+    ASSERT_NE(pHistory, nullptr);
+    COwnerdrawedListCtrl* pList = pHistory->GetList();
+    for (const char* pszText : {"one minute ago", "59 minutes ago", "12/31/2026 12:59 PM"}) {
+        SCOPED_TRACE(pszText);
+        // Drawn 4 pixels from either edge.
+        EXPECT_GE(pList->GetColumnWidth(0), pList->GetTextExtent(pszText).x + 8);
+    }
+}
+
 TEST_F(HistoryDialogTest, StoredWidthsAreAtLeastFivePixels)
 {
     App().m_pIniProfile->WriteInt("HistoryDialog", "ColumnWidth3", 2);

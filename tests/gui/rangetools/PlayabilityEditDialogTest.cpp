@@ -14,6 +14,7 @@
 #include "rangetools/model/Playabilities.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/textctrl.h>
@@ -291,6 +292,31 @@ TEST_F(PlayabilityEditDialogTest, ChooserListsPercentageProfilesAndReturnsTheSto
     });
     EXPECT_EQ(chooser.DoModal(), IDOK);
     EXPECT_EQ(chooser.m_nProfile, aPercentage[1]);
+}
+
+// Each profile's name and its kind stand whole in the box: the box leaves room for the icon, the name,
+// the gap and the kind in its font beside the drop-down button.
+TEST_F(PlayabilityEditDialogTest, ChooserShowsEveryProfileWhole)
+{
+    CChoosePlayabilityDialog chooser(nullptr);
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        auto& choose = dynamic_cast<CChoosePlayabilityDialog&>(dialog);
+        COwnerdrawedCombobox* pList = choose.GetProfileList();
+        const int nRoom = pList->GetSize().x - pList->GetButtonSize().x;
+        for (unsigned i = 0; i < pList->GetCount(); ++i) {
+            const wxString strShown = pList->GetString(i) + " (percentage of equity realization)";
+            SCOPED_TRACE(strShown);
+            EXPECT_GE(nRoom, 18 + pList->GetTextExtent(strShown).x + 6);
+        }
+        SaveWindowShot(&dialog, "playability-chooser");
+        // The keyboard goes to the box as it does when the window manager activates the dialog.
+        dialog.Raise();
+        WaitFor([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; },
+                2000);
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 2000));
+    });
+    EXPECT_EQ(chooser.DoModal(), IDCANCEL);
 }
 
 } // namespace
