@@ -4,6 +4,7 @@
 #include "bench/equity/BenchCommands.h"
 
 #include "core/engine/EquityEngine.h"
+#include "core/engine/RandomGenerators.h"
 #include "ev/model/EVCalculator.h"
 #include "common/AppSettings.h"
 #include "ev/model/EmptyBoardRanges.h"
@@ -48,8 +49,14 @@ int RunEVTreeBench(int argc, char** argv)
 {
     std::string strPath;
     int nIterations = 1000;
+    long long nSeed = -1;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            char* pEnd = nullptr;
+            nSeed = std::strtoll(argv[++i], &pEnd, 10);
+            if (!pEnd || *pEnd || nSeed < 0 || nSeed > 4294967295LL)
+                return std::fprintf(stderr, "--seed needs a number from 0 to 4294967295\n"), 2;
+        } else if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
             nIterations = std::atoi(argv[++i]);
             if (nIterations < 1 || nIterations > 100000)
                 return std::fprintf(stderr, "--iterations takes thousands of trials, 1 to 100000\n"), 2;
@@ -66,6 +73,9 @@ int RunEVTreeBench(int argc, char** argv)
         return std::fprintf(stderr, "cannot read %s\n", strPath.c_str()), 1;
 
     InitEquityEngine("random");
+    // The calculation's own draws (share estimates, random boards) follow the engine's seed as well.
+    if (nSeed >= 0)
+        SetEngineRandomSeed(true, static_cast<uint32_t>(nSeed));
     CEmptyBoardRanges emptyBoardRanges;
     CEVTreeData tree(nullptr);
     tree.m_pEmptyBoardRanges = &emptyBoardRanges;

@@ -5,6 +5,7 @@
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/RandomGenerators.h"
 
 #include <algorithm>
 #include <memory>
@@ -91,6 +92,12 @@ CEVCalculator::CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProf
 }
 
 void CEVCalculator::SeedRandom(std::uint32_t nSeed)
+{
+    m_bOwnSeed = true;
+    SetStreams(nSeed);
+}
+
+void CEVCalculator::SetStreams(std::uint32_t nSeed)
 {
     m_rand.seed(nSeed == 0 ? 1 : nSeed);
     // Any state but all zero keeps xorshift128 going.
@@ -271,6 +278,12 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         return false;
     if (!pNode)
         pNode = pRoot;
+    // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
+    // every run otherwise.
+    if (!m_bOwnSeed) {
+        SeedSamplingRun();
+        SetStreams(::NextRandom128());
+    }
     UpdateKnownCards(pRoot);
     NodeList preflop;
     NodeList flop;

@@ -89,7 +89,8 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
-    // Seeds the draws of RandomCompleteBoard and of the several-opponent share estimate.
+    // Seeds the draws of RandomCompleteBoard and of the several-opponent share estimate once and for
+    // all; without it every run seeds them from the engine's streams (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
 
     // Driver.
@@ -134,9 +135,12 @@ class CEVCalculator
     double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList);
     void ComputeCashGameEVs(CEVTreeNode* pNode);
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
+    // The call leads to the decision of the only other player in the hand on the same street.
+    bool BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const;
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // The stacks after the player to act at pNode calls dAmount (win, loss, tie) or folds.
+    // The stacks after the player to act at pNode calls dAmount (at most his stack: win, loss, tie) or
+    // folds; no seat puts in more than its stack, so no stack is below 0.
     EVTournamentStacks GetTournamentStacks(const CEVTreeNode* pNode, double dAmount) const;
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
@@ -160,6 +164,7 @@ class CEVCalculator
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
     bool ShowBoardWarning(const std::string& strText, int nX, int nY);
+    void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;
     CAppSettings& m_settings;
@@ -170,6 +175,7 @@ class CEVCalculator
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
     std::string m_strProgressText;
+    bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
     std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -280,6 +281,18 @@ void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
     ComputeNodeCashGameEV(pNode);
 }
 
+// The action leads to the other player's decision on the same street (the small blind's limp before the
+// big blind's option): what it is worth follows from that decision, as for a bet.
+bool CEVCalculator::BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const
+{
+    const CEVTreeNode* pChild = action.m_pChild;
+    if (!pChild || pChild->m_bFoldEnd || pChild->m_bShowdown || pChild->m_bAutoFold || pChild->GetActionCount() == 0 ||
+        pChild->m_nStreet != node.m_nStreet || pChild->m_nPlayer == node.m_nPlayer)
+        return false;
+    int anIn[kEVSeats];
+    return m_tree.CountActivePlayers(pChild, anIn, false) == 2;
+}
+
 void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
 {
     if (!pNode)
@@ -301,7 +314,7 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
         const double dAdded = bBet ? action.m_dAmount - node.m_dInvested[nStreet] : action.m_dAmount;
         const double dPotAfter = action.m_pChild ? action.m_pChild->m_dPot : node.m_dPot + dAdded;
         double dUnraked;
-        if (bBet)
+        if (bBet || (action.m_nKind == CEVTreeAction::kCall && BettingGoesOnHeadsUp(node, action)))
             dUnraked = dPotAfter - (action.m_pChild ? action.m_pChild->m_dUnrakedEV : 0.0) - dAdded;
         else
             dUnraked = node.m_dPot * q - action.m_dAmount * (1.0 - q);
@@ -366,10 +379,14 @@ EVTournamentStacks CEVCalculator::GetTournamentStacks(const CEVTreeNode* pNode, 
         adIn[s] = adStreet[s][0] + adStreet[s][1] + adStreet[s][2] + adStreet[s][3];
         abSeat[s] = m_tree.m_bUsed[s] || s == P || adIn[s] > 0.0;
     }
-    auto stackOf = [&](int s) { return abSeat[s] ? m_tree.m_dStack[s] : 0.0; };
+    auto stackOf = [&](int s) { return abSeat[s] ? std::max(0.0, m_tree.m_dStack[s]) : 0.0; };
+    // Nobody puts in more than his stack, whatever amounts the path names.
+    for (int s = 0; s < kEVSeats; ++s)
+        adIn[s] = std::min(adIn[s], stackOf(s));
     auto live = [&](int s) { return s != P && abSeat[s] && !abFolded[s]; };
 
-    // P folds: the opponents who match the highest bet share the pot.
+    // P folds: the opponents who matched the highest bet or are all in show down; the top bettor takes
+    // back what none of them matched, and they share the rest.
     {
         double dPot = m_tree.m_dPot;
         double dTop = 0.0;
@@ -381,16 +398,29 @@ EVTournamentStacks CEVCalculator::GetTournamentStacks(const CEVTreeNode* pNode, 
         }
         std::vector<int> aTakers;
         for (int s = 0; s < kEVSeats; ++s)
-            if (live(s) && adIn[s] >= dTop - 1e-9)
+            if (live(s) && (adIn[s] >= dTop - 1e-9 || (adIn[s] > 0.0 && adIn[s] >= stackOf(s) - 1e-9)))
                 aTakers.push_back(s);
         if (aTakers.empty())
             aTakers.push_back(P);
+        if (aTakers.size() > 1) {
+            double adTotals[kEVSeats];
+            for (size_t i = 0; i < aTakers.size(); ++i)
+                adTotals[i] = adIn[aTakers[i]];
+            std::sort(adTotals, adTotals + aTakers.size(), std::greater<double>());
+            const double dUnmatched = adTotals[0] - adTotals[1];
+            for (int s : aTakers)
+                if (adIn[s] >= dTop - 1e-9) {
+                    stacks.adFold[s] += dUnmatched;
+                    dPot -= dUnmatched;
+                    break;
+                }
+        }
         for (int s : aTakers)
             stacks.adFold[s] += dPot / double(aTakers.size());
     }
 
     // P calls: the pot P plays for holds each seat's chips up to P's total; more goes back to its owner.
-    const double dCall = adIn[P] + dAmount;
+    const double dCall = std::min(adIn[P] + std::max(0.0, dAmount), stackOf(P));
     double adAfter[kEVSeats];
     std::copy(std::begin(adIn), std::end(adIn), adAfter);
     adAfter[P] = dCall;

@@ -130,6 +130,16 @@ void CEVTreeNode::UpdateActionRanges()
                 action.m_Input.aSeats[q].strRange = ActionHands(r, a);
             return true;
         });
+        // A call that nobody has acted against yet (the small blind's limp) is played against the seats
+        // still to act, with the hands they hold so far.
+        if (action.m_nKind == CEVTreeAction::kCall) {
+            bool bOpponent = false;
+            for (int q = 0; q < kEVSeats; ++q)
+                bOpponent = bOpponent || (q != P && !action.m_Input.aSeats[q].strRange.empty());
+            for (int q = 0; q < kEVSeats && !bOpponent; ++q)
+                if (q != P && m_bUsed[q] && !anDecided[q])
+                    action.m_Input.aSeats[q].strRange = AllHands();
+        }
     }
 
     for (EVSeatRecord& seat : m_Seats) {

@@ -36,6 +36,9 @@ class CEVTreeData
     // Deletes the subtree under pNode (each action's child first, then the node with its actions); null
     // does nothing. Usable for detached copies.
     static void DeleteTree(CEVTreeNode* pNode);
+    // A new root for the seats in use (m_bUsed): the first of them to act, blinds posted, limited to
+    // his stack. It becomes m_pRoot; the caller has deleted the old tree.
+    CEVTreeNode* CreateRoot();
     // Rebuilds the line texts of every action of the tree from its AND lists' display texts (the long or
     // short form as [EV] EVPostflopLongNames says), subtrees first.
     void UpdateConditionTexts();
@@ -94,6 +97,13 @@ class CEVTreeData
     void ComputeInvested(CEVTreeNode* pNode) const;
     // The pot once the node is reached: blinds, the chips added along the path and the tree's pot.
     double GetPotAtNode(const CEVTreeNode* pNode) const;
+    // What each seat has put in on the path down to the node, blinds included.
+    void GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const;
+    // Limits the node's figures to what its player can still win: a stack below 0 becomes 0; to-call is
+    // at most the stack, and every seat's chips count in the pot only up to the player's total once he
+    // is all in. At a showdown node the chips no other seat still in the hand matched go back to
+    // their owner.
+    void LimitToStack(CEVTreeNode* pNode) const;
     // The pot at the start of the node's street: the tree's pot before the flop, else the pot of the
     // street's first node (which already holds the tree's pot).
     double GetStreetStartPot(const CEVTreeNode* pNode) const;

@@ -62,9 +62,9 @@ void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
     }
 }
 
-double CEVTreeData::GetPotAtNode(const CEVTreeNode* pNode) const
+void CEVTreeData::GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const
 {
-    double adSeat[kEVSeats] = {};
+    std::fill(adSeat, adSeat + kEVSeats, 0.0);
     adSeat[8] = m_dSB;
     adSeat[9] = m_dBB;
     ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
@@ -76,10 +76,49 @@ double CEVTreeData::GetPotAtNode(const CEVTreeNode* pNode) const
         adSeat[r.m_nPlayer] += dAdded;
         return true;
     });
+}
+
+double CEVTreeData::GetPotAtNode(const CEVTreeNode* pNode) const
+{
+    double adSeat[kEVSeats];
+    GetSeatTotals(pNode, adSeat);
     double dPot = m_dPot;
     for (double d : adSeat)
         dPot += d;
     return dPot;
+}
+
+void CEVTreeData::LimitToStack(CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    node.m_dStack = std::max(0.0, node.m_dStack);
+    double adSeat[kEVSeats];
+    GetSeatTotals(pNode, adSeat);
+    if (node.m_bShowdown) {
+        int anIn[kEVSeats];
+        CountActivePlayers(pNode, anIn, false);
+        double dPot = m_dPot;
+        for (int s = 0; s < kEVSeats; ++s) {
+            double dMatched = 0.0;
+            for (int t = 0; t < kEVSeats; ++t)
+                if (t != s && anIn[t])
+                    dMatched = std::max(dMatched, adSeat[t]);
+            dPot += anIn[s] ? std::min(adSeat[s], dMatched) : adSeat[s];
+        }
+        node.m_dPot = dPot;
+        return;
+    }
+    if (node.m_dToCall <= node.m_dStack)
+        return;
+    node.m_dToCall = node.m_dStack;
+    const double dLimit = GetTotalInvested(pNode) + node.m_dStack;
+    double dPot = m_dPot;
+    for (double d : adSeat)
+        dPot += std::min(d, dLimit);
+    node.m_dPot = dPot;
+    node.m_dOdds = node.m_dToCall != 0.0 ? node.m_dPot / node.m_dToCall : 0.0;
 }
 
 double CEVTreeData::GetStreetStartPot(const CEVTreeNode* pNode) const

@@ -95,13 +95,9 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
     }
     pChild->m_dPot = m_tree.GetPotAtNode(pChild);
     FillChild(*pChild);
-    if (nKind == CEVTreeAction::kBetRaise && pChild->m_dToCall > pChild->m_dStack) {
-        const double dExcess = pChild->m_dToCall - std::max(0.0, pChild->m_dStack);
-        pChild->m_dToCall -= dExcess;
-        pChild->m_dPot -= dExcess;
-        pChild->m_dOdds = pChild->m_dToCall != 0.0 ? pChild->m_dPot / pChild->m_dToCall : 0.0;
-    }
     SetEndFlags(*pChild, nKind);
+    // Whatever led here, nobody is asked for more than his stack.
+    m_tree.LimitToStack(pChild);
     m_tree.Relayout();
     return pChild;
 }

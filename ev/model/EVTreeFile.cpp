@@ -196,6 +196,8 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     n.m_nPlayer = std::clamp(f.Int(), 0, kEVSeats - 1);
     for (double* pd : {&n.m_dPot, &n.m_dToCall, &n.m_dOdds, &n.m_dStack, &n.m_dEquity, &n.m_dWin, &n.m_dTie})
         *pd = f.Double();
+    // A stack below 0 (written by an older build) is no stack at all.
+    n.m_dStack = std::max(0.0, n.m_dStack);
     n.m_bEquityCalculated = f.Int();
     n.m_dEV = f.Double();
     n.m_bEVCalculated = f.Int();
@@ -298,7 +300,7 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         *pd = header.Double();
     for (int s = 0; s < kEVSeats; ++s) {
         m_strSeatName[s] = UnescapeTreeField(header.Text(), false);
-        m_dStack[s] = header.Double();
+        m_dStack[s] = std::max(0.0, header.Double());
         m_bUsed[s] = header.Int() != 0 ? 1 : 0;
     }
     for (auto& anCard : m_nBoard) {

@@ -165,13 +165,14 @@ TEST_F(CEVArithmeticTest, LeafHeightsAndColumns)
     EXPECT_EQ(pRoot->m_rcCell, (EVRect{0, 0, settings.m_nEVArrowWidthPreflop, 100}));
     EXPECT_EQ(pFold->m_rcCell.top, 100);
     EXPECT_EQ(pFlopEarly->m_rcCell.top, 200);
-    // Street 0's column holds two preflop nodes on the longest path: 2 x 160; both flop nodes start there.
+    // Street 0's column holds two preflop nodes on the longest path: 2 x the preflop width; both flop
+    // nodes start there.
     EXPECT_EQ(pFlopLate->m_rcCell.left, 2 * settings.m_nEVArrowWidthPreflop);
     EXPECT_EQ(pFlopEarly->m_rcCell.left, 2 * settings.m_nEVArrowWidthPreflop);
     EXPECT_EQ(pFlopEarly->m_rcHeader.left, pFlopEarly->m_rcCell.left); // moved together
-    EXPECT_EQ(m_tree.GetStreetWidth(pRoot, 0, false), 320);
+    EXPECT_EQ(m_tree.GetStreetWidth(pRoot, 0, false), 2 * settings.m_nEVArrowWidthPreflop);
     m_tree.m_nZoom = 50;
-    EXPECT_EQ(m_tree.GetStreetWidth(pRoot, 0, true), 160);
+    EXPECT_EQ(m_tree.GetStreetWidth(pRoot, 0, true), settings.m_nEVArrowWidthPreflop);
     // Leaf bottoms: 100, 200 (fold row), 300; zoomed by a half.
     EXPECT_EQ(m_tree.GetDiagramHeight(), 150);
     EVRect rc{3, 5, 101, -21};

@@ -138,17 +138,9 @@ namespace {
 // A root as the New command makes it: blinds posted, the first used seat to act.
 CEVTreeNode* NewRoot(CEVTreeData& tree, std::initializer_list<int> seats)
 {
-    auto* pRoot = new CEVTreeNode();
     for (int s : seats)
-        pRoot->m_bUsed[s] = tree.m_bUsed[s] = 1;
-    pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
-    pRoot->m_dPot = tree.m_dPot + tree.m_dSB + tree.m_dBB;
-    if (pRoot->m_nPlayer == 8)
-        pRoot->m_dInvested[0] = tree.m_dSB;
-    pRoot->m_dToCall = tree.m_dBB - pRoot->m_dInvested[0];
-    pRoot->m_dStack = tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
-    tree.m_pRoot = pRoot;
-    return pRoot;
+        tree.m_bUsed[s] = 1;
+    return tree.CreateRoot();
 }
 
 struct NodeFigures

@@ -1,0 +1,344 @@
+// Trees built with the editing operations, computed by the calculator, and every EV checked against
+// arithmetic written here: Malmuth-Harville ICM over the stacks after each outcome for tournaments, pot
+// odds with rake and rakeback for cash games.
+#include "ev/model/EVCalculator.h"
+
+#include "core/engine/HeadsUpPreflopEquity.h"
+#include "ev/model/EVTreeEditor.h"
+#include "ev/model/UndoStackEV.h"
+#include "tests/core/engine/EngineTestSupport.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The value of one player: places are handed out from the first, each to a player with chips with a
+// chance proportional to his chips; players without chips take the places left when no chips are.
+double IcmOracle(const std::vector<double>& adStacks, const std::vector<double>& adPayouts, int nPlayer,
+                 std::vector<bool> abPlaced = {}, size_t nPlace = 0)
+{
+    if (abPlaced.empty())
+        abPlaced.assign(adStacks.size(), false);
+    if (nPlace >= adPayouts.size())
+        return 0.0;
+    double dChips = 0.0;
+    for (size_t i = 0; i < adStacks.size(); ++i)
+        if (!abPlaced[i])
+            dChips += adStacks[i];
+    if (dChips <= 0.0) {
+        // Only players without chips are left: the one left takes the place.
+        int nLeft = 0;
+        for (size_t i = 0; i < adStacks.size(); ++i)
+            nLeft += abPlaced[i] ? 0 : 1;
+        return nLeft == 1 && !abPlaced[size_t(nPlayer)] ? adPayouts[nPlace] : 0.0;
+    }
+    double dValue = 0.0;
+    for (size_t i = 0; i < adStacks.size(); ++i) {
+        if (abPlaced[i] || adStacks[i] <= 0.0)
+            continue;
+        const double dChance = adStacks[i] / dChips;
+        if (int(i) == nPlayer) {
+            dValue += dChance * adPayouts[nPlace];
+            continue;
+        }
+        abPlaced[i] = true;
+        dValue += dChance * IcmOracle(adStacks, adPayouts, nPlayer, abPlaced, nPlace + 1);
+        abPlaced[i] = false;
+    }
+    return dValue;
+}
+
+class CEVResultsOracleTest : public ::testing::Test, public CEVCalculatorFixture
+{
+  protected:
+    ~CEVResultsOracleTest() override
+    {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+    }
+
+    // A new tree for the seats, as the New command starts it.
+    CEVTreeNode* NewTree(std::initializer_list<int> seats)
+    {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        for (int s = 0; s < kEVSeats; ++s)
+            m_tree.m_bUsed[s] = 0;
+        for (int s : seats)
+            m_tree.m_bUsed[s] = 1;
+        m_tree.m_nTableSize = int(seats.size()) - 2;
+        return m_tree.CreateRoot();
+    }
+    // Inserts one action through the editor; a call takes the hands given.
+    CEVTreeNode* Insert(CEVTreeNode* pNode, int nKind, double dAmount = 0.0, const char* pszHands = nullptr)
+    {
+        CEVTreeNode* pChild = m_editor.InsertAction(*pNode, nKind, dAmount);
+        EXPECT_NE(pChild, nullptr);
+        if (pszHands && pChild)
+            pNode->m_pActions[pNode->GetActionCount() - 1]->RangeText() = pszHands;
+        return pChild;
+    }
+
+    // Button 5000, small blind 3000, big blind 2000 chips, blinds 100 / 200, payouts 50 / 30 / 20.
+    void SetUpThreeHandedGame()
+    {
+        m_tree.m_dSB = 100;
+        m_tree.m_dBB = 200;
+        m_tree.m_dPot = 0;
+        m_tree.m_dStack[7] = 5000;
+        m_tree.m_dStack[8] = 3000;
+        m_tree.m_dStack[9] = 2000;
+        for (double& d : m_tree.m_dPayout)
+            d = 0;
+        m_tree.m_dPayout[0] = 50;
+        m_tree.m_dPayout[1] = 30;
+        m_tree.m_dPayout[2] = 20;
+    }
+
+    // No node of the tree and no node record of its file holds a stack below 0.
+    void ExpectNoNegativeStack()
+    {
+        int nCounter = 0;
+        CEVTreeData::NumberNodes(m_tree.m_pRoot, nCounter);
+        for (int n = 0; n < nCounter; ++n)
+            EXPECT_GE(CEVTreeData::FindNode(m_tree.m_pRoot, n)->m_dStack, 0.0) << "node " << n;
+        std::istringstream text(m_tree.GetTreeText());
+        std::string strLine;
+        std::getline(text, strLine); // the header
+        while (std::getline(text, strLine)) {
+            std::vector<std::string> aFields;
+            std::istringstream fields(strLine);
+            for (std::string f; std::getline(fields, f, '|');)
+                aFields.push_back(f);
+            ASSERT_GT(aFields.size(), 9u);
+            EXPECT_GE(std::stod(aFields[9]), 0.0) << strLine; // depth, index, number, parent, street, player, pot, call, odds, stack
+        }
+    }
+
+    CUndoStackEV m_undo;
+    CUndoStackEV m_redo;
+    CEVTreeEditor m_editor{m_tree, m_undo, m_redo};
+};
+
+struct Stacks
+{
+    double bu, sb, bb;
+};
+
+std::vector<double> Vec(const Stacks& s)
+{
+    return {s.bu, s.sb, s.bb};
+}
+
+} // namespace
+
+// Three-handed, stacks button 5000, small blind 3000, big blind 2000, blinds 100 / 200. The button moves
+// all in for 5000; the small blind and the big blind each fold or call, every combination. A call larger
+// than the caller's stack is a call of his stack.
+TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
+{
+    SetUpThreeHandedGame();
+    m_source.m_values["88+"] = {58.0, 55.0, 6.0};
+    m_source.m_values["TT+"] = {64.0, 61.0, 6.0};
+    const double aPayouts[] = {50, 30, 20};
+    const std::vector<double> adPayouts(std::begin(aPayouts), std::end(aPayouts));
+
+    // The call of the small blind: 2900 of the 4900 asked, into a pot of 100 + 200 + 3000 of the button's.
+    // Win: button 2000, small blind 6200, big blind 1800; loss: the button takes 8200; tie: 3100 each; fold:
+    // the button takes 5300.
+    const Stacks sbWin{2000, 6200, 1800}, sbLoss{8200, 0, 1800}, sbTie{5100, 3100, 1800}, sbFold{5300, 2900, 1800};
+    struct Call
+    {
+        double dToCall, dPot;    // at the caller's node, limited to his stack
+        double dPotAfter;        // of the node the call leads to
+        Stacks win, loss, tie, fold;
+        double dWin, dTie;       // of the calling hands, percent
+    };
+    const Call sbCall{2900, 3300, 4200, sbWin, sbLoss, sbTie, sbFold, 55, 6};
+    struct Case
+    {
+        const char* pszName;
+        bool bSBCalls, bBBCalls;
+        bool bCash;
+        // The big blind's call, when he calls.
+        Call bbCall;
+        double dShowdownPot; // 0: the hand ends without showdown
+    };
+    const Case aCases[] = {
+        // Both fold: the button takes the blinds.
+        {"fold, fold", false, false, false, {}, 0},
+        // Big blind: 1800 left of 2000, asked 4800; pot 2000 of the button's + 100 + 200. Win: 4100 (the
+        // button gets back the 3000 nobody matched); loss: the button 3000 + 4100; tie: 2050 each; fold: the
+        // button takes 5300.
+        {"fold, call",
+         false,
+         true,
+         false,
+         {1800, 2300, 4100, {3000, 2900, 4100}, {7100, 2900, 0}, {5050, 2900, 2050}, {5300, 2900, 1800}, 61, 6},
+         4100},
+        // The big blind's fold leaves two all-in players: the button's 2000 over the small blind's 3000 go
+        // back, 3000 + 3000 + 200 are played for.
+        {"call, fold", true, false, false, {}, 6200},
+        // Big blind after the call: pot 2000 + 2000 + 200. Win: 6000 (the button keeps 3000, the small blind
+        // 1000); loss: the two others share the 6000; tie: 2000 each; fold: the button takes back 2000 and
+        // the two share 6200.
+        {"call, call",
+         true,
+         true,
+         false,
+         {1800, 4200, 8000, {3000, 1000, 6000}, {6000, 4000, 0}, {5000, 3000, 2000}, {5100, 3100, 1800}, 61, 6},
+         8000},
+        {"cash: fold, call",
+         false,
+         true,
+         true,
+         {1800, 2300, 4100, {}, {}, {}, {}, 61, 6},
+         4100},
+        {"cash: call, call",
+         true,
+         true,
+         true,
+         {1800, 4200, 8000, {}, {}, {}, {}, 61, 6},
+         8000},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        m_tree.m_bCashGame = c.bCash ? 1 : 0;
+        CEVTreeNode* pBU = NewTree({7, 8, 9});
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000);
+        CEVTreeNode* pBB = Insert(pSB, c.bSBCalls ? CEVTreeAction::kCall : CEVTreeAction::kFold, 0, "88+");
+        CEVTreeNode* pEnd = Insert(pBB, c.bBBCalls ? CEVTreeAction::kCall : CEVTreeAction::kFold, 0, "TT+");
+        ASSERT_TRUE(pEnd);
+        ASSERT_TRUE(m_calculator.CalculateTree(pBU));
+        ExpectNoNegativeStack();
+        EXPECT_EQ(pEnd->m_bShowdown, c.dShowdownPot > 0 ? 1 : 0);
+        EXPECT_EQ(pEnd->m_bFoldEnd, c.dShowdownPot > 0 ? 0 : 1);
+        if (c.dShowdownPot > 0)
+            EXPECT_DOUBLE_EQ(pEnd->m_dPot, c.dShowdownPot);
+
+        auto expectCall = [&](const CEVTreeNode* pNode, const Call& call, int nSeat) {
+            ASSERT_EQ(pNode->m_nPlayer, nSeat);
+            EXPECT_DOUBLE_EQ(pNode->m_dToCall, call.dToCall);
+            EXPECT_DOUBLE_EQ(pNode->m_dPot, call.dPot);
+            const CEVTreeAction& action = *pNode->m_pActions[0];
+            EXPECT_DOUBLE_EQ(action.m_dAmount, call.dToCall);
+            double dExpected;
+            if (c.bCash) {
+                // Pot odds against the seats that acted; rake 5 % of the pot after the call up to 3, paid in
+                // proportion to the equity, 15 % of it back.
+                const double q = (call.dWin + call.dTie / 2) / 100;
+                const double dRake = std::min(call.dPotAfter * 0.05, 3.0) * q;
+                dExpected = call.dPot * q - call.dToCall * (1 - q) - dRake + dRake * 0.15;
+            } else {
+                const int nMe = nSeat - 7;
+                const double w = call.dWin / 100, t = call.dTie / 100;
+                dExpected = w * IcmOracle(Vec(call.win), adPayouts, nMe) +
+                            (1 - w - t) * IcmOracle(Vec(call.loss), adPayouts, nMe) +
+                            t * IcmOracle(Vec(call.tie), adPayouts, nMe) - IcmOracle(Vec(call.fold), adPayouts, nMe);
+            }
+            EXPECT_NEAR(action.m_Input.m_dEV, dExpected, 1e-9);
+        };
+        if (c.bSBCalls)
+            expectCall(pSB, sbCall, 8);
+        if (c.bBBCalls)
+            expectCall(pBB, c.bbCall, 9);
+        for (const CEVTreeNode* p : {pBU, pSB, pBB})
+            if (p->m_pActions[0]->m_nKind == CEVTreeAction::kFold)
+                EXPECT_EQ(p->m_pActions[0]->m_Input.m_dEV, 0.0);
+    }
+}
+
+// The oracle on known figures.
+TEST(CEVIcmOracleTest, ReproducesKnownFigures)
+{
+    const std::vector<double> adPayouts{50, 30, 20};
+    EXPECT_NEAR(IcmOracle({5000, 3000, 2000}, adPayouts, 0), 38.39, 0.01);
+    EXPECT_NEAR(IcmOracle({5000, 3000, 2000}, adPayouts, 1), 32.75, 0.01);
+    EXPECT_NEAR(IcmOracle({5000, 3000, 2000}, adPayouts, 2), 28.86, 0.01);
+    EXPECT_NEAR(IcmOracle({5000, 0, 2000}, adPayouts, 1), 20.0, 1e-12); // out first: third place
+    EXPECT_NEAR(IcmOracle({5000, 3000}, {100}, 1), 37.5, 1e-12);
+}
+
+// The tree of the button's all-in with the small blind folding and the big blind calling, random hands
+// throughout, on the real engine: the big blind's call of his last 1800 is worth about -0.25 % of the
+// prize pool.
+TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
+{
+    StartEngineForTests();
+    CEVCalculator calculator(m_tree, m_settings, nullptr);
+    calculator.SeedRandom(7);
+    m_tree.m_bCashGame = 0;
+    SetUpThreeHandedGame();
+    m_settings.m_nEVIterations = 200;
+    CEVTreeNode* pBU = NewTree({7, 8, 9});
+    CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000);
+    CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kFold);
+    Insert(pBB, CEVTreeAction::kCall);
+    ASSERT_TRUE(calculator.CalculateTree(pBU));
+    const EVSeatResult& me = pBB->m_pActions[0]->m_Input.aSeats[9];
+    const double w = me.dWin / 100, t = me.dTie / 100;
+    // Monte Carlo of random against random: 50 % within 0.5.
+    EXPECT_NEAR(me.dEquity, 50.0, 0.5);
+    const std::vector<double> adPayouts{50, 30, 20};
+    const double dEV = w * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
+                       (1 - w - t) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
+                       t * IcmOracle({5050, 2900, 2050}, adPayouts, 2) - IcmOracle({5300, 2900, 1800}, adPayouts, 2);
+    EXPECT_NEAR(pBB->m_dEV, dEV, 1e-9);
+    ExpectNoNegativeStack();
+    // With the exact heads-up figures of random against random (win 47.97 %, tie 4.06 %) the call is worth
+    // about -0.25: win 35.73, loss 20, tie 29.08 against 28.16 for the fold.
+    EquityRanges ranges;
+    ranges[0] = "random";
+    ranges[1] = "random";
+    double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
+    ASSERT_EQ(CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, 2), 0);
+    const double we = adWin[1] / 100, te = adTie[1] / 100;
+    const double dExact = we * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
+                          (1 - we - te) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
+                          te * IcmOracle({5050, 2900, 2050}, adPayouts, 2) - IcmOracle({5300, 2900, 1800}, adPayouts, 2);
+    EXPECT_NEAR(dExact, -0.25, 0.005);
+}
+
+// Heads-up cash game, blinds 0.5 / 1, rake 5 % up to 3, rakeback 15 %, random against random (50 %).
+// The small blind's limp is worth what the big blind's decision leaves him: the pot of 2 less the big
+// blind's 1 less the 0.5 it adds = 0.5 before rake, whether the big blind checks or the tree ends there.
+TEST_F(CEVResultsOracleTest, HeadsUpLimpTakesItsValueFromTheBigBlindsOption)
+{
+    m_tree.m_bCashGame = 1;
+    m_source.m_values["random"] = {50.0, 47.97, 4.06};
+    struct Case
+    {
+        const char* pszName;
+        bool bCheck;
+    };
+    for (const Case& c : {Case{"the big blind checks", true}, Case{"the tree ends after the limp", false}}) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pSB = NewTree({8, 9});
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall);
+        ASSERT_EQ(pBB->m_nPlayer, 9);
+        EXPECT_DOUBLE_EQ(pBB->m_dPot, 2.0);
+        if (c.bCheck)
+            Insert(pBB, CEVTreeAction::kCall);
+        ASSERT_TRUE(m_calculator.CalculateTree(pSB));
+        const EVActionInput& limp = pSB->m_pActions[0]->m_Input;
+        // The limp is played against the big blind's random hand.
+        EXPECT_DOUBLE_EQ(limp.aSeats[8].dEquity, 50.0);
+        EXPECT_DOUBLE_EQ(pSB->m_dEquity, 50.0);
+        EXPECT_TRUE(pSB->m_bEquityCalculated);
+        // Action: rake min(2 x 5 %, 3) = 0.1 x 0.5, 15 % back: 0.5 - 0.05 + 0.0075.
+        EXPECT_NEAR(limp.m_dUnrakedEV, 0.5, 1e-9);
+        EXPECT_NEAR(limp.m_dEV, 0.4575, 1e-9);
+        // Node: 0.5 - 0.025 + 0.00375 = 0.47875, shown as 0.48.
+        EXPECT_NEAR(pSB->m_dEV, 0.47875, 1e-9);
+        if (c.bCheck) {
+            // The big blind's check: 2 x 0.5 = 1 before rake; node 1 - 0.05 + 0.0075.
+            EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, 1.0, 1e-9);
+            EXPECT_NEAR(pBB->m_dEV, 0.9575, 1e-9);
+        }
+        ExpectNoNegativeStack();
+    }
+}
