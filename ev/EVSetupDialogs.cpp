@@ -1,5 +1,6 @@
 #include "ev/EVSetupDialogs.h"
 
+#include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Screens.h"
@@ -59,4 +60,24 @@ wxString GetPlaceLabel(int nPlace)
 double ReadAmountField(const wxTextCtrl& edit)
 {
     return LeadingDoubleC(std::string(edit.GetValue().utf8_str()));
+}
+
+bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
+                       double& dValue)
+{
+    const std::string strText(edit.GetValue().utf8_str());
+    double d = 0.0;
+    bool bValid = ParseDoubleC(strText, d) || (bZeroAllowed && strText.find_first_not_of(" \t") == std::string::npos);
+    bValid = bValid && (bZeroAllowed ? d >= 0.0 : d > 0.0) && d <= kMaxSetupAmount;
+    if (bValid) {
+        dValue = d;
+        return true;
+    }
+    ShowMessageBoxText(&dialog,
+                       strField + (bZeroAllowed ? wxString(" must be a number from 0 to 1000000000.")
+                                                : wxString(" must be a number above 0 and at most 1000000000.")),
+                       MB_OK | MB_ICONEXCLAMATION);
+    edit.SetFocus();
+    edit.SelectAll();
+    return false;
 }

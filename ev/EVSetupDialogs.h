@@ -10,6 +10,7 @@
 class COwnerdrawedCombobox;
 class wxDialog;
 class wxTextCtrl;
+class wxWindow;
 
 // What the set-up dialogs of the EV window share: their placement at a button, the payout-structure list
 // and the payout rows.
@@ -36,3 +37,11 @@ wxString GetPlaceLabel(int nPlace);
 
 // A number typed into a set-up edit: text that is no number gives 0 (no other check).
 double ReadAmountField(const wxTextCtrl& edit);
+
+// The largest stack or payout the set-up dialogs take.
+constexpr double kMaxSetupAmount = 1e9;
+// Reads a stack or payout: a whole number text up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0;
+// an empty text then reads 0). Anything else is refused with a message naming the field (strField,
+// such as "The stack of SB"), the edit gets the focus, and dValue is left unchanged.
+bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
+                       double& dValue);

@@ -111,12 +111,17 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::
     m_pSpin->SetValue(std::clamp(settings.m_nEVIterations, 0, 10000));
     m_pIterations->ChangeValue(wxString::Format("%d", settings.m_nEVIterations));
     m_pPercentages->SetSelection(std::clamp(settings.m_nEVPercentages, 0, 2));
-    // The selection is the file's first item, not the tree's currency.
+    // The selection is the file's first item that names a currency (not the tree's currency); headings
+    // and empty lines are in the list but never its value.
     m_astrCurrencies = ReadCurrencyItems();
     for (const std::string& strItem : m_astrCurrencies)
         m_pCurrency->Append(ToWx(strItem));
-    if (!m_astrCurrencies.empty())
-        m_pCurrency->SetSelection(0);
+    std::string strSign;
+    for (size_t i = 0; i < m_astrCurrencies.size() && m_nCurrencyItem < 0; ++i)
+        if (GetCurrencySign(m_astrCurrencies[i], strSign))
+            m_nCurrencyItem = int(i);
+    if (m_nCurrencyItem >= 0)
+        m_pCurrency->SetSelection(m_nCurrencyItem);
     UpdateResetButton();
 
     m_pAutomaticHU->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -216,8 +221,13 @@ void CSettingsDialogEV::OnLongNames(wxCommandEvent&)
 void CSettingsDialogEV::OnCurrency(wxCommandEvent&)
 {
     const int nItem = m_pCurrency->GetSelection();
-    if (nItem >= 0 && nItem < int(m_astrCurrencies.size()))
-        GetCurrencySign(m_astrCurrencies[size_t(nItem)], m_tree.m_strCurrency);
+    if (nItem >= 0 && nItem < int(m_astrCurrencies.size()) &&
+        GetCurrencySign(m_astrCurrencies[size_t(nItem)], m_tree.m_strCurrency))
+        m_nCurrencyItem = nItem;
+    else if (m_nCurrencyItem >= 0)
+        m_pCurrency->SetSelection(m_nCurrencyItem); // a heading cannot be chosen
+    else
+        m_pCurrency->SetSelection(wxNOT_FOUND);
     if (m_fnRedraw)
         m_fnRedraw();
 }

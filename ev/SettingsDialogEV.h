@@ -74,6 +74,7 @@ class CSettingsDialogEV : public CBrantelDialogBase
     wxChoice* m_pCurrency = nullptr;
     wxChoice* m_pPercentages = nullptr;
     std::vector<std::string> m_astrCurrencies;
+    int m_nCurrencyItem = -1; // the item shown as the value: one that names a currency
     int m_nSavedArrowWidth[4] = {};
     int m_nSavedPercentages = 0;
     int m_nSavedLongNames = 0;

@@ -47,7 +47,14 @@ bool CStacksizesDialog::TransferDataToWindow()
 
 bool CStacksizesDialog::TransferDataFromWindow()
 {
-    for (int s = 0; s < kEVSeats; ++s)
-        m_dStack[s] = ReadAmountField(*m_apEdit[s]);
+    // A used seat's stack is checked; all or nothing is taken.
+    double adStack[kEVSeats];
+    for (int s = 0; s < kEVSeats; ++s) {
+        adStack[s] = ReadAmountField(*m_apEdit[s]);
+        if (m_bUsed[s] && !ReadCheckedAmount(*this, *m_apEdit[s], "The stack of " + m_apLabel[s]->GetLabel(), false,
+                                             adStack[s]))
+            return false;
+    }
+    std::copy(std::begin(adStack), std::end(adStack), m_dStack);
     return true;
 }

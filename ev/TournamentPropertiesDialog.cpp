@@ -1,6 +1,7 @@
 #include "ev/TournamentPropertiesDialog.h"
 
 #include "common/Formatting.h"
+#include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/EVSetupDialogs.h"
@@ -61,8 +62,21 @@ bool CTournamentPropertiesDialog::TransferDataToWindow()
 
 bool CTournamentPropertiesDialog::TransferDataFromWindow()
 {
-    for (int i = 0; i < kEVSeats; ++i)
-        m_dPayout[i] = i < m_nPlaces ? ReadAmountField(*m_apPayout[i]) : 0.0;
+    double adPayout[kEVSeats] = {};
+    bool bPaid = false;
+    for (int i = 0; i < m_nPlaces && i < kEVSeats; ++i) {
+        wxString strPlace = GetPlaceLabel(i + 1);
+        strPlace.RemoveLast(); // the colon
+        if (!ReadCheckedAmount(*this, *m_apPayout[i], "The payout of the " + strPlace + " place", true, adPayout[i]))
+            return false;
+        bPaid = bPaid || adPayout[i] > 0.0;
+    }
+    if (!bPaid) {
+        ShowMessageBoxText(this, "At least one place must have a payout above 0.", MB_OK | MB_ICONEXCLAMATION);
+        m_apPayout[0]->SetFocus();
+        return false;
+    }
+    std::copy(std::begin(adPayout), std::end(adPayout), m_dPayout);
     return true;
 }
 

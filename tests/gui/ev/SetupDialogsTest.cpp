@@ -1,7 +1,9 @@
 #include "app/BrantelApp.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
+#include "common/Clipboard.h"
 #include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/ChildFormViewEV.h"
@@ -42,7 +44,10 @@ void TypeInto(wxTextCtrl* pEdit, const wxString& strText)
 {
     ASSERT_TRUE(ClickIntoField(pEdit));
     pEdit->SelectAll();
-    TypeKeys(strText);
+    if (strText.empty())
+        PressKey(WXK_DELETE);
+    else
+        TypeKeys(strText);
 }
 
 // A panel's text without its ESC mark-up codes (ESC and its letter; ESC "C" also its digit).
@@ -201,6 +206,82 @@ TEST_F(CSetupDialogsTest, TournamentPropertiesStartFromTheTreesPayoutsAndFitStru
     });
     Command(ID_EV_TOURNAMENT_PROPERTIES);
     EXPECT_EQ(m_tree.m_dPayout[0], 30.0); // Cancel leaves the payouts
+}
+
+// Typed stacks and payouts that are no sensible amount are refused with a message naming the field; the
+// dialog stays open and the tree keeps its values until a valid entry is made.
+TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValues)
+{
+    struct Case
+    {
+        const char* pszTyped;
+    };
+    const Case aCases[] = {{"1e308"}, {"-5"}, {"abc"}, {"-1e9"}, {""}, {"0"}};
+    m_tree.m_dStack[9] = 80.0;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszTyped);
+        CMessageBoxRecorder boxes;
+        bool bStillOpen = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            TypeInto(Edit(dialog, IDC_SS_FIRST_STACK + 9), wxString::FromUTF8(c.pszTyped));
+            ClickWindow(dialog.FindWindow(IDOK));
+            bStillOpen = dialog.IsModal();
+            ClickWindow(dialog.FindWindow(IDCANCEL));
+        });
+        ClickWindow(m_pFrame->GetToolBarButton(8));
+        EXPECT_TRUE(bStillOpen);
+        ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(boxes.GetLastText(), "The stack of BB must be a number above 0 and at most 1000000000.");
+        EXPECT_EQ(m_tree.m_dStack[9], 80.0);
+    }
+
+    m_tree.m_bCashGame = 0;
+    for (int s = 0; s < kEVSeats; ++s)
+        m_tree.m_dPayout[s] = s < 2 ? 60.0 - 20.0 * s : 0.0; // 60, 40
+    // 100 kB of junk arrives by pasting it; the others are typed.
+    const std::string strJunk(100000, 'x');
+    const char* const apszPayouts[] = {"-1e9", "1e308", "junk", "-5"};
+    for (const char* pszTyped : apszPayouts) {
+        SCOPED_TRACE(pszTyped);
+        CMessageBoxRecorder boxes;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            wxTextCtrl* pSecond = Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1);
+            if (std::string(pszTyped) == "junk") {
+                SetClipboardText(strJunk);
+                ASSERT_TRUE(ClickIntoField(pSecond));
+                pSecond->SelectAll();
+                PressKey('v', wxMOD_CONTROL);
+                HandlePendingEvents(200);
+                EXPECT_GE(pSecond->GetValue().size(), 1000u);
+            } else {
+                TypeInto(pSecond, pszTyped);
+            }
+            ClickWindow(dialog.FindWindow(IDOK));
+            EXPECT_TRUE(dialog.IsModal());
+            ClickWindow(dialog.FindWindow(IDCANCEL));
+        });
+        Command(ID_EV_TOURNAMENT_PROPERTIES);
+        ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(boxes.GetLastText(), "The payout of the 2nd place must be a number from 0 to 1000000000.");
+        EXPECT_EQ(m_tree.m_dPayout[0], 60.0);
+        EXPECT_EQ(m_tree.m_dPayout[1], 40.0);
+    }
+    // No place paid at all leaves no prize structure: refused as well.
+    CMessageBoxRecorder boxes;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT), "0");
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1), "");
+        ClickWindow(dialog.FindWindow(IDOK));
+        EXPECT_TRUE(dialog.IsModal());
+        // A valid entry is taken.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT), "100");
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    Command(ID_EV_TOURNAMENT_PROPERTIES);
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(boxes.GetLastText(), "At least one place must have a payout above 0.");
+    EXPECT_EQ(m_tree.m_dPayout[0], 100.0);
+    EXPECT_EQ(m_tree.m_dPayout[1], 0.0);
 }
 
 TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
@@ -365,9 +446,18 @@ TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawing
         // Typed iterations take effect at once and are not taken back.
         TypeInto(Edit(dialog, IDC_EVS_ITERATIONS), "25");
         EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
-        // Currency lines: a heading changes nothing, a sign line sets the tree's currency.
+        // Currency lines: the value is a currency, never a heading or an empty line; a heading changes
+        // nothing and is not taken as the value, a sign line sets the tree's currency.
+        auto* pCurrency = wxDynamicCast(dialog.FindWindow(IDC_EVS_CURRENCY), wxChoice);
+        ASSERT_NE(pCurrency, nullptr);
+        ASSERT_GT(pCurrency->GetCount(), 0u);
+        EXPECT_FALSE(pCurrency->GetString(0).empty());
+        const wxString strFirst = pCurrency->GetStringSelection();
+        EXPECT_FALSE(strFirst.empty());
+        EXPECT_EQ(strFirst.Find('<'), wxNOT_FOUND);
         Choose(dialog, IDC_EVS_CURRENCY, "<America>");
         EXPECT_EQ(m_tree.m_strCurrency, "\xE2\x82\xAC");
+        EXPECT_EQ(pCurrency->GetStringSelection(), strFirst);
         Choose(dialog, IDC_EVS_CURRENCY, "$ US dollar");
         EXPECT_EQ(m_tree.m_strCurrency, "$");
         ClickWindow(dialog.FindWindow(IDCANCEL));
