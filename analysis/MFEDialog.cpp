@@ -264,6 +264,9 @@ void CMFEDialog::OnEvaluate()
                                                 adTie, this, &CMFEDialog::OnProgress, nStreet, nullptr);
             if (m_bCancel || !m_pProgress)
                 break;
+            // A flop sharing a card with a fixed hand has no equities: the next flop takes its place.
+            if (nResult == -9)
+                continue;
             if (nResult < 0) {
                 // A failed flop would enter the list and the averages as 0 %.
                 ShowMessageBoxText(

@@ -39,10 +39,10 @@ class MFEDialogTest : public CMainFrameFixture
         CMainFrameFixture::TearDown();
     }
 
-    // Types the ranges into the first rows and opens the window with Ctrl+F.
-    CMFEDialog* Open(std::initializer_list<const char*> ranges)
+    // Types the ranges into the rows from nFirstRow on and opens the window with Ctrl+F.
+    CMFEDialog* Open(std::initializer_list<const char*> ranges, int nFirstRow = 0)
     {
-        int nRow = 0;
+        int nRow = nFirstRow;
         for (const char* pszRange : ranges) {
             EXPECT_TRUE(ClickIntoField(Dlg().m_editRange[size_t(nRow++)]));
             TypeKeys(pszRange);
@@ -169,6 +169,30 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
                             ToUtf8(wxString::Format("%0.2f%%", first.dTie)) + ";" +
                             ToUtf8(wxString::Format("%0.2f%%", first.dLoss)));
     EXPECT_EQ(GetSettingsStore().GetString("Global", "DirectoryMFEExport", ""), GetDataFolder());
+}
+
+// MP2 holds AhKh, MP3 QQ: the flops of the mixed set that hold the ace or the king of hearts have no
+// equities; they are left out without a message and the others are all computed.
+TEST_F(MFEDialogTest, FlopsSharingACardWithAFixedHandAreSkipped)
+{
+    ASSERT_NE(Open({"AhKh", "QQ"}, 4), nullptr);
+    auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+    const int nSet = pSets->GetSelection();
+    ASSERT_GE(nSet, 0);
+    ASSERT_TRUE(pSets->GetString(static_cast<unsigned>(nSet)).StartsWith("Mixed flops"));
+    std::vector<std::string> expected;
+    for (const std::string& strFlop : m_pDialog->GetFlopSets().GetFlops(nSet))
+        if (strFlop.find("Ah") == std::string::npos && strFlop.find("Kh") == std::string::npos)
+            expected.push_back(strFlop);
+    ASSERT_LT(expected.size(), m_pDialog->GetFlopSets().GetFlops(nSet).size()); // some flops conflict
+    CMessageBoxRecorder boxes;
+    Evaluate();
+    EXPECT_TRUE(boxes.GetBoxes().empty()) << ToUtf8(boxes.GetLastText());
+    EXPECT_EQ(Flops(), expected);
+    for (size_t i = 0; i < m_pDialog->GetRows().size(); ++i) {
+        EXPECT_EQ(m_pDialog->GetRows()[i].nIndex, static_cast<int>(i));
+        EXPECT_GT(m_pDialog->GetRows()[i].dEquity, 0.0);
+    }
 }
 
 TEST_F(MFEDialogTest, ThreePlayersRunMonteCarlo)
