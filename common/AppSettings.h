@@ -93,10 +93,11 @@ class CAppSettings
     // [EV] EVIterations: thousands of Monte Carlo iterations of EV equities.
     int m_nEVIterations = 1000;
     // [EV] EVArrowWidthPreflop, ...Flop, ...Turn, ...River: arrow widths of the tree view in pixels.
-    int m_nEVArrowWidthPreflop = 160;
-    int m_nEVArrowWidthFlop = 220;
-    int m_nEVArrowWidthTurn = 190;
-    int m_nEVArrowWidthRiver = 190;
+    // The defaults leave room for a label such as "Raise 5000" with its share beside it.
+    int m_nEVArrowWidthPreflop = 200;
+    int m_nEVArrowWidthFlop = 240;
+    int m_nEVArrowWidthTurn = 210;
+    int m_nEVArrowWidthRiver = 210;
     // [EV] EVPostflopLongNames: postflop conditions as long names. EVPercentages: the EV view shows
     // percentages.
     int m_nEVPostflopLongNames = 1;

@@ -151,7 +151,11 @@ void CChildFormViewEV::UpdateDiagram()
         nRight = std::max(nRight, rc.GetRight() + 1);
         nBottom = std::max(nBottom, rc.GetBottom() + 1);
     });
-    m_nDiagramWidth = m_tree.m_pRoot ? nRight + 20 : 0;
+    int anLeft[5];
+    int anRight[5];
+    GetColumns(anLeft, anRight);
+    nRight = std::max(nRight, anRight[3]);
+    m_nDiagramWidth = nRight + 20;
     m_nDiagramHeight = m_tree.m_pRoot ? nBottom + 20 : 0;
     SetVirtualSize(m_nDiagramWidth, m_nDiagramHeight);
     Refresh();

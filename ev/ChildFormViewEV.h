@@ -141,6 +141,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     void OnTakeToMainWindow();
 
     CEVCalculator& GetCalculator() { return m_calculator; }
+    // The label of an action ("Raise 100") and the font the diagram writes with at the zoom.
+    std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
+    wxFont GetDiagramFont() const;
 
     bool m_bModified = false;
     int m_nDiagramWidth = 0;
@@ -159,8 +162,6 @@ class CChildFormViewEV : public wxScrolledCanvas
         wxRect rcNote;    // the note marker at the end of the label row
         wxRect rcRange;   // the first range or condition line below it; the next ones follow downwards
     };
-    // The label and share texts of an action.
-    std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
     // The share the EVPercentages setting shows for the action (nLine -1) or its line; null for none.
     static const CEVTreeNodePercentage* GetShownShare(const CEVTreeAction& action, int nLine);
     // Its text: " (x)" after the label, "x" at the end of a line; "" when not valid.
@@ -170,7 +171,6 @@ class CChildFormViewEV : public wxScrolledCanvas
     void CreateToolTip();
     void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
     ActionGeometry GetActionGeometry(const CEVTreeNode& node, int nAction) const;
-    wxFont GetDiagramFont() const;
     int GetLineHeight() const;
     bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.

@@ -26,9 +26,9 @@ void CChildFormViewEV::Draw(wxDC& dc)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
     dc.SetFont(GetDiagramFont());
+    DrawColumns(dc);
     if (!m_tree.m_pRoot)
         return;
-    DrawColumns(dc);
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
         for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
             DrawAction(dc, node, i);
@@ -42,13 +42,25 @@ void CChildFormViewEV::Draw(wxDC& dc)
 
 void CChildFormViewEV::GetColumns(int anLeft[5], int anRight[5]) const
 {
-    std::fill(anLeft, anLeft + 5, INT32_MAX);
-    std::fill(anRight, anRight + 5, -1);
+    // The four street columns are always there, each as wide as its arrow setting or as the street's
+    // longest run of nodes, so the board can be picked before a node reaches its street.
+    int x = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int w = m_tree.m_pRoot ? m_tree.GetStreetWidth(m_tree.m_pRoot, s, false) : CEVTreeData::GetArrowWidth(s);
+        EVRect rc;
+        rc.left = x;
+        rc.right = x + w;
+        const wxRect rcView = ToView(rc);
+        anLeft[s] = rcView.GetLeft();
+        anRight[s] = rcView.GetRight() + 1;
+        x += w;
+    }
+    // Showdown nodes stand right of the river column.
+    anLeft[4] = anRight[3];
+    anRight[4] = -1;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        const int s = std::clamp(node.m_nStreet, 0, 4);
-        const wxRect rc = ToView(node.m_rcCell);
-        anLeft[s] = std::min(anLeft[s], rc.GetLeft());
-        anRight[s] = std::max(anRight[s], rc.GetRight() + 1);
+        if (node.m_nStreet >= 4)
+            anRight[4] = std::max(anRight[4], ToView(node.m_rcCell).GetRight() + 1);
     });
 }
 
@@ -247,9 +259,12 @@ CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTr
     };
     // A note's marker takes the end of the row.
     const int nLabelRoom = std::max(0, nRoom - (action.m_strNote.empty() ? 0 : nMarker + 2));
+    // The label with its amount comes first; the share follows when it fits whole (its tip shows it too).
     const std::string strPercent = GetPercentText(action);
-    const int nPercent = strPercent.empty() ? 0 : std::min(nLabelRoom, width(strPercent));
-    const int nLabel = std::min(nLabelRoom - nPercent, width(GetLabelText(node, nAction)));
+    const int nLabelWidth = width(GetLabelText(node, nAction));
+    const int nPercentWidth = strPercent.empty() ? 0 : width(strPercent);
+    const int nLabel = std::min(nLabelRoom, nLabelWidth);
+    const int nPercent = nLabelWidth + nPercentWidth <= nLabelRoom ? nPercentWidth : 0;
     g.rcLabel = wxRect(g.xBend + 4, g.b.y - nLine - 1, nLabel, nLine);
     g.rcPercent = wxRect(g.rcLabel.GetRight() + 1, g.rcLabel.y, nPercent, nLine);
     g.rcNote = wxRect(g.xBend + 4 + nRoom - nMarker, g.rcLabel.y + (nLine - nMarker) / 2, nMarker, nMarker);
@@ -377,8 +392,8 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         dc.DrawText(wxControl::Ellipsize(ToWx(GetLabelText(node, nAction)), dc, wxELLIPSIZE_END, g.rcLabel.width),
                     g.rcLabel.GetTopLeft());
         dc.SetTextForeground(Colour(action.m_bHotPercent ? s_crHover : s_crLabel));
-        dc.DrawText(wxControl::Ellipsize(ToWx(GetPercentText(action)), dc, wxELLIPSIZE_END, g.rcPercent.width),
-                    g.rcPercent.GetTopLeft());
+        if (g.rcPercent.width > 0)
+            dc.DrawText(ToWx(GetPercentText(action)), g.rcPercent.GetTopLeft());
     }
     if (!action.m_strNote.empty())
         DrawNoteMarker(dc, g.rcNote, true);

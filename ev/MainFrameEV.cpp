@@ -192,6 +192,7 @@ void CMainFrameEV::CreateBars()
     pEdit->Append(ID_EV_UNDO, "&Undo\tCtrl + Z");
     pEdit->Append(ID_EV_REDO, "&Redo\tCtrl + Y");
     auto* pView = new wxMenu;
+    pView->AppendCheckItem(ID_EV_VIEW_TOOLBAR, "&Toolbar");
     pView->AppendCheckItem(ID_EV_VIEW_STATUSBAR, "&Statusbar");
     auto* pTree = new wxMenu;
     pTree->Append(ID_EV_GAME_PROPERTIES, "Game properties (Blinds / Rake etc.) ...");
@@ -244,6 +245,8 @@ void CMainFrameEV::CreateBars()
     tool(ID_EV_ICM, wxART_EXECUTABLE_FILE, "ICM calculator");                    // 12
     tool(ID_EV_SETTINGS, wxART_HELP_SETTINGS, "Settings");                       // 13
     m_pToolPanel->SetSizer(pRow);
+    // Whether the tool bar shows is read from the settings but never written by this window.
+    m_pToolPanel->Show(GetSettingsStore().GetInt(s_pszSection, "ViewToolbar", 1) != 0);
     m_pToolPanel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         OnCommand(command);
@@ -527,21 +530,7 @@ void CMainFrameEV::NewTree()
     const int t = std::clamp(m_tree.m_nTableSize, 0, 8);
     for (int s = 0; s <= 7 - t; ++s)
         m_tree.m_bUsed[s] = 0;
-    auto* pRoot = new CEVTreeNode();
-    std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), pRoot->m_bUsed);
-    pRoot->m_nPlayer = 9;
-    for (int s = 0; s < kEVSeats; ++s)
-        if (pRoot->m_bUsed[s]) {
-            pRoot->m_nPlayer = s;
-            break;
-        }
-    pRoot->m_dPot = m_tree.m_dPot + m_tree.m_dBB + m_tree.m_dSB;
-    if (pRoot->m_nPlayer == 8)
-        pRoot->m_dInvested[0] = m_tree.m_dSB;
-    pRoot->m_dToCall = m_tree.m_dBB - pRoot->m_dInvested[0];
-    pRoot->m_dOdds = pRoot->m_dToCall != 0.0 ? pRoot->m_dPot / pRoot->m_dToCall : 0.0;
-    pRoot->m_dStack = m_tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
-    m_tree.m_pRoot = pRoot;
+    m_tree.CreateRoot();
     m_tree.Relayout();
     m_pView->UpdateDiagram();
 }
@@ -596,6 +585,10 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         break;
     case ID_EV_REDO:
         Redo();
+        break;
+    case ID_EV_VIEW_TOOLBAR:
+        m_pToolPanel->Show(!m_pToolPanel->IsShown());
+        Layout();
         break;
     case ID_EV_VIEW_STATUSBAR: {
         const bool bShow = !GetStatusBar()->IsShown();
@@ -669,6 +662,9 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
         break;
     case ID_EV_TOURNAMENT_PROPERTIES:
         event.Enable(m_tree.m_bCashGame == 0);
+        break;
+    case ID_EV_VIEW_TOOLBAR:
+        event.Check(m_pToolPanel && m_pToolPanel->IsShown());
         break;
     case ID_EV_VIEW_STATUSBAR:
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());

@@ -30,6 +30,7 @@ enum
     ID_EV_EXIT = CommandId(57665),
     ID_EV_UNDO = CommandId(57643),
     ID_EV_REDO = CommandId(57644),
+    ID_EV_VIEW_TOOLBAR = CommandId(59392),
     ID_EV_VIEW_STATUSBAR = CommandId(59393),
     ID_EV_GAME_PROPERTIES = CommandId(40260),
     ID_EV_STACK_SIZES = CommandId(40257),

@@ -5,6 +5,7 @@
 #include "app/BrantelApp.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "controls/PPToolTip.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/MainFrameEV.h"
@@ -19,6 +20,8 @@
 
 #include <wx/uiaction.h>
 
+#include <vector>
+
 class CTreeEditingTest : public ::testing::Test
 {
   protected:
@@ -31,13 +34,21 @@ class CTreeEditingTest : public ::testing::Test
         for (int n : {1, 2})
             EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
         // A new heads-up tree: blinds 0.5 / 1, stacks 100.
-        m_tree.m_nTableSize = 0;
-        m_tree.m_dSB = 0.5;
-        m_tree.m_dBB = 1.0;
+        StartNewTree(0.5, 1.0, {100.0, 100.0});
+    }
+
+    // A new tree through the New command for the last seats (as many as stacks are given, the big blind
+    // last), with the blinds and no pot before them.
+    void StartNewTree(double dSB, double dBB, const std::vector<double>& adStacks)
+    {
+        const int nFirst = kEVSeats - int(adStacks.size());
+        m_tree.m_nTableSize = int(adStacks.size()) - 2;
+        m_tree.m_dSB = dSB;
+        m_tree.m_dBB = dBB;
         m_tree.m_dPot = 0.0;
         for (int s = 0; s < kEVSeats; ++s) {
-            m_tree.m_bUsed[s] = s >= 8;
-            m_tree.m_dStack[s] = 100.0;
+            m_tree.m_bUsed[s] = s >= nFirst;
+            m_tree.m_dStack[s] = s >= nFirst ? adStacks[size_t(s - nFirst)] : 100.0;
         }
         AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
         m_pFrame->NewTree();
@@ -55,6 +66,17 @@ class CTreeEditingTest : public ::testing::Test
         simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
         HandlePendingEvents(150);
     }
+
+    // Moves off the diagram, then rests on the point until the tip shows (or not); its HTML.
+    wxString TipAt(const wxPoint& ptDiagram)
+    {
+        PointAt(wxPoint(2, 60));
+        PointAt(ptDiagram);
+        WaitFor([&] { return m_pView->GetToolTip().IsTipShown(); }, 1500);
+        return m_pView->GetToolTip().GetShownText();
+    }
+
+    static wxPoint Centre(const wxRect& rc) { return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2); }
 
     // Rests the pointer on the node's menu strip; the menu that opens.
     CEVPopupMenu* OpenNodeMenu(const CEVTreeNode& node)

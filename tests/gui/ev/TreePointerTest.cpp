@@ -39,17 +39,6 @@ class CTreePointerTest : public CTreeEditingTest
         EXPECT_EQ(pFlop->m_nStreet, 1);
         return pFlop;
     }
-
-    // Moves off the diagram, then rests on the point until the tip shows (or not); its HTML.
-    wxString TipAt(const wxPoint& ptDiagram)
-    {
-        PointAt(wxPoint(2, 60));
-        PointAt(ptDiagram);
-        WaitFor([&] { return m_pView->GetToolTip().IsTipShown(); }, 1500);
-        return m_pView->GetToolTip().GetShownText();
-    }
-
-    static wxPoint Centre(const wxRect& rc) { return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2); }
 };
 
 } // namespace
