@@ -131,6 +131,11 @@ std::string WeightedHandsToBracketText(std::string_view strText)
     double dPrevious = -1;
     bool bAny = false;
     for (std::string strToken = tokenizer.NextToken(); !strToken.empty(); strToken = tokenizer.NextToken()) {
+        // Items written with a blank after the comma keep no blank inside the brackets.
+        const std::size_t nFirst = strToken.find_first_not_of(" \t");
+        if (nFirst == std::string::npos)
+            continue;
+        strToken = strToken.substr(nFirst, strToken.find_last_not_of(" \t") - nFirst + 1);
         SplitWeightPrefix(strToken, dWeight);
         if (dPrevious != -1 && dPrevious != dWeight)
             AppendWeightTag(strResult, "[/", dPrevious, nDecimals);

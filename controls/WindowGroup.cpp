@@ -26,3 +26,23 @@ bool PutIntoOwnWindowGroup(wxWindow* pTopLevel)
     return false;
 #endif
 }
+
+bool KeepAboveOwner(wxWindow* pTopLevel, wxWindow* pOwner)
+{
+#ifdef __WXGTK__
+    using SetTransient = void (*)(void* pWindow, void* pParent);
+    static const auto s_pSetTransient =
+        reinterpret_cast<SetTransient>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
+    wxWindow* pOwnerTop = pOwner ? wxGetTopLevelParent(pOwner) : nullptr;
+    void* pWidget = pTopLevel ? pTopLevel->GetHandle() : nullptr;
+    void* pParent = pOwnerTop ? pOwnerTop->GetHandle() : nullptr;
+    if (!s_pSetTransient || !pWidget || !pParent || pOwnerTop == pTopLevel)
+        return false;
+    s_pSetTransient(pWidget, pParent);
+    return true;
+#else
+    (void)pTopLevel;
+    (void)pOwner;
+    return false;
+#endif
+}

@@ -105,6 +105,10 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     void OnChangeWeight(wxCommandEvent& event);
     void OnTextChar(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // Closes the first open drop-down list below pWindow; false when none is open.
+    static bool DismissOpenList(wxWindow* pWindow);
+    // A non-empty range text that the range parser accepts whole.
+    static bool IsValidRangeInput(const std::string& strText);
     void OnTreeSelectionChanged(CMessageEvent& event);
 
     // The saved lists (HandRangeDialogEVPostflopLists.cpp).

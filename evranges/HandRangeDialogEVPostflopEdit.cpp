@@ -9,6 +9,7 @@
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
+#include "core/range/HandRangeBase.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/PostflopControlStates.h"
 #include "evranges/model/TextInputEditing.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/combo.h>
 #include <wx/checkbox.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -52,6 +54,7 @@ void CHandRangeDialogEVPostflop::UpdateControls()
     in.nTab = m_pTabs->GetCurSel();
     in.dWeight = m_dWeight;
     in.bConditionPicked = m_pickers.IsConditionPicked();
+    in.bValidTextInput = IsValidRangeInput(ToUtf8(m_pText->GetValue()));
     in.nLines = m_editor.GetCount();
     in.nSelectedLine = m_editor.GetSelected();
     in.bCanUndo = m_editor.CanUndo();
@@ -120,7 +123,8 @@ bool CHandRangeDialogEVPostflop::BuildCondition(CConditionsEVANDList& list) cons
     }
     case 1: {
         const std::string strText = ToUtf8(m_pText->GetValue());
-        if (strText.empty())
+        // A text the range parser does not take whole never becomes a condition.
+        if (!IsValidRangeInput(strText))
             return false;
         list.AddRangeTextCondition(strText);
         return true;
@@ -307,9 +311,34 @@ void CHandRangeDialogEVPostflop::OnCharHook(wxKeyEvent& event)
     case WXK_F7:
     case WXK_F9:
         return;
+    case WXK_ESCAPE:
+        // An open drop-down list closes alone; the dialog and what was built in it stay.
+        if (DismissOpenList(this))
+            return;
+        event.Skip();
+        return;
     default:
         event.Skip();
     }
+}
+
+bool CHandRangeDialogEVPostflop::IsValidRangeInput(const std::string& strText)
+{
+    CHandRangeBase check;
+    return !strText.empty() && check.IsValidText(strText);
+}
+
+bool CHandRangeDialogEVPostflop::DismissOpenList(wxWindow* pWindow)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (auto* pCombo = dynamic_cast<wxComboCtrl*>(pChild); pCombo && pCombo->IsPopupShown()) {
+            pCombo->Dismiss();
+            return true;
+        }
+        if (!pChild->IsTopLevel() && DismissOpenList(pChild))
+            return true;
+    }
+    return false;
 }
 
 void CHandRangeDialogEVPostflop::OnTextChar(wxKeyEvent& event)

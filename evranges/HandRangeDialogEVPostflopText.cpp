@@ -36,8 +36,10 @@ void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
     const std::string strNow = ToUtf8(m_pText->GetValue());
     // Writes of this handler go through ChangeValue, which raises no change of their own.
     if (const auto rewritten =
-            RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false, Keyword()))
+            RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false, Keyword())) {
         m_pText->ChangeValue(ToWx(*rewritten));
+        m_pText->SetInsertionPointEnd();
+    }
     m_strPreviousText = strNow;
     UpdateControls();
 }
@@ -92,9 +94,10 @@ void CHandRangeDialogEVPostflop::OnClearText(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 {
-    // Only while the keyboard is in this dialog.
-    const wxWindow* pFocus = wxWindow::FindFocus();
-    if (pFocus != this && (!pFocus || pFocus->GetParent() != this))
+    // Only while the keyboard is in this dialog (its controls may hold the focus in an inner window, as a
+    // drop-down list's text does).
+    wxWindow* pFocus = wxWindow::FindFocus();
+    if (pFocus != this && (!pFocus || !IsDescendant(pFocus)))
         return;
     const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
     if (event.m_pToolWindow == m_pList) {

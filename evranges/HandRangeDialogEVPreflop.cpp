@@ -46,6 +46,7 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()
 int CHandRangeDialogEVPreflop::DoModal()
 {
     if (!GetHandle()) {
-        if (!Create(m_pParentWindow, kCaption, wxDEFAULT_DIALOG_STYLE, 269))
+        if (!Create(m_pParentWindow, kCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, 269))
             return IDCANCEL;
         CreateControls();
     }
@@ -185,7 +186,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pTop->Add(m_pUpper, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     pTop->Add(pStrip, 0, wxLEFT | wxRIGHT | wxTOP, 8);
     auto* pTools = new wxBoxSizer(wxHORIZONTAL);
-    auto* pSuits = new CXPStyleButtonST(this, IDC_EVP_SUITS, "&Suits", 3482, LoadResourceString(5141));
+    // A toggle: it stays pressed while the suit pop-up is open.
+    auto* pSuits = new wxToggleButton(this, IDC_EVP_SUITS, "&Suits");
+    pSuits->SetToolTip(LoadResourceString(5141));
+    SetSuitsButtonPicture(false);
     pSuits->SetBitmapPosition(wxRIGHT);
     pTools->Add(pSuits, 0, wxRIGHT, 4);
     pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169, LoadResourceString(5137)), 0, wxRIGHT, 4);
@@ -225,7 +229,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnInvert, this, IDC_EVP_INVERT);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnUndo, this, IDC_EVP_UNDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnRedo, this, IDC_EVP_REDO);
-    Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnSuits, this, IDC_EVP_SUITS);
+    Bind(wxEVT_TOGGLEBUTTON, &CHandRangeDialogEVPreflop::OnSuits, this, IDC_EVP_SUITS);
     m_pWeightSlider->Bind(wxEVT_SLIDER, &CHandRangeDialogEVPreflop::OnWeightSlider, this);
     m_pWeightSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnWeightSpin, this);
     m_pWeightEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnChangeWeight, this);
@@ -310,6 +314,8 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_model.LoadRangeText(m_strRange);
     ClipEntireRange();
     m_model.TakeSnapshot();
+    m_bRandomNotChosen = m_strRange == (pApp ? pApp->m_strRandom : std::string("random"));
+    m_nUndoAtOpen = m_model.m_undoStack.GetSize();
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
     SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, std::uintptr_t(ReadInt("Global", "ColorTheme", 0)));
@@ -603,18 +609,28 @@ void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
     const CBrantelApp* pApp = GetBrantelApp();
     // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
-                                                       pApp ? pApp->m_strRandom : std::string("random")))
+                                                       pApp ? pApp->m_strRandom : std::string("random"))) {
         m_pText->ChangeValue(ToWx(*rewritten));
+        m_pText->SetInsertionPointEnd();
+    }
     m_strPreviousText = strNow;
     UpdateControls();
 }
 void CHandRangeDialogEVPreflop::OnPerformSelection(wxCommandEvent&)
 {
-    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), m_pMethod->GetSelection(), m_bAbsoluteWeights != 0);
+    int nMethod = m_pMethod->GetSelection();
+    // The action's "random" is where every new action starts, not a choice: a range typed before any
+    // other change takes its place instead of being added to all hands.
+    if (nMethod == 0 && m_bRandomNotChosen && !m_model.m_bGroupMode && m_model.m_undoStack.GetSize() == m_nUndoAtOpen)
+        nMethod = 2;
+    m_bRandomNotChosen = false;
+    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), nMethod, m_bAbsoluteWeights != 0);
     ClipEntireRange();
     m_model.TakeSnapshot();
     SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
+    // A typed range that is a slice of the ranking shows its ends in the PFR and VPIP fields.
+    SyncRankingSlider();
 }
 void CHandRangeDialogEVPreflop::OnClearText(wxCommandEvent&)
 {

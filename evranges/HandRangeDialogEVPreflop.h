@@ -124,6 +124,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     void StoreRangeTree();
     void OnSuits(wxCommandEvent& event);
     void OnSuitsPopupClosed(CMessageEvent& event);
+    void SetSuitsButtonPicture(bool bOpen);
     void PlaceSuitsPopup();
     void TakeSuitFilter();
     void OnCharHook(wxKeyEvent& event);
@@ -163,6 +164,9 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     int m_bAbsoluteWeights = 1;
     int m_bCheckAppendix = 1;
     bool m_bInitialising = false;
+    // The dialog opened with the keyword for all hands, and the undo depth right after opening.
+    bool m_bRandomNotChosen = false;
+    int m_nUndoAtOpen = 0;
 
     wxPanel* m_pUpper = nullptr;
     wxPanel* m_pMatrix = nullptr;

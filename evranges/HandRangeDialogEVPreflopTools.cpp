@@ -16,6 +16,7 @@
 #include "evranges/model/TextInputEditing.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WindowOwners.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
@@ -31,6 +32,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/utils.h>
 
 namespace {
@@ -251,8 +253,7 @@ void CHandRangeDialogEVPreflop::OnSuits(wxCommandEvent&)
         return;
     }
     m_pSuitsPopup = CSuitsDialogWindow::OpenBeside(this, FindWindow(IDC_EVP_SUITS));
-    if (m_pSuitsPopup)
-        static_cast<CXPStyleButtonST*>(FindWindow(IDC_EVP_SUITS))->SetBitmapResource(3483);
+    SetSuitsButtonPicture(m_pSuitsPopup != nullptr);
 }
 
 void CHandRangeDialogEVPreflop::OnSuitsPopupClosed(CMessageEvent&)
@@ -261,8 +262,22 @@ void CHandRangeDialogEVPreflop::OnSuitsPopupClosed(CMessageEvent&)
         m_pSuitsPopup->Destroy();
     m_pSuitsPopup = nullptr;
     m_model.m_pSuitFilter = nullptr;
-    static_cast<CXPStyleButtonST*>(FindWindow(IDC_EVP_SUITS))->SetBitmapResource(3482);
+    SetSuitsButtonPicture(false);
 }
+
+// The button shows pressed, with the open picture, exactly while the pop-up is open.
+void CHandRangeDialogEVPreflop::SetSuitsButtonPicture(bool bOpen)
+{
+    auto* pButton = static_cast<wxToggleButton*>(FindWindow(IDC_EVP_SUITS));
+    if (!pButton)
+        return;
+    pButton->SetValue(bOpen);
+    if (const wxBitmap bitmap = LoadResourceBitmapMasked(bOpen ? 3483 : 3482); bitmap.IsOk()) {
+        pButton->SetBitmap(bitmap, wxRIGHT);
+        pButton->SetBitmapMargins(4, 0);
+    }
+}
+
 
 void CHandRangeDialogEVPreflop::PlaceSuitsPopup()
 {
@@ -285,6 +300,14 @@ void CHandRangeDialogEVPreflop::TakeSuitFilter()
 void CHandRangeDialogEVPreflop::OnCharHook(wxKeyEvent& event)
 {
     const int nKey = event.GetKeyCode();
+    if ((nKey == WXK_RETURN || nKey == WXK_NUMPAD_ENTER) && wxWindow::FindFocus() == m_pText) {
+        // Enter in the text input applies the text as Go! does; the dialog stays open.
+        if (const wxWindow* pGo = FindWindow(IDC_EVP_GO); pGo && pGo->IsEnabled()) {
+            wxCommandEvent go(wxEVT_BUTTON, IDC_EVP_GO);
+            OnPerformSelection(go);
+        }
+        return;
+    }
     if (nKey == WXK_F1 || nKey == WXK_F2) {
         SelectRangeTab(nKey == WXK_F1 ? 0 : 1);
         return;

@@ -82,8 +82,9 @@ CSuitsDialogWindow* CSuitsDialogWindow::OpenBeside(wxWindow* pOwner, const wxWin
         pPopup->Destroy();
         return nullptr;
     }
-    // The owner may run modally; the pop-up still takes the mouse.
+    // The owner may run modally; the pop-up still takes the mouse, and stays above its owner.
     PutIntoOwnWindowGroup(pPopup);
+    KeepAboveOwner(pPopup, pOwner);
     return pPopup;
 }
 
@@ -123,6 +124,10 @@ bool CSuitsDialogWindow::Create()
         }
     pSizer->Add(pGrid, 0, wxALL, 4);
     SetSizerAndFit(pSizer);
+    // Wide enough for its whole title beside the window manager's buttons.
+    const int nTitle = GetTextExtent(GetTitle()).x + 120;
+    if (GetSize().x < nTitle)
+        SetSize(nTitle, -1);
     Bind(wxEVT_BUTTON, &CSuitsDialogWindow::OnGroup, this, IDC_SUITS_DIAMONDS, IDC_SUITS_ALL);
     Bind(wxEVT_BUTTON, &CSuitsDialogWindow::OnEscape, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CSuitsDialogWindow::OnClose, this);

@@ -7,7 +7,7 @@ PostflopControlStates ComputePostflopControlStates(const PostflopControlInput& i
     out.bShowTextInput = in.nTab == 1;
     out.bWeight = in.nTab == 0;
     const bool bWeight = in.dWeight > 0;
-    out.bAddOr = bWeight && ((in.nTab == 0 && in.bConditionPicked) || in.nTab == 1);
+    out.bAddOr = bWeight && ((in.nTab == 0 && in.bConditionPicked) || (in.nTab == 1 && in.bValidTextInput));
     out.bAppendAnd = out.bAddOr && in.nSelectedLine >= 0;
     const bool bLines = in.nLines > 0;
     out.bOK = bLines;

@@ -6,6 +6,7 @@ struct PostflopControlInput
     int nTab = 0;                  // 0 "Hand strength", 1 "Text/Range input", -1 none
     double dWeight = 100.0;        // percent
     bool bConditionPicked = false; // a hand-strength condition is picked (CHandStrengthPickers)
+    bool bValidTextInput = false;  // the text input holds a range text the parser accepts whole
     int nLines = 0;
     int nSelectedLine = -1;
     bool bCanUndo = false;

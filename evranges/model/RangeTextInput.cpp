@@ -11,7 +11,14 @@ std::optional<std::string> RewriteChangedRangeText(const std::string& strNow, co
     if ((nNow > nPrevious ? nNow - nPrevious : nPrevious - nNow) <= 5)
         return std::nullopt;
     std::string strText = strNow;
-    if (!strText.empty() && strClipboard.size() > strText.size() && strClipboard.starts_with(strText))
+    // Only a text that grew can have been pasted: a selection replaced by a typed letter never takes the
+    // clipboard's text.
+    if (nNow > nPrevious && !strText.empty() && strClipboard.size() > strText.size() &&
+        strClipboard.starts_with(strText))
         strText = strClipboard;
-    return ConvertPastedRangeText(strText, !bCsv, strKeyword).strText;
+    std::string strResult = ConvertPastedRangeText(strText, !bCsv, strKeyword).strText;
+    // Writing back the same text would only move the caret.
+    if (strResult == strNow)
+        return std::nullopt;
+    return strResult;
 }

@@ -132,6 +132,8 @@ TEST_F(BracketTextTest, WeightRunsInBrackets)
         {"33.333:AA", 0, "[33]AA[/33]"},
         {"150:AA", 1, "[150]AA[/150]"},
         {"50:AA,QQ", 1, "[50]AA,QQ[/50]"},
+        {"100:55+, AQs+, 50:KQs", 1, "[100]55+,AQs+[/100],[50]KQs[/50]"}, // the blanks after the commas go
+        {" 50:AA , KK ", 1, "[50]AA,KK[/50]"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszText);

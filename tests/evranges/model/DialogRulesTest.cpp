@@ -18,6 +18,7 @@ TEST(PostflopControlStatesTest, AddButtonsFollowTabWeightAndPickedCondition)
         int nSelected;
         bool bAddOr;
         bool bAppendAnd;
+        bool bValidText = true;
     } aCases[] = {
         {"hand strength picked", 0, 100, true, 0, true, true},
         {"nothing picked", 0, 100, false, 0, false, false},
@@ -25,6 +26,7 @@ TEST(PostflopControlStatesTest, AddButtonsFollowTabWeightAndPickedCondition)
         {"no line selected", 0, 50, true, -1, true, false},
         {"text tab, weight decides", 1, 1, false, 0, true, true},
         {"text tab, weight 0", 1, 0, false, 0, false, false},
+        {"text tab, text the parser refuses", 1, 100, false, 0, false, false, false},
         {"no tab", -1, 100, true, 0, false, false},
     };
     for (const Case& c : aCases) {
@@ -33,6 +35,7 @@ TEST(PostflopControlStatesTest, AddButtonsFollowTabWeightAndPickedCondition)
         in.nTab = c.nTab;
         in.dWeight = c.dWeight;
         in.bConditionPicked = c.bPicked;
+        in.bValidTextInput = c.bValidText;
         in.nLines = 2;
         in.nSelectedLine = c.nSelected;
         const PostflopControlStates out = ComputePostflopControlStates(in);

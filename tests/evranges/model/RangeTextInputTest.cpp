@@ -23,9 +23,12 @@ TEST(RangeTextInputTest, OnlyLargeChangesAreRewrittenThroughTheirNotation)
         {"the clipboard continues the text", "QQ:0.5,J", "", "QQ:0.5,JJ:1", false,
          NormalRange("50:QQ,100:JJ")},
         {"the clipboard does not continue it", "QQ:0.5,JJ", "", "KK", false, NormalRange("50:QQ,100:JJ")},
-        {"a long deletion", "AA", "AA,KK,QQ,JJ", "", false, NormalRange("AA")},
+        // A text that stays as it is is not written back (that would only move the caret).
+        {"a long deletion", "AA", "AA,KK,QQ,JJ", "", false, std::nullopt},
         {"CSV only where asked for", "AhKd,0.5,1.2\nQsQh,1,0", "", "", true, NormalRange("50:AhKd,100:QsQh")},
-        {"an own weighted text stays", "50:AA,100:KK", "", "", false, "50:AA,100:KK"},
+        {"an own weighted text stays", "50:AA,100:KK", "", "", false, std::nullopt},
+        // Select all and type: the first letter replaces the text and takes nothing from the clipboard.
+        {"a selection replaced by a letter", "A", "AK,KQ,AK,KQ", "AK,KQ", false, std::nullopt},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

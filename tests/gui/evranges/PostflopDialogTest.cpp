@@ -188,6 +188,35 @@ TEST_F(CPostflopDialogTest, BuildsAMadeHandWithADrawAndAnotherLineAndHandsThemBa
     EXPECT_EQ(pResult->GetAt(2)->GetAt(0)->m_nStraightDraw, 2);
 }
 
+// Escape with a hand-strength list open closes the list only; the dialog and what was built in it stay.
+TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
+{
+    bool bStillOpen = false;
+    const int nCode = Run(
+        [](Dialog& dialog) {
+            dialog.m_Conditions = Conditions("AA|KK");
+            dialog.m_nSelectedCondition = 1;
+        },
+        [&](Dialog& dialog) {
+            PickWithKeys(dialog, 1414, 8); // One pair
+            auto* pCombo = Control<COwnerdrawedCombobox>(dialog, 1414);
+            ClickWindow(pCombo);
+            ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, 2000));
+            PressKey(WXK_ESCAPE);
+            EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, 2000));
+            HandlePendingEvents(200);
+            bStillOpen = dialog.IsModal();
+            EXPECT_TRUE(bStillOpen);
+            EXPECT_EQ(pCombo->GetSelection(), 8);
+            // Escape without an open list still cancels.
+            PressKey(WXK_ESCAPE);
+            if (dialog.IsModal())
+                WaitFor([&] { return !dialog.IsModal(); }, 2000);
+        });
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(nCode, IDCANCEL);
+}
+
 TEST_F(CPostflopDialogTest, CloseHandsBackTheListAsItWas)
 {
     const CConditionsEVORList original = Conditions("AA|KK&QQ");
@@ -246,6 +275,33 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
     EXPECT_EQ(m_strResult, Conditions("AA|AK,QQ").GetSaveText());
     // F2 does not store the tab.
     EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
+}
+
+// Select all and type over a text while the clipboard holds its beginning: the typed letters replace it;
+// a text the range parser refuses cannot be added as a condition.
+TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefused)
+{
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            PressKey(WXK_F2);
+            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(ClickIntoField(pText));
+            TypeKeys("AK,KQ,AK,KQ");
+            SetClipboardText("AK,KQ");
+            PressKey('a', wxMOD_CONTROL);
+            TypeKeys("AK");
+            HandlePendingEvents(100);
+            EXPECT_EQ(pText->GetValue(), "AK");
+            EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_ADD_OR));
+            TypeKeys(",K");
+            HandlePendingEvents(100);
+            EXPECT_EQ(pText->GetValue(), "AK,K");
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_ADD_OR));
+            EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_APPEND_AND));
+            ClickWindow(dialog.FindWindow(IDC_EVR_CLOSE));
+        });
+    EXPECT_EQ(m_strResult, Conditions("AA").GetSaveText());
 }
 
 TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)

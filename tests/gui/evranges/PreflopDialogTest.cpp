@@ -262,6 +262,52 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
     }
 }
 
+// A new action's "random" is no choice of the user: the first range typed takes its place, Enter applies
+// it as Go! does and the dialog stays open; the next one is added by the chosen method.
+TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen)
+{
+    GetSettingsStore().WriteInt(Dialog::kSection, "Method", 0); // add
+    std::string strRange = "random";
+    const int nCode = RunDialog(strRange, "random", [](Dialog& dialog) {
+        PressKey(WXK_F2);
+        auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(ClickIntoField(pText));
+        TypeKeys("AKs");
+        PressKey(WXK_RETURN);
+        HandlePendingEvents(200);
+        ASSERT_TRUE(dialog.IsModal());
+        CHandRangeEditModel& model = const_cast<CHandRangeEditModel&>(dialog.GetModel());
+        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0), NormalRange("AKs"));
+        // AKs is one slice of the ranking: the PFR and VPIP fields show its ends, 4 of 1326 hands apart.
+        double dPFR = 0.0, dVPIP = 0.0;
+        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR))->GetValue().BeforeFirst(' ').ToCDouble(&dPFR));
+        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_VPIP))->GetValue().BeforeFirst(' ').ToCDouble(&dVPIP));
+        EXPECT_GT(dVPIP, 0.0);
+        EXPECT_NEAR(dVPIP - dPFR, 4.0 / 1326 * 100, 0.1);
+
+        pText->SelectAll();
+        TypeKeys("QQ");
+        PressKey(WXK_RETURN);
+        HandlePendingEvents(200);
+        ASSERT_TRUE(dialog.IsModal());
+        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0), NormalRange("QQ,AKs"));
+        ClickWindow(dialog.FindWindow(IDC_EVP_OK));
+    });
+    EXPECT_EQ(nCode, IDOK);
+    EXPECT_EQ(strRange, NormalRange("QQ,AKs"));
+}
+
+TEST(CPreflopDialogTest, TheWindowManagerMayResizeTheDialog)
+{
+    std::string strRange = "AA";
+    RunDialog(strRange, "random", [](Dialog& dialog) {
+        EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+        EXPECT_EQ(dialog.GetMaxSize(), wxDefaultSize);
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+}
+
 TEST(CPreflopDialogTest, TheRankingSliceFollowsTheEditsAndADragIsOneUndoStep)
 {
     std::string strRange = "AA";

@@ -25,6 +25,7 @@
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/tglbtn.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -273,6 +274,9 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
         ASSERT_TRUE(WaitFor([&] { return dialog.GetSuitsPopup() && dialog.GetSuitsPopup()->IsShownOnScreen(); }));
         CSuitsDialogWindow* pPopup = dialog.GetSuitsPopup();
         EXPECT_EQ(pPopup->GetScreenRect().GetPosition(), pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0));
+        // The button stays pressed while the pop-up is open; the pop-up is wide enough for its title.
+        EXPECT_TRUE(static_cast<wxToggleButton*>(pButton)->GetValue());
+        EXPECT_GT(pPopup->GetSize().x, pPopup->GetTextExtent(pPopup->GetTitle()).x);
         // Only pairs with a heart: all off, then the heart group on.
         ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_ALL));
         ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_HEARTS));
@@ -291,6 +295,7 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
         // A second press closes it.
         ClickWindow(pButton);
         EXPECT_TRUE(WaitFor([&] { return dialog.GetSuitsPopup() == nullptr; }));
+        EXPECT_FALSE(static_cast<wxToggleButton*>(pButton)->GetValue());
         PressButton(&dialog, IDC_EVP_OK);
     });
     EXPECT_EQ(NormalRange(strResult), NormalRange("AA,AhKh"));
