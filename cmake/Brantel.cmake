@@ -39,10 +39,12 @@ function(brantel_add_library name)
     endif()
 endfunction()
 
-# brantel_add_test(<name> LABEL core|gui DIRS <folders> DEPS <targets> [MAIN <main target>])
-# One executable per area; GUI tests need a display (the test command runs ctest under xvfb-run).
+# brantel_add_test(<name> LABEL core|gui DIRS <folders> DEPS <targets> [MAIN <main target>] [SHARDS <n>])
+# One executable per area; GUI tests need a display (the test command runs ctest under xvfb-run). With
+# SHARDS n the executable is registered as n tests <name>.1 ... <name>.n, each running its share of the
+# test cases (GoogleTest sharding), so that ctest -j runs a long executable in parallel parts.
 function(brantel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;MAIN" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -54,28 +56,48 @@ function(brantel_add_test name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_MAIN} GTest::gtest GTest::gmock)
-    if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
-        # Each window test gets an X server of its own, so tests that type keys or move the focus never
-        # share a display with another test running in parallel.
-        get_property(nServer GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER)
-        if(NOT nServer)
-            set(nServer 200)
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
+    foreach(nShard RANGE 1 ${ARG_SHARDS})
+        if(ARG_SHARDS EQUAL 1)
+            set(testName ${name})
+        else()
+            set(testName ${name}.${nShard})
         endif()
-        math(EXPR nNext "${nServer} + 10")
-        set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
-        add_test(NAME ${name}
-            COMMAND ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
-                    $<TARGET_FILE:${name}> --gtest_brief=1
-            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    else()
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    endif()
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
-    if(BRANTEL_SANITIZE)
-        # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the run.
-        set_tests_properties(${name} PROPERTIES TIMEOUT 4500 ENVIRONMENT
-            "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-    endif()
+        if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
+            # Each window test gets an X server of its own, so tests that type keys or move the focus never
+            # share a display with another test running in parallel.
+            get_property(nServer GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER)
+            if(NOT nServer)
+                set(nServer 200)
+            endif()
+            math(EXPR nNext "${nServer} + 10")
+            set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
+            add_test(NAME ${testName}
+                COMMAND ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
+                        $<TARGET_FILE:${name}> --gtest_brief=1
+                WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        else()
+            add_test(NAME ${testName} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        endif()
+        set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
+        set(environment "")
+        if(BRANTEL_SANITIZE)
+            # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the
+            # run.
+            set_tests_properties(${testName} PROPERTIES TIMEOUT 4500)
+            list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
+                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        endif()
+        if(ARG_SHARDS GREATER 1)
+            math(EXPR nIndex "${nShard} - 1")
+            list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${nIndex}")
+        endif()
+        if(environment)
+            set_tests_properties(${testName} PROPERTIES ENVIRONMENT "${environment}")
+        endif()
+    endforeach()
 endfunction()
 
 # Fails the configure step when a window-free target reaches wxWidgets, directly or through a dependency.

@@ -2,7 +2,10 @@
 
 // The test entry shared by the window test executables: the tests run inside the event loop of an
 // application of class TApp, so real dialogs, modal loops, timers and posted events work as in the program.
+#include "common/SystemServices.h"
+#include "common/UserNotices.h"
 #include "platform/base/NetworkWorker.h"
+#include "tests/support/FreshTestState.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -19,6 +22,7 @@ template <class TApp> class CGuiTestApp : public TApp
         InstallGuiTestGuards();
         if (!PrepareForTests())
             return false;
+        StartEveryTestFresh([this] { StartFreshTest(); });
         this->CallAfter([this] {
             m_nResult = RUN_ALL_TESTS();
             this->ExitMainLoop();
@@ -37,6 +41,17 @@ template <class TApp> class CGuiTestApp : public TApp
   protected:
     // Start-up work before the tests run; false ends the program with a failure.
     virtual bool PrepareForTests() { return true; }
+
+    // Before every test: the windows an earlier test left open are gone, the user's folders are empty and
+    // nothing is remembered of earlier reports. An application with shared objects makes them again too.
+    virtual void StartFreshTest()
+    {
+        CloseLeftoverWindows();
+        EmptyUserFolders();
+        ResetFolderCaches();
+        ForgetReportedFileFailures();
+        ClearProgramCloseRequest();
+    }
 
   private:
     int m_nResult = 1;

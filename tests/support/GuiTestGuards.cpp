@@ -1,13 +1,18 @@
 #include "tests/support/GuiTestGuards.h"
 
 #include "platform/ui/DialogIds.h"
+#include "tests/support/FreshTestState.h"
 
 #include <wx/dialog.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
+#include <wx/app.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +213,22 @@ void AnswerModal(std::function<void(wxDialog&)> fnAnswer)
 {
     InstallGuiTestGuards();
     s_pAnswerer->Queue(std::move(fnAnswer));
+}
+
+void CloseLeftoverWindows()
+{
+    // Every test finds the pointer in the same place, the screen's centre, where dialogs open (keys go to
+    // the window under the pointer on a bare X server), not where an earlier test left it.
+    const wxSize screen = wxGetDisplaySize();
+    wxUIActionSimulator().MouseMove(screen.x / 2, screen.y / 2);
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (!pWindow->IsBeingDeleted())
+            pWindow->Destroy();
+    for (int nRound = 0; nRound < 400 && (!wxTopLevelWindows.empty() || wxTheApp->HasPendingEvents());
+         ++nRound) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        if (!wxTopLevelWindows.empty())
+            wxMilliSleep(5);
+    }
 }

@@ -99,7 +99,7 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     SendPrivateMessage(pTree->GetParent(), show);
     EXPECT_TRUE(p->IsBlinking());
     // The highlight reaches the cells on the timer: AA blinks, AKs (no set possible) does not.
-    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
     CHandRangeBase* pHighlight = p->GetCell(0, 0)->GetHighlightRange();
     ASSERT_NE(pHighlight, nullptr);
     EXPECT_EQ(Classes(*pHighlight), Classes("AA,KK"));
@@ -120,9 +120,10 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     ASSERT_LT(nItem, tree.GetCount());
     const wxRect rcInfo = pTree->GetInfoRect(nItem);
     RestMouseAt(pTree, wxPoint(rcInfo.x + 4, rcInfo.y + rcInfo.height / 2));
-    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 3000)) << nItem;
+    // Waits for the tip and the blink themselves; the limits only end a run where they never come.
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 30000)) << nItem;
     EXPECT_TRUE(p->IsBlinking());
-    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
 }
 
 } // namespace

@@ -208,8 +208,8 @@ TEST_F(HandrangeCalculatorDialogTest, StopKeepsTheHandsFoundAndSaysTheResultIsIn
         } else if (nPhase == 0) {
             nPhase = 1;
             click(dialog.FindWindow(IDC_RC_CALCULATE));
-        } else if (nPhase == 1 && pProgress->GetWindow() && pProgress->GetWindow()->IsShownOnScreen() &&
-                   nTicks > 3) {
+        } else if (nPhase == 1 && pProgress && pProgress->GetWindow() &&
+                   pProgress->GetWindow()->IsShownOnScreen() && nTicks > 3) {
             nPhase = 2;
             click(pProgress->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
         }

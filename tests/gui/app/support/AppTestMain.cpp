@@ -24,6 +24,22 @@ class CBrantelTestApp : public CGuiTestApp<CBrantelApp>
         std::fprintf(stderr, "the application object did not start\n");
         return false;
     }
+
+    // Every test meets the application as just started on a machine where the program never ran: the
+    // shared objects are saved and deleted, the user's folders emptied, the settings back at their
+    // defaults, and the start-up run again (shared objects, settings, fonts, brushes, engine).
+    void StartFreshTest() override
+    {
+        CloseLeftoverWindows();
+        DeleteSharedObjects();
+        DeleteSettingsStore();
+        CGuiTestApp<CBrantelApp>::StartFreshTest();
+        static_cast<CAppSettings&>(*this) = CAppSettings();
+        CMessageBoxRecorder recorder;
+        if (!StartApplication())
+            for (const MessageBoxRequest& box : recorder.GetBoxes())
+                ADD_FAILURE() << "start-up message: " << box.strText.utf8_str().data();
+    }
 };
 
 } // namespace
