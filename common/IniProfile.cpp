@@ -1,6 +1,7 @@
 #include "common/IniProfile.h"
 
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
@@ -52,9 +53,9 @@ bool CIniProfile::WriteString(std::string_view strSection, std::string_view strK
     // Why it failed decides what the user hears: an unreadable file is left alone, a value that cannot be
     // stored is the caller's matter, anything else is a failed save.
     CIniFile probe;
-    if (!probe.Load(m_strProfilePath))
-        ReportUnreadableFile(m_strProfilePath);
-    else if (probe.SetValue(strSection, strKey, strValue))
+    bool bUnreadable = false;
+    if (ReadGuardedUserFile(m_strProfilePath, bUnreadable, [&] { return probe.Load(m_strProfilePath); }) &&
+        probe.SetValue(strSection, strKey, strValue))
         ReportSaveFailure(m_strProfilePath);
     return false;
 }

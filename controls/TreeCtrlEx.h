@@ -144,6 +144,8 @@ class CTreeCtrlEx : public wxTreeCtrl
     [[nodiscard]] virtual bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr);
     // SaveUserdefinedRanges, telling the user once when the file cannot be written (the edits end so).
     void SaveUserdefinedRangesOrReport(wxWindow* pWindow = nullptr);
+    // The user file this tree reads and writes (PreflopUserdefined.ini in the data folder).
+    virtual std::string GetUserFilePath() const;
     // Asks a name (the selected item's label proposed) and stores the range text as a user range in the
     // selected folder (the folder of a selected range, the user root for a predefined item); asks before
     // replacing a range of the same name. (nX, nY) places the name prompt; -1 = not placed.
@@ -186,6 +188,9 @@ class CTreeCtrlEx : public wxTreeCtrl
     static int s_nMoving;
 
   protected:
+    // The user file (PreflopUserdefined.ini, or the condition tree's file) exists but could not be read:
+    // it is never written (ReadGuardedUserFile).
+    bool m_bUserFileUnreadable = false;
     // The control id whose tree reports selection changes, and the string asking before a leaf item is
     // deleted ("%s" its text).
     int m_nSelectionReportId = IDC_RANGE_TREE;
@@ -231,7 +236,6 @@ class CTreeCtrlEx : public wxTreeCtrl
     bool m_bShowItemInfo = true;
     // The user file is written as it was read: with or without a byte-order mark.
     bool m_bUserFileBom = true;
-    bool m_bUserFileUnreadable = false; // PreflopUserdefined.ini exists but could not be read
 };
 
 // Copies the whole range tree of pSource into pTarget (CopyRangeTreeFrom); nothing when either is null.

@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
+#include "common/UserFileGuard.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
@@ -44,7 +45,14 @@ void CTreeCtrlExEV::LoadConditions()
     }
     const std::string strRootLabel = ToUtf8(LoadResourceString(IDS_USER_CONDITIONS));
     bool bRootRead = false;
-    for (const RangeTreeLine& line : ReadUserConditionFile(GetUserConditionFilePath(), strRootLabel)) {
+    const std::string strUserPath = GetUserFilePath();
+    std::vector<RangeTreeLine> userLines;
+    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable, [&] {
+        bool bRead = false;
+        userLines = ReadUserConditionFile(strUserPath, strRootLabel, &bRead);
+        return bRead;
+    });
+    for (const RangeTreeLine& line : userLines) {
         const int nKind = bRootRead ? RangeTreeItemData::kUserRange : RangeTreeItemData::kUserRoot;
         const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel),
                                                    NewRecord(line.strRange, nKind, line.strLabel), 0);
@@ -82,7 +90,13 @@ bool CTreeCtrlExEV::SaveUserdefinedConditions()
         line.strRange = ToUtf8(pData->m_strRange);
         lines.push_back(std::move(line));
     }
-    return WriteUserConditionFile(GetUserConditionFilePath(), lines);
+    return WriteGuardedUserFile(m_bUserFileUnreadable,
+                                [&] { return WriteUserConditionFile(GetUserFilePath(), lines); });
+}
+
+std::string CTreeCtrlExEV::GetUserFilePath() const
+{
+    return GetUserConditionFilePath();
 }
 
 bool CTreeCtrlExEV::SaveUserdefinedRanges(wxWindow*)

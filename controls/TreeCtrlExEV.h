@@ -33,6 +33,8 @@ class CTreeCtrlExEV : public CTreeCtrlEx
     // old file stays whole).
     bool SaveUserdefinedConditions();
     [[nodiscard]] bool SaveUserdefinedRanges(wxWindow* pWindow = nullptr) override;
+    // UserdefinedConditionsEV.ini in the data folder.
+    std::string GetUserFilePath() const override;
     // Asks a name (the selected item's text cut at "{") and stores the list's save text as a user list in
     // the selected folder; an existing list of that name is replaced in its place after the question.
     void SaveConditionListAs(const std::string& strSaveText, int nX, int nY);

@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/StringIds.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
@@ -161,11 +162,8 @@ void CTreeCtrlEx::LoadRanges()
     }
 
     std::string strBytes;
-    const bool bRead = ReadFileBytes(GetUserRangeFilePath(), strBytes);
-    m_bUserFileUnreadable = !bRead && FileExists(GetUserRangeFilePath());
-    if (m_bUserFileUnreadable)
-        ReportUnreadableFile(GetUserRangeFilePath());
-    if (bRead) {
+    if (ReadGuardedUserFile(GetUserRangeFilePath(), m_bUserFileUnreadable,
+                            [&] { return ReadFileBytes(GetUserRangeFilePath(), strBytes); })) {
         std::unique_ptr<CRangeTreeProgress> pProgress;
         if (strBytes.size() >= s_nProgressLoadBytes) {
             RangeTreeProgressRequest request;
@@ -221,13 +219,18 @@ void CTreeCtrlEx::LoadRanges()
 void CTreeCtrlEx::SaveUserdefinedRangesOrReport(wxWindow* pWindow)
 {
     if (!SaveUserdefinedRanges(pWindow))
-        ReportSaveFailure(GetUserRangeFilePath());
+        ReportSaveFailure(GetUserFilePath());
+}
+
+std::string CTreeCtrlEx::GetUserFilePath() const
+{
+    return GetUserRangeFilePath();
 }
 
 bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
 {
     if (m_bUserFileUnreadable)
-        return false; // reported when it was read
+        return false; // reported when it was read; nothing to gather
     wxBusyCursor wait;
     const int nTotal = GetItemCountAll();
     std::unique_ptr<CRangeTreeProgress> pProgress;
@@ -278,7 +281,9 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
     strText += strBatch;
     if (pProgress)
         pProgress->SetPos(nTotal);
-    return WriteFileAtomic(GetUserRangeFilePath(), EncodeUserRangeFile(strText, m_bUserFileBom));
+    return WriteGuardedUserFile(m_bUserFileUnreadable, [&] {
+        return WriteFileAtomic(GetUserRangeFilePath(), EncodeUserRangeFile(strText, m_bUserFileBom));
+    });
 }
 
 int CTreeCtrlEx::GetColorBoxImage(COLORREF crColor)

@@ -4,6 +4,7 @@
 #include "common/UserNotices.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "controls/model/TreeStateFile.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
@@ -17,16 +18,10 @@ constexpr const char* s_pszCheckState = "CheckState";
 constexpr const char* s_pszFirstVisible = "FirstVisible";
 // The section whose expanded items go to TreeState.ini instead.
 constexpr const char* s_pszHandRangeSection = "HandrangeDialog";
-constexpr size_t s_nMaxStateLine = 199999;
 
 CIniProfile& Settings()
 {
     return GetSettingsStore();
-}
-
-std::string TreeStateFilePath()
-{
-    return GetDataFolder() + "/TreeState.ini";
 }
 
 // The next item in visible order: the first child of an expanded item, else the next sibling of the
@@ -94,18 +89,12 @@ void SetFirstVisibleIndex(wxTreeCtrl* pTree, int n)
 
 bool CTreeCtrlEx::WriteTreeStateFile(const std::string& strText)
 {
-    return WriteFileAtomic(TreeStateFilePath(), "[TreeState]\r\n" + strText);
+    return ::WriteTreeStateFile(strText);
 }
 
 std::string CTreeCtrlEx::ReadTreeStateFile()
 {
-    std::string strBytes;
-    if (!ReadFileBytes(TreeStateFilePath(), strBytes, 16u << 20))
-        return std::string();
-    const std::vector<std::string> lines = SplitLines(strBytes);
-    if (lines.size() < 2)
-        return std::string();
-    return lines[1].substr(0, s_nMaxStateLine);
+    return ::ReadTreeStateFile();
 }
 
 void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)

@@ -2,6 +2,7 @@
 
 #include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
@@ -21,9 +22,7 @@ CFlopFilterPool::CFlopFilterPool(int bWithFiles) : m_bWithFiles(bWithFiles)
     if (!LoadFile(GetProgramFilePath(kFileName), false))
         ReportUserMessage(std::string("Can't open the file ") + kFileName + ", application is corrupted.");
     const std::string strUserPath = GetUserFilePath();
-    m_bUserFileUnreadable = !LoadFile(strUserPath, true) && FileExists(strUserPath);
-    if (m_bUserFileUnreadable)
-        ReportUnreadableFile(strUserPath);
+    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable, [&] { return LoadFile(strUserPath, true); });
 }
 
 CFlopFilterPool::~CFlopFilterPool()
@@ -110,9 +109,8 @@ std::string CFlopFilterPool::GetUserFileText() const
 
 bool CFlopFilterPool::WriteUserFile() const
 {
-    if (m_bUserFileUnreadable)
-        return false;
-    return WriteFileAtomic(GetUserFilePath(), GetUserFileText());
+    return WriteGuardedUserFile(m_bUserFileUnreadable,
+                                [this] { return WriteFileAtomic(GetUserFilePath(), GetUserFileText()); });
 }
 
 void CFlopFilterPool::WriteUserFileOrReport() const

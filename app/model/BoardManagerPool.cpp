@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -83,13 +84,8 @@ bool CBoardManagerPool::Load()
     RemoveAllEntries();
     const std::string strPath = GetFilePath();
     CPoolFileReader reader;
-    m_bUnreadable = false;
-    if (!reader.Open(strPath)) {
-        m_bUnreadable = FileExists(strPath);
-        if (m_bUnreadable)
-            ReportUnreadableFile(strPath);
+    if (!ReadGuardedUserFile(strPath, m_bUnreadable, [&] { return reader.Open(strPath); }))
         return false;
-    }
     std::vector<CBoardManagerPoolEntry> boards;
     std::string strPiece;
     while (reader.ReadLine(strPiece, kBoardLineRoom)) {
@@ -118,22 +114,22 @@ bool CBoardManagerPool::Load()
 
 bool CBoardManagerPool::Save() const
 {
-    if (m_bUnreadable)
-        return false;
-    // Replaced by the atomic write, never deleted first: a failed write keeps the old boards.
-    if (IsEmpty()) {
-        CIniProfile::DeleteDataFile(kFileName);
-        return true;
-    }
-    std::string strText = "[Global]\r\n";
-    const int nCount = std::min(GetSize(), kMaxSavedBoards);
-    for (int i = 0; i < nCount; ++i) {
-        const CBoardManagerPoolEntry& entry = *m_aEntries[static_cast<size_t>(i)];
-        strText += "Board" + std::to_string(i) + "=" + FieldOrDash(entry.m_strFlop) + "|" +
-                   FieldOrDash(entry.m_strTurn) + "|" + FieldOrDash(entry.m_strRiver) + "|" +
-                   FieldOrDash(entry.m_strDead) + "|" + FieldOrDash(entry.m_strCategory) + "\r\n";
-    }
-    return WriteFileAtomic(GetFilePath(), strText);
+    return WriteGuardedUserFile(m_bUnreadable, [this] {
+        // Replaced by the atomic write, never deleted first: a failed write keeps the old boards.
+        if (IsEmpty()) {
+            CIniProfile::DeleteDataFile(kFileName);
+            return true;
+        }
+        std::string strText = "[Global]\r\n";
+        const int nCount = std::min(GetSize(), kMaxSavedBoards);
+        for (int i = 0; i < nCount; ++i) {
+            const CBoardManagerPoolEntry& entry = *m_aEntries[static_cast<size_t>(i)];
+            strText += "Board" + std::to_string(i) + "=" + FieldOrDash(entry.m_strFlop) + "|" +
+                       FieldOrDash(entry.m_strTurn) + "|" + FieldOrDash(entry.m_strRiver) + "|" +
+                       FieldOrDash(entry.m_strDead) + "|" + FieldOrDash(entry.m_strCategory) + "\r\n";
+        }
+        return WriteFileAtomic(GetFilePath(), strText);
+    });
 }
 
 bool CBoardManagerPool::AddEntry(const std::string& strFlop, const std::string& strTurn,

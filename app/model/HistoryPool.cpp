@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
@@ -179,12 +180,9 @@ CHistoryPoolEntry CHistoryPool::ParseRecord(const std::string& strRecord, bool b
 void CHistoryPool::Load()
 {
     std::string strBytes;
-    if (!ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes)) {
-        m_bUnreadable = FileExists(GetFilePath());
-        if (m_bUnreadable)
-            ReportUnreadableFile(GetFilePath());
+    if (!ReadGuardedUserFile(GetFilePath(), m_bUnreadable,
+                             [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); }))
         return;
-    }
     for (const std::string& strWholeLine : SplitLines(strBytes)) {
         for (size_t nStart = 0; nStart < strWholeLine.size(); nStart += s_nMaxLineBytes) {
             const std::string strLine =
@@ -210,19 +208,19 @@ void CHistoryPool::Load()
 
 bool CHistoryPool::Save()
 {
-    if (m_bUnreadable)
-        return false;
-    Sort(kColumnDate, true);
-    if (m_entries.empty()) {
-        CIniProfile::DeleteDataFile(kFileName);
-        return true;
-    }
-    std::string strText = "[Global]\r\n";
-    const int nCount = std::min(GetSize(), kMaxSavedEntries);
-    for (int i = 0; i < nCount; ++i)
-        strText +=
-            s_pszKeyWithEquities + std::to_string(i) + "=" + FormatRecord(*m_entries[size_t(i)]) + "\r\n";
-    return WriteFileAtomic(GetFilePath(), strText);
+    return WriteGuardedUserFile(m_bUnreadable, [this] {
+        Sort(kColumnDate, true);
+        if (m_entries.empty()) {
+            CIniProfile::DeleteDataFile(kFileName);
+            return true;
+        }
+        std::string strText = "[Global]\r\n";
+        const int nCount = std::min(GetSize(), kMaxSavedEntries);
+        for (int i = 0; i < nCount; ++i)
+            strText +=
+                s_pszKeyWithEquities + std::to_string(i) + "=" + FormatRecord(*m_entries[size_t(i)]) + "\r\n";
+        return WriteFileAtomic(GetFilePath(), strText);
+    });
 }
 
 int CHistoryPool::CompareEntries(const CHistoryPoolEntry& a, const CHistoryPoolEntry& b, int nColumn,

@@ -2,6 +2,7 @@
 
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
@@ -35,10 +36,10 @@ void WriteLegacyKeys(CIniProfile* pProfile, const std::function<std::string(int,
     if (!pProfile || pProfile->m_bWriteLock)
         return;
     CIniFile file;
-    if (!file.Load(pProfile->m_strProfilePath)) {
-        ReportUnreadableFile(pProfile->m_strProfilePath);
+    bool bUnreadable = false;
+    if (!ReadGuardedUserFile(pProfile->m_strProfilePath, bUnreadable,
+                             [&] { return file.Load(pProfile->m_strProfilePath); }))
         return;
-    }
     bool bChanged = false;
     for (int nRow = 0; nRow < CRecentInput::kRows; ++nRow)
         for (int i = 0; i < CRecentInput::kMaxEntries; ++i) {
@@ -116,11 +117,8 @@ void CRecentInput::Load(CIniProfile* pProfile)
 {
     Clear();
     std::string strBytes;
-    m_bUnreadable = false;
-    if (!ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes)) {
-        m_bUnreadable = FileExists(GetFilePath());
-        if (m_bUnreadable)
-            ReportUnreadableFile(GetFilePath());
+    if (!ReadGuardedUserFile(GetFilePath(), m_bUnreadable,
+                             [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); })) {
         if (!pProfile)
             return;
         for (int nRow = 0; nRow < kRows; ++nRow)
@@ -150,7 +148,8 @@ bool CRecentInput::Save(CIniProfile* pProfile) const
     for (int nRow = 0; nRow < kRows; ++nRow)
         for (size_t i = 0; i < m_lists[nRow].size(); ++i)
             strText += MakeKey(nRow, int(i)) + "=" + m_lists[nRow][i] + "\r\n";
-    const bool bSaved = !m_bUnreadable && WriteFileAtomic(GetFilePath(), strText);
+    const bool bSaved =
+        WriteGuardedUserFile(m_bUnreadable, [&] { return WriteFileAtomic(GetFilePath(), strText); });
     WriteLegacyKeys(pProfile, [this](int nRow, int i) {
         return i < int(m_lists[nRow].size()) ? m_lists[nRow][size_t(i)] : std::string();
     });

@@ -6,6 +6,7 @@
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/Encoding.h"
@@ -220,9 +221,8 @@ void CPredefinedHandRanges::LoadRankings()
     if (!ReadRankingFile(strProgramFile, false))
         ReportMissingProgramFile(strProgramFile);
     const std::string strUserFile = GetUserFilePath();
-    m_bUserFileUnreadable = !ReadRankingFile(strUserFile, true) && FileExists(strUserFile);
-    if (m_bUserFileUnreadable)
-        ReportUnreadableFile(strUserFile);
+    ReadGuardedUserFile(strUserFile, m_bUserFileUnreadable,
+                        [&] { return ReadRankingFile(strUserFile, true); });
 }
 
 bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUserdefined)
@@ -252,8 +252,6 @@ bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUs
 
 bool CPredefinedHandRanges::SaveUserRankings() const
 {
-    if (m_bUserFileUnreadable)
-        return false;
     std::string strFile;
     for (int i = 0; i < m_nCount; ++i) {
         const std::string& strStored = m_strRankingText[i];
@@ -269,7 +267,8 @@ bool CPredefinedHandRanges::SaveUserRankings() const
         }
         strFile += strLine + "\n\n";
     }
-    return WriteTextFile(GetUserFilePath(), strFile);
+    return WriteGuardedUserFile(m_bUserFileUnreadable,
+                                [&] { return WriteTextFile(GetUserFilePath(), strFile); });
 }
 
 bool CPredefinedHandRanges::SaveAndReload()

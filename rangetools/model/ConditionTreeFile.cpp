@@ -32,9 +32,16 @@ std::vector<RangeTreeLine> ReadPredefinedConditionFile(const std::string& strPat
     return lines;
 }
 
-std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std::string_view strRootLabel)
+std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std::string_view strRootLabel,
+                                                 bool* pbRead)
 {
     std::vector<RangeTreeLine> lines;
+    std::string bytes;
+    const bool bRead = ReadFileBytes(strPath, bytes, s_nMaxUserFileBytes);
+    if (pbRead)
+        *pbRead = bRead;
+    if (!bRead)
+        return lines;
     for (const std::string& strEntry : IniGetSectionLines(strPath, "Userdefined")) {
         RangeTreeLine line;
         if (lines.size() < s_nMaxUserItems &&
@@ -42,9 +49,6 @@ std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std
             lines.push_back(std::move(line));
     }
     if (!lines.empty())
-        return lines;
-    std::string bytes;
-    if (!ReadFileBytes(strPath, bytes, s_nMaxUserFileBytes))
         return lines;
     bool bHasBom = false;
     for (const UserRangeFilePiece& piece : SplitUserRangeFile(bytes, bHasBom)) {

@@ -20,7 +20,9 @@ std::vector<RangeTreeLine> ReadPredefinedConditionFile(const std::string& strPat
 // (a line exactly "Userdefined conditions" becomes strRootLabel). Only when that gives nothing, the second
 // way: the file read as UTF-16 text, line by line, "[Userdefined]" and empty lines skipped, a line
 // exactly "user-defined conditions" becoming strRootLabel. Depth, label and list text of each line.
-std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std::string_view strRootLabel);
+// *pbRead (optional) says whether the file could be read at all (false: missing or unreadable).
+std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std::string_view strRootLabel,
+                                                 bool* pbRead = nullptr);
 
 // The file bytes of the user items: "[Userdefined]" and one line per item, each ended by "\n", UTF-16LE
 // without a byte-order mark; a line holds " {list}" only when the item has a list text.

@@ -3,11 +3,14 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "ev/model/ConditionsEVORList.h"
+#include "platform/base/FileFaults.h"
 #include "rangetools/model/ConditionTreeFile.h"
 #include "tests/gui/controls/TreeTestSupport.h"
+#include "tests/support/UserMessageRecorder.h"
 
 #include <wx/uiaction.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -85,6 +88,32 @@ TEST_F(CConditionTreeTest, LoadsTheAuthoredListsAndTheUserFile)
     EXPECT_TRUE(m_pEV->SaveUserdefinedConditions());
     ASSERT_TRUE(ReadFileBytes(GetUserConditionFilePath(), after));
     EXPECT_EQ(after, before);
+}
+
+TEST_F(CConditionTreeTest, UnreadableUserFileIsNeverOverwrittenAndReportedOnce)
+{
+    WriteUser(UserFixture());
+    std::string strBefore;
+    ASSERT_TRUE(ReadFileBytes(GetUserConditionFilePath(), strBefore));
+    CUserMessageRecorder messages;
+    {
+        CFileFault unreadable(FileCall::Read, "UserdefinedConditionsEV.ini", EIO);
+        m_pEV->LoadConditions();
+        // The empty user root the tree shows now, edited: each edit ends with a save.
+        m_pEV->SelectItem(m_pEV->FindUserdefinedRoot());
+        m_pEV->InsertFolder("New folder");
+        EXPECT_FALSE(m_pEV->SaveUserdefinedConditions());
+    }
+    std::string strAfter;
+    ASSERT_TRUE(ReadFileBytes(GetUserConditionFilePath(), strAfter));
+    EXPECT_EQ(strAfter, strBefore);
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_EQ(messages.GetMessages()[0], "The file " + GetUserConditionFilePath() +
+                                             " exists but could not be read.\nIt is left as it is, and "
+                                             "changes to what it holds are not saved.");
+    // Read again as usual, the user's lists are all there.
+    ReloadConditions();
+    EXPECT_TRUE(Find({"Userdefined conditions", "Turn", "Pair+"}).IsOk());
 }
 
 TEST_F(CConditionTreeTest, StoringUnderAnExistingNameKeepsPlaceAndText)

@@ -3,6 +3,8 @@
 
 #include "common/IniProfile.h"
 #include "controls/RangeTreeImages.h"
+#include "platform/base/FileFaults.h"
+#include "tests/support/UserMessageRecorder.h"
 
 #include <wx/imaglist.h>
 
@@ -121,6 +123,24 @@ TEST_F(CCheckTreeTest, ClickOnTheStateIconAndSpaceToggleOnlyWithCheckBoxes)
     m_pTree->GetEventHandler()->ProcessEvent(space);
     EXPECT_FALSE(Data(m_leafB).m_bChecked);
     EXPECT_EQ(nTreeKeys, 0);
+}
+
+TEST_F(CCheckTreeTest, UnreadableTreeStateFileIsLeftAloneAndReportedOnce)
+{
+    const std::string strPath = JoinPath(GetDataFolder(), "TreeState.ini");
+    ASSERT_TRUE(WriteFileAtomic(strPath, "[TreeState]\r\n01"));
+    CUserMessageRecorder messages;
+    {
+        CFileFault unreadable(FileCall::Read, "TreeState.ini", EIO);
+        m_pTree->SaveTreeState("HandrangeDialog", false);
+        m_pTree->SaveTreeState("HandrangeDialog", false);
+    }
+    std::string strFile;
+    ASSERT_TRUE(ReadFileBytes(strPath, strFile));
+    EXPECT_EQ(strFile, "[TreeState]\r\n01");
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
+    EXPECT_NE(messages.GetMessages()[0].find("TreeState.ini exists but could not be read."),
+              std::string::npos);
 }
 
 TEST_F(CCheckTreeTest, TreeStateKeepsExpandedAndCheckedItems)
