@@ -17,6 +17,7 @@
 #include "rangetools/DialogColours.h"
 #include "rangetools/ThemedButton.h"
 #include "rangetools/model/Playabilities.h"
+#include "rangetools/model/PlayabilityNames.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -49,6 +50,20 @@ CIniProfile* Settings()
 {
     CBrantelApp* pApp = GetBrantelApp();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
+}
+
+// Why a typed name cannot be stored.
+const char* NameRefusal(PlayabilityNameCheck check)
+{
+    switch (check) {
+    case PlayabilityNameCheck::TooLong:
+        return "This name is too long to be stored: a playability profile name can have at most 1994 bytes "
+               "(as many plain letters, fewer accented or other letters).";
+    case PlayabilityNameCheck::PercentMarker:
+        return "Only the name of a percentage profile may begin with \"~\".";
+    default:
+        return "A playability profile name must fit on one line.";
+    }
 }
 } // namespace
 
@@ -335,8 +350,11 @@ void CPlayabilityEditDialog::OnSaveAs()
     dialog.m_strName = ("copy of " + ToWx(m_strShownName)).Strip(wxString::trailing);
     if (dialog.DoModal() == IDOK) {
         const std::string strName = ToUtf8(dialog.m_strName);
-        if (dialog.m_strName.Strip(wxString::both).empty()) {
+        const PlayabilityNameCheck check = CheckPlayabilityName(strName, m_bShownPercentage);
+        if (check == PlayabilityNameCheck::Empty) {
             ShowMessageBox(this, "A playability profile needs a name.", MB_OK | MB_ICONEXCLAMATION);
+        } else if (check != PlayabilityNameCheck::NameOk) {
+            ShowMessageBox(this, NameRefusal(check), MB_OK | MB_ICONEXCLAMATION);
         } else if (m_pStore->GetCount() >= CPlayabilities::kMaxProfiles) {
             ShowMessageBox(this, "The playability store is full: it keeps at most 100 profiles.",
                            MB_OK | MB_ICONEXCLAMATION);

@@ -3,25 +3,33 @@
 #include "common/CardText.h"
 #include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/NumberText.h"
+#include "rangetools/model/PlayabilityNames.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
+// Every profile the store keeps can be written and read back unchanged (PlayabilityNames.h): names read
+// from a file are cut at a character boundary to what the file can hold, factors are kept as the file
+// holds them, lines are read whole.
 namespace {
-constexpr size_t s_nLineRoom = 1999;
+constexpr const char* s_pszImportedSuffix = " (imported)";
 
-// The lines of a file, decoded and trimmed, a last line without a line break included.
+// The lines of a file, decoded and trimmed, a last line without a line break included. Lines are read
+// whole, so a long line never spills into the next one.
 bool ReadLines(const std::string& strPath, std::vector<std::string>& aLines)
 {
     CPoolFileReader reader;
     if (!reader.Open(strPath))
         return false;
     std::string strPiece;
-    while (reader.ReadLine(strPiece, s_nLineRoom))
+    while (reader.ReadLine(strPiece, std::string::npos))
         aLines.push_back(DecodePoolLine(strPiece));
     return true;
 }
@@ -31,17 +39,99 @@ bool IsHeader(const std::string& strLine)
     return !strLine.empty() && strLine.front() == '[';
 }
 
-// The header's name: the line without its first and its last character.
+// The header's name: the line without its first and its last character (a whole character, whatever it
+// is). A CR inside cannot be written back: it reads as the blank the writer puts there.
 std::string HeaderName(const std::string& strLine)
 {
-    return strLine.size() >= 2 ? strLine.substr(1, strLine.size() - 2) : std::string();
+    return OneLine(Utf8InnerText(strLine));
 }
 
 std::string FormatValue(double d)
 {
-    if (d == 0.0)
-        d = 0.0; // no "-0.0" after a "+"
-    return (d >= 0.0 ? "+" : "") + FormatFixedC(d, 1);
+    d = StoredPlayabilityFactor(d);
+    std::string strValue = FormatFixedC(d, 1);
+    if (d >= 0.0)
+        strValue.insert(strValue.begin(), '+');
+    return strValue;
+}
+
+// A profile of the profile-file format: the header's name ("~" in front for a percentage profile) and
+// the line after it.
+struct ProfileLines
+{
+    std::string strName;
+    std::string strValues;
+};
+
+// The profiles of a file in the profile-file format. With bSkipUnnamed a profile without a name (which
+// the user file could not hold) is left out and counted in nUnnamed.
+std::vector<ProfileLines> ReadProfileFile(const std::vector<std::string>& aLines, bool bSkipUnnamed,
+                                          int& nUnnamed)
+{
+    std::vector<ProfileLines> profiles;
+    for (size_t i = 0; i < aLines.size(); ++i) {
+        if (!IsHeader(aLines[i]))
+            continue;
+        std::string strName = HeaderName(aLines[i]);
+        if (bSkipUnnamed && (strName.empty() || strName == "~")) {
+            ++nUnnamed;
+            continue;
+        }
+        profiles.push_back({std::move(strName), i + 1 < aLines.size() ? aLines[i + 1] : std::string()});
+    }
+    return profiles;
+}
+
+// The profiles of a CSV file: a header opens a percentage profile at 100 everywhere; "hand;value" lines
+// set cells; an empty line or the end of the file closes it. A profile without a name is left out and
+// counted in nUnnamed.
+std::vector<PlayabilityProfile> ReadCsvFile(const std::vector<std::string>& aLines, int& nUnnamed)
+{
+    std::vector<PlayabilityProfile> profiles;
+    PlayabilityProfile open;
+    bool bOpen = false;
+    const auto close = [&] {
+        if (!bOpen)
+            return;
+        bOpen = false;
+        if (open.m_strName.empty())
+            ++nUnnamed;
+        else
+            profiles.push_back(open);
+    };
+    for (const std::string& strLine : aLines) {
+        if (strLine.empty()) {
+            close();
+            continue;
+        }
+        if (IsHeader(strLine)) {
+            close();
+            open = PlayabilityProfile();
+            open.m_strName = FitPlayabilityName(HeaderName(strLine));
+            open.m_bUserdefined = true;
+            open.m_bIsPercentage = true;
+            for (auto& row : open.m_dFactor)
+                row.fill(100.0);
+            bOpen = true;
+            continue;
+        }
+        const size_t nSemicolon = strLine.find(';');
+        if (!bOpen || nSemicolon == std::string::npos)
+            continue;
+        const std::string strHand = TrimPoolLine(std::string_view(strLine).substr(0, nSemicolon));
+        int nRow = strHand.size() >= 2 ? ParseCardRankChar(strHand[0]) : -1;
+        int nColumn = strHand.size() >= 2 ? ParseCardRankChar(strHand[1]) : -1;
+        if (nRow < 0 || nColumn < 0)
+            continue; // no two rank letters: no cell
+        if (strHand.size() > 2 && strHand[2] == 'o')
+            std::swap(nRow, nColumn);
+        std::string strValue = strLine.substr(nSemicolon + 1);
+        std::replace(strValue.begin(), strValue.end(), ',', '.');
+        open.m_dFactor[size_t(nRow)][size_t(nColumn)] =
+            StoredPlayabilityFactor(LeadingDoubleC(TrimPoolLine(strValue)));
+    }
+    close();
+    return profiles;
 }
 } // namespace
 
@@ -124,7 +214,7 @@ void CPlayabilities::SetProfile(int nIndex, const std::string& strValues, std::s
     profile.m_bIsPercentage = !strName.empty() && strName.front() == '~';
     if (profile.m_bIsPercentage)
         strName.erase(0, 1);
-    profile.m_strName = strName;
+    profile.m_strName = FitPlayabilityName(strName);
     profile.m_bUserdefined = bUserdefined;
     // Numbers after the 169th have no cell and are ignored.
     int nPosition = 0;
@@ -135,7 +225,8 @@ void CPlayabilities::SetProfile(int nIndex, const std::string& strValues, std::s
             nEnd = strValues.size();
         const std::string strToken = TrimPoolLine(std::string_view(strValues).substr(nStart, nEnd - nStart));
         if (!strToken.empty()) {
-            profile.m_dFactor[size_t(nPosition / 13)][size_t(nPosition % 13)] = LeadingDoubleC(strToken);
+            profile.m_dFactor[size_t(nPosition / 13)][size_t(nPosition % 13)] =
+                StoredPlayabilityFactor(LeadingDoubleC(strToken));
             ++nPosition;
         }
         nStart = nEnd + 1;
@@ -168,16 +259,14 @@ void CPlayabilities::Load()
     m_nLeftOut = 0;
     std::vector<std::string> aLines;
     if (ReadLines(GetProgramFilePath(kFileName), aLines)) {
-        for (size_t i = 0; i < aLines.size(); ++i)
-            if (IsHeader(aLines[i]))
-                Append(i + 1 < aLines.size() ? aLines[i + 1] : std::string(), HeaderName(aLines[i]), false);
+        int nUnnamed = 0;
+        for (const ProfileLines& profile : ReadProfileFile(aLines, false, nUnnamed))
+            Append(profile.strValues, profile.strName, false);
     } else {
         ReportMissingProgramFile(kFileName);
     }
     const std::string strUser = GetUserFilePath();
-    m_bUserFileUnreadable = !Import(strUser, false) && FileExists(strUser);
-    if (m_bUserFileUnreadable)
-        ReportUnreadableFile(strUser);
+    ReadGuardedUserFile(strUser, m_bUserFileUnreadable, [&] { return Import(strUser, false); });
     if (m_nLeftOut > 0)
         ReportUserMessage("Only " + std::to_string(kMaxProfiles) + " playability profiles can be kept; " +
                           std::to_string(m_nLeftOut) + " further profiles were left out.");
@@ -192,62 +281,29 @@ bool CPlayabilities::Import(const std::string& strPath, bool bMarkImported, int*
     std::string strExtension = strPath.size() >= 3 ? strPath.substr(strPath.size() - 3) : strPath;
     std::transform(strExtension.begin(), strExtension.end(), strExtension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
+    int nUnnamed = 0;
     if (strExtension != "csv") {
-        for (size_t i = 0; i < aLines.size(); ++i) {
-            if (!IsHeader(aLines[i]))
-                continue;
-            std::string strName = HeaderName(aLines[i]);
-            if (bMarkImported && NameExists(strName))
-                strName += " (imported)";
-            Append(i + 1 < aLines.size() ? aLines[i + 1] : std::string(), strName, true);
+        for (ProfileLines& profile : ReadProfileFile(aLines, true, nUnnamed)) {
+            const bool bPercentage = profile.strName.front() == '~';
+            if (bMarkImported && NameExists(profile.strName))
+                profile.strName =
+                    FitPlayabilityName(profile.strName, kMaxPlayabilityNameBytes + (bPercentage ? 1 : 0) -
+                                                            std::strlen(s_pszImportedSuffix)) +
+                    s_pszImportedSuffix;
+            Append(profile.strValues, profile.strName, true);
         }
     } else {
-        // A header opens a percentage profile at 100 everywhere; "hand;value" lines set cells; an empty
-        // line or the end of the file closes it.
-        PlayabilityProfile open;
-        bool bOpen = false;
-        const auto close = [&] {
-            if (!bOpen)
-                return;
-            bOpen = false;
-            if (GetCount() >= kMaxProfiles) {
+        for (const PlayabilityProfile& profile : ReadCsvFile(aLines, nUnnamed)) {
+            if (GetCount() >= kMaxProfiles)
                 ++m_nLeftOut;
-                return;
-            }
-            m_aProfiles.push_back(open);
-        };
-        for (const std::string& strLine : aLines) {
-            if (strLine.empty()) {
-                close();
-                continue;
-            }
-            if (IsHeader(strLine)) {
-                close();
-                open = PlayabilityProfile();
-                open.m_strName = HeaderName(strLine);
-                open.m_bUserdefined = true;
-                open.m_bIsPercentage = true;
-                for (auto& row : open.m_dFactor)
-                    row.fill(100.0);
-                bOpen = true;
-                continue;
-            }
-            const size_t nSemicolon = strLine.find(';');
-            if (!bOpen || nSemicolon == std::string::npos)
-                continue;
-            const std::string strHand = TrimPoolLine(std::string_view(strLine).substr(0, nSemicolon));
-            int nRow = strHand.size() >= 2 ? ParseCardRankChar(strHand[0]) : -1;
-            int nColumn = strHand.size() >= 2 ? ParseCardRankChar(strHand[1]) : -1;
-            if (nRow < 0 || nColumn < 0)
-                continue; // no two rank letters: no cell
-            if (strHand.size() > 2 && strHand[2] == 'o')
-                std::swap(nRow, nColumn);
-            std::string strValue = strLine.substr(nSemicolon + 1);
-            std::replace(strValue.begin(), strValue.end(), ',', '.');
-            open.m_dFactor[size_t(nRow)][size_t(nColumn)] = LeadingDoubleC(TrimPoolLine(strValue));
+            else
+                m_aProfiles.push_back(profile);
         }
-        close();
     }
+    // An import the user asked for says what it could not take; the user file's own read stays silent.
+    if (bMarkImported && nUnnamed > 0)
+        ReportUserMessage(std::to_string(nUnnamed) +
+                          " imported playability profiles have no name and were left out.");
     if (pnLeftOut)
         *pnLeftOut = m_nLeftOut - nLeftOutBefore;
     return true;
@@ -279,9 +335,8 @@ std::string CPlayabilities::FormatProfiles(bool bUserOnly) const
 
 bool CPlayabilities::WriteUserFile(const std::string& strPath) const
 {
-    if (m_bUserFileUnreadable && strPath == GetUserFilePath())
-        return false;
-    return WriteFileAtomic(strPath, FormatProfiles(true));
+    const auto write = [&] { return WriteFileAtomic(strPath, FormatProfiles(true)); };
+    return strPath == GetUserFilePath() ? WriteGuardedUserFile(m_bUserFileUnreadable, write) : write();
 }
 
 bool CPlayabilities::SaveUserProfiles() const
@@ -339,7 +394,7 @@ bool CPlayabilities::DeleteProfile(int nProfile)
 
 bool CPlayabilities::SaveProfile(const std::string& strValues, std::string strName, bool bIsPercentage, int nIndex)
 {
-    if (strName.empty())
+    if (CheckPlayabilityName(strName, bIsPercentage) != PlayabilityNameCheck::NameOk)
         return false; // the user file could not hold it
     if (bIsPercentage)
         strName = "~" + strName;

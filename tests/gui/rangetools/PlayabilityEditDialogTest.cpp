@@ -1,6 +1,7 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
 #include "app/BrantelApp.h"
+#include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WxText.h"
 #include "rangetools/ChoosePlayabilityDialog.h"
 #include "rangetools/model/Playabilities.h"
+#include "rangetools/model/PlayabilityNames.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -203,6 +205,42 @@ TEST_F(PlayabilityEditDialogTest, SaveAsOnAPredefinedProfileCreatesAUserProfileO
         EXPECT_EQ(m_pStore->IsPercentage(nNew), bPercentage);
         for (int r = 0; r < 13; ++r)
             EXPECT_DOUBLE_EQ(m_pStore->GetFactor(nNew, r, 12 - r), m_pStore->GetFactor(nSource, r, 12 - r));
+    }
+}
+
+TEST_F(PlayabilityEditDialogTest, SaveAsRefusesNamesTheFileCannotHoldAndSaysWhy)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strName; // pasted into the name field
+        const char* pszSaid;
+    };
+    const Case aCases[] = {
+        {"too long", std::string(kMaxPlayabilityNameBytes + 1, 'x'), "too long to be stored"},
+        {"tilde of an offset profile", "~Loose", "Only the name of a percentage profile may begin with"},
+    };
+    const int nSource = FirstOfKind(false);
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        const int nBefore = m_pStore->GetCount();
+        CMessageBoxRecorder boxes;
+        RunEditor(nSource, [&](CPlayabilityEditDialog& dialog) {
+            AnswerModalAsUser([&](wxDialog& prompt) {
+                wxWindow* pEdit = prompt.FindWindow(IDC_NAME_EDIT);
+                ASSERT_TRUE(ClickIntoField(pEdit));
+                SetClipboardText(c.strName);
+                PressKey('a', wxMOD_CONTROL);
+                PressKey('v', wxMOD_CONTROL);
+                ASSERT_TRUE(WaitFor(
+                    [&] { return ToUtf8(dynamic_cast<wxTextCtrl*>(pEdit)->GetValue()) == c.strName; }));
+                PressButton(&prompt, IDOK);
+            });
+            PressButton(&dialog, CPlayabilityEditDialog::IDC_SAVE_AS);
+        });
+        EXPECT_EQ(m_pStore->GetCount(), nBefore);
+        ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_TRUE(boxes.GetLastText().Contains(c.pszSaid)) << boxes.GetLastText();
     }
 }
 

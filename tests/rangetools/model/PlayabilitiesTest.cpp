@@ -1,10 +1,15 @@
 #include "rangetools/model/Playabilities.h"
+#include "rangetools/model/PlayabilityNames.h"
 
 #include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -138,8 +143,8 @@ TEST_F(PlayabilitiesTest, SavedProfilesReadBackThroughAFreshStoreAndTheUserFileR
         ASSERT_TRUE(store.SaveProfile(ValuesLine([](int i) { return i * 0.5 - 40; }), "Loose", true, -1));
         ASSERT_TRUE(store.SaveProfile("0,-0.04,-0.0", "Mine", false, -1));
         ASSERT_EQ(store.GetCount(), 4);
-        // -0.04 is written -0.0, a negative zero +0.0.
-        EXPECT_NE(ReadDataFile(CPlayabilities::kUserFileName).find("[Mine]\r\n+0.0,-0.0,+0.0,+0.0,"),
+        // -0.04 and a negative zero are kept and written as the zero they read back as: +0.0.
+        EXPECT_NE(ReadDataFile(CPlayabilities::kUserFileName).find("[Mine]\r\n+0.0,+0.0,+0.0,+0.0,"),
                   std::string::npos);
     }
     const std::string strFile = ReadDataFile(CPlayabilities::kUserFileName);
@@ -194,7 +199,7 @@ TEST_F(PlayabilitiesTest, ImportMarksExistingNamesAndReadsCsvWithDecimalCommas)
     EXPECT_TRUE(store.IsPercentage(4));
     EXPECT_DOUBLE_EQ(store.GetFactor(4, 1, 0), 85.5);
     EXPECT_DOUBLE_EQ(store.GetFactor(4, 0, 1), 70.0);
-    EXPECT_DOUBLE_EQ(store.GetFactor(4, 2, 2), 90.25);
+    EXPECT_DOUBLE_EQ(store.GetFactor(4, 2, 2), 90.2); // kept as the file holds it: "%0.1lf" of 90.25
     EXPECT_DOUBLE_EQ(store.GetFactor(4, 5, 4), 60.0); // T9o: row 9, column T
     EXPECT_DOUBLE_EQ(store.GetFactor(4, 3, 3), 100.0);
     EXPECT_FALSE(store.Import(DataPath("missing.plb"), true));
@@ -215,6 +220,203 @@ TEST_F(PlayabilitiesTest, AtMostOneHundredProfilesAndImportsSayHowManyWereLeftOu
     EXPECT_EQ(store.GetName(99), "P97");
     EXPECT_FALSE(store.SaveProfile("+1.0", "One more", false, -1));
     EXPECT_EQ(store.GetCount(), CPlayabilities::kMaxProfiles);
+}
+
+TEST_F(PlayabilitiesTest, EveryValueIsKeptAsTheFileHoldsItAndReadsBackUnchanged)
+{
+    struct Case
+    {
+        double dEntered;
+        double dKept;        // what the store holds, before and after a save and a fresh load
+        const char* pszText; // as written
+    };
+    const Case aCases[] = {
+        {-0.04, 0.0, "+0.0"},
+        {-0.0, 0.0, "+0.0"},
+        {0.04, 0.0, "+0.0"},
+        {-0.06, -0.1, "-0.1"},
+        {1.25, 1.2, "+1.2"},
+        {99.96, 100.0, "+100.0"},
+        {-100.0, -100.0, "-100.0"},
+        {1e12, 9999999.9, "+9999999.9"},
+        {-1e300, -9999999.9, "-9999999.9"},
+    };
+    std::array<std::array<double, 13>, 13> dFactor{};
+    for (size_t i = 0; i < std::size(aCases); ++i)
+        dFactor[0][i] = aCases[i].dEntered;
+    {
+        CPlayabilities store;
+        ASSERT_TRUE(store.SaveProfile(CPlayabilities::FormatValues(dFactor), "Edges", false, -1));
+        for (size_t i = 0; i < std::size(aCases); ++i)
+            EXPECT_EQ(store.GetFactor(2, 0, int(i)), aCases[i].dKept) << i;
+    }
+    const std::string strFile = ReadDataFile(CPlayabilities::kUserFileName);
+    std::string strExpected = "[Edges]\r\n";
+    for (const Case& c : aCases)
+        strExpected += std::string(c.pszText) + ",";
+    EXPECT_EQ(strFile.rfind(strExpected, 0), 0u) << strFile.substr(0, 120);
+    // No line is longer than 1,999 bytes, even with every factor at the largest magnitude.
+    dFactor[0].fill(-1e9);
+    EXPECT_LE(CPlayabilities::FormatValues(dFactor).size() + 2, 1999u);
+
+    CPlayabilities fresh;
+    for (size_t i = 0; i < std::size(aCases); ++i) {
+        SCOPED_TRACE(aCases[i].pszText);
+        EXPECT_EQ(fresh.GetFactor(2, 0, int(i)), aCases[i].dKept);
+        EXPECT_FALSE(std::signbit(fresh.GetFactor(2, 0, int(i))) && fresh.GetFactor(2, 0, int(i)) == 0.0);
+    }
+    ASSERT_TRUE(fresh.SaveUserProfiles());
+    EXPECT_EQ(ReadDataFile(CPlayabilities::kUserFileName), strFile);
+}
+
+TEST_F(PlayabilitiesTest, NamesTheFileCannotHoldAreRefusedAtEntry)
+{
+    using Check = PlayabilityNameCheck;
+    const std::string strLongest(kMaxPlayabilityNameBytes, 'n');
+    struct Case
+    {
+        std::string strName;
+        bool bPercentage;
+        Check expected;
+    };
+    const Case aCases[] = {
+        {"Loose", false, Check::NameOk},
+        {strLongest, true, Check::NameOk}, // "[~" + 1994 bytes + "]" and CR LF: 1,999 bytes
+        {strLongest + "n", false, Check::TooLong},
+        {std::string(1990, 'x') + "\xC3\xA9\xC3\xA9", false, Check::NameOk}, // bytes count: 1,990 + 2 x 2
+        {std::string(1991, 'x') + "\xC3\xA9\xC3\xA9", false, Check::TooLong},
+        {"", false, Check::Empty},
+        {"   ", true, Check::Empty},
+        {"two\nlines", false, Check::LineBreak},
+        {"cr\rhere", false, Check::LineBreak},
+        {std::string("nul\0inside", 10), false, Check::LineBreak},
+        {"~Tilde", false, Check::PercentMarker}, // would read back as a percentage profile
+        {"~Tilde", true, Check::NameOk},         // "[~~Tilde]" reads back as itself
+    };
+    CPlayabilities store;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.strName.substr(0, 20));
+        EXPECT_EQ(CheckPlayabilityName(c.strName, c.bPercentage), c.expected);
+        const int nBefore = store.GetCount();
+        EXPECT_EQ(store.SaveProfile("+1.0", c.strName, c.bPercentage, -1), c.expected == Check::NameOk);
+        EXPECT_EQ(store.GetCount(), nBefore + (c.expected == Check::NameOk ? 1 : 0));
+    }
+    // What was taken reads back under the same names and kinds.
+    CPlayabilities fresh;
+    ASSERT_EQ(fresh.GetCount(), store.GetCount());
+    EXPECT_EQ(fresh.GetName(3), strLongest);
+    EXPECT_TRUE(fresh.IsPercentage(3));
+    EXPECT_EQ(fresh.GetName(5), "~Tilde");
+    EXPECT_TRUE(fresh.IsPercentage(5));
+    EXPECT_FALSE(fresh.IsPercentage(4));
+}
+
+TEST_F(PlayabilitiesTest, LongAndCutHeadersKeepTheirValuesAndWholeCharacters)
+{
+    const std::string strE = "\xC3\xA9"; // é, two bytes
+    std::string strLongName;
+    for (int i = 0; i < 1250; ++i)
+        strLongName += strE; // 2,500 bytes
+    const std::string strValues = ValuesLine([](int i) { return i * 0.5; });
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strFile; // the user file
+        std::string strName; // read back
+        bool bPercentage;
+    };
+    const Case aCases[] = {
+        {"2,500-byte name", "[" + strLongName + "]\r\n" + strValues + "\r\n", strLongName.substr(0, 1994),
+         false},
+        {"2,500-byte name, no closing bracket", "[~" + strLongName + "\r\n" + strValues + "\r\n",
+         strLongName.substr(0, 1994), true},
+        {"header without ]", "[Caf" + strE + "\r\n" + strValues + "\r\n", "Caf", false},
+        {"percentage header without ]", "[~Caf" + strE + "\n" + strValues, "Caf", true},
+        {"last character cut whole", "[Caf" + strE + strE + "\n" + strValues, "Caf" + strE, false},
+        {"Windows-1252 name", "[Caf\xE9]\n" + strValues, "Caf" + strE, false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        WriteDataFile(CPlayabilities::kUserFileName, c.strFile);
+        std::string strSaved;
+        {
+            CPlayabilities store;
+            ASSERT_EQ(store.GetCount(), 3);
+            EXPECT_EQ(store.GetName(2), c.strName);
+            EXPECT_EQ(store.IsPercentage(2), c.bPercentage);
+            for (int i = 0; i < 169; ++i)
+                ASSERT_EQ(store.GetFactor(2, i / 13, i % 13), i * 0.5) << i;
+            ASSERT_TRUE(store.SaveUserProfiles());
+            strSaved = ReadDataFile(CPlayabilities::kUserFileName);
+        }
+        // Saved and read again: the same profile, the same file.
+        CPlayabilities fresh;
+        ASSERT_EQ(fresh.GetCount(), 3);
+        EXPECT_EQ(fresh.GetName(2), c.strName);
+        EXPECT_EQ(fresh.IsPercentage(2), c.bPercentage);
+        for (int i = 0; i < 169; ++i)
+            ASSERT_EQ(fresh.GetFactor(2, i / 13, i % 13), i * 0.5) << i;
+        ASSERT_TRUE(fresh.SaveUserProfiles());
+        EXPECT_EQ(ReadDataFile(CPlayabilities::kUserFileName), strSaved);
+    }
+}
+
+TEST_F(PlayabilitiesTest, ImportsCutLongNamesAndLeaveOutProfilesWithoutAName)
+{
+    std::string strLongName(2100, 'c');
+    struct Case
+    {
+        const char* pszFile;
+        std::string strText;
+        std::vector<std::string> aNames; // imported, in order
+        int nUnnamed;
+    };
+    const Case aCases[] = {
+        // A CSV profile is a percentage one: "[~" + name + "]" must still fit.
+        {"long.csv", "[" + strLongName + "]\nAKs;55\n", {strLongName.substr(0, 1994)}, 0},
+        {"long.plb", "[Tight" + strLongName + "]\n+1.0\n", {("Tight" + strLongName).substr(0, 1994)}, 0},
+        // An existing name gets " (imported)" within the room.
+        {"same.plb",
+         "[" + strLongName.substr(0, 1994) + "]\n+1.0\n",
+         {strLongName.substr(0, 1994 - 11) + " (imported)"},
+         0},
+        {"unnamed.csv", "[]\nAKs;55\n\n[Named]\nAKs;50\n", {"Named"}, 1},
+        {"unnamed.plb", "[]\n+1.0\n[~]\n+2.0\n[Named]\n+3.0\n", {"Named"}, 2},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszFile);
+        WriteDataFile(CPlayabilities::kUserFileName, "[" + strLongName.substr(0, 1994) + "]\n+1.0\n");
+        WriteDataFile(c.pszFile, c.strText);
+        std::vector<std::string> aNames;
+        {
+            CPlayabilities store;
+            const int nBefore = store.GetCount();
+            m_messages.clear();
+            ASSERT_TRUE(store.Import(DataPath(c.pszFile), true));
+            if (c.nUnnamed == 0)
+                EXPECT_TRUE(m_messages.empty());
+            else
+                EXPECT_EQ(m_messages,
+                          std::vector<std::string>{std::to_string(c.nUnnamed) +
+                                                   " imported playability profiles have no name and "
+                                                   "were left out."});
+            for (int i = nBefore; i < store.GetCount(); ++i)
+                aNames.push_back(store.GetName(i));
+            EXPECT_EQ(aNames, c.aNames);
+            if (std::string(c.pszFile) == "long.csv")
+                EXPECT_EQ(store.GetFactor(nBefore, 0, 1), 55.0);
+        }
+        // The destructor saved them; they read back whole.
+        CPlayabilities fresh;
+        ASSERT_EQ(fresh.GetCount(), 3 + int(c.aNames.size()));
+        for (size_t i = 0; i < c.aNames.size(); ++i)
+            EXPECT_EQ(fresh.GetName(3 + int(i)), c.aNames[i]);
+        if (std::string(c.pszFile) == "long.csv") {
+            EXPECT_TRUE(fresh.IsPercentage(3));
+            EXPECT_EQ(fresh.GetFactor(3, 0, 1), 55.0);
+            EXPECT_EQ(fresh.GetFactor(3, 0, 0), 100.0);
+        }
+    }
 }
 
 TEST_F(PlayabilitiesTest, ZudeExportOfAPercentageAndAnOffsetProfile)
