@@ -3,6 +3,7 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -65,9 +66,16 @@ bool ReadLinePoolFile(const std::string& strPath, std::vector<std::string>& line
         return false;
     std::string strPiece;
     while (reader.ReadLine(strPiece, kLinePoolRoom)) {
-        std::string strLine = DecodePoolLine(strPiece);
-        if (!strLine.empty())
-            lines.push_back(std::move(strLine));
+        // What the pools write back is what they read again: a CR inside a line reads as the blank the
+        // writers put there, and a line that grew past the room in decoding is kept in pieces of the room.
+        std::string strLine = OneLine(DecodePoolLine(strPiece));
+        while (!strLine.empty()) {
+            const size_t nCut = std::max<size_t>(Utf8CutLength(strLine, kLinePoolRoom), 1);
+            std::string strPart = TrimPoolLine(std::string_view(strLine).substr(0, nCut));
+            strLine.erase(0, nCut);
+            if (!strPart.empty())
+                lines.push_back(std::move(strPart));
+        }
     }
     return true;
 }

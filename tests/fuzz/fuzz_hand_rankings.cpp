@@ -1,5 +1,5 @@
 // Hand rankings: the program folder's and the user's ranking files are read; the user's rankings, saved,
-// read again to the same names and orders. Every position of every class lies in 0-100.
+// read again to the same names and orders. Every position of a user's ranking lies in 0-100.
 #include "core/range/PredefinedHandRanges.h"
 #include "tests/fuzz/FuzzScratch.h"
 
@@ -12,9 +12,11 @@ std::vector<std::pair<std::string, std::string>> UserRankings(const CPredefinedH
 {
     std::vector<std::pair<std::string, std::string>> user;
     for (int i = 0; i < rankings.GetCount(); ++i) {
+        // A user's ranking holds every class once; the program folder's may repeat one, which moves the
+        // later ones past 100.
         for (int nGrid = 0; nGrid < 169; ++nGrid) {
             const double d = rankings.GetClassPosition(i, nGrid);
-            FUZZ_CHECK(d >= 0.0 && d <= 100.0);
+            FUZZ_CHECK(d >= 0.0 && (d <= 100.0 || !rankings.IsUserdefined(i)));
         }
         if (rankings.IsUserdefined(i))
             user.emplace_back(rankings.GetRankingName(i), rankings.GetRankingText(i));

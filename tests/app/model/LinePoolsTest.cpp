@@ -56,6 +56,39 @@ TEST_F(ForbiddenPoolTest, OnlyUserNamesAreWrittenBack)
     EXPECT_EQ(ReadDataFile("UserdefinedForbidden.ini"), "");
 }
 
+TEST_F(ForbiddenPoolTest, UserEntriesReadBackAsTheyAreWritten)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strFile;
+        std::vector<std::string> aNames;
+    };
+    const std::string strE = "\xC3\xA9"; // é as UTF-8
+    std::string strLongE;
+    for (int i = 0; i < 1999; ++i)
+        strLongE += strE;
+    const Case aCases[] = {
+        // The writer puts a blank where a line break inside a name was.
+        {"CR inside a line", "poker\rstars.exe\n", {"poker stars.exe*"}},
+        // 1,999 Windows-1252 bytes become 3,998 bytes of UTF-8: pieces of at most 1,999 bytes, cut between
+        // characters, as they read back.
+        {"line grown by decoding", std::string(1999, '\xE9') + "\n",
+         {strLongE.substr(0, 1998) + "*", strLongE.substr(1998, 1998) + "*", strLongE.substr(3996) + "*"}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        WriteDataFile("UserdefinedForbidden.ini", c.strFile);
+        {
+            CForbiddenPool pool;
+            EXPECT_EQ(Names(pool), c.aNames);
+            ASSERT_TRUE(pool.WriteUserFile());
+        }
+        CForbiddenPool reread;
+        EXPECT_EQ(Names(reread), c.aNames);
+    }
+}
+
 TEST_F(ForbiddenPoolTest, MissingFilesGiveAnEmptyPoolSilently)
 {
     CForbiddenPool pool;
