@@ -160,22 +160,17 @@ void CMainFrame::RestorePlacement()
     if (!pProfile || IsMaximized() || pProfile->GetInt("Global", "Width", 0) <= 0 ||
         pProfile->GetInt("Global", "Height", 0) <= 0)
         return;
-    // The toolkit keeps the inner size when the window manager's frame becomes known after the window is
-    // shown, which would grow the window by its frame at every start: once the frame is known, the stored
-    // outer size is given again.
-    const auto decoration = [this] {
-#ifdef __WXGTK__
-        return wxSize(m_decorSize.left + m_decorSize.right, m_decorSize.top + m_decorSize.bottom);
-#else
-        return wxSize(0, 0);
-#endif
-    };
-    Bind(wxEVT_SIZE, [this, decoration, szRestored = GetSize(), szDecoration = decoration(),
-                      bDone = false](wxSizeEvent& event) mutable {
+    // The toolkit may take the stored outer size as the inner size when the window manager puts its frame
+    // around the shown window, which would grow the window by its frame at every start: the first size
+    // the shown window gets soon after its start is set back to the stored one.
+    const wxLongLong nRestored = wxGetLocalTimeMillis();
+    Bind(wxEVT_SIZE, [this, szRestored = GetSize(), nRestored, bDone = false](wxSizeEvent& event) mutable {
         event.Skip();
-        if (bDone || decoration() == szDecoration)
+        if (bDone || !IsShownOnScreen())
             return;
         bDone = true;
+        if (GetSize() == szRestored || wxGetLocalTimeMillis() - nRestored > 5000)
+            return;
         CallAfter([this, szRestored] {
             if (IsMaximized() || IsIconized())
                 return;

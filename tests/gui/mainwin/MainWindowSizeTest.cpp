@@ -3,11 +3,21 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "common/IniProfile.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/WxText.h"
 #include "tests/support/ScreenshotSupport.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"
 
+#include <wx/utils.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,4 +80,72 @@ TEST_F(MainWindowSizeTest, FourStartsKeepTheStoredSize)
     // The window stands on the work area.
     const wxRect rcWork = App().m_rcVirtualScreen;
     EXPECT_TRUE(rcWork.Contains(m_pFrame->GetRect()));
+}
+
+namespace {
+
+// Runs the shell command line and returns what it printed.
+std::string CommandOutput(const std::string& strCommand)
+{
+    std::string strOutput;
+    if (FILE* pPipe = popen((strCommand + " 2>/dev/null").c_str(), "r")) {
+        char ach[256];
+        while (fgets(ach, sizeof(ach), pPipe))
+            strOutput += ach;
+        pclose(pPipe);
+    }
+    return strOutput;
+}
+
+} // namespace
+
+// Four starts of the program itself, each under the window manager and ended as a desktop ends it: every
+// start shows the window in the size the one before stored, and stores that size again.
+TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    const std::string strHome = CTestEnvironment::MakeScratchFolder("starts");
+    ASSERT_TRUE(MakeFolders(strHome + "/data") && MakeFolders(strHome + "/run"));
+    chmod((strHome + "/run").c_str(), 0700);
+    wxExecuteEnv environment;
+    wxGetEnvMap(&environment.env);
+    environment.env["HOME"] = ToWx(strHome);
+    environment.env["XDG_DATA_HOME"] = ToWx(strHome + "/data");
+    environment.env["XDG_RUNTIME_DIR"] = ToWx(strHome + "/run");
+    std::vector<std::string> aShown, aStored;
+    for (int nStart = 0; nStart < 4; ++nStart) {
+        const long nPid = wxExecute(ToWx(GetProgramFilePath("brantel")), wxEXEC_ASYNC, nullptr, &environment);
+        ASSERT_GT(nPid, 0);
+        std::string strWindow;
+        WaitFor([&] {
+            strWindow = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(nPid) +
+                                      " --name '^Brantel$'");
+            return !strWindow.empty();
+        }, 15000);
+        RunEventsFor(2000);
+        const std::string strGeometry =
+            CommandOutput("xdotool getwindowgeometry " + strWindow.substr(0, strWindow.find('\n')));
+        aShown.push_back(strGeometry.substr(strGeometry.find("Geometry:") == std::string::npos
+                                                ? 0
+                                                : strGeometry.find("Geometry:")));
+        ::kill(static_cast<pid_t>(nPid), SIGTERM);
+        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, 10000);
+        // The [Global] keys of the started program's own Brantel.ini.
+        std::vector<char> buffer(65536);
+        const int nChars = CIniProfile::GetSectionFromFile(strHome + "/data/Brantel/Brantel.ini", "Global",
+                                                           buffer.data(), static_cast<int>(buffer.size()));
+        std::string strWidth, strHeight;
+        for (const char* p = buffer.data(); p < buffer.data() + nChars && *p; p += std::strlen(p) + 1) {
+            const std::string strLine(p);
+            if (strLine.rfind("Width=", 0) == 0)
+                strWidth = strLine.substr(6);
+            if (strLine.rfind("Height=", 0) == 0)
+                strHeight = strLine.substr(7);
+        }
+        aStored.push_back(strWidth + "x" + strHeight);
+    }
+    EXPECT_EQ(aShown, std::vector<std::string>(4, aShown.front()));
+    EXPECT_EQ(aStored, std::vector<std::string>(4, aStored.front()));
+    EXPECT_NE(aStored.front(), "x");
 }
