@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-pyftpdlib
-          openbox xdotool)
+          openbox xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,7 @@
 #include "controls/SpezialComboBox.h"
 #include "controls/model/EditFieldRules.h"
 #include "common/CardText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
@@ -22,6 +23,7 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
 
@@ -77,6 +79,67 @@ wxBitmapButton* CBrantelDlg::CreateBitmapButton(int nId, int nBitmap, const wxSt
     return pButton;
 }
 
+namespace {
+void ArrangeBoardTabOrder(CBrantelDlg& dlg)
+{
+    // Tab follows the board line as it reads, street by street (the controls were made kind by kind).
+    wxWindow* const apOrder[] = {
+        dlg.m_btnBoardManager, dlg.m_checkFlop,      dlg.m_editFlop,          dlg.m_btnFlopSelect,
+        dlg.m_btnFlopClear,    dlg.m_btnFlopRandom,  dlg.m_btnFlopFilter,     dlg.m_checkFlopFilter,
+        dlg.m_checkTurn,       dlg.m_editTurn,       dlg.m_btnTurnSelect,     dlg.m_btnTurnClear,
+        dlg.m_btnTurnRandom,   dlg.m_checkRiver,     dlg.m_editRiver,         dlg.m_btnRiverSelect,
+        dlg.m_btnRiverClear,   dlg.m_btnRiverRandom, dlg.m_checkDead,         dlg.m_editDead,
+        dlg.m_btnDeadSelect,   dlg.m_btnDeadClear,   dlg.m_radioEnumerateAll, dlg.m_radioMonteCarlo,
+        dlg.m_btnClearAll,     dlg.m_btnEvaluate,    dlg.m_btnResults,        dlg.m_browser,
+        dlg.m_btnCopy};
+    for (size_t i = 1; i < std::size(apOrder); ++i)
+        apOrder[i]->MoveAfterInTabOrder(apOrder[i - 1]);
+}
+
+void NameControlsForReaders(CBrantelDlg& dlg)
+{
+    // Ten rows of alike controls: each name says its row ("MP2 hand range"); picture buttons say what
+    // their tip says.
+    const auto tip = [](wxWindow* pWindow) {
+        return pWindow->GetToolTip() ? pWindow->GetToolTip()->GetTip() : wxString();
+    };
+    for (size_t r = 0; r < kPlayerRows; ++r) {
+        const wxString strRow = ToWx(GetPositionName(static_cast<int>(r)));
+        SetAccessibleName(dlg.m_checkActive[r], strRow + " active");
+        wxWindow* const apButtons[] = {dlg.m_btnRangeSelect[r],     dlg.m_btnCardSelect[r],
+                                       dlg.m_btnRandom[r],          dlg.m_btnClear[r],
+                                       dlg.m_btnPreflopAction[r],   dlg.m_btnHandStrength[r],
+                                       dlg.m_btnRangeCalculator[r], dlg.m_btnEquityGraph[r],
+                                       dlg.m_btnHeatmap[r],         dlg.m_btnScenarioAnalyser[r]};
+        for (wxWindow* pButton : apButtons)
+            SetAccessibleName(pButton, strRow + " " + tip(pButton));
+        SetAccessibleName(dlg.m_comboStoredRanges[r], strRow + " stored ranges");
+        SetAccessibleName(dlg.m_editRange[r], strRow + " hand range");
+        SetAccessibleName(dlg.m_comboRecentInput[r], strRow + " recent input");
+        SetAccessibleName(dlg.m_checkFolded[r], strRow + " folded");
+        SetAccessibleName(dlg.m_editEquity[r], strRow + " equity");
+    }
+    const std::pair<wxWindow*, const char*> aBoard[] = {{dlg.m_editFlop, "Flop"},
+                                                        {dlg.m_checkFlop, "Flop"},
+                                                        {dlg.m_editTurn, "Turn"},
+                                                        {dlg.m_checkTurn, "Turn"},
+                                                        {dlg.m_editRiver, "River"},
+                                                        {dlg.m_checkRiver, "River"},
+                                                        {dlg.m_editDead, "Dead cards"},
+                                                        {dlg.m_checkDead, "Dead cards"},
+                                                        {dlg.m_checkFlopFilter, "Flop filter"},
+                                                        {dlg.m_cardsFlop, "Flop cards"},
+                                                        {dlg.m_cardsTurn, "Turn card"},
+                                                        {dlg.m_cardsRiver, "River card"},
+                                                        {dlg.m_cardsDead, "Dead cards"},
+                                                        {dlg.m_browser, "Results"},
+                                                        {dlg.m_btnResults, "Results"}};
+    for (const auto& [pWindow, pszName] : aBoard)
+        SetAccessibleName(pWindow, pszName);
+    NameButtonsFromTips(&dlg);
+}
+} // namespace
+
 void CBrantelDlg::CreateControls()
 {
     m_labelHandRange = new COwnerdrawedBoldText(this, IDC_HEADING_RANGE, "Hand range");
@@ -89,6 +152,8 @@ void CBrantelDlg::CreateControls()
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
         CreateRow(nRow);
     CreateBoard();
+    ArrangeBoardTabOrder(*this);
+    NameControlsForReaders(*this);
 }
 
 void CBrantelDlg::CreateRow(int nRow)

@@ -3,8 +3,8 @@
 #include "app/BrantelDlg.h"
 
 CChildFormView::CChildFormView(wxWindow* pFrame)
-    : wxWindow(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxCLIP_CHILDREN)
 {
+    Create(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxCLIP_CHILDREN);
     auto* pDlg = new CBrantelDlg;
     if (pDlg->Create(this))
         m_dlg = pDlg;

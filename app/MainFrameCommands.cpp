@@ -177,8 +177,8 @@ void CMainFrame::CreateToolBarAndStatusBar()
     for (const ToolEntry& tool : kTools) {
         if (tool.nId == 0)
             pToolBar->AddSeparator();
-        else
-            pToolBar->AddTool(tool.nId, wxString(), GetToolBitmap(tool.nId), tool.pszTip);
+        else // the label is not shown (pictures only); screen readers read it as the tool's name
+            pToolBar->AddTool(tool.nId, tool.pszTip, GetToolBitmap(tool.nId), tool.pszTip);
     }
     pToolBar->Realize();
     pToolBar->Show(m_bToolbarVisible);
@@ -204,8 +204,41 @@ void CMainFrame::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
 }
 
+namespace {
+// The commands that run a modal window (the program's own dialogs and the file dialogs).
+bool RunsModalWindow(int nId)
+{
+    static const int s_anIds[] = {ID_FILE_LOAD,          ID_FILE_SAVE,
+                                  ID_FORBIDDEN_PROCESSES, ID_HAND_RANKING_EDITOR,
+                                  ID_PLAYABILITY_EDITOR,  ID_SETTINGS,
+                                  ID_POKER_MATHEMATICS,   ID_MULTIPLE_FLOPS_RANGE_REDUCTION,
+                                  ID_HAND_HISTORY_IMPORT, ID_MATRIX_DRAWING_OPTIONS,
+                                  ID_COLOR_THEMES,        ID_COLORIZING,
+                                  ID_GROUPING_COLOR_THEMES, ID_GROUPING_COLOR_THEME_EDITOR,
+                                  ID_WEIGHTING_COLOR_THEMES};
+    return std::find(std::begin(s_anIds), std::end(s_anIds), nId) != std::end(s_anIds);
+}
+
+bool s_bRunningDeferredCommand = false;
+} // namespace
+
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
+    // A command that runs a modal window returns first and runs from the event loop. A screen reader that
+    // chooses a menu item or tool through its accessibility action waits while the toolkit's accessibility
+    // bridge delivers the action; a modal loop run from inside that delivery cannot take the bridge's next
+    // message, so the program stops answering the reader and hangs on its next call.
+    if (RunsModalWindow(event.GetId()) && !s_bRunningDeferredCommand) {
+        const int nId = event.GetId();
+        CallAfter([this, nId] {
+            wxCommandEvent command(wxEVT_MENU, nId);
+            command.SetEventObject(this);
+            s_bRunningDeferredCommand = true;
+            OnCommand(command);
+            s_bRunningDeferredCommand = false;
+        });
+        return;
+    }
     CBrantelDlg* pDlg = GetMainDialog();
     switch (event.GetId()) {
     case ID_FILE_LOAD:

@@ -39,12 +39,14 @@ function(brantel_add_library name)
     endif()
 endfunction()
 
-# brantel_add_test(<name> LABEL core|gui DIRS <folders> DEPS <targets> [MAIN <main target>] [SHARDS <n>])
+# brantel_add_test(<name> LABEL core|gui DIRS <folders> DEPS <targets> [MAIN <main target>] [SHARDS <n>]
+#                  [WRAP <command>])
 # One executable per area; GUI tests need a display (the test command runs ctest under xvfb-run). With
 # SHARDS n the executable is registered as n tests <name>.1 ... <name>.n, each running its share of the
-# test cases (GoogleTest sharding), so that ctest -j runs a long executable in parallel parts.
+# test cases (GoogleTest sharding), so that ctest -j runs a long executable in parallel parts. WRAP is a
+# command that runs the test command (e.g. in a session bus of its own).
 function(brantel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -75,11 +77,12 @@ function(brantel_add_test name)
             math(EXPR nNext "${nServer} + 10")
             set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
             add_test(NAME ${testName}
-                COMMAND ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
+                COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
                         $<TARGET_FILE:${name}> --gtest_brief=1
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         else()
-            add_test(NAME ${testName} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+            add_test(NAME ${testName} COMMAND ${ARG_WRAP} $<TARGET_FILE:${name}> --gtest_brief=1
+                WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         endif()
         set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
         set(environment "")

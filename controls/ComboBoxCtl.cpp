@@ -1,5 +1,7 @@
 #include "controls/ComboBoxCtl.h"
 
+#include "platform/ui/Accessible.h"
+
 CComboBoxCtl::CComboBoxCtl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
                            long nStyle)
 {
@@ -12,5 +14,7 @@ bool CComboBoxCtl::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
     if (!wxOwnerDrawnComboBox::Create(pParent, nId, wxString(), pos, size, 0, nullptr, nStyle))
         return false;
     SetBackgroundColour(*wxWHITE);
+    // Drawn by the program, so the toolkit takes it for a plain panel.
+    SetAccessibleRole(this, "combo box");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/ui/FontContainer.h"
 #include "controls/CellFrame.h"
 #include "core/range/RangeWithGroups.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowOwners.h"
 
@@ -87,6 +88,8 @@ void COwnerDrawButton::Init(int nRow, int nColumn)
     m_nColumn = nColumn;
     BuildStateColors();
     m_strHandClass = wxString::FromUTF8(GetMatrixClassText(nRow, nColumn));
+    if (GetHandle())
+        SetAccessibleName(this, m_strHandClass);
 }
 
 bool COwnerDrawButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
@@ -96,6 +99,8 @@ bool COwnerDrawButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& 
         return false;
     Bind(wxEVT_PAINT, &COwnerDrawButton::OnPaint, this);
     Bind(wxEVT_RIGHT_DOWN, &COwnerDrawButton::OnRightDown, this);
+    SetAccessibleRole(this, "table cell");
+    SetAccessibleName(this, m_strHandClass);
     return true;
 }
 

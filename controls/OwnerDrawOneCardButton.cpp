@@ -3,8 +3,11 @@
 #include "common/ui/CardPictures.h"
 #include "common/ui/Drawing.h"
 #include "controls/OwnerDrawCardButton.h"
+#include "controls/model/CardNames.h"
 #include "controls/model/CardRow.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
 
 #include <wx/dc.h>
 
@@ -29,10 +32,24 @@ bool COwnerDrawOneCardButton::Create(wxWindow* pParent, wxWindowID nId, const wx
                                      const wxSize& size)
 {
     InstallCardPictures();
+    EnableKeyboard();
     if (!COwnerDrawnControl::Create(pParent, nId, pos, size))
         return false;
     EnableClicks();
+    SetAccessibleRole(this, "toggle button");
     return true;
+}
+
+void COwnerDrawOneCardButton::UpdateAccessible()
+{
+    const wxString strName = m_bCardBack ? wxString("Card back") : ToWx(GetCardName(m_nRank, m_nSuit));
+    const wxString strState = m_bSelected ? "selected" : "";
+    if (strName == m_strSpokenName && strState == m_strSpokenState)
+        return;
+    m_strSpokenName = strName;
+    m_strSpokenState = strState;
+    SetAccessibleName(this, strName);
+    SetAccessibleDescription(this, strState);
 }
 
 int COwnerDrawOneCardButton::GetDrawDpi() const

@@ -39,7 +39,13 @@ class COwnerDrawOneCardButton : public COwnerDrawnControl
   protected:
     wxSize DoGetBestSize() const override { return GetCardSize(); }
 
+    // The name a screen reader reads ("Ace of spades"), "selected" as its state.
+    void UpdateAccessible() override;
+
   private:
     int GetDrawDpi() const;
     void OnClick() override;
+
+    wxString m_strSpokenName;
+    wxString m_strSpokenState;
 };

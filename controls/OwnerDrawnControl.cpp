@@ -1,6 +1,11 @@
 #include "controls/OwnerDrawnControl.h"
 
+#include "controls/GridFocus.h"
+
+#include <wx/button.h>
 #include <wx/dcbuffer.h>
+#include <wx/renderer.h>
+#include <wx/toplevel.h>
 
 COwnerDrawnControl::COwnerDrawnControl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
                                        const wxSize& size, long nStyle)
@@ -38,7 +43,10 @@ void COwnerDrawnControl::OnPaint(wxPaintEvent& event)
     const wxWindow* pParent = GetParent();
     dc.SetBackground(wxBrush(pParent ? pParent->GetBackgroundColour() : GetBackgroundColour()));
     dc.Clear();
+    UpdateAccessible();
     Draw(dc, wxRect(GetClientSize()));
+    if (m_bKeyboard && HasFocus())
+        wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetClientSize()), 0);
 }
 
 void COwnerDrawnControl::EnableClicks()
@@ -46,6 +54,68 @@ void COwnerDrawnControl::EnableClicks()
     Bind(wxEVT_LEFT_DOWN, &COwnerDrawnControl::OnClickDown, this);
     Bind(wxEVT_LEFT_DCLICK, &COwnerDrawnControl::OnClickDown, this);
     Bind(wxEVT_LEFT_UP, &COwnerDrawnControl::OnClickUp, this);
+}
+
+void COwnerDrawnControl::EnableKeyboard()
+{
+    m_bKeyboard = true;
+    Bind(wxEVT_KEY_DOWN, &COwnerDrawnControl::OnKeyDown, this);
+    const auto repaint = [this](wxFocusEvent& event) {
+        Refresh();
+        event.Skip();
+    };
+    Bind(wxEVT_SET_FOCUS, repaint);
+    Bind(wxEVT_KILL_FOCUS, repaint);
+}
+
+void COwnerDrawnControl::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    int nDx = 0, nDy = 0;
+    switch (event.GetKeyCode()) {
+    case WXK_SPACE:
+        if (IsEnabled())
+            OnClick();
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        // Enter stays the dialog's: its default button (OK) acts.
+        if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this))) {
+            auto* pDefault = dynamic_cast<wxButton*>(pTop->GetDefaultItem());
+            if (pDefault && pDefault->IsEnabled()) {
+                wxCommandEvent click(wxEVT_BUTTON, pDefault->GetId());
+                click.SetEventObject(pDefault);
+                pDefault->ProcessWindowEvent(click);
+                return;
+            }
+        }
+        event.Skip();
+        return;
+    case WXK_LEFT:
+        nDx = -1;
+        break;
+    case WXK_RIGHT:
+        nDx = 1;
+        break;
+    case WXK_UP:
+        nDy = -1;
+        break;
+    case WXK_DOWN:
+        nDy = 1;
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    const auto isMember = [](wxWindow* pWindow) {
+        auto* pControl = dynamic_cast<COwnerDrawnControl*>(pWindow);
+        return pControl && pControl->m_bKeyboard;
+    };
+    if (wxWindow* pNext = FindGridNeighbour(this, nDx, nDy, isMember))
+        pNext->SetFocus();
 }
 
 void COwnerDrawnControl::OnClickDown(wxMouseEvent&)

@@ -22,7 +22,8 @@ class COwnerDrawnControl : public wxControl
     // Labels set with SetLabel repaint the control.
     void SetLabel(const wxString& strLabel) override;
 
-    bool AcceptsFocus() const override { return false; }
+    // Only keyboard stops take the focus (EnableKeyboard).
+    bool AcceptsFocus() const override { return m_bKeyboard && wxControl::AcceptsFocus(); }
 
   protected:
     wxSize DoGetBestSize() const override;
@@ -30,12 +31,22 @@ class COwnerDrawnControl : public wxControl
     // Makes a press and release of the left button inside the enabled control call OnClick (the mouse
     // is captured while the button is held, so a release outside is no click).
     void EnableClicks();
+    // Makes the control a keyboard stop: Tab reaches it, a dotted frame shows the focus, Space calls
+    // OnClick, and the arrow keys move the focus to the nearest such control beside, above or below it (the
+    // cells of a grid). Called before Create: the toolkit settles at creation whether a window takes the focus.
+    void EnableKeyboard();
     virtual void OnClick() {}
+
+    // Called before each paint, so that what a screen reader reads (SetAccessibleName, role, state) follows
+    // what the control shows; the owner changes the control and repaints it.
+    virtual void UpdateAccessible() {}
 
   private:
     void OnPaint(wxPaintEvent& event);
     void OnClickDown(wxMouseEvent& event);
     void OnClickUp(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     bool m_bPressed = false;
+    bool m_bKeyboard = false;
 };

@@ -1,6 +1,7 @@
 #include "common/ui/CommonUi.h"
 
 #include "common/ui/CardPictures.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/ResourceFileSystem.h"
 #include "platform/ui/WxClipboard.h"
 
@@ -13,4 +14,5 @@ void InitCommonUi()
     InstallResourceFileSystem();
     InstallCardPictures();
     InstallWxClipboard();
+    InstallButtonNamesFromTips();
 }

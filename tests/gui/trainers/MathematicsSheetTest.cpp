@@ -220,7 +220,8 @@ TEST_F(MathematicsSheetTest, FrameCommandRunsTheSheetModally)
     });
     wxCommandEvent command(wxEVT_MENU, ID_POKER_MATHEMATICS);
     pFrame->ProcessWindowEvent(command);
-    EXPECT_TRUE(bSheet);
+    // The command runs its modal sheet from the event loop, after the menu's handler has returned.
+    EXPECT_TRUE(WaitFor([&] { return bSheet; }));
     wxWeakRef<CMainFrame> pWeak(pFrame);
     pFrame->Close(true);
     WaitFor([&] { return !pWeak; });

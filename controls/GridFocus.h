@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class wxWindow;
+
+// Keyboard moves over a grid of sibling controls (the cards of the card picker, the cells of a hand
+// matrix). pIsMember tells the grid's controls among pFrom's siblings.
+
+// The nearest shown member that takes the keyboard focus in the direction (nDx, nDy) (one of them -1 or
+// 1, the other 0) within pFrom's row or column; null at the grid's edge.
+wxWindow* FindGridNeighbour(wxWindow* pFrom, int nDx, int nDy,
+                            const std::function<bool(wxWindow*)>& fnIsMember);

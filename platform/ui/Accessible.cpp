@@ -1,0 +1,234 @@
+#include "platform/ui/Accessible.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/eventfilter.h>
+#include <wx/tglbtn.h>
+#include <wx/tooltip.h>
+#include <wx/window.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The ATK entry points used here, found in the process once (GTK links ATK).
+struct AtkCalls
+{
+    using GetAccessible = void* (*)(void* pWidget);
+    using SetText = void (*)(void* pObject, const char* pszText);
+    using GetText = const char* (*)(void* pObject);
+    using SetRole = void (*)(void* pObject, int nRole);
+    using GetRole = int (*)(void* pObject);
+    using RoleForName = int (*)(const char* pszName);
+    using RoleName = const char* (*)(int nRole);
+    using ChildCount = int (*)(void* pObject);
+    using RefChild = void* (*)(void* pObject, int nIndex);
+    using RefStates = void* (*)(void* pObject);
+    using Contains = int (*)(void* pSet, int nState);
+    using StateForName = int (*)(const char* pszName);
+    using Unref = void (*)(void* pObject);
+
+    GetAccessible pGetAccessible = nullptr;
+    SetText pSetName = nullptr;
+    GetText pGetName = nullptr;
+    SetText pSetDescription = nullptr;
+    GetText pGetDescription = nullptr;
+    SetRole pSetRole = nullptr;
+    GetRole pGetRole = nullptr;
+    RoleForName pRoleForName = nullptr;
+    RoleName pRoleName = nullptr;
+    ChildCount pChildCount = nullptr;
+    RefChild pRefChild = nullptr;
+    RefStates pRefStates = nullptr;
+    Contains pContains = nullptr;
+    StateForName pStateForName = nullptr;
+    Unref pUnref = nullptr;
+
+    bool IsComplete() const
+    {
+        return pGetAccessible && pSetName && pGetName && pSetDescription && pGetDescription && pSetRole &&
+               pGetRole && pRoleForName && pRoleName && pChildCount && pRefChild && pRefStates && pContains &&
+               pStateForName && pUnref;
+    }
+};
+
+template <typename Fn> void Find(Fn& fn, const char* pszName)
+{
+    fn = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, pszName));
+}
+
+const AtkCalls* GetCalls()
+{
+    static const AtkCalls s_calls = [] {
+        AtkCalls calls;
+#ifdef __WXGTK__
+        Find(calls.pGetAccessible, "gtk_widget_get_accessible");
+        Find(calls.pSetName, "atk_object_set_name");
+        Find(calls.pGetName, "atk_object_get_name");
+        Find(calls.pSetDescription, "atk_object_set_description");
+        Find(calls.pGetDescription, "atk_object_get_description");
+        Find(calls.pSetRole, "atk_object_set_role");
+        Find(calls.pGetRole, "atk_object_get_role");
+        Find(calls.pRoleForName, "atk_role_for_name");
+        Find(calls.pRoleName, "atk_role_get_name");
+        Find(calls.pChildCount, "atk_object_get_n_accessible_children");
+        Find(calls.pRefChild, "atk_object_ref_accessible_child");
+        Find(calls.pRefStates, "atk_object_ref_state_set");
+        Find(calls.pContains, "atk_state_set_contains_state");
+        Find(calls.pStateForName, "atk_state_type_for_name");
+        Find(calls.pUnref, "g_object_unref");
+#endif
+        return calls;
+    }();
+    return s_calls.IsComplete() ? &s_calls : nullptr;
+}
+
+// The accessible object of the window's native widget (owned by the widget), null without one.
+void* AccessibleOf(wxWindow* pWindow, const AtkCalls*& pCalls)
+{
+    pCalls = GetCalls();
+    if (!pCalls || !pWindow || !pWindow->GetHandle())
+        return nullptr;
+    return pCalls->pGetAccessible(pWindow->GetHandle());
+}
+
+std::string Text(const char* psz)
+{
+    return psz ? std::string(psz) : std::string();
+}
+
+AccessibleNode ReadNode(const AtkCalls& calls, void* pObject, int nDepth)
+{
+    AccessibleNode node;
+    node.strRole = Text(calls.pRoleName(calls.pGetRole(pObject)));
+    node.strName = Text(calls.pGetName(pObject));
+    node.strDescription = Text(calls.pGetDescription(pObject));
+    if (void* pStates = calls.pRefStates(pObject)) {
+        node.bShowing = calls.pContains(pStates, calls.pStateForName("showing")) != 0;
+        node.bSensitive = calls.pContains(pStates, calls.pStateForName("sensitive")) != 0;
+        node.bFocusable = calls.pContains(pStates, calls.pStateForName("focusable")) != 0;
+        calls.pUnref(pStates);
+    }
+    // A bound against a tree that never ends (a broken accessible); real windows are far shallower.
+    if (nDepth > 64)
+        return node;
+    const int nChildren = calls.pChildCount(pObject);
+    for (int i = 0; i < nChildren; ++i) {
+        void* pChild = calls.pRefChild(pObject, i);
+        if (!pChild)
+            continue;
+        node.aChildren.push_back(ReadNode(calls, pChild, nDepth + 1));
+        calls.pUnref(pChild);
+    }
+    return node;
+}
+
+} // namespace
+
+void SetAccessibleName(wxWindow* pWindow, const wxString& strName)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pWindow, pCalls);
+    if (!pObject)
+        return;
+    pCalls->pSetName(pObject, strName.utf8_str());
+    // The parts a user acts on inside a composite control (the entry of a combo box) take its name too.
+    const int nChildren = pCalls->pChildCount(pObject);
+    for (int i = 0; i < nChildren; ++i) {
+        void* pChild = pCalls->pRefChild(pObject, i);
+        if (!pChild)
+            continue;
+        if (IsInteractiveRole(Text(pCalls->pRoleName(pCalls->pGetRole(pChild)))) &&
+            Text(pCalls->pGetName(pChild)).empty())
+            pCalls->pSetName(pChild, strName.utf8_str());
+        pCalls->pUnref(pChild);
+    }
+}
+
+wxString GetAccessibleName(wxWindow* pWindow)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pWindow, pCalls);
+    return pObject ? wxString::FromUTF8(Text(pCalls->pGetName(pObject))) : wxString();
+}
+
+void SetAccessibleRole(wxWindow* pWindow, const char* pszRole)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pWindow, pCalls);
+    if (!pObject)
+        return;
+    const int nRole = pCalls->pRoleForName(pszRole);
+    if (nRole != 0) // 0: the invalid role, what an unknown name gives
+        pCalls->pSetRole(pObject, nRole);
+}
+
+std::string GetAccessibleRole(wxWindow* pWindow)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pWindow, pCalls);
+    return pObject ? Text(pCalls->pRoleName(pCalls->pGetRole(pObject))) : std::string();
+}
+
+void SetAccessibleDescription(wxWindow* pWindow, const wxString& strDescription)
+{
+    const AtkCalls* pCalls = nullptr;
+    if (void* pObject = AccessibleOf(pWindow, pCalls))
+        pCalls->pSetDescription(pObject, strDescription.utf8_str());
+}
+
+void NameButtonsFromTips(wxWindow* pTop)
+{
+    if (!pTop || !GetCalls())
+        return;
+    const bool bButton = wxDynamicCast(pTop, wxAnyButton) != nullptr;
+    if (bButton && pTop->GetToolTip() && GetAccessibleName(pTop).empty())
+        SetAccessibleName(pTop, pTop->GetToolTip()->GetTip());
+    for (wxWindow* pChild : pTop->GetChildren())
+        if (!pChild->IsTopLevel())
+            NameButtonsFromTips(pChild);
+}
+
+namespace {
+class CShowNamesFilter : public wxEventFilter
+{
+  public:
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SHOW) {
+            auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (pWindow && pWindow->IsTopLevel() && static_cast<wxShowEvent&>(event).IsShown())
+                NameButtonsFromTips(pWindow);
+        }
+        return Event_Skip;
+    }
+};
+} // namespace
+
+void InstallButtonNamesFromTips()
+{
+    static CShowNamesFilter* s_pFilter = nullptr;
+    if (s_pFilter)
+        return;
+    s_pFilter = new CShowNamesFilter;
+    wxEvtHandler::AddFilter(s_pFilter);
+}
+
+AccessibleNode ReadAccessibleTree(wxWindow* pWindow)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pWindow, pCalls);
+    return pObject ? ReadNode(*pCalls, pObject, 0) : AccessibleNode();
+}
+
+bool IsInteractiveRole(const std::string& strRole)
+{
+    static const std::array<const char*, 18> s_aRoles = {
+        "push button",   "toggle button", "check box",   "radio button", "text",      "entry",
+        "password text", "combo box",     "spin button", "slider",       "list",      "list item",
+        "table cell",    "page tab",      "tree table",  "tree item",    "menu item", "link"};
+    return std::any_of(s_aRoles.begin(), s_aRoles.end(), [&](const char* psz) { return strRole == psz; });
+}

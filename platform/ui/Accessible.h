@@ -1,0 +1,52 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+// What assistive technology (a screen reader, through the toolkit's accessibility layer, ATK on GTK) reads
+// of a window: its name, its role and its description. The toolkit's calls are looked up at run time in the
+// toolkit the program already runs on; where they are missing every call does nothing and the readers
+// return empty values. User-interface thread only.
+
+// The name read for the window (a picture button's tooltip, a field's label, a matrix cell's hand class).
+void SetAccessibleName(wxWindow* pWindow, const wxString& strName);
+wxString GetAccessibleName(wxWindow* pWindow);
+
+// The role, by the toolkit's role name: "push button", "toggle button", "check box", "table cell" ...
+// An unknown name leaves the role as it is.
+void SetAccessibleRole(wxWindow* pWindow, const char* pszRole);
+std::string GetAccessibleRole(wxWindow* pWindow);
+
+// The description read after the name; owner-drawn controls put their state here ("selected").
+void SetAccessibleDescription(wxWindow* pWindow, const wxString& strDescription);
+
+// Gives each button below pTop (pTop included) that a reader would find without a name the text of its
+// tooltip as name: picture buttons show their meaning only in the tip.
+void NameButtonsFromTips(wxWindow* pTop);
+
+// Makes every top-level window name its buttons from their tips when it is shown (NameButtonsFromTips).
+// Idempotent; the application calls it before its first window opens.
+void InstallButtonNamesFromTips();
+
+// One object of a window's accessibility tree as a reader sees it.
+struct AccessibleNode
+{
+    std::string strRole;
+    std::string strName;
+    std::string strDescription;
+    bool bShowing = false;
+    bool bSensitive = false;
+    bool bFocusable = false;
+    std::vector<AccessibleNode> aChildren;
+};
+
+// The accessibility tree below the window (the window itself at the root); an empty root without the
+// toolkit's layer.
+AccessibleNode ReadAccessibleTree(wxWindow* pWindow);
+
+// True for the roles a user acts on (buttons, check boxes, fields, lists, cells ...).
+bool IsInteractiveRole(const std::string& strRole);

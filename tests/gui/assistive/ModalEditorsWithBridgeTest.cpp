@@ -1,0 +1,150 @@
+// The modal editors with the accessibility bridge loaded, as under a screen reader: opened ten times each
+// from the main window's keys, every time the editor stands on the screen and answers keys (Tab moves the
+// focus, Escape closes it).
+#include "app/CommandIds.h"
+#include "controls/InputWithBackground.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/support/KeyboardReach.h"
+#include "tests/support/WindowManager.h"
+
+#include <wx/filename.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+class ModalEditorsWithBridgeTest : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        const char* pszModules = std::getenv("GTK_MODULES");
+        ASSERT_TRUE(pszModules && std::string(pszModules).find("atk-bridge") != std::string::npos)
+            << "run without the accessibility bridge";
+        ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr) << "run without a session bus";
+        CMainFrameFixture::SetUp();
+    }
+};
+
+TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
+{
+    // A desktop as a screen reader's user has it: the window manager gives each editor the keyboard.
+    CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning());
+    struct Case
+    {
+        wxChar cKey; // with Ctrl
+        const char* pszTitle;
+    };
+    const Case aCases[] = {{'r', "Brantel - Handranking editor"}, {'p', "Brantel - Playability editor"}};
+    for (const Case& c : aCases) {
+        for (int nTry = 1; nTry <= 10; ++nTry) {
+            SCOPED_TRACE(std::string(c.pszTitle) + ", try " + std::to_string(nTry));
+            bool bAnswered = false;
+            AnswerModalAsUser([&](wxDialog& dialog) {
+                EXPECT_EQ(dialog.GetTitle(), c.pszTitle);
+                wxWindow* pBefore = wxWindow::FindFocus();
+                PressKey(WXK_TAB);
+                EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != pBefore; }, 3000))
+                    << "Tab did not move the focus";
+                PressKey(WXK_ESCAPE);
+                bAnswered = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            });
+            m_pFrame->Raise();
+            Dlg().m_editRange[0]->SetFocus();
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+            PressKey(c.cKey, wxMOD_CONTROL);
+            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000)) << "the editor did not close on Escape";
+            if (!bAnswered)
+                return;
+        }
+    }
+}
+
+// Runs the screen reader's action script on this program (see screen_reader_action.py); its reply goes to
+// a file, read with Reply once the script has written it.
+class CScreenReaderAction
+{
+  public:
+    explicit CScreenReaderAction(const char* pszEntry)
+    {
+        m_strReplyFile = wxFileName::CreateTempFileName("reader").ToStdString();
+        const std::string strPid = std::to_string(getpid());
+        const char* apszArgs[] = {"python3", BRANTEL_SCREEN_READER_ACTION, strPid.c_str(), pszEntry, nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, m_strReplyFile.c_str(), O_WRONLY | O_TRUNC, 0600);
+        if (posix_spawn(&m_pid, "/usr/bin/python3", &actions, nullptr, const_cast<char**>(apszArgs), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~CScreenReaderAction()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        std::remove(m_strReplyFile.c_str());
+    }
+    bool IsStarted() const { return m_pid > 0; }
+    // The script's reply line, "" while it has written none.
+    std::string Reply() const
+    {
+        std::ifstream file(m_strReplyFile);
+        std::string strLine;
+        std::getline(file, strLine);
+        return strLine;
+    }
+
+  private:
+    pid_t m_pid = 0;
+    std::string m_strReplyFile;
+};
+
+// A screen reader's action runs the menu entries: the reader chooses the entry through AT-SPI, the editor
+// opens, and the program still answers the reader's next question at once, and the editor its keys.
+TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnsweringIt)
+{
+    CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning());
+    struct Case
+    {
+        const char* pszEntry;
+        const char* pszTitle;
+    };
+    const Case aCases[] = {{"Hand ranking editor", "Brantel - Handranking editor"},
+                           {"Playability editor", "Brantel - Playability editor"}};
+    for (const Case& c : aCases) {
+        for (int nTry = 1; nTry <= 3; ++nTry) {
+            SCOPED_TRACE(std::string(c.pszTitle) + ", try " + std::to_string(nTry));
+            std::unique_ptr<CScreenReaderAction> pReader;
+            std::string strReply;
+            bool bClosed = false;
+            AnswerModalAsUser([&](wxDialog& dialog) {
+                EXPECT_EQ(dialog.GetTitle(), c.pszTitle);
+                // The reader's question after its action is answered from this modal loop.
+                WaitFor([&] { return !(strReply = pReader->Reply()).empty(); }, 30000);
+                PressKey(WXK_ESCAPE);
+                bClosed = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            });
+            pReader = std::make_unique<CScreenReaderAction>(c.pszEntry);
+            ASSERT_TRUE(pReader->IsStarted());
+            EXPECT_TRUE(WaitFor([&] { return bClosed; }, 40000)) << "the editor did not close on Escape";
+            EXPECT_EQ(strReply.substr(0, 8), "answered") << strReply;
+            if (!bClosed)
+                return;
+        }
+    }
+}
+
+} // namespace
