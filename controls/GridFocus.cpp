@@ -32,3 +32,35 @@ wxWindow* FindGridNeighbour(wxWindow* pFrom, int nDx, int nDy,
     }
     return pBest;
 }
+
+void LeaveGrid(wxWindow* pFrom, bool bForward, const std::function<bool(wxWindow*)>& fnIsMember)
+{
+    const wxWindow* pParent = pFrom ? pFrom->GetParent() : nullptr;
+    if (!pParent)
+        return;
+    wxWindow* pFirst = nullptr;
+    wxWindow* pLast = nullptr;
+    for (wxWindow* pSibling : pParent->GetChildren())
+        if (fnIsMember(pSibling)) {
+            if (!pFirst)
+                pFirst = pSibling;
+            pLast = pSibling;
+        }
+    // The window's own traversal goes on from the grid's last (first) member.
+    wxWindow* pEdge = bForward ? pLast : pFirst;
+    if (!pEdge)
+        return;
+    if (pEdge != pFrom)
+        pEdge->SetFocus();
+    pEdge->Navigate(bForward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
+}
+
+void RepaintOnFocusChange(wxWindow* pWindow)
+{
+    const auto repaint = [pWindow](wxFocusEvent& event) {
+        pWindow->Refresh();
+        event.Skip();
+    };
+    pWindow->Bind(wxEVT_SET_FOCUS, repaint);
+    pWindow->Bind(wxEVT_KILL_FOCUS, repaint);
+}

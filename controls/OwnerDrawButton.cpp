@@ -4,6 +4,7 @@
 #include "common/ui/Drawing.h"
 #include "common/ui/FontContainer.h"
 #include "controls/CellFrame.h"
+#include "controls/GridFocus.h"
 #include "core/range/RangeWithGroups.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
@@ -11,6 +12,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/renderer.h>
 
 namespace {
 
@@ -102,6 +104,51 @@ bool COwnerDrawButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& 
     SetAccessibleRole(this, "table cell");
     SetAccessibleName(this, m_strHandClass);
     return true;
+}
+
+void COwnerDrawButton::EnableKeyboard()
+{
+    if (m_bKeyboard || GetHandle())
+        return; // too late after Create: the toolkit settles at creation whether a window takes the focus
+    m_bKeyboard = true;
+    Bind(wxEVT_KEY_DOWN, &COwnerDrawButton::OnKeyDown, this);
+    RepaintOnFocusChange(this);
+}
+
+void COwnerDrawButton::OnKeyDown(wxKeyEvent& event)
+{
+    const auto isCell = [](wxWindow* pWindow) {
+        auto* pCell = dynamic_cast<COwnerDrawButton*>(pWindow);
+        return pCell && pCell->m_bKeyboard;
+    };
+    const int nKey = event.GetKeyCode();
+    if (nKey == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        LeaveGrid(this, !event.ShiftDown(), isCell);
+        return;
+    }
+    if (event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    if (nKey == WXK_SPACE) {
+        const wxPoint ptMiddle(GetClientSize().x / 2, GetClientSize().y / 2);
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent click(type);
+            click.SetPosition(ptMiddle);
+            click.SetEventObject(this);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            ProcessWindowEvent(click);
+        }
+        return;
+    }
+    const int nDx = nKey == WXK_LEFT ? -1 : nKey == WXK_RIGHT ? 1 : 0;
+    const int nDy = nKey == WXK_UP ? -1 : nKey == WXK_DOWN ? 1 : 0;
+    if (nDx == 0 && nDy == 0) {
+        event.Skip();
+        return;
+    }
+    if (wxWindow* pNext = FindGridNeighbour(this, nDx, nDy, isCell))
+        pNext->SetFocus();
 }
 
 void COwnerDrawButton::BuildStateColors()
@@ -368,6 +415,8 @@ void COwnerDrawButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     Draw(dc, GetClientRect());
+    if (m_bKeyboard && HasFocus())
+        wxRendererNative::Get().DrawFocusRect(this, dc, GetClientRect().Deflate(2), 0);
 }
 
 void COwnerDrawButton::OnRightDown(wxMouseEvent&)

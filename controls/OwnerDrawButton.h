@@ -66,6 +66,14 @@ class COwnerDrawButton : public wxControl
     // The figures of the latest paint (for the owner's tooltips and for tests).
     const MatrixCellFigures& GetLastFigures() const { return m_lastFigures; }
 
+    // Makes the cell reachable from the keyboard as part of its matrix (the cells of one parent): Tab enters
+    // the matrix at its first (Shift+Tab at its last) cell and leaves it from any cell, the arrow keys move
+    // over it, a dotted frame shows the focus, and Space acts as a left click on the cell (a press and a
+    // release at its middle, sent to the handlers the owner bound). Screen readers read every cell as a
+    // table cell named by its class ("AKs") whether or not this is called. Called before Create.
+    void EnableKeyboard();
+    bool AcceptsFocusFromKeyboard() const override { return m_bKeyboard && wxControl::AcceptsFocusFromKeyboard(); }
+
     // Compares the class against one reference range (set directly by the owner).
     bool m_bReferenceMode = false;
     CHandRangeBase* m_pReferenceRange = nullptr;
@@ -79,7 +87,9 @@ class COwnerDrawButton : public wxControl
     bool DrawReference(wxDC& dc, const wxRect& rc);
     void OnPaint(wxPaintEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
+    bool m_bKeyboard = false;
     int m_nRow = 0;
     int m_nColumn = 0;
     bool m_bCardRemovalEffect = false;

@@ -60,12 +60,7 @@ void COwnerDrawnControl::EnableKeyboard()
 {
     m_bKeyboard = true;
     Bind(wxEVT_KEY_DOWN, &COwnerDrawnControl::OnKeyDown, this);
-    const auto repaint = [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    };
-    Bind(wxEVT_SET_FOCUS, repaint);
-    Bind(wxEVT_KILL_FOCUS, repaint);
+    RepaintOnFocusChange(this);
 }
 
 void COwnerDrawnControl::OnKeyDown(wxKeyEvent& event)

@@ -139,6 +139,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->EnableKeyboard();
             pCell->Create(m_pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
             for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK})

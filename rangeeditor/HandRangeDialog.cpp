@@ -248,6 +248,7 @@ void CHandRangeDialog::CreateControls()
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->EnableKeyboard();
             pCell->Create(m_pMatrixPanel, IDC_HR_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
             pCell->Bind(wxEVT_LEFT_DOWN, &CHandRangeDialog::OnCellMouse, this);
