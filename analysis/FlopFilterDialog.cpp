@@ -122,8 +122,13 @@ CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
     auto* pBox = new CCheckSK(this, nId, strCaption, wxDefaultPosition, wxDefaultSize);
     pBox->SetIcons(288, 289);
     pBox->SetHoverIcons(290, 291);
-    // Room for the caption and a count or percentage after it.
-    pBox->SetMinSize(wxSize(GetTextExtent(strCaption + "100.00%").x + 30, 20));
+    // Room for the caption and the widest count or percentage after it, in the box's own fonts.
+    const bool bBlank = strCaption.Strip(wxString::both).empty();
+    wxSize size(0, 20);
+    for (const char* pszWidest : {"(22100)", "(100.00%)", "100.00%"})
+        if (bBlank || pszWidest[0] == '(')
+            size.IncTo(pBox->GetSizeForValue(pszWidest));
+    pBox->SetMinSize(size);
     return pBox;
 }
 
@@ -204,7 +209,6 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
         for (int g1 = 0; g1 < 5; ++g1) {
             const int nOption = GetGapOption(g1, g2);
             CCheckSK* pBox = CreateBox(GetFlopFilterOptionControlId(nOption), " ");
-            pBox->SetMinSize(wxSize(GetTextExtent("100.00%").x + 26, 20));
             pBox->SetTooltipText(wxString::Format(
                 "%s between top card and middle card, %s between middle card and bottom card",
                 s_apszGapTexts[g1], s_apszGapTexts[g2]));
@@ -221,13 +225,14 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     pBlock->Add(pGrid, 0, wxLEFT | wxTOP, 4);
     auto* pValues = CreateHeading(1652, "Card values");
     windows.push_back(pValues);
-    pBlock->Add(pValues, 0, wxTOP, 6);
+    auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
+    pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
+    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
     pBlock->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT | wxTOP, 4);
     // Refresh buttons 5, 6, 7 beside the kind box, the structure and the card values.
     pKind->Add(m_apRefresh[0] = CreateIconButton(5, "", kRefreshPicture, s_apszRefreshTips[0]));
     pHeading->Add(m_apRefresh[1] = CreateIconButton(6, "", kRefreshPicture, s_apszRefreshTips[1]));
-    pBlock->Add(m_apRefresh[2] = CreateIconButton(7, "", kRefreshPicture, s_apszRefreshTips[2]), 0,
-                wxALIGN_RIGHT);
+    pValuesRow->Add(m_apRefresh[2] = CreateIconButton(7, "", kRefreshPicture, s_apszRefreshTips[2]));
     return pBlock;
 }
 
@@ -258,12 +263,13 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     pHeading->Add(pStructure, 1, wxALIGN_CENTER_VERTICAL);
     pHeading->Add(m_apRefresh[4] = CreateIconButton(9, "", kRefreshPicture, s_apszRefreshTips[4]));
     pBlock->Add(pHeading, 0, wxEXPAND | wxTOP, 6);
-    auto* pGaps = new wxBoxSizer(wxHORIZONTAL);
+    // Three gap boxes a row keep the block as narrow as the unpaired one.
+    auto* pGaps = new wxFlexGridSizer(3, 2, 2);
     for (int n = 4; n < 9; ++n) {
         const int nOption = FLOP_OPTION_PAIRED_RAINBOW + n;
         m_apOptionBoxes[static_cast<size_t>(nOption)] =
             CreateBox(GetFlopFilterOptionControlId(nOption), apszCaptions[n]);
-        pGaps->Add(m_apOptionBoxes[static_cast<size_t>(nOption)], 0, wxRIGHT, 2);
+        pGaps->Add(m_apOptionBoxes[static_cast<size_t>(nOption)]);
         windows.push_back(m_apOptionBoxes[static_cast<size_t>(nOption)]);
     }
     pBlock->Add(pGaps, 0, wxLEFT | wxTOP, 4);
@@ -286,12 +292,12 @@ wxSizer* CFlopFilterDialog::CreateTripsBlock()
     pKind->Add(m_apKindBoxes[FLOP_BLOCK_TRIPS], 1, wxALIGN_CENTER_VERTICAL);
     pKind->Add(m_apRefresh[6] = CreateIconButton(11, "", kRefreshPicture, s_apszRefreshTips[6]));
     pBlock->Add(pKind, 0, wxEXPAND);
+    // The card values heading stands in the kind's row: the block has a single row of ranks.
     auto* pValues = CreateHeading(1654, "Card values");
     m_apBlockWindows[FLOP_BLOCK_TRIPS].push_back(pValues);
-    auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
-    pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
-    pValuesRow->Add(m_apRefresh[7] = CreateIconButton(12, "", kRefreshPicture, s_apszRefreshTips[7]));
-    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
+    pKind->AddSpacer(12);
+    pKind->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
+    pKind->Add(m_apRefresh[7] = CreateIconButton(12, "", kRefreshPicture, s_apszRefreshTips[7]));
     pBlock->Add(CreateRankRows(FLOP_BLOCK_TRIPS, IDC_FF_TRIPS_RANKS), 0, wxLEFT | wxTOP, 4);
     return pBlock;
 }
@@ -301,16 +307,16 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     auto* pArea = new wxBoxSizer(wxVERTICAL);
     // Two lines: the totals with percentages are wider than the list.
     m_pTotals = new COwnerdrawedStatic(this, IDC_FF_TOTALS);
-    m_pTotals->SetMinSize(wxSize(520, 44));
+    m_pTotals->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
     m_pTotals->m_bCenterVertically = false;
     pArea->Add(m_pTotals, 0, wxEXPAND | wxBOTTOM, 4);
-    m_pFlopList = new CBrowserHtmlWindow(this, IDC_FF_FLOP_LIST, wxDefaultPosition, wxSize(520, 300));
+    m_pFlopList = new CBrowserHtmlWindow(this, IDC_FF_FLOP_LIST, wxDefaultPosition, wxSize(300, 200));
     m_pFlopList->Bind(wxEVT_RIGHT_UP, &CFlopFilterDialog::OnFlopListRightUp, this);
     pArea->Add(m_pFlopList, 1, wxEXPAND);
 
     auto* pGroup = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined flop filter");
     pGroup->GetStaticBox()->SetId(IDC_FF_FILTER_GROUP);
-    m_pFilterList = new COwnerdrawedCombobox(this, IDC_FF_FILTER_LIST, wxDefaultPosition, wxSize(260, -1));
+    m_pFilterList = new COwnerdrawedCombobox(this, IDC_FF_FILTER_LIST, wxDefaultPosition, wxSize(200, -1));
     pGroup->Add(m_pFilterList, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_pSave =
         CreateIconButton(IDC_FF_SAVE, "&Save", kSavePicture, "Save current settings to new flop filter");
@@ -333,6 +339,15 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     pShow->Add(m_pShowOnly, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     pShow->Add(new wxStaticText(this, IDC_FF_FLOPS_LABEL, "Flops"), 0, wxALIGN_CENTER_VERTICAL);
     pArea->Add(pShow, 0, wxTOP, 6);
+
+    // OK and Close below the list, so that the criteria reach down to the window's bottom.
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    pButtons->AddStretchSpacer();
+    m_pOk = new wxButton(this, IDOK, "&Take flop filter to main window");
+    m_pOk->SetDefault();
+    pButtons->Add(m_pOk, 0, wxRIGHT, 6);
+    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
+    pArea->Add(pButtons, 0, wxEXPAND | wxTOP, 6);
     return pArea;
 }
 
@@ -343,12 +358,12 @@ void CFlopFilterDialog::CreateControls()
     m_pInfo = new CRichEditCtrlWithBorder(this, IDC_FF_INFO, wxString(), wxDefaultPosition, wxSize(-1, 28),
                                           wxRE_MULTILINE | wxRE_READONLY);
     pMain->Add(m_pInfo, 0, wxEXPAND | wxALL, 6);
-    auto* pSwitches = new wxBoxSizer(wxHORIZONTAL);
+    // The two switches head the list column, above the totals they change.
+    auto* pSwitches = new wxBoxSizer(wxVERTICAL);
     m_pDistinct = CreateBox(IDC_FF_DISTINCT, "Display only strategic distinct flops");
     m_pWheels = CreateBox(IDC_FF_WHEELS, "Include wheels (ace is considered as the lowest card)");
-    pSwitches->Add(m_pDistinct, 0, wxRIGHT, 16);
-    pSwitches->Add(m_pWheels);
-    pMain->Add(pSwitches, 0, wxLEFT | wxRIGHT, 6);
+    pSwitches->Add(m_pDistinct, 0, wxBOTTOM, 2);
+    pSwitches->Add(m_pWheels, 0, wxBOTTOM, 6);
 
     auto* pBody = new wxBoxSizer(wxHORIZONTAL);
     auto* pBlocks = new wxBoxSizer(wxVERTICAL);
@@ -361,19 +376,13 @@ void CFlopFilterDialog::CreateControls()
     pBlocks->Add(pPaired, 0, wxEXPAND | wxTOP, 4);
     auto* pTrips = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pTrips->Add(CreateTripsBlock(), 0, wxEXPAND | wxALL, 4);
-    pLower->Add(pTrips, 0);
+    pLower->Add(pTrips, 1);
     pBlocks->Add(pLower, 0, wxEXPAND | wxTOP, 4);
     pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
-    pBody->Add(CreateListArea(), 1, wxEXPAND);
+    wxSizer* pListArea = CreateListArea();
+    pListArea->Insert(0, pSwitches);
+    pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
-
-    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->AddStretchSpacer();
-    m_pOk = new wxButton(this, IDOK, "&Take flop filter to main window");
-    m_pOk->SetDefault();
-    pButtons->Add(m_pOk, 0, wxRIGHT, 6);
-    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
-    pMain->Add(pButtons, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
     const wxSize size = GetSize();
     SetMinSize(wxSize(std::max(size.x, kMinimumSize), std::max(size.y, kMinimumSize)));

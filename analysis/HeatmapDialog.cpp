@@ -34,9 +34,12 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,14 +61,27 @@ const char* const kKeyTo2 = "HeatmapTo2";
 
 constexpr COLORREF kVersusColor = 0x0000C0; // RGB(192, 0, 0)
 
+// Each column's title, its width at 96 DPI and the widest text its cells show.
 struct ColumnSpec
 {
     const char* pszTitle;
     int nWidth;
+    const char* pszWidest;
 };
-const ColumnSpec s_aColumns[kHeatmapColumns] = {{"Hand", 80},         {"Equity", 65}, {"Win", 55},
-                                                {"Tie", 55},          {"Loss", 55},   {"Play.-factor", 70},
-                                                {"Play.-equity", 70}, {"Combos", 55}, {"% of range", 70}};
+const ColumnSpec s_aColumns[kHeatmapColumns] = {
+    {"Hand", 80, "w:100 AKs"},         {"Equity", 65, "\xc3\x98 100.00%"}, {"Win", 55, "100.00%"},
+    {"Tie", 55, "100.00%"},            {"Loss", 55, "100.00%"},            {"Play.-factor", 70, "+ 100.00"},
+    {"Play.-equity", 70, "\xc3\x98 100.00%"}, {"Combos", 55, "1326.00"}, {"% of range", 70, "100.00 %"}};
+
+// The column's width: the given one, widened where this platform's font needs more for the title or the
+// widest cell text.
+int ColumnWidth(const wxWindow* pList, const ColumnSpec& column)
+{
+    constexpr int kTitleMargin = 16; // the header's separator and padding
+    constexpr int kCellMargin = 10;  // the cell's padding on both sides
+    return std::max({column.nWidth, pList->GetTextExtent(column.pszTitle).x + kTitleMargin,
+                     pList->GetTextExtent(wxString::FromUTF8(column.pszWidest)).x + kCellMargin});
+}
 
 wxString Text(int nId, const char* pszFallback)
 {
@@ -308,8 +324,13 @@ void CHeatmapDialog::CreateControls()
     for (int c = 0; c < kHeatmapColumns; ++c) {
         const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
         m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
-                              nSaved >= 0 ? std::max(nSaved, 5) : s_aColumns[c].nWidth);
+                              nSaved >= 0 ? std::max(nSaved, 5) : ColumnWidth(m_pList, s_aColumns[c]));
     }
+    // Wide enough for every column beside the scroll bar; on a small screen the table scrolls sideways.
+    int nColumns = 0;
+    for (int c = 0; c < kHeatmapColumns; ++c)
+        nColumns += m_pList->GetColumnWidth(c);
+    m_pList->SetInitialSize(wxSize(nColumns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4, 300));
     m_pSave = new CXPStyleButtonST(this, IDC_HM_SAVE, "&Save", 3459, "Save table to csv");
     m_pTake = new CXPStyleButtonST(this, IDC_HM_TAKE,
                                    m_bTakeToRangeDialog ? "Take Percentages to Handrange selection dialog"
@@ -388,7 +409,7 @@ void CHeatmapDialog::LayoutControls()
     pTop->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(pTop);
     SetMinSize(wxSize(900, 640));
-    SetSize(wxSize(1100, 760));
+    SetSize(wxSize(std::max(1100, GetSize().x), 760));
 }
 
 void CHeatmapDialog::BindEvents()

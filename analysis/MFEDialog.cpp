@@ -80,6 +80,14 @@ CMFEDialog::CMFEDialog(const std::array<std::string, 10>& aPlayerRanges)
     FillFlopSetList();
     if (static_cast<int>(m_pFlopSet->GetCount()) > kFirstSelectedSet)
         m_pFlopSet->SetSelection(kFirstSelectedSet);
+    // The set names are known now: the choice and the window grow to show the longest whole.
+    m_pFlopSet->FitWidthToItems(260);
+    const wxSize best = GetBestSize();
+    wxSize sizeMin = GetMinSize(), size = GetSize();
+    sizeMin.IncTo(best);
+    size.IncTo(best);
+    SetMinSize(sizeMin);
+    SetSize(size);
     OnHeroChanged();
     UpdateControls();
     UpdateAverages();

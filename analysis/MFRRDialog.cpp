@@ -33,10 +33,13 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -161,8 +164,14 @@ void CMFRRDialog::CreateControls()
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_MFRR_LIST, wxDefaultPosition, wxSize(-1, 200), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 11;
+    // Widened where this platform's font needs more room for the title (separator and padding: 16).
     for (int n = 0; n < 7; ++n)
-        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE, s_anColumnWidths[n]);
+        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE,
+                              std::max(s_anColumnWidths[n], m_pList->GetTextExtent(s_apszColumns[n]).x + 16));
+    int nColumns = 0;
+    for (int n = 0; n < 7; ++n)
+        nColumns += m_pList->GetColumnWidth(n);
+    m_pList->SetInitialSize(wxSize(nColumns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4, 200));
     pFlops->Add(m_pList, 0, wxEXPAND | wxALL, 4);
     pMain->Add(pFlops, 0, wxEXPAND | wxALL, 6);
 

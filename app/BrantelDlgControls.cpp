@@ -417,21 +417,24 @@ void CBrantelDlg::ArrangeTemplate()
     const int hRadio = std::max(m_radioEnumerateAll->GetBestSize().y, nPitch);
     const int xRight = nWidth - kMargin;
     const int wBlock = std::max(wRadio, kEvaluateWidth);
-    place(m_radioEnumerateAll, xRight - wBlock, yDead, hRadio, wRadio, m_radioEnumerateAll->GetBestSize().y);
-    const int yDeadCards = yDead + std::max(hRadio, nPitch);
-    place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hRadio, wRadio, m_radioMonteCarlo->GetBestSize().y);
+    // Each of the two rows is as high as its highest control, so that the rows do not overlap.
+    const int hDeadRow = std::max({hRadio, nPitch, hEdit, szButton.y});
+    const int hCardsRow = std::max(hRadio, szCards.y);
+    place(m_radioEnumerateAll, xRight - wBlock, yDead, hDeadRow, wRadio, m_radioEnumerateAll->GetBestSize().y);
+    const int yDeadCards = yDead + hDeadRow;
+    place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hCardsRow, wRadio, m_radioMonteCarlo->GetBestSize().y);
 
-    place(m_labelDead, xBoardLabel, yDead, nPitch, wBoardLabel, hLabel);
+    place(m_labelDead, xBoardLabel, yDead, hDeadRow, wBoardLabel, hLabel);
     const int xDeadCheck = xBoardLabel + wBoardLabel + kGap * 2;
-    place(m_checkDead, xDeadCheck, yDead, nPitch, szCheck.x, szCheck.y);
+    place(m_checkDead, xDeadCheck, yDead, hDeadRow, szCheck.x, szCheck.y);
     const int xDeadField = xDeadCheck + szCheck.x + kGap;
     const int xDeadButtons = xRight - wBlock - kBlockGap - 2 * (bw + 1);
-    place(m_editDead, xDeadField, yDead, nPitch, xDeadButtons - kGap - xDeadField, hEdit);
-    place(m_btnDeadSelect, xDeadButtons, yDead, nPitch, bw, szButton.y);
-    place(m_btnDeadClear, xDeadButtons + bw + 1, yDead, nPitch, bw, szButton.y);
-    place(m_cardsDead, xDeadField, yDeadCards, hRadio, xDeadButtons - kGap - xDeadField, szCards.y);
+    place(m_editDead, xDeadField, yDead, hDeadRow, xDeadButtons - kGap - xDeadField, hEdit);
+    place(m_btnDeadSelect, xDeadButtons, yDead, hDeadRow, bw, szButton.y);
+    place(m_btnDeadClear, xDeadButtons + bw + 1, yDead, hDeadRow, bw, szButton.y);
+    place(m_cardsDead, xDeadField, yDeadCards, hCardsRow, xDeadButtons - kGap - xDeadField, szCards.y);
 
-    const int yBottom = yDeadCards + hRadio + kGap;
+    const int yBottom = yDeadCards + hCardsRow + kGap;
     const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
     const wxSize szClearAll = m_btnClearAll->GetBestSize();
     const int hBottom = std::max(szEvaluate.y, szClearAll.y);

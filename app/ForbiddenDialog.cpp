@@ -14,6 +14,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int kAddPicture = 4333;
 constexpr int kDeletePicture = 3460;
@@ -65,8 +67,12 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     pMain->Add(pTop, 1, wxEXPAND | wxALL, 8);
     pMain->Add(pBottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(pMain);
-    SetMinSize(wxSize(kMinimumSize, kMinimumSize));
-    SetSize(FromDIP(wxSize(380, 340)));
+    // Never narrower than the check box and Close side by side need in this platform's font.
+    const wxSize best = GetBestSize();
+    SetMinSize(wxSize(std::max(kMinimumSize, best.x), std::max(kMinimumSize, best.y)));
+    wxSize size = FromDIP(wxSize(380, 340));
+    size.IncTo(GetMinSize());
+    SetSize(size);
 
     const CBrantelApp* pApp = GetBrantelApp();
     m_pCheck->SetValue(pApp && pApp->m_bCheckForbidden);

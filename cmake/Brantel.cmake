@@ -40,13 +40,14 @@ function(brantel_add_library name)
 endfunction()
 
 # brantel_add_test(<name> LABEL core|gui DIRS <folders> DEPS <targets> [MAIN <main target>] [SHARDS <n>]
-#                  [WRAP <command>])
+#                  [WRAP <command>] [SCREENS <WxH>...])
 # One executable per area; GUI tests need a display (the test command runs ctest under xvfb-run). With
 # SHARDS n the executable is registered as n tests <name>.1 ... <name>.n, each running its share of the
 # test cases (GoogleTest sharding), so that ctest -j runs a long executable in parallel parts. WRAP is a
-# command that runs the test command (e.g. in a session bus of its own).
+# command that runs the test command (e.g. in a session bus of its own). With SCREENS a GUI test is
+# registered once per screen size (<name>_<WxH>), else on a 1600x1200 screen.
 function(brantel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -61,11 +62,19 @@ function(brantel_add_test name)
     if(NOT ARG_SHARDS)
         set(ARG_SHARDS 1)
     endif()
+    set(screens ${ARG_SCREENS})
+    if(NOT screens)
+        set(screens 1600x1200)
+    endif()
     foreach(nShard RANGE 1 ${ARG_SHARDS})
+      foreach(screen IN LISTS screens)
         if(ARG_SHARDS EQUAL 1)
             set(testName ${name})
         else()
             set(testName ${name}.${nShard})
+        endif()
+        if(ARG_SCREENS)
+            set(testName ${testName}_${screen})
         endif()
         if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
             # Each window test gets an X server of its own, so tests that type keys or move the focus never
@@ -77,7 +86,7 @@ function(brantel_add_test name)
             math(EXPR nNext "${nServer} + 10")
             set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
             add_test(NAME ${testName}
-                COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 1600x1200x24 -nolisten tcp"
+                COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 ${screen}x24 -nolisten tcp"
                         $<TARGET_FILE:${name}> --gtest_brief=1
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         else()
@@ -100,6 +109,7 @@ function(brantel_add_test name)
         if(environment)
             set_tests_properties(${testName} PROPERTIES ENVIRONMENT "${environment}")
         endif()
+      endforeach()
     endforeach()
 endfunction()
 

@@ -106,3 +106,18 @@ int FindNearestRect(const std::vector<PlacementRect>& rects, int nX, int nY)
     }
     return nBest;
 }
+
+PlacementRect FitRectIntoArea(const PlacementRect& rcWindow, int nMinWidth, int nMinHeight,
+                              const PlacementRect& rcArea)
+{
+    // One axis: the size shrinks to the area's (not below the minimum), then the start moves inside.
+    const auto fit = [](int nStart, int nSize, int nMin, int nAreaStart, int nAreaEnd, int& nNewStart,
+                        int& nNewSize) {
+        nNewSize = nSize > nAreaEnd - nAreaStart ? std::max(nMin, nAreaEnd - nAreaStart) : nSize;
+        nNewStart = std::max(nAreaStart, std::min(nStart, nAreaEnd - nNewSize));
+    };
+    int nLeft = 0, nWidth = 0, nTop = 0, nHeight = 0;
+    fit(rcWindow.left, rcWindow.Width(), nMinWidth, rcArea.left, rcArea.right, nLeft, nWidth);
+    fit(rcWindow.top, rcWindow.Height(), nMinHeight, rcArea.top, rcArea.bottom, nTop, nHeight);
+    return PlacementRect{nLeft, nTop, nLeft + nWidth, nTop + nHeight};
+}

@@ -77,3 +77,9 @@ void WriteWindowPlacementKeys(CIniProfile& profile, const std::string& strSectio
 // The index of the rectangle nearest to the point (0 distance when a rectangle holds it; the first of
 // equals wins); -1 for an empty list. Picks the monitor a maximised window goes back to.
 int FindNearestRect(const std::vector<PlacementRect>& rects, int nX, int nY);
+
+// Where a window of rcWindow goes to lie inside the work area rcArea: a window larger than the area
+// shrinks to it, but not below nMinWidth x nMinHeight; it then moves inside, keeping its top-left corner
+// inside when it is still larger than the area. A window already inside stays as it is.
+PlacementRect FitRectIntoArea(const PlacementRect& rcWindow, int nMinWidth, int nMinHeight,
+                              const PlacementRect& rcArea);

@@ -6,6 +6,8 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF s_crFace = 0xF5F5F5;
@@ -54,6 +56,26 @@ wxString CCheckSK::GetValueText() const
     if (!m_bShowValue)
         return wxString();
     return wxString::FromUTF8(GetCheckValueText(m_dValue, m_bAsPercentage, m_nTotal, GetLabel().length()));
+}
+
+wxSize CCheckSK::GetSizeForValue(const wxString& strValue) const
+{
+    // As Draw lays it out: 3 pixels inside the edges, the indicator and 3 pixels, the caption, 4 pixels and
+    // the number; a blank caption puts the number 20 pixels from the left edge.
+    const bool bIcons = IsPair(m_bmpChecked, m_bmpUnchecked);
+    const wxSize indicator = bIcons ? m_bmpChecked.GetSize() : wxSize(m_nIndicatorSize, m_nIndicatorSize);
+    wxCoord nValueWidth = 0, nValueHeight = 0, nCaptionWidth = 0, nCaptionHeight = 0;
+    GetTextExtent(strValue, &nValueWidth, &nValueHeight);
+    const wxString strCaption = GetLabel();
+    const wxFont fontBold = GetFont().Bold();
+    GetTextExtent(strCaption, &nCaptionWidth, &nCaptionHeight, nullptr, nullptr, &fontBold);
+    int nWidth;
+    if (strCaption.Strip(wxString::leading).empty())
+        nWidth = std::max(20, 3 + indicator.x + 3) + nValueWidth + 3;
+    else
+        nWidth = 3 + indicator.x + 3 + nCaptionWidth + (strValue.empty() ? 0 : 4 + nValueWidth) + 3;
+    const int nHeight = std::max({indicator.y, nValueHeight + 6, nCaptionHeight + 6});
+    return wxSize(nWidth, nHeight);
 }
 
 void CCheckSK::SetIcons(const wxBitmap& bmpChecked, const wxBitmap& bmpUnchecked)

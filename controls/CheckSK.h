@@ -28,6 +28,9 @@ class CCheckSK : public COwnerDrawnControl
     void SetPercentageBase(bool bAsPercentage, int nTotal);
     // The text of the number as drawn ("" while no number is shown).
     wxString GetValueText() const;
+    // The size the control needs to draw its indicator, its bold caption and strValue after it, in its
+    // own font.
+    wxSize GetSizeForValue(const wxString& strValue) const;
 
     // Pictures in place of the indicator: checked and unchecked, and the same while hovered. Either
     // picture invalid clears the pair. The resource-id forms load them from the resources.

@@ -103,6 +103,12 @@ int COwnerdrawedCombobox::GetItemHeight() const
     return std::max(17, GetCharHeight() + 4);
 }
 
+void COwnerdrawedCombobox::FitWidthToItems(int nLeastWidth)
+{
+    InvalidateBestSize();
+    SetInitialSize(wxSize(std::max(nLeastWidth, GetBestSize().x), GetSize().y));
+}
+
 wxCoord COwnerdrawedCombobox::OnMeasureItem(size_t nItem) const
 {
     const int nHeight = GetItemHeight();

@@ -39,6 +39,10 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     // control's width.
     void SetVisibleItemsAndWidth(int nItems);
 
+    // Makes the control at least nLeastWidth pixels wide and wide enough to show its widest item beside
+    // its button, in this platform's font (call after filling it, before the dialog's layout).
+    void FitWidthToItems(int nLeastWidth);
+
     // The drop-down list's height limit and least width set by the two calls above (-1: not set).
     int GetDropDownMaxHeight() const { return m_heightPopup; }
     int GetDropDownMinWidth() const { return m_widthMinPopup; }

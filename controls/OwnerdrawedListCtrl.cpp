@@ -195,6 +195,11 @@ int COwnerdrawedListCtrl::GetColumnWidth(int nColumn) const
     return nColumn >= 0 && nColumn < GetColumnCount() ? m_aColumns[nColumn].GetWidth() : 0;
 }
 
+wxString COwnerdrawedListCtrl::GetColumnTitle(int nColumn) const
+{
+    return nColumn >= 0 && nColumn < GetColumnCount() ? m_aColumns[nColumn].GetTitle() : wxString();
+}
+
 bool COwnerdrawedListCtrl::SetColumnWidth(int nColumn, int nWidth)
 {
     if (nColumn < 0 || nColumn >= GetColumnCount())

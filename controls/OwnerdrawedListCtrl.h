@@ -52,6 +52,8 @@ class COwnerdrawedListCtrl : public wxControl
     int InsertColumn(int nColumn, const wxString& strTitle, int nFormat = wxLIST_FORMAT_LEFT, int nWidth = 80);
     int GetColumnCount() const { return static_cast<int>(m_aColumns.size()); }
     int GetColumnWidth(int nColumn) const;
+    // The column's header title; empty for a column that does not exist.
+    wxString GetColumnTitle(int nColumn) const;
     bool SetColumnWidth(int nColumn, int nWidth);
     // The header shows an arrow on one column; -1 removes it.
     void ShowSortIndicator(int nColumn, bool bAscending = true);

@@ -10,12 +10,21 @@
 
 #include <cstdint>
 
+namespace {
+// Fields lower than this (pixels) never show scroll bars.
+constexpr int kMinScrollbarFieldHeight = 48;
+} // namespace
+
 CRichEditCtrlWithBorder::CRichEditCtrlWithBorder(wxWindow* pParent, wxWindowID nId, const wxString& strText,
                                                  const wxPoint& pos, const wxSize& size, long nStyle)
     : wxRichTextCtrl(pParent, nId, strText, pos, size, nStyle | wxBORDER_NONE)
 {
     Bind(wxEVT_RIGHT_DOWN, &CRichEditCtrlWithBorder::OnRightDown, this);
     Bind(wxEVT_CONTEXT_MENU, &CRichEditCtrlWithBorder::OnContextMenu, this);
+    // A field of a line or two has no room for GTK's scroll bar (shown there, the bar is allocated less
+    // than its minimum); the wheel and the keys still scroll it.
+    if (size.y > 0 && size.y < kMinScrollbarFieldHeight)
+        ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 }
 
 void CRichEditCtrlWithBorder::PaintBackground(wxDC& dc)

@@ -43,6 +43,7 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
 {
     m_pStructures = new COwnerdrawedCombobox(this, IDC_ICM_STRUCTURES, wxDefaultPosition, wxSize(260, -1));
     m_aStructures = LoadPayoutStructures(*m_pStructures);
+    m_pStructures->FitWidthToItems(260);
     m_pPlayers = new wxChoice(this, IDC_ICM_PLAYERS);
     for (int n = 2; n <= kEVSeats; ++n)
         m_pPlayers->Append(wxString::Format("%d", n));

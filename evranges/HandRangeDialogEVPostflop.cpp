@@ -20,6 +20,7 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/panel.h>
 #include <wx/spinbutt.h>
@@ -49,6 +50,15 @@ constexpr int kMargin = 8;
 constexpr int kGap = 6;
 constexpr int kLeftWidth = 520;
 constexpr int kMiddleWidth = 64;
+
+// The middle column's width: 64 pixels, or what its widest button ("\u25C0 AND") needs in this platform's
+// font.
+int MiddleWidth(wxWindow* pParent)
+{
+    wxButton probe(pParent, wxID_ANY, wxString::FromUTF8("\u25C0 AND"));
+    probe.Hide();
+    return std::max(kMiddleWidth, probe.GetBestSize().x);
+}
 constexpr int kRightWidth = 350;
 constexpr int kWideCombo = 206;
 constexpr int kNarrowCombo = 118;
@@ -121,7 +131,8 @@ bool CHandRangeDialogEVPostflop::CreateWindow()
 
 void CHandRangeDialogEVPostflop::CreateControls()
 {
-    const int xRight = kMargin + kLeftWidth + kGap + kMiddleWidth + kGap;
+    m_nMiddleWidth = MiddleWidth(this);
+    const int xRight = kMargin + kLeftWidth + kGap + m_nMiddleWidth + kGap;
     // The right pane: tabs over the framed panel, the pickers of tab 0, the text of tab 1, the weight.
     m_pTabs = new CEnTabCtrl(this, IDC_EVR_TABS, wxPoint(xRight, kMargin), wxSize(kRightWidth, -1));
     m_pTabs->InsertItem(0, "Hand strength");
@@ -319,7 +330,12 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
     const int yListButtons = yList + kListGroupHeight - kMargin - nButtonHeight;
     const int xCheck = PlaceRow(apListButtons, x + kMargin, yListButtons);
     m_pLongNames = new wxCheckBox(this, IDC_EVR_LONG_NAMES, "Show long names");
-    m_pLongNames->Move(xCheck + kGap, yListButtons + (nButtonHeight - m_pLongNames->GetSize().y) / 2);
+    // Beside the buttons when it fits inside the group, else at the right end of the group's caption line.
+    const wxSize sizeCheck = m_pLongNames->GetSize();
+    if (xCheck + kGap + sizeCheck.x <= x + nLeftWidth - kMargin)
+        m_pLongNames->Move(xCheck + kGap, yListButtons + (nButtonHeight - sizeCheck.y) / 2);
+    else
+        m_pLongNames->Move(x + nLeftWidth - kMargin - sizeCheck.x, yList);
     const int yListBox = yList + 22;
     m_pList = new COwnerdrawedListBox(this, IDC_EVR_CONDITION_LIST, wxPoint(x + kMargin, yListBox),
                                       wxSize(nLeftWidth - 2 * kMargin, yListButtons - kGap - yListBox));
@@ -333,8 +349,8 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
     wxButton* pAnd =
         MakeButton(this, IDC_EVR_APPEND_AND, wxString(), 4368,
                    "Append selection to current condition (logical and)", wxString::FromUTF8("\u25C0 AND"));
-    pOr->SetSize(kMiddleWidth, nButtonHeight);
-    pAnd->SetSize(kMiddleWidth, nButtonHeight);
+    pOr->SetSize(m_nMiddleWidth, nButtonHeight);
+    pAnd->SetSize(m_nMiddleWidth, nButtonHeight);
     pOr->Move(xMiddle, yListBox + 10);
     pAnd->Move(xMiddle, yListBox + 10 + nButtonHeight + kGap);
 }
@@ -359,7 +375,7 @@ void CHandRangeDialogEVPostflop::ArrangeControls()
     // Everything else of the right pane travels with the right edge.
     for (wxWindow* pChild : GetChildren()) {
         const int nId = pChild->GetId();
-        if (pChild->GetPosition().x >= kMargin + kLeftWidth + kGap + kMiddleWidth && nId > 2 &&
+        if (pChild->GetPosition().x >= kMargin + kLeftWidth + kGap + m_nMiddleWidth && nId > 2 &&
             nId != IDC_EVR_TAB_PANEL)
             m_pArranger->Add(nId, trail, fixed);
     }

@@ -142,6 +142,7 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     int m_nCurrentEquity = 2;
     int m_nGroupingColorTheme = 1;
     int m_nCurrentPlayability = 0;
+    int m_nMiddleWidth = 64; // pixels between the halves, for the OR and AND buttons
 
     wxWindow* m_pParentWindow = nullptr;
     CTreeCtrlExEV* m_pTree = nullptr;

@@ -54,7 +54,9 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTreePage(wxWindow* pParent)
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     pSizer->Add(new wxCheckBox(pPage, IDC_EVP_SHOW_PERCENTAGES, "Show percentages in tree"), 0,
                 wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    pPage->SetSizer(pSizer);
+    // Sized to its content at once: laid out in a new page's few default pixels, the check box would be
+    // given less than GTK's least width.
+    pPage->SetSizerAndFit(pSizer);
     // Over the tree, Ctrl or Shift (add the item's hands) and both (remove them) show their cursors.
     std::vector<wxWindow*> windows{static_cast<wxWindow*>(m_pTree)};
     for (wxWindow* pChild : m_pTree->GetChildren())

@@ -140,7 +140,7 @@ wxWindow* CHandRangeDialog::CreateEquityPage(wxWindow* pParent)
                                          wxDefaultPosition, wxSize(nEditWidth, -1));
             m_editSpans[size_t(k)] = pEdit;
             pRow->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
-            auto* pSpin = new wxSpinButton(pPage, kSpanSpins[k], wxDefaultPosition, wxSize(-1, pEdit->GetBestSize().y));
+            auto* pSpin = new wxSpinButton(pPage, kSpanSpins[k], wxDefaultPosition, wxDefaultSize);
             pSpin->SetRange(1, 200);
             pSpin->SetValue(100);
             pRow->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL);

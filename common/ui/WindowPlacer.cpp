@@ -60,6 +60,28 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
         pWnd->Raise();
         break;
     }
+    FitWindowIntoWorkArea(pWnd);
+}
+
+void FitWindowIntoWorkArea(wxWindow* pWnd)
+{
+    if (!pWnd || wxDisplay::GetCount() == 0)
+        return;
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd); pTop && (pTop->IsMaximized() || pTop->IsIconized()))
+        return;
+    const wxRect rcWindow = pWnd->GetScreenRect();
+    std::vector<PlacementRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        areas.push_back(ToPlacementRect(wxDisplay(i).GetClientArea()));
+    const wxPoint centre = rcWindow.GetPosition() + rcWindow.GetSize() / 2;
+    const int nArea = std::max(0, FindNearestRect(areas, centre.x, centre.y));
+    const wxSize minSize = pWnd->GetMinSize();
+    const PlacementRect rc = FitRectIntoArea(ToPlacementRect(rcWindow), std::max(0, minSize.x),
+                                             std::max(0, minSize.y), areas[size_t(nArea)]);
+    if (rc.Width() != rcWindow.width || rc.Height() != rcWindow.height)
+        pWnd->SetSize(rc.left, rc.top, rc.Width(), rc.Height());
+    else if (rc.left != rcWindow.x || rc.top != rcWindow.y)
+        pWnd->Move(rc.left, rc.top);
 }
 
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize)

@@ -15,5 +15,10 @@ class wxWindow;
 void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std::string& strSection,
                           bool bSize, const wxRect& rcVirtualScreen);
 
+// Keeps a shown-to-be window inside the work area of the monitor nearest to its centre (FitRectIntoArea):
+// a window taller or wider than the area shrinks, not below its minimum size, and moves inside. Does
+// nothing for a null or maximised window.
+void FitWindowIntoWorkArea(wxWindow* pWnd);
+
 // Writes the window's placement into its section.
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize);

@@ -183,3 +183,37 @@ TEST(NearestRectTest, MaximisedWindowGoesBackToTheNearestMonitor)
 }
 
 } // namespace
+
+TEST(FitRectIntoAreaTest, WindowsEndInsideTheWorkAreaShrinkingNotBelowTheirMinimum)
+{
+    // A 1024 x 768 screen with a 28-pixel panel at its top.
+    constexpr PlacementRect kArea{0, 28, 1024, 768};
+    struct Case
+    {
+        const char* pszWhy;
+        PlacementRect rcWindow;
+        int nMinWidth, nMinHeight;
+        PlacementRect rcExpected;
+    };
+    const Case aCases[] = {
+        {"inside: unchanged", {100, 100, 500, 400}, 0, 0, {100, 100, 500, 400}},
+        {"700 high at y = 100: moves up to end at the bottom", {10, 100, 610, 800}, 600, 700, {10, 68, 610, 768}},
+        {"747 high at y = 40, minimum 600: shrinks to the area's 740", {10, 40, 610, 787}, 600, 600,
+         {10, 28, 610, 768}},
+        {"taller than the area, may shrink: fills its height", {10, 40, 610, 840}, 600, 500, {10, 28, 610, 768}},
+        {"taller than the area, minimum 760: shrinks to 760 from the top", {10, 40, 610, 840}, 600, 760,
+         {10, 28, 610, 788}},
+        {"above the panel: moves below it", {100, 0, 500, 300}, 0, 0, {100, 28, 500, 328}},
+        {"right part outside: moves back", {900, 100, 1300, 400}, 0, 0, {624, 100, 1024, 400}},
+        {"wider than the area, minimum 900: shrinks, left edge inside", {-50, 100, 1150, 400}, 900, 0,
+         {0, 100, 1024, 400}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhy);
+        const PlacementRect rc = FitRectIntoArea(c.rcWindow, c.nMinWidth, c.nMinHeight, kArea);
+        EXPECT_EQ(rc.left, c.rcExpected.left);
+        EXPECT_EQ(rc.top, c.rcExpected.top);
+        EXPECT_EQ(rc.right, c.rcExpected.right);
+        EXPECT_EQ(rc.bottom, c.rcExpected.bottom);
+    }
+}

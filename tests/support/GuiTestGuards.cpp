@@ -18,6 +18,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -52,6 +54,63 @@ class CFailingLog : public wxLog
                           << strMessage.utf8_str().data();
     }
 };
+
+// GTK's critical and warning messages fail the test like wx assertions; the rest goes on to GLib's own
+// writer. GLib's structured-log writer is reached through the loaded library (the tests build without
+// GLib's headers): the declarations below are GLib's stable interface.
+namespace glib {
+enum LogWriterOutput
+{
+    LOG_WRITER_UNHANDLED = 0,
+    LOG_WRITER_HANDLED = 1
+};
+constexpr int kLogLevelError = 1 << 2;
+constexpr int kLogLevelCritical = 1 << 3;
+constexpr int kLogLevelWarning = 1 << 4;
+struct LogField
+{
+    const char* pszKey;
+    const void* pValue;
+    long nLength;
+};
+using LogWriter = LogWriterOutput (*)(int nLevel, const LogField* pFields, size_t nFields, void* pData);
+using SetLogWriter = void (*)(LogWriter fnWriter, void* pData, void (*fnFree)(void*));
+} // namespace glib
+
+glib::LogWriter s_fnDefaultLogWriter = nullptr;
+
+std::string LogFieldText(const glib::LogField& field)
+{
+    const char* pszValue = static_cast<const char*>(field.pValue);
+    if (!pszValue)
+        return std::string();
+    return field.nLength < 0 ? std::string(pszValue) : std::string(pszValue, size_t(field.nLength));
+}
+
+glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, size_t nFields, void* pData)
+{
+    if (nLevel & (glib::kLogLevelError | glib::kLogLevelCritical | glib::kLogLevelWarning)) {
+        std::string strDomain, strMessage;
+        for (size_t n = 0; n < nFields; ++n) {
+            if (std::strcmp(pFields[n].pszKey, "GLIB_DOMAIN") == 0)
+                strDomain = LogFieldText(pFields[n]);
+            else if (std::strcmp(pFields[n].pszKey, "MESSAGE") == 0)
+                strMessage = LogFieldText(pFields[n]);
+        }
+        ADD_FAILURE() << strDomain << (nLevel & glib::kLogLevelWarning ? " warning: " : " critical: ")
+                      << strMessage;
+    }
+    return s_fnDefaultLogWriter ? s_fnDefaultLogWriter(nLevel, pFields, nFields, pData)
+                                : glib::LOG_WRITER_UNHANDLED;
+}
+
+void InstallGLibLogWriter()
+{
+    auto fnSet = reinterpret_cast<glib::SetLogWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+    s_fnDefaultLogWriter = reinterpret_cast<glib::LogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    if (fnSet)
+        fnSet(WriteGLibLog, nullptr, nullptr);
+}
 
 // The dialog's title in quotes, then the texts it shows, for the failure report.
 std::string DescribeDialog(wxDialog& dialog)
@@ -204,6 +263,7 @@ void InstallGuiTestGuards()
         return;
     wxSetAssertHandler(OnWxAssert);
     delete wxLog::SetActiveTarget(new CFailingLog);
+    InstallGLibLogWriter();
     s_pAnswerer = new CModalAnswerer;
     s_pAnswerer->Register();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CGuardListener);

@@ -2,8 +2,8 @@
 
 // Guards of the window test executables, so that a failing window test fails at once instead of waiting
 // for the CTest time-out:
-// - a wx assertion, and a wx error or warning sent to the log, is a failure of the running test (no
-//   message window opens);
+// - a wx assertion, a wx error or warning sent to the log, and a GTK (GLib) critical or warning message
+//   are a failure of the running test (no message window opens);
 // - a modal dialog is answered by the action queued with AnswerModal; one that nobody answers is a
 //   failure and is closed after a few seconds (BRANTEL_TEST_MODAL_SECONDS, default 10);
 // - a test that runs for more than BRANTEL_TEST_SECONDS (default 300) ends the executable with a message.

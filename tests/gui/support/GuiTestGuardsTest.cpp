@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +72,8 @@ TEST(GuiTestGuardsTest, WxErrorsAndUnansweredDialogsFailTheRunningTest)
          "a modal dialog nobody answered: \"Answer me\" closed by the test harness"},
         {"DISABLED_AnswerLeavesTheDialogOpen", "the dialog \"Answer me\" is still open after its answer"},
         {"DISABLED_AnswerNeverUsed", "1 queued dialog answer(s) were not used"},
+        {"DISABLED_GtkWarning", "Gtk warning: the spin button is too small"},
+        {"DISABLED_GtkCritical", "Gtk critical: assertion 'size >= 0' failed"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszTest);
@@ -119,6 +122,25 @@ TEST(DeliberateFailure, DISABLED_AnswerLeavesTheDialogOpen)
 TEST(DeliberateFailure, DISABLED_AnswerNeverUsed)
 {
     AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
+}
+
+// A message as GTK sends it, through GLib's g_log (levels: 1 << 3 critical, 1 << 4 warning).
+void SendGtkMessage(int nLevel, const char* pszText)
+{
+    using LogFunction = void (*)(const char*, int, const char*, ...);
+    auto fnLog = reinterpret_cast<LogFunction>(dlsym(RTLD_DEFAULT, "g_log"));
+    ASSERT_NE(fnLog, nullptr);
+    fnLog("Gtk", nLevel, "%s", pszText);
+}
+
+TEST(DeliberateFailure, DISABLED_GtkWarning)
+{
+    SendGtkMessage(1 << 4, "the spin button is too small");
+}
+
+TEST(DeliberateFailure, DISABLED_GtkCritical)
+{
+    SendGtkMessage(1 << 3, "assertion 'size >= 0' failed");
 }
 
 } // namespace

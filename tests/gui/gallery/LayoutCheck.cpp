@@ -1,0 +1,400 @@
+#include "tests/gui/gallery/LayoutCheck.h"
+
+#include "analysis/FlopRankButton.h"
+#include "controls/OwnerDrawButton.h"
+#include "controls/OwnerDrawCardButton.h"
+#include "controls/OwnerDrawOneCardButton.h"
+#include "controls/OwnerDrawnControl.h"
+#include "controls/OwnerdrawedListCtrl.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/listctrl.h>
+#include <wx/odcombo.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/tglbtn.h>
+#include <wx/toolbar.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Smallest height of a drawn text that can still be read.
+constexpr int kMinTextHeight = 9;
+// Pixels of a drawn text's box that may stand above or below its room (the font's leading).
+constexpr int kLeadingAllowance = 2;
+// Room a list header gives its title besides the text (the separator and the sort arrow's margin).
+constexpr int kHeaderPadding = 8;
+// Room a group box's frame takes from its caption at each end.
+constexpr int kGroupCaptionPadding = 12;
+
+std::string Utf8(const wxString& str)
+{
+    return std::string(str.utf8_str().data());
+}
+
+std::string Describe(wxWindow* pWindow)
+{
+    std::string str = Utf8(pWindow->GetClassInfo()->GetClassName());
+    str += " " + std::to_string(pWindow->GetId());
+    const wxString strLabel = pWindow->GetLabel();
+    if (!strLabel.empty() && strLabel.length() < 80)
+        str += " \"" + Utf8(strLabel) + "\"";
+    return str;
+}
+
+std::string SizeText(const wxSize& size)
+{
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// A text drawn by an owner-drawn control: where it stands and the clipping box it was drawn in.
+struct DrawnText
+{
+    wxString strText;
+    wxRect rcText;
+    bool bClipped = false;
+    wxRect rcClip;
+};
+
+// Draws through a graphics context on a memory DC and records every text with its extent in the font in
+// use at that moment.
+class CRecordingDCImpl : public wxGCDCImpl
+{
+  public:
+    CRecordingDCImpl(wxDC* pOwner, const wxMemoryDC& dc, std::vector<DrawnText>& texts)
+        : wxGCDCImpl(pOwner, dc), m_texts(texts)
+    {
+    }
+
+  protected:
+    void DoDrawText(const wxString& strText, wxCoord x, wxCoord y) override
+    {
+        Record(strText, x, y);
+        wxGCDCImpl::DoDrawText(strText, x, y);
+    }
+    void DoDrawRotatedText(const wxString& strText, wxCoord x, wxCoord y, double dAngle) override
+    {
+        if (dAngle == 0)
+            Record(strText, x, y);
+        wxGCDCImpl::DoDrawRotatedText(strText, x, y, dAngle);
+    }
+
+  private:
+    void Record(const wxString& strText, wxCoord x, wxCoord y)
+    {
+        if (strText.Strip(wxString::both).empty())
+            return;
+        DrawnText text;
+        text.strText = strText;
+        wxCoord w = 0, h = 0;
+        GetOwner()->GetMultiLineTextExtent(strText, &w, &h);
+        text.rcText = wxRect(GetOwner()->LogicalToDeviceX(x), GetOwner()->LogicalToDeviceY(y), w, h);
+        wxRect rcClip;
+        text.bClipped = GetOwner()->GetClippingBox(rcClip);
+        text.rcClip = wxRect(GetOwner()->LogicalToDeviceX(rcClip.x), GetOwner()->LogicalToDeviceY(rcClip.y),
+                             rcClip.width, rcClip.height);
+        m_texts.push_back(text);
+    }
+
+    std::vector<DrawnText>& m_texts;
+};
+
+class CRecordingDC : public wxDC
+{
+  public:
+    CRecordingDC(const wxMemoryDC& dc, std::vector<DrawnText>& texts)
+        : wxDC(new CRecordingDCImpl(this, dc, texts))
+    {
+    }
+};
+
+class CLayoutChecker
+{
+  public:
+    CLayoutChecker(const LayoutAllowance& allowance) : m_allowance(allowance) {}
+
+    void CheckWindow(wxWindow* pWindow)
+    {
+        const int nDisplay = wxDisplay::GetFromWindow(pWindow);
+        const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea();
+        const wxRect rcWindow = pWindow->GetScreenRect();
+        if (!rcArea.Contains(rcWindow))
+            Fault(pWindow, "the window (" + RectText(rcWindow) + ") does not lie inside the work area (" +
+                               RectText(rcArea) + ")");
+        CheckChildren(pWindow);
+    }
+
+    std::vector<std::string> m_faults;
+
+  private:
+    static std::string RectText(const wxRect& rc)
+    {
+        return std::to_string(rc.width) + "x" + std::to_string(rc.height) + " at " + std::to_string(rc.x) +
+               "," + std::to_string(rc.y);
+    }
+
+    void Fault(wxWindow* pWindow, const std::string& strWhat)
+    {
+        m_faults.push_back(Describe(pWindow) + ": " + strWhat);
+    }
+
+    bool TextMayBeCut(wxWindow* pWindow) const
+    {
+        const auto& ids = m_allowance.cutTexts;
+        return std::find(ids.begin(), ids.end(), pWindow->GetId()) != ids.end();
+    }
+
+    bool OverlapAllowed(wxWindow* p1, wxWindow* p2) const
+    {
+        for (const auto& [n1, n2] : m_allowance.overlaps)
+            if ((n1 == p1->GetId() && n2 == p2->GetId()) || (n1 == p2->GetId() && n2 == p1->GetId()))
+                return true;
+        return false;
+    }
+
+    bool HoldsControls(wxWindow* pWindow) const
+    {
+        const auto& ids = m_allowance.backgrounds;
+        return wxDynamicCast(pWindow, wxStaticBox) ||
+               std::find(ids.begin(), ids.end(), pWindow->GetId()) != ids.end();
+    }
+
+    static bool Visible(wxWindow* pWindow)
+    {
+        return pWindow->IsShown() && !pWindow->IsTopLevel() && pWindow->GetSize().x > 0 &&
+               pWindow->GetSize().y > 0;
+    }
+
+    // Containers whose children are checked as controls of their own; native and composite controls are
+    // checked whole.
+    static bool HasCheckedChildren(wxWindow* pWindow)
+    {
+        if (wxDynamicCast(pWindow, wxStaticBox) || wxDynamicCast(pWindow, wxBookCtrlBase))
+            return true;
+        return !wxDynamicCast(pWindow, wxControl);
+    }
+
+    void CheckChildren(wxWindow* pParent)
+    {
+        // A frame's bars stand outside its client area.
+        std::vector<wxWindow*> children, bars;
+        for (wxWindow* pChild : pParent->GetChildren())
+            if (Visible(pChild))
+                (wxDynamicCast(pChild, wxToolBar) || wxDynamicCast(pChild, wxStatusBar) ? bars : children)
+                    .push_back(pChild);
+        CheckInsideParent(pParent, children);
+        CheckOverlaps(children);
+        children.insert(children.end(), bars.begin(), bars.end());
+        for (wxWindow* pChild : children) {
+            CheckText(pChild);
+            if (HasCheckedChildren(pChild))
+                CheckChildren(pChild);
+        }
+    }
+
+    void CheckInsideParent(wxWindow* pParent, const std::vector<wxWindow*>& children)
+    {
+        // Scrolled and book windows show their children through their own means.
+        if (dynamic_cast<wxScrollHelperBase*>(pParent) || wxDynamicCast(pParent, wxBookCtrlBase) ||
+            wxDynamicCast(pParent, wxStaticBox))
+            return;
+        const wxRect rcClient(wxPoint(0, 0), pParent->GetClientSize());
+        for (wxWindow* pChild : children)
+            if (!rcClient.Contains(pChild->GetRect()))
+                Fault(pChild, "reaches over its parent's edge (" + RectText(pChild->GetRect()) + " in " +
+                                  SizeText(rcClient.GetSize()) + ")");
+    }
+
+    void CheckOverlaps(const std::vector<wxWindow*>& children)
+    {
+        for (size_t i = 0; i < children.size(); ++i)
+            for (size_t j = i + 1; j < children.size(); ++j) {
+                wxWindow* p1 = children[i];
+                wxWindow* p2 = children[j];
+                const wxRect rc1 = p1->GetRect();
+                const wxRect rc2 = p2->GetRect();
+                if (!rc1.Intersects(rc2) || OverlapAllowed(p1, p2))
+                    continue;
+                // A group box or a background holds the controls that lie wholly inside it.
+                if ((HoldsControls(p1) && rc1.Contains(rc2)) || (HoldsControls(p2) && rc2.Contains(rc1)))
+                    continue;
+                Fault(p1, "overlaps " + Describe(p2) + " (" + RectText(rc1) + " and " + RectText(rc2) + ")");
+            }
+    }
+
+    // The room a control gives its text against the text's extent in the control's font.
+    void CheckText(wxWindow* pWindow)
+    {
+        if (TextMayBeCut(pWindow))
+            return;
+        const wxSize size = pWindow->GetSize();
+        if (auto* pStatic = wxDynamicCast(pWindow, wxStaticText)) {
+            if (pStatic->HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END))
+                return;
+            const wxString strText = pStatic->GetLabelText();
+            if (strText.empty())
+                return;
+            wxCoord w = 0, h = 0;
+            wxClientDC dc(pStatic);
+            dc.SetFont(pStatic->GetFont());
+            dc.GetMultiLineTextExtent(strText, &w, &h);
+            if (w > size.x || h > size.y)
+                Fault(pWindow, "text of " + SizeText(wxSize(w, h)) + " in " + SizeText(size));
+            return;
+        }
+        if (wxDynamicCast(pWindow, wxButton) || wxDynamicCast(pWindow, wxCheckBox) ||
+            wxDynamicCast(pWindow, wxRadioButton) || wxDynamicCast(pWindow, wxToggleButton)) {
+            CheckNativeLabel(pWindow);
+            return;
+        }
+        if (auto* pChoice = dynamic_cast<wxItemContainerImmutable*>(pWindow)) {
+            if (wxDynamicCast(pWindow, wxChoice) || wxDynamicCast(pWindow, wxComboBox) ||
+                wxDynamicCast(pWindow, wxOwnerDrawnComboBox))
+                CheckChoice(pWindow, *pChoice);
+            return;
+        }
+        if (auto* pBox = wxDynamicCast(pWindow, wxStaticBox)) {
+            const wxString strText = pBox->GetLabelText();
+            if (!strText.empty() && pBox->GetTextExtent(strText).x + 2 * kGroupCaptionPadding > size.x)
+                Fault(pWindow, "caption wider than the group");
+            return;
+        }
+        if (auto* pList = wxDynamicCast(pWindow, wxListCtrl)) {
+            if (pList->InReportView()) {
+                std::vector<std::pair<wxString, int>> columns;
+                for (int c = 0; c < pList->GetColumnCount(); ++c) {
+                    wxListItem item;
+                    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+                    pList->GetColumn(c, item);
+                    columns.emplace_back(item.GetText(), item.GetWidth());
+                }
+                CheckColumns(pWindow, columns, pList->GetClientSize().x);
+            }
+            return;
+        }
+        if (auto* pList = dynamic_cast<COwnerdrawedListCtrl*>(pWindow)) {
+            std::vector<std::pair<wxString, int>> columns;
+            for (int c = 0; c < pList->GetColumnCount(); ++c)
+                columns.emplace_back(pList->GetColumnTitle(c), pList->GetColumnWidth(c));
+            CheckColumns(pWindow, columns, pList->GetClientSize().x);
+            return;
+        }
+        // Card pictures draw their rank and suit as a picture, not as text to read.
+        if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
+            dynamic_cast<CFlopRankButton*>(pWindow))
+            return;
+        if (auto* pDrawn = dynamic_cast<COwnerDrawnControl*>(pWindow))
+            CheckDrawnTexts(pWindow, [pDrawn](wxDC& dc, const wxRect& rc) { pDrawn->Draw(dc, rc); });
+        else if (auto* pButton = dynamic_cast<COwnerDrawButton*>(pWindow))
+            CheckDrawnTexts(pWindow, [pButton](wxDC& dc, const wxRect& rc) { pButton->Draw(dc, rc); });
+    }
+
+    void CheckNativeLabel(wxWindow* pWindow)
+    {
+        if (pWindow->GetLabel().empty() || wxDynamicCast(pWindow, wxBitmapButton))
+            return;
+        pWindow->InvalidateBestSize();
+        const wxSize best = pWindow->GetBestSize();
+        const wxSize size = pWindow->GetSize();
+        const wxSize text = pWindow->GetTextExtent(wxControl::RemoveMnemonics(pWindow->GetLabel()));
+        if (size.x < best.x || size.y < text.y + 2)
+            Fault(pWindow, "needs " + SizeText(wxSize(best.x, text.y + 2)) + " for its text, has " +
+                               SizeText(size));
+    }
+
+    // The chosen text and the arrow (the best width less the widest item) must fit.
+    void CheckChoice(wxWindow* pWindow, wxItemContainerImmutable& choice)
+    {
+        if (choice.GetCount() == 0)
+            return;
+        int nWidest = 0;
+        for (unsigned n = 0; n < choice.GetCount(); ++n)
+            nWidest = std::max(nWidest, pWindow->GetTextExtent(choice.GetString(n)).x);
+        pWindow->InvalidateBestSize();
+        const int nChrome = std::max(0, pWindow->GetBestSize().x - nWidest);
+        const int nSelection = choice.GetSelection();
+        const wxString strShown = nSelection == wxNOT_FOUND ? wxString() : choice.GetString(unsigned(nSelection));
+        const int nNeeded = pWindow->GetTextExtent(strShown).x + nChrome;
+        if (nNeeded > pWindow->GetSize().x)
+            Fault(pWindow, "shows \"" + Utf8(strShown) + "\" that needs " + std::to_string(nNeeded) +
+                               " pixels in " + std::to_string(pWindow->GetSize().x));
+    }
+
+    void CheckColumns(wxWindow* pWindow, const std::vector<std::pair<wxString, int>>& columns, int nClientWidth)
+    {
+        int nTotal = 0;
+        for (const auto& [strTitle, nWidth] : columns) {
+            nTotal += nWidth;
+            if (nWidth <= 0 || strTitle.empty())
+                continue;
+            const int nNeeded = pWindow->GetTextExtent(strTitle).x + kHeaderPadding;
+            if (nNeeded > nWidth)
+                Fault(pWindow, "column \"" + Utf8(strTitle) + "\" needs " + std::to_string(nNeeded) +
+                                   " pixels, has " + std::to_string(nWidth));
+        }
+        const auto& lists = m_allowance.sidewaysLists;
+        if (nTotal > nClientWidth && std::find(lists.begin(), lists.end(), pWindow->GetId()) == lists.end())
+            Fault(pWindow, "columns of " + std::to_string(nTotal) + " pixels in a list of " +
+                               std::to_string(nClientWidth));
+    }
+
+    // Draws the control on a memory DC and checks every text it draws: inside the control and its clipping
+    // box, tall enough to read and clear of the other texts.
+    void CheckDrawnTexts(wxWindow* pWindow, const std::function<void(wxDC&, const wxRect&)>& fnDraw)
+    {
+        const wxSize size = pWindow->GetClientSize();
+        if (size.x <= 0 || size.y <= 0)
+            return;
+        wxBitmap bitmap(size);
+        wxMemoryDC memory(bitmap);
+        std::vector<DrawnText> texts;
+        {
+            CRecordingDC dc(memory, texts);
+            dc.SetFont(pWindow->GetFont());
+            fnDraw(dc, wxRect(size));
+        }
+        // A text's box includes the font's leading above the letters: two pixels of it may stand out.
+        const wxRect rcClient = wxRect(size).Inflate(0, kLeadingAllowance);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const DrawnText& text = texts[i];
+            const std::string strText = "\"" + Utf8(text.strText) + "\" (" + RectText(text.rcText) + ")";
+            if (!rcClient.Contains(text.rcText))
+                Fault(pWindow, "draws " + strText + " over its edge (" + SizeText(size) + ")");
+            else if (text.bClipped && !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
+                Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
+            if (text.rcText.height < kMinTextHeight)
+                Fault(pWindow, "draws " + strText + " too small to read");
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[j].strText != text.strText && texts[j].rcText.Intersects(text.rcText))
+                    Fault(pWindow, "draws " + strText + " over \"" + Utf8(texts[j].strText) + "\" (" +
+                                       RectText(texts[j].rcText) + ")");
+        }
+    }
+
+    const LayoutAllowance& m_allowance;
+};
+
+} // namespace
+
+std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowance& allowance)
+{
+    CLayoutChecker checker(allowance);
+    if (pWindow)
+        checker.CheckWindow(pWindow);
+    return checker.m_faults;
+}

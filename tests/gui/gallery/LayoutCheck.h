@@ -1,0 +1,27 @@
+#pragma once
+
+// The layout check of the window gallery: finds, in a shown top-level window, texts that do not fit the
+// room their control gives them, controls that stand over each other or over their parent's edge, and a
+// window that does not lie inside the work area of its screen.
+#include <string>
+#include <utility>
+#include <vector>
+
+class wxWindow;
+
+// What a window may do on purpose.
+struct LayoutAllowance
+{
+    // Sibling controls (by id) that stand over each other on purpose, in either order.
+    std::vector<std::pair<int, int>> overlaps;
+    // Controls (by id) drawn as a background behind the sibling controls that lie wholly inside it, as a
+    // group box holds its controls.
+    std::vector<int> backgrounds;
+    // Lists (by id) whose columns may be wider than the list: it scrolls sideways.
+    std::vector<int> sidewaysLists;
+    // Controls (by id) whose texts are not checked: known to be cut and mended elsewhere.
+    std::vector<int> cutTexts;
+};
+
+// One line per fault, each naming the control by class, id and text; empty when the window is whole.
+std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowance& allowance = {});
