@@ -361,7 +361,8 @@ void CFlopFilterDialog::CreateControls()
     // The two switches head the list column, above the totals they change.
     auto* pSwitches = new wxBoxSizer(wxVERTICAL);
     m_pDistinct = CreateBox(IDC_FF_DISTINCT, "Display only strategic distinct flops");
-    m_pWheels = CreateBox(IDC_FF_WHEELS, "Include wheels (ace is considered as the lowest card)");
+    // Two lines, so that the list column stays narrow enough for a 1024-pixel screen.
+    m_pWheels = CreateBox(IDC_FF_WHEELS, "Include wheels\n(ace is considered as the lowest card)");
     pSwitches->Add(m_pDistinct, 0, wxBOTTOM, 2);
     pSwitches->Add(m_pWheels, 0, wxBOTTOM, 6);
 

@@ -320,17 +320,15 @@ void CHeatmapDialog::CreateControls()
     m_pList->m_bColorizeEquity = m_bColorizeEquity;
     m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
     m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
+    // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
+    m_pList->SetMinSize(wxSize(300, 300));
     const CIniProfile& ini = GetSettingsStore();
     for (int c = 0; c < kHeatmapColumns; ++c) {
         const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
         m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
                               nSaved >= 0 ? std::max(nSaved, 5) : ColumnWidth(m_pList, s_aColumns[c]));
     }
-    // Wide enough for every column beside the scroll bar; on a small screen the table scrolls sideways.
-    int nColumns = 0;
-    for (int c = 0; c < kHeatmapColumns; ++c)
-        nColumns += m_pList->GetColumnWidth(c);
-    m_pList->SetInitialSize(wxSize(nColumns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4, 300));
+
     m_pSave = new CXPStyleButtonST(this, IDC_HM_SAVE, "&Save", 3459, "Save table to csv");
     m_pTake = new CXPStyleButtonST(this, IDC_HM_TAKE,
                                    m_bTakeToRangeDialog ? "Take Percentages to Handrange selection dialog"
@@ -409,7 +407,13 @@ void CHeatmapDialog::LayoutControls()
     pTop->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(pTop);
     SetMinSize(wxSize(900, 640));
-    SetSize(wxSize(std::max(1100, GetSize().x), 760));
+    // Wide enough for every column of the table beside its scroll bar (the matrix and the table share the
+    // extra width); on a small screen the window is kept on it and the table scrolls sideways.
+    int nColumns = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4;
+    for (int c = 0; c < kHeatmapColumns; ++c)
+        nColumns += m_pList->GetColumnWidth(c);
+    const int nShort = std::max(0, nColumns - m_pList->GetSize().x);
+    SetSize(wxSize(std::max(1100, GetSize().x + 2 * nShort), 760));
 }
 
 void CHeatmapDialog::BindEvents()

@@ -4,6 +4,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -68,7 +69,9 @@ wxSize CCheckSK::GetSizeForValue(const wxString& strValue) const
     GetTextExtent(strValue, &nValueWidth, &nValueHeight);
     const wxString strCaption = GetLabel();
     const wxFont fontBold = GetFont().Bold();
-    GetTextExtent(strCaption, &nCaptionWidth, &nCaptionHeight, nullptr, nullptr, &fontBold);
+    wxClientDC dc(const_cast<CCheckSK*>(this));
+    dc.SetFont(fontBold);
+    dc.GetMultiLineTextExtent(strCaption, &nCaptionWidth, &nCaptionHeight);
     int nWidth;
     if (strCaption.Strip(wxString::leading).empty())
         nWidth = std::max(20, 3 + indicator.x + 3) + nValueWidth + 3;

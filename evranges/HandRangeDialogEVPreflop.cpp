@@ -39,6 +39,7 @@
 #include "rangetools/ColorThemeDialog.h"
 
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -71,7 +72,8 @@ constexpr const char* kKeyHandRangeTab = "HandRangeTab";
 
 constexpr int kCellSize = 29;
 constexpr int kCellPitch = 31;
-constexpr int kMinPaneWidth = 360;
+// Pixels the range tree keeps free right of its widest item.
+constexpr int kTreeTextMargin = 4;
 constexpr int kUpperGap = 8; // between the matrix, the weight column and the pane
 
 // The styled runs as the ESC mark-up of the owner-drawn statics.
@@ -209,7 +211,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
 
     // The first layout has cells of 29 pixels; the window never gets smaller.
     const int nSliderHeight = m_pRankingSlider->GetSize().y;
-    m_pUpper->SetMinSize(wxSize(13 * kCellPitch + 2 * kUpperGap + m_pWeightColumn->GetBestSize().x + kMinPaneWidth,
+    m_pUpper->SetMinSize(wxSize(13 * kCellPitch + 2 * kUpperGap + m_pWeightColumn->GetBestSize().x + m_nMinPaneWidth,
                                 13 * kCellPitch + 4 + nSliderHeight));
     m_pUpper->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutUpper(); });
     SetSizerAndFit(pTop);
@@ -268,7 +270,7 @@ void CHandRangeDialogEVPreflop::LayoutUpper()
     const wxSize size = m_pUpper->GetClientSize();
     const PreflopLayout layout =
         ComputePreflopLayout(size.x, size.y, m_pRankingSlider->GetSize().y, m_pWeightColumn->GetBestSize().x,
-                             kMinPaneWidth);
+                             m_nMinPaneWidth);
     LayoutMatrix(layout.nPitch);
     auto place = [](wxWindow* pWindow, const PreflopLayoutRect& rc) {
         pWindow->SetSize(rc.x, rc.y, rc.nWidth, rc.nHeight);
@@ -332,7 +334,31 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_bInitialising = false;
     SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
+    FitPaneToTree();
     m_pRankingSlider->SetFocus();
+}
+
+void CHandRangeDialogEVPreflop::FitPaneToTree()
+{
+    // The pane widens, and the window with it, until the tree shows its visible items whole.
+    int nOver = 0;
+    const int nTreeWidth = m_pTree->GetClientSize().x;
+    for (wxTreeItemId item = m_pTree->GetFirstVisibleItem(); item.IsOk(); item = m_pTree->GetNextVisible(item)) {
+        wxRect rc;
+        if (m_pTree->GetBoundingRect(item, rc, true))
+            nOver = std::max(nOver, rc.GetRight() + 1 + kTreeTextMargin - nTreeWidth);
+    }
+    if (nOver <= 0)
+        return;
+    // Where the screen has no room for the whole widening, the matrix gives up the rest.
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const int nRoom = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetSize().x;
+    const int nGrow = std::clamp(nRoom, 0, nOver);
+    m_nMinPaneWidth += nOver;
+    m_pUpper->SetMinSize(m_pUpper->GetMinSize() + wxSize(nGrow, 0));
+    SetMinSize(GetMinSize() + wxSize(nGrow, 0));
+    SetSize(GetSize() + wxSize(nGrow, 0));
+    LayoutUpper();
 }
 void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)
 {

@@ -81,6 +81,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
   private:
     void CreateControls();
     void InitPreflopDialog();
+    void FitPaneToTree();
     void SaveOnClose();
     // Cuts the entire range back to the parent range (outside group mode).
     void ClipEntireRange();
@@ -158,6 +159,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     CWeightControl m_weight{true};
     bool m_bWritingWeight = true;
     int m_nShowCombos = 0;
+    int m_nMinPaneWidth = 360; // least width of the tabs right of the matrix, pixels
     int m_bShowHandrangeHints = 0;
     int m_nCurrentEquity = 2;
 

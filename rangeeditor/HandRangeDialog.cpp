@@ -28,6 +28,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -404,13 +405,18 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
 {
     auto* pPanel = new wxPanel(pParent, wxID_ANY);
     pPanel->SetBackgroundColour(GetBackgroundColour());
-    // Wide enough for the three tab titles side by side.
+    // Wide enough for the three tab titles side by side where the screen has room beside the matrix and the
+    // weight column; on a small screen the tab titles scroll and the matrix keeps its size.
     int nWidth = GetCharWidth() * 46;
     {
         int nTitles = 0;
         for (const char* pszTitle : {"Predefined hand ranges", "Flop hand strength distribution", "Grouping options"})
             nTitles += GetTextExtent(pszTitle).x + 48;
-        nWidth = std::max(nWidth, nTitles);
+        const int nDisplay = wxDisplay::GetFromWindow(pParent);
+        const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+        const int nBesideMatrix = nScreen - (13 * kCellPitch + m_editWeight->GetBestSize().x +
+                                             m_spinWeight->GetBestSize().x + 4 * 8);
+        nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
 

@@ -598,7 +598,7 @@ wxWindow* CHandRangeDialog::CreateTreePage(wxWindow* pParent)
     pSizer->Add(m_pTreeRanges, 1, wxEXPAND | wxALL, 4);
     auto* pCheck = new wxCheckBox(pPage, IDC_HR_CHECK_APPENDIX, "Show percentages in tree");
     pSizer->Add(pCheck, 0, wxLEFT | wxRIGHT, 4);
-    auto* pGrid = new wxGridSizer(2, 5, 2, 2);
+    auto* pGrid = new wxFlexGridSizer(2, 5, 2, 2);
     const std::pair<int, const char*> aButtons[] = {
         {IDC_HR_SAVE_RANGE, "&Save"},      {IDC_HR_DELETE_ITEM, "&Delete"}, {IDC_HR_RENAME_ITEM, "&Rename"},
         {IDC_HR_CREATE_FOLDER, "Create &folder"}, {IDC_HR_NOTE, "Note"},    {IDC_HR_MOVE_UP, "Move up"},

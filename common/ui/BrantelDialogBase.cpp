@@ -72,8 +72,6 @@ bool CBrantelDialogBase::Show(bool bShow)
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
                                  GetVirtualScreenRect());
-        else
-            FitWindowIntoWorkArea(this);
     } else if (!bShow && IsShown()) {
         SavePlacement();
     }

@@ -5,6 +5,7 @@
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/OwnerDrawnControl.h"
+#include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 
 #include <wx/bmpbuttn.h>
@@ -27,6 +28,7 @@
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -136,6 +138,7 @@ class CLayoutChecker
         if (!rcArea.Contains(rcWindow))
             Fault(pWindow, "the window (" + RectText(rcWindow) + ") does not lie inside the work area (" +
                                RectText(rcArea) + ")");
+        CheckNotSqueezed(pWindow);
         CheckChildren(pWindow);
     }
 
@@ -201,10 +204,23 @@ class CLayoutChecker
         CheckOverlaps(children);
         children.insert(children.end(), bars.begin(), bars.end());
         for (wxWindow* pChild : children) {
+            CheckNotSqueezed(pChild);
             CheckText(pChild);
             if (HasCheckedChildren(pChild))
                 CheckChildren(pChild);
         }
+    }
+
+    // A window, or a control placed by a sizer, given less than the minimum size it asks for squeezes what
+    // it shows. (A control placed by hand takes its size at creation as its minimum.)
+    void CheckNotSqueezed(wxWindow* pWindow)
+    {
+        if (!pWindow->IsTopLevel() && !pWindow->GetContainingSizer())
+            return;
+        const wxSize sizeMin = pWindow->GetMinSize();
+        const wxSize size = pWindow->GetSize();
+        if ((sizeMin.x > 0 && size.x < sizeMin.x) || (sizeMin.y > 0 && size.y < sizeMin.y))
+            Fault(pWindow, "squeezed to " + SizeText(size) + " below its minimum " + SizeText(sizeMin));
     }
 
     void CheckInsideParent(wxWindow* pParent, const std::vector<wxWindow*>& children)
@@ -287,6 +303,10 @@ class CLayoutChecker
             }
             return;
         }
+        if (auto* pTree = wxDynamicCast(pWindow, wxTreeCtrl)) {
+            CheckTreeItems(pTree);
+            return;
+        }
         if (auto* pList = dynamic_cast<COwnerdrawedListCtrl*>(pWindow)) {
             std::vector<std::pair<wxString, int>> columns;
             for (int c = 0; c < pList->GetColumnCount(); ++c)
@@ -302,6 +322,8 @@ class CLayoutChecker
             CheckDrawnTexts(pWindow, [pDrawn](wxDC& dc, const wxRect& rc) { pDrawn->Draw(dc, rc); });
         else if (auto* pButton = dynamic_cast<COwnerDrawButton*>(pWindow))
             CheckDrawnTexts(pWindow, [pButton](wxDC& dc, const wxRect& rc) { pButton->Draw(dc, rc); });
+        else if (auto* pCell = dynamic_cast<COwnerdrawedColoredButton*>(pWindow))
+            CheckDrawnTexts(pWindow, [pCell](wxDC& dc, const wxRect& rc) { pCell->Draw(dc, rc); });
     }
 
     void CheckNativeLabel(wxWindow* pWindow)
@@ -315,6 +337,18 @@ class CLayoutChecker
         if (size.x < best.x || size.y < text.y + 2)
             Fault(pWindow, "needs " + SizeText(wxSize(best.x, text.y + 2)) + " for its text, has " +
                                SizeText(size));
+    }
+
+    // Every item the tree shows ends inside it.
+    void CheckTreeItems(wxTreeCtrl* pTree)
+    {
+        const int nWidth = pTree->GetClientSize().x;
+        for (wxTreeItemId item = pTree->GetFirstVisibleItem(); item.IsOk(); item = pTree->GetNextVisible(item)) {
+            wxRect rc;
+            if (pTree->GetBoundingRect(item, rc, true) && rc.GetRight() >= nWidth)
+                Fault(pTree, "item \"" + Utf8(pTree->GetItemText(item)) + "\" ends at " +
+                                 std::to_string(rc.GetRight() + 1) + " in a tree of " + std::to_string(nWidth));
+        }
     }
 
     // The chosen text and the arrow (the best width less the widest item) must fit.

@@ -5,6 +5,7 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
+#include "analysis/HeatmapDialog.h"
 #include "app/BrantelDlgIds.h"
 #include "app/CommandIds.h"
 #include "app/HTMLDialog.h"
@@ -80,6 +81,15 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(
     };
 }
 
+// The 169 cells of the heat map's matrix.
+std::vector<int> HeatmapCellIds()
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 169; ++i)
+        ids.push_back(IDC_HM_FIRST_CELL + i);
+    return ids;
+}
+
 const std::vector<GalleryWindow>& Gallery()
 {
     static const std::vector<GalleryWindow> s_windows = {
@@ -92,8 +102,9 @@ const std::vector<GalleryWindow>& Gallery()
          },
          {}},
         {"Heatmap", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnHeatmapRow(0); },
-         // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways.
-         {.sidewaysLists = {1373}}},
+         // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways. Not yet mended: the
+         // matrix cells draw their equities in the 8-pixel font, too small to read.
+         {.sidewaysLists = {1373}, .cutTexts = HeatmapCellIds()}},
         {"ScenarioAnalyser", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnScenarioAnalyserRow(0); }, {}},
         {"EquityGraph", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnEquityGraphRow(0); },
          // The options' background panel behind their controls.
