@@ -279,7 +279,8 @@ TEST_P(WindowGalleryTest, FitsTheScreenAndShowsItsTextsWhole)
             dialog.EndModal(IDCANCEL);
         });
         gallery.fnOpen(*m_pFrame);
-        EXPECT_TRUE(bChecked) << gallery.pszName << " did not open";
+        // The main menu opens its modal windows from the event loop.
+        EXPECT_TRUE(WaitFor([&] { return bChecked; }, 10000)) << gallery.pszName << " did not open";
         return;
     }
     const std::set<wxWindow*> before = ShownTopLevelWindows();
