@@ -4,6 +4,7 @@
 // update is offered only for a newer version.
 #include "app/model/NewsCheck.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzScratch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,18 +16,6 @@ namespace {
 int Sign(int n)
 {
     return (n > 0) - (n < 0);
-}
-
-std::vector<std::string_view> Split(std::string_view input, size_t nParts)
-{
-    std::vector<std::string_view> parts;
-    while (parts.size() + 1 < nParts) {
-        const size_t n = input.find('\x01');
-        parts.push_back(input.substr(0, n));
-        input = n == std::string_view::npos ? std::string_view() : input.substr(n + 1);
-    }
-    parts.push_back(input);
-    return parts;
 }
 
 void CheckVersion(const ProgramVersion& version)
@@ -44,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (nSize > 600000)
         return 0;
     const std::vector<std::string_view> parts =
-        Split(std::string_view(reinterpret_cast<const char*>(pData), nSize), 3);
+        SplitFuzzInput(pData, nSize, 3);
     const std::string strFeed(parts[0]), strPage(parts[1]), strVersionFile(parts[2]);
 
     const NewsFeed feed = ParseNewsFeed(strFeed);
