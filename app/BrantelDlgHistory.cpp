@@ -7,6 +7,7 @@
 #include "app/model/HandHistoryParserPool.h"
 #include "app/model/HistoryPool.h"
 #include "common/CardText.h"
+#include "common/ScopedValue.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
@@ -16,20 +17,6 @@
 
 namespace {
 const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
-
-// Sets a flag for the lifetime of the object and puts the old value back.
-template <class T> class CScopedValue
-{
-  public:
-    CScopedValue(T& value, T newValue) : m_value(value), m_old(value) { m_value = newValue; }
-    ~CScopedValue() { m_value = m_old; }
-    CScopedValue(const CScopedValue&) = delete;
-    CScopedValue& operator=(const CScopedValue&) = delete;
-
-  private:
-    T& m_value;
-    T m_old;
-};
 } // namespace
 
 void CBrantelDlg::InstallFileDrop()

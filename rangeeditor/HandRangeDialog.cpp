@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/ScreenshotUpload.h"
 #include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
@@ -38,10 +39,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-bool g_bRangeDialogClosing = false;
-bool g_bAskNestedWeights = true;
-
 namespace {
+
+// Raised while a modeless dialog hands its range to its owner (OK, Apply): the owner's reaction to the new
+// row text must not make any range dialog recompute. Shared by all range dialogs of the process.
+bool s_bHandingOverRange = false;
 
 // [HandrangeDialog] keys and defaults.
 constexpr const char* kKeyShowHints = "ShowHandrangeHints"; // 0
@@ -520,16 +522,15 @@ COwnerDrawButton* CHandRangeDialog::GetCell(int nRow, int nColumn) const
 
 bool CHandRangeDialog::SendResult()
 {
-    m_strRange = m_model.GetResultRangeText(g_bAskNestedWeights);
+    m_strRange = m_model.GetResultRangeText(true);
     if (m_strRange == "Cancel") {
         m_strRange.clear();
         return false;
     }
     if (m_bModeless && m_pNotifyWnd) {
-        g_bRangeDialogClosing = true;
+        // Once the owner has taken the text the range dialogs follow board and row changes again.
+        const CScopedValue<bool> handingOver(s_bHandingOverRange, true);
         SendPrivateMessage(m_pNotifyWnd.get(), WM_SET_RANGE_TEXT, std::uintptr_t(m_nPlayer), 0, ToWx(m_strRange));
-        // The owner has taken the text: the range dialogs follow board and row changes again.
-        g_bRangeDialogClosing = false;
     }
     return true;
 }
@@ -538,7 +539,7 @@ void CHandRangeDialog::OnOKButton(wxCommandEvent&)
 {
     const bool bModeless = m_bModeless;
     if (!m_bModeless) {
-        m_strRange = m_model.GetResultRangeText(g_bAskNestedWeights);
+        m_strRange = m_model.GetResultRangeText(true);
         if (m_strRange == "Cancel") {
             m_strRange.clear();
             return;
@@ -585,7 +586,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
 
 void CHandRangeDialog::OtherRangesChanged()
 {
-    if (g_bRangeDialogClosing)
+    if (s_bHandingOverRange)
         return;
     ShowOtherRanges();
     UpdateControls();
@@ -593,7 +594,7 @@ void CHandRangeDialog::OtherRangesChanged()
 
 void CHandRangeDialog::KnownCardsChanged()
 {
-    if (g_bRangeDialogClosing)
+    if (s_bHandingOverRange)
         return;
     CBrantelDlg* pMain = GetMainDialogOf();
     if (!pMain)
@@ -606,9 +607,7 @@ void CHandRangeDialog::KnownCardsChanged()
     m_strDeadCards = strDead;
     m_model.m_strKnownCards = m_strKnownCards;
     ShowOtherRanges();
-    g_bAskNestedWeights = false;
     const std::string strText = m_model.GetResultRangeText(false);
-    g_bAskNestedWeights = true;
     m_model.LoadRangeText(strText);
     SyncPercentSlider();
     UpdateControls();

@@ -50,24 +50,11 @@ class wxUpdateUIEvent;
 class wxMenu;
 class wxCursor;
 
-// Set while the range tree stores the current range (its selection change then loads nothing), and
-// while a stored range is loaded.
-extern bool g_bSavingRange;
-extern bool g_bLoadingTreeRange;
-// Set while the hand-strength tree is built (its check boxes are not handled meanwhile).
-extern bool g_bBuildingConditionTree;
-
 // True when the part of the text before the first "°" (the whole text without one) is a valid range.
 bool IsValidRangeText(const std::string& strText);
 // Asks before a change of the user-defined ranges while several range windows are open; true when the
 // operation must not run.
 bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation);
-
-// Set by OK of a modeless dialog while it hands its range to its owner: the owner's reaction to the new
-// row text must not make a range dialog recompute. Lowered once the owner has handled the message.
-extern bool g_bRangeDialogClosing;
-// Cleared only around the silent recomputation of KnownCardsChanged.
-extern bool g_bAskNestedWeights;
 
 // The hand-range editor "Brantel - Hand range selection" (dialog 203): the 13 x 13 matrix painted with
 // the mouse, the weight, the ranking band, groups, the text input, undo and redo. Modeless, one per
@@ -392,6 +379,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
     wxTimer m_timerBlink;
     bool m_bBlinkOn = false;
+    bool m_bBuildingConditionTree = false; // its check boxes are not handled meanwhile
+    bool m_bSavingRange = false;           // the tree's selection change then loads nothing
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).
     int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;

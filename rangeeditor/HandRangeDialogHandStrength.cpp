@@ -5,6 +5,7 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
@@ -20,8 +21,6 @@
 #include <wx/sizer.h>
 
 #include <cstdio>
-
-bool g_bBuildingConditionTree = false;
 
 namespace {
 
@@ -47,7 +46,7 @@ wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
     }
     pPage->SetSizer(pSizer);
     pPage->Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, [this](CMessageEvent&) {
-        if (g_bBuildingConditionTree)
+        if (m_bBuildingConditionTree)
             return;
         UpdateHitStatistics();
     });
@@ -64,7 +63,7 @@ wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
 
 void CHandRangeDialog::LoadHandStrengthPreflopTree()
 {
-    g_bBuildingConditionTree = true;
+    const CScopedValue<bool> building(m_bBuildingConditionTree, true);
     ::LoadHandStrengthPreflopTree(GetHandStrengthPreflopPath(), m_conditionTree);
     m_treeHandStrength->Freeze();
     m_treeHandStrength->Initialize(true, true, true);
@@ -84,7 +83,6 @@ void CHandRangeDialog::LoadHandStrengthPreflopTree()
     if (!GetSettingsStore().GetString(kSection, GetTreeStateKey("TreeState", -1), "").empty())
         m_treeHandStrength->LoadTreeState(kSection, -1);
     m_treeHandStrength->Thaw();
-    g_bBuildingConditionTree = false;
 }
 
 void CHandRangeDialog::SaveHandStrengthTreeState() const

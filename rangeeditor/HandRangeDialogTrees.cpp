@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
@@ -31,9 +32,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
-
-bool g_bSavingRange = false;
-bool g_bLoadingTreeRange = false;
 
 namespace {
 
@@ -143,7 +141,7 @@ void CHandRangeDialog::OnTreeSelectionChanged(CMessageEvent& event)
         }
         return;
     }
-    if (!g_bSavingRange)
+    if (!m_bSavingRange)
         LoadSelectedTreeRange();
     UpdateControls();
     m_pTreeRanges->SetFocus();
@@ -151,7 +149,6 @@ void CHandRangeDialog::OnTreeSelectionChanged(CMessageEvent& event)
 
 void CHandRangeDialog::LoadSelectedTreeRange()
 {
-    g_bLoadingTreeRange = true;
     const double dCount = m_model.m_range.GetGroupRange(0).GetWeightedComboCount();
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
@@ -191,7 +188,6 @@ void CHandRangeDialog::LoadSelectedTreeRange()
             AfterRangeChange();
         }
     }
-    g_bLoadingTreeRange = false;
 }
 
 void CHandRangeDialog::SetRangeName(const std::string& strName)
@@ -348,15 +344,16 @@ void CHandRangeDialog::OnSaveRange(wxCommandEvent&)
         return;
     const std::string strText = m_model.GetGroupedRangeText(false);
     const wxPoint pt = AboveButton(IDC_HR_SAVE_RANGE);
-    g_bSavingRange = true;
-    m_pTreeRanges->SaveRangeAs(ToWx(strText), pt.x, pt.y);
-    m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
-    m_pTreeRanges->UpdateItemImages();
-    const wxTreeItemId item = m_pTreeRanges->GetSelection();
-    if (item.IsOk())
-        SetRangeName(ToUtf8(m_pTreeRanges->GetItemLabel(item)));
-    m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = false;
-    g_bSavingRange = false;
+    {
+        const CScopedValue<bool> saving(m_bSavingRange, true);
+        m_pTreeRanges->SaveRangeAs(ToWx(strText), pt.x, pt.y);
+        m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
+        m_pTreeRanges->UpdateItemImages();
+        const wxTreeItemId item = m_pTreeRanges->GetSelection();
+        if (item.IsOk())
+            SetRangeName(ToUtf8(m_pTreeRanges->GetItemLabel(item)));
+        m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = false;
+    }
     UpdateControls();
 }
 
