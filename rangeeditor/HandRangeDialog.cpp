@@ -22,6 +22,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/MatrixGeometry.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
@@ -121,7 +122,8 @@ CHandRangeDialog::~CHandRangeDialog()
     for (wxTextCtrl* pEdit : m_editSpans)
         if (pEdit)
             pEdit->Unbind(wxEVT_KILL_FOCUS, &CHandRangeDialog::OnSpanKillFocus, this);
-    SaveHandStrengthTreeState();
+    if (m_pHandStrengthPage)
+        m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
     if (const CMainFrame* pFrame = GetMainFrame()) {
         wxBusyCursor wait;
@@ -169,7 +171,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     InstallTooltips();
     LoadSettings();
     LoadRangeTree();
-    LoadHandStrengthPreflopTree();
+    m_pHandStrengthPage->LoadTree();
     if (CBrantelDlg* pMain = GetMainDialogOf()) {
         m_strBoard = ToUtf8(pMain->GetBoardText());
         m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
@@ -424,7 +426,8 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
     m_tabHandRange->AddPage(CreateTreePage(m_tabHandRange), "Predefined hand ranges");
-    m_tabHandRange->AddPage(CreateHandStrengthPage(m_tabHandRange), "Flop hand strength distribution");
+    m_pHandStrengthPage = new CHandStrengthPage(m_tabHandRange, *this);
+    m_tabHandRange->AddPage(m_pHandStrengthPage, "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
     auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);
@@ -516,6 +519,14 @@ COwnerDrawButton* CHandRangeDialog::GetCell(int nRow, int nColumn) const
     if (!IsRankIndex(nRow) || !IsRankIndex(nColumn))
         return nullptr;
     return m_pCells[size_t(13 * nRow + nColumn)];
+}
+
+void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)
+{
+    for (COwnerDrawButton* pCell : m_pCells) {
+        pCell->SetHighlightRange(pRange);
+        pCell->Refresh();
+    }
 }
 
 // ---- closing and the main window's calls ----

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/ConditionCascade.h"
 #include "rangeeditor/model/ConditionStateStore.h"
-#include "rangeeditor/model/ConditionTree.h"
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
 #include <wx/bitmap.h>
-#include <wx/timer.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
 
@@ -26,7 +25,7 @@ class CProgressDialogBase;
 class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
-class CXHtmlTree;
+class CHandStrengthPage;
 class CRangeSlider;
 class CSuitsDialogWindow;
 class CRangeHighlighterDialog;
@@ -66,10 +65,10 @@ bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& 
 // Apply a modeless dialog sends WM_SET_RANGE_TEXT (wParam m_nPlayer, text the range) to its notify
 // window; when destroyed it sends WM_RANGE_DIALOG_CLOSED (wParam m_nPlayer). A modal caller reads
 // m_strRange after IDOK.
-class CHandRangeDialog : public CBrantelDialogBase
+class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 {
   public:
-    static constexpr const char* kSection = "HandrangeDialog";
+    static constexpr const char* kSection = CHandRangeHost::kSection;
     static constexpr int IDC_GROUP_BUTTON_FIRST = 1520;
 
     // Reads the display settings; the window is made by CreateModeless or DoModal.
@@ -106,7 +105,7 @@ class CHandRangeDialog : public CBrantelDialogBase
     void CardRemovalToggled();
 
     // Refresh routines.
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateRangeInfo();
     void UpdateStatistics();
     void UpdateCaption();
@@ -123,11 +122,8 @@ class CHandRangeDialog : public CBrantelDialogBase
     std::function<std::string()> m_fnChooseImportFile;
     bool m_bCheckAppendix = true;
 
-    // The flop hit figures of the edited group's range in the hand-strength tree.
-    void UpdateHitStatistics();
-    const CConditionTree& GetConditionTree() const { return m_conditionTree; }
-    CXHtmlTree* GetHandStrengthTree() const { return m_treeHandStrength; }
-    bool IsBlinking() const { return m_timerBlink.IsRunning(); }
+    // The parts of the window.
+    CHandStrengthPage& GetHandStrengthPage() const { return *m_pHandStrengthPage; }
 
     // The selection pages of "Grouping options": the condition lists and their named states, the equity
     // and "Only best" spans (percent), the playability profile.
@@ -272,13 +268,9 @@ class CHandRangeDialog : public CBrantelDialogBase
     void AddImportedItems(const std::vector<ImportedRangeItem>& items);
     wxWindow* CreateTreePage(wxWindow* pParent);
 
-    // Flop hand-strength tree.
-    wxWindow* CreateHandStrengthPage(wxWindow* pParent);
-    void LoadHandStrengthPreflopTree();
-    void SaveHandStrengthTreeState() const;
-    void OnConditionTreeToolTip(CMessageEvent& event);
-    void OnBlinkTimer(wxTimerEvent& event);
-    void StopBlink();
+    // What the parts ask of the window.
+    CHandRangeEditModel& GetModel() override { return m_model; }
+    void HighlightHands(CHandRangeBase* pRange) override;
 
     // Selection pages.
     wxWindow* CreateConditionPage(wxWindow* pParent);
@@ -369,17 +361,12 @@ class CHandRangeDialog : public CBrantelDialogBase
     std::array<COwnerdrawedColorSelectionButton*, 17> m_btnGroups{};
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
     CTreeCtrlEx* m_pTreeRanges = nullptr;
-    CXHtmlTree* m_treeHandStrength = nullptr;
+    CHandStrengthPage* m_pHandStrengthPage = nullptr;
     CRangeSlider* m_pSliderPercent = nullptr;
     CSuitsDialogWindow* m_pSuitsPopup = nullptr;
     CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
     CDialogRandom m_random;
     SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
-    CConditionTree m_conditionTree;
-    CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
-    wxTimer m_timerBlink;
-    bool m_bBlinkOn = false;
-    bool m_bBuildingConditionTree = false; // its check boxes are not handled meanwhile
     bool m_bSavingRange = false;           // the tree's selection change then loads nothing
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).

@@ -14,6 +14,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/EditModelText.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
@@ -170,7 +171,7 @@ void CHandRangeDialog::UpdateRangeInfo()
 void CHandRangeDialog::UpdateStatistics()
 {
     if (m_tabHandRange->GetSelection() == 1)
-        UpdateHitStatistics();
+        m_pHandStrengthPage->UpdateHitStatistics();
     if (m_tabHandRange->GetSelection() != 2)
         return;
     WriteStyledText(*m_richInfo2, m_model.GetStatistics());

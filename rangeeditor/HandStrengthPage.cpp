@@ -1,23 +1,19 @@
-// The hand-range dialog's flop hand-strength tree: the tree of HandStrengthPreflop.ini with how often the
-// edited group's range hits each category on the flop, folder sums, cumulated percentages, the three
-// summary lines, and the blink of an item's hands in the matrix while its tool tip shows.
-#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandStrengthPage.h"
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
-#include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeHost.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/HitStatistics.h"
 
 #include <wx/checkbox.h>
-#include <wx/notebook.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include <cstdio>
@@ -28,97 +24,94 @@ constexpr int kBlinkTimerId = 4713;
 
 } // namespace
 
-wxWindow* CHandRangeDialog::CreateHandStrengthPage(wxWindow* pParent)
+CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : wxPanel(pParent), m_host(host)
 {
-    auto* pPage = new wxPanel(pParent);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_treeHandStrength = new CXHtmlTree(pPage, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
-    pSizer->Add(m_treeHandStrength, 1, wxEXPAND | wxALL, 4);
-    pSizer->Add(new wxCheckBox(pPage, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
+    m_pTree = new CXHtmlTree(this, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
+    pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
+    pSizer->Add(new wxCheckBox(this, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
                 0, wxLEFT | wxRIGHT, 4);
     // Hidden, as in the dialog's design: the known cards stay out of the figures.
-    auto* pKnownCards = new wxCheckBox(pPage, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
+    auto* pKnownCards = new wxCheckBox(this, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
     pKnownCards->Hide();
     for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
-        auto* pLine = new COwnerdrawedStatic(pPage, nId);
+        auto* pLine = new COwnerdrawedStatic(this, nId);
         pLine->SetMinSize(wxSize(-1, GetCharHeight() + 6));
         pSizer->Add(pLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     }
-    pPage->SetSizer(pSizer);
-    pPage->Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, [this](CMessageEvent&) {
-        if (m_bBuildingConditionTree)
+    SetSizer(pSizer);
+    Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, [this](CMessageEvent&) {
+        if (m_bBuildingTree)
             return;
         UpdateHitStatistics();
     });
-    pPage->Bind(WM_XHTMLTREE_DISPLAY_TOOLTIP, &CHandRangeDialog::OnConditionTreeToolTip, this);
+    Bind(WM_XHTMLTREE_DISPLAY_TOOLTIP, &CHandStrengthPage::OnConditionTreeToolTip, this);
     for (int nId : {IDC_HR_CUMULATED_HITS, IDC_HR_KNOWN_CARDS_HITS})
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            UpdateControls();
+            m_host.UpdateControls();
             UpdateHitStatistics();
         }, nId);
     m_timerBlink.SetOwner(this, kBlinkTimerId);
-    Bind(wxEVT_TIMER, &CHandRangeDialog::OnBlinkTimer, this, kBlinkTimerId);
-    return pPage;
+    Bind(wxEVT_TIMER, &CHandStrengthPage::OnBlinkTimer, this, kBlinkTimerId);
 }
 
-void CHandRangeDialog::LoadHandStrengthPreflopTree()
+void CHandStrengthPage::LoadTree()
 {
-    const CScopedValue<bool> building(m_bBuildingConditionTree, true);
+    const CScopedValue<bool> building(m_bBuildingTree, true);
     ::LoadHandStrengthPreflopTree(GetHandStrengthPreflopPath(), m_conditionTree);
-    m_treeHandStrength->Freeze();
-    m_treeHandStrength->Initialize(true, true, true);
+    m_pTree->Freeze();
+    m_pTree->Initialize(true, true, true);
     std::vector<int> handles;
     for (int i = 0; i < m_conditionTree.GetCount(); ++i) {
         const CConditionTree::Node& node = m_conditionTree.GetNode(i);
         const int nParent = node.m_nParent < 0 ? -1 : handles[size_t(node.m_nParent)];
-        const int nItem = m_treeHandStrength->InsertItem(nParent, ToWx(node.m_strLabel));
-        m_treeHandStrength->SetItemRowData(nItem, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
+        const int nItem = m_pTree->InsertItem(nParent, ToWx(node.m_strLabel));
+        m_pTree->SetItemRowData(nItem, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
         handles.push_back(nItem);
     }
     // The first three top-level items open.
     const std::vector<int> top = m_conditionTree.GetChildren(-1);
     for (size_t i = 0; i < top.size() && i < 3; ++i)
-        m_treeHandStrength->Expand(handles[size_t(top[i])], XHTML_EXPAND);
+        m_pTree->Expand(handles[size_t(top[i])], XHTML_EXPAND);
     // The state this dialog left the tree in (kept under its own preflop keys).
-    if (!GetSettingsStore().GetString(kSection, GetTreeStateKey("TreeState", -1), "").empty())
-        m_treeHandStrength->LoadTreeState(kSection, -1);
-    m_treeHandStrength->Thaw();
+    if (!GetSettingsStore().GetString(CHandRangeHost::kSection, GetTreeStateKey("TreeState", -1), "").empty())
+        m_pTree->LoadTreeState(CHandRangeHost::kSection, -1);
+    m_pTree->Thaw();
 }
 
-void CHandRangeDialog::SaveHandStrengthTreeState() const
+void CHandStrengthPage::SaveTreeState() const
 {
-    if (m_treeHandStrength && m_treeHandStrength->GetModel().GetCount() > 0)
-        m_treeHandStrength->SaveTreeState(kSection, -1);
+    if (m_pTree->GetModel().GetCount() > 0)
+        m_pTree->SaveTreeState(CHandRangeHost::kSection, -1);
 }
 
-void CHandRangeDialog::UpdateHitStatistics()
+void CHandStrengthPage::UpdateHitStatistics()
 {
-    if (!m_treeHandStrength)
-        return;
+    CHandRangeEditModel& model = m_host.GetModel();
     const int nCount = m_conditionTree.GetCount();
     // Item i of the tree is item i of the condition tree (both in pre-order).
     std::vector<bool> abChecked(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
-        const int nImage = m_treeHandStrength->GetModel().GetStateImage(i);
+        const int nImage = m_pTree->GetModel().GetStateImage(i);
         abChecked[size_t(i)] = nImage == 2 || nImage == 3;
     }
     auto* pKnownCards = static_cast<wxCheckBox*>(FindWindow(IDC_HR_KNOWN_CARDS_HITS));
     const HitSummary summary =
         ComputeHitStatistics(m_conditionTree, abChecked,
-                             m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup).GetText(3),
-                             pKnownCards && pKnownCards->GetValue() ? m_model.m_strKnownCards : "",
+                             model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3),
+                             pKnownCards && pKnownCards->GetValue() ? model.m_strKnownCards : "",
                              static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
     for (int i = 0; i < nCount; ++i) {
-        m_treeHandStrength->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
-        m_treeHandStrength->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
+        m_pTree->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
+        m_pTree->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
     }
-    m_treeHandStrength->RedrawTree();
+    m_pTree->RedrawTree();
     const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
     for (size_t k = 0; k < 3; ++k)
         static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))->SetLabel(wxString::FromUTF8(summary.m_strLines[k]));
 }
 
-void CHandRangeDialog::OnConditionTreeToolTip(CMessageEvent& event)
+void CHandStrengthPage::OnConditionTreeToolTip(CMessageEvent& event)
 {
     const auto* pData = std::any_cast<XHTMLTREEMSGDATA>(&event.m_payload);
     const int nItem = pData ? pData->m_hItem : -1;
@@ -126,7 +119,7 @@ void CHandRangeDialog::OnConditionTreeToolTip(CMessageEvent& event)
         // The item's hands that the entire range holds blink in the matrix.
         CHandRangeBase scratch;
         scratch.SetText(m_conditionTree.GetItem(nItem).m_strRange);
-        CHandRangeBase& entire = m_model.m_range.GetGroupRange(0);
+        CHandRangeBase& entire = m_host.GetModel().m_range.GetGroupRange(0);
         m_rangeHighlight.Clear();
         for (int r1 = 0; r1 < 13; ++r1)
             for (int r2 = 0; r2 < 13; ++r2)
@@ -144,21 +137,15 @@ void CHandRangeDialog::OnConditionTreeToolTip(CMessageEvent& event)
     event.SetResult(1);
 }
 
-void CHandRangeDialog::OnBlinkTimer(wxTimerEvent&)
+void CHandStrengthPage::OnBlinkTimer(wxTimerEvent&)
 {
     m_bBlinkOn = !m_bBlinkOn;
-    for (COwnerDrawButton* pCell : m_pCells) {
-        pCell->SetHighlightRange(m_bBlinkOn ? &m_rangeHighlight : nullptr);
-        pCell->Refresh();
-    }
+    m_host.HighlightHands(m_bBlinkOn ? &m_rangeHighlight : nullptr);
 }
 
-void CHandRangeDialog::StopBlink()
+void CHandStrengthPage::StopBlink()
 {
     m_timerBlink.Stop();
     m_bBlinkOn = false;
-    for (COwnerDrawButton* pCell : m_pCells) {
-        pCell->SetHighlightRange(nullptr);
-        pCell->Refresh();
-    }
+    m_host.HighlightHands(nullptr);
 }

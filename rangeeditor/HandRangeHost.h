@@ -1,0 +1,24 @@
+#pragma once
+
+class CHandRangeBase;
+class CHandRangeEditModel;
+class wxWindow;
+
+// What the parts of the hand-range window (its pages and panels) ask of the window that holds them. The
+// parts own their controls; the window owns the range state and keeps the other parts in step.
+class CHandRangeHost
+{
+  public:
+    // The INI section of the window and of its parts.
+    static constexpr const char* kSection = "HandrangeDialog";
+
+    // The range state the parts edit and show.
+    virtual CHandRangeEditModel& GetModel() = 0;
+    // The window's controls follow the model after a part changed it.
+    virtual void UpdateControls() = 0;
+    // The hands drawn highlighted over the matrix; null ends the highlight. The range outlives the call.
+    virtual void HighlightHands(CHandRangeBase* pRange) = 0;
+
+  protected:
+    ~CHandRangeHost() = default;
+};
