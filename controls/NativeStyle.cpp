@@ -1,9 +1,9 @@
 #include "controls/NativeStyle.h"
 
+#include "platform/ui/ToolkitCalls.h"
+
 #include <wx/menuitem.h>
 #include <wx/window.h>
-
-#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -34,23 +34,18 @@ struct GtkStyleCalls
     }
 };
 
-template <typename Fn> void Find(Fn& fn, const char* pszName)
-{
-    fn = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, pszName));
-}
-
 const GtkStyleCalls& GetCalls()
 {
     static const GtkStyleCalls s_calls = [] {
         GtkStyleCalls calls;
 #ifdef __WXGTK__
-        Find(calls.pNewProvider, "gtk_css_provider_new");
-        Find(calls.pLoadData, "gtk_css_provider_load_from_data");
-        Find(calls.pGetContext, "gtk_widget_get_style_context");
-        Find(calls.pAddProvider, "gtk_style_context_add_provider");
-        Find(calls.pGetChild, "gtk_bin_get_child");
-        Find(calls.pUnref, "g_object_unref");
-        Find(calls.pFreeError, "g_error_free");
+        FindToolkitCall(calls.pNewProvider, "gtk_css_provider_new");
+        FindToolkitCall(calls.pLoadData, "gtk_css_provider_load_from_data");
+        FindToolkitCall(calls.pGetContext, "gtk_widget_get_style_context");
+        FindToolkitCall(calls.pAddProvider, "gtk_style_context_add_provider");
+        FindToolkitCall(calls.pGetChild, "gtk_bin_get_child");
+        FindToolkitCall(calls.pUnref, "g_object_unref");
+        FindToolkitCall(calls.pFreeError, "g_error_free");
 #endif
         return calls;
     }();
@@ -144,11 +139,10 @@ bool ShowMenuItemBold(wxMenuItem* pItem)
     using SetMarkup = void (*)(void* pLabel, const char* pszMarkup);
     using Escape = char* (*)(const char* pszText, long nLength);
     using Free = void (*)(void* p);
-    static const auto pGetLabel = reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_label_get_label"));
-    static const auto pSetMarkup =
-        reinterpret_cast<SetMarkup>(dlsym(RTLD_DEFAULT, "gtk_label_set_markup_with_mnemonic"));
-    static const auto pEscape = reinterpret_cast<Escape>(dlsym(RTLD_DEFAULT, "g_markup_escape_text"));
-    static const auto pFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    static const auto pGetLabel = FindToolkitCall<GetLabel>("gtk_label_get_label");
+    static const auto pSetMarkup = FindToolkitCall<SetMarkup>("gtk_label_set_markup_with_mnemonic");
+    static const auto pEscape = FindToolkitCall<Escape>("g_markup_escape_text");
+    static const auto pFree = FindToolkitCall<Free>("g_free");
     void* pLabel = GetMenuItemLabel(pItem);
     if (!pLabel || !pGetLabel || !pSetMarkup || !pEscape || !pFree)
         return false;
@@ -166,7 +160,7 @@ bool ShowMenuItemBold(wxMenuItem* pItem)
 std::string GetNativeMenuItemMarkup(wxMenuItem* pItem)
 {
     using GetLabel = const char* (*)(void* pLabel);
-    static const auto pGetLabel = reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_label_get_label"));
+    static const auto pGetLabel = FindToolkitCall<GetLabel>("gtk_label_get_label");
     void* pLabel = GetMenuItemLabel(pItem);
     const char* pszText = pLabel && pGetLabel ? pGetLabel(pLabel) : nullptr;
     return pszText ? pszText : "";

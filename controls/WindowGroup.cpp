@@ -1,8 +1,8 @@
 #include "controls/WindowGroup.h"
 
-#include <wx/window.h>
+#include "platform/ui/ToolkitCalls.h"
 
-#include <dlfcn.h>
+#include <wx/window.h>
 
 bool PutIntoOwnWindowGroup(wxWindow* pTopLevel)
 {
@@ -10,10 +10,9 @@ bool PutIntoOwnWindowGroup(wxWindow* pTopLevel)
     using NewGroup = void* (*)();
     using AddWindow = void (*)(void* pGroup, void* pWindow);
     using Unref = void (*)(void* pObject);
-    static const auto s_pNewGroup = reinterpret_cast<NewGroup>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
-    static const auto s_pAddWindow =
-        reinterpret_cast<AddWindow>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
-    static const auto s_pUnref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    static const auto s_pNewGroup = FindToolkitCall<NewGroup>("gtk_window_group_new");
+    static const auto s_pAddWindow = FindToolkitCall<AddWindow>("gtk_window_group_add_window");
+    static const auto s_pUnref = FindToolkitCall<Unref>("g_object_unref");
     void* pWidget = pTopLevel ? pTopLevel->GetHandle() : nullptr;
     if (!s_pNewGroup || !s_pAddWindow || !s_pUnref || !pWidget)
         return false;
@@ -31,8 +30,7 @@ bool KeepAboveOwner(wxWindow* pTopLevel, wxWindow* pOwner)
 {
 #ifdef __WXGTK__
     using SetTransient = void (*)(void* pWindow, void* pParent);
-    static const auto s_pSetTransient =
-        reinterpret_cast<SetTransient>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
+    static const auto s_pSetTransient = FindToolkitCall<SetTransient>("gtk_window_set_transient_for");
     wxWindow* pOwnerTop = pOwner ? wxGetTopLevelParent(pOwner) : nullptr;
     void* pWidget = pTopLevel ? pTopLevel->GetHandle() : nullptr;
     void* pParent = pOwnerTop ? pOwnerTop->GetHandle() : nullptr;

@@ -1,13 +1,13 @@
 #include "platform/ui/Accessible.h"
 
+#include "platform/ui/ToolkitCalls.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
 #include <wx/window.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -55,31 +55,26 @@ struct AtkCalls
     }
 };
 
-template <typename Fn> void Find(Fn& fn, const char* pszName)
-{
-    fn = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, pszName));
-}
-
 const AtkCalls* GetCalls()
 {
     static const AtkCalls s_calls = [] {
         AtkCalls calls;
 #ifdef __WXGTK__
-        Find(calls.pGetAccessible, "gtk_widget_get_accessible");
-        Find(calls.pSetName, "atk_object_set_name");
-        Find(calls.pGetName, "atk_object_get_name");
-        Find(calls.pSetDescription, "atk_object_set_description");
-        Find(calls.pGetDescription, "atk_object_get_description");
-        Find(calls.pSetRole, "atk_object_set_role");
-        Find(calls.pGetRole, "atk_object_get_role");
-        Find(calls.pRoleForName, "atk_role_for_name");
-        Find(calls.pRoleName, "atk_role_get_name");
-        Find(calls.pChildCount, "atk_object_get_n_accessible_children");
-        Find(calls.pRefChild, "atk_object_ref_accessible_child");
-        Find(calls.pRefStates, "atk_object_ref_state_set");
-        Find(calls.pContains, "atk_state_set_contains_state");
-        Find(calls.pStateForName, "atk_state_type_for_name");
-        Find(calls.pUnref, "g_object_unref");
+        FindToolkitCall(calls.pGetAccessible, "gtk_widget_get_accessible");
+        FindToolkitCall(calls.pSetName, "atk_object_set_name");
+        FindToolkitCall(calls.pGetName, "atk_object_get_name");
+        FindToolkitCall(calls.pSetDescription, "atk_object_set_description");
+        FindToolkitCall(calls.pGetDescription, "atk_object_get_description");
+        FindToolkitCall(calls.pSetRole, "atk_object_set_role");
+        FindToolkitCall(calls.pGetRole, "atk_object_get_role");
+        FindToolkitCall(calls.pRoleForName, "atk_role_for_name");
+        FindToolkitCall(calls.pRoleName, "atk_role_get_name");
+        FindToolkitCall(calls.pChildCount, "atk_object_get_n_accessible_children");
+        FindToolkitCall(calls.pRefChild, "atk_object_ref_accessible_child");
+        FindToolkitCall(calls.pRefStates, "atk_object_ref_state_set");
+        FindToolkitCall(calls.pContains, "atk_state_set_contains_state");
+        FindToolkitCall(calls.pStateForName, "atk_state_type_for_name");
+        FindToolkitCall(calls.pUnref, "g_object_unref");
 #endif
         return calls;
     }();

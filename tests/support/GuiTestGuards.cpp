@@ -1,6 +1,7 @@
 #include "tests/support/GuiTestGuards.h"
 
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/ToolkitCalls.h"
 #include "tests/support/FreshTestState.h"
 
 #include <wx/dialog.h>
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -139,8 +139,8 @@ glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, si
 
 void InstallGLibLogWriter()
 {
-    auto fnSet = reinterpret_cast<glib::SetLogWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
-    s_fnDefaultLogWriter = reinterpret_cast<glib::LogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    auto fnSet = FindToolkitCall<glib::SetLogWriter>("g_log_set_writer_func");
+    s_fnDefaultLogWriter = FindToolkitCall<glib::LogWriter>("g_log_writer_default");
     if (fnSet)
         fnSet(WriteGLibLog, nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 // from the canvas and from what the toolkit paints for a native widget.
 
 #include "common/ui/Colors.h"
+#include "platform/ui/ToolkitCalls.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -11,8 +12,6 @@
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <functional>
@@ -117,17 +116,17 @@ inline COLORREF PaintedPixel(wxWindow* pWindow, const wxPoint& point)
     using Destroy = void (*)(void*);
     using GetSize = int (*)(void*);
     const auto pCreateSurface =
-        reinterpret_cast<CreateSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
-    const auto pCreate = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
-    const auto pDraw = reinterpret_cast<Draw>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
-    const auto pFlush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
-    const auto pGetData = reinterpret_cast<GetData>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+        FindToolkitCall<CreateSurface>("cairo_image_surface_create");
+    const auto pCreate = FindToolkitCall<Create>("cairo_create");
+    const auto pDraw = FindToolkitCall<Draw>("gtk_widget_draw");
+    const auto pFlush = FindToolkitCall<Flush>("cairo_surface_flush");
+    const auto pGetData = FindToolkitCall<GetData>("cairo_image_surface_get_data");
     const auto pGetStride =
-        reinterpret_cast<GetStride>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
-    const auto pDestroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
-    const auto pDestroySurface = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
-    const auto pWidth = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
-    const auto pHeight = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+        FindToolkitCall<GetStride>("cairo_image_surface_get_stride");
+    const auto pDestroy = FindToolkitCall<Destroy>("cairo_destroy");
+    const auto pDestroySurface = FindToolkitCall<Destroy>("cairo_surface_destroy");
+    const auto pWidth = FindToolkitCall<GetSize>("gtk_widget_get_allocated_width");
+    const auto pHeight = FindToolkitCall<GetSize>("gtk_widget_get_allocated_height");
     void* pWidget = pWindow->GetHandle();
     if (!pCreateSurface || !pCreate || !pDraw || !pFlush || !pGetData || !pGetStride || !pDestroy ||
         !pDestroySurface || !pWidth || !pHeight || !pWidget)

@@ -2,199 +2,18 @@
 // registered for a 1366x768 and a 1024x768 screen), checked whole: each text fits its control, no two
 // controls stand over each other, and the window lies inside the work area.
 #include "tests/gui/gallery/LayoutCheck.h"
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
-#include "analysis/HandstrengthDistributionExportDialog.h"
-#include "analysis/HeatmapDialog.h"
-#include "app/BrantelDlgIds.h"
-#include "app/CommandIds.h"
-#include "app/HTMLDialog.h"
-#include "app/UpdateAvailableDialog.h"
-#include "common/ui/MessageBoxDialog.h"
-#include "controls/CardSelectDialog.h"
-#include "controls/InputWithBackground.h"
-#include "controls/NameInputDialog.h"
-#include "ev/DialogICM.h"
-#include "ev/MainFrameEV.h"
-#include "ev/GamePropertiesDialog.h"
-#include "ev/HTMLDialogEV.h"
-#include "ev/RaiseDialog.h"
-#include "ev/SettingsDialogEV.h"
-#include "ev/StacksizesDialog.h"
-#include "ev/StartNewDecisionTreeDialog.h"
-#include "ev/TournamentPropertiesDialog.h"
-#include "evranges/HandRangeDialogEVPostflop.h"
-#include "evranges/HandRangeDialogEVPreflop.h"
-#include "platform/ui/DialogIds.h"
-#include "rangetools/ChoosePlayabilityDialog.h"
-#include "rangetools/ColorDialogWithCaption.h"
-#include "rangetools/HandrangeExportDialog.h"
-#include "rangetools/HandrangeMatrixExportDialog.h"
-#include "rangetools/HandrankingEditDialog.h"
-#include "rangetools/TextEditBoardsDialog.h"
-#include "rangetools/TextEditDialog.h"
-#include "rangetools/TextEditRangeDialog.h"
-#include "tests/support/GuiTestGuards.h"
+#include "tests/gui/windows/WindowTable.h"
 #include "tests/support/WindowShot.h"
 
-#include <wx/checkbox.h>
+#include <wx/button.h>
 #include <wx/display.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/toplevel.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
 #include <string>
 
 namespace {
-
-// A window of the gallery: how the user opens it from the main window, and whether it opens modal.
-struct GalleryWindow
-{
-    const char* pszName;
-    bool bModal;
-    std::function<void(CMainFrame&)> fnOpen;
-    LayoutAllowance allowance;
-};
-
-void PrintTo(const GalleryWindow& window, std::ostream* pStream)
-{
-    *pStream << window.pszName;
-}
-
-void Command(CMainFrame& frame, int nId)
-{
-    wxCommandEvent command(wxEVT_MENU, nId);
-    command.SetEventObject(&frame);
-    frame.GetEventHandler()->ProcessEvent(command);
-}
-
-// Opens a dialog the test makes itself, over the main window, modal as its opener shows it.
-template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(TArgs... args)
-{
-    return [args...](CMainFrame& frame) {
-        TDialog dialog(&frame, args...);
-        dialog.DoModal();
-    };
-}
-
-// The 169 cells of the heat map's matrix.
-std::vector<int> HeatmapCellIds()
-{
-    std::vector<int> ids;
-    for (int i = 0; i < 169; ++i)
-        ids.push_back(IDC_HM_FIRST_CELL + i);
-    return ids;
-}
-
-const std::vector<GalleryWindow>& Gallery()
-{
-    static const std::vector<GalleryWindow> s_windows = {
-        // The main window itself (opened by the fixture).
-        {"MainWindow", false, [](CMainFrame&) {}, {}},
-        {"FlopFilter", true,
-         [](CMainFrame& frame) {
-             frame.GetMainDialog()->m_checkFlopFilter->SetValue(true);
-             frame.GetMainDialog()->OnFlopFilterButton();
-         },
-         {}},
-        {"Heatmap", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnHeatmapRow(0); },
-         // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways. Not yet mended: the
-         // matrix cells draw their equities in the 8-pixel font, too small to read.
-         {.sidewaysLists = {1373}, .cutTexts = HeatmapCellIds()}},
-        {"ScenarioAnalyser", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnScenarioAnalyserRow(0); }, {}},
-        {"EquityGraph", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnEquityGraphRow(0); },
-         // The options' background panel behind their controls.
-         {.backgrounds = {1406}}},
-        {"RangeCalculator", true, [](CMainFrame& frame) { frame.GetMainDialog()->OnRangeCalculatorRow(0); }, {}},
-        {"HandRange", false, [](CMainFrame& frame) { frame.GetMainDialog()->OnHandRangeRow(0); }, {}},
-        {"MultipleFlopEquities", false, [](CMainFrame& frame) { Command(frame, ID_MULTIPLE_FLOPS_EQUITIES); }, {}},
-        {"MultipleFlopRangeReduction", true,
-         [](CMainFrame& frame) { Command(frame, ID_MULTIPLE_FLOPS_RANGE_REDUCTION); }, {}},
-        {"History", false, [](CMainFrame& frame) { Command(frame, ID_HISTORY); },
-         // The history's many columns scroll sideways.
-         {.sidewaysLists = {1373}}},
-        {"BoardManager", false, [](CMainFrame& frame) { Command(frame, ID_BOARD_MANAGER); }, {}},
-        {"HandRankingEditor", true, [](CMainFrame& frame) { Command(frame, ID_HAND_RANKING_EDITOR); }, {}},
-        {"PlayabilityEditor", true, [](CMainFrame& frame) { Command(frame, ID_PLAYABILITY_EDITOR); }, {}},
-        {"MatrixDrawingOptions", true, [](CMainFrame& frame) { Command(frame, ID_MATRIX_DRAWING_OPTIONS); }, {}},
-        {"ColorThemes", true, [](CMainFrame& frame) { Command(frame, ID_COLOR_THEMES); }, {}},
-        {"Colorizing", true, [](CMainFrame& frame) { Command(frame, ID_COLORIZING); }, {}},
-        {"GroupingColorThemeEditor", true,
-         [](CMainFrame& frame) { Command(frame, ID_GROUPING_COLOR_THEME_EDITOR); }, {}},
-        {"PlayabilityColorThemes", true, [](CMainFrame& frame) { Command(frame, ID_GROUPING_COLOR_THEMES); }, {}},
-        {"WeightingColorThemes", true, [](CMainFrame& frame) { Command(frame, ID_WEIGHTING_COLOR_THEMES); }, {}},
-        {"ForbiddenProcesses", true, [](CMainFrame& frame) { Command(frame, ID_FORBIDDEN_PROCESSES); }, {}},
-        {"Settings", true, [](CMainFrame& frame) { Command(frame, ID_SETTINGS); }, {}},
-        {"PokerMathematics", true, [](CMainFrame& frame) { Command(frame, ID_POKER_MATHEMATICS); }, {}},
-        {"Snake", false, [](CMainFrame& frame) { Command(frame, ID_SNAKE); }, {}},
-        {"EquityTrainer", false, [](CMainFrame& frame) { Command(frame, ID_EQUITY_TRAINER); }, {}},
-        {"HandStrength", false,
-         [](CMainFrame& frame) {
-             wxWindow* pButton = frame.GetMainDialog()->FindWindow(IDC_HAND_STRENGTH);
-             wxCommandEvent click(wxEVT_BUTTON, IDC_HAND_STRENGTH);
-             click.SetEventObject(pButton);
-             pButton->GetEventHandler()->ProcessEvent(click);
-         },
-         // The rank-letter strips above and left of the matrix meet in its corner.
-         {.overlaps = {{1214, 1215}}}},
-        {"HandStrengthExport", true, Modal<CHandstrengthDistributionExportDialog>(), {}},
-        {"CardSelect", true, Modal<CCardSelectDialog>(), {}},
-        {"NameInput", true, Modal<CNameInputDialog>(), {}},
-        {"ChoosePlayability", true, Modal<CChoosePlayabilityDialog>(), {}},
-        {"HandrangeExport", true, Modal<CHandrangeExportDialog>(), {}},
-        {"HandrangeMatrixExport", true, Modal<CHandrangeMatrixExportDialog>(), {}},
-        {"TextEdit", true, Modal<CTextEditDialog>(), {}},
-        {"TextEditRange", true, Modal<CTextEditRangeDialog>(), {}},
-        {"TextEditBoards", true, Modal<CTextEditBoardsDialog>(), {}},
-        {"ColorWithCaption", true,
-         [](CMainFrame& frame) {
-             CColorDialogWithCaption dialog(0x0000FF, &frame);
-             dialog.DoModal();
-         },
-         {}},
-        {"HandRankingEditDialog", true, Modal<CHandrankingEditDialog>(), {}},
-        {"MessageBox", true,
-         Modal<CMessageBoxDialog>(wxString("Brantel"), wxString("The range could not be read."),
-                                  long(MB_YESNO | MB_ICONQUESTION), 0),
-         {}},
-        {"HtmlPage", true, Modal<CHTMLDialog>(std::string("<html><body><p>Brantel</p></body></html>")), {}},
-        {"UpdateAvailable", true, Modal<CUpdateAvailableDialog>(ProgramVersion{1, 0, 0, 0}, ProgramVersion{1, 2, 0, 0}),
-         {}},
-        {"EVWindow", false,
-         [](CMainFrame&) {
-             CBrantelApp& app = *GetBrantelApp();
-             (new CMainFrameEV(nullptr, *app.m_pEVTreeData, *app.m_pUndoStackEV, *app.m_pRedoStackEV))->Show();
-         },
-         {}},
-        {"EVPreflopRange", true, Modal<CHandRangeDialogEVPreflop>(), {}},
-        {"EVPostflopRange", true, Modal<CHandRangeDialogEVPostflop>(),
-         // The condition panel behind its lists.
-         {.backgrounds = {1389}}},
-        {"EVGameProperties", true, Modal<CGamePropertiesDialog>(), {}},
-        {"EVTournamentProperties", true, Modal<CTournamentPropertiesDialog>(6), {}},
-        {"EVStacksizes", true, Modal<CStacksizesDialog>(6), {}},
-        {"EVRaise", true, Modal<CRaiseDialog>(), {}},
-        {"EVICM", true, Modal<CDialogICM>(), {}},
-        {"EVHtmlPage", true, Modal<CHTMLDialogEV>(std::string("<html><body><p>Brantel</p></body></html>")), {}},
-        {"EVSettings", true,
-         [](CMainFrame& frame) {
-             CSettingsDialogEV dialog(&frame, *GetBrantelApp()->m_pEVTreeData, [] {});
-             dialog.DoModal();
-         },
-         {}},
-        {"EVNewDecisionTree", true,
-         [](CMainFrame& frame) {
-             CStartNewDecisionTreeDialog dialog(&frame, *GetBrantelApp()->m_pEVTreeData);
-             dialog.DoModal();
-         },
-         {}},
-    };
-    return s_windows;
-}
 
 std::string ScreenName()
 {
@@ -210,91 +29,26 @@ std::string JoinFaults(const std::vector<std::string>& faults)
     return str;
 }
 
-std::set<wxWindow*> ShownTopLevelWindows()
-{
-    std::set<wxWindow*> windows;
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (pWindow->IsShown())
-            windows.insert(pWindow);
-    return windows;
-}
-
-// The shown dialog or frame that was not there before, the newest first; null when none came.
-wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before)
-{
-    wxTopLevelWindow* pFound = nullptr;
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (pWindow->IsShown() && !before.count(pWindow) &&
-            (wxDynamicCast(pWindow, wxDialog) || wxDynamicCast(pWindow, wxFrame)))
-            pFound = wxDynamicCast(pWindow, wxTopLevelWindow);
-    return pFound;
-}
-
 // Checks the window as it stands on the screen and keeps a picture of it.
 void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
 {
-    WaitFor([&] { return pWindow->IsShownOnScreen(); }, 3000);
-    RunEventsFor(300);
     SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-" + ScreenName()).c_str());
     const std::vector<std::string> faults = FindLayoutFaults(pWindow, gallery.allowance);
     EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << ScreenName() << " screen:" << JoinFaults(faults);
 }
 
-class WindowGalleryTest : public CMainFrameFixture, public ::testing::WithParamInterface<GalleryWindow>
+class WindowGalleryTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
 {
-  protected:
-    void SetUp() override
-    {
-        CMainFrameFixture::SetUp();
-        // Two rows with ranges, so that every window of a row has something to show.
-        Dlg().m_editRange[0]->ChangeValue("AA,KK,AKs,AQo");
-        Dlg().m_editRange[1]->ChangeValue("22+,A2s+,KTo+");
-        HandlePendingEvents(50);
-    }
-    void TearDown() override
-    {
-        for (wxWindow* pWindow : ShownTopLevelWindows())
-            if (pWindow != m_pFrame) {
-                if (auto* pEV = dynamic_cast<CMainFrameEV*>(pWindow))
-                    pEV->m_bAskOnClose = false;
-                pWindow->Destroy();
-            }
-        HandlePendingEvents(50);
-        CMainFrameFixture::TearDown();
-    }
 };
 
 TEST_P(WindowGalleryTest, FitsTheScreenAndShowsItsTextsWhole)
 {
     const GalleryWindow& gallery = GetParam();
-    if (std::string(gallery.pszName) == "MainWindow") {
-        CheckWindow(m_pFrame, gallery);
-        return;
-    }
-    if (gallery.bModal) {
-        bool bChecked = false;
-        AnswerModal([&](wxDialog& dialog) {
-            CheckWindow(&dialog, gallery);
-            bChecked = true;
-            dialog.EndModal(IDCANCEL);
-        });
-        gallery.fnOpen(*m_pFrame);
-        // The main menu opens its modal windows from the event loop.
-        EXPECT_TRUE(WaitFor([&] { return bChecked; }, 10000)) << gallery.pszName << " did not open";
-        return;
-    }
-    const std::set<wxWindow*> before = ShownTopLevelWindows();
-    gallery.fnOpen(*m_pFrame);
-    wxTopLevelWindow* pWindow = nullptr;
-    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, 5000);
-    ASSERT_NE(pWindow, nullptr) << gallery.pszName << " did not open";
-    CheckWindow(pWindow, gallery);
+    EXPECT_TRUE(OpenAndCheck(gallery, [&](wxTopLevelWindow& window) { CheckWindow(&window, gallery); }))
+        << gallery.pszName << " did not open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowGalleryTest, ::testing::ValuesIn(Gallery()),
-                         [](const ::testing::TestParamInfo<GalleryWindow>& info) {
-                             return std::string(info.param.pszName);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowGalleryTest, ::testing::ValuesIn(Gallery()), GalleryTestName);
 
 // The check itself: a dialog with a label narrowed below its text, two buttons over each other and a
 // control over the dialog's edge is reported for each.

@@ -1,0 +1,42 @@
+#pragma once
+
+// The table of every window and dialog of the program, each opened as the user opens it from the main
+// window; window tests run over it (the gallery's layout check, the keyboard and screen-reader checks).
+#include "tests/gui/gallery/LayoutCheck.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+
+#include <wx/toplevel.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// A window of the table: how the user opens it from the main window, and whether it opens modal.
+struct GalleryWindow
+{
+    const char* pszName;
+    bool bModal;
+    std::function<void(CMainFrame&)> fnOpen;
+    LayoutAllowance allowance;
+};
+
+void PrintTo(const GalleryWindow& window, std::ostream* pStream);
+
+// Every window and dialog, the main window first.
+const std::vector<GalleryWindow>& Gallery();
+
+// The test name of a window of the table (for INSTANTIATE_TEST_SUITE_P).
+std::string GalleryTestName(const ::testing::TestParamInfo<GalleryWindow>& info);
+
+// A main window with two rows holding ranges, so that every window of a row has something to show; the
+// windows a test leaves open are closed at its end.
+class CGalleryFixture : public CMainFrameFixture
+{
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the window and runs fnCheck on it once it stands on the screen (for a modal window inside its
+    // modal loop, which is ended afterwards with Cancel); false when the window did not open.
+    bool OpenAndCheck(const GalleryWindow& gallery, const std::function<void(wxTopLevelWindow&)>& fnCheck);
+};
