@@ -22,6 +22,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/MatrixGeometry.h"
 #include "rangetools/RangeHighlighterDialog.h"
@@ -127,7 +128,7 @@ CHandRangeDialog::~CHandRangeDialog()
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
     if (const CMainFrame* pFrame = GetMainFrame()) {
         wxBusyCursor wait;
-        CopyRangeTree(m_pTreeRanges, pFrame->GetRangeTree());
+        CopyRangeTree(m_pRangeTreePage->GetTree(), pFrame->GetRangeTree());
     }
     if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
         SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
@@ -170,7 +171,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     BindTreeCursors();
     InstallTooltips();
     LoadSettings();
-    LoadRangeTree();
+    m_pRangeTreePage->LoadRangeTree(ReadInt(kKeyCheckAppendix, 1) != 0);
     m_pHandStrengthPage->LoadTree();
     if (CBrantelDlg* pMain = GetMainDialogOf()) {
         m_strBoard = ToUtf8(pMain->GetBoardText());
@@ -199,8 +200,6 @@ void CHandRangeDialog::LoadSettings()
     m_radioAbsolute->SetValue(m_bAbsolute);
     m_radioRelative->SetValue(!m_bAbsolute);
     m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
-    m_bCheckAppendix = ReadInt(kKeyCheckAppendix, 1) != 0;
-    static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->SetValue(m_bCheckAppendix);
     m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
 }
 
@@ -425,7 +424,8 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
-    m_tabHandRange->AddPage(CreateTreePage(m_tabHandRange), "Predefined hand ranges");
+    m_pRangeTreePage = new CHandRangeTreePage(m_tabHandRange, *this);
+    m_tabHandRange->AddPage(m_pRangeTreePage, "Predefined hand ranges");
     m_pHandStrengthPage = new CHandStrengthPage(m_tabHandRange, *this);
     m_tabHandRange->AddPage(m_pHandStrengthPage, "Flop hand strength distribution");
     auto* pGrouping = new wxPanel(m_tabHandRange);
@@ -527,6 +527,31 @@ void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)
         pCell->SetHighlightRange(pRange);
         pCell->Refresh();
     }
+}
+
+CTreeCtrlEx* CHandRangeDialog::GetRangeTree() const
+{
+    return m_pRangeTreePage ? m_pRangeTreePage->GetTree() : nullptr;
+}
+
+void CHandRangeDialog::SetRangeName(const std::string& strName)
+{
+    m_model.m_strRangeName = strName;
+    UpdateRangeInfo(); // the headers
+}
+
+void CHandRangeDialog::RangeReplaced()
+{
+    TakeSnapshot();
+    SyncPercentSlider();
+}
+
+void CHandRangeDialog::SampleHighlighter()
+{
+    if (!m_pRangeHighlighter)
+        return;
+    CMessageEvent tick(WM_HIGHLIGHTER_TICK);
+    OnHighlighterTick(tick);
 }
 
 // ---- closing and the main window's calls ----

@@ -26,10 +26,10 @@ class COwnerdrawedStatic;
 class COwnerdrawedCombobox;
 class CTreeCtrlEx;
 class CHandStrengthPage;
+class CHandRangeTreePage;
 class CRangeSlider;
 class CSuitsDialogWindow;
 class CRangeHighlighterDialog;
-struct ImportedRangeItem;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
 class CPPToolTip;
@@ -48,12 +48,6 @@ class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxMenu;
 class wxCursor;
-
-// True when the part of the text before the first "°" (the whole text without one) is a valid range.
-bool IsValidRangeText(const std::string& strText);
-// Asks before a change of the user-defined ranges while several range windows are open; true when the
-// operation must not run.
-bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation);
 
 // The hand-range editor "Brantel - Hand range selection" (dialog 203): the 13 x 13 matrix painted with
 // the mouse, the weight, the ranking band, groups, the text input, undo and redo. Modeless, one per
@@ -114,16 +108,14 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void SetWeight(double dWeight);
     void TakeSnapshot();
 
-    // The range tree: the selected item into the matrix; the range name in the header.
-    void LoadSelectedTreeRange();
-    void SetRangeName(const std::string& strName);
-    CTreeCtrlEx* GetRangeTree() const { return m_pTreeRanges; }
-    // Picks the file to import (the file dialog when empty; tests answer here).
-    std::function<std::string()> m_fnChooseImportFile;
-    bool m_bCheckAppendix = true;
+    // The range name in the header.
+    void SetRangeName(const std::string& strName) override;
+    // The range tree, which the main frame takes over when the window closes.
+    CTreeCtrlEx* GetRangeTree() const;
 
     // The parts of the window.
     CHandStrengthPage& GetHandStrengthPage() const { return *m_pHandStrengthPage; }
+    CHandRangeTreePage& GetRangeTreePage() const { return *m_pRangeTreePage; }
 
     // The selection pages of "Grouping options": the condition lists and their named states, the equity
     // and "Only best" spans (percent), the playability profile.
@@ -192,7 +184,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnRangeTextChar(wxKeyEvent& event);
     void OnCardButtonRClick(CMessageEvent& event);
     void OnRichEditRClick(CMessageEvent& event);
-    void AfterRangeChange();
 
     // Commands.
     void OnClear(wxCommandEvent& event);
@@ -242,35 +233,12 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnGroupingColorThemes();
     void BroadcastGroupColors();
 
-    // Range tree. The window starts from a copy of the main frame's range tree (the range files when there
-    // is none); bFromFiles reads the files again.
-    void LoadRangeTree(bool bFromFiles = false);
-    int GetSelectedTreeKind() const;
-    void UpdateTreeButtons();
-    void OnTreeSelectionChanged(CMessageEvent& event);
-    void OnTreeItemRClick(CMessageEvent& event);
-    bool OnTreeMenuCommand(int nId);
-    bool UpdateTreeMenuItem(wxUpdateUIEvent& event);
-    wxPoint AboveButton(int nId) const;
-    void OnSaveRange(wxCommandEvent& event);
-    void OnDeleteItem(wxCommandEvent& event);
-    void OnRename(wxCommandEvent& event);
-    void RenameSelectedItem();
-    void OnCreateFolder(wxCommandEvent& event);
-    void OnMoveItem(wxCommandEvent& event);
-    void OnExportRanges(wxCommandEvent& event);
-    void OnNote(wxCommandEvent& event);
-    void OnQuickCopy();
-    void OnQuickPaste();
-    void OnCheckAppendix(wxCommandEvent& event);
-    std::string ChooseImportFile();
-    void OnImport(wxCommandEvent& event);
-    void AddImportedItems(const std::vector<ImportedRangeItem>& items);
-    wxWindow* CreateTreePage(wxWindow* pParent);
-
     // What the parts ask of the window.
     CHandRangeEditModel& GetModel() override { return m_model; }
     void HighlightHands(CHandRangeBase* pRange) override;
+    void RangeReplaced() override;
+    void AfterRangeChange() override;
+    void SampleHighlighter() override;
 
     // Selection pages.
     wxWindow* CreateConditionPage(wxWindow* pParent);
@@ -360,14 +328,13 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     wxRadioButton* m_radioRelative = nullptr;
     std::array<COwnerdrawedColorSelectionButton*, 17> m_btnGroups{};
     COwnerdrawedCombobox* m_comboParentGroup = nullptr;
-    CTreeCtrlEx* m_pTreeRanges = nullptr;
+    CHandRangeTreePage* m_pRangeTreePage = nullptr;
     CHandStrengthPage* m_pHandStrengthPage = nullptr;
     CRangeSlider* m_pSliderPercent = nullptr;
     CSuitsDialogWindow* m_pSuitsPopup = nullptr;
     CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
     CDialogRandom m_random;
     SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
-    bool m_bSavingRange = false;           // the tree's selection change then loads nothing
     std::vector<int> m_aParentGroups; // group index of each item of the parent list
     // Control id of the group button whose menu was opened (1520 + group).
     int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;

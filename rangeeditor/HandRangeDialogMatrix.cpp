@@ -14,6 +14,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/EditModelText.h"
 #include "rangetools/ColorThemeDialog.h"
@@ -115,7 +116,7 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_SELECT_REMAINDER)->Enable(bGroupEdit && bGrouping);
     FillParentGroupCombo();
     m_comboParentGroup->Enable(bGroupEdit);
-    UpdateTreeButtons();
+    m_pRangeTreePage->UpdateTreeButtons();
     UpdateSelectionControls(bGrouping, nPage);
     for (COwnerdrawedColorSelectionButton* pButton : m_btnGroups)
         pButton->Refresh();
@@ -488,8 +489,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         OnUploadScreenshot();
         break;
     default:
-        if (!OnTreeMenuCommand(event.GetId()))
-            event.Skip();
+        event.Skip();
         break;
     }
 }
@@ -564,8 +564,7 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         event.Enable(CanCalculateWeights());
         break;
     default:
-        if (!UpdateTreeMenuItem(event))
-            event.Skip();
+        event.Skip();
         break;
     }
 }

@@ -150,8 +150,9 @@ void CHandRangeDialog::BindTreeCursors()
         else
             pWindow->SetCursor(wxNullCursor);
     };
-    std::vector<wxWindow*> windows{static_cast<wxWindow*>(m_pTreeRanges)};
-    for (wxWindow* pChild : m_pTreeRanges->GetChildren())
+    CTreeCtrlEx* pTree = GetRangeTree();
+    std::vector<wxWindow*> windows{static_cast<wxWindow*>(pTree)};
+    for (wxWindow* pChild : pTree->GetChildren())
         windows.push_back(pChild);
     for (wxWindow* pWindow : windows)
         pWindow->Bind(wxEVT_MOTION, [pWindow, follow](wxMouseEvent& event) {

@@ -44,7 +44,7 @@ void CHandRangeDialog::InstallTooltips()
         m_pTooltip->AddTool(pButton);
     m_pTooltip->AddTool(m_comboMadeHandsModel);
     m_pTooltip->AddTool(m_comboDrawsModel);
-    m_pTooltip->AddTool(m_pTreeRanges, wxString(), kTreeToolId);
+    m_pTooltip->AddTool(GetRangeTree(), wxString(), kTreeToolId);
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialog::OnDisplayTooltip, this);
 }
 
@@ -65,8 +65,9 @@ wxString CHandRangeDialog::BuildTooltipText(int nToolId, const wxPoint& ptTool) 
     if (nToolId == kTreeToolId) {
         // The note of the user's range under the mouse, shown as plain text.
         int nFlags = 0;
-        const wxTreeItemId item = m_pTreeRanges->HitTest(ptTool, nFlags);
-        const RangeTreeItemData* pData = item.IsOk() ? m_pTreeRanges->GetRangeData(item) : nullptr;
+        CTreeCtrlEx* pTree = GetRangeTree();
+        const wxTreeItemId item = pTree->HitTest(ptTool, nFlags);
+        const RangeTreeItemData* pData = item.IsOk() ? pTree->GetRangeData(item) : nullptr;
         if (!pData || pData->m_nKind != RangeTreeItemData::kUserRange || pData->m_strComment.empty())
             return wxString();
         wxString strNote = EscapeHtmlText(pData->m_strComment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CHandRangeBase;
 class CHandRangeEditModel;
 class wxWindow;
@@ -16,6 +18,14 @@ class CHandRangeHost
     virtual CHandRangeEditModel& GetModel() = 0;
     // The window's controls follow the model after a part changed it.
     virtual void UpdateControls() = 0;
+    // A part put a new range into the model: a new undo step; the band follows.
+    virtual void RangeReplaced() = 0;
+    // The range's name in the headers.
+    virtual void SetRangeName(const std::string& strName) = 0;
+    // The matrix, the band, the controls and the texts follow a changed range.
+    virtual void AfterRangeChange() = 0;
+    // One more sample of the range highlighter, when it is open.
+    virtual void SampleHighlighter() = 0;
     // The hands drawn highlighted over the matrix; null ends the highlight. The range outlives the call.
     virtual void HighlightHands(CHandRangeBase* pRange) = 0;
 

@@ -6,14 +6,18 @@
 #include "tests/support/UserInput.h"
 
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/TreeCtrlEx.h"
 #include "controls/XHtmlTree.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 // The page "Flop hand strength distribution": its tree, check boxes and hit lines.
 class CHandStrengthDriver
@@ -60,4 +64,57 @@ class CHandStrengthDriver
 
   private:
     CHandStrengthPage& m_page;
+};
+
+// The user item of the range tree with this label (without the info suffix); invalid when none.
+inline wxTreeItemId FindUserRangeItem(CTreeCtrlEx& tree, const wxString& strLabel)
+{
+    for (wxTreeItemId item = tree.FindUserdefinedRoot(); item.IsOk(); item = tree.GetNextItemPreorder(item))
+        if (tree.GetItemLabel(item) == strLabel)
+            return item;
+    return wxTreeItemId();
+}
+
+// The page "Predefined hand ranges": the range tree, its buttons and its menu.
+class CRangeTreeDriver
+{
+  public:
+    explicit CRangeTreeDriver(CHandRangeDialog& dialog) : m_page(dialog.GetRangeTreePage()) {}
+
+    CTreeCtrlEx& Tree() const { return *static_cast<CTreeCtrlEx*>(m_page.FindWindow(IDC_HR_RANGE_TREE)); }
+    wxWindow* Button(int nId) const { return m_page.FindWindow(nId); }
+
+    wxTreeItemId FindUserItem(const wxString& strLabel) const { return FindUserRangeItem(Tree(), strLabel); }
+
+    // Clicks an item's label through the display.
+    void ClickItem(const wxTreeItemId& item) const
+    {
+        CTreeCtrlEx& tree = Tree();
+        tree.EnsureVisible(item);
+        HandlePendingEvents(50);
+        wxRect rect;
+        ASSERT_TRUE(tree.GetBoundingRect(item, rect, true));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+        HandlePendingEvents(40);
+        simulator.MouseClick();
+        HandlePendingEvents(150);
+    }
+
+    // A command of the tree's context menu, as its item delivers it.
+    void Command(int nId) const
+    {
+        wxCommandEvent command(wxEVT_MENU, nId);
+        m_page.ProcessWindowEvent(command);
+        HandlePendingEvents(50);
+    }
+
+    // The file "Import" reads, instead of the file dialog.
+    void AnswerImportWith(std::function<std::string()> fnChoose) const
+    {
+        m_page.m_fnChooseImportFile = std::move(fnChoose);
+    }
+
+  private:
+    CHandRangeTreePage& m_page;
 };

@@ -1,4 +1,5 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/RangeSlider.h"
@@ -241,7 +242,7 @@ TEST_F(HandRangeSuitsTest, CtrlAndShiftOverTheRangeTreeShowAddAndRemoveCursors)
     CHandRangeDialog* p = OpenRow(7, "");
     ASSERT_NE(p, nullptr);
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 0);
-    wxWindow* pTree = p->GetRangeTree();
+    wxWindow* pTree = &CRangeTreeDriver(*p).Tree();
     const wxPoint ptTree = pTree->GetScreenRect().GetPosition() + wxPoint(40, 30);
     // The window under the pointer: the tree or its drawing child.
     auto cursorThere = [&] {

@@ -1,4 +1,5 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 
 #include "common/AppContext.h"
 #include "controls/NameInputDialog.h"
@@ -97,7 +98,7 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
 
     // The notes of a user's range in the tree.
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 0);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
+    CTreeCtrlEx* pTree = &CRangeTreeDriver(*p).Tree();
     pTree->SelectItem(pTree->FindUserdefinedRoot());
     AnswerModal([](wxDialog& dialog) {
         auto& input = static_cast<CNameInputDialog&>(dialog);

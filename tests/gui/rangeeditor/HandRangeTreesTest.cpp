@@ -1,4 +1,5 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 
 #include "common/SystemServices.h"
 #include "controls/NameInputDialog.h"
@@ -33,32 +34,9 @@ class HandRangeTreesTest : public HandRangeDialogTest
         CHandRangeDialog* p = OpenRow(nRow, pszRange);
         if (p) {
             ClickTab(p, IDC_HR_TAB_HANDRANGE, 0);
-            EXPECT_TRUE(p->GetRangeTree()->IsShownOnScreen());
+            EXPECT_TRUE(CRangeTreeDriver(*p).Tree().IsShownOnScreen());
         }
         return p;
-    }
-
-    // The user item with this label (without the info suffix); invalid when none.
-    static wxTreeItemId FindUserItem(CTreeCtrlEx* pTree, const wxString& strLabel)
-    {
-        for (wxTreeItemId item = pTree->FindUserdefinedRoot(); item.IsOk(); item = pTree->GetNextItemPreorder(item))
-            if (pTree->GetItemLabel(item) == strLabel)
-                return item;
-        return wxTreeItemId();
-    }
-
-    // Clicks an item's label through the display.
-    static void ClickItem(CTreeCtrlEx* pTree, const wxTreeItemId& item)
-    {
-        pTree->EnsureVisible(item);
-        HandlePendingEvents(50);
-        wxRect rect;
-        ASSERT_TRUE(pTree->GetBoundingRect(item, rect, true));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(pTree->ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
-        HandlePendingEvents(40);
-        simulator.MouseClick();
-        HandlePendingEvents(150);
     }
 
     // Answers the next name prompt with the text; its proposal is stored in *pstrProposal.
@@ -76,19 +54,12 @@ class HandRangeTreesTest : public HandRangeDialogTest
     // Saves "AA" as the user range "Aces" and selects the user root again.
     static void SaveAces(CHandRangeDialog* p)
     {
-        CTreeCtrlEx* pTree = p->GetRangeTree();
-        ClickItem(pTree, pTree->FindUserdefinedRoot());
+        const CRangeTreeDriver tree(*p);
+        tree.ClickItem(tree.Tree().FindUserdefinedRoot());
         AnswerName("Aces");
         p->m_model.LoadRangeText("AA");
-        Click(p->FindWindow(IDC_HR_SAVE_RANGE));
-        ClickItem(pTree, pTree->FindUserdefinedRoot());
-    }
-
-    static void Command(CHandRangeDialog* p, int nId)
-    {
-        wxCommandEvent command(wxEVT_MENU, nId);
-        p->ProcessWindowEvent(command);
-        HandlePendingEvents(50);
+        Click(tree.Button(IDC_HR_SAVE_RANGE));
+        tree.ClickItem(tree.Tree().FindUserdefinedRoot());
     }
 
     static std::string UserFileText()
@@ -103,43 +74,43 @@ TEST_F(HandRangeTreesTest, SaveRenameQuickCopyAndPaste)
 {
     CHandRangeDialog* p = OpenOnTree(7, "AA,KK");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    const CRangeTreeDriver tree(*p);
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
 
     // Save stores the range under the user root and into the user file.
     AnswerName("Premium");
     Click(p->FindWindow(IDC_HR_SAVE_RANGE));
-    const wxTreeItemId saved = FindUserItem(pTree, "Premium");
+    const wxTreeItemId saved = tree.FindUserItem("Premium");
     ASSERT_TRUE(saved.IsOk());
-    EXPECT_EQ(Classes(ToUtf8(pTree->GetRangeData(saved)->m_strRange).c_str()), Classes("AA,KK"));
+    EXPECT_EQ(Classes(ToUtf8(tree.Tree().GetRangeData(saved)->m_strRange).c_str()), Classes("AA,KK"));
     EXPECT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos) << UserFileText();
     EXPECT_EQ(p->m_model.m_strRangeName, "Premium");
 
     // A second range beside it; renaming it to the first one's name is refused.
     AnswerName("Second");
     Click(p->FindWindow(IDC_HR_SAVE_RANGE));
-    ClickItem(pTree, FindUserItem(pTree, "Second"));
+    tree.ClickItem(tree.FindUserItem("Second"));
     CMessageBoxRecorder boxes;
     AnswerName("  Premium ");
     Click(p->FindWindow(IDC_HR_RENAME_ITEM));
     EXPECT_EQ(boxes.GetLastText(), "The item [Premium] already exist, old item is not renamed.");
-    EXPECT_TRUE(FindUserItem(pTree, "Second").IsOk());
+    EXPECT_TRUE(tree.FindUserItem("Second").IsOk());
     AnswerName("Third");
     Click(p->FindWindow(IDC_HR_RENAME_ITEM));
-    EXPECT_TRUE(FindUserItem(pTree, "Third").IsOk());
+    EXPECT_TRUE(tree.FindUserItem("Third").IsOk());
     EXPECT_NE(UserFileText().find(".Third {KK+}"), std::string::npos);
 
     // Quick copy and paste round-trip through the clipboard with the proposal "Copy of ...".
-    ClickItem(pTree, FindUserItem(pTree, "Premium"));
-    Command(p, ID_HR_TREE_QUICK_COPY);
+    tree.ClickItem(tree.FindUserItem("Premium"));
+    tree.Command(ID_HR_TREE_QUICK_COPY);
     EXPECT_EQ(GetClipboardText(), "KK+°Premium");
     wxString strProposal;
     AnswerName("Copy of Premium", &strProposal);
-    Command(p, ID_HR_TREE_QUICK_PASTE);
+    tree.Command(ID_HR_TREE_QUICK_PASTE);
     EXPECT_EQ(strProposal, "Copy of Premium");
-    const wxTreeItemId pasted = FindUserItem(pTree, "Copy of Premium");
+    const wxTreeItemId pasted = tree.FindUserItem("Copy of Premium");
     ASSERT_TRUE(pasted.IsOk());
-    EXPECT_EQ(pTree->GetRangeData(pasted)->m_strRange, "KK+");
+    EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "KK+");
     Shot(p, "handrange-tree");
 }
 
@@ -147,25 +118,25 @@ TEST_F(HandRangeTreesTest, SelectingARangeAsksWhileTheCurrentOneIsChanged)
 {
     CHandRangeDialog* p = OpenOnTree(7, "QQ");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
+    const CRangeTreeDriver tree(*p);
     SaveAces(p);
 
     Drag(p, {{1, 1}}); // KK added: the range is changed
     CMessageBoxRecorder boxes;
     boxes.QueueAnswer(IDNO);
-    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    tree.ClickItem(tree.FindUserItem("Aces"));
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
     EXPECT_TRUE(boxes.GetLastText().StartsWith("The current range is changed."));
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA,KK"));
 
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
     boxes.QueueAnswer(IDYES);
-    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    tree.ClickItem(tree.FindUserItem("Aces"));
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA"));
     // Loaded unchanged: selecting again asks nothing.
     boxes.Clear();
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
-    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
+    tree.ClickItem(tree.FindUserItem("Aces"));
     EXPECT_TRUE(boxes.GetBoxes().empty());
 }
 
@@ -173,14 +144,14 @@ TEST_F(HandRangeTreesTest, SeveralOpenWindowsAskBeforeAChange)
 {
     CHandRangeDialog* p = OpenOnTree(7, "AA");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    const CRangeTreeDriver tree(*p);
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
     CMessageBoxRecorder boxes;
     // One window: no question.
     AnswerName("Alone");
     Click(p->FindWindow(IDC_HR_CREATE_FOLDER));
     EXPECT_TRUE(boxes.GetBoxes().empty());
-    EXPECT_TRUE(FindUserItem(pTree, "Alone").IsOk());
+    EXPECT_TRUE(tree.FindUserItem("Alone").IsOk());
 
     ASSERT_NE(OpenRow(8, "KK"), nullptr);
     p->Raise();
@@ -193,14 +164,14 @@ TEST_F(HandRangeTreesTest, SeveralOpenWindowsAskBeforeAChange)
     boxes.QueueAnswer(IDOK);
     AnswerName("Together");
     Click(p->FindWindow(IDC_HR_CREATE_FOLDER));
-    EXPECT_TRUE(FindUserItem(pTree, "Together").IsOk());
+    EXPECT_TRUE(tree.FindUserItem("Together").IsOk());
 }
 
 TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
 {
     CHandRangeDialog* p = OpenOnTree(7, "AA");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
+    const CRangeTreeDriver tree(*p);
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("import");
     const std::string strHr = strFolder + "/ranges.hr";
     const std::string strPrt = strFolder + "/tree.PRT";
@@ -211,20 +182,20 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
                "\t\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"255,0,0\" colorTo=\"255,0,0\" />\n";
     }
     std::string strChosen = strHr;
-    p->m_fnChooseImportFile = [&] { return strChosen; };
+    tree.AnswerImportWith([&] { return strChosen; });
     Click(p->FindWindow(IDC_HR_IMPORT));
-    const wxTreeItemId set = FindUserItem(pTree, "Set");
+    const wxTreeItemId set = tree.FindUserItem("Set");
     ASSERT_TRUE(set.IsOk());
-    EXPECT_EQ(pTree->GetItemLabel(pTree->GetItemParent(set)), "Imported");
-    EXPECT_EQ(pTree->GetRangeData(set)->m_strComment, "a\r\nb");
+    EXPECT_EQ(tree.Tree().GetItemLabel(tree.Tree().GetItemParent(set)), "Imported");
+    EXPECT_EQ(tree.Tree().GetRangeData(set)->m_strComment, "a\r\nb");
     EXPECT_NE(UserFileText().find("..Set {AA,KK}{a~b}"), std::string::npos);
 
     // ".PRT" in capitals is a Poker Ranger file; its coloured range is a group of "Opens".
     strChosen = strPrt;
     Click(p->FindWindow(IDC_HR_IMPORT));
-    const wxTreeItemId opens = FindUserItem(pTree, "Opens");
+    const wxTreeItemId opens = tree.FindUserItem("Opens");
     ASSERT_TRUE(opens.IsOk());
-    ClickItem(pTree, opens);
+    tree.ClickItem(opens);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AA"));
     EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
 
@@ -256,9 +227,9 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
     // import inside that wait, where the progress window cannot empty the queue.
     PressButton(p, IDC_HR_IMPORT);
     EXPECT_TRUE(bStopped);
-    EXPECT_TRUE(FindUserItem(pTree, "Big0").IsOk());
+    EXPECT_TRUE(tree.FindUserItem("Big0").IsOk());
     timer.Stop();
-    EXPECT_FALSE(FindUserItem(pTree, "Big19999").IsOk());
+    EXPECT_FALSE(tree.FindUserItem("Big19999").IsOk());
 }
 
 TEST_F(HandRangeTreesTest, WindowsShareTheFramesTreeWhichTheEndSavesWhenSoSet)
@@ -266,27 +237,27 @@ TEST_F(HandRangeTreesTest, WindowsShareTheFramesTreeWhichTheEndSavesWhenSoSet)
     App().m_nSaveRangesOnlyAtEnd = 1;
     CHandRangeDialog* p = OpenOnTree(7, "AA,KK");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
-    ClickItem(pTree, pTree->FindUserdefinedRoot());
+    const CRangeTreeDriver tree(*p);
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
     AnswerName("Premium");
     Click(p->FindWindow(IDC_HR_SAVE_RANGE));
     ASSERT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos);
     // Renaming waits for the end of the program; the closed window leaves its tree with the frame.
-    ClickItem(pTree, FindUserItem(pTree, "Premium"));
+    tree.ClickItem(tree.FindUserItem("Premium"));
     AnswerName("Ours");
     Click(p->FindWindow(IDC_HR_RENAME_ITEM));
     EXPECT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos);
     p->Close();
     WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; });
-    EXPECT_TRUE(FindUserItem(m_pFrame->GetRangeTree(), "Ours").IsOk());
+    EXPECT_TRUE(FindUserRangeItem(*m_pFrame->GetRangeTree(), "Ours").IsOk());
 
     // The next window starts from the frame's tree, not from the file.
     CHandRangeDialog* pNext = OpenOnTree(8, "QQ");
     ASSERT_NE(pNext, nullptr);
-    pTree = pNext->GetRangeTree();
-    ClickItem(pTree, FindUserItem(pTree, "Ours"));
+    const CRangeTreeDriver next(*pNext);
+    next.ClickItem(next.FindUserItem("Ours"));
     AnswerName("Last");
-    Click(pNext->FindWindow(IDC_HR_RENAME_ITEM));
+    Click(next.Button(IDC_HR_RENAME_ITEM));
 
     // The end of the program takes the tree of the window still open and writes the file.
     wxWeakRef<CHandRangeDialog> pOpen(pNext);
@@ -327,15 +298,15 @@ TEST_F(HandRangeTreesTest, APressOnTheSelectedRangeShowsOneHighlighterSample)
     App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 1);
     CHandRangeDialog* p = OpenOnTree(7, "QQ");
     ASSERT_NE(p, nullptr);
-    CTreeCtrlEx* pTree = p->GetRangeTree();
+    const CRangeTreeDriver tree(*p);
     SaveAces(p);
-    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    tree.ClickItem(tree.FindUserItem("Aces"));
     ASSERT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA"));
 
     Click(p->FindWindow(IDC_HR_TIMER));
     ASSERT_NE(p->GetRangeHighlighter(), nullptr);
     EXPECT_FALSE(p->GetCell(1, 1)->IsHidden()); // no sample yet
-    ClickItem(pTree, FindUserItem(pTree, "Aces"));
+    tree.ClickItem(tree.FindUserItem("Aces"));
     EXPECT_TRUE(p->GetCell(1, 1)->IsHidden()); // KK lies outside the range
     EXPECT_FALSE(p->GetCell(0, 0)->IsHidden());
     Click(p->GetRangeHighlighter()->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));

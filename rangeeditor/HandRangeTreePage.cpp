@@ -1,7 +1,4 @@
-// The hand-range dialog's range tree: loading a stored range into the matrix, storing the current one,
-// rename, delete, folders, moves, notes, quick copy and paste, export and import of range files, and the
-// question asked before the user-defined ranges change while several range windows are open.
-#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeTreePage.h"
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
@@ -21,6 +18,8 @@
 #include "platform/ui/WindowOwners.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeHost.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/RangeFileImport.h"
 #include "rangetools/HandrangeExportDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
@@ -61,14 +60,15 @@ constexpr const char* kSeveralWindowsText =
     "to close all other hand range selection windows.\n<b>Note:</b> If you change something and close another "
     "hand range window later, all changes will be lost.";
 
-} // namespace
-
+// True when the part of the text before the first "°" (the whole text without one) is a valid range.
 bool IsValidRangeText(const std::string& strText)
 {
     CHandRangeBase scratch;
     return scratch.IsValidText(strText.substr(0, strText.find("°"))) != 0;
 }
 
+// Asks before a change of the user-defined ranges while several range windows are open; true when the
+// operation must not run.
 bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation)
 {
     CMainFrame* pFrame = GetMainFrame();
@@ -81,9 +81,53 @@ bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& 
     return ShowMessageBoxText(pDialog, strText, MessageBoxType(MB_OKCANCEL | MB_ICONEXCLAMATION)) != IDOK;
 }
 
+} // namespace
+
 // ---- the page ----
 
-void CHandRangeDialog::LoadRangeTree(bool bFromFiles)
+CHandRangeTreePage::CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host)
+    : wxPanel(pParent), m_host(host), m_model(host.GetModel())
+{
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    m_pTreeRanges = new CTreeCtrlEx(this, IDC_HR_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160));
+    SetWindowOwner(m_pTreeRanges, this); // its messages come to the page
+    pSizer->Add(m_pTreeRanges, 1, wxEXPAND | wxALL, 4);
+    auto* pCheck = new wxCheckBox(this, IDC_HR_CHECK_APPENDIX, "Show percentages in tree");
+    pSizer->Add(pCheck, 0, wxLEFT | wxRIGHT, 4);
+    auto* pGrid = new wxFlexGridSizer(2, 5, 2, 2);
+    const std::pair<int, const char*> aButtons[] = {
+        {IDC_HR_SAVE_RANGE, "&Save"},      {IDC_HR_DELETE_ITEM, "&Delete"}, {IDC_HR_RENAME_ITEM, "&Rename"},
+        {IDC_HR_CREATE_FOLDER, "Create &folder"}, {IDC_HR_NOTE, "Note"},    {IDC_HR_MOVE_UP, "Move up"},
+        {IDC_HR_MOVE_DOWN, "Move down"},   {IDC_HR_IMPORT, "&Import"},      {IDC_HR_EXPORT, "&Export"}};
+    for (const auto& [nId, pszLabel] : aButtons)
+        pGrid->Add(new wxButton(this, nId, pszLabel, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0, wxEXPAND);
+    pSizer->Add(pGrid, 0, wxEXPAND | wxALL, 4);
+    SetSizer(pSizer);
+
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnSaveRange, this, IDC_HR_SAVE_RANGE);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnDeleteItem, this, IDC_HR_DELETE_ITEM);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnRename, this, IDC_HR_RENAME_ITEM);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnCreateFolder, this, IDC_HR_CREATE_FOLDER);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnNote, this, IDC_HR_NOTE);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnMoveItem, this, IDC_HR_MOVE_UP, IDC_HR_MOVE_DOWN);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnImport, this, IDC_HR_IMPORT);
+    Bind(wxEVT_BUTTON, &CHandRangeTreePage::OnExportRanges, this, IDC_HR_EXPORT);
+    Bind(wxEVT_CHECKBOX, &CHandRangeTreePage::OnCheckAppendix, this, IDC_HR_CHECK_APPENDIX);
+    Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeTreePage::OnTreeSelectionChanged, this);
+    Bind(WM_TREE_ITEM_RCLICK, &CHandRangeTreePage::OnTreeItemRClick, this);
+    m_pTreeRanges->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { LoadSelectedTreeRange(); });
+    // The tree's menu opens on the page; its commands are the page's own.
+    Bind(wxEVT_MENU, &CHandRangeTreePage::OnMenuCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CHandRangeTreePage::OnUpdateMenu, this);
+}
+
+wxWindow* CHandRangeTreePage::Dialog() const
+{
+    return wxGetTopLevelParent(const_cast<CHandRangeTreePage*>(this));
+}
+
+
+void CHandRangeTreePage::LoadRangeTree(bool bShowInfo, bool bFromFiles)
 {
     const CMainFrame* pFrame = GetMainFrame();
     CTreeCtrlEx* pMaster = pFrame ? pFrame->GetRangeTree() : nullptr;
@@ -97,17 +141,19 @@ void CHandRangeDialog::LoadRangeTree(bool bFromFiles)
         m_pTreeRanges->DeleteAllItems();
         m_pTreeRanges->LoadRanges();
     }
+    m_bCheckAppendix = bShowInfo;
+    static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->SetValue(m_bCheckAppendix);
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
     m_pTreeRanges->Thaw();
 }
 
-int CHandRangeDialog::GetSelectedTreeKind() const
+int CHandRangeTreePage::GetSelectedTreeKind() const
 {
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(m_pTreeRanges->GetSelection());
     return pData ? pData->m_nKind : -1;
 }
 
-void CHandRangeDialog::UpdateTreeButtons()
+void CHandRangeTreePage::UpdateTreeButtons()
 {
     const int nKind = GetSelectedTreeKind();
     const bool bUser = nKind == RangeTreeItemData::kUserFolder || nKind == RangeTreeItemData::kUserRange;
@@ -127,7 +173,7 @@ void CHandRangeDialog::UpdateTreeButtons()
     FindWindow(IDC_HR_NOTE)->Enable(nKind == RangeTreeItemData::kUserRange);
 }
 
-void CHandRangeDialog::OnTreeSelectionChanged(CMessageEvent& event)
+void CHandRangeTreePage::OnTreeSelectionChanged(CMessageEvent& event)
 {
     if (event.m_wParam == 777) {
         // A press on the item already selected (the press arrives before the tree selects): one more
@@ -135,30 +181,28 @@ void CHandRangeDialog::OnTreeSelectionChanged(CMessageEvent& event)
         const wxTreeItemId item = m_pTreeRanges->GetSelection();
         int nFlags = 0;
         const wxTreeItemId pressed = m_pTreeRanges->HitTest(m_pTreeRanges->ScreenToClient(wxGetMousePosition()), nFlags);
-        if (m_pRangeHighlighter && item.IsOk() && item == pressed) {
-            CMessageEvent tick(WM_HIGHLIGHTER_TICK);
-            OnHighlighterTick(tick);
-        }
+        if (item.IsOk() && item == pressed)
+            m_host.SampleHighlighter();
         return;
     }
     if (!m_bSavingRange)
         LoadSelectedTreeRange();
-    UpdateControls();
+    m_host.UpdateControls();
     m_pTreeRanges->SetFocus();
 }
 
-void CHandRangeDialog::LoadSelectedTreeRange()
+void CHandRangeTreePage::LoadSelectedTreeRange()
 {
     const double dCount = m_model.m_range.GetGroupRange(0).GetWeightedComboCount();
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
     if (pData && pData->m_bHasRange) {
         if (m_model.m_bRangeChanged && dCount > 0 &&
-            ShowMessageBoxText(this,
+            ShowMessageBoxText(Dialog(),
                                "The current range is changed.\nIf you select the new range, all changes will be "
                                "lost.\n\nDo you really like to load the new range?",
                                MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES) {
-            UpdateControls();
+            m_host.UpdateControls();
         } else {
             // A group entry loads the grouped range of the user range it belongs to.
             wxTreeItemId owner = item;
@@ -179,24 +223,18 @@ void CHandRangeDialog::LoadSelectedTreeRange()
             m_model.LoadRangeText(ToUtf8(strText) + (nGroup > 0 ? "$" + std::to_string(nGroup) : std::string()));
             if (nGroup == 0)
                 m_model.SelectGroup(0);
-            TakeSnapshot();
-            SyncPercentSlider();
+            m_host.RangeReplaced();
             const RangeTreeItemData* pOwner = m_pTreeRanges->GetRangeData(owner);
             const bool bUserItem = pOwner && pOwner->m_nKind == RangeTreeItemData::kUserRange;
-            SetRangeName(ToUtf8(bUserItem ? m_pTreeRanges->GetItemLabel(owner) : m_pTreeRanges->GetItemText(owner)));
+            m_host.SetRangeName(
+                ToUtf8(bUserItem ? m_pTreeRanges->GetItemLabel(owner) : m_pTreeRanges->GetItemText(owner)));
             m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = false;
-            AfterRangeChange();
+            m_host.AfterRangeChange();
         }
     }
 }
 
-void CHandRangeDialog::SetRangeName(const std::string& strName)
-{
-    m_model.m_strRangeName = strName;
-    UpdateRangeInfo(); // the headers
-}
-
-void CHandRangeDialog::OnTreeItemRClick(CMessageEvent&)
+void CHandRangeTreePage::OnTreeItemRClick(CMessageEvent&)
 {
     const int nKind = GetSelectedTreeKind();
     if (nKind < RangeTreeItemData::kUserRoot || nKind > RangeTreeItemData::kUserRange)
@@ -219,7 +257,35 @@ void CHandRangeDialog::OnTreeItemRClick(CMessageEvent&)
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
 }
 
-bool CHandRangeDialog::OnTreeMenuCommand(int nId)
+void CHandRangeTreePage::SetMenuStates(wxMenu& menu)
+{
+    // The update rules, applied before the menu opens.
+    for (wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->IsSeparator())
+            continue;
+        wxUpdateUIEvent update(pItem->GetId());
+        update.SetEventObject(this);
+        UpdateTreeMenuItem(update);
+        if (update.GetSetEnabled())
+            pItem->Enable(update.GetEnabled());
+        if (update.GetSetChecked() && pItem->IsCheckable())
+            pItem->Check(update.GetChecked());
+    }
+}
+
+void CHandRangeTreePage::OnMenuCommand(wxCommandEvent& event)
+{
+    if (!OnTreeMenuCommand(event.GetId()))
+        event.Skip();
+}
+
+void CHandRangeTreePage::OnUpdateMenu(wxUpdateUIEvent& event)
+{
+    if (!UpdateTreeMenuItem(event))
+        event.Skip();
+}
+
+bool CHandRangeTreePage::OnTreeMenuCommand(int nId)
 {
     wxCommandEvent none;
     switch (nId) {
@@ -272,7 +338,7 @@ bool CHandRangeDialog::OnTreeMenuCommand(int nId)
     }
 }
 
-bool CHandRangeDialog::UpdateTreeMenuItem(wxUpdateUIEvent& event)
+bool CHandRangeTreePage::UpdateTreeMenuItem(wxUpdateUIEvent& event)
 {
     const int nKind = GetSelectedTreeKind();
     const bool bUser = nKind == RangeTreeItemData::kUserFolder || nKind == RangeTreeItemData::kUserRange;
@@ -332,15 +398,15 @@ bool CHandRangeDialog::UpdateTreeMenuItem(wxUpdateUIEvent& event)
 
 // ---- commands ----
 
-wxPoint CHandRangeDialog::AboveButton(int nId) const
+wxPoint CHandRangeTreePage::AboveButton(int nId) const
 {
     const wxRect rect = FindWindow(nId)->GetScreenRect();
     return wxPoint(rect.x + rect.width / 2, rect.y);
 }
 
-void CHandRangeDialog::OnSaveRange(wxCommandEvent&)
+void CHandRangeTreePage::OnSaveRange(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Save"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Save"))
         return;
     const std::string strText = m_model.GetGroupedRangeText(false);
     const wxPoint pt = AboveButton(IDC_HR_SAVE_RANGE);
@@ -351,36 +417,36 @@ void CHandRangeDialog::OnSaveRange(wxCommandEvent&)
         m_pTreeRanges->UpdateItemImages();
         const wxTreeItemId item = m_pTreeRanges->GetSelection();
         if (item.IsOk())
-            SetRangeName(ToUtf8(m_pTreeRanges->GetItemLabel(item)));
+            m_host.SetRangeName(ToUtf8(m_pTreeRanges->GetItemLabel(item)));
         m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = false;
     }
-    UpdateControls();
+    m_host.UpdateControls();
 }
 
-void CHandRangeDialog::OnDeleteItem(wxCommandEvent&)
+void CHandRangeTreePage::OnDeleteItem(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Delete"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Delete"))
         return;
     m_pTreeRanges->DeleteSelectedItem();
     m_pTreeRanges->Refresh();
-    UpdateControls();
+    m_host.UpdateControls();
 }
 
-void CHandRangeDialog::OnRename(wxCommandEvent&)
+void CHandRangeTreePage::OnRename(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Rename"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Rename"))
         return;
     RenameSelectedItem();
 }
 
-void CHandRangeDialog::RenameSelectedItem()
+void CHandRangeTreePage::RenameSelectedItem()
 {
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
     if (!item.IsOk())
         return;
     const bool bUserRange = pData && pData->m_nKind == RangeTreeItemData::kUserRange;
-    CNameInputDialog dialog(this);
+    CNameInputDialog dialog(Dialog());
     dialog.m_strCaption = LoadResourceString(IDS_RENAME_CAPTION);
     dialog.m_strPrompt = LoadResourceString(IDS_RENAME_PROMPT);
     dialog.m_strName = bUserRange ? m_pTreeRanges->GetItemLabel(item) : m_pTreeRanges->GetItemText(item);
@@ -401,20 +467,20 @@ void CHandRangeDialog::RenameSelectedItem()
             if (BareLabel(*m_pTreeRanges, child) == strName) {
                 wxString strMessage = LoadResourceString(IDS_RENAME_EXISTS);
                 strMessage.Replace("%s", strName);
-                ShowMessageBoxText(this, strMessage, MessageBoxType(MB_OK | MB_ICONEXCLAMATION));
+                ShowMessageBoxText(Dialog(), strMessage, MessageBoxType(MB_OK | MB_ICONEXCLAMATION));
                 return;
             }
     }
     m_pTreeRanges->SetItemText(item, bUserRange && pData ? strName + pData->m_strSuffix : strName);
     if (!SaveOnlyAtEnd())
-        m_pTreeRanges->SaveUserdefinedRangesOrReport(this);
+        m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
 }
 
-void CHandRangeDialog::OnCreateFolder(wxCommandEvent&)
+void CHandRangeTreePage::OnCreateFolder(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Create folder"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Create folder"))
         return;
-    CNameInputDialog dialog(this);
+    CNameInputDialog dialog(Dialog());
     dialog.m_strCaption = LoadResourceString(IDS_CREATE_FOLDER_CAPTION);
     dialog.m_strPrompt = LoadResourceString(IDS_FOLDER_NAME_PROMPT);
     const wxRect button = FindWindow(IDC_HR_CREATE_FOLDER)->GetScreenRect();
@@ -427,40 +493,40 @@ void CHandRangeDialog::OnCreateFolder(wxCommandEvent&)
     if (strName.Trim(true).Trim(false).empty())
         return;
     m_pTreeRanges->InsertFolder(strName);
-    UpdateControls();
+    m_host.UpdateControls();
 }
 
-void CHandRangeDialog::OnMoveItem(wxCommandEvent& event)
+void CHandRangeTreePage::OnMoveItem(wxCommandEvent& event)
 {
     const bool bUp = event.GetId() == IDC_HR_MOVE_UP;
-    if (ConfirmChangeWithSeveralRangeWindows(this, bUp ? "Move item up" : "Move item down"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), bUp ? "Move item up" : "Move item down"))
         return;
     if (bUp)
         m_pTreeRanges->MoveSelectedItemUp();
     else
         m_pTreeRanges->MoveSelectedItemDown();
-    UpdateControls();
+    m_host.UpdateControls();
     m_pTreeRanges->SetFocus();
 }
 
-void CHandRangeDialog::OnExportRanges(wxCommandEvent&)
+void CHandRangeTreePage::OnExportRanges(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Export"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Export"))
         return;
-    CHandrangeExportDialog dialog(this);
+    CHandrangeExportDialog dialog(Dialog());
     dialog.m_pSourceTree = m_pTreeRanges;
     dialog.DoModal();
 }
 
-void CHandRangeDialog::OnNote(wxCommandEvent&)
+void CHandRangeTreePage::OnNote(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Note"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Note"))
         return;
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
     if (!pData || pData->m_nKind != RangeTreeItemData::kUserRange)
         return;
-    CTextEditRangeDialog dialog(this);
+    CTextEditRangeDialog dialog(Dialog());
     dialog.m_strCaption = "Define a note for the range: " + m_model.m_strRangeName;
     dialog.m_strNote = ToUtf8(pData->m_strComment);
     if (dialog.DoModal() != IDOK)
@@ -468,10 +534,10 @@ void CHandRangeDialog::OnNote(wxCommandEvent&)
     pData->m_strComment = ToWx(dialog.m_strNote);
     m_pTreeRanges->UpdateItemImages();
     if (!SaveOnlyAtEnd())
-        m_pTreeRanges->SaveUserdefinedRangesOrReport(this);
+        m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
 }
 
-void CHandRangeDialog::OnQuickCopy()
+void CHandRangeTreePage::OnQuickCopy()
 {
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
@@ -480,7 +546,7 @@ void CHandRangeDialog::OnQuickCopy()
     SetClipboardText(ToUtf8(pData->m_strRange) + "°" + ToUtf8(m_pTreeRanges->GetItemLabel(item)));
 }
 
-void CHandRangeDialog::OnQuickPaste()
+void CHandRangeTreePage::OnQuickPaste()
 {
     const std::string strClip = GetClipboardText();
     if (strClip.empty() || !IsValidRangeText(strClip))
@@ -496,31 +562,31 @@ void CHandRangeDialog::OnQuickPaste()
     m_pTreeRanges->Refresh();
 }
 
-void CHandRangeDialog::OnCheckAppendix(wxCommandEvent&)
+void CHandRangeTreePage::OnCheckAppendix(wxCommandEvent&)
 {
     m_bCheckAppendix = static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->GetValue();
     if (App() && App()->m_pIniProfile)
-        App()->m_pIniProfile->WriteInt(kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
+        App()->m_pIniProfile->WriteInt(CHandRangeHost::kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
 }
 
 // ---- import ----
 
-std::string CHandRangeDialog::ChooseImportFile()
+std::string CHandRangeTreePage::ChooseImportFile()
 {
     if (m_fnChooseImportFile)
         return m_fnChooseImportFile();
     const std::string strFolder =
         App() && App()->m_pIniProfile ? App()->m_pIniProfile->GetString("Global", "DirectoryHandrangeImport", "") : "";
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, ToWx(strFolder), wxString(),
+    wxFileDialog dialog(Dialog(), wxFileSelectorPromptStr, ToWx(strFolder), wxString(),
                         "Brantel hand range files (*.hr)|*.hr|Poker Ranger tree files (*.prt)|*.prt",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? ToUtf8(dialog.GetPath()) : std::string();
 }
 
-void CHandRangeDialog::OnImport(wxCommandEvent&)
+void CHandRangeTreePage::OnImport(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(this, "Import"))
+    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Import"))
         return;
     const std::string strPath = ChooseImportFile();
     if (strPath.empty())
@@ -535,10 +601,10 @@ void CHandRangeDialog::OnImport(wxCommandEvent&)
         std::unique_ptr<CProgressDialog> pProgress;
         if (bytes.size() > 50000) {
             pProgress = std::make_unique<CProgressDialog>(5159);
-            const wxRect rect = GetScreenRect();
+            const wxRect rect = Dialog()->GetScreenRect();
             pProgress->m_nPlaceX = rect.x + rect.width / 2;
             pProgress->m_nPlaceY = rect.y + rect.height / 2;
-            if (pProgress->Create(this))
+            if (pProgress->Create(Dialog()))
                 pProgress->SetRange(0, int(std::min(bytes.size(), size_t(0x7FFFFFFF))));
             else
                 pProgress.reset();
@@ -562,11 +628,11 @@ void CHandRangeDialog::OnImport(wxCommandEvent&)
     m_pTreeRanges->UpdateItemImages();
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
     if (!SaveOnlyAtEnd())
-        m_pTreeRanges->SaveUserdefinedRangesOrReport(this);
+        m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
     m_pTreeRanges->Refresh();
 }
 
-void CHandRangeDialog::AddImportedItems(const std::vector<ImportedRangeItem>& items)
+void CHandRangeTreePage::AddImportedItems(const std::vector<ImportedRangeItem>& items)
 {
     const wxTreeItemId root = m_pTreeRanges->FindUserdefinedRoot();
     if (!root.IsOk())
@@ -584,38 +650,4 @@ void CHandRangeDialog::AddImportedItems(const std::vector<ImportedRangeItem>& it
         m_pTreeRanges->UpdateItemLabel(id);
         ids.push_back(id);
     }
-}
-
-wxWindow* CHandRangeDialog::CreateTreePage(wxWindow* pParent)
-{
-    auto* pPage = new wxPanel(pParent);
-    auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_pTreeRanges = new CTreeCtrlEx(pPage, IDC_HR_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160));
-    SetWindowOwner(m_pTreeRanges, this); // its messages come to the dialog, not to the page
-    pSizer->Add(m_pTreeRanges, 1, wxEXPAND | wxALL, 4);
-    auto* pCheck = new wxCheckBox(pPage, IDC_HR_CHECK_APPENDIX, "Show percentages in tree");
-    pSizer->Add(pCheck, 0, wxLEFT | wxRIGHT, 4);
-    auto* pGrid = new wxFlexGridSizer(2, 5, 2, 2);
-    const std::pair<int, const char*> aButtons[] = {
-        {IDC_HR_SAVE_RANGE, "&Save"},      {IDC_HR_DELETE_ITEM, "&Delete"}, {IDC_HR_RENAME_ITEM, "&Rename"},
-        {IDC_HR_CREATE_FOLDER, "Create &folder"}, {IDC_HR_NOTE, "Note"},    {IDC_HR_MOVE_UP, "Move up"},
-        {IDC_HR_MOVE_DOWN, "Move down"},   {IDC_HR_IMPORT, "&Import"},      {IDC_HR_EXPORT, "&Export"}};
-    for (const auto& [nId, pszLabel] : aButtons)
-        pGrid->Add(new wxButton(pPage, nId, pszLabel, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0, wxEXPAND);
-    pSizer->Add(pGrid, 0, wxEXPAND | wxALL, 4);
-    pPage->SetSizer(pSizer);
-
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSaveRange, this, IDC_HR_SAVE_RANGE);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnDeleteItem, this, IDC_HR_DELETE_ITEM);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRename, this, IDC_HR_RENAME_ITEM);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnCreateFolder, this, IDC_HR_CREATE_FOLDER);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnNote, this, IDC_HR_NOTE);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnMoveItem, this, IDC_HR_MOVE_UP, IDC_HR_MOVE_DOWN);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnImport, this, IDC_HR_IMPORT);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnExportRanges, this, IDC_HR_EXPORT);
-    Bind(wxEVT_CHECKBOX, &CHandRangeDialog::OnCheckAppendix, this, IDC_HR_CHECK_APPENDIX);
-    Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeDialog::OnTreeSelectionChanged, this);
-    Bind(WM_TREE_ITEM_RCLICK, &CHandRangeDialog::OnTreeItemRClick, this);
-    m_pTreeRanges->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { LoadSelectedTreeRange(); });
-    return pPage;
 }
