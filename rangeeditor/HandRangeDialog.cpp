@@ -171,7 +171,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     BindTreeCursors();
     InstallTooltips();
     LoadSettings();
-    m_pRangeTreePage->LoadRangeTree(ReadInt(kKeyCheckAppendix, 1) != 0);
+    m_pRangeTreePage->LoadRangeTree();
     m_pHandStrengthPage->LoadTree();
     if (CBrantelDlg* pMain = GetMainDialogOf()) {
         m_strBoard = ToUtf8(pMain->GetBoardText());
@@ -200,6 +200,7 @@ void CHandRangeDialog::LoadSettings()
     m_radioAbsolute->SetValue(m_bAbsolute);
     m_radioRelative->SetValue(!m_bAbsolute);
     m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
+    m_pRangeTreePage->SetShowPercentages(ReadInt(kKeyCheckAppendix, 1) != 0);
     m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
 }
 

@@ -127,7 +127,13 @@ wxWindow* CHandRangeTreePage::Dialog() const
 }
 
 
-void CHandRangeTreePage::LoadRangeTree(bool bShowInfo, bool bFromFiles)
+void CHandRangeTreePage::SetShowPercentages(bool bShow)
+{
+    m_bCheckAppendix = bShow;
+    static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->SetValue(m_bCheckAppendix);
+}
+
+void CHandRangeTreePage::LoadRangeTree(bool bFromFiles)
 {
     const CMainFrame* pFrame = GetMainFrame();
     CTreeCtrlEx* pMaster = pFrame ? pFrame->GetRangeTree() : nullptr;
@@ -141,8 +147,6 @@ void CHandRangeTreePage::LoadRangeTree(bool bShowInfo, bool bFromFiles)
         m_pTreeRanges->DeleteAllItems();
         m_pTreeRanges->LoadRanges();
     }
-    m_bCheckAppendix = bShowInfo;
-    static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->SetValue(m_bCheckAppendix);
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
     m_pTreeRanges->Thaw();
 }

@@ -23,9 +23,11 @@ class CHandRangeTreePage : public wxPanel
   public:
     CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host);
 
+    // Whether the tree shows the percentages after the labels, before the tree is loaded.
+    void SetShowPercentages(bool bShow);
     // Fills the tree from the main frame's tree (the range files when there is none); bFromFiles reads the
-    // files again. bShowInfo shows the percentages after the labels.
-    void LoadRangeTree(bool bShowInfo, bool bFromFiles = false);
+    // files again.
+    void LoadRangeTree(bool bFromFiles = false);
     // The tree, which the main frame takes over when the window closes.
     CTreeCtrlEx* GetTree() const { return m_pTreeRanges; }
     // The selected item into the matrix (asks first while the edited range is changed).

@@ -101,6 +101,27 @@ class CRangeTreeDriver
         HandlePendingEvents(150);
     }
 
+    // Right-clicks the item's label and chooses the entry of the menu that opens with the keys; the entries
+    // as the menu showed them.
+    std::vector<MenuEntry> ChooseFromMenu(const wxTreeItemId& item, const wxString& strLabel) const
+    {
+        CMenuWatch watch(&m_page, [strLabel](const std::vector<MenuEntry>& entries) {
+            CMenuWatch::ChooseWithKeys(entries, strLabel);
+        });
+        CTreeCtrlEx& tree = Tree();
+        tree.EnsureVisible(item);
+        HandlePendingEvents(50);
+        wxRect rect;
+        EXPECT_TRUE(tree.GetBoundingRect(item, rect, true));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+        HandlePendingEvents(40);
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
+        HandlePendingEvents(300);
+        return watch.GetEntries();
+    }
+
     // A command of the tree's context menu, as its item delivers it.
     void Command(int nId) const
     {

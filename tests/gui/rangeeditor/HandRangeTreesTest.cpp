@@ -102,7 +102,10 @@ TEST_F(HandRangeTreesTest, SaveRenameQuickCopyAndPaste)
 
     // Quick copy and paste round-trip through the clipboard with the proposal "Copy of ...".
     tree.ClickItem(tree.FindUserItem("Premium"));
-    tree.Command(ID_HR_TREE_QUICK_COPY);
+    const std::vector<MenuEntry> entries =
+        tree.ChooseFromMenu(tree.FindUserItem("Premium"), "Quick copy one range to clipboard");
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().strLabel, "Save selected hand range as ...");
     EXPECT_EQ(GetClipboardText(), "KK+°Premium");
     wxString strProposal;
     AnswerName("Copy of Premium", &strProposal);
@@ -112,6 +115,23 @@ TEST_F(HandRangeTreesTest, SaveRenameQuickCopyAndPaste)
     ASSERT_TRUE(pasted.IsOk());
     EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "KK+");
     Shot(p, "handrange-tree");
+}
+
+// "Show predefined ranges" reads the tree again from the files, without and then with the predefined part.
+TEST_F(HandRangeTreesTest, ShowPredefinedRangesReadsTheTreeAgain)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "AA");
+    ASSERT_NE(p, nullptr);
+    const CRangeTreeDriver tree(*p);
+    ASSERT_EQ(App().m_nShowPredefined, 1);
+    const unsigned nAll = tree.Tree().GetCount();
+    tree.Command(ID_HR_TREE_SHOW_PREDEFINED);
+    EXPECT_EQ(App().m_nShowPredefined, 0);
+    EXPECT_LT(tree.Tree().GetCount(), nAll);
+    EXPECT_TRUE(tree.Tree().FindUserdefinedRoot().IsOk());
+    tree.Command(ID_HR_TREE_SHOW_PREDEFINED);
+    EXPECT_EQ(App().m_nShowPredefined, 1);
+    EXPECT_EQ(tree.Tree().GetCount(), nAll);
 }
 
 TEST_F(HandRangeTreesTest, SelectingARangeAsksWhileTheCurrentOneIsChanged)
