@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/EquityEngine.h"
 #include "trainers/EquityTrainerPage.h"
 #include "trainers/model/TrainerDealer.h"
 #include "trainers/model/TrainerFlopSets.h"
@@ -72,6 +73,11 @@ class CEquityTrainerPage2 : public CEquityTrainerPage
     void OnFlopSetChanged();
     void OnStructureChanged();
     bool PassesFlopFilter(const RangeCard flop[3]) const;
+    // Hero's dealt cards and the villains' ranges, as the engine takes them.
+    EquityRanges QuestionRanges() const;
+    // False when the dealt board or hero's cards leave a villain no combination (the equity could not be
+    // calculated).
+    bool IsAnswerable() const;
     void SetEstimateText(const wxString& strText);
     void OnEstimateChanged(wxCommandEvent& event);
     void OnEstimateChar(wxKeyEvent& event);

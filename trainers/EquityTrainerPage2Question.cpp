@@ -23,6 +23,8 @@ constexpr int IDS_QUESTION = 5115;
 constexpr int IDS_ABSOLUTE = 5116;
 constexpr int IDS_RELATIVE = 5117;
 constexpr int s_nMultiwayTrials = 1500000;
+// Deals tried before a question whose villains keep no combination is given up.
+constexpr int kAnswerableDeals = 1000;
 
 std::string CardText(const RangeCard& card)
 {
@@ -39,9 +41,16 @@ bool CEquityTrainerPage2::NewQuestion()
     bool abLocked[TRAINER_SLOTS];
     for (int nSlot = 0; nSlot < TRAINER_SLOTS; ++nSlot)
         abLocked[nSlot] = m_bDealt && IsLocked(nSlot);
-    const bool bDealt = m_dealer.Deal(
-        m_heroCombos, abLocked, [this](const RangeCard flop[3]) { return PassesFlopFilter(flop); }, m_deal);
+    const TrainerDeal previous = m_deal;
+    bool bDealt = false;
+    for (int nTry = 0; nTry < kAnswerableDeals && !bDealt; ++nTry) {
+        if (!m_dealer.Deal(m_heroCombos, abLocked,
+                           [this](const RangeCard flop[3]) { return PassesFlopFilter(flop); }, m_deal))
+            break;
+        bDealt = IsAnswerable();
+    }
     if (!bDealt) {
+        m_deal = previous;
         ShowMessageBoxText(
             this,
             "No question can be dealt: no flop of the chosen structure fits hero's hands and the "
@@ -54,6 +63,25 @@ bool CEquityTrainerPage2::NewQuestion()
     if (wxWindow::FindFocus() != m_pEstimate)
         m_pEstimate->SetFocus();
     return true;
+}
+
+EquityRanges CEquityTrainerPage2::QuestionRanges() const
+{
+    const CEquityTrainerSheet* pSheet = GetSheet();
+    EquityRanges ranges;
+    ranges[0] = CardText(m_deal.m_aCards[TRAINER_HERO1]) + CardText(m_deal.m_aCards[TRAINER_HERO2]);
+    for (int i = 0; i < pSheet->m_nVillainCount && i + 1 < kMaxEquityPlayers; ++i)
+        ranges[static_cast<size_t>(i + 1)] = pSheet->m_astrVillainRanges[static_cast<size_t>(i)];
+    return ranges;
+}
+
+bool CEquityTrainerPage2::IsAnswerable() const
+{
+    // Every board card counts: the user may tick any street after the deal.
+    std::string strBoard;
+    for (int nSlot = TRAINER_FLOP1; nSlot <= TRAINER_RIVER; ++nSlot)
+        strBoard += CardText(m_deal.m_aCards[nSlot]);
+    return ValidateEquityInput(QuestionRanges(), strBoard, "") == 0;
 }
 
 std::string CEquityTrainerPage2::GetBoardText() const
@@ -74,13 +102,8 @@ void CEquityTrainerPage2::OnResult()
     if (!m_bDealt || m_pEstimate->GetValue().empty() || !m_pEquity->GetValue().empty())
         return;
     CEquityTrainerSheet* pSheet = GetSheet();
-    const std::string strHero =
-        CardText(m_deal.m_aCards[TRAINER_HERO1]) + CardText(m_deal.m_aCards[TRAINER_HERO2]);
     const std::string strBoard = GetBoardText();
-    EquityRanges ranges;
-    ranges[0] = strHero;
-    for (int i = 0; i < pSheet->m_nVillainCount && i + 1 < kMaxEquityPlayers; ++i)
-        ranges[static_cast<size_t>(i + 1)] = pSheet->m_astrVillainRanges[static_cast<size_t>(i)];
+    const EquityRanges ranges = QuestionRanges();
     const int nSelection = m_pStreetList->GetSelection();
     const int nStreet = nSelection == 0 || nSelection == 1 ? nSelection : EquityStreetRiver;
     double adEquity[kMaxEquityPlayers] = {};
@@ -109,7 +132,7 @@ void CEquityTrainerPage2::OnResult()
     m_statistics.Add(dAbsolute);
     UpdateControls();
     m_pNextQuestion->SetFocus();
-    pSheet->AddTrainingEntry(strHero, strBoard, dEstimate, dEquity);
+    pSheet->AddTrainingEntry(ranges[0], strBoard, dEstimate, dEquity);
 }
 
 void CEquityTrainerPage2::OnNextQuestion()

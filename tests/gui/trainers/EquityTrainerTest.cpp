@@ -151,6 +151,26 @@ TEST_F(EquityTrainerTest, CtrlTTakesTheMainWindowRanges)
     EXPECT_EQ(FindSheet(), pSheet);
 }
 
+// A villain holding one combination keeps it: no board card of a question may be one of its cards, or the
+// question could not be answered.
+TEST_F(EquityTrainerTest, QuestionsLeaveEveryVillainACombination)
+{
+    StoreStreets(true, true, true);
+    CEquityTrainerSheet* pSheet = OpenTrainer({{0, "QhQd"}});
+    ASSERT_NE(pSheet, nullptr);
+    StartUserDefined(pSheet, "AcKs");
+    wxWindow* pPage = pSheet->GetPage(1);
+    for (int nQuestion = 0; nQuestion < 40; ++nQuestion) {
+        const wxString strBoard = Cards(pPage, IDC_TRAINER_FLOP) + Cards(pPage, IDC_TRAINER_TURN) +
+                                  Cards(pPage, IDC_TRAINER_RIVER);
+        SCOPED_TRACE(strBoard);
+        ASSERT_EQ(strBoard.length(), 10u);
+        EXPECT_EQ(strBoard.Find("Qh"), wxNOT_FOUND);
+        EXPECT_EQ(strBoard.Find("Qd"), wxNOT_FOUND);
+        PressButton(pPage, IDC_TRAINER_SKIP_QUESTION);
+    }
+}
+
 TEST_F(EquityTrainerTest, UserDefinedTrainingAnswersRecordsAndTakesAQuestion)
 {
     StoreStreets(false, false, false);
