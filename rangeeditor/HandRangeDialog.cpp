@@ -22,6 +22,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/MatrixGeometry.h"
@@ -179,7 +180,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     }
     UpdateCaption();
     ShowOtherRanges();
-    ApplyAppGroupingTheme();
+    m_pGroupsPage->ApplyAppGroupingTheme();
     m_model.LoadRangeText(m_strRange);
     TakeSnapshot();
     SyncPercentSlider();
@@ -353,10 +354,6 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnUndo, this, IDC_HR_UNDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRedo, this, IDC_HR_REDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOptions, this, IDC_HR_OPTIONS);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectGroup, this, IDC_HR_GROUP_FIRST, IDC_HR_GROUP_FIRST + 16);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGroupEditButton, this, IDC_HR_EDIT_GROUP_NAME, IDC_HR_DELETE_GROUP);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSelectRemainder, this, IDC_HR_SELECT_REMAINDER);
-    Bind(wxEVT_COMBOBOX, &CHandRangeDialog::OnSelChangeParentGroup, this, IDC_HR_PARENT_GROUP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
@@ -429,36 +426,9 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_tabHandRange->AddPage(m_pRangeTreePage, "Predefined hand ranges");
     m_pHandStrengthPage = new CHandStrengthPage(m_tabHandRange, *this);
     m_tabHandRange->AddPage(m_pHandStrengthPage, "Flop hand strength distribution");
-    auto* pGrouping = new wxPanel(m_tabHandRange);
-    auto* pGroupingSizer = new wxBoxSizer(wxVERTICAL);
-    auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);
-    for (int g = 0; g <= CHandRangeEditModel::kMaxGroup; ++g) {
-        auto* pButton = new COwnerdrawedColorSelectionButton(pGrouping, IDC_HR_GROUP_FIRST + g);
-        pButton->SetGroupedRange(&m_model.m_range);
-        pButton->m_nGroup = g;
-        m_btnGroups[size_t(g)] = pButton;
-        pGroupRow->Add(pButton, 0, wxRIGHT, 2);
-    }
-    // The buttons' right click goes to their owner, the page.
-    pGrouping->Bind(WM_COLOR_BUTTON_RCLICK, &CHandRangeDialog::OnGroupButtonRClick, this);
-    pGroupingSizer->Add(pGroupRow, 0, wxALL, 4);
-    auto* pParentRow = new wxBoxSizer(wxHORIZONTAL);
-    pParentRow->Add(new wxStaticText(pGrouping, wxID_ANY, "Parent group:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_comboParentGroup = new COwnerdrawedCombobox(pGrouping, IDC_HR_PARENT_GROUP);
-    pParentRow->Add(m_comboParentGroup, 1, wxALIGN_CENTER_VERTICAL);
-    pGroupingSizer->Add(pParentRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    auto* pEditGrid = new wxGridSizer(2, 2, 2, 2);
-    for (const auto& [nId, pszLabel] : {std::pair{IDC_HR_EDIT_GROUP_NAME, "Edit group name"},
-                                        std::pair{IDC_HR_EDIT_GROUP_COLOR, "Edit group color"},
-                                        std::pair{IDC_HR_DELETE_GROUP, "Delete group"},
-                                        std::pair{IDC_HR_SELECT_REMAINDER, "Select remainder"}})
-        pEditGrid->Add(MakeButton(pGrouping, nId, pszLabel), 0, wxEXPAND);
-    pGroupingSizer->Add(pEditGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    m_richInfo2 = new CRichEditCtrlWithBorder(pGrouping, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
-                                              wxSize(-1, 72), wxRE_MULTILINE | wxRE_READONLY);
-    pGroupingSizer->Add(m_richInfo2, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    pGrouping->SetSizer(pGroupingSizer);
-    m_tabHandRange->AddPage(pGrouping, "Grouping options");
+    m_pGroupsPage = new CHandRangeGroupsPage(m_tabHandRange, *this);
+    m_richInfo2 = m_pGroupsPage->GetStatisticsField();
+    m_tabHandRange->AddPage(m_pGroupsPage, "Grouping options");
     pSizer->Add(m_tabHandRange, 1, wxEXPAND);
 
     m_tabSelection = new wxNotebook(pPanel, IDC_HR_TAB_SELECTION);
@@ -545,6 +515,11 @@ void CHandRangeDialog::RangeReplaced()
 {
     TakeSnapshot();
     SyncPercentSlider();
+}
+
+wxWindow* CHandRangeDialog::GetOwnerToNotify()
+{
+    return m_bModeless && m_pNotifyWnd ? m_pNotifyWnd.get() : nullptr;
 }
 
 void CHandRangeDialog::SampleHighlighter()

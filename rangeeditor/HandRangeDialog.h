@@ -18,8 +18,6 @@
 #include <vector>
 
 class COwnerDrawButton;
-class COwnerdrawedColorSelectionButton;
-struct GroupingTheme;
 class COwnerDrawCardButton;
 class CProgressDialogBase;
 class COwnerdrawedStatic;
@@ -27,6 +25,7 @@ class COwnerdrawedCombobox;
 class CTreeCtrlEx;
 class CHandStrengthPage;
 class CHandRangeTreePage;
+class CHandRangeGroupsPage;
 class CRangeSlider;
 class CSuitsDialogWindow;
 class CRangeHighlighterDialog;
@@ -63,7 +62,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 {
   public:
     static constexpr const char* kSection = CHandRangeHost::kSection;
-    static constexpr int IDC_GROUP_BUTTON_FIRST = 1520;
 
     // Reads the display settings; the window is made by CreateModeless or DoModal.
     explicit CHandRangeDialog(wxWindow* pParent);
@@ -100,11 +98,11 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 
     // Refresh routines.
     void UpdateControls() override;
-    void UpdateRangeInfo();
-    void UpdateStatistics();
+    void UpdateRangeInfo() override;
+    void UpdateStatistics() override;
     void UpdateCaption();
     void UpdateCardRemovalDisplay();
-    void RedrawMatrix();
+    void RedrawMatrix() override;
     void SetWeight(double dWeight);
     void TakeSnapshot();
 
@@ -116,6 +114,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     // The parts of the window.
     CHandStrengthPage& GetHandStrengthPage() const { return *m_pHandStrengthPage; }
     CHandRangeTreePage& GetRangeTreePage() const { return *m_pRangeTreePage; }
+    CHandRangeGroupsPage& GetGroupsPage() const { return *m_pGroupsPage; }
 
     // The selection pages of "Grouping options": the condition lists and their named states, the equity
     // and "Only best" spans (percent), the playability profile.
@@ -195,7 +194,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnMenuCommand(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void SetMenuStates(wxMenu& menu);
-    void OnSelectGroup(wxCommandEvent& event);
     void OnGo(wxCommandEvent& event);
     void OnClearRangeText(wxCommandEvent& event);
     void OnAbsolute(wxCommandEvent& event);
@@ -216,29 +214,13 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void SyncPercentSlider();
     void OnRangeSliderChanged(CMessageEvent& event);
 
-    // Groups.
-    void OnGroupButtonRClick(CMessageEvent& event);
-    void OnGroupEditButton(wxCommandEvent& event);
-    void OnEditGroupName();
-    void OnEditGroupColor();
-    void OnDeleteGroup();
-    void OnSelectRemainder(wxCommandEvent& event);
-    bool CanFitMenuGroup();
-    void OnFitRangeToChildren();
-    void FillParentGroupCombo();
-    void OnSelChangeParentGroup(wxCommandEvent& event);
-    GroupingTheme GetGroupingTheme() const;
-    void SendGroupingTheme(const GroupingTheme& theme);
-    void ApplyAppGroupingTheme();
-    void OnGroupingColorThemes();
-    void BroadcastGroupColors();
-
     // What the parts ask of the window.
     CHandRangeEditModel& GetModel() override { return m_model; }
     void HighlightHands(CHandRangeBase* pRange) override;
     void RangeReplaced() override;
     void AfterRangeChange() override;
     void SampleHighlighter() override;
+    wxWindow* GetOwnerToNotify() override;
 
     // Selection pages.
     wxWindow* CreateConditionPage(wxWindow* pParent);
@@ -326,8 +308,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     wxChoice* m_comboMethod = nullptr;
     wxRadioButton* m_radioAbsolute = nullptr;
     wxRadioButton* m_radioRelative = nullptr;
-    std::array<COwnerdrawedColorSelectionButton*, 17> m_btnGroups{};
-    COwnerdrawedCombobox* m_comboParentGroup = nullptr;
+    CHandRangeGroupsPage* m_pGroupsPage = nullptr;
     CHandRangeTreePage* m_pRangeTreePage = nullptr;
     CHandStrengthPage* m_pHandStrengthPage = nullptr;
     CRangeSlider* m_pSliderPercent = nullptr;
@@ -335,9 +316,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
     CDialogRandom m_random;
     SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
-    std::vector<int> m_aParentGroups; // group index of each item of the parent list
-    // Control id of the group button whose menu was opened (1520 + group).
-    int m_nMenuGroupId = IDC_GROUP_BUTTON_FIRST;
 
     bool m_bReady = false;
     bool m_bWritingWeight = false;

@@ -77,18 +77,6 @@ void CHandRangeDialog::OnRedo(wxCommandEvent&)
         AfterRangeChange();
 }
 
-void CHandRangeDialog::OnSelectGroup(wxCommandEvent& event)
-{
-    const int g = event.GetId() - IDC_HR_GROUP_FIRST;
-    if (g >= 1 && !m_model.CanEditGroups()) {
-        ShowMessageBoxText(this, ToWx(kEmptyParentRangeMessage), MB_OK);
-        return;
-    }
-    if (!m_model.SelectGroup(g))
-        return;
-    AfterRangeChange();
-}
-
 void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
 {
     const auto* pTheme = std::any_cast<GroupingTheme>(&event.m_payload);

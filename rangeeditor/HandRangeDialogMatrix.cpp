@@ -14,9 +14,11 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/EditModelText.h"
+#include "rangeeditor/MenuStates.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 
@@ -92,7 +94,6 @@ void CHandRangeDialog::UpdateControls()
 {
     if (!m_bReady)
         return;
-    const int g = m_model.GetEditedGroup();
     const bool bGrouping = m_tabHandRange->GetSelection() == 2;
     // While the highlighter shows samples it decides which cells are shown.
     for (int r = 0; r < kRankCount && !m_pRangeHighlighter; ++r)
@@ -109,17 +110,9 @@ void CHandRangeDialog::UpdateControls()
     FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
     m_tabSelection->Show(bGrouping);
     const int nPage = m_tabSelection->GetSelection();
-    // Group editing: the edit buttons while a group is edited, the parent list of its group.
-    const bool bGroupEdit = m_model.m_bGroupMode && g > 0;
-    for (int nId : {IDC_HR_EDIT_GROUP_NAME, IDC_HR_EDIT_GROUP_COLOR, IDC_HR_DELETE_GROUP})
-        FindWindow(nId)->Show(bGroupEdit);
-    FindWindow(IDC_HR_SELECT_REMAINDER)->Enable(bGroupEdit && bGrouping);
-    FillParentGroupCombo();
-    m_comboParentGroup->Enable(bGroupEdit);
+    m_pGroupsPage->UpdateGroupControls(bGrouping);
     m_pRangeTreePage->UpdateTreeButtons();
     UpdateSelectionControls(bGrouping, nPage);
-    for (COwnerdrawedColorSelectionButton* pButton : m_btnGroups)
-        pButton->Refresh();
     Layout();
 }
 
@@ -433,18 +426,6 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         writeOption("ShowPercentageGrouped", m_model.m_bShowPercentageGrouped);
         UpdateStatistics();
         break;
-    case ID_HR_EDIT_GROUP_NAME:
-        OnEditGroupName();
-        break;
-    case ID_HR_EDIT_GROUP_COLOR:
-        OnEditGroupColor();
-        break;
-    case ID_HR_DELETE_GROUP:
-        OnDeleteGroup();
-        break;
-    case ID_HR_FIT_TO_CHILDREN:
-        OnFitRangeToChildren();
-        break;
     case ID_HR_COPY:
         SetClipboardText(strPlain);
         break;
@@ -474,7 +455,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         break;
     }
     case ID_HR_GROUPING_THEMES:
-        OnGroupingColorThemes();
+        m_pGroupsPage->ChooseGroupingTheme();
         break;
     case ID_HR_PLAYABILITY:
         OnAssignPlayability();
@@ -496,18 +477,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
 
 void CHandRangeDialog::SetMenuStates(wxMenu& menu)
 {
-    // The update rules, applied before the menu opens.
-    for (wxMenuItem* pItem : menu.GetMenuItems()) {
-        if (pItem->IsSeparator())
-            continue;
-        wxUpdateUIEvent update(pItem->GetId());
-        update.SetEventObject(this);
-        OnUpdateMenu(update);
-        if (update.GetSetEnabled())
-            pItem->Enable(update.GetEnabled());
-        if (update.GetSetChecked() && pItem->IsCheckable())
-            pItem->Check(update.GetChecked());
-    }
+    ApplyMenuStates(menu, this, [this](wxUpdateUIEvent& update) { OnUpdateMenu(update); });
 }
 
 void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
@@ -539,16 +509,6 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
         break;
     case ID_HR_COPY_BRACKETS:
         event.Enable(strPlain.find(':') != std::string::npos);
-        break;
-    case ID_HR_EDIT_GROUP_NAME:
-    case ID_HR_DELETE_GROUP:
-        event.Enable(m_nMenuGroupId > IDC_HR_GROUP_FIRST && m_nMenuGroupId <= IDC_HR_GROUP_FIRST + 16);
-        break;
-    case ID_HR_EDIT_GROUP_COLOR:
-        event.Enable(true);
-        break;
-    case ID_HR_FIT_TO_CHILDREN:
-        event.Enable(CanFitMenuGroup());
         break;
     case ID_HR_EXPORT_MATRIX:
     case ID_HR_SCREENSHOT_COPY:

@@ -16,6 +16,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/model/AutoGrouping.h"
 #include "rangeeditor/model/PredefinedConditions.h"
 
@@ -398,10 +399,7 @@ void CHandRangeDialog::AfterSelection()
 void CHandRangeDialog::RunHandStrengthSelection()
 {
     wxBusyCursor busy;
-    const int nParentItem = m_comboParentGroup->GetSelection();
-    const int nParent = nParentItem >= 0 && size_t(nParentItem) < m_aParentGroups.size()
-                            ? m_aParentGroups[size_t(nParentItem)]
-                            : 0;
+    const int nParent = m_pGroupsPage->GetChosenParentGroup();
     m_model.SelectByHandStrength(m_cascade, m_strBoard, m_strDeadCards, m_comboMethod->GetSelection(), nParent);
     AfterSelection();
 }
@@ -421,7 +419,7 @@ void CHandRangeDialog::RunAutoGrouping()
         AutoGroupRange(m_model, context.m_pAutomaticGrouping, m_comboMadeHandsModel->GetSelection(),
                        context.m_pAutomaticGroupingDraws, m_comboDrawsModel->GetSelection(), m_strBoard, bColors);
     if (bColors)
-        BroadcastGroupColors();
+        m_pGroupsPage->BroadcastGroupColors();
     TakeSnapshot();
     AfterRangeChange();
     UpdateStatistics();

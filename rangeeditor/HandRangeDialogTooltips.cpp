@@ -12,6 +12,7 @@
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
 
 #include <wx/button.h>
@@ -40,8 +41,7 @@ void CHandRangeDialog::InstallTooltips()
     // Registered without texts: OnDisplayTooltip supplies them.
     for (COwnerDrawButton* pCell : m_pCells)
         m_pTooltip->AddTool(pCell);
-    for (COwnerdrawedColorSelectionButton* pButton : m_btnGroups)
-        m_pTooltip->AddTool(pButton);
+    m_pGroupsPage->AddToolTips(*m_pTooltip);
     m_pTooltip->AddTool(m_comboMadeHandsModel);
     m_pTooltip->AddTool(m_comboDrawsModel);
     m_pTooltip->AddTool(GetRangeTree(), wxString(), kTreeToolId);

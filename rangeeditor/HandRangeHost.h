@@ -24,6 +24,13 @@ class CHandRangeHost
     virtual void SetRangeName(const std::string& strName) = 0;
     // The matrix, the band, the controls and the texts follow a changed range.
     virtual void AfterRangeChange() = 0;
+    // The matrix paints itself again; the range texts, the statistics follow the range.
+    virtual void RedrawMatrix() = 0;
+    virtual void UpdateRangeInfo() = 0;
+    virtual void UpdateStatistics() = 0;
+    // The owner of a modeless window, which passes group colours to every open range window; null for a
+    // modal one.
+    virtual wxWindow* GetOwnerToNotify() = 0;
     // One more sample of the range highlighter, when it is open.
     virtual void SampleHighlighter() = 0;
     // The hands drawn highlighted over the matrix; null ends the highlight. The range outlives the call.

@@ -21,6 +21,7 @@
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/RangeFileImport.h"
+#include "rangeeditor/MenuStates.h"
 #include "rangetools/HandrangeExportDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
 
@@ -257,24 +258,8 @@ void CHandRangeTreePage::OnTreeItemRClick(CMessageEvent&)
     menu.AppendSeparator();
     menu.AppendCheckItem(ID_HR_TREE_FIRST_CHILD, "Show first child if grouped range selected");
     menu.AppendCheckItem(ID_HR_TREE_SHOW_PREDEFINED, "Show predefined ranges");
-    SetMenuStates(menu);
+    ApplyMenuStates(menu, this, [this](wxUpdateUIEvent& update) { UpdateTreeMenuItem(update); });
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
-}
-
-void CHandRangeTreePage::SetMenuStates(wxMenu& menu)
-{
-    // The update rules, applied before the menu opens.
-    for (wxMenuItem* pItem : menu.GetMenuItems()) {
-        if (pItem->IsSeparator())
-            continue;
-        wxUpdateUIEvent update(pItem->GetId());
-        update.SetEventObject(this);
-        UpdateTreeMenuItem(update);
-        if (update.GetSetEnabled())
-            pItem->Enable(update.GetEnabled());
-        if (update.GetSetChecked() && pItem->IsCheckable())
-            pItem->Check(update.GetChecked());
-    }
 }
 
 void CHandRangeTreePage::OnMenuCommand(wxCommandEvent& event)

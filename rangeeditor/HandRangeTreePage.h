@@ -43,7 +43,6 @@ class CHandRangeTreePage : public wxPanel
     int GetSelectedTreeKind() const;
     void OnTreeSelectionChanged(CMessageEvent& event);
     void OnTreeItemRClick(CMessageEvent& event);
-    void SetMenuStates(wxMenu& menu);
     void OnMenuCommand(wxCommandEvent& event);
     bool OnTreeMenuCommand(int nId);
     void OnUpdateMenu(wxUpdateUIEvent& event);

@@ -10,12 +10,14 @@
 #include "controls/XHtmlTree.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -89,15 +91,8 @@ class CRangeTreeDriver
     // Clicks an item's label through the display.
     void ClickItem(const wxTreeItemId& item) const
     {
-        CTreeCtrlEx& tree = Tree();
-        tree.EnsureVisible(item);
-        HandlePendingEvents(50);
-        wxRect rect;
-        ASSERT_TRUE(tree.GetBoundingRect(item, rect, true));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
-        HandlePendingEvents(40);
-        simulator.MouseClick();
+        ASSERT_TRUE(PointAt(item));
+        wxUIActionSimulator().MouseClick();
         HandlePendingEvents(150);
     }
 
@@ -108,15 +103,8 @@ class CRangeTreeDriver
         CMenuWatch watch(&m_page, [strLabel](const std::vector<MenuEntry>& entries) {
             CMenuWatch::ChooseWithKeys(entries, strLabel);
         });
-        CTreeCtrlEx& tree = Tree();
-        tree.EnsureVisible(item);
-        HandlePendingEvents(50);
-        wxRect rect;
-        EXPECT_TRUE(tree.GetBoundingRect(item, rect, true));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
-        HandlePendingEvents(40);
-        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(PointAt(item));
+        wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
         WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
         HandlePendingEvents(300);
         return watch.GetEntries();
@@ -137,5 +125,39 @@ class CRangeTreeDriver
     }
 
   private:
+    // Moves the mouse onto the item's label, scrolled into view; false when the item shows no label.
+    bool PointAt(const wxTreeItemId& item) const
+    {
+        CTreeCtrlEx& tree = Tree();
+        tree.EnsureVisible(item);
+        HandlePendingEvents(50);
+        wxRect rect;
+        if (!tree.GetBoundingRect(item, rect, true))
+            return false;
+        wxUIActionSimulator().MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+        HandlePendingEvents(40);
+        return true;
+    }
+
     CHandRangeTreePage& m_page;
+};
+
+// The page "Grouping options": the group buttons, the parent list and the group menu.
+class CGroupsDriver
+{
+  public:
+    explicit CGroupsDriver(CHandRangeDialog& dialog) : m_page(dialog.GetGroupsPage()) {}
+
+    // The button of group g (0 the entire range).
+    wxWindow* Button(int g) const { return m_page.FindWindow(IDC_HR_GROUP_FIRST + g); }
+
+    // Watches the next group menu that opens (a right click on a group button); fnAnswer chooses from
+    // it, else it is closed with Escape.
+    std::unique_ptr<CMenuWatch> WatchMenu(std::function<void(const std::vector<MenuEntry>&)> fnAnswer) const
+    {
+        return std::make_unique<CMenuWatch>(&m_page, std::move(fnAnswer));
+    }
+
+  private:
+    CHandRangeGroupsPage& m_page;
 };

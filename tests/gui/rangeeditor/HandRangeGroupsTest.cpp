@@ -1,4 +1,5 @@
 #include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -180,7 +181,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
     CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ");
     ASSERT_NE(p, nullptr);
     EditGroup(p, 2);
-    auto* pButton = static_cast<COwnerdrawedColorSelectionButton*>(p->FindWindow(IDC_HR_GROUP_FIRST + 2));
+    auto* pButton = static_cast<COwnerdrawedColorSelectionButton*>(CGroupsDriver(*p).Button(2));
     EXPECT_TRUE(pButton->IsNumberBold());
     const CColorThemePoolGroupingEntry& theme1 = *pool.GetEntry(1);
     const COLORREF crOwn = p->m_model.m_range.GetGroupColor(2);
@@ -205,13 +206,13 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
             crPreview = pButton->GetFillColor();
             PressButton(&grouping, c.nAnswer);
         });
-        CMenuWatch menu(p, [](const std::vector<MenuEntry>& aEntries) {
+        const auto menu = CGroupsDriver(*p).WatchMenu([](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, "Grouping color themes ...");
         });
         ClickWindow(pButton, wxMOUSE_BTN_RIGHT);
         ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, 10000));
-        EXPECT_TRUE(menu.IsEnabled("Edit group name ..."));
-        EXPECT_TRUE(menu.IsEnabled("Grouping color themes ..."));
+        EXPECT_TRUE(menu->IsEnabled("Edit group name ..."));
+        EXPECT_TRUE(menu->IsEnabled("Grouping color themes ..."));
         EXPECT_EQ(crPreview, theme1.m_crGroupColors[1]);
         EXPECT_EQ(p->m_model.m_range.GetGroupColor(2), c.crAfter);
         EXPECT_EQ(p->m_model.m_range.GetGroupName(2), c.strNameAfter);
