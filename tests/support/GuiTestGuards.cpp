@@ -3,6 +3,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "tests/support/FreshTestState.h"
+#include "tests/support/WindowManager.h"
 
 #include <wx/dialog.h>
 #include <wx/html/htmlwin.h>
@@ -12,7 +13,6 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
@@ -102,10 +102,7 @@ bool IsToleratedMessage(const std::string& strMessage)
 {
     // Pointer and key events the tests send while a hand-range window's pop-up (menu or tip) is being
     // unmapped reach the unrealized pop-up.
-    // A scale asked of something that is not a widget, in every window test that shows a dialog (source
-    // not yet found).
-    for (const char* pszKnown : {"gtk_widget_event: assertion 'WIDGET_REALIZED_FOR_EVENT",
-                                 "gtk_widget_get_scale_factor: assertion 'GTK_IS_WIDGET (widget)'"})
+    for (const char* pszKnown : {"gtk_widget_event: assertion 'WIDGET_REALIZED_FOR_EVENT"})
         if (strMessage.find(pszKnown) != std::string::npos)
             return true;
     return false;
@@ -311,9 +308,11 @@ void AnswerModal(std::function<void(wxDialog&)> fnAnswer)
 void CloseLeftoverWindows()
 {
     // Every test finds the pointer in the same place, the screen's centre, where dialogs open (keys go to
-    // the window under the pointer on a bare X server), not where an earlier test left it.
+    // the window under the pointer on a bare X server), not where an earlier test left it. Moved through the
+    // X server by xdotool: the toolkit's simulator asks a shown window for its scale and finds none here.
     const wxSize screen = wxGetDisplaySize();
-    wxUIActionSimulator().MouseMove(screen.x / 2, screen.y / 2);
+    CWindowManager::Run(
+        wxString::Format("xdotool mousemove %d %d", screen.x / 2, screen.y / 2).ToStdString());
     for (wxWindow* pWindow : wxTopLevelWindows)
         if (!pWindow->IsBeingDeleted())
             pWindow->Destroy();
