@@ -187,13 +187,39 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(ToWxColour(m_bOutsideRange ? s_crTextOutside : s_crText));
     dc.SetFont(GetMatrixFont(nSizeClass + 5));
-    dc.DrawLabel(GetHandName(), wxRect(l, t + 5, rc.width, rc.height - 5),
-                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    const wxString strHand = GetHandName();
+    dc.DrawLabel(strHand, wxRect(l, t + 5, rc.width, rc.height - 5), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
     if (!m_bOutsideRange && dAverage >= 0.0 && dAverage <= 100.0) {
-        dc.SetFont(GetMatrixFont(nSizeClass));
-        dc.DrawLabel(wxString::Format("%0.1f%%", dAverage), wxRect(l + 1, t, rc.width - 1, rc.height - 2),
+        // A small cell's size class names the 8-pixel font, whose digits this platform's fonts draw about
+        // 5 pixels high: the mean takes the largest matrix font up to [4] that fits below the class text,
+        // standing one pixel lower (on the frame's inner edge) where that makes room for a larger font.
+        const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
+        const int nBelowHand = 5 + dc.GetTextExtent(strHand).y;
+        int nBottomMargin = 2;
+        int nFont =
+            GetReadableFontIndex(dc, strAverage, nSizeClass, rc.width - 2, rc.height - 2 - nBelowHand);
+        if (const int nLower =
+                GetReadableFontIndex(dc, strAverage, nSizeClass, rc.width - 2, rc.height - 1 - nBelowHand);
+            nLower > nFont) {
+            nFont = nLower;
+            nBottomMargin = 1;
+        }
+        dc.SetFont(GetMatrixFont(nFont));
+        dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - nBottomMargin),
                      wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
     }
+}
+
+int COwnerdrawedColoredButton::GetReadableFontIndex(wxDC& dc, const wxString& strText, int nSizeClass,
+                                                    int nWidth, int nHeight)
+{
+    for (int nFont = 4; nFont > nSizeClass; --nFont) {
+        dc.SetFont(GetMatrixFont(nFont));
+        const wxSize size = dc.GetTextExtent(strText);
+        if (size.x <= nWidth && size.y <= nHeight)
+            return nFont;
+    }
+    return nSizeClass;
 }
 
 void COwnerdrawedColoredButton::OnPaint(wxPaintEvent&)

@@ -1,7 +1,6 @@
 #include "tests/gui/windows/WindowTable.h"
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
-#include "analysis/HeatmapDialog.h"
 #include "app/BrantelDlgIds.h"
 #include "app/CommandIds.h"
 #include "app/HTMLDialog.h"
@@ -57,15 +56,6 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(
     };
 }
 
-// The 169 cells of the heat map's matrix.
-std::vector<int> HeatmapCellIds()
-{
-    std::vector<int> ids;
-    for (int i = 0; i < 169; ++i)
-        ids.push_back(IDC_HM_FIRST_CELL + i);
-    return ids;
-}
-
 std::set<wxWindow*> ShownTopLevelWindows()
 {
     std::set<wxWindow*> windows;
@@ -113,9 +103,8 @@ const std::vector<GalleryWindow>& Gallery()
         {"Heatmap",
          true,
          [](CMainFrame& frame) { frame.GetMainDialog()->OnHeatmapRow(0); },
-         // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways. Not yet mended: the
-         // matrix cells draw their equities in the 8-pixel font, too small to read.
-         {.sidewaysLists = {1373}, .cutTexts = HeatmapCellIds()}},
+         // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways.
+         {.sidewaysLists = {1373}}},
         {"ScenarioAnalyser",
          true,
          [](CMainFrame& frame) { frame.GetMainDialog()->OnScenarioAnalyserRow(0); },
