@@ -571,7 +571,11 @@ std::string CFlopFilterDialogModel::BuildFlopList(int nFormat, int nLimit, int& 
             continue;
         if (nListed > 0)
             strList += ", ";
-        strList += GetFlopText(*m_pTable, n, nFormat);
+        // A flop of pictures or coloured cards stays on one line of the page.
+        if (nFormat == FLOP_TEXT_PLAIN)
+            strList += GetFlopText(*m_pTable, n, nFormat);
+        else
+            strList += "<nobr>" + GetFlopText(*m_pTable, n, nFormat) + "</nobr>";
         ++nListed;
         if (progress && !progress(nListed))
             break;

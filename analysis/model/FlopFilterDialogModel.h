@@ -120,7 +120,8 @@ class CFlopFilterDialogModel
     int GetPercentageBase() const;
     // The totals line with ESC mark-up (bold numbers), counts first or percentages first.
     std::string GetTotalsText(bool bPercentages) const;
-    // The selected flops in table order, at most nLimit, as GetFlopText in nFormat joined by ", ". The
+    // The selected flops in table order, at most nLimit, as GetFlopText in nFormat joined by ", ", each
+    // flop of a format other than FLOP_TEXT_PLAIN inside "<nobr>" and "</nobr>". The
     // callback, when given, gets the number listed after every flop and stops the list by returning
     // false. nListed receives the number listed.
     std::string BuildFlopList(int nFormat, int nLimit, int& nListed,

@@ -20,12 +20,16 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -226,6 +230,36 @@ TEST_F(CFlopFilterDialogTest, OptionsMenuFormatsAndShowOnlyChangeTheList)
     EXPECT_GT(flopsOnPage(), 0);
     EXPECT_LT(flopsOnPage(), 19600);
     EXPECT_EQ(GetAppSettings().m_nFlopFilterShowNumOfFlops, 5);
+}
+
+// Shown as pictures, a flop's three cards stand on one line of the list: every line holds whole flops.
+TEST_F(CFlopFilterDialogTest, ListedFlopPicturesKeepTheirThreeCardsOnOneLine)
+{
+    CMenuWatch watch(m_pDialog, [&](const std::vector<MenuEntry>& entries) {
+        CMenuWatch::ChooseWithKeys(entries, "Show flops by images");
+    });
+    ClickWindow(m_pDialog->FindWindow(IDC_FF_OPTIONS));
+    ASSERT_TRUE(WaitFor([&] { return m_pDialog->GetFlopListPage().Contains("bitmap_card_Ad"); }, 3000));
+    auto* pList = dynamic_cast<wxHtmlWindow*>(m_pDialog->FindWindow(IDC_FF_FLOP_LIST));
+    ASSERT_NE(pList, nullptr);
+    RunEventsFor(100);
+    // The pictures are the drawn cells that are no words; counted per line, top to bottom.
+    std::map<int, int> picturesPerLine;
+    std::function<void(const wxHtmlCell*)> count = [&](const wxHtmlCell* pCell) {
+        for (; pCell; pCell = pCell->GetNext())
+            if (!pCell->IsTerminalCell())
+                count(pCell->GetFirstChild());
+            else if (!dynamic_cast<const wxHtmlWordCell*>(pCell) && pCell->GetWidth() > 8)
+                ++picturesPerLine[pCell->GetAbsPos().y];
+    };
+    count(pList->GetInternalRepresentation());
+    ASSERT_GT(picturesPerLine.size(), 2u);
+    int nPictures = 0;
+    for (const auto& [nY, nCount] : picturesPerLine) {
+        EXPECT_EQ(nCount % 3, 0) << nCount << " cards on the line at " << nY;
+        nPictures += nCount;
+    }
+    EXPECT_EQ(nPictures, 3 * 50);
 }
 
 TEST_F(CFlopFilterDialogTest, SaveAndDeleteAskAndTheFiltersSurviveARestart)
