@@ -69,6 +69,8 @@ CEquityTrainerPage2::CEquityTrainerPage2(wxWindow* pParent, CEquityTrainerSheet*
                                                wxSize(-1, 44), wxRE_MULTILINE | wxRE_READONLY);
     m_pVillains = new CRichEditCtrlWithBorder(this, IDC_TRAINER_VILLAINS, wxString(), wxDefaultPosition,
                                               wxSize(-1, 44), wxRE_MULTILINE | wxRE_READONLY);
+    // Three villains' ranges take three lines of this platform's 8-point text.
+    m_pVillains->SetMinSize(wxSize(-1, std::max(44, GetRichEditHeightForLines(m_pVillains, 3))));
     auto* pRanges = new wxFlexGridSizer(2, 4, 6);
     pRanges->AddGrowableCol(1);
     pRanges->Add(new wxStaticText(this, wxID_ANY, "Hero's cards will be taken from:"), 0, wxALIGN_TOP);

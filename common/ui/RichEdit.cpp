@@ -75,3 +75,16 @@ void AppendRichEditLabelledText(wxRichTextCtrl* pControl, const wxString& strTex
     for (const auto& run : SplitLabelledText(strText))
         AppendRichEditText(pControl, run.first, run.second, RGB(0, 0, 0), 0, 0, -1);
 }
+
+int GetRichEditHeightForLines(wxRichTextCtrl* pControl, int nLines, int nPointSize)
+{
+    if (!pControl || nLines <= 0)
+        return 0;
+    pControl->Clear();
+    for (int n = 0; n < nLines; ++n)
+        AppendRichEditText(pControl, n + 1 < nLines ? "Ag\n" : "Ag", true, 0, 0, 0, nPointSize);
+    pControl->LayoutContent();
+    const int nHeight = pControl->GetBuffer().GetCachedSize().y;
+    pControl->Clear();
+    return nHeight + pControl->GetSize().y - pControl->GetClientSize().y;
+}

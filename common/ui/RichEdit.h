@@ -20,6 +20,11 @@ int MillimetresToTwips(int nMillimetres);
 void AppendRichEditText(wxRichTextCtrl* pControl, const wxString& strText, bool bBold, COLORREF crText,
                         int nOffsetMm, int nIndentMm, int nPointSize = -1);
 
+// The outer height at which the control shows nLines lines of bold text appended at nPointSize points
+// (-1: 8 points) whole, with its margins: measured by laying such lines out in the control, which is left
+// empty.
+int GetRichEditHeightForLines(wxRichTextCtrl* pControl, int nLines, int nPointSize = -1);
+
 // Appends a list of "label:value" items with bold labels, in black at the default size: each label up
 // to and including its ":" plus one blank in bold, the rest of the item (with its comma) plain.
 void AppendRichEditLabelledText(wxRichTextCtrl* pControl, const wxString& strText);

@@ -276,6 +276,40 @@ TEST_F(EquityTrainerTest, UserDefinedTrainingAnswersRecordsAndTakesAQuestion)
     EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
 }
 
+// Three villains whose ranges fill three lines: the villain boxes of the choice page and of the question
+// page show every line whole, without scrolling.
+TEST_F(EquityTrainerTest, VillainBoxesShowThreeLinesWhole)
+{
+    StoreStreets(false, false, false);
+    CEquityTrainerSheet* pSheet =
+        OpenTrainer({{0, "22+, A2s+, K2s+, Q2s+, J2s+, T2s+, 92s+, 82s+, 72s+, 62s+, 52s+, 42s+"},
+                     {1, "A2o+, K2o+, Q2o+, J2o+, T2o+, 92o+, 82o+, 72o+, 62o+, 52o+"},
+                     {2, "QQ+, AKs, AKo, 76s, 65s, 54s, T9s, 98s, 87s, JTs, QJs, KQs"}});
+    ASSERT_NE(pSheet, nullptr);
+    const auto checkWhole = [](wxWindow* pPage, const char* pszPage) {
+        auto* pVillains = static_cast<CRichEditCtrlWithBorder*>(pPage->FindWindow(IDC_TRAINER_VILLAINS));
+        ASSERT_NE(pVillains, nullptr);
+        pVillains->LayoutContent();
+        // The top and bottom of every laid-out line, top to bottom.
+        std::vector<std::pair<int, int>> lines;
+        for (wxRichTextObject* pObject : pVillains->GetBuffer().GetChildren())
+            if (auto* pParagraph = wxDynamicCast(pObject, wxRichTextParagraph))
+                for (const wxRichTextLine* pLine : pParagraph->GetLines())
+                    lines.emplace_back(pLine->GetAbsolutePosition().y,
+                                       pLine->GetAbsolutePosition().y + pLine->GetSize().y);
+        ASSERT_GE(lines.size(), 3u) << pszPage << ": the ranges fill three lines";
+        // Below the third line the box keeps the margin it has above the first.
+        EXPECT_LE(lines[2].second + lines[0].first, pVillains->GetClientSize().y)
+            << pszPage << ": the third line ends at " << lines[2].second << " in a box of "
+            << pVillains->GetClientSize().y << " pixels";
+    };
+    checkWhole(pSheet->GetPage(0), "choice page");
+    StartUserDefined(pSheet, "AcKs");
+    HandlePendingEvents(100);
+    checkWhole(pSheet->GetPage(1), "question page");
+    SaveWindowShot(pSheet, "equity_trainer_villains");
+}
+
 TEST_F(EquityTrainerTest, UserDefinedTrainingNeedsMainWindowRanges)
 {
     CEquityTrainerSheet* pSheet = OpenTrainer({});
