@@ -99,12 +99,12 @@ void CCheckSK::SetHoverIcons(const wxBitmap& bmpChecked, const wxBitmap& bmpUnch
 
 void CCheckSK::SetIcons(int nCheckedId, int nUncheckedId)
 {
-    SetIcons(LoadResourceBitmap(nCheckedId), LoadResourceBitmap(nUncheckedId));
+    SetIcons(LoadResourceIcon(nCheckedId), LoadResourceIcon(nUncheckedId));
 }
 
 void CCheckSK::SetHoverIcons(int nCheckedId, int nUncheckedId)
 {
-    SetHoverIcons(LoadResourceBitmap(nCheckedId), LoadResourceBitmap(nUncheckedId));
+    SetHoverIcons(LoadResourceIcon(nCheckedId), LoadResourceIcon(nUncheckedId));
 }
 
 void CCheckSK::SetTooltipText(const wxString& strText)

@@ -33,7 +33,7 @@ class CCheckSK : public COwnerDrawnControl
     wxSize GetSizeForValue(const wxString& strValue) const;
 
     // Pictures in place of the indicator: checked and unchecked, and the same while hovered. Either
-    // picture invalid clears the pair. The resource-id forms load them from the resources.
+    // picture invalid clears the pair. The resource-id forms load the resources' icons of those numbers.
     void SetIcons(const wxBitmap& bmpChecked, const wxBitmap& bmpUnchecked);
     void SetHoverIcons(const wxBitmap& bmpChecked, const wxBitmap& bmpUnchecked);
     void SetIcons(int nCheckedId, int nUncheckedId);

@@ -39,7 +39,8 @@ bool StartsWith(std::string_view str, std::string_view strPrefix)
 bool IsPackPath(std::string_view strLowerPath)
 {
     return strLowerPath == "strings.txt" || StartsWith(strLowerPath, "html/") ||
-           StartsWith(strLowerPath, "rcdata/") || StartsWith(strLowerPath, "bitmaps/");
+           StartsWith(strLowerPath, "rcdata/") || StartsWith(strLowerPath, "bitmaps/") ||
+           StartsWith(strLowerPath, "icons/");
 }
 
 struct Generator
@@ -390,6 +391,15 @@ wxBitmap LoadResourceBitmapMasked(int nId)
         return wxBitmap();
     image.SetMaskColour(255, 0, 255);
     return wxBitmap(image);
+}
+
+wxBitmap LoadResourceIcon(int nId)
+{
+    wxImage image;
+    if (const std::string* pFile = CResourceCatalogue::Get().FindById("icons", nId))
+        if (DecodeImage(*pFile, image))
+            return wxBitmap(image);
+    return wxBitmap();
 }
 
 bool FindNamedImage(std::string_view strName, wxImage& image)

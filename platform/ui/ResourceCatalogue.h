@@ -17,6 +17,7 @@
 //   html/<id>.html       HTML resources by number; html/<name> HTML pages and pictures by name
 //   rcdata/<id>.<ext>    data resources by number (e.g. rcdata/546.txt, the HTML style block)
 //   bitmaps/<id>.png     bitmaps by number (PNG or BMP)
+//   icons/<id>.png       icons by number (PNG or BMP); icon and bitmap numbers are separate
 // Nothing else in a pack is read, and nothing in it is ever run. Paths match without regard to case.
 // Bitmaps that neither source holds may be drawn by generators registered at start-up (the card faces).
 // Use on the user-interface thread only.
@@ -41,6 +42,9 @@ wxImage LoadResourceImage(int nId);
 wxBitmap LoadResourceBitmap(int nId);
 // The bitmap with the colour RGB(255, 0, 255) made transparent, as "mask" picture tags want it.
 wxBitmap LoadResourceBitmapMasked(int nId);
+// Icon nId: icons/<id>.png or .bmp from the pack or the program; an invalid bitmap when there is none.
+// A bitmap of the same number is another picture and never stands in for the icon.
+wxBitmap LoadResourceIcon(int nId);
 
 // A picture by file name as HTML pages name them ("bitmap_card_ah.png", "bitmap_3400.png"): html/<name>
 // or bitmaps/<name> from the pack or the program, then bitmap <id> for "bitmap_<id>.png", then the

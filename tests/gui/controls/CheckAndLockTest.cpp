@@ -2,6 +2,7 @@
 #include "controls/OwnerdrawedSliderCtrl.h"
 #include "controls/StaticLock.h"
 #include "controls/TooltipSliderCtrl.h"
+#include "platform/ui/ResourceCatalogue.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/controls/SmallControlsTestSupport.h"
 
@@ -116,6 +117,28 @@ TEST_F(CCheckAndLockTest, HoverPicturesFollowTheMouse)
     // An invalid picture clears the pair: the drawn indicator is back.
     pCheck->SetIcons(wxNullBitmap, makeIcon(*wxRED));
     EXPECT_TRUE(IsNear(indicator(10, 13), 0x007F00, 4));
+}
+
+// Icons and bitmaps are numbered apart: a bitmap that shares an icon's number (the matrix options' "Q8s"
+// pictures share the flop filter's check-box icon numbers) never stands in for the missing icon.
+TEST_F(CCheckAndLockTest, IconNumbersNeverLoadTheBitmapsOfTheSameNumber)
+{
+    RegisterBitmapGenerator(9988, 9991, [](int) {
+        wxImage image(15, 15);
+        image.SetRGB(wxRect(0, 0, 15, 15), 255, 0, 0);
+        return image;
+    });
+    ASSERT_TRUE(LoadResourceBitmap(9988).IsOk());
+    auto* pCheck = new CCheckSK(m_pPanel, 1405, "Rainbow", wxPoint(20, 20), wxSize(160, 24));
+    pCheck->SetIcons(9988, 9989);
+    pCheck->SetHoverIcons(9990, 9991);
+    ShowAndSettle();
+    CCanvas canvas(160, 24);
+    pCheck->Draw(canvas.Dc(), wxRect(0, 0, 160, 24));
+    // The drawn indicator, not the red bitmap.
+    EXPECT_TRUE(IsNear(PixelOf(canvas.Image(), 10, 13), 0x007F00, 4));
+    EXPECT_EQ(CountPixels(canvas.Image(), wxRect(0, 0, 160, 24), [](COLORREF cr) { return cr == 0x0000FF; }),
+              0);
 }
 
 TEST_F(CCheckAndLockTest, LockedPictureUnderTheMouseShowsItsHotPicture)
