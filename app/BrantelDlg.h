@@ -344,6 +344,8 @@ class CBrantelDlg : public wxPanel
     // cards at the button's top-right corner; OK switches the filter on. Nothing while the flop filter box
     // is unticked.
     void OnFlopFilterButton();
+    // The flop filter box is ticked.
+    bool IsFlopFilterTicked() const;
     // The flops the stored filter accepts with the known cards, in table order, none of them holding a
     // known card (the distinct flops do not look at known cards themselves).
     std::vector<RandomFlop> GetFilteredFlops() const;

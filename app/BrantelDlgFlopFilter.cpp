@@ -78,3 +78,8 @@ std::vector<RandomFlop> CBrantelDlg::GetFilteredFlops() const
     }
     return flops;
 }
+
+bool CBrantelDlg::IsFlopFilterTicked() const
+{
+    return m_checkFlopFilter && m_checkFlopFilter->GetValue();
+}

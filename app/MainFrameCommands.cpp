@@ -312,7 +312,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     case ID_FLOP_FILTER:
         // A key may come while the entry is greyed.
-        if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && pDlg->m_checkFlopFilter->GetValue())
+        if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && pDlg->IsFlopFilterTicked())
             pDlg->OnFlopFilterButton();
         break;
     case ID_MULTIPLE_FLOPS_EQUITIES:
@@ -437,7 +437,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
         break;
     case ID_FLOP_FILTER:
         // As the flop-filter button beside the flop: only while its box is ticked.
-        event.Enable(pDlg && pDlg->m_checkFlopFilter->GetValue());
+        event.Enable(pDlg && pDlg->IsFlopFilterTicked());
         return;
     default:
         break;

@@ -49,9 +49,9 @@ class HandstrengthDialogTest : public CMainFrameFixture
     {
         m_pFrame->Move(0, 0);
         HandlePendingEvents(50);
-        EXPECT_TRUE(ClickIntoField(Dlg().m_editRange[size_t(nRow)]));
+        EXPECT_TRUE(ClickIntoField(Rows().Range(size_t(nRow))));
         TypeKeys(strRange);
-        EXPECT_TRUE(ClickIntoField(Dlg().m_editFlop));
+        EXPECT_TRUE(ClickIntoField(BoardEntry().Flop()));
         TypeKeys(strFlop);
         wxWindow* pButton = Dlg().FindWindow(IDC_HAND_STRENGTH + nRow);
         EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, 2000));
@@ -146,7 +146,7 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     ClickWindow(pDialog->FindWindow(IDOK));
     EXPECT_TRUE(WaitFor([&] { return !pWeak; }, 2000));
     EXPECT_EQ(Dlg().GetHandStrengthDialog(0), nullptr);
-    EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
 }
 
 // A folder's box reaches every item under it and the modified range follows; ticking it again brings
@@ -199,14 +199,14 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     pDialog->Lower();
     m_pFrame->Raise();
     HandlePendingEvents(200);
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editTurn));
+    ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     TypeKeys("2s");
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, 2000))
-        << Dlg().GetHandStrengthCards(2)[1] << "|" << ToUtf8(Dlg().m_editTurn->GetValue());
+        << Dlg().GetHandStrengthCards(2)[1] << "|" << ToUtf8(BoardEntry().Turn()->GetValue());
     EXPECT_LT(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_GT(pDialog->GetModel().GetModifiedCount(), 0.0); // a fresh turn tree starts checked
     // Back to the flop: its unchecked state returns.
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editTurn));
+    ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     PressKey(WXK_BACK);
     PressKey(WXK_BACK);
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 0; }, 2000));
@@ -440,7 +440,7 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
     // Another window active: the blinking stops.
     m_pFrame->Raise();
-    ClickIntoField(Dlg().m_editRange[0]);
+    ClickIntoField(Rows().Range(0));
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, 3000));
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 0);
     pDialog->Destroy();

@@ -38,10 +38,10 @@ class HeatmapDialogTest : public CHeatmapFixture
         m_pFrame->Move(0, 0);
         HandlePendingEvents(50);
         for (size_t r = 0; r < rows.size(); ++r) {
-            ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[r]));
+            ASSERT_TRUE(ClickIntoField(Rows().Range(r)));
             TypeKeys(rows[r]);
-            if (!Dlg().m_checkActive[r]->GetValue())
-                ClickWindow(Dlg().m_checkActive[r]);
+            if (!Rows().ActiveBox(r)->GetValue())
+                ClickWindow(Rows().ActiveBox(r));
         }
     }
 
@@ -110,7 +110,7 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     ASSERT_TRUE(bAnswered);
     HandlePendingEvents(100);
     // With the equity window 35 % to 100 % every hand of the range is taken.
-    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), "KK+,AKs");
+    EXPECT_EQ(Rows().Range(2)->GetValue(), "KK+,AKs");
 }
 
 TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByEquity)

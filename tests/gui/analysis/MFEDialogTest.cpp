@@ -44,7 +44,7 @@ class MFEDialogTest : public CMainFrameFixture
     {
         int nRow = nFirstRow;
         for (const char* pszRange : ranges) {
-            EXPECT_TRUE(ClickIntoField(Dlg().m_editRange[size_t(nRow++)]));
+            EXPECT_TRUE(ClickIntoField(Rows().Range(size_t(nRow++))));
             TypeKeys(pszRange);
         }
         PressKey('f', wxMOD_CONTROL);

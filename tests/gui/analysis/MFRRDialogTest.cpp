@@ -75,7 +75,7 @@ class MFRRDialogTest : public CMainFrameFixture
             fnUse(*pDialog);
             ClickWindow(dialog.FindWindow(IDOK));
         });
-        EXPECT_TRUE(ClickIntoField(Dlg().m_editRange[0])); // the keys go to the main window
+        EXPECT_TRUE(ClickIntoField(Rows().Range(0))); // the keys go to the main window
         PressKey('g', wxMOD_CONTROL);
         WaitFor([] { return FindModalDialog() == nullptr; }, 5000);
         m_pDialog = nullptr;
@@ -308,7 +308,7 @@ TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)
 {
     const wxString strGrouped = wxString::FromUTF8("AA,KK,QQ°0°0°192192192°All°0°AA°1°0°255000000°Aces°1°"
                                                    "KK,QQ°2°0°000255000°Kings and queens°1°$2");
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
+    ASSERT_TRUE(ClickIntoField(Rows().Range(0)));
     TypeKeys("JJ+");
     Open([&](CMFRRDialog& dialog) {
         auto* pParts = dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_RANGE_PARTS));

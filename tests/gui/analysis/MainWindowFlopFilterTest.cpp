@@ -45,15 +45,15 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
 TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop)
 {
     // The button waits for the box.
-    EXPECT_FALSE(Dlg().m_btnFlopFilter->IsEnabled());
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
+    EXPECT_FALSE(BoardEntry().FlopFilterButton()->IsEnabled());
+    ASSERT_TRUE(ClickIntoField(Rows().Range(0)));
     TypeKeys("AhKd");
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[1]));
+    ASSERT_TRUE(ClickIntoField(Rows().Range(1)));
     TypeKeys("QQ");
-    ClickWindow(Dlg().m_checkFlopFilter);
-    ASSERT_TRUE(Dlg().m_checkFlopFilter->GetValue());
+    ClickWindow(BoardEntry().FlopFilterBox());
+    ASSERT_TRUE(BoardEntry().FlopFilterBox()->GetValue());
     EXPECT_EQ(GetSettingsStore().GetInt("Global", "FlopFilterChecked", 0), 1);
-    ASSERT_TRUE(Dlg().m_btnFlopFilter->IsEnabled());
+    ASSERT_TRUE(BoardEntry().FlopFilterButton()->IsEnabled());
     // Every flop without Ah and Kd: C(50, 3).
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("<b>19600</b> of 19600 available flops"));
 
@@ -67,7 +67,7 @@ TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop
         DragAcross(filter, IDC_FF_TRIPS_RANKS + 2, IDC_FF_TRIPS_RANKS + 12);
         ClickWindow(filter.FindWindow(IDOK));
     });
-    ClickWindow(Dlg().m_btnFlopFilter);
+    ClickWindow(BoardEntry().FlopFilterButton());
     EXPECT_EQ(strPlayerCards, "AhKd");
     EXPECT_EQ(App().m_nFlopFilterActive, 1);
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("<b>2</b> of 19600 available flops"));
@@ -77,13 +77,13 @@ TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop
     int nNext = 0;
     Dlg().m_random = [&] { return nNext++; };
     for (const char* pszFlop : {"AdAsAc", "KhKsKc", "AdAsAc"}) {
-        ClickWindow(Dlg().m_btnFlopRandom);
-        EXPECT_EQ(ToUtf8(Dlg().m_editFlop->GetValue()), pszFlop);
+        ClickWindow(BoardEntry().FlopRandomButton());
+        EXPECT_EQ(ToUtf8(BoardEntry().Flop()->GetValue()), pszFlop);
     }
     // Unticking the box deals from every flop again.
-    ClickWindow(Dlg().m_checkFlopFilter);
+    ClickWindow(BoardEntry().FlopFilterBox());
     EXPECT_EQ(App().m_nFlopFilterActive, 0);
-    EXPECT_FALSE(Dlg().m_btnFlopFilter->IsEnabled());
+    EXPECT_FALSE(BoardEntry().FlopFilterButton()->IsEnabled());
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("All available 19600 flops used"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
     ASSERT_NE(pItem, nullptr);
     // The Tools menu opened with the keyboard shows the entry as the window decides it.
     auto entryShown = [&] {
-        Dlg().m_editRange[0]->SetFocus();
+        Rows().Range(0)->SetFocus();
         HandlePendingEvents(50);
         PressKey('t', wxMOD_ALT);
         HandlePendingEvents(200);
@@ -103,26 +103,26 @@ TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
         HandlePendingEvents(100);
         return bEnabled;
     };
-    ASSERT_FALSE(Dlg().m_checkFlopFilter->GetValue());
+    ASSERT_FALSE(BoardEntry().FlopFilterBox()->GetValue());
     EXPECT_FALSE(entryShown());
     // Its key does nothing while the box is clear (an opened window would stand unanswered).
     PressKey('l', wxMOD_CONTROL);
     HandlePendingEvents(200);
     EXPECT_EQ(FindModalDialog(), nullptr);
 
-    ClickWindow(Dlg().m_checkFlopFilter);
-    ASSERT_TRUE(Dlg().m_checkFlopFilter->GetValue());
+    ClickWindow(BoardEntry().FlopFilterBox());
+    ASSERT_TRUE(BoardEntry().FlopFilterBox()->GetValue());
     EXPECT_TRUE(entryShown());
     bool bOpened = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
         bOpened = dynamic_cast<CFlopFilterDialog*>(&dialog) != nullptr;
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
-    Dlg().m_editRange[0]->SetFocus();
+    Rows().Range(0)->SetFocus();
     HandlePendingEvents(50);
     PressKey('l', wxMOD_CONTROL);
     EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, 5000));
-    ClickWindow(Dlg().m_checkFlopFilter);
+    ClickWindow(BoardEntry().FlopFilterBox());
 }
 
 } // namespace

@@ -67,7 +67,7 @@ class BoardManagerTest : public CMainFrameFixture
     // The board manager button of the main window, clicked.
     CBoardManagerDialog* OpenManager()
     {
-        ClickWindow(Dlg().m_btnBoardManager);
+        ClickWindow(BoardEntry().BoardManagerButton());
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();
         WaitFor([&] { return windows.Get(TOOL_WINDOW_BOARD_MANAGER) && windows.Get(TOOL_WINDOW_BOARD_MANAGER)->IsShown(); });
         auto* pManager = windows.Get<CBoardManagerDialog>(TOOL_WINDOW_BOARD_MANAGER);
@@ -111,9 +111,9 @@ class BoardManagerTest : public CMainFrameFixture
 
 TEST_F(BoardManagerTest, SaveAddsTheMainWindowsCardsWithTheChosenCategoryOnceOnTop)
 {
-    TypeInto(Dlg().m_editFlop, "Kd7c2h");
-    TypeInto(Dlg().m_editTurn, "5s");
-    TypeInto(Dlg().m_editDead, "Ac");
+    TypeInto(BoardEntry().Flop(), "Kd7c2h");
+    TypeInto(BoardEntry().Turn(), "5s");
+    TypeInto(BoardEntry().Dead(), "Ac");
     AddBoards({{"AhKhQh", "", "", "", "Wet"}});
     CBoardManagerDialog* pManager = OpenManager();
     ASSERT_NE(pManager, nullptr);
@@ -155,17 +155,17 @@ TEST_F(BoardManagerTest, TakingARowShowsItsCardsInTheMainWindowAndTheManagerStay
 
     ClickRow(pManager->GetList(), 0);
     ClickButton(pManager, IDOK);
-    WaitFor([&] { return Dlg().m_editFlop->GetValue() == "9s8s2d"; });
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "9s8s2d");
-    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "Tc");
-    EXPECT_EQ(Dlg().m_editDead->GetValue(), "4c4h");
+    WaitFor([&] { return BoardEntry().Flop()->GetValue() == "9s8s2d"; });
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "9s8s2d");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "Tc");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "4c4h");
     EXPECT_TRUE(pManager->IsShown());
 
     // A double-click takes the row as well.
     ClickRow(pManager->GetList(), 1, true);
-    WaitFor([&] { return Dlg().m_editFlop->GetValue() == "2c3d4h"; });
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "2c3d4h");
-    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "");
+    WaitFor([&] { return BoardEntry().Flop()->GetValue() == "2c3d4h"; });
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "2c3d4h");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "");
     EXPECT_EQ(m_pFrame->GetToolWindows().Get(TOOL_WINDOW_BOARD_MANAGER), pManager);
 
     // Deleting the selected row.
@@ -179,20 +179,20 @@ TEST_F(BoardManagerTest, TakingARowShowsItsCardsInTheMainWindowAndTheManagerStay
 // as after typing, and the board's fields keep every card.
 TEST_F(BoardManagerTest, TakenBoardKeepsItsDeadCardsAndTheConflictingRowShowsInvalid)
 {
-    TypeInto(Dlg().m_editRange[5], "QdQh");
+    TypeInto(Rows().Range(5), "QdQh");
     AddBoards({{"AsKd7c", "2s", "", "QhQd", "Dry"}});
     CBoardManagerDialog* pManager = OpenManager();
     ASSERT_NE(pManager, nullptr);
     ClickRow(pManager->GetList(), 0);
     ClickButton(pManager, IDOK);
-    WaitFor([&] { return Dlg().m_editFlop->GetValue() == "AsKd7c"; });
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AsKd7c");
-    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "2s");
-    EXPECT_EQ(Dlg().m_editDead->GetValue(), "QhQd");
-    EXPECT_TRUE(Dlg().m_checkDead->GetValue());
-    EXPECT_EQ(Dlg().m_editRange[5]->GetValue(), "QdQh");
-    EXPECT_TRUE(Dlg().m_editRange[5]->m_bMarkInvalid);
-    EXPECT_FALSE(Dlg().m_editFlop->m_bMarkInvalid);
+    WaitFor([&] { return BoardEntry().Flop()->GetValue() == "AsKd7c"; });
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AsKd7c");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "2s");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "QhQd");
+    EXPECT_TRUE(BoardEntry().DeadBox()->GetValue());
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "QdQh");
+    EXPECT_TRUE(Rows().Range(5)->m_bMarkInvalid);
+    EXPECT_FALSE(BoardEntry().Flop()->m_bMarkInvalid);
 }
 
 // The category column shows the shipped names whole, "not categorized" the longest of them.
@@ -235,7 +235,7 @@ TEST_F(BoardManagerTest, BoardsAddedAsTextAreNotCategorized)
 
 TEST_F(BoardManagerTest, OnlyUserCategoriesAreRenamedAndDeletedAndTheirBoardsBecomeNotCategorized)
 {
-    TypeInto(Dlg().m_editFlop, "Kd7c2h");
+    TypeInto(BoardEntry().Flop(), "Kd7c2h");
     CBoardManagerDialog* pManager = OpenManager();
     ASSERT_NE(pManager, nullptr);
     wxWindow* pRename = pManager->FindWindow(CBoardManagerDialog::IDC_BM_RENAME_CATEGORY);
@@ -279,8 +279,8 @@ TEST_F(BoardManagerTest, CategoryPopUpChangesTheSelectedBoardsCategory)
     AddBoards({{"2c3d4h", "", "", "", "Dry"}, {"9s8s2d", "Tc", "", "4c4h", "Wet"}});
     Categories().AddEntry("Mine", true);
     m_pFrame->Raise();
-    TypeInto(Dlg().m_editFlop, "Kd7c2h");
-    TypeInto(Dlg().m_editDead, "AcAd");
+    TypeInto(BoardEntry().Flop(), "Kd7c2h");
+    TypeInto(BoardEntry().Dead(), "AcAd");
     CBoardManagerDialog* pManager = OpenManager();
     ASSERT_NE(pManager, nullptr);
     AnswerModalAsUser([](wxDialog& dialog) {
@@ -339,8 +339,8 @@ TEST_F(BoardManagerTest, ManagerFollowsTheMainWindowAndOpensOnce)
     // Asked again with a new board: the same window gets the cards.
     m_pFrame->Raise();
     HandlePendingEvents(100);
-    TypeInto(Dlg().m_editFlop, "AhKd7c");
-    ClickWindow(Dlg().m_btnBoardManager);
+    TypeInto(BoardEntry().Flop(), "AhKd7c");
+    ClickWindow(BoardEntry().BoardManagerButton());
     WaitFor([&] { return pManager->GetBoardCards()->GetCardsText() == "AhKd7c"; });
     EXPECT_EQ(pManager->GetBoardCards()->GetCardsText(), "AhKd7c");
     EXPECT_EQ(m_pFrame->GetToolWindows().GetOpenCount(), 1);

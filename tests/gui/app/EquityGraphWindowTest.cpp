@@ -73,7 +73,7 @@ class EquityGraphWindowTest : public CMainFrameFixture
             bDone = true;
             dialog.EndModal(IDCANCEL);
         });
-        ClickWindow(Dlg().m_btnEquityGraph[static_cast<size_t>(nRow)]);
+        ClickWindow(Rows().EquityGraphButton(static_cast<size_t>(nRow)));
         EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000));
     }
 
@@ -102,9 +102,9 @@ class EquityGraphWindowTest : public CMainFrameFixture
     void EnterTwoRangesOnAFlop()
     {
         Dlg().ClearAll();
-        TypeInto(Dlg().m_editRange[0], "AA,KK,AKs");
-        TypeInto(Dlg().m_editRange[1], "QQ+,AQs+,87s");
-        TypeInto(Dlg().m_editFlop, "Qs8h2d");
+        TypeInto(Rows().Range(0), "AA,KK,AKs");
+        TypeInto(Rows().Range(1), "QQ+,AQs+,87s");
+        TypeInto(BoardEntry().Flop(), "Qs8h2d");
     }
 };
 
@@ -296,10 +296,10 @@ TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
     for (const Case& c : cases) {
         Dlg().ClearAll();
         for (size_t r = 0; r < c.rows.size(); ++r)
-            TypeInto(Dlg().m_editRange[r], c.rows[r]);
+            TypeInto(Rows().Range(r), c.rows[r]);
         // A single range cannot open the window from its row: the row's button waits for a second range.
         if (c.rows.size() < 2) {
-            EXPECT_FALSE(Dlg().m_btnEquityGraph[0]->IsEnabled());
+            EXPECT_FALSE(Rows().EquityGraphButton(0)->IsEnabled());
             continue;
         }
         WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {

@@ -99,14 +99,14 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
 
     // The six-seat cash hand: the hero on the button; cut-off, small and big blind were dealt in.
     ClickWindow(pDialog->FindWindow(IDOK));
-    WaitFor([&] { return !Dlg().m_editRange[7]->GetValue().empty(); });
-    EXPECT_EQ(Dlg().m_editRange[7]->GetValue(), "Ts9c");
+    WaitFor([&] { return !Rows().Range(7)->GetValue().empty(); });
+    EXPECT_EQ(Rows().Range(7)->GetValue(), "Ts9c");
     for (int nRow : {6, 8, 9})
-        EXPECT_EQ(Dlg().m_editRange[static_cast<size_t>(nRow)]->GetValue(), "random") << nRow;
+        EXPECT_EQ(Rows().Range(static_cast<size_t>(nRow))->GetValue(), "random") << nRow;
     for (int nRow : {4, 5})
-        EXPECT_EQ(Dlg().m_editRange[static_cast<size_t>(nRow)]->GetValue(), "") << nRow;
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "Ah7cKd");
-    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "2s");
+        EXPECT_EQ(Rows().Range(static_cast<size_t>(nRow))->GetValue(), "") << nRow;
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "Ah7cKd");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "2s");
     EXPECT_TRUE(pDialog->IsShown());
 
     // The preflop actions as coloured lines.

@@ -49,7 +49,7 @@ class HistoryDialogTest : public CMainFrameFixture
     CHistoryDialog* OpenHistory()
     {
         m_pFrame->Raise();
-        Dlg().m_btnEvaluate->SetFocus();
+        Results().EvaluateButton()->SetFocus();
         HandlePendingEvents(50);
         PressKey('H', wxMOD_CONTROL);
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();
@@ -124,17 +124,17 @@ TEST_F(HistoryDialogTest, CalculationsAppearNewestFirst)
     EXPECT_FALSE(pHistory->FindWindow(CHistoryDialog::IDC_HISTORY_DELETE)->IsEnabled());
 
     m_pFrame->Raise();
-    TypeInto(Dlg().m_editRange[4], "AhKh");
-    TypeInto(Dlg().m_editRange[5], "QQ");
-    TypeInto(Dlg().m_editFlop, "2c7d9h");
-    ClickWindow(Dlg().m_btnEvaluate);
+    TypeInto(Rows().Range(4), "AhKh");
+    TypeInto(Rows().Range(5), "QQ");
+    TypeInto(BoardEntry().Flop(), "2c7d9h");
+    ClickWindow(Results().EvaluateButton());
     WaitFor([&] { return pHistory->GetList()->GetItemCount() == 1; });
-    ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[5]));
+    ASSERT_TRUE(ClickIntoField(Rows().Range(5)));
     PressKey(WXK_BACK);
     PressKey(WXK_BACK);
     TypeKeys("JJ");
     HandlePendingEvents(100);
-    ClickWindow(Dlg().m_btnEvaluate);
+    ClickWindow(Results().EvaluateButton());
     WaitFor([&] { return pHistory->GetList()->GetItemCount() == 2; });
     COwnerdrawedListCtrl* pList = pHistory->GetList();
     ASSERT_EQ(pList->GetItemCount(), 2);
@@ -231,14 +231,14 @@ TEST_F(HistoryDialogTest, TakeRestoresTheCalculationInItsLayout)
     CHistoryDialog* pHistory = OpenHistory();
     ASSERT_NE(pHistory, nullptr);
     ClickRow(pHistory->GetList(), 0, wxMOD_NONE, true);
-    WaitFor([&] { return Dlg().m_editRange[5]->GetValue() == "QQ"; });
+    WaitFor([&] { return Rows().Range(5)->GetValue() == "QQ"; });
     EXPECT_TRUE(Dlg().m_bShorthandedLayout);
-    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AhKh");
-    EXPECT_EQ(Dlg().m_editRange[5]->GetValue(), "QQ");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "2c7d9h");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "AhKh");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "QQ");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "2c7d9h");
     // Each row's equity, not its win and tie.
-    EXPECT_EQ(Dlg().m_editEquity[4]->GetValue(), "55.50%");
-    EXPECT_EQ(Dlg().m_editEquity[5]->GetValue(), "44.50%");
+    EXPECT_EQ(Rows().Equity(4)->GetValue(), "55.50%");
+    EXPECT_EQ(Rows().Equity(5)->GetValue(), "44.50%");
     SaveScreenshot("history.png");
 }
 

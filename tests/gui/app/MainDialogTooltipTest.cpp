@@ -44,7 +44,7 @@ class MainDialogTooltipTest : public CMainFrameFixture
         pTip->HideTip();
         wxUIActionSimulator simulator;
         // Away from the tool first, as the mouse comes to it from elsewhere.
-        const wxRect rcLabel = Dlg().m_labelHandRange->GetScreenRect();
+        const wxRect rcLabel = Rows().RangeHeading()->GetScreenRect();
         simulator.MouseMove(rcLabel.x + 2, rcLabel.y + 2);
         HandlePendingEvents(50);
         const wxRect rc = pWindow->GetScreenRect();
@@ -61,17 +61,17 @@ class MainDialogTooltipTest : public CMainFrameFixture
 
 TEST_F(MainDialogTooltipTest, SingleHandTooltipShowsBothCardsAndItsCounts)
 {
-    TypeInto(Dlg().m_editRange[0], "AhKd");
-    const wxString strTip = HoverTip(Dlg().m_editRange[0]);
+    TypeInto(Rows().Range(0), "AhKd");
+    const wxString strTip = HoverTip(Rows().Range(0));
     EXPECT_TRUE(strTip.StartsWith("<table align=left valign=middle><tr><td>Hand: " +
                                   ToWx(GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0))))
         << strTip.Left(400);
     EXPECT_NE(strTip.Find("Base count: <b>1</b>/1326 combinations"), wxNOT_FOUND);
     EXPECT_NE(strTip.Find("Best count: <b>1</b>/1326 combinations"), wxNOT_FOUND);
     // A board card removes combinations of another row's range, not of the hovered one.
-    TypeInto(Dlg().m_editRange[1], "AA");
-    TypeInto(Dlg().m_editFlop, "As7c2d");
-    const wxString strAces = HoverTip(Dlg().m_editRange[1]);
+    TypeInto(Rows().Range(1), "AA");
+    TypeInto(BoardEntry().Flop(), "As7c2d");
+    const wxString strAces = HoverTip(Rows().Range(1));
     // AA without the ace of spades and AhKd's ace of hearts: 1 of 6 left; 52 - 5 cards give 1081.
     EXPECT_NE(strAces.Find("Best count: <b>1</b>/1081 combinations"), wxNOT_FOUND) << strAces.Left(600);
     SaveScreenshot("range-tooltip.png");
@@ -87,8 +87,8 @@ TEST_F(MainDialogTooltipTest, GroupedRowShowsOneBlockPerGroup)
                                 strDegree + "Bluff" + strDegree + "1" + strDegree;
     // A range window hands the row a group-record text.
     SendPrivateMessage(&Dlg(), WM_SET_RANGE_TEXT, 2, 0, strRecords);
-    WaitFor([&] { return Dlg().m_editRange[2]->GetValue() == "AA,KK,AKs"; });
-    const wxString strTip = HoverTip(Dlg().m_editRange[2]);
+    WaitFor([&] { return Rows().Range(2)->GetValue() == "AA,KK,AKs"; });
+    const wxString strTip = HoverTip(Rows().Range(2));
     int nBlocks = 0;
     for (size_t nPos = strTip.find("<hr><br><font color="); nPos != wxString::npos;
          nPos = strTip.find("<hr><br><font color=", nPos + 1))
@@ -100,9 +100,9 @@ TEST_F(MainDialogTooltipTest, GroupedRowShowsOneBlockPerGroup)
 
 TEST_F(MainDialogTooltipTest, RandomFlopAndFoldedPictureTooltips)
 {
-    EXPECT_TRUE(HoverTip(Dlg().m_btnFlopRandom).EndsWith("All available 22100 flops used"));
-    TypeInto(Dlg().m_editRange[4], "AhKd");
-    EXPECT_TRUE(HoverTip(Dlg().m_btnFlopRandom).EndsWith("All available 19600 flops used"));
+    EXPECT_TRUE(HoverTip(BoardEntry().FlopRandomButton()).EndsWith("All available 22100 flops used"));
+    TypeInto(Rows().Range(4), "AhKd");
+    EXPECT_TRUE(HoverTip(BoardEntry().FlopRandomButton()).EndsWith("All available 19600 flops used"));
     EXPECT_EQ(Dlg().m_nKnownCardCount, 2);
     EXPECT_EQ(HoverTip(Dlg().GetControl(IDC_FOLD_HEADER)),
               "Check the required box to mark this players range as folded before showdown (folded range).");
@@ -112,18 +112,18 @@ TEST_F(MainDialogTooltipTest, ScenarioNameAndScenarioTextOfOtherWindows)
 {
     // As a range window hands them over (typing puts a hand's cards in order).
     SendPrivateMessage(&Dlg(), WM_SET_RANGE_TEXT, 4, 0, "KsKh");
-    TypeInto(Dlg().m_editRange[5], "22+");
-    TypeInto(Dlg().m_editFlop, "Jd9d3c");
+    TypeInto(Rows().Range(5), "22+");
+    TypeInto(BoardEntry().Flop(), "Jd9d3c");
     // The field shows the hand with its cards in the dialog's order.
-    EXPECT_EQ(Dlg().BuildScenarioName(), Dlg().m_editRange[4]->GetValue() + " vs. [22+] Board=Jd9d3c");
+    EXPECT_EQ(Dlg().BuildScenarioName(), Rows().Range(4)->GetValue() + " vs. [22+] Board=Jd9d3c");
 
     // Handed to the main window by another window.
     PostPrivateMessage(m_pFrame, WM_TAKE_SCENARIO, 0, 0, "QsQd|CO|As8h4d|random|BB|");
-    WaitFor([&] { return Dlg().m_editRange[6]->GetValue() == "QsQd"; });
-    EXPECT_EQ(Dlg().m_editRange[6]->GetValue(), "QsQd");
-    EXPECT_EQ(Dlg().m_editRange[9]->GetValue(), "random");
-    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "As8h4d");
+    WaitFor([&] { return Rows().Range(6)->GetValue() == "QsQd"; });
+    EXPECT_EQ(Rows().Range(6)->GetValue(), "QsQd");
+    EXPECT_EQ(Rows().Range(9)->GetValue(), "random");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "As8h4d");
 }
 
 TEST_F(MainDialogTooltipTest, SavingOverAFileAsksFirst)
@@ -132,7 +132,7 @@ TEST_F(MainDialogTooltipTest, SavingOverAFileAsksFirst)
     const std::string strPath = JoinPath(strFolder, "old.tbf");
     ASSERT_TRUE(WriteFileAtomic(strPath, "Player0=AA\r\n"));
     App().m_pIniProfile->WriteString("Global", "DirectoryScenarioSave", "/elsewhere");
-    TypeInto(Dlg().m_editRange[4], "KK");
+    TypeInto(Rows().Range(4), "KK");
     struct Step
     {
         int nAnswer;

@@ -43,7 +43,7 @@ TEST_F(ToolWindowRestoreTest, ToolWindowRestoredFromTheTaskBarBringsTheMinimised
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         m_pFrame->Raise();
-        Dlg().m_btnEvaluate->SetFocus();
+        Results().EvaluateButton()->SetFocus();
         HandlePendingEvents(200);
         c.fnOpen(*m_pFrame);
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();

@@ -61,8 +61,8 @@ TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
                 bAnswered = WaitFor([&] { return !dialog.IsModal(); }, 3000);
             });
             m_pFrame->Raise();
-            Dlg().m_editRange[0]->SetFocus();
-            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+            Rows().Range(0)->SetFocus();
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
             PressKey(c.cKey, wxMOD_CONTROL);
             EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000)) << "the editor did not close on Escape";
             if (!bAnswered)

@@ -14,6 +14,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/MainDialogDrivers.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/bmpbuttn.h>
@@ -117,6 +118,11 @@ class CMainDialogEntryTest : public ::testing::Test
         ClickWindow(pButton);
     }
 
+    // The dialog's parts, driven through their controls.
+    CBoardEntryDriver BoardEntry() const { return CBoardEntryDriver(*m_pDialog); }
+    CPlayerRowsDriver Rows() const { return CPlayerRowsDriver(*m_pDialog); }
+    CResultsDriver Results() const { return CResultsDriver(*m_pDialog); }
+
     wxFrame* m_pFrame = nullptr;
     CBrantelDlg* m_pDialog = nullptr;
     int m_nEvaluations = 0;
@@ -127,98 +133,98 @@ class CMainDialogEntryTest : public ::testing::Test
 
 TEST_F(CMainDialogEntryTest, CompleteFlopMovesTheFocusToTheTurnAndEvaluatesOnce)
 {
-    Type(m_pDialog->m_editFlop, "AhKd7c");
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
-    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
+    Type(BoardEntry().Flop(), "AhKd7c");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7c");
+    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Turn());
     EXPECT_EQ(m_nEvaluations, 1);
-    EXPECT_EQ(m_pDialog->m_cardsFlop->GetCardsText(), "AhKd7c");
-    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
+    EXPECT_EQ(BoardEntry().FlopCards()->GetCardsText(), "AhKd7c");
+    EXPECT_TRUE(BoardEntry().FlopBox()->GetValue());
 }
 
 TEST_F(CMainDialogEntryTest, WithoutReEvaluationACompleteFlopOnlyMovesTheFocus)
 {
     GetBrantelApp()->m_nReEvalIfBoardChanged = 0;
-    Type(m_pDialog->m_editFlop, "AhKd7c");
+    Type(BoardEntry().Flop(), "AhKd7c");
     EXPECT_EQ(m_nEvaluations, 0);
-    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
+    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Turn());
 }
 
 TEST_F(CMainDialogEntryTest, BackspaceInTheEmptyTurnReturnsToTheEndOfTheFlop)
 {
-    Type(m_pDialog->m_editFlop, "AhKd7c");
-    Type(m_pDialog->m_editTurn, "2");
-    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editTurn);
-    Backspace(m_pDialog->m_editTurn);
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
-    EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->m_editFlop);
-    EXPECT_EQ(m_pDialog->m_editFlop->GetInsertionPoint(), 6);
+    Type(BoardEntry().Flop(), "AhKd7c");
+    Type(BoardEntry().Turn(), "2");
+    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Turn());
+    Backspace(BoardEntry().Turn());
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "");
+    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Flop());
+    EXPECT_EQ(BoardEntry().Flop()->GetInsertionPoint(), 6);
 }
 
 TEST_F(CMainDialogEntryTest, RepeatedCardIsRefusedInTheFlop)
 {
-    Type(m_pDialog->m_editFlop, "AhAh");
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhA");
-    EXPECT_EQ(m_pDialog->m_cardsFlop->GetCardsText(), "Ah");
+    Type(BoardEntry().Flop(), "AhAh");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhA");
+    EXPECT_EQ(BoardEntry().FlopCards()->GetCardsText(), "Ah");
     EXPECT_EQ(m_nEvaluations, 0);
 }
 
 TEST_F(CMainDialogEntryTest, CardOfASingleHandRowIsRefusedInTheTurn)
 {
     m_pDialog->SetRowRangeText(4, "AhKd", false);
-    Type(m_pDialog->m_editFlop, "2c3c4c");
-    Type(m_pDialog->m_editTurn, "Ah");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "A");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetInsertionPoint(), 1);
+    Type(BoardEntry().Flop(), "2c3c4c");
+    Type(BoardEntry().Turn(), "Ah");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "A");
+    EXPECT_EQ(BoardEntry().Turn()->GetInsertionPoint(), 1);
 }
 
 TEST_F(CMainDialogEntryTest, DeadCardsLoseTheKnownCard)
 {
-    Type(m_pDialog->m_editFlop, "Kd7c2s");
-    Type(m_pDialog->m_editDead, "AhKd");
-    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "AhK");
+    Type(BoardEntry().Flop(), "Kd7c2s");
+    Type(BoardEntry().Dead(), "AhKd");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "AhK");
     // A pasted text loses the known card itself, not its last character.
-    m_pDialog->m_editDead->SetValue("KdAh");
-    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "Ah");
-    EXPECT_EQ(m_pDialog->m_cardsDead->GetCardsText(), "Ah");
+    BoardEntry().Dead()->SetValue("KdAh");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "Ah");
+    EXPECT_EQ(BoardEntry().DeadCards()->GetCardsText(), "Ah");
     // Dead cards never evaluate by typing.
     EXPECT_EQ(m_nEvaluations, 1);
 }
 
 TEST_F(CMainDialogEntryTest, EmptyingTheFlopEmptiesTurnAndRiver)
 {
-    Type(m_pDialog->m_editFlop, "AhKd7c");
-    Type(m_pDialog->m_editTurn, "2s");
-    Type(m_pDialog->m_editRiver, "3s");
-    m_pDialog->m_editFlop->SetValue("");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
-    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
-    EXPECT_EQ(m_pDialog->m_cardsRiver->GetCardsText(), "");
+    Type(BoardEntry().Flop(), "AhKd7c");
+    Type(BoardEntry().Turn(), "2s");
+    Type(BoardEntry().River(), "3s");
+    BoardEntry().Flop()->SetValue("");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "");
+    EXPECT_EQ(BoardEntry().River()->GetValue(), "");
+    EXPECT_EQ(BoardEntry().RiverCards()->GetCardsText(), "");
 }
 
 TEST_F(CMainDialogEntryTest, BoardBoxesKeepTheStreetsConsistentAndGrey)
 {
-    Type(m_pDialog->m_editFlop, "AhKd7c");
-    Type(m_pDialog->m_editTurn, "2s");
-    Type(m_pDialog->m_editRiver, "3s");
-    ClickBox(m_pDialog->m_checkFlop, false);
-    EXPECT_FALSE(m_pDialog->m_checkTurn->GetValue());
-    EXPECT_FALSE(m_pDialog->m_checkRiver->GetValue());
-    EXPECT_TRUE(m_pDialog->m_editFlop->m_bGreyText);
-    EXPECT_TRUE(m_pDialog->m_editTurn->m_bGreyText);
-    EXPECT_TRUE(m_pDialog->m_cardsRiver->m_bCardGreyed[0]);
-    EXPECT_TRUE(m_pDialog->m_cardsFlop->m_bCardGreyed[2]);
+    Type(BoardEntry().Flop(), "AhKd7c");
+    Type(BoardEntry().Turn(), "2s");
+    Type(BoardEntry().River(), "3s");
+    ClickBox(BoardEntry().FlopBox(), false);
+    EXPECT_FALSE(BoardEntry().TurnBox()->GetValue());
+    EXPECT_FALSE(BoardEntry().RiverBox()->GetValue());
+    EXPECT_TRUE(BoardEntry().Flop()->m_bGreyText);
+    EXPECT_TRUE(BoardEntry().Turn()->m_bGreyText);
+    EXPECT_TRUE(BoardEntry().RiverCards()->m_bCardGreyed[0]);
+    EXPECT_TRUE(BoardEntry().FlopCards()->m_bCardGreyed[2]);
     // An unticked street is no longer known: the turn's card may go to a row.
     EXPECT_TRUE(m_pDialog->CollectKnownCards(KNOWN_ALL, -1).empty());
-    ClickBox(m_pDialog->m_checkRiver, true);
-    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
-    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
-    EXPECT_FALSE(m_pDialog->m_editFlop->m_bGreyText);
-    EXPECT_FALSE(m_pDialog->m_cardsTurn->m_bCardGreyed[0]);
+    ClickBox(BoardEntry().RiverBox(), true);
+    EXPECT_TRUE(BoardEntry().TurnBox()->GetValue());
+    EXPECT_TRUE(BoardEntry().FlopBox()->GetValue());
+    EXPECT_FALSE(BoardEntry().Flop()->m_bGreyText);
+    EXPECT_FALSE(BoardEntry().TurnCards()->m_bCardGreyed[0]);
     // A turn typed while the flop box is clear ticks the flop box.
-    ClickBox(m_pDialog->m_checkFlop, false);
-    m_pDialog->m_editTurn->SetValue("");
-    Type(m_pDialog->m_editTurn, "9s");
-    EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue());
+    ClickBox(BoardEntry().FlopBox(), false);
+    BoardEntry().Turn()->SetValue("");
+    Type(BoardEntry().Turn(), "9s");
+    EXPECT_TRUE(BoardEntry().FlopBox()->GetValue());
 }
 
 TEST_F(CMainDialogEntryTest, FlopSelectionGoesOnToTheTurnWithoutEvaluatingInBetween)
@@ -251,11 +257,11 @@ TEST_F(CMainDialogEntryTest, FlopSelectionGoesOnToTheTurnWithoutEvaluatingInBetw
     AnswerModalAs<CCardSelectDialog>(answer); // the turn
     ClickButton(IDC_FLOP_SELECT);
     EXPECT_EQ(nRuns, 2);
-    wxString strFlop = m_pDialog->m_editFlop->GetValue();
+    wxString strFlop = BoardEntry().Flop()->GetValue();
     strFlop.Replace(" ", "");
     EXPECT_EQ(strFlop, "KdAh7c");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2s");
-    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "2s");
+    EXPECT_TRUE(BoardEntry().TurnBox()->GetValue());
     EXPECT_EQ(m_nEvaluations, 1);
 }
 
@@ -263,14 +269,14 @@ TEST_F(CMainDialogEntryTest, RandomStreetsDealFreeCards)
 {
     std::srand(11);
     m_pDialog->SetRowRangeText(4, "AhKd", false);
-    m_pDialog->m_editDead->SetValue("2c2d2h2s");
+    BoardEntry().Dead()->SetValue("2c2d2h2s");
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
         ClickButton(IDC_FLOP_RANDOM);
         ClickButton(IDC_TURN_RANDOM);
         ClickButton(IDC_RIVER_RANDOM);
-        const wxString strBoard = m_pDialog->m_editFlop->GetValue() + m_pDialog->m_editTurn->GetValue() +
-                                  m_pDialog->m_editRiver->GetValue();
+        const wxString strBoard = BoardEntry().Flop()->GetValue() + BoardEntry().Turn()->GetValue() +
+                                  BoardEntry().River()->GetValue();
         ASSERT_EQ(strBoard.length(), 10u);
         // Five different cards, none of them held by the row or dead.
         CHandRangeBase board;
@@ -279,8 +285,8 @@ TEST_F(CMainDialogEntryTest, RandomStreetsDealFreeCards)
             EXPECT_EQ(strBoard.Find(strCard), static_cast<int>(j)) << strCard;
             EXPECT_EQ(wxString("AhKd2c2d2h2s").Find(strCard), wxNOT_FOUND) << strCard;
         }
-        EXPECT_TRUE(m_pDialog->m_checkFlop->GetValue() && m_pDialog->m_checkTurn->GetValue() &&
-                    m_pDialog->m_checkRiver->GetValue());
+        EXPECT_TRUE(BoardEntry().FlopBox()->GetValue() && BoardEntry().TurnBox()->GetValue() &&
+                    BoardEntry().RiverBox()->GetValue());
     }
 }
 
@@ -288,8 +294,8 @@ TEST_F(CMainDialogEntryTest, RandomStreetsShowTheirMessagesWhenNoCardIsLeft)
 {
     // Aces to fives and the four fours dead (44 cards) and three rows holding 3d3h, 3s3c, 2d2h: 50 known
     // cards, 2s and 2c free: no random flop.
-    m_pDialog->m_editDead->SetValue(AllCardsExcept("3d3h3s3c2d2h2s2c"));
-    ASSERT_EQ(m_pDialog->m_editDead->GetValue().length(), 88u);
+    BoardEntry().Dead()->SetValue(AllCardsExcept("3d3h3s3c2d2h2s2c"));
+    ASSERT_EQ(BoardEntry().Dead()->GetValue().length(), 88u);
     m_pDialog->SetRowRangeText(4, "3d3h", false);
     m_pDialog->SetRowRangeText(5, "3s3c", false);
     m_pDialog->SetRowRangeText(6, "2d2h", false);
@@ -297,43 +303,43 @@ TEST_F(CMainDialogEntryTest, RandomStreetsShowTheirMessagesWhenNoCardIsLeft)
     ClickButton(IDC_FLOP_RANDOM);
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText(), "With 50 or more dead cards no random flop is possible.");
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "");
     // Row 6 holding only "2d" (no single hand): 48 known cards, the flop comes from 2h, 2s, 2c, 2d.
     m_pDialog->SetRowRangeText(6, "2d", false);
     recorder.Clear();
     ClickButton(IDC_FLOP_RANDOM);
     EXPECT_TRUE(recorder.GetBoxes().empty());
-    wxString strBoard = m_pDialog->m_editFlop->GetValue();
+    wxString strBoard = BoardEntry().Flop()->GetValue();
     EXPECT_EQ(strBoard.length(), 6u);
     // A flop and 48 dead cards: the turn takes the last free card; then no river is left. The turn's and
     // the river's buttons wait for the street before them.
     m_pDialog->ClearFlop();
     for (int nRow : {4, 5, 6})
         m_pDialog->SetRowRangeText(nRow, "", false);
-    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c3c4c5c"));
-    m_pDialog->m_editFlop->SetValue("2c3c4c");
+    BoardEntry().Dead()->SetValue(AllCardsExcept("2c3c4c5c"));
+    BoardEntry().Flop()->SetValue("2c3c4c");
     recorder.Clear();
     ClickButton(IDC_TURN_RANDOM);
     EXPECT_TRUE(recorder.GetBoxes().empty());
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "5c");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "5c");
     ClickButton(IDC_RIVER_RANDOM);
     EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random river is possible.");
-    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
-    m_pDialog->m_editTurn->SetValue("");
-    m_pDialog->m_editDead->SetValue(AllCardsExcept("2c3c4c"));
+    EXPECT_EQ(BoardEntry().River()->GetValue(), "");
+    BoardEntry().Turn()->SetValue("");
+    BoardEntry().Dead()->SetValue(AllCardsExcept("2c3c4c"));
     recorder.Clear();
     ClickButton(IDC_TURN_RANDOM);
     EXPECT_EQ(recorder.GetLastText(), "With 52 dead cards no random turn is possible.");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "");
 }
 
 TEST_F(CMainDialogEntryTest, RandomHandWithTooFewFreeCardsShowsAMessage)
 {
     std::srand(5);
-    m_pDialog->m_editFlop->SetValue("AhKd7c");
+    BoardEntry().Flop()->SetValue("AhKd7c");
     for (int i = 0; i < 30; ++i) {
         m_pDialog->OnRandomHand(5);
-        const wxString strHand = m_pDialog->m_editRange[5]->GetValue();
+        const wxString strHand = Rows().Range(5)->GetValue();
         ASSERT_EQ(strHand.length(), 4u);
         for (const wxString& strCard : {strHand.Left(2), strHand.Mid(2, 2)})
             EXPECT_EQ(wxString("AhKd7c").Find(strCard), wxNOT_FOUND) << strHand;
@@ -341,12 +347,12 @@ TEST_F(CMainDialogEntryTest, RandomHandWithTooFewFreeCardsShowsAMessage)
     }
     // The flop and 48 dead cards: one free card, no hand; the row keeps its text and the user is told.
     m_pDialog->SetRowRangeText(5, "QQ+", false);
-    m_pDialog->m_editDead->SetValue(AllCardsExcept("AhKd7c2c"));
-    ASSERT_EQ(m_pDialog->m_editDead->GetValue().length(), 96u);
+    BoardEntry().Dead()->SetValue(AllCardsExcept("AhKd7c2c"));
+    ASSERT_EQ(BoardEntry().Dead()->GetValue().length(), 96u);
     CMessageBoxRecorder recorder;
     m_pDialog->OnRandomHand(5);
     EXPECT_EQ(recorder.GetLastText(), kNoRandomHandText);
-    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "QQ+");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "QQ+");
 }
 
 TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
@@ -378,7 +384,7 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
         EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, c.nAction);
         const wxString strWant = ToWx(ReadPreflopShortcut({"Global", c.pszKey}));
         EXPECT_FALSE(strWant.empty());
-        EXPECT_EQ(m_pDialog->m_editRange[static_cast<size_t>(c.nAction)]->GetValue(), strWant);
+        EXPECT_EQ(Rows().Range(static_cast<size_t>(c.nAction))->GetValue(), strWant);
         // Now a cap fits, a second 3-bet does not.
         const std::unique_ptr<wxMenu> pAfter = m_pDialog->CreatePreflopMenu();
         EXPECT_TRUE(pAfter->IsEnabled(CommandId(ID_PREFLOP_CAP)));
@@ -388,7 +394,7 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
 
 TEST_F(CMainDialogEntryTest, PreflopButtonOpensTheMenuAtTheRowsRangeField)
 {
-    Type(m_pDialog->m_editRange[2], "QQ+"); // UTG+2 raises first
+    Type(Rows().Range(2), "QQ+"); // UTG+2 raises first
     ASSERT_EQ(m_pDialog->m_roles.m_nRaiserRow, 2);
     wxPoint ptMenu;
     bool bOpenRaise = true;
@@ -401,16 +407,16 @@ TEST_F(CMainDialogEntryTest, PreflopButtonOpensTheMenuAtTheRowsRangeField)
     });
     ClickButton(IDC_PREFLOP_ACTION + 6);
     SetPopupMenuChooser(nullptr);
-    EXPECT_EQ(ptMenu, m_pDialog->m_editRange[6]->GetPosition());
+    EXPECT_EQ(ptMenu, Rows().Range(6)->GetPosition());
     EXPECT_FALSE(bOpenRaise);
     EXPECT_TRUE(bThreeBet);
     EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
-    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), ToWx(ReadPreflopShortcut({"Global", "3BetVsUTG+2"})));
+    EXPECT_EQ(Rows().Range(6)->GetValue(), ToWx(ReadPreflopShortcut({"Global", "3BetVsUTG+2"})));
 }
 
 TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
 {
-    wxTextCtrl* pField = m_pDialog->m_editRange[7];
+    wxTextCtrl* pField = Rows().Range(7);
     Type(pField, "or");
     EXPECT_EQ(pField->GetValue(), "OR");
     wxFocusEvent leave(wxEVT_KILL_FOCUS, pField->GetId());
@@ -419,7 +425,7 @@ TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
     EXPECT_EQ(pField->GetValue(), ToWx(ReadPreflopShortcut({"BU", "OpenRaise"})));
     EXPECT_EQ(m_pDialog->m_roles.m_nActionRow, 7);
     // A lone "O" stays.
-    wxTextCtrl* pOther = m_pDialog->m_editRange[8];
+    wxTextCtrl* pOther = Rows().Range(8);
     Type(pOther, "o");
     EXPECT_EQ(pOther->GetValue(), "O");
     wxFocusEvent leaveOther(wxEVT_KILL_FOCUS, pOther->GetId());
@@ -435,7 +441,7 @@ TEST_F(CMainDialogEntryTest, CtrlAddsAndCtrlShiftRemovesTheHandsOfARecentInput)
     m_pDialog->m_isKeyDown = [&](int nKey) {
         return nKey == WXK_CONTROL ? bCtrl : nKey == WXK_SHIFT && bShift;
     };
-    CSpezialComboBox* pList = m_pDialog->m_comboRecentInput[5];
+    CSpezialComboBox* pList = Rows().RecentInput(5);
     pList->Append("KK");
     pList->Append("JJ");
     auto choose = [&](int nItem) {
@@ -449,33 +455,33 @@ TEST_F(CMainDialogEntryTest, CtrlAddsAndCtrlShiftRemovesTheHandsOfARecentInput)
     bCtrl = true;
     choose(1); // adds JJ
     CHandRangeBase range;
-    range.SetText(ToUtf8(m_pDialog->m_editRange[5]->GetValue()));
+    range.SetText(ToUtf8(Rows().Range(5)->GetValue()));
     EXPECT_EQ(range.CountCombos(), 24); // QQ+ (18) and JJ (6)
     bShift = true;
     choose(0); // removes KK
-    range.SetText(ToUtf8(m_pDialog->m_editRange[5]->GetValue()));
+    range.SetText(ToUtf8(Rows().Range(5)->GetValue()));
     EXPECT_EQ(range.CountCombos(), 18); // AA, QQ, JJ
     EXPECT_EQ(range.GetComboFlag(K, D, K, H), 0);
     bCtrl = bShift = false;
     choose(0); // replaces
-    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "KK");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "KK");
 }
 
 TEST_F(CMainDialogEntryTest, RowTypingRefusesKnownCardsAndEmptyRowsGiveUpTheirRoles)
 {
-    Type(m_pDialog->m_editFlop, "AhQs2c");
-    Type(m_pDialog->m_editRange[4], "Ah");
-    EXPECT_EQ(m_pDialog->m_editRange[4]->GetValue(), "A");
-    m_pDialog->m_editRange[5]->SetFocus();
-    Type(m_pDialog->m_editRange[5], "KdKd");
-    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "KdK");
+    Type(BoardEntry().Flop(), "AhQs2c");
+    Type(Rows().Range(4), "Ah");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "A");
+    Rows().Range(5)->SetFocus();
+    Type(Rows().Range(5), "KdKd");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "KdK");
     // Typing a range makes the first row with text the raiser; emptying it clears the later roles.
     m_pDialog->ClearAll();
-    Type(m_pDialog->m_editRange[6], "QQ+");
+    Type(Rows().Range(6), "QQ+");
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
     m_pDialog->m_roles.m_nThreeBettorRow = 8;
     m_pDialog->m_roles.m_nCapperRow = 9;
-    m_pDialog->m_editRange[6]->SetValue("");
+    Rows().Range(6)->SetValue("");
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, -1);
     EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, -1);
     EXPECT_EQ(m_pDialog->m_roles.m_nCapperRow, -1);
@@ -485,7 +491,7 @@ TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
 {
     const std::string strCsv = "Combo,Weight,EV\nAhKd,1,0.5\nQhQd,0.5,1.2";
     SetClipboardText(strCsv);
-    wxTextCtrl* pField = m_pDialog->m_editRange[5];
+    wxTextCtrl* pField = Rows().Range(5);
     pField->SetFocus();
     pField->WriteText(ToWx(strCsv));
     EXPECT_FALSE(pField->GetValue().Contains("Combo"));
@@ -500,8 +506,8 @@ TEST_F(CMainDialogEntryTest, TypingIntoAClearedRowIsNoPaste)
     m_pDialog->SetRowRangeText(5, "QQ+,AKs,AKo,AQs", false);
     m_pDialog->ClearAll();
     SetClipboardText("AKs,AQs,AJs,ATs");
-    Type(m_pDialog->m_editRange[5], "A");
-    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "A");
+    Type(Rows().Range(5), "A");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "A");
 }
 
 TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsOn)
@@ -511,22 +517,22 @@ TEST_F(CMainDialogEntryTest, BoardManagerEntryWithDeadCardsSwitchesTheDeadCardsO
     m_pDialog->UpdateDeadCardsMode();
     ASSERT_TRUE(pApp->m_pBoardManagerPool->AddEntry("AhKd7c", "2s", "", "3c", ""));
     m_pDialog->TakeBoard(0);
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
-    EXPECT_EQ(m_pDialog->m_editTurn->GetValue(), "2s");
-    EXPECT_EQ(m_pDialog->m_editDead->GetValue(), "3c");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7c");
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "2s");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "3c");
     EXPECT_EQ(pApp->m_nUseDeadCards, 1);
-    EXPECT_TRUE(m_pDialog->m_checkTurn->GetValue());
-    EXPECT_FALSE(m_pDialog->m_checkRiver->GetValue());
-    EXPECT_TRUE(m_pDialog->m_checkDead->GetValue());
+    EXPECT_TRUE(BoardEntry().TurnBox()->GetValue());
+    EXPECT_FALSE(BoardEntry().RiverBox()->GetValue());
+    EXPECT_TRUE(BoardEntry().DeadBox()->GetValue());
     // Indexes outside the pool change nothing.
     m_pDialog->TakeBoard(pApp->m_pBoardManagerPool->GetSize());
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7c");
     pApp->m_pBoardManagerPool->RemoveEntry(0);
 }
 
 TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole)
 {
-    Type(m_pDialog->m_editFlop, "AhKd7c");
+    Type(BoardEntry().Flop(), "AhKd7c");
     m_pDialog->SetRowRangeText(5, "QsJs", false);
     m_pDialog->m_roles.Reset();
     int nRuns = 0;
@@ -540,7 +546,7 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
         EXPECT_EQ(dialog.GetCardButton(2, S)->m_bSelected, nRuns == 1);
         // It opens to the right of the button.
         const wxRect rcButton =
-            m_pDialog->m_btnCardSelect[static_cast<size_t>(nRuns == 1 ? 5 : 6)]->GetScreenRect();
+            Rows().CardSelectButton(static_cast<size_t>(nRuns == 1 ? 5 : 6))->GetScreenRect();
         EXPECT_EQ(dialog.GetScreenRect().x, rcButton.GetRight() + 1);
         for (auto [nRank, nSuit] : {std::pair{TWO, C}, std::pair{TWO, D}}) {
             wxCommandEvent click(wxEVT_BUTTON, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank);
@@ -552,11 +558,11 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
     AnswerModalAs<CCardSelectDialog>(answer); // row 5
     AnswerModalAs<CCardSelectDialog>(answer); // row 6
     ClickButton(IDC_CARD_SELECT + 5);
-    EXPECT_EQ(m_pDialog->m_editRange[5]->GetValue(), "2d2c");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "2d2c");
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 5);
     m_pDialog->SetRowRangeText(5, "QsJs", false);
     ClickButton(IDC_CARD_SELECT + 6);
-    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), "2d2c");
+    EXPECT_EQ(Rows().Range(6)->GetValue(), "2d2c");
     EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
 }
 
@@ -565,23 +571,23 @@ TEST_F(CMainDialogEntryTest, RangesFromRangeWindowsCarryGroupsAndStoredItems)
     const wxString strRecord = wxString::FromUTF8("QQ+\xC2\xB0Group\xC2\xB0"
                                                   "1\xC2\xB0");
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 6, 0, strRecord);
-    EXPECT_EQ(m_pDialog->m_editRange[6]->GetValue(), "QQ+");
+    EXPECT_EQ(Rows().Range(6)->GetValue(), "QQ+");
     EXPECT_EQ(m_pDialog->m_strGroupedRange[6], strRecord);
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
     // Rows outside 0-9 are ignored.
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 10, 0, "AA");
     SendPrivateMessage(m_pDialog, WM_HS_SET_RANGE_TEXT, 4, 0, "TT+");
-    EXPECT_EQ(m_pDialog->m_editRange[4]->GetValue(), "TT+");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "TT+");
     EXPECT_TRUE(m_pDialog->m_strGroupedRange[4].empty());
 }
 
 TEST_F(CMainDialogEntryTest, FlopFilterBoxIsRemembered)
 {
-    ClickBox(m_pDialog->m_checkFlopFilter, true);
+    ClickBox(BoardEntry().FlopFilterBox(), true);
     CBrantelApp* pApp = GetBrantelApp();
     EXPECT_EQ(pApp->m_nFlopFilterActive, 1);
     EXPECT_EQ(pApp->m_pIniProfile->GetInt("Global", "FlopFilterChecked", 0), 1);
-    ClickBox(m_pDialog->m_checkFlopFilter, false);
+    ClickBox(BoardEntry().FlopFilterBox(), false);
     EXPECT_EQ(pApp->m_nFlopFilterActive, 0);
     EXPECT_EQ(pApp->m_pIniProfile->GetInt("Global", "FlopFilterChecked", 1), 0);
 }
@@ -595,9 +601,9 @@ TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
     m_pDialog->SetRowRangeText(4, "QQ+,AKs,AKo", false);
     m_pDialog->SetRowRangeText(7, "AhQh", false);
     m_pDialog->SetRowRangeText(9, "random", false);
-    Type(m_pDialog->m_editFlop, "Kd7c2s");
-    Type(m_pDialog->m_editTurn, "Jh");
-    Type(m_pDialog->m_editDead, "3c");
+    Type(BoardEntry().Flop(), "Kd7c2s");
+    Type(BoardEntry().Turn(), "Jh");
+    Type(BoardEntry().Dead(), "3c");
     Settle();
     wxImage screen;
     wxRect rcDialog;
@@ -622,12 +628,12 @@ TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
     ClickButton(IDC_RIVER_SELECT);
     ASSERT_TRUE(screen.IsOk());
     // The dialog opened above the river field, its left edge at the field's.
-    const wxRect rcRiver = m_pDialog->m_editRiver->GetScreenRect();
+    const wxRect rcRiver = BoardEntry().River()->GetScreenRect();
     EXPECT_EQ(rcDialog.x, rcRiver.x);
     EXPECT_LE(rcDialog.GetBottom(), rcRiver.y);
     // The river card is still empty after Cancel; the board is unchanged.
-    EXPECT_EQ(m_pDialog->m_editRiver->GetValue(), "");
-    EXPECT_EQ(m_pDialog->m_editFlop->GetValue(), "Kd7c2s");
+    EXPECT_EQ(BoardEntry().River()->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "Kd7c2s");
     if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
         EnsureImageHandlers();
         EXPECT_TRUE(screen.SaveFile(wxString(pszFolder) + "/card-selection.png", wxBITMAP_TYPE_PNG));

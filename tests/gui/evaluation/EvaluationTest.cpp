@@ -12,6 +12,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/MainDialogDrivers.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -89,14 +90,11 @@ class EvaluationTest : public ::testing::Test
     void SetRow(int nRow, const char* pszText)
     {
         const size_t r = static_cast<size_t>(nRow);
-        m_pDlg->m_checkActive[r]->SetValue(true);
-        m_pDlg->m_editRange[r]->SetValue(pszText);
+        Rows().ActiveBox(r)->SetValue(true);
+        Rows().Range(r)->SetValue(pszText);
     }
 
-    wxString EquityText(int nRow) const
-    {
-        return m_pDlg->m_editEquity[static_cast<size_t>(nRow)]->GetValue();
-    }
+    wxString EquityText(int nRow) const { return Rows().Equity(static_cast<size_t>(nRow))->GetValue(); }
 
     // Runs fn inside the first progress report of the next calculation (the progress window empties the
     // event queue there).
@@ -106,6 +104,11 @@ class EvaluationTest : public ::testing::Test
     CMessageBoxRecorder m_boxes;
     CBrantelApp* m_pApp = nullptr;
     wxFrame* m_pFrame = nullptr;
+    // The dialog's parts, driven through their controls.
+    CBoardEntryDriver BoardEntry() const { return CBoardEntryDriver(*m_pDlg); }
+    CPlayerRowsDriver Rows() const { return CPlayerRowsDriver(*m_pDlg); }
+    CResultsDriver Results() const { return CResultsDriver(*m_pDlg); }
+
     CBrantelDlg* m_pDlg = nullptr;
 };
 
@@ -114,7 +117,7 @@ TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
     SetRow(0, "AA");
     SetRow(1, "KK");
     ProcessPending();
-    ASSERT_TRUE(m_pDlg->m_btnEvaluate->IsEnabled());
+    ASSERT_TRUE(Results().EvaluateButton()->IsEnabled());
 
     wxRect rcProgress;
     bool bProgressSeen = false;
@@ -143,7 +146,7 @@ TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
     // The progress window sat with its bottom-right corner at the evaluate button's bottom-left corner.
     EXPECT_TRUE(bProgressSeen);
     if (bProgressSeen) {
-        const wxRect rcButton = m_pDlg->m_btnEvaluate->GetScreenRect();
+        const wxRect rcButton = Results().EvaluateButton()->GetScreenRect();
         EXPECT_NEAR(rcProgress.GetRight() + 1, rcButton.GetLeft(), 1);
         EXPECT_NEAR(rcProgress.GetBottom(), rcButton.GetBottom(), 1);
     }
@@ -151,7 +154,7 @@ TEST_F(EvaluationTest, AcesAgainstKingsFillsFieldsPanelHistoryAndClipboard)
     EXPECT_NE(m_pDlg->GetResultHtml().Find(wxString("<font color=red style=b>&nbsp;") +
                                            ToWx(FormatEquityText(adEquity[0])) + "</font>"),
               wxNOT_FOUND);
-    EXPECT_TRUE(m_pDlg->m_btnCopy->IsEnabled());
+    EXPECT_TRUE(Results().CopyButton()->IsEnabled());
 
     // History: one entry at the top, saved.
     ASSERT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
@@ -183,18 +186,18 @@ TEST_F(EvaluationTest, HandsSharingACardAreMarkedAndCannotBeEvaluated)
     SetRow(0, "AhKd");
     SetRow(1, "AhQc");
     ProcessPending();
-    EXPECT_TRUE(m_pDlg->m_editRange[0]->m_bMarkInvalid);
-    EXPECT_TRUE(m_pDlg->m_editRange[1]->m_bMarkInvalid);
-    EXPECT_FALSE(m_pDlg->m_btnEvaluate->IsEnabled());
+    EXPECT_TRUE(Rows().Range(0)->m_bMarkInvalid);
+    EXPECT_TRUE(Rows().Range(1)->m_bMarkInvalid);
+    EXPECT_FALSE(Results().EvaluateButton()->IsEnabled());
     m_pDlg->Evaluate();
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
 
     // Changing one hand removes both marks.
-    m_pDlg->m_editRange[1]->SetValue("AsQc");
+    Rows().Range(1)->SetValue("AsQc");
     ProcessPending();
-    EXPECT_FALSE(m_pDlg->m_editRange[0]->m_bMarkInvalid);
-    EXPECT_FALSE(m_pDlg->m_editRange[1]->m_bMarkInvalid);
-    EXPECT_TRUE(m_pDlg->m_btnEvaluate->IsEnabled());
+    EXPECT_FALSE(Rows().Range(0)->m_bMarkInvalid);
+    EXPECT_FALSE(Rows().Range(1)->m_bMarkInvalid);
+    EXPECT_TRUE(Results().EvaluateButton()->IsEnabled());
 }
 
 TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
@@ -202,7 +205,7 @@ TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
     SetRow(0, "AA");
     SetRow(1, "KK");
     SetRow(2, "QQ");
-    m_pDlg->m_checkFolded[2]->SetValue(true);
+    Rows().FoldedBox(2)->SetValue(true);
     m_pDlg->SetEnumerateAll(true);
     m_pApp->m_nEvaluationTime = 1;
     m_pDlg->Evaluate();
@@ -212,7 +215,7 @@ TEST_F(EvaluationTest, FoldedRowSwitchesToMonteCarlo)
               "The calculation with included folded ranges only can be performed by monte "
               "carlo.\nBrantel automatically switch the calculation mode to monte carlo.");
     EXPECT_FALSE(m_pDlg->IsEnumerateAll());
-    EXPECT_TRUE(m_pDlg->m_radioMonteCarlo->GetValue());
+    EXPECT_TRUE(Results().MonteCarloRadio()->GetValue());
     // A Monte Carlo run stopped by the time limit counts as done.
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
     EXPECT_TRUE(EquityText(0).EndsWith("%"));
@@ -265,7 +268,7 @@ TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
         m_pDlg->WarpPointer(m_pDlg->GetClientSize().x - 2, m_pDlg->GetClientSize().y - 2);
         return int(ID_EVALUATE_TO_FLOP);
     });
-    m_pDlg->m_btnEvaluate->WarpPointer(3, m_pDlg->m_btnEvaluate->GetSize().y / 2);
+    Results().EvaluateButton()->WarpPointer(3, Results().EvaluateButton()->GetSize().y / 2);
     ProcessPending();
     m_pDlg->Evaluate();
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0); // the menu came instead of a calculation
@@ -273,7 +276,7 @@ TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
     EXPECT_EQ(strMenu,
               "Evaluate only to &flop|Evaluate only to &turn|&Standard all-in evaluation (to river)|");
     EXPECT_EQ(m_pDlg->GetEvaluationStreet(), 0);
-    EXPECT_EQ(m_pDlg->m_btnEvaluate->GetLabel(), "Eval&uate\n(only to flop)");
+    EXPECT_EQ(Results().EvaluateButton()->GetLabel(), "Eval&uate\n(only to flop)");
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
     m_pDlg->SetEvaluationStreet(2);
 }
@@ -283,10 +286,10 @@ TEST_F(EvaluationTest, UndoAndRedoOfARowText)
     SetRow(0, "AA");
     SetRow(0, "KK");
     m_pDlg->Undo();
-    EXPECT_EQ(m_pDlg->m_editRange[0]->GetValue(), "AA");
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "AA");
     EXPECT_TRUE(m_pDlg->CanRedo());
     m_pDlg->Redo();
-    EXPECT_EQ(m_pDlg->m_editRange[0]->GetValue(), "KK");
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "KK");
 }
 
 TEST_F(EvaluationTest, ChangedRowTextsReevaluateWhenTheSettingSaysSo)
@@ -311,7 +314,7 @@ TEST_F(EvaluationTest, ChangedRowTextsReevaluateWhenTheSettingSaysSo)
 
 TEST_F(EvaluationTest, CopyWithWeightsWritesBracketNotation)
 {
-    CInputWithBackground* pField = m_pDlg->m_editRange[0];
+    CInputWithBackground* pField = Rows().Range(0);
     pField->SetFocus();
     pField->ChangeValue("50:AA,KK,30:QQ");
     pField->SetSelection(0, pField->GetLastPosition());
@@ -402,8 +405,8 @@ TEST_F(EvaluationTest, Screenshot)
     SetRow(0, "AA");
     SetRow(1, "KK");
     SetRow(2, "AKs");
-    m_pDlg->m_editFlop->SetValue("Ah7c2d");
-    m_pDlg->m_checkFlop->SetValue(true);
+    BoardEntry().Flop()->SetValue("Ah7c2d");
+    BoardEntry().FlopBox()->SetValue(true);
     ProcessPending();
     m_pDlg->Evaluate();
     for (int i = 0; i < 20; ++i) {

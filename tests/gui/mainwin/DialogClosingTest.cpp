@@ -82,9 +82,9 @@ void CalculateHandRange(wxDialog& dialog)
 
 TEST_F(DialogClosingTest, ModalDialogsCloseWithEscapeAndWithTheirCloseButton)
 {
-    TypeInto(Dlg().m_editRange[0], "AA,KK,AKs");
-    TypeInto(Dlg().m_editRange[1], "QQ+");
-    const wxString strRow = Dlg().m_editRange[0]->GetValue();
+    TypeInto(Rows().Range(0), "AA,KK,AKs");
+    TypeInto(Rows().Range(1), "QQ+");
+    const wxString strRow = Rows().Range(0)->GetValue();
     struct Case
     {
         const char* pszName;
@@ -93,13 +93,13 @@ TEST_F(DialogClosingTest, ModalDialogsCloseWithEscapeAndWithTheirCloseButton)
         std::function<void(wxDialog&)> fnBefore = {};
     };
     const Case aCases[] = {
-        {"equity graph", [&] { ClickWindow(Dlg().m_btnEquityGraph[0]); }, 0},
-        {"heat map", [&] { ClickWindow(Dlg().m_btnHeatmap[0]); }, wxID_CANCEL},
+        {"equity graph", [&] { ClickWindow(Rows().EquityGraphButton(0)); }, 0},
+        {"heat map", [&] { ClickWindow(Rows().HeatmapButton(0)); }, wxID_CANCEL},
         {"multiple flops range reduction", [&] { SendCommand(ID_MULTIPLE_FLOPS_RANGE_REDUCTION); }, IDOK},
         {"poker mathematics", [&] { SendCommand(ID_POKER_MATHEMATICS); }, IDOK},
         {"forbidden processes", [&] { SendCommand(ID_FORBIDDEN_PROCESSES); }, IDOK},
-        {"card selection", [&] { ClickWindow(Dlg().m_btnCardSelect[2]); }, IDCANCEL},
-        {"hand-range calculator after a calculation", [&] { ClickWindow(Dlg().m_btnRangeCalculator[0]); },
+        {"card selection", [&] { ClickWindow(Rows().CardSelectButton(2)); }, IDCANCEL},
+        {"hand-range calculator after a calculation", [&] { ClickWindow(Rows().RangeCalculatorButton(0)); },
          IDC_RC_CANCEL, CalculateHandRange},
     };
     for (const Case& c : aCases) {
@@ -125,7 +125,7 @@ TEST_F(DialogClosingTest, ModalDialogsCloseWithEscapeAndWithTheirCloseButton)
             EXPECT_TRUE(bClosed);
             // Closed as cancelled: nothing is handed back to the main window.
             EXPECT_TRUE(nCode == IDCANCEL || (closeBy == CloseBy::Button && nCode == IDOK)) << nCode;
-            EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), strRow);
+            EXPECT_EQ(Rows().Range(0)->GetValue(), strRow);
             HandlePendingEvents(100);
         }
     }

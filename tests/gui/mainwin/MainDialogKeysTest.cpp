@@ -23,7 +23,7 @@ TEST_F(MainDialogKeysTest, TypedLettersBecomeUpperCaseButRaStays)
     const Case aCases[] = {{"kq", "KQ"}, {"ra", "ra"}, {"a", "A"}, {"tjs", "TJs"}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszTyped);
-        CInputWithBackground* pField = Dlg().m_editRange[1];
+        CInputWithBackground* pField = Rows().Range(1);
         pField->ChangeValue(wxString());
         pField->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
@@ -45,18 +45,18 @@ TEST_F(MainDialogKeysTest, FunctionKeysFocusTheBoardFields)
                            {WXK_F4, &CBrantelDlg::m_editDead}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nKey);
-        Dlg().m_editRange[0]->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+        Rows().Range(0)->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
         PressKey(c.nKey);
         EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pField; }));
     }
     // A hidden dead-card field lets F4 through.
     App().m_nUseDeadCards = 0;
     Dlg().UpdateDeadCardsMode();
-    Dlg().m_editRange[0]->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editRange[0]; }));
+    Rows().Range(0)->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
     PressKey(WXK_F4);
-    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[0]);
+    EXPECT_EQ(wxWindow::FindFocus(), Rows().Range(0));
 }
 
 // The application keys driven with key events as the toolkit delivers them: the two Ctrl keys are told
@@ -190,13 +190,13 @@ TEST_F(FieldMenuTest, RightClickOnAFieldFocusesItAndOpensTheEditMenu)
 {
     const std::vector<wxString> aEditMenu = {"Cut", "Copy", "Copy with weights in square brackets", "Paste",
                                              "Select all"};
-    Dlg().m_editRange[6]->ChangeValue("AKs");
-    EXPECT_EQ(RightClick(Dlg().m_editRange[6]), aEditMenu);
-    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[6]);
-    EXPECT_EQ(RightClick(Dlg().m_editDead), aEditMenu);
-    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editDead);
+    Rows().Range(6)->ChangeValue("AKs");
+    EXPECT_EQ(RightClick(Rows().Range(6)), aEditMenu);
+    EXPECT_EQ(wxWindow::FindFocus(), Rows().Range(6));
+    EXPECT_EQ(RightClick(BoardEntry().Dead()), aEditMenu);
+    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Dead());
     // An empty part of the dialog has no menu.
-    EXPECT_TRUE(RightClick(Dlg().m_labelHandRange).empty());
+    EXPECT_TRUE(RightClick(Rows().RangeHeading()).empty());
 }
 
 } // namespace

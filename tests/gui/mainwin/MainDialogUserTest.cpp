@@ -78,10 +78,10 @@ class MainDialogUserTest : public CMainFrameFixture
 
 TEST_F(MainDialogUserTest, TypedBoardMovesTheFocusShowsThePicturesAndEvaluates)
 {
-    TypeInto(Dlg().m_editRange[0], "AhKh");
-    TypeInto(Dlg().m_editRange[1], "as");
+    TypeInto(Rows().Range(0), "AhKh");
+    TypeInto(Rows().Range(1), "as");
     TypeKeys("ks");
-    EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "AsKs");
+    EXPECT_EQ(Rows().Range(1)->GetValue(), "AsKs");
 
     // Each street goes in key by key; a complete street hands the focus on.
     struct Case
@@ -115,9 +115,9 @@ TEST_F(MainDialogUserTest, TypedBoardMovesTheFocusShowsThePicturesAndEvaluates)
         EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pNext; }));
     }
     // The river completed the board and evaluated: two ace-kings without a flush split the pot.
-    EXPECT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[1]->GetValue().empty(); }));
-    EXPECT_EQ(Dlg().m_editEquity[0]->GetValue(), "50.00%");
-    EXPECT_EQ(Dlg().m_editEquity[1]->GetValue(), "50.00%");
+    EXPECT_TRUE(WaitFor([&] { return !Rows().Equity(1)->GetValue().empty(); }));
+    EXPECT_EQ(Rows().Equity(0)->GetValue(), "50.00%");
+    EXPECT_EQ(Rows().Equity(1)->GetValue(), "50.00%");
 }
 
 TEST_F(MainDialogUserTest, BoardKeysFollowTheFieldRules)
@@ -139,9 +139,9 @@ TEST_F(MainDialogUserTest, BoardKeysFollowTheFieldRules)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        ClickWindow(Dlg().m_btnClearAll);
+        ClickWindow(Results().ClearAllButton());
         if (*c.pszFlop)
-            TypeInto(Dlg().m_editFlop, c.pszFlop);
+            TypeInto(BoardEntry().Flop(), c.pszFlop);
         TypeInto(Dlg().*c.pField, c.pszKeys);
         EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszShown);
     }
@@ -149,16 +149,16 @@ TEST_F(MainDialogUserTest, BoardKeysFollowTheFieldRules)
 
 TEST_F(MainDialogUserTest, BackspaceInTheEmptyTurnReturnsToTheEndOfTheFlop)
 {
-    TypeInto(Dlg().m_editFlop, "AhKd7c");
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editTurn; }));
+    TypeInto(BoardEntry().Flop(), "AhKd7c");
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Turn(); }));
     TypeKeys("2");
     PressKey(WXK_BACK);
-    EXPECT_EQ(Dlg().m_editTurn->GetValue(), "");
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().m_editFlop; }));
-    EXPECT_EQ(Dlg().m_editFlop->GetInsertionPoint(), 6);
+    EXPECT_EQ(BoardEntry().Turn()->GetValue(), "");
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Flop(); }));
+    EXPECT_EQ(BoardEntry().Flop()->GetInsertionPoint(), 6);
     // Typing goes on at the end of the flop, nothing is replaced.
     PressKey(WXK_BACK);
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7");
 }
 
 TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
@@ -169,9 +169,9 @@ TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
         ClickCard(dialog, "Kd");
         ClickWindow(dialog.FindWindow(IDOK));
     });
-    ClickWindow(Dlg().m_btnCardSelect[3]);
+    ClickWindow(Rows().CardSelectButton(3));
     ASSERT_TRUE(WaitFor([&] { return !FindModalDialog(); }));
-    EXPECT_EQ(Dlg().m_editRange[3]->GetValue(), "AhKd");
+    EXPECT_EQ(Rows().Range(3)->GetValue(), "AhKd");
 
     // The flop, then "Turn" goes on to the turn's selection; the row's cards cannot be taken.
     std::vector<wxString> aCaptions;
@@ -189,43 +189,43 @@ TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
         ClickCard(dialog, "Ts");
         ClickWindow(dialog.FindWindow(IDOK));
     });
-    ClickWindow(Dlg().m_btnFlopSelect);
+    ClickWindow(BoardEntry().FlopSelectButton());
     ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, 10000));
     EXPECT_EQ(aCaptions, (std::vector<wxString>{"Card selection (Flop)", "Card selection (Turn)"}));
     EXPECT_FALSE(bAceEnabled); // Ah is row 3's
     // The dialog lists its cards diamonds, hearts, spades, clubs.
-    EXPECT_EQ(Dlg().m_cardsFlop->GetCardsText(), "7d9h2c");
-    EXPECT_EQ(Dlg().m_cardsTurn->GetCardsText(), "Ts");
-    EXPECT_TRUE(Dlg().m_checkTurn->GetValue());
+    EXPECT_EQ(BoardEntry().FlopCards()->GetCardsText(), "7d9h2c");
+    EXPECT_EQ(BoardEntry().TurnCards()->GetCardsText(), "Ts");
+    EXPECT_TRUE(BoardEntry().TurnBox()->GetValue());
 }
 
 TEST_F(MainDialogUserTest, RandomStreetsDealFreeCards)
 {
-    TypeInto(Dlg().m_editRange[0], "AhAd");
-    ClickWindow(Dlg().m_btnFlopRandom);
-    ClickWindow(Dlg().m_btnTurnRandom);
-    ClickWindow(Dlg().m_btnRiverRandom);
+    TypeInto(Rows().Range(0), "AhAd");
+    ClickWindow(BoardEntry().FlopRandomButton());
+    ClickWindow(BoardEntry().TurnRandomButton());
+    ClickWindow(BoardEntry().RiverRandomButton());
     const wxString strBoard =
-        Dlg().m_editFlop->GetValue() + Dlg().m_editTurn->GetValue() + Dlg().m_editRiver->GetValue();
+        BoardEntry().Flop()->GetValue() + BoardEntry().Turn()->GetValue() + BoardEntry().River()->GetValue();
     ASSERT_EQ(strBoard.length(), 10u) << strBoard;
     // Five different cards, none of them the row's.
     std::set<wxString> aSeen = {"Ah", "Ad"};
     for (size_t i = 0; i < strBoard.length(); i += 2)
         EXPECT_TRUE(aSeen.insert(strBoard.Mid(i, 2)).second) << strBoard;
-    EXPECT_EQ(Dlg().m_cardsFlop->GetCardsText().length(), 6u);
-    EXPECT_TRUE(Dlg().m_checkRiver->GetValue());
+    EXPECT_EQ(BoardEntry().FlopCards()->GetCardsText().length(), 6u);
+    EXPECT_TRUE(BoardEntry().RiverBox()->GetValue());
 }
 
 TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
 {
-    TypeInto(Dlg().m_editRange[2], "QQ+"); // UTG+2 raises first
+    TypeInto(Rows().Range(2), "QQ+"); // UTG+2 raises first
     std::vector<MenuEntry> aEntries;
     {
         CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
             aEntries = aOpened;
             CMenuWatch::ChooseWithKeys(aOpened, "3-bet");
         });
-        ClickWindow(Dlg().m_btnPreflopAction[6]);
+        ClickWindow(Rows().PreflopActionButton(6));
         HandlePendingEvents(300);
     }
     ASSERT_FALSE(aEntries.empty());
@@ -239,7 +239,7 @@ TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
         }
     }
     EXPECT_EQ(Dlg().m_roles.m_nThreeBettorRow, 6);
-    EXPECT_FALSE(Dlg().m_editRange[6]->GetValue().empty());
+    EXPECT_FALSE(Rows().Range(6)->GetValue().empty());
 }
 
 TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
@@ -250,19 +250,19 @@ TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
             aEntries = aOpened;
             CMenuWatch::ChooseWithKeys(aOpened, "Create random hand");
         });
-        ClickWindow(Dlg().m_btnRandom[5], wxMOUSE_BTN_RIGHT);
+        ClickWindow(Rows().RandomButton(5), wxMOUSE_BTN_RIGHT);
         HandlePendingEvents(300);
     }
     ASSERT_EQ(aEntries.size(), 3u);
     for (const MenuEntry& entry : aEntries)
         EXPECT_TRUE(entry.bEnabled) << entry.strLabel;
-    const wxString strHand = Dlg().m_editRange[5]->GetValue();
+    const wxString strHand = Rows().Range(5)->GetValue();
     EXPECT_EQ(strHand.length(), 4u) << strHand;
 }
 
 TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
 {
-    TypeInto(Dlg().m_editRange[0], "AKs");
+    TypeInto(Rows().Range(0), "AKs");
     PressKey('a', wxMOD_CONTROL); // selects the whole text
     {
         CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
@@ -273,7 +273,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
                 }
             CMenuWatch::ChooseWithKeys(aOpened, "Copy");
         });
-        ClickWindow(Dlg().m_editRange[0], wxMOUSE_BTN_RIGHT);
+        ClickWindow(Rows().Range(0), wxMOUSE_BTN_RIGHT);
         HandlePendingEvents(300);
         EXPECT_FALSE(watch.GetEntries().empty());
     }
@@ -284,12 +284,12 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
         CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
             CMenuWatch::ChooseWithKeys(aOpened, "Paste");
         });
-        ClickWindow(Dlg().m_editRange[4], wxMOUSE_BTN_RIGHT);
+        ClickWindow(Rows().Range(4), wxMOUSE_BTN_RIGHT);
         HandlePendingEvents(300);
         EXPECT_TRUE(watch.IsEnabled("Paste"));
         EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
     }
-    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AKs");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "AKs");
 }
 
 } // namespace
@@ -298,9 +298,9 @@ namespace {
 
 TEST_F(MainDialogUserTest, SaveOffersTheScenarioName)
 {
-    TypeInto(Dlg().m_editRange[0], "AhKd");
-    TypeInto(Dlg().m_editRange[1], "QQ+");
-    TypeInto(Dlg().m_editFlop, "2c7d9h");
+    TypeInto(Rows().Range(0), "AhKd");
+    TypeInto(Rows().Range(1), "QQ+");
+    TypeInto(BoardEntry().Flop(), "2c7d9h");
     wxString strOffered;
     AnswerModalAsUser([&](wxDialog& dialog) {
         if (auto* pFiles = dynamic_cast<wxFileDialog*>(&dialog))
@@ -341,16 +341,16 @@ namespace {
 
 TEST_F(MainDialogUserTest, UndoAndRedoNeverBringBackARefusedCard)
 {
-    TypeInto(Dlg().m_editRange[0], "KcKc");
-    EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "KcK");
+    TypeInto(Rows().Range(0), "KcKc");
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "KcK");
     std::vector<wxString> aShown;
     for (int i = 0; i < 2; ++i) {
         PressKey('z', wxMOD_CONTROL);
-        aShown.push_back(Dlg().m_editRange[0]->GetValue());
+        aShown.push_back(Rows().Range(0)->GetValue());
     }
     for (int i = 0; i < 2; ++i) {
         PressKey('y', wxMOD_CONTROL);
-        aShown.push_back(Dlg().m_editRange[0]->GetValue());
+        aShown.push_back(Rows().Range(0)->GetValue());
     }
     EXPECT_EQ(aShown, (std::vector<wxString>{"Kc", "K", "Kc", "KcK"}));
 }
@@ -360,20 +360,20 @@ TEST_F(MainDialogUserTest, RedoAfterClearAllComesBackToTheClearedWindow)
 {
     App().m_pUndoStack->RemoveAll();
     App().m_pRedoStack->RemoveAll();
-    TypeInto(Dlg().m_editRange[4], "AA");
-    TypeInto(Dlg().m_editFlop, "AhKd7c");
-    TypeInto(Dlg().m_editDead, "2c3c");
-    ClickWindow(Dlg().m_btnClearAll);
-    ASSERT_EQ(Dlg().m_editDead->GetValue(), "");
+    TypeInto(Rows().Range(4), "AA");
+    TypeInto(BoardEntry().Flop(), "AhKd7c");
+    TypeInto(BoardEntry().Dead(), "2c3c");
+    ClickWindow(Results().ClearAllButton());
+    ASSERT_EQ(BoardEntry().Dead()->GetValue(), "");
     for (int i = 0; i < 3; ++i)
         PressKey('z', wxMOD_CONTROL);
-    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "AA");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "AA");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7c");
     for (int i = 0; i < 3; ++i)
         PressKey('y', wxMOD_CONTROL);
-    EXPECT_EQ(Dlg().m_editRange[4]->GetValue(), "");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "");
-    EXPECT_EQ(Dlg().m_editDead->GetValue(), "");
+    EXPECT_EQ(Rows().Range(4)->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "");
+    EXPECT_EQ(BoardEntry().Dead()->GetValue(), "");
 }
 
 // The box that ends a calculation stands on the screen without the progress window over it, and its OK
@@ -384,7 +384,7 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     // Three players who each need two aces: no deal exists.
     for (size_t nRow : {0, 1, 2})
-        TypeInto(Dlg().m_editRange[nRow], "AA");
+        TypeInto(Rows().Range(nRow), "AA");
     const wxString strProgress = LoadResourceString(IDS_PROGRESS_EVALUATING);
     bool bAnswered = false;
     bool bProgressVisible = true;
@@ -402,7 +402,7 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
         ClickWindow(box.FindWindow(IDOK));
         bClosed = WaitFor([&] { return !box.IsModal(); }, 2000);
     });
-    ClickWindow(Dlg().m_btnEvaluate);
+    ClickWindow(Results().EvaluateButton());
     EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
     EXPECT_FALSE(bProgressVisible);
     EXPECT_TRUE(bClosed);
@@ -430,7 +430,7 @@ TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
         << rcFrame.x << "," << rcFrame.y << " " << rcFrame.width << "x" << rcFrame.height;
     // The whole compact dialog is still there; only the result panel gave way.
     EXPECT_GE(Dlg().GetSize().y, Dlg().m_nCompactHeight);
-    EXPECT_TRUE(Dlg().m_btnEvaluate->IsShownOnScreen());
+    EXPECT_TRUE(Results().EvaluateButton()->IsShownOnScreen());
 }
 
 } // namespace
@@ -439,19 +439,19 @@ namespace {
 
 TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
 {
-    TypeInto(Dlg().m_editRange[0], "AA");
-    TypeInto(Dlg().m_editRange[1], "KK");
-    TypeInto(Dlg().m_editRange[2], "QQ");
-    TypeInto(Dlg().m_editFlop, "2c7d9h");
-    ClickWindow(Dlg().m_btnEvaluate);
-    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[2]->GetValue().empty(); }, 20000));
+    TypeInto(Rows().Range(0), "AA");
+    TypeInto(Rows().Range(1), "KK");
+    TypeInto(Rows().Range(2), "QQ");
+    TypeInto(BoardEntry().Flop(), "2c7d9h");
+    ClickWindow(Results().EvaluateButton());
+    ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(2)->GetValue().empty(); }, 20000));
     // The user scrolled down the last result.
-    Dlg().m_browser->Scroll(0, 1000);
+    Results().Browser()->Scroll(0, 1000);
     HandlePendingEvents(50);
-    ASSERT_GT(Dlg().m_browser->GetViewStart().y, 0) << "the page is too short to scroll";
-    TypeInto(Dlg().m_editTurn, "Ts");
-    ClickWindow(Dlg().m_btnEvaluate);
-    EXPECT_TRUE(WaitFor([&] { return Dlg().m_browser->GetViewStart().y == 0; }, 20000));
+    ASSERT_GT(Results().Browser()->GetViewStart().y, 0) << "the page is too short to scroll";
+    TypeInto(BoardEntry().Turn(), "Ts");
+    ClickWindow(Results().EvaluateButton());
+    EXPECT_TRUE(WaitFor([&] { return Results().Browser()->GetViewStart().y == 0; }, 20000));
 }
 
 TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
@@ -460,33 +460,33 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     // field's pitch.
     for (size_t r = 0; r < size_t(kPlayerRows); ++r) {
         SCOPED_TRACE(r);
-        const wxRect rcField = Dlg().m_editRange[r]->GetRect();
-        for (wxWindow* pList : {static_cast<wxWindow*>(Dlg().m_comboStoredRanges[r]),
-                                static_cast<wxWindow*>(Dlg().m_comboRecentInput[r])}) {
+        const wxRect rcField = Rows().Range(r)->GetRect();
+        for (wxWindow* pList : {static_cast<wxWindow*>(Rows().StoredRanges(r)),
+                                static_cast<wxWindow*>(Rows().RecentInput(r))}) {
             const wxRect rc = pList->GetRect();
             EXPECT_EQ(rc.height, rcField.height);
             EXPECT_EQ(rc.y, rcField.y);
             EXPECT_EQ(rc.width, rc.height);
         }
-        EXPECT_EQ(Dlg().m_comboStoredRanges[r]->GetRect().GetRight() + 1, rcField.x);
-        EXPECT_EQ(Dlg().m_comboRecentInput[r]->GetRect().x, rcField.GetRight() + 1);
+        EXPECT_EQ(Rows().StoredRanges(r)->GetRect().GetRight() + 1, rcField.x);
+        EXPECT_EQ(Rows().RecentInput(r)->GetRect().x, rcField.GetRight() + 1);
     }
 
     // An evaluated range comes back from the row's recent inputs.
-    TypeInto(Dlg().m_editRange[0], "AhKh");
-    TypeInto(Dlg().m_editRange[1], "QQ");
-    ClickWindow(Dlg().m_btnEvaluate);
-    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[1]->GetValue().empty(); }, 20000));
-    ClickWindow(Dlg().m_btnClear[0]);
-    ASSERT_EQ(Dlg().m_editRange[0]->GetValue(), "");
-    CSpezialComboBox* pRecent = Dlg().m_comboRecentInput[0];
+    TypeInto(Rows().Range(0), "AhKh");
+    TypeInto(Rows().Range(1), "QQ");
+    ClickWindow(Results().EvaluateButton());
+    ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(1)->GetValue().empty(); }, 20000));
+    ClickWindow(Rows().ClearButton(0));
+    ASSERT_EQ(Rows().Range(0)->GetValue(), "");
+    CSpezialComboBox* pRecent = Rows().RecentInput(0);
     const int nItem = pRecent->FindString("AhKh", true);
     ASSERT_NE(nItem, wxNOT_FOUND);
     ClickWindow(pRecent);
     ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, 2000));
     // The list lies under the range field and reaches from its left edge to the button's right edge.
     const wxRect rcPopup = pRecent->GetPopupWindow()->GetScreenRect();
-    const wxRect rcField = Dlg().m_editRange[0]->GetScreenRect();
+    const wxRect rcField = Rows().Range(0)->GetScreenRect();
     const wxRect rcButton = pRecent->GetScreenRect();
     EXPECT_EQ(rcPopup.x, rcField.x);
     EXPECT_EQ(rcPopup.GetRight(), rcButton.GetRight());
@@ -496,11 +496,11 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     const wxRect rcItem = pItems->GetItemRect(size_t(nItem));
     ClickWindow(pItems, wxMOUSE_BTN_LEFT, wxPoint(20, rcItem.y + rcItem.height / 2));
     EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, 2000));
-    EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), "AhKh");
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "AhKh");
 
     // The stored ranges (as the hand-range window fills them) open from the list's left edge across to
     // the folded column.
-    COwnerdrawedCombobox* pStored = Dlg().m_comboStoredRanges[2];
+    COwnerdrawedCombobox* pStored = Rows().StoredRanges(2);
     pStored->Append(wxString::FromUTF8("Tight\xC2\xB0QQ+,AK\xC2\xB0"
                                        "0\xC2\xB0"
                                        "255"));
@@ -509,7 +509,7 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, 2000));
     const wxRect rcStored = pStored->GetPopupWindow()->GetScreenRect();
     EXPECT_EQ(rcStored.x, pStored->GetScreenRect().x);
-    EXPECT_EQ(rcStored.GetRight(), Dlg().m_checkFolded[2]->GetScreenRect().GetRight());
+    EXPECT_EQ(rcStored.GetRight(), Rows().FoldedBox(2)->GetScreenRect().GetRight());
     PressKey(WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, 2000));
 }

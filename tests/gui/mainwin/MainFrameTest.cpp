@@ -55,18 +55,23 @@ TEST_F(MainFrameTest, TenRowsFromUtgToBigBlindWithWholeControls)
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         SCOPED_TRACE(nRow);
         const size_t r = size_t(nRow);
-        EXPECT_EQ(Dlg().m_labelPosition[r]->GetLabel(), kPositions[nRow]);
-        EXPECT_TRUE(Dlg().m_editRange[r]->IsShown());
+        EXPECT_EQ(Rows().PositionLabel(r)->GetLabel(), kPositions[nRow]);
+        EXPECT_TRUE(Rows().Range(r)->IsShown());
         // Each row's controls lie side by side, none cut below its natural height, none overlapping.
-        std::vector<wxWindow*> aRow = {Dlg().m_checkActive[r],      Dlg().m_btnRangeSelect[r],
-                                       Dlg().m_btnPreflopAction[r], Dlg().m_comboStoredRanges[r],
-                                       Dlg().m_editRange[r],        Dlg().m_comboRecentInput[r],
-                                       Dlg().m_btnHandStrength[r],  Dlg().m_btnScenarioAnalyser[r],
-                                       Dlg().m_checkFolded[r],      Dlg().m_editEquity[r]};
+        std::vector<wxWindow*> aRow = {Rows().ActiveBox(r),
+                                       Rows().RangeSelectButton(r),
+                                       Rows().PreflopActionButton(r),
+                                       Rows().StoredRanges(r),
+                                       Rows().Range(r),
+                                       Rows().RecentInput(r),
+                                       Rows().HandStrengthButton(r),
+                                       Rows().ScenarioAnalyserButton(r),
+                                       Rows().FoldedBox(r),
+                                       Rows().Equity(r)};
         for (size_t i = 0; i < aRow.size(); ++i) {
             const wxRect rc = aRow[i]->GetRect();
             // The two lists are drop buttons as tall as the range field (checked with the user's test).
-            if (aRow[i] != Dlg().m_comboStoredRanges[r] && aRow[i] != Dlg().m_comboRecentInput[r]) {
+            if (aRow[i] != Rows().StoredRanges(r) && aRow[i] != Rows().RecentInput(r)) {
                 EXPECT_GE(rc.height, aRow[i]->GetBestSize().y) << i;
             }
             EXPECT_TRUE(wxRect(Dlg().GetClientSize()).Contains(rc)) << i;
@@ -75,38 +80,37 @@ TEST_F(MainFrameTest, TenRowsFromUtgToBigBlindWithWholeControls)
             }
         }
         if (nRow > 0) { // rows do not overlap either
-            EXPECT_LE(Dlg().m_comboRecentInput[r - 1]->GetRect().GetBottom(),
-                      Dlg().m_comboRecentInput[r]->GetRect().GetTop());
+            EXPECT_LE(Rows().RecentInput(r - 1)->GetRect().GetBottom(),
+                      Rows().RecentInput(r)->GetRect().GetTop());
         }
     }
     // The board line lies below the last row, the evaluate button below the board line.
-    EXPECT_GT(Dlg().m_editFlop->GetRect().GetTop(), Dlg().m_comboRecentInput[9]->GetRect().GetBottom());
-    EXPECT_GT(Dlg().m_btnEvaluate->GetRect().GetTop(), Dlg().m_editFlop->GetRect().GetBottom());
+    EXPECT_GT(BoardEntry().Flop()->GetRect().GetTop(), Rows().RecentInput(9)->GetRect().GetBottom());
+    EXPECT_GT(Results().EvaluateButton()->GetRect().GetTop(), BoardEntry().Flop()->GetRect().GetBottom());
     // With room below "Clear all" the result panel shows.
     SendPrivateMessage(m_pFrame, WM_FIT_FRAME_TO_DIALOG, Dlg().GetSize().x, Dlg().GetDefaultHeight());
-    EXPECT_TRUE(Dlg().m_browser->IsShown());
-    EXPECT_GT(Dlg().m_browser->GetSize().y, 100);
+    EXPECT_TRUE(Results().Browser()->IsShown());
+    EXPECT_GT(Results().Browser()->GetSize().y, 100);
 }
 
 TEST_F(MainFrameTest, WideningMovesTheRightBlockAndStretchesRangeFields)
 {
-    const wxRect rcRange = Dlg().m_editRange[3]->GetRect();
-    const wxRect rcEquity = Dlg().m_editEquity[3]->GetRect();
-    const wxRect rcRecent = Dlg().m_comboRecentInput[3]->GetRect();
-    const wxRect rcEvaluate = Dlg().m_btnEvaluate->GetRect();
-    const wxRect rcLabel = Dlg().m_labelPosition[3]->GetRect();
-    const wxRect rcDead = Dlg().m_editDead->GetRect();
+    const wxRect rcRange = Rows().Range(3)->GetRect();
+    const wxRect rcEquity = Rows().Equity(3)->GetRect();
+    const wxRect rcRecent = Rows().RecentInput(3)->GetRect();
+    const wxRect rcEvaluate = Results().EvaluateButton()->GetRect();
+    const wxRect rcLabel = Rows().PositionLabel(3)->GetRect();
+    const wxRect rcDead = BoardEntry().Dead()->GetRect();
     const wxSize szClient = m_pFrame->GetClientSize();
     m_pFrame->SetClientSize(szClient.x + 120, szClient.y);
     ASSERT_TRUE(WaitFor([&] { return Dlg().GetSize().x == szClient.x + 120; }));
 
-    EXPECT_EQ(Dlg().m_editEquity[3]->GetRect(), Shifted(rcEquity, 120));
-    EXPECT_EQ(Dlg().m_comboRecentInput[3]->GetRect(), Shifted(rcRecent, 120));
-    EXPECT_EQ(Dlg().m_btnEvaluate->GetRect(), Shifted(rcEvaluate, 120));
-    EXPECT_EQ(Dlg().m_editRange[3]->GetRect(),
-              wxRect(rcRange.x, rcRange.y, rcRange.width + 120, rcRange.height));
-    EXPECT_EQ(Dlg().m_editDead->GetRect(), wxRect(rcDead.x, rcDead.y, rcDead.width + 120, rcDead.height));
-    EXPECT_EQ(Dlg().m_labelPosition[3]->GetRect(), rcLabel);
+    EXPECT_EQ(Rows().Equity(3)->GetRect(), Shifted(rcEquity, 120));
+    EXPECT_EQ(Rows().RecentInput(3)->GetRect(), Shifted(rcRecent, 120));
+    EXPECT_EQ(Results().EvaluateButton()->GetRect(), Shifted(rcEvaluate, 120));
+    EXPECT_EQ(Rows().Range(3)->GetRect(), wxRect(rcRange.x, rcRange.y, rcRange.width + 120, rcRange.height));
+    EXPECT_EQ(BoardEntry().Dead()->GetRect(), wxRect(rcDead.x, rcDead.y, rcDead.width + 120, rcDead.height));
+    EXPECT_EQ(Rows().PositionLabel(3)->GetRect(), rcLabel);
 }
 
 TEST_F(MainFrameTest, ResultsToggleAddsTwoHundredPixels)
@@ -119,7 +123,7 @@ TEST_F(MainFrameTest, ResultsToggleAddsTwoHundredPixels)
     Dlg().OnResults();
     EXPECT_TRUE(WaitFor([&] { return Dlg().GetSize().y == nCompact + 200; })) << Dlg().GetSize().y;
     EXPECT_TRUE(Dlg().IsResultsShown());
-    EXPECT_TRUE(Dlg().m_btnCopy->IsShown());
+    EXPECT_TRUE(Results().CopyButton()->IsShown());
     Dlg().OnResults();
     EXPECT_TRUE(WaitFor([&] { return Dlg().GetSize().y == nCompact; })) << Dlg().GetSize().y;
     EXPECT_FALSE(Dlg().IsResultsShown());
@@ -140,25 +144,25 @@ TEST_F(MainFrameTest, ToggleToolbarKeepsTheDialogSize)
 
 TEST_F(MainFrameTest, ShortHandedToggleShowsSixRowsAndBack)
 {
-    const int nTopRow0 = Dlg().m_editRange[0]->GetPosition().y;
+    const int nTopRow0 = Rows().Range(0)->GetPosition().y;
     const int nCompact = Dlg().m_nCompactHeight;
-    Dlg().m_editRange[2]->ChangeValue("QQ+");
+    Rows().Range(2)->ChangeValue("QQ+");
     wxCommandEvent command(wxEVT_MENU, ID_SHORTHANDED);
     m_pFrame->ProcessWindowEvent(command);
     ASSERT_EQ(App().m_nOnlyShorthanded, 1);
     for (int nRow = 0; nRow < 4; ++nRow)
-        EXPECT_FALSE(Dlg().m_editRange[size_t(nRow)]->IsShown()) << nRow;
-    EXPECT_EQ(Dlg().m_labelPosition[4]->GetLabel(), "MP2");
-    EXPECT_EQ(Dlg().m_editRange[4]->GetPosition().y, nTopRow0);
+        EXPECT_FALSE(Rows().Range(size_t(nRow))->IsShown()) << nRow;
+    EXPECT_EQ(Rows().PositionLabel(4)->GetLabel(), "MP2");
+    EXPECT_EQ(Rows().Range(4)->GetPosition().y, nTopRow0);
     const int nShift = nCompact - Dlg().m_nCompactHeight;
     EXPECT_GT(nShift, 0);
-    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[4]);
+    EXPECT_EQ(wxWindow::FindFocus(), Rows().Range(4));
 
     m_pFrame->ProcessWindowEvent(command);
     EXPECT_EQ(App().m_nOnlyShorthanded, 0);
-    EXPECT_TRUE(Dlg().m_editRange[2]->IsShown());
-    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), ""); // the hidden rows were emptied
-    EXPECT_EQ(Dlg().m_editRange[0]->GetPosition().y, nTopRow0);
+    EXPECT_TRUE(Rows().Range(2)->IsShown());
+    EXPECT_EQ(Rows().Range(2)->GetValue(), ""); // the hidden rows were emptied
+    EXPECT_EQ(Rows().Range(0)->GetPosition().y, nTopRow0);
     EXPECT_EQ(Dlg().m_nCompactHeight, nCompact);
 }
 
@@ -172,14 +176,14 @@ TEST_F(ShortHandedStartTest, OpensWithSixRowsAndFocusInMp2)
 {
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         SCOPED_TRACE(nRow);
-        EXPECT_EQ(Dlg().m_editRange[size_t(nRow)]->IsShown(), nRow >= 4);
+        EXPECT_EQ(Rows().Range(size_t(nRow))->IsShown(), nRow >= 4);
         if (nRow >= 4) {
-            EXPECT_EQ(Dlg().m_labelPosition[size_t(nRow)]->GetLabel(), kPositions[nRow]);
+            EXPECT_EQ(Rows().PositionLabel(size_t(nRow))->GetLabel(), kPositions[nRow]);
         }
     }
-    EXPECT_LT(Dlg().m_editRange[4]->GetPosition().y, Dlg().m_editRange[5]->GetPosition().y);
-    EXPECT_GT(Dlg().m_editRange[4]->GetPosition().y, Dlg().m_labelHandRange->GetRect().GetBottom());
-    EXPECT_EQ(wxWindow::FindFocus(), Dlg().m_editRange[4]);
+    EXPECT_LT(Rows().Range(4)->GetPosition().y, Rows().Range(5)->GetPosition().y);
+    EXPECT_GT(Rows().Range(4)->GetPosition().y, Rows().RangeHeading()->GetRect().GetBottom());
+    EXPECT_EQ(wxWindow::FindFocus(), Rows().Range(4));
 }
 
 TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheNextFrameTakesThePlacement)
@@ -233,7 +237,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
     // The frame's and the dialog's own state is not touched by the command rules.
     EXPECT_TRUE(m_pFrame->IsEnabled());
     HandlePendingEvents(50);
-    EXPECT_TRUE(Dlg().m_editRange[0]->IsEnabled());
+    EXPECT_TRUE(Rows().Range(0)->IsEnabled());
 }
 
 } // namespace
@@ -249,11 +253,11 @@ TEST_F(ScenarioLoadTest, RangesForTheUpperRowsBringAllTenRowsBack)
     ASSERT_TRUE(WriteFileAtomic(strPath, "Player2=QQ+\r\nPlayer6=AKs\r\nRiver=Ts\r\n"));
     ASSERT_TRUE(m_pFrame->OpenScenarioFile(ToWx(strPath)));
     EXPECT_EQ(App().m_nOnlyShorthanded, 0);
-    EXPECT_TRUE(Dlg().m_editRange[2]->IsShown());
-    EXPECT_EQ(Dlg().m_editRange[2]->GetValue(), "QQ+");
-    EXPECT_EQ(Dlg().m_editRange[6]->GetValue(), "AKs");
-    EXPECT_EQ(Dlg().m_editRiver->GetValue(), "Ts");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), ""); // the dialog was cleared first
+    EXPECT_TRUE(Rows().Range(2)->IsShown());
+    EXPECT_EQ(Rows().Range(2)->GetValue(), "QQ+");
+    EXPECT_EQ(Rows().Range(6)->GetValue(), "AKs");
+    EXPECT_EQ(BoardEntry().River()->GetValue(), "Ts");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), ""); // the dialog was cleared first
 }
 
 TEST_F(MainFrameTest, CardRemovalToggleShowsInTheStatusBar)

@@ -74,12 +74,12 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
         if (c.whileOpen == WhileOpen::ResultMessage) {
             // Three players who each need two aces: no deal exists.
             for (size_t nRow : {0, 1, 2}) {
-                ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+                ASSERT_TRUE(ClickIntoField(Rows().Range(nRow)));
                 TypeKeys("AA");
             }
-            ClickWindow(Dlg().m_btnEvaluate);
+            ClickWindow(Results().EvaluateButton());
         } else {
-            ClickWindow(Dlg().m_btnCardSelect[0]);
+            ClickWindow(Rows().CardSelectButton(0));
         }
         EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 5000));
         EXPECT_TRUE(bAnswered);
@@ -96,7 +96,7 @@ TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
             CreateFrame();
         const std::set<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
         // The hand-range window stands on its own (no owner), as the row's button opens it.
-        ClickWindow(Dlg().m_btnRangeSelect[0]);
+        ClickWindow(Rows().RangeSelectButton(0));
         ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) != nullptr; }));
         wxWeakRef<CHandRangeDialog> pRange(Dlg().GetHandRangeDialog(0));
         wxWeakRef<CMainFrame> pFrame(m_pFrame);

@@ -30,8 +30,8 @@ TEST_P(MainWindowKeyboardTest, TypedTextAfterTabLandsInTheNextRowsField)
 {
     // From a row's range field, Tab through the row's controls reaches the next row's field.
     const int nFirst = GetParam() ? 4 : 0;
-    CInputWithBackground* pField = Dlg().m_editRange[static_cast<size_t>(nFirst)];
-    CInputWithBackground* pNext = Dlg().m_editRange[static_cast<size_t>(nFirst + 1)];
+    CInputWithBackground* pField = Rows().Range(static_cast<size_t>(nFirst));
+    CInputWithBackground* pNext = Rows().Range(static_cast<size_t>(nFirst + 1));
     pField->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
     for (int i = 0; i < 40 && wxWindow::FindFocus() != pNext; ++i)
@@ -59,12 +59,12 @@ TEST_P(MainWindowKeyboardTest, FieldsAndPictureButtonsReadTheirRowAndMeaning)
         wxWindow* pWindow;
         wxString strName;
     };
-    const Case aCases[] = {{Dlg().m_editRange[r], strRow + " hand range"},
-                           {Dlg().m_btnRangeSelect[r], strRow + " Hand range selection"},
-                           {Dlg().m_checkFolded[r], strRow + " folded"},
-                           {Dlg().m_editFlop, "Flop"},
-                           {Dlg().m_checkTurn, "Turn"},
-                           {Dlg().m_btnFlopRandom, "Random flop"}};
+    const Case aCases[] = {{Rows().Range(r), strRow + " hand range"},
+                           {Rows().RangeSelectButton(r), strRow + " Hand range selection"},
+                           {Rows().FoldedBox(r), strRow + " folded"},
+                           {BoardEntry().Flop(), "Flop"},
+                           {BoardEntry().TurnBox(), "Turn"},
+                           {BoardEntry().FlopRandomButton(), "Random flop"}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.strName.ToStdString());
         EXPECT_EQ(GetAccessibleName(c.pWindow), c.strName);

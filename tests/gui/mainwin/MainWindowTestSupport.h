@@ -4,6 +4,7 @@
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
 #include "platform/ui/MainWindow.h"
+#include "tests/support/MainDialogDrivers.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/app.h>
@@ -51,6 +52,10 @@ class CMainFrameFixture : public ::testing::Test
 
     static CBrantelApp& App() { return *GetBrantelApp(); }
     CBrantelDlg& Dlg() { return *m_pFrame->GetMainDialog(); }
+    // The main dialog's parts, driven through their controls.
+    CBoardEntryDriver BoardEntry() { return CBoardEntryDriver(Dlg()); }
+    CPlayerRowsDriver Rows() { return CPlayerRowsDriver(Dlg()); }
+    CResultsDriver Results() { return CResultsDriver(Dlg()); }
 
     bool m_bShorthanded = false;
     CMainFrame* m_pFrame = nullptr;

@@ -210,9 +210,9 @@ class SilentNewsServerTest : public CMainFrameFixture
     // Types into a range field and reads it back: the window answers while the check waits.
     void TypeIntoRow(size_t nRow, const char* pszText)
     {
-        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+        ASSERT_TRUE(ClickIntoField(Rows().Range(nRow)));
         TypeKeys(pszText);
-        EXPECT_EQ(Dlg().m_editRange[nRow]->GetValue(), pszText);
+        EXPECT_EQ(Rows().Range(nRow)->GetValue(), pszText);
         EXPECT_TRUE(m_pFrame->IsCheckingNews());
     }
 

@@ -43,13 +43,13 @@ TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        Dlg().m_editRange[0]->ChangeValue("");
+        Rows().Range(0)->ChangeValue("");
         ASSERT_TRUE(PutTextBytes(c.bytes));
         CMessageBoxRecorder recorder;
-        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[0]));
+        ASSERT_TRUE(ClickIntoField(Rows().Range(0)));
         PressKey('v', wxMOD_CONTROL);
         HandlePendingEvents(200);
-        EXPECT_EQ(Dlg().m_editRange[0]->GetValue(), c.pszField);
+        EXPECT_EQ(Rows().Range(0)->GetValue(), c.pszField);
         ASSERT_EQ(recorder.GetBoxes().size(), c.bMessage ? 1u : 0u);
         if (c.bMessage)
             EXPECT_EQ(recorder.GetLastText(), kUnreadableClipboardText);

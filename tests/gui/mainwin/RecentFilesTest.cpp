@@ -58,7 +58,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryLoadsTheScenario)
 
     wxCommandEvent choose(wxEVT_MENU, ID_FILE_MRU_FIRST);
     m_pFrame->ProcessWindowEvent(choose);
-    EXPECT_EQ(Dlg().m_editRange[5]->GetValue(), "JJ+");
+    EXPECT_EQ(Rows().Range(5)->GetValue(), "JJ+");
 
     // A file that is gone is named in a message and leaves the menu (but stays in the full list).
     CMessageBoxRecorder recorder;

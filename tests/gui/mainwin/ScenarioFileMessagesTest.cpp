@@ -35,7 +35,7 @@ TEST_F(ScenarioFileMessagesTest, RefusedFilesAreNamedWithTheirReason)
         {"missing.tbf", "does not exist"}, {"folder.tbf", "is not a file"}, {"pipe.tbf", "is not a file"},
         {"wide.tbf", "UTF-16"},            {"large.tbf", "larger than 16 MB"},
     };
-    Dlg().m_editRange[3]->SetValue("QQ+");
+    Rows().Range(3)->SetValue("QQ+");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         const std::string strPath = JoinPath(strFolder, c.pszName);
@@ -45,7 +45,7 @@ TEST_F(ScenarioFileMessagesTest, RefusedFilesAreNamedWithTheirReason)
         const wxString strText = recorder.GetLastText();
         EXPECT_NE(strText.Find(c.pszReason), wxNOT_FOUND) << strText;
         EXPECT_NE(strText.Find(c.pszName), wxNOT_FOUND) << strText;
-        EXPECT_EQ(Dlg().m_editRange[3]->GetValue(), "QQ+"); // the window keeps its input
+        EXPECT_EQ(Rows().Range(3)->GetValue(), "QQ+"); // the window keeps its input
     }
 }
 

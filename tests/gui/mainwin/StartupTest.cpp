@@ -75,9 +75,9 @@ TEST_F(HandOverTest, SecondStartWithAFileHandsItOverAndEnds)
     const int nStatus = RunProgram({strPath});
     EXPECT_NE(nStatus, -1000) << "the second copy did not end";
     EXPECT_NE(nStatus, 0) << "the second copy should end without starting";
-    EXPECT_TRUE(WaitFor([&] { return Dlg().m_editRange[7]->GetValue() == "AKs"; }));
-    EXPECT_EQ(Dlg().m_editRange[9]->GetValue(), "QQ+");
-    EXPECT_EQ(Dlg().m_editFlop->GetValue(), "AhKd7c");
+    EXPECT_TRUE(WaitFor([&] { return Rows().Range(7)->GetValue() == "AKs"; }));
+    EXPECT_EQ(Rows().Range(9)->GetValue(), "QQ+");
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "AhKd7c");
     EXPECT_TRUE(FileExists(strPath)); // kept without "/delete"
 }
 
@@ -87,7 +87,7 @@ TEST_F(HandOverTest, DeleteSwitchRemovesTheFileAfterLoading)
     const std::string strPath = WriteScenario("once.tbf");
     RunProgram({"/delete", strPath});
     EXPECT_TRUE(WaitFor([&] { return !FileExists(strPath); }));
-    EXPECT_EQ(Dlg().m_editRange[7]->GetValue(), "AKs");
+    EXPECT_EQ(Rows().Range(7)->GetValue(), "AKs");
 }
 
 TEST_F(HandOverTest, DeleteRemovesOnlyARegularFileThatWasLoaded)
@@ -107,7 +107,7 @@ TEST_F(HandOverTest, DeleteRemovesOnlyARegularFileThatWasLoaded)
         Dlg().ClearAll();
         CMessageBoxRecorder recorder; // a file that is not loaded is named with the reason
         SendPrivateMessage(m_pFrame, WM_OPEN_FILE_ATOM, 0, 1, ToWx(c.strPath));
-        EXPECT_EQ(Dlg().m_editRange[7]->GetValue() == "AKs", c.bLoaded);
+        EXPECT_EQ(Rows().Range(7)->GetValue() == "AKs", c.bLoaded);
         EXPECT_EQ(recorder.GetBoxes().size(), c.bLoaded ? 0u : 1u);
     }
     // The link was loaded through but neither it nor its target was removed; the folder is still there.
@@ -185,11 +185,11 @@ TEST_F(ForbiddenProcessTest, GuardShowsOneBoxThatCountsDownAndThenClosesTheWindo
 {
     // The user's entry: a range typed and evaluated goes to the recent inputs, saved as the window goes.
     for (const auto& [nRow, pszRange] : {std::pair<size_t, const char*>{0, "AKs"}, {1, "QQ"}}) {
-        ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[nRow]));
+        ASSERT_TRUE(ClickIntoField(Rows().Range(nRow)));
         TypeKeys(pszRange);
     }
-    ClickWindow(Dlg().m_btnEvaluate);
-    ASSERT_TRUE(WaitFor([&] { return !Dlg().m_editEquity[0]->GetValue().empty(); }, 20000));
+    ClickWindow(Results().EvaluateButton());
+    ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(0)->GetValue().empty(); }, 20000));
 
     // Ten count-down steps of 300 ms; a second box inside the first would be a dialog nobody answers.
     CMessageBoxDialog::SetCountdownTick(300);

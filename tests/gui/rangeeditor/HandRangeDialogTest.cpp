@@ -47,7 +47,7 @@ TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
     Click(p->FindWindow(IDOK));
     EXPECT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
     CHandRangeBase row;
-    row.SetText(ToUtf8(Dlg().m_editRange[7]->GetValue()));
+    row.SetText(ToUtf8(Rows().Range(7)->GetValue()));
     EXPECT_EQ(row.CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
 }
 
@@ -164,10 +164,10 @@ TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKe
         ++nAsked;
         return nAnswer;
     });
-    Dlg().m_editRange[1]->ChangeValue("AA,KK");
+    Rows().Range(1)->ChangeValue("AA,KK");
     Click(p->FindWindow(IDC_HR_APPLY));
     EXPECT_EQ(nAsked, 1);
-    EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "AA,KK");
+    EXPECT_EQ(Rows().Range(1)->GetValue(), "AA,KK");
     Click(p->FindWindow(IDOK));
     EXPECT_EQ(Dlg().GetHandRangeDialog(1), p); // still open
     nAnswer = IDNO;
@@ -185,8 +185,8 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
     wxCommandEvent ok(wxEVT_BUTTON, IDOK);
     p0->FindWindow(IDOK)->GetEventHandler()->ProcessEvent(ok);
     ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) == nullptr; }));
-    Dlg().m_editFlop->SetValue("KhKdKc");
-    Dlg().m_checkFlop->SetValue(true);
+    BoardEntry().Flop()->SetValue("KhKdKc");
+    BoardEntry().FlopBox()->SetValue(true);
     EXPECT_TRUE(WaitFor([&] { return p1->m_strBoard == "KhKdKc"; }));
     // KK has no combination left: its cell is drawn disabled, the other cells not.
     std::array<bool, kClassCount> blocked = p1->m_model.MarkBlockedCells(true);
@@ -226,7 +226,7 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
     Click(p->FindWindow(IDCANCEL));
     ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(2) == nullptr; }));
     // Reopened without moving it away.
-    Dlg().m_editRange[2]->ChangeValue("KK");
+    Rows().Range(2)->ChangeValue("KK");
     wxCommandEvent open(wxEVT_BUTTON, IDC_RANGE_SELECT + 2);
     Dlg().GetEventHandler()->ProcessEvent(open);
     p = Dlg().GetHandRangeDialog(2);
@@ -241,8 +241,8 @@ TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
     App().m_nCardRemovalEffect = 0;
     CHandRangeDialog* p = OpenRow(1, "KK");
     ASSERT_NE(p, nullptr);
-    Dlg().m_editFlop->SetValue("KhKdKc");
-    Dlg().m_checkFlop->SetValue(true);
+    BoardEntry().Flop()->SetValue("KhKdKc");
+    BoardEntry().FlopBox()->SetValue(true);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "KhKdKc"; }));
     EXPECT_EQ(p->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 6); // display off: nothing removed
     App().m_nCardRemovalEffect = 1;

@@ -48,7 +48,7 @@ class HandRangeDialogTest : public CMainFrameFixture
     {
         m_pFrame->Move(0, 0);
         HandlePendingEvents(30);
-        Dlg().m_editRange[size_t(nRow)]->ChangeValue(strText);
+        Rows().Range(size_t(nRow))->ChangeValue(strText);
         Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
         WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); });
         CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);

@@ -347,7 +347,7 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
     // three groups.
     Click(p->FindWindow(IDOK));
     ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
-    COwnerdrawedCombobox* pStored = Dlg().m_comboStoredRanges[7];
+    COwnerdrawedCombobox* pStored = Rows().StoredRanges(7);
     EXPECT_TRUE(pStored->IsEnabled());
     EXPECT_EQ(pStored->GetCount(), 4u);
     App().m_nColorThemeGrouping = nThemeBefore;

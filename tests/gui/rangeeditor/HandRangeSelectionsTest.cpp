@@ -31,9 +31,9 @@ class HandRangeSelectionsTest : public HandRangeDialogTest
     void TearDown() override
     {
         for (int i = 0; i < 10; ++i)
-            Dlg().m_editRange[size_t(i)]->ChangeValue("");
-        Dlg().m_checkFlop->SetValue(false);
-        Dlg().m_editFlop->SetValue("");
+            Rows().Range(size_t(i))->ChangeValue("");
+        BoardEntry().FlopBox()->SetValue(false);
+        BoardEntry().Flop()->SetValue("");
         HandRangeDialogTest::TearDown();
     }
 
@@ -50,8 +50,8 @@ class HandRangeSelectionsTest : public HandRangeDialogTest
 
     void SetFlop(const char* pszFlop)
     {
-        Dlg().m_editFlop->SetValue(pszFlop);
-        Dlg().m_checkFlop->SetValue(true);
+        BoardEntry().Flop()->SetValue(pszFlop);
+        BoardEntry().FlopBox()->SetValue(true);
     }
 
     static void Choose(CHandRangeDialog* p, int nId, int nItem)
@@ -240,7 +240,7 @@ TEST_F(HandRangeSelectionsTest, AutomaticGroupingAsksBeforeReplacingSubgroups)
 TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
 {
     SetFlop("Kh7c2d");
-    Dlg().m_editRange[3]->ChangeValue("QQ+,AK");
+    Rows().Range(3)->ChangeValue("QQ+,AK");
     CHandRangeDialog* p = OpenOnPage(5, "random", 1);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 1 && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
@@ -272,7 +272,7 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
 
 TEST_F(HandRangeSelectionsTest, EvaluateGivesExactEquitiesAgainstOneAndPassesAgainstTwo)
 {
-    Dlg().m_editRange[3]->ChangeValue("QhQd");
+    Rows().Range(3)->ChangeValue("QhQd");
     CHandRangeDialog* p = OpenOnPage(5, "AcKs", 1);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->FindWindow(IDC_HR_EVALUATE)->IsEnabled(); }));
@@ -281,7 +281,7 @@ TEST_F(HandRangeSelectionsTest, EvaluateGivesExactEquitiesAgainstOneAndPassesAga
     auto* pStatistics = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_STATISTICS));
     EXPECT_TRUE(pStatistics->GetValue().Contains("42.8")) << pStatistics->GetValue();
 
-    Dlg().m_editRange[7]->ChangeValue("JJ");
+    Rows().Range(7)->ChangeValue("JJ");
     ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 2; }));
     StopLater stop(p, 800);
     PressButton(p, IDC_HR_EVALUATE);
@@ -294,8 +294,8 @@ TEST_F(HandRangeSelectionsTest, EvaluateGivesExactEquitiesAgainstOneAndPassesAga
 
 TEST_F(HandRangeSelectionsTest, WeightsFromTwoEarlierRowsRunUntilCancelled)
 {
-    Dlg().m_editRange[1]->ChangeValue("AA,KK");
-    Dlg().m_editRange[3]->ChangeValue("AK,QQ");
+    Rows().Range(1)->ChangeValue("AA,KK");
+    Rows().Range(3)->ChangeValue("AK,QQ");
     CHandRangeDialog* p = OpenOnPage(5, "AA,KK,QQ,AKs,JJ", 1);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 2; }));
@@ -323,7 +323,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
     GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
     GetSettingsStore().WriteString("Global", "HeatmapFrom2", "0.00 %");
     GetSettingsStore().WriteString("Global", "HeatmapTo2", "100.00 %");
-    Dlg().m_editRange[3]->ChangeValue("QQ+");
+    Rows().Range(3)->ChangeValue("QQ+");
     CHandRangeDialog* p = OpenOnPage(5, "60:AA,KK,AKs", 1);
     ASSERT_NE(p, nullptr);
     wxWindow* pButton = p->FindWindow(IDC_HR_HEATMAP);
@@ -399,7 +399,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
 TEST_F(HandRangeSelectionsTest, PagesLookWhole)
 {
     SetFlop("Kh7c2d");
-    Dlg().m_editRange[3]->ChangeValue("QQ+,AK");
+    Rows().Range(3)->ChangeValue("QQ+,AK");
     CHandRangeDialog* p = OpenOnPage(5, "22+,A2s+,KTs+,ATo+", 0);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "Kh7c2d"; }));
@@ -440,8 +440,8 @@ TEST_F(HandRangeSelectionsTest, OptionsMenuOpensTheDrawingAndThemeDialogs)
 // window's board.
 TEST_F(HandRangeSelectionsTest, EquityGraphButtonOpensTheGraphOnTheRangeTheOtherRowsAndTheBoard)
 {
-    Dlg().m_editRange[2]->ChangeValue("QQ");
-    Dlg().m_checkActive[2]->SetValue(true);
+    Rows().Range(2)->ChangeValue("QQ");
+    Rows().ActiveBox(2)->SetValue(true);
     SetFlop("Qs8h2d");
     CHandRangeDialog* p = OpenOnPage(5, "KK+", 1);
     ASSERT_NE(p, nullptr);
@@ -480,7 +480,7 @@ namespace {
 TEST_F(HandRangeSelectionsTest, DraggedSpanSlidersFillTheirEditsAndGoUsesThem)
 {
     SetFlop("2c3d8h");
-    Dlg().m_editRange[3]->ChangeValue("QhQd");
+    Rows().Range(3)->ChangeValue("QhQd");
     CHandRangeDialog* p = OpenOnPage(5, "AA,KK,JJ,AKs,AQs", 1);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "2c3d8h" && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));

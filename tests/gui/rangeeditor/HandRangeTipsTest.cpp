@@ -26,8 +26,8 @@ class HandRangeTipsTest : public HandRangeDialogTest
   protected:
     void TearDown() override
     {
-        Dlg().m_checkFlop->SetValue(false);
-        Dlg().m_editFlop->SetValue("");
+        BoardEntry().FlopBox()->SetValue(false);
+        BoardEntry().Flop()->SetValue("");
         HandRangeDialogTest::TearDown();
     }
 
@@ -67,8 +67,8 @@ class HandRangeTipsTest : public HandRangeDialogTest
 TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
 {
     // The automatic-grouping models need a board.
-    Dlg().m_editFlop->SetValue("8h7c2d");
-    Dlg().m_checkFlop->SetValue(true);
+    BoardEntry().Flop()->SetValue("8h7c2d");
+    BoardEntry().FlopBox()->SetValue(true);
     CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs,50:AhKh");
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "8h7c2d"; }));

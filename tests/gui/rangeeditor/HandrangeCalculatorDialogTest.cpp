@@ -98,10 +98,10 @@ class HandrangeCalculatorDialogTest : public CMainFrameFixture
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
                 continue;
-            ASSERT_TRUE(ClickIntoField(Dlg().m_editRange[r]));
+            ASSERT_TRUE(ClickIntoField(Rows().Range(r)));
             TypeKeys(rows[r]);
-            if (!Dlg().m_checkActive[r]->GetValue())
-                ClickWindow(Dlg().m_checkActive[r]);
+            if (!Rows().ActiveBox(r)->GetValue())
+                ClickWindow(Rows().ActiveBox(r));
         }
     }
 };
@@ -260,15 +260,15 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
         WaitFor([&] { return !dialog.IsModal(); }, 3000);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    ASSERT_TRUE(WaitFor([&] { return Dlg().m_editRange[2]->GetValue() == "KK+"; }, 15000))
-        << Dlg().m_editRange[2]->GetValue();
+    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, 15000))
+        << Rows().Range(2)->GetValue();
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(entries[0].strLabel, "UTG: ");
     EXPECT_TRUE(entries[0].bEnabled); // the own row
     EXPECT_EQ(entries[1].strLabel, "UTG+1: QQ+");
     EXPECT_FALSE(entries[1].bEnabled); // an opponent's row
     EXPECT_TRUE(entries[2].bEnabled);
-    EXPECT_EQ(Dlg().m_editRange[1]->GetValue(), "QQ+");
+    EXPECT_EQ(Rows().Range(1)->GetValue(), "QQ+");
     // The own and the empty rows are bold, the opponent's is not.
     ASSERT_EQ(markups.size(), 10u);
     for (size_t i = 0; i < markups.size(); ++i) {
@@ -282,7 +282,7 @@ TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
     TypeRows({"AA,KK,AKs", "QQ+"});
     wxString astrBefore[3];
     for (int r = 0; r < 3; ++r)
-        astrBefore[r] = Dlg().m_editRange[size_t(r)]->GetValue();
+        astrBefore[r] = Rows().Range(size_t(r))->GetValue();
     AnswerModalAsUser([&](wxDialog& window) {
         auto& dialog = static_cast<CHandrangeCalculatorDialog&>(window);
         Activate(dialog);
@@ -296,7 +296,7 @@ TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
     HandlePendingEvents(300);
     EXPECT_EQ(FindModalDialog(), nullptr);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(Dlg().m_editRange[size_t(r)]->GetValue(), astrBefore[r]) << r;
+        EXPECT_EQ(Rows().Range(size_t(r))->GetValue(), astrBefore[r]) << r;
     EXPECT_TRUE(astrBefore[2].empty());
 }
 

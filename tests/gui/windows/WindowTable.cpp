@@ -30,6 +30,7 @@
 #include "rangetools/TextEditDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/MainDialogDrivers.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -96,7 +97,7 @@ const std::vector<GalleryWindow>& Gallery()
         {"FlopFilter",
          true,
          [](CMainFrame& frame) {
-             frame.GetMainDialog()->m_checkFlopFilter->SetValue(true);
+             BoardEntryOf(frame.GetMainDialog()).FlopFilterBox()->SetValue(true);
              frame.GetMainDialog()->OnFlopFilterButton();
          },
          {}},
@@ -239,8 +240,8 @@ const std::vector<GalleryWindow>& Gallery()
 void CGalleryFixture::SetUp()
 {
     CMainFrameFixture::SetUp();
-    Dlg().m_editRange[0]->ChangeValue("AA,KK,AKs,AQo");
-    Dlg().m_editRange[1]->ChangeValue("22+,A2s+,KTo+");
+    Rows().Range(0)->ChangeValue("AA,KK,AKs,AQo");
+    Rows().Range(1)->ChangeValue("22+,A2s+,KTo+");
     HandlePendingEvents(50);
 }
 
