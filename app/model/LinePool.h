@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Folders.h"
 #include "common/EntryPool.h"
@@ -79,20 +80,19 @@ template <class TEntry> void CLinePool<TEntry>::LoadFiles()
     for (const std::string& strLine : lines)
         AcceptLine(strLine, false);
     const std::string strUserPath = GetUserFilePath();
-    m_bUserFileUnreadable = !ReadLinePoolFile(strUserPath, lines) && FileExists(strUserPath);
-    if (m_bUserFileUnreadable)
-        ReportUnreadableFile(strUserPath);
+    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable,
+                        [&] { return ReadLinePoolFile(strUserPath, lines); });
     for (const std::string& strLine : lines)
         AcceptLine(strLine, true);
 }
 
 template <class TEntry> bool CLinePool<TEntry>::WriteUserFile() const
 {
-    if (m_bUserFileUnreadable)
-        return false;
-    std::vector<std::string> lines;
-    for (const auto& pEntry : this->m_aEntries)
-        if (pEntry->m_bUserdefined)
-            lines.push_back(OneLine(pEntry->m_strName));
-    return WriteLinePoolFile(GetUserFilePath(), lines);
+    return WriteGuardedUserFile(m_bUserFileUnreadable, [this] {
+        std::vector<std::string> lines;
+        for (const auto& pEntry : this->m_aEntries)
+            if (pEntry->m_bUserdefined)
+                lines.push_back(OneLine(pEntry->m_strName));
+        return WriteLinePoolFile(GetUserFilePath(), lines);
+    });
 }

@@ -3,6 +3,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "common/SystemServices.h"
+#include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "rangetools/model/ColorThemeFiles.h"
 #include "common/EntryPool.h"
@@ -41,13 +42,9 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
             ReadThemes(reader, false);
         else
             ReportMissingThemeFile(m_pszPredefinedName);
-        m_bUserFileUnreadable = false;
-        if (reader.Open(GetUserFilePath())) {
+        if (ReadGuardedUserFile(GetUserFilePath(), m_bUserFileUnreadable,
+                                [&] { return reader.Open(GetUserFilePath()); }))
             ReadThemes(reader, true);
-        } else if (FileExists(GetUserFilePath())) {
-            m_bUserFileUnreadable = true;
-            ReportUnreadableFile(GetUserFilePath());
-        }
     }
 
     // Rewrites the user file from the user themes in pool order; themes with an empty name are left
@@ -55,18 +52,18 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
     // exists but could not be read by LoadAll.
     [[nodiscard]] bool WriteUserFile() const
     {
-        if (m_bUserFileUnreadable)
-            return false;
-        std::string strText;
-        for (const auto& pEntry : this->m_aEntries) {
-            if (!pEntry->m_bUserdefined || pEntry->m_strName.empty())
-                continue;
-            strText += '[';
-            strText += OneLine(pEntry->m_strName);
-            strText += "]\r\n";
-            strText += FormatThemeLines(*pEntry);
-        }
-        return WriteFileAtomic(GetUserFilePath(), strText);
+        return WriteGuardedUserFile(m_bUserFileUnreadable, [this] {
+            std::string strText;
+            for (const auto& pEntry : this->m_aEntries) {
+                if (!pEntry->m_bUserdefined || pEntry->m_strName.empty())
+                    continue;
+                strText += '[';
+                strText += OneLine(pEntry->m_strName);
+                strText += "]\r\n";
+                strText += FormatThemeLines(*pEntry);
+            }
+            return WriteFileAtomic(GetUserFilePath(), strText);
+        });
     }
 
     // Deletes a user theme: removes it, rewrites the user file and reloads the pool from both files, so
