@@ -6,14 +6,12 @@
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/ComboEquityTable.h"
 #include "core/engine/HeatMapEnumeration.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/PreflopEquities.h"
 #include "core/range/HandRangeBase.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -265,9 +263,6 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
         return HeatmapRunEnd::Completed;
 
     const int nParts = m_nThreads;
-    std::mutex mutex;
-    std::condition_variable done;
-    int nRunning = nParts;
     auto worker = [&](int nPart) {
         const HeatmapWorkTable& table = *pTable;
         const size_t nHero = table.hero.size();
@@ -295,21 +290,8 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
             if (W > 0.0 || L > 0.0 || Th > 0.0)
                 WriteResult(mine, 100.0 * (W + Th) / N, 100.0 * W / N, 100.0 * 2.0 * Th / N);
         }
-        std::lock_guard lock(mutex);
-        --nRunning;
-        done.notify_all();
     };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < nParts; ++t)
-        threads.emplace_back(worker, t);
-    for (;;) {
-        Pump();
-        std::unique_lock lock(mutex);
-        if (done.wait_for(lock, std::chrono::milliseconds(10), [&] { return nRunning == 0; }))
-            break;
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    RunPartsBeside(nParts, worker, [this] { Pump(); });
     return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Formatting.h"
 #include "core/cards/EngineCards.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/RangeCombos.h"
 #include "core/range/HandRangeBase.h"
 #include "core/range/RangeTextCombos.h"
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -185,12 +185,9 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
         block.pCallback = pCallback;
         pRunning[p].store(1);
     }
-    std::vector<std::thread> threads;
-    for (int p = 1; p < nParts; ++p)
-        threads.emplace_back(EquityGraphWorker, std::ref(blocks[static_cast<size_t>(p)]));
-    EquityGraphWorker(blocks[0]);
-    for (std::thread& thread : threads)
-        thread.join();
+    // Part 0, on this thread, reports progress and may stop the others.
+    CPartThreads threads(nParts);
+    threads.Run([&](int nPart) { EquityGraphWorker(blocks[static_cast<size_t>(nPart)]); });
 
     for (const EquityGraphWorkerBlock& block : blocks) {
         curves.hero.insert(curves.hero.end(), block.results1.begin(), block.results1.end());

@@ -3,11 +3,11 @@
 #include "core/cards/CardConversion.h"
 #include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
+#include "core/engine/PartThreads.h"
 #include "core/range/HandRangeBase.h"
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -70,13 +70,11 @@ void ValueMask(const RunoutKeys& runouts, CardMask mask, CardMask board, CardMas
 template <class Job> void RunInShares(int nParts, size_t nUnits, const Job& job)
 {
     const size_t nShares = std::max<size_t>(1, std::min<size_t>(static_cast<size_t>(nParts), nUnits));
-    std::vector<std::thread> threads;
-    for (size_t p = 1; p < nShares; ++p)
-        threads.emplace_back(
-            [&job, p, nShares, nUnits] { job(p * nUnits / nShares, (p + 1) * nUnits / nShares); });
-    job(0, nUnits / nShares);
-    for (std::thread& thread : threads)
-        thread.join();
+    CPartThreads threads(static_cast<int>(nShares));
+    threads.Run([&](int nPart) {
+        const size_t p = static_cast<size_t>(nPart);
+        job(p * nUnits / nShares, (p + 1) * nUnits / nShares);
+    });
 }
 
 int PartsForEvaluations(int nParts, size_t nEvaluations)

@@ -3,6 +3,7 @@
 #include "core/engine/EquityEngine.h"
 
 #include <algorithm>
+#include <chrono>
 
 CPartThreads::CPartThreads(int nParts) : m_nParts(std::max(1, nParts))
 {
@@ -54,6 +55,32 @@ void CPartThreads::WorkerLoop(int nPart)
         if (--m_nRunning == 0)
             m_done.notify_one();
     }
+}
+
+void RunPartsBeside(int nParts, const std::function<void(int)>& job, const std::function<void()>& fnBeside,
+                    int nIntervalMs)
+{
+    nParts = std::max(1, nParts);
+    std::mutex mutex;
+    std::condition_variable done;
+    int nRunning = nParts;
+    // Part 0 of the threads is this thread, which waits beside the others.
+    CPartThreads threads(nParts + 1);
+    threads.Run([&](int nPart) {
+        if (nPart > 0) {
+            job(nPart - 1);
+            std::lock_guard<std::mutex> lock(mutex);
+            --nRunning;
+            done.notify_all();
+            return;
+        }
+        for (;;) {
+            fnBeside();
+            std::unique_lock<std::mutex> lock(mutex);
+            if (done.wait_for(lock, std::chrono::milliseconds(nIntervalMs), [&] { return nRunning == 0; }))
+                break;
+        }
+    });
 }
 
 int ChoosePartCount(uint64_t nUnits, uint64_t nMinimumPerPart, int nParts)

@@ -37,6 +37,12 @@ class CPartThreads
     std::vector<std::thread> m_threads;
 };
 
+// Runs job(part) for parts 0 to nParts - 1, each on a thread of its own, while the calling thread calls
+// fnBeside (a window's message pump) about every nIntervalMs milliseconds; returns when every part has
+// finished and fnBeside has been called at least once. A stop is the job's own affair (a flag it reads).
+void RunPartsBeside(int nParts, const std::function<void(int)>& job, const std::function<void()>& fnBeside,
+                    int nIntervalMs = 10);
+
 // Parts of a sampling run: the count set with SetEquityPartCount, else the processor count (the calling
 // thread samples as part 0 and waits for nothing else, so every processor draws). Defined with the
 // engine object.

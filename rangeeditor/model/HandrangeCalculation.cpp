@@ -6,13 +6,13 @@
 #include "core/engine/ComboEquityTable.h"
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/RangeCombos.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -286,12 +286,9 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
         block.pProgress = p == 0 ? pProgress : nullptr;
         pRunning[p].store(1);
     }
-    std::vector<std::thread> threads;
-    for (int p = 1; p < nParts; ++p)
-        threads.emplace_back(HandrangeCalculatorWorker, std::ref(blocks[static_cast<size_t>(p)]));
-    HandrangeCalculatorWorker(blocks[0]);
-    for (std::thread& thread : threads)
-        thread.join();
+    // Part 0, on this thread, reports progress and may stop the others.
+    CPartThreads threads(nParts);
+    threads.Run([&](int nPart) { HandrangeCalculatorWorker(blocks[static_cast<size_t>(nPart)]); });
 
     // Every part kept its own list; only this thread writes the result.
     const ComboEquitySide& hero = pTable->m_hero;
