@@ -2,28 +2,28 @@
 #include "analysis/HeatmapDialog.h"
 
 #include "app/ScreenshotUpload.h"
-#include "app/WindowImage.h"
 #include "app/model/SafeFileName.h"
-#include "app/model/WindowImageTexts.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
-#include "common/ui/MessageBox.h"
-#include "controls/HtmlEscape.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedPercentageBar.h"
+#include "controls/WindowImage.h"
 #include "platform/ui/DialogIds.h"
-#include "platform/ui/ResourceCatalogue.h"
-#include "platform/ui/WxClipboard.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/statbmp.h>
 
 namespace {
 
-constexpr int kSaveErrorString = 5532; // "Error while saving chart [%s]"
 const char* const kFolderKey = "DirectoryHeatmap";
+
+PictureWriter MatrixPictureWriter(const CHeatmapDialog& dialog)
+{
+    return [&dialog](const std::string& strPath) {
+        return SaveBitmapImage(dialog.RenderMatrixPicture(), strPath);
+    };
+}
 
 } // namespace
 
@@ -60,39 +60,17 @@ wxBitmap CHeatmapDialog::RenderMatrixPicture() const
 
 bool CHeatmapDialog::SaveMatrixImage(const std::string& strPath)
 {
-    if (SaveBitmapImage(RenderMatrixPicture(), strPath))
-        return true;
-    wxString strMessage = LoadResourceString(kSaveErrorString);
-    if (strMessage.empty())
-        strMessage = "Error while saving chart [%s]";
-    strMessage.Replace("%s", EscapeHtmlText(ToWx(strPath)));
-    ShowMessageBoxText(this, strMessage, MB_OK);
-    return false;
+    return SavePictureOrReport(this, strPath, MatrixPictureWriter(*this));
 }
 
 void CHeatmapDialog::OnCopyScreenshot()
 {
-    if (SetClipboardBitmap(RenderMatrixPicture()))
-        ShowMessageBoxText(this, "A screenshot from the matrix was taken to the clipboard", MB_OK);
-    else
-        ShowMessageBoxText(this, "The clipboard could not take the screenshot.", MB_OK | MB_ICONEXCLAMATION);
+    CopyPictureToClipboard(this, RenderMatrixPicture(), "matrix");
 }
 
 void CHeatmapDialog::OnSaveScreenshot()
 {
-    CIniProfile& profile = GetSettingsStore();
-    const std::string strFolder = profile.GetString("Global", kFolderKey, "");
-    wxFileDialog dialog(this, wxString(), ToWx(strFolder), ToWx(GetImageName() + ".png"),
-                        ImageFileDialogFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const std::string strPath = ToUtf8(dialog.GetPath());
-    if (AcceptImageFilePath(this, strPath))
-        SaveMatrixImage(strPath);
-    // The folder is remembered after a failed save too.
-    const std::string strRemembered = RememberedFolderOfPath(strPath);
-    if (!strRemembered.empty())
-        (void)profile.WriteString("Global", kFolderKey, strRemembered);
+    SavePictureWithDialog(this, GetSettingsStore(), kFolderKey, GetImageName(), MatrixPictureWriter(*this));
 }
 
 void CHeatmapDialog::OnUploadScreenshot()

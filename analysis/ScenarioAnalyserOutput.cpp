@@ -3,38 +3,20 @@
 
 #include "analysis/model/ScenarioAnalysis.h"
 #include "app/ScreenshotUpload.h"
-#include "app/WindowImage.h"
-#include "app/model/WindowImageTexts.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
-#include "common/ui/MessageBox.h"
-#include "controls/HtmlEscape.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "controls/RichEditCtrlWithBorder.h"
-#include "platform/ui/ResourceCatalogue.h"
+#include "controls/WindowImage.h"
 #include "platform/ui/WxText.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/richtext/richtextbuffer.h>
 
 namespace {
-constexpr int IDS_FILTER = 5242;     // "PNG files (*.png)|*.png|JPG files (*.jpg)|*.jpg|Bitmap files ...||"
-constexpr int IDS_SAVE_ERROR = 5243; // "Error while saving chart [%s]"
 const char* const s_pszFolderKey = "DirectoryAnalyser";
 const wxColour s_colourBackground(0xF5, 0xF5, 0xF5);
 const wxColour s_colourFrame(0x7F, 0x9D, 0xB9);
-
-wxString FileDialogFilter()
-{
-    wxString strFilter = LoadResourceString(IDS_FILTER);
-    while (strFilter.EndsWith("|"))
-        strFilter.RemoveLast();
-    return strFilter.empty()
-               ? wxString("PNG files (*.png)|*.png|JPG files (*.jpg)|*.jpg|Bitmap files (*.bmp)|*.bmp")
-               : strFilter;
-}
 } // namespace
 
 std::string CScenarioAnalyser::BuildImageName() const
@@ -74,42 +56,24 @@ wxBitmap CScenarioAnalyser::DrawPicture() const
 
 bool CScenarioAnalyser::WritePicture(const std::string& strPath) const
 {
-    return ImageFormatOfPath(strPath) != EImageFormat::None && SaveBitmapImage(DrawPicture(), strPath);
+    return SaveBitmapImage(DrawPicture(), strPath);
 }
 
 void CScenarioAnalyser::CopyScreenshot()
 {
-    const wxBitmap bitmap = DrawPicture();
-    if (bitmap.IsOk() && wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxBitmapDataObject(bitmap));
-        wxTheClipboard->Close();
-    }
-    ShowMessageBoxText(this, "A screenshot from the diagram was taken to the clipboard", MB_OK);
+    CopyPictureToClipboard(this, DrawPicture(), "diagram");
 }
 
 bool CScenarioAnalyser::SaveScreenshotTo(const std::string& strPath)
 {
-    if (WritePicture(strPath))
-        return true;
-    wxString strMessage = LoadResourceString(IDS_SAVE_ERROR);
-    strMessage.Replace("%s", EscapeHtmlText(ToWx(strPath)));
-    ShowMessageBoxText(this, strMessage, MB_OK);
-    return false;
+    return SavePictureOrReport(this, strPath,
+                               [this](const std::string& strFile) { return WritePicture(strFile); });
 }
 
 void CScenarioAnalyser::SaveScreenshot()
 {
-    CIniProfile& profile = GetSettingsStore();
-    const std::string strFolder = profile.GetString("Global", s_pszFolderKey, "");
-    wxFileDialog dialog(this, wxString(), ToWx(strFolder), ToWx(BuildImageName() + ".png"),
-                        FileDialogFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const std::string strPath = ToUtf8(dialog.GetPath());
-    SaveScreenshotTo(strPath);
-    const std::string strRemembered = RememberedFolderOfPath(strPath);
-    if (!strRemembered.empty())
-        (void)profile.WriteString("Global", s_pszFolderKey, strRemembered);
+    SavePictureWithDialog(this, GetSettingsStore(), s_pszFolderKey, BuildImageName(),
+                          [this](const std::string& strPath) { return WritePicture(strPath); });
 }
 
 void CScenarioAnalyser::UploadScreenshot()

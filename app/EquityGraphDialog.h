@@ -84,6 +84,8 @@ class CEquityGraphDialog : public CBrantelDialogBase
     bool SaveScreenshot(const std::string& strPath);
 
   private:
+    // Writes the screenshot to the path, saying nothing; false when it is not written.
+    bool WriteScreenshot(const std::string& strPath);
     void CreateControls();
     void ArrangeInitialPlaces();
     void RestoreOptions();

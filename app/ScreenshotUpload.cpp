@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSaveErrorString = 5532; // "Error while saving chart [%s]"
 constexpr int kWebSiteString = 5291;   // the product's web address
 
 void ShowStatusText(const std::string& strText)
@@ -81,7 +80,7 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
         // Whatever part of the picture was written goes; the log can be closed.
         std::remove(strTempPath.c_str());
         m_pLog->EnableCloseButton(true);
-        wxString strMessage = LoadResourceString(kSaveErrorString);
+        wxString strMessage = LoadResourceString(IDS_SAVE_CHART_ERROR);
         strMessage.Replace("%s", EscapeHtmlText(wxString::FromUTF8(strTempPath)));
         ShowMessageBoxText(m_pLog->GetWindow(), strMessage, MB_OK | MB_ICONERROR);
         return;

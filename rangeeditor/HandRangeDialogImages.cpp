@@ -3,35 +3,21 @@
 
 #include "app/BrantelApp.h"
 #include "app/ScreenshotUpload.h"
-#include "app/WindowImage.h"
 #include "app/model/SafeFileName.h"
-#include "app/model/WindowImageTexts.h"
-#include "common/IniProfile.h"
-#include "common/ui/MessageBox.h"
-#include "controls/HtmlEscape.h"
+#include "common/AppContext.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/WindowImage.h"
 #include "platform/ui/PrivateMessages.h"
-#include "platform/ui/ResourceCatalogue.h"
-#include "platform/ui/WxClipboard.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/panel.h>
 #include <wx/slider.h>
 
 namespace {
 
-constexpr int kFilterString = 5242;    // "PNG files (*.png)|*.png|JPG files ..."
-constexpr int kSaveErrorString = 5243; // "Error while saving chart [%s]"
 const char* const kFolderKey = "DirectoryHandrange";
-
-wxString LoadStringOr(int nId, const char* pszDefault)
-{
-    const wxString strText = LoadResourceString(nId);
-    return strText.empty() ? wxString(pszDefault) : strText;
-}
 
 } // namespace
 
@@ -66,12 +52,9 @@ wxBitmap CHandRangeDialog::RenderMatrixPicture()
 
 bool CHandRangeDialog::SaveMatrixImage(const std::string& strPath)
 {
-    if (SaveBitmapImage(RenderMatrixPicture(), strPath))
-        return true;
-    wxString strMessage = LoadStringOr(kSaveErrorString, "Error while saving chart [%s]");
-    strMessage.Replace("%s", EscapeHtmlText(ToWx(strPath)));
-    ShowMessageBoxText(this, strMessage, MB_OK);
-    return false;
+    return SavePictureOrReport(this, strPath, [this](const std::string& strFile) {
+        return SaveBitmapImage(RenderMatrixPicture(), strFile);
+    });
 }
 
 std::string CHandRangeDialog::GetImageName() const
@@ -83,31 +66,14 @@ std::string CHandRangeDialog::GetImageName() const
 
 void CHandRangeDialog::OnScreenshotToClipboard()
 {
-    if (SetClipboardBitmap(RenderMatrixPicture()))
-        ShowMessageBoxText(this, "A screenshot from the matrix was taken to the clipboard", MB_OK);
-    else
-        ShowMessageBoxText(this, "The clipboard could not take the screenshot.", MB_OK | MB_ICONEXCLAMATION);
+    CopyPictureToClipboard(this, RenderMatrixPicture(), "matrix");
 }
 
 void CHandRangeDialog::OnSaveScreenshot()
 {
-    CBrantelApp* pApp = GetBrantelApp();
-    CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
-    const std::string strFolder = pProfile ? pProfile->GetString("Global", kFolderKey, "") : std::string();
-    wxString strFilter = LoadStringOr(kFilterString, "PNG files (*.png)|*.png");
-    while (strFilter.EndsWith("|"))
-        strFilter.RemoveLast();
-    wxFileDialog dialog(this, wxString(), ToWx(strFolder), ToWx(GetImageName() + ".png"), strFilter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() == wxID_OK) {
-        const std::string strPath = ToUtf8(dialog.GetPath());
-        if (AcceptImageFilePath(this, strPath))
-            SaveMatrixImage(strPath);
-        // The folder is remembered after a failed save too.
-        const std::string strRemembered = RememberedFolderOfPath(strPath);
-        if (pProfile && !strRemembered.empty())
-            (void)pProfile->WriteString("Global", kFolderKey, strRemembered);
-    }
+    SavePictureWithDialog(
+        this, GetSettingsStore(), kFolderKey, GetImageName(),
+        [this](const std::string& strPath) { return SaveBitmapImage(RenderMatrixPicture(), strPath); });
     m_sliderWeight->Refresh();
 }
 

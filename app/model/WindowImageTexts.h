@@ -5,33 +5,14 @@
 
 class CIniProfile;
 
-// The window-free half of window images and the screenshot upload: file names, image formats, the upload
-// log's lines, the public link and the image server's settings.
+// The window-free half of window images and the screenshot upload: file names, the upload log's lines,
+// the public link and the image server's settings.
 
 // The equity graph's file-name text: each non-empty range cut to its first 8 characters + "..." when
 // longer, in square brackets, joined by " vs. "; with a board, " Board=" and the board; then every ':'
 // becomes a blank, every '*' an 'x' and every '/' (and '\') a '-'.
 // {"AA,KK,QQ,JJ", "random"} on "AhKd7c" gives "[AA,KK,QQ...] vs. [random] Board=AhKd7c".
 std::string BuildImageName(const std::vector<std::string>& ranges, const std::string& strBoard);
-
-enum class EImageFormat
-{
-    None,
-    Bmp,
-    Png,
-    Jpeg,
-    Gif,
-};
-
-// The format a path's extension names, whatever its case: .bmp, .png, .jpg or .jpeg, .gif; None else.
-EImageFormat ImageFormatOfPath(const std::string& strPath);
-// The refusal of a file name that ends in no picture format: the name's last part (after the last '/')
-// and the endings that are offered.
-std::string UnknownImageEndingText(const std::string& strPath);
-
-// The folder to remember after a save: the path up to its last '/' (or else its last '\'); "" when it
-// has neither (then nothing is remembered).
-std::string RememberedFolderOfPath(const std::string& strPath);
 
 // The lines of the upload log, in the mark-up of the styled static text (ESC "E"/"F" bold, ESC "C2"
 // colour 2, ESC "c" colour off).

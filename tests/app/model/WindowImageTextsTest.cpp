@@ -24,28 +24,8 @@ TEST(WindowImageTextsTest, ImageNamesCutRangesAndReplaceSeparators)
         EXPECT_EQ(BuildImageName(c.ranges, c.pszBoard), c.pszName);
 }
 
-TEST(WindowImageTextsTest, FormatsFollowTheExtensionInAnyCase)
+TEST(WindowImageTextsTest, UploadLinks)
 {
-    struct Case
-    {
-        const char* pszPath;
-        EImageFormat format;
-    } const cases[] = {
-        {"/a/b.png", EImageFormat::Png},  {"/a/b.PNG", EImageFormat::Png}, {"b.JPG", EImageFormat::Jpeg},
-        {"b.jpeg", EImageFormat::Jpeg},   {"b.Gif", EImageFormat::Gif},    {"b.bmp", EImageFormat::Bmp},
-        {"b.tiff", EImageFormat::None},   {"png", EImageFormat::None},     {"", EImageFormat::None},
-        {"/a.png/b", EImageFormat::None},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ImageFormatOfPath(c.pszPath), c.format) << c.pszPath;
-}
-
-TEST(WindowImageTextsTest, RememberedFolderAndLinks)
-{
-    EXPECT_EQ(RememberedFolderOfPath("/home/u/shots/a.png"), "/home/u/shots");
-    EXPECT_EQ(RememberedFolderOfPath("C:\\shots\\a.png"), "C:\\shots");
-    EXPECT_EQ(RememberedFolderOfPath("a.png"), "");
-
     const std::string strLink =
         BuildUploadLink("https://www.brantel.example", "screenshots", "[AA] vs. [KK].png");
     EXPECT_EQ(strLink, "https://www.brantel.example/uploads/screenshots/[AA] vs. [KK].png");

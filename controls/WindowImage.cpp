@@ -1,9 +1,15 @@
-#include "app/WindowImage.h"
+#include "controls/WindowImage.h"
 
-#include "app/model/WindowImageTexts.h"
+#include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/model/ImageFileNames.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxClipboard.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/filedlg.h>
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -22,7 +28,7 @@ bool AcceptImageFilePath(wxWindow* pParent, const std::string& strPath)
 
 wxString ImageFileDialogFilter()
 {
-    wxString strFilter = LoadResourceString(5531); // "PNG files (*.png)|*.png|...||"
+    wxString strFilter = LoadResourceString(IDS_PICTURE_FILTER);
     while (strFilter.EndsWith("|"))
         strFilter.RemoveLast();
     return strFilter.empty() ? wxString("PNG files (*.png)|*.png") : strFilter;
@@ -89,4 +95,43 @@ bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath)
     if (nType == wxBITMAP_TYPE_JPEG)
         image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
     return image.SaveFile(wxString::FromUTF8(strPath), nType);
+}
+
+void CopyPictureToClipboard(wxWindow* pParent, const wxBitmap& bitmap, const char* pszWhat)
+{
+    if (SetClipboardBitmap(bitmap))
+        ShowMessageBoxText(
+            pParent, wxString::Format("A screenshot from the %s was taken to the clipboard", pszWhat), MB_OK);
+    else
+        ShowMessageBoxText(pParent, "The clipboard could not take the screenshot.",
+                           MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool SavePictureOrReport(wxWindow* pParent, const std::string& strPath, const PictureWriter& fnWrite)
+{
+    if (fnWrite(strPath))
+        return true;
+    wxString strMessage = LoadResourceString(IDS_SAVE_CHART_ERROR);
+    if (strMessage.empty())
+        strMessage = "Error while saving chart [%s]";
+    strMessage.Replace("%s", EscapeHtmlText(ToWx(strPath)));
+    ShowMessageBoxText(pParent, strMessage, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const char* pszFolderKey,
+                           const std::string& strName, const PictureWriter& fnWrite)
+{
+    const std::string strFolder = profile.GetString("Global", pszFolderKey, "");
+    wxFileDialog dialog(pParent, wxString(), ToWx(strFolder), ToWx(strName + ".png"), ImageFileDialogFilter(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const std::string strPath = ToUtf8(dialog.GetPath());
+    const bool bSaved =
+        AcceptImageFilePath(pParent, strPath) && SavePictureOrReport(pParent, strPath, fnWrite);
+    const std::string strRemembered = RememberedFolderOfPath(strPath);
+    if (!strRemembered.empty())
+        (void)profile.WriteString("Global", pszFolderKey, strRemembered);
+    return bSaved;
 }

@@ -2,8 +2,10 @@
 
 #include <wx/bitmap.h>
 
+#include <functional>
 #include <string>
 
+class CIniProfile;
 class wxWindow;
 
 // Pictures of a part of a window as it shows on the screen: the area from the top-left corner of its
@@ -23,9 +25,28 @@ bool SaveWindowImage(wxWindow* pWindow, const std::string& strPath, int nFirstId
 // save step asks this before anything is written.
 bool AcceptImageFilePath(wxWindow* pParent, const std::string& strPath);
 
-// The file dialog's filter of picture files (string 5531 without its closing "||").
+// The file dialog's filter of picture files (IDS_PICTURE_FILTER without its closing "||").
 wxString ImageFileDialogFilter();
 
 // Writes the bitmap to strPath in the format its extension names, as SaveWindowImage does. False for an
 // invalid bitmap, an extension that names no format, or a failed write.
 bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath);
+
+// The picture flows every window with a picture shares. A PictureWriter writes the picture to a path
+// (its extension names the format) and returns whether it did.
+using PictureWriter = std::function<bool(const std::string& strPath)>;
+
+// Puts the bitmap on the clipboard and says so ("A screenshot from the <pszWhat> was taken to the
+// clipboard"), or says that the clipboard could not take it.
+void CopyPictureToClipboard(wxWindow* pParent, const wxBitmap& bitmap, const char* pszWhat);
+
+// Writes the picture to strPath; a failure is reported ("Error while saving chart [path]"). Returns
+// whether it was written.
+bool SavePictureOrReport(wxWindow* pParent, const std::string& strPath, const PictureWriter& fnWrite);
+
+// The save dialog: opens in the folder kept under [Global] pszFolderKey of profile with strName + ".png"
+// proposed; a chosen name that ends in no picture format is refused (AcceptImageFilePath), else the
+// picture is written as SavePictureOrReport does. The chosen folder is kept, after a failed save too.
+// Returns whether a picture was written.
+bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const char* pszFolderKey,
+                           const std::string& strName, const PictureWriter& fnWrite);
