@@ -3,7 +3,7 @@
 #include "analysis/MFEDialog.h"
 
 #include "analysis/CsvExport.h"
-#include "analysis/FlopFilterDialog.h"
+#include "analysis/FlopSetChoice.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -41,8 +41,6 @@ constexpr int kFirstSelectedSet = 6; // the seventh entry
 constexpr COLORREF kVersusColour = 0xC0;
 const char* const s_apszStreets[3] = {"evaluate only to flop", "evaluate only to turn",
                                       "standard all-in evaluation (to river)"};
-const char* const s_apszColumns[6] = {"#", "Flop", "Equity", "Win", "Tie", "Loss"};
-constexpr int s_anColumnWidths[6] = {35, 80, 65, 55, 55, 55};
 // The marker that the combo box does not draw, at the end of a hero entry.
 const wxString s_strHiddenMarker =
     wxString::FromUTF8("\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0");
@@ -61,7 +59,7 @@ wxString Text(int nId, const char* pszDefault)
 CMFEDialog::CMFEDialog(const std::array<std::string, 10>& aPlayerRanges)
     : CBrantelDialogBase(nullptr, "Brantel - Multiple flops equities",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_aPlayerRanges(aPlayerRanges)
+      m_aPlayerRanges(aPlayerRanges), m_flopSets(kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
     SetPlacementSection(kSection, true);
@@ -74,10 +72,10 @@ CMFEDialog::CMFEDialog(const std::array<std::string, 10>& aPlayerRanges)
     }
     if (m_pHero->GetCount() > 0)
         m_pHero->SetSelection(0);
-    const std::string strNote = LoadFlopSets(m_flopSets);
+    const std::string strNote = LoadFlopSets(m_flopSets.GetSets());
     if (!strNote.empty())
         ShowMessageBoxText(this, ToWx(strNote), MB_OK | MB_ICONEXCLAMATION);
-    FillFlopSetList();
+    m_flopSets.Fill();
     if (static_cast<int>(m_pFlopSet->GetCount()) > kFirstSelectedSet)
         m_pFlopSet->SetSelection(kFirstSelectedSet);
     // The set names are known now: the choice and the window grow to show the longest whole.
@@ -115,6 +113,7 @@ void CMFEDialog::CreateControls()
     pChoice->Add(m_pFlopSet, 1, wxALIGN_CENTER_VERTICAL);
     m_pFlopFilter = new CXPStyleButtonST(this, IDC_MFE_FLOP_FILTER, wxString(), 3175, "Flop filter",
                                          wxDefaultPosition, wxSize(28, 26));
+    m_flopSets.Attach(m_pFlopSet, m_pFlopFilter);
     pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pChoice->Add(new wxStaticText(this, wxID_ANY, "Street:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     m_pStreet = new COwnerdrawedCombobox(this, IDC_MFE_STREET, wxDefaultPosition, wxSize(300, -1));
@@ -132,8 +131,7 @@ void CMFEDialog::CreateControls()
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_MFE_LIST, wxDefaultPosition, wxSize(-1, 260), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 5;
-    for (int n = 0; n < 6; ++n)
-        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE, s_anColumnWidths[n]);
+    AddResultColumns(*m_pList, {"#", "Flop", "Equity", "Win", "Tie", "Loss"}, {35, 80, 65, 55, 55, 55});
     pResults->Add(m_pList, 1, wxEXPAND | wxALL, 4);
     pMain->Add(pResults, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     m_pAverages = new COwnerdrawedStatic(this, IDC_MFE_AVERAGES);
@@ -152,7 +150,10 @@ void CMFEDialog::CreateControls()
     m_pHero->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnHeroChanged(); });
     m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
     m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
-    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFlopFilter(); });
+    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (m_flopSets.EditFilter(this))
+            UpdateControls();
+    });
     m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
     m_pList->Bind(wxEVT_LIST_COL_CLICK, &CMFEDialog::OnColumnClick, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
@@ -162,15 +163,6 @@ void CMFEDialog::OnCancel(wxCommandEvent&)
 {
     if (!m_bRunning)
         Destroy();
-}
-
-void CMFEDialog::FillFlopSetList()
-{
-    m_pFlopSet->Clear();
-    for (const std::string& strName : m_flopSets.m_strNames)
-        m_pFlopSet->Append(ToWx(strName));
-    m_nFilterEntry = m_flopSets.GetFileSetCount();
-    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
 }
 
 void CMFEDialog::OnHeroChanged()
@@ -196,7 +188,7 @@ void CMFEDialog::OnHeroChanged()
 
 void CMFEDialog::UpdateControls()
 {
-    m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
+    m_flopSets.UpdateFilterButton();
     m_pSave->Enable(!m_rows.empty());
 }
 
@@ -238,17 +230,11 @@ void CMFEDialog::OnEvaluate()
     if (nSet < 0)
         return;
     wxBusyCursor wait;
-    const int nFilterFlops = FillFlopFilterSet(m_flopSets, kFilterKey);
-    // The stored filter may have changed since the list was filled.
-    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
-    m_pFlopSet->SetSelection(nSet);
-    if (nFilterFlops == 0)
-        ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
+    const std::vector<std::string>& flops = m_flopSets.TakeFlops(this, nSet);
     m_nPlayers = CountEquityPlayers(m_aRanges);
     m_pList->DeleteAllItems();
     m_rows.clear();
     const int nStreet = m_pStreet->GetSelection();
-    const std::vector<std::string>& flops = m_flopSets.GetFlops(nSet);
     const int nFlops = static_cast<int>(flops.size());
     m_rows.reserve(flops.size());
     m_bRunning = s_bEngineRunning = true;
@@ -292,8 +278,7 @@ void CMFEDialog::OnEvaluate()
             row.dTie = adTie[0];
             row.dLoss = 100.0 - (adWin[0] + adTie[0]);
             m_rows.push_back(row);
-            const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), wxString());
-            m_pList->SetItemData(nItem, &m_rows.back());
+            AppendResultRow(*m_pList, &m_rows.back());
             UpdateAverages();
         }
     }
@@ -308,28 +293,12 @@ void CMFEDialog::SortByColumn(int nColumn)
 {
     const bool bAscending = s_sortState.Click(nColumn);
     SortMultipleFlopResults(m_rows, nColumn, bAscending);
-    for (int i = 0; i < m_pList->GetItemCount(); ++i)
-        m_pList->SetItemData(i, &m_rows[static_cast<size_t>(i)]);
-    // The arrow points down for ascending, as the program always showed it.
-    m_pList->ShowSortIndicator(nColumn, !bAscending);
-    m_pList->Refresh();
+    ShowSortedResultRows(*m_pList, m_rows, nColumn, bAscending);
 }
 
 void CMFEDialog::OnColumnClick(wxListEvent& event)
 {
     SortByColumn(event.GetColumn());
-}
-
-void CMFEDialog::OnFlopFilter()
-{
-    CFlopFilterDialog dialog(this);
-    dialog.m_strIniKey = kFilterKey;
-    dialog.m_strOkCaption = "Take to multiple flop equities";
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
-    m_pFlopSet->SetSelection(m_nFilterEntry);
-    UpdateControls();
 }
 
 bool CMFEDialog::ExportRows(const std::string& strPath)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/model/FlopSetTable.h"
+#include "analysis/FlopSetChoice.h"
 #include "analysis/model/MultipleFlopResults.h"
 #include "common/ui/BrantelDialogBase.h"
 
@@ -52,16 +52,14 @@ class CMFEDialog : public CBrantelDialogBase
 
     const std::vector<MultipleFlopEquityRow>& GetRows() const { return m_rows; }
     const std::array<std::string, 10>& GetCalculationRanges() const { return m_aRanges; }
-    const FlopSetTable& GetFlopSets() const { return m_flopSets; }
+    const FlopSetTable& GetFlopSets() const { return m_flopSets.GetSets(); }
     std::string GetExportFileName() const { return GetMfeExportFileName(m_aRanges); }
 
   private:
     void CreateControls();
-    void FillFlopSetList();
     void OnHeroChanged();
     void UpdateControls();
     void UpdateAverages();
-    void OnFlopFilter();
     void OnSave();
     void OnColumnClick(wxListEvent& event);
     void OnCancel(wxCommandEvent& event) override;
@@ -71,8 +69,7 @@ class CMFEDialog : public CBrantelDialogBase
     std::array<std::string, 10> m_aPlayerRanges;
     std::array<std::string, 10> m_aRanges;
     int m_nPlayers = 0;
-    FlopSetTable m_flopSets;
-    int m_nFilterEntry = 0;
+    CFlopSetChoice m_flopSets;
     std::vector<MultipleFlopEquityRow> m_rows;
     CProgressDialogMFE* m_pProgress = nullptr;
     bool m_bCancel = false;

@@ -3,7 +3,7 @@
 #include "analysis/MFRRDialog.h"
 
 #include "analysis/CsvExport.h"
-#include "analysis/FlopFilterDialog.h"
+#include "analysis/FlopSetChoice.h"
 #include "analysis/model/HandStrengthConditions.h"
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
@@ -49,9 +49,6 @@ constexpr const char* kSection = "MFRR";
 constexpr const char* kFilterKey = "CurrentFlopFilterMFRR";
 constexpr const char* kMethodsSection = "FlopPredefinedConditions";
 constexpr int kNoStreetSuffix = 99; // the tree-state keys without a street
-const char* const s_apszColumns[7] = {"#",      "original range", "#hands", "flop", "reduced range",
-                                      "#hands", "percentage"};
-constexpr int s_anColumnWidths[7] = {35, 150, 65, 80, 150, 55, 70};
 constexpr int kTooltipDelay = 500;
 constexpr int kTooltipTime = 10000;
 constexpr int kTooltipWidth = 560; // the 495-pixel matrix and a long range line
@@ -72,7 +69,8 @@ std::string Keyword()
 
 CMFRRDialog::CMFRRDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER)
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
+      m_flopSets(kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
     SetPlacementSection(kSection, true);
@@ -81,11 +79,11 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent)
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
     LoadMethods();
     LoadTree();
-    const std::string strNote = LoadFlopSets(m_flopSets);
+    const std::string strNote = LoadFlopSets(m_flopSets.GetSets());
     if (!strNote.empty())
         ShowMessageBoxText(this, ToWx(strNote), MB_OK | MB_ICONEXCLAMATION);
-    FillFlopSetList();
-    const int nSet = profile.GetInt(kSection, "MFRRFlopFilterIndex", m_nFilterEntry);
+    m_flopSets.Fill();
+    const int nSet = profile.GetInt(kSection, "MFRRFlopFilterIndex", m_flopSets.GetFilterEntry());
     if (nSet >= 0 && nSet < static_cast<int>(m_pFlopSet->GetCount()))
         m_pFlopSet->SetSelection(nSet);
     m_pTooltip = std::make_unique<CPPToolTip>();
@@ -156,6 +154,7 @@ void CMFRRDialog::CreateControls()
     pChoice->Add(m_pFlopSet, 0, wxALIGN_CENTER_VERTICAL);
     m_pFlopFilter = new CXPStyleButtonST(this, IDC_MFRR_FLOP_FILTER, wxString(), 3175, "Flop filter",
                                          wxDefaultPosition, wxSize(28, 26));
+    m_flopSets.Attach(m_pFlopSet, m_pFlopFilter);
     pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pChoice->AddStretchSpacer();
     m_pEvaluate = new CXPStyleButtonST(this, IDC_MFRR_EVALUATE, "Eval&uate", 3153);
@@ -164,10 +163,9 @@ void CMFRRDialog::CreateControls()
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_MFRR_LIST, wxDefaultPosition, wxSize(-1, 200), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 11;
-    // Widened where this platform's font needs more room for the title (separator and padding: 16).
-    for (int n = 0; n < 7; ++n)
-        m_pList->InsertColumn(n, s_apszColumns[n], wxLIST_FORMAT_CENTRE,
-                              std::max(s_anColumnWidths[n], m_pList->GetTextExtent(s_apszColumns[n]).x + 16));
+    AddResultColumns(*m_pList,
+                     {"#", "original range", "#hands", "flop", "reduced range", "#hands", "percentage"},
+                     {35, 150, 65, 80, 150, 55, 70});
     int nColumns = 0;
     for (int n = 0; n < 7; ++n)
         nColumns += m_pList->GetColumnWidth(n);
@@ -212,7 +210,10 @@ void CMFRRDialog::CreateControls()
     });
     m_pMethods->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMethodChosen(); });
     m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
-    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFlopFilter(); });
+    m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (m_flopSets.EditFilter(this))
+            UpdateControls();
+    });
     m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
     m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
     m_pList->Bind(wxEVT_LIST_COL_CLICK, &CMFRRDialog::OnColumnClick, this);
@@ -343,18 +344,9 @@ void CMFRRDialog::OnMethodChosen()
     UpdateControls();
 }
 
-void CMFRRDialog::FillFlopSetList()
-{
-    m_pFlopSet->Clear();
-    for (const std::string& strName : m_flopSets.m_strNames)
-        m_pFlopSet->Append(ToWx(strName));
-    m_nFilterEntry = m_flopSets.GetFileSetCount();
-    m_pFlopSet->Append(ToWx(GetFlopFilterSetLabel(kFilterKey)));
-}
-
 void CMFRRDialog::UpdateControls()
 {
-    m_pFlopFilter->Enable(m_pFlopSet->GetSelection() == m_nFilterEntry);
+    m_flopSets.UpdateFilterButton();
     m_pParts->Enable(m_pParts->GetCount() > 0);
     m_pSave->Enable(!m_rows.empty());
     // An empty field reads as a valid range, but there is nothing to reduce.
@@ -390,12 +382,7 @@ void CMFRRDialog::OnEvaluate()
     if (nSet < 0 || !m_pEvaluate->IsEnabled())
         return;
     wxBusyCursor wait;
-    const int nFilterFlops = FillFlopFilterSet(m_flopSets, kFilterKey);
-    // The stored filter may have changed since the list was filled.
-    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
-    m_pFlopSet->SetSelection(nSet);
-    if (nFilterFlops == 0)
-        ShowMessageBoxText(this, kNoFilterFlopsText, MB_OK);
+    const std::vector<std::string>& flops = m_flopSets.TakeFlops(this, nSet);
     m_pList->DeleteAllItems();
     m_rows.clear();
     std::vector<bool> abTicked;
@@ -406,7 +393,6 @@ void CMFRRDialog::OnEvaluate()
     if (bCut)
         ShowMessageBoxText(this, "The condition tree holds more than 400 items; only the first 400 are used.",
                            MB_OK | MB_ICONEXCLAMATION);
-    const std::vector<std::string>& flops = m_flopSets.GetFlops(nSet);
     const int nFlops = static_cast<int>(flops.size());
     const std::string strRange = GetRangeText();
     const double dHands = CountWeightedCombos(strRange);
@@ -429,8 +415,7 @@ void CMFRRDialog::OnEvaluate()
         row.strStartRange = strRange;
         row.dStartHands = dHands;
         m_rows.push_back(row);
-        const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), wxString());
-        m_pList->SetItemData(nItem, &m_rows.back());
+        AppendResultRow(*m_pList, &m_rows.back());
         if (progress.CheckCancelButton())
             break;
     }
@@ -442,27 +427,12 @@ void CMFRRDialog::SortByColumn(int nColumn)
 {
     const bool bAscending = s_sortState.Click(nColumn);
     SortRangeReductionResults(m_rows, nColumn, bAscending);
-    for (int i = 0; i < m_pList->GetItemCount(); ++i)
-        m_pList->SetItemData(i, &m_rows[static_cast<size_t>(i)]);
-    m_pList->ShowSortIndicator(nColumn, !bAscending);
-    m_pList->Refresh();
+    ShowSortedResultRows(*m_pList, m_rows, nColumn, bAscending);
 }
 
 void CMFRRDialog::OnColumnClick(wxListEvent& event)
 {
     SortByColumn(event.GetColumn());
-}
-
-void CMFRRDialog::OnFlopFilter()
-{
-    CFlopFilterDialog dialog(this);
-    dialog.m_strIniKey = kFilterKey;
-    dialog.m_strOkCaption = "Take to multiple flop range reduction";
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_pFlopSet->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(kFilterKey)));
-    m_pFlopSet->SetSelection(m_nFilterEntry);
-    UpdateControls();
 }
 
 bool CMFRRDialog::ExportRows(const std::string& strPath)

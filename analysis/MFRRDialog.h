@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/model/FlopSetTable.h"
+#include "analysis/FlopSetChoice.h"
 #include "analysis/model/MultipleFlopResults.h"
 #include "analysis/model/RangeReduction.h"
 #include "common/ui/BrantelDialogBase.h"
@@ -75,7 +75,6 @@ class CMFRRDialog : public CBrantelDialogBase
     void CreateControls();
     void LoadTree();
     void LoadMethods();
-    void FillFlopSetList();
     void UpdateControls();
     void SetFullRange(const std::string& strRange);
     void OnRangeDialog();
@@ -85,7 +84,6 @@ class CMFRRDialog : public CBrantelDialogBase
     void OnRangeChar(wxKeyEvent& event);
     void OnRangeKillFocus(wxFocusEvent& event);
     void OnMethodChosen();
-    void OnFlopFilter();
     void OnSave();
     void OnColumnClick(wxListEvent& event);
     void OnTooltipDisplay(CPPToolTipDisplayEvent& event);
@@ -96,8 +94,7 @@ class CMFRRDialog : public CBrantelDialogBase
     CConditionTree m_tree;
     std::vector<int> m_anTreeItems;
     std::vector<ReductionMethod> m_methods;
-    FlopSetTable m_flopSets;
-    int m_nFilterEntry = 0;
+    CFlopSetChoice m_flopSets;
     std::vector<RangeReductionRow> m_rows;
     std::unique_ptr<CPPToolTip> m_pTooltip;
 

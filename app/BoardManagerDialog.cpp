@@ -8,6 +8,7 @@
 #include "common/CardText.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/ListWindow.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
@@ -34,7 +35,6 @@ namespace {
 const char* const kSection = "BoardManager";
 constexpr int kColumns = 3;
 constexpr int kInitialWidths[kColumns] = {130, 180, 100};
-constexpr int kMinColumnWidth = 5;
 constexpr int kMinHeight = 450;
 constexpr int kMinRowHeight = 29;
 constexpr int kBitmapAdd = 4333;
@@ -471,12 +471,8 @@ void CBoardManagerDialog::SortByColumn(int nColumn)
 
 void CBoardManagerDialog::RestoreColumnWidths()
 {
-    const CIniProfile* pProfile = Profile();
-    for (int i = 0; pProfile && i < kColumns; ++i) {
-        const int nWidth = pProfile->GetInt(kSection, "ColumnWidth" + std::to_string(i), -1);
-        if (nWidth >= 0)
-            m_pList->SetColumnWidth(i, std::max(kMinColumnWidth, nWidth));
-    }
+    if (const CIniProfile* pProfile = Profile())
+        RestoreListColumnWidths(*m_pList, *pProfile, kSection);
     if (s_nSortedColumn >= 0)
         m_pList->ShowSortIndicator(s_nSortedColumn, !s_abDescending[static_cast<size_t>(s_nSortedColumn)]);
 }
@@ -484,8 +480,7 @@ void CBoardManagerDialog::RestoreColumnWidths()
 void CBoardManagerDialog::SaveColumnWidths()
 {
     if (CIniProfile* pProfile = Profile())
-        for (int i = 0; i < m_pList->GetColumnCount(); ++i)
-            pProfile->WriteInt(kSection, "ColumnWidth" + std::to_string(i), m_pList->GetColumnWidth(i));
+        SaveListColumnWidths(*m_pList, *pProfile, kSection);
 }
 
 void CBoardManagerDialog::OnButton(wxCommandEvent& event)

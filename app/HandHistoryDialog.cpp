@@ -6,13 +6,13 @@
 #include "app/model/HandHistoryParserPool.h"
 #include "common/Clipboard.h"
 #include "controls/ControlTextWidths.h"
+#include "controls/ListWindow.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
-#include "platform/ui/XPStyleButtonST.h"
 
 #include <wx/listbase.h>
 #include <wx/menu.h>
@@ -29,14 +29,11 @@ struct Column
     int nWidth;
 };
 const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
-    {"Hand#", 70},       {"Date", 140},  {"Blinds", 90},      {"Hole cards", 60}, {"#Players", 60},
-    {"Pos.", 50},        {"Preflop action", 90}, {"Flop", 76}, {"Flop action", 90}, {"Turn", 40},
-    {"Turn action", 90}, {"River", 40},  {"River action", 90}, {"Winner", 120}};
+    {"Hand#", 70},       {"Date", 140},          {"Blinds", 90},       {"Hole cards", 60},  {"#Players", 60},
+    {"Pos.", 50},        {"Preflop action", 90}, {"Flop", 76},         {"Flop action", 90}, {"Turn", 40},
+    {"Turn action", 90}, {"River", 40},          {"River action", 90}, {"Winner", 120}};
 constexpr int kDateColumn = 1;
-constexpr int kMinColumnWidth = 5;
 constexpr int kMinRowHeight = 29;
-constexpr int kBitmapTake = 4188;
-constexpr int kBitmapOptions = 4198;
 constexpr int IDS_OPTIONS = 5149;
 
 // Sort directions by column, shared by every hand-history window while the program runs.
@@ -59,21 +56,10 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
     CreateControls();
     FillList();
     if (const CIniProfile* pProfile = Profile())
-        for (int i = 0; i < CHandHistoryParserPool::COLUMN_COUNT; ++i) {
-            const int nWidth = pProfile->GetInt(m_strSection, "ColumnWidth" + std::to_string(i), -1);
-            if (nWidth >= 0)
-                m_pList->SetColumnWidth(i, std::max(kMinColumnWidth, nWidth));
-        }
+        RestoreListColumnWidths(*m_pList, *pProfile, m_strSection);
     UpdateCaption();
 
-    m_pTooltip = std::make_unique<CPPToolTip>();
-    m_pTooltip->Create(this);
-    m_pTooltip->SetMaxTipWidth(400);
-    m_pTooltip->SetEffectBk(2, 5);
-    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
-    m_pTooltip->SetInitialDelay(500);
-    m_pTooltip->SetDisplayTime(10000);
-    m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HAND_LIST);
+    m_pTooltip = CreateListCellTooltip(this, *m_pList, IDC_HAND_LIST, 400);
     Bind(WM_TOOLTIP_DISPLAY, &CHandHistoryDialog::OnTooltipDisplay, this);
 
     Bind(wxEVT_BUTTON, &CHandHistoryDialog::OnButton, this);
@@ -86,14 +72,14 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
 CHandHistoryDialog::~CHandHistoryDialog()
 {
     if (CIniProfile* pProfile = Profile())
-        for (int i = 0; i < m_pList->GetColumnCount(); ++i)
-            pProfile->WriteInt(m_strSection, "ColumnWidth" + std::to_string(i), m_pList->GetColumnWidth(i));
+        SaveListColumnWidths(*m_pList, *pProfile, m_strSection);
     PostPrivateMessage(m_pOwner, WM_HAND_HISTORY_CLOSED);
 }
 
 void CHandHistoryDialog::CreateControls()
 {
-    m_pList = new COwnerdrawedListCtrl(this, IDC_HAND_LIST, wxDefaultPosition, wxSize(760, 280), wxLC_SINGLE_SEL);
+    m_pList =
+        new COwnerdrawedListCtrl(this, IDC_HAND_LIST, wxDefaultPosition, wxSize(760, 280), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 10;
     for (int i = 0; i < CHandHistoryParserPool::COLUMN_COUNT; ++i)
         m_pList->InsertColumn(i, kColumns[i].pszTitle, wxLIST_FORMAT_LEFT, kColumns[i].nWidth);
@@ -105,19 +91,9 @@ void CHandHistoryDialog::CreateControls()
     wxString strOptions;
     if (!FindResourceString(IDS_OPTIONS, strOptions))
         strOptions = "Options";
-    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->Add(new CXPStyleButtonST(this, IDC_HAND_OPTIONS, "O&ptions", kBitmapOptions, strOptions));
-    pButtons->AddStretchSpacer();
-    auto* pTake = new CXPStyleButtonST(this, IDOK, m_nMode ? "&Take to EV calculation" : "&Take to main window",
-                                       kBitmapTake);
-    pTake->SetDefault();
-    pButtons->Add(pTake);
-    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
-
-    auto* pMain = new wxBoxSizer(wxVERTICAL);
-    pMain->Add(m_pList, 1, wxEXPAND | wxALL, 6);
-    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
-    SetSizer(pMain);
+    ArrangeListWindow(this, m_pList,
+                      CreateListButtonRow(this, IDC_HAND_OPTIONS, strOptions, {},
+                                          m_nMode ? "&Take to EV calculation" : "&Take to main window"));
     SetMinClientSize(wxSize(400, 200));
     Fit();
 }
@@ -132,26 +108,17 @@ void CHandHistoryDialog::UpdateCaption()
 {
     // The file loaded last by either window.
     const CBrantelApp* pApp = GetBrantelApp();
-    const std::string strFile =
-        pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->m_strFileName : std::string();
+    const std::string strFile = pApp && pApp->m_pHandHistoryParserPoolEV
+                                    ? pApp->m_pHandHistoryParserPoolEV->m_strFileName
+                                    : std::string();
     SetTitle(wxString(m_nMode ? "Hand history import for EV calculation" : "Hand history import") + " (" +
              ToWx(strFile) + ")");
 }
 
 void CHandHistoryDialog::FillList()
 {
-    m_pList->DeleteAllItems();
-    for (int i = 0; m_pPool && i < m_pPool->GetSize(); ++i) {
-        const std::vector<std::string> aTexts = MakeHandHistoryRowTexts(*m_pPool->GetAt(i));
-        const int nItem = m_pList->InsertItem(i, ToWx(aTexts[0]));
-        for (size_t c = 1; c < aTexts.size(); ++c)
-            m_pList->SetItemText(nItem, static_cast<int>(c), ToWx(aTexts[c]));
-    }
-    if (m_pList->GetItemCount() > 0) {
-        m_pList->SelectItem(-1);
-        m_pList->SelectItem(0);
-        m_pList->SetFocusedItem(0);
-    }
+    FillListRows(*m_pList, m_pPool ? m_pPool->GetSize() : 0,
+                 [this](int nRow) { return MakeHandHistoryRowTexts(*m_pPool->GetAt(nRow)); });
     UpdateOkButton();
 }
 

@@ -6,6 +6,7 @@
 #include "app/model/HistoryPool.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ControlTextWidths.h"
+#include "controls/ListWindow.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
@@ -30,13 +31,10 @@ const char* const kSection = "HistoryDialog";
 constexpr int kDateWidth = 100;
 constexpr int kBoardWidth = 124;
 constexpr int kPlayerWidth = 80;
-constexpr int kMinColumnWidth = 5;
 constexpr int kMinRowHeight = 29;
 constexpr int kMinSize = 200;
 constexpr int kRepaintMs = 60000;
-constexpr int kBitmapTake = 4188;
 constexpr int kBitmapDelete = 3460;
-constexpr int kBitmapOptions = 4198;
 constexpr int IDS_DATE = 5400;
 constexpr int IDS_BOARD = 5401;
 constexpr int IDS_PLAYER = 5402;
@@ -67,9 +65,9 @@ wxString ResourceText(int nId, const char* pszDefault)
 } // namespace
 
 CHistoryDialog::CHistoryDialog(wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Brantel - History",
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX,
-                         224),
+    : CBrantelDialogBase(
+          pParent, "Brantel - History",
+          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX, 224),
       m_timer(this)
 {
     SetPlacementSection(kSection, true);
@@ -80,22 +78,11 @@ CHistoryDialog::CHistoryDialog(wxWindow* pParent)
     CreateControls();
     FillList();
     if (const CIniProfile* pProfile = Profile())
-        for (int i = 0; i < kColumns; ++i) {
-            const int nWidth = pProfile->GetInt(kSection, "ColumnWidth" + std::to_string(i), -1);
-            if (nWidth >= 0)
-                m_pList->SetColumnWidth(i, std::max(kMinColumnWidth, nWidth));
-        }
+        RestoreListColumnWidths(*m_pList, *pProfile, kSection);
     m_pList->m_bRelativeDates = m_bDateRelative;
     m_pList->m_bShowPositions = m_bShowPositions;
 
-    m_pTooltip = std::make_unique<CPPToolTip>();
-    m_pTooltip->Create(this);
-    m_pTooltip->SetMaxTipWidth(800);
-    m_pTooltip->SetEffectBk(2, 5);
-    m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
-    m_pTooltip->SetInitialDelay(500);
-    m_pTooltip->SetDisplayTime(10000);
-    m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HISTORY_LIST);
+    m_pTooltip = CreateListCellTooltip(this, *m_pList, IDC_HISTORY_LIST, 800);
     Bind(WM_TOOLTIP_DISPLAY, &CHistoryDialog::OnTooltipDisplay, this);
 
     Bind(wxEVT_BUTTON, &CHistoryDialog::OnButton, this);
@@ -113,8 +100,7 @@ CHistoryDialog::~CHistoryDialog()
 {
     m_timer.Stop();
     if (CIniProfile* pProfile = Profile()) {
-        for (int i = 0; i < m_pList->GetColumnCount(); ++i)
-            pProfile->WriteInt(kSection, "ColumnWidth" + std::to_string(i), m_pList->GetColumnWidth(i));
+        SaveListColumnWidths(*m_pList, *pProfile, kSection);
         pProfile->WriteInt(kSection, "DateRelative", m_bDateRelative ? 1 : 0);
         pProfile->WriteInt(kSection, "ShowPositions", m_bShowPositions ? 1 : 0);
     }
@@ -140,20 +126,10 @@ void CHistoryDialog::CreateControls()
     }
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
 
-    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->Add(new CXPStyleButtonST(this, IDC_HISTORY_OPTIONS, "O&ptions", kBitmapOptions,
-                                       ResourceText(IDS_OPTIONS, "Options")));
-    pButtons->AddStretchSpacer();
-    pButtons->Add(new CXPStyleButtonST(this, IDC_HISTORY_DELETE, "&Delete", kBitmapDelete));
-    auto* pTake = new CXPStyleButtonST(this, IDOK, "&Take to main window", kBitmapTake);
-    pTake->SetDefault();
-    pButtons->Add(pTake, 0, wxLEFT, 4);
-    pButtons->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
-
-    auto* pMain = new wxBoxSizer(wxVERTICAL);
-    pMain->Add(m_pList, 1, wxEXPAND | wxALL, 6);
-    pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
-    SetSizer(pMain);
+    wxBoxSizer* pButtons = CreateListButtonRow(
+        this, IDC_HISTORY_OPTIONS, ResourceText(IDS_OPTIONS, "Options"),
+        {new CXPStyleButtonST(this, IDC_HISTORY_DELETE, "&Delete", kBitmapDelete)}, "&Take to main window");
+    ArrangeListWindow(this, m_pList, pButtons);
     const wxSize szButtons = pButtons->GetMinSize();
     SetMinClientSize(wxSize(std::max(kMinSize, szButtons.x + 12), kMinSize));
     Fit();
@@ -161,19 +137,9 @@ void CHistoryDialog::CreateControls()
 
 void CHistoryDialog::FillList()
 {
-    m_pList->DeleteAllItems();
-    if (const CHistoryPool* pPool = Pool())
-        for (int i = 0; i < pPool->GetSize(); ++i) {
-            const std::vector<std::string> aTexts = MakeHistoryRowTexts(*pPool->GetAt(i));
-            const int nItem = m_pList->InsertItem(m_pList->GetItemCount(), ToWx(aTexts[0]));
-            for (size_t c = 1; c < aTexts.size(); ++c)
-                m_pList->SetItemText(nItem, static_cast<int>(c), ToWx(aTexts[c]));
-        }
-    if (m_pList->GetItemCount() > 0) {
-        m_pList->SelectItem(-1);
-        m_pList->SelectItem(0);
-        m_pList->SetFocusedItem(0);
-    }
+    const CHistoryPool* pPool = Pool();
+    FillListRows(*m_pList, pPool ? pPool->GetSize() : 0,
+                 [pPool](int nRow) { return MakeHistoryRowTexts(*pPool->GetAt(nRow)); });
     UpdateButtons();
 }
 
@@ -207,16 +173,19 @@ void CHistoryDialog::DeleteSelected()
     // Copies of every selected entry: a calculation may change the pool while the question is open, and
     // the entries the user selected are the ones removed.
     std::vector<CHistoryPoolEntry> aSelected;
-    for (int nItem = m_pList->GetNextSelectedItem(-1); nItem >= 0; nItem = m_pList->GetNextSelectedItem(nItem))
+    for (int nItem = m_pList->GetNextSelectedItem(-1); nItem >= 0;
+         nItem = m_pList->GetNextSelectedItem(nItem))
         if (const CHistoryPoolEntry* pEntry = pPool->GetAt(nItem))
             aSelected.push_back(*pEntry);
     if (aSelected.empty())
         return;
     wxString strQuestion;
     if (aSelected.size() == 1) {
-        strQuestion = ResourceText(IDS_DELETE_ONE, "Do you really want to delete the selected scenario?");
+        strQuestion =
+            ResourceText(IDS_DELETE_ONE, "Do you really want to delete the selected scenario?");
     } else {
-        strQuestion = ResourceText(IDS_DELETE_MANY, "Do you really want to delete the %0d selected scenarios?");
+        strQuestion =
+            ResourceText(IDS_DELETE_MANY, "Do you really want to delete the %0d selected scenarios?");
         strQuestion.Replace("%0d", wxString::Format("%d", static_cast<int>(aSelected.size())));
     }
     if (ShowMessageBoxText(this, strQuestion, MB_YESNO) != IDYES)
