@@ -7,6 +7,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/EditWithBackground.h"
@@ -259,8 +260,8 @@ void CHeatmapDialog::CreateControls()
     m_pGivenRanges = new CRichEditCtrlWithBorder(this, IDC_HM_GIVEN_RANGES, wxString(), wxDefaultPosition,
                                                  wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
     m_pMatrixTitle = new COwnerdrawedBoldText(this, IDC_HM_MATRIX_TITLE, "Equity matrix");
-    m_pStartStop = new CXPStyleButtonST(this, IDC_HM_START_STOP, Text(5542, "S&top"), 3169,
-                                        Text(5541, "starts/stops the calculation"));
+    m_pStartStop = new CXPStyleButtonST(this, IDC_HM_START_STOP, Text(IDS_STOP, "S&top"), 3169,
+                                        Text(IDS_START_STOP_TIP, "starts/stops the calculation"));
     m_pRunning = new wxActivityIndicator(this, IDC_HM_RUNNING);
     m_pStreet = new COwnerdrawedCombobox(this, IDC_HM_STREET);
     for (const char* pszStreet :
@@ -291,7 +292,7 @@ void CHeatmapDialog::CreateControls()
     m_pPlayability = new COwnerdrawedCombobox(this, IDC_HM_PLAYABILITY);
     FillPlayabilityCombo();
     m_pEditPlayability = new CXPStyleButtonST(this, IDC_HM_EDIT_PLAYABILITY, wxString(), 4282,
-                                              Text(5536, "Edit playability profile"));
+                                              Text(IDS_EDIT_PLAYABILITY_TIP, "Edit playability profile"));
     if (!m_pEditPlayability->GetBitmap().IsOk())
         m_pEditPlayability->SetLabel("...");
     const int anEdits[4] = {IDC_HM_EQUITY_FROM, IDC_HM_EQUITY_TO, IDC_HM_BEST_FROM, IDC_HM_BEST_TO};
@@ -312,7 +313,7 @@ void CHeatmapDialog::CreateControls()
                                                    wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
 
     m_pTableTitle = new COwnerdrawedBoldText(this, IDC_HM_TABLE_TITLE, "Equity table");
-    m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(5149, "Options"));
+    m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(IDS_OPTIONS, "Options"));
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_HM_LIST, wxDefaultPosition, wxSize(560, 300), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 4;
@@ -489,10 +490,10 @@ void CHeatmapDialog::FillGivenRanges()
             continue;
         if (bFirst) {
             AppendRichEditLabelledText(m_pGivenRanges, SpacedRange(strRange));
-            AppendRichEditText(m_pGivenRanges, Text(5538, " vs. "), true, kVersusColor, 0, 0);
+            AppendRichEditText(m_pGivenRanges, Text(IDS_VERSUS, " vs. "), true, kVersusColor, 0, 0);
         } else {
             if (&strRange != &m_astrRanges[1])
-                AppendRichEditText(m_pGivenRanges, Text(5538, " vs. "), true, kVersusColor, 0, 0);
+                AppendRichEditText(m_pGivenRanges, Text(IDS_VERSUS, " vs. "), true, kVersusColor, 0, 0);
             AppendRichEditText(m_pGivenRanges, "{ ", false, 0, 0, 0);
             AppendRichEditLabelledText(m_pGivenRanges, SpacedRange(strRange));
             AppendRichEditText(m_pGivenRanges, " }", false, 0, 0, 0);
@@ -500,11 +501,11 @@ void CHeatmapDialog::FillGivenRanges()
         bFirst = false;
     }
     if (!m_strBoard.empty()) {
-        AppendRichEditText(m_pGivenRanges, Text(5539, " on board "), true, kVersusColor, 0, 0);
+        AppendRichEditText(m_pGivenRanges, Text(IDS_ON_BOARD, " on board "), true, kVersusColor, 0, 0);
         InsertCardBitmaps(m_pGivenRanges, ToWx(m_strBoard));
     }
     if (!m_strDead.empty()) {
-        AppendRichEditText(m_pGivenRanges, Text(5540, " with dead "), true, kVersusColor, 0, 0);
+        AppendRichEditText(m_pGivenRanges, Text(IDS_WITH_DEAD, " with dead "), true, kVersusColor, 0, 0);
         InsertCardBitmaps(m_pGivenRanges, ToWx(m_strDead));
     }
 }
@@ -530,7 +531,7 @@ void CHeatmapDialog::FillPlayabilityCombo()
 void CHeatmapDialog::SetStoppedState(bool bStopped)
 {
     m_bStopped = bStopped;
-    m_pStartStop->SetLabel(bStopped ? Text(5543, "&Start") : Text(5542, "S&top"));
+    m_pStartStop->SetLabel(bStopped ? Text(IDS_START, "&Start") : Text(IDS_STOP, "S&top"));
     if (bStopped)
         m_pRunning->Stop();
     else

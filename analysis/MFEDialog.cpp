@@ -174,7 +174,7 @@ void CMFEDialog::OnHeroChanged()
     m_pSummary->Clear();
     if (m_aRanges[0].empty())
         return;
-    const wxString strVersus = Text(5538, " vs. ");
+    const wxString strVersus = Text(IDS_VERSUS, " vs. ");
     AppendRichEditLabelledText(m_pSummary, ToWx(m_aRanges[0]));
     AppendRichEditText(m_pSummary, strVersus, true, kVersusColour, 0, 0);
     for (size_t k = 1; k < m_aRanges.size() && !m_aRanges[k].empty(); ++k) {

@@ -4,6 +4,7 @@
 #include "app/BrantelApp.h"
 #include "app/ScreenshotUpload.h"
 #include "common/ElapsedTime.h"
+#include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/OwnerdrawedDiagramm.h"
@@ -28,13 +29,6 @@
 namespace {
 const char* const s_pszSection = "ScenarioAnalyser";
 constexpr int s_nIcon = 100;
-constexpr int IDS_CARD = 5239;
-constexpr int IDS_EQUITY = 5240;
-constexpr int IDS_VERSUS = 5538;
-constexpr int IDS_ON_BOARD = 5539;
-constexpr int IDS_WITH_DEAD = 5540;
-constexpr int IDS_STOP = 5542;
-constexpr int IDS_UPLOAD_TIP = 5566;
 constexpr COLORREF s_crVersus = 0x0000C0;
 constexpr int s_nRiverReferenceTrials = 1000000;
 constexpr int s_nFlopReferenceTrials = 600000;
@@ -110,8 +104,8 @@ void CScenarioAnalyser::Initialise()
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_SA_LIST, wxDefaultPosition, wxSize(140, 200), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 0;
-    m_pList->InsertColumn(0, LoadResourceString(IDS_CARD), wxLIST_FORMAT_LEFT, 50);
-    m_pList->InsertColumn(1, LoadResourceString(IDS_EQUITY), wxLIST_FORMAT_LEFT, 70);
+    m_pList->InsertColumn(0, LoadResourceString(IDS_ANALYSER_CARD), wxLIST_FORMAT_LEFT, 50);
+    m_pList->InsertColumn(1, LoadResourceString(IDS_ANALYSER_EQUITY), wxLIST_FORMAT_LEFT, 70);
 
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     pLeft->Add(m_pDescription, 0, wxEXPAND | wxBOTTOM, 6);

@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int kFirstShorthandedRow = 4;
-constexpr int IDS_OVERWRITE_SCENARIO = 5263; // "This scenario [%s] already exist, overwrite?"
 const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
 
 // The folder part of a path: everything before the last "/" (or "\" when there is none).

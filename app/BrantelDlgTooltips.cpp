@@ -4,6 +4,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/model/MainDialogTooltips.h"
+#include "common/StringIds.h"
 #include "controls/InputWithBackground.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -13,8 +14,6 @@
 #include <wx/statbmp.h>
 
 namespace {
-constexpr int IDS_HAND_LINE = 5310;
-constexpr int IDS_RANGE_LINE = 5311;
 constexpr int kInitialDelay = 500;
 constexpr int kDisplayTime = 20000;
 constexpr int kTipWidth = 560;
@@ -50,9 +49,9 @@ wxString CBrantelDlg::BuildTooltipText(int nToolId)
             settings.nDecimalsPercentages = pApp->m_nDecimalsPercentages;
             settings.bCardRemovalEffect = pApp->m_nCardRemovalEffect != 0;
         }
-        if (wxString strLine; FindResourceString(IDS_HAND_LINE, strLine))
+        if (wxString strLine; FindResourceString(IDS_TIP_HAND_LINE, strLine))
             settings.strHandLine = ToUtf8(strLine);
-        if (wxString strLine; FindResourceString(IDS_RANGE_LINE, strLine))
+        if (wxString strLine; FindResourceString(IDS_TIP_RANGE_LINE, strLine))
             settings.strRangeLine = ToUtf8(strLine);
         return ToWx(BuildRangeTooltip(input, nRow, CollectKnownCards(KNOWN_ALL, nRow), settings));
     }

@@ -6,6 +6,7 @@
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/NativeStyle.h"
@@ -160,13 +161,13 @@ void CEquityGraphDialog::CreateControls()
     CNativeStyle().Apply(m_pQuality, "scale" + strWhite);
 
     m_pCalculate = new CXPStyleButtonST(this, IDC_EG_CALCULATE, "&Calculate", 226,
-                                        Text(5518, "Calculates the equity graph"));
+                                        Text(IDS_GRAPH_CALCULATE_TIP, "Calculates the equity graph"));
     m_pCopy = new CXPStyleButtonST(this, IDC_EG_COPY, "C&opy screenshot to clipboard", 4321,
                                    "Copy a screenshot to the clipboad");
     m_pSave = new CXPStyleButtonST(this, IDC_EG_SAVE, "&Save screenshot to file", 3452,
-                                   Text(5519, "Save graph as screenshot"));
+                                   Text(IDS_GRAPH_SAVE_TIP, "Save graph as screenshot"));
     m_pUploadButton = new CXPStyleButtonST(this, IDC_EG_UPLOAD, "&Upload an create permalink", 4281,
-                                           Text(5565, "Upload graph and create permalink"));
+                                           Text(IDS_GRAPH_UPLOAD_TIP, "Upload graph and create permalink"));
 
     m_pHeroHeading = new COwnerdrawedBoldText(this, IDC_EG_HERO_HEADING, "Hero range: -");
     m_pHeroHeading->m_crText = kHeroHeading;
@@ -329,22 +330,22 @@ void CEquityGraphDialog::FillInfoText()
             continue;
         if (bFirst) {
             AppendRichEditLabelledText(m_pInfo, NormaliseRange(strRange));
-            AppendRichEditText(m_pInfo, Text(5538, " vs. "), true, kVersus, 0, 0);
+            AppendRichEditText(m_pInfo, Text(IDS_VERSUS, " vs. "), true, kVersus, 0, 0);
             bFirst = false;
         } else {
             if (nShown > 1)
-                AppendRichEditText(m_pInfo, Text(5538, " vs. "), true, kVersus, 0, 0);
+                AppendRichEditText(m_pInfo, Text(IDS_VERSUS, " vs. "), true, kVersus, 0, 0);
             AppendRichEditText(m_pInfo, "{ " + NormaliseRange(strRange) + " }", false, 0, 0, 0);
         }
         ++nShown;
     }
     if (!m_strBoard.empty()) {
-        AppendRichEditText(m_pInfo, Text(5539, " on board "), true, kVersus, 0, 0);
+        AppendRichEditText(m_pInfo, Text(IDS_ON_BOARD, " on board "), true, kVersus, 0, 0);
         m_pInfo->SetInsertionPointEnd();
         InsertCardBitmaps(m_pInfo, wxString::FromUTF8(m_strBoard));
     }
     if (!m_strDead.empty()) {
-        AppendRichEditText(m_pInfo, Text(5540, " with dead "), true, kVersus, 0, 0);
+        AppendRichEditText(m_pInfo, Text(IDS_WITH_DEAD, " with dead "), true, kVersus, 0, 0);
         m_pInfo->SetInsertionPointEnd();
         InsertCardBitmaps(m_pInfo, wxString::FromUTF8(m_strDead));
     }

@@ -4,6 +4,7 @@
 #include "app/model/EquityGraphCalculation.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedGraph.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kNoResultString = 5535;
 constexpr COLORREF kHeroHover = RGB(51, 153, 255);
 constexpr COLORREF kVillainHover = RGB(85, 185, 85);
 constexpr COLORREF kNoHover = RGB(111, 111, 111);
@@ -174,7 +174,7 @@ void CEquityGraphDialog::CalculateNextStreet()
         m_abMethodPresent[static_cast<size_t>(input.method)] = true;
     }
     if (result.bNoResult)
-        ShowMessageBoxText(this, LoadResourceString(kNoResultString), MB_OK | MB_ICONINFORMATION);
+        ShowMessageBoxText(this, LoadResourceString(IDS_GRAPH_NO_RESULTS), MB_OK | MB_ICONINFORMATION);
     m_pGraph->m_bShowRangeVsRange = m_abMethodPresent[0];
     m_pGraph->m_bShowHandVsRange = m_abMethodPresent[1];
     m_pGraph->m_bShowHandVsHand = m_abMethodPresent[2];

@@ -5,6 +5,7 @@
 #include "app/model/HandHistoryListTexts.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "common/Clipboard.h"
+#include "common/StringIds.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/ListWindow.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -34,7 +35,6 @@ const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
     {"Turn action", 90}, {"River", 40},          {"River action", 90}, {"Winner", 120}};
 constexpr int kDateColumn = 1;
 constexpr int kMinRowHeight = 29;
-constexpr int IDS_OPTIONS = 5149;
 
 // Sort directions by column, shared by every hand-history window while the program runs.
 std::array<bool, CHandHistoryParserPool::COLUMN_COUNT> s_abDescending{};

@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/model/HistoryListTexts.h"
 #include "app/model/HistoryPool.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/ListWindow.h"
@@ -35,12 +36,6 @@ constexpr int kMinRowHeight = 29;
 constexpr int kMinSize = 200;
 constexpr int kRepaintMs = 60000;
 constexpr int kBitmapDelete = 3460;
-constexpr int IDS_DATE = 5400;
-constexpr int IDS_BOARD = 5401;
-constexpr int IDS_PLAYER = 5402;
-constexpr int IDS_DELETE_ONE = 5415;
-constexpr int IDS_DELETE_MANY = 5418;
-constexpr int IDS_OPTIONS = 5149;
 
 // Sort directions by column and the column sorted last, kept for as long as the program runs.
 std::array<bool, CHistoryDialog::kColumns> s_abDescending{};
@@ -112,13 +107,13 @@ void CHistoryDialog::CreateControls()
 {
     m_pList = new COwnerdrawedListCtrl(this, IDC_HISTORY_LIST, wxDefaultPosition, wxSize(640, 260));
     m_pList->m_nListKind = 2;
-    m_pList->InsertColumn(0, ResourceText(IDS_DATE, "Date"), wxLIST_FORMAT_LEFT, kDateWidth);
+    m_pList->InsertColumn(0, ResourceText(IDS_HISTORY_DATE, "Date"), wxLIST_FORMAT_LEFT, kDateWidth);
     // Wide enough for the longest ages and for a date with its time.
     const int nDateWidth = GetListColumnWidthForTexts(
         *m_pList, {"one minute ago", "59 minutes ago", "11 months ago", "12/31/2026 12:59 PM"}, 5);
     m_pList->SetColumnWidth(0, std::max(kDateWidth, nDateWidth));
-    m_pList->InsertColumn(1, ResourceText(IDS_BOARD, "Board"), wxLIST_FORMAT_LEFT, kBoardWidth);
-    wxString strPlayer = ResourceText(IDS_PLAYER, "Player %d");
+    m_pList->InsertColumn(1, ResourceText(IDS_HISTORY_BOARD, "Board"), wxLIST_FORMAT_LEFT, kBoardWidth);
+    wxString strPlayer = ResourceText(IDS_HISTORY_PLAYER, "Player %d");
     for (int i = 1; i <= CHistoryPoolEntry::kSlots; ++i) {
         wxString strTitle = strPlayer;
         strTitle.Replace("%d", wxString::Format("%d", i));
@@ -182,10 +177,10 @@ void CHistoryDialog::DeleteSelected()
     wxString strQuestion;
     if (aSelected.size() == 1) {
         strQuestion =
-            ResourceText(IDS_DELETE_ONE, "Do you really want to delete the selected scenario?");
+            ResourceText(IDS_HISTORY_DELETE_ONE, "Do you really want to delete the selected scenario?");
     } else {
         strQuestion =
-            ResourceText(IDS_DELETE_MANY, "Do you really want to delete the %0d selected scenarios?");
+            ResourceText(IDS_HISTORY_DELETE_MANY, "Do you really want to delete the %0d selected scenarios?");
         strQuestion.Replace("%0d", wxString::Format("%d", static_cast<int>(aSelected.size())));
     }
     if (ShowMessageBoxText(this, strQuestion, MB_YESNO) != IDYES)

@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "common/AppContext.h"
 #include "common/Clipboard.h"
+#include "common/StringIds.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -17,8 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kWebSiteString = 5291;   // the product's web address
 
 void ShowStatusText(const std::string& strText)
 {
@@ -90,7 +89,7 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
     CIniProfile& profile = GetSettingsStore();
     const CBrantelApp* pApp = GetBrantelApp();
     ImageServerSettings settings = ReadImageServerSettings(
-        profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(kWebSiteString).ToStdString(wxConvUTF8));
+        profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(IDS_WEB_SITE_URL).ToStdString(wxConvUTF8));
     if (!m_strServerFolder.empty())
         settings.strFolder = m_strServerFolder;
     m_pTask->Start<Outcome>(

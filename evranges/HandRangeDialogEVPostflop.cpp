@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/PPToolTip.h"
@@ -303,13 +304,14 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
                     wxSize(nLeftWidth, kListGroupHeight));
 
     std::vector<wxWindow*> apTreeButtons = {
-        MakeButton(this, IDC_EVR_TREE_SAVE, "&Save", 3459, LoadResourceString(5134)),
-        MakeButton(this, IDC_EVR_TREE_DELETE, "&Delete", 3460, LoadResourceString(5135)),
-        MakeButton(this, IDC_EVR_TREE_RENAME, "&Rename", 3485, LoadResourceString(5136)),
-        MakeButton(this, IDC_EVR_TREE_FOLDER, "Create &folder", 3470, LoadResourceString(5138)),
-        MakeButton(this, IDC_EVR_TREE_UP, wxString(), 3471, LoadResourceString(5139),
+        MakeButton(this, IDC_EVR_TREE_SAVE, "&Save", 3459, LoadResourceString(IDS_EV_TREE_SAVE_TIP)),
+        MakeButton(this, IDC_EVR_TREE_DELETE, "&Delete", 3460, LoadResourceString(IDS_EV_TREE_DELETE_TIP)),
+        MakeButton(this, IDC_EVR_TREE_RENAME, "&Rename", 3485, LoadResourceString(IDS_EV_TREE_RENAME_TIP)),
+        MakeButton(this, IDC_EVR_TREE_FOLDER, "Create &folder", 3470,
+                   LoadResourceString(IDS_EV_TREE_FOLDER_TIP)),
+        MakeButton(this, IDC_EVR_TREE_UP, wxString(), 3471, LoadResourceString(IDS_EV_TREE_UP_TIP),
                    wxString::FromUTF8("\u25B2")),
-        MakeButton(this, IDC_EVR_TREE_DOWN, wxString(), 3472, LoadResourceString(5140),
+        MakeButton(this, IDC_EVR_TREE_DOWN, wxString(), 3472, LoadResourceString(IDS_EV_TREE_DOWN_TIP),
                    wxString::FromUTF8("\u25BC")),
     };
     const int yTreeButtons = yTreeBottom - kMargin - nButtonHeight;

@@ -9,6 +9,7 @@
 #include "common/IniProfile.h"
 #include "app/BrantelApp.h"
 #include "app/MainFrame.h"
+#include "common/StringIds.h"
 #include "rangeeditor/model/EditModelText.h"
 #include "controls/TreeCtrlEx.h"
 #include "evranges/model/PreflopControlStates.h"
@@ -191,11 +192,13 @@ void CHandRangeDialogEVPreflop::CreateControls()
     auto* pTools = new wxBoxSizer(wxHORIZONTAL);
     // A toggle: it stays pressed while the suit pop-up is open.
     auto* pSuits = new wxToggleButton(this, IDC_EVP_SUITS, "&Suits");
-    pSuits->SetToolTip(LoadResourceString(5141));
+    pSuits->SetToolTip(LoadResourceString(IDS_EV_SUITS_TIP));
     SetSuitsButtonPicture(false);
     pSuits->SetBitmapPosition(wxRIGHT);
     pTools->Add(pSuits, 0, wxRIGHT, 4);
-    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169, LoadResourceString(5137)), 0, wxRIGHT, 4);
+    pTools->Add(new CXPStyleButtonST(this, IDC_EVP_CLEAR, "C&lear", 3169,
+                                     LoadResourceString(IDS_EV_CLEAR_MATRIX_TIP)),
+                0, wxRIGHT, 4);
     pTools->Add(new CXPStyleButtonST(this, IDC_EVP_INVERT, "&Invert range", 4291, "Inverts entire matrix"), 0,
                 wxRIGHT, 4);
     pTools->Add(new CXPStyleButtonST(this, IDC_EVP_UNDO, "Undo", 4196, "Undo"), 0, wxRIGHT, 4);

@@ -7,6 +7,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/EditWithBackground.h"
@@ -110,8 +111,9 @@ void CHandrangeCalculatorDialog::CreateControls()
     m_pUsePlayability = new wxCheckBox(this, IDC_RC_USE_PLAYABILITY, "Use playability profile:");
     m_pPlayability = new COwnerdrawedCombobox(this, IDC_RC_PLAYABILITY);
     FillPlayabilityCombo();
-    m_pEditPlayability = new CXPStyleButtonST(this, IDC_RC_EDIT_PLAYABILITY, wxString(), 4282,
-                                              LoadResourceStringOr(5536, "Edit playability profile"));
+    m_pEditPlayability =
+        new CXPStyleButtonST(this, IDC_RC_EDIT_PLAYABILITY, wxString(), 4282,
+                             LoadResourceStringOr(IDS_EDIT_PLAYABILITY_TIP, "Edit playability profile"));
     if (!m_pEditPlayability->GetBitmap().IsOk())
         m_pEditPlayability->SetLabel("...");
     m_pEquityFrom =
@@ -123,9 +125,9 @@ void CHandrangeCalculatorDialog::CreateControls()
     for (wxSpinButton* pSpin : {m_pSpinFrom, m_pSpinTo})
         pSpin->SetRange(-1000000, 1000000); // only the steps count
     m_pCallFrom = new CXPStyleButtonST(this, IDC_RC_CALL_FROM, wxString(), 3466,
-                                       LoadResourceStringOr(5220, "Equity calculator"));
+                                       LoadResourceStringOr(IDS_CALCULATOR_FROM_TIP, "Equity calculator"));
     m_pCallTo = new CXPStyleButtonST(this, IDC_RC_CALL_TO, wxString(), 3466,
-                                     LoadResourceStringOr(5365, "Equity calculator"));
+                                     LoadResourceStringOr(IDS_CALCULATOR_TO_TIP, "Equity calculator"));
     for (CXPStyleButtonST* pButton : {m_pCallFrom, m_pCallTo})
         if (!pButton->GetBitmap().IsOk())
             pButton->SetLabel("...");
@@ -238,17 +240,20 @@ void CHandrangeCalculatorDialog::FillRangeFields()
     m_pOpponents->Clear();
     for (size_t i = 0; i < m_astrOpponentRanges.size(); ++i) {
         if (i > 0)
-            AppendRichEditText(m_pOpponents, LoadResourceStringOr(5538, " vs. "), true, kVersusColor, 0, 0);
+            AppendRichEditText(m_pOpponents, LoadResourceStringOr(IDS_VERSUS, " vs. "), true, kVersusColor, 0,
+                               0);
         AppendRichEditText(m_pOpponents, "{ ", false, 0, 0, 0);
         AppendRichEditLabelledText(m_pOpponents, SpacedRange(m_astrOpponentRanges[i]));
         AppendRichEditText(m_pOpponents, " }", false, 0, 0, 0);
     }
     if (!ToWx(m_strBoard).Trim().Trim(false).empty()) {
-        AppendRichEditText(m_pOpponents, LoadResourceStringOr(5539, " on board "), true, kVersusColor, 0, 0);
+        AppendRichEditText(m_pOpponents, LoadResourceStringOr(IDS_ON_BOARD, " on board "), true, kVersusColor,
+                           0, 0);
         InsertCardBitmaps(m_pOpponents, ToWx(m_strBoard));
     }
     if (!m_strDeadCards.empty()) {
-        AppendRichEditText(m_pOpponents, LoadResourceStringOr(5540, " with dead "), true, kVersusColor, 0, 0);
+        AppendRichEditText(m_pOpponents, LoadResourceStringOr(IDS_WITH_DEAD, " with dead "), true,
+                           kVersusColor, 0, 0);
         InsertCardBitmaps(m_pOpponents, ToWx(m_strDeadCards));
     }
     m_pFromRange->Clear();

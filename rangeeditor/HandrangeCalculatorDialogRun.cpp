@@ -48,7 +48,7 @@ class CCalculatorProgress : public IHandrangeCalculatorProgress
         if (nPercent != m_nPercent) {
             m_nPercent = nPercent;
             m_progress.SetPos(nPosition);
-            wxString strFormat = LoadResourceString(5224);
+            wxString strFormat = LoadResourceString(IDS_CALCULATOR_PERCENT_COMPLETE);
             if (strFormat.empty())
                 strFormat = "%0.0lf %% complete";
             m_progress.SetText(wxString::Format(strFormat, double(nPercent)));

@@ -1,6 +1,7 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
 #include "app/BrantelApp.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"
@@ -99,9 +100,10 @@ void CPlayabilityEditDialog::CreateControls()
     m_pProfiles = new COwnerdrawedCombobox(pSelectBox, IDC_PROFILES);
     m_pProfiles->SetMinSize(wxSize(260, -1));
     pSelect->Add(m_pProfiles, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    pSelect->Add(MakeThemedButton(pSelectBox, IDC_DELETE, "&Delete", 3460, LoadResourceString(5545).empty()
-                                                                          ? "Delete user-defined playability profile"
-                                                                          : LoadResourceString(5545)),
+    pSelect->Add(MakeThemedButton(pSelectBox, IDC_DELETE, "&Delete", 3460,
+                                  LoadResourceString(IDS_DELETE_PLAYABILITY_TIP).empty()
+                                      ? "Delete user-defined playability profile"
+                                      : LoadResourceString(IDS_DELETE_PLAYABILITY_TIP)),
                  0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pSelect->Add(MakeThemedButton(pSelectBox, IDC_IMPORT, "&Import", 4299, "Import user-defined playability profiles"), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 4);

@@ -6,6 +6,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardSelectDialog.h"
@@ -33,13 +34,6 @@
 namespace {
 const char* const s_pszLastHeroKey = "EquityTrainerLastHero";
 constexpr int s_nTrainerPlayer = 15;
-constexpr int IDS_HERO_CARD_SELECTION = 5107;
-constexpr int IDS_CLEAR_HERO = 5108;
-constexpr int IDS_HERO_RANGE_SELECTION = 5109;
-constexpr int IDS_RANDOM = 5110;
-constexpr int IDS_WELCOME = 5111;
-constexpr int IDS_DEFINE_HERO = 5114;
-constexpr int IDS_VERSUS = 5538;
 constexpr COLORREF s_crVersus = 0x0000C0;
 
 CIniProfile* Settings()
@@ -75,7 +69,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
     m_pHeader->SetLabel(
         wxString("\x1B"
                  "E") +
-        LoadResourceString(IDS_WELCOME) +
+        LoadResourceString(IDS_TRAINER_WELCOME) +
         "\x1B"
         "F" +
         " \r\n \r\nPlease choose one of the predefined quizzes or define heros range manually. If "
@@ -114,7 +108,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
         int nTooltip;
     } aButtons[] = {{IDC_TRAINER_HERO_RANGE, 3160, IDS_HERO_RANGE_SELECTION},
                     {IDC_TRAINER_HERO_CARDS, 3172, IDS_HERO_CARD_SELECTION},
-                    {IDC_TRAINER_HERO_RANDOM, 3161, IDS_RANDOM},
+                    {IDC_TRAINER_HERO_RANDOM, 3161, IDS_TRAINER_RANDOM},
                     {IDC_TRAINER_HERO_CLEAR, 3162, IDS_CLEAR_HERO}};
     for (const auto& button : aButtons)
         pHeroRow->Add(new CXPStyleButtonST(pUser, button.nId, wxString(), button.nBitmap,

@@ -1,6 +1,7 @@
 // The question page's questions and answers: dealing, the estimate, the result and the controls' states.
 #include "trainers/EquityTrainerPage2.h"
 
+#include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -19,9 +20,6 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int IDS_QUESTION = 5115;
-constexpr int IDS_ABSOLUTE = 5116;
-constexpr int IDS_RELATIVE = 5117;
 constexpr int s_nMultiwayTrials = 1500000;
 // Deals tried before a question whose villains keep no combination is given up.
 constexpr int kAnswerableDeals = 1000;
@@ -37,7 +35,7 @@ bool CEquityTrainerPage2::NewQuestion()
     if (m_heroCombos.empty())
         return false;
     wxBusyCursor wait;
-    m_pQuestionBox->SetLabel(wxString::Format(LoadResourceString(IDS_QUESTION), m_nQuestion + 1));
+    m_pQuestionBox->SetLabel(wxString::Format(LoadResourceString(IDS_TRAINER_QUESTION), m_nQuestion + 1));
     bool abLocked[TRAINER_SLOTS];
     for (int nSlot = 0; nSlot < TRAINER_SLOTS; ++nSlot)
         abLocked[nSlot] = m_bDealt && IsLocked(nSlot);
@@ -126,8 +124,9 @@ void CEquityTrainerPage2::OnResult()
     m_pEquity->ChangeValue(ToWx(FormatTrainerPercent(dEquity)));
     m_pEquity->UpdateColors();
     const double dAbsolute = GetAbsoluteDifference(dEstimate, dEquity);
-    m_pAbsolute->SetLabel(ToWx(FormatBoldPercent(ToUtf8(LoadResourceString(IDS_ABSOLUTE)), dAbsolute)));
-    m_pRelative->SetLabel(ToWx(FormatBoldPercent(ToUtf8(LoadResourceString(IDS_RELATIVE)),
+    m_pAbsolute->SetLabel(
+        ToWx(FormatBoldPercent(ToUtf8(LoadResourceString(IDS_TRAINER_ABSOLUTE)), dAbsolute)));
+    m_pRelative->SetLabel(ToWx(FormatBoldPercent(ToUtf8(LoadResourceString(IDS_TRAINER_RELATIVE)),
                                                  GetRelativeDifference(dEstimate, dEquity))));
     m_statistics.Add(dAbsolute);
     UpdateControls();

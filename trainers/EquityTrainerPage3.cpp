@@ -1,5 +1,6 @@
 #include "trainers/EquityTrainerPage3.h"
 
+#include "common/StringIds.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/MainWindow.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int IDS_BIGGEST = 5118;
-constexpr int IDS_SMALLEST = 5119;
-constexpr int IDS_AVERAGE = 5120;
-constexpr int IDS_FIRST_COLUMN = 5121;
 constexpr int s_anColumnWidths[TRAINING_COLUMNS] = {26, 48, 120, 92, 58, 66, 66};
 constexpr int s_nTakePicture = 4188;
 constexpr int s_nListKind = 1;
@@ -36,7 +33,7 @@ CEquityTrainerPage3::CEquityTrainerPage3(wxWindow* pParent, CEquityTrainerSheet*
     m_pList->m_nListKind = s_nListKind;
     // Each column at least as wide as its caption in this font.
     for (int nColumn = 0; nColumn < TRAINING_COLUMNS; ++nColumn) {
-        const wxString strCaption = LoadResourceString(IDS_FIRST_COLUMN + nColumn);
+        const wxString strCaption = LoadResourceString(IDS_TRAINER_FIRST_COLUMN + nColumn);
         m_pList->InsertColumn(nColumn, strCaption, nColumn == 0 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                               std::max(s_anColumnWidths[nColumn], GetTextExtent(strCaption).x + 24));
     }
@@ -72,9 +69,9 @@ void CEquityTrainerPage3::OnSetActive()
     statistics.m_dMin = pSheet->m_dMinDifference;
     statistics.m_dSum = pSheet->m_dSumDifference;
     statistics.m_nAnswered = pSheet->m_nAnswered;
-    m_pSummary->SetLabel(ToWx(BuildTrainingSummary(statistics, ToUtf8(LoadResourceString(IDS_BIGGEST)),
-                                                   ToUtf8(LoadResourceString(IDS_SMALLEST)),
-                                                   ToUtf8(LoadResourceString(IDS_AVERAGE)))));
+    m_pSummary->SetLabel(ToWx(BuildTrainingSummary(
+        statistics, ToUtf8(LoadResourceString(IDS_TRAINER_BIGGEST)),
+        ToUtf8(LoadResourceString(IDS_TRAINER_SMALLEST)), ToUtf8(LoadResourceString(IDS_TRAINER_AVERAGE)))));
     FillList();
 }
 

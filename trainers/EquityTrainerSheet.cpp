@@ -1,5 +1,6 @@
 #include "trainers/EquityTrainerSheet.h"
 
+#include "common/StringIds.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -21,11 +22,6 @@
 namespace {
 const char* const s_pszSection = "EquityTrainer";
 constexpr int s_nIcon = 100;
-constexpr int IDS_CLOSE = 5129;
-constexpr int IDS_START_TRAINING = 5130;
-constexpr int IDS_BACK = 5131;
-constexpr int IDS_START_NEW_TRAINING = 5132;
-constexpr int IDS_FINAL_RESULTS = 5133;
 constexpr int s_nBackPicture = 3165;
 constexpr int s_nNextPicture = 3164;
 constexpr int s_nFinishPicture = 3467;
@@ -48,12 +44,13 @@ CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent)
     for (CEquityTrainerPage* pPage : m_apPages)
         m_pBook->AddPage(pPage, wxString());
 
-    m_pBack = new CXPStyleButtonST(this, IDC_TRAINER_BACK, LoadResourceString(IDS_BACK), s_nBackPicture);
+    m_pBack =
+        new CXPStyleButtonST(this, IDC_TRAINER_BACK, LoadResourceString(IDS_TRAINER_BACK), s_nBackPicture);
     m_pNext =
         new CXPStyleButtonST(this, IDC_TRAINER_NEXT, LoadResourceString(IDS_START_TRAINING), s_nNextPicture);
     m_pFinish = new CXPStyleButtonST(this, IDC_TRAINER_FINISH, LoadResourceString(IDS_START_NEW_TRAINING),
                                      s_nFinishPicture);
-    m_pClose = new wxButton(this, wxID_CANCEL, LoadResourceString(IDS_CLOSE));
+    m_pClose = new wxButton(this, wxID_CANCEL, LoadResourceString(IDS_TRAINER_CLOSE));
     // Next and Finish are as wide as their widest caption, so they do not jump between pages.
     int nWidest = 0;
     for (int nId : {IDS_START_TRAINING, IDS_FINAL_RESULTS, IDS_START_NEW_TRAINING}) {
@@ -131,7 +128,7 @@ void CEquityTrainerSheet::UpdateWizardButtons()
     if (!m_pBack || !m_pNext || !m_pFinish || !m_pClose)
         return;
     const int nPage = GetActivePageIndex();
-    m_pClose->SetLabel(LoadResourceString(IDS_CLOSE));
+    m_pClose->SetLabel(LoadResourceString(IDS_TRAINER_CLOSE));
     m_pBack->Show(nPage == 1);
     m_pNext->Show(nPage != 2);
     m_pFinish->Show(nPage == 2);

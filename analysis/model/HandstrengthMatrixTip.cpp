@@ -3,19 +3,13 @@
 #include "analysis/model/HandstrengthDistribution.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
+#include "common/StringIds.h"
 #include "controls/model/CardBitmapTags.h"
 #include "core/categories/HandCategoryInfo.h"
 
 #include <array>
 
 namespace {
-constexpr int IDS_TIP_HAND = 5316;
-constexpr int IDS_TIP_BOARD = 5317;
-constexpr int IDS_TIP_STRENGTH = 5318;
-constexpr int IDS_TIP_IN_ORIGINAL = 5319;
-constexpr int IDS_TIP_NOT_IN_ORIGINAL = 5320;
-constexpr int IDS_TIP_IN_MODIFIED = 5321;
-constexpr int IDS_TIP_NOT_IN_MODIFIED = 5322;
 const char* const kTable = "<table align=left valign=middle><tr><td>";
 
 struct Card
