@@ -20,6 +20,7 @@
 #include "controls/PPToolTip.h"
 #include "analysis/model/HeatmapTooltip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
@@ -269,6 +270,7 @@ void CHeatmapDialog::CreateControls()
         m_pStreet->Append(wxString::FromUTF8(pszStreet) +
                           wxString::FromUTF8("\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0"));
     m_pStreet->SetSelection(2);
+    SetAccessibleName(m_pStreet, "Evaluation");
 
     auto* pPanel = new CHeatmapMatrixPanel(this, m_apCells);
     m_pMatrix = pPanel;

@@ -2,14 +2,17 @@
 
 #include "common/ui/Colors.h"
 #include "controls/CellFrame.h"
+#include "controls/GridFocus.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/SmallSpinButton.h"
 #include "controls/model/MatrixCellModel.h"
 #include "controls/model/PlayabilityScale.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowOwners.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/renderer.h>
 #include <wx/spinbutt.h>
 
 namespace {
@@ -41,6 +44,10 @@ bool COwnerdrawedPlayabilityButton::Create(wxWindow* pParent, wxWindowID nId, co
     Bind(wxEVT_PAINT, &COwnerdrawedPlayabilityButton::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &COwnerdrawedPlayabilityButton::OnLeftDown, this);
     Bind(wxEVT_RIGHT_DOWN, &COwnerdrawedPlayabilityButton::OnRightDown, this);
+    Bind(wxEVT_KEY_DOWN, &COwnerdrawedPlayabilityButton::OnKeyDown, this);
+    RepaintOnFocusChange(this);
+    SetAccessibleRole(this, "table cell");
+    SetAccessibleName(this, GetHandName());
     return true;
 }
 
@@ -93,6 +100,37 @@ void COwnerdrawedPlayabilityButton::OnRightDown(wxMouseEvent& event)
     SendMessageToOwnerChain(this, WM_PLAYABILITY_RCLICK, static_cast<std::uintptr_t>(m_nColumn), m_nRow);
 }
 
+void COwnerdrawedPlayabilityButton::OnKeyDown(wxKeyEvent& event)
+{
+    const auto isCell = [](wxWindow* pWindow) {
+        return dynamic_cast<COwnerdrawedPlayabilityButton*>(pWindow);
+    };
+    const int nKey = event.GetKeyCode();
+    if (nKey == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        LeaveGrid(this, !event.ShiftDown(), isCell);
+        return;
+    }
+    const int nDx = nKey == WXK_LEFT ? -1 : nKey == WXK_RIGHT ? 1 : 0;
+    const int nDy = nKey == WXK_UP ? -1 : nKey == WXK_DOWN ? 1 : 0;
+    // '+' is typed with Shift on many layouts.
+    const bool bPlus =
+        nKey == '+' || nKey == WXK_NUMPAD_ADD || (nKey == '=' && event.GetModifiers() == wxMOD_SHIFT);
+    if (event.HasAnyModifiers() && !bPlus) {
+        event.Skip();
+    } else if (nKey == WXK_SPACE) {
+        SendMessageToOwnerChain(this, WM_PLAYABILITY_CLICK, static_cast<std::uintptr_t>(m_nColumn), m_nRow);
+    } else if (bPlus) {
+        Step(-1); // as the spin's up arrow
+    } else if (nKey == '-' || nKey == WXK_NUMPAD_SUBTRACT) {
+        Step(1);
+    } else if (nDx != 0 || nDy != 0) {
+        if (wxWindow* pNext = FindGridNeighbour(this, nDx, nDy, isCell))
+            pNext->SetFocus();
+    } else {
+        event.Skip();
+    }
+}
+
 void COwnerdrawedPlayabilityButton::Draw(wxDC& dc, const wxRect& rect)
 {
     const int l = rect.x, t = rect.y, r = rect.x + rect.width - SPIN_WIDTH, b = rect.y + rect.height;
@@ -116,4 +154,6 @@ void COwnerdrawedPlayabilityButton::OnPaint(wxPaintEvent&)
     dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
     Draw(dc, wxRect(GetClientSize()));
+    if (HasFocus())
+        wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetClientSize()).Deflate(2), 0);
 }

@@ -14,6 +14,9 @@ class wxSpinEvent;
 //   WM_PLAYABILITY_CLICK  after a left press (wParam column, lParam row),
 //   WM_PLAYABILITY_RCLICK after a right press (the same).
 // Up on the spin raises the value, down lowers it, by 1 in percentage mode and 0.1 in additive mode.
+// The cells of a grid are one keyboard stop: Tab enters at the first and leaves from any, the arrow keys
+// move over them, Space presses the focused cell, + and - step it as its spin does; a dotted frame shows
+// the focus. A reader finds each as a table cell named by its hand class.
 class COwnerdrawedPlayabilityButton : public wxControl
 {
   public:
@@ -39,6 +42,7 @@ class COwnerdrawedPlayabilityButton : public wxControl
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     int m_nColumn;
     int m_nRow;

@@ -6,6 +6,7 @@
 #include "ev/EVSetupDialogs.h"
 #include "ev/model/ICMEquity.h"
 #include "platform/base/NumberText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 
@@ -44,6 +45,7 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
     m_pStructures = new COwnerdrawedCombobox(this, IDC_ICM_STRUCTURES, wxDefaultPosition, wxSize(260, -1));
     m_aStructures = LoadPayoutStructures(*m_pStructures);
     m_pStructures->FitWidthToItems(260);
+    SetAccessibleName(m_pStructures, "Payout structure");
     m_pPlayers = new wxChoice(this, IDC_ICM_PLAYERS);
     for (int n = 2; n <= kEVSeats; ++n)
         m_pPlayers->Append(wxString::Format("%d", n));

@@ -23,6 +23,7 @@
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
@@ -257,6 +258,7 @@ void CMainFrameEV::CreateBars()
     pStatus->SetStatusWidths(2, anWidths);
     m_pZoomSlider = new wxSlider(pStatus, ID_EV_ZOOM_SLIDER, 100, 50, 250);
     m_pZoomSlider->SetPageSize(10);
+    SetAccessibleName(m_pZoomSlider, "Zoom");
     // The slider needs its own height; the bar grows to it.
     pStatus->SetMinHeight(m_pZoomSlider->GetBestSize().y + 4);
     m_pZoomSlider->Bind(wxEVT_SLIDER, &CMainFrameEV::OnZoomSlider, this);

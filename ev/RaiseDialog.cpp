@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "platform/base/NumberText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/radiobut.h>
@@ -39,6 +40,8 @@ CRaiseDialog::CRaiseDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "rai
         }
     m_pSlider = new wxSlider(this, IDC_RAISE_SLIDER, 0, 0, 1, wxDefaultPosition, wxSize(260, -1));
     m_pEdit = new wxTextCtrl(this, IDC_RAISE_AMOUNT, "", wxDefaultPosition, wxSize(90, -1));
+    SetAccessibleName(m_pSlider, "Raise amount");
+    SetAccessibleName(m_pEdit, "Raise amount");
     auto* pAmount = new wxBoxSizer(wxHORIZONTAL);
     pAmount->Add(m_pSlider, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     pAmount->Add(m_pEdit, 0, wxALIGN_CENTER_VERTICAL);

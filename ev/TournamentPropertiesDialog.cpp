@@ -5,6 +5,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/EVSetupDialogs.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/sizer.h>
@@ -20,6 +21,7 @@ CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, int 
     m_pStructures = new COwnerdrawedCombobox(this, IDC_ICM_STRUCTURES, wxDefaultPosition, wxSize(260, -1));
     m_aStructures = LoadPayoutStructures(*m_pStructures);
     m_pStructures->FitWidthToItems(260);
+    SetAccessibleName(m_pStructures, "Payout structure");
     auto* pHeader = new COwnerdrawedStatic(this, IDC_ICM_PAYOUT_HEADER, "\x1b" "EPayouts\x1b" "F", wxDefaultPosition,
                                            wxSize(100, 20));
     auto* pGrid = new wxFlexGridSizer(2, 4, 8);

@@ -17,6 +17,7 @@
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
@@ -186,7 +187,13 @@ void CHandRangeDialogEVPostflop::CreateControls()
     const int nButtonHeight = pClose->GetSize().y;
     const int nClientHeight = y + kMargin + nButtonHeight + kMargin;
     pClose->Move(xRight + kRightWidth - pClose->GetSize().x, nClientHeight - kMargin - nButtonHeight);
+    const std::vector<wxWindow*> apRight(GetChildren().begin(), GetChildren().end());
     CreateLeftPane(kLeftWidth, nClientHeight);
+    // Tab reads the left pane (made after the right one) first and Close last.
+    for (wxWindow* pWindow : GetChildren())
+        if (std::find(apRight.begin(), apRight.end(), pWindow) == apRight.end())
+            pWindow->MoveBeforeInTabOrder(apRight.front());
+    MoveToEndOfTabOrder({pClose});
     SetClientSize(xRight + kRightWidth + 2 * kMargin, nClientHeight);
     SetAffirmativeId(IDC_EVR_TAKE_LIST);
     SetEscapeId(IDC_EVR_CLOSE);

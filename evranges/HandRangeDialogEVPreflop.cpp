@@ -15,6 +15,7 @@
 #include "evranges/model/PreflopControlStates.h"
 #include "evranges/model/PreflopLayout.h"
 #include "evranges/model/WeightedRangeText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
 #include "rangetools/SuitsDialogWindow.h"
@@ -166,6 +167,9 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightSpin =
         new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
+    // The "Weight" label stands above the slider, the field and its spin below it.
+    SetAccessibleName(m_pWeightEdit, "Weight");
+    SetAccessibleName(m_pWeightSpin, "Weight");
     pWeight->Add(m_pWeightSpin, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
     m_pWeightColumn->SetSizer(pWeight);
 

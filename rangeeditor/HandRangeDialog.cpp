@@ -16,6 +16,7 @@
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/TreeCtrlEx.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/DialogIds.h"
@@ -282,6 +283,9 @@ void CHandRangeDialog::CreateControls()
                                  wxSize(GetTextExtent("1000").x + 24, -1));
     m_spinWeight = new wxSpinButton(this, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_spinWeight->SetRange(-1000, 1000);
+    // The "Weight" label stands above the slider, the field and its spin below it.
+    SetAccessibleName(m_editWeight, "Weight");
+    SetAccessibleName(m_spinWeight, "Weight");
     pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
     pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
     pWeight->Add(pWeightEdit, 0, wxTOP, 4);

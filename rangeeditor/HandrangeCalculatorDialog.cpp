@@ -14,10 +14,12 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangeeditor/model/EditModelText.h"
@@ -142,6 +144,7 @@ void CHandrangeCalculatorDialog::CreateControls()
                              pTheme->m_crColors[21]);
     m_pCalculate = new CXPStyleButtonST(this, IDC_RC_CALCULATE, "Calculate hand range", 226);
     m_pMethod = new COwnerdrawedCombobox(this, IDC_RC_METHOD);
+    SetAccessibleName(m_pMethod, "Calculation method");
     m_pMethod->Append("calculate with equity (winning percentages + tie percentages)");
     m_pMethod->Append("calculate only with winning percentages");
     m_pMethod->SetSelection(0);
@@ -177,6 +180,7 @@ void CHandrangeCalculatorDialog::LayoutControls()
     pBounds->Add(m_pSpinTo, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     pBounds->Add(m_pCallTo, 0, wxALIGN_CENTER_VERTICAL);
     pTop->Add(pBounds, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    SetTabOrder({m_pEquityFrom, m_pSpinFrom, m_pCallFrom, m_pEquityTo, m_pSpinTo, m_pCallTo});
     pTop->Add(m_pSlider, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     auto* pRun = new wxBoxSizer(wxHORIZONTAL);

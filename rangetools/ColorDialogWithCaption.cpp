@@ -1,10 +1,14 @@
 #include "rangetools/ColorDialogWithCaption.h"
 
 #include "app/BrantelApp.h"
+#include "controls/GridFocus.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/panel.h>
+#include <wx/renderer.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -24,6 +28,13 @@ COLORREF BasicColor(int i)
 {
     const unsigned rgb = s_aBasicRgb[size_t(i)];
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+bool IsSwatch(wxWindow* pWindow)
+{
+    const int nId = pWindow->GetId();
+    return nId >= CColorDialogWithCaption::IDC_BASIC_FIRST &&
+           nId < CColorDialogWithCaption::IDC_BASIC_FIRST + CColorDialogWithCaption::kBasicColorCount;
 }
 } // namespace
 
@@ -48,6 +59,33 @@ void CColorDialogWithCaption::CreateControls()
         pSwatch->SetBackgroundColour(ToWxColour(BasicColor(i)));
         pSwatch->SetCursor(wxCursor(wxCURSOR_HAND));
         pSwatch->Bind(wxEVT_LEFT_DOWN, [this, i](wxMouseEvent&) { SetColor(BasicColor(i)); });
+        // The swatches are one keyboard stop: arrow keys move over them, Space picks one.
+        pSwatch->Bind(wxEVT_KEY_DOWN, [this, i, pSwatch](wxKeyEvent& event) {
+            const int nKey = event.GetKeyCode();
+            const int nDx = nKey == WXK_LEFT ? -1 : nKey == WXK_RIGHT ? 1 : 0;
+            const int nDy = nKey == WXK_UP ? -1 : nKey == WXK_DOWN ? 1 : 0;
+            if (nKey == WXK_TAB && !event.ControlDown() && !event.AltDown())
+                LeaveGrid(pSwatch, !event.ShiftDown(), IsSwatch);
+            else if (event.HasAnyModifiers())
+                event.Skip();
+            else if (nKey == WXK_SPACE)
+                SetColor(BasicColor(i));
+            else if (nDx != 0 || nDy != 0) {
+                if (wxWindow* pNext = FindGridNeighbour(pSwatch, nDx, nDy, IsSwatch))
+                    pNext->SetFocus();
+            } else
+                event.Skip();
+        });
+        pSwatch->Bind(wxEVT_PAINT, [pSwatch](wxPaintEvent&) {
+            wxPaintDC dc(pSwatch);
+            if (pSwatch->HasFocus())
+                wxRendererNative::Get().DrawFocusRect(pSwatch, dc, pSwatch->GetClientRect().Deflate(1), 0);
+        });
+        RepaintOnFocusChange(pSwatch);
+        SetAccessibleRole(pSwatch, "table cell");
+        const COLORREF cr = BasicColor(i);
+        SetAccessibleName(pSwatch, wxString::Format("Red %d, green %d, blue %d", GetRValue(cr), GetGValue(cr),
+                                                    GetBValue(cr)));
         pGrid->Add(pSwatch);
     }
     pLeft->Add(pGrid);
@@ -55,6 +93,7 @@ void CColorDialogWithCaption::CreateControls()
 
     auto* pRight = new wxBoxSizer(wxVERTICAL);
     m_pPreview = new wxPanel(this, IDC_COLOR_PREVIEW, wxDefaultPosition, wxSize(96, 64), wxBORDER_SUNKEN);
+    m_pPreview->DisableFocusFromKeyboard();
     pRight->Add(new wxStaticText(this, wxID_ANY, "Color:"), 0, wxBOTTOM, 4);
     pRight->Add(m_pPreview, 0, wxEXPAND | wxBOTTOM, 8);
     auto* pFields = new wxFlexGridSizer(2, 4, 6);

@@ -30,6 +30,7 @@ CColorizingDialog::CColorizingDialog(wxWindow* pParent) : CBrantelDialogBase(pPa
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_range, &m_range2, nullptr);
+            pCell->EnableKeyboard();
             pCell->Create(pMatrix, IDC_CELL_FIRST + 13 * r + c, wxPoint(c * s_nPitch, r * s_nPitch),
                           wxSize(s_nCell, s_nCell));
             pCell->SetFont(font);

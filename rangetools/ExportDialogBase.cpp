@@ -9,6 +9,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
 #include "rangetools/model/RangeExportFiles.h"
@@ -80,6 +81,8 @@ void CExportDialogBase::FinishLayout()
     m_arranger.ArrangeControls(true);
     m_arranger.ArrangeControls(false);
     m_arranger.SetMinimumTrackingSize(m_setup.minimum);
+    // The button row is made before the controls of the band above it.
+    MoveToEndOfTabOrder({FindWindow(IDOK), FindWindow(IDCANCEL)});
     ApplyDialogColours(this, {IDC_FILE_PATH});
     ShowExportFilePath();
     SetPlacementSection(m_setup.pszSection, true);

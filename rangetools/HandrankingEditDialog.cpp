@@ -24,6 +24,8 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+
 namespace {
 const char* const s_pszSection = "HandrankEditorDialog";
 constexpr int s_nMargin = 8;
@@ -115,12 +117,14 @@ void CHandrankingEditDialog::CreateControls()
     for (int nPosition = 0; nPosition < kArrangementSize; ++nPosition) {
         const int nRow = nPosition / 13, nColumn = nPosition % 13;
         auto* pCell = new COwnerDrawButton(nRow, nColumn, &m_groupedRange, &m_range, nullptr);
+        pCell->EnableKeyboard();
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
                       origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch), wxSize(s_nCellSize, s_nCellSize));
         pCell->SetColorTheme(GetCurrentMatrixTheme());
         pCell->SetCursor(wxCursor(wxCURSOR_HAND));
         pCell->Bind(wxEVT_LEFT_DOWN, &CHandrankingEditDialog::OnCellMouse, this);
         pCell->Bind(wxEVT_LEFT_DCLICK, &CHandrankingEditDialog::OnCellMouse, this);
+        pCell->Bind(wxEVT_KEY_DOWN, &CHandrankingEditDialog::OnCellKey, this);
         m_apCells[nPosition] = pCell;
     }
     const int nMatrixRight = origin.x + 13 * s_nCellPitch;
@@ -306,6 +310,30 @@ void CHandrankingEditDialog::OnCellMouse(wxMouseEvent& event)
 {
     auto* pCell = static_cast<wxWindow*>(event.GetEventObject());
     BeginDrag(ScreenToClient(pCell->ClientToScreen(event.GetPosition())));
+}
+
+void CHandrankingEditDialog::OnCellKey(wxKeyEvent& event)
+{
+    const auto it = std::find(m_apCells.begin(), m_apCells.end(), event.GetEventObject());
+    if (event.GetKeyCode() != WXK_SPACE || event.HasAnyModifiers() || m_bDragging || it == m_apCells.end()) {
+        event.Skip();
+        return;
+    }
+    const int nCell = int(it - m_apCells.begin());
+    if (m_nKeySource < 0) {
+        m_nKeySource = nCell;
+        ShowArrangement(m_committed, nCell);
+        return;
+    }
+    if (nCell != m_nKeySource) {
+        m_undo.Push(m_committed);
+        m_redo.RemoveAll();
+        m_committed = MoveHandClass(m_committed, m_nKeySource, nCell);
+        m_bModified = true;
+    }
+    m_nKeySource = -1;
+    ShowArrangement(m_committed, -1);
+    UpdateControls();
 }
 
 void CHandrankingEditDialog::OnDialogMouse(wxMouseEvent& event)

@@ -80,6 +80,8 @@ class CHandrankingEditDialog : public CBrantelDialogBase
     void DragOver(const wxPoint& point);
     void EndDrag();
     void OnCellMouse(wxMouseEvent& event);
+    // Space on a cell picks its hand class up; Space on another cell moves it there (as a drag does).
+    void OnCellKey(wxKeyEvent& event);
     void OnDialogMouse(wxMouseEvent& event);
     void UpdateCursor(const wxPoint& point);
 
@@ -98,6 +100,7 @@ class CHandrankingEditDialog : public CBrantelDialogBase
     std::string m_strLoadedName;
     bool m_bDragging = false;
     int m_nSource = -1;
+    int m_nKeySource = -1; // the cell picked up with Space, -1 for none
     wxStaticBitmap* m_pDragPicture = nullptr;
 };
 

@@ -58,6 +58,10 @@ void CUserColorThemeDialogBase::CreateLayout(wxSizer* pMiddle)
     pSaveBox->Add(m_pSaveAs, 0, wxALL, 4);
     pSizer->Add(pSaveBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 10);
+    // The middle part may be made before the theme selection above it: Tab reaches the selection first.
+    wxWindow* pFirst = GetChildren().GetFirst()->GetData();
+    if (pFirst != pSelect->GetStaticBox())
+        pSelect->GetStaticBox()->MoveBeforeInTabOrder(pFirst);
     // The group titles are not measured by the sizers: the dialog is at least as wide as the longest.
     int nTitles = 0;
     for (const char* pszTitle : {m_texts.pszSelectBox, "2. Assign colors to weighted groups", "3. Save the color theme"})

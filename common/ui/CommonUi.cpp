@@ -14,5 +14,5 @@ void InitCommonUi()
     InstallResourceFileSystem();
     InstallCardPictures();
     InstallWxClipboard();
-    InstallButtonNamesFromTips();
+    InstallControlNames();
 }

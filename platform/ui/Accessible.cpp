@@ -4,13 +4,21 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/eventfilter.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
 #include <wx/window.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -188,6 +196,128 @@ void NameButtonsFromTips(wxWindow* pTop)
 }
 
 namespace {
+
+// A window's rectangle in the client coordinates of the top-level window it lies in (shown or not: pages
+// of a notebook that are not in front have their places too).
+wxRect RectInTop(wxWindow* pWindow)
+{
+    wxRect rc(pWindow->GetPosition(), pWindow->GetSize());
+    for (wxWindow* pParent = pWindow->GetParent(); pParent && !pParent->IsTopLevel();
+         pParent = pParent->GetParent())
+        rc.Offset(pParent->GetPosition());
+    return rc;
+}
+
+// The text of a label as read: without mnemonic marks and a closing colon.
+wxString LabelText(wxWindow* pLabel)
+{
+    wxString str = wxControl::RemoveMnemonics(pLabel->GetLabel());
+    str.Trim().Trim(false);
+    if (str.EndsWith(":"))
+        str.RemoveLast();
+    return str.Trim();
+}
+
+void CollectDescendants(wxWindow* pParent, std::vector<wxWindow*>& aWindows)
+{
+    for (wxWindow* pChild : pParent->GetChildren())
+        if (!pChild->IsTopLevel()) {
+            aWindows.push_back(pChild);
+            CollectDescendants(pChild, aWindows);
+        }
+}
+
+// The label a sighted user reads for the control at rc: on its line to its left (the nearest), else above
+// it over its width (the nearest, at most two lines up).
+wxString FindLabel(const std::vector<std::pair<wxRect, wxString>>& aLabels, const wxRect& rc)
+{
+    const int nMiddle = rc.y + rc.height / 2;
+    const std::pair<wxRect, wxString>* pLeft = nullptr;
+    const std::pair<wxRect, wxString>* pAbove = nullptr;
+    for (const auto& label : aLabels) {
+        const wxRect& rcLabel = label.first;
+        const int nLabelMiddle = rcLabel.y + rcLabel.height / 2;
+        if (rcLabel.GetRight() <= rc.x + 2 && std::abs(nLabelMiddle - nMiddle) <= rc.height / 2 + 2) {
+            if (!pLeft || rcLabel.GetRight() > pLeft->first.GetRight())
+                pLeft = &label;
+        } else if (rcLabel.GetBottom() <= rc.y + 2 && rc.y - rcLabel.GetBottom() <= 2 * rcLabel.height + 8 &&
+                   rcLabel.x < rc.GetRight() && rcLabel.GetRight() > rc.x) {
+            if (!pAbove || rcLabel.GetBottom() > pAbove->first.GetBottom())
+                pAbove = &label;
+        }
+    }
+    return pLeft ? pLeft->second : pAbove ? pAbove->second : wxString();
+}
+
+} // namespace
+
+void NameFieldsFromLabels(wxWindow* pTop)
+{
+    if (!pTop || !GetCalls())
+        return;
+    std::vector<wxWindow*> aWindows;
+    CollectDescendants(pTop, aWindows);
+    std::vector<std::pair<wxRect, wxString>> aLabels;
+    std::vector<std::pair<wxRect, wxString>> aBoxes;
+    for (wxWindow* pWindow : aWindows) {
+        // A check box whose text ends in a colon labels the control after it ("Use playability profile:").
+        const bool bLabelBox = wxDynamicCast(pWindow, wxCheckBox) && pWindow->GetLabel().Trim().EndsWith(":");
+        if ((wxDynamicCast(pWindow, wxStaticText) || bLabelBox) && !LabelText(pWindow).empty())
+            aLabels.emplace_back(RectInTop(pWindow), LabelText(pWindow));
+        else if (wxDynamicCast(pWindow, wxStaticBox) && !LabelText(pWindow).empty())
+            aBoxes.emplace_back(RectInTop(pWindow), LabelText(pWindow));
+    }
+    // A multi-line field is a scroll pane around the text a user types in.
+    const auto isText = [](wxWindow* pWindow) {
+        return wxDynamicCast(pWindow, wxTextCtrl) || GetAccessibleRole(pWindow) == "scroll pane";
+    };
+    const auto unnamed = [&](wxWindow* pWindow) {
+        return (IsInteractiveRole(GetAccessibleRole(pWindow)) || isText(pWindow)) &&
+               GetAccessibleName(pWindow).empty();
+    };
+    std::vector<wxWindow*> aSpins;
+    std::vector<wxWindow*> aTexts;
+    for (wxWindow* pWindow : aWindows) {
+        if (!unnamed(pWindow))
+            continue;
+        if (wxDynamicCast(pWindow, wxSpinButton)) {
+            aSpins.push_back(pWindow);
+            continue;
+        }
+        const wxRect rc = RectInTop(pWindow);
+        wxString strName = pWindow->GetToolTip() ? pWindow->GetToolTip()->GetTip() : wxString();
+        if (strName.empty())
+            strName = FindLabel(aLabels, rc);
+        for (auto it = aBoxes.rbegin(); strName.empty() && it != aBoxes.rend(); ++it)
+            if (it->first.Contains(rc))
+                strName = it->second;
+        if (!strName.empty())
+            SetAccessibleName(pWindow, strName);
+        else if (isText(pWindow) && pWindow->HasFlag(wxTE_MULTILINE))
+            aTexts.push_back(pWindow);
+    }
+    if (aTexts.size() == 1)
+        SetAccessibleName(aTexts.front(), pTop->GetLabel());
+    // A spin button steps the field beside it, on its left.
+    for (wxWindow* pSpin : aSpins) {
+        const wxRect rc = RectInTop(pSpin);
+        wxString strName = pSpin->GetToolTip() ? pSpin->GetToolTip()->GetTip() : wxString();
+        for (wxWindow* pWindow : aWindows)
+            if (strName.empty() && pWindow != pSpin && pWindow->GetParent() == pSpin->GetParent() &&
+                wxDynamicCast(pWindow, wxTextCtrl)) {
+                const wxRect rcField = RectInTop(pWindow);
+                if (std::abs(rcField.GetRight() + 1 - rc.x) <= 6 && rcField.y < rc.GetBottom() &&
+                    rcField.GetBottom() > rc.y)
+                    strName = GetAccessibleName(pWindow);
+            }
+        if (strName.empty())
+            strName = FindLabel(aLabels, rc);
+        if (!strName.empty())
+            SetAccessibleName(pSpin, strName);
+    }
+}
+
+namespace {
 class CShowNamesFilter : public wxEventFilter
 {
   public:
@@ -195,15 +325,17 @@ class CShowNamesFilter : public wxEventFilter
     {
         if (event.GetEventType() == wxEVT_SHOW) {
             auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
-            if (pWindow && pWindow->IsTopLevel() && static_cast<wxShowEvent&>(event).IsShown())
+            if (pWindow && pWindow->IsTopLevel() && static_cast<wxShowEvent&>(event).IsShown()) {
                 NameButtonsFromTips(pWindow);
+                NameFieldsFromLabels(pWindow);
+            }
         }
         return Event_Skip;
     }
 };
 } // namespace
 
-void InstallButtonNamesFromTips()
+void InstallControlNames()
 {
     static CShowNamesFilter* s_pFilter = nullptr;
     if (s_pFilter)

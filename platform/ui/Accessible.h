@@ -28,9 +28,15 @@ void SetAccessibleDescription(wxWindow* pWindow, const wxString& strDescription)
 // tooltip as name: picture buttons show their meaning only in the tip.
 void NameButtonsFromTips(wxWindow* pTop);
 
-// Makes every top-level window name its buttons from their tips when it is shown (NameButtonsFromTips).
-// Idempotent; the application calls it before its first window opens.
-void InstallButtonNamesFromTips();
+// Gives each control below pTop that a user acts on and a reader would find without a name one from what
+// a sighted user reads beside it: its tooltip, else the label on its line to its left, else the label just
+// above it, else the title of the group box around it; a spin button the name of the field it steps; a
+// lone multi-line text field the window's title. Names set before are kept.
+void NameFieldsFromLabels(wxWindow* pTop);
+
+// Makes every top-level window name its controls when it is shown (NameButtonsFromTips, then
+// NameFieldsFromLabels). Idempotent; the application calls it before its first window opens.
+void InstallControlNames();
 
 // One object of a window's accessibility tree as a reader sees it.
 struct AccessibleNode

@@ -4,14 +4,17 @@
 // accessible role is interactive), the focus cycle that Tab presses sent through the X server walk, and the
 // interactive controls that a reader finds without a name.
 #include "platform/ui/Accessible.h"
+#include "platform/ui/ToolkitCalls.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/radiobut.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,10 +67,38 @@ inline std::vector<wxWindow*> GetInteractiveControls(wxWindow* pTop)
     return aControls;
 }
 
+// The window below pTop's top-level window whose native widget holds the toolkit's focus: wx does not
+// follow the focus into every native control (a choice's inner button), the toolkit does.
+inline wxWindow* FindNativeFocus(wxWindow* pTop)
+{
+    using GetFocus = void* (*)(void* pWindow);
+    using GetParent = void* (*)(void* pWidget);
+    static const auto s_pGetFocus = FindToolkitCall<GetFocus>("gtk_window_get_focus");
+    static const auto s_pGetParent = FindToolkitCall<GetParent>("gtk_widget_get_parent");
+    wxWindow* pTopLevel = wxGetTopLevelParent(pTop);
+    if (!s_pGetFocus || !s_pGetParent || !pTopLevel || !pTopLevel->GetHandle())
+        return nullptr;
+    std::map<void*, wxWindow*> windows;
+    const std::function<void(wxWindow*)> collect = [&](wxWindow* pParent) {
+        for (wxWindow* pChild : pParent->GetChildren())
+            if (!pChild->IsTopLevel()) {
+                windows[pChild->GetHandle()] = pChild;
+                collect(pChild);
+            }
+    };
+    collect(pTopLevel);
+    for (void* pWidget = s_pGetFocus(pTopLevel->GetHandle()); pWidget; pWidget = s_pGetParent(pWidget))
+        if (windows.count(pWidget))
+            return windows[pWidget];
+    return nullptr;
+}
+
 // The window that has the focus, or the control of ours it lies in (the entry inside a combo box).
 inline wxWindow* FindFocusedControl(wxWindow* pTop)
 {
     wxWindow* pFocus = wxWindow::FindFocus();
+    if (!pFocus)
+        pFocus = FindNativeFocus(pTop);
     for (wxWindow* pWindow = pFocus; pWindow && pWindow != pTop; pWindow = pWindow->GetParent())
         if (IsInteractiveRole(GetAccessibleRole(pWindow)))
             return pWindow;
@@ -106,13 +137,14 @@ inline std::string DescribeControl(wxWindow* pWindow)
     if (!pWindow)
         return "(nothing)";
     const wxRect rc = pWindow->GetScreenRect();
-    return wxString(pWindow->GetClassInfo()->GetClassName()).ToStdString() + " id " + std::to_string(pWindow->GetId()) +
-           " '" + GetAccessibleName(pWindow).ToStdString() + "' at " + std::to_string(rc.x) + "," +
-           std::to_string(rc.y);
+    return wxString(pWindow->GetClassInfo()->GetClassName()).ToStdString() + " id " +
+           std::to_string(pWindow->GetId()) + " '" + GetAccessibleName(pWindow).ToStdString() + "' at " +
+           std::to_string(rc.x) + "," + std::to_string(rc.y);
 }
 
 // Checks that the tab stops come in reading order in the visited sequence: each one after the previous on
-// the same line (their vertical middles within half a height) further right, or on a lower line.
+// the same line (their vertical middles within half a height) further right, or on a lower line, or at the
+// top of a column wholly right of the previous control (a window read in columns).
 inline void ExpectReadingOrder(const std::vector<wxWindow*>& aVisited, const std::vector<TabStop>& aStops)
 {
     wxWindow* pPrevious = nullptr;
@@ -125,7 +157,7 @@ inline void ExpectReadingOrder(const std::vector<wxWindow*>& aVisited, const std
             const wxRect a = pPrevious->GetScreenRect(), b = pWindow->GetScreenRect();
             const int nMiddleA = a.y + a.height / 2, nMiddleB = b.y + b.height / 2;
             const bool bSameLine = std::abs(nMiddleA - nMiddleB) <= std::max(a.height, b.height) / 2;
-            EXPECT_TRUE(bSameLine ? b.x > a.x : nMiddleB > nMiddleA)
+            EXPECT_TRUE(bSameLine ? b.x > a.x : nMiddleB > nMiddleA || b.x > a.GetRight())
                 << DescribeControl(pWindow) << " follows " << DescribeControl(pPrevious);
         }
         pPrevious = pWindow;
@@ -173,7 +205,7 @@ inline std::vector<std::string> FindUnnamedInteractiveObjects(wxWindow* pTop, in
         [&](const AccessibleNode& node, const std::string& strPath) {
             const std::string strHere = strPath + "/" + node.strRole;
             nInteractive += node.bShowing && IsInteractiveRole(node.strRole) ? 1 : 0;
-        if (node.bShowing && IsInteractiveRole(node.strRole) && node.strName.empty())
+            if (node.bShowing && IsInteractiveRole(node.strRole) && node.strName.empty())
                 aUnnamed.push_back(strHere +
                                    (node.strDescription.empty() ? "" : " (" + node.strDescription + ")"));
             for (const AccessibleNode& child : node.aChildren)

@@ -3,6 +3,10 @@
 // control a user acts on.
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/KeyboardReach.h"
+#include "tests/support/UserInput.h"
+
+#include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -13,71 +17,26 @@
 namespace {
 
 // Windows not yet mended: their Tab order misses or repeats controls, or leaves reading order.
-const std::set<std::string> s_tabOrderToMend = {"ColorThemes",
-                                                "ColorWithCaption",
-                                                "Colorizing",
-                                                "EVICM",
-                                                "EVNewDecisionTree",
-                                                "EVPostflopRange",
-                                                "EVSettings",
-                                                "FlopFilter",
-                                                "GroupingColorThemeEditor",
-                                                "HandRange",
-                                                "HandRankingEditDialog",
-                                                "HandRankingEditor",
-                                                "HandStrength",
-                                                "HandrangeExport",
-                                                "HandrangeMatrixExport",
-                                                "Heatmap",
-                                                "HtmlPage",
-                                                "MultipleFlopRangeReduction",
-                                                "PlayabilityEditor",
-                                                "RangeCalculator",
-                                                "Snake"};
+const std::set<std::string> s_tabOrderToMend = {"EVNewDecisionTree"};
 
 // Windows not yet mended: controls a reader finds without a name.
-const std::set<std::string> s_namesToMend = {"BoardManager",
-                                             "ChoosePlayability",
-                                             "ColorWithCaption",
-                                             "EVGameProperties",
-                                             "EVICM",
-                                             "EVNewDecisionTree",
-                                             "EVPostflopRange",
-                                             "EVPreflopRange",
-                                             "EVRaise",
-                                             "EVSettings",
-                                             "EVStacksizes",
-                                             "EVTournamentProperties",
-                                             "EVWindow",
-                                             "EquityTrainer",
-                                             "FlopFilter",
-                                             "GroupingColorThemeEditor",
-                                             "HandRange",
-                                             "HandRankingEditDialog",
-                                             "HandRankingEditor",
-                                             "HandStrength",
-                                             "Heatmap",
-                                             "HtmlPage",
-                                             "MultipleFlopEquities",
-                                             "MultipleFlopRangeReduction",
-                                             "NameInput",
-                                             "PlayabilityEditor",
-                                             "PokerMathematics",
-                                             "RangeCalculator",
-                                             "Settings",
-                                             "TextEdit",
-                                             "TextEditBoards",
-                                             "TextEditRange",
-                                             "WeightingColorThemes"};
+const std::set<std::string> s_namesToMend = {"EVNewDecisionTree", "EVPostflopRange", "HandStrength",
+                                             "TextEditRange"};
+
+// Dialogs that Escape does not close: a question with Yes and No has no Cancel for Escape to press; the
+// others are not yet mended.
+const std::set<std::string> s_escapeStays = {"MessageBox", "EVStacksizes", "FlopFilter"};
 
 void ExpectEveryInteractiveControlNamed(wxTopLevelWindow& window)
 {
     int nInteractive = 0;
     const std::vector<std::string> aUnnamed = FindUnnamedInteractiveObjects(&window, &nInteractive);
-    EXPECT_GT(nInteractive, 0);
     std::string strList;
     for (const std::string& str : aUnnamed)
         strList += "\n  " + str;
+    for (wxWindow* pControl : GetInteractiveControls(&window))
+        if (GetAccessibleName(pControl).empty())
+            strList += "\n  " + DescribeControl(pControl);
     EXPECT_TRUE(aUnnamed.empty()) << aUnnamed.size() << " of " << nInteractive << " unnamed:" << strList;
 }
 
@@ -90,7 +49,11 @@ TEST_P(WindowKeyboardTest, TabVisitsEveryEnabledControlOnceInReadingOrder)
     const GalleryWindow& gallery = GetParam();
     if (s_tabOrderToMend.count(gallery.pszName))
         GTEST_SKIP() << "Tab order not yet mended";
-    const auto check = [](wxTopLevelWindow& window) { ExpectTabCycleVisitsEveryControlOnce(&window, true); };
+    const auto check = [](wxTopLevelWindow& window) {
+        // A page without controls has no cycle to walk (Escape closes it).
+        if (!GetTabStops(&window).empty())
+            ExpectTabCycleVisitsEveryControlOnce(&window, true);
+    };
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
 }
 
@@ -101,6 +64,28 @@ TEST_P(WindowKeyboardTest, EveryInteractiveControlHasAName)
         GTEST_SKIP() << "names not yet mended";
     EXPECT_TRUE(OpenAndCheck(gallery, ExpectEveryInteractiveControlNamed))
         << gallery.pszName << " did not open";
+}
+
+TEST_P(WindowKeyboardTest, EscapeClosesADialog)
+{
+    const GalleryWindow& gallery = GetParam();
+    if (s_escapeStays.count(gallery.pszName))
+        GTEST_SKIP() << "Escape does not close it";
+    bool bFrame = false;
+    const auto check = [&](wxTopLevelWindow& window) {
+        bFrame = wxDynamicCast(&window, wxDialog) == nullptr;
+        if (bFrame)
+            return; // the main windows stay
+        wxWeakRef<wxDialog> pDialog(wxDynamicCast(&window, wxDialog));
+        PressKey(WXK_ESCAPE);
+        // A modal dialog ends its loop; a modeless one is hidden or destroyed.
+        EXPECT_TRUE(WaitFor(
+            [&] { return !pDialog || !pDialog->IsShown() || (gallery.bModal && !pDialog->IsModal()); }, 2000))
+            << gallery.pszName << " stayed open";
+    };
+    EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
+    if (bFrame)
+        GTEST_SKIP() << "a frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeyboardTest, ::testing::ValuesIn(Gallery()), GalleryTestName);
