@@ -3,7 +3,9 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
+#include "app/MainBoardEntry.h"
 #include "app/MainBitmaps.h"
+#include "app/MainDialogControls.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/EditWithBackground.h"
@@ -29,8 +31,12 @@ const wxColour kDialogBackground(0xF5, 0xF5, 0xF5);
 const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 } // namespace
 
-CBrantelDlg::CBrantelDlg() = default;
-CBrantelDlg::~CBrantelDlg() = default;
+CBrantelDlg::CBrantelDlg() : m_pBoard(std::make_unique<CMainBoardEntry>(*this)) {}
+CBrantelDlg::~CBrantelDlg()
+{
+    // The parts' handlers are bound to the controls: the controls go first.
+    DestroyChildren();
+}
 
 bool CBrantelDlg::Create(wxWindow* pParent)
 {
@@ -68,7 +74,7 @@ bool CBrantelDlg::Create(wxWindow* pParent)
         pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
         pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
     }
-    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead}) {
+    for (CInputWithBackground* pField : m_pBoard->GetFields()) {
         pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
         pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
         pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
@@ -131,6 +137,11 @@ void CBrantelDlg::OnEnumerationMode(wxCommandEvent& event)
 
 void CBrantelDlg::OnEvaluate(wxCommandEvent&)
 {
+    RunEvaluateHandler();
+}
+
+void CBrantelDlg::RunEvaluateHandler()
+{
     if (m_evaluateHandler)
         m_evaluateHandler(*this);
 }
@@ -163,21 +174,7 @@ void CBrantelDlg::FocusRow(int nRow)
         nRow = m_bShorthandedLayout ? 4 : 0;
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    FocusField(m_editRange[static_cast<size_t>(nRow)]);
-}
-
-void CBrantelDlg::FocusField(wxWindow* pWindow)
-{
-    if (!pWindow || wxWindow::FindFocus() == pWindow)
-        return;
-    auto* pText = dynamic_cast<wxTextCtrl*>(pWindow);
-    long nFrom = 0;
-    long nTo = 0;
-    if (pText)
-        pText->GetSelection(&nFrom, &nTo);
-    pWindow->SetFocus();
-    if (pText)
-        pText->SetSelection(nFrom, nTo);
+    FocusMainDialogField(m_editRange[static_cast<size_t>(nRow)]);
 }
 
 bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const
@@ -190,8 +187,7 @@ bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const
 
 bool CBrantelDlg::IsInputField(const wxWindow* pWindow) const
 {
-    return pWindow && (IsRangeField(pWindow) || pWindow == m_editFlop || pWindow == m_editTurn ||
-                       pWindow == m_editRiver || pWindow == m_editDead);
+    return pWindow && (IsRangeField(pWindow) || m_pBoard->IsField(pWindow));
 }
 
 CInputWithBackground* CBrantelDlg::GetFocusedInput() const
@@ -200,7 +196,7 @@ CInputWithBackground* CBrantelDlg::GetFocusedInput() const
     for (CInputWithBackground* pField : m_editRange)
         if (pField == pFocus)
             return pField;
-    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+    for (CInputWithBackground* pField : m_pBoard->GetFields())
         if (pField == pFocus)
             return pField;
     return nullptr;
@@ -291,8 +287,7 @@ void CBrantelDlg::ClearAll()
 {
     // The board and the dead cards first, the rows last: an emptied board field alone is no undo step, so
     // the step the rows make holds the whole cleared window and Redo comes back to it.
-    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
-        pField->SetValue(wxString());
+    m_pBoard->EmptyFields();
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         ResetGroupedRange(nRow);
         m_strStoredRange[static_cast<size_t>(nRow)].clear();
@@ -315,4 +310,43 @@ void CBrantelDlg::RedrawAll()
     for (wxWindow* pChild : GetChildren())
         pChild->Refresh();
     Update();
+}
+
+// The board entry.
+
+void CBrantelDlg::BindEntryHandlers()
+{
+    m_pBoard->BindHandlers();
+    Bind(WM_TAKE_BOARD, &CBrantelDlg::OnTakeBoardMessage, this);
+    BindRowEntryHandlers();
+}
+
+BoardEntryState CBrantelDlg::GetBoardEntryState() const
+{
+    return MakeBoardEntryState(ReadInput());
+}
+
+std::vector<RangeCard> CBrantelDlg::CollectKnownCards(int nStreets, int nExcludedRow) const
+{
+    return ::CollectKnownCards(GetBoardEntryState(), nStreets, nExcludedRow);
+}
+
+void CBrantelDlg::TakeBoard(int nEntry)
+{
+    m_pBoard->TakeBoard(nEntry);
+}
+
+void CBrantelDlg::OnTakeBoardMessage(CMessageEvent& event)
+{
+    TakeBoard(static_cast<int>(event.m_wParam));
+}
+
+void CBrantelDlg::OnFlopFilterButton()
+{
+    m_pBoard->OnFlopFilterButton();
+}
+
+bool CBrantelDlg::IsFlopFilterTicked() const
+{
+    return m_pBoard->IsFlopFilterTicked();
 }

@@ -24,6 +24,7 @@
 class CBrowserHtmlWindow;
 class CEditWithBackground;
 class CInputWithBackground;
+class CMainBoardEntry;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
@@ -211,36 +212,6 @@ class CBrantelDlg : public wxPanel
     COwnerdrawedBoldText* m_labelHandRange = nullptr;
     COwnerdrawedBoldText* m_labelEquity = nullptr;
     wxStaticBitmap* m_picFoldHeader = nullptr;
-    COwnerdrawedBoldText* m_labelFlop = nullptr;
-    COwnerdrawedBoldText* m_labelTurn = nullptr;
-    COwnerdrawedBoldText* m_labelRiver = nullptr;
-    COwnerdrawedBoldText* m_labelDead = nullptr;
-    CInputWithBackground* m_editFlop = nullptr;
-    CInputWithBackground* m_editTurn = nullptr;
-    CInputWithBackground* m_editRiver = nullptr;
-    CInputWithBackground* m_editDead = nullptr;
-    wxCheckBox* m_checkFlop = nullptr;
-    wxCheckBox* m_checkTurn = nullptr;
-    wxCheckBox* m_checkRiver = nullptr;
-    wxCheckBox* m_checkDead = nullptr;
-    COwnerDrawCardButton* m_cardsFlop = nullptr;
-    COwnerDrawCardButton* m_cardsTurn = nullptr;
-    COwnerDrawCardButton* m_cardsRiver = nullptr;
-    COwnerDrawCardButton* m_cardsDead = nullptr;
-    wxBitmapButton* m_btnBoardManager = nullptr;
-    wxBitmapButton* m_btnFlopSelect = nullptr;
-    wxBitmapButton* m_btnFlopClear = nullptr;
-    wxBitmapButton* m_btnFlopRandom = nullptr;
-    wxBitmapButton* m_btnFlopFilter = nullptr;
-    wxCheckBox* m_checkFlopFilter = nullptr;
-    wxBitmapButton* m_btnTurnSelect = nullptr;
-    wxBitmapButton* m_btnTurnClear = nullptr;
-    wxBitmapButton* m_btnTurnRandom = nullptr;
-    wxBitmapButton* m_btnRiverSelect = nullptr;
-    wxBitmapButton* m_btnRiverClear = nullptr;
-    wxBitmapButton* m_btnRiverRandom = nullptr;
-    wxBitmapButton* m_btnDeadSelect = nullptr;
-    wxBitmapButton* m_btnDeadClear = nullptr;
     wxRadioButton* m_radioEnumerateAll = nullptr;
     wxRadioButton* m_radioMonteCarlo = nullptr;
     wxButton* m_btnEvaluate = nullptr;
@@ -261,8 +232,7 @@ class CBrantelDlg : public wxPanel
     // Construction (BrantelDlgControls.cpp).
     void CreateControls();
     void CreateRow(int nRow);
-    void CreateBoard();
-    wxBitmapButton* CreateBitmapButton(int nId, int nBitmap, const wxString& strTip);
+    void CreateResultBlock();
     void ArrangeTemplate();
     void ReadOptions();
     void UpdateEvaluateCaption();
@@ -270,7 +240,6 @@ class CBrantelDlg : public wxPanel
     void ShowStartPage();
     std::vector<wxWindow*> GetRowControls(int nRow) const;
     std::vector<wxWindow*> GetBelowRowControls() const;
-    std::vector<wxWindow*> GetDeadCardControls() const;
     void MoveControls(const std::vector<wxWindow*>& aControls, int nDeltaY);
     void MeasureCompactSize();
     // The drop-down widths of the row lists for the current geometry.
@@ -301,18 +270,17 @@ class CBrantelDlg : public wxPanel
     CInputWithBackground* GetEditTarget() const;
     bool IsInputField(const wxWindow* pWindow) const;
     bool IsRangeField(const wxWindow* pWindow) const;
-    // Gives the window the keyboard focus unless it has it. A text field keeps its caret and selection:
-    // the toolkit would select the whole text, and the next keystroke would replace it.
-    static void FocusField(wxWindow* pWindow);
 
     std::vector<ManagedControl> m_aManaged;
+    // The board line and the dead-card row (MainBoardEntry.h).
+    std::unique_ptr<CMainBoardEntry> m_pBoard;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 
-    // ---- Board and dead-card entry, random cards and card selection (BrantelDlgBoard.cpp); player-row
-    // entry (BrantelDlgRows.cpp); preflop shortcuts (BrantelDlgPreflop.cpp). ----
+    // ---- Board entry (the board part: CMainBoardEntry); player-row entry (BrantelDlgRows.cpp); preflop
+    // shortcuts (BrantelDlgPreflop.cpp). ----
   public:
     // What the known-card rules read of the dialog: the four board texts with their boxes, the rows'
     // texts with their active boxes.
@@ -320,35 +288,16 @@ class CBrantelDlg : public wxPanel
     // The known cards of the streets asked for (KnownStreet flags, each only while its box is ticked) and
     // of the ticked single-hand rows other than nExcludedRow (-1: none).
     std::vector<RangeCard> CollectKnownCards(int nStreets, int nExcludedRow) const;
-    // The board boxes, also run after a box was ticked in code: a turn needs a flop and a river a turn;
-    // a cleared box greys its field and picture.
-    void OnFlopBoxClicked();
-    void OnTurnBoxClicked();
-    void OnRiverBoxClicked();
-    void OnDeadBoxClicked();
-    // Empty a street and its picture; the flop takes the turn and the turn the river with it.
-    void ClearFlop();
-    void ClearTurn();
-    void ClearRiver();
-    void ClearDead();
     // WM_TAKE_BOARD: entry nEntry of the board manager's pool becomes the board; other indexes are ignored.
     void TakeBoard(int nEntry);
-    // "Random flop", "Random turn", "Random river": free cards; the street's message when none is left.
-    void OnRandomFlop();
-    void OnRandomTurn();
-    void OnRandomRiver();
-    // The card-selection dialog of a street (CARD_TARGET_FLOP, _TURN, _RIVER or _DEAD); its next button
-    // goes on to the next street.
-    void SelectBoardCards(int nTarget);
     // The flop filter button (and the frame's "Flop filter" command): the flop-filter window for the known
     // cards at the button's top-right corner; OK switches the filter on. Nothing while the flop filter box
     // is unticked.
     void OnFlopFilterButton();
     // The flop filter box is ticked.
     bool IsFlopFilterTicked() const;
-    // The flops the stored filter accepts with the known cards, in table order, none of them holding a
-    // known card (the distinct flops do not look at known cards themselves).
-    std::vector<RandomFlop> GetFilteredFlops() const;
+    // Runs the evaluation routine installed with SetEvaluateHandler, when there is one.
+    void RunEvaluateHandler();
 
     // Player rows (rows outside 0-9 do nothing).
     void OnRandomRow(int nRow);
@@ -408,26 +357,6 @@ class CBrantelDlg : public wxPanel
     std::array<std::array<std::string, 4>, kPlayerRows> m_aHsDialogCards{};
     std::array<wxString, kPlayerRows> m_strRangeDialogRows;
     int m_nRangeDialogsCardRemoval = -1;
-    void OnBoardFieldText(wxCommandEvent& event);
-    void CheckBoardField(CInputWithBackground* pField);
-    void OnFlopChange();
-    void OnOneCardChange(CInputWithBackground* pField);
-    void OnDeadChange();
-    void OnBoardBox(wxCommandEvent& event);
-    void OnFlopFilterBoxClicked();
-    // The known cards the flop filter counts with (single hands of ticked rows, dead cards when ticked,
-    // turn and river) and, in nFilterFlops, the flops the stored filter accepts with them.
-    RandomFlopTooltipInput GetFlopFilterInput() const;
-    // Set while the flop-filter window runs (the random-flop tooltip waits).
-    bool m_bFlopFilterOpen = false;
-    bool m_bRandomFlopFiltered = false; // the random-flop button shows the filtered picture
-    void OnBoardButton(wxCommandEvent& event);
-    void GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots, bool bGrey);
-    void EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards);
-    void TickBoardBoxes(int nStreets);
-    void PutDealtCards(const wxString& strCards, int nStreet);
-    void EvaluateIfBoardChanged();
-    void EvaluateBoard();
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
     void OnRangeText(wxCommandEvent& event);
@@ -448,10 +377,6 @@ class CBrantelDlg : public wxPanel
     std::array<wxString, kPlayerRows> m_strLastRowText;
     // Set while the dialog writes a range field from the typing rules.
     bool m_bRowEditGuard = false;
-    // Set while a street's text comes from the card selection: its change does not evaluate.
-    bool m_bBoardEvaluateBlocked = false;
-    // Set while the dead-card check runs.
-    bool m_bDeadCheck = false;
     // ---- end of the entry block ----
 
     // ---- Evaluation, result texts, undo, recent input and control states (BrantelDlgEvaluate.cpp,

@@ -3,11 +3,12 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainBoardEntry.h"
+#include "app/MainDialogControls.h"
 #include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
-#include "controls/NativeStyle.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -34,66 +35,25 @@ constexpr int kGap = 2;
 constexpr int kBlockGap = 10;
 constexpr int kRangeFieldWidth = 230;
 constexpr int kEquityWidth = 66;
-constexpr int kFlopFieldWidth = 66;
-constexpr int kCardFieldWidth = 34;
 constexpr int kEvaluateWidth = 150;
 constexpr int kCopyWidth = 190;
 constexpr int kClearAllWidth = 110;
 constexpr int kInitialResultPanel = 200;
 
-// Compact push buttons: the theme's padding and least sizes would make every row twice as tall.
-const char* const kCompactButtonCss = "button { padding: 1px 2px; min-height: 0; min-width: 0; }";
-
 wxString Text(int nId, const char* pszFallback)
 {
-    const wxString str = LoadResourceString(nId);
-    return str.empty() ? wxString(pszFallback) : str;
-}
-
-wxBitmap ButtonBitmap(int nId)
-{
-    wxBitmap bitmap = LoadResourceBitmapMasked(nId);
-    return bitmap.IsOk() ? bitmap : wxBitmap(16, 16);
-}
-
-void MakeCompact(wxWindow* pButton)
-{
-    CNativeStyle style;
-    style.Apply(pButton, kCompactButtonCss);
-    pButton->InvalidateBestSize();
-}
-
-int CentreIn(int nTop, int nSpace, int nHeight)
-{
-    return nTop + (nSpace - nHeight) / 2;
+    return MainDialogText(nId, pszFallback);
 }
 } // namespace
 
-wxBitmapButton* CBrantelDlg::CreateBitmapButton(int nId, int nBitmap, const wxString& strTip)
-{
-    auto* pButton =
-        new wxBitmapButton(this, nId, ButtonBitmap(nBitmap), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    MakeCompact(pButton);
-    if (!strTip.empty())
-        pButton->SetToolTip(strTip);
-    return pButton;
-}
-
 namespace {
-void ArrangeBoardTabOrder(CBrantelDlg& dlg)
+void ArrangeTabOrder(std::vector<wxWindow*> aOrder, std::initializer_list<wxWindow*> aMore)
 {
-    // Tab follows the board line as it reads, street by street (the controls were made kind by kind).
-    wxWindow* const apOrder[] = {
-        dlg.m_btnBoardManager, dlg.m_checkFlop,      dlg.m_editFlop,          dlg.m_btnFlopSelect,
-        dlg.m_btnFlopClear,    dlg.m_btnFlopRandom,  dlg.m_btnFlopFilter,     dlg.m_checkFlopFilter,
-        dlg.m_checkTurn,       dlg.m_editTurn,       dlg.m_btnTurnSelect,     dlg.m_btnTurnClear,
-        dlg.m_btnTurnRandom,   dlg.m_checkRiver,     dlg.m_editRiver,         dlg.m_btnRiverSelect,
-        dlg.m_btnRiverClear,   dlg.m_btnRiverRandom, dlg.m_checkDead,         dlg.m_editDead,
-        dlg.m_btnDeadSelect,   dlg.m_btnDeadClear,   dlg.m_radioEnumerateAll, dlg.m_radioMonteCarlo,
-        dlg.m_btnClearAll,     dlg.m_btnEvaluate,    dlg.m_btnResults,        dlg.m_browser,
-        dlg.m_btnCopy};
-    for (size_t i = 1; i < std::size(apOrder); ++i)
-        apOrder[i]->MoveAfterInTabOrder(apOrder[i - 1]);
+    // Tab follows the board line as it reads, street by street (the controls were made kind by kind), then
+    // the evaluation block and the result panel.
+    aOrder.insert(aOrder.end(), aMore);
+    for (size_t i = 1; i < aOrder.size(); ++i)
+        aOrder[i]->MoveAfterInTabOrder(aOrder[i - 1]);
 }
 
 void NameControlsForReaders(CBrantelDlg& dlg)
@@ -119,23 +79,8 @@ void NameControlsForReaders(CBrantelDlg& dlg)
         SetAccessibleName(dlg.m_checkFolded[r], strRow + " folded");
         SetAccessibleName(dlg.m_editEquity[r], strRow + " equity");
     }
-    const std::pair<wxWindow*, const char*> aBoard[] = {{dlg.m_editFlop, "Flop"},
-                                                        {dlg.m_checkFlop, "Flop"},
-                                                        {dlg.m_editTurn, "Turn"},
-                                                        {dlg.m_checkTurn, "Turn"},
-                                                        {dlg.m_editRiver, "River"},
-                                                        {dlg.m_checkRiver, "River"},
-                                                        {dlg.m_editDead, "Dead cards"},
-                                                        {dlg.m_checkDead, "Dead cards"},
-                                                        {dlg.m_checkFlopFilter, "Flop filter"},
-                                                        {dlg.m_cardsFlop, "Flop cards"},
-                                                        {dlg.m_cardsTurn, "Turn card"},
-                                                        {dlg.m_cardsRiver, "River card"},
-                                                        {dlg.m_cardsDead, "Dead cards"},
-                                                        {dlg.m_browser, "Results"},
-                                                        {dlg.m_btnResults, "Results"}};
-    for (const auto& [pWindow, pszName] : aBoard)
-        SetAccessibleName(pWindow, pszName);
+    SetAccessibleName(dlg.m_browser, "Results");
+    SetAccessibleName(dlg.m_btnResults, "Results");
     NameButtonsFromTips(&dlg);
 }
 } // namespace
@@ -145,14 +90,17 @@ void CBrantelDlg::CreateControls()
     m_labelHandRange = new COwnerdrawedBoldText(this, IDC_HEADING_RANGE, "Hand range");
     m_labelEquity = new COwnerdrawedBoldText(this, IDC_HEADING_EQUITY, "Equity");
     m_labelEquity->m_bCenter = true;
-    m_picFoldHeader = new wxStaticBitmap(this, IDC_FOLD_HEADER, ButtonBitmap(IDB_FOLD_HEADER));
+    m_picFoldHeader = new wxStaticBitmap(this, IDC_FOLD_HEADER, MainDialogBitmap(IDB_FOLD_HEADER));
     m_picFoldHeader->SetToolTip(
         "Folded ranges: a ticked box takes the row's range into a Monte Carlo "
         "evaluation as a player who has folded (its cards are dealt, it cannot win).");
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
         CreateRow(nRow);
-    CreateBoard();
-    ArrangeBoardTabOrder(*this);
+    m_pBoard->CreateControls();
+    CreateResultBlock();
+    ArrangeTabOrder(m_pBoard->GetTabOrder(), {m_radioEnumerateAll, m_radioMonteCarlo, m_btnClearAll,
+                                              m_btnEvaluate, m_btnResults, m_browser, m_btnCopy});
+    m_pBoard->NameControlsForReaders();
     NameControlsForReaders(*this);
 }
 
@@ -163,14 +111,15 @@ void CBrantelDlg::CreateRow(int nRow)
         new COwnerdrawedBoldText(this, IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
     m_checkActive[r] = new wxCheckBox(this, IDC_ACTIVE + nRow, wxString());
     m_checkActive[r]->SetValue(true);
-    m_btnRangeSelect[r] = CreateBitmapButton(IDC_RANGE_SELECT + nRow, IDB_RANGE_SELECT,
-                                             Text(IDS_RANGE_SELECT, "Hand range selection"));
-    m_btnCardSelect[r] =
-        CreateBitmapButton(IDC_CARD_SELECT + nRow, IDB_CARD_SELECT, Text(IDS_CARD_SELECT, "Card selection"));
-    m_btnRandom[r] = CreateBitmapButton(IDC_RANDOM + nRow, IDB_RANDOM, Text(IDS_RANDOM, "Random"));
-    m_btnClear[r] = CreateBitmapButton(IDC_CLEAR + nRow, IDB_CLEAR, Text(IDS_CLEAR, "Clear"));
-    m_btnPreflopAction[r] = CreateBitmapButton(IDC_PREFLOP_ACTION + nRow, IDB_PREFLOP_ACTION,
-                                               Text(IDS_PREFLOP_ACTION, "Select preflop action"));
+    m_btnRangeSelect[r] = CreateMainDialogBitmapButton(this, IDC_RANGE_SELECT + nRow, IDB_RANGE_SELECT,
+                                                       Text(IDS_RANGE_SELECT, "Hand range selection"));
+    m_btnCardSelect[r] = CreateMainDialogBitmapButton(this, IDC_CARD_SELECT + nRow, IDB_CARD_SELECT,
+                                                      Text(IDS_CARD_SELECT, "Card selection"));
+    m_btnRandom[r] =
+        CreateMainDialogBitmapButton(this, IDC_RANDOM + nRow, IDB_RANDOM, Text(IDS_RANDOM, "Random"));
+    m_btnClear[r] = CreateMainDialogBitmapButton(this, IDC_CLEAR + nRow, IDB_CLEAR, Text(IDS_CLEAR, "Clear"));
+    m_btnPreflopAction[r] = CreateMainDialogBitmapButton(this, IDC_PREFLOP_ACTION + nRow, IDB_PREFLOP_ACTION,
+                                                         Text(IDS_PREFLOP_ACTION, "Select preflop action"));
     m_comboStoredRanges[r] = new COwnerdrawedCombobox(this, IDC_STORED_RANGES + nRow);
     m_comboStoredRanges[r]->m_bCopyCursor = true;
     m_comboStoredRanges[r]->m_bGroupItems = true;
@@ -179,82 +128,41 @@ void CBrantelDlg::CreateRow(int nRow)
     m_comboRecentInput[r] = new CSpezialComboBox(this, IDC_RECENT_INPUT + nRow, wxString(), wxDefaultPosition,
                                                  wxDefaultSize, wxCB_READONLY);
     m_comboRecentInput[r]->m_bCopyCursor = true;
-    m_btnHandStrength[r] = CreateBitmapButton(IDC_HAND_STRENGTH + nRow, IDB_HAND_STRENGTH,
-                                              Text(IDS_HAND_STRENGTH, "Hand strength distribution"));
-    m_btnRangeCalculator[r] = CreateBitmapButton(IDC_RANGE_CALCULATOR + nRow, IDB_RANGE_CALCULATOR,
-                                                 Text(IDS_RANGE_CALCULATOR, "Hand range calculator"));
-    m_btnEquityGraph[r] =
-        CreateBitmapButton(IDC_EQUITY_GRAPH + nRow, IDB_EQUITY_GRAPH, Text(IDS_EQUITY_GRAPH, "Equity graph"));
-    m_btnHeatmap[r] = CreateBitmapButton(IDC_HEATMAP + nRow, IDB_HEATMAP, Text(IDS_HEATMAP, "Heatmap"));
-    m_btnScenarioAnalyser[r] = CreateBitmapButton(IDC_SCENARIO_ANALYSER + nRow, IDB_SCENARIO_ANALYSER,
-                                                  Text(IDS_SCENARIO_ANALYSER, "Scenario analyser"));
+    m_btnHandStrength[r] =
+        CreateMainDialogBitmapButton(this, IDC_HAND_STRENGTH + nRow, IDB_HAND_STRENGTH,
+                                     Text(IDS_HAND_STRENGTH, "Hand strength distribution"));
+    m_btnRangeCalculator[r] =
+        CreateMainDialogBitmapButton(this, IDC_RANGE_CALCULATOR + nRow, IDB_RANGE_CALCULATOR,
+                                     Text(IDS_RANGE_CALCULATOR, "Hand range calculator"));
+    m_btnEquityGraph[r] = CreateMainDialogBitmapButton(this, IDC_EQUITY_GRAPH + nRow, IDB_EQUITY_GRAPH,
+                                                       Text(IDS_EQUITY_GRAPH, "Equity graph"));
+    m_btnHeatmap[r] =
+        CreateMainDialogBitmapButton(this, IDC_HEATMAP + nRow, IDB_HEATMAP, Text(IDS_HEATMAP, "Heatmap"));
+    m_btnScenarioAnalyser[r] =
+        CreateMainDialogBitmapButton(this, IDC_SCENARIO_ANALYSER + nRow, IDB_SCENARIO_ANALYSER,
+                                     Text(IDS_SCENARIO_ANALYSER, "Scenario analyser"));
     m_checkFolded[r] = new wxCheckBox(this, IDC_FOLDED + nRow, wxString());
     m_editEquity[r] = new CEditWithBackground(this, IDC_EQUITY + nRow, wxString(), wxDefaultPosition,
                                               wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
 }
 
-void CBrantelDlg::CreateBoard()
+void CBrantelDlg::CreateResultBlock()
 {
-    m_btnBoardManager = CreateBitmapButton(IDC_BOARD_MANAGER, IDB_BOARD_MANAGER, "Board manager");
-    m_labelFlop = new COwnerdrawedBoldText(this, IDC_FLOP_LABEL, "Flop:");
-    m_labelTurn = new COwnerdrawedBoldText(this, IDC_TURN_LABEL, "Turn:");
-    m_labelRiver = new COwnerdrawedBoldText(this, IDC_RIVER_LABEL, "River:");
-    m_labelDead = new COwnerdrawedBoldText(this, IDC_DEAD_LABEL, "Dead:");
-    for (COwnerdrawedBoldText* pLabel : {m_labelFlop, m_labelTurn, m_labelRiver, m_labelDead})
-        pLabel->m_bAlignRight = true;
-    m_checkFlop = new wxCheckBox(this, IDC_FLOP_CHECK, wxString());
-    m_checkTurn = new wxCheckBox(this, IDC_TURN_CHECK, wxString());
-    m_checkRiver = new wxCheckBox(this, IDC_RIVER_CHECK, wxString());
-    m_checkDead = new wxCheckBox(this, IDC_DEAD_CHECK, wxString());
-    for (wxCheckBox* pCheck : {m_checkFlop, m_checkTurn, m_checkRiver, m_checkDead})
-        pCheck->SetValue(true);
-    m_editFlop = new CInputWithBackground(this, IDC_FLOP);
-    m_editTurn = new CInputWithBackground(this, IDC_TURN);
-    m_editRiver = new CInputWithBackground(this, IDC_RIVER);
-    m_editDead = new CInputWithBackground(this, IDC_DEAD);
-    m_editFlop->m_nInputKind = INPUT_KIND_FLOP;
-    m_editTurn->m_nInputKind = INPUT_KIND_ONE_CARD;
-    m_editRiver->m_nInputKind = INPUT_KIND_ONE_CARD;
-    m_editDead->m_nInputKind = INPUT_KIND_DEAD_CARDS;
-    m_cardsFlop = new COwnerDrawCardButton(this, IDC_FLOP_CARDS);
-    m_cardsTurn = new COwnerDrawCardButton(this, IDC_TURN_CARDS);
-    m_cardsRiver = new COwnerDrawCardButton(this, IDC_RIVER_CARDS);
-    m_cardsDead = new COwnerDrawCardButton(this, IDC_DEAD_CARDS);
-    m_btnFlopSelect =
-        CreateBitmapButton(IDC_FLOP_SELECT, IDB_FLOP_SELECT, Text(IDS_FLOP_SELECT, "Flop card selection"));
-    m_btnFlopClear = CreateBitmapButton(IDC_FLOP_CLEAR, IDB_CLEAR, Text(IDS_FLOP_CLEAR, "Clear flop cards"));
-    m_btnFlopRandom = CreateBitmapButton(IDC_FLOP_RANDOM, IDB_RANDOM, "Random flop");
-    m_btnFlopFilter = CreateBitmapButton(IDC_FLOP_FILTER, IDB_FLOP_FILTER, "Flop filter");
-    m_checkFlopFilter = new wxCheckBox(this, IDC_FLOP_FILTER_CHECK, wxString());
-    m_btnTurnSelect = CreateBitmapButton(IDC_TURN_SELECT, IDB_CARD_SELECT_ONE,
-                                         Text(IDS_TURN_SELECT, "Turn card selection"));
-    m_btnTurnClear = CreateBitmapButton(IDC_TURN_CLEAR, IDB_CLEAR, Text(IDS_TURN_CLEAR, "Clear turn cards"));
-    m_btnTurnRandom = CreateBitmapButton(IDC_TURN_RANDOM, IDB_RANDOM, Text(IDS_RANDOM_TURN, "Random turn"));
-    m_btnRiverSelect = CreateBitmapButton(IDC_RIVER_SELECT, IDB_CARD_SELECT_ONE,
-                                          Text(IDS_RIVER_SELECT, "River card selection"));
-    m_btnRiverClear =
-        CreateBitmapButton(IDC_RIVER_CLEAR, IDB_CLEAR, Text(IDS_RIVER_CLEAR, "Clear river cards"));
-    m_btnRiverRandom =
-        CreateBitmapButton(IDC_RIVER_RANDOM, IDB_RANDOM, Text(IDS_RANDOM_RIVER, "Random river"));
-    m_btnDeadSelect = CreateBitmapButton(IDC_DEAD_SELECT, IDB_CARD_SELECT_ONE,
-                                         Text(IDS_DEAD_SELECT, "Dead card selection"));
-    m_btnDeadClear = CreateBitmapButton(IDC_DEAD_CLEAR, IDB_CLEAR, Text(IDS_DEAD_CLEAR, "Clear dead cards"));
-
     m_radioEnumerateAll = new wxRadioButton(this, IDC_ENUMERATE_ALL, "&Enumerate all", wxDefaultPosition,
                                             wxDefaultSize, wxRB_GROUP);
     m_radioMonteCarlo = new wxRadioButton(this, IDC_MONTE_CARLO, "&Monte Carlo");
     m_btnEvaluate = new wxButton(this, IDC_EVALUATE, "Eval&uate");
-    m_btnEvaluate->SetBitmap(ButtonBitmap(IDB_EVALUATE));
-    MakeCompact(m_btnEvaluate);
-    m_btnResults = CreateBitmapButton(IDC_RESULTS, IDB_RESULTS_HIDDEN, wxString());
+    m_btnEvaluate->SetBitmap(MainDialogBitmap(IDB_EVALUATE));
+    MakeMainDialogButtonCompact(m_btnEvaluate);
+    m_btnResults = CreateMainDialogBitmapButton(this, IDC_RESULTS, IDB_RESULTS_HIDDEN, wxString());
     m_btnResults->Hide();
     m_btnClearAll = new wxButton(this, IDC_CLEAR_ALL, "&Clear all");
-    m_btnClearAll->SetBitmap(ButtonBitmap(IDB_CLEAR_ALL));
-    MakeCompact(m_btnClearAll);
+    m_btnClearAll->SetBitmap(MainDialogBitmap(IDB_CLEAR_ALL));
+    MakeMainDialogButtonCompact(m_btnClearAll);
     m_browser = new CBrowserHtmlWindow(this, IDC_RESULT_PANEL);
     m_btnCopy = new wxButton(this, IDC_COPY, "&Copy to clipboard\n(Text)");
-    m_btnCopy->SetBitmap(ButtonBitmap(IDB_COPY));
-    MakeCompact(m_btnCopy);
+    m_btnCopy->SetBitmap(MainDialogBitmap(IDB_COPY));
+    MakeMainDialogButtonCompact(m_btnCopy);
 }
 
 void CBrantelDlg::ArrangeTemplate()
@@ -302,74 +210,9 @@ void CBrantelDlg::ArrangeTemplate()
 
     // Board line: everything from the board-manager button to the river's random button.
     const int yBoard = yRows + kPlayerRows * nPitch + kGap * 2;
-    const wxSize szCards = m_cardsFlop->GetBestSize();
+    const wxSize szCards = m_pBoard->Measure().szCards;
     const int hBoard = std::max({nPitch, szCards.y + kGap});
-    int wBoardLabel = 0;
-    for (COwnerdrawedBoldText* pLabel : {m_labelFlop, m_labelTurn, m_labelRiver, m_labelDead})
-        wBoardLabel = std::max(wBoardLabel, pLabel->GetBestSize().x);
-    auto place = [&](wxWindow* pWindow, int nX, int nTop, int nSpace, int nW, int nH) {
-        pWindow->SetSize(nX, CentreIn(nTop, nSpace, nH), nW, nH);
-    };
-    int bx = kMargin;
-    place(m_btnBoardManager, bx, yBoard, hBoard, bw, szButton.y);
-    bx += bw + kGap;
-    const int xBoardLabel = bx;
-    struct Street
-    {
-        COwnerdrawedBoldText* pLabel;
-        wxCheckBox* pCheck;
-        CInputWithBackground* pEdit;
-        int nEditWidth;
-        COwnerDrawCardButton* pCards;
-        int nCards;
-        wxBitmapButton* apButtons[3];
-    };
-    const Street aStreets[] = {
-        {m_labelFlop,
-         m_checkFlop,
-         m_editFlop,
-         kFlopFieldWidth,
-         m_cardsFlop,
-         3,
-         {m_btnFlopSelect, m_btnFlopClear, m_btnFlopRandom}},
-        {m_labelTurn,
-         m_checkTurn,
-         m_editTurn,
-         kCardFieldWidth,
-         m_cardsTurn,
-         1,
-         {m_btnTurnSelect, m_btnTurnClear, m_btnTurnRandom}},
-        {m_labelRiver,
-         m_checkRiver,
-         m_editRiver,
-         kCardFieldWidth,
-         m_cardsRiver,
-         1,
-         {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom}},
-    };
-    const int nCardStep = szCards.x / 3;
-    for (const Street& street : aStreets) {
-        place(street.pLabel, bx, yBoard, hBoard, wBoardLabel, hLabel);
-        bx += wBoardLabel + kGap * 2;
-        place(street.pCheck, bx, yBoard, hBoard, szCheck.x, szCheck.y);
-        bx += szCheck.x + kGap;
-        place(street.pEdit, bx, yBoard, hBoard, street.nEditWidth, hEdit);
-        bx += street.nEditWidth + kGap * 2;
-        const int wCards = nCardStep * street.nCards + kGap;
-        place(street.pCards, bx, yBoard, hBoard, wCards, szCards.y);
-        bx += wCards + kGap;
-        for (wxBitmapButton* pButton : street.apButtons) {
-            place(pButton, bx, yBoard, hBoard, bw, szButton.y);
-            bx += bw + 1;
-        }
-        if (street.pEdit == m_editFlop) {
-            place(m_btnFlopFilter, bx, yBoard, hBoard, bw, szButton.y);
-            bx += bw + kGap;
-            place(m_checkFlopFilter, bx, yBoard, hBoard, szCheck.x, szCheck.y);
-            bx += szCheck.x;
-        }
-        bx += kBlockGap;
-    }
+    const int bx = m_pBoard->PlaceBoardLine(kMargin, yBoard, hBoard, szButton, szCheck, hEdit, hLabel);
     nWidth = std::max(nWidth, bx - kBlockGap + kMargin);
 
     // The range fields take up whatever the board line adds to the width.
@@ -377,6 +220,9 @@ void CBrantelDlg::ArrangeTemplate()
     const int wRange = kRangeFieldWidth + nExtra;
     const int dx = nExtra;
 
+    auto place = [](wxWindow* pWindow, int nX, int nTop, int nSpace, int nW, int nH) {
+        PlaceCentred(pWindow, nX, nTop, nSpace, nW, nH);
+    };
     // Headings.
     place(m_labelHandRange, xRange, yHeading, hLabel, wRange, hLabel);
     place(m_picFoldHeader, xFolded + dx, yHeading, hLabel, szCheck.x, std::min(hLabel, 16));
@@ -424,15 +270,9 @@ void CBrantelDlg::ArrangeTemplate()
     const int yDeadCards = yDead + hDeadRow;
     place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hCardsRow, wRadio, m_radioMonteCarlo->GetBestSize().y);
 
-    place(m_labelDead, xBoardLabel, yDead, hDeadRow, wBoardLabel, hLabel);
-    const int xDeadCheck = xBoardLabel + wBoardLabel + kGap * 2;
-    place(m_checkDead, xDeadCheck, yDead, hDeadRow, szCheck.x, szCheck.y);
-    const int xDeadField = xDeadCheck + szCheck.x + kGap;
     const int xDeadButtons = xRight - wBlock - kBlockGap - 2 * (bw + 1);
-    place(m_editDead, xDeadField, yDead, hDeadRow, xDeadButtons - kGap - xDeadField, hEdit);
-    place(m_btnDeadSelect, xDeadButtons, yDead, hDeadRow, bw, szButton.y);
-    place(m_btnDeadClear, xDeadButtons + bw + 1, yDead, hDeadRow, bw, szButton.y);
-    place(m_cardsDead, xDeadField, yDeadCards, hCardsRow, xDeadButtons - kGap - xDeadField, szCards.y);
+    m_pBoard->PlaceDeadRow(yDead, hDeadRow, yDeadCards, hCardsRow, xDeadButtons, szButton, szCheck, hEdit,
+                           hLabel);
 
     const int yBottom = yDeadCards + hCardsRow + kGap;
     const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
@@ -464,8 +304,8 @@ void CBrantelDlg::ReadOptions()
     CBrantelApp* pApp = GetBrantelApp();
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
-        m_checkFlopFilter->SetValue(pProfile->GetInt("Global", "FlopFilterChecked", 0) != 0);
-        pApp->m_nFlopFilterActive = m_checkFlopFilter->GetValue() ? 1 : 0;
+        m_pBoard->TickFlopFilterBox(pProfile->GetInt("Global", "FlopFilterChecked", 0) != 0);
+        pApp->m_nFlopFilterActive = m_pBoard->IsFlopFilterTicked() ? 1 : 0;
         pApp->m_nFlopFilterDistinct = pProfile->GetInt("Global", "FlopFilterDistinct", 0);
         m_nEvaluationStreet = pProfile->GetInt("Global", "EvaluationStreet", m_nEvaluationStreet);
         m_nClipboardFormat =
@@ -524,16 +364,8 @@ std::vector<wxWindow*> CBrantelDlg::GetRowControls(int nRow) const
 
 std::vector<wxWindow*> CBrantelDlg::GetBelowRowControls() const
 {
-    return {m_btnBoardManager, m_labelFlop,     m_editFlop,          m_cardsFlop,       m_btnFlopSelect,
-            m_btnFlopClear,    m_btnFlopRandom, m_btnFlopFilter,     m_checkFlopFilter, m_labelTurn,
-            m_editTurn,        m_cardsTurn,     m_btnTurnSelect,     m_btnTurnClear,    m_btnTurnRandom,
-            m_labelRiver,      m_editRiver,     m_cardsRiver,        m_btnRiverSelect,  m_btnRiverClear,
-            m_btnRiverRandom,  m_labelDead,     m_editDead,          m_cardsDead,       m_btnDeadSelect,
-            m_btnDeadClear,    m_btnEvaluate,   m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults,
-            m_btnClearAll,     m_checkFlop,     m_checkTurn,         m_checkRiver,      m_checkDead};
-}
-
-std::vector<wxWindow*> CBrantelDlg::GetDeadCardControls() const
-{
-    return {m_labelDead, m_checkDead, m_editDead, m_cardsDead, m_btnDeadSelect, m_btnDeadClear};
+    std::vector<wxWindow*> aControls = m_pBoard->GetControls();
+    aControls.insert(aControls.end(),
+                     {m_btnEvaluate, m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults, m_btnClearAll});
+    return aControls;
 }

@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainBoardEntry.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -89,16 +90,7 @@ MainDialogInput CBrantelDlg::ReadInput() const
         row.bFolded = m_checkFolded[r]->GetValue();
         row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText);
     }
-    const auto board = [](const CInputWithBackground* pField, const wxCheckBox* pCheck, std::string& strText,
-                          bool& bUsed, bool& bValid) {
-        strText = ToUtf8(pField->GetValue());
-        bUsed = pCheck->GetValue();
-        bValid = IsValidInputText(pField->m_nInputKind, strText);
-    };
-    board(m_editFlop, m_checkFlop, input.strFlop, input.bFlopUsed, input.bFlopValid);
-    board(m_editTurn, m_checkTurn, input.strTurn, input.bTurnUsed, input.bTurnValid);
-    board(m_editRiver, m_checkRiver, input.strRiver, input.bRiverUsed, input.bRiverValid);
-    board(m_editDead, m_checkDead, input.strDead, input.bDeadUsed, input.bDeadValid);
+    m_pBoard->ReadInput(input);
     input.bEnumerateAll = m_bEnumerateAll;
     const CBrantelApp* pApp = GetBrantelApp();
     input.bOnlyShorthanded = pApp ? pApp->m_nOnlyShorthanded : 0;

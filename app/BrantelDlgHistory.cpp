@@ -3,6 +3,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainBoardEntry.h"
 #include "app/MainFrame.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "app/model/HistoryPool.h"
@@ -43,7 +44,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
     // A copy: the pool may change while the dialog works.
     const CHistoryPoolEntry entry = *pStored;
     CScopedValue<int> noReevaluation(g_bReevaluateRequests, 0);
-    CScopedValue<bool> noBoardEvaluation(m_bBoardEvaluateBlocked, true);
+    CScopedValue<bool> noBoardEvaluation(m_pBoard->EvaluationBlocked(), true);
 
     // The layout the calculation was made in (for this run; Brantel.ini keeps the setting).
     if ((entry.m_bOnlyShorthanded != 0) != (pApp->m_nOnlyShorthanded != 0)) {
@@ -51,24 +52,15 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
         ApplyShorthandedLayout();
     }
     ClearAll();
-    m_editFlop->SetValue(ToWx(entry.m_strFlop));
-    m_editTurn->SetValue(ToWx(entry.m_strTurn));
-    m_editRiver->SetValue(ToWx(entry.m_strRiver));
-    m_editDead->SetValue(ToWx(entry.m_strDead));
+    m_pBoard->SetTexts(ToWx(entry.m_strFlop), ToWx(entry.m_strTurn), ToWx(entry.m_strRiver),
+                       ToWx(entry.m_strDead));
     if (!entry.m_strDead.empty() && !pApp->m_nUseDeadCards) {
         pApp->m_nUseDeadCards = 1;
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
         UpdateDeadCardsMode();
     }
-    m_checkFlop->SetValue(entry.m_bFlop != 0);
-    m_checkTurn->SetValue(entry.m_bTurn != 0);
-    m_checkRiver->SetValue(entry.m_bRiver != 0);
-    m_checkDead->SetValue(entry.m_bDead != 0);
-    OnFlopBoxClicked();
-    OnTurnBoxClicked();
-    OnRiverBoxClicked();
-    OnDeadBoxClicked();
+    m_pBoard->SetBoxes(entry.m_bFlop != 0, entry.m_bTurn != 0, entry.m_bRiver != 0, entry.m_bDead != 0);
     SetEnumerateAll(entry.m_bEnumerateAll != 0);
 
     int nPlayers = 0;
@@ -136,12 +128,9 @@ void CBrantelDlg::TakeHand(int nHand)
     const std::string strPositions = pHand->GetPreflopPositions();
     ClearAll();
     {
-        CScopedValue<bool> noBoardEvaluation(m_bBoardEvaluateBlocked, true);
-        m_editFlop->SetValue(ToWx(strFlop));
-        m_editTurn->SetValue(ToWx(strTurn));
-        m_editRiver->SetValue(ToWx(strRiver));
-        m_checkFlop->SetValue(true);
-        OnFlopBoxClicked();
+        CScopedValue<bool> noBoardEvaluation(m_pBoard->EvaluationBlocked(), true);
+        m_pBoard->SetFlopTurnRiver(ToWx(strFlop), ToWx(strTurn), ToWx(strRiver));
+        m_pBoard->TickFlop();
     }
     const int nHeroRow = ParsePositionName(strHeroPosition);
     // Rows of the positions a hand names that the short-handed layout hides bring the ten rows back.

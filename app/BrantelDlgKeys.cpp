@@ -4,6 +4,8 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/CommandIds.h"
+#include "app/MainBoardEntry.h"
+#include "app/MainDialogControls.h"
 #include "app/model/MainDialogKeys.h"
 #include "common/Clipboard.h"
 #include "controls/InputWithBackground.h"
@@ -18,10 +20,9 @@ void CBrantelDlg::OnCharHook(wxKeyEvent& event)
 {
     const int nKey = event.GetKeyCode();
     if (nKey >= WXK_F1 && nKey <= WXK_F4 && event.GetModifiers() == wxMOD_NONE) {
-        CInputWithBackground* apFields[] = {m_editFlop, m_editTurn, m_editRiver, m_editDead};
-        CInputWithBackground* pField = apFields[BoardFieldForFunctionKey(nKey - WXK_F1 + 1)];
+        CInputWithBackground* pField = m_pBoard->GetField(BoardFieldForFunctionKey(nKey - WXK_F1 + 1));
         if (pField->IsEnabled() && pField->IsShown()) {
-            FocusField(pField);
+            FocusMainDialogField(pField);
             return;
         }
     }
@@ -67,7 +68,7 @@ void CBrantelDlg::OnFieldRightDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    FocusField(pField);
+    FocusMainDialogField(pField);
     ShowFieldMenu(pField);
 }
 

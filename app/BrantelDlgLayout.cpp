@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainBoardEntry.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -52,13 +53,12 @@ void CBrantelDlg::Layout(bool bMeasure)
             add(m_editRange[r], LayoutAnchor::Stretch);
             add(m_comboRecentInput[r], LayoutAnchor::RightChained, nRow);
         }
-        for (wxWindow* pWindow :
-             std::initializer_list<wxWindow*>{m_picFoldHeader, m_btnDeadSelect, m_btnDeadClear,
-                                              m_radioEnumerateAll, m_radioMonteCarlo, m_btnEvaluate})
+        for (wxWindow* pWindow : std::initializer_list<wxWindow*>{m_picFoldHeader, m_radioEnumerateAll,
+                                                                  m_radioMonteCarlo, m_btnEvaluate})
             add(pWindow, LayoutAnchor::Right);
         add(m_labelHandRange, LayoutAnchor::Stretch);
-        add(m_editDead, LayoutAnchor::Stretch);
-        add(m_cardsDead, LayoutAnchor::Stretch);
+        for (const auto& [pWindow, anchor] : m_pBoard->GetAnchoredControls())
+            add(pWindow, anchor);
         for (ManagedControl& control : m_aManaged) {
             const bool bFirst = control.nChainRow <= 0;
             const int nTopAbove =
@@ -193,13 +193,9 @@ void CBrantelDlg::UpdateDeadCardsMode()
 {
     const CBrantelApp* pApp = GetBrantelApp();
     const bool bShow = pApp ? pApp->m_nUseDeadCards != 0 : true;
-    for (wxWindow* pWindow : GetDeadCardControls())
-        pWindow->Show(bShow);
-    m_checkDead->SetValue(bShow);
     // The box shows only beside a dead card (the control refresh decides).
+    m_pBoard->ShowDeadCards(bShow, m_bCreated);
     if (m_bCreated)
         UpdateControlStates();
-    else
-        m_checkDead->Hide();
     Refresh();
 }

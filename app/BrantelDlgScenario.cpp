@@ -2,6 +2,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainBoardEntry.h"
 #include "app/MainFrame.h"
 #include "app/model/ScenarioText.h"
 #include "common/StringIds.h"
@@ -58,10 +59,8 @@ ScenarioData CBrantelDlg::GetScenario() const
 void CBrantelDlg::SetScenario(const ScenarioData& scenario)
 {
     ClearAll();
-    m_editFlop->SetValue(ToWx(scenario.strFlop));
-    m_editTurn->SetValue(ToWx(scenario.strTurn));
-    m_editRiver->SetValue(ToWx(scenario.strRiver));
-    m_editDead->SetValue(ToWx(scenario.strDead));
+    m_pBoard->SetTexts(ToWx(scenario.strFlop), ToWx(scenario.strTurn), ToWx(scenario.strRiver),
+                       ToWx(scenario.strDead));
     bool bUpperRows = false;
     auto setRow = [this](int nRow, const std::string& strValue) {
         ResetGroupedRange(nRow);

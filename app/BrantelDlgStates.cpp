@@ -2,6 +2,8 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainBoardEntry.h"
+#include "app/MainDialogControls.h"
 #include "common/Clipboard.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -9,33 +11,11 @@
 #include "controls/InputWithBackground.h"
 #include "controls/SpezialComboBox.h"
 #include "platform/ui/PrivateMessages.h"
-#include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-
-namespace {
-
-void SetMark(CInputWithBackground* pField, bool& bMark, bool bValue)
-{
-    if (bMark == bValue)
-        return;
-    bMark = bValue;
-    pField->UpdateColors();
-    pField->Refresh();
-    pField->Update();
-}
-
-bool HasFirstCard(const wxString& strText)
-{
-    wxString strCards = strText;
-    strCards.Replace(" ", "");
-    return strCards.length() >= 2 && IsValidCardText(ToUtf8(strCards.Left(2)));
-}
-
-} // namespace
 
 void CBrantelDlg::InstallEvaluation()
 {
@@ -50,7 +30,7 @@ void CBrantelDlg::InstallEvaluation()
             CallAfter([this] { UpdateControlStates(); });
         },
         IDC_CLEAR_ALL);
-    for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
+    for (CInputWithBackground* pField : m_pBoard->GetFields())
         pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardTextChanged, this);
     Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_ACTIVE, IDC_ACTIVE + kPlayerRows - 1);
     Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnRowBoxClicked, this, IDC_FOLDED, IDC_FOLDED + kPlayerRows - 1);
@@ -74,12 +54,9 @@ bool CBrantelDlg::CheckCardConflicts()
     const CardConflictMarks marks = ::CheckCardConflicts(ReadInput());
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         CInputWithBackground* pField = m_editRange[static_cast<size_t>(nRow)];
-        SetMark(pField, pField->m_bMarkInvalid, marks.bRow[nRow]);
+        SetConflictMark(pField, marks.bRow[nRow]);
     }
-    SetMark(m_editFlop, m_editFlop->m_bMarkInvalid, marks.bFlop);
-    SetMark(m_editTurn, m_editTurn->m_bMarkInvalid, marks.bTurn);
-    SetMark(m_editRiver, m_editRiver->m_bMarkInvalid, marks.bRiver);
-    SetMark(m_editDead, m_editDead->m_bMarkInvalid, marks.bDead);
+    m_pBoard->MarkConflicts(marks);
     return marks.Any();
 }
 
@@ -97,8 +74,7 @@ void CBrantelDlg::UpdateControlStates()
     CBrantelApp* pApp = GetBrantelApp();
 
     // Dead cards are cleared while the setting is off.
-    if (pApp && !pApp->m_nUseDeadCards && !m_editDead->GetValue().empty())
-        m_editDead->SetValue(wxString());
+    m_pBoard->EmptyDeadCardsWhenUnused();
 
     const MainDialogControlStates states = ComputeControlStates(ReadInput());
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
@@ -114,34 +90,7 @@ void CBrantelDlg::UpdateControlStates()
         m_btnScenarioAnalyser[r]->Enable(states.bScenario[nRow]);
     }
 
-    // Board boxes: shown while their field holds a card. (Which board fields take input is the board
-    // entry's rule: the turn and river fields stay enabled so that F2 and F3 reach them.)
-    m_checkFlop->Show(HasFirstCard(m_editFlop->GetValue()));
-    m_checkTurn->Show(HasFirstCard(m_editTurn->GetValue()));
-    m_checkRiver->Show(HasFirstCard(m_editRiver->GetValue()));
-    if (!pApp || pApp->m_nUseDeadCards)
-        m_checkDead->Show(HasFirstCard(m_editDead->GetValue()));
-    // A turn needs a flop card, a river a turn card: their selection, clear and random buttons wait.
-    const bool bFlopCard = HasFirstCard(m_editFlop->GetValue());
-    const bool bTurnCard = HasFirstCard(m_editTurn->GetValue());
-    for (wxWindow* pButton : {m_btnTurnSelect, m_btnTurnClear, m_btnTurnRandom})
-        pButton->Enable(bFlopCard);
-    for (wxWindow* pButton : {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom})
-        pButton->Enable(bTurnCard);
-
-    // The flop filter's box and button while the setting allows them; the button needs the ticked box.
-    const bool bUseFlopFilter = !pApp || pApp->m_nUseFlopFilter;
-    m_checkFlopFilter->Show(bUseFlopFilter);
-    m_btnFlopFilter->Show(bUseFlopFilter);
-    m_btnFlopFilter->Enable(m_checkFlopFilter->GetValue());
-    const bool bFiltered = pApp && pApp->m_nFlopFilterActive;
-    if (bFiltered != m_bRandomFlopFiltered) {
-        m_bRandomFlopFiltered = bFiltered;
-        const wxBitmap bitmap = LoadResourceBitmapMasked(bFiltered ? IDB_RANDOM_FILTERED : IDB_RANDOM);
-        if (bitmap.IsOk())
-            m_btnFlopRandom->SetBitmap(bitmap);
-        m_btnFlopRandom->Refresh();
-    }
+    m_pBoard->UpdateControlStates();
 
     m_btnCopy->Enable(!m_resultTexts.strExport[kClipboardText].empty());
     for (CSpezialComboBox* pCombo : m_comboRecentInput)
@@ -152,7 +101,7 @@ void CBrantelDlg::UpdateControlStates()
     m_btnEvaluate->Enable(states.bEvaluate && static_cast<bool>(m_evaluateHandler));
 
     if (pFocus && pFocus != wxWindow::FindFocus() && pFocus->IsShownOnScreen() && pFocus->IsEnabled())
-        FocusField(pFocus);
+        FocusMainDialogField(pFocus);
     g_bUpdatingControls = 0;
 }
 

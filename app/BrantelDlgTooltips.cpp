@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainBoardEntry.h"
 #include "app/model/MainDialogTooltips.h"
 #include "common/StringIds.h"
 #include "controls/InputWithBackground.h"
@@ -31,8 +32,7 @@ void CBrantelDlg::InstallTooltips()
     // Their texts come when they are shown.
     for (CInputWithBackground* pField : m_editRange)
         m_pTooltip->AddTool(pField);
-    m_btnFlopRandom->UnsetToolTip();
-    m_pTooltip->AddTool(m_btnFlopRandom);
+    m_pBoard->AddTooltipTools(*m_pTooltip);
     m_picFoldHeader->UnsetToolTip();
     m_pTooltip->AddTool(m_picFoldHeader, kFoldedPictureTooltip);
     Bind(WM_TOOLTIP_DISPLAY, &CBrantelDlg::OnTooltipDisplay, this);
@@ -55,8 +55,8 @@ wxString CBrantelDlg::BuildTooltipText(int nToolId)
             settings.strRangeLine = ToUtf8(strLine);
         return ToWx(BuildRangeTooltip(input, nRow, CollectKnownCards(KNOWN_ALL, nRow), settings));
     }
-    if (nToolId == IDC_FLOP_RANDOM && !m_bFlopFilterOpen)
-        return ToWx(BuildRandomFlopTooltip(GetFlopFilterInput(), m_nKnownCardCount));
+    if (nToolId == IDC_FLOP_RANDOM && !m_pBoard->IsFlopFilterOpen())
+        return ToWx(BuildRandomFlopTooltip(m_pBoard->GetFlopFilterInput(), m_nKnownCardCount));
     return wxString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainBoardEntry.h"
+#include "app/MainDialogControls.h"
 #include "common/UserNotices.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
@@ -74,35 +76,13 @@ void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
         m_editRange[r]->m_bGreyText = entry.m_bActive[nRow] == 0;
         m_editRange[r]->UpdateColors();
     }
-    const struct
-    {
-        CInputWithBackground* pField;
-        COwnerDrawCardButton* pCards;
-        wxCheckBox* pCheck;
-        const std::string& strText;
-        int bUsed;
-    } aBoard[] = {{m_editFlop, m_cardsFlop, m_checkFlop, entry.m_strFlop, entry.m_bFlopUsed},
-                  {m_editTurn, m_cardsTurn, m_checkTurn, entry.m_strTurn, entry.m_bTurnUsed},
-                  {m_editRiver, m_cardsRiver, m_checkRiver, entry.m_strRiver, entry.m_bRiverUsed},
-                  {m_editDead, m_cardsDead, m_checkDead, entry.m_strDead, entry.m_bDeadUsed}};
-    for (const auto& board : aBoard) {
-        board.pField->ChangeValue(ToWx(board.strText));
-        board.pField->m_bGreyText = board.bUsed == 0;
-        board.pField->UpdateColors();
-        board.pField->Refresh();
-        board.pField->Update();
-        wxString strCards = ToWx(board.strText);
-        strCards.Replace(" ", "");
-        board.pCards->SetCards(strCards);
-        board.pCards->Refresh();
-        board.pCheck->SetValue(board.bUsed != 0);
-    }
+    m_pBoard->Restore(entry);
     UpdateControlStates();
     auto* pFocus = static_cast<wxWindow*>(const_cast<void*>(entry.m_pFocusedEdit));
     if (pFocus && IsInputField(pFocus)) {
-        FocusField(pFocus);
-        if (pFocus == m_editDead)
-            m_editDead->SetInsertionPointEnd();
+        FocusMainDialogField(pFocus);
+        if (pFocus == m_pBoard->GetField(BOARD_DEAD))
+            m_pBoard->GetField(BOARD_DEAD)->SetInsertionPointEnd();
     } else {
         FocusRow(-1);
     }

@@ -313,7 +313,7 @@ TEST_F(CMainDialogEntryTest, RandomStreetsShowTheirMessagesWhenNoCardIsLeft)
     EXPECT_EQ(strBoard.length(), 6u);
     // A flop and 48 dead cards: the turn takes the last free card; then no river is left. The turn's and
     // the river's buttons wait for the street before them.
-    m_pDialog->ClearFlop();
+    ClickButton(IDC_FLOP_CLEAR);
     for (int nRow : {4, 5, 6})
         m_pDialog->SetRowRangeText(nRow, "", false);
     BoardEntry().Dead()->SetValue(AllCardsExcept("2c3c4c5c"));

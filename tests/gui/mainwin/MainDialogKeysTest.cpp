@@ -37,18 +37,18 @@ TEST_F(MainDialogKeysTest, FunctionKeysFocusTheBoardFields)
     struct Case
     {
         int nKey;
-        CInputWithBackground* CBrantelDlg::*pField;
+        CInputWithBackground* (CBoardEntryDriver::*pField)() const;
     };
-    const Case aCases[] = {{WXK_F1, &CBrantelDlg::m_editFlop},
-                           {WXK_F2, &CBrantelDlg::m_editTurn},
-                           {WXK_F3, &CBrantelDlg::m_editRiver},
-                           {WXK_F4, &CBrantelDlg::m_editDead}};
+    const Case aCases[] = {{WXK_F1, &CBoardEntryDriver::Flop},
+                           {WXK_F2, &CBoardEntryDriver::Turn},
+                           {WXK_F3, &CBoardEntryDriver::River},
+                           {WXK_F4, &CBoardEntryDriver::Dead}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nKey);
         Rows().Range(0)->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
         PressKey(c.nKey);
-        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pField; }));
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == (BoardEntry().*c.pField)(); }));
     }
     // A hidden dead-card field lets F4 through.
     App().m_nUseDeadCards = 0;

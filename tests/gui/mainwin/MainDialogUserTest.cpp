@@ -86,33 +86,33 @@ TEST_F(MainDialogUserTest, TypedBoardMovesTheFocusShowsThePicturesAndEvaluates)
     // Each street goes in key by key; a complete street hands the focus on.
     struct Case
     {
-        CInputWithBackground* CBrantelDlg::*pField;
+        CInputWithBackground* (CBoardEntryDriver::*pField)() const;
         const char* pszKeys;
-        COwnerDrawCardButton* CBrantelDlg::*pCards;
-        CInputWithBackground* CBrantelDlg::*pNext;
-        wxCheckBox* CBrantelDlg::*pBox;
+        COwnerDrawCardButton* (CBoardEntryDriver::*pCards)() const;
+        CInputWithBackground* (CBoardEntryDriver::*pNext)() const;
+        wxCheckBox* (CBoardEntryDriver::*pBox)() const;
     };
     const Case aCases[] = {
-        {&CBrantelDlg::m_editFlop, "2c7d9h", &CBrantelDlg::m_cardsFlop, &CBrantelDlg::m_editTurn,
-         &CBrantelDlg::m_checkFlop},
-        {&CBrantelDlg::m_editTurn, "Tc", &CBrantelDlg::m_cardsTurn, &CBrantelDlg::m_editRiver,
-         &CBrantelDlg::m_checkTurn},
-        {&CBrantelDlg::m_editRiver, "3c", &CBrantelDlg::m_cardsRiver, &CBrantelDlg::m_editDead,
-         &CBrantelDlg::m_checkRiver},
-        {&CBrantelDlg::m_editDead, "4d5d", &CBrantelDlg::m_cardsDead, &CBrantelDlg::m_editDead,
-         &CBrantelDlg::m_checkDead},
+        {&CBoardEntryDriver::Flop, "2c7d9h", &CBoardEntryDriver::FlopCards, &CBoardEntryDriver::Turn,
+         &CBoardEntryDriver::FlopBox},
+        {&CBoardEntryDriver::Turn, "Tc", &CBoardEntryDriver::TurnCards, &CBoardEntryDriver::River,
+         &CBoardEntryDriver::TurnBox},
+        {&CBoardEntryDriver::River, "3c", &CBoardEntryDriver::RiverCards, &CBoardEntryDriver::Dead,
+         &CBoardEntryDriver::RiverBox},
+        {&CBoardEntryDriver::Dead, "4d5d", &CBoardEntryDriver::DeadCards, &CBoardEntryDriver::Dead,
+         &CBoardEntryDriver::DeadBox},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszKeys);
         // The focus is already there after the previous street; only the flop needs the click.
-        if (wxWindow::FindFocus() != Dlg().*c.pField) {
-            ASSERT_TRUE(ClickIntoField(Dlg().*c.pField));
+        if (wxWindow::FindFocus() != (BoardEntry().*c.pField)()) {
+            ASSERT_TRUE(ClickIntoField((BoardEntry().*c.pField)()));
         }
         TypeKeys(c.pszKeys);
-        EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszKeys);
-        EXPECT_EQ((Dlg().*c.pCards)->GetCardsText(), c.pszKeys);
-        EXPECT_TRUE((Dlg().*c.pBox)->GetValue());
-        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Dlg().*c.pNext; }));
+        EXPECT_EQ((BoardEntry().*c.pField)()->GetValue(), c.pszKeys);
+        EXPECT_EQ((BoardEntry().*c.pCards)()->GetCardsText(), c.pszKeys);
+        EXPECT_TRUE((BoardEntry().*c.pBox)()->GetValue());
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == (BoardEntry().*c.pNext)(); }));
     }
     // The river completed the board and evaluated: two ace-kings without a flush split the pot.
     EXPECT_TRUE(WaitFor([&] { return !Rows().Equity(1)->GetValue().empty(); }));
@@ -126,24 +126,24 @@ TEST_F(MainDialogUserTest, BoardKeysFollowTheFieldRules)
     {
         const char* pszName;
         const char* pszFlop; // typed first
-        CInputWithBackground* CBrantelDlg::*pField;
+        CInputWithBackground* (CBoardEntryDriver::*pField)() const;
         const char* pszKeys;
         const char* pszShown;
     };
     const Case aCases[] = {
-        {"a repeated card is refused", "", &CBrantelDlg::m_editFlop, "AhAh", "AhA"},
-        {"lower-case ranks become capitals", "", &CBrantelDlg::m_editFlop, "kdqdjd", "KdQdJd"},
-        {"a card of the flop is refused in the dead cards", "Kd7c2h", &CBrantelDlg::m_editDead, "2c3cKd",
+        {"a repeated card is refused", "", &CBoardEntryDriver::Flop, "AhAh", "AhA"},
+        {"lower-case ranks become capitals", "", &CBoardEntryDriver::Flop, "kdqdjd", "KdQdJd"},
+        {"a card of the flop is refused in the dead cards", "Kd7c2h", &CBoardEntryDriver::Dead, "2c3cKd",
          "2c3cK"},
-        {"a card of the flop is refused in the turn", "Kd7c2h", &CBrantelDlg::m_editTurn, "7c", "7"},
+        {"a card of the flop is refused in the turn", "Kd7c2h", &CBoardEntryDriver::Turn, "7c", "7"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         ClickWindow(Results().ClearAllButton());
         if (*c.pszFlop)
             TypeInto(BoardEntry().Flop(), c.pszFlop);
-        TypeInto(Dlg().*c.pField, c.pszKeys);
-        EXPECT_EQ((Dlg().*c.pField)->GetValue(), c.pszShown);
+        TypeInto((BoardEntry().*c.pField)(), c.pszKeys);
+        EXPECT_EQ((BoardEntry().*c.pField)()->GetValue(), c.pszShown);
     }
 }
 

@@ -1,11 +1,12 @@
-// The main dialog's flop filter: the flop-filter window from the flop filter button, the flops the stored
+// The board entry's flop filter: the flop-filter window from the flop filter button, the flops the stored
 // filter accepts for the random flop, and their count for the random-flop tooltip.
-#include "app/BrantelDlg.h"
+#include "app/MainBoardEntry.h"
 
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/model/FlopFilter.h"
 #include "analysis/model/FlopTable.h"
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 
@@ -28,22 +29,22 @@ FlopMask GetFlopFilterMask(const RandomFlopTooltipInput& known)
 
 } // namespace
 
-RandomFlopTooltipInput CBrantelDlg::GetFlopFilterInput() const
+RandomFlopTooltipInput CMainBoardEntry::GetFlopFilterInput() const
 {
-    RandomFlopTooltipInput input = MakeRandomFlopTooltipInput(ReadInput());
+    RandomFlopTooltipInput input = MakeRandomFlopTooltipInput(m_dlg.ReadInput());
     const CBrantelApp* pApp = GetBrantelApp();
     input.bFilterActive = pApp && pApp->m_nFlopFilterActive;
     input.nFilterFlops = CountMarkedFlops(GetFlopFilterMask(input));
     return input;
 }
 
-void CBrantelDlg::OnFlopFilterButton()
+void CMainBoardEntry::OnFlopFilterButton()
 {
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp || !m_checkFlopFilter->GetValue() || m_bFlopFilterOpen)
         return;
-    const RandomFlopTooltipInput known = MakeRandomFlopTooltipInput(ReadInput());
-    CFlopFilterDialog dialog(this);
+    const RandomFlopTooltipInput known = MakeRandomFlopTooltipInput(m_dlg.ReadInput());
+    CFlopFilterDialog dialog(&m_dlg);
     dialog.m_strPlayerCards = ToWx(known.strPlayerCards);
     dialog.m_strDeadCards = ToWx(known.strDeadCards);
     dialog.m_strTurnCard = ToWx(known.strTurn);
@@ -56,18 +57,18 @@ void CBrantelDlg::OnFlopFilterButton()
     m_bFlopFilterOpen = false;
     if (nResult == IDOK)
         pApp->m_nFlopFilterActive = 1;
-    UpdateControlStates();
+    m_dlg.UpdateControlStates();
 }
 
-std::vector<RandomFlop> CBrantelDlg::GetFilteredFlops() const
+std::vector<RandomFlop> CMainBoardEntry::GetFilteredFlops() const
 {
-    const std::vector<RangeCard> known = CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD, -1);
+    const std::vector<RangeCard> known = CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD);
     const auto isKnown = [&](int nRank, int nSuit) {
         return std::any_of(known.begin(), known.end(), [&](const RangeCard& card) {
             return card.m_nRank == nRank && card.m_nSuit == nSuit;
         });
     };
-    const FlopMask mask = GetFlopFilterMask(MakeRandomFlopTooltipInput(ReadInput()));
+    const FlopMask mask = GetFlopFilterMask(MakeRandomFlopTooltipInput(m_dlg.ReadInput()));
     const CBrantelApp* pApp = GetBrantelApp();
     std::vector<RandomFlop> flops;
     for (const FlopCards& f : GetMarkedFlopCards(mask, pApp && pApp->m_nFlopFilterDistinct)) {
@@ -79,7 +80,12 @@ std::vector<RandomFlop> CBrantelDlg::GetFilteredFlops() const
     return flops;
 }
 
-bool CBrantelDlg::IsFlopFilterTicked() const
+bool CMainBoardEntry::IsFlopFilterTicked() const
 {
     return m_checkFlopFilter && m_checkFlopFilter->GetValue();
+}
+
+void CMainBoardEntry::TickFlopFilterBox(bool bTicked)
+{
+    m_checkFlopFilter->SetValue(bTicked);
 }

@@ -1,9 +1,11 @@
-// The main dialog's board and dead-card entry: the checks of every keystroke, pictures, focus moves,
-// the board boxes with their greying, random cards, the card-selection dialog, clearing and taking a
-// board from the board manager.
-#include "app/BrantelDlg.h"
+// The main dialog's board and dead-card entry: its controls, the checks of every keystroke, pictures,
+// focus moves, the board boxes with their greying, random cards, the card-selection dialog, clearing and
+// taking a board from the board manager.
+#include "app/MainBoardEntry.h"
 
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
+#include "app/MainDialogControls.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
@@ -18,10 +20,6 @@
 namespace {
 constexpr int kFlopSlots = 3;
 constexpr int kDeadSlots = 52;
-
-// Set while a board manager entry is written into the board fields: a taken board is not cut by the
-// keystroke checks; its conflicts with the rows are marked afterwards.
-bool s_bTakingBoard = false;
 
 bool ReEvaluatesOnBoardChange()
 {
@@ -49,38 +47,31 @@ wxString RemoveBlanks(wxString strText)
 
 } // namespace
 
-void CBrantelDlg::BindEntryHandlers()
+void CMainBoardEntry::BindHandlers()
 {
     for (CInputWithBackground* pField : {m_editFlop, m_editTurn, m_editRiver, m_editDead})
-        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnBoardFieldText, this);
+        pField->Bind(wxEVT_TEXT, &CMainBoardEntry::OnFieldText, this);
     for (wxCheckBox* pBox : {m_checkFlop, m_checkTurn, m_checkRiver, m_checkDead, m_checkFlopFilter})
-        pBox->Bind(wxEVT_CHECKBOX, &CBrantelDlg::OnBoardBox, this);
-    for (int nId :
-         {IDC_FLOP_SELECT, IDC_TURN_SELECT, IDC_RIVER_SELECT, IDC_DEAD_SELECT, IDC_FLOP_CLEAR, IDC_TURN_CLEAR,
-          IDC_RIVER_CLEAR, IDC_DEAD_CLEAR, IDC_FLOP_RANDOM, IDC_TURN_RANDOM, IDC_RIVER_RANDOM, IDC_FLOP_FILTER})
-        Bind(wxEVT_BUTTON, &CBrantelDlg::OnBoardButton, this, nId);
-    Bind(WM_TAKE_BOARD, &CBrantelDlg::OnTakeBoardMessage, this);
-    BindRowEntryHandlers();
+        pBox->Bind(wxEVT_CHECKBOX, &CMainBoardEntry::OnBox, this);
+    for (int nId : {IDC_FLOP_SELECT, IDC_TURN_SELECT, IDC_RIVER_SELECT, IDC_DEAD_SELECT, IDC_FLOP_CLEAR,
+                    IDC_TURN_CLEAR, IDC_RIVER_CLEAR, IDC_DEAD_CLEAR, IDC_FLOP_RANDOM, IDC_TURN_RANDOM,
+                    IDC_RIVER_RANDOM, IDC_FLOP_FILTER})
+        m_dlg.Bind(wxEVT_BUTTON, &CMainBoardEntry::OnButton, this, nId);
 }
 
-BoardEntryState CBrantelDlg::GetBoardEntryState() const
+std::vector<RangeCard> CMainBoardEntry::CollectKnownCards(int nStreets) const
 {
-    return MakeBoardEntryState(ReadInput());
-}
-
-std::vector<RangeCard> CBrantelDlg::CollectKnownCards(int nStreets, int nExcludedRow) const
-{
-    return ::CollectKnownCards(GetBoardEntryState(), nStreets, nExcludedRow);
+    return m_dlg.CollectKnownCards(nStreets, -1);
 }
 
 // Typing into a board field: first the check of the keystroke, then the change handling.
-void CBrantelDlg::OnBoardFieldText(wxCommandEvent& event)
+void CMainBoardEntry::OnFieldText(wxCommandEvent& event)
 {
     event.Skip();
     auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
     if (!pField)
         return;
-    CheckBoardField(pField);
+    CheckField(pField);
     pField->UpdateColors();
     if (pField == m_editFlop)
         OnFlopChange();
@@ -90,25 +81,25 @@ void CBrantelDlg::OnBoardFieldText(wxCommandEvent& event)
         OnOneCardChange(pField);
 }
 
-void CBrantelDlg::CheckBoardField(CInputWithBackground* pField)
+void CMainBoardEntry::CheckField(CInputWithBackground* pField)
 {
-    if (s_bTakingBoard || (pField == m_editDead && m_bDeadCheck))
+    if (m_bTakingBoard || (pField == m_editDead && m_bDeadCheck))
         return;
     const std::string strText = ToUtf8(pField->GetValue());
     BoardFieldCheck check;
     if (pField == m_editFlop) {
-        check = CheckFlopText(
-            strText, GetKnownCardsText(CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD, -1)));
+        check = CheckFlopText(strText,
+                              GetKnownCardsText(CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD)));
     } else if (pField == m_editTurn) {
         check = CheckOneCardText(
-            strText, GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_RIVER | KNOWN_DEAD, -1)), false);
+            strText, GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_RIVER | KNOWN_DEAD)), false);
     } else if (pField == m_editRiver) {
         check = CheckOneCardText(
-            strText, GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_DEAD, -1)), true);
+            strText, GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_DEAD)), true);
     } else {
         m_bDeadCheck = true;
-        check = CheckDeadText(
-            strText, GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_RIVER, -1)));
+        check = CheckDeadText(strText,
+                              GetKnownCardsText(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_RIVER)));
         m_bDeadCheck = false;
     }
     if (check.m_bChanged) {
@@ -118,20 +109,19 @@ void CBrantelDlg::CheckBoardField(CInputWithBackground* pField)
     }
 }
 
-void CBrantelDlg::OnFlopChange()
+void CMainBoardEntry::OnFlopChange()
 {
     const wxString strText = m_editFlop->GetValue();
     m_cardsFlop->SetCards(strText);
     m_cardsFlop->Refresh();
     m_checkFlop->SetValue(true);
     OnFlopBoxClicked();
-    if (m_editFlop->m_bValid && strText.length() == 6 && !m_bBoardEvaluateBlocked &&
-        ReEvaluatesOnBoardChange())
-        EvaluateBoard();
+    if (m_editFlop->m_bValid && strText.length() == 6 && !m_bEvaluateBlocked && ReEvaluatesOnBoardChange())
+        m_dlg.RunEvaluateHandler();
     if (m_editFlop->m_bValid && RemoveBlanks(strText).length() == 6)
-        FocusField(m_editTurn);
+        FocusMainDialogField(m_editTurn);
     else
-        FocusField(m_editFlop);
+        FocusMainDialogField(m_editFlop);
     // An emptied flop takes the turn and the river with it; the focus stays.
     if (strText.empty()) {
         EmptyStreet(m_editTurn, m_cardsTurn);
@@ -141,7 +131,7 @@ void CBrantelDlg::OnFlopChange()
 
 // The turn and the river: a complete card moves on to the next field, a backspace in an empty field
 // goes back to the previous one.
-void CBrantelDlg::OnOneCardChange(CInputWithBackground* pField)
+void CMainBoardEntry::OnOneCardChange(CInputWithBackground* pField)
 {
     const bool bTurn = pField == m_editTurn;
     COwnerDrawCardButton* pCards = bTurn ? m_cardsTurn : m_cardsRiver;
@@ -159,37 +149,37 @@ void CBrantelDlg::OnOneCardChange(CInputWithBackground* pField)
     if (!bTurn)
         OnRiverBoxClicked();
     const bool bComplete = pField->m_bValid && strText.length() == 2;
-    if (bComplete && !m_bBoardEvaluateBlocked && ReEvaluatesOnBoardChange())
-        EvaluateBoard();
+    if (bComplete && !m_bEvaluateBlocked && ReEvaluatesOnBoardChange())
+        m_dlg.RunEvaluateHandler();
     if (bComplete && pNext->IsShown() && pNext->IsEnabled()) {
-        FocusField(pNext);
-    } else if (!strText.empty() || !m_bBackspace) {
-        FocusField(pField);
+        FocusMainDialogField(pNext);
+    } else if (!strText.empty() || !m_dlg.m_bBackspace) {
+        FocusMainDialogField(pField);
     } else {
-        FocusField(pPrevious);
+        FocusMainDialogField(pPrevious);
         PutCaretAtEnd(pPrevious);
     }
     if (bTurn && strText.empty())
         EmptyStreet(m_editRiver, m_cardsRiver);
 }
 
-void CBrantelDlg::OnDeadChange()
+void CMainBoardEntry::OnDeadChange()
 {
     m_checkDead->SetValue(true);
     OnDeadBoxClicked();
     const wxString strText = m_editDead->GetValue();
     m_cardsDead->SetCards(strText);
     m_cardsDead->Refresh();
-    if (!strText.empty() || !m_bBackspace) {
-        FocusField(m_editDead);
+    if (!strText.empty() || !m_dlg.m_bBackspace) {
+        FocusMainDialogField(m_editDead);
     } else {
-        FocusField(m_editRiver);
+        FocusMainDialogField(m_editRiver);
         PutCaretAtEnd(m_editRiver);
     }
 }
 
-void CBrantelDlg::GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots,
-                             bool bGrey)
+void CMainBoardEntry::GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards, int nSlots,
+                                 bool bGrey)
 {
     pField->m_bGreyText = bGrey;
     pField->UpdateColors();
@@ -198,7 +188,7 @@ void CBrantelDlg::GreyStreet(CInputWithBackground* pField, COwnerDrawCardButton*
     pCards->Refresh();
 }
 
-void CBrantelDlg::OnFlopBoxClicked()
+void CMainBoardEntry::OnFlopBoxClicked()
 {
     if (!m_cardsFlop)
         return;
@@ -212,7 +202,7 @@ void CBrantelDlg::OnFlopBoxClicked()
     GreyStreet(m_editFlop, m_cardsFlop, kFlopSlots, !bFlop);
 }
 
-void CBrantelDlg::OnTurnBoxClicked()
+void CMainBoardEntry::OnTurnBoxClicked()
 {
     if (!m_cardsTurn)
         return;
@@ -227,7 +217,7 @@ void CBrantelDlg::OnTurnBoxClicked()
     GreyStreet(m_editTurn, m_cardsTurn, 1, !bTurn);
 }
 
-void CBrantelDlg::OnRiverBoxClicked()
+void CMainBoardEntry::OnRiverBoxClicked()
 {
     if (!m_cardsRiver)
         return;
@@ -241,7 +231,7 @@ void CBrantelDlg::OnRiverBoxClicked()
     GreyStreet(m_editRiver, m_cardsRiver, 1, !bRiver);
 }
 
-void CBrantelDlg::OnDeadBoxClicked()
+void CMainBoardEntry::OnDeadBoxClicked()
 {
     if (!m_cardsDead)
         return;
@@ -249,7 +239,7 @@ void CBrantelDlg::OnDeadBoxClicked()
 }
 
 // The flop filter box: the random flop takes its flops from the filter while it is ticked.
-void CBrantelDlg::OnFlopFilterBoxClicked()
+void CMainBoardEntry::OnFlopFilterBoxClicked()
 {
     CBrantelApp* pApp = GetBrantelApp();
     if (!m_cardsFlop || !pApp)
@@ -258,10 +248,10 @@ void CBrantelDlg::OnFlopFilterBoxClicked()
     if (pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt("Global", "FlopFilterChecked", bChecked);
     pApp->m_nFlopFilterActive = bChecked;
-    UpdateControlStates();
+    m_dlg.UpdateControlStates();
 }
 
-void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
+void CMainBoardEntry::OnBox(wxCommandEvent& event)
 {
     // The dialog's own box handling (control states) runs after this one.
     event.Skip();
@@ -286,7 +276,7 @@ void CBrantelDlg::OnBoardBox(wxCommandEvent& event)
     }
 }
 
-void CBrantelDlg::OnBoardButton(wxCommandEvent& event)
+void CMainBoardEntry::OnButton(wxCommandEvent& event)
 {
     switch (event.GetId()) {
     case IDC_FLOP_SELECT:
@@ -334,22 +324,16 @@ void CBrantelDlg::OnBoardButton(wxCommandEvent& event)
     }
 }
 
-void CBrantelDlg::EvaluateIfBoardChanged()
+void CMainBoardEntry::EvaluateIfBoardChanged()
 {
     if (ReEvaluatesOnBoardChange())
-        EvaluateBoard();
-}
-
-void CBrantelDlg::EvaluateBoard()
-{
-    if (m_evaluateHandler)
-        m_evaluateHandler(*this);
+        m_dlg.RunEvaluateHandler();
 }
 
 // Clearing.
 
 // Empties the field and its picture without the field's change handling (no focus move, no box).
-void CBrantelDlg::EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards)
+void CMainBoardEntry::EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton* pCards)
 {
     pField->ChangeValue(wxString());
     pField->UpdateColors();
@@ -357,34 +341,34 @@ void CBrantelDlg::EmptyStreet(CInputWithBackground* pField, COwnerDrawCardButton
     pCards->Refresh();
 }
 
-void CBrantelDlg::ClearFlop()
+void CMainBoardEntry::ClearFlop()
 {
     EmptyStreet(m_editFlop, m_cardsFlop);
     EmptyStreet(m_editTurn, m_cardsTurn);
     EmptyStreet(m_editRiver, m_cardsRiver);
-    FocusField(m_editFlop);
+    FocusMainDialogField(m_editFlop);
 }
 
-void CBrantelDlg::ClearTurn()
+void CMainBoardEntry::ClearTurn()
 {
     EmptyStreet(m_editTurn, m_cardsTurn);
     EmptyStreet(m_editRiver, m_cardsRiver);
-    FocusField(m_editTurn);
+    FocusMainDialogField(m_editTurn);
 }
 
-void CBrantelDlg::ClearRiver()
+void CMainBoardEntry::ClearRiver()
 {
     EmptyStreet(m_editRiver, m_cardsRiver);
-    FocusField(m_editRiver);
+    FocusMainDialogField(m_editRiver);
 }
 
-void CBrantelDlg::ClearDead()
+void CMainBoardEntry::ClearDead()
 {
     EmptyStreet(m_editDead, m_cardsDead);
 }
 
 // Ticks the boxes of the streets (KnownStreet flags) and runs their handlers.
-void CBrantelDlg::TickBoardBoxes(int nStreets)
+void CMainBoardEntry::TickBoxes(int nStreets)
 {
     const std::pair<int, wxCheckBox*> aBoxes[] = {{KNOWN_FLOP, m_checkFlop},
                                                   {KNOWN_TURN, m_checkTurn},
@@ -403,7 +387,7 @@ void CBrantelDlg::TickBoardBoxes(int nStreets)
         OnDeadBoxClicked();
 }
 
-void CBrantelDlg::TakeBoard(int nEntry)
+void CMainBoardEntry::TakeBoard(int nEntry)
 {
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp || !pApp->m_pBoardManagerPool)
@@ -420,55 +404,44 @@ void CBrantelDlg::TakeBoard(int nEntry)
         pApp->m_nUseDeadCards = 1;
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
-        UpdateDeadCardsMode();
+        m_dlg.UpdateDeadCardsMode();
     }
-    s_bTakingBoard = true;
+    m_bTakingBoard = true;
     for (const auto& [pField, strText] : aFields)
         pField->SetValue(wxString());
     for (const auto& [pField, strText] : aFields)
         pField->SetValue(ToWx(strText));
-    s_bTakingBoard = false;
-    m_checkFlop->SetValue(!m_editFlop->GetValue().empty());
-    m_checkTurn->SetValue(!m_editTurn->GetValue().empty());
-    m_checkRiver->SetValue(!m_editRiver->GetValue().empty());
-    m_checkDead->SetValue(!m_editDead->GetValue().empty());
-    OnFlopBoxClicked();
-    OnTurnBoxClicked();
-    OnRiverBoxClicked();
-    OnDeadBoxClicked();
-}
-
-void CBrantelDlg::OnTakeBoardMessage(CMessageEvent& event)
-{
-    TakeBoard(static_cast<int>(event.m_wParam));
+    m_bTakingBoard = false;
+    SetBoxes(!m_editFlop->GetValue().empty(), !m_editTurn->GetValue().empty(),
+             !m_editRiver->GetValue().empty(), !m_editDead->GetValue().empty());
 }
 
 // Random cards.
 
-void CBrantelDlg::OnRandomTurn()
+void CMainBoardEntry::OnRandomTurn()
 {
     RangeCard card;
-    if (DrawRandomStreetCard(CollectKnownCards(KNOWN_FLOP | KNOWN_RIVER | KNOWN_DEAD, -1), m_random, card) !=
-        RANDOM_CARDS_OK) {
-        ShowResourceMessage(this, IDS_NO_RANDOM_TURN);
+    if (DrawRandomStreetCard(CollectKnownCards(KNOWN_FLOP | KNOWN_RIVER | KNOWN_DEAD), m_dlg.m_random,
+                             card) != RANDOM_CARDS_OK) {
+        ShowResourceMessage(&m_dlg, IDS_NO_RANDOM_TURN);
         return;
     }
     PutDealtCards(ToWx(GetCardsText(&card, 1)), KNOWN_TURN);
 }
 
-void CBrantelDlg::OnRandomRiver()
+void CMainBoardEntry::OnRandomRiver()
 {
     RangeCard card;
-    if (DrawRandomStreetCard(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_DEAD, -1), m_random, card) !=
+    if (DrawRandomStreetCard(CollectKnownCards(KNOWN_FLOP | KNOWN_TURN | KNOWN_DEAD), m_dlg.m_random, card) !=
         RANDOM_CARDS_OK) {
-        ShowResourceMessage(this, IDS_NO_RANDOM_RIVER);
+        ShowResourceMessage(&m_dlg, IDS_NO_RANDOM_RIVER);
         return;
     }
     PutDealtCards(ToWx(GetCardsText(&card, 1)), KNOWN_RIVER);
 }
 
 // Dealt cards go into the street's picture and field; its box is ticked.
-void CBrantelDlg::PutDealtCards(const wxString& strCards, int nStreet)
+void CMainBoardEntry::PutDealtCards(const wxString& strCards, int nStreet)
 {
     COwnerDrawCardButton* pCards = nStreet == KNOWN_FLOP   ? m_cardsFlop
                                    : nStreet == KNOWN_TURN ? m_cardsTurn
@@ -479,14 +452,14 @@ void CBrantelDlg::PutDealtCards(const wxString& strCards, int nStreet)
     pCards->SetCards(strCards);
     pCards->Refresh();
     pField->SetValue(strCards);
-    TickBoardBoxes(nStreet);
+    TickBoxes(nStreet);
 }
 
-void CBrantelDlg::OnRandomFlop()
+void CMainBoardEntry::OnRandomFlop()
 {
-    const std::vector<RangeCard> known = CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD, -1);
+    const std::vector<RangeCard> known = CollectKnownCards(KNOWN_TURN | KNOWN_RIVER | KNOWN_DEAD);
     if (CountFreeCards(known) < kFlopSlots) {
-        ShowResourceMessage(this, IDS_NO_RANDOM_FLOP);
+        ShowResourceMessage(&m_dlg, IDS_NO_RANDOM_FLOP);
         return;
     }
     // While the flop filter is on, the flop is one of those it accepts.
@@ -494,20 +467,21 @@ void CBrantelDlg::OnRandomFlop()
     const bool bFiltered = pApp && pApp->m_nFlopFilterActive;
     const std::vector<RandomFlop> filtered = bFiltered ? GetFilteredFlops() : std::vector<RandomFlop>();
     RandomFlop flop;
-    const RandomCardsResult result = DrawRandomFlop(known, bFiltered ? &filtered : nullptr, m_random, flop);
+    const RandomCardsResult result =
+        DrawRandomFlop(known, bFiltered ? &filtered : nullptr, m_dlg.m_random, flop);
     if (result == RANDOM_CARDS_NO_FILTERED_FLOP) {
-        ShowMessageBoxText(this, kNoFilteredFlopText, MB_OK);
+        ShowMessageBoxText(&m_dlg, kNoFilteredFlopText, MB_OK);
         return;
     }
     if (result != RANDOM_CARDS_OK) {
-        ShowResourceMessage(this, IDS_NO_RANDOM_FLOP);
+        ShowResourceMessage(&m_dlg, IDS_NO_RANDOM_FLOP);
         return;
     }
     PutDealtCards(ToWx(GetCardsText(flop.data(), kFlopSlots)), KNOWN_FLOP);
 }
 
 // Card selection of a street.
-void CBrantelDlg::SelectBoardCards(int nTarget)
+void CMainBoardEntry::SelectBoardCards(int nTarget)
 {
     struct Street
     {
@@ -537,7 +511,7 @@ void CBrantelDlg::SelectBoardCards(int nTarget)
     if (!pStreet)
         return;
 
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(&m_dlg);
     dialog.m_nCardsToSelect = pStreet->nCards;
     dialog.m_nTarget = nTarget;
     dialog.m_bShowNextButton = pStreet->nNextTarget != -1;
@@ -549,7 +523,7 @@ void CBrantelDlg::SelectBoardCards(int nTarget)
         dialog.m_nSelRanks[i] = pStreet->pCards->m_nCardRank[i];
         dialog.m_nSelSuits[i] = pStreet->pCards->m_nCardSuit[i];
     }
-    const std::vector<RangeCard> aKnown = CollectKnownCards(pStreet->nOtherStreets, -1);
+    const std::vector<RangeCard> aKnown = CollectKnownCards(pStreet->nOtherStreets);
     for (size_t i = 0; i < aKnown.size() && i < 1326; ++i) {
         dialog.m_nDisabledRanks[i] = aKnown[i].m_nRank;
         dialog.m_nDisabledSuits[i] = aKnown[i].m_nSuit;
@@ -560,10 +534,10 @@ void CBrantelDlg::SelectBoardCards(int nTarget)
     const wxString strCards = dialog.GetSelectedCardsText().Strip(wxString::both);
     pStreet->pCards->SetCards(strCards);
     pStreet->pCards->Refresh();
-    m_bBoardEvaluateBlocked = true;
+    m_bEvaluateBlocked = true;
     pStreet->pField->SetValue(strCards);
-    m_bBoardEvaluateBlocked = false;
-    TickBoardBoxes(pStreet->nTickStreets);
+    m_bEvaluateBlocked = false;
+    TickBoxes(pStreet->nTickStreets);
     if (nResult == CARD_SELECT_NEXT)
         SelectBoardCards(pStreet->nNextTarget);
     else
