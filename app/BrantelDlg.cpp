@@ -6,6 +6,7 @@
 #include "app/MainBoardEntry.h"
 #include "app/MainBitmaps.h"
 #include "app/MainDialogControls.h"
+#include "app/MainResults.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/EditWithBackground.h"
@@ -31,7 +32,10 @@ const wxColour kDialogBackground(0xF5, 0xF5, 0xF5);
 const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 } // namespace
 
-CBrantelDlg::CBrantelDlg() : m_pBoard(std::make_unique<CMainBoardEntry>(*this)) {}
+CBrantelDlg::CBrantelDlg()
+    : m_pBoard(std::make_unique<CMainBoardEntry>(*this)), m_pResults(std::make_unique<CMainResults>(*this))
+{
+}
 CBrantelDlg::~CBrantelDlg()
 {
     // The parts' handlers are bound to the controls: the controls go first.
@@ -298,7 +302,7 @@ void CBrantelDlg::ClearAll()
     PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
     ClearEquityFields();
     m_strResultHtml.clear();
-    m_btnCopy->Disable();
+    m_pResults->EnableCopy(false);
     ShowStartPage();
     m_roles.Reset();
     m_strLastRowText.fill(wxString());

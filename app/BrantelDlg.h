@@ -25,6 +25,7 @@ class CBrowserHtmlWindow;
 class CEditWithBackground;
 class CInputWithBackground;
 class CMainBoardEntry;
+class CMainResults;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
@@ -212,13 +213,6 @@ class CBrantelDlg : public wxPanel
     COwnerdrawedBoldText* m_labelHandRange = nullptr;
     COwnerdrawedBoldText* m_labelEquity = nullptr;
     wxStaticBitmap* m_picFoldHeader = nullptr;
-    wxRadioButton* m_radioEnumerateAll = nullptr;
-    wxRadioButton* m_radioMonteCarlo = nullptr;
-    wxButton* m_btnEvaluate = nullptr;
-    wxBitmapButton* m_btnResults = nullptr;
-    wxButton* m_btnClearAll = nullptr;
-    CBrowserHtmlWindow* m_browser = nullptr;
-    wxButton* m_btnCopy = nullptr;
 
   private:
     struct ManagedControl
@@ -232,7 +226,6 @@ class CBrantelDlg : public wxPanel
     // Construction (BrantelDlgControls.cpp).
     void CreateControls();
     void CreateRow(int nRow);
-    void CreateResultBlock();
     void ArrangeTemplate();
     void ReadOptions();
     void UpdateEvaluateCaption();
@@ -274,6 +267,8 @@ class CBrantelDlg : public wxPanel
     std::vector<ManagedControl> m_aManaged;
     // The board line and the dead-card row (MainBoardEntry.h).
     std::unique_ptr<CMainBoardEntry> m_pBoard;
+    // The evaluation block and the result panel (MainResults.h).
+    std::unique_ptr<CMainResults> m_pResults;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
@@ -453,7 +448,6 @@ class CBrantelDlg : public wxPanel
 
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);
-    void OnCopyButton(wxCommandEvent& event);
     void OnRangeFieldChanged(int nRow, bool bUserEdit);
     void OnBoardTextChanged(wxCommandEvent& event);
     void OnRowBoxClicked(wxCommandEvent& event);

@@ -5,6 +5,7 @@
 #include "app/BrantelApp.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
+#include "app/MainResults.h"
 #include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
@@ -36,8 +37,6 @@ constexpr int kBlockGap = 10;
 constexpr int kRangeFieldWidth = 230;
 constexpr int kEquityWidth = 66;
 constexpr int kEvaluateWidth = 150;
-constexpr int kCopyWidth = 190;
-constexpr int kClearAllWidth = 110;
 constexpr int kInitialResultPanel = 200;
 
 wxString Text(int nId, const char* pszFallback)
@@ -47,11 +46,11 @@ wxString Text(int nId, const char* pszFallback)
 } // namespace
 
 namespace {
-void ArrangeTabOrder(std::vector<wxWindow*> aOrder, std::initializer_list<wxWindow*> aMore)
+void ArrangeTabOrder(std::vector<wxWindow*> aOrder, const std::vector<wxWindow*>& aMore)
 {
     // Tab follows the board line as it reads, street by street (the controls were made kind by kind), then
     // the evaluation block and the result panel.
-    aOrder.insert(aOrder.end(), aMore);
+    aOrder.insert(aOrder.end(), aMore.begin(), aMore.end());
     for (size_t i = 1; i < aOrder.size(); ++i)
         aOrder[i]->MoveAfterInTabOrder(aOrder[i - 1]);
 }
@@ -79,8 +78,6 @@ void NameControlsForReaders(CBrantelDlg& dlg)
         SetAccessibleName(dlg.m_checkFolded[r], strRow + " folded");
         SetAccessibleName(dlg.m_editEquity[r], strRow + " equity");
     }
-    SetAccessibleName(dlg.m_browser, "Results");
-    SetAccessibleName(dlg.m_btnResults, "Results");
     NameButtonsFromTips(&dlg);
 }
 } // namespace
@@ -97,10 +94,10 @@ void CBrantelDlg::CreateControls()
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
         CreateRow(nRow);
     m_pBoard->CreateControls();
-    CreateResultBlock();
-    ArrangeTabOrder(m_pBoard->GetTabOrder(), {m_radioEnumerateAll, m_radioMonteCarlo, m_btnClearAll,
-                                              m_btnEvaluate, m_btnResults, m_browser, m_btnCopy});
+    m_pResults->CreateControls();
+    ArrangeTabOrder(m_pBoard->GetTabOrder(), m_pResults->GetTabOrder());
     m_pBoard->NameControlsForReaders();
+    m_pResults->NameControlsForReaders();
     NameControlsForReaders(*this);
 }
 
@@ -144,25 +141,6 @@ void CBrantelDlg::CreateRow(int nRow)
     m_checkFolded[r] = new wxCheckBox(this, IDC_FOLDED + nRow, wxString());
     m_editEquity[r] = new CEditWithBackground(this, IDC_EQUITY + nRow, wxString(), wxDefaultPosition,
                                               wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
-}
-
-void CBrantelDlg::CreateResultBlock()
-{
-    m_radioEnumerateAll = new wxRadioButton(this, IDC_ENUMERATE_ALL, "&Enumerate all", wxDefaultPosition,
-                                            wxDefaultSize, wxRB_GROUP);
-    m_radioMonteCarlo = new wxRadioButton(this, IDC_MONTE_CARLO, "&Monte Carlo");
-    m_btnEvaluate = new wxButton(this, IDC_EVALUATE, "Eval&uate");
-    m_btnEvaluate->SetBitmap(MainDialogBitmap(IDB_EVALUATE));
-    MakeMainDialogButtonCompact(m_btnEvaluate);
-    m_btnResults = CreateMainDialogBitmapButton(this, IDC_RESULTS, IDB_RESULTS_HIDDEN, wxString());
-    m_btnResults->Hide();
-    m_btnClearAll = new wxButton(this, IDC_CLEAR_ALL, "&Clear all");
-    m_btnClearAll->SetBitmap(MainDialogBitmap(IDB_CLEAR_ALL));
-    MakeMainDialogButtonCompact(m_btnClearAll);
-    m_browser = new CBrowserHtmlWindow(this, IDC_RESULT_PANEL);
-    m_btnCopy = new wxButton(this, IDC_COPY, "&Copy to clipboard\n(Text)");
-    m_btnCopy->SetBitmap(MainDialogBitmap(IDB_COPY));
-    MakeMainDialogButtonCompact(m_btnCopy);
 }
 
 void CBrantelDlg::ArrangeTemplate()
@@ -259,36 +237,27 @@ void CBrantelDlg::ArrangeTemplate()
 
     // Dead cards, the evaluation block at the right, "Clear all" and "Results" at the left.
     const int yDead = yBoard + hBoard + kGap;
-    const int wRadio = std::max(m_radioEnumerateAll->GetBestSize().x, m_radioMonteCarlo->GetBestSize().x);
-    const int hRadio = std::max(m_radioEnumerateAll->GetBestSize().y, nPitch);
+    const wxSize szModes = m_pResults->GetModeSize();
+    const int wRadio = szModes.x;
+    const int hRadio = std::max(szModes.y, nPitch);
     const int xRight = nWidth - kMargin;
     const int wBlock = std::max(wRadio, kEvaluateWidth);
     // Each of the two rows is as high as its highest control, so that the rows do not overlap.
     const int hDeadRow = std::max({hRadio, nPitch, hEdit, szButton.y});
     const int hCardsRow = std::max(hRadio, szCards.y);
-    place(m_radioEnumerateAll, xRight - wBlock, yDead, hDeadRow, wRadio, m_radioEnumerateAll->GetBestSize().y);
     const int yDeadCards = yDead + hDeadRow;
-    place(m_radioMonteCarlo, xRight - wBlock, yDeadCards, hCardsRow, wRadio, m_radioMonteCarlo->GetBestSize().y);
+    m_pResults->PlaceModes(xRight - wBlock, yDead, hDeadRow, yDeadCards, hCardsRow, wRadio);
 
     const int xDeadButtons = xRight - wBlock - kBlockGap - 2 * (bw + 1);
     m_pBoard->PlaceDeadRow(yDead, hDeadRow, yDeadCards, hCardsRow, xDeadButtons, szButton, szCheck, hEdit,
                            hLabel);
 
     const int yBottom = yDeadCards + hCardsRow + kGap;
-    const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
-    const wxSize szClearAll = m_btnClearAll->GetBestSize();
-    const int hBottom = std::max(szEvaluate.y, szClearAll.y);
-    place(m_btnEvaluate, xRight - wBlock, yBottom, hBottom, wBlock, szEvaluate.y);
-    place(m_btnClearAll, kMargin, yBottom, hBottom, std::max(kClearAllWidth, szClearAll.x), szClearAll.y);
-    place(m_btnResults, kMargin + std::max(kClearAllWidth, szClearAll.x) + kGap, yBottom, hBottom, bw,
-          szButton.y);
+    const int hBottom = m_pResults->PlaceButtons(kMargin, yBottom, xRight - wBlock, wBlock, szButton);
 
     const int nCompact = yBottom + hBottom + kMargin;
-    const wxSize szCopy = m_btnCopy->GetBestSize();
     const int nHeight = nCompact + kInitialResultPanel;
-    m_btnCopy->SetSize(kMargin, nHeight - kMargin - szCopy.y, std::max(kCopyWidth, szCopy.x), szCopy.y);
-    m_browser->SetSize(kMargin + 1, m_btnClearAll->GetRect().GetBottom() + 1 + kMargin,
-                       nWidth - 2 * kMargin - 2, kInitialResultPanel - szCopy.y - 3 * kMargin);
+    m_pResults->PlaceInitialPanel(nWidth, nHeight, kMargin, kInitialResultPanel);
     SetSize(nWidth, nHeight);
     m_nCompactWidth = nWidth;
     m_nCompactHeight = nCompact;
@@ -319,37 +288,17 @@ void CBrantelDlg::ReadOptions()
 
 void CBrantelDlg::UpdateEvaluateCaption()
 {
-    switch (m_nEvaluationStreet) {
-    case 0:
-        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE_ONLY_FLOP, "Eval&uate\n(only to flop)"));
-        break;
-    case 1:
-        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE_ONLY_TURN, "Eval&uate\n(only to turn)"));
-        break;
-    default:
-        m_btnEvaluate->SetLabel(Text(IDS_EVALUATE, "Eval&uate"));
-        break;
-    }
+    m_pResults->SetEvaluateCaption(m_nEvaluationStreet);
 }
 
 void CBrantelDlg::UpdateCopyCaption()
 {
-    // Formats 5 and 6 take strings 5563 and 5562 (CardRunners, DeucesCracked).
-    static const int s_anStrings[] = {IDS_COPY_TEXT,          IDS_COPY_BBCODE,     IDS_COPY_HTML,
-                                      IDS_COPY_VELMORA,       IDS_COPY_TWOPLUSTWO, IDS_COPY_CARDRUNNERS,
-                                      IDS_COPY_DEUCESCRACKED, IDS_COPY_LEGGO};
-    static const char* const s_apszTexts[] = {
-        "&Copy to clipboard\n(Text)",          "&Copy to clipboard\n(BB-Code)",
-        "&Copy to clipboard\n(HTML)",          "&Copy to clipboard\n(Velmora)",
-        "&Copy to clipboard\n(TwoPlusTwo)",    "&Copy to clipboard\n(CardRunners)",
-        "&Copy to clipboard\n(DeucesCracked)", "&Copy to clipboard\n(Leggo)"};
-    const size_t nFormat = static_cast<size_t>(std::clamp(m_nClipboardFormat, 0, 7));
-    m_btnCopy->SetLabel(Text(s_anStrings[nFormat], s_apszTexts[nFormat]));
+    m_pResults->SetCopyCaption(m_nClipboardFormat);
 }
 
 void CBrantelDlg::ShowStartPage()
 {
-    m_browser->LoadPage("res://brantel/5155");
+    m_pResults->ShowStartPage();
 }
 
 std::vector<wxWindow*> CBrantelDlg::GetRowControls(int nRow) const
@@ -365,7 +314,7 @@ std::vector<wxWindow*> CBrantelDlg::GetRowControls(int nRow) const
 std::vector<wxWindow*> CBrantelDlg::GetBelowRowControls() const
 {
     std::vector<wxWindow*> aControls = m_pBoard->GetControls();
-    aControls.insert(aControls.end(),
-                     {m_btnEvaluate, m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults, m_btnClearAll});
+    const std::vector<wxWindow*> aResults = m_pResults->GetBelowRowControls();
+    aControls.insert(aControls.end(), aResults.begin(), aResults.end());
     return aControls;
 }

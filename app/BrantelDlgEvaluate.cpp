@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
+#include "app/MainResults.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -100,7 +101,7 @@ MainDialogInput CBrantelDlg::ReadInput() const
 void CBrantelDlg::SetEnumerateAll(bool bEnumerateAll)
 {
     m_bEnumerateAll = bEnumerateAll ? 1 : 0;
-    (bEnumerateAll ? m_radioEnumerateAll : m_radioMonteCarlo)->SetValue(true);
+    m_pResults->SetEnumerateAll(bEnumerateAll);
 }
 
 void CBrantelDlg::SetEvaluationStreet(int nStreet)
@@ -132,9 +133,7 @@ void CBrantelDlg::ShowEvaluationStreetMenu()
     wxMenu menu;
     for (const auto& item : s_aItems)
         menu.Append(item.nCommand, item.pszText);
-    const wxRect rcButton = m_btnEvaluate->GetRect();
-    const int nCommand =
-        ChoosePopupMenuCommand(this, menu, wxPoint(rcButton.GetLeft(), rcButton.GetBottom() + 1));
+    const int nCommand = ChoosePopupMenuCommand(this, menu, m_pResults->GetEvaluateMenuPoint());
     for (const auto& item : s_aItems)
         if (item.nCommand == nCommand) {
             const int nStreet = item.nStreet;
@@ -160,7 +159,7 @@ void CBrantelDlg::Evaluate()
         return; // a calculation is running (reached through the queue it empties)
     if (CheckCardConflicts())
         return;
-    if (IsPointerInButtonMenuStrip(m_btnEvaluate)) {
+    if (m_pResults->IsPointerInEvaluateMenuStrip()) {
         ShowEvaluationStreetMenu();
         return;
     }
@@ -186,7 +185,7 @@ void CBrantelDlg::Evaluate()
 
     // Folded ranges are dealt only by Monte Carlo.
     MainDialogInput runInput = input;
-    if (m_radioEnumerateAll->GetValue() && NeedsMonteCarloForFolded(input)) {
+    if (m_pResults->IsEnumerateAllChosen() && NeedsMonteCarloForFolded(input)) {
         ShowMessageBoxText(this, s_pszFoldedNeedsMonteCarlo, MB_OK);
         SetEnumerateAll(false);
         runInput.bEnumerateAll = 0;
@@ -196,7 +195,7 @@ void CBrantelDlg::Evaluate()
     std::optional<wxBusyCursor> busy;
     if (UsesProgressWindow(runInput, run.nRanges)) {
         auto* pProgress = new CProgressDialog(IDS_PROGRESS_EVALUATING);
-        const wxRect rcButton = m_btnEvaluate->GetScreenRect();
+        const wxRect rcButton = m_pResults->GetEvaluateScreenRect();
         pProgress->m_nPlaceX = rcButton.GetLeft();
         pProgress->m_nPlaceY = rcButton.GetBottom() + 1;
         pProgress->m_bPlaceBottomRight = true;
@@ -273,7 +272,7 @@ void CBrantelDlg::Evaluate()
     }
 
     UpdateControlStates();
-    m_btnEvaluate->SetFocus();
+    m_pResults->FocusEvaluate();
     if (m_pProgressDialog) {
         delete m_pProgressDialog;
         m_pProgressDialog = nullptr;

@@ -4,6 +4,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
+#include "app/MainResults.h"
 #include "app/MainFrame.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "app/model/HistoryPool.h"
@@ -109,7 +110,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
         m_checkFolded[static_cast<size_t>(nRow)]->SetValue(entry.m_bFolded[k] != 0);
     }
     UpdateControlStates();
-    m_btnEvaluate->SetFocus();
+    m_pResults->FocusEvaluate();
 }
 
 void CBrantelDlg::TakeHand(int nHand)
@@ -159,5 +160,5 @@ void CBrantelDlg::TakeHand(int nHand)
     for (int nRow : aOtherRows)
         SetRowRangeText(nRow, ToWx(pApp->m_strRandom), false);
     UpdateControlStates();
-    m_btnEvaluate->SetFocus();
+    m_pResults->FocusEvaluate();
 }

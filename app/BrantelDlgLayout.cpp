@@ -4,6 +4,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/MainBoardEntry.h"
+#include "app/MainResults.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -53,9 +54,9 @@ void CBrantelDlg::Layout(bool bMeasure)
             add(m_editRange[r], LayoutAnchor::Stretch);
             add(m_comboRecentInput[r], LayoutAnchor::RightChained, nRow);
         }
-        for (wxWindow* pWindow : std::initializer_list<wxWindow*>{m_picFoldHeader, m_radioEnumerateAll,
-                                                                  m_radioMonteCarlo, m_btnEvaluate})
-            add(pWindow, LayoutAnchor::Right);
+        add(m_picFoldHeader, LayoutAnchor::Right);
+        for (const auto& [pWindow, anchor] : m_pResults->GetAnchoredControls())
+            add(pWindow, anchor);
         add(m_labelHandRange, LayoutAnchor::Stretch);
         for (const auto& [pWindow, anchor] : m_pBoard->GetAnchoredControls())
             add(pWindow, anchor);
@@ -97,23 +98,13 @@ void CBrantelDlg::PlaceRowListDropDowns()
 
 void CBrantelDlg::PlaceResultPanel()
 {
-    const wxSize size = GetClientSize();
-    const ResultPanelPlacement placement = ::PlaceResultPanel(
-        ToLayoutRect(m_btnClearAll->GetRect()), ToLayoutRect(m_btnCopy->GetRect()), size.x, size.y);
-    m_browser->SetSize(ToWxRect(placement.rcPanel));
-    m_browser->Show(placement.rcPanel.nHeight > 0);
-    m_btnCopy->SetSize(ToWxRect(placement.rcCopy));
-    m_btnCopy->Show(placement.bCopyVisible);
+    m_pResults->PlaceResultPanel(GetClientSize());
 }
 
 void CBrantelDlg::UpdateResultsShown()
 {
     m_bResultsShown = AreResultsShownForHeight(GetSize().y, m_nCompactHeight) ? 1 : 0;
-    if (m_btnResults) {
-        wxBitmap bitmap = LoadResourceBitmapMasked(m_bResultsShown ? IDB_RESULTS_SHOWN : IDB_RESULTS_HIDDEN);
-        if (bitmap.IsOk())
-            m_btnResults->SetBitmap(bitmap);
-    }
+    m_pResults->ShowResultsState(m_bResultsShown != 0);
 }
 
 void CBrantelDlg::OnResults()

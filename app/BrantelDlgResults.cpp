@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainResults.h"
 #include "common/Clipboard.h"
 #include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
@@ -62,7 +63,7 @@ void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const doub
             });
         m_strResultHtml = ToWx(m_resultTexts.strResultHtml);
     }
-    SetBrowserHtml(m_browser, m_strResultHtml);
+    m_pResults->ShowPage(m_strResultHtml);
 }
 
 void CBrantelDlg::ClearResultTexts()
@@ -81,8 +82,8 @@ void CBrantelDlg::SetClipboardFormat(int nFormat)
     for (int i = 0; i < nCount; ++i)
         if (pItems[i].nFormat == nFormat) {
             wxString strCaption;
-            m_btnCopy->SetLabel(FindResourceString(pItems[i].nCaptionString, strCaption) ? strCaption
-                                                                                         : wxString("&Copy"));
+            m_pResults->SetCopyCaptionText(
+                FindResourceString(pItems[i].nCaptionString, strCaption) ? strCaption : wxString("&Copy"));
         }
     CopyResults();
 }
@@ -92,29 +93,4 @@ void CBrantelDlg::CopyResults()
     if (m_nClipboardFormat < 0 || m_nClipboardFormat >= kClipboardFormatCount)
         return;
     SetClipboardText(m_resultTexts.strExport[m_nClipboardFormat]);
-}
-
-void CBrantelDlg::OnCopyButton(wxCommandEvent&)
-{
-    if (!IsPointerInButtonMenuStrip(m_btnCopy)) {
-        CopyResults();
-        return;
-    }
-    // Check items, not radio items: the separator would start a second radio group with a mark of its own.
-    wxMenu menu;
-    int nCount = 0;
-    const ClipboardFormatItem* pItems = GetClipboardFormatItems(nCount);
-    for (int i = 0; i < nCount; ++i) {
-        if (pItems[i].nFormat == kClipboardVelmora)
-            menu.AppendSeparator();
-        menu.AppendCheckItem(CommandId(pItems[i].nCommand), pItems[i].pszMenuText);
-        if (pItems[i].nFormat == m_nClipboardFormat)
-            menu.Check(CommandId(pItems[i].nCommand), true);
-    }
-    const wxRect rcButton = m_btnCopy->GetRect();
-    const int nItem =
-        ChoosePopupMenuCommand(this, menu, wxPoint(rcButton.GetLeft(), rcButton.GetBottom() + 1));
-    for (int i = 0; i < nCount; ++i)
-        if (CommandId(pItems[i].nCommand) == nItem)
-            SetClipboardFormat(pItems[i].nFormat);
 }

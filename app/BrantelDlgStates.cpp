@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
+#include "app/MainResults.h"
 #include "common/Clipboard.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -21,7 +22,7 @@ void CBrantelDlg::InstallEvaluation()
 {
     SetEvaluateHandler([](CBrantelDlg& dlg) { dlg.Evaluate(); });
     Bind(WM_REEVALUATE, &CBrantelDlg::OnReevaluate, this);
-    Bind(wxEVT_BUTTON, &CBrantelDlg::OnCopyButton, this, IDC_COPY);
+    m_pResults->BindHandlers();
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent& event) {
@@ -92,13 +93,13 @@ void CBrantelDlg::UpdateControlStates()
 
     m_pBoard->UpdateControlStates();
 
-    m_btnCopy->Enable(!m_resultTexts.strExport[kClipboardText].empty());
+    m_pResults->EnableCopy(!m_resultTexts.strExport[kClipboardText].empty());
     for (CSpezialComboBox* pCombo : m_comboRecentInput)
         pCombo->Enable(pCombo->GetCount() > 0);
 
     // The evaluate button, with the conflict marks on the fields.
     CheckCardConflicts();
-    m_btnEvaluate->Enable(states.bEvaluate && static_cast<bool>(m_evaluateHandler));
+    m_pResults->EnableEvaluate(states.bEvaluate && static_cast<bool>(m_evaluateHandler));
 
     if (pFocus && pFocus != wxWindow::FindFocus() && pFocus->IsShownOnScreen() && pFocus->IsEnabled())
         FocusMainDialogField(pFocus);
