@@ -97,17 +97,6 @@ bool IsToolkitDomain(const std::string& strDomain)
     return false;
 }
 
-// Known messages not yet mended, each with where it comes from. Keep this list short.
-bool IsToleratedMessage(const std::string& strMessage)
-{
-    // Pointer and key events the tests send while a hand-range window's pop-up (menu or tip) is being
-    // unmapped reach the unrealized pop-up.
-    for (const char* pszKnown : {"gtk_widget_event: assertion 'WIDGET_REALIZED_FOR_EVENT"})
-        if (strMessage.find(pszKnown) != std::string::npos)
-            return true;
-    return false;
-}
-
 // With the accessibility bridge loaded, the bridge's own objects report on windows a reader still walks
 // while they are destroyed; those messages speak of the bridge, not of the program's windows.
 bool IsAccessibilityBridgeLoaded()
@@ -126,7 +115,7 @@ glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, si
             else if (std::strcmp(pFields[n].pszKey, "MESSAGE") == 0)
                 strMessage = LogFieldText(pFields[n]);
         }
-        if (IsToolkitDomain(strDomain) && !IsToleratedMessage(strMessage) && !IsAccessibilityBridgeLoaded())
+        if (IsToolkitDomain(strDomain) && !IsAccessibilityBridgeLoaded())
             ADD_FAILURE() << strDomain << (nLevel & glib::kLogLevelWarning ? " warning: " : " critical: ")
                           << strMessage;
     }
