@@ -9,6 +9,7 @@
 
 #include <wx/dc.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -118,6 +119,15 @@ wxCoord COwnerdrawedCombobox::OnMeasureItem(size_t nItem) const
     return item.m_nKind == COMBO_ITEM_THREE_CARDS ? std::max(nHeight, s_nCardItemHeight) : nHeight;
 }
 
+wxCoord COwnerdrawedCombobox::OnMeasureItemWidth(size_t nItem) const
+{
+    // As wide as the item is drawn, with its picture and indent, and a margin as on its left.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    return DrawComboItem(dc, wxRect(0, 0, 100000, GetItemHeight()), static_cast<int>(nItem), false, false) +
+           3;
+}
+
 void COwnerdrawedCombobox::SetVisibleItems(int nItems)
 {
     const int nClientHeight = GetClientSize().GetHeight();
@@ -156,11 +166,11 @@ void COwnerdrawedCombobox::OnDrawItem(wxDC& dc, const wxRect& rect, int nItem, i
     DrawComboItem(dc, rect, nItem, bSelected, !IsEnabled());
 }
 
-void COwnerdrawedCombobox::DrawComboItem(wxDC& dc, const wxRect& rect, int nItem, bool bSelected,
-                                         bool bDisabled) const
+int COwnerdrawedCombobox::DrawComboItem(wxDC& dc, const wxRect& rect, int nItem, bool bSelected,
+                                        bool bDisabled) const
 {
     if (nItem < 0 || static_cast<unsigned>(nItem) >= GetCount())
-        return;
+        return 0;
     const wxColour colourOldText = dc.GetTextForeground();
     const wxColour colourOldBack = dc.GetTextBackground();
     const wxFont fontOld = dc.GetFont();
@@ -183,55 +193,63 @@ void COwnerdrawedCombobox::DrawComboItem(wxDC& dc, const wxRect& rect, int nItem
     dc.SetClippingRegion(rect);
 
     const wxString strItem = GetString(static_cast<unsigned>(nItem));
+    int nRight = rect.x;
     if (m_bGroupItems) {
-        DrawGroupItem(dc, rect, nItem, colourText);
+        nRight = DrawGroupItem(dc, rect, nItem, colourText);
     } else {
         const ComboItem item = ParseComboItem(ToUtf8(strItem));
         const int nLeft = rect.x;
         const wxString strText = ToWx(item.m_strText);
+        // Draws a text and keeps the right end of what the item shows.
+        const auto text = [&](const wxString& str, int nX) {
+            const int nWidth = DrawItemText(dc, str, nX, rect);
+            nRight = std::max(nRight, nX + nWidth);
+            return nWidth;
+        };
         switch (item.m_nKind) {
         case COMBO_ITEM_ORDINARY:
         case COMBO_ITEM_USER_DEFINED: {
             DrawIcon(dc, GetComboItemIcon(item.m_nKind, bDisabled), nLeft + 2, rect);
             if (item.m_nKind == COMBO_ITEM_USER_DEFINED && !bSelected && !bDisabled)
                 dc.SetTextForeground(ToWxColour(COMBO_USER_ENTRY_TEXT));
-            const int nWidth = DrawItemText(dc, strText, nLeft + 18, rect);
+            const int nWidth = text(strText, nLeft + 18);
             const std::string strSuffix = GetComboItemDataSuffix(GetItemData(nItem));
             if (!strSuffix.empty()) {
                 dc.SetTextForeground(bSelected ? colourText : ToWxColour(COMBO_SUFFIX_TEXT));
-                DrawItemText(dc, ToWx(strSuffix), nLeft + 18 + nWidth + 6, rect);
+                text(ToWx(strSuffix), nLeft + 18 + nWidth + 6);
             }
             break;
         }
         case COMBO_ITEM_HEADING:
             DrawIcon(dc, GetComboItemIcon(item.m_nKind, bDisabled), nLeft + 2, rect);
             dc.SetFont(BoldOf(font));
-            DrawItemText(dc, strText, nLeft + 18, rect);
+            text(strText, nLeft + 18);
             break;
         case COMBO_ITEM_SUB_ENTRY:
             DrawIcon(dc, GetComboItemIcon(item.m_nKind, bDisabled), nLeft + 18, rect);
-            DrawItemText(dc, strText, nLeft + 34, rect);
+            text(strText, nLeft + 34);
             break;
         case COMBO_ITEM_SWATCH: {
             const int nSwatchLeft = nLeft - 2 + s_nIndentStep * item.m_nIndent;
             DrawSwatch(dc, nSwatchLeft, rect, item.m_crSwatch);
-            DrawItemText(dc, strText, nSwatchLeft + rect.height - 1 + 3, rect);
+            text(strText, nSwatchLeft + rect.height - 1 + 3);
             break;
         }
         case COMBO_ITEM_PLAIN:
-            DrawItemText(dc, strText, nLeft + 3, rect);
+            text(strText, nLeft + 3);
             break;
         case COMBO_ITEM_THREE_CARDS:
             for (int j = 0; j < 3; ++j)
                 DrawStripCard(dc, item.m_aRank[j], item.m_aSuit[j], bDisabled, nLeft + 3 + 21 * j,
                               rect.y + 1);
+            nRight = nLeft + 3 + 21 * 3;
             break;
         case COMBO_ITEM_LABEL_VALUE:
             if (item.m_bHasColon) {
                 dc.SetFont(BoldOf(font));
-                const int nWidth = DrawItemText(dc, ToWx(item.m_strLabel), nLeft + 3, rect);
+                const int nWidth = text(ToWx(item.m_strLabel), nLeft + 3);
                 dc.SetFont(font);
-                DrawItemText(dc, ToWx(item.m_strValue), nLeft + 3 + nWidth, rect);
+                text(ToWx(item.m_strValue), nLeft + 3 + nWidth);
             }
             break;
         }
@@ -241,10 +259,11 @@ void COwnerdrawedCombobox::DrawComboItem(wxDC& dc, const wxRect& rect, int nItem
     dc.SetFont(fontOld);
     dc.SetTextForeground(colourOldText);
     dc.SetTextBackground(colourOldBack);
+    return nRight - rect.x;
 }
 
-void COwnerdrawedCombobox::DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem,
-                                         const wxColour& colourText) const
+int COwnerdrawedCombobox::DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem,
+                                        const wxColour& colourText) const
 {
     const ComboGroupItem item = ParseComboGroupItem(ToUtf8(GetString(static_cast<unsigned>(nItem))));
     int nX = rect.x + 3 + s_nIndentStep * item.m_nDepth;
@@ -257,5 +276,5 @@ void COwnerdrawedCombobox::DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem
     dc.SetTextForeground(colourText);
     nX += DrawItemText(dc, ToWx(item.m_strLabel) + ": ", nX, rect);
     dc.SetFont(font);
-    DrawItemText(dc, ToWx(item.m_strText), nX, rect);
+    return nX + DrawItemText(dc, ToWx(item.m_strText), nX, rect);
 }

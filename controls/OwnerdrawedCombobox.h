@@ -50,15 +50,18 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     // Height of ordinary list items in pixels (three-card items are at least 29).
     int GetItemHeight() const;
 
-    // Paints item nItem into rect as the list shows it (a negative index draws nothing).
-    void DrawComboItem(wxDC& dc, const wxRect& rect, int nItem, bool bSelected, bool bDisabled) const;
+    // Paints item nItem into rect as the list shows it (a negative index draws nothing); returns the width
+    // from rect's left edge to the right end of what it drew.
+    int DrawComboItem(wxDC& dc, const wxRect& rect, int nItem, bool bSelected, bool bDisabled) const;
 
   protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     wxCoord OnMeasureItem(size_t nItem) const override;
+    wxCoord OnMeasureItemWidth(size_t nItem) const override;
 
   private:
-    void DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem, const wxColour& colourText) const;
+    // Returns the right end of the drawn text.
+    int DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem, const wxColour& colourText) const;
     void OnCursorEvent(wxEvent& event);
 };

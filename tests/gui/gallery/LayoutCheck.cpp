@@ -6,6 +6,7 @@
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/OwnerDrawnControl.h"
 #include "controls/OwnerdrawedColoredButton.h"
+#include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 
 #include <wx/bmpbuttn.h>
@@ -278,6 +279,17 @@ class CLayoutChecker
             CheckNativeLabel(pWindow);
             return;
         }
+        // The program's drop-down lists draw their chosen item themselves, a picture before its text.
+        if (auto* pCombo = dynamic_cast<COwnerdrawedCombobox*>(pWindow)) {
+            if (const int nSelection = pCombo->GetSelection(); nSelection != wxNOT_FOUND)
+                CheckDrawnTexts(
+                    pWindow,
+                    [pCombo, nSelection](wxDC& dc, const wxRect& rc) {
+                        pCombo->DrawComboItem(dc, rc, nSelection, false, !pCombo->IsEnabled());
+                    },
+                    pCombo->GetTextRect().GetSize());
+            return;
+        }
         if (auto* pChoice = dynamic_cast<wxItemContainerImmutable*>(pWindow)) {
             if (wxDynamicCast(pWindow, wxChoice) || wxDynamicCast(pWindow, wxComboBox) ||
                 wxDynamicCast(pWindow, wxOwnerDrawnComboBox))
@@ -387,11 +399,13 @@ class CLayoutChecker
                                std::to_string(nClientWidth));
     }
 
-    // Draws the control on a memory DC and checks every text it draws: inside the control and its clipping
-    // box, tall enough to read and clear of the other texts.
-    void CheckDrawnTexts(wxWindow* pWindow, const std::function<void(wxDC&, const wxRect&)>& fnDraw)
+    // Draws the control on a memory DC and checks every text it draws: inside the control (or the given
+    // size of its drawn part) and its clipping box, tall enough to read and clear of the other texts.
+    void CheckDrawnTexts(wxWindow* pWindow, const std::function<void(wxDC&, const wxRect&)>& fnDraw,
+                         wxSize size = wxDefaultSize)
     {
-        const wxSize size = pWindow->GetClientSize();
+        if (size == wxDefaultSize)
+            size = pWindow->GetClientSize();
         if (size.x <= 0 || size.y <= 0)
             return;
         wxBitmap bitmap(size);
