@@ -4,7 +4,7 @@
 
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
@@ -427,7 +427,7 @@ void CFlopFilterDialog::ShowPercentageBases()
 void CFlopFilterDialog::ShowState()
 {
     const CFlopFilterDialogModel& model = *m_pModel;
-    const CFlopFilterPool* pPool = GetBrantelApp() ? GetBrantelApp()->m_pFlopFilterPool.get() : nullptr;
+    const CFlopFilterPool* pPool = GetAppModel() ? GetAppModel()->m_pFlopFilterPool.get() : nullptr;
     const CFlopFilterPoolEntry* pShown = pPool ? pPool->GetAt(m_pFilterList->GetSelection()) : nullptr;
     m_pDelete->Enable(pShown && pShown->m_bUserDefined);
     m_pSave->Enable(model.m_bModified);
@@ -521,7 +521,7 @@ void CFlopFilterDialog::RebuildFlopList()
 void CFlopFilterDialog::FillFilterList(int nIndex)
 {
     m_pFilterList->Clear();
-    const CFlopFilterPool* pPool = GetBrantelApp() ? GetBrantelApp()->m_pFlopFilterPool.get() : nullptr;
+    const CFlopFilterPool* pPool = GetAppModel() ? GetAppModel()->m_pFlopFilterPool.get() : nullptr;
     if (!pPool)
         return;
     for (int i = 0; i < pPool->GetCount(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/model/FlopFilterDialogModel.h"
-#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "controls/CommandIds.h"
 
 #include <wx/string.h>
 

@@ -6,7 +6,7 @@
 #include "analysis/CsvExport.h"
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
@@ -32,7 +32,7 @@ constexpr int kFormatCommands[5] = {ID_FF_SHOW_IMAGES, ID_FF_SHOW_TEXT, ID_FF_SH
 
 CFlopFilterPool* GetPool()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pFlopFilterPool.get() : nullptr;
 }
 

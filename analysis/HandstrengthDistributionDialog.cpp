@@ -1,8 +1,7 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
-#include "app/BrantelApp.h"
-#include "app/MainBitmaps.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -10,6 +9,7 @@
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/HtmlEscape.h"
+#include "controls/MainBitmaps.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawSpecialButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -55,13 +55,13 @@ constexpr int s_nTakePicture = 4188;
 
 CIniProfile* Settings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
 std::string AllHandsKeyword()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_strRandom : std::string("random");
 }
 } // namespace

@@ -1,8 +1,8 @@
 #include "analysis/HeatmapDialog.h"
 
 #include "analysis/model/HeatmapScale.h"
-#include "app/BrantelApp.h"
-#include "app/ScreenshotUpload.h"
+#include "analysis/model/HeatmapTooltip.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -18,8 +18,8 @@
 #include "controls/OwnerdrawedPercentageBar.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
-#include "analysis/model/HeatmapTooltip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
@@ -167,7 +167,7 @@ CHeatmapDialog::CHeatmapDialog(wxWindow* pParent)
       m_pUpload(std::make_unique<CScreenshotUpload>(this))
 {
     // This installation's own folder on the image server.
-    if (const CBrantelApp* pApp = GetBrantelApp())
+    if (const CBrantelAppModel* pApp = GetAppModel())
         m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
@@ -515,7 +515,7 @@ void CHeatmapDialog::FillGivenRanges()
 void CHeatmapDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));

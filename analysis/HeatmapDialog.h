@@ -4,8 +4,8 @@
 #include "analysis/model/HeatmapModel.h"
 #include "analysis/model/HeatmapSelection.h"
 #include "analysis/model/HeatmapTable.h"
-#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "controls/CommandIds.h"
 #include "core/range/HandRangeBase.h"
 
 #include <wx/bitmap.h>

@@ -1,12 +1,12 @@
 // The heat map's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
 #include "analysis/HeatmapDialog.h"
 
-#include "app/ScreenshotUpload.h"
 #include "app/model/SafeFileName.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedPercentageBar.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"

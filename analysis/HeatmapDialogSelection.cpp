@@ -2,7 +2,7 @@
 // playability profile and the hand-back to the caller.
 #include "analysis/HeatmapDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -305,7 +305,7 @@ void CHeatmapDialog::OnEditPlayability()
 
 void CHeatmapDialog::UpdatePlayabilityResults()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     m_calc.SetPlayability(MakeHeatmapPlayability(pApp ? pApp->m_pPlayabilities.get() : nullptr,
                                                  m_nPlayability, m_bUsePlayability));
     m_table.UpdatePlayabilityResults(MakeTableSource(), *m_pModel);

@@ -5,8 +5,6 @@
 #include "analysis/CsvExport.h"
 #include "analysis/FlopSetChoice.h"
 #include "analysis/model/HandStrengthConditions.h"
-#include "app/BrantelDlg.h"
-#include "app/MainFrame.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -15,6 +13,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
@@ -237,9 +236,9 @@ void CMFRRDialog::OnRangeDialog()
     CHandRangeDialog dialog(this);
     dialog.m_strRange = GetRangeText();
     dialog.m_nPlayer = kMfrrRangeSlot;
-    wxString astrRanges[kPlayerRows];
-    if (CMainFrame* pFrame = GetMainFrame(); pFrame && pFrame->GetMainDialog())
-        pFrame->GetMainDialog()->GetPlayerRanges(astrRanges, false);
+    wxString astrRanges[kMainWindowRows];
+    if (const CMainWindowLink* pMain = GetMainWindowLink())
+        pMain->GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

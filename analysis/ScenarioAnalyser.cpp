@@ -1,8 +1,7 @@
 #include "analysis/ScenarioAnalyser.h"
 
 #include "analysis/model/ScenarioAnalysis.h"
-#include "app/BrantelApp.h"
-#include "app/ScreenshotUpload.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/ElapsedTime.h"
 #include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
@@ -10,6 +9,7 @@
 #include "controls/OwnerdrawedDiagramm.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/EquityCalculation.h"
@@ -55,7 +55,7 @@ CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent)
 {
     m_pUpload = std::make_unique<CScreenshotUpload>(this);
     // This installation's own folder on the image server.
-    if (const CBrantelApp* pApp = GetBrantelApp())
+    if (const CBrantelAppModel* pApp = GetAppModel())
         m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
@@ -342,7 +342,7 @@ int CScenarioAnalyser::SimulationCallback(void* pContext, int nFlag, const std::
         pDialog->m_nStartMs = GetTimeStamp().time_since_epoch().count();
         return 1;
     }
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const int nLimit = pApp ? pApp->m_nEvaluationTime3 : 0;
     const TimeStamp tStart{TimeStamp::duration(pDialog->m_nStartMs)};
     if (nLimit > 0 && GetElapsedMilliseconds(GetTimeStamp(), tStart) > nLimit * 1000)

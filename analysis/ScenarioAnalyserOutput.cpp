@@ -2,11 +2,11 @@
 #include "analysis/ScenarioAnalyser.h"
 
 #include "analysis/model/ScenarioAnalysis.h"
-#include "app/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
 #include "platform/ui/WxText.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/ShutdownSignals.h"
 #include "app/model/BrantelAppModel.h"
+#include "controls/WindowServices.h"
 
 #include <wx/app.h>
 #include <wx/brush.h>
@@ -20,7 +21,7 @@ class wxWindow;
 // m_pBoardManagerPool, m_nOnlyShorthanded, m_nColorThemeWeighting ...), plus the shared drawing resources
 // below. Window code reaches them through the one object: GetBrantelApp()->m_pBoardManagerPool.
 // Window-free code reads the mirror GetAppContext() instead. User-interface thread only.
-class CBrantelApp : public wxApp, public CBrantelAppModel
+class CBrantelApp : public wxApp, public CBrantelAppModel, public CWindowServices
 {
   public:
     static constexpr int kWeightBrushCount = 1326;
@@ -44,15 +45,26 @@ class CBrantelApp : public wxApp, public CBrantelAppModel
     // LeftMaximized and TopMaximized of its section of Brantel.ini: maximised on the nearest monitor for
     // State 3, centred on its parent without a position, else moved into the virtual screen. Null does
     // nothing.
-    void RestoreWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize);
+    void RestoreWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize) override;
     // Writes those keys for the window's current placement (without bSize only Left and Top; a minimised
     // window writes only State, a maximised one only State, LeftMaximized and TopMaximized). Null does
     // nothing.
-    void SaveWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize);
+    void SaveWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize) override;
 
     // Re-creates the 1326 weight brushes from 1326 colours (COLORREF, brush i from colour i); null does
     // nothing.
-    void CreateWeightBrushes(const COLORREF* pColors);
+    void CreateWeightBrushes(const COLORREF* pColors) override;
+
+    // The window services of the subsystems' windows: the screen, the weight brushes and the windows of
+    // app/ and analysis/ they open.
+    wxRect GetVirtualScreen() const override { return m_rcVirtualScreen; }
+    const wxBrush& GetWeightBrush(int nIndex) const override;
+    void ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges, const std::string& strBoard,
+                         const std::string& strDead, int nPlayer) override;
+    bool AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt, double& dResult) override;
+    bool ChooseHeatmapBounds(wxWindow* pParent, const HeatmapOpening& opening, HeatmapFilter& filter) override;
+    CHandListWindow* OpenEVHandList(CHandHistoryParserPool* pPool, const std::string& strSection,
+                                  wxWindow* pOwner) override;
 
     // The program's title (string 100).
     wxString m_strTitle;

@@ -2,9 +2,9 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "app/MainBoardEntry.h"
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 #include "app/MainDialogControls.h"
 #include "app/MainResults.h"
 #include "common/ui/BrowserHtmlWindow.h"

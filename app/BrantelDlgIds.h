@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/MainBitmapIds.h"
+
 // Control ids of the main dialog (window ids of its controls). Fixed values; never renumber. Row
 // controls: the id of row 0 (UTG) plus the row (0-9).
 enum BrantelDlgId
@@ -65,29 +67,3 @@ enum BrantelDlgId
 };
 
 constexpr int kPlayerRows = 10;
-
-// Bitmaps of the main dialog's buttons.
-enum BrantelDlgBitmap
-{
-    IDB_RANGE_SELECT = 3160,
-    IDB_RANDOM = 3161,
-    IDB_CLEAR = 3162,
-    IDB_CLEAR_ALL = 3163,
-    IDB_RESULTS_SHOWN = 3167,
-    IDB_RESULTS_HIDDEN = 3168,
-    IDB_CARD_SELECT_ONE = 3171,
-    IDB_CARD_SELECT = 3172,
-    IDB_FLOP_SELECT = 3173,
-    IDB_COPY = 3174,
-    IDB_FLOP_FILTER = 3175,
-    IDB_PREFLOP_ACTION = 3463,
-    IDB_HAND_STRENGTH = 4189,
-    IDB_RANGE_CALCULATOR = 4213,
-    IDB_EQUITY_GRAPH = 4214,
-    IDB_HEATMAP = 4215,
-    IDB_EVALUATE = 4227,
-    IDB_SCENARIO_ANALYSER = 4228,
-    IDB_FOLD_HEADER = 4283,
-    IDB_RANDOM_FILTERED = 4383, // the random-flop button while the flop filter is on
-    IDB_BOARD_MANAGER = 4358,
-};

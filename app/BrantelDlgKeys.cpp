@@ -3,7 +3,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
 #include "app/model/MainDialogKeys.h"

@@ -3,7 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelDlgEvaluation.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
 

@@ -5,7 +5,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "app/model/RowEntryRules.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"

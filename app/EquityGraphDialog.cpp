@@ -1,6 +1,6 @@
 #include "app/EquityGraphDialog.h"
 
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 #include "app/WindowPictures.h"
 #include "app/model/WindowImageTexts.h"
 #include "common/AppContext.h"

@@ -1,7 +1,7 @@
 // The equity graph window's screenshots: copy, save and upload.
 #include "app/EquityGraphDialog.h"
 
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedGraph.h"

@@ -1,7 +1,7 @@
 #include "app/ForbiddenDialog.h"
 
 #include "app/BrantelApp.h"
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"

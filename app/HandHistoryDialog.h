@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "controls/WindowServices.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class wxMenu;
 // owner and the dialog stays open. Mode 0 belongs to the main window, mode 1 to the EV window (its own
 // take caption and title). Modeless and top-level; when its window is gone it posts
 // WM_HAND_HISTORY_CLOSED to the owner. Placement and the fourteen column widths are kept in its section.
-class CHandHistoryDialog : public CBrantelDialogBase
+class CHandHistoryDialog : public CBrantelDialogBase, public CHandListWindow
 {
   public:
     enum
@@ -36,7 +37,8 @@ class CHandHistoryDialog : public CBrantelDialogBase
     ~CHandHistoryDialog() override;
 
     // Refills the list after a new import and names the file in the caption.
-    void UpdateList();
+    void UpdateList() override;
+    wxWindow* GetListWindow() override { return this; }
     void UpdateCaption();
     void FillList();
     void UpdateOkButton();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
 
 #include <wx/timer.h>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/CommandIds.h"
-#include "app/RecentFileMenu.h"
+#include "controls/CommandIds.h"
+#include "controls/RecentFileMenu.h"
 #include "app/model/RecentFileList.h"
+#include "controls/MainWindowLink.h"
 
 #include <wx/frame.h>
 
@@ -26,7 +27,7 @@ class wxMenu;
 // in the message's text, lParam 1 deletes the file after loading); it runs the forbidden-process guard
 // when the program falls idle and owns the application keys. Saves its placement (section "Global"), the
 // bar settings, OnlyShorthanded and the recent-file lists when it closes.
-class CMainFrame : public wxFrame
+class CMainFrame : public wxFrame, public CMainWindowLink
 {
   public:
     // Creates the frame with its bars and view; the frame is not shown. Restores the placement from
@@ -51,15 +52,15 @@ class CMainFrame : public wxFrame
     // The recent-file lists: adding puts the path on top of both lists; the menus show the files of the
     // full list that belong to the active window: ".bev" while the EV window is active, else ".tbf".
     // Both the frame's and the EV window's File menus are rebuilt.
-    void AddToRecentFileList(const wxString& strPath);
+    void AddToRecentFileList(const wxString& strPath) override;
     void FilterRecentFileList();
     // Called when the EV window (true) or the main window (false) becomes active, and when the EV window
     // goes (false).
-    void SetEVWindowActive(bool bActive);
-    const RecentFileLists& GetRecentFiles() const { return m_recentFiles; }
+    void SetEVWindowActive(bool bActive) override;
+    const RecentFileLists& GetRecentFiles() const override { return m_recentFiles; }
     // Opens entry nIndex of the menu list: a decision tree (".bev") in the open EV window, which comes to
     // the front, anything else as a scenario. An entry whose file is gone leaves the menu.
-    void OpenRecentFile(int nIndex);
+    void OpenRecentFile(int nIndex) override;
     // The open EV window, null when none is open.
     CMainFrameEV* GetEVFrame() const;
 
@@ -86,14 +87,21 @@ class CMainFrame : public wxFrame
     // of it and copies its own tree back when it closes. When the frame closes, the trees of the range
     // windows still open are copied in, the user ranges are written when [Global] SaveRangesOnlyAtEnd is
     // set (otherwise every change has been saved already) and the expanded items are saved.
-    CTreeCtrlEx* GetRangeTree() const { return m_pRangeTree; }
+    CTreeCtrlEx* GetRangeTree() const override { return m_pRangeTree; }
 
     // "Syntax documentation ...": the range-syntax page (Syntax.html of the program folder) in its own
     // window, the first time to the right of the frame; an open one is only activated.
     void OnSyntaxDocumentation();
 
     // Sets the text of status pane 1 from the application's CardRemovalEffect.
-    void UpdateCardRemovalPane();
+    void UpdateCardRemovalPane() override;
+
+    // The main dialog's side of the link (MainWindowLink.h): its known cards and ranges, its range windows
+    // and its EV window.
+    bool GetKnownCards(wxString& strBoard, wxString& strDeadCards) const override;
+    void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bActiveOnly) const override;
+    int CountOpenRangeDialogs() const override;
+    void EVWindowClosing(wxWindow* pEVFrame) override;
 
     // The news page last received (WM_NEWS_AVAILABLE), shown again by "Show news ..."; empty when none
     // came.

@@ -4,7 +4,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"

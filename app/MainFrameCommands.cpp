@@ -15,7 +15,7 @@
 #include "app/ChildFormView.h"
 #include "app/ForbiddenDialog.h"
 #include "ev/MainFrameEV.h"
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"

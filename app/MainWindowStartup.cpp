@@ -3,7 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/ForbiddenProcesses.h"
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 #include "app/WindowPictures.h"
 #include "app/MainFrame.h"
 #include "common/StringIds.h"

@@ -1,16 +1,16 @@
 #include "ev/MainFrameEV.h"
 
-#include "app/BrantelApp.h"
-#include "app/BrantelDlg.h"
-#include "app/HandHistoryDialog.h"
-#include "app/MainFrame.h"
+#include "app/model/BrantelAppModel.h"
 #include "app/model/HandHistoryParserPool.h"
+#include "app/model/RecentFileList.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
+#include "controls/MainWindowLink.h"
+#include "controls/WindowServices.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/DialogICM.h"
 #include "ev/EVSampleDialog.h"
@@ -50,7 +50,7 @@ constexpr int s_nZoomTextWidth = 42;
 // The main window keeps the program's recent-file lists.
 void AddToRecentFiles(const std::string& strPath)
 {
-    if (auto* pMain = dynamic_cast<CMainFrame*>(GetMainWindow()))
+    if (CMainWindowLink* pMain = GetMainWindowLink())
         pMain->AddToRecentFileList(ToWx(strPath));
 }
 
@@ -76,16 +76,16 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     SyncZoomSlider();
     // Until the window is first activated, the trees of the program's recent files.
     CRecentFileList trees("Recent File List", 10);
-    if (const CMainFrame* pMain = GetMainFrame())
+    if (const CMainWindowLink* pMain = GetMainWindowLink())
         trees.FilterFrom(pMain->GetRecentFiles().m_fullList, ".bev");
     RebuildRecentFileMenu(trees);
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->RestoreWindowPlacement(this, s_pszSection, true);
+    if (CWindowServices* pServices = GetWindowServices())
+        pServices->RestoreWindowPlacement(this, s_pszSection, true);
     Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
     Bind(
         wxEVT_MENU,
         [](wxCommandEvent& event) {
-            if (CMainFrame* pMain = GetMainFrame())
+            if (CMainWindowLink* pMain = GetMainWindowLink())
                 pMain->OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
         },
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
@@ -103,18 +103,14 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
 
 CMainFrameEV::~CMainFrameEV()
 {
-    // Sent, not posted: the main dialog must not keep a pointer to a window that is gone.
-    if (CMainFrame* pMain = GetMainFrame()) {
-        if (CBrantelDlg* pDlg = pMain->GetMainDialog(); pDlg && pDlg->m_pEVFrame == this)
-            SendPrivateMessage(pDlg, WM_EV_WINDOW_CLOSED);
-        pMain->SetEVWindowActive(false);
-    }
+    if (CMainWindowLink* pMain = GetMainWindowLink())
+        pMain->EVWindowClosing(this);
 }
 
 void CMainFrameEV::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive())
-        if (CMainFrame* pMain = GetMainFrame())
+        if (CMainWindowLink* pMain = GetMainWindowLink())
             pMain->SetEVWindowActive(true);
     event.Skip();
 }
@@ -126,18 +122,18 @@ void CMainFrameEV::RebuildRecentFileMenu(const CRecentFileList& list)
 
 bool CMainFrameEV::Destroy()
 {
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->SaveWindowPlacement(this, s_pszSection, true);
+    if (CWindowServices* pServices = GetWindowServices())
+        pServices->SaveWindowPlacement(this, s_pszSection, true);
     // The hand list goes first: it reports its closing to this frame, which must still exist then.
     if (m_pHandHistoryDialog)
-        m_pHandHistoryDialog->Destroy();
+        m_pHandHistoryDialog->GetListWindow()->Destroy();
     m_pHandHistoryDialog = nullptr;
     return wxFrame::Destroy();
 }
 
 bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (!pApp || !pApp->m_pHandHistoryParserPoolEV)
         return false;
     HandHistoryLoadResult result;
@@ -154,17 +150,21 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
     if (m_pHandHistoryDialog) {
         m_pHandHistoryDialog->UpdateList();
     } else {
+        CWindowServices* pServices = GetWindowServices();
         m_pHandHistoryDialog =
-            new CHandHistoryDialog(pApp->m_pHandHistoryParserPoolEV.get(), "NewHandHistoryDialogEV", this, 1, nullptr);
-        m_pHandHistoryDialog->Show();
+            pServices ? pServices->OpenEVHandList(pApp->m_pHandHistoryParserPoolEV.get(), "NewHandHistoryDialogEV", this)
+                      : nullptr;
+        if (!m_pHandHistoryDialog)
+            return false;
+        m_pHandHistoryDialog->GetListWindow()->Show();
     }
-    m_pHandHistoryDialog->Raise();
+    m_pHandHistoryDialog->GetListWindow()->Raise();
     return true;
 }
 
 void CMainFrameEV::TakeHand(int nHand)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     const CHandHistoryParser* pHand =
         pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->GetAt(nHand) : nullptr;
     if (!pHand || !SaveModified())
@@ -470,7 +470,7 @@ bool CMainFrameEV::ImportSample()
     // The sample replaces the tree: a modified one is offered for saving first.
     if (!SaveModified())
         return false;
-    const std::string strServer = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
+    const std::string strServer = GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string();
     CEVSampleDialog dialog(this, strServer, m_fnFetch);
     // Nothing taken (no selection, an empty download) acts as Cancel.
     if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
@@ -637,7 +637,7 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         break;
     }
     case ID_EV_MANUAL: {
-        const std::string strSite = GetBrantelApp() ? GetBrantelApp()->m_strWebSiteURL : std::string();
+        const std::string strSite = GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string();
         if (!strSite.empty())
             OpenInDefaultBrowser(strSite + "/ManualEV/ManualEV.htm");
         break;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/CommandIds.h"
-#include "app/RecentFileMenu.h"
 #include "app/model/NewsCheck.h"
+#include "controls/CommandIds.h"
+#include "controls/RecentFileMenu.h"
 
 #include <wx/frame.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 class CChildFormViewEV;
-class CHandHistoryDialog;
+class CHandListWindow;
 class CRecentFileList;
 class CEVTreeData;
 class CUndoStackEV;
@@ -71,7 +71,7 @@ class CMainFrameEV : public wxFrame
     // question).
     bool ImportHandHistoryFile(const std::string& strPath);
     void TakeHand(int nHand);
-    CHandHistoryDialog* GetHandHistoryDialog() const { return m_pHandHistoryDialog; }
+    CHandListWindow* GetHandHistoryDialog() const { return m_pHandHistoryDialog; }
     // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
     // nothing was written.
     bool SaveTree(bool bAs);
@@ -100,7 +100,7 @@ class CMainFrameEV : public wxFrame
     // Puts the slider and its text to the tree's zoom.
     void SyncZoomSlider();
     // The recent-file entries of the File menu (the main window's list, filtered to trees while this
-    // window is active); choosing one opens it through the main window (CMainFrame::OpenRecentFile).
+    // window is active); choosing one opens it through the main window (CMainWindowLink::OpenRecentFile).
     void RebuildRecentFileMenu(const CRecentFileList& list);
 
     CChildFormViewEV* GetView() const { return m_pView; }
@@ -136,5 +136,5 @@ class CMainFrameEV : public wxFrame
     wxPanel* m_pToolPanel = nullptr;
     std::vector<wxWindow*> m_apTools; // tool-bar items by index; null for a separator
     CRecentFileMenu m_recentMenu;
-    CHandHistoryDialog* m_pHandHistoryDialog = nullptr;
+    CHandListWindow* m_pHandHistoryDialog = nullptr;
 };

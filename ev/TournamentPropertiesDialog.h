@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "controls/CommandIds.h"
 #include "ev/model/PayoutStructures.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // pickers, the all-hands keyword, clearing) and the hints of the lists.
 #include "evranges/HandRangeDialogEVPostflop.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
@@ -25,7 +25,7 @@ namespace {
 
 std::string Keyword()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_strRandom : std::string("random");
 }
 

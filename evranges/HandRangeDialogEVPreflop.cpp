@@ -2,43 +2,43 @@
 // range, weight, the range tools, placement and closing.
 #include "evranges/HandRangeDialogEVPreflop.h"
 
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
-#include "app/BrantelApp.h"
-#include "app/MainFrame.h"
 #include "common/StringIds.h"
-#include "rangeeditor/model/EditModelText.h"
-#include "controls/TreeCtrlEx.h"
-#include "evranges/model/PreflopControlStates.h"
-#include "evranges/model/PreflopLayout.h"
-#include "evranges/model/WeightedRangeText.h"
-#include "platform/ui/Accessible.h"
-#include "platform/ui/PrivateMessages.h"
-#include "platform/ui/RangeSlider.h"
-#include "rangetools/SuitsDialogWindow.h"
-#include "rangetools/model/ColorThemePoolGrouping.h"
-#include "rangetools/model/GroupingTheme.h"
+#include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
-#include "controls/PPToolTip.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/PPToolTip.h"
 #include "controls/TooltipSliderCtrl.h"
+#include "controls/TreeCtrlEx.h"
 #include "evranges/DialogAtPoint.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/MatrixHints.h"
 #include "evranges/model/ParentRange.h"
-#include "evranges/model/RangeTextInput.h"
 #include "evranges/model/PointPlacement.h"
+#include "evranges/model/PreflopControlStates.h"
+#include "evranges/model/PreflopLayout.h"
+#include "evranges/model/RangeTextInput.h"
+#include "evranges/model/WeightedRangeText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
-#include "common/ui/MessageBox.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "rangeeditor/model/EditModelText.h"
 #include "rangetools/ColorThemeDialog.h"
+#include "rangetools/SuitsDialogWindow.h"
+#include "rangetools/model/ColorThemePoolGrouping.h"
+#include "rangetools/model/GroupingTheme.h"
 
 #include <wx/checkbox.h>
 #include <wx/display.h>
@@ -313,7 +313,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     StoreRangeTree(); // the range tree of the main window
     SetRangeName(std::string());
     // The group colours and names of the grouping theme, before the range brings its own.
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     if (const auto* pEntry = pApp && pApp->m_pColorThemePoolGrouping
                                  ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
                                  : nullptr) {
@@ -389,8 +389,8 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
     WriteInt(kOwnSection, kKeyWidth, size.x);
     WriteInt(kOwnSection, kKeyHeight, size.y);
     // The main window keeps the tree for the next range window.
-    if (const CMainFrame* pFrame = GetMainFrame())
-        CopyRangeTree(m_pTree, pFrame->GetRangeTree());
+    if (const CMainWindowLink* pMain = GetMainWindowLink())
+        CopyRangeTree(m_pTree, pMain->GetRangeTree());
 }
 // ---- range ----
 
@@ -640,7 +640,7 @@ void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
 {
     const std::string strNow = ToUtf8(m_pText->GetValue());
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
                                                        pApp ? pApp->m_strRandom : std::string("random"))) {

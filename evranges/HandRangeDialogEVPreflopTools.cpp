@@ -2,11 +2,11 @@
 // of a loaded range and its titles, the colour messages, the suit pop-up, keys and cursors.
 #include "evranges/HandRangeDialogEVPreflop.h"
 
-#include "app/BrantelApp.h"
-#include "app/MainFrame.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/HtmlEscape.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -118,10 +118,10 @@ void CHandRangeDialogEVPreflop::OnTabChanged(wxBookCtrlEvent& event)
 
 void CHandRangeDialogEVPreflop::StoreRangeTree()
 {
-    const CMainFrame* pFrame = GetMainFrame();
+    const CMainWindowLink* pMain = GetMainWindowLink();
     m_pTree->Freeze();
-    if (pFrame && pFrame->GetRangeTree())
-        CopyRangeTree(pFrame->GetRangeTree(), m_pTree);
+    if (pMain && pMain->GetRangeTree())
+        CopyRangeTree(pMain->GetRangeTree(), m_pTree);
     else {
         m_pTree->DeleteAllItemData(m_pTree->GetFirstRootItem());
         m_pTree->DeleteAllItems();
@@ -157,7 +157,7 @@ void CHandRangeDialogEVPreflop::TakeSelectedTreeItem()
         }
         chain.push_back(facts);
     }
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const RangeTreePick pick = PickRangeTreeItem(chain, pApp && pApp->m_nFirstChild);
     if (!pick.bTake)
         return;
@@ -221,7 +221,7 @@ void CHandRangeDialogEVPreflop::UpdateGroupTitle()
 
 void CHandRangeDialogEVPreflop::OnColorThemeChanged(CMessageEvent& event)
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
     if (!pEntry)

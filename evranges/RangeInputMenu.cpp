@@ -1,6 +1,6 @@
 #include "evranges/RangeInputMenu.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/TextInputEditing.h"
@@ -70,6 +70,6 @@ void CRangeInputMenu::Paste()
 
 std::string CRangeInputMenu::Keyword()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_strRandom : std::string("random");
 }

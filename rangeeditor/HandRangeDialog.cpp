@@ -2,25 +2,24 @@
 // calls of the main window.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/BrantelApp.h"
-#include "app/BrantelDlg.h"
-#include "app/MainFrame.h"
-#include "app/ScreenshotUpload.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
 #include "common/ui/MessageBox.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/Accessible.h"
-#include "platform/ui/RangeSlider.h"
-#include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
@@ -30,6 +29,7 @@
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -68,7 +68,7 @@ constexpr int kCellPitch = 31;
 
 CIniProfile* Ini()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
@@ -88,12 +88,6 @@ const char* PositionName(int nPlayer)
 {
     static const char* const aNames[] = {"UTG", "UTG+1", "UTG+2", "MP1", "MP2", "MP3", "CO", "BU", "SB", "BB"};
     return nPlayer >= 0 && nPlayer < 10 ? aNames[nPlayer] : "";
-}
-
-CBrantelDlg* GetMainDialogOf()
-{
-    CMainFrame* pFrame = GetMainFrame();
-    return pFrame ? pFrame->GetMainDialog() : nullptr;
 }
 
 wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
@@ -128,9 +122,9 @@ CHandRangeDialog::~CHandRangeDialog()
     if (m_pHandStrengthPage)
         m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
-    if (const CMainFrame* pFrame = GetMainFrame()) {
+    if (const CMainWindowLink* pMain = GetMainWindowLink()) {
         wxBusyCursor wait;
-        CopyRangeTree(m_pRangeTreePage->GetTree(), pFrame->GetRangeTree());
+        CopyRangeTree(m_pRangeTreePage->GetTree(), pMain->GetRangeTree());
     }
     if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
         SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
@@ -175,9 +169,12 @@ void CHandRangeDialog::InitHandRangeDialog()
     LoadSettings();
     m_pRangeTreePage->LoadRangeTree();
     m_pHandStrengthPage->LoadTree();
-    if (CBrantelDlg* pMain = GetMainDialogOf()) {
-        m_strBoard = ToUtf8(pMain->GetBoardText());
-        m_strDeadCards = ToUtf8(pMain->GetDeadCardsText());
+    if (const CMainWindowLink* pMain = GetMainWindowLink()) {
+        wxString strBoard, strDead;
+        if (pMain->GetKnownCards(strBoard, strDead)) {
+            m_strBoard = ToUtf8(strBoard);
+            m_strDeadCards = ToUtf8(strDead);
+        }
     }
     UpdateCaption();
     ShowOtherRanges();
@@ -186,7 +183,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     SyncPercentSlider();
     UpdateCardRemovalDisplay();
-    if (const CBrantelApp* pApp = GetBrantelApp())
+    if (const CBrantelAppModel* pApp = GetAppModel())
         SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
     SetWeight(100.0);
     m_bReady = true;
@@ -315,7 +312,7 @@ void CHandRangeDialog::CreateControls()
     pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
     pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     m_comboRanking = new wxChoice(this, IDC_HR_RANKING);
-    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pPredefinedHandRanges) {
+    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pPredefinedHandRanges) {
         const CPredefinedHandRanges& rankings = *pApp->m_pPredefinedHandRanges;
         for (int i = 0; i < rankings.GetCount(); ++i)
             m_comboRanking->Append(ToWx(rankings.GetRankingName(i)));
@@ -612,11 +609,12 @@ void CHandRangeDialog::KnownCardsChanged()
 {
     if (s_bHandingOverRange)
         return;
-    CBrantelDlg* pMain = GetMainDialogOf();
-    if (!pMain)
+    const CMainWindowLink* pMain = GetMainWindowLink();
+    wxString strBoardText, strDeadText;
+    if (!pMain || !pMain->GetKnownCards(strBoardText, strDeadText))
         return;
-    const std::string strBoard = ToUtf8(pMain->GetBoardText());
-    const std::string strDead = ToUtf8(pMain->GetDeadCardsText());
+    const std::string strBoard = ToUtf8(strBoardText);
+    const std::string strDead = ToUtf8(strDeadText);
     if (strBoard == m_strBoard && strDead == m_strDeadCards && m_strKnownCards == m_model.m_strKnownCards)
         return;
     m_strBoard = strBoard;

@@ -2,7 +2,7 @@
 // ranking band.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
@@ -39,13 +39,13 @@ double LeadingNumber(const wxString& strText)
 
 CPredefinedHandRanges* Rankings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
 }
 
 void WriteSetting(const char* pszKey, int nValue)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
 }
@@ -157,7 +157,7 @@ void CHandRangeDialog::OnRangeTextChanged(wxCommandEvent&)
         const std::string strClipboard = GetClipboardText();
         if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
             strSource = strClipboard;
-        const CBrantelApp* pApp = GetBrantelApp();
+        const CBrantelAppModel* pApp = GetAppModel();
         const PastedRangeText pasted =
             ConvertPastedRangeText(strSource, false, pApp ? pApp->m_strRandom : std::string("random"));
         m_strPastedCsv = pasted.strStoredRange;

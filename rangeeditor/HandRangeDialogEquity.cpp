@@ -3,9 +3,8 @@
 // earlier rows and the playability assignment, each long run behind its progress window.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "analysis/HeatmapDialog.h"
-#include "app/BrantelApp.h"
-#include "app/EquityGraphDialog.h"
+#include "analysis/model/HeatmapSelection.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -16,6 +15,7 @@
 #include "controls/ProgressDialog.h"
 #include "controls/ProgressDialogGIF.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -55,7 +55,7 @@ constexpr COLORREF kDarkRed = 0x0000C0;
 
 CPlayabilities* Playabilities()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pPlayabilities.get() : nullptr;
 }
 
@@ -473,8 +473,11 @@ std::array<std::string, 10> CHandRangeDialog::CollectAnalysisRanges() const
 
 void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
 {
-    CHeatmapDialog dialog(this);
-    dialog.m_bUsePlayabilityInit = m_bUsePlayability;
+    CWindowServices* pServices = GetWindowServices();
+    if (!pServices)
+        return;
+    HeatmapOpening opening;
+    opening.bUsePlayability = m_bUsePlayability;
     std::array<std::string, 10> ranges = CollectAnalysisRanges();
     if (ranges[0].find(':') != std::string::npos) {
         if (ShowMessageBoxText(this,
@@ -489,14 +492,13 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
             range.SetClassWeight(ClassRank1(c), ClassRank2(c), 100.0, 1);
         ranges[0] = range.GetText(0);
     }
-    dialog.m_nPosition = m_nPlayer;
-    dialog.m_strDead = m_strDeadCards;
-    dialog.m_astrRanges = ranges;
-    dialog.m_strBoard = m_strBoard;
-    dialog.m_bTakeToRangeDialog = true;
-    if (dialog.DoModal() != IDOK)
+    opening.nPosition = m_nPlayer;
+    opening.strDead = m_strDeadCards;
+    opening.astrRanges = ranges;
+    opening.strBoard = m_strBoard;
+    HeatmapFilter filter;
+    if (!pServices->ChooseHeatmapBounds(this, opening, filter))
         return;
-    const HeatmapFilter& filter = dialog.m_filter;
     const double adBound[4] = {filter.dEquityFrom, filter.dEquityTo, filter.dBestFrom, filter.dBestTo};
     for (size_t k = 0; k < 4; ++k) // the change handler takes the numbers
         m_editSpans[k]->SetValue(wxString::Format("%0.1f %%", adBound[k]));
@@ -506,6 +508,6 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
 
 void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
 {
-    CEquityGraphDialog dialog(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards, m_nPlayer);
-    dialog.ShowModal();
+    if (CWindowServices* pServices = GetWindowServices())
+        pServices->ShowEquityGraph(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards, m_nPlayer);
 }

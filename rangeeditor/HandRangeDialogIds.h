@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 
 // Control and command ids of the hand-range dialog (dialog 203). Fixed values; never renumber. Menu
 // commands carry the program's command numbers through CommandId (window ids stay below 32767).

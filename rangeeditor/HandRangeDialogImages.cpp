@@ -1,12 +1,12 @@
 // The hand-range dialog's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/BrantelApp.h"
-#include "app/ScreenshotUpload.h"
+#include "app/model/BrantelAppModel.h"
 #include "app/model/SafeFileName.h"
 #include "common/AppContext.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
@@ -81,7 +81,7 @@ void CHandRangeDialog::OnUploadScreenshot()
 {
     if (!m_pUpload) {
         m_pUpload = std::make_unique<CScreenshotUpload>(this);
-        if (const CBrantelApp* pApp = GetBrantelApp())
+        if (const CBrantelAppModel* pApp = GetAppModel())
             m_pUpload->SetServerFolder(pApp->m_strInstallationId);
         Bind(WM_PROGRESS_CANCELLED, [this](CMessageEvent& event) {
             event.SetResult(0);

@@ -2,10 +2,10 @@
 // context menus.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/BrantelApp.h"
-#include "app/MainFrame.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -31,7 +31,7 @@ namespace {
 
 bool CardRemovalOn()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp && pApp->m_nCardRemovalEffect != 0;
 }
 
@@ -80,7 +80,7 @@ void CHandRangeDialog::RedrawMatrix()
 void CHandRangeDialog::UpdateCardRemovalDisplay()
 {
     const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn());
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             COwnerDrawButton* pCell = GetCell(r, c);
@@ -387,17 +387,17 @@ void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
 void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
 {
     const auto writeOption = [](const char* pszKey, int nValue) {
-        CBrantelApp* pApp = GetBrantelApp();
+        CBrantelAppModel* pApp = GetAppModel();
         if (pApp && pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt(kSection, pszKey, nValue);
     };
     const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
     switch (event.GetId()) {
     case ID_HR_CARD_REMOVAL:
-        if (CBrantelApp* pApp = GetBrantelApp()) {
+        if (CBrantelAppModel* pApp = GetAppModel()) {
             pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-            if (CMainFrame* pFrame = GetMainFrame())
-                pFrame->UpdateCardRemovalPane();
+            if (CMainWindowLink* pMain = GetMainWindowLink())
+                pMain->UpdateCardRemovalPane();
         }
         CardRemovalToggled();
         break;
@@ -450,7 +450,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_COLOR_THEMES: {
         CColorThemeDialog dialog(this);
         dialog.ShowModal();
-        if (const CBrantelApp* pApp = GetBrantelApp())
+        if (const CBrantelAppModel* pApp = GetAppModel())
             SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
         break;
     }

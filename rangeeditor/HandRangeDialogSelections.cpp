@@ -2,7 +2,7 @@
 // with their named states, automatic grouping, and "Go!" on every page.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"

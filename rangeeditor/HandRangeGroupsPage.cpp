@@ -1,6 +1,6 @@
 #include "rangeeditor/HandRangeGroupsPage.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
@@ -251,7 +251,7 @@ namespace {
 // The application's current grouping theme; null when there is none.
 const CColorThemePoolGroupingEntry* AppGroupingEntry()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp && pApp->m_pColorThemePoolGrouping
                ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
                : nullptr;

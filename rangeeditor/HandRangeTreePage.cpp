@@ -1,13 +1,12 @@
 #include "rangeeditor/HandRangeTreePage.h"
 
-#include "app/BrantelApp.h"
-#include "app/BrantelDlg.h"
-#include "app/MainFrame.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
+#include "controls/MainWindowLink.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
 #include "controls/TreeCtrlEx.h"
@@ -35,9 +34,9 @@
 
 namespace {
 
-CBrantelApp* App()
+CBrantelAppModel* App()
 {
-    return GetBrantelApp();
+    return GetAppModel();
 }
 
 bool SaveOnlyAtEnd()
@@ -72,8 +71,7 @@ bool IsValidRangeText(const std::string& strText)
 // operation must not run.
 bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation)
 {
-    CMainFrame* pFrame = GetMainFrame();
-    const CBrantelDlg* pMain = pFrame ? pFrame->GetMainDialog() : nullptr;
+    const CMainWindowLink* pMain = GetMainWindowLink();
     if (!pMain || pMain->CountOpenRangeDialogs() < 2)
         return false;
     // The box's buttons are OK and Cancel; the text names the operation OK performs.
@@ -136,8 +134,8 @@ void CHandRangeTreePage::SetShowPercentages(bool bShow)
 
 void CHandRangeTreePage::LoadRangeTree(bool bFromFiles)
 {
-    const CMainFrame* pFrame = GetMainFrame();
-    CTreeCtrlEx* pMaster = pFrame ? pFrame->GetRangeTree() : nullptr;
+    const CMainWindowLink* pMain = GetMainWindowLink();
+    CTreeCtrlEx* pMaster = pMain ? pMain->GetRangeTree() : nullptr;
     m_pTreeRanges->Freeze();
     if (pMaster && !bFromFiles)
         CopyRangeTree(pMaster, m_pTreeRanges);
@@ -305,14 +303,14 @@ bool CHandRangeTreePage::OnTreeMenuCommand(int nId)
         OnQuickPaste();
         return true;
     case ID_HR_TREE_FIRST_CHILD:
-        if (CBrantelApp* pApp = App()) {
+        if (CBrantelAppModel* pApp = App()) {
             pApp->m_nFirstChild = pApp->m_nFirstChild ? 0 : 1;
             if (pApp->m_pIniProfile)
                 pApp->m_pIniProfile->WriteInt("Global", "FirstChild", pApp->m_nFirstChild);
         }
         return true;
     case ID_HR_TREE_SHOW_PREDEFINED:
-        if (CBrantelApp* pApp = App()) {
+        if (CBrantelAppModel* pApp = App()) {
             pApp->m_nShowPredefined = pApp->m_nShowPredefined ? 0 : 1;
             if (pApp->m_pIniProfile)
                 pApp->m_pIniProfile->WriteInt("Global", "ShowPredefined", pApp->m_nShowPredefined);

@@ -1,8 +1,7 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 
 #include "analysis/model/HeatmapSelection.h"
-#include "app/BrantelApp.h"
-#include "app/EquityCalculatorDialog.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -14,6 +13,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
@@ -135,7 +135,7 @@ void CHandrangeCalculatorDialog::CreateControls()
             pButton->SetLabel("...");
     m_pSlider = new CRangeSlider(this, IDC_RC_SLIDER, wxDefaultPosition, wxSize(200, 18));
     m_pSlider->SetMinMax(0.0, 100.0);
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CColorThemePoolEntry* pTheme =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(GetAppSettings().m_nColorTheme)
                                         : nullptr;
@@ -269,7 +269,7 @@ void CHandrangeCalculatorDialog::FillRangeFields()
 void CHandrangeCalculatorDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
@@ -356,13 +356,12 @@ void CHandrangeCalculatorDialog::OnEquityCalculator(bool bFrom)
 {
     CXPStyleButtonST* pButton = bFrom ? m_pCallFrom : m_pCallTo;
     const wxRect rc = pButton->GetScreenRect();
-    CEquityCalculatorDialog dialog(this);
-    dialog.m_strSection = bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo";
-    dialog.m_nLeft = rc.GetRight() + 1;
-    dialog.m_nTop = rc.GetTop();
-    if (dialog.DoModal() != IDOK)
+    CWindowServices* pServices = GetWindowServices();
+    double dResult = 0.0;
+    if (!pServices || !pServices->AskEquity(this, bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
+                                            wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
         return;
-    const double v = std::clamp(dialog.m_dResult, 0.0, 100.0);
+    const double v = std::clamp(dResult, 0.0, 100.0);
     WriteBound(bFrom, v);
     if (v <= 0.0)
         Edit(bFrom)->ChangeValue(wxString());

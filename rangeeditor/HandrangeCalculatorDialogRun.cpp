@@ -2,15 +2,15 @@
 // main window.
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
+#include "common/StringIds.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/EditWithBackground.h"
 #include "controls/NativeStyle.h"
 #include "controls/OwnerdrawedCombobox.h"
-#include "common/StringIds.h"
 #include "controls/ProgressDialog.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -77,7 +77,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
     input.dEquityTo = m_dEquityTo;
     m_nMethod = std::max(m_pMethod->GetSelection(), 0);
     input.nMethod = m_nMethod;
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     input.bUsePlayability = m_bUsePlayability;
     // A copy: the search never reads the store the editor changes. A profile outside it corrects nothing.
@@ -107,7 +107,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
 void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
 {
     HandrangeCalculatorPage page;
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     page.strStyle = pApp ? pApp->m_strHtmlStyle : std::string();
     page.bCalculated = m_bCalculated;
     page.bCancelled = bCancelled;

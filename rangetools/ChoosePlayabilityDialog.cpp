@@ -1,6 +1,6 @@
 #include "rangetools/ChoosePlayabilityDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/WxText.h"
@@ -24,7 +24,7 @@ CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
     pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(pSizer);
 
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int p = 0; pStore && p < pStore->GetCount(); ++p)
         if (pStore->IsPercentage(p)) {
@@ -46,7 +46,7 @@ bool CChoosePlayabilityDialog::TransferDataFromWindow()
 {
     // Entry k is the k-th percentage profile of the store.
     const int nChosen = m_pProfiles->GetSelection();
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     m_nProfile = -1;
     for (int p = 0, k = 0; pStore && nChosen >= 0 && p < pStore->GetCount(); ++p)

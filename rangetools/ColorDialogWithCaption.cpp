@@ -1,7 +1,7 @@
 #include "rangetools/ColorDialogWithCaption.h"
 
-#include "app/BrantelApp.h"
 #include "controls/GridFocus.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 
@@ -172,8 +172,8 @@ int CColorDialogWithCaption::DoModal()
 {
     if (m_nX != -1 && m_nY != -1) {
         wxRect rcScreen = wxDisplay(0u).GetGeometry();
-        if (const CBrantelApp* pApp = GetBrantelApp(); pApp && !pApp->m_rcVirtualScreen.IsEmpty())
-            rcScreen = pApp->m_rcVirtualScreen;
+        if (const CWindowServices* pServices = GetWindowServices(); pServices && !pServices->GetVirtualScreen().IsEmpty())
+            rcScreen = pServices->GetVirtualScreen();
         Move(PlaceInScreen({m_nX, m_nY}, GetSize(), rcScreen, m_bAbove));
     }
     if (!m_strCaption.empty())

@@ -1,6 +1,6 @@
 #include "rangetools/ColorThemeDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -50,7 +50,7 @@ constexpr std::array<PreviewCell, CColorThemeDialog::kCellCount> s_aCells = {{
 
 MatrixTheme GetPoolMatrixTheme(int nIndex)
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
@@ -69,7 +69,7 @@ CColorThemeDialog::CColorThemeDialog(wxWindow* pParent)
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
 
     // The list: every theme in pool order, the stored one selected (none when it names no theme).
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     if (pApp && pApp->m_pColorThemePool)
         for (int i = 0; i < pApp->m_pColorThemePool->GetSize(); ++i)
             m_pThemes->Append(ToWx(pApp->m_pColorThemePool->GetEntry(i)->GetName()));
@@ -157,7 +157,7 @@ void CColorThemeDialog::CreateControls()
 void CColorThemeDialog::OnSelchangeTheme()
 {
     const int nIndex = m_pThemes->GetSelection();
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
@@ -176,7 +176,7 @@ void CColorThemeDialog::OnSelchangeTheme()
 
 void CColorThemeDialog::OnOK(wxCommandEvent& event)
 {
-    if (CBrantelApp* pApp = GetBrantelApp()) {
+    if (CBrantelAppModel* pApp = GetAppModel()) {
         pApp->m_nColorTheme = m_pThemes->GetSelection();
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "ColorTheme", pApp->m_nColorTheme);

@@ -1,8 +1,8 @@
 #include "rangetools/ColorThemeDialogGrouping.h"
 
-#include "app/BrantelApp.h"
-#include "controls/OwnerdrawedCombobox.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
+#include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
@@ -30,7 +30,7 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 CColorThemeDialogGrouping::CColorThemeDialogGrouping(wxWindow* pParent)
     : CUserColorThemeDialogOf(pParent, "Grouping color themes", s_texts)
 {
-    if (CBrantelApp* pApp = GetBrantelApp())
+    if (CBrantelAppModel* pApp = GetAppModel())
         m_pPool = pApp->m_pColorThemePoolGrouping.get();
     CreateLayout(CreateGroupControls());
     for (int n = 0; n < kGroups; ++n)
@@ -125,7 +125,7 @@ void CColorThemeDialogGrouping::OnChangeGroupName(int nGroup)
 
 int& CColorThemeDialogGrouping::SettingMember()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_nColorThemeGrouping : m_nSettingFallback;
 }
 

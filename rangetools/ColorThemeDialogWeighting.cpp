@@ -1,13 +1,15 @@
 #include "rangetools/ColorThemeDialogWeighting.h"
 
-#include "app/BrantelApp.h"
-#include "controls/OwnerdrawedCombobox.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerDrawPercent.h"
+#include "controls/OwnerdrawedCombobox.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/DialogColours.h"
 
+#include <wx/brush.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -29,7 +31,7 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent)
     : CUserColorThemeDialogOf(pParent, "Weighting color themes", s_texts)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (pApp)
         m_pPool = pApp->m_pColorThemePoolWeighting.get();
     CreateLayout(CreateLevelControls());
@@ -38,10 +40,13 @@ CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent)
     // that Cancel sends defined colours.
     if (const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(SettingMember()) : nullptr)
         m_crOriginal = pEntry->m_crColors;
-    else if (pApp)
-        for (size_t i = 0; i < m_crOriginal.size(); ++i)
-            m_crOriginal[i] = pApp->m_aWeightBrushes[i].IsOk() ? FromWxColour(pApp->m_aWeightBrushes[i].GetColour())
-                                                              : pApp->GetWeightingColors()[i];
+    else if (pApp) {
+        const CWindowServices* pServices = GetWindowServices();
+        for (size_t i = 0; i < m_crOriginal.size(); ++i) {
+            const wxBrush* pBrush = pServices ? &pServices->GetWeightBrush(int(i)) : nullptr;
+            m_crOriginal[i] = pBrush && pBrush->IsOk() ? FromWxColour(pBrush->GetColour()) : pApp->GetWeightingColors()[i];
+        }
+    }
     else
         m_crOriginal = GetDefaultWeightingColors();
     m_crWorking = m_crOriginal;
@@ -113,7 +118,7 @@ void CColorThemeDialogWeighting::ChooseLevelColor(int nLevel, wxWindow* pControl
 
 int& CColorThemeDialogWeighting::SettingMember()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_nColorThemeWeighting : m_nSettingFallback;
 }
 
@@ -122,8 +127,8 @@ void CColorThemeDialogWeighting::LoadTheme(int nIndex)
     const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
-    if (CBrantelApp* pApp = GetBrantelApp())
-        pApp->CreateWeightBrushes(pEntry->m_crColors.data());
+    if (CWindowServices* pServices = GetWindowServices())
+        pServices->CreateWeightBrushes(pEntry->m_crColors.data());
     m_crWorking = pEntry->m_crColors;
     ShowLevels();
     SendWeightColors(m_crWorking);

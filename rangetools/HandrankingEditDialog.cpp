@@ -1,11 +1,11 @@
 #include "rangetools/HandrankingEditDialog.h"
 
-#include "app/MainBitmaps.h"
 #include "common/AppContext.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/MainBitmaps.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -16,8 +16,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
-#include "rangetools/ThemedButton.h"
 #include "rangetools/TextEditDialog.h"
+#include "rangetools/ThemedButton.h"
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>

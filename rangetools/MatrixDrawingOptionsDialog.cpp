@@ -1,6 +1,6 @@
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -71,7 +71,7 @@ constexpr OptionGroup s_aGroups[] = {
     {"Text options", CMatrixDrawingOptionsDialog::IDC_INFO_TEXT, 293},
 };
 
-int* OptionMember(CBrantelApp& app, int nOption)
+int* OptionMember(CBrantelAppModel& app, int nOption)
 {
     switch (nOption) {
     case 0:
@@ -85,7 +85,7 @@ int* OptionMember(CBrantelApp& app, int nOption)
     }
 }
 
-std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CBrantelApp& app)
+std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CBrantelAppModel& app)
 {
     return {&app.m_crTDM1Color,  &app.m_crTDM2Color1, &app.m_crTDM2Color2,
             &app.m_crTDM2Color3, &app.m_crTDM3Color1, &app.m_crTDM3Color2};
@@ -115,7 +115,7 @@ CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent)
 CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions()
 {
     Options options{0, 0, 0, 1, {}};
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (!pApp)
         return options;
     options.nDrawingMethod = pApp->m_nDrawingMethod;
@@ -130,7 +130,7 @@ CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions()
 
 void CMatrixDrawingOptionsDialog::WriteMembers(const Options& options)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (!pApp)
         return;
     pApp->m_nDrawingMethod = options.nDrawingMethod;
@@ -202,7 +202,7 @@ void CMatrixDrawingOptionsDialog::CreateControls()
 
 void CMatrixDrawingOptionsDialog::OnOptionRadio(int nId)
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     if (!pApp)
         return;
     for (const OptionRadio& radio : s_aRadios)
@@ -219,7 +219,7 @@ void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
     COLORREF crColor = m_groups.GetGroupColor(n);
     if (!ChooseColorBelow(this, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
         return;
-    if (CBrantelApp* pApp = GetBrantelApp())
+    if (CBrantelAppModel* pApp = GetAppModel())
         *ColorMembers(*pApp)[size_t(n - 1)] = crColor;
     m_groups.SetGroupColor(n, crColor);
     GetColorButton(nId)->Refresh();
@@ -239,7 +239,7 @@ void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event
 void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
 {
     const Options options = ReadOptions();
-    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile) {
+    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pIniProfile) {
         CIniProfile& profile = *pApp->m_pIniProfile;
         profile.WriteInt("Global", "DrawingMethod", options.nDrawingMethod);
         profile.WriteInt("Global", "DrawingDirection", options.nDrawingDirection);

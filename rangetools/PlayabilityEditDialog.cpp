@@ -1,6 +1,6 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -49,7 +49,7 @@ std::string FolderOf(const std::string& strPath)
 
 CIniProfile* Settings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
@@ -82,7 +82,7 @@ CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, int nProfile)
     : CBrantelDialogBase(pParent, "Brantel - Playability editor", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_nProfile(nProfile)
 {
-    if (CBrantelApp* pApp = GetBrantelApp())
+    if (CBrantelAppModel* pApp = GetAppModel())
         m_pStore = pApp->m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});

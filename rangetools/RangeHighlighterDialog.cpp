@@ -1,6 +1,6 @@
 #include "rangetools/RangeHighlighterDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/Screens.h"
@@ -23,7 +23,7 @@ constexpr int kStepMs = 20;
 
 CIniProfile* Ini()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "rangetools/TextEditBoardsDialog.h"
 
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"

@@ -1,6 +1,6 @@
 #include "rangetools/TextEditRangeDialog.h"
 
-#include "app/BrantelApp.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/WxText.h"
@@ -14,9 +14,9 @@ constexpr int s_nMinimumHeight = 300;
 
 wxRect VirtualScreen()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
-    if (pApp && !pApp->m_rcVirtualScreen.IsEmpty())
-        return pApp->m_rcVirtualScreen;
+    const CWindowServices* pServices = GetWindowServices();
+    if (pServices && !pServices->GetVirtualScreen().IsEmpty())
+        return pServices->GetVirtualScreen();
     return GetVirtualScreenRect();
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "rangetools/UserColorThemeDialogBase.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -189,7 +189,7 @@ int CUserColorThemeDialogBase::AskAboutChanges(const char* pszFormat) const
 void CUserColorThemeDialogBase::OnOK(wxCommandEvent&)
 {
     SettingMember() = m_pThemes->GetSelection();
-    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile)
+    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt("Global", SettingKey(), SettingMember());
     if (!m_bModified) {
         EndDialog(IDOK);

@@ -1,8 +1,6 @@
 #include "trainers/EquityTrainerPage1.h"
 
-#include "app/BrantelApp.h"
-#include "app/BrantelDlg.h"
-#include "app/MainFrame.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -11,6 +9,7 @@
 #include "common/ui/RichEdit.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
+#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
@@ -38,7 +37,7 @@ constexpr COLORREF s_crVersus = 0x0000C0;
 
 CIniProfile* Settings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
@@ -285,8 +284,8 @@ void CEquityTrainerPage1::OnEditHeroRange()
 {
     CHandRangeDialog dialog(this);
     wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
-    if (CMainFrame* pFrame = GetMainFrame(); pFrame && pFrame->GetMainDialog())
-        pFrame->GetMainDialog()->GetPlayerRanges(astrRanges, false);
+    if (const CMainWindowLink* pMain = GetMainWindowLink())
+        pMain->GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

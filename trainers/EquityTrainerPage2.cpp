@@ -1,6 +1,6 @@
 #include "trainers/EquityTrainerPage2.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
@@ -40,7 +40,7 @@ const char* const s_pszSixMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\
 
 CIniProfile* Settings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 

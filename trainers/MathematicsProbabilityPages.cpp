@@ -1,9 +1,9 @@
 // The first three pages of the poker-mathematics sheet: fold frequency, odds and outs, overcards.
 #include "trainers/MathematicsPages.h"
 
-#include "app/MainBitmaps.h"
 #include "common/CardLetters.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/MainBitmaps.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/model/CardSelection.h"

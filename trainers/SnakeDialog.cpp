@@ -1,6 +1,6 @@
 #include "trainers/SnakeDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "common/ui/Colors.h"
 #include "common/ui/MessageBox.h"
@@ -47,13 +47,13 @@ const wxString s_strOwnMark = wxString::FromUTF8("\xC2\xB0");
 
 CIniProfile* Settings()
 {
-    CBrantelApp* pApp = GetBrantelApp();
+    CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
 std::string ServerAddress()
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     return pApp ? pApp->m_strWebSiteURL : std::string();
 }
 } // namespace
@@ -257,7 +257,7 @@ void CSnakeDialog::LoadHighScores()
 
 void CSnakeDialog::UploadScoreAndReload(const wxString& strName, int nPoints)
 {
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     ExchangeScores(BuildAppendScoreUrl(ServerAddress(), CurrentGrid().pszScoreFile, ToUtf8(strName), nPoints,
                                        pApp ? pApp->m_strInstallationId : std::string()));
 }

@@ -18,12 +18,26 @@ class CRedoStack : public CUndoStack
     bool Accepts(const CUndoStackEntry&) const override { return true; }
 };
 
+CBrantelAppModel* s_pTheModel = nullptr;
+
 } // namespace
+
+CBrantelAppModel* GetAppModel()
+{
+    return s_pTheModel;
+}
+
+CBrantelAppModel::CBrantelAppModel()
+{
+    s_pTheModel = this;
+}
 
 CBrantelAppModel::~CBrantelAppModel()
 {
     DeleteSharedObjects();
     DeleteSettingsStore();
+    if (s_pTheModel == this)
+        s_pTheModel = nullptr;
 }
 
 void CBrantelAppModel::CreateSharedObjects()

@@ -32,7 +32,8 @@
 class CBrantelAppModel : public CAppSettings
 {
   public:
-    CBrantelAppModel() = default;
+    // Registers this object as the one GetAppModel answers with.
+    CBrantelAppModel();
     CBrantelAppModel(const CBrantelAppModel&) = delete;
     CBrantelAppModel& operator=(const CBrantelAppModel&) = delete;
     // Deletes what is still owned (DeleteSharedObjects, DeleteSettingsStore). The window objects must be
@@ -121,3 +122,8 @@ class CBrantelAppModel : public CAppSettings
     void FillContextPointers();
     void ClearContextPointers();
 };
+
+// The one application model of the process (the program's application object, or a window test's stand-in):
+// set by its constructor and cleared by its destructor; null before and after. Windows read the shared
+// objects and the settings through it.
+CBrantelAppModel* GetAppModel();

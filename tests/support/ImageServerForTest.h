@@ -4,7 +4,7 @@
 // written into the upload settings, and a web site for the links; all put back when the object goes.
 // For GUI tests that link the application.
 #include "app/BrantelApp.h"
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedStatic.h"

@@ -2,7 +2,7 @@
 
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/FlopRankButton.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/CheckSK.h"

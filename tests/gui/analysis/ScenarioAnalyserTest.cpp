@@ -1,7 +1,7 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "analysis/ScenarioAnalyser.h"
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"

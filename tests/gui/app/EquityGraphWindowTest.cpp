@@ -1,7 +1,7 @@
 #include "app/EquityGraphDialog.h"
 #include "controls/InputWithBackground.h"
 #include <wx/bmpbuttn.h>
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"

@@ -1,7 +1,7 @@
 // The modal editors with the accessibility bridge loaded, as under a screen reader: opened ten times each
 // from the main window's keys, every time the editor stands on the screen and answers keys (Tab moves the
 // focus, Escape closes it).
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/KeyboardReach.h"

@@ -1,7 +1,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"

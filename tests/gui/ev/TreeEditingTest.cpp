@@ -260,7 +260,8 @@ TEST_F(CTreeEditingTest, AnImportedHandIsTakenFromTheHistoryList)
         EXPECT_EQ(recorder.GetBoxes().size(), 1u);
     }
     ASSERT_TRUE(m_pFrame->ImportHandHistoryFile(strFile));
-    CHandHistoryDialog* pList = m_pFrame->GetHandHistoryDialog();
+    ASSERT_NE(m_pFrame->GetHandHistoryDialog(), nullptr);
+    auto* pList = dynamic_cast<CHandHistoryDialog*>(m_pFrame->GetHandHistoryDialog()->GetListWindow());
     ASSERT_NE(pList, nullptr);
     ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, 3000));
     pList->GetList()->SelectItem(0);

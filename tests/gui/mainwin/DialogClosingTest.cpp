@@ -4,7 +4,7 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "app/BrantelDlgIds.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "app/MainFrame.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/DialogIds.h"

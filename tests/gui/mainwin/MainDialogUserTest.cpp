@@ -3,7 +3,7 @@
 // are read back from the controls.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
 #include "common/StringIds.h"

@@ -4,7 +4,7 @@
 
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangetools/model/GroupingTheme.h"

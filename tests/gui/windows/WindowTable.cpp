@@ -2,7 +2,7 @@
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelDlgIds.h"
-#include "app/CommandIds.h"
+#include "controls/CommandIds.h"
 #include "app/HTMLDialog.h"
 #include "app/UpdateAvailableDialog.h"
 #include "common/ui/MessageBoxDialog.h"

@@ -1,7 +1,7 @@
-#include "app/RecentFileMenu.h"
+#include "controls/RecentFileMenu.h"
 
-#include "app/CommandIds.h"
 #include "app/model/RecentFileList.h"
+#include "controls/CommandIds.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/menu.h>

@@ -1,6 +1,6 @@
-#include "app/ScreenshotUpload.h"
+#include "controls/ScreenshotUpload.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/StringIds.h"
@@ -87,7 +87,7 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
     m_pLog->AppendText(kUploadOk, false);
 
     CIniProfile& profile = GetSettingsStore();
-    const CBrantelApp* pApp = GetBrantelApp();
+    const CBrantelAppModel* pApp = GetAppModel();
     ImageServerSettings settings = ReadImageServerSettings(
         profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(IDS_WEB_SITE_URL).ToStdString(wxConvUTF8));
     if (!m_strServerFolder.empty())

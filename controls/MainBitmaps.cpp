@@ -1,8 +1,8 @@
-#include "app/MainBitmaps.h"
+#include "controls/MainBitmaps.h"
 
-#include "app/BrantelDlgIds.h"
-#include "app/MainFrame.h"
 #include "common/CardLetters.h"
+#include "controls/CommandIds.h"
+#include "controls/MainBitmapIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/brush.h>

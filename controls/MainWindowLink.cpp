@@ -1,0 +1,10 @@
+#include "controls/MainWindowLink.h"
+
+#include "platform/ui/MainWindow.h"
+
+#include <wx/window.h>
+
+CMainWindowLink* GetMainWindowLink()
+{
+    return dynamic_cast<CMainWindowLink*>(GetMainWindow());
+}
