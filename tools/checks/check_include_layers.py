@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header of a layer above its own.
+"""Fails when a file includes a header of a layer above its own, or when window folders include each other in a
+cycle.
 
 The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
-platform/ui; common/ui; controls; the window subsystems and app.
+platform/ui; common/ui; controls; the window subsystems; app. The window subsystems stand in one order
+(SUBSYSTEMS_BELOW): each includes only the subsystems below it and never app/ (app/model/ is a model); what they
+need from the program comes through the interfaces in controls/.
 Usage: check_include_layers.py <source root>
 """
 import os
@@ -10,7 +13,18 @@ import re
 import sys
 
 MODELS = r"[a-z]+/model/"
-WINDOWS = r"(app|rangetools|rangeeditor|analysis|trainers|ev|evranges)/"
+LOWER = [r"platform/base/", r"common/", r"core/", MODELS, r"platform/ui/", r"controls/"]
+
+# The window subsystems each may include, besides its own folder and the layers below the windows.
+SUBSYSTEMS_BELOW = {
+    "rangetools": [],
+    "rangeeditor": ["rangetools"],
+    "analysis": ["rangetools", "rangeeditor"],
+    "trainers": ["rangetools", "rangeeditor", "analysis"],
+    "ev": ["rangetools"],
+    "evranges": ["rangetools", "rangeeditor", "ev"],
+}
+WINDOW_FOLDERS = ["app"] + list(SUBSYSTEMS_BELOW)
 
 # (pattern of the including file, patterns of the headers it may include), first match wins.
 RULES = [
@@ -21,8 +35,10 @@ RULES = [
     (r"core/", [r"platform/base/", r"common/(?!ui/)", r"core/"]),
     (MODELS, [r"platform/base/", r"common/(?!ui/)", r"core/", MODELS]),
     (r"platform/ui/", [r"platform/base/", r"common/(?!ui/)", r"platform/ui/"]),
-    (r"controls/", [r"platform/base/", r"common/", r"core/", MODELS, r"platform/ui/", r"controls/"]),
-    (WINDOWS, [r".*"]),
+    (r"controls/", LOWER),
+] + [(name + "/", LOWER + [name + "/"] + [below + "/" for below in lower])
+     for name, lower in SUBSYSTEMS_BELOW.items()] + [
+    (r"app/", [r".*"]),
 ]
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
@@ -34,8 +50,41 @@ def allowed(rel, header):
     return True
 
 
+def window_folder(path):
+    """The window folder a file or header belongs to; None for the other layers and the models."""
+    top = path.split("/", 1)[0]
+    if top in WINDOW_FOLDERS and not re.match(MODELS, path):
+        return top
+    return None
+
+
+def find_cycle(edges):
+    """A cycle of the folder graph as a list of folders (first == last), or None."""
+    state = {}
+
+    def visit(node, trail):
+        state[node] = "open"
+        for target in sorted(edges.get(node, ())):
+            if state.get(target) == "open":
+                return trail[trail.index(target):] + [target] if target in trail else [node, target, node]
+            if target not in state:
+                found = visit(target, trail + [target])
+                if found:
+                    return found
+        state[node] = "done"
+        return None
+
+    for start in sorted(edges):
+        if start not in state:
+            found = visit(start, [start])
+            if found:
+                return found
+    return None
+
+
 def main(root):
     faults = []
+    edges = {}
     for top in ["platform", "common", "core", "controls", "app", "rangetools", "rangeeditor", "analysis",
                 "trainers", "ev", "evranges"]:
         for folder, _, files in os.walk(os.path.join(root, top)):
@@ -48,11 +97,19 @@ def main(root):
                     for number, line in enumerate(source, 1):
                         match = INCLUDE.match(line)
                         # Only project headers (a path with a folder); generated and system ones pass.
-                        if match and "/" in match.group(1) and not allowed(rel, match.group(1)):
+                        if not match or "/" not in match.group(1):
+                            continue
+                        if not allowed(rel, match.group(1)):
                             faults.append(f"{rel}:{number}: includes {match.group(1)} from a higher layer")
+                        source, target = window_folder(rel), window_folder(match.group(1))
+                        if source and target and source != target:
+                            edges.setdefault(source, set()).add(target)
+    cycle = find_cycle(edges)
+    if cycle:
+        faults.append("window folders include each other in a cycle: " + " -> ".join(cycle))
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} includes from a lower layer to a higher one")
+    print(f"{len(faults)} includes from a lower layer to a higher one or cycles between window folders")
     return 1 if faults else 0
 
 
