@@ -10,6 +10,7 @@
 #include "app/HTMLDialog.h"
 #include "app/model/SyntaxWindowPlacement.h"
 #include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
@@ -233,9 +234,8 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         CallAfter([this, nId] {
             wxCommandEvent command(wxEVT_MENU, nId);
             command.SetEventObject(this);
-            s_bRunningDeferredCommand = true;
+            CScopedValue<bool> deferred(s_bRunningDeferredCommand, true);
             OnCommand(command);
-            s_bRunningDeferredCommand = false;
         });
         return;
     }

@@ -54,10 +54,8 @@ void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& st
 {
     if (GetSettingsStore().GetInt("EV", pszFlagKey, 0) == 1)
         return;
-    g_bEVMessageBoxOpen = true;
     const int nAnswer =
-        ShowMessageBoxEVAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
-    g_bEVMessageBoxOpen = false;
+        ShowEVMessageBoxAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
     if (nAnswer & MB_RESULT_CHECKED)
         (void)GetSettingsStore().WriteInt("EV", pszFlagKey, 1);
 }
@@ -432,9 +430,7 @@ void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
             ToWx(strName));
         const wxRect rc = GetArrowArea(node, nAction);
         const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
-        g_bEVMessageBoxOpen = true;
-        const int nAnswer = ShowMessageBoxEVAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
-        g_bEVMessageBoxOpen = false;
+        const int nAnswer = ShowEVMessageBoxAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
         if (nAnswer & MB_RESULT_CHECKED)
             (void)GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 1);
         if ((nAnswer & ~MB_RESULT_CHECKED) == IDNO)
@@ -450,10 +446,8 @@ void CChildFormViewEV::InsertFoldNodesAutomatically()
     if (!m_tree.m_pRoot)
         return;
     const wxRect rc = m_pFrame->GetToolBarButtonRect(11);
-    g_bEVMessageBoxOpen = true;
-    ShowMessageBoxEVAt(m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
+    ShowEVMessageBoxAt(m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
                        MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
-    g_bEVMessageBoxOpen = false;
     CEVTreeEditor(m_tree, m_undo, m_redo).InsertFoldNodesAutomatically();
     // The new fold nodes are computed with the rest, behind the calculation's progress window.
     EditDone(m_tree.m_pRoot);

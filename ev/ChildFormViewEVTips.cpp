@@ -53,7 +53,7 @@ void CChildFormViewEV::CreateToolTip()
 void CChildFormViewEV::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 {
     // No tip over a warning of the view.
-    if (g_bEVMessageBoxOpen || event.m_pToolWindow != this)
+    if (IsEVMessageBoxOpen() || event.m_pToolWindow != this)
         return;
     bool bNote = false;
     const wxString strTip = GetTipTextAt(CalcUnscrolledPosition(event.m_ptMouse), bNote);

@@ -7,7 +7,30 @@
 
 #include <wx/utils.h>
 
-bool g_bEVMessageBoxOpen = false;
+namespace {
+bool s_bEVMessageBoxOpen = false;
+} // namespace
+
+bool IsEVMessageBoxOpen()
+{
+    return s_bEVMessageBoxOpen;
+}
+
+CEVMessageBoxOpen::CEVMessageBoxOpen() : m_bWasOpen(s_bEVMessageBoxOpen)
+{
+    s_bEVMessageBoxOpen = true;
+}
+
+CEVMessageBoxOpen::~CEVMessageBoxOpen()
+{
+    s_bEVMessageBoxOpen = m_bWasOpen;
+}
+
+int ShowEVMessageBoxAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY)
+{
+    CEVMessageBoxOpen open;
+    return ShowMessageBoxEVAt(pParent, strText, nType, nX, nY);
+}
 
 CEVProgressWindow::CEVProgressWindow(wxWindow* pOwner) : m_pOwner(pOwner)
 {
@@ -78,9 +101,7 @@ void CEVWarningBox::GetAnchor(int nAnchor, int& nX, int& nY)
 
 bool CEVWarningBox::ShowWarning(const std::string& strText, int nX, int nY)
 {
-    g_bEVMessageBoxOpen = true;
     const int nResult =
-        ShowMessageBoxEVAt(m_pParent, ToWx(strText), MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, nX, nY);
-    g_bEVMessageBoxOpen = false;
+        ShowEVMessageBoxAt(m_pParent, ToWx(strText), MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, nX, nY);
     return (nResult & MB_RESULT_CHECKED) != 0;
 }

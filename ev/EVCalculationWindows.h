@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ev/model/EVCalculator.h"
+#include "platform/ui/DialogIds.h"
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <functional>
 #include <memory>
@@ -10,8 +12,24 @@
 class CProgressDialog;
 class wxWindow;
 
-// Set while one of the EV window's warning boxes is on screen; the node tooltips stay hidden meanwhile.
-extern bool g_bEVMessageBoxOpen;
+// True while one of the EV window's boxes is on screen; the node tooltips stay hidden meanwhile.
+bool IsEVMessageBoxOpen();
+
+// Marks an EV window box as on screen for the guard's lifetime.
+class CEVMessageBoxOpen
+{
+  public:
+    CEVMessageBoxOpen();
+    ~CEVMessageBoxOpen();
+    CEVMessageBoxOpen(const CEVMessageBoxOpen&) = delete;
+    CEVMessageBoxOpen& operator=(const CEVMessageBoxOpen&) = delete;
+
+  private:
+    bool m_bWasOpen;
+};
+
+// The EV window's box at a screen point (ShowMessageBoxEVAt), marked open while it shows.
+int ShowEVMessageBoxAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY);
 
 // The progress window of an EV calculation: a CProgressDialog with the caption "calculation ..." (string
 // 5158), its top-left corner at the given point, bar range 0-100; it disables its owner while it lives.
@@ -38,7 +56,7 @@ class CEVProgressWindow : public CEVProgressSink
 };
 
 // The missing-board warning: the EV window's information box (ShowMessageBoxEVAt) with its check box,
-// g_bEVMessageBoxOpen set while it shows. The anchors come from the window that owns the tree (the tool
+// marked open while it shows. The anchors come from the window that owns the tree (the tool
 // bar button and the board fields, in screen coordinates).
 class CEVWarningBox : public CEVWarningSink
 {

@@ -65,7 +65,7 @@ TEST_F(CEVCalculationWindowsTest, WarningOpensAtTheBoardFieldAndItsTickIsStored)
     bool bAnswered = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
         bAnswered = true;
-        EXPECT_TRUE(g_bEVMessageBoxOpen);
+        EXPECT_TRUE(IsEVMessageBoxOpen());
         EXPECT_EQ(dialog.GetLabel(), "Brantel EV-Calculation");
         // The flop field's anchor (anchor 1).
         EXPECT_EQ(dialog.GetScreenPosition(), wxPoint(310, 200));
@@ -87,7 +87,7 @@ TEST_F(CEVCalculationWindowsTest, WarningOpensAtTheBoardFieldAndItsTickIsStored)
     });
     EXPECT_TRUE(calculator.CalculateTree(m_tree.m_pRoot));
     EXPECT_TRUE(bAnswered);
-    EXPECT_FALSE(g_bEVMessageBoxOpen);
+    EXPECT_FALSE(IsEVMessageBoxOpen());
     EXPECT_EQ(profile.GetInt("EV", "EVMessageboxChecked4", 0), 1);
     // The progress window has gone and given its owner back.
     EXPECT_EQ(progress.GetDialog(), nullptr);

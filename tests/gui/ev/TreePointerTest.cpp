@@ -79,17 +79,16 @@ TEST_F(CTreePointerTest, TipsOfARangeLineAndOfTheResultsShowTheirHtml)
     EXPECT_EQ(strTip, "Villain: checks &lt;i>");
 
     // Nothing while a warning of the view is open.
-    g_bEVMessageBoxOpen = true;
+    CEVMessageBoxOpen warningOpen;
     PointAt(wxPoint(2, 60));
     PointAt(Centre(m_pView->GetRangeLineRect(*m_pRoot, 0)));
     RunEventsFor(600);
     EXPECT_FALSE(m_pView->GetToolTip().IsTipShown());
-    g_bEVMessageBoxOpen = false;
 }
 
 TEST_F(CTreePointerTest, ThePointerLightsUpWhatItIsOnAndAnArrowItsSubtree)
 {
-    CEVTreeNode* pFlop = GrowToTheFlop();
+    GrowToTheFlop();
     CEVTreeNode* pBB = m_pRoot->m_pActions[0]->m_pChild;
     const CEVTreeAction& call = *m_pRoot->m_pActions[0];
     const CEVTreeAction& check = *pBB->m_pActions[0];
