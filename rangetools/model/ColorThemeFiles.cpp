@@ -6,9 +6,6 @@
 #include "platform/base/NumberText.h"
 
 namespace {
-constexpr size_t kSectionRoom = 1999;
-constexpr size_t kValueRoom = 999;
-
 int LowByte(std::string_view strPart)
 {
     return static_cast<int>(static_cast<unsigned>(LeadingIntC(strPart)) & 0xFFu);
@@ -42,6 +39,21 @@ std::string FormatThemeColor(COLORREF cr)
            std::to_string((cr >> 16) & 0xFF);
 }
 
+std::string StorableThemeName(std::string_view strName)
+{
+    const std::string strOneLine = OneLine(strName);
+    return strOneLine.substr(0, Utf8CutLength(strOneLine, kMaxThemeNameBytes));
+}
+
+std::string StorableGroupName(std::string_view strName)
+{
+    std::string strOneLine = OneLine(strName.substr(0, strName.find(',')));
+    strOneLine.resize(Utf8CutLength(strOneLine, kMaxGroupNameBytes));
+    while (!strOneLine.empty() && (strOneLine.back() == ' ' || strOneLine.back() == '\t'))
+        strOneLine.pop_back();
+    return strOneLine;
+}
+
 bool CThemeFileReader::Open(const std::string& strPath)
 {
     m_strLast.clear();
@@ -50,7 +62,7 @@ bool CThemeFileReader::Open(const std::string& strPath)
 
 bool CThemeFileReader::NextTheme(std::string& strName)
 {
-    while (m_reader.ReadLine(m_strLast, kSectionRoom)) {
+    while (m_reader.ReadLine(m_strLast, kThemeSectionRoom)) {
         if (m_reader.LastLineUnterminated())
             return false;
         const std::string strLine = DecodePoolLine(m_strLast);
@@ -66,13 +78,13 @@ bool CThemeFileReader::NextTheme(std::string& strName)
 
 std::string CThemeFileReader::ReadFixedLine()
 {
-    m_reader.ReadLine(m_strLast, kValueRoom);
+    m_reader.ReadLine(m_strLast, kThemeValueRoom);
     return DecodePoolLine(m_strLast);
 }
 
 bool CThemeFileReader::ReadLine(std::string& strLine)
 {
-    if (!m_reader.ReadLine(m_strLast, kValueRoom))
+    if (!m_reader.ReadLine(m_strLast, kThemeValueRoom))
         return false;
     strLine = DecodePoolLine(m_strLast);
     return true;

@@ -22,8 +22,26 @@ void ParseGroupLine(std::string_view strText, COLORREF& crColor, std::string& st
 // "red,green,blue" of a colour.
 std::string FormatThemeColor(COLORREF cr);
 
-// Walks a theme file section by section. Section lines are read with room for 1,999 bytes, value lines
-// with room for 999 (a longer line comes back in pieces).
+// A read takes at most this many bytes of a section line and of a value line, the line break included; a
+// longer line comes back in pieces.
+constexpr size_t kThemeSectionRoom = 1999;
+constexpr size_t kThemeValueRoom = 999;
+// The longest names the user files can carry: "[name]" and "255,255,255,name", each with its CR LF, fit
+// one read, so a written theme reads back whole.
+constexpr size_t kMaxThemeNameBytes = kThemeSectionRoom - 4;
+constexpr size_t kMaxGroupNameBytes = kThemeValueRoom - 14;
+
+// A theme name as a section line keeps it: line breaks become blanks, and it is cut at a character
+// boundary to kMaxThemeNameBytes.
+std::string StorableThemeName(std::string_view strName);
+
+// A group name as a value line keeps it: line breaks become blanks, it ends before its first comma, it is
+// cut at a character boundary to kMaxGroupNameBytes and blanks and tabs at its end are removed (the reader
+// trims the line). "" when nothing is left.
+std::string StorableGroupName(std::string_view strName);
+
+// Walks a theme file section by section. Section lines are read with room for kThemeSectionRoom bytes,
+// value lines with room for kThemeValueRoom (a longer line comes back in pieces).
 class CThemeFileReader
 {
   public:

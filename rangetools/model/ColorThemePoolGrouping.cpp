@@ -8,7 +8,13 @@ std::string CColorThemePoolGroupingEntry::GetGroupName(int i) const
 void CColorThemePoolGroupingEntry::SetGroupName(int i, const std::string& strName)
 {
     if (i >= 0 && i < kGroupCount)
-        m_strGroupNames[static_cast<size_t>(i)] = strName;
+        m_strGroupNames[static_cast<size_t>(i)] = StoredGroupName(strName, i + 1);
+}
+
+std::string StoredGroupName(std::string_view strName, int nGroup)
+{
+    std::string strStored = StorableGroupName(strName);
+    return strStored.empty() ? GetDefaultGroupName(nGroup) : strStored;
 }
 
 std::string GetDefaultGroupName(int nGroup)
@@ -25,15 +31,18 @@ void CColorThemePoolGrouping::SaveTheme(const std::string& strName,
                                         const CColorThemePoolGroupingEntry::Colors& crColors,
                                         const CColorThemePoolGroupingEntry::Names& strNames, bool bNew)
 {
-    const std::string strOneLine = OneLine(strName);
+    const std::string strStored = StorableThemeName(strName);
+    CColorThemePoolGroupingEntry::Names strStoredNames;
+    for (size_t i = 0; i < strNames.size(); ++i)
+        strStoredNames[i] = StoredGroupName(strNames[i], int(i) + 1);
     if (bNew) {
-        Append(std::make_unique<CColorThemePoolGroupingEntry>(strOneLine, crColors, strNames, true));
+        Append(std::make_unique<CColorThemePoolGroupingEntry>(strStored, crColors, strStoredNames, true));
         return;
     }
     for (const auto& pEntry : m_aEntries) {
-        if (pEntry->m_bUserdefined && pEntry->m_strName == strOneLine) {
+        if (pEntry->m_bUserdefined && pEntry->m_strName == strStored) {
             pEntry->m_crGroupColors = crColors;
-            pEntry->m_strGroupNames = strNames;
+            pEntry->m_strGroupNames = strStoredNames;
         }
     }
 }
@@ -44,10 +53,9 @@ CColorThemePoolGrouping::ReadTheme(CThemeFileReader& reader, std::string strName
     CColorThemePoolGroupingEntry::Colors crColors{};
     CColorThemePoolGroupingEntry::Names strNames;
     for (int i = 0; i < CColorThemePoolGroupingEntry::kGroupCount; ++i) {
-        ParseGroupLine(reader.ReadFixedLine(), crColors[static_cast<size_t>(i)],
-                       strNames[static_cast<size_t>(i)]);
-        if (strNames[static_cast<size_t>(i)].empty())
-            strNames[static_cast<size_t>(i)] = GetDefaultGroupName(i + 1);
+        std::string strGroupName;
+        ParseGroupLine(reader.ReadFixedLine(), crColors[static_cast<size_t>(i)], strGroupName);
+        strNames[static_cast<size_t>(i)] = StoredGroupName(strGroupName, i + 1);
     }
     return std::make_unique<CColorThemePoolGroupingEntry>(std::move(strName), crColors, strNames, bUserFile);
 }
@@ -57,7 +65,7 @@ std::string CColorThemePoolGrouping::FormatThemeLines(const CColorThemePoolGroup
     std::string strText;
     for (int i = 0; i < CColorThemePoolGroupingEntry::kGroupCount; ++i) {
         strText += FormatThemeColor(entry.m_crGroupColors[static_cast<size_t>(i)]) + "," +
-                   OneLine(entry.m_strGroupNames[static_cast<size_t>(i)]) + "\r\n";
+                   StorableGroupName(entry.m_strGroupNames[static_cast<size_t>(i)]) + "\r\n";
     }
     return strText;
 }

@@ -24,7 +24,7 @@ class CColorThemePoolGroupingEntry
     std::string GetName() const { return m_strName; }
     // The name of group i + 1 (i 0-15); "" for another i.
     std::string GetGroupName(int i) const;
-    // Replaces the name of group i + 1; another i is ignored.
+    // Replaces the name of group i + 1 with its stored form (StoredGroupName); another i is ignored.
     void SetGroupName(int i, const std::string& strName);
 
     std::string m_strName;
@@ -36,6 +36,8 @@ class CColorThemePoolGroupingEntry
 // The grouping colour themes: ColorThemesGrouping.ini (program folder) then
 // UserdefinedColorThemesGrouping.ini (data folder). Each theme is "[name]" followed by exactly 16 lines
 // "red,green,blue,name", groups 1 to 16; an empty group name reads as "Group %0d" with the group number.
+// The pool holds names only in the form the user file keeps (StorableThemeName, StoredGroupName), so a
+// saved theme reads back as it was.
 class CColorThemePoolGrouping : public CUserThemePool<CColorThemePoolGroupingEntry>
 {
   public:
@@ -47,7 +49,7 @@ class CColorThemePoolGrouping : public CUserThemePool<CColorThemePoolGroupingEnt
 
     // bNew: appends a user theme, whatever names exist. Otherwise every user theme named exactly
     // strName takes the colours and group names; predefined themes never change. Writes no file (call
-    // WriteUserFile). Names are kept on one line.
+    // WriteUserFile). The theme and group names are taken in their stored forms.
     void SaveTheme(const std::string& strName, const CColorThemePoolGroupingEntry::Colors& crColors,
                    const CColorThemePoolGroupingEntry::Names& strNames, bool bNew);
 
@@ -59,3 +61,7 @@ class CColorThemePoolGrouping : public CUserThemePool<CColorThemePoolGroupingEnt
 
 // "Group %0d" with nGroup (1-16).
 std::string GetDefaultGroupName(int nGroup);
+
+// A group name as a user file keeps and gives it back: StorableGroupName, or the default name of group
+// nGroup (1-16) when that leaves nothing.
+std::string StoredGroupName(std::string_view strName, int nGroup);

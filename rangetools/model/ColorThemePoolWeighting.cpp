@@ -31,13 +31,13 @@ CColorThemePoolWeighting::CColorThemePoolWeighting() : CUserThemePool(kFileName,
 void CColorThemePoolWeighting::SaveTheme(const std::string& strName,
                                          const CColorThemePoolWeightingEntry::Colors& crColors, bool bNew)
 {
-    const std::string strOneLine = OneLine(strName);
+    const std::string strStored = StorableThemeName(strName);
     if (bNew) {
-        Append(std::make_unique<CColorThemePoolWeightingEntry>(strOneLine, crColors, true));
+        Append(std::make_unique<CColorThemePoolWeightingEntry>(strStored, crColors, true));
         return;
     }
     for (const auto& pEntry : m_aEntries)
-        if (pEntry->m_bUserdefined && pEntry->m_strName == strOneLine)
+        if (pEntry->m_bUserdefined && pEntry->m_strName == strStored)
             pEntry->m_crColors = crColors;
 }
 

@@ -58,7 +58,7 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
                 if (!pEntry->m_bUserdefined || pEntry->m_strName.empty())
                     continue;
                 strText += '[';
-                strText += OneLine(pEntry->m_strName);
+                strText += StorableThemeName(pEntry->m_strName);
                 strText += "]\r\n";
                 strText += FormatThemeLines(*pEntry);
             }
@@ -99,7 +99,7 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
     {
         std::string strName;
         while (reader.NextTheme(strName))
-            this->Append(ReadTheme(reader, strName, bUserFile));
+            this->Append(ReadTheme(reader, StorableThemeName(strName), bUserFile));
     }
 
     const char* m_pszPredefinedName;

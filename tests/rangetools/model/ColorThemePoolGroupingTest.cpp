@@ -192,6 +192,105 @@ TEST_F(ColorThemePoolGroupingTest, NamesWithLineBreaksStayOnOneLine)
     EXPECT_EQ(fresh.GetEntry(2)->GetGroupName(1), "g 2");
 }
 
+// A user file as read comes back the same after a save and a reload: every name is held in the form a
+// line of the file can carry (a section line takes 1,999 bytes, a value line 999, each with its CR LF).
+TEST_F(ColorThemePoolGroupingTest, ThemesReadFromAUserFileSurviveSaveAndReload)
+{
+    const std::string strEAcute = "\xC3\xA9"; // "é" in UTF-8
+    const std::string strAUmlaut = "\xC3\xA4"; // "ä"
+    auto Repeat = [](const std::string& strPart, size_t n) {
+        std::string strText;
+        for (size_t i = 0; i < n; ++i)
+            strText += strPart;
+        return strText;
+    };
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strSectionLine;
+        std::string strFirstGroupLine;
+        std::string strThemeName;     // as read, saved and read again
+        std::string strFirstGroupName;
+    };
+    const Case aCases[] = {
+        // 1,200 bytes of name: the value line is read as 999 bytes, "1,2,3," and 993 of them; a line can
+        // carry 985 ("255,255,255," and CR LF take 14 of the 999).
+        {"group name longer than a value line", "[T]", "1,2,3," + std::string(1200, 'a'), "T",
+         std::string(985, 'a')},
+        // 984 + 2 bytes: the cut at 985 would split the "é", so it comes before it.
+        {"character across the cut", "[T]", "1,2,3," + std::string(984, 'a') + strEAcute, "T",
+         std::string(984, 'a')},
+        // 600 Windows-1252 bytes fit the read but grow to 1,200 bytes of UTF-8: 492 "é" are 984 bytes.
+        {"Windows-1252 name that grows when decoded", "[T]", "1,2,3," + std::string(600, '\xE9'), "T",
+         Repeat(strEAcute, 492)},
+        {"carriage return inside a group name", "[T]", "1,2,3,Value\rBet", "T", "Value Bet"},
+        {"blank before the comma that ends a name", "[T]", "1,2,3,Value ,thin", "T", "Value"},
+        // The section line is read as "[" and 1,998 bytes, the name is that without its first and last
+        // byte and is cut to 1,995; the rest of the line is the theme's first value line.
+        {"theme name longer than a section line", "[" + std::string(2500, 'T') + "]", "1,2,3,first",
+         std::string(1995, 'T'), "Group 1"},
+        // 1,500 Windows-1252 bytes decode to 3,000 bytes: 997 "ä" are 1,994 bytes.
+        {"Windows-1252 theme name that grows when decoded", "[" + std::string(1500, '\xE4') + "]",
+         "1,2,3,first", Repeat(strAUmlaut, 997), "first"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        std::string strFile = c.strSectionLine + "\r\n" + c.strFirstGroupLine + "\r\n";
+        for (int n = 2; n <= 16; ++n)
+            strFile += "0,0," + std::to_string(n) + ",G" + std::to_string(n) + "\r\n";
+        WriteDataFile(CColorThemePoolGrouping::kUserFileName, strFile);
+        std::string strName;
+        CColorThemePoolGroupingEntry::Colors crColors{};
+        CColorThemePoolGroupingEntry::Names strNames;
+        {
+            CColorThemePoolGrouping pool;
+            ASSERT_EQ(pool.GetSize(), 3);
+            const CColorThemePoolGroupingEntry* pEntry = pool.GetEntry(2);
+            strName = pEntry->GetName();
+            crColors = pEntry->m_crGroupColors;
+            strNames = pEntry->m_strGroupNames;
+            EXPECT_EQ(strName, c.strThemeName);
+            EXPECT_EQ(pEntry->GetGroupName(0), c.strFirstGroupName);
+            ASSERT_TRUE(pool.WriteUserFile());
+        }
+        CColorThemePoolGrouping fresh;
+        ASSERT_EQ(fresh.GetSize(), 3);
+        const CColorThemePoolGroupingEntry* pEntry = fresh.GetEntry(2);
+        EXPECT_EQ(pEntry->GetName(), strName);
+        EXPECT_EQ(pEntry->m_crGroupColors, crColors);
+        EXPECT_EQ(pEntry->m_strGroupNames, strNames);
+        // The file holds the section line and 16 value lines, each whole.
+        const std::string strWritten = ReadDataFile(CColorThemePoolGrouping::kUserFileName);
+        EXPECT_EQ(std::count(strWritten.begin(), strWritten.end(), '\n'), 17);
+    }
+}
+
+// Names typed in the dialog are kept as the file will give them back.
+TEST_F(ColorThemePoolGroupingTest, SavedNamesTakeTheirStoredForm)
+{
+    CColorThemePoolGroupingEntry::Names strNames = NamesFrom("g");
+    strNames[0] = "Value, thin";
+    strNames[1] = std::string(1000, 'b');
+    strNames[2] = "  ";
+    strNames[3] = "tab\t";
+    {
+        CColorThemePoolGrouping pool;
+        pool.SaveTheme(std::string(2100, 'N'), ColorsFrom(3), strNames, true);
+        const CColorThemePoolGroupingEntry* pEntry = pool.GetEntry(2);
+        ASSERT_NE(pEntry, nullptr);
+        EXPECT_EQ(pEntry->GetName(), std::string(1995, 'N'));
+        EXPECT_EQ(pEntry->GetGroupName(0), "Value");
+        EXPECT_EQ(pEntry->GetGroupName(1), std::string(985, 'b'));
+        EXPECT_EQ(pEntry->GetGroupName(2), "Group 3");
+        EXPECT_EQ(pEntry->GetGroupName(3), "tab");
+        ASSERT_TRUE(pool.WriteUserFile());
+        CColorThemePoolGrouping fresh;
+        ASSERT_EQ(fresh.GetSize(), 3);
+        EXPECT_EQ(fresh.GetEntry(2)->GetName(), pEntry->GetName());
+        EXPECT_EQ(fresh.GetEntry(2)->m_strGroupNames, pEntry->m_strGroupNames);
+    }
+}
+
 TEST_F(ColorThemePoolGroupingTest, ShippedThemesLoad)
 {
     CopyShippedFile(CColorThemePoolGrouping::kFileName);
