@@ -1,6 +1,9 @@
 # Helpers shared by every folder: one for libraries, one for tests, one for executables.
 
 set(BRANTEL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(BRANTEL_WERROR)
+    list(APPEND BRANTEL_WARNINGS -Werror)
+endif()
 
 find_package(Threads REQUIRED)
 find_program(BRANTEL_XVFB_RUN xvfb-run)
@@ -140,4 +143,44 @@ function(brantel_check_window_free)
             message(FATAL_ERROR "${t} is window-free but reaches wxWidgets")
         endif()
     endforeach()
+endfunction()
+
+# gcc 12 warns of overlapping copies inside libstdc++'s std::string::_M_replace (basic_string.tcc), reached
+# through replace, insert, assign and operator+ once they are inlined at -O2 and above, for copies that
+# cannot overlap: GCC bug 105651, a false positive of that compiler series in the library's own header.
+# -Wrestrict is turned off for the sources where gcc 12 reports it, and for nothing else.
+set(BRANTEL_GCC12_RESTRICT_SOURCES
+    analysis/model/HandstrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
+    ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
+    evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
+    rangeeditor/HandRangeTreePage.cpp rangeeditor/model/HandRangeEditModelStatistics.cpp
+    rangeeditor/model/HandRangeTooltips.cpp rangeeditor/model/HitStatistics.cpp
+    rangeeditor/model/RangeFileImport.cpp
+    rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
+    tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandstrengthDistributionTest.cpp
+    tests/app/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
+    tests/gui/analysis/FlopFilterDialogTest.cpp tests/gui/app/HistoryDialogTest.cpp tests/gui/gallery/LayoutCheck.cpp
+    tests/rangetools/model/RangeTreeItemsTest.cpp tests/rangetools/model/RangeTreeLabelsTest.cpp
+    tests/trainers/model/SnakeScoresTest.cpp tools/emptyboardranges/main.cpp)
+
+function(brantel_directories_below dir result)
+    set(found ${dir})
+    get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        brantel_directories_below(${subdirectory} below)
+        list(APPEND found ${below})
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Called once at the end of the top-level CMakeLists, when every target exists.
+function(brantel_quiet_gcc12_restrict)
+    if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+            AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
+        return()
+    endif()
+    set(sources ${BRANTEL_GCC12_RESTRICT_SOURCES})
+    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
+    brantel_directories_below(${CMAKE_SOURCE_DIR} directories)
+    set_property(SOURCE ${sources} DIRECTORY ${directories} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict)
 endfunction()

@@ -38,7 +38,7 @@ class CMathematicsPage : public wxPanel
     ~CMathematicsPage() override;
 
     // Recomputes every result of the page.
-    virtual void Update() = 0;
+    virtual void UpdateResults() = 0;
 
     // The text a help icon shows as its tip now ("" while the sheet is not active).
     wxString GetHelpText(int nIconId) const;

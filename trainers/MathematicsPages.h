@@ -70,7 +70,7 @@ class CMathematicsPage1 : public CMathematicsPage
 {
   public:
     explicit CMathematicsPage1(wxWindow* pParent);
-    void Update() override;
+    void UpdateResults() override;
 
   protected:
     void OnFieldChanged(int nEditId) override;
@@ -81,7 +81,7 @@ class CMathematicsPage2 : public CMathematicsPage
 {
   public:
     explicit CMathematicsPage2(wxWindow* pParent);
-    void Update() override;
+    void UpdateResults() override;
 
   protected:
     void OnFieldChanged(int nEditId) override;
@@ -95,7 +95,7 @@ class CMathematicsPage3 : public CMathematicsPage
 {
   public:
     explicit CMathematicsPage3(wxWindow* pParent);
-    void Update() override;
+    void UpdateResults() override;
 
     // The hero's cards, rank and suit indexes.
     int m_anRanks[2] = {0, 1};
@@ -118,7 +118,7 @@ class CMathematicsPage4 : public CMathematicsPage
 {
   public:
     explicit CMathematicsPage4(wxWindow* pParent);
-    void Update() override;
+    void UpdateResults() override;
     void UpdateFoldEquityFromRanges();
     void EnableRangeFields();
 
@@ -137,10 +137,10 @@ class CMathematicsStackPage : public CMathematicsPage
 {
   public:
     CMathematicsStackPage(wxWindow* pParent, bool bCommitting);
-    void Update() override;
+    void UpdateResults() override;
 
   protected:
-    void OnFieldChanged(int) override { Update(); }
+    void OnFieldChanged(int) override { UpdateResults(); }
 
   private:
     bool m_bCommitting;

@@ -57,10 +57,10 @@ CMathematicsPage1::CMathematicsPage1(wxWindow* pParent) : CMathematicsPage(pPare
     SetFieldText(IDC_MATH_VILLAINS, "1");
     SetFieldText(IDC_MATH_RISK, "3.0");
     SetFieldText(IDC_MATH_REWARD, "1.5");
-    Update();
+    UpdateResults();
 }
 
-void CMathematicsPage1::Update()
+void CMathematicsPage1::UpdateResults()
 {
     const double f = AverageFoldFrequency(GetInteger(IDC_MATH_VILLAINS), GetDecimal(IDC_MATH_RISK),
                                           GetDecimal(IDC_MATH_REWARD));
@@ -69,7 +69,7 @@ void CMathematicsPage1::Update()
 
 void CMathematicsPage1::OnFieldChanged(int)
 {
-    Update();
+    UpdateResults();
 }
 
 // ---- Odds and outs ----------------------------------------------------------------------------------
@@ -99,10 +99,10 @@ CMathematicsPage2::CMathematicsPage2(wxWindow* pParent) : CMathematicsPage(pPare
     SetSizer(pSizer);
     Bind(wxEVT_RADIOBUTTON, &CMathematicsPage2::OnStreets, this, IDC_MATH_FLOP_TO_RIVER, IDC_MATH_TURN_TO_RIVER);
     SetFieldText(IDC_MATH_OUTS, "1");
-    Update();
+    UpdateResults();
 }
 
-void CMathematicsPage2::Update()
+void CMathematicsPage2::UpdateResults()
 {
     OutsStreets streets = OutsStreets::None;
     if (static_cast<wxRadioButton*>(FindWindow(IDC_MATH_FLOP_TO_RIVER))->GetValue())
@@ -118,7 +118,7 @@ void CMathematicsPage2::Update()
 
 void CMathematicsPage2::OnFieldChanged(int)
 {
-    Update();
+    UpdateResults();
 }
 
 void CMathematicsPage2::OnStreets(wxCommandEvent& event)
@@ -134,7 +134,7 @@ void CMathematicsPage2::OnStreets(wxCommandEvent& event)
         SetFormulaPicture(IDB_OUTS_TURN_TO_RIVER);
         break;
     }
-    Update();
+    UpdateResults();
 }
 
 // ---- Overcards --------------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ CMathematicsPage3::CMathematicsPage3(wxWindow* pParent) : CMathematicsPage(pPare
     Bind(wxEVT_CHOICE, &CMathematicsPage3::OnStreets, this, IDC_MATH_OVERCARD_STREETS);
     Bind(wxEVT_BUTTON, &CMathematicsPage3::OnSelectHeroCards, this, IDC_MATH_HERO_SELECT);
     ShowCards();
-    Update();
+    UpdateResults();
 }
 
 void CMathematicsPage3::ShowCards()
@@ -190,7 +190,7 @@ void CMathematicsPage3::ShowCards()
     m_pCards->Update();
 }
 
-void CMathematicsPage3::Update()
+void CMathematicsPage3::UpdateResults()
 {
     const int nStreets = m_pStreets->GetSelection();
     const double p = OvercardProbability(nStreets, CountOvercards(m_anRanks[0], m_anRanks[1]));
@@ -202,7 +202,7 @@ void CMathematicsPage3::OnStreets(wxCommandEvent&)
     const int nStreets = m_pStreets->GetSelection();
     if (nStreets >= 0 && nStreets < kOvercardStreetCount)
         SetFormulaPicture(s_anOvercardPictures[nStreets]);
-    Update();
+    UpdateResults();
 }
 
 void CMathematicsPage3::OnSelectHeroCards(wxCommandEvent&)
@@ -225,5 +225,5 @@ void CMathematicsPage3::OnSelectHeroCards(wxCommandEvent&)
         m_anSuits[i] = dialog.m_nSelSuits[i];
     }
     ShowCards();
-    Update();
+    UpdateResults();
 }

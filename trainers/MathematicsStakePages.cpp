@@ -103,7 +103,7 @@ CMathematicsPage4::CMathematicsPage4(wxWindow* pParent) : CMathematicsPage(pPare
     SetSizer(pSizer);
 
     Bind(wxEVT_RADIOBUTTON, &CMathematicsPage4::OnMode, this, IDC_MATH_FIXED, IDC_MATH_RANGES);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Update(); }, IDC_MATH_RAKE);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
 
     // Every default runs its field's handling, so O and C set the fold equity: 100 - 5 / 15 x 100.
     const std::pair<int, const char*> aDefaults[] = {
@@ -114,10 +114,10 @@ CMathematicsPage4::CMathematicsPage4(wxWindow* pParent) : CMathematicsPage(pPare
         SetFieldText(nId, pszText);
     static_cast<wxRadioButton*>(FindWindow(IDC_MATH_FIXED))->SetValue(true);
     m_bInitialised = true;
-    Update();
+    UpdateResults();
 }
 
-void CMathematicsPage4::Update()
+void CMathematicsPage4::UpdateResults()
 {
     const double f = GetDecimal(IDC_MATH_FOLD_EQUITY);
     const double r = GetDecimal(IDC_MATH_RAISE);
@@ -166,7 +166,7 @@ void CMathematicsPage4::OnFieldChanged(int nEditId)
     default:
         break;
     }
-    Update();
+    UpdateResults();
 }
 
 void CMathematicsPage4::OnMode(wxCommandEvent& event)
@@ -202,13 +202,13 @@ CMathematicsStackPage::CMathematicsStackPage(wxWindow* pParent, bool bCommitting
     pSizer->Add(pGrid, 0, wxLEFT | wxRIGHT, 16);
     pSizer->Add(CreateFormulaPicture(bCommitting ? IDB_COMMITTING_FIRST : IDB_ALLIN_FIRST), 0, wxALL, 16);
     SetSizer(pSizer);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Update(); }, IDC_MATH_RAKE);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
     SetFieldText(IDC_MATH_STACK, bCommitting ? "84.0" : "10.0");
     SetFieldText(IDC_MATH_STACK_POT, bCommitting ? "30.0" : "57.0");
-    Update();
+    UpdateResults();
 }
 
-void CMathematicsStackPage::Update()
+void CMathematicsStackPage::UpdateResults()
 {
     const double s = GetDecimal(IDC_MATH_STACK);
     const RakedPot pot = ApplyRake(GetDecimal(IDC_MATH_STACK_POT), IsChecked(this, IDC_MATH_RAKE));

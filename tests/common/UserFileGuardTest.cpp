@@ -32,8 +32,9 @@ TEST(UserFileGuardTest, OnlyAFileThatIsThereButUnreadableIsBlocked)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszWhat);
         const std::string strPath = CTestEnvironment::MakeScratchFolder("guard") + "/User.ini";
-        if (c.bMakeFile)
+        if (c.bMakeFile) {
             ASSERT_TRUE(WriteFileAtomic(strPath, "kept"));
+        }
         if (c.bMakeFolder)
             std::filesystem::create_directory(strPath);
         CUserMessageRecorder messages;
@@ -48,10 +49,11 @@ TEST(UserFileGuardTest, OnlyAFileThatIsThereButUnreadableIsBlocked)
         EXPECT_EQ(bWritten, !c.bBlocked);
         EXPECT_EQ(nWrites, c.bBlocked ? 0 : 1);
         ASSERT_EQ(messages.GetMessages().size(), c.bBlocked ? 1u : 0u);
-        if (c.bBlocked)
+        if (c.bBlocked) {
             EXPECT_EQ(messages.GetMessages()[0], "The file " + strPath +
                                                      " exists but could not be read.\nIt is left as it is, "
                                                      "and changes to what it holds are not saved.");
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST_F(CEVCalculatorEVTest, ThreeWayCashTreeMatchesTheHandComputedEVs)
             EXPECT_NEAR(adActual[i], c.adExpected[i], 1e-9) << i;
         for (const CEVTreeNode* p : {pBU, pSB, pBB, pFacing}) {
             for (int i = 0; i < p->GetActionCount(); ++i) {
-                if (p->m_pActions[i]->m_nKind == CEVTreeAction::kFold)
+                if (p->m_pActions[i]->m_nKind == CEVTreeAction::kFold) {
                     EXPECT_EQ(EV(p, i), 0.0);
+                }
             }
         }
         if (c.dRake == 0) {
@@ -323,16 +324,18 @@ TEST_F(CEVCalculatorEVTest, SampleTreesComputeEveryReachableAction)
             double dSum = 0.0;
             for (int i = 0; i < pNode->GetActionCount(); ++i)
                 dSum += pNode->m_pActions[i]->m_Frequency.m_dPercent;
-            if (pNode->GetActionCount() > 0)
+            if (pNode->GetActionCount() > 0) {
                 EXPECT_NEAR(dSum, 100.0, 1e-9) << n;
+            }
         }
         const CEVTreeNode* pCheck = CEVTreeData::FindNode(tree.m_pRoot, c.nCheck);
         const CEVTreeNode* pFacing = CEVTreeData::FindNode(tree.m_pRoot, c.nFacing);
         ASSERT_EQ(pFacing->m_pActions[0]->m_nKind, CEVTreeAction::kCall);
         EXPECT_GT(pCheck->m_pActions[0]->m_Input.aSeats[9].dEquity, 0.0);
-        if (tree.GetPlayerCount() == 2)
+        if (tree.GetPlayerCount() == 2) {
             EXPECT_DOUBLE_EQ(pCheck->m_pActions[0]->m_Input.aSeats[9].dEquity,
                              pFacing->m_pActions[0]->m_Input.aSeats[9].dEquity);
+        }
         CEVTreeData::DeleteTree(tree.m_pRoot);
         tree.m_pRoot = nullptr;
     }

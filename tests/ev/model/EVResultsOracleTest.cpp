@@ -217,8 +217,9 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
         ExpectNoNegativeStack();
         EXPECT_EQ(pEnd->m_bShowdown, c.dShowdownPot > 0 ? 1 : 0);
         EXPECT_EQ(pEnd->m_bFoldEnd, c.dShowdownPot > 0 ? 0 : 1);
-        if (c.dShowdownPot > 0)
+        if (c.dShowdownPot > 0) {
             EXPECT_DOUBLE_EQ(pEnd->m_dPot, c.dShowdownPot);
+        }
 
         auto expectCall = [&](const CEVTreeNode* pNode, const Call& call, int nSeat) {
             ASSERT_EQ(pNode->m_nPlayer, nSeat);
@@ -247,8 +248,9 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
         if (c.bBBCalls)
             expectCall(pBB, c.bbCall, 9);
         for (const CEVTreeNode* p : {pBU, pSB, pBB})
-            if (p->m_pActions[0]->m_nKind == CEVTreeAction::kFold)
+            if (p->m_pActions[0]->m_nKind == CEVTreeAction::kFold) {
                 EXPECT_EQ(p->m_pActions[0]->m_Input.m_dEV, 0.0);
+            }
     }
 }
 

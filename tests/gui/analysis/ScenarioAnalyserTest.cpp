@@ -67,13 +67,15 @@ class ScenarioAnalyserTest : public CMainFrameFixture
             ParseCardText(rows[i].m_strCard, nRank, nSuit);
             EXPECT_DOUBLE_EQ(analyser.GetDiagram()->GetBarValue(nRank, nSuit), rows[i].m_dEquity)
                 << rows[i].m_strCard;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(rows[i - 1].m_dEquity, rows[i].m_dEquity);
+            }
         }
         auto* pList = static_cast<COwnerdrawedListCtrl*>(analyser.FindWindow(IDC_SA_LIST));
         ASSERT_EQ(pList->GetItemCount(), static_cast<int>(rows.size()));
-        if (!rows.empty())
+        if (!rows.empty()) {
             EXPECT_EQ(pList->GetItemText(0, 0), rows[0].m_strCard);
+        }
     }
 };
 

@@ -174,10 +174,12 @@ TEST_F(OwnerdrawedListCtrlTest, HistoryDateIsRightAlignedWhileItFits)
                 }
         ASSERT_GE(nFirst, 0);
         // Glyphs keep a pixel or two of their own side bearing.
-        if (c.nFirstInk >= 0)
+        if (c.nFirstInk >= 0) {
             EXPECT_TRUE(nFirst >= c.nFirstInk && nFirst <= c.nFirstInk + 2) << nFirst;
-        if (c.nLastInk >= 0)
+        }
+        if (c.nLastInk >= 0) {
             EXPECT_TRUE(nLast < c.nLastInk && nLast >= c.nLastInk - 3) << nLast;
+        }
         pList->Destroy();
     }
 }

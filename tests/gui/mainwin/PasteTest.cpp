@@ -51,8 +51,9 @@ TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
         HandlePendingEvents(200);
         EXPECT_EQ(Rows().Range(0)->GetValue(), c.pszField);
         ASSERT_EQ(recorder.GetBoxes().size(), c.bMessage ? 1u : 0u);
-        if (c.bMessage)
+        if (c.bMessage) {
             EXPECT_EQ(recorder.GetLastText(), kUnreadableClipboardText);
+        }
     }
 }
 

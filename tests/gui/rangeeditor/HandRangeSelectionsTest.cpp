@@ -371,7 +371,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
             TypeKeys(c.pszTyped);
             SaveWindowShot(&window, "heatmap-from-range");
             bAnswered = true;
-            ClickWindow(pMap->FindWindow(c.bTake ? IDC_HM_TAKE : wxID_CANCEL));
+            ClickWindow(pMap->FindWindow(c.bTake ? int(IDC_HM_TAKE) : int(wxID_CANCEL)));
         });
         Click(pButton);
         ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, 15000));

@@ -113,8 +113,9 @@ TEST(CConditionCascadeTest, MadeHandDetailFillsSubdetailsAndQualifiers)
         cascade.Select(C::MADE_DETAIL, c.nDetail);
         const std::vector<std::string> subs = Plain(cascade.Get(C::MADE_SUBDETAIL));
         EXPECT_EQ(subs.size(), c.nSubCount);
-        if (c.nSubCount)
+        if (c.nSubCount) {
             EXPECT_EQ(subs[0], c.strFirstSub);
+        }
         EXPECT_EQ(cascade.Get(C::MADE_DETAIL_QUALIFIER).m_bEnabled, c.bDetailQualifier);
         EXPECT_EQ(cascade.Get(C::MADE_SUBDETAIL).m_bEnabled, c.bSub);
         // 1419 waits for a sub-detail above 0 where a kicker, set or pair can be chosen.

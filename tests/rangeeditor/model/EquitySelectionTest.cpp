@@ -97,9 +97,10 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
         }
         auto edge = [&](int i) { return inSpan[size_t(std::clamp(i, 0, n - 1))].first; };
         for (int s : got)
-            if (!expected.count(s))
+            if (!expected.count(s)) {
                 EXPECT_LT(std::min(std::fabs(exact[s] - edge(nLow)), std::fabs(exact[s] - edge(nHigh - 1))), 1.0)
                     << ComboText(s);
+            }
     }
 }
 

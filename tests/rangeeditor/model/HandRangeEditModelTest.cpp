@@ -158,16 +158,18 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
         CHandRangeEditModel a;
         LoadInto(a, r);
         const int nCurrent = FirstNonEmptyGroup(a);
-        if (nCurrent)
+        if (nCurrent) {
             ASSERT_TRUE(a.SelectGroup(nCurrent));
+        }
         const std::string strText = a.GetGroupedRangeText(true);
 
         CHandRangeEditModel b;
         b.LoadRangeText(strText);
         EXPECT_EQ(b.GetGroupedRangeText(true), strText);
         EXPECT_EQ(b.m_bGroupMode, nCurrent > 0);
-        if (nCurrent)
+        if (nCurrent) {
             EXPECT_EQ(b.m_range.m_nCurrentGroup, nCurrent);
+        }
         for (int g = 0; g <= 16; ++g) {
             SCOPED_TRACE(g);
             const CHandRangeBase& ra = a.m_range.GetGroupRange(g);
@@ -182,8 +184,9 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
             for (int s = 0; s < kSlotCount; ++s)
                 if (IsValidSlot(s)) {
                     ASSERT_EQ(rb.m_bComboSelected[s], ra.m_bComboSelected[s]) << s;
-                    if (ra.m_bComboSelected[s])
+                    if (ra.m_bComboSelected[s]) {
                         ASSERT_EQ(rb.m_dComboWeight[s], ra.m_dComboWeight[s]) << s;
+                    }
                 }
         }
 
@@ -378,8 +381,9 @@ TEST(HandRangeEditModelTest, SuitFilterSelectsOnlyTickedPairs)
         for (int s = 0; s < kSlotCount; ++s)
             if (IsValidSlot(s)) {
                 ASSERT_EQ(range.m_bComboSelected[s], expected.m_bComboSelected[s]) << s;
-                if (expected.m_bComboSelected[s])
+                if (expected.m_bComboSelected[s]) {
                     EXPECT_EQ(range.m_dComboWeight[s], 40.0);
+                }
             }
         EXPECT_EQ(range.m_bClassSelected[nClass] != 0, c.bAll);
         EXPECT_TRUE(model.m_bRangeChanged && model.m_bRangeChanged2);
@@ -648,9 +652,10 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
         CHandRangeBase before(range);
         RemoveCardsFromRange(strCards, &range);
         for (int s = 0; s < kSlotCount; ++s)
-            if (IsValidSlot(s))
+            if (IsValidSlot(s)) {
                 ASSERT_EQ(range.m_bComboSelected[s] != 0, before.m_bComboSelected[s] && !SlotHoldsCard(s, strCards))
                     << s;
+            }
     }
     RemoveCardsFromRange("Ah", nullptr);
 }
@@ -758,9 +763,10 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
         CHandRangeBase expected;
         expected.SetText(c.pszExpected);
         EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4), expected.GetText(4));
-        if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE)
+        if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE) {
             EXPECT_EQ(model.m_range.GetGroupRange(3).CountCombos(), 0); // the sibling lost AKs
         ExpectGroupRules(model);
+        }
     }
 }
 

@@ -226,8 +226,9 @@ TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
         SCOPED_TRACE(c.g);
         EXPECT_EQ(model.m_range.GetGroupRange(c.g).GetText(0), c.pszText);
         EXPECT_EQ(model.m_range.GetParentGroup(c.g), c.nParent);
-        if (c.g > 0)
+        if (c.g > 0) {
             EXPECT_EQ(model.m_range.GetGroupName(c.g), c.pszName);
+        }
         EXPECT_EQ(model.m_range.GetGroupColor(c.g), c.crColor);
     }
 }

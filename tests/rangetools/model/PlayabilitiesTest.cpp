@@ -403,8 +403,9 @@ TEST_F(PlayabilitiesTest, ImportsCutLongNamesAndLeaveOutProfilesWithoutAName)
             for (int i = nBefore; i < store.GetCount(); ++i)
                 aNames.push_back(store.GetName(i));
             EXPECT_EQ(aNames, c.aNames);
-            if (std::string(c.pszFile) == "long.csv")
+            if (std::string(c.pszFile) == "long.csv") {
                 EXPECT_EQ(store.GetFactor(nBefore, 0, 1), 55.0);
+            }
         }
         // The destructor saved them; they read back whole.
         CPlayabilities fresh;
