@@ -5,7 +5,9 @@
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EquityCalculation.h"
+#include "core/engine/RangeCombos.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "trainers/EquityTrainerIds.h"
@@ -18,6 +20,8 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 constexpr int s_nMultiwayTrials = 1500000;
@@ -76,10 +80,23 @@ EquityRanges CEquityTrainerPage2::QuestionRanges() const
 bool CEquityTrainerPage2::IsAnswerable() const
 {
     // Every board card counts: the user may tick any street after the deal.
-    std::string strBoard;
+    const EquityRanges ranges = QuestionRanges();
+    std::string strKnown = ranges[0];
     for (int nSlot = TRAINER_FLOP1; nSlot <= TRAINER_RIVER; ++nSlot)
-        strBoard += CardText(m_deal.m_aCards[nSlot]);
-    return ValidateEquityInput(QuestionRanges(), strBoard, "") == 0;
+        strKnown += CardText(m_deal.m_aCards[nSlot]);
+    CardMask known;
+    CardsTextToMask(strKnown, known);
+    const int nPlayers = CountEquityPlayers(ranges);
+    for (int i = 1; i < nPlayers; ++i) {
+        const std::vector<RangeCombo> combos =
+            ListRangeCombos(ranges[static_cast<size_t>(i)], GetEquityEngine().GetKeyword());
+        const bool bKept = std::any_of(combos.begin(), combos.end(), [&](const RangeCombo& combo) {
+            return !(g_aCardMasks[combo.nCard1] | g_aCardMasks[combo.nCard2]).Overlaps(known);
+        });
+        if (!bKept)
+            return false;
+    }
+    return true;
 }
 
 std::string CEquityTrainerPage2::GetBoardText() const
