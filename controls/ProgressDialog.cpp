@@ -149,7 +149,7 @@ void CProgressDialogBase::DestroyWindow()
     pWindow->Hide();
     pWindow->Destroy();
     if (bGiveFocusBack && m_pOwner && m_pOwner->IsShown()) {
-        if (auto* pOwner = wxDynamicCast(m_pOwner.get(), wxTopLevelWindow))
+        if (auto* pOwner = dynamic_cast<wxTopLevelWindow*>(m_pOwner.get()))
             pOwner->Raise();
         m_pOwner->SetFocus();
     }

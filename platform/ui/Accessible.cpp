@@ -187,7 +187,7 @@ void NameButtonsFromTips(wxWindow* pTop)
 {
     if (!pTop || !GetCalls())
         return;
-    const bool bButton = wxDynamicCast(pTop, wxAnyButton) != nullptr;
+    const bool bButton = dynamic_cast<wxAnyButton*>(pTop) != nullptr;
     if (bButton && pTop->GetToolTip() && GetAccessibleName(pTop).empty())
         SetAccessibleName(pTop, pTop->GetToolTip()->GetTip());
     for (wxWindow* pChild : pTop->GetChildren())
@@ -261,15 +261,15 @@ void NameFieldsFromLabels(wxWindow* pTop)
     std::vector<std::pair<wxRect, wxString>> aBoxes;
     for (wxWindow* pWindow : aWindows) {
         // A check box whose text ends in a colon labels the control after it ("Use playability profile:").
-        const bool bLabelBox = wxDynamicCast(pWindow, wxCheckBox) && pWindow->GetLabel().Trim().EndsWith(":");
-        if ((wxDynamicCast(pWindow, wxStaticText) || bLabelBox) && !LabelText(pWindow).empty())
+        const bool bLabelBox = dynamic_cast<wxCheckBox*>(pWindow) && pWindow->GetLabel().Trim().EndsWith(":");
+        if ((dynamic_cast<wxStaticText*>(pWindow) || bLabelBox) && !LabelText(pWindow).empty())
             aLabels.emplace_back(RectInTop(pWindow), LabelText(pWindow));
-        else if (wxDynamicCast(pWindow, wxStaticBox) && !LabelText(pWindow).empty())
+        else if (dynamic_cast<wxStaticBox*>(pWindow) && !LabelText(pWindow).empty())
             aBoxes.emplace_back(RectInTop(pWindow), LabelText(pWindow));
     }
     // A multi-line field is a scroll pane around the text a user types in.
     const auto isText = [](wxWindow* pWindow) {
-        return wxDynamicCast(pWindow, wxTextCtrl) || GetAccessibleRole(pWindow) == "scroll pane";
+        return dynamic_cast<wxTextCtrl*>(pWindow) || GetAccessibleRole(pWindow) == "scroll pane";
     };
     const auto unnamed = [&](wxWindow* pWindow) {
         return (IsInteractiveRole(GetAccessibleRole(pWindow)) || isText(pWindow)) &&
@@ -280,7 +280,7 @@ void NameFieldsFromLabels(wxWindow* pTop)
     for (wxWindow* pWindow : aWindows) {
         if (!unnamed(pWindow))
             continue;
-        if (wxDynamicCast(pWindow, wxSpinButton)) {
+        if (dynamic_cast<wxSpinButton*>(pWindow)) {
             aSpins.push_back(pWindow);
             continue;
         }
@@ -304,7 +304,7 @@ void NameFieldsFromLabels(wxWindow* pTop)
         wxString strName = pSpin->GetToolTip() ? pSpin->GetToolTip()->GetTip() : wxString();
         for (wxWindow* pWindow : aWindows)
             if (strName.empty() && pWindow != pSpin && pWindow->GetParent() == pSpin->GetParent() &&
-                wxDynamicCast(pWindow, wxTextCtrl)) {
+                dynamic_cast<wxTextCtrl*>(pWindow)) {
                 const wxRect rcField = RectInTop(pWindow);
                 if (std::abs(rcField.GetRight() + 1 - rc.x) <= 6 && rcField.y < rc.GetBottom() &&
                     rcField.GetBottom() > rc.y)

@@ -39,7 +39,7 @@ inline std::vector<TabStop> GetTabStops(wxWindow* pTop)
         for (wxWindow* pChild : pParent->GetChildren()) {
             if (pChild->IsTopLevel() || !pChild->IsShown() || !pChild->IsEnabled())
                 continue;
-            auto* pRadio = wxDynamicCast(pChild, wxRadioButton);
+            auto* pRadio = dynamic_cast<wxRadioButton*>(pChild);
             const std::string strRole = GetAccessibleRole(pChild);
             if (strRole == "table cell") {
                 if (nGrid == SIZE_MAX) {

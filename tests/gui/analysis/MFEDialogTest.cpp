@@ -176,7 +176,7 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
 TEST_F(MFEDialogTest, FlopsSharingACardWithAFixedHandAreSkipped)
 {
     ASSERT_NE(Open({"AhKh", "QQ"}, 4), nullptr);
-    auto* pSets = wxDynamicCast(m_pDialog->FindWindow(IDC_MFE_FLOP_SET), COwnerdrawedCombobox);
+    auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(m_pDialog->FindWindow(IDC_MFE_FLOP_SET));
     const int nSet = pSets->GetSelection();
     ASSERT_GE(nSet, 0);
     ASSERT_TRUE(pSets->GetString(static_cast<unsigned>(nSet)).StartsWith("Mixed flops"));

@@ -253,7 +253,7 @@ TEST_F(EquityGraphWindowTest, TickedBoxesChosenMethodAndSliderThumbAreDrawn)
         dialog.Raise();
         for (const int nId : {IDC_EG_CARDS_AS_TEXT, IDC_EG_LISTS_BY_GRAPH, IDC_EG_GRAPH_BY_LISTS}) {
             SCOPED_TRACE(nId);
-            auto* pBox = wxDynamicCast(dialog.FindWindow(nId), wxCheckBox);
+            auto* pBox = dynamic_cast<wxCheckBox*>(dialog.FindWindow(nId));
             ASSERT_NE(pBox, nullptr);
             for (int nClick = 0; nClick < 2; ++nClick) {
                 const wxImage picture = OptionPicture(pBox, true);
@@ -273,13 +273,13 @@ TEST_F(EquityGraphWindowTest, TickedBoxesChosenMethodAndSliderThumbAreDrawn)
         ASSERT_EQ(dialog.GetTabs()->GetCurSel(), 1);
         // Range vs. range, the method the quality slider works for.
         Click(dialog, IDC_EG_RANGE_VS_RANGE);
-        auto* pChosen = wxDynamicCast(dialog.FindWindow(IDC_EG_RANGE_VS_RANGE), wxRadioButton);
-        auto* pOther = wxDynamicCast(dialog.FindWindow(IDC_EG_HAND_VS_HAND), wxRadioButton);
+        auto* pChosen = dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_EG_RANGE_VS_RANGE));
+        auto* pOther = dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_EG_HAND_VS_HAND));
         ASSERT_TRUE(pChosen && pOther);
         ASSERT_TRUE(pChosen->GetValue());
         EXPECT_GT(FilledShare(OptionPicture(pChosen, true)), 0.3) << "the chosen method drawn empty";
         EXPECT_LT(FilledShare(OptionPicture(pOther, true)), 0.1);
-        auto* pQuality = wxDynamicCast(dialog.FindWindow(IDC_EG_QUALITY), wxSlider);
+        auto* pQuality = dynamic_cast<wxSlider*>(dialog.FindWindow(IDC_EG_QUALITY));
         ASSERT_NE(pQuality, nullptr);
         ASSERT_TRUE(pQuality->IsEnabled());
         EXPECT_GT(ThumbPixels(OptionPicture(pQuality, false)), 20) << "the slider shows no thumb";

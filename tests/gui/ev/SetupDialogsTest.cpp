@@ -448,7 +448,7 @@ TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawing
         EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
         // Currency lines: the value is a currency, never a heading or an empty line; a heading changes
         // nothing and is not taken as the value, a sign line sets the tree's currency.
-        auto* pCurrency = wxDynamicCast(dialog.FindWindow(IDC_EVS_CURRENCY), wxChoice);
+        auto* pCurrency = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EVS_CURRENCY));
         ASSERT_NE(pCurrency, nullptr);
         ASSERT_GT(pCurrency->GetCount(), 0u);
         EXPECT_FALSE(pCurrency->GetString(0).empty());

@@ -174,7 +174,7 @@ class CLayoutChecker
     bool HoldsControls(wxWindow* pWindow) const
     {
         const auto& ids = m_allowance.backgrounds;
-        return wxDynamicCast(pWindow, wxStaticBox) ||
+        return dynamic_cast<wxStaticBox*>(pWindow) ||
                std::find(ids.begin(), ids.end(), pWindow->GetId()) != ids.end();
     }
 
@@ -188,9 +188,9 @@ class CLayoutChecker
     // checked whole.
     static bool HasCheckedChildren(wxWindow* pWindow)
     {
-        if (wxDynamicCast(pWindow, wxStaticBox) || wxDynamicCast(pWindow, wxBookCtrlBase))
+        if (dynamic_cast<wxStaticBox*>(pWindow) || dynamic_cast<wxBookCtrlBase*>(pWindow))
             return true;
-        return !wxDynamicCast(pWindow, wxControl);
+        return !dynamic_cast<wxControl*>(pWindow);
     }
 
     void CheckChildren(wxWindow* pParent)
@@ -199,7 +199,7 @@ class CLayoutChecker
         std::vector<wxWindow*> children, bars;
         for (wxWindow* pChild : pParent->GetChildren())
             if (Visible(pChild))
-                (wxDynamicCast(pChild, wxToolBar) || wxDynamicCast(pChild, wxStatusBar) ? bars : children)
+                (dynamic_cast<wxToolBar*>(pChild) || dynamic_cast<wxStatusBar*>(pChild) ? bars : children)
                     .push_back(pChild);
         CheckInsideParent(pParent, children);
         CheckOverlaps(children);
@@ -227,8 +227,8 @@ class CLayoutChecker
     void CheckInsideParent(wxWindow* pParent, const std::vector<wxWindow*>& children)
     {
         // Scrolled and book windows show their children through their own means.
-        if (dynamic_cast<wxScrollHelperBase*>(pParent) || wxDynamicCast(pParent, wxBookCtrlBase) ||
-            wxDynamicCast(pParent, wxStaticBox))
+        if (dynamic_cast<wxScrollHelperBase*>(pParent) || dynamic_cast<wxBookCtrlBase*>(pParent) ||
+            dynamic_cast<wxStaticBox*>(pParent))
             return;
         const wxRect rcClient(wxPoint(0, 0), pParent->GetClientSize());
         for (wxWindow* pChild : children)
@@ -260,7 +260,7 @@ class CLayoutChecker
         if (TextMayBeCut(pWindow))
             return;
         const wxSize size = pWindow->GetSize();
-        if (auto* pStatic = wxDynamicCast(pWindow, wxStaticText)) {
+        if (auto* pStatic = dynamic_cast<wxStaticText*>(pWindow)) {
             if (pStatic->HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END))
                 return;
             const wxString strText = pStatic->GetLabelText();
@@ -274,8 +274,8 @@ class CLayoutChecker
                 Fault(pWindow, "text of " + SizeText(wxSize(w, h)) + " in " + SizeText(size));
             return;
         }
-        if (wxDynamicCast(pWindow, wxButton) || wxDynamicCast(pWindow, wxCheckBox) ||
-            wxDynamicCast(pWindow, wxRadioButton) || wxDynamicCast(pWindow, wxToggleButton)) {
+        if (dynamic_cast<wxButton*>(pWindow) || dynamic_cast<wxCheckBox*>(pWindow) ||
+            dynamic_cast<wxRadioButton*>(pWindow) || dynamic_cast<wxToggleButton*>(pWindow)) {
             CheckNativeLabel(pWindow);
             return;
         }
@@ -291,18 +291,18 @@ class CLayoutChecker
             return;
         }
         if (auto* pChoice = dynamic_cast<wxItemContainerImmutable*>(pWindow)) {
-            if (wxDynamicCast(pWindow, wxChoice) || wxDynamicCast(pWindow, wxComboBox) ||
-                wxDynamicCast(pWindow, wxOwnerDrawnComboBox))
+            if (dynamic_cast<wxChoice*>(pWindow) || dynamic_cast<wxComboBox*>(pWindow) ||
+                dynamic_cast<wxOwnerDrawnComboBox*>(pWindow))
                 CheckChoice(pWindow, *pChoice);
             return;
         }
-        if (auto* pBox = wxDynamicCast(pWindow, wxStaticBox)) {
+        if (auto* pBox = dynamic_cast<wxStaticBox*>(pWindow)) {
             const wxString strText = pBox->GetLabelText();
             if (!strText.empty() && pBox->GetTextExtent(strText).x + 2 * kGroupCaptionPadding > size.x)
                 Fault(pWindow, "caption wider than the group");
             return;
         }
-        if (auto* pList = wxDynamicCast(pWindow, wxListCtrl)) {
+        if (auto* pList = dynamic_cast<wxListCtrl*>(pWindow)) {
             if (pList->InReportView()) {
                 std::vector<std::pair<wxString, int>> columns;
                 for (int c = 0; c < pList->GetColumnCount(); ++c) {
@@ -315,7 +315,7 @@ class CLayoutChecker
             }
             return;
         }
-        if (auto* pTree = wxDynamicCast(pWindow, wxTreeCtrl)) {
+        if (auto* pTree = dynamic_cast<wxTreeCtrl*>(pWindow)) {
             CheckTreeItems(pTree);
             return;
         }
@@ -340,7 +340,7 @@ class CLayoutChecker
 
     void CheckNativeLabel(wxWindow* pWindow)
     {
-        if (pWindow->GetLabel().empty() || wxDynamicCast(pWindow, wxBitmapButton))
+        if (pWindow->GetLabel().empty() || dynamic_cast<wxBitmapButton*>(pWindow))
             return;
         pWindow->InvalidateBestSize();
         const wxSize best = pWindow->GetBestSize();

@@ -73,10 +73,10 @@ TEST_P(WindowKeyboardTest, EscapeClosesADialog)
         GTEST_SKIP() << "Escape does not close it";
     bool bFrame = false;
     const auto check = [&](wxTopLevelWindow& window) {
-        bFrame = wxDynamicCast(&window, wxDialog) == nullptr;
+        bFrame = dynamic_cast<wxDialog*>(&window) == nullptr;
         if (bFrame)
             return; // the main windows stay
-        wxWeakRef<wxDialog> pDialog(wxDynamicCast(&window, wxDialog));
+        wxWeakRef<wxDialog> pDialog(dynamic_cast<wxDialog*>(&window));
         PressKey(WXK_ESCAPE);
         // A modal dialog ends its loop; a modeless one is hidden or destroyed.
         EXPECT_TRUE(WaitFor(

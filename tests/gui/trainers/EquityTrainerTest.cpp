@@ -293,7 +293,7 @@ TEST_F(EquityTrainerTest, VillainBoxesShowThreeLinesWhole)
         // The top and bottom of every laid-out line, top to bottom.
         std::vector<std::pair<int, int>> lines;
         for (wxRichTextObject* pObject : pVillains->GetBuffer().GetChildren())
-            if (auto* pParagraph = wxDynamicCast(pObject, wxRichTextParagraph))
+            if (auto* pParagraph = dynamic_cast<wxRichTextParagraph*>(pObject))
                 for (const wxRichTextLine* pLine : pParagraph->GetLines())
                     lines.emplace_back(pLine->GetAbsolutePosition().y,
                                        pLine->GetAbsolutePosition().y + pLine->GetSize().y);

@@ -72,8 +72,8 @@ wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before)
     wxTopLevelWindow* pFound = nullptr;
     for (wxWindow* pWindow : wxTopLevelWindows)
         if (pWindow->IsShown() && !before.count(pWindow) &&
-            (wxDynamicCast(pWindow, wxDialog) || wxDynamicCast(pWindow, wxFrame)))
-            pFound = wxDynamicCast(pWindow, wxTopLevelWindow);
+            (dynamic_cast<wxDialog*>(pWindow) || dynamic_cast<wxFrame*>(pWindow)))
+            pFound = dynamic_cast<wxTopLevelWindow*>(pWindow);
     return pFound;
 }
 
