@@ -239,7 +239,7 @@ void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus
     m_bRowEditGuard = true;
     m_editRange[static_cast<size_t>(nRow)]->SetValue(strText);
     m_bRowEditGuard = false;
-    if (strText != strOld && g_bReevaluateRequests)
+    if (strText != strOld && !m_bReevaluationBlocked)
         PostPrivateMessage(this, WM_REEVALUATE);
     FillStoredRangeLists();
 }

@@ -445,6 +445,14 @@ class CBrantelDlg : public wxPanel
     ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
     wxString m_strResultHtml;                          // the page shown in the result panel
     CRecentInput m_recentInput;
+    // Guards against re-entry through notifications, each raised by a scoped guard for as long as its
+    // work runs: an undo entry is being restored (no snapshots, no reset of grouped ranges); the control
+    // refresh runs; a history entry is being loaded (a changed row text asks for no re-evaluation); the
+    // re-evaluation request is handled.
+    bool m_bRestoringUndo = false;
+    bool m_bUpdatingControls = false;
+    bool m_bReevaluationBlocked = false;
+    bool m_bInReevaluate = false;
 
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);

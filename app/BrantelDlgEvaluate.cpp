@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainResults.h"
+#include "common/ScopedValue.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -26,14 +27,7 @@
 
 #include <optional>
 
-int g_bUndoRecording = 1;
-int g_bUpdatingControls = 0;
-int g_bReevaluateRequests = 1;
-
 namespace {
-// Set while the re-evaluation request is handled; belongs to the program, not to one dialog.
-int s_bInReevaluate = 0;
-
 PopupMenuChooser s_menuChooser;
 
 constexpr const char* s_pszFoldedNeedsMonteCarlo = "The calculation with included folded ranges only can be "
@@ -144,13 +138,12 @@ void CBrantelDlg::ShowEvaluationStreetMenu()
 void CBrantelDlg::OnReevaluate(CMessageEvent&)
 {
     PumpMessages(this);
-    if (s_bInReevaluate)
+    if (m_bInReevaluate)
         return;
-    s_bInReevaluate = 1;
+    const CScopedValue<bool> inReevaluate(m_bInReevaluate, true);
     const CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_nReEvalIfRangeChanged)
         Evaluate();
-    s_bInReevaluate = 0;
 }
 
 void CBrantelDlg::Evaluate()

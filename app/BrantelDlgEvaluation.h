@@ -23,14 +23,6 @@ constexpr int kButtonMenuStrip = 14;
 // Monte Carlo trial limit handed to the engine (0 enumerates).
 constexpr int kMonteCarloTrials = 1431655000;
 
-// Program-wide flags of the main dialog against re-entry through notifications.
-// 1 while snapshots are recorded; 0 while one is being restored.
-extern int g_bUndoRecording;
-// 1 while the row-text setter may ask for a re-evaluation (WM_REEVALUATE) after a changed text.
-extern int g_bReevaluateRequests;
-// 1 while the control refresh runs.
-extern int g_bUpdatingControls;
-
 // Shows a popup menu at a point of the window and returns the chosen item's id, wxID_NONE when none was
 // chosen. Tests replace it so that no menu blocks; an empty function restores the real menu.
 using PopupMenuChooser = std::function<int(wxWindow* pWindow, wxMenu& menu, const wxPoint& pos)>;

@@ -44,7 +44,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
         return;
     // A copy: the pool may change while the dialog works.
     const CHistoryPoolEntry entry = *pStored;
-    CScopedValue<int> noReevaluation(g_bReevaluateRequests, 0);
+    const CScopedValue<bool> noReevaluation(m_bReevaluationBlocked, true);
     CScopedValue<bool> noBoardEvaluation(m_pBoard->EvaluationBlocked(), true);
 
     // The layout the calculation was made in (for this run; Brantel.ini keeps the setting).

@@ -8,6 +8,7 @@
 #include "common/Clipboard.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
+#include "common/ScopedValue.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/SpezialComboBox.h"
@@ -68,9 +69,9 @@ int CBrantelDlg::GetBoardCardCount() const
 
 void CBrantelDlg::UpdateControlStates()
 {
-    if (g_bUpdatingControls)
+    if (m_bUpdatingControls)
         return;
-    g_bUpdatingControls = 1;
+    const CScopedValue<bool> updating(m_bUpdatingControls, true);
     wxWindow* pFocus = wxWindow::FindFocus();
     CBrantelApp* pApp = GetBrantelApp();
 
@@ -103,7 +104,6 @@ void CBrantelDlg::UpdateControlStates()
 
     if (pFocus && pFocus != wxWindow::FindFocus() && pFocus->IsShownOnScreen() && pFocus->IsEnabled())
         FocusMainDialogField(pFocus);
-    g_bUpdatingControls = 0;
 }
 
 // After the typing rules of the row (OnRangeText) have settled the text: a refused character never
@@ -111,7 +111,7 @@ void CBrantelDlg::UpdateControlStates()
 void CBrantelDlg::OnRangeFieldChanged(int nRow, bool bUserEdit)
 {
     // The user's own edit: the grouped range no longer describes the text.
-    if (bUserEdit && g_bUndoRecording)
+    if (bUserEdit && !m_bRestoringUndo)
         ResetGroupedRange(nRow);
     CBrantelApp* pApp = GetBrantelApp();
     PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
@@ -121,7 +121,7 @@ void CBrantelDlg::OnRangeFieldChanged(int nRow, bool bUserEdit)
 void CBrantelDlg::OnBoardTextChanged(wxCommandEvent& event)
 {
     event.Skip();
-    if (g_bUpdatingControls && event.GetId() == IDC_DEAD)
+    if (m_bUpdatingControls && event.GetId() == IDC_DEAD)
         return;
     CBrantelApp* pApp = GetBrantelApp();
     PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);

@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
+#include "common/ScopedValue.h"
 #include "common/UserNotices.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
@@ -22,7 +23,7 @@ const wxString s_strGroupSeparator = wxString::FromUTF8("\xC2\xB0"); // "°" end
 
 void CBrantelDlg::PushUndoSnapshot(CUndoStack* pStack)
 {
-    if (!g_bUndoRecording || !pStack)
+    if (m_bRestoringUndo || !pStack)
         return;
     pStack->Push(MakeUndoSnapshot(ReadInput(), m_pFocusedEdit));
 }
@@ -61,7 +62,7 @@ bool CBrantelDlg::CanRedo() const
 
 void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
 {
-    g_bUndoRecording = 0;
+    const CScopedValue<bool> restoring(m_bRestoringUndo, true);
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const size_t r = static_cast<size_t>(nRow);
         wxString strText = ToWx(entry.m_strRange[nRow]);
@@ -86,7 +87,6 @@ void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
     } else {
         FocusRow(-1);
     }
-    g_bUndoRecording = 1;
 }
 
 // Recent input.
