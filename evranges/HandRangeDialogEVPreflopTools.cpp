@@ -20,7 +20,7 @@
 #include "platform/ui/WindowOwners.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
-#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
 #include "rangetools/model/ColorThemePool.h"
@@ -66,8 +66,8 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTreePage(wxWindow* pParent)
             event.Skip();
             const bool bCtrl = event.ControlDown();
             const bool bShift = event.ShiftDown();
-            pWindow->SetCursor(bCtrl && bShift   ? CHandRangeDialog::GetCtrlCursor(4)
-                               : bCtrl || bShift ? CHandRangeDialog::GetCtrlCursor(3)
+            pWindow->SetCursor(bCtrl && bShift   ? CHandRangeMatrix::GetCtrlCursor(4)
+                               : bCtrl || bShift ? CHandRangeMatrix::GetCtrlCursor(3)
                                                  : wxNullCursor);
         });
     return pPage;
@@ -348,7 +348,7 @@ void CHandRangeDialogEVPreflop::UpdateCellCursor(wxWindow* pCell, int nRow, int 
     if (!pCell)
         return;
     if (bCtrl)
-        pCell->SetCursor(CHandRangeDialog::GetCtrlCursor(nRow == nColumn ? 0 : nRow > nColumn ? 1 : 2));
+        pCell->SetCursor(CHandRangeMatrix::GetCtrlCursor(nRow == nColumn ? 0 : nRow > nColumn ? 1 : 2));
     else
         pCell->SetCursor(wxNullCursor);
 }

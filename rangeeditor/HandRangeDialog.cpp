@@ -7,7 +7,6 @@
 #include "common/ScopedValue.h"
 #include "common/ui/MessageBox.h"
 #include "controls/MainWindowLink.h"
-#include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -23,9 +22,9 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
-#include "rangeeditor/model/MatrixGeometry.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
 
@@ -63,8 +62,6 @@ constexpr const char* kKeyAbsolute = "Absolute";         // 1
 constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
-constexpr int kCellSize = 29;
-constexpr int kCellPitch = 31;
 
 CIniProfile* Ini()
 {
@@ -246,28 +243,8 @@ void CHandRangeDialog::CreateControls()
     pTop->Add(pHeaders, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     auto* pMain = new wxBoxSizer(wxHORIZONTAL);
-    m_pMatrixPanel = new wxPanel(this, wxID_ANY);
-    m_pMatrixPanel->SetBackgroundColour(GetBackgroundColour());
-    m_pMatrixPanel->SetMinSize(wxSize(13 * kCellPitch, 13 * kCellPitch));
-    for (int r = 0; r < kRankCount; ++r)
-        for (int c = 0; c < kRankCount; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
-            pCell->EnableKeyboard();
-            pCell->Create(m_pMatrixPanel, IDC_HR_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
-                          wxSize(kCellSize, kCellSize));
-            pCell->Bind(wxEVT_LEFT_DOWN, &CHandRangeDialog::OnCellMouse, this);
-            pCell->Bind(wxEVT_LEFT_UP, &CHandRangeDialog::OnCellMouse, this);
-            pCell->Bind(wxEVT_MOTION, &CHandRangeDialog::OnCellMouse, this);
-            pCell->Bind(wxEVT_LEFT_DCLICK, &CHandRangeDialog::OnCellMouse, this);
-            m_pCells[size_t(13 * r + c)] = pCell;
-        }
-    m_pMatrixPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        LayoutMatrix();
-    });
-    m_pMatrixPanel->Bind(wxEVT_MOTION, &CHandRangeDialog::OnMatrixLeave, this);
-    m_pMatrixPanel->Bind(wxEVT_LEAVE_WINDOW, &CHandRangeDialog::OnMatrixLeave, this);
-    pMain->Add(m_pMatrixPanel, 1, wxEXPAND);
+    m_pMatrix = new CHandRangeMatrix(this, *this);
+    pMain->Add(m_pMatrix, 1, wxEXPAND);
 
     auto* pWeight = new wxBoxSizer(wxVERTICAL);
     pWeight->Add(new wxStaticText(this, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
@@ -416,7 +393,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
             nTitles += GetTextExtent(pszTitle).x + 48;
         const int nDisplay = wxDisplay::GetFromWindow(pParent);
         const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-        const int nBesideMatrix = nScreen - (13 * kCellPitch + m_editWeight->GetBestSize().x +
+        const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_editWeight->GetBestSize().x +
                                              m_spinWeight->GetBestSize().x + 4 * 8);
         nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
     }
@@ -475,30 +452,9 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     return pPanel;
 }
 
-void CHandRangeDialog::LayoutMatrix()
-{
-    // A square of whole cells from the panel's corner, one-pixel gaps between them.
-    const wxSize size = m_pMatrixPanel->GetClientSize();
-    const MatrixGeometry geometry = ComputeMatrixGeometry(0, 0, size.x, size.y);
-    for (int r = 0; r < kRankCount; ++r)
-        for (int c = 0; c < kRankCount; ++c)
-            m_pCells[size_t(13 * r + c)]->SetSize(MatrixCellX(geometry, 0, c), MatrixCellY(geometry, 0, r),
-                                                  geometry.m_nPitch - 1, geometry.m_nPitch - 1);
-}
-
-COwnerDrawButton* CHandRangeDialog::GetCell(int nRow, int nColumn) const
-{
-    if (!IsRankIndex(nRow) || !IsRankIndex(nColumn))
-        return nullptr;
-    return m_pCells[size_t(13 * nRow + nColumn)];
-}
-
 void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)
 {
-    for (COwnerDrawButton* pCell : m_pCells) {
-        pCell->SetHighlightRange(pRange);
-        pCell->Refresh();
-    }
+    m_pMatrix->HighlightHands(pRange);
 }
 
 CTreeCtrlEx* CHandRangeDialog::GetRangeTree() const

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-class COwnerDrawButton;
 class COwnerDrawCardButton;
 class CProgressDialogBase;
 class COwnerdrawedStatic;
@@ -26,6 +25,7 @@ class CTreeCtrlEx;
 class CHandStrengthPage;
 class CHandRangeTreePage;
 class CHandRangeGroupsPage;
+class CHandRangeMatrix;
 class CRangeSlider;
 class CSuitsDialogWindow;
 class CRangeHighlighterDialog;
@@ -38,7 +38,6 @@ class wxButton;
 class wxChoice;
 class wxNotebook;
 class wxBookCtrlEvent;
-class wxPanel;
 class wxRadioButton;
 class wxSlider;
 class wxSpinButton;
@@ -46,7 +45,6 @@ class wxSpinEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxMenu;
-class wxCursor;
 
 // The hand-range editor "Brantel - Hand range selection" (dialog 203): the 13 x 13 matrix painted with
 // the mouse, the weight, the ranking band, groups, the text input, undo and redo. Modeless, one per
@@ -115,6 +113,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CHandStrengthPage& GetHandStrengthPage() const { return *m_pHandStrengthPage; }
     CHandRangeTreePage& GetRangeTreePage() const { return *m_pRangeTreePage; }
     CHandRangeGroupsPage& GetGroupsPage() const { return *m_pGroupsPage; }
+    CHandRangeMatrix& GetMatrix() const { return *m_pMatrix; }
 
     // The selection pages of "Grouping options": the condition lists and their named states, the equity
     // and "Only best" spans (percent), the playability profile.
@@ -138,23 +137,13 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
     CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
-    // The cursor over a cell while Ctrl is held: 0 a pair, 1 left of the diagonal, 2 right of it; over the
-    // range tree 3 with Ctrl or Shift, 4 with both.
-    static const wxCursor& GetCtrlCursor(int nKind);
-
-    // The cell of (row, column), null outside 0..12.
-    COwnerDrawButton* GetCell(int nRow, int nColumn) const;
-    // The cell under the screen point: false (and -1, -1) when none.
-    bool GetCellUnderPoint(const wxPoint& ptScreen, int& nRow, int& nColumn) const;
 
     // Tool tips: the HTML of tool nToolId (a cell, a group button, a model combo, the range tree with the
     // mouse at ptTool in its client coordinates); "" leaves the tool's text as registered.
     wxString BuildTooltipText(int nToolId, const wxPoint& ptTool) const;
     CPPToolTip* GetTooltip() const { return m_pTooltip.get(); }
 
-    // Matrix pictures: the header and the 169 cells drawn off-screen without mouse-over shading.
-    wxBitmap RenderMatrixPicture();
-    // Writes the picture in the format the path's extension names; false (after the message) when not.
+    // Writes the matrix picture in the format the path's extension names; false (after the message) when not.
     bool SaveMatrixImage(const std::string& strPath);
     // The range's name, else "Handrange selection matrix", as a safe file name.
     std::string GetImageName() const;
@@ -166,7 +155,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void LoadSettings();
     void SaveSettings();
     wxWindow* CreateRightPanel(wxWindow* pParent);
-    void LayoutMatrix();
 
     // Closing.
     void OnOKButton(wxCommandEvent& event);
@@ -174,11 +162,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnCancel(wxCommandEvent& event) override;
     bool SendResult();
 
-    // Matrix mouse and keys.
-    void OnCellMouse(wxMouseEvent& event);
-    void OnMatrixLeave(wxMouseEvent& event);
-    void UpdatePreview(int nRow, int nColumn, bool bShift, bool bCtrl);
-    void ClearHotCells();
+    // Keys.
     void OnCharHook(wxKeyEvent& event);
     void OnRangeTextChar(wxKeyEvent& event);
     void OnCardButtonRClick(CMessageEvent& event);
@@ -259,9 +243,8 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnSuits(wxCommandEvent& event);
     void OnSuitsPopupClosed(CMessageEvent& event);
     void PlaceSuitsPopup();
-    void TakeSuitFilter();
+    void TakeSuitFilter() override;
     void OnRangeHighlighter(wxCommandEvent& event);
-    void UpdateCellCursor(wxWindow* pCell, int nRow, int nColumn, bool bCtrl);
     // The range tree shows the add and remove cursors while Ctrl or Shift is held over it.
     void BindTreeCursors();
     void OnHighlighterTick(CMessageEvent& event);
@@ -281,14 +264,15 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     // Tool tips and matrix pictures.
     void InstallTooltips();
     void OnDisplayTooltip(CPPToolTipDisplayEvent& event);
+    // The header and the 169 cells drawn off-screen without mouse-over shading.
+    wxBitmap RenderMatrixPicture();
     void OnScreenshotToClipboard();
     void OnSaveScreenshot();
     void OnUploadScreenshot();
 
     wxWeakRef<wxWindow> m_pNotifyWnd;
     wxWeakRef<wxWindow> m_pActivateWnd;
-    std::array<COwnerDrawButton*, kClassCount> m_pCells{};
-    wxPanel* m_pMatrixPanel = nullptr;
+    CHandRangeMatrix* m_pMatrix = nullptr;
     COwnerdrawedStatic* m_staticMatrixFrame = nullptr;
     COwnerdrawedStatic* m_staticMatrixFrame2 = nullptr;
     COwnerdrawedStatic* m_staticStatus = nullptr;
@@ -323,11 +307,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     bool m_bWritingRangeText = false;
     std::string m_strPreviousRangeText;
     std::string m_strPastedCsv;
-    int m_nLastHoverRow = -1;
-    int m_nLastHoverCol = -1;
-    bool m_bCtrlDown = false;
-    bool m_bShiftDown = false;
-    std::array<bool, kClassCount> m_bPreview{};
 
     // Selection pages.
     std::array<COwnerdrawedCombobox*, CConditionCascade::COUNT> m_comboConditions{};

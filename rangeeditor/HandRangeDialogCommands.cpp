@@ -6,7 +6,7 @@
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
-#include "controls/OwnerDrawButton.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
@@ -91,9 +91,7 @@ void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
 // The cells take matrix theme wParam of the pool (a preview of the theme dialog, or the stored theme).
 void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 {
-    const MatrixTheme theme = GetPoolMatrixTheme(int(event.m_wParam));
-    for (COwnerDrawButton* pCell : m_pCells)
-        pCell->SetColorTheme(theme);
+    m_pMatrix->SetColorTheme(GetPoolMatrixTheme(int(event.m_wParam)));
 }
 
 // The cells read the drawing options at each paint; the corner number is set here.

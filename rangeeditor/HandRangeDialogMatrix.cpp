@@ -1,12 +1,10 @@
-// The hand-range dialog's matrix: mouse painting with hover previews, keys, refresh routines and the
-// context menus.
+// The hand-range dialog's refresh routines, keys and context menus.
 #include "rangeeditor/HandRangeDialog.h"
 
 #include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
 #include "controls/MainWindowLink.h"
-#include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/EditModelText.h"
@@ -72,22 +71,13 @@ void WriteStyledText(wxRichTextCtrl& rich, const StyledText& text)
 
 void CHandRangeDialog::RedrawMatrix()
 {
-    for (COwnerDrawButton* pCell : m_pCells)
-        if (pCell)
-            pCell->Refresh();
+    if (m_pMatrix)
+        m_pMatrix->Redraw();
 }
 
 void CHandRangeDialog::UpdateCardRemovalDisplay()
 {
-    const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn());
-    const CBrantelAppModel* pApp = GetAppModel();
-    for (int r = 0; r < kRankCount; ++r)
-        for (int c = 0; c < kRankCount; ++c) {
-            COwnerDrawButton* pCell = GetCell(r, c);
-            pCell->SetDisabled(blocked[size_t(ClassIndex(c, r))]);
-            pCell->SetDisplayOptions(CardRemovalOn(), pApp ? pApp->m_nShowCombos : 0);
-        }
-    RedrawMatrix();
+    m_pMatrix->ShowCardRemoval();
 }
 
 void CHandRangeDialog::UpdateControls()
@@ -96,15 +86,8 @@ void CHandRangeDialog::UpdateControls()
         return;
     const bool bGrouping = m_tabHandRange->GetSelection() == 2;
     // While the highlighter shows samples it decides which cells are shown.
-    for (int r = 0; r < kRankCount && !m_pRangeHighlighter; ++r)
-        for (int c = 0; c < kRankCount; ++c) {
-            COwnerDrawButton* pCell = GetCell(r, c);
-            const bool bHidden = m_model.m_bGroupMode && m_model.m_bCellHidden[size_t(ClassIndex(c, r))];
-            if (pCell->IsHidden() != bHidden) {
-                pCell->SetHidden(bHidden);
-                pCell->Refresh();
-            }
-        }
+    if (!m_pRangeHighlighter)
+        m_pMatrix->SyncHiddenCells();
     FindWindow(IDC_HR_APPLY)->Enable(m_bModeless);
     FindWindow(IDC_HR_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
     FindWindow(IDC_HR_REDO)->Enable(!m_model.m_redoStack.IsEmpty());
@@ -183,100 +166,6 @@ void CHandRangeDialog::AfterRangeChange()
     SyncPercentSlider();
     UpdateControls();
     UpdateRangeInfo();
-}
-
-// ---- mouse ----
-
-bool CHandRangeDialog::GetCellUnderPoint(const wxPoint& ptScreen, int& nRow, int& nColumn) const
-{
-    nRow = nColumn = -1;
-    for (int r = 0; r < kRankCount; ++r)
-        for (int c = 0; c < kRankCount; ++c)
-            if (GetCell(r, c)->GetScreenRect().Contains(ptScreen)) {
-                nRow = r;
-                nColumn = c;
-                return true;
-            }
-    return false;
-}
-
-void CHandRangeDialog::ClearHotCells()
-{
-    for (int nClass = 0; nClass < kClassCount; ++nClass)
-        if (m_bPreview[size_t(nClass)]) {
-            GetCell(ClassRank2(nClass), ClassRank1(nClass))->ClearHot(true);
-            m_bPreview[size_t(nClass)] = false;
-        }
-}
-
-void CHandRangeDialog::UpdatePreview(int nRow, int nColumn, bool bShift, bool bCtrl)
-{
-    std::array<bool, kClassCount> bWanted{};
-    for (int nClass : CHandRangeEditModel::GetPreviewClasses(nRow, nColumn, bShift, bCtrl))
-        bWanted[size_t(nClass)] = true;
-    for (int nClass = 0; nClass < kClassCount; ++nClass) {
-        if (bWanted[size_t(nClass)] == m_bPreview[size_t(nClass)])
-            continue;
-        COwnerDrawButton* pCell = GetCell(ClassRank2(nClass), ClassRank1(nClass));
-        if (bWanted[size_t(nClass)])
-            pCell->SetHot(true);
-        else
-            pCell->ClearHot(true);
-        m_bPreview[size_t(nClass)] = bWanted[size_t(nClass)];
-    }
-}
-
-void CHandRangeDialog::OnCellMouse(wxMouseEvent& event)
-{
-    auto* pCell = dynamic_cast<wxWindow*>(event.GetEventObject());
-    const wxPoint ptScreen = pCell ? pCell->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
-    const bool bShift = event.ShiftDown(), bCtrl = event.ControlDown();
-    if (bShift != m_bShiftDown || bCtrl != m_bCtrlDown) {
-        m_bShiftDown = bShift;
-        m_bCtrlDown = bCtrl;
-        m_nLastHoverRow = m_nLastHoverCol = -1;
-    }
-    int r = -1, c = -1;
-    const bool bOnCell = GetCellUnderPoint(ptScreen, r, c);
-    if (event.LeftUp()) {
-        if (pCell && pCell->HasCapture())
-            pCell->ReleaseMouse();
-        if (m_model.EndPaint()) {
-            AfterRangeChange();
-        }
-        return;
-    }
-    if (!bOnCell) {
-        event.Skip();
-        return;
-    }
-    if (event.Moving() || event.Dragging()) {
-        UpdateCellCursor(pCell, r, c, bCtrl);
-        if (r != m_nLastHoverRow || c != m_nLastHoverCol)
-            UpdatePreview(r, c, bShift, bCtrl);
-        m_nLastHoverRow = r;
-        m_nLastHoverCol = c;
-    }
-    const bool bPress = event.LeftDown() || event.LeftDClick();
-    if (bPress || (event.Dragging() && m_model.IsDragging())) {
-        TakeSuitFilter();
-        if (bPress && pCell && !pCell->HasCapture())
-            pCell->CaptureMouse();
-        const std::vector<int> painted = m_model.PaintCell(r, c, bShift, bCtrl, bPress);
-        for (int nClass : painted)
-            GetCell(ClassRank2(nClass), ClassRank1(nClass))->Refresh();
-        if (!painted.empty() && m_model.m_bGroupMode)
-            RedrawMatrix();
-        return;
-    }
-    event.Skip();
-}
-
-void CHandRangeDialog::OnMatrixLeave(wxMouseEvent& event)
-{
-    event.Skip();
-    ClearHotCells();
-    m_nLastHoverRow = m_nLastHoverCol = -1;
 }
 
 // ---- keys ----

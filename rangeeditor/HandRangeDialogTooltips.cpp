@@ -3,9 +3,7 @@
 #include "rangeeditor/HandRangeDialog.h"
 
 #include "common/AppContext.h"
-#include "common/AppSettings.h"
 #include "controls/HtmlEscape.h"
-#include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/PPToolTip.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
 
 #include <wx/button.h>
@@ -39,8 +38,7 @@ void CHandRangeDialog::InstallTooltips()
         return;
     m_pTooltip = CreateMatrixToolTip(this);
     // Registered without texts: OnDisplayTooltip supplies them.
-    for (COwnerDrawButton* pCell : m_pCells)
-        m_pTooltip->AddTool(pCell);
+    m_pMatrix->AddToolTips(*m_pTooltip);
     m_pGroupsPage->AddToolTips(*m_pTooltip);
     m_pTooltip->AddTool(m_comboMadeHandsModel);
     m_pTooltip->AddTool(m_comboDrawsModel);
@@ -77,14 +75,7 @@ wxString CHandRangeDialog::BuildTooltipText(int nToolId, const wxPoint& ptTool) 
     }
     if (nToolId >= IDC_HR_GROUP_FIRST && nToolId <= IDC_HR_GROUP_FIRST + CHandRangeEditModel::kMaxGroup)
         return ToWx(BuildGroupButtonTooltipHtml(range, nToolId - IDC_HR_GROUP_FIRST));
-    if (nToolId >= IDC_HR_CELL_FIRST && nToolId < IDC_HR_CELL_FIRST + kClassCount) {
-        // Cell (row, column) shows class (r1 = column, r2 = row).
-        const int nRow = (nToolId - IDC_HR_CELL_FIRST) / 13, nColumn = (nToolId - IDC_HR_CELL_FIRST) % 13;
-        const CAppSettings& settings = GetAppSettings();
-        return ToWx(BuildRangeCellTooltipHtml(range, nColumn, nRow, m_model.m_bGroupMode,
-                                              settings.m_nDecimals, settings.m_nDecimalsPercentages));
-    }
-    return wxString();
+    return m_pMatrix->BuildCellTip(nToolId);
 }
 
 void CHandRangeDialog::OnDisplayTooltip(CPPToolTipDisplayEvent& event)

@@ -33,6 +33,8 @@ class CHandRangeHost
     virtual wxWindow* GetOwnerToNotify() = 0;
     // One more sample of the range highlighter, when it is open.
     virtual void SampleHighlighter() = 0;
+    // The model's suit filter follows the suit pop-up's ticks (none while it is closed).
+    virtual void TakeSuitFilter() = 0;
     // The hands drawn highlighted over the matrix; null ends the highlight. The range outlives the call.
     virtual void HighlightHands(CHandRangeBase* pRange) = 0;
 

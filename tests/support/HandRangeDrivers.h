@@ -5,12 +5,14 @@
 // reaching into the window.
 #include "tests/support/UserInput.h"
 
+#include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/TreeCtrlEx.h"
 #include "controls/XHtmlTree.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
@@ -20,6 +22,58 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+// The matrix: its cells, painted with the mouse through the display, and its picture.
+class CMatrixDriver
+{
+  public:
+    explicit CMatrixDriver(CHandRangeDialog& dialog) : m_dialog(dialog), m_matrix(dialog.GetMatrix()) {}
+
+    // The cell of (row, column): row r, column c shows class (r1 = c, r2 = r).
+    COwnerDrawButton* Cell(int nRow, int nColumn) const { return m_matrix.GetCell(nRow, nColumn); }
+
+    wxPoint CellCentre(int nRow, int nColumn) const
+    {
+        const COwnerDrawButton* pCell = Cell(nRow, nColumn);
+        return pCell->GetScreenRect().GetPosition() + pCell->GetSize() / 2;
+    }
+
+    // A press on the first cell, moves over the others, a release on the last; keys held as given.
+    void Drag(const std::vector<std::pair<int, int>>& cells, int nModifiers = 0) const
+    {
+        wxUIActionSimulator simulator;
+        if (nModifiers & wxMOD_SHIFT)
+            simulator.KeyDown(WXK_SHIFT);
+        if (nModifiers & wxMOD_CONTROL)
+            simulator.KeyDown(WXK_CONTROL);
+        simulator.MouseMove(CellCentre(cells[0].first, cells[0].second));
+        HandlePendingEvents(40);
+        simulator.MouseDown();
+        HandlePendingEvents(40);
+        for (size_t i = 1; i < cells.size(); ++i) {
+            simulator.MouseMove(CellCentre(cells[i].first, cells[i].second));
+            HandlePendingEvents(40);
+        }
+        simulator.MouseUp();
+        HandlePendingEvents(60);
+        if (nModifiers & wxMOD_CONTROL)
+            simulator.KeyUp(WXK_CONTROL);
+        if (nModifiers & wxMOD_SHIFT)
+            simulator.KeyUp(WXK_SHIFT);
+        HandlePendingEvents(60);
+    }
+
+    // The picture the window copies, saves and uploads: the range header and the cells.
+    wxBitmap Picture() const
+    {
+        return m_matrix.RenderPicture(*static_cast<COwnerdrawedStatic*>(m_dialog.FindWindow(IDC_HR_MATRIX_HEADER)));
+    }
+
+  private:
+    CHandRangeDialog& m_dialog;
+    CHandRangeMatrix& m_matrix;
+};
 
 // The page "Flop hand strength distribution": its tree, check boxes and hit lines.
 class CHandStrengthDriver

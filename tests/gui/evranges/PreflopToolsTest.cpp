@@ -18,6 +18,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangetools/SuitsDialogWindow.h"
 #include "tests/evranges/model/NormalRange.h"
@@ -368,7 +369,7 @@ TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
             HandlePendingEvents(50);
             simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn));
             HandlePendingEvents(80);
-            EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)->GetCursor().IsSameAs(CHandRangeDialog::GetCtrlCursor(c.nKind)));
+            EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)->GetCursor().IsSameAs(CHandRangeMatrix::GetCtrlCursor(c.nKind)));
         }
         simulator.KeyUp(WXK_CONTROL);
         simulator.MouseMove(CellCentre(dialog, 5, 5) + wxPoint(2, 0));

@@ -25,15 +25,15 @@ TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("JJ+"));
 
     // A drag from TT to 99 adds both.
-    Drag(p, {{4, 4}, {5, 5}});
+    CMatrixDriver(*p).Drag({{4, 4}, {5, 5}});
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("99+"));
     // A press on a class at the current weight erases.
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99"));
     // Ctrl right of the diagonal paints the row up to it; Shift on a pair its row and column.
-    Drag(p, {{0, 3}}, wxMOD_CONTROL);
+    CMatrixDriver(*p).Drag({{0, 3}}, wxMOD_CONTROL);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+"));
-    Drag(p, {{12, 12}}, wxMOD_SHIFT);
+    CMatrixDriver(*p).Drag({{12, 12}}, wxMOD_SHIFT);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+,22,A2s,K2s,Q2s,J2s,T2s,92s,82s,"
                                                                     "72s,62s,52s,42s,32s,A2o,K2o,Q2o,J2o,T2o,"
                                                                     "92o,82o,72o,62o,52o,42o,32o"));
@@ -127,7 +127,7 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
         EXPECT_EQ(pSlider->GetValue(), c.nSlider);
     }
     // Painting takes the weight.
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).GetClassAverageWeight(0, 0), 35.0);
     p->SetWeight(60);
     EXPECT_EQ(pEdit->GetValue(), "60");
@@ -145,9 +145,9 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     // A larger window keeps a square matrix of whole cells.
     p->SetSize(p->GetSize() + wxSize(200, 260));
     HandlePendingEvents(200);
-    const wxSize cell = p->GetCell(0, 0)->GetSize();
+    const wxSize cell = CMatrixDriver(*p).Cell(0, 0)->GetSize();
     EXPECT_EQ(cell.x, cell.y);
-    EXPECT_EQ(p->GetCell(12, 12)->GetPosition().x, 12 * (cell.x + 1));
+    EXPECT_EQ(CMatrixDriver(*p).Cell(12, 12)->GetPosition().x, 12 * (cell.x + 1));
     EXPECT_GT(cell.x, 29);
     Shot(p, "handrange-large");
 }

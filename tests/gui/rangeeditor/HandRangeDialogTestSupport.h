@@ -3,6 +3,7 @@
 // The fixture of the hand-range dialog's window tests: the started application with its main window;
 // rows open their range windows through the display.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
@@ -113,36 +114,6 @@ class HandRangeDialogTest : public CMainFrameFixture
                     return;
                 }
         FAIL() << "no tab " << nPage;
-    }
-
-    static wxPoint CellCentre(CHandRangeDialog* p, int r, int c)
-    {
-        return p->GetCell(r, c)->GetScreenRect().GetPosition() + p->GetCell(r, c)->GetSize() / 2;
-    }
-
-    // A press on the first cell, moves over the others, a release on the last; keys held as given.
-    static void Drag(CHandRangeDialog* p, std::vector<std::pair<int, int>> cells, int nModifiers = 0)
-    {
-        wxUIActionSimulator simulator;
-        if (nModifiers & wxMOD_SHIFT)
-            simulator.KeyDown(WXK_SHIFT);
-        if (nModifiers & wxMOD_CONTROL)
-            simulator.KeyDown(WXK_CONTROL);
-        simulator.MouseMove(CellCentre(p, cells[0].first, cells[0].second));
-        HandlePendingEvents(40);
-        simulator.MouseDown();
-        HandlePendingEvents(40);
-        for (size_t i = 1; i < cells.size(); ++i) {
-            simulator.MouseMove(CellCentre(p, cells[i].first, cells[i].second));
-            HandlePendingEvents(40);
-        }
-        simulator.MouseUp();
-        HandlePendingEvents(60);
-        if (nModifiers & wxMOD_CONTROL)
-            simulator.KeyUp(WXK_CONTROL);
-        if (nModifiers & wxMOD_SHIFT)
-            simulator.KeyUp(WXK_SHIFT);
-        HandlePendingEvents(60);
     }
 
     // Presses on a thumb of the slider, drags it to x (client coordinates) and lets go.

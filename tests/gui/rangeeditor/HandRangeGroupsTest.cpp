@@ -69,7 +69,7 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     HandlePendingEvents(150);
 
     EditGroup(p, 1);
-    Drag(p, {{0, 0}, {1, 1}, {2, 2}});
+    CMatrixDriver(*p).Drag({{0, 0}, {1, 1}, {2, 2}});
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(1)), Classes("AA,KK,QQ"));
     // Editing group 1 offers only the entire range as its parent.
     EXPECT_EQ(ParentItems(p).size(), 1u);
@@ -77,12 +77,12 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     // Groups 2 and 3 under group 1: only group 1's extent can be painted.
     EditGroup(p, 2);
     ChooseParent(p, 1);
-    EXPECT_TRUE(p->GetCell(0, 1)->IsHidden()); // AKs lies outside group 1
-    Drag(p, {{1, 1}, {0, 1}});
+    EXPECT_TRUE(CMatrixDriver(*p).Cell(0, 1)->IsHidden()); // AKs lies outside group 1
+    CMatrixDriver(*p).Drag({{1, 1}, {0, 1}});
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(2)), Classes("KK"));
     EditGroup(p, 3);
     ChooseParent(p, 1);
-    Drag(p, {{2, 2}});
+    CMatrixDriver(*p).Drag({{2, 2}});
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(3)), Classes("QQ"));
     // Group 3's parents: the entire range, group 1 (one blank of indent), group 2 under it (two blanks).
     const wxArrayString items = ParentItems(p);
@@ -149,12 +149,12 @@ TEST_F(HandRangeGroupsTest, SelectRemainderFillsWhatTheSiblingsLeave)
     // Siblings holding AA at 60 and 30 and KK at 100 leave AA at 10 and no KK.
     EditGroup(p, 1);
     p->SetWeight(60);
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     EditGroup(p, 2);
     p->SetWeight(30);
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     p->SetWeight(100);
-    Drag(p, {{1, 1}});
+    CMatrixDriver(*p).Drag({{1, 1}});
     EditGroup(p, 3);
     EXPECT_TRUE(p->FindWindow(IDC_HR_SELECT_REMAINDER)->IsEnabled());
     Click(p->FindWindow(IDC_HR_SELECT_REMAINDER));
@@ -233,7 +233,7 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     CHandRangeDialog* p = OpenRow(7, "AA,KK,QQ,AKs");
     ASSERT_NE(p, nullptr);
     EditGroup(p, 1);
-    Drag(p, {{0, 0}, {1, 1}});
+    CMatrixDriver(*p).Drag({{0, 0}, {1, 1}});
     wxWindow* pPanel = p->FindWindow(IDC_HR_STATISTICS);
     auto panelText = [&] { return static_cast<wxRichTextCtrl*>(pPanel)->GetValue(); };
     const wxString astrShow[3] = {"Show full ranges", "Show cutted ranges", "Show no ranges"};
@@ -302,7 +302,7 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
     const std::pair<int, int> aCells[3] = {{0, 0}, {1, 1}, {2, 2}}; // AA, KK, QQ
     for (int g = 1; g <= 3; ++g) {
         EditGroup(p, g);
-        Drag(p, {aCells[g - 1]});
+        CMatrixDriver(*p).Drag({aCells[g - 1]});
     }
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
     HandlePendingEvents(300);
@@ -322,7 +322,7 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
         const wxPoint ptButton = pButton->GetScreenPosition() - origin + wxPoint(6, pButton->GetSize().y - 7);
         EXPECT_TRUE(IsNear(PicturePixel(screen, ptButton), cr, 40))
             << PicturePixel(screen, ptButton).GetAsString();
-        const wxPoint ptCell = p->GetCell(aCells[g - 1].first, aCells[g - 1].second)->GetScreenPosition() -
+        const wxPoint ptCell = CMatrixDriver(*p).Cell(aCells[g - 1].first, aCells[g - 1].second)->GetScreenPosition() -
                                origin + wxPoint(4, 4);
         EXPECT_TRUE(IsNear(PicturePixel(screen, ptCell), cr, 40))
             << PicturePixel(screen, ptCell).GetAsString();

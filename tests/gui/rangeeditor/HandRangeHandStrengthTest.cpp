@@ -77,15 +77,15 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     SendPrivateMessage(pTree->GetParent(), show);
     EXPECT_TRUE(page.IsBlinking());
     // The highlight reaches the cells on the timer: AA blinks, AKs (no set possible) does not.
-    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
-    CHandRangeBase* pHighlight = p->GetCell(0, 0)->GetHighlightRange();
+    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
+    CHandRangeBase* pHighlight = CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange();
     ASSERT_NE(pHighlight, nullptr);
     EXPECT_EQ(Classes(*pHighlight), Classes("AA,KK"));
     CMessageEvent hide(WM_XHTMLTREE_DISPLAY_TOOLTIP);
     hide.m_payload = XHTMLTREEMSGDATA{pTree, pTree->GetId(), -1};
     SendPrivateMessage(pTree->GetParent(), hide);
     EXPECT_FALSE(page.IsBlinking());
-    EXPECT_EQ(p->GetCell(0, 0)->GetHighlightRange(), nullptr);
+    EXPECT_EQ(CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange(), nullptr);
 
     // The mouse resting on the info icon of a shown item with hits brings up the tree's tip, and the
     // item's hands blink.
@@ -101,7 +101,7 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     // Waits for the tip and the blink themselves; the limits only end a run where they never come.
     EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 30000)) << nItem;
     EXPECT_TRUE(page.IsBlinking());
-    EXPECT_TRUE(WaitFor([&] { return p->GetCell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
 }
 
 } // namespace

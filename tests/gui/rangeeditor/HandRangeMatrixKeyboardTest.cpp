@@ -12,8 +12,8 @@ TEST_F(HandRangeMatrixKeyboardTest, ArrowKeysMoveSpaceTogglesTabLeaves)
 {
     CHandRangeDialog* p = OpenRow(0, "");
     ASSERT_NE(p, nullptr);
-    p->GetCell(0, 0)->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == p->GetCell(0, 0); }));
+    CMatrixDriver(*p).Cell(0, 0)->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == CMatrixDriver(*p).Cell(0, 0); }));
     struct Step
     {
         int nKey;
@@ -24,9 +24,9 @@ TEST_F(HandRangeMatrixKeyboardTest, ArrowKeysMoveSpaceTogglesTabLeaves)
     for (const Step& step : aSteps) {
         SCOPED_TRACE(step.nKey);
         PressKey(step.nKey);
-        EXPECT_EQ(wxWindow::FindFocus(), p->GetCell(step.nRow, step.nColumn));
+        EXPECT_EQ(wxWindow::FindFocus(), CMatrixDriver(*p).Cell(step.nRow, step.nColumn));
     }
-    EXPECT_EQ(GetAccessibleName(p->GetCell(2, 0)), "AQo");
+    EXPECT_EQ(GetAccessibleName(CMatrixDriver(*p).Cell(2, 0)), "AQo");
     PressKey(WXK_SPACE);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AQo"));
     PressKey(WXK_SPACE);

@@ -78,13 +78,13 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     // card, the row) a diamond or a heart, suits differing.
     p->Raise();
     HandlePendingEvents(100);
-    Drag(p, {{1, 0}});
+    CMatrixDriver(*p).Drag({{1, 0}});
     EXPECT_EQ(Combos(p->m_model.m_range.GetGroupRange(0)), (std::set<std::string>{"AcKd", "AcKh", "AdKh", "AhKd"}));
 
     // "&Suits" again closes it; all classes paint whole again.
     Click(p->FindWindow(IDC_HR_SUITS));
     EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).CountCombos(), 4 + 6);
 }
 
@@ -115,7 +115,7 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     auto* pSlider = static_cast<CRangeSlider*>(p->FindWindow(IDC_HR_PERCENT_SLIDER));
     ASSERT_NE(pSlider, nullptr);
     // Under the matrix, as wide as the dialog's content.
-    EXPECT_GT(pSlider->GetScreenRect().y, p->GetCell(12, 0)->GetScreenRect().GetBottom());
+    EXPECT_GT(pSlider->GetScreenRect().y, CMatrixDriver(*p).Cell(12, 0)->GetScreenRect().GetBottom());
     ASSERT_TRUE(pSlider->IsEnabled());
     // Dragging the right thumb to the middle selects the top half of the ranking.
     DragSliderThumb(pSlider, false, pSlider->GetClientSize().x / 2);
@@ -128,7 +128,7 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     EXPECT_EQ(static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_VPIP))->GetValue(), wxString::Format("%0.1f %%", dTo));
     EXPECT_TRUE(p->FindWindow(IDC_HR_UNDO)->IsEnabled());
     // A range that is no band of the ranking disables it.
-    Drag(p, {{12, 0}});
+    CMatrixDriver(*p).Drag({{12, 0}});
     EXPECT_FALSE(pSlider->IsEnabled());
 }
 
@@ -176,8 +176,8 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
     EXPECT_EQ(pHighlighter->GetScreenRect().x + pHighlighter->GetSize().x / 2, button.x + button.width / 2);
     // Paced at the fastest pace: samples arrive on their own; cells outside the range are hidden and
     // KK at weight 100 always shows.
-    EXPECT_TRUE(WaitFor([&] { return p->GetCell(12, 0)->IsHidden(); }, 3000));
-    EXPECT_FALSE(p->GetCell(1, 1)->IsHidden());
+    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(12, 0)->IsHidden(); }, 3000));
+    EXPECT_FALSE(CMatrixDriver(*p).Cell(1, 1)->IsHidden());
 
     // One-click mode: the button sends one sample per click; the pace controls are off.
     Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_ONE_CLICK));
@@ -185,12 +185,12 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
     EXPECT_TRUE(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_NEXT)->IsEnabled());
     Shot(p, "handrange-highlighter", pHighlighter->GetSize().y + 10);
     Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_NEXT));
-    EXPECT_TRUE(p->GetCell(12, 0)->IsHidden());
+    EXPECT_TRUE(CMatrixDriver(*p).Cell(12, 0)->IsHidden());
 
     // "Stop && Close": the normal matrix again, the mode kept for the next time.
     Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
     EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
-    EXPECT_FALSE(p->GetCell(12, 0)->IsHidden());
+    EXPECT_FALSE(CMatrixDriver(*p).Cell(12, 0)->IsHidden());
     EXPECT_EQ(App().m_pIniProfile->GetInt("RangeHighlighter", "UseOneClilckButton", 0), 1);
     App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);
 }
@@ -217,20 +217,20 @@ TEST_F(HandRangeSuitsTest, CtrlOverPairSuitedAndOffsuitCellsShowsThreeCursors)
         int r, c, nKind;
     };
     for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 2}, Case{5, 5, 0}}) {
-        simulator.MouseMove(CellCentre(p, k.r, k.c) + wxPoint(1, 1));
+        simulator.MouseMove(CMatrixDriver(*p).CellCentre(k.r, k.c) + wxPoint(1, 1));
         HandlePendingEvents(40);
-        simulator.MouseMove(CellCentre(p, k.r, k.c));
+        simulator.MouseMove(CMatrixDriver(*p).CellCentre(k.r, k.c));
         HandlePendingEvents(60);
-        EXPECT_TRUE(SameCursor(p->GetCell(k.r, k.c)->GetCursor(), CHandRangeDialog::GetCtrlCursor(k.nKind))) << k.r << k.c;
+        EXPECT_TRUE(SameCursor(CMatrixDriver(*p).Cell(k.r, k.c)->GetCursor(), CHandRangeMatrix::GetCtrlCursor(k.nKind))) << k.r << k.c;
     }
     simulator.KeyUp(WXK_CONTROL);
     HandlePendingEvents(40);
-    simulator.MouseMove(CellCentre(p, 0, 1) + wxPoint(2, 2));
+    simulator.MouseMove(CMatrixDriver(*p).CellCentre(0, 1) + wxPoint(2, 2));
     HandlePendingEvents(60);
-    EXPECT_FALSE(p->GetCell(0, 1)->GetCursor().IsOk());
+    EXPECT_FALSE(CMatrixDriver(*p).Cell(0, 1)->GetCursor().IsOk());
     // The three cursors differ.
-    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(0), CHandRangeDialog::GetCtrlCursor(1)));
-    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(1), CHandRangeDialog::GetCtrlCursor(2)));
+    EXPECT_FALSE(SameCursor(CHandRangeMatrix::GetCtrlCursor(0), CHandRangeMatrix::GetCtrlCursor(1)));
+    EXPECT_FALSE(SameCursor(CHandRangeMatrix::GetCtrlCursor(1), CHandRangeMatrix::GetCtrlCursor(2)));
 }
 
 } // namespace
@@ -266,12 +266,12 @@ TEST_F(HandRangeSuitsTest, CtrlAndShiftOverTheRangeTreeShowAddAndRemoveCursors)
         if (k.nKind < 0)
             EXPECT_FALSE(cursorThere().IsOk());
         else
-            EXPECT_TRUE(SameCursor(cursorThere(), CHandRangeDialog::GetCtrlCursor(k.nKind))) << k.keys.size();
+            EXPECT_TRUE(SameCursor(cursorThere(), CHandRangeMatrix::GetCtrlCursor(k.nKind))) << k.keys.size();
         for (int nKey : k.keys)
             simulator.KeyUp(nKey);
         HandlePendingEvents(40);
     }
-    EXPECT_FALSE(SameCursor(CHandRangeDialog::GetCtrlCursor(3), CHandRangeDialog::GetCtrlCursor(4)));
+    EXPECT_FALSE(SameCursor(CHandRangeMatrix::GetCtrlCursor(3), CHandRangeMatrix::GetCtrlCursor(4)));
 }
 
 } // namespace

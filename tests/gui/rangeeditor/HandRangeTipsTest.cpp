@@ -73,17 +73,17 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "8h7c2d"; }));
     ASSERT_FALSE(p->m_bShowHandrangeHints);
-    EXPECT_EQ(HoverTip(p, p->GetCell(0, 0)), "");
+    EXPECT_EQ(HoverTip(p, CMatrixDriver(*p).Cell(0, 0)), "");
     Command(p, ID_HR_SHOW_HINTS);
     ASSERT_TRUE(p->m_bShowHandrangeHints);
 
     // The entire range: the plain tip of AA (cell (0, 0)).
-    const wxString strPlain = HoverTip(p, p->GetCell(0, 0));
+    const wxString strPlain = HoverTip(p, CMatrixDriver(*p).Cell(0, 0));
     EXPECT_TRUE(strPlain.StartsWith("Combination is weighted by 100%<br><hr><br>")) << strPlain;
     EXPECT_TRUE(strPlain.Contains("<br>Combination contains 6 hands<br>Combination contains 100% hands"))
         << strPlain;
     // AKs (cell (0, 1)) with weights 100 and 50: the weight list, one line per hand.
-    const wxString strMixed = HoverTip(p, p->GetCell(0, 1));
+    const wxString strMixed = HoverTip(p, CMatrixDriver(*p).Cell(0, 1));
     EXPECT_TRUE(strMixed.Contains("<br>Combination contains <b>multiple weights</b>.<br>")) << strMixed;
     EXPECT_EQ(CountOccurrences(ToUtf8(strMixed), "<br>Hand "), 4) << strMixed;
     EXPECT_TRUE(strMixed.Contains("(weight = 50%)<br>")) << strMixed;
@@ -91,9 +91,9 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
 
     // Groups 1 (AA) and 2 (KK) under the entire range, group 2 being edited.
     EditGroup(p, 1);
-    Drag(p, {{0, 0}});
+    CMatrixDriver(*p).Drag({{0, 0}});
     EditGroup(p, 2);
-    Drag(p, {{1, 1}});
+    CMatrixDriver(*p).Drag({{1, 1}});
     ASSERT_TRUE(p->m_model.m_bGroupMode);
 
     // The notes of a user's range in the tree.
@@ -138,8 +138,8 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     };
     const Case aCases[] = {
         // KK lies in group 2: the parent (the entire range), then group 2's line.
-        {"KK", p->GetCell(1, 1), "Parent group:<br>", "<br>Current group:<br><font face=Arial color="},
-        {"QQ in no group", p->GetCell(2, 2), "No groups used in current combo.<br><hr><br>", ""},
+        {"KK", CMatrixDriver(*p).Cell(1, 1), "Parent group:<br>", "<br>Current group:<br><font face=Arial color="},
+        {"QQ in no group", CMatrixDriver(*p).Cell(2, 2), "No groups used in current combo.<br><hr><br>", ""},
         {"entire range button", p->FindWindow(IDC_HR_GROUP_FIRST),
          "<font color=darkblue><b>Range: </b></font>", "<b>Group: </b></font>Entire range<br>"},
         {"group 2 button", p->FindWindow(IDC_HR_GROUP_FIRST + 2),
@@ -162,13 +162,13 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     }
 
     // The group tip of KK as the user sees it.
-    const wxString strKK = HoverTip(p, p->GetCell(1, 1));
+    const wxString strKK = HoverTip(p, CMatrixDriver(*p).Cell(1, 1));
     EXPECT_TRUE(strKK.Contains("<b>Group 2</b> (weight = 100%, 6 hands)<br>")) << strKK;
     SaveWindowShot(p->GetTooltip()->GetTipWindow(), "handrange-group-tip");
 
     // Hints off: no tip anywhere.
     Command(p, ID_HR_SHOW_HINTS);
-    EXPECT_EQ(HoverTip(p, p->GetCell(1, 1)), "");
+    EXPECT_EQ(HoverTip(p, CMatrixDriver(*p).Cell(1, 1)), "");
     EXPECT_EQ(HoverTip(p, p->FindWindow(IDC_HR_GROUP_FIRST)), "");
 }
 
@@ -179,14 +179,14 @@ TEST_F(HandRangeTipsTest, MatrixPicturesGoToFilesAndTheClipboard)
     CMessageBoxRecorder boxes;
     // A cell under the mouse is shaded; the picture shows it plain.
     wxUIActionSimulator simulator;
-    simulator.MouseMove(CellCentre(p, 5, 9));
+    simulator.MouseMove(CMatrixDriver(*p).CellCentre(5, 9));
     HandlePendingEvents(100);
-    const wxImage expected = p->RenderMatrixPicture().ConvertToImage();
+    const wxImage expected = CMatrixDriver(*p).Picture().ConvertToImage();
     ASSERT_TRUE(expected.IsOk());
     // The picture starts 2 pixels left of and 5 above the matrix header.
     const wxPoint origin = p->FindWindow(IDC_HR_MATRIX_HEADER)->GetPosition() - wxPoint(2, 5);
     const auto probe = [&](int r, int c) {
-        return p->ScreenToClient(p->GetCell(r, c)->GetScreenPosition()) - origin + wxPoint(5, 5);
+        return p->ScreenToClient(CMatrixDriver(*p).Cell(r, c)->GetScreenPosition()) - origin + wxPoint(5, 5);
     };
     // AA (in the range), 96s (not), and 95s under the mouse, which looks like 96s.
     const std::vector<wxPoint> probes = {probe(0, 0), probe(5, 8), probe(5, 9)};

@@ -141,7 +141,7 @@ TEST_F(HandRangeTreesTest, SelectingARangeAsksWhileTheCurrentOneIsChanged)
     const CRangeTreeDriver tree(*p);
     SaveAces(p);
 
-    Drag(p, {{1, 1}}); // KK added: the range is changed
+    CMatrixDriver(*p).Drag({{1, 1}}); // KK added: the range is changed
     CMessageBoxRecorder boxes;
     boxes.QueueAnswer(IDNO);
     tree.ClickItem(tree.FindUserItem("Aces"));
@@ -325,10 +325,10 @@ TEST_F(HandRangeTreesTest, APressOnTheSelectedRangeShowsOneHighlighterSample)
 
     Click(p->FindWindow(IDC_HR_TIMER));
     ASSERT_NE(p->GetRangeHighlighter(), nullptr);
-    EXPECT_FALSE(p->GetCell(1, 1)->IsHidden()); // no sample yet
+    EXPECT_FALSE(CMatrixDriver(*p).Cell(1, 1)->IsHidden()); // no sample yet
     tree.ClickItem(tree.FindUserItem("Aces"));
-    EXPECT_TRUE(p->GetCell(1, 1)->IsHidden()); // KK lies outside the range
-    EXPECT_FALSE(p->GetCell(0, 0)->IsHidden());
+    EXPECT_TRUE(CMatrixDriver(*p).Cell(1, 1)->IsHidden()); // KK lies outside the range
+    EXPECT_FALSE(CMatrixDriver(*p).Cell(0, 0)->IsHidden());
     Click(p->GetRangeHighlighter()->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
     EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
     App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);
