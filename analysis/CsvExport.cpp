@@ -26,12 +26,13 @@ std::string AskCsvExportPath(wxWindow* pParent, const std::string& strSection, c
 bool WriteCsvExport(wxWindow* pParent, const std::string& strPath, const std::string& strText,
                     const char* pszSuccess, const std::string& strSection, const std::string& strKey)
 {
-    if (FileExists(strPath) && ShowMessageBox(pParent, "This CSV file [%s] already exist, overwrite?",
-                                              MB_YESNO | MB_ICONQUESTION, strPath.c_str()) != IDYES)
+    if (FileExists(strPath) &&
+        ShowMessageBox(pParent, MB_YESNO | MB_ICONQUESTION, "This CSV file [%s] already exist, overwrite?",
+                       strPath.c_str()) != IDYES)
         return false;
     const bool bWritten = WriteFileAtomic(strPath, strText);
     if (bWritten)
-        ShowMessageBox(pParent, pszSuccess, MB_ICONINFORMATION, strPath.c_str());
+        ShowMessageBox(pParent, MB_ICONINFORMATION, pszSuccess, strPath.c_str());
     else
         ReportSaveFailure(strPath);
     const size_t nSlash = strPath.find_last_of('/');

@@ -220,7 +220,7 @@ void CFlopFilterDialog::OnSave(wxCommandEvent&)
     if (dialog.DoModal() == IDOK) {
         const std::string strName = ToUtf8(dialog.m_strName);
         if (pPool->FindByName(strName) < 0 ||
-            ShowMessageBox(this, "The flop filter [%s] exists, overwrite?", MB_YESNO | MB_ICONQUESTION,
+            ShowMessageBox(this, MB_YESNO | MB_ICONQUESTION, "The flop filter [%s] exists, overwrite?",
                            strName.c_str()) == IDYES) {
             FillFilterList(m_pModel->SaveFilter(*pPool, strName));
         }
@@ -234,8 +234,9 @@ void CFlopFilterDialog::OnDelete(wxCommandEvent&)
     const int nIndex = m_pFilterList->GetSelection();
     if (!pPool || !pPool->GetAt(nIndex))
         return;
-    if (ShowMessageBox(this, "Do you really want to delete the selected user-defined flop filter \"%s\"?",
-                       MB_YESNO | MB_ICONQUESTION, pPool->GetName(nIndex).c_str()) != IDYES)
+    if (ShowMessageBox(this, MB_YESNO | MB_ICONQUESTION,
+                       "Do you really want to delete the selected user-defined flop filter \"%s\"?",
+                       pPool->GetName(nIndex).c_str()) != IDYES)
         return;
     m_pModel->m_nFilterIndex = nIndex;
     m_pModel->DeleteFilter(*pPool, nIndex);

@@ -54,10 +54,9 @@ bool CApplicationKeys::HandleKey(const wxKeyEvent& event)
     const bool bBothControls = m_bLeftControl && m_bRightControl;
     if (nKey == WXK_F5 && bBothControls) {
         if (ShowMessageBox(
-                nullptr,
+                nullptr, MB_YESNO | MB_ICONQUESTION,
                 "Do you really want to delete all settings including the history (application will be "
-                "closed) ?",
-                MB_YESNO | MB_ICONQUESTION) != IDYES)
+                "closed) ?") != IDYES)
             return false;
         DeleteAllSettings();
         return true;

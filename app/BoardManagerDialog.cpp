@@ -374,14 +374,15 @@ void CBoardManagerDialog::AddCategory()
         return;
     const std::string strName = ToUtf8(dialog.m_strName);
     if (pCategories->Contains(strName)) {
-        ShowMessageBox(this, "The category '%s' already exists. No new category generated.",
-                       MB_OK | MB_ICONINFORMATION, Escaped(strName).c_str());
+        ShowMessageBox(this, MB_OK | MB_ICONINFORMATION,
+                       "The category '%s' already exists. No new category generated.",
+                       Escaped(strName).c_str());
         SelectCategory(dialog.m_strName);
         m_pCategoryCombo->SetFocus();
         return;
     }
     if (!pCategories->AddEntry(strName, true)) {
-        ShowMessageBox(this, "The name '%s' cannot be used for a category.", MB_OK | MB_ICONINFORMATION,
+        ShowMessageBox(this, MB_OK | MB_ICONINFORMATION, "The name '%s' cannot be used for a category.",
                        Escaped(strName).c_str());
         return;
     }
@@ -405,12 +406,13 @@ void CBoardManagerDialog::RenameCategory()
         return;
     const std::string strNew = ToUtf8(dialog.m_strName);
     if (pCategories->Contains(strNew)) {
-        ShowMessageBox(this, "The category '%s' already exists. Category has not been not renamed.",
-                       MB_OK | MB_ICONINFORMATION, Escaped(strNew).c_str());
+        ShowMessageBox(this, MB_OK | MB_ICONINFORMATION,
+                       "The category '%s' already exists. Category has not been not renamed.",
+                       Escaped(strNew).c_str());
         return;
     }
     if (!pCategories->RenameEntry(nIndex, strNew)) {
-        ShowMessageBox(this, "The name '%s' cannot be used for a category.", MB_OK | MB_ICONINFORMATION,
+        ShowMessageBox(this, MB_OK | MB_ICONINFORMATION, "The name '%s' cannot be used for a category.",
                        Escaped(strNew).c_str());
         return;
     }
@@ -428,11 +430,12 @@ void CBoardManagerDialog::DeleteCategory()
     if (!pCategories || !pCategories->IsUserdefined(nIndex))
         return;
     const std::string strName = pCategories->GetAt(nIndex)->GetName();
-    if (ShowMessageBox(this,
-                       "HINT: If you delete a category, all saved boards with this category will be tagged with "
-                       "\"<i>not categorized</i> \".<br><br><b>Do you really want to delete the category "
-                       "'%s' ?</b>",
-                       MB_YESNO | MB_ICONQUESTION, Escaped(strName).c_str()) != IDYES)
+    if (ShowMessageBox(
+            this, MB_YESNO | MB_ICONQUESTION,
+            "HINT: If you delete a category, all saved boards with this category will be tagged with "
+            "\"<i>not categorized</i> \".<br><br><b>Do you really want to delete the category "
+            "'%s' ?</b>",
+            Escaped(strName).c_str()) != IDYES)
         return;
     pCategories->RemoveEntry(nIndex);
     // The boards get the category the question names.

@@ -66,8 +66,8 @@ bool CBrantelApp::StartApplication()
     m_strModulePath = ToUtf8(wxStandardPaths::Get().GetExecutablePath());
     m_strTitle = LoadResourceString(IDS_TITLE);
     if (m_strTitle.empty()) {
-        ShowMessageBox(nullptr, "Resource-DLL is corrupted, please re-install the application.",
-                       MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(nullptr, MB_OK | MB_ICONEXCLAMATION,
+                       "Resource-DLL is corrupted, please re-install the application.");
         return false;
     }
     InstallUserNoticeSinks();

@@ -94,7 +94,8 @@ bool CBrantelDlg::LoadScenarioFile(const wxString& strPath)
     ScenarioData scenario;
     const ScenarioReadResult result = ReadScenarioFile(ToUtf8(strPath), scenario);
     if (result != ScenarioReadResult::Ok) {
-        ShowMessageBox(this, GetScenarioReadMessage(result), MB_OK | MB_ICONEXCLAMATION, ToUtf8(strPath).c_str());
+        ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, GetScenarioReadMessage(result),
+                       ToUtf8(strPath).c_str());
         return false;
     }
     wxBusyCursor busy;
@@ -149,7 +150,7 @@ bool CBrantelDlg::SaveScenarioTo(wxString strPath)
     if (bWritten)
         AddToRecentFiles(strPath);
     else
-        ShowMessageBox(this, "The scenario could not be saved to %s.", MB_OK | MB_ICONEXCLAMATION,
+        ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, "The scenario could not be saved to %s.",
                        ToUtf8(strPath).c_str());
     RememberFolder("DirectoryScenarioSave", ToUtf8(strPath));
     return bWritten;

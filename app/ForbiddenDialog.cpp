@@ -159,8 +159,8 @@ void CForbiddenDialog::OnDelete(wxCommandEvent&)
     const CForbiddenPoolEntry* pEntry = pPool ? pPool->GetAt(nRow) : nullptr;
     if (!pEntry || !pEntry->m_bUserdefined)
         return;
-    if (ShowMessageBox(this, "Do you really want to delete the selected process \"%s\"?",
-                       MB_YESNO | MB_ICONQUESTION,
+    if (ShowMessageBox(this, MB_YESNO | MB_ICONQUESTION,
+                       "Do you really want to delete the selected process \"%s\"?",
                        ToUtf8(EscapeHtmlText(ToWx(pEntry->m_strName))).c_str()) != IDYES)
         return;
     pPool->RemoveEntry(nRow);
@@ -173,11 +173,10 @@ void CForbiddenDialog::OnOK(wxCommandEvent&)
 {
     if (!m_pCheck->GetValue() &&
         ShowMessageBox(
-            this,
+            this, MB_YESNO | MB_ICONEXCLAMATION,
             "It is highliy recommended to let the Brantel scan for forbidden prcesses in background.\nTo "
             "suppress this scanning is at your own risk.\n\nDo you really want to continue without "
-            "scanning for forbidden processes?",
-            MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            "scanning for forbidden processes?") != IDYES)
         return;
     if (CBrantelApp* pApp = GetBrantelApp()) {
         pApp->m_bCheckForbidden = m_pCheck->GetValue() ? 1 : 0;

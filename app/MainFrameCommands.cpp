@@ -567,22 +567,23 @@ bool CMainFrame::LoadHandHistoryFile(const wxString& strPath)
     const std::string strShown = ToUtf8(EscapeHtmlText(strPath));
     switch (result) {
     case HandHistoryLoadResult::Unreadable:
-        ShowMessageBox(this, "The hand history file %s could not be read.", MB_OK | MB_ICONEXCLAMATION,
+        ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, "The hand history file %s could not be read.",
                        strShown.c_str());
         return false;
     case HandHistoryLoadResult::TooLarge:
-        ShowMessageBox(this, "The hand history file %s is larger than %d MB and was not read.",
-                       MB_OK | MB_ICONEXCLAMATION, strShown.c_str(), static_cast<int>(kMaxHandHistoryBytes >> 20));
+        ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION,
+                       "The hand history file %s is larger than %d MB and was not read.", strShown.c_str(),
+                       static_cast<int>(kMaxHandHistoryBytes >> 20));
         return false;
     case HandHistoryLoadResult::NoHands:
         if (pApp->m_pHandHistoryParserPoolEV)
             pApp->m_pHandHistoryParserPoolEV->m_strFileName = strFile;
         if (auto* pOpen = m_pToolWindows->Get<CHandHistoryDialog>(TOOL_WINDOW_HAND_HISTORY))
             pOpen->UpdateList();
-        ShowMessageBox(this,
+        ShowMessageBox(this, MB_OK | MB_ICONINFORMATION,
                        "The file %s holds no hand in a hand history format the program reads (PokerStars or "
                        "888poker).",
-                       MB_OK | MB_ICONINFORMATION, strShown.c_str());
+                       strShown.c_str());
         return false;
     case HandHistoryLoadResult::Ok:
         break;

@@ -78,7 +78,8 @@ void CEVSampleDialog::LoadIndex()
         },
         [this](std::optional<std::string>& bytes) {
             if (!bytes || !ShowIndex(*bytes)) {
-                ShowMessageBoxEV(GetParent(), "Cannot acces to the sample server.", MB_OK | MB_ICONEXCLAMATION);
+                ShowMessageBoxEV(GetParent(), MB_OK | MB_ICONEXCLAMATION,
+                                 "Cannot acces to the sample server.");
                 EndDialog(IDCANCEL);
             }
         });
@@ -141,12 +142,14 @@ void CEVSampleDialog::TakeTree(const std::string& strName, const std::optional<s
 {
     m_pTake->Enable();
     if (!bytes) {
-        ShowMessageBoxEV(this, "The sample %s could not be downloaded.", MB_OK | MB_ICONEXCLAMATION, strName.c_str());
+        ShowMessageBoxEV(this, MB_OK | MB_ICONEXCLAMATION, "The sample %s could not be downloaded.",
+                         strName.c_str());
         return;
     }
     if (bytes->size() > kMaxSampleTreeBytes) {
-        ShowMessageBoxEV(this, "The sample %s is too large (more than %zu bytes) and was not taken.",
-                         MB_OK | MB_ICONEXCLAMATION, strName.c_str(), kMaxSampleTreeBytes);
+        ShowMessageBoxEV(this, MB_OK | MB_ICONEXCLAMATION,
+                         "The sample %s is too large (more than %zu bytes) and was not taken.",
+                         strName.c_str(), kMaxSampleTreeBytes);
         return;
     }
     m_strTreeText = DecodeTreeFileBytes(*bytes);

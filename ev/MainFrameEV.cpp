@@ -143,8 +143,8 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
     }
     pApp->m_pHandHistoryParserPoolEV->m_strFileName = strPath;
     if (result != HandHistoryLoadResult::Ok) {
-        ShowMessageBoxEV(this, "The file %s holds no hand history the program reads.", MB_OK | MB_ICONINFORMATION,
-                         strPath.c_str());
+        ShowMessageBoxEV(this, MB_OK | MB_ICONINFORMATION,
+                         "The file %s holds no hand history the program reads.", strPath.c_str());
         return false;
     }
     if (m_pHandHistoryDialog) {
@@ -423,7 +423,7 @@ bool CMainFrameEV::OpenTreeFile(const std::string& strPath)
         return false;
     std::string bytes;
     if (ReadFileBytesChecked(strPath, bytes, s_nMaxTreeFileBytes) != FileReadResult::Ok) {
-        ShowMessageBoxEV(this, "The file %s could not be read.", MB_OK | MB_ICONWARNING, strPath.c_str());
+        ShowMessageBoxEV(this, MB_OK | MB_ICONWARNING, "The file %s could not be read.", strPath.c_str());
         return false;
     }
     if (!TakeTreeText(DecodeTreeFileBytes(bytes), strPath))
@@ -436,7 +436,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
 {
     // A text that is no tree leaves the tree as it is.
     if (strText.rfind("BrantelEV", 0) != 0) {
-        ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
+        ShowMessageBoxEV(this, MB_OK | MB_ICONWARNING, "The file %s holds no Brantel EV decision tree.",
                          strSource.c_str());
         return false;
     }
@@ -449,7 +449,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     });
     if (!bRead) {
         if (!bToldUser)
-            ShowMessageBoxEV(this, "The file %s holds no Brantel EV decision tree.", MB_OK | MB_ICONWARNING,
+            ShowMessageBoxEV(this, MB_OK | MB_ICONWARNING, "The file %s holds no Brantel EV decision tree.",
                              strSource.c_str());
         return false;
     }
@@ -510,7 +510,7 @@ bool CMainFrameEV::SaveTree(bool bAs)
         strPath += ".bev";
     std::error_code error;
     if (std::filesystem::exists(strPath, error) &&
-        ShowMessageBox(this, "The Brantel EV file [%s] already exist, overwrite?", MB_YESNO | MB_ICONQUESTION,
+        ShowMessageBox(this, MB_YESNO | MB_ICONQUESTION, "The Brantel EV file [%s] already exist, overwrite?",
                        strPath.c_str()) != IDYES)
         return false;
     return WriteTree(strPath);

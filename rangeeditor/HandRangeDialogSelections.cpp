@@ -259,8 +259,8 @@ void CHandRangeDialog::OnSavePredefinedCondition(wxCommandEvent&)
         }
         const int nOld = m_predefinedConditions.Find(strName);
         if (nOld >= 0 &&
-            ShowMessageBox(this, "The condition [%s] already exists, overwrite?", MessageBoxType(MB_YESNO | MB_ICONQUESTION),
-                           strName.c_str()) != IDYES)
+            ShowMessageBox(this, MessageBoxType(MB_YESNO | MB_ICONQUESTION),
+                           "The condition [%s] already exists, overwrite?", strName.c_str()) != IDYES)
             return;
         // A failed write is reported by the settings store.
         (void)SavePredefinedCondition(m_predefinedConditions, GetSettingsStore(), strName, m_cascade.GetConditionState());
@@ -278,8 +278,8 @@ void CHandRangeDialog::OnDeletePredefinedCondition(wxCommandEvent&)
     if (nEntry < 0 || nEntry >= m_predefinedConditions.GetCount() ||
         m_predefinedConditions.GetEntry(nEntry).strState.empty())
         return;
-    if (ShowMessageBox(this, "Do you really want to delete the following condition?\n\n\"%s\"",
-                       MessageBoxType(MB_YESNO | MB_ICONQUESTION),
+    if (ShowMessageBox(this, MessageBoxType(MB_YESNO | MB_ICONQUESTION),
+                       "Do you really want to delete the following condition?\n\n\"%s\"",
                        m_predefinedConditions.GetEntry(nEntry).strName.c_str()) != IDYES)
         return;
     DeletePredefinedCondition(m_predefinedConditions, GetSettingsStore(), nEntry);

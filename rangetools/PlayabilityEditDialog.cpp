@@ -354,12 +354,12 @@ void CPlayabilityEditDialog::OnSaveAs()
         const std::string strName = ToUtf8(dialog.m_strName);
         const PlayabilityNameCheck check = CheckPlayabilityName(strName, m_bShownPercentage);
         if (check == PlayabilityNameCheck::Empty) {
-            ShowMessageBox(this, "A playability profile needs a name.", MB_OK | MB_ICONEXCLAMATION);
+            ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, "A playability profile needs a name.");
         } else if (check != PlayabilityNameCheck::NameOk) {
-            ShowMessageBox(this, NameRefusal(check), MB_OK | MB_ICONEXCLAMATION);
+            ShowMessageBoxText(this, NameRefusal(check), MB_OK | MB_ICONEXCLAMATION);
         } else if (m_pStore->GetCount() >= CPlayabilities::kMaxProfiles) {
-            ShowMessageBox(this, "The playability store is full: it keeps at most 100 profiles.",
-                           MB_OK | MB_ICONEXCLAMATION);
+            ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION,
+                           "The playability store is full: it keeps at most 100 profiles.");
         } else {
             if (!m_pStore->SaveProfile(GetCellValuesText(), strName, m_bShownPercentage, -1))
                 ReportSaveFailure(m_pStore->GetUserFilePath());

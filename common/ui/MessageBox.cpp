@@ -132,19 +132,19 @@ int ShowMessageBoxRequest(const MessageBoxRequest& request)
     return nResult;
 }
 
-int ShowMessageBox(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
+int ShowMessageBox(wxWindow* pParent, MessageBoxType nType, const char* pszFormat, ...)
 {
     va_list args;
-    va_start(args, nType);
+    va_start(args, pszFormat);
     const std::string strText = FormatMessage(pszFormat, args);
     va_end(args);
     return ShowWithCaption(pParent, GetMessageBoxCaption(), ToWx(strText), nType);
 }
 
-int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
+int ShowMessageBoxEV(wxWindow* pParent, MessageBoxType nType, const char* pszFormat, ...)
 {
     va_list args;
-    va_start(args, nType);
+    va_start(args, pszFormat);
     const std::string strText = FormatMessage(pszFormat, args);
     va_end(args);
     return ShowWithCaption(pParent, s_pszEVCaption, ToWx(strText), nType);

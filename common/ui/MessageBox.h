@@ -19,12 +19,13 @@ class wxWindow;
 // window's title when there is a main window, else string 100 (the program's title) when the string
 // table has it, else "". The EV window's boxes have the fixed caption "Brantel EV-Calculation".
 
-// The text is a printf format (C rules, UTF-8 strings for %s) completed with the arguments. Never pass
-// outside text as the format; use ShowMessageBoxText for finished texts.
-int ShowMessageBox(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
-    __attribute__((format(printf, 2, 4)));
-int ShowMessageBoxEV(wxWindow* pParent, const char* pszFormat, MessageBoxType nType, ...)
-    __attribute__((format(printf, 2, 4)));
+// The text is a printf format (C rules, UTF-8 strings for %s) completed with the arguments that follow
+// it; the format is the last named parameter, as the variable-argument rules require. Never pass outside
+// text as the format; use ShowMessageBoxText for finished texts.
+int ShowMessageBox(wxWindow* pParent, MessageBoxType nType, const char* pszFormat, ...)
+    __attribute__((format(printf, 3, 4)));
+int ShowMessageBoxEV(wxWindow* pParent, MessageBoxType nType, const char* pszFormat, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // The same for a finished text, which is shown as it is (no format characters are read).
 int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);

@@ -51,7 +51,7 @@ class CConditionsEVANDList : public CConditionTextSource
     void Copy(const CConditionsEVANDList& source);
 
     // The entries' save texts joined by "&".
-    std::string GetSaveText() const;
+    std::string GetSaveText() const override;
     // A new list from a save text; null for an empty text and for one whose entries are all dropped.
     // Unknown kinds are skipped, missing or malformed numbers read as 0, and a kind-0, 1 or 3 entry with
     // percentage 0 or less is dropped.

@@ -56,7 +56,7 @@ TEST_F(PPMessageBoxTest, ShowsHtmlTextAndAnswersYesAndNo)
         nBackground = CountPixels(image, wxRect(size), [](COLORREF cr) { return cr == 0xF5F5F5; });
         PressButton(pBox, IDYES);
     });
-    EXPECT_EQ(ShowMessageBox(nullptr, "Delete <b>%d</b> ranges?", MB_YESNO | MB_ICONQUESTION, 3), IDYES);
+    EXPECT_EQ(ShowMessageBox(nullptr, MB_YESNO | MB_ICONQUESTION, "Delete <b>%d</b> ranges?", 3), IDYES);
     EXPECT_EQ(strCaption, "Brantel"); // string 100 before the main window exists
     EXPECT_NE(strHtml.Find("<font face=Tahoma>Delete <b>3</b> ranges?</font>"), wxNOT_FOUND);
     EXPECT_NE(strHtml.Find("<icon idres=32514>"), wxNOT_FOUND);
@@ -64,7 +64,7 @@ TEST_F(PPMessageBoxTest, ShowsHtmlTextAndAnswersYesAndNo)
     EXPECT_GT(nBackground, 500); // on the light grey background
 
     WithOpenBox([](CPPMessageBoxTemplate* pBox) { PressButton(pBox, IDNO); });
-    EXPECT_EQ(ShowMessageBox(nullptr, "Again?", MB_YESNO), IDNO);
+    EXPECT_EQ(ShowMessageBox(nullptr, MB_YESNO, "Again?"), IDNO);
 }
 
 TEST_F(PPMessageBoxTest, EscapeAnswersOnlyWhereTheTypeAllowsIt)

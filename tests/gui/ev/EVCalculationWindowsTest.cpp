@@ -115,7 +115,7 @@ TEST_F(CEVCalculationWindowsTest, CheckBoxSetsItsBitInTheResult)
     }
     // Other boxes have no check box.
     CMessageBoxRecorder recorder;
-    ShowMessageBoxEV(m_pFrame, "%s", MB_OK, "plain");
+    ShowMessageBoxEV(m_pFrame, MB_OK, "%s", "plain");
     ShowMessageBoxEVAt(m_pFrame, "placed", MB_OK, 10, 10);
     ASSERT_EQ(recorder.GetBoxes().size(), 2u);
     EXPECT_TRUE(recorder.GetBoxes()[0].strCheckBox.empty());

@@ -16,8 +16,8 @@ TEST(MessageBoxTest, YesNoAnswersComeBackAsSixAndSeven)
     recorder.QueueAnswer(IDYES);
     recorder.QueueAnswer(IDNO);
     EXPECT_EQ(
-        ShowMessageBox(nullptr, "Do you really want to delete %d items?", MB_YESNO | MB_ICONQUESTION, 3), 6);
-    EXPECT_EQ(ShowMessageBox(nullptr, "Again?", MB_YESNO | MB_ICONQUESTION), 7);
+        ShowMessageBox(nullptr, MB_YESNO | MB_ICONQUESTION, "Do you really want to delete %d items?", 3), 6);
+    EXPECT_EQ(ShowMessageBox(nullptr, MB_YESNO | MB_ICONQUESTION, "Again?"), 7);
     ASSERT_EQ(recorder.GetBoxes().size(), 2u);
     EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete 3 items?");
     EXPECT_EQ(recorder.GetBoxes()[0].nType, MB_YESNO | MB_ICONQUESTION);
@@ -27,7 +27,7 @@ TEST(MessageBoxTest, CaptionIsTheTitleStringBeforeTheMainWindowExists)
 {
     CMessageBoxRecorder recorder;
     ASSERT_EQ(GetMainWindow(), nullptr);
-    ShowMessageBox(nullptr, "Can't open the file %s, application is corrupted.", MB_OK, "Flop.bin");
+    ShowMessageBox(nullptr, MB_OK, "Can't open the file %s, application is corrupted.", "Flop.bin");
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetBoxes()[0].strCaption, "Brantel"); // string 100
     EXPECT_EQ(recorder.GetBoxes()[0].pParent, nullptr);
@@ -42,7 +42,7 @@ TEST(MessageBoxTest, MainWindowOwnsTheBoxAndGivesItsCaption)
     SetMainWindow(pFrame);
     ShowMessageBoxText(nullptr, "null parent", MB_OK);
     ShowMessageBoxText(pChild, "own parent", MB_OK);
-    ShowMessageBoxEV(nullptr, "EV %s", MB_OK, "box");
+    ShowMessageBoxEV(nullptr, MB_OK, "EV %s", "box");
     ShowMessageBoxEVAt(pChild, "placed", MB_KIT_POSITIONED | MB_ICONINFORMATION, 120, 80);
     delete pFrame;
     EXPECT_EQ(GetMainWindow(), nullptr); // forgotten with its window
@@ -66,7 +66,7 @@ TEST(MessageBoxTest, FinishedTextsAreNeverReadAsFormats)
     CMessageBoxRecorder recorder;
     ShowMessageBoxText(nullptr, "100% sure? %s %n %d", MB_OK);
     EXPECT_EQ(recorder.GetLastText(), "100% sure? %s %n %d");
-    ShowMessageBox(nullptr, "%0.0lf %% complete", MB_OK, 42.0);
+    ShowMessageBox(nullptr, MB_OK, "%0.0lf %% complete", 42.0);
     EXPECT_EQ(recorder.GetLastText(), "42 % complete");
 }
 
@@ -74,7 +74,7 @@ TEST(MessageBoxTest, LongTextsAreCutAt9999Characters)
 {
     CMessageBoxRecorder recorder;
     const wxString strLong(wxUniChar(0x00E4), 12000); // a non-ASCII letter: characters, not bytes, count
-    ShowMessageBox(nullptr, "%s", MB_OK, strLong.utf8_str().data());
+    ShowMessageBox(nullptr, MB_OK, "%s", strLong.utf8_str().data());
     EXPECT_EQ(recorder.GetLastText().length(), 9999u);
     ShowMessageBoxText(nullptr, wxString('x', 9999), MB_OK);
     EXPECT_EQ(recorder.GetLastText().length(), 9999u);
@@ -135,7 +135,7 @@ TEST(MessageBoxWindowTest, RealBoxReturnsThePressedButtonsId)
     wxString strCaption;
     wxColour colourBackground;
     PressWhenShown(IDNO, &strCaption, &colourBackground);
-    EXPECT_EQ(ShowMessageBox(nullptr, "Delete <b>%s</b>?", MB_YESNO | MB_ICONQUESTION, "AKs"), IDNO);
+    EXPECT_EQ(ShowMessageBox(nullptr, MB_YESNO | MB_ICONQUESTION, "Delete <b>%s</b>?", "AKs"), IDNO);
     EXPECT_EQ(strCaption, "Brantel");
     EXPECT_EQ(colourBackground, wxColour(245, 245, 245));
 
