@@ -21,8 +21,12 @@
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeAutoGroupingPage.h"
+#include "rangeeditor/HandRangeConditionsPage.h"
+#include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangetools/RangeHighlighterDialog.h"
@@ -58,7 +62,6 @@ constexpr const char* kKeyPercentGrouped = "ShowPercentageGrouped"; // 0
 constexpr const char* kKeyMethod = "Method";             // 0
 constexpr const char* kKeyHandRangeTab = "HandRangeTab"; // 0, 0-2
 constexpr const char* kKeySelectionTab = "SelectionTab"; // 0, 0-3
-constexpr const char* kKeyAbsolute = "Absolute";         // 1
 constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
@@ -113,9 +116,6 @@ CHandRangeDialog::~CHandRangeDialog()
     // (children losing the focus, the destroy event) must not reach this object.
     if (m_bReady)
         SaveSettings();
-    for (wxTextCtrl* pEdit : m_editSpans)
-        if (pEdit)
-            pEdit->Unbind(wxEVT_KILL_FOCUS, &CHandRangeDialog::OnSpanKillFocus, this);
     if (m_pHandStrengthPage)
         m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
@@ -192,9 +192,7 @@ void CHandRangeDialog::InitHandRangeDialog()
 void CHandRangeDialog::LoadSettings()
 {
     m_comboMethod->SetSelection(std::clamp(ReadInt(kKeyMethod, 0), 0, 3));
-    m_bAbsolute = ReadInt(kKeyAbsolute, 1) != 0;
-    m_radioAbsolute->SetValue(m_bAbsolute);
-    m_radioRelative->SetValue(!m_bAbsolute);
+    m_pTextInputPage->LoadSettings();
     m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
     m_pRangeTreePage->SetShowPercentages(ReadInt(kKeyCheckAppendix, 1) != 0);
     m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
@@ -353,8 +351,9 @@ void CHandRangeDialog::CreateControls()
         if (m_pRangeHighlighter)
             m_pRangeHighlighter->Show(!event.IsIconized());
     });
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnClearRangeText, this, IDC_HR_CLEAR_RANGE_TEXT);
-    Bind(wxEVT_RADIOBUTTON, &CHandRangeDialog::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEquityGraph, this, IDC_HR_EQUITY_GRAPH);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnHeatmap, this, IDC_HR_HEATMAP);
+    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEvaluate, this, IDC_HR_EVALUATE);
     Bind(wxEVT_MENU, &CHandRangeDialog::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CHandRangeDialog::OnUpdateMenu, this);
     Bind(wxEVT_CHAR_HOOK, &CHandRangeDialog::OnCharHook, this);
@@ -366,14 +365,11 @@ void CHandRangeDialog::CreateControls()
     m_spinPFR->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
     m_spinVPIP->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
     Bind(wxEVT_CHOICE, &CHandRangeDialog::OnRanking, this, IDC_HR_RANKING);
-    Bind(wxEVT_TEXT, &CHandRangeDialog::OnRangeTextChanged, this, IDC_HR_RANGE_TEXT);
-    m_editRangeText->Bind(wxEVT_CHAR, &CHandRangeDialog::OnRangeTextChar, this);
     m_tabHandRange->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnHandRangeTab, this);
     m_tabSelection->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnSelectionTab, this);
     Bind(WM_CARD_BUTTON_RCLICK, &CHandRangeDialog::OnCardButtonRClick, this);
     // The fields' right click goes to their owners, the pages holding them.
-    for (wxWindow* pEdit : {static_cast<wxWindow*>(m_richInfo), static_cast<wxWindow*>(m_richInfo2),
-                            static_cast<wxWindow*>(m_richOtherRanges)})
+    for (wxWindow* pEdit : {static_cast<wxWindow*>(m_richInfo), static_cast<wxWindow*>(m_richInfo2)})
         pEdit->GetParent()->Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
@@ -410,24 +406,14 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pSizer->Add(m_tabHandRange, 1, wxEXPAND);
 
     m_tabSelection = new wxNotebook(pPanel, IDC_HR_TAB_SELECTION);
-    m_tabSelection->AddPage(CreateConditionPage(m_tabSelection), "Hand strength");
-    m_tabSelection->AddPage(CreateEquityPage(m_tabSelection), "Equity / Range %");
-    auto* pTextPage = new wxPanel(m_tabSelection);
-    auto* pTextSizer = new wxBoxSizer(wxVERTICAL);
-    pTextSizer->Add(new wxStaticText(pTextPage, IDC_HR_RANGE_TEXT_LABEL, "Please enter a range:"), 0, wxALL, 4);
-    auto* pTextRow = new wxBoxSizer(wxHORIZONTAL);
-    m_editRangeText = new wxTextCtrl(pTextPage, IDC_HR_RANGE_TEXT);
-    pTextRow->Add(m_editRangeText, 1, wxALIGN_CENTER_VERTICAL);
-    pTextRow->Add(MakeButton(pTextPage, IDC_HR_CLEAR_RANGE_TEXT, "Delete"), 0, wxLEFT, 4);
-    pTextSizer->Add(pTextRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-    m_radioAbsolute = new wxRadioButton(pTextPage, IDC_HR_ABSOLUTE, "Treat weighted input as absolute weights",
-                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_radioRelative = new wxRadioButton(pTextPage, IDC_HR_RELATIVE, "Treat weighted input relative to parent");
-    pTextSizer->Add(m_radioAbsolute, 0, wxLEFT | wxTOP, 4);
-    pTextSizer->Add(m_radioRelative, 0, wxLEFT | wxTOP, 4);
-    m_tabSelection->AddPage(pTextPage, "Text input");
-    pTextPage->SetSizer(pTextSizer);
-    m_tabSelection->AddPage(CreateAutoGroupingPage(m_tabSelection), "automatic grouping");
+    m_pConditionsPage = new CHandRangeConditionsPage(m_tabSelection, *this, m_strBoard);
+    m_tabSelection->AddPage(m_pConditionsPage, "Hand strength");
+    m_pEquityPage = new CHandRangeEquityPage(m_tabSelection, *this);
+    m_tabSelection->AddPage(m_pEquityPage, "Equity / Range %");
+    m_pTextInputPage = new CHandRangeTextInputPage(m_tabSelection, *this);
+    m_tabSelection->AddPage(m_pTextInputPage, "Text input");
+    m_pAutoGroupingPage = new CHandRangeAutoGroupingPage(m_tabSelection);
+    m_tabSelection->AddPage(m_pAutoGroupingPage, "automatic grouping");
     pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);

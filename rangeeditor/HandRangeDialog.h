@@ -2,8 +2,6 @@
 
 #include "common/ui/BrantelDialogBase.h"
 #include "rangeeditor/HandRangeHost.h"
-#include "rangeeditor/model/ConditionCascade.h"
-#include "rangeeditor/model/ConditionStateStore.h"
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
@@ -26,6 +24,10 @@ class CHandStrengthPage;
 class CHandRangeTreePage;
 class CHandRangeGroupsPage;
 class CHandRangeMatrix;
+class CHandRangeConditionsPage;
+class CHandRangeEquityPage;
+class CHandRangeTextInputPage;
+class CHandRangeAutoGroupingPage;
 class CRangeSlider;
 class CSuitsDialogWindow;
 class CRangeHighlighterDialog;
@@ -89,7 +91,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     std::string m_strBoard;
     std::string m_strDeadCards;
     bool m_bShowHandrangeHints = false;
-    bool m_bAbsolute = true;
 
     // The application's card-removal setting changed: the cells follow it.
     void CardRemovalToggled();
@@ -114,25 +115,17 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CHandRangeTreePage& GetRangeTreePage() const { return *m_pRangeTreePage; }
     CHandRangeGroupsPage& GetGroupsPage() const { return *m_pGroupsPage; }
     CHandRangeMatrix& GetMatrix() const { return *m_pMatrix; }
+    // The selection pages of "Grouping options".
+    CHandRangeConditionsPage& GetConditionsPage() const { return *m_pConditionsPage; }
+    CHandRangeEquityPage& GetEquityPage() const { return *m_pEquityPage; }
+    CHandRangeTextInputPage& GetTextInputPage() const { return *m_pTextInputPage; }
+    CHandRangeAutoGroupingPage& GetAutoGroupingPage() const { return *m_pAutoGroupingPage; }
 
-    // The selection pages of "Grouping options": the condition lists and their named states, the equity
-    // and "Only best" spans (percent), the playability profile.
-    CConditionCascade m_cascade;
-    CConditionStateStore m_predefinedConditions;
-    double m_dEquityFrom = 35.0;
-    double m_dEquityTo = 100.0;
-    double m_dBestFrom = 0.0;
-    double m_dBestTo = 100.0;
-    bool m_bUsePlayability = false;
-    int m_nCurrentPlayability = 0;
-    // The opponents' description as plain text and the number of opponents.
-    std::string m_strAgainstText;
+    // The number of opponents.
     int m_nOtherRangesCount = 0;
     // True while a long calculation (equity selection, group equities, weights) runs.
     bool IsLongRunActive() const { return m_pLongRun != nullptr; }
     CProgressDialogBase* GetLongRunProgress() const { return m_pLongRun; }
-    // The condition lists' controls follow the cascade.
-    void SyncConditionCombos();
     void ShowOtherRanges();
 
     CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
@@ -164,7 +157,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 
     // Keys.
     void OnCharHook(wxKeyEvent& event);
-    void OnRangeTextChar(wxKeyEvent& event);
     void OnCardButtonRClick(CMessageEvent& event);
     void OnRichEditRClick(CMessageEvent& event);
 
@@ -179,9 +171,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void SetMenuStates(wxMenu& menu);
     void OnGo(wxCommandEvent& event);
-    void OnClearRangeText(wxCommandEvent& event);
-    void OnAbsolute(wxCommandEvent& event);
-    void OnRangeTextChanged(wxCommandEvent& event);
     void OnHandRangeTab(wxBookCtrlEvent& event);
     void OnSelectionTab(wxBookCtrlEvent& event);
     void SelectHandRangeTab(int nPage);
@@ -206,31 +195,13 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void SampleHighlighter() override;
     wxWindow* GetOwnerToNotify() override;
 
-    // Selection pages.
-    wxWindow* CreateConditionPage(wxWindow* pParent);
-    wxWindow* CreateEquityPage(wxWindow* pParent);
-    wxWindow* CreateAutoGroupingPage(wxWindow* pParent);
+    // Selections.
     void UpdateSelectionControls(bool bGrouping, int nPage);
-    void OnConditionCombo(wxCommandEvent& event);
-    void OnResetConditions(wxCommandEvent& event);
-    void FillPredefinedConditions();
-    void OnSelChangePredefinedCondition(wxCommandEvent& event);
-    void OnSavePredefinedCondition(wxCommandEvent& event);
-    void OnDeletePredefinedCondition(wxCommandEvent& event);
     void RunHandStrengthSelection();
     void RunEquitySelection();
     void RunAutoGrouping();
     void AfterSelection();
     void OnEvaluate(wxCommandEvent& event);
-    void OnSpanText(wxCommandEvent& event);
-    void OnSpanKillFocus(wxFocusEvent& event);
-    void OnSpanSpin(wxSpinEvent& event);
-    void WriteSpanEdits(int nSlider);
-    void OnSpanSliderChanged(CMessageEvent& event);
-    void OnUsePlayability(wxCommandEvent& event);
-    void OnSelChangePlayability(wxCommandEvent& event);
-    void OnEditPlayability(wxCommandEvent& event);
-    void FillPlayabilityCombo();
     void OnAssignPlayability();
     void OnWeightsFromPreviousRanges();
     bool CanCalculateWeights() const;
@@ -288,13 +259,14 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     wxChoice* m_comboRanking = nullptr;
     wxNotebook* m_tabHandRange = nullptr;
     wxNotebook* m_tabSelection = nullptr;
-    wxTextCtrl* m_editRangeText = nullptr;
     wxChoice* m_comboMethod = nullptr;
-    wxRadioButton* m_radioAbsolute = nullptr;
-    wxRadioButton* m_radioRelative = nullptr;
     CHandRangeGroupsPage* m_pGroupsPage = nullptr;
     CHandRangeTreePage* m_pRangeTreePage = nullptr;
     CHandStrengthPage* m_pHandStrengthPage = nullptr;
+    CHandRangeConditionsPage* m_pConditionsPage = nullptr;
+    CHandRangeEquityPage* m_pEquityPage = nullptr;
+    CHandRangeTextInputPage* m_pTextInputPage = nullptr;
+    CHandRangeAutoGroupingPage* m_pAutoGroupingPage = nullptr;
     CRangeSlider* m_pSliderPercent = nullptr;
     CSuitsDialogWindow* m_pSuitsPopup = nullptr;
     CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
@@ -304,26 +276,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     bool m_bReady = false;
     bool m_bWritingWeight = false;
     bool m_bSettingPercentText = false;
-    bool m_bWritingRangeText = false;
-    std::string m_strPreviousRangeText;
-    std::string m_strPastedCsv;
 
-    // Selection pages.
-    std::array<COwnerdrawedCombobox*, CConditionCascade::COUNT> m_comboConditions{};
-    COwnerdrawedCombobox* m_comboPredefinedConditions = nullptr;
-    COwnerDrawCardButton* m_btnBoard = nullptr;
-    COwnerDrawCardButton* m_btnBoard2 = nullptr; // the board on the automatic-grouping page
-    CRichEditCtrlWithBorder* m_richOtherRanges = nullptr;
-    CRichEditCtrlWithBorder* m_richGroupingInfo = nullptr;
-    std::array<wxTextCtrl*, 4> m_editSpans{};    // 1351, 1352, 1336, 1338
-    CRangeSlider* m_pSliderEquity = nullptr;
-    CRangeSlider* m_pSliderBest = nullptr;
-    COwnerdrawedCombobox* m_comboEvaluationStreet = nullptr;
-    COwnerdrawedCombobox* m_comboPlayability = nullptr;
-    COwnerdrawedCombobox* m_comboMadeHandsModel = nullptr;
-    COwnerdrawedCombobox* m_comboDrawsModel = nullptr;
-    bool m_bWritingSpans = false;
-    bool m_bSyncingConditions = false;
     CProgressDialogBase* m_pLongRun = nullptr;
     std::unique_ptr<CPPToolTip> m_pTooltip;
     std::unique_ptr<CScreenshotUpload> m_pUpload;

@@ -1,5 +1,5 @@
-// The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, the text input, the weight and the
-// ranking band.
+// The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, the tabs, the weight and the ranking
+// band.
 #include "rangeeditor/HandRangeDialog.h"
 
 #include "app/model/BrantelAppModel.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/HandrangeMatrixExportDialog.h"
 #include "rangetools/HandrankingEditDialog.h"
@@ -136,56 +137,9 @@ void CHandRangeDialog::OnSelectionTab(wxBookCtrlEvent& event)
     event.Skip();
     WriteSetting("SelectionTab", m_tabSelection->GetSelection());
     if (m_tabSelection->GetSelection() == 2)
-        m_editRangeText->SetFocus();
+        m_pTextInputPage->FocusText();
     UpdateControls();
     UpdateRangeInfo();
-}
-
-// ---- text input ----
-
-void CHandRangeDialog::OnRangeTextChanged(wxCommandEvent&)
-{
-    if (m_bWritingRangeText)
-        return;
-    const std::string strText = ToUtf8(m_editRangeText->GetValue());
-    const long nDifference = long(strText.size()) - long(m_strPreviousRangeText.size());
-    if (std::labs(nDifference) > 5) {
-        // A paste or a large deletion: a foreign notation is converted.
-        std::string strSource = strText;
-        const std::string strClipboard = GetClipboardText();
-        if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
-            strSource = strClipboard;
-        const CBrantelAppModel* pApp = GetAppModel();
-        const PastedRangeText pasted =
-            ConvertPastedRangeText(strSource, false, pApp ? pApp->m_strRandom : std::string("random"));
-        m_strPastedCsv = pasted.strStoredRange;
-        if (pasted.strText != strText) {
-            std::string strClean;
-            for (char ch : pasted.strText)
-                if (ch != '\r' && ch != '\n' && ch != '\t')
-                    strClean += ch;
-            m_bWritingRangeText = true;
-            m_editRangeText->ChangeValue(ToWx(strClean));
-            m_editRangeText->SetInsertionPointEnd();
-            m_bWritingRangeText = false;
-        }
-    } else if (nDifference != 0) {
-        m_strPastedCsv.clear();
-    }
-    m_strPreviousRangeText = strText;
-    UpdateControls();
-}
-
-void CHandRangeDialog::OnClearRangeText(wxCommandEvent&)
-{
-    m_editRangeText->Clear();
-    m_strPastedCsv.clear();
-}
-
-void CHandRangeDialog::OnAbsolute(wxCommandEvent&)
-{
-    m_bAbsolute = m_radioAbsolute->GetValue();
-    WriteSetting("Absolute", m_bAbsolute ? 1 : 0);
 }
 
 // ---- weight ----

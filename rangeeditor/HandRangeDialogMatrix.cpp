@@ -14,6 +14,7 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 #include "rangeeditor/model/EditModelText.h"
@@ -179,7 +180,7 @@ void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
     }
     if (nKey == WXK_F7 || nKey == WXK_F9)
         return;
-    const bool bInRangeText = wxWindow::FindFocus() == m_editRangeText;
+    const bool bInRangeText = m_pTextInputPage->HasTextFocus();
     if (!bInRangeText && event.GetModifiers() == wxMOD_NONE) {
         wxCommandEvent command(wxEVT_BUTTON);
         switch (nKey) {
@@ -198,17 +199,6 @@ void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
         default:
             break;
         }
-    }
-    event.Skip();
-}
-
-void CHandRangeDialog::OnRangeTextChar(wxKeyEvent& event)
-{
-    const int nChar = event.GetUnicodeKey();
-    if (nChar == 't' || nChar == 'j' || nChar == 'q' || nChar == 'k' ||
-        (nChar == 'a' && m_editRangeText->GetValue() != "r")) {
-        m_editRangeText->WriteText(wxString(wxUniChar(nChar - 'a' + 'A')));
-        return;
     }
     event.Skip();
 }
@@ -263,8 +253,6 @@ void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
     } else if (event.m_lParam == std::intptr_t(m_richInfo)) {
         menu.Append(ID_HR_COPY, "&Copy");
         menu.Append(ID_HR_COPY_BRACKETS, "Copy with &weights in square brackets");
-    } else if (event.m_lParam == std::intptr_t(m_richOtherRanges)) {
-        menu.Append(ID_HR_COPY_OTHER_RANGES, "C&opy\tCtrl+C");
     } else {
         return;
     }
@@ -320,9 +308,6 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         break;
     case ID_HR_COPY_BRACKETS:
         SetClipboardText(WeightedHandsToBracketText(strPlain));
-        break;
-    case ID_HR_COPY_OTHER_RANGES:
-        SetClipboardText(m_strAgainstText);
         break;
     case ID_HR_EXPORT_MATRIX:
         OnExportMatrix();

@@ -2,13 +2,12 @@
 // notes of the range tree, each filled just before it shows.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "common/AppContext.h"
 #include "controls/HtmlEscape.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
-#include "controls/OwnerdrawedCombobox.h"
 #include "controls/PPToolTip.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeAutoGroupingPage.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
@@ -40,8 +39,7 @@ void CHandRangeDialog::InstallTooltips()
     // Registered without texts: OnDisplayTooltip supplies them.
     m_pMatrix->AddToolTips(*m_pTooltip);
     m_pGroupsPage->AddToolTips(*m_pTooltip);
-    m_pTooltip->AddTool(m_comboMadeHandsModel);
-    m_pTooltip->AddTool(m_comboDrawsModel);
+    m_pAutoGroupingPage->AddToolTips(*m_pTooltip);
     m_pTooltip->AddTool(GetRangeTree(), wxString(), kTreeToolId);
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialog::OnDisplayTooltip, this);
 }
@@ -51,15 +49,8 @@ wxString CHandRangeDialog::BuildTooltipText(int nToolId, const wxPoint& ptTool) 
     if (!m_bShowHandrangeHints)
         return wxString();
     CRangeWithGroups& range = const_cast<CHandRangeEditModel&>(m_model).m_range;
-    const CAppContext& context = GetAppContext();
-    if (nToolId == IDC_HR_MADE_MODEL || nToolId == IDC_HR_DRAWS_MODEL) {
-        const bool bMade = nToolId == IDC_HR_MADE_MODEL;
-        const CAutomaticGrouping* pGrouping =
-            bMade ? context.m_pAutomaticGrouping : context.m_pAutomaticGroupingDraws;
-        const COwnerdrawedCombobox* pCombo = bMade ? m_comboMadeHandsModel : m_comboDrawsModel;
-        return pGrouping && pCombo ? ToWx(BuildAutomaticGroupingHtml(*pGrouping, pCombo->GetSelection()))
-                                   : wxString();
-    }
+    if (nToolId == IDC_HR_MADE_MODEL || nToolId == IDC_HR_DRAWS_MODEL)
+        return m_pAutoGroupingPage->BuildModelTip(nToolId);
     if (nToolId == kTreeToolId) {
         // The note of the user's range under the mouse, shown as plain text.
         int nFlags = 0;

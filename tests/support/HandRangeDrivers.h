@@ -10,13 +10,19 @@
 #include "controls/TreeCtrlEx.h"
 #include "controls/XHtmlTree.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeConditionsPage.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
+#include <wx/textctrl.h>
+
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <functional>
 #include <memory>
@@ -214,4 +220,46 @@ class CGroupsDriver
 
   private:
     CHandRangeGroupsPage& m_page;
+};
+
+// The selection page "Hand strength": the conditions its lists stand for and the named conditions.
+class CConditionsDriver
+{
+  public:
+    explicit CConditionsDriver(CHandRangeDialog& dialog) : m_page(dialog.GetConditionsPage()) {}
+
+    const CConditionCascade& Cascade() const { return m_page.GetCascade(); }
+    const CConditionStateStore& PredefinedConditions() const { return m_page.GetPredefinedConditions(); }
+
+  private:
+    CHandRangeConditionsPage& m_page;
+};
+
+// The selection page "Equity / Range %": its spans, typed into their fields, and the opponents' menu.
+class CEquityPageDriver
+{
+  public:
+    explicit CEquityPageDriver(CHandRangeDialog& dialog) : m_page(dialog.GetEquityPage()) {}
+
+    // Equity from and to, "Only best" from and to, percent, as the page took them.
+    const std::array<double, CHandRangeEquityPage::SPAN_COUNT>& Spans() const { return m_page.GetSpans(); }
+
+    // Clicks into the field of span k (IDC_HR_EQUITY_FROM ...), selects its text and types the new one.
+    void TypeSpan(int nFieldId, const wxString& strText) const
+    {
+        auto* pField = static_cast<wxTextCtrl*>(m_page.FindWindow(nFieldId));
+        ASSERT_TRUE(ClickIntoField(pField));
+        pField->SelectAll();
+        TypeKeys(strText);
+    }
+
+    // Watches the next menu the page opens (a right click on the opponents' field); fnAnswer chooses from
+    // it, else it is closed with Escape.
+    std::unique_ptr<CMenuWatch> WatchMenu(std::function<void(const std::vector<MenuEntry>&)> fnAnswer) const
+    {
+        return std::make_unique<CMenuWatch>(&m_page, std::move(fnAnswer));
+    }
+
+  private:
+    CHandRangeEquityPage& m_page;
 };

@@ -136,7 +136,7 @@ TEST_F(HandRangeSelectionsTest, CascadesRefillAndNeedABoard)
     EXPECT_EQ(Combo(p, C::FLUSH_TARGET)->GetCount(), 0u);
     EXPECT_FALSE(Combo(p, C::FLUSH_TARGET)->IsEnabled());
     EXPECT_EQ(Combo(p, C::STRAIGHT_HOLE_CARDS)->GetCount(), 6u);
-    EXPECT_EQ(p->m_cascade.GetSelection(C::MADE_KIND), C::KIND_NOTHING);
+    EXPECT_EQ(CConditionsDriver(*p).Cascade().GetSelection(C::MADE_KIND), C::KIND_NOTHING);
 }
 
 TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDeleted)
@@ -147,7 +147,7 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
     Choose(p, C::kControlIds[C::MADE_KIND], C::KIND_TWO_PAIR);
     Choose(p, C::kControlIds[C::MADE_KIND_QUALIFIER], C::OR_BETTER);
-    const std::string strState = p->m_cascade.GetConditionState();
+    const std::string strState = CConditionsDriver(*p).Cascade().GetConditionState();
     wxString strPrompt;
     AnswerModal([&](wxDialog& dialog) {
         auto& input = static_cast<CNameInputDialog&>(dialog);
@@ -165,12 +165,12 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     p = OpenOnPage(5, "22+,AK", 0);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));
-    const int nEntry = p->m_predefinedConditions.Find("two pair PLUS");
+    const int nEntry = CConditionsDriver(*p).PredefinedConditions().Find("two pair PLUS");
     ASSERT_GT(nEntry, 0);
     auto* pNames = static_cast<COwnerdrawedCombobox*>(p->FindWindow(IDC_HR_PREDEFINED_CONDITIONS));
     pNames->SetVisibleItems(int(pNames->GetCount()));
     Choose(p, IDC_HR_PREDEFINED_CONDITIONS, nEntry);
-    EXPECT_EQ(p->m_cascade.GetConditionState(), strState);
+    EXPECT_EQ(CConditionsDriver(*p).Cascade().GetConditionState(), strState);
     EXPECT_EQ(Combo(p, C::MADE_KIND)->GetSelection(), C::KIND_TWO_PAIR);
 
     // Delete asks; Yes removes the name from the list and from the settings.
@@ -178,7 +178,7 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     boxes.QueueAnswer(IDYES);
     Click(p->FindWindow(IDC_HR_DELETE_CONDITION));
     EXPECT_EQ(boxes.GetLastText(), "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
-    EXPECT_LT(p->m_predefinedConditions.Find("Two pair plus"), 0);
+    EXPECT_LT(CConditionsDriver(*p).PredefinedConditions().Find("Two pair plus"), 0);
     EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"), "gone");
 }
 
@@ -249,15 +249,18 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
     // Its menu copies the description as plain text.
     SetClipboardText("");
     {
-        CMenuWatch menu(p, [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Copy"); });
+        const auto menu = CEquityPageDriver(*p).WatchMenu(
+            [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Copy"); });
         ClickWindow(pOthers, wxMOUSE_BTN_RIGHT);
         HandlePendingEvents(200);
     }
     EXPECT_EQ(GetClipboardText(), "QQ+, AK on board Kh7c2d");
     Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
     static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
-    p->m_dEquityFrom = 0;
-    p->m_dEquityTo = 100;
+    CEquityPageDriver(*p).TypeSpan(IDC_HR_EQUITY_FROM, "0");
+    CEquityPageDriver(*p).TypeSpan(IDC_HR_EQUITY_TO, "100");
+    ASSERT_EQ(CEquityPageDriver(*p).Spans()[0], 0.0);
+    ASSERT_EQ(CEquityPageDriver(*p).Spans()[1], 100.0);
     StopLater stop(p, 600);
     PressButton(p, IDC_HR_GO);
     ASSERT_TRUE(WaitFor([&] { return !p->IsLongRunActive(); }, 20000));
@@ -382,7 +385,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
         double adExpected[4];
         for (int k = 0; k < 4; ++k)
             adExpected[k] = std::atof(c.astrEdits[k].utf8_str());
-        const double adValue[4] = {p->m_dEquityFrom, p->m_dEquityTo, p->m_dBestFrom, p->m_dBestTo};
+        const auto& adValue = CEquityPageDriver(*p).Spans();
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(editText(k), c.astrEdits[k]) << k;
             EXPECT_DOUBLE_EQ(adValue[k], adExpected[k]) << k;
@@ -512,7 +515,7 @@ TEST_F(HandRangeSelectionsTest, DraggedSpanSlidersFillTheirEditsAndGoUsesThem)
     // 100 % keeps exactly AA and KK.
     ASSERT_GT(dFrom, 55.0);
     ASSERT_LT(dFrom, 80.0);
-    EXPECT_DOUBLE_EQ(p->m_dEquityFrom, std::floor(dFrom * 2) / 2);
+    EXPECT_DOUBLE_EQ(CEquityPageDriver(*p).Spans()[0], std::floor(dFrom * 2) / 2);
     Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));
     static_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->SetSelection(CHandRangeEditModel::METHOD_OVERWRITE);
     Click(p->FindWindow(IDC_HR_GO));
