@@ -2,6 +2,7 @@
 
 #include "common/ui/CardPictures.h"
 #include "platform/ui/Accessible.h"
+#include "platform/ui/AccessibleRepairs.h"
 #include "platform/ui/ResourceFileSystem.h"
 #include "platform/ui/WxClipboard.h"
 
@@ -15,4 +16,5 @@ void InitCommonUi()
     InstallCardPictures();
     InstallWxClipboard();
     InstallControlNames();
+    RepairToolkitAccessibles();
 }

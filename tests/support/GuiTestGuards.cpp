@@ -87,22 +87,14 @@ std::string LogFieldText(const glib::LogField& field)
     return field.nLength < 0 ? std::string(pszValue) : std::string(pszValue, size_t(field.nLength));
 }
 
-// The toolkit's own domains; messages of the desktop services around it (dconf, GIO's D-Bus) tell about
-// the test machine, not about the windows.
+// The toolkit's own domains, its accessibility layer included; messages of the desktop services around it
+// (dconf, GIO's D-Bus) tell about the test machine, not about the windows.
 bool IsToolkitDomain(const std::string& strDomain)
 {
-    for (const char* pszDomain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf"})
+    for (const char* pszDomain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf", "Atk"})
         if (strDomain == pszDomain)
             return true;
     return false;
-}
-
-// With the accessibility bridge loaded, the bridge's own objects report on windows a reader still walks
-// while they are destroyed; those messages speak of the bridge, not of the program's windows.
-bool IsAccessibilityBridgeLoaded()
-{
-    const char* pszModules = std::getenv("GTK_MODULES");
-    return pszModules && std::strstr(pszModules, "atk-bridge");
 }
 
 glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, size_t nFields, void* pData)
@@ -115,7 +107,7 @@ glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, si
             else if (std::strcmp(pFields[n].pszKey, "MESSAGE") == 0)
                 strMessage = LogFieldText(pFields[n]);
         }
-        if (IsToolkitDomain(strDomain) && !IsAccessibilityBridgeLoaded())
+        if (IsToolkitDomain(strDomain))
             ADD_FAILURE() << strDomain << (nLevel & glib::kLogLevelWarning ? " warning: " : " critical: ")
                           << strMessage;
     }
