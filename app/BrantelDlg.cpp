@@ -6,6 +6,7 @@
 #include "app/MainBoardEntry.h"
 #include "controls/MainBitmaps.h"
 #include "app/MainDialogControls.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
@@ -27,13 +28,16 @@
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 
+#include <algorithm>
+
 namespace {
 const wxColour kDialogBackground(0xF5, 0xF5, 0xF5);
 const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 } // namespace
 
 CBrantelDlg::CBrantelDlg()
-    : m_pBoard(std::make_unique<CMainBoardEntry>(*this)), m_pResults(std::make_unique<CMainResults>(*this))
+    : m_pRows(std::make_unique<CMainPlayerRows>(*this)), m_pBoard(std::make_unique<CMainBoardEntry>(*this)),
+      m_pResults(std::make_unique<CMainResults>(*this))
 {
 }
 CBrantelDlg::~CBrantelDlg()
@@ -73,18 +77,18 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnResultsButton, this, IDC_RESULTS);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnClearAllButton, this, IDC_CLEAR_ALL);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnBoardManagerButton, this, IDC_BOARD_MANAGER);
-    for (CInputWithBackground* pField : m_editRange) {
+    const auto bindField = [this](CInputWithBackground* pField) {
         pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
         pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
         pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
-    }
-    for (CInputWithBackground* pField : m_pBoard->GetFields()) {
-        pField->Bind(wxEVT_CHAR, &CBrantelDlg::OnFieldChar, this);
-        pField->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnFieldRightDown, this);
-        pField->Bind(wxEVT_SET_FOCUS, &CBrantelDlg::OnFieldFocus, this);
-    }
-    for (wxBitmapButton* pButton : m_btnRandom)
-        pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
+    };
+    for (CInputWithBackground* pField : m_pRows->GetRangeFields())
+        bindField(pField);
+    for (CInputWithBackground* pField : m_pBoard->GetFields())
+        bindField(pField);
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        if (wxWindow* pButton = FindWindow(IDC_RANDOM + nRow))
+            pButton->Bind(wxEVT_RIGHT_DOWN, &CBrantelDlg::OnRandomRightDown, this);
     BindEntryHandlers();
     InstallEvaluation();
     InstallTooltips();
@@ -178,15 +182,12 @@ void CBrantelDlg::FocusRow(int nRow)
         nRow = m_bShorthandedLayout ? 4 : 0;
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    FocusMainDialogField(m_editRange[static_cast<size_t>(nRow)]);
+    FocusMainDialogField(m_pRows->GetRangeField(nRow));
 }
 
 bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const
 {
-    for (CInputWithBackground* pField : m_editRange)
-        if (pField == pWindow)
-            return true;
-    return false;
+    return m_pRows->FindRangeRow(pWindow) >= 0;
 }
 
 bool CBrantelDlg::IsInputField(const wxWindow* pWindow) const
@@ -197,9 +198,8 @@ bool CBrantelDlg::IsInputField(const wxWindow* pWindow) const
 CInputWithBackground* CBrantelDlg::GetFocusedInput() const
 {
     const wxWindow* pFocus = wxWindow::FindFocus();
-    for (CInputWithBackground* pField : m_editRange)
-        if (pField == pFocus)
-            return pField;
+    if (const int nRow = m_pRows->FindRangeRow(pFocus); nRow >= 0)
+        return m_pRows->GetRangeField(nRow);
     for (CInputWithBackground* pField : m_pBoard->GetFields())
         if (pField == pFocus)
             return pField;
@@ -208,11 +208,7 @@ CInputWithBackground* CBrantelDlg::GetFocusedInput() const
 
 int CBrantelDlg::GetFocusedRangeRow() const
 {
-    const wxWindow* pFocus = wxWindow::FindFocus();
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-        if (m_editRange[static_cast<size_t>(nRow)] == pFocus)
-            return nRow;
-    return 0;
+    return std::max(0, m_pRows->FindRangeRow(wxWindow::FindFocus()));
 }
 
 wxString CBrantelDlg::GetRangeText(int nRow) const
@@ -233,25 +229,24 @@ void CBrantelDlg::SetRowRangeText(int nRow, const wxString& strText, bool bFocus
         return;
     if (bFocus)
         FocusRow(nRow);
-    // The typing rules of the field (shortcut keys, paste conversion, card guard) leave a text the program
-    // sets alone.
-    const wxString strOld = m_editRange[static_cast<size_t>(nRow)]->GetValue();
-    m_bRowEditGuard = true;
-    m_editRange[static_cast<size_t>(nRow)]->SetValue(strText);
-    m_bRowEditGuard = false;
-    if (strText != strOld && !m_bReevaluationBlocked)
+    if (m_pRows->SetText(nRow, strText) && !m_bReevaluationBlocked)
         PostPrivateMessage(this, WM_REEVALUATE);
-    FillStoredRangeLists();
+    m_pRows->FillStoredRangeLists();
 }
 
 void CBrantelDlg::ResetGroupedRange(int nRow)
 {
-    if (nRow < 0 || nRow >= kPlayerRows)
-        return;
-    const size_t r = static_cast<size_t>(nRow);
-    m_strGroupedRange[r].clear();
-    m_comboStoredRanges[r]->Clear();
-    m_comboStoredRanges[r]->Disable();
+    m_pRows->ResetGroupedRange(nRow);
+}
+
+const wxString& CBrantelDlg::GetGroupedRange(int nRow) const
+{
+    return m_pRows->GetGroupedRange(nRow);
+}
+
+const wxString& CBrantelDlg::GetStoredRange(int nRow) const
+{
+    return m_pRows->GetStoredRange(nRow);
 }
 
 void CBrantelDlg::GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const
@@ -283,8 +278,7 @@ bool CBrantelDlg::HasActiveRange() const
 
 void CBrantelDlg::ClearEquityFields()
 {
-    for (CEditWithBackground* pField : m_editEquity)
-        pField->ChangeValue(wxString());
+    m_pRows->ClearEquities();
 }
 
 void CBrantelDlg::ClearAll()
@@ -292,12 +286,8 @@ void CBrantelDlg::ClearAll()
     // The board and the dead cards first, the rows last: an emptied board field alone is no undo step, so
     // the step the rows make holds the whole cleared window and Redo comes back to it.
     m_pBoard->EmptyFields();
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        ResetGroupedRange(nRow);
-        m_strStoredRange[static_cast<size_t>(nRow)].clear();
-        m_editRange[static_cast<size_t>(nRow)]->ChangeValue(wxString());
-        m_editRange[static_cast<size_t>(nRow)]->UpdateColors();
-    }
+    for (int nRow = 0; nRow < kPlayerRows; ++nRow)
+        m_pRows->EmptyRow(nRow);
     CBrantelApp* pApp = GetBrantelApp();
     PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
     ClearEquityFields();
@@ -305,7 +295,7 @@ void CBrantelDlg::ClearAll()
     m_pResults->EnableCopy(false);
     ShowStartPage();
     m_roles.Reset();
-    m_strLastRowText.fill(wxString());
+    m_pRows->ForgetLastTexts();
 }
 
 void CBrantelDlg::RedrawAll()

@@ -25,6 +25,7 @@ class CBrowserHtmlWindow;
 class CEditWithBackground;
 class CInputWithBackground;
 class CMainBoardEntry;
+class CMainPlayerRows;
 class CMainResults;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
@@ -108,8 +109,10 @@ class CBrantelDlg : public wxPanel
     void SetRowRangeText(int nRow, const wxString& strText, bool bFocus);
     // Forgets the row's grouped range and empties its stored-range list.
     void ResetGroupedRange(int nRow);
-    // Each row's stored-range list shows the parts of its grouped range and is enabled while it has one.
-    void FillStoredRangeLists();
+    // The group record behind a row's text (a text with "°"), and the stored range a paste brought into
+    // the row; "" when it has none.
+    const wxString& GetGroupedRange(int nRow) const;
+    const wxString& GetStoredRange(int nRow) const;
     // The ten range texts (GetRowRangeText with !bStoredOnly... : bAll = !bActiveOnly).
     void GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const;
     // The flop, turn and river texts joined, each only when its box is ticked.
@@ -185,58 +188,30 @@ class CBrantelDlg : public wxPanel
     wxWindow* m_pFocusedEdit = nullptr;
     // Set while the dialog shows the short-handed layout.
     bool m_bShorthandedLayout = false;
-    std::array<wxString, kPlayerRows> m_strGroupedRange;
-    std::array<wxString, kPlayerRows> m_strStoredRange;
     // The open EV window, null when none is open (it tells the dialog with WM_EV_WINDOW_CLOSED as it goes).
     wxWindow* m_pEVFrame = nullptr;
     // WM_OPEN_EV_WINDOW: activates the open EV window, or shows the EV news page and opens the EV window
     // on a new tree.
     void OnOpenEVWindow(CMessageEvent& event);
 
-    std::array<COwnerdrawedBoldText*, kPlayerRows> m_labelPosition{};
-    std::array<wxCheckBox*, kPlayerRows> m_checkActive{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnRangeSelect{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnCardSelect{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnRandom{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnClear{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnPreflopAction{};
-    std::array<COwnerdrawedCombobox*, kPlayerRows> m_comboStoredRanges{};
-    std::array<CInputWithBackground*, kPlayerRows> m_editRange{};
-    std::array<CSpezialComboBox*, kPlayerRows> m_comboRecentInput{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnHandStrength{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnRangeCalculator{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnEquityGraph{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnHeatmap{};
-    std::array<wxBitmapButton*, kPlayerRows> m_btnScenarioAnalyser{};
-    std::array<CEditWithBackground*, kPlayerRows> m_editEquity{};
-    std::array<wxCheckBox*, kPlayerRows> m_checkFolded{};
-    COwnerdrawedBoldText* m_labelHandRange = nullptr;
-    COwnerdrawedBoldText* m_labelEquity = nullptr;
-    wxStaticBitmap* m_picFoldHeader = nullptr;
-
   private:
     struct ManagedControl
     {
         wxWindow* pWindow;
         LayoutAnchor anchor;
-        int nChainRow; // row of a chained control, -1 otherwise
+        wxWindow* pChainAbove; // the control a chained one follows; null for the first and unchained ones
         LayoutRecord record;
     };
 
     // Construction (BrantelDlgControls.cpp).
     void CreateControls();
-    void CreateRow(int nRow);
     void ArrangeTemplate();
     void ReadOptions();
     void UpdateEvaluateCaption();
     void UpdateCopyCaption();
     void ShowStartPage();
-    std::vector<wxWindow*> GetRowControls(int nRow) const;
     std::vector<wxWindow*> GetBelowRowControls() const;
     void MoveControls(const std::vector<wxWindow*>& aControls, int nDeltaY);
-    void MeasureCompactSize();
-    // The drop-down widths of the row lists for the current geometry.
-    void PlaceRowListDropDowns();
     void FitFrameToDialog(int nWidth, int nHeight);
     void InstallTooltips();
     void InstallFileDrop();
@@ -265,6 +240,8 @@ class CBrantelDlg : public wxPanel
     bool IsRangeField(const wxWindow* pWindow) const;
 
     std::vector<ManagedControl> m_aManaged;
+    // The player rows and their headings (MainPlayerRows.h).
+    std::unique_ptr<CMainPlayerRows> m_pRows;
     // The board line and the dead-card row (MainBoardEntry.h).
     std::unique_ptr<CMainBoardEntry> m_pBoard;
     // The evaluation block and the result panel (MainResults.h).
@@ -354,11 +331,6 @@ class CBrantelDlg : public wxPanel
     int m_nRangeDialogsCardRemoval = -1;
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
-    void OnRangeText(wxCommandEvent& event);
-    void CheckRangeField(int nRow);
-    void WriteRangeField(int nRow, const wxString& strText);
-    void OnRangeKillFocus(wxFocusEvent& event);
-    void OnRowListSelect(wxCommandEvent& event);
     void OnPreflopCommand(wxCommandEvent& event);
     void OnSetRangeText(CMessageEvent& event);
     void OnHsSetRangeText(CMessageEvent& event);
@@ -367,11 +339,6 @@ class CBrantelDlg : public wxPanel
     void OnHandStrengthButton(int nRow);
     void UpdateHandStrengthDialogs();
     void OnHsDialogClosed(CMessageEvent& event);
-
-    // The last text of each range field, to tell a paste from typing.
-    std::array<wxString, kPlayerRows> m_strLastRowText;
-    // Set while the dialog writes a range field from the typing rules.
-    bool m_bRowEditGuard = false;
     // ---- end of the entry block ----
 
     // ---- Evaluation, result texts, undo, recent input and control states (BrantelDlgEvaluate.cpp,
@@ -431,6 +398,9 @@ class CBrantelDlg : public wxPanel
     // selection holds a ":".
     void CopyWithWeights();
     bool CanCopyWithWeights() const;
+    // After the typing rules of a row have settled its text (bUserEdit: the user typed): an undo step and
+    // the control refresh.
+    void OnRangeFieldChanged(int nRow, bool bUserEdit);
 
   private:
     // Options of the calculation.
@@ -456,7 +426,6 @@ class CBrantelDlg : public wxPanel
 
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);
-    void OnRangeFieldChanged(int nRow, bool bUserEdit);
     void OnBoardTextChanged(wxCommandEvent& event);
     void OnRowBoxClicked(wxCommandEvent& event);
     void RefillRecentInputList(int nRow);

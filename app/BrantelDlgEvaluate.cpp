@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
 #include "common/ScopedValue.h"
 #include "common/StringIds.h"
@@ -75,16 +76,7 @@ bool IsPointerInButtonMenuStrip(const wxWindow* pButton)
 MainDialogInput CBrantelDlg::ReadInput() const
 {
     MainDialogInput input;
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        MainDialogRow& row = input.rows[nRow];
-        row.strText = ToUtf8(m_editRange[r]->GetValue());
-        row.strGroupedRange = ToUtf8(m_strGroupedRange[r]);
-        row.strStoredRange = ToUtf8(m_strStoredRange[r]);
-        row.bActive = m_checkActive[r]->GetValue();
-        row.bFolded = m_checkFolded[r]->GetValue();
-        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText);
-    }
+    m_pRows->ReadInput(input);
     m_pBoard->ReadInput(input);
     input.bEnumerateAll = m_bEnumerateAll;
     const CBrantelApp* pApp = GetBrantelApp();
@@ -165,15 +157,10 @@ void CBrantelDlg::Evaluate()
     m_nEngineRanges = run.nRanges;
     for (int k = 0; k < kPlayerRows; ++k)
         m_anEngineRow[static_cast<size_t>(k)] = run.anRow[k];
-    for (CEditWithBackground* pField : m_editEquity) {
-        pField->ChangeValue(wxString());
-        pField->UpdateColors();
-        pField->Update();
-    }
+    m_pRows->EmptyEquitiesNow();
     if (run.nRanges < 2)
         return;
-    for (CEditWithBackground* pField : m_editEquity)
-        pField->m_nPlayers = run.nRanges;
+    m_pRows->SetEquityPlayers(run.nRanges);
     const std::string strBoardAndDead = BuildBoardAndDead(input);
 
     // Folded ranges are dealt only by Monte Carlo.
@@ -236,10 +223,7 @@ void CBrantelDlg::Evaluate()
             for (int k = 0; k < run.nRanges; ++k) {
                 if (!m_pProgressDialog && !(adEquity[k] > 0.0))
                     continue;
-                CEditWithBackground* pField = m_editEquity[static_cast<size_t>(run.anRow[k])];
-                pField->ChangeValue(ToWx(FormatEquityText(adEquity[k])));
-                pField->UpdateColors();
-                pField->Update();
+                m_pRows->ShowEquity(run.anRow[k], ToWx(FormatEquityText(adEquity[k])), true);
             }
         }
         BuildResultTexts(run.nRanges, adEquity, adWin, adTie, run.strRange, run.strPosition, run.bFolded);
@@ -306,11 +290,7 @@ int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, do
         const double v = pResults[k];
         if (!ShowsInterimEquity(dValue, v))
             continue;
-        CEditWithBackground* pField =
-            pDlg->m_editEquity[static_cast<size_t>(pDlg->m_anEngineRow[static_cast<size_t>(k)])];
-        pField->ChangeValue(ToWx(FormatEquityText(v)));
-        pField->UpdateColors();
-        pField->Update();
+        pDlg->m_pRows->ShowEquity(pDlg->m_anEngineRow[static_cast<size_t>(k)], ToWx(FormatEquityText(v)), true);
     }
     return 1;
 }

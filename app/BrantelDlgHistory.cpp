@@ -2,6 +2,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainPlayerRows.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainResults.h"
@@ -68,8 +69,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
     for (int k = 0; k < CHistoryPoolEntry::kSlots; ++k)
         if (!entry.m_strRange[k].empty() && entry.m_dEquity[k] > 0)
             ++nPlayers;
-    for (CEditWithBackground* pField : m_editEquity)
-        pField->m_nPlayers = nPlayers;
+    m_pRows->SetEquityPlayers(nPlayers);
 
     int nResults = 0;
     double adEquity[kPlayerRows] = {};
@@ -82,10 +82,9 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
         const int nRow = entry.m_nRow[k];
         if (entry.m_strRange[k].empty() || nRow < 0 || nRow >= kPlayerRows)
             continue;
-        const size_t r = static_cast<size_t>(nRow);
         wxString strText = ToWx(entry.m_strRange[k]);
         if (const int nMark = strText.Find(kDegree); nMark != wxNOT_FOUND) {
-            m_strGroupedRange[r] = strText;
+            m_pRows->SetGroupedRange(nRow, strText);
             strText = strText.Left(static_cast<size_t>(nMark));
         }
         SetRowRangeText(nRow, strText, false);
@@ -98,7 +97,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
             abFolded[nResults] = entry.m_bFolded[k];
             ++nResults;
             // The slot's equity, as the calculation showed it.
-            m_editEquity[r]->ChangeValue(ToWx(FormatEquityText(entry.m_dEquity[k])));
+            m_pRows->ShowEquity(nRow, ToWx(FormatEquityText(entry.m_dEquity[k])), false);
         }
     }
     BuildResultTexts(nResults, adEquity, adWin, adTie, astrRanges, astrNames, abFolded);
@@ -106,8 +105,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
         const int nRow = entry.m_nRow[k];
         if (entry.m_strRange[k].empty() || nRow < 0 || nRow >= kPlayerRows)
             continue;
-        m_checkActive[static_cast<size_t>(nRow)]->SetValue(entry.m_bActive[k] != 0);
-        m_checkFolded[static_cast<size_t>(nRow)]->SetValue(entry.m_bFolded[k] != 0);
+        m_pRows->SetBoxes(nRow, entry.m_bActive[k] != 0, entry.m_bFolded[k] != 0);
     }
     UpdateControlStates();
     m_pResults->FocusEvaluate();

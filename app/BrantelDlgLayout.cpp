@@ -4,6 +4,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/MainBoardEntry.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
@@ -41,59 +42,40 @@ void CBrantelDlg::Layout(bool bMeasure)
     const int nWidth = GetClientSize().x;
     if (bMeasure) {
         m_aManaged.clear();
-        auto add = [this](wxWindow* pWindow, LayoutAnchor anchor, int nChainRow = -1) {
-            m_aManaged.push_back(ManagedControl{pWindow, anchor, nChainRow, {}});
+        // A chained control follows the chained one before it (the rows' lists, in row order).
+        wxWindow* pLastChained = nullptr;
+        auto add = [this, &pLastChained](wxWindow* pWindow, LayoutAnchor anchor) {
+            wxWindow* pAbove = nullptr;
+            if (anchor == LayoutAnchor::RightChained) {
+                pAbove = pLastChained;
+                pLastChained = pWindow;
+            }
+            m_aManaged.push_back(ManagedControl{pWindow, anchor, pAbove, {}});
         };
-        add(m_labelEquity, LayoutAnchor::Right);
-        for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-            const size_t r = static_cast<size_t>(nRow);
-            for (wxWindow* pWindow : std::initializer_list<wxWindow*>{
-                     m_btnHandStrength[r], m_btnRangeCalculator[r], m_btnEquityGraph[r], m_btnHeatmap[r],
-                     m_btnScenarioAnalyser[r], m_editEquity[r], m_checkFolded[r]})
-                add(pWindow, LayoutAnchor::Right);
-            add(m_editRange[r], LayoutAnchor::Stretch);
-            add(m_comboRecentInput[r], LayoutAnchor::RightChained, nRow);
-        }
-        add(m_picFoldHeader, LayoutAnchor::Right);
+        for (const auto& [pWindow, anchor] : m_pRows->GetAnchoredControls())
+            add(pWindow, anchor);
         for (const auto& [pWindow, anchor] : m_pResults->GetAnchoredControls())
             add(pWindow, anchor);
-        add(m_labelHandRange, LayoutAnchor::Stretch);
         for (const auto& [pWindow, anchor] : m_pBoard->GetAnchoredControls())
             add(pWindow, anchor);
         for (ManagedControl& control : m_aManaged) {
-            const bool bFirst = control.nChainRow <= 0;
-            const int nTopAbove =
-                bFirst ? 0 : m_comboRecentInput[static_cast<size_t>(control.nChainRow - 1)]->GetRect().y;
+            const bool bFirst = control.pChainAbove == nullptr;
+            const int nTopAbove = bFirst ? 0 : control.pChainAbove->GetRect().y;
             control.record = MeasureLayout(control.anchor, ToLayoutRect(control.pWindow->GetRect()), nWidth,
                                            nTopAbove, bFirst);
         }
     } else {
         // Chained lists follow the list of the row above as it is placed in this pass (rows in order).
         for (const ManagedControl& control : m_aManaged) {
-            const bool bFirst = control.nChainRow <= 0;
-            const int nTopAbove =
-                bFirst ? 0 : m_comboRecentInput[static_cast<size_t>(control.nChainRow - 1)]->GetRect().y;
+            const bool bFirst = control.pChainAbove == nullptr;
+            const int nTopAbove = bFirst ? 0 : control.pChainAbove->GetRect().y;
             const LayoutRect rc =
                 ApplyLayout(control.record, nWidth, nTopAbove, control.pWindow->GetRect().y, bFirst);
             control.pWindow->SetSize(ToWxRect(rc));
         }
     }
-    PlaceRowListDropDowns();
+    m_pRows->PlaceListDropDowns();
     Refresh();
-}
-
-void CBrantelDlg::PlaceRowListDropDowns()
-{
-    for (size_t r = 0; r < size_t(kPlayerRows); ++r) {
-        // The recent inputs open under the range field, across it and the list's own button.
-        CSpezialComboBox* pRecent = m_comboRecentInput[r];
-        pRecent->SetListUnder(pRecent->GetPosition().x - m_editRange[r]->GetPosition().x);
-        // The stored ranges open from the list's left edge across to the folded column.
-        COwnerdrawedCombobox* pStored = m_comboStoredRanges[r];
-        const wxRect rcStored = pStored->GetRect();
-        pStored->SetPopupMinWidth(
-            std::max(rcStored.width, m_checkFolded[r]->GetRect().GetRight() + 1 - rcStored.x));
-    }
 }
 
 void CBrantelDlg::PlaceResultPanel()
@@ -144,22 +126,18 @@ void CBrantelDlg::ApplyShorthandedLayout()
     const bool bShorthanded = pApp ? pApp->m_nOnlyShorthanded != 0 : m_bShorthandedLayout;
     if (bShorthanded == m_bShorthandedLayout)
         return;
-    const int nShift = ShorthandedShift(m_editRange[kFirstShorthandedRow]->GetPosition().y,
-                                        m_editRange[kFirstShorthandedRow + 4]->GetPosition().y);
+    const int nShift = ShorthandedShift(m_pRows->GetRangeField(kFirstShorthandedRow)->GetPosition().y,
+                                        m_pRows->GetRangeField(kFirstShorthandedRow + 4)->GetPosition().y);
     const int nDelta = bShorthanded ? -nShift : nShift;
     const int nOldPanel = GetSize().y - m_nCompactHeight;
 
     for (int nRow = 0; nRow < kFirstShorthandedRow; ++nRow) {
-        for (wxWindow* pWindow : GetRowControls(nRow))
-            pWindow->Show(!bShorthanded);
-        ResetGroupedRange(nRow);
-        m_editRange[static_cast<size_t>(nRow)]->ChangeValue(wxString());
-        m_editEquity[static_cast<size_t>(nRow)]->ChangeValue(wxString());
+        m_pRows->ShowRow(nRow, !bShorthanded);
+        m_pRows->EmptyHiddenRow(nRow);
     }
     for (int nRow = kFirstShorthandedRow; nRow < kPlayerRows; ++nRow)
-        MoveControls(GetRowControls(nRow), nDelta);
-    m_labelPosition[4]->SetLabel("MP2");
-    m_labelPosition[5]->SetLabel("MP3");
+        MoveControls(m_pRows->GetRowControls(nRow), nDelta);
+    m_pRows->NameShorthandedRows();
     MoveControls(GetBelowRowControls(), nDelta);
     m_bShorthandedLayout = bShorthanded;
 

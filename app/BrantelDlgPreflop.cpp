@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainPlayerRows.h"
 #include "controls/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
@@ -70,7 +71,7 @@ void CBrantelDlg::OpenPreflopMenu(int nRow)
     m_roles.m_nActionRow = nRow;
     const std::unique_ptr<wxMenu> pMenu = CreatePreflopMenu();
     const int nChosen =
-        ChoosePopupMenuCommand(this, *pMenu, m_editRange[static_cast<size_t>(nRow)]->GetPosition());
+        ChoosePopupMenuCommand(this, *pMenu, m_pRows->GetRangeField(nRow)->GetPosition());
     // Window ids of commands are the program's numbers less 30000.
     const int nCommand = nChosen - CommandId(0);
     if (nChosen != wxID_NONE && IsPreflopCommand(nCommand) && IsPreflopCommandEnabled(nCommand)) {

@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainPlayerRows.h"
 #include "app/model/BoardEntryRules.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -57,17 +58,10 @@ void CBrantelDlg::OnHandRangeRow(int nRow)
     const size_t r = size_t(nRow);
     const std::string strKnown = GetKnownCardsText(CollectKnownCards(KNOWN_ALL, nRow));
     // The row's stored part, when the field shows one of the stored list's items.
-    wxString strGroup;
-    const wxString strField = m_editRange[r]->GetValue();
-    if (const COwnerdrawedCombobox* pList = m_comboStoredRanges[r]; pList && !strField.empty())
-        for (unsigned nItem = 0; nItem < pList->GetCount(); ++nItem)
-            if (pList->GetString(nItem).Find(strField) != wxNOT_FOUND) {
-                strGroup = wxString::Format("$%d", int(pList->GetItemData(int(nItem))));
-                break;
-            }
-    wxString strText = strGroup.empty() ? strField : GetRangeText(nRow);
-    if (!m_strStoredRange[r].empty())
-        strText = m_strStoredRange[r];
+    const wxString strGroup = m_pRows->FindStoredGroupOfText(nRow);
+    wxString strText = strGroup.empty() ? m_pRows->GetText(nRow) : GetRangeText(nRow);
+    if (!m_pRows->GetStoredRange(nRow).empty())
+        strText = m_pRows->GetStoredRange(nRow);
     strText += strGroup;
 
     wxString astrRanges[kPlayerRows];

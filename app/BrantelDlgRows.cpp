@@ -1,10 +1,11 @@
-// The main dialog's player-row entry: typing into a range field (shortcut keys, pasted notations, cards
-// already used elsewhere), leaving it, the recent-input and stored-range lists with Ctrl and Ctrl+Shift,
-// the row buttons "Random", "Clear" and "Card selection", the random range and random hand, and ranges
-// sent back by the range windows.
+// The main dialog's player-row actions: the row buttons "Random", "Clear" and "Card selection", the random
+// range and random hand, items taken from the rows' lists with Ctrl and Ctrl+Shift, and ranges sent back by
+// the range windows.
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainDialogControls.h"
+#include "app/MainPlayerRows.h"
 #include "controls/CommandIds.h"
 #include "app/model/RowEntryRules.h"
 #include "common/Clipboard.h"
@@ -24,12 +25,6 @@
 
 namespace {
 
-std::string GetKeyword()
-{
-    const CBrantelApp* pApp = GetBrantelApp();
-    return pApp ? pApp->m_strRandom : std::string("random");
-}
-
 int RowOf(int nId, int nFirstId)
 {
     return nId >= nFirstId && nId < nFirstId + kPlayerRows ? nId - nFirstId : -1;
@@ -41,15 +36,7 @@ void CBrantelDlg::BindRowEntryHandlers()
 {
     if (!m_isKeyDown)
         m_isKeyDown = [](int nKeyCode) { return wxGetKeyState(static_cast<wxKeyCode>(nKeyCode)); };
-    for (CInputWithBackground* pField : m_editRange) {
-        pField->Bind(wxEVT_TEXT, &CBrantelDlg::OnRangeText, this);
-        pField->Bind(wxEVT_KILL_FOCUS, &CBrantelDlg::OnRangeKillFocus, this);
-    }
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        m_comboRecentInput[r]->Bind(wxEVT_COMBOBOX, &CBrantelDlg::OnRowListSelect, this);
-        m_comboStoredRanges[r]->Bind(wxEVT_COMBOBOX, &CBrantelDlg::OnRowListSelect, this);
-    }
+    m_pRows->BindHandlers();
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowEntryButton, this, IDC_RANDOM, IDC_CARD_SELECT + kPlayerRows - 1);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowEntryButton, this, IDC_PREFLOP_ACTION,
          IDC_PREFLOP_ACTION + kPlayerRows - 1);
@@ -88,159 +75,6 @@ void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)
         event.Skip();
 }
 
-// Rewrites the text being typed (no change notification), caret at the end.
-void CBrantelDlg::WriteRangeField(int nRow, const wxString& strText)
-{
-    CInputWithBackground* pField = m_editRange[static_cast<size_t>(nRow)];
-    m_bRowEditGuard = true;
-    pField->ChangeValue(strText);
-    m_bRowEditGuard = false;
-    pField->SetInsertionPointEnd();
-    pField->ShowPosition(pField->GetLastPosition());
-}
-
-void CBrantelDlg::OnRangeText(wxCommandEvent& event)
-{
-    event.Skip();
-    auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
-    const int nRow = pField ? RowOf(pField->GetId(), IDC_RANGE) : -1;
-    if (nRow < 0)
-        return;
-    const size_t r = static_cast<size_t>(nRow);
-    const bool bUserEdit = !m_bRowEditGuard;
-    if (bUserEdit)
-        CheckRangeField(nRow);
-    // The change itself.
-    const wxString strText = m_editRange[r]->GetValue();
-    m_strLastRowText[r] = strText;
-    if (IsSnakeWord(nRow, ToUtf8(strText))) {
-        if (wxWindow* pMain = GetMainWindow()) {
-            wxCommandEvent command(wxEVT_MENU, ID_SNAKE);
-            wxPostEvent(pMain, command);
-        }
-    }
-    // The active box follows the text, and its handlers run as after a click.
-    if (m_checkActive[r]->GetValue() != !strText.empty()) {
-        m_checkActive[r]->SetValue(!strText.empty());
-        wxCommandEvent click(wxEVT_CHECKBOX, m_checkActive[r]->GetId());
-        click.SetInt(strText.empty() ? 0 : 1);
-        click.SetEventObject(m_checkActive[r]);
-        m_checkActive[r]->ProcessWindowEvent(click);
-    }
-    m_editRange[r]->UpdateColors();
-    if (!m_bRowEditGuard && !strText.empty() && m_roles.m_nRaiserRow == -1)
-        m_roles.m_nRaiserRow = nRow;
-    OnRangeFieldChanged(nRow, bUserEdit);
-}
-
-// Typing help of a range field, before the change is taken: the shortcut keys, pasted notations, cards
-// used elsewhere and the roles of an emptied row.
-void CBrantelDlg::CheckRangeField(int nRow)
-{
-    const size_t r = static_cast<size_t>(nRow);
-    CInputWithBackground* pField = m_editRange[r];
-    const std::string strShortcut = GetTypedShortcut(ToUtf8(pField->GetValue()));
-    if (!strShortcut.empty()) {
-        ResetGroupedRange(nRow);
-        WriteRangeField(nRow, ToWx(strShortcut));
-        return;
-    }
-    wxString strText = pField->GetValue();
-    if (LooksPasted(ToUtf8(strText), ToUtf8(m_strLastRowText[r]))) {
-        const std::string strSource = ChoosePastedText(ToUtf8(strText), GetClipboardText());
-        if (!strSource.empty()) {
-            const PastedRangeText pasted = ConvertPastedRangeText(strSource, false, GetKeyword());
-            if (pasted.strText != strSource) {
-                if (!pasted.strStoredRange.empty())
-                    m_strStoredRange[r] = ToWx(pasted.strStoredRange);
-                WriteRangeField(nRow, ToWx(pasted.strText));
-                return;
-            }
-        }
-    }
-    if (strText.empty()) {
-        m_roles.GiveUp(nRow);
-        return;
-    }
-    std::string strGuarded;
-    const std::string strKnown = GetKnownCardsText(CollectKnownCards(KNOWN_ALL, nRow));
-    if (GuardRowHandText(ToUtf8(strText), strKnown, strGuarded))
-        WriteRangeField(nRow, ToWx(strGuarded));
-}
-
-void CBrantelDlg::OnRangeKillFocus(wxFocusEvent& event)
-{
-    event.Skip();
-    auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
-    const int nRow = pField ? RowOf(pField->GetId(), IDC_RANGE) : -1;
-    // A field losing the focus because the window goes away keeps its text.
-    if (nRow < 0 || IsBeingDeleted() || pField->IsBeingDeleted())
-        return;
-    const wxString strText = pField->GetValue();
-    wxString strResult = strText;
-    if (strText == "OR") {
-        strResult = ToWx(ReadPreflopShortcut(GetOpenRaiseKey(nRow)));
-    } else if (strText != "O") {
-        // A text that does not read stays as typed (the field shows it in red) rather than losing the
-        // tokens the range model would skip.
-        CBrantelApp* pApp = GetBrantelApp();
-        CHandRangeBase fallback(GetKeyword());
-        CHandRangeBase& range = pApp && pApp->m_pHandRange ? *pApp->m_pHandRange : fallback;
-        if (range.IsValidText(ToUtf8(strText)))
-            strResult = ToWx(NormalizeRangeText(ToUtf8(strText), range));
-    }
-    if (strResult != strText)
-        SetRowRangeText(nRow, strResult, false);
-    m_roles.m_nActionRow = nRow;
-}
-
-void CBrantelDlg::OnRowListSelect(wxCommandEvent& event)
-{
-    auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (!pWindow)
-        return;
-    const int nRecentRow = RowOf(pWindow->GetId(), IDC_RECENT_INPUT);
-    const int nStoredRow = RowOf(pWindow->GetId(), IDC_STORED_RANGES);
-    const bool bCtrl = m_isKeyDown(WXK_CONTROL);
-    const bool bShift = m_isKeyDown(WXK_SHIFT);
-    if (nRecentRow >= 0) {
-        const int nItem = m_comboRecentInput[static_cast<size_t>(nRecentRow)]->GetSelection();
-        if (nItem != wxNOT_FOUND)
-            TakeRowListText(nRecentRow, m_comboRecentInput[static_cast<size_t>(nRecentRow)]->GetString(nItem),
-                            false, bCtrl, bShift);
-    } else if (nStoredRow >= 0) {
-        COwnerdrawedCombobox* pList = m_comboStoredRanges[static_cast<size_t>(nStoredRow)];
-        const int nItem = pList->GetSelection();
-        if (nItem != wxNOT_FOUND)
-            TakeRowListText(nStoredRow, pList->GetString(nItem), true, bCtrl, bShift);
-    }
-}
-
-void CBrantelDlg::FillStoredRangeLists()
-{
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        if (m_strGroupedRange[r].empty()) {
-            ResetGroupedRange(nRow);
-            continue;
-        }
-        COwnerdrawedCombobox* pList = m_comboStoredRanges[r];
-        const RangePartList parts =
-            BuildRangePartList(ToUtf8(m_strGroupedRange[r]), GetSharedRangeTreeItems());
-        // A list that already shows these parts keeps its choice.
-        bool bSame = pList->GetCount() == parts.entries.size();
-        for (unsigned nItem = 0; bSame && nItem < pList->GetCount(); ++nItem)
-            bSame = ToUtf8(pList->GetString(nItem)) == parts.entries[nItem].strText &&
-                    pList->GetItemData(static_cast<int>(nItem)) == parts.entries[nItem].nData;
-        if (!bSame) {
-            pList->Clear();
-            for (const RangePartEntry& entry : parts.entries)
-                pList->SetItemData(static_cast<int>(pList->Append(ToWx(entry.strText))), entry.nData);
-        }
-        pList->Enable(pList->GetCount() > 0);
-    }
-}
-
 void CBrantelDlg::TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift)
 {
     if (nRow < 0 || nRow >= kPlayerRows)
@@ -252,8 +86,8 @@ void CBrantelDlg::TakeRowListText(int nRow, const wxString& strItem, bool bStore
         SetRowRangeText(nRow, strText, true);
         return;
     }
-    const wxString strCurrent = m_editRange[static_cast<size_t>(nRow)]->GetValue();
-    SetRowRangeText(nRow, ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, GetKeyword())),
+    const wxString strCurrent = m_pRows->GetText(nRow);
+    SetRowRangeText(nRow, ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword())),
                     true);
 }
 
@@ -262,7 +96,7 @@ void CBrantelDlg::OnRandomRow(int nRow)
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
     ResetGroupedRange(nRow);
-    SetRowRangeText(nRow, ToWx(GetKeyword()), true);
+    SetRowRangeText(nRow, ToWx(MainDialogRandomKeyword()), true);
     if (m_roles.m_nLimperRow == -1)
         m_roles.m_nLimperRow = nRow;
 }
@@ -300,7 +134,7 @@ void CBrantelDlg::OnClearRow(int nRow)
         return;
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, wxString(), true);
-    m_strStoredRange[static_cast<size_t>(nRow)].clear();
+    m_pRows->ClearStoredRange(nRow);
     m_roles.GiveUp(nRow);
 }
 
@@ -308,11 +142,10 @@ void CBrantelDlg::OnSelectHoleCards(int nRow)
 {
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    const size_t r = static_cast<size_t>(nRow);
     CCardSelectDialog dialog(this);
     dialog.m_nCardsToSelect = 2;
     dialog.m_nTarget = nRow;
-    const wxRect rcButton = m_btnCardSelect[r]->GetScreenRect();
+    const wxRect rcButton = m_pRows->GetCardSelectScreenRect(nRow);
     dialog.m_nPlaceX = rcButton.GetRight() + 1;
     dialog.m_nPlaceY = rcButton.y;
     dialog.m_bPlaceAbove = false;
@@ -321,7 +154,7 @@ void CBrantelDlg::OnSelectHoleCards(int nRow)
         dialog.m_nDisabledRanks[i] = aKnown[i].m_nRank;
         dialog.m_nDisabledSuits[i] = aKnown[i].m_nSuit;
     }
-    const std::string strText = ToUtf8(m_editRange[r]->GetValue());
+    const std::string strText = ToUtf8(m_pRows->GetText(nRow));
     if (strText.size() > 3) {
         for (int i = 0; i < 2; ++i)
             ParseCardText(std::string_view(strText).substr(2 * static_cast<size_t>(i), 2),
@@ -344,20 +177,14 @@ void CBrantelDlg::OnSetRangeText(CMessageEvent& event)
     const int nRow = static_cast<int>(event.m_wParam);
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    const size_t r = static_cast<size_t>(nRow);
     ResetGroupedRange(nRow);
     const ReceivedRangeText received = ParseReceivedRangeText(ToUtf8(event.m_strText));
     if (!received.m_strGrouped.empty())
-        m_strGroupedRange[r] = ToWx(received.m_strGrouped);
+        m_pRows->SetGroupedRange(nRow, ToWx(received.m_strGrouped));
     SetRowRangeText(nRow, ToWx(received.m_strText), true);
     if (received.m_nStoredIndex >= 0) {
-        COwnerdrawedCombobox* pList = m_comboStoredRanges[r];
-        for (unsigned nItem = 0; nItem < pList->GetCount(); ++nItem)
-            if (pList->GetItemData(static_cast<int>(nItem)) == received.m_nStoredIndex) {
-                pList->SetSelection(static_cast<int>(nItem));
-                TakeRowListText(nRow, pList->GetString(nItem), true, false, false);
-                break;
-            }
+        if (const wxString strItem = m_pRows->ChooseStoredItem(nRow, received.m_nStoredIndex); !strItem.empty())
+            TakeRowListText(nRow, strItem, true, false, false);
     }
     if (m_roles.m_nRaiserRow == -1)
         m_roles.m_nRaiserRow = nRow;

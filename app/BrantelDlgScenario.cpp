@@ -2,6 +2,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainFrame.h"
 #include "app/model/ScenarioText.h"
@@ -67,7 +68,7 @@ void CBrantelDlg::SetScenario(const ScenarioData& scenario)
         wxString strText = ToWx(strValue);
         const int nMark = strText.Find(wxString::FromUTF8("\xC2\xB0"));
         if (nMark != wxNOT_FOUND) {
-            m_strGroupedRange[static_cast<size_t>(nRow)] = strText;
+            m_pRows->SetGroupedRange(nRow, strText);
             strText = strText.Left(static_cast<size_t>(nMark));
         }
         SetRowRangeText(nRow, strText, false);

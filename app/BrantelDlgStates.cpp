@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
 #include "common/Clipboard.h"
 #include "common/CardText.h"
@@ -54,10 +55,7 @@ void CBrantelDlg::InstallEvaluation()
 bool CBrantelDlg::CheckCardConflicts()
 {
     const CardConflictMarks marks = ::CheckCardConflicts(ReadInput());
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        CInputWithBackground* pField = m_editRange[static_cast<size_t>(nRow)];
-        SetConflictMark(pField, marks.bRow[nRow]);
-    }
+    m_pRows->MarkConflicts(marks);
     m_pBoard->MarkConflicts(marks);
     return marks.Any();
 }
@@ -79,24 +77,9 @@ void CBrantelDlg::UpdateControlStates()
     m_pBoard->EmptyDeadCardsWhenUnused();
 
     const MainDialogControlStates states = ComputeControlStates(ReadInput());
-    for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
-        m_checkActive[r]->Show(states.bShowActive[nRow]);
-        if (states.bUntickFolded[nRow])
-            m_checkFolded[r]->SetValue(false);
-        m_checkFolded[r]->Enable(states.bFoldedEnabled[nRow]);
-        m_btnHandStrength[r]->Enable(states.bHandStrength[nRow] && (!pApp || pApp->m_nUseHandstrengthDistribution));
-        m_btnRangeCalculator[r]->Enable(states.bCalculator[nRow]);
-        m_btnEquityGraph[r]->Enable(states.bEquityGraph[nRow]);
-        m_btnHeatmap[r]->Enable(states.bHeatmap[nRow]);
-        m_btnScenarioAnalyser[r]->Enable(states.bScenario[nRow]);
-    }
-
+    m_pRows->UpdateControlStates(states, !pApp || pApp->m_nUseHandstrengthDistribution);
     m_pBoard->UpdateControlStates();
-
     m_pResults->EnableCopy(!m_resultTexts.strExport[kClipboardText].empty());
-    for (CSpezialComboBox* pCombo : m_comboRecentInput)
-        pCombo->Enable(pCombo->GetCount() > 0);
 
     // The evaluate button, with the conflict marks on the fields.
     CheckCardConflicts();
@@ -131,13 +114,6 @@ void CBrantelDlg::OnBoardTextChanged(wxCommandEvent& event)
 void CBrantelDlg::OnRowBoxClicked(wxCommandEvent& event)
 {
     event.Skip();
-    const int nId = event.GetId();
-    if (nId >= IDC_ACTIVE && nId < IDC_ACTIVE + kPlayerRows) {
-        const size_t r = static_cast<size_t>(nId - IDC_ACTIVE);
-        m_editRange[r]->m_bGreyText = !m_checkActive[r]->GetValue();
-        m_editRange[r]->UpdateColors();
-        m_editRange[r]->Refresh();
-    }
     UpdateControlStates();
 }
 

@@ -3,6 +3,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainPlayerRows.h"
 #include "app/MainBoardEntry.h"
 #include "app/model/MainDialogTooltips.h"
 #include "common/StringIds.h"
@@ -30,11 +31,8 @@ void CBrantelDlg::InstallTooltips()
     m_pTooltip->SetDisplayTime(kDisplayTime);
     m_pTooltip->SetMaxTipWidth(kTipWidth);
     // Their texts come when they are shown.
-    for (CInputWithBackground* pField : m_editRange)
-        m_pTooltip->AddTool(pField);
+    m_pRows->AddTooltipTools(*m_pTooltip, kFoldedPictureTooltip);
     m_pBoard->AddTooltipTools(*m_pTooltip);
-    m_picFoldHeader->UnsetToolTip();
-    m_pTooltip->AddTool(m_picFoldHeader, kFoldedPictureTooltip);
     Bind(WM_TOOLTIP_DISPLAY, &CBrantelDlg::OnTooltipDisplay, this);
 }
 

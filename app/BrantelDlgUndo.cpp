@@ -1,6 +1,7 @@
 #include "app/BrantelDlg.h"
 
 #include "app/BrantelApp.h"
+#include "app/MainPlayerRows.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
@@ -64,7 +65,6 @@ void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
 {
     const CScopedValue<bool> restoring(m_bRestoringUndo, true);
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
-        const size_t r = static_cast<size_t>(nRow);
         wxString strText = ToWx(entry.m_strRange[nRow]);
         // Only a group-record text is a grouped range; a plain text leaves the row without one.
         const int nSeparator = strText.Find(s_strGroupSeparator);
@@ -72,10 +72,8 @@ void CBrantelDlg::RestoreUndoEntry(const CUndoStackEntry& entry)
         if (nSeparator != wxNOT_FOUND)
             strText = strText.Left(static_cast<size_t>(nSeparator));
         SetRowRangeText(nRow, strText, true);
-        m_strGroupedRange[r] = strGrouped;
-        m_checkActive[r]->SetValue(entry.m_bActive[nRow] != 0);
-        m_editRange[r]->m_bGreyText = entry.m_bActive[nRow] == 0;
-        m_editRange[r]->UpdateColors();
+        m_pRows->SetGroupedRange(nRow, strGrouped);
+        m_pRows->SetActive(nRow, entry.m_bActive[nRow] != 0);
     }
     m_pBoard->Restore(entry);
     UpdateControlStates();
@@ -124,11 +122,5 @@ void CBrantelDlg::SaveRecentInput()
 
 void CBrantelDlg::RefillRecentInputList(int nRow)
 {
-    CSpezialComboBox* pCombo = m_comboRecentInput[static_cast<size_t>(nRow)];
-    const wxString strShown = pCombo->GetValue();
-    pCombo->Clear();
-    for (const std::string& strText : m_recentInput.GetList(nRow))
-        pCombo->Append(ToWx(strText));
-    pCombo->ChangeValue(strShown);
-    pCombo->Enable(pCombo->GetCount() > 0);
+    m_pRows->FillRecentList(nRow, m_recentInput.GetList(nRow));
 }

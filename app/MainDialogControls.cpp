@@ -1,5 +1,6 @@
 #include "app/MainDialogControls.h"
 
+#include "app/BrantelApp.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NativeStyle.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -68,4 +69,10 @@ void FocusMainDialogField(wxWindow* pWindow)
     pWindow->SetFocus();
     if (pText)
         pText->SetSelection(nFrom, nTo);
+}
+
+std::string MainDialogRandomKeyword()
+{
+    const CBrantelApp* pApp = GetBrantelApp();
+    return pApp ? pApp->m_strRandom : std::string("random");
 }

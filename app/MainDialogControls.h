@@ -2,12 +2,19 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class CInputWithBackground;
 class wxBitmap;
 class wxBitmapButton;
 class wxWindow;
 
 // Helpers the main dialog's parts share to make and place their controls.
+
+// Pixels of the template arrangement: the margin around the dialog's content, the gap between lines and
+// columns.
+constexpr int kMainDialogMargin = 6;
+constexpr int kMainDialogGap = 2;
 
 // The resource string, or the fallback when the resources have none.
 wxString MainDialogText(int nId, const char* pszFallback);
@@ -24,3 +31,5 @@ void SetConflictMark(CInputWithBackground* pField, bool bMark);
 // Gives the window the keyboard focus unless it has it. A text field keeps its caret and selection:
 // the toolkit would select the whole text, and the next keystroke would replace it.
 void FocusMainDialogField(wxWindow* pWindow);
+// The application's keyword for a random hand; "random" without an application object.
+std::string MainDialogRandomKeyword();

@@ -495,7 +495,7 @@ TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
     pField->SetFocus();
     pField->WriteText(ToWx(strCsv));
     EXPECT_FALSE(pField->GetValue().Contains("Combo"));
-    EXPECT_FALSE(m_pDialog->m_strStoredRange[5].empty());
+    EXPECT_FALSE(m_pDialog->GetStoredRange(5).empty());
     CHandRangeBase range;
     range.SetText(ToUtf8(pField->GetValue()));
     EXPECT_EQ(range.CountCombos(), 2);
@@ -572,13 +572,13 @@ TEST_F(CMainDialogEntryTest, RangesFromRangeWindowsCarryGroupsAndStoredItems)
                                                   "1\xC2\xB0");
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 6, 0, strRecord);
     EXPECT_EQ(Rows().Range(6)->GetValue(), "QQ+");
-    EXPECT_EQ(m_pDialog->m_strGroupedRange[6], strRecord);
+    EXPECT_EQ(m_pDialog->GetGroupedRange(6), strRecord);
     EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
     // Rows outside 0-9 are ignored.
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 10, 0, "AA");
     SendPrivateMessage(m_pDialog, WM_HS_SET_RANGE_TEXT, 4, 0, "TT+");
     EXPECT_EQ(Rows().Range(4)->GetValue(), "TT+");
-    EXPECT_TRUE(m_pDialog->m_strGroupedRange[4].empty());
+    EXPECT_TRUE(m_pDialog->GetGroupedRange(4).empty());
 }
 
 TEST_F(CMainDialogEntryTest, FlopFilterBoxIsRemembered)

@@ -173,7 +173,7 @@ TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKe
     nAnswer = IDNO;
     Click(p->FindWindow(IDC_HR_APPLY));
     EXPECT_EQ(Dlg().GetHandRangeDialog(1), p);
-    EXPECT_NE(Dlg().m_strGroupedRange[1], "");
+    EXPECT_NE(Dlg().GetGroupedRange(1), "");
 }
 
 TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClosedWithOK)
