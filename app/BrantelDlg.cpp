@@ -8,6 +8,7 @@
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "app/MainUndoAndRecent.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "controls/EditWithBackground.h"
@@ -37,7 +38,8 @@ const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 
 CBrantelDlg::CBrantelDlg()
     : m_pRows(std::make_unique<CMainPlayerRows>(*this)), m_pBoard(std::make_unique<CMainBoardEntry>(*this)),
-      m_pResults(std::make_unique<CMainResults>(*this))
+      m_pResults(std::make_unique<CMainResults>(*this)),
+      m_pUndo(std::make_unique<CMainUndoAndRecent>(*this, *m_pRows, *m_pBoard))
 {
 }
 CBrantelDlg::~CBrantelDlg()
@@ -190,11 +192,6 @@ bool CBrantelDlg::IsRangeField(const wxWindow* pWindow) const
     return m_pRows->FindRangeRow(pWindow) >= 0;
 }
 
-bool CBrantelDlg::IsInputField(const wxWindow* pWindow) const
-{
-    return pWindow && (IsRangeField(pWindow) || m_pBoard->IsField(pWindow));
-}
-
 CInputWithBackground* CBrantelDlg::GetFocusedInput() const
 {
     const wxWindow* pFocus = wxWindow::FindFocus();
@@ -288,14 +285,38 @@ void CBrantelDlg::ClearAll()
     m_pBoard->EmptyFields();
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
         m_pRows->EmptyRow(nRow);
-    CBrantelApp* pApp = GetBrantelApp();
-    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
+    m_pUndo->PushSnapshot();
     ClearEquityFields();
     m_strResultHtml.clear();
     m_pResults->EnableCopy(false);
     ShowStartPage();
     m_roles.Reset();
     m_pRows->ForgetLastTexts();
+}
+
+void CBrantelDlg::Undo()
+{
+    m_pUndo->Undo();
+}
+
+void CBrantelDlg::Redo()
+{
+    m_pUndo->Redo();
+}
+
+bool CBrantelDlg::CanUndo() const
+{
+    return m_pUndo->CanUndo();
+}
+
+bool CBrantelDlg::CanRedo() const
+{
+    return m_pUndo->CanRedo();
+}
+
+wxString CBrantelDlg::GetRecentInputText(int nComboId, int nIndex) const
+{
+    return m_pUndo->GetRecentInputText(nComboId, nIndex);
 }
 
 void CBrantelDlg::RedrawAll()

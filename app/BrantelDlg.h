@@ -7,7 +7,6 @@
 #include "app/model/MainDialogTooltips.h"
 #include "app/model/PreflopShortcuts.h"
 #include "app/model/RandomCards.h"
-#include "app/model/RecentInput.h"
 #include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
 
@@ -27,6 +26,7 @@ class CInputWithBackground;
 class CMainBoardEntry;
 class CMainPlayerRows;
 class CMainResults;
+class CMainUndoAndRecent;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
@@ -185,7 +185,6 @@ class CBrantelDlg : public wxPanel
     int m_bResultsShown = 0;
     int m_bBackspace = 0;
     int m_nRandomMenuRow = -1;
-    wxWindow* m_pFocusedEdit = nullptr;
     // Set while the dialog shows the short-handed layout.
     bool m_bShorthandedLayout = false;
     // The open EV window, null when none is open (it tells the dialog with WM_EV_WINDOW_CLOSED as it goes).
@@ -236,7 +235,6 @@ class CBrantelDlg : public wxPanel
     void ShowFieldMenu(wxWindow* pField);
     // The field the edit commands work on: the one whose context menu is open, else the focused one.
     CInputWithBackground* GetEditTarget() const;
-    bool IsInputField(const wxWindow* pWindow) const;
     bool IsRangeField(const wxWindow* pWindow) const;
 
     std::vector<ManagedControl> m_aManaged;
@@ -246,6 +244,8 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainBoardEntry> m_pBoard;
     // The evaluation block and the result panel (MainResults.h).
     std::unique_ptr<CMainResults> m_pResults;
+    // The undo and redo steps and the rows' recent inputs (MainUndoAndRecent.h).
+    std::unique_ptr<CMainUndoAndRecent> m_pUndo;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
@@ -377,18 +377,13 @@ class CBrantelDlg : public wxPanel
     void CopyResults();
     // Chooses a clipboard format (0-4; others are ignored), sets the copy button's caption and copies.
     void SetClipboardFormat(int nFormat);
-    // Undo and redo of the input (the application's two stacks).
-    void PushUndoSnapshot(CUndoStack* pStack);
+    // Undo and redo of the input (the application's two stacks; MainUndoAndRecent.h).
     void Undo();
     void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
-    void RestoreUndoEntry(const CUndoStackEntry& entry);
-    // Recent inputs of the rows (combo boxes 1018-1027, RecentInput.ini).
-    void AddRecentInput(int nRow, const wxString& strText);
+    // Item nIndex of the recent-input list with the control id (1018-1027).
     wxString GetRecentInputText(int nComboId, int nIndex) const;
-    void LoadRecentInput();
-    void SaveRecentInput();
     // Shown and enabled states of the controls from the input; marks the fields of card conflicts.
     void UpdateControlStates();
     // Clears and sets the conflict marks; true when a card is used twice.
@@ -414,12 +409,9 @@ class CBrantelDlg : public wxPanel
     std::chrono::steady_clock::time_point m_timeStart; // start of a Monte Carlo run
     ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
     wxString m_strResultHtml;                          // the page shown in the result panel
-    CRecentInput m_recentInput;
     // Guards against re-entry through notifications, each raised by a scoped guard for as long as its
-    // work runs: an undo entry is being restored (no snapshots, no reset of grouped ranges); the control
-    // refresh runs; a history entry is being loaded (a changed row text asks for no re-evaluation); the
-    // re-evaluation request is handled.
-    bool m_bRestoringUndo = false;
+    // work runs: the control refresh runs; a history entry is being loaded (a changed row text asks for
+    // no re-evaluation); the re-evaluation request is handled.
     bool m_bUpdatingControls = false;
     bool m_bReevaluationBlocked = false;
     bool m_bInReevaluate = false;
@@ -428,6 +420,5 @@ class CBrantelDlg : public wxPanel
     void OnReevaluate(CMessageEvent& event);
     void OnBoardTextChanged(wxCommandEvent& event);
     void OnRowBoxClicked(wxCommandEvent& event);
-    void RefillRecentInputList(int nRow);
     // ---- end of the evaluation block ----
 };

@@ -5,6 +5,7 @@
 #include "app/MainBoardEntry.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "app/MainUndoAndRecent.h"
 #include "common/ScopedValue.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
@@ -152,7 +153,7 @@ void CBrantelDlg::Evaluate()
     // The rows.
     const MainDialogInput input = ReadInput();
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-        AddRecentInput(nRow, ToWx(TrimBlanks(input.rows[nRow].strText)));
+        m_pUndo->AddRecentInput(nRow, ToWx(TrimBlanks(input.rows[nRow].strText)));
     const EngineRun run = CollectEngineRun(input);
     m_nEngineRanges = run.nRanges;
     for (int k = 0; k < kPlayerRows; ++k)

@@ -6,6 +6,7 @@
 #include "controls/CommandIds.h"
 #include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
+#include "app/MainUndoAndRecent.h"
 #include "app/model/MainDialogKeys.h"
 #include "common/Clipboard.h"
 #include "controls/InputWithBackground.h"
@@ -56,7 +57,7 @@ void CBrantelDlg::OnFieldChar(wxKeyEvent& event)
 
 void CBrantelDlg::OnFieldFocus(wxFocusEvent& event)
 {
-    m_pFocusedEdit = dynamic_cast<wxWindow*>(event.GetEventObject());
+    m_pUndo->NoteFocusedField(dynamic_cast<wxWindow*>(event.GetEventObject()));
     event.Skip();
 }
 

@@ -6,6 +6,7 @@
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "app/MainUndoAndRecent.h"
 #include "common/Clipboard.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -41,14 +42,14 @@ void CBrantelDlg::InstallEvaluation()
     Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == this)
-            SaveRecentInput();
+            m_pUndo->SaveRecentInput();
     });
     // Only formats with texts are offered; a saved number of another one falls back to plain text.
     if (!IsClipboardFormatOffered(m_nClipboardFormat)) {
         m_nClipboardFormat = kClipboardText;
         UpdateCopyCaption();
     }
-    LoadRecentInput();
+    m_pUndo->LoadRecentInput();
     UpdateControlStates();
 }
 
@@ -94,10 +95,9 @@ void CBrantelDlg::UpdateControlStates()
 void CBrantelDlg::OnRangeFieldChanged(int nRow, bool bUserEdit)
 {
     // The user's own edit: the grouped range no longer describes the text.
-    if (bUserEdit && !m_bRestoringUndo)
+    if (bUserEdit && !m_pUndo->IsRestoring())
         ResetGroupedRange(nRow);
-    CBrantelApp* pApp = GetBrantelApp();
-    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
+    m_pUndo->PushSnapshot();
     UpdateControlStates();
 }
 
@@ -106,8 +106,7 @@ void CBrantelDlg::OnBoardTextChanged(wxCommandEvent& event)
     event.Skip();
     if (m_bUpdatingControls && event.GetId() == IDC_DEAD)
         return;
-    CBrantelApp* pApp = GetBrantelApp();
-    PushUndoSnapshot(pApp ? pApp->m_pUndoStack.get() : nullptr);
+    m_pUndo->PushSnapshot();
     UpdateControlStates();
 }
 

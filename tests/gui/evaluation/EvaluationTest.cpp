@@ -1,6 +1,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/model/RecentInput.h"
 #include "common/Clipboard.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
