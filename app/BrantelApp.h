@@ -1,64 +1,30 @@
 #pragma once
 
 #include "app/ShutdownSignals.h"
-#include "app/model/BrantelAppModel.h"
-#include "controls/WindowServices.h"
-
-#include <wx/app.h>
-#include <wx/brush.h>
-#include <wx/font.h>
-#include <wx/gdicmn.h>
+#include "controls/WindowApp.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
-class CFontContainer;
 class wxWindow;
 
-// The application object: the wx application and the hub of the program. It owns every long-lived shared
-// object and holds the application-wide settings as public members (CBrantelAppModel: m_pIniProfile,
-// m_pBoardManagerPool, m_nOnlyShorthanded, m_nColorThemeWeighting ...), plus the shared drawing resources
-// below. Window code reaches them through the one object: GetBrantelApp()->m_pBoardManagerPool.
-// Window-free code reads the mirror GetAppContext() instead. User-interface thread only.
-class CBrantelApp : public wxApp, public CBrantelAppModel, public CWindowServices
+// The application object: the window start-up (CWindowApp: the shared objects, the application-wide
+// settings as public members such as m_pIniProfile, m_pBoardManagerPool, m_nOnlyShorthanded, the fonts and
+// brushes) plus the program's own start-up and main window, and the window services that open the windows
+// of app/ and analysis/. Window code of app/ reaches it through GetBrantelApp(); window-free code reads the
+// mirror GetAppContext() instead. User-interface thread only.
+class CBrantelApp : public CWindowApp
 {
   public:
-    static constexpr int kWeightBrushCount = 1326;
-    static constexpr int kMatrixFontCount = 10;
-
     CBrantelApp();
     ~CBrantelApp() override;
 
     // Start-up: StartApplication, then the main frame. False ends the program.
     bool OnInit() override;
-    // Shutdown: the engine, the shared objects (saving their files), the brushes, the settings store.
+    // Shutdown: the signal watch, then the window start-up's shutdown.
     int OnExit() override;
 
-    // Everything of the start-up except windows: user-notice hooks, background brushes, HTML style block,
-    // virtual screen, the shared objects and the settings, the fonts, the resolution, the equity engine
-    // and the weight brushes. False when a mandatory file of the program folder is missing (the user has
-    // been told) or the string table has no title.
-    bool StartApplication();
-
-    // Places a top-level window from the keys Left, Top (and with bSize Width, Height), State,
-    // LeftMaximized and TopMaximized of its section of Brantel.ini: maximised on the nearest monitor for
-    // State 3, centred on its parent without a position, else moved into the virtual screen. Null does
-    // nothing.
-    void RestoreWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize) override;
-    // Writes those keys for the window's current placement (without bSize only Left and Top; a minimised
-    // window writes only State, a maximised one only State, LeftMaximized and TopMaximized). Null does
-    // nothing.
-    void SaveWindowPlacement(wxWindow* pWnd, const std::string& strSection, bool bSize) override;
-
-    // Re-creates the 1326 weight brushes from 1326 colours (COLORREF, brush i from colour i); null does
-    // nothing.
-    void CreateWeightBrushes(const COLORREF* pColors) override;
-
-    // The window services of the subsystems' windows: the screen, the weight brushes and the windows of
-    // app/ and analysis/ they open.
-    wxRect GetVirtualScreen() const override { return m_rcVirtualScreen; }
-    const wxBrush& GetWeightBrush(int nIndex) const override;
+    // The windows of app/ and analysis/ that windows of lower subsystems ask for.
     void ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges, const std::string& strBoard,
                          const std::string& strDead, int nPlayer) override;
     bool AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt, double& dResult) override;
@@ -66,37 +32,11 @@ class CBrantelApp : public wxApp, public CBrantelAppModel, public CWindowService
     CHandListWindow* OpenEVHandList(CHandHistoryParserPool* pPool, const std::string& strSection,
                                   wxWindow* pOwner) override;
 
-    // The program's title (string 100).
-    wxString m_strTitle;
-    // The font cache; every font it hands out lives as long as it does.
-    std::unique_ptr<CFontContainer> m_pFontContainer;
-    // Solid 0xF5F5F5, the light grey background of themed windows and message boxes.
-    wxBrush m_brushBackground;
-    // Solid, the system window colour.
-    wxBrush m_brushWindow;
-    // The union of the work areas of all monitors at start-up, screen coordinates.
-    wxRect m_rcVirtualScreen;
-    // Brush i in colour i of the current weighting theme (the built-in colours when the theme pool is
-    // empty); invalid brushes before start-up.
-    std::array<wxBrush, kWeightBrushCount> m_aWeightBrushes;
-    // The matrix fonts: bold Arial of 8, 9, 10, 11, 12 pixels, MS Sans Serif 11 normal, bold Arial of 13,
-    // 15, 17, 19 pixels (character heights; faces Linux lacks map to their installed stand-ins).
-    std::array<wxFont, kMatrixFontCount> m_aMatrixFonts;
-
   protected:
-    void CreateWindowObjects() override;
-    void DeleteWindowObjects() override;
+    // The EV view's range editors.
+    void InstallWindowHooks() override;
 
   private:
-    void InstallUserNoticeSinks();
-    void RemoveUserNoticeSinks();
-    void LoadResourceTexts();
-    void BuildMatrixFonts();
-    // Connects the controls' shared hooks to this object: the HTML message box, matrix cells inside HTML
-    // tables, and the matrix drawing options and colour theme read from the settings.
-    void InstallControlHooks();
-    void ReadScreenResolution();
-
     CShutdownSignals m_shutdownSignals;
 };
 

@@ -8,12 +8,6 @@
 #include "app/HandHistoryDialog.h"
 #include "platform/ui/DialogIds.h"
 
-const wxBrush& CBrantelApp::GetWeightBrush(int nIndex) const
-{
-    static const wxBrush s_none;
-    return nIndex >= 0 && nIndex < kWeightBrushCount ? m_aWeightBrushes[static_cast<size_t>(nIndex)] : s_none;
-}
-
 void CBrantelApp::ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges,
                                   const std::string& strBoard, const std::string& strDead, int nPlayer)
 {

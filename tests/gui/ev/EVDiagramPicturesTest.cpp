@@ -1,7 +1,7 @@
 // The EV diagram's pictures and shaded arrows, drawn on a memory bitmap and probed pixel by pixel.
 #include "ev/EVDiagramPictures.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -173,7 +173,7 @@ TEST(EVDiagramPicturesTest, UnsetBoardCardsShowTheBackSetOnesTheirFace)
 
 TEST(EVDiagramPicturesTest, GameHeaderHasItsLabelsLeftOfTheRedValues)
 {
-    CEVTreeData& tree = *GetBrantelApp()->m_pEVTreeData;
+    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
     const wxImage image = Drawn([&](wxDC& dc) { DrawGameHeader(dc, tree, wxPoint(10, 10)); });
     int nRightmostLabel = -1, nLeftmostValue = 300, nTop = 200, nBottom = -1;
     for (int y = 0; y < 200; ++y)
@@ -199,7 +199,7 @@ TEST(EVDiagramPicturesTest, GameHeaderHasItsLabelsLeftOfTheRedValues)
 
 TEST(EVDiagramPicturesTest, TournamentBlockStandsOnItsBottomInTournamentModeOnly)
 {
-    CEVTreeData& tree = *GetBrantelApp()->m_pEVTreeData;
+    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
     const int bCash = tree.m_bCashGame;
     tree.m_bCashGame = 1;
     int nTop = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
 // The EV window of the window tests: on the application's tree and stacks, at (20, 20), shown and ready.
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "ev/MainFrameEV.h"
 #include "tests/support/WindowTestSupport.h"
 
 inline CMainFrameEV* OpenEVFrame()
 {
-    CBrantelApp& app = *GetBrantelApp();
+    CBrantelAppModel& app = *GetAppModel();
     auto* pFrame = new CMainFrameEV(nullptr, *app.m_pEVTreeData, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
     pFrame->SetPosition(wxPoint(20, 20));
     pFrame->Show();

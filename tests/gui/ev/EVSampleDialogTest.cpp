@@ -1,4 +1,4 @@
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -25,7 +25,7 @@ namespace {
 class CEVSampleDialogTest : public ::testing::Test
 {
   protected:
-    CEVSampleDialogTest() : m_tree(*GetBrantelApp()->m_pEVTreeData), m_strSite(GetBrantelApp()->m_strWebSiteURL)
+    CEVSampleDialogTest() : m_tree(*GetAppModel()->m_pEVTreeData), m_strSite(GetAppModel()->m_strWebSiteURL)
     {
         // The server's folder: the index and two trees, one of them beyond the size cap.
         m_strFolder = CTestEnvironment::MakeScratchFolder("evsamples");
@@ -38,14 +38,14 @@ class CEVSampleDialogTest : public ::testing::Test
         EXPECT_TRUE(WriteFileAtomic(m_strFolder + "/SamplesEV/Huge.bev", strTree + std::string(kMaxSampleTreeBytes, '\n')));
         m_pServer = std::make_unique<loopback::CHttpServer>(m_strFolder);
         EXPECT_TRUE(m_pServer->IsReady());
-        GetBrantelApp()->m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
+        GetAppModel()->m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
 
         m_pFrame = OpenEVFrame();
     }
     ~CEVSampleDialogTest() override
     {
         CloseEVFrame(m_pFrame);
-        GetBrantelApp()->m_strWebSiteURL = m_strSite;
+        GetAppModel()->m_strWebSiteURL = m_strSite;
     }
 
     void ImportSample()

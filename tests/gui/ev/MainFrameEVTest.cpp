@@ -1,6 +1,7 @@
 #include "ev/MainFrameEV.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
+#include "controls/WindowServices.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
@@ -51,8 +52,8 @@ class CMainFrameEVTest : public ::testing::Test
 {
   protected:
     CMainFrameEVTest()
-        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
-          m_redo(*GetBrantelApp()->m_pRedoStackEV)
+        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV),
+          m_redo(*GetAppModel()->m_pRedoStackEV)
     {
         m_pFrame = OpenEVFrame();
         m_strFolder = CTestEnvironment::MakeScratchFolder("evframe");
@@ -308,12 +309,12 @@ TEST_F(CMainFrameEVTest, BadFilesAreReportedAndChangeNothing)
 
 TEST_F(CMainFrameEVTest, PlacementIsKeptForTheNextWindow)
 {
-    const wxRect& rcScreen = GetBrantelApp()->m_rcVirtualScreen;
+    const wxRect rcScreen = GetWindowServices()->GetVirtualScreen();
     const wxRect rc(rcScreen.x + 60, rcScreen.y + 50, 900, 640);
     m_pFrame->SetSize(rc);
     RunEventsFor(200);
     CloseEVFrame(m_pFrame);
-    EXPECT_EQ(GetBrantelApp()->m_pIniProfile->GetInt("EV", "Width", 0), 900);
+    EXPECT_EQ(GetAppModel()->m_pIniProfile->GetInt("EV", "Width", 0), 900);
     m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
     m_pFrame->Show();
     RunEventsFor(200);

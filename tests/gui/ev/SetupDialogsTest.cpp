@@ -1,4 +1,4 @@
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
@@ -83,7 +83,7 @@ class CSetupDialogsTest : public ::testing::Test
 {
   protected:
     CSetupDialogsTest()
-        : m_tree(*GetBrantelApp()->m_pEVTreeData)
+        : m_tree(*GetAppModel()->m_pEVTreeData)
     {
         m_pFrame = OpenEVFrame();
         m_tree.m_nTableSize = 0;

@@ -2,7 +2,7 @@
 
 // The EV window on a new heads-up tree (blinds 0.5 / 1, stacks 100), with the pointer moved through the
 // X server.
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
@@ -26,8 +26,8 @@ class CTreeEditingTest : public ::testing::Test
 {
   protected:
     CTreeEditingTest()
-        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV),
-          m_redo(*GetBrantelApp()->m_pRedoStackEV)
+        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV),
+          m_redo(*GetAppModel()->m_pRedoStackEV)
     {
         m_pFrame = OpenEVFrame();
         m_pView = m_pFrame->GetView();

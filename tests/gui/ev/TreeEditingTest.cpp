@@ -1,8 +1,7 @@
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/Formatting.h"
-#include "app/HandHistoryDialog.h"
 #include "app/model/HandHistoryParser.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/base/FileIO.h"
@@ -248,27 +247,4 @@ TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
     EXPECT_TRUE(m_undo.IsEmpty());    // a new tree
     EXPECT_TRUE(m_pView->m_bModified); // to be saved
     EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
-}
-
-TEST_F(CTreeEditingTest, AnImportedHandIsTakenFromTheHistoryList)
-{
-    const std::string strFile = CTestEnvironment::MakeScratchFolder("evhands") + "/hands.txt";
-    ASSERT_TRUE(WriteFileAtomic(strFile, kStarsCashHand));
-    {
-        CMessageBoxRecorder recorder;
-        EXPECT_FALSE(m_pFrame->ImportHandHistoryFile(strFile + ".missing"));
-        EXPECT_EQ(recorder.GetBoxes().size(), 1u);
-    }
-    ASSERT_TRUE(m_pFrame->ImportHandHistoryFile(strFile));
-    ASSERT_NE(m_pFrame->GetHandHistoryDialog(), nullptr);
-    auto* pList = dynamic_cast<CHandHistoryDialog*>(m_pFrame->GetHandHistoryDialog()->GetListWindow());
-    ASSERT_NE(pList, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, 3000));
-    pList->GetList()->SelectItem(0);
-    pList->TakeSelected();
-    HandlePendingEvents(300);
-    ASSERT_NE(m_tree.m_pRoot, nullptr);
-    EXPECT_EQ(m_tree.m_pRoot->m_strHistoryLine, "Cutter folds");
-    EXPECT_TRUE(m_pView->m_bModified);
-    EXPECT_EQ(m_pFrame->GetTitle(), "Untitled - Brantel EV-Calculation");
 }

@@ -1,4 +1,4 @@
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "ev/ChildFormViewEV.h"
@@ -19,9 +19,9 @@ class CPostflopFromViewTest : public ::testing::Test
 {
   protected:
     CPostflopFromViewTest()
-        : m_tree(*GetBrantelApp()->m_pEVTreeData), m_undo(*GetBrantelApp()->m_pUndoStackEV)
+        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV)
     {
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, *GetBrantelApp()->m_pRedoStackEV);
+        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, *GetAppModel()->m_pRedoStackEV);
         m_pFrame->SetSize(20, 20, 1200, 800);
         m_pFrame->Show();
         WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);

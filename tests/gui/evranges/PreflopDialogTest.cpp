@@ -1,6 +1,6 @@
 #include "evranges/HandRangeDialogEVPreflop.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
@@ -151,9 +151,9 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     // The view's notices about the consequences for other actions stay away.
     GetSettingsStore().WriteInt("EV", "EVMessageboxChecked3", 1);
     GetSettingsStore().WriteInt("EV", "EVMessageboxChecked5", 1);
-    CEVTreeData& tree = *GetBrantelApp()->m_pEVTreeData;
-    CUndoStackEV& undo = *GetBrantelApp()->m_pUndoStackEV;
-    auto* pFrame = new CMainFrameEV(nullptr, tree, undo, *GetBrantelApp()->m_pRedoStackEV);
+    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
+    CUndoStackEV& undo = *GetAppModel()->m_pUndoStackEV;
+    auto* pFrame = new CMainFrameEV(nullptr, tree, undo, *GetAppModel()->m_pRedoStackEV);
     pFrame->SetSize(20, 20, 1200, 800);
     pFrame->Show();
     ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000));

@@ -1,5 +1,5 @@
-// The application object's shared drawing resources: matrix fonts, weight brushes, screen resolution.
-#include "app/BrantelApp.h"
+// The window start-up's shared drawing resources: matrix fonts, weight brushes, screen resolution.
+#include "controls/WindowApp.h"
 
 #include "common/ui/Colors.h"
 #include "common/ui/FontContainer.h"
@@ -11,14 +11,14 @@ namespace {
 constexpr int kStandardDPI = 96;
 } // namespace
 
-void CBrantelApp::BuildMatrixFonts()
+void CWindowApp::BuildMatrixFonts()
 {
     // One font table for the whole program: the matrix cells' own.
     for (int i = 0; i < kMatrixFontCount; ++i)
         m_aMatrixFonts[static_cast<size_t>(i)] = GetMatrixFont(i);
 }
 
-void CBrantelApp::CreateWeightBrushes(const COLORREF* pColors)
+void CWindowApp::CreateWeightBrushes(const COLORREF* pColors)
 {
     if (!pColors)
         return;
@@ -26,7 +26,13 @@ void CBrantelApp::CreateWeightBrushes(const COLORREF* pColors)
         m_aWeightBrushes[static_cast<size_t>(i)] = wxBrush(ToWxColour(pColors[i]));
 }
 
-void CBrantelApp::ReadScreenResolution()
+const wxBrush& CWindowApp::GetWeightBrush(int nIndex) const
+{
+    static const wxBrush s_none;
+    return nIndex >= 0 && nIndex < kWeightBrushCount ? m_aWeightBrushes[static_cast<size_t>(nIndex)] : s_none;
+}
+
+void CWindowApp::ReadScreenResolution()
 {
     const int nDPI = wxScreenDC().GetPPI().GetWidth();
     m_nDPI = nDPI > 0 ? nDPI : kStandardDPI;

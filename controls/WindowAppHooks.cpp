@@ -1,16 +1,14 @@
-#include "app/BrantelApp.h"
+#include "controls/WindowApp.h"
 
 #include "controls/PPHtmlDrawerMatrix.h"
 #include "controls/PPMessageBox.h"
 #include "controls/model/MatrixCellModel.h"
-#include "evranges/EVRangeEditorHooks.h"
 #include "rangetools/model/ColorThemePool.h"
 
-void CBrantelApp::InstallControlHooks()
+void CWindowApp::InstallControlHooks()
 {
     InstallHtmlMessageBox();
     InstallHtmlMatrixCells();
-    InstallEVRangeEditors();
 
     SetMatrixDrawingOptionsSource([this] {
         MatrixDrawingOptions options;
