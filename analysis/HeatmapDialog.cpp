@@ -52,7 +52,6 @@ const char* const kKeyCardsAsText = "ShowCardsAsText";                   // 1
 const char* const kKeyColorizeEquity = "ColorizeEquity";                 // 1
 const char* const kKeyColorizePlayability = "ColorizeEquityPlayability"; // 1
 const char* const kKeyCurrentPlayability = "CurrentPlayability";         // 0
-const char* const kKeyUsePlayability = "UsePlayability";
 const char* const kKeyColumnWidth = "ColumnWidth"; // + column, -1 = the default width
 // [Global]
 const char* const kGlobal = "Global";
