@@ -17,6 +17,7 @@
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/XHtmlTree.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PrivateMessages.h"
@@ -170,6 +171,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     m_pModifiedLine = new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition, wxSize(480, 70),
                                      wxTE_MULTILINE | wxTE_READONLY);
+    SetAccessibleName(m_pModifiedText, "Modified range");
     auto* pRight = new wxBoxSizer(wxVERTICAL);
     pRight->Add(m_pTree, 1, wxEXPAND | wxBOTTOM, 6);
     pRight->Add(pChecks, 0, wxEXPAND | wxBOTTOM, 6);

@@ -4,6 +4,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
@@ -140,6 +141,7 @@ void CStartNewDecisionTreeDialog::FillPlayerCombo()
         m_pPlayers->Append(ToWx(GetSeatName(n, k)));
     for (int i = 0; i < n; ++i)
         m_pPlayers->Check(i, m_tree.m_bUsed[10 - n + i] != 0);
+    NameCellsFromRows(m_pPlayers);
     m_pStartStreet->SetSelection(std::clamp(m_tree.m_nStartTree, 0, 3));
 }
 

@@ -13,6 +13,7 @@
 #include "evranges/DialogAtPoint.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/PointPlacement.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/PrivateMessages.h"
@@ -62,6 +63,27 @@ int MiddleWidth(wxWindow* pParent)
     return std::max(kMiddleWidth, probe.GetBestSize().x);
 }
 constexpr int kRightWidth = 350;
+
+// What each hand-strength picker chooses, as a screen reader names it (CHandStrengthPickers order).
+const char* const s_apszPickerNames[CHandStrengthPickers::kPickers] = {
+    "Made hand",
+    "Made hand comparison",
+    "Made hand detail",
+    "Made hand detail comparison",
+    "Made hand second detail",
+    "Made hand second detail comparison",
+    "Flush draw",
+    "Flush draw comparison",
+    "Flush draw nuts",
+    "Flush draw nuts comparison",
+    "Flush draw hole cards",
+    "Straight draw",
+    "Straight draw comparison",
+    "Straight draw detail",
+    "Straight draw detail comparison",
+    "Straight draw hole cards",
+};
+
 constexpr int kWideCombo = 206;
 constexpr int kNarrowCombo = 118;
 constexpr int kListGroupHeight = 220;
@@ -283,6 +305,7 @@ int CHandRangeDialogEVPostflop::CreatePickers(int x, int y)
                 auto* pCombo = new COwnerdrawedCombobox(this, g_anHandStrengthPickerIds[nPicker],
                                                         wxPoint(xCombo, y), wxSize(nWidth, -1));
                 pCombo->SetVisibleItems(9);
+                SetAccessibleName(pCombo, s_apszPickerNames[nPicker]);
                 m_apPickers[size_t(nPicker)] = pCombo;
                 xCombo += nWidth + kGap;
             }

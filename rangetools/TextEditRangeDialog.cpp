@@ -1,6 +1,7 @@
 #include "rangetools/TextEditRangeDialog.h"
 
 #include "controls/WindowServices.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/WxText.h"
@@ -25,6 +26,7 @@ CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent)
     : CTextInputDialogBase(pParent, wxString(), "&Save", wxSize(480, 340), 0)
 {
     FinishLayout();
+    SetAccessibleName(m_pEdit, "Note");
     m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
     Bind(wxEVT_INIT_DIALOG, &CTextEditRangeDialog::OnInitDialog, this);
     CentreOnParent();

@@ -4,6 +4,7 @@
 #include "common/ui/WindowPlacer.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
+#include "platform/ui/TabOrder.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -76,6 +77,13 @@ bool CBrantelDialogBase::Show(bool bShow)
         SavePlacement();
     }
     return wxDialog::Show(bShow);
+}
+
+void CBrantelDialogBase::InitDialog()
+{
+    wxDialog::InitDialog();
+    if (IsShown())
+        KeepFocusOnAControl(this);
 }
 
 void CBrantelDialogBase::SavePlacement()

@@ -50,6 +50,10 @@ class CBrantelDialogBase : public wxDialog
     // The first show restores the placement, a hide saves it.
     bool Show(bool bShow = true) override;
 
+    // Fills the controls (TransferDataToWindow); when that disabled the control holding the focus, the
+    // focus moves to the first enabled control.
+    void InitDialog() override;
+
     // Ends the dialog with the code: EndModal while modal, else hidden with the code as return code.
     void EndDialog(int nCode);
 

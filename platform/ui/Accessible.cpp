@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/eventfilter.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
@@ -38,6 +39,9 @@ struct AtkCalls
     using Contains = int (*)(void* pSet, int nState);
     using StateForName = int (*)(const char* pszName);
     using Unref = void (*)(void* pObject);
+    using Ref = void* (*)(void* pObject);
+    using TableCount = int (*)(void* pTable);
+    using TableRefAt = void* (*)(void* pTable, int nRow, int nColumn);
 
     GetAccessible pGetAccessible = nullptr;
     SetText pSetName = nullptr;
@@ -54,12 +58,16 @@ struct AtkCalls
     Contains pContains = nullptr;
     StateForName pStateForName = nullptr;
     Unref pUnref = nullptr;
+    Ref pRef = nullptr;
+    TableCount pRows = nullptr;
+    TableCount pColumns = nullptr;
+    TableRefAt pRefAt = nullptr;
 
     bool IsComplete() const
     {
         return pGetAccessible && pSetName && pGetName && pSetDescription && pGetDescription && pSetRole &&
                pGetRole && pRoleForName && pRoleName && pChildCount && pRefChild && pRefStates && pContains &&
-               pStateForName && pUnref;
+               pStateForName && pUnref && pRef && pRows && pColumns && pRefAt;
     }
 };
 
@@ -83,6 +91,10 @@ const AtkCalls* GetCalls()
         FindToolkitCall(calls.pContains, "atk_state_set_contains_state");
         FindToolkitCall(calls.pStateForName, "atk_state_type_for_name");
         FindToolkitCall(calls.pUnref, "g_object_unref");
+        FindToolkitCall(calls.pRef, "g_object_ref");
+        FindToolkitCall(calls.pRows, "atk_table_get_n_rows");
+        FindToolkitCall(calls.pColumns, "atk_table_get_n_columns");
+        FindToolkitCall(calls.pRefAt, "atk_table_ref_at");
 #endif
         return calls;
     }();
@@ -183,6 +195,58 @@ void SetAccessibleDescription(wxWindow* pWindow, const wxString& strDescription)
         pCalls->pSetDescription(pObject, strDescription.utf8_str());
 }
 
+namespace {
+
+// The first object with the role below pObject (pObject included), at most nDepth levels down; a new
+// reference, null when none.
+void* RefFirstWithRole(const AtkCalls& calls, void* pObject, const std::string& strRole, int nDepth)
+{
+    if (Text(calls.pRoleName(calls.pGetRole(pObject))) == strRole) {
+        calls.pRef(pObject);
+        return pObject;
+    }
+    const int nChildren = nDepth > 0 ? calls.pChildCount(pObject) : 0;
+    for (int i = 0; i < nChildren; ++i) {
+        void* pChild = calls.pRefChild(pObject, i);
+        if (!pChild)
+            continue;
+        void* pFound = RefFirstWithRole(calls, pChild, strRole, nDepth - 1);
+        calls.pUnref(pChild);
+        if (pFound)
+            return pFound;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void NameCellsFromRows(wxWindow* pList)
+{
+    const AtkCalls* pCalls = nullptr;
+    void* pObject = AccessibleOf(pList, pCalls);
+    void* pTable = pObject ? RefFirstWithRole(*pCalls, pObject, "table", 2) : nullptr;
+    if (!pTable)
+        return;
+    const int nRows = pCalls->pRows(pTable), nColumns = pCalls->pColumns(pTable);
+    std::vector<void*> aCells;
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        std::string strRow;
+        aCells.clear();
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+            if (void* pCell = pCalls->pRefAt(pTable, nRow, nColumn))
+                aCells.push_back(pCell);
+        for (void* pCell : aCells)
+            if (strRow.empty())
+                strRow = Text(pCalls->pGetName(pCell));
+        for (void* pCell : aCells) {
+            if (!strRow.empty() && Text(pCalls->pGetName(pCell)).empty())
+                pCalls->pSetName(pCell, strRow.c_str());
+            pCalls->pUnref(pCell);
+        }
+    }
+    pCalls->pUnref(pTable);
+}
+
 void NameButtonsFromTips(wxWindow* pTop)
 {
     if (!pTop || !GetCalls())
@@ -266,6 +330,8 @@ void NameFieldsFromLabels(wxWindow* pTop)
             aLabels.emplace_back(RectInTop(pWindow), LabelText(pWindow));
         else if (dynamic_cast<wxStaticBox*>(pWindow) && !LabelText(pWindow).empty())
             aBoxes.emplace_back(RectInTop(pWindow), LabelText(pWindow));
+        if (dynamic_cast<wxCheckListBox*>(pWindow))
+            NameCellsFromRows(pWindow);
     }
     // A multi-line field is a scroll pane around the text a user types in.
     const auto isText = [](wxWindow* pWindow) {

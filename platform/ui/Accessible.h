@@ -31,8 +31,14 @@ void NameButtonsFromTips(wxWindow* pTop);
 // Gives each control below pTop that a user acts on and a reader would find without a name one from what
 // a sighted user reads beside it: its tooltip, else the label on its line to its left, else the label just
 // above it, else the title of the group box around it; a spin button the name of the field it steps; a
-// lone multi-line text field the window's title. Names set before are kept.
+// lone multi-line text field the window's title; the boxes of a check list the items they check
+// (NameCellsFromRows). Names set before are kept.
 void NameFieldsFromLabels(wxWindow* pTop);
+
+// Gives each cell of the list or table inside pList that a reader would find without a name the name of
+// its row (the text of the row's first named cell): a check list's boxes read as the item they check. Rows
+// added later need another call.
+void NameCellsFromRows(wxWindow* pList);
 
 // Makes every top-level window name its controls when it is shown (NameButtonsFromTips, then
 // NameFieldsFromLabels). Idempotent; the application calls it before its first window opens.

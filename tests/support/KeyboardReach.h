@@ -4,7 +4,7 @@
 // accessible role is interactive), the focus cycle that Tab presses sent through the X server walk, and the
 // interactive controls that a reader finds without a name.
 #include "platform/ui/Accessible.h"
-#include "platform/ui/ToolkitCalls.h"
+#include "platform/ui/TabOrder.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/radiobut.h>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -67,38 +66,13 @@ inline std::vector<wxWindow*> GetInteractiveControls(wxWindow* pTop)
     return aControls;
 }
 
-// The window below pTop's top-level window whose native widget holds the toolkit's focus: wx does not
-// follow the focus into every native control (a choice's inner button), the toolkit does.
-inline wxWindow* FindNativeFocus(wxWindow* pTop)
-{
-    using GetFocus = void* (*)(void* pWindow);
-    using GetParent = void* (*)(void* pWidget);
-    static const auto s_pGetFocus = FindToolkitCall<GetFocus>("gtk_window_get_focus");
-    static const auto s_pGetParent = FindToolkitCall<GetParent>("gtk_widget_get_parent");
-    wxWindow* pTopLevel = wxGetTopLevelParent(pTop);
-    if (!s_pGetFocus || !s_pGetParent || !pTopLevel || !pTopLevel->GetHandle())
-        return nullptr;
-    std::map<void*, wxWindow*> windows;
-    const std::function<void(wxWindow*)> collect = [&](wxWindow* pParent) {
-        for (wxWindow* pChild : pParent->GetChildren())
-            if (!pChild->IsTopLevel()) {
-                windows[pChild->GetHandle()] = pChild;
-                collect(pChild);
-            }
-    };
-    collect(pTopLevel);
-    for (void* pWidget = s_pGetFocus(pTopLevel->GetHandle()); pWidget; pWidget = s_pGetParent(pWidget))
-        if (windows.count(pWidget))
-            return windows[pWidget];
-    return nullptr;
-}
-
-// The window that has the focus, or the control of ours it lies in (the entry inside a combo box).
+// The window that has the focus, or the control of ours it lies in (the entry inside a combo box). The
+// toolkit's focus first: wx misses the focus entering some native controls (a choice reached by Tab).
 inline wxWindow* FindFocusedControl(wxWindow* pTop)
 {
-    wxWindow* pFocus = wxWindow::FindFocus();
+    wxWindow* pFocus = FindToolkitFocus(pTop);
     if (!pFocus)
-        pFocus = FindNativeFocus(pTop);
+        pFocus = wxWindow::FindFocus();
     for (wxWindow* pWindow = pFocus; pWindow && pWindow != pTop; pWindow = pWindow->GetParent())
         if (IsInteractiveRole(GetAccessibleRole(pWindow)))
             return pWindow;

@@ -16,16 +16,8 @@
 
 namespace {
 
-// Windows not yet mended: their Tab order misses or repeats controls, or leaves reading order.
-const std::set<std::string> s_tabOrderToMend = {"EVNewDecisionTree"};
-
-// Windows not yet mended: controls a reader finds without a name.
-const std::set<std::string> s_namesToMend = {"EVNewDecisionTree", "EVPostflopRange", "HandStrength",
-                                             "TextEditRange"};
-
-// Dialogs that Escape does not close: a question with Yes and No has no Cancel for Escape to press; the
-// others are not yet mended.
-const std::set<std::string> s_escapeStays = {"MessageBox", "EVStacksizes", "FlopFilter"};
+// Dialogs that Escape does not close: a question with Yes and No has no Cancel for Escape to press.
+const std::set<std::string> s_escapeStays = {"MessageBox"};
 
 void ExpectEveryInteractiveControlNamed(wxTopLevelWindow& window)
 {
@@ -47,8 +39,6 @@ class WindowKeyboardTest : public CGalleryFixture, public ::testing::WithParamIn
 TEST_P(WindowKeyboardTest, TabVisitsEveryEnabledControlOnceInReadingOrder)
 {
     const GalleryWindow& gallery = GetParam();
-    if (s_tabOrderToMend.count(gallery.pszName))
-        GTEST_SKIP() << "Tab order not yet mended";
     const auto check = [](wxTopLevelWindow& window) {
         // A page without controls has no cycle to walk (Escape closes it).
         if (!GetTabStops(&window).empty())
@@ -60,8 +50,6 @@ TEST_P(WindowKeyboardTest, TabVisitsEveryEnabledControlOnceInReadingOrder)
 TEST_P(WindowKeyboardTest, EveryInteractiveControlHasAName)
 {
     const GalleryWindow& gallery = GetParam();
-    if (s_namesToMend.count(gallery.pszName))
-        GTEST_SKIP() << "names not yet mended";
     EXPECT_TRUE(OpenAndCheck(gallery, ExpectEveryInteractiveControlNamed))
         << gallery.pszName << " did not open";
 }
