@@ -313,6 +313,37 @@ TEST_F(EvaluationTest, ChangedRowTextsReevaluateWhenTheSettingSaysSo)
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
 }
 
+// The dialog's guards hold only while their work runs: after an undo step the next edit is recorded again,
+// and after a history entry was put back (which asks for no calculation) a changed row re-evaluates again.
+TEST_F(EvaluationTest, GuardsAreLoweredWhenTheirWorkIsDone)
+{
+    SetRow(0, "AA");
+    SetRow(0, "KK");
+    m_pDlg->Undo();
+    ASSERT_EQ(Rows().Range(0)->GetValue(), "AA");
+    SetRow(0, "QQ");
+    m_pDlg->Undo(); // the edit was recorded: its undo comes back to the restored text
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "AA");
+    m_pDlg->Redo();
+    EXPECT_EQ(Rows().Range(0)->GetValue(), "QQ");
+
+    SetRow(1, "KK");
+    m_pDlg->Evaluate();
+    ProcessPending();
+    ASSERT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1);
+    m_pApp->m_nReEvalIfRangeChanged = 1;
+    m_pDlg->LoadHistoryEntry(0);
+    ProcessPending();
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 1); // putting the entry back calculated nothing
+    m_pDlg->SetRowRangeText(1, "QQ", false);
+    ProcessPending();
+    m_pApp->m_nReEvalIfRangeChanged = 0;
+    ASSERT_EQ(m_pApp->m_pHistoryPool->GetSize(), 2);
+    const bool bQueensRun = m_pApp->m_pHistoryPool->GetAt(0)->m_strRange[1] == "QQ" ||
+                            m_pApp->m_pHistoryPool->GetAt(1)->m_strRange[1] == "QQ";
+    EXPECT_TRUE(bQueensRun);
+}
+
 TEST_F(EvaluationTest, CopyWithWeightsWritesBracketNotation)
 {
     CInputWithBackground* pField = Rows().Range(0);
