@@ -26,11 +26,11 @@
 #include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangePopups.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
+#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
-#include "rangetools/RangeHighlighterDialog.h"
-#include "rangetools/SuitsDialogWindow.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -178,15 +178,37 @@ void CHandRangeDialog::InitHandRangeDialog()
     m_pGroupsPage->ApplyAppGroupingTheme();
     m_model.LoadRangeText(m_strRange);
     TakeSnapshot();
-    SyncPercentSlider();
+    m_pWeightBand->SyncPercentSlider();
     UpdateCardRemovalDisplay();
     if (const CBrantelAppModel* pApp = GetAppModel())
         SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
-    SetWeight(100.0);
+    m_pWeightBand->SetWeight(100.0);
     m_bReady = true;
     UpdateControls();
     UpdateRangeInfo();
     RedrawMatrix();
+}
+
+// The range tree shows the add and remove cursors while Ctrl or Shift is held over it.
+void CHandRangeDialog::BindTreeCursors()
+{
+    auto follow = [](wxWindow* pWindow, bool bCtrl, bool bShift) {
+        if (bCtrl && bShift)
+            pWindow->SetCursor(CHandRangeMatrix::GetCtrlCursor(4));
+        else if (bCtrl || bShift)
+            pWindow->SetCursor(CHandRangeMatrix::GetCtrlCursor(3));
+        else
+            pWindow->SetCursor(wxNullCursor);
+    };
+    CTreeCtrlEx* pTree = GetRangeTree();
+    std::vector<wxWindow*> windows{static_cast<wxWindow*>(pTree)};
+    for (wxWindow* pChild : pTree->GetChildren())
+        windows.push_back(pChild);
+    for (wxWindow* pWindow : windows)
+        pWindow->Bind(wxEVT_MOTION, [pWindow, follow](wxMouseEvent& event) {
+            event.Skip();
+            follow(pWindow, event.ControlDown(), event.ShiftDown());
+        });
 }
 
 void CHandRangeDialog::LoadSettings()
@@ -241,64 +263,19 @@ void CHandRangeDialog::CreateControls()
     pTop->Add(pHeaders, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     auto* pMain = new wxBoxSizer(wxHORIZONTAL);
-    m_pMatrix = new CHandRangeMatrix(this, *this);
+    CHandRangeHost& host = *this;
+    m_pMatrix = new CHandRangeMatrix(this, host);
+    m_pPopups = std::make_unique<CHandRangePopups>(this, host, *m_pMatrix, m_random);
     pMain->Add(m_pMatrix, 1, wxEXPAND);
 
-    auto* pWeight = new wxBoxSizer(wxVERTICAL);
-    pWeight->Add(new wxStaticText(this, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
-    m_sliderWeight = new wxSlider(this, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition, wxDefaultSize,
-                                  wxSL_VERTICAL | wxSL_AUTOTICKS);
-    m_sliderWeight->SetTickFreq(10);
-    pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
-    auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
-    m_editWeight = new wxTextCtrl(this, IDC_HR_WEIGHT, "100", wxDefaultPosition,
-                                 wxSize(GetTextExtent("1000").x + 24, -1));
-    m_spinWeight = new wxSpinButton(this, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    m_spinWeight->SetRange(-1000, 1000);
-    // The "Weight" label stands above the slider, the field and its spin below it.
-    SetAccessibleName(m_editWeight, "Weight");
-    SetAccessibleName(m_spinWeight, "Weight");
-    pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
-    pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
-    pWeight->Add(pWeightEdit, 0, wxTOP, 4);
+    m_pWeightBand = std::make_unique<CHandRangeWeightBand>(this, host);
+    wxSizer* pWeight = m_pWeightBand->CreateWeightColumn();
     pMain->Add(pWeight, 0, wxEXPAND | wxLEFT, 8);
 
     pMain->Add(CreateRightPanel(this), 0, wxEXPAND | wxLEFT, 8);
     pTop->Add(pMain, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
-    // The percentage span of the chosen hand ranking, under the matrix.
-    m_pSliderPercent = new CRangeSlider(this, IDC_HR_PERCENT_SLIDER, wxDefaultPosition, wxSize(-1, 22));
-    m_pSliderPercent->SetMinMax(0.0, 100.0);
-    m_pSliderPercent->SetRange(0.0, 0.0);
-    pTop->Add(m_pSliderPercent, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-
-    auto* pBand = new wxBoxSizer(wxHORIZONTAL);
-    const wxSize sizeNumber(GetCharWidth() * 9, -1);
-    pBand->Add(new wxStaticText(this, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_editPFR = new wxTextCtrl(this, IDC_HR_PFR, "0.0 %", wxDefaultPosition, sizeNumber);
-    m_spinPFR = new wxSpinButton(this, IDC_HR_SPIN_PFR, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    pBand->Add(m_editPFR, 0, wxALIGN_CENTER_VERTICAL);
-    pBand->Add(m_spinPFR, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    pBand->Add(new wxStaticText(this, IDC_HR_VPIP_LABEL, "&VPIP:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_editVPIP = new wxTextCtrl(this, IDC_HR_VPIP, "0.0 %", wxDefaultPosition, sizeNumber);
-    m_spinVPIP = new wxSpinButton(this, IDC_HR_SPIN_VPIP, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    for (wxSpinButton* pSpin : {m_spinPFR, m_spinVPIP})
-        pSpin->SetRange(-1000, 1000);
-    pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
-    pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_comboRanking = new wxChoice(this, IDC_HR_RANKING);
-    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pPredefinedHandRanges) {
-        const CPredefinedHandRanges& rankings = *pApp->m_pPredefinedHandRanges;
-        for (int i = 0; i < rankings.GetCount(); ++i)
-            m_comboRanking->Append(ToWx(rankings.GetRankingName(i)));
-    }
-    if (m_comboRanking->GetCount() > 0) {
-        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
-        m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
-    }
-    pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
-    pBand->Add(MakeButton(this, IDC_HR_EDIT_RANKING, "..."), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    pTop->Add(pBand, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    m_pWeightBand->CreateBand(*pTop);
 
     m_staticStatus = new COwnerdrawedStatic(this, IDC_HR_STATUS);
     m_staticStatus->SetMinSize(wxSize(-1, GetCharHeight() + 8));
@@ -331,40 +308,12 @@ void CHandRangeDialog::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRedo, this, IDC_HR_REDO);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOptions, this, IDC_HR_OPTIONS);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnGo, this, IDC_HR_GO);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEditRanking, this, IDC_HR_EDIT_RANKING);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnSuits, this, IDC_HR_SUITS);
-    Bind(g_nMsgRangeChanged, &CHandRangeDialog::OnRangeSliderChanged, this);
-    Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { TakeSnapshot(); });
-    Bind(WM_SUITS_POPUP_CLOSED, &CHandRangeDialog::OnSuitsPopupClosed, this);
-    Bind(wxEVT_BUTTON, &CHandRangeDialog::OnRangeHighlighter, this, IDC_HR_TIMER);
-    Bind(WM_HIGHLIGHTER_TICK, &CHandRangeDialog::OnHighlighterTick, this);
-    Bind(WM_HIGHLIGHTER_CLOSED, &CHandRangeDialog::OnHighlighterClosed, this);
-    // The pop-ups follow the dialog and hide while it is minimised.
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        event.Skip();
-        PlaceSuitsPopup();
-    });
-    Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
-        event.Skip();
-        if (m_pSuitsPopup)
-            m_pSuitsPopup->Show(!event.IsIconized());
-        if (m_pRangeHighlighter)
-            m_pRangeHighlighter->Show(!event.IsIconized());
-    });
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEquityGraph, this, IDC_HR_EQUITY_GRAPH);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnHeatmap, this, IDC_HR_HEATMAP);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnEvaluate, this, IDC_HR_EVALUATE);
     Bind(wxEVT_MENU, &CHandRangeDialog::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CHandRangeDialog::OnUpdateMenu, this);
     Bind(wxEVT_CHAR_HOOK, &CHandRangeDialog::OnCharHook, this);
-    Bind(wxEVT_SLIDER, &CHandRangeDialog::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
-    Bind(wxEVT_TEXT, &CHandRangeDialog::OnWeightText, this, IDC_HR_WEIGHT);
-    m_spinWeight->Bind(wxEVT_SPIN, &CHandRangeDialog::OnWeightSpin, this);
-    Bind(wxEVT_TEXT, &CHandRangeDialog::OnPercentText, this, IDC_HR_VPIP);
-    Bind(wxEVT_TEXT, &CHandRangeDialog::OnPercentText, this, IDC_HR_PFR);
-    m_spinPFR->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
-    m_spinVPIP->Bind(wxEVT_SPIN, &CHandRangeDialog::OnPercentSpin, this);
-    Bind(wxEVT_CHOICE, &CHandRangeDialog::OnRanking, this, IDC_HR_RANKING);
     m_tabHandRange->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnHandRangeTab, this);
     m_tabSelection->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CHandRangeDialog::OnSelectionTab, this);
     Bind(WM_CARD_BUTTON_RCLICK, &CHandRangeDialog::OnCardButtonRClick, this);
@@ -389,8 +338,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
             nTitles += GetTextExtent(pszTitle).x + 48;
         const int nDisplay = wxDisplay::GetFromWindow(pParent);
         const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-        const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_editWeight->GetBestSize().x +
-                                             m_spinWeight->GetBestSize().x + 4 * 8);
+        const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
         nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -457,7 +405,7 @@ void CHandRangeDialog::SetRangeName(const std::string& strName)
 void CHandRangeDialog::RangeReplaced()
 {
     TakeSnapshot();
-    SyncPercentSlider();
+    m_pWeightBand->SyncPercentSlider();
 }
 
 wxWindow* CHandRangeDialog::GetOwnerToNotify()
@@ -467,10 +415,12 @@ wxWindow* CHandRangeDialog::GetOwnerToNotify()
 
 void CHandRangeDialog::SampleHighlighter()
 {
-    if (!m_pRangeHighlighter)
-        return;
-    CMessageEvent tick(WM_HIGHLIGHTER_TICK);
-    OnHighlighterTick(tick);
+    m_pPopups->SampleHighlighter();
+}
+
+void CHandRangeDialog::TakeSuitFilter()
+{
+    m_pPopups->TakeSuitFilter();
 }
 
 // ---- closing and the main window's calls ----
@@ -529,7 +479,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     m_model.m_strKnownCards = m_strKnownCards;
     m_model.LoadRangeText(m_strRange);
     TakeSnapshot();
-    SyncPercentSlider();
+    m_pWeightBand->SyncPercentSlider();
     UpdateControls();
     UpdateRangeInfo();
     UpdateCaption();
@@ -565,7 +515,7 @@ void CHandRangeDialog::KnownCardsChanged()
     ShowOtherRanges();
     const std::string strText = m_model.GetResultRangeText(false);
     m_model.LoadRangeText(strText);
-    SyncPercentSlider();
+    m_pWeightBand->SyncPercentSlider();
     UpdateControls();
     UpdateRangeInfo();
     UpdateCaption();

@@ -15,10 +15,8 @@
 #include <string>
 #include <vector>
 
-class COwnerDrawCardButton;
 class CProgressDialogBase;
 class COwnerdrawedStatic;
-class COwnerdrawedCombobox;
 class CTreeCtrlEx;
 class CHandStrengthPage;
 class CHandRangeTreePage;
@@ -28,31 +26,26 @@ class CHandRangeConditionsPage;
 class CHandRangeEquityPage;
 class CHandRangeTextInputPage;
 class CHandRangeAutoGroupingPage;
-class CRangeSlider;
-class CSuitsDialogWindow;
-class CRangeHighlighterDialog;
+class CHandRangePopups;
+class CHandRangeWeightBand;
 class CRichEditCtrlWithBorder;
 class CMessageEvent;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
 class CScreenshotUpload;
-class wxButton;
 class wxChoice;
 class wxNotebook;
 class wxBookCtrlEvent;
-class wxRadioButton;
-class wxSlider;
-class wxSpinButton;
-class wxSpinEvent;
-class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxMenu;
 
 // The hand-range editor "Brantel - Hand range selection" (dialog 203): the 13 x 13 matrix painted with
 // the mouse, the weight, the ranking band, groups, the text input, undo and redo. Modeless, one per
 // main-window row (slots 0-9; CreateModeless), or modal for the equity trainer (15) and the range
-// reduction (16). The range state and its rules live in m_model; the dialog forwards mouse, keys and
-// controls to it and draws the results.
+// reduction (16). The range state and its rules live in m_model. The dialog is the frame of its parts,
+// each owning its controls: the matrix, the weight column and ranking band, the range tree, hand-strength
+// and grouping pages, the four selection pages and the two pop-ups; they reach the dialog through
+// CHandRangeHost, and the dialog keeps them in step.
 //
 // Before opening, the caller sets m_strRange, m_nPlayer, m_strOtherRanges and m_strKnownCards. On OK and
 // Apply a modeless dialog sends WM_SET_RANGE_TEXT (wParam m_nPlayer, text the range) to its notify
@@ -99,11 +92,8 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void UpdateControls() override;
     void UpdateRangeInfo() override;
     void UpdateStatistics() override;
-    void UpdateCaption();
-    void UpdateCardRemovalDisplay();
     void RedrawMatrix() override;
-    void SetWeight(double dWeight);
-    void TakeSnapshot();
+    void TakeSnapshot() override;
 
     // The range name in the header.
     void SetRangeName(const std::string& strName) override;
@@ -120,16 +110,15 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CHandRangeEquityPage& GetEquityPage() const { return *m_pEquityPage; }
     CHandRangeTextInputPage& GetTextInputPage() const { return *m_pTextInputPage; }
     CHandRangeAutoGroupingPage& GetAutoGroupingPage() const { return *m_pAutoGroupingPage; }
+    // The weight column and the ranking band; the suit pop-up and the range highlighter.
+    CHandRangeWeightBand& GetWeightBand() const { return *m_pWeightBand; }
+    CHandRangePopups& GetPopups() const { return *m_pPopups; }
 
     // The number of opponents.
     int m_nOtherRangesCount = 0;
     // True while a long calculation (equity selection, group equities, weights) runs.
     bool IsLongRunActive() const { return m_pLongRun != nullptr; }
     CProgressDialogBase* GetLongRunProgress() const { return m_pLongRun; }
-    void ShowOtherRanges();
-
-    CSuitsDialogWindow* GetSuitsPopup() const { return m_pSuitsPopup; }
-    CRangeHighlighterDialog* GetRangeHighlighter() const { return m_pRangeHighlighter; }
 
     // Tool tips: the HTML of tool nToolId (a cell, a group button, a model combo, the range tree with the
     // mouse at ptTool in its client coordinates); "" leaves the tool's text as registered.
@@ -148,6 +137,9 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void LoadSettings();
     void SaveSettings();
     wxWindow* CreateRightPanel(wxWindow* pParent);
+    void UpdateCaption();
+    void UpdateCardRemovalDisplay();
+    void ShowOtherRanges();
 
     // Closing.
     void OnOKButton(wxCommandEvent& event);
@@ -175,18 +167,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnSelectionTab(wxBookCtrlEvent& event);
     void SelectHandRangeTab(int nPage);
 
-    // Weight and band.
-    void OnWeightSlider(wxCommandEvent& event);
-    void OnWeightText(wxCommandEvent& event);
-    void OnWeightSpin(wxSpinEvent& event);
-    void OnPercentText(wxCommandEvent& event);
-    void OnPercentSpin(wxSpinEvent& event);
-    void OnRanking(wxCommandEvent& event);
-    void ApplyBand();
-    void ShowPercentSpan();
-    void SyncPercentSlider();
-    void OnRangeSliderChanged(CMessageEvent& event);
-
     // What the parts ask of the window.
     CHandRangeEditModel& GetModel() override { return m_model; }
     void HighlightHands(CHandRangeBase* pRange) override;
@@ -210,19 +190,12 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     std::array<std::string, 10> CollectAnalysisRanges() const;
     std::vector<std::string> CollectOtherRanges() const;
 
-    // Suit pop-up.
-    void OnSuits(wxCommandEvent& event);
-    void OnSuitsPopupClosed(CMessageEvent& event);
-    void PlaceSuitsPopup();
+    // Pop-ups.
     void TakeSuitFilter() override;
-    void OnRangeHighlighter(wxCommandEvent& event);
     // The range tree shows the add and remove cursors while Ctrl or Shift is held over it.
     void BindTreeCursors();
-    void OnHighlighterTick(CMessageEvent& event);
-    void OnHighlighterClosed(CMessageEvent& event);
 
     // Tools.
-    void OnEditRanking(wxCommandEvent& event);
     void OnExportMatrix();
 
     // Messages.
@@ -249,14 +222,6 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     COwnerdrawedStatic* m_staticStatus = nullptr;
     CRichEditCtrlWithBorder* m_richInfo = nullptr;
     CRichEditCtrlWithBorder* m_richInfo2 = nullptr;
-    wxSlider* m_sliderWeight = nullptr;
-    wxTextCtrl* m_editWeight = nullptr;
-    wxSpinButton* m_spinWeight = nullptr;
-    wxTextCtrl* m_editPFR = nullptr;
-    wxTextCtrl* m_editVPIP = nullptr;
-    wxSpinButton* m_spinPFR = nullptr;
-    wxSpinButton* m_spinVPIP = nullptr;
-    wxChoice* m_comboRanking = nullptr;
     wxNotebook* m_tabHandRange = nullptr;
     wxNotebook* m_tabSelection = nullptr;
     wxChoice* m_comboMethod = nullptr;
@@ -267,15 +232,11 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CHandRangeEquityPage* m_pEquityPage = nullptr;
     CHandRangeTextInputPage* m_pTextInputPage = nullptr;
     CHandRangeAutoGroupingPage* m_pAutoGroupingPage = nullptr;
-    CRangeSlider* m_pSliderPercent = nullptr;
-    CSuitsDialogWindow* m_pSuitsPopup = nullptr;
-    CRangeHighlighterDialog* m_pRangeHighlighter = nullptr;
+    std::unique_ptr<CHandRangeWeightBand> m_pWeightBand;
+    std::unique_ptr<CHandRangePopups> m_pPopups;
     CDialogRandom m_random;
-    SuitPairSet m_suitFilter; // the pop-up's ticks as the painting reads them
 
     bool m_bReady = false;
-    bool m_bWritingWeight = false;
-    bool m_bSettingPercentText = false;
 
     CProgressDialogBase* m_pLongRun = nullptr;
     std::unique_ptr<CPPToolTip> m_pTooltip;

@@ -1,48 +1,20 @@
-// The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, the tabs, the weight and the ranking
-// band.
+// The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, colours, card removal, the tabs and
+// the matrix export.
 #include "rangeeditor/HandRangeDialog.h"
 
 #include "app/model/BrantelAppModel.h"
-#include "common/Clipboard.h"
 #include "common/IniProfile.h"
-#include "common/ui/MessageBox.h"
-#include "rangeeditor/HandRangeMatrix.h"
-#include "core/range/PredefinedHandRanges.h"
-#include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
-#include "platform/ui/RangeSlider.h"
-#include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/HandrangeMatrixExportDialog.h"
-#include "rangetools/HandrankingEditDialog.h"
 #include "rangetools/model/GroupingTheme.h"
-#include "rangetools/model/PastedRangeFormats.h"
 
-#include <wx/choice.h>
 #include <wx/notebook.h>
-#include <wx/radiobut.h>
-#include <wx/slider.h>
-#include <wx/spinbutt.h>
-#include <wx/textctrl.h>
-
-#include <cmath>
-#include <cstdlib>
 
 namespace {
-
-// The leading number of a text ("35.5 %" gives 35.5; none gives 0).
-double LeadingNumber(const wxString& strText)
-{
-    return std::atof(ToUtf8(strText).c_str());
-}
-
-CPredefinedHandRanges* Rankings()
-{
-    CBrantelAppModel* pApp = GetAppModel();
-    return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
-}
 
 void WriteSetting(const char* pszKey, int nValue)
 {
@@ -140,149 +112,6 @@ void CHandRangeDialog::OnSelectionTab(wxBookCtrlEvent& event)
         m_pTextInputPage->FocusText();
     UpdateControls();
     UpdateRangeInfo();
-}
-
-// ---- weight ----
-
-void CHandRangeDialog::SetWeight(double dWeight)
-{
-    m_model.m_dWeight = dWeight;
-    m_bWritingWeight = true;
-    m_sliderWeight->SetValue(100 - int(std::clamp(dWeight, 0.0, 100.0)));
-    m_editWeight->ChangeValue(wxString::Format("%0.0f", dWeight));
-    m_bWritingWeight = false;
-}
-
-void CHandRangeDialog::OnWeightSlider(wxCommandEvent&)
-{
-    if (m_bWritingWeight)
-        return;
-    SetWeight(100.0 - m_sliderWeight->GetValue());
-}
-
-void CHandRangeDialog::OnWeightText(wxCommandEvent&)
-{
-    if (m_bWritingWeight)
-        return;
-    const double dWeight = std::clamp(LeadingNumber(m_editWeight->GetValue()), 0.0, 100.0);
-    m_model.m_dWeight = dWeight;
-    m_bWritingWeight = true;
-    m_sliderWeight->SetValue(100 - int(dWeight));
-    m_bWritingWeight = false;
-}
-
-void CHandRangeDialog::OnWeightSpin(wxSpinEvent& event)
-{
-    // Up and down step from the slider's weight; this path does not limit the value.
-    const int nStep = event.GetPosition() > 0 ? 1 : -1;
-    m_spinWeight->SetValue(0);
-    SetWeight(100.0 - m_sliderWeight->GetValue() + nStep);
-}
-
-// ---- ranking band ----
-
-void CHandRangeDialog::ShowPercentSpan()
-{
-    m_bSettingPercentText = true;
-    m_editVPIP->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentTo));
-    m_editPFR->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentFrom));
-    m_bSettingPercentText = false;
-}
-
-void CHandRangeDialog::SyncPercentSlider()
-{
-    CPredefinedHandRanges* pRankings = Rankings();
-    const bool bSpan = pRankings && m_model.SyncPercentSpan(*pRankings);
-    if (bSpan)
-        ShowPercentSpan();
-    if (m_pSliderPercent) {
-        m_pSliderPercent->Enable(bSpan);
-        if (bSpan)
-            m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
-        m_pSliderPercent->Refresh();
-    }
-}
-
-void CHandRangeDialog::OnRangeSliderChanged(CMessageEvent& event)
-{
-    if (reinterpret_cast<wxWindow*>(event.m_lParam) != m_pSliderPercent)
-        return;
-    m_pSliderPercent->GetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
-    ApplyBand();
-    m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = true;
-    ShowPercentSpan();
-}
-
-void CHandRangeDialog::ApplyBand()
-{
-    CPredefinedHandRanges* pRankings = Rankings();
-    if (!pRankings || m_model.m_dPercentFrom > m_model.m_dPercentTo)
-        return;
-    if (m_pSliderPercent && !m_pSliderPercent->IsDragging())
-        m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
-    m_model.ApplyRankingBand(*pRankings);
-    RedrawMatrix();
-    UpdateControls();
-    UpdateRangeInfo();
-}
-
-void CHandRangeDialog::OnPercentText(wxCommandEvent& event)
-{
-    if (m_bSettingPercentText)
-        return;
-    if (event.GetId() == IDC_HR_VPIP)
-        m_model.m_dPercentTo = LeadingNumber(m_editVPIP->GetValue());
-    else
-        m_model.m_dPercentFrom = LeadingNumber(m_editPFR->GetValue());
-    ApplyBand();
-}
-
-void CHandRangeDialog::OnPercentSpin(wxSpinEvent& event)
-{
-    const bool bPFR = event.GetEventObject() == m_spinPFR;
-    wxSpinButton* pSpin = bPFR ? m_spinPFR : m_spinVPIP;
-    const double dStep = pSpin->GetValue() > 0 ? 0.5 : -0.5;
-    pSpin->SetValue(0);
-    double& dBound = bPFR ? m_model.m_dPercentFrom : m_model.m_dPercentTo;
-    dBound = std::clamp(LeadingNumber((bPFR ? m_editPFR : m_editVPIP)->GetValue()) + dStep, 0.0, 100.0);
-    if (bPFR && m_model.m_dPercentTo < dBound)
-        m_model.m_dPercentTo = dBound;
-    if (!bPFR && m_model.m_dPercentFrom > dBound)
-        m_model.m_dPercentFrom = dBound;
-    ShowPercentSpan();
-    ApplyBand();
-    TakeSnapshot();
-}
-
-void CHandRangeDialog::OnRanking(wxCommandEvent&)
-{
-    const int nSelection = m_comboRanking->GetSelection();
-    if (nSelection < 0)
-        return;
-    m_model.m_nCurrentEquity = nSelection;
-    ApplyBand();
-    ShowPercentSpan();
-    TakeSnapshot();
-    WriteSetting("CurrentEquity", nSelection);
-}
-
-// ---- tools ----
-
-void CHandRangeDialog::OnEditRanking(wxCommandEvent&)
-{
-    CHandrankingEditDialog dialog(this, m_comboRanking->GetSelection());
-    dialog.DoModal();
-    // The rankings may have changed: the list is filled again and keeps its choice where it can.
-    CPredefinedHandRanges* pRankings = Rankings();
-    if (!pRankings)
-        return;
-    m_comboRanking->Clear();
-    for (int i = 0; i < pRankings->GetCount(); ++i)
-        m_comboRanking->Append(ToWx(pRankings->GetRankingName(i)));
-    if (m_comboRanking->GetCount() > 0) {
-        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
-        m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
-    }
 }
 
 void CHandRangeDialog::OnExportMatrix()

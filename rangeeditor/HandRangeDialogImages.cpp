@@ -10,8 +10,8 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangeWeightBand.h"
 
-#include <wx/slider.h>
 
 namespace {
 
@@ -48,7 +48,7 @@ void CHandRangeDialog::OnSaveScreenshot()
     SavePictureWithDialog(
         this, GetSettingsStore(), kFolderKey, GetImageName(),
         [this](const std::string& strPath) { return SaveBitmapImage(RenderMatrixPicture(), strPath); });
-    m_sliderWeight->Refresh();
+    m_pWeightBand->RefreshWeightSlider();
 }
 
 void CHandRangeDialog::OnUploadScreenshot()

@@ -14,6 +14,8 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangePopups.h"
+#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
@@ -87,7 +89,7 @@ void CHandRangeDialog::UpdateControls()
         return;
     const bool bGrouping = m_tabHandRange->GetSelection() == 2;
     // While the highlighter shows samples it decides which cells are shown.
-    if (!m_pRangeHighlighter)
+    if (!m_pPopups->IsHighlighterOpen())
         m_pMatrix->SyncHiddenCells();
     FindWindow(IDC_HR_APPLY)->Enable(m_bModeless);
     FindWindow(IDC_HR_UNDO)->Enable(!m_model.m_undoStack.IsEmpty());
@@ -164,7 +166,7 @@ void CHandRangeDialog::TakeSnapshot()
 void CHandRangeDialog::AfterRangeChange()
 {
     RedrawMatrix();
-    SyncPercentSlider();
+    m_pWeightBand->SyncPercentSlider();
     UpdateControls();
     UpdateRangeInfo();
 }
@@ -188,7 +190,7 @@ void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
             OnClear(command);
             return;
         case 'S':
-            OnSuits(command);
+            m_pPopups->ToggleSuits();
             return;
         case 'Z':
             OnUndo(command);

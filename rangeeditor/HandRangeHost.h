@@ -20,6 +20,8 @@ class CHandRangeHost
     virtual void UpdateControls() = 0;
     // A part put a new range into the model: a new undo step; the band follows.
     virtual void RangeReplaced() = 0;
+    // A new undo step when the range changed; the controls follow.
+    virtual void TakeSnapshot() = 0;
     // The range's name in the headers.
     virtual void SetRangeName(const std::string& strName) = 0;
     // The matrix, the band, the controls and the texts follow a changed range.

@@ -15,6 +15,7 @@
 #include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
+#include "rangeeditor/HandRangePopups.h"
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
@@ -29,6 +30,18 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// Puts the focus into the field, selects its text and types the new one over it through the display. (A
+// click would do for the focus, except right after a click on an owner-drawn button, whose release leaves
+// the next click on a field without the focus under Xvfb.)
+inline void TypeOverField(wxTextCtrl* pField, const wxString& strText)
+{
+    ASSERT_NE(pField, nullptr);
+    pField->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000));
+    pField->SelectAll();
+    TypeKeys(strText);
+}
 
 // The matrix: its cells, painted with the mouse through the display, and its picture.
 class CMatrixDriver
@@ -247,10 +260,7 @@ class CEquityPageDriver
     // Clicks into the field of span k (IDC_HR_EQUITY_FROM ...), selects its text and types the new one.
     void TypeSpan(int nFieldId, const wxString& strText) const
     {
-        auto* pField = static_cast<wxTextCtrl*>(m_page.FindWindow(nFieldId));
-        ASSERT_TRUE(ClickIntoField(pField));
-        pField->SelectAll();
-        TypeKeys(strText);
+        TypeOverField(static_cast<wxTextCtrl*>(m_page.FindWindow(nFieldId)), strText);
     }
 
     // Watches the next menu the page opens (a right click on the opponents' field); fnAnswer chooses from
@@ -262,4 +272,32 @@ class CEquityPageDriver
 
   private:
     CHandRangeEquityPage& m_page;
+};
+
+// The weight column: the weight typed into its field.
+class CWeightDriver
+{
+  public:
+    explicit CWeightDriver(CHandRangeDialog& dialog) : m_dialog(dialog) {}
+
+    void Type(const wxString& strWeight) const
+    {
+        TypeOverField(static_cast<wxTextCtrl*>(m_dialog.FindWindow(IDC_HR_WEIGHT)), strWeight);
+    }
+
+  private:
+    CHandRangeDialog& m_dialog;
+};
+
+// The suit pop-up and the range highlighter, null while closed.
+class CPopupsDriver
+{
+  public:
+    explicit CPopupsDriver(CHandRangeDialog& dialog) : m_popups(dialog.GetPopups()) {}
+
+    CSuitsDialogWindow* Suits() const { return m_popups.GetSuitsPopup(); }
+    CRangeHighlighterDialog* Highlighter() const { return m_popups.GetRangeHighlighter(); }
+
+  private:
+    CHandRangePopups& m_popups;
 };

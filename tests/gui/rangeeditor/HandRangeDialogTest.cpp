@@ -70,9 +70,9 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
     EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
     // S opens the suit pop-up; its button closes it again.
     Type("s");
-    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() != nullptr; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() != nullptr; }, 1000));
     Click(p->FindWindow(IDC_HR_SUITS));
-    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }, 1000));
 
     // F3 shows the grouping page with the text input.
     wxUIActionSimulator().Char(WXK_F3);
@@ -129,7 +129,7 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     // Painting takes the weight.
     CMatrixDriver(*p).Drag({{0, 0}});
     EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).GetClassAverageWeight(0, 0), 35.0);
-    p->SetWeight(60);
+    CWeightDriver(*p).Type("60");
     EXPECT_EQ(pEdit->GetValue(), "60");
     EXPECT_EQ(pSlider->GetValue(), 40);
     Shot(p, "handrange-weighted");

@@ -148,12 +148,12 @@ TEST_F(HandRangeGroupsTest, SelectRemainderFillsWhatTheSiblingsLeave)
     ASSERT_NE(p, nullptr);
     // Siblings holding AA at 60 and 30 and KK at 100 leave AA at 10 and no KK.
     EditGroup(p, 1);
-    p->SetWeight(60);
+    CWeightDriver(*p).Type("60");
     CMatrixDriver(*p).Drag({{0, 0}});
     EditGroup(p, 2);
-    p->SetWeight(30);
+    CWeightDriver(*p).Type("30");
     CMatrixDriver(*p).Drag({{0, 0}});
-    p->SetWeight(100);
+    CWeightDriver(*p).Type("100");
     CMatrixDriver(*p).Drag({{1, 1}});
     EditGroup(p, 3);
     EXPECT_TRUE(p->FindWindow(IDC_HR_SELECT_REMAINDER)->IsEnabled());

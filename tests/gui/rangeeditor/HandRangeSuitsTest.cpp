@@ -34,7 +34,7 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     CHandRangeDialog* p = OpenRow(7, "");
     ASSERT_NE(p, nullptr);
     Click(p->FindWindow(IDC_HR_SUITS));
-    CSuitsDialogWindow* pPopup = p->GetSuitsPopup();
+    CSuitsDialogWindow* pPopup = CPopupsDriver(*p).Suits();
     ASSERT_NE(pPopup, nullptr);
     EXPECT_TRUE(WaitFor([&] { return pPopup->IsShown(); }));
     EXPECT_TRUE(pPopup->AreAllSuitCombosChecked());
@@ -83,7 +83,7 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
 
     // "&Suits" again closes it; all classes paint whole again.
     Click(p->FindWindow(IDC_HR_SUITS));
-    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }));
     CMatrixDriver(*p).Drag({{0, 0}});
     EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).CountCombos(), 4 + 6);
 }
@@ -94,14 +94,14 @@ TEST_F(HandRangeSuitsTest, PopupFollowsTheDialogAndClosesByItsCloseBox)
     CHandRangeDialog* p = OpenRow(7, "");
     ASSERT_NE(p, nullptr);
     Click(p->FindWindow(IDC_HR_SUITS));
-    CSuitsDialogWindow* pPopup = p->GetSuitsPopup();
+    CSuitsDialogWindow* pPopup = CPopupsDriver(*p).Suits();
     ASSERT_NE(pPopup, nullptr);
     const wxPoint before = pPopup->GetScreenPosition();
     p->Move(p->GetPosition() - wxPoint(60, 0));
     EXPECT_TRUE(WaitFor([&] { return pPopup->GetScreenPosition().x <= before.x - 50; }, 2000));
     // The close box of the pop-up closes it.
     pPopup->Close();
-    EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }));
 }
 
 } // namespace
@@ -142,18 +142,18 @@ TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
     ASSERT_NE(p, nullptr);
     Click(p->FindWindow(IDC_HR_TIMER));
     Click(p->FindWindow(IDC_HR_SUITS));
-    ASSERT_NE(p->GetSuitsPopup(), nullptr);
-    ASSERT_NE(p->GetRangeHighlighter(), nullptr);
+    ASSERT_NE(CPopupsDriver(*p).Suits(), nullptr);
+    ASSERT_NE(CPopupsDriver(*p).Highlighter(), nullptr);
     unsigned long nDialog = 0;
     ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }));
     for (int nRound = 0; nRound < 2; ++nRound) {
         SCOPED_TRACE(nRound);
         ASSERT_TRUE(CWindowManager::Minimise(nDialog));
         EXPECT_TRUE(WaitFor([&] { return p->IsIconized(); }));
-        EXPECT_TRUE(WaitFor([&] { return !p->GetSuitsPopup()->IsShown() && !p->GetRangeHighlighter()->IsShown(); }));
+        EXPECT_TRUE(WaitFor([&] { return !CPopupsDriver(*p).Suits()->IsShown() && !CPopupsDriver(*p).Highlighter()->IsShown(); }));
         ASSERT_TRUE(CWindowManager::Activate(nDialog));
         EXPECT_TRUE(WaitFor([&] { return !p->IsIconized(); }));
-        EXPECT_TRUE(WaitFor([&] { return p->GetSuitsPopup()->IsShown() && p->GetRangeHighlighter()->IsShown(); }));
+        EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits()->IsShown() && CPopupsDriver(*p).Highlighter()->IsShown(); }));
     }
     Shot(p, "handrange-restored", 260);
 }
@@ -167,7 +167,7 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
     CHandRangeDialog* p = OpenRow(7, "KK,AKs");
     ASSERT_NE(p, nullptr);
     Click(p->FindWindow(IDC_HR_TIMER));
-    CRangeHighlighterDialog* pHighlighter = p->GetRangeHighlighter();
+    CRangeHighlighterDialog* pHighlighter = CPopupsDriver(*p).Highlighter();
     ASSERT_NE(pHighlighter, nullptr);
     EXPECT_TRUE(WaitFor([&] { return pHighlighter->IsShown(); }));
     EXPECT_EQ(pHighlighter->GetTitle(), "Range highlighter");
@@ -189,7 +189,7 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
 
     // "Stop && Close": the normal matrix again, the mode kept for the next time.
     Click(pHighlighter->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
-    EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Highlighter() == nullptr; }));
     EXPECT_FALSE(CMatrixDriver(*p).Cell(12, 0)->IsHidden());
     EXPECT_EQ(App().m_pIniProfile->GetInt("RangeHighlighter", "UseOneClilckButton", 0), 1);
     App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);

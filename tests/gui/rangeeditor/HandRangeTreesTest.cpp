@@ -324,13 +324,13 @@ TEST_F(HandRangeTreesTest, APressOnTheSelectedRangeShowsOneHighlighterSample)
     ASSERT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA"));
 
     Click(p->FindWindow(IDC_HR_TIMER));
-    ASSERT_NE(p->GetRangeHighlighter(), nullptr);
+    ASSERT_NE(CPopupsDriver(*p).Highlighter(), nullptr);
     EXPECT_FALSE(CMatrixDriver(*p).Cell(1, 1)->IsHidden()); // no sample yet
     tree.ClickItem(tree.FindUserItem("Aces"));
     EXPECT_TRUE(CMatrixDriver(*p).Cell(1, 1)->IsHidden()); // KK lies outside the range
     EXPECT_FALSE(CMatrixDriver(*p).Cell(0, 0)->IsHidden());
-    Click(p->GetRangeHighlighter()->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
-    EXPECT_TRUE(WaitFor([&] { return p->GetRangeHighlighter() == nullptr; }));
+    Click(CPopupsDriver(*p).Highlighter()->FindWindow(CRangeHighlighterDialog::IDC_HL_STOP));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Highlighter() == nullptr; }));
     App().m_pIniProfile->WriteInt("RangeHighlighter", "UseOneClilckButton", 0);
 }
 

@@ -1,0 +1,272 @@
+#include "rangeeditor/HandRangeWeightBand.h"
+
+#include "app/model/BrantelAppModel.h"
+#include "common/AppContext.h"
+#include "common/IniProfile.h"
+#include "core/range/PredefinedHandRanges.h"
+#include "platform/ui/Accessible.h"
+#include "platform/ui/PrivateMessages.h"
+#include "platform/ui/RangeSlider.h"
+#include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeHost.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
+#include "rangetools/HandrankingEditDialog.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kKeyCurrentEquity = "CurrentEquity";
+
+// The leading number of a text ("35.5 %" gives 35.5; none gives 0).
+double LeadingNumber(const wxString& strText)
+{
+    return std::atof(ToUtf8(strText).c_str());
+}
+
+CPredefinedHandRanges* Rankings()
+{
+    CBrantelAppModel* pApp = GetAppModel();
+    return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
+}
+
+} // namespace
+
+CHandRangeWeightBand::CHandRangeWeightBand(wxWindow* pWindow, CHandRangeHost& host)
+    : m_pWindow(pWindow), m_host(host), m_model(host.GetModel())
+{
+}
+
+wxSizer* CHandRangeWeightBand::CreateWeightColumn()
+{
+    auto* pWeight = new wxBoxSizer(wxVERTICAL);
+    pWeight->Add(new wxStaticText(m_pWindow, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    m_sliderWeight = new wxSlider(m_pWindow, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition, wxDefaultSize,
+                                  wxSL_VERTICAL | wxSL_AUTOTICKS);
+    m_sliderWeight->SetTickFreq(10);
+    pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
+    auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
+    m_editWeight = new wxTextCtrl(m_pWindow, IDC_HR_WEIGHT, "100", wxDefaultPosition,
+                                 wxSize(m_pWindow->GetTextExtent("1000").x + 24, -1));
+    m_spinWeight = new wxSpinButton(m_pWindow, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_spinWeight->SetRange(-1000, 1000);
+    // The "Weight" label stands above the slider, the field and its spin below it.
+    SetAccessibleName(m_editWeight, "Weight");
+    SetAccessibleName(m_spinWeight, "Weight");
+    pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
+    pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
+    pWeight->Add(pWeightEdit, 0, wxTOP, 4);
+
+    m_pWindow->Bind(wxEVT_SLIDER, &CHandRangeWeightBand::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
+    m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnWeightText, this, IDC_HR_WEIGHT);
+    m_spinWeight->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnWeightSpin, this);
+    return pWeight;
+}
+
+int CHandRangeWeightBand::GetWeightFieldWidth() const
+{
+    return m_editWeight->GetBestSize().x + m_spinWeight->GetBestSize().x;
+}
+
+void CHandRangeWeightBand::CreateBand(wxSizer& top)
+{
+    // The percentage span of the chosen hand ranking, under the matrix.
+    m_pSliderPercent = new CRangeSlider(m_pWindow, IDC_HR_PERCENT_SLIDER, wxDefaultPosition, wxSize(-1, 22));
+    m_pSliderPercent->SetMinMax(0.0, 100.0);
+    m_pSliderPercent->SetRange(0.0, 0.0);
+    top.Add(m_pSliderPercent, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    auto* pBand = new wxBoxSizer(wxHORIZONTAL);
+    const wxSize sizeNumber(m_pWindow->GetCharWidth() * 9, -1);
+    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_editPFR = new wxTextCtrl(m_pWindow, IDC_HR_PFR, "0.0 %", wxDefaultPosition, sizeNumber);
+    m_spinPFR = new wxSpinButton(m_pWindow, IDC_HR_SPIN_PFR, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    pBand->Add(m_editPFR, 0, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(m_spinPFR, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_VPIP_LABEL, "&VPIP:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_editVPIP = new wxTextCtrl(m_pWindow, IDC_HR_VPIP, "0.0 %", wxDefaultPosition, sizeNumber);
+    m_spinVPIP = new wxSpinButton(m_pWindow, IDC_HR_SPIN_VPIP, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    for (wxSpinButton* pSpin : {m_spinPFR, m_spinVPIP})
+        pSpin->SetRange(-1000, 1000);
+    pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    m_comboRanking = new wxChoice(m_pWindow, IDC_HR_RANKING);
+    FillRankings();
+    pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
+    pBand->Add(new wxButton(m_pWindow, IDC_HR_EDIT_RANKING, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+               wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    top.Add(pBand, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+    m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnPercentText, this, IDC_HR_VPIP);
+    m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnPercentText, this, IDC_HR_PFR);
+    m_spinPFR->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnPercentSpin, this);
+    m_spinVPIP->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnPercentSpin, this);
+    m_pWindow->Bind(wxEVT_CHOICE, &CHandRangeWeightBand::OnRanking, this, IDC_HR_RANKING);
+    m_pWindow->Bind(wxEVT_BUTTON, &CHandRangeWeightBand::OnEditRanking, this, IDC_HR_EDIT_RANKING);
+    // Only this slider's messages reach the window: the others stop at the pages they stand on.
+    m_pWindow->Bind(g_nMsgRangeChanged, &CHandRangeWeightBand::OnRangeSliderChanged, this);
+    m_pWindow->Bind(g_nMsgRangeChangedEnd, [this](CMessageEvent&) { m_host.TakeSnapshot(); });
+}
+
+// The rankings' names; the list keeps its choice where it can.
+void CHandRangeWeightBand::FillRankings()
+{
+    CPredefinedHandRanges* pRankings = Rankings();
+    if (!pRankings)
+        return;
+    m_comboRanking->Clear();
+    for (int i = 0; i < pRankings->GetCount(); ++i)
+        m_comboRanking->Append(ToWx(pRankings->GetRankingName(i)));
+    if (m_comboRanking->GetCount() > 0) {
+        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
+        m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
+    }
+}
+
+void CHandRangeWeightBand::RefreshWeightSlider()
+{
+    m_sliderWeight->Refresh();
+}
+
+// ---- weight ----
+
+void CHandRangeWeightBand::SetWeight(double dWeight)
+{
+    m_model.m_dWeight = dWeight;
+    m_bWritingWeight = true;
+    m_sliderWeight->SetValue(100 - int(std::clamp(dWeight, 0.0, 100.0)));
+    m_editWeight->ChangeValue(wxString::Format("%0.0f", dWeight));
+    m_bWritingWeight = false;
+}
+
+void CHandRangeWeightBand::OnWeightSlider(wxCommandEvent&)
+{
+    if (m_bWritingWeight)
+        return;
+    SetWeight(100.0 - m_sliderWeight->GetValue());
+}
+
+void CHandRangeWeightBand::OnWeightText(wxCommandEvent&)
+{
+    if (m_bWritingWeight)
+        return;
+    const double dWeight = std::clamp(LeadingNumber(m_editWeight->GetValue()), 0.0, 100.0);
+    m_model.m_dWeight = dWeight;
+    m_bWritingWeight = true;
+    m_sliderWeight->SetValue(100 - int(dWeight));
+    m_bWritingWeight = false;
+}
+
+void CHandRangeWeightBand::OnWeightSpin(wxSpinEvent& event)
+{
+    // Up and down step from the slider's weight; this path does not limit the value.
+    const int nStep = event.GetPosition() > 0 ? 1 : -1;
+    m_spinWeight->SetValue(0);
+    SetWeight(100.0 - m_sliderWeight->GetValue() + nStep);
+}
+
+// ---- ranking band ----
+
+void CHandRangeWeightBand::ShowPercentSpan()
+{
+    m_bSettingPercentText = true;
+    m_editVPIP->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentTo));
+    m_editPFR->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentFrom));
+    m_bSettingPercentText = false;
+}
+
+void CHandRangeWeightBand::SyncPercentSlider()
+{
+    CPredefinedHandRanges* pRankings = Rankings();
+    const bool bSpan = pRankings && m_model.SyncPercentSpan(*pRankings);
+    if (bSpan)
+        ShowPercentSpan();
+    if (m_pSliderPercent) {
+        m_pSliderPercent->Enable(bSpan);
+        if (bSpan)
+            m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
+        m_pSliderPercent->Refresh();
+    }
+}
+
+void CHandRangeWeightBand::OnRangeSliderChanged(CMessageEvent& event)
+{
+    if (reinterpret_cast<wxWindow*>(event.m_lParam) != m_pSliderPercent)
+        return;
+    m_pSliderPercent->GetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
+    ApplyBand();
+    m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = true;
+    ShowPercentSpan();
+}
+
+void CHandRangeWeightBand::ApplyBand()
+{
+    CPredefinedHandRanges* pRankings = Rankings();
+    if (!pRankings || m_model.m_dPercentFrom > m_model.m_dPercentTo)
+        return;
+    if (m_pSliderPercent && !m_pSliderPercent->IsDragging())
+        m_pSliderPercent->SetRange(m_model.m_dPercentFrom, m_model.m_dPercentTo);
+    m_model.ApplyRankingBand(*pRankings);
+    m_host.RedrawMatrix();
+    m_host.UpdateControls();
+    m_host.UpdateRangeInfo();
+}
+
+void CHandRangeWeightBand::OnPercentText(wxCommandEvent& event)
+{
+    if (m_bSettingPercentText)
+        return;
+    if (event.GetId() == IDC_HR_VPIP)
+        m_model.m_dPercentTo = LeadingNumber(m_editVPIP->GetValue());
+    else
+        m_model.m_dPercentFrom = LeadingNumber(m_editPFR->GetValue());
+    ApplyBand();
+}
+
+void CHandRangeWeightBand::OnPercentSpin(wxSpinEvent& event)
+{
+    const bool bPFR = event.GetEventObject() == m_spinPFR;
+    wxSpinButton* pSpin = bPFR ? m_spinPFR : m_spinVPIP;
+    const double dStep = pSpin->GetValue() > 0 ? 0.5 : -0.5;
+    pSpin->SetValue(0);
+    double& dBound = bPFR ? m_model.m_dPercentFrom : m_model.m_dPercentTo;
+    dBound = std::clamp(LeadingNumber((bPFR ? m_editPFR : m_editVPIP)->GetValue()) + dStep, 0.0, 100.0);
+    if (bPFR && m_model.m_dPercentTo < dBound)
+        m_model.m_dPercentTo = dBound;
+    if (!bPFR && m_model.m_dPercentFrom > dBound)
+        m_model.m_dPercentFrom = dBound;
+    ShowPercentSpan();
+    ApplyBand();
+    m_host.TakeSnapshot();
+}
+
+void CHandRangeWeightBand::OnRanking(wxCommandEvent&)
+{
+    const int nSelection = m_comboRanking->GetSelection();
+    if (nSelection < 0)
+        return;
+    m_model.m_nCurrentEquity = nSelection;
+    ApplyBand();
+    ShowPercentSpan();
+    m_host.TakeSnapshot();
+    GetSettingsStore().WriteInt(CHandRangeHost::kSection, kKeyCurrentEquity, nSelection);
+}
+
+void CHandRangeWeightBand::OnEditRanking(wxCommandEvent&)
+{
+    CHandrankingEditDialog dialog(m_pWindow, m_comboRanking->GetSelection());
+    dialog.DoModal();
+    // The rankings may have changed.
+    FillRankings();
+}

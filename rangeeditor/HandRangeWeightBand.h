@@ -1,0 +1,67 @@
+#pragma once
+
+class CHandRangeHost;
+class CHandRangeEditModel;
+class CMessageEvent;
+class CRangeSlider;
+class wxChoice;
+class wxCommandEvent;
+class wxSizer;
+class wxSlider;
+class wxSpinButton;
+class wxSpinEvent;
+class wxTextCtrl;
+class wxWindow;
+
+// The weight and the ranking band of the hand-range window. The weight column beside the matrix (slider,
+// field and spin, percent 0-100) sets the weight a paint gives. The band under the matrix (a span slider,
+// the "PFR" and "VPIP" fields with their spins, the hand ranking and its editor) selects the hands from
+// the PFR percentage to the VPIP percentage of the ranking. The controls stand on the window itself, in
+// its layout; this object creates them and handles them.
+class CHandRangeWeightBand
+{
+  public:
+    CHandRangeWeightBand(wxWindow* pWindow, CHandRangeHost& host);
+
+    // Creates the weight column and returns its sizer.
+    wxSizer* CreateWeightColumn();
+    // Creates the span slider and the band row and adds them to the window's sizer.
+    void CreateBand(wxSizer& top);
+    // The width the weight column's field and spin take.
+    int GetWeightFieldWidth() const;
+
+    // The weight a paint gives, percent; the slider and the field show it.
+    void SetWeight(double dWeight);
+    // The band follows the range: the span of the ranking that holds it exactly, else the slider is off.
+    void SyncPercentSlider();
+    // The slider paints itself again.
+    void RefreshWeightSlider();
+
+  private:
+    void OnWeightSlider(wxCommandEvent& event);
+    void OnWeightText(wxCommandEvent& event);
+    void OnWeightSpin(wxSpinEvent& event);
+    void OnPercentText(wxCommandEvent& event);
+    void OnPercentSpin(wxSpinEvent& event);
+    void OnRanking(wxCommandEvent& event);
+    void OnEditRanking(wxCommandEvent& event);
+    void OnRangeSliderChanged(CMessageEvent& event);
+    void FillRankings();
+    void ApplyBand();
+    void ShowPercentSpan();
+
+    wxWindow* m_pWindow;
+    CHandRangeHost& m_host;
+    CHandRangeEditModel& m_model;
+    wxSlider* m_sliderWeight = nullptr;
+    wxTextCtrl* m_editWeight = nullptr;
+    wxSpinButton* m_spinWeight = nullptr;
+    CRangeSlider* m_pSliderPercent = nullptr;
+    wxTextCtrl* m_editPFR = nullptr;
+    wxTextCtrl* m_editVPIP = nullptr;
+    wxSpinButton* m_spinPFR = nullptr;
+    wxSpinButton* m_spinVPIP = nullptr;
+    wxChoice* m_comboRanking = nullptr;
+    bool m_bWritingWeight = false;
+    bool m_bSettingPercentText = false;
+};
