@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* s_pszSection = "Global";
-constexpr size_t kRangeChars = 8;
 
 // The shipped image server.
 constexpr const char* s_pszShippedHost = "images.brantel.example";

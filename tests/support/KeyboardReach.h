@@ -145,9 +145,6 @@ inline void ExpectTabCycleVisitsEveryControlOnce(wxWindow* pTop, bool bReadingOr
 {
     const std::vector<TabStop> aStops = GetTabStops(pTop);
     ASSERT_FALSE(aStops.empty());
-    size_t nWindows = 0;
-    for (const TabStop& stop : aStops)
-        nWindows += stop.aMembers.size();
     const int nMax = 2 * static_cast<int>(aStops.size()) + 20;
     for (const bool bBackward : {false, true}) {
         SCOPED_TRACE(bBackward ? "Shift+Tab" : "Tab");

@@ -340,6 +340,9 @@ class CGalleryFrame : public wxFrame
     }
 };
 
+} // namespace
+
+// Outside the anonymous namespace: the application macro defines wxGetApp() for it.
 class CGalleryApp : public wxApp
 {
   public:
@@ -388,7 +391,5 @@ class CGalleryApp : public wxApp
     bool m_bPopup = false;
     bool m_bGraph = false;
 };
-
-} // namespace
 
 wxIMPLEMENT_APP(CGalleryApp);

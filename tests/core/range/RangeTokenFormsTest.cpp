@@ -45,7 +45,7 @@ bool IsCard(TestCard c, int nValue, int nSuit)
 }
 
 constexpr int A = 14, K = 13, Q = 12, J = 11, T = 10;
-constexpr int d = 0, h = 1, s = 2, c = 3;
+constexpr int d = 0, h = 1, s = 2;
 
 struct Case
 {

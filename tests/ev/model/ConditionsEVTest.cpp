@@ -153,7 +153,8 @@ TEST(ConditionsEVTest, CopiesAreDeepAndCopyTheRange)
     EXPECT_EQ(copy.GetAt(0)->m_strRange, "AA");
     EXPECT_EQ(copy.GetAt(0)->m_Range.CountCombos(), 6);
 
-    copy = copy; // self-assignment keeps the list
+    const CConditionsEVORList& self = copy;
+    copy = self; // self-assignment keeps the list
     EXPECT_EQ(copy.GetCount(), 1);
 }
 

@@ -109,7 +109,7 @@ TEST(DrawCardFaceTest, EmptyPlaceDrawsAPaleCrossAndNoText)
 TEST(FillTest, GlossyRectIsLitFromTheTopLeft)
 {
     const COLORREF cr = RGB(100, 150, 200);
-    const wxImage image = Paint(20, 20, [cr](wxDC& dc) {
+    const wxImage image = Paint(20, 20, [&](wxDC& dc) {
         EXPECT_TRUE(FillGlossyRect(dc, 0, 0, 10, 10, cr));
         EXPECT_FALSE(FillGlossyRect(dc, 12, 12, 12, 18, cr)); // empty
     });
