@@ -17,6 +17,7 @@ target_compile_options(brantel_wx INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(brantel_wx INTERFACE ${wxWidgets_LIBRARIES})
 
 set_property(GLOBAL PROPERTY BRANTEL_WINDOW_FREE_TARGETS "")
+set_property(GLOBAL PROPERTY BRANTEL_WINDOW_TARGETS "")
 
 # brantel_add_library(<name> DIRS <folders> [DEPS <targets>] [WX] [SOURCES <extra files>])
 # Sources are every .cpp directly in the given folders. Without WX the target is window-free
@@ -37,6 +38,7 @@ function(brantel_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
     if(ARG_WX)
         target_link_libraries(${name} PUBLIC brantel_wx)
+        set_property(GLOBAL APPEND PROPERTY BRANTEL_WINDOW_TARGETS ${name})
     else()
         set_property(GLOBAL APPEND PROPERTY BRANTEL_WINDOW_FREE_TARGETS ${name})
     endif()
@@ -142,6 +144,32 @@ function(brantel_check_window_free)
         if("brantel_wx" IN_LIST reached)
             message(FATAL_ERROR "${t} is window-free but reaches wxWidgets")
         endif()
+    endforeach()
+endfunction()
+
+# Fails the configure step when the window tests of the controls or of a window subsystem (tests_gui_<area>
+# of brantel_<area>) reach a window library that brantel_<area> does not use itself: the
+# application or a window subsystem beside or above it. Such tests belong to a test program of the
+# application (tests/gui/mainwin, tests/gui/app).
+function(brantel_check_window_test_links)
+    get_property(windowTargets GLOBAL PROPERTY BRANTEL_WINDOW_TARGETS)
+    foreach(lib IN LISTS windowTargets)
+        string(REGEX REPLACE "^brantel_" "" area ${lib})
+        if(lib STREQUAL "brantel_app" OR NOT TARGET tests_gui_${area})
+            continue()
+        endif()
+        set(below "")
+        brantel__collect_links(${lib} below)
+        if(NOT "brantel_controls" IN_LIST below)
+            continue()
+        endif()
+        set(reached "")
+        brantel__collect_links(tests_gui_${area} reached)
+        foreach(t IN LISTS reached)
+            if(t IN_LIST windowTargets AND NOT t IN_LIST below)
+                message(FATAL_ERROR "tests_gui_${area} links ${t}, a window library that ${lib} does not use")
+            endif()
+        endforeach()
     endforeach()
 endfunction()
 

@@ -6,6 +6,8 @@ The layers, lowest first: platform/base; common; core/cards; the rest of core; t
 platform/ui; common/ui; controls; the window subsystems; app. The window subsystems stand in one order
 (SUBSYSTEMS_BELOW): each includes only the subsystems below it and never app/ (app/model/ is a model); what they
 need from the program comes through the interfaces in controls/.
+The window tests of a window subsystem or of the controls (tests/gui/<folder>/) include what their folder may include
+and the test helpers of their own and lower folders; what a test helper includes counts as included by the test.
 Usage: check_include_layers.py <source root>
 """
 import os
@@ -48,6 +50,51 @@ def allowed(rel, header):
         if re.match(pattern, rel):
             return any(re.match(h, header) for h in headers)
     return True
+
+
+def project_includes(path):
+    """(line number, header) of each project header the file includes (a path with a folder)."""
+    found = []
+    with open(path, encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, 1):
+            match = INCLUDE.match(line)
+            if match and "/" in match.group(1):
+                found.append((number, match.group(1)))
+    return found
+
+
+def test_helpers_allowed(folder):
+    """The test headers the window tests of a folder may include."""
+    lower = SUBSYSTEMS_BELOW.get(folder, [])
+    return [r"tests/support/", r"tests/(?!gui/)", r"tests/gui/controls/"] + [
+        f"tests/gui/{name}/" for name in [folder] + lower]
+
+
+def check_window_tests(root, faults):
+    """Window tests of the controls and of each subsystem reach no header above their folder, also through the
+    test helpers they include."""
+    for folder in ["controls"] + list(SUBSYSTEMS_BELOW):
+        top = os.path.join(root, "tests", "gui", folder)
+        helpers = test_helpers_allowed(folder)
+        for name in sorted(os.listdir(top)) if os.path.isdir(top) else []:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            rel = f"tests/gui/{folder}/{name}"
+            pending, seen = [rel], set()
+            while pending:
+                current = pending.pop()
+                if current in seen or not os.path.isfile(os.path.join(root, current)):
+                    continue
+                seen.add(current)
+                for number, header in project_includes(os.path.join(root, current)):
+                    where = f"{rel}:{number}" if current == rel else f"{rel} (through {current}:{number})"
+                    if header.startswith("tests/"):
+                        if not any(re.match(h, header) for h in helpers):
+                            faults.append(f"{where}: includes {header}, a test helper of a higher layer")
+                        else:
+                            pending.append(header)
+                    elif not allowed(f"{folder}/test.cpp", header):
+                        faults.append(f"{where}: includes {header} from a higher layer")
 
 
 def window_folder(path):
@@ -104,6 +151,7 @@ def main(root):
                         source, target = window_folder(rel), window_folder(match.group(1))
                         if source and target and source != target:
                             edges.setdefault(source, set()).add(target)
+    check_window_tests(root, faults)
     cycle = find_cycle(edges)
     if cycle:
         faults.append("window folders include each other in a cycle: " + " -> ".join(cycle))

@@ -2,7 +2,7 @@
 
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
@@ -264,7 +264,7 @@ TEST_F(CFlopFilterDialogTest, ListedFlopPicturesKeepTheirThreeCardsOnOneLine)
 
 TEST_F(CFlopFilterDialogTest, SaveAndDeleteAskAndTheFiltersSurviveARestart)
 {
-    CFlopFilterPool* pPool = GetBrantelApp()->m_pFlopFilterPool.get();
+    CFlopFilterPool* pPool = GetAppModel()->m_pFlopFilterPool.get();
     ASSERT_NE(pPool, nullptr);
     const int nBefore = pPool->GetCount();
     ClickWindow(Box(IDC_FF_TRIPS));
@@ -378,7 +378,7 @@ TEST_F(CFlopFilterDialogTest, Screenshot)
 {
     if (!std::getenv("BRANTEL_SHOT_DIR"))
         GTEST_SKIP() << "BRANTEL_SHOT_DIR not set";
-    CFlopFilterPool* pPool = GetBrantelApp()->m_pFlopFilterPool.get();
+    CFlopFilterPool* pPool = GetAppModel()->m_pFlopFilterPool.get();
     CFlopFilterPoolEntry filter;
     filter.ReadDefinitionText(
         pPool->GetAt(pPool->FindByName("Wet flops (suited and connected)"))->GetDefinitionText());

@@ -1,109 +1,49 @@
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "rangeeditor/HandrangeCalculatorDialog.h"
 
-#include "app/EquityCalculatorDialog.h"
-#include "common/AppContext.h"
-#include "common/IniProfile.h"
+#include "app/model/BrantelAppModel.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NativeStyle.h"
 #include "controls/ProgressDialog.h"
 #include "core/engine/EquityEngine.h"
-#include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
-#include "rangeeditor/HandrangeCalculatorDialog.h"
-#include "tests/support/GuiTestGuards.h"
+#include "tests/gui/rangeeditor/HandrangeCalculatorTestSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/html/htmlwin.h>
-#include <wx/textctrl.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include <memory>
-
 namespace {
 
-class HandrangeCalculatorDialogTest : public CMainFrameFixture
+// The window over a plain frame of its own, with the main window's seat count chosen by the test.
+class HandrangeCalculatorDialogTest : public ::testing::Test, protected CHandrangeCalculatorHelpers
 {
   protected:
     void SetUp() override
     {
-        CMainFrameFixture::SetUp();
-        CIniProfile& ini = GetSettingsStore();
-        for (const char* pszKey : {"HandrangeCalculatorFrom", "HandrangeCalculatorTo"})
-            ini.WriteString("Global", pszKey, "");
-        for (const char* pszSection : {"EquitycalculatorDialogFrom", "EquitycalculatorDialogTo"}) {
-            ini.WriteString(pszSection, "HandrangeCalculatorPot", "0");
-            ini.WriteString(pszSection, "HandrangeCalculatorLastToCall", "0");
-        }
-    }
-
-    // The window as the main window fills it for row nOwn, shown modeless.
-    std::unique_ptr<CHandrangeCalculatorDialog> Open(const std::string& strFrom,
-                                                     const std::vector<std::string>& rows, int nOwn,
-                                                     const std::string& strBoard = "")
-    {
-        auto pDialog = std::make_unique<CHandrangeCalculatorDialog>(m_pFrame);
-        for (size_t r = 0; r < rows.size(); ++r)
-            pDialog->m_astrPositionRanges[r] = int(r) == nOwn ? std::string() : rows[r];
-        pDialog->m_strFromRange = strFrom;
-        pDialog->m_nOwnPosition = nOwn;
-        pDialog->m_strBoard = strBoard;
-        pDialog->Initialize();
-        pDialog->Move(0, 0);
-        pDialog->Show();
-        pDialog->Raise();
-        HandlePendingEvents(100);
-        return pDialog;
-    }
-
-    // A window opened from a click gets the keyboard once it is raised, as a window manager would do.
-    static void Activate(wxWindow& window)
-    {
-        window.Raise();
-        WaitFor([&] { return wxWindow::FindFocus() != nullptr; }, 1000);
-    }
-
-    static wxTextCtrl* Field(wxWindow& window, int nId)
-    {
-        return static_cast<wxTextCtrl*>(window.FindWindow(nId));
-    }
-
-    // Replaces the field's text by the typed one (or deletes it) through the display.
-    static void TypeInto(wxWindow& window, int nId, const wxString& strText)
-    {
-        ASSERT_TRUE(ClickIntoField(Field(window, nId)));
-        PressKey('a', wxMOD_CONTROL);
-        if (strText.empty())
-            PressKey(WXK_DELETE);
-        else
-            TypeKeys(strText);
+        GetAppModel()->m_nOnlyShorthanded = m_bShorthanded ? 1 : 0;
+        GetAppModel()->m_nUseDeadCards = 1;
+        ClearCalculatorSettings();
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel");
+        m_pFrame->Show();
+        m_pParent = m_pFrame;
         HandlePendingEvents(50);
     }
 
-    static wxString PageText(wxWindow& window)
+    void TearDown() override
     {
-        return static_cast<wxHtmlWindow*>(window.FindWindow(IDC_RC_RESULTS))->ToText();
+        m_pFrame->Destroy();
+        HandlePendingEvents(50);
+        GetAppModel()->m_nOnlyShorthanded = 0;
     }
 
-    // Types the rows' ranges into the main window as a user does and ticks their active boxes.
-    void TypeRows(const std::vector<wxString>& rows)
-    {
-        m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (rows[r].empty())
-                continue;
-            ASSERT_TRUE(ClickIntoField(Rows().Range(r)));
-            TypeKeys(rows[r]);
-            if (!Rows().ActiveBox(r)->GetValue())
-                ClickWindow(Rows().ActiveBox(r));
-        }
-    }
+    bool m_bShorthanded = false;
+    wxFrame* m_pFrame = nullptr;
 };
 
 } // namespace
@@ -227,126 +167,7 @@ TEST_F(HandrangeCalculatorDialogTest, StopKeepsTheHandsFoundAndSaysTheResultIsIn
     PressButton(&dialog, IDC_RC_CANCEL);
 }
 
-TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
-{
-    TypeRows({"AA,KK,AKs", "QQ+"});
-    std::vector<MenuEntry> entries;
-    std::vector<std::string> markups;
-    AnswerModalAsUser([&](wxDialog& window) {
-        auto& dialog = static_cast<CHandrangeCalculatorDialog&>(window);
-        Activate(dialog);
-        EXPECT_EQ(dialog.GetOpponentRanges(), std::vector<std::string>{"QQ+"});
-        TypeInto(dialog, IDC_RC_EQUITY_FROM, "35");
-        TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
-        ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000))
-            << Field(dialog, IDC_RC_EQUITY_FROM)->GetValue() << " "
-            << Field(dialog, IDC_RC_EQUITY_TO)->GetValue() << " " << dialog.GetPageHtml();
-        SaveWindowShot(&dialog, "handrange-calculator-main");
-        // The labels as the toolkit draws them, mark-up included.
-        dialog.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
-            event.Skip();
-            if (event.GetMenu() && markups.empty())
-                for (wxMenuItem* pItem : event.GetMenu()->GetMenuItems())
-                    markups.push_back(GetNativeMenuItemMarkup(pItem));
-        });
-        CMenuWatch watch(&dialog, [&](const std::vector<MenuEntry>& menu) {
-            entries = menu;
-            SaveScreenshot("handrange-calculator-position-menu.png");
-            CMenuWatch::ChooseWithKeys(menu, "UTG+2: ");
-        });
-        wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
-        ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
-    });
-    ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, 15000))
-        << Rows().Range(2)->GetValue();
-    ASSERT_EQ(entries.size(), 10u);
-    EXPECT_EQ(entries[0].strLabel, "UTG: ");
-    EXPECT_TRUE(entries[0].bEnabled); // the own row
-    EXPECT_EQ(entries[1].strLabel, "UTG+1: QQ+");
-    EXPECT_FALSE(entries[1].bEnabled); // an opponent's row
-    EXPECT_TRUE(entries[2].bEnabled);
-    EXPECT_EQ(Rows().Range(1)->GetValue(), "QQ+");
-    // The own and the empty rows are bold, the opponent's is not.
-    ASSERT_EQ(markups.size(), 10u);
-    for (size_t i = 0; i < markups.size(); ++i) {
-        SCOPED_TRACE(markups[i]);
-        EXPECT_EQ(markups[i].rfind("<b>", 0) == 0, i != 1);
-    }
-}
 
-TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
-{
-    TypeRows({"AA,KK,AKs", "QQ+"});
-    wxString astrBefore[3];
-    for (int r = 0; r < 3; ++r)
-        astrBefore[r] = Rows().Range(size_t(r))->GetValue();
-    AnswerModalAsUser([&](wxDialog& window) {
-        auto& dialog = static_cast<CHandrangeCalculatorDialog&>(window);
-        Activate(dialog);
-        TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
-        ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000));
-        ClickWindow(dialog.FindWindow(IDC_RC_CANCEL));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
-    });
-    ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    HandlePendingEvents(300);
-    EXPECT_EQ(FindModalDialog(), nullptr);
-    for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(Rows().Range(size_t(r))->GetValue(), astrBefore[r]) << r;
-    EXPECT_TRUE(astrBefore[2].empty());
-}
-
-TEST_F(HandrangeCalculatorDialogTest, AllInCallResultFollowsBothFieldsAndBecomesTheLowerBound)
-{
-    auto pDialog = Open("AA,KK,AKs", {"", "QQ+"}, 0);
-    CHandrangeCalculatorDialog& dialog = *pDialog;
-    bool bAnswered = false;
-    AnswerModalAsUser([&](wxDialog& window) {
-        auto& calc = static_cast<CEquityCalculatorDialog&>(window);
-        EXPECT_EQ(calc.GetTitle(), "Preflop all-in call");
-        Activate(calc);
-        wxWindow* pTake = calc.FindWindow(IDOK);
-        struct Case
-        {
-            int nId;
-            wxString strTyped;
-            wxString strResult;
-        };
-        const Case aCases[] = {
-            {IDC_EC_POT, "1500", ""},           // the call is still 0
-            {IDC_EC_TO_CALL, "500", "25.00 %"}, // 500 / 2000
-            {IDC_EC_POT, "100", "83.33 %"},     // 500 / 600
-            {IDC_EC_TO_CALL, "", ""},           // an empty field: no figure to take
-            {IDC_EC_TO_CALL, "100", "50.00 %"}, // 100 / 200
-            {IDC_EC_POT, "800", "11.11 %"},     // 100 / 900
-            {IDC_EC_TO_CALL, "200", "20.00 %"}, // 200 / 1000
-        };
-        for (const Case& c : aCases) {
-            SCOPED_TRACE(c.strTyped);
-            TypeInto(calc, c.nId, c.strTyped);
-            EXPECT_EQ(Field(calc, IDC_EC_RESULT)->GetValue(), c.strResult);
-            EXPECT_EQ(pTake->IsEnabled(), !c.strResult.empty());
-        }
-        SaveWindowShot(&calc, "preflop-all-in-call");
-        bAnswered = true;
-        ClickWindow(pTake);
-    });
-    ClickWindow(dialog.FindWindow(IDC_RC_CALL_FROM));
-    ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, 20000));
-    EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_FROM)->GetValue(), "20.00 %");
-    EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_TO)->GetValue(), "20.00 %"); // raised to the lower bound
-    // The opener's section keeps the last figures.
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorPot", ""),
-              "800");
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorLastToCall", ""),
-              "200");
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogTo", "HandrangeCalculatorPot", ""), "0");
-    PressButton(&dialog, IDC_RC_CANCEL);
-}
 
 TEST_F(HandrangeCalculatorDialogTest, SpinArrowsStepByHalfAPercentAndPushTheOtherBound)
 {

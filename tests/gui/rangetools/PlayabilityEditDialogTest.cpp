@@ -1,6 +1,6 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
-#include "app/BrantelApp.h"
+#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
@@ -33,7 +33,7 @@ class PlayabilityEditDialogTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_pStore = GetBrantelApp()->m_pPlayabilities.get();
+        m_pStore = GetAppModel()->m_pPlayabilities.get();
         ASSERT_NE(m_pStore, nullptr);
         ASSERT_GE(m_pStore->GetCount(), 4);
         CPlayabilityEditDialog::DropHeldValue();

@@ -2,9 +2,8 @@
 #include "rangetools/TextEditDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
 
-#include "app/BrantelApp.h"
-
 #include "common/ui/MessageBox.h"
+#include "controls/WindowServices.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
 
@@ -252,7 +251,7 @@ TEST(TextEditRangeDialogTest, PlaceholderCaptionAndCommas)
 
 TEST(TextEditRangeDialogTest, APlacementPastTheRightEdgeIsPulledBack)
 {
-    const wxRect rcScreen = GetBrantelApp()->m_rcVirtualScreen;
+    const wxRect rcScreen = GetWindowServices()->GetVirtualScreen();
     struct Case
     {
         int nX, nY;

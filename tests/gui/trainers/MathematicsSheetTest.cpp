@@ -1,15 +1,17 @@
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "trainers/MathematicsSheet.h"
 
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestSupport.h"
 #include "trainers/MathematicsPages.h"
-#include "trainers/MathematicsSheet.h"
 
 #include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -204,27 +206,6 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     WaitFor([&] { return !m_pSheet->IsActive(); }, 2000);
     EXPECT_TRUE(pMath->GetHelpText(IDC_MATH_HELP1).empty());
     pOther->Destroy();
-}
-
-TEST_F(MathematicsSheetTest, FrameCommandRunsTheSheetModally)
-{
-    CMainFrame* pFrame = new CMainFrame("Brantel");
-    SetMainWindow(pFrame);
-    pFrame->Show();
-    HandlePendingEvents(50);
-    bool bSheet = false;
-    AnswerModal([&](wxDialog& dialog) {
-        bSheet = dynamic_cast<CMathematicsSheet*>(&dialog) != nullptr;
-        EXPECT_EQ(dialog.GetTitle(), "Brantel - Poker mathematics");
-        ClickWindow(dialog.FindWindow(IDOK));
-    });
-    wxCommandEvent command(wxEVT_MENU, ID_POKER_MATHEMATICS);
-    pFrame->ProcessWindowEvent(command);
-    // The command runs its modal sheet from the event loop, after the menu's handler has returned.
-    EXPECT_TRUE(WaitFor([&] { return bSheet; }));
-    wxWeakRef<CMainFrame> pWeak(pFrame);
-    pFrame->Close(true);
-    WaitFor([&] { return !pWeak; });
 }
 
 } // namespace

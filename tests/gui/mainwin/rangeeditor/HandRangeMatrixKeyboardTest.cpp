@@ -2,7 +2,7 @@
 // focused class as a click does, Tab leaves the matrix in one press; cells read as their classes.
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/Accessible.h"
-#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 
 namespace {
 

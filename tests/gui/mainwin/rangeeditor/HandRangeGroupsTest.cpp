@@ -1,4 +1,4 @@
-#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 #include "tests/support/HandRangeDrivers.h"
 
 #include "controls/NameInputDialog.h"

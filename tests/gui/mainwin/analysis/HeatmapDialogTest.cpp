@@ -1,4 +1,4 @@
-#include "tests/gui/analysis/HeatmapTestSupport.h"
+#include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
 
 #include "analysis/HeatmapDialog.h"
 #include "analysis/model/HeatmapScale.h"

@@ -1,4 +1,4 @@
-#include "tests/gui/rangetools/ColorThemeTestSupport.h"
+#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
 
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/DialogIds.h"

@@ -1,4 +1,4 @@
-#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"

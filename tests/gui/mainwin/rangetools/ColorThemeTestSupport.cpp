@@ -1,4 +1,4 @@
-#include "tests/gui/rangetools/ColorThemeTestSupport.h"
+#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
 
 #include "platform/ui/DialogIds.h"
 #include "rangetools/ColorDialogWithCaption.h"

@@ -1,4 +1,4 @@
-#include "tests/gui/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 
 #include "app/EquityGraphDialog.h"
 #include "common/AppContext.h"

@@ -1,4 +1,4 @@
-#include "tests/gui/rangetools/ColorThemeTestSupport.h"
+#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
 
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
