@@ -9,10 +9,14 @@
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/UserInput.h"
 
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -194,6 +198,48 @@ TEST_F(HandrankingEditDialogTest, EditAsTextRefusesABadTextWithTheMessage)
     EXPECT_TRUE(strShown.StartsWith("AA, KK, QQ") || strShown.StartsWith("AA, "));
     EXPECT_EQ(recorder.GetLastText(), "Invalid suit 'AKx'");
     EXPECT_FALSE(m_pDialog->IsModified());
+}
+
+// Space on a cell picks its hand class up, the arrow keys walk the matrix, Space on another cell puts the
+// class down there (the classes between move up one place, as after a drag); Space twice on one cell
+// changes nothing. Keys go through the X server.
+TEST_F(HandrankingEditDialogTest, SpaceAndArrowKeysMoveAHandClass)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nSource;
+        std::vector<int> aArrows;
+        int nTarget;
+    };
+    const Case aCases[] = {
+        {"onto itself", 5, {}, 5},
+        {"two cells right", 0, {WXK_RIGHT, WXK_RIGHT}, 2},
+        {"a row down", 1, {WXK_DOWN}, 14},
+        {"back to the left", 20, {WXK_LEFT, WXK_LEFT, WXK_LEFT}, 17},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const HandRankingArrangement before = Shown();
+        m_pDialog->GetCell(c.nSource)->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pDialog->GetCell(c.nSource); }, 2000));
+        PressKey(WXK_SPACE);
+        for (const int nArrow : c.aArrows)
+            PressKey(nArrow);
+        EXPECT_EQ(wxWindow::FindFocus(), m_pDialog->GetCell(c.nTarget));
+        EXPECT_EQ(Shown(), before) << "nothing moves before the class is put down";
+        PressKey(WXK_SPACE);
+        // The class taken out of its place and inserted at the target.
+        std::vector<HandClassCell> aExpected(before.begin(), before.end());
+        const HandClassCell moved = aExpected[size_t(c.nSource)];
+        aExpected.erase(aExpected.begin() + c.nSource);
+        aExpected.insert(aExpected.begin() + c.nTarget, moved);
+        const HandRankingArrangement after = Shown();
+        EXPECT_TRUE(std::equal(after.begin(), after.end(), aExpected.begin()));
+        EXPECT_EQ(after, m_pDialog->GetArrangement());
+        // The first case leaves the ranking as it was; every later one changes it.
+        EXPECT_EQ(m_pDialog->IsModified(), c.nSource != c.nTarget);
+    }
 }
 
 TEST_F(HandrankingEditDialogTest, Screenshot)

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -173,6 +174,87 @@ TEST_F(PlayabilityEditDialogTest, PickUpAndDragPaintCells)
         // Another right click drops the value.
         ClickWindow(dialog.GetCell(9, 9), wxMOUSE_BTN_RIGHT, wxPoint(8, 8));
         EXPECT_EQ(CPlayabilityEditDialog::GetHeldValue(), 0.0);
+        CMessageBoxRecorder boxes;
+        boxes.QueueAnswer(IDYES);
+        PressButton(&dialog, IDCANCEL);
+    });
+}
+
+// + and - on a focused cell step its value as the cell's spin arrows do (a tenth in an offset profile, one
+// in a percentage profile), the arrow keys move to the next cell, and no other cell changes. Keys go
+// through the X server; "+" is typed with Shift, or on the number pad.
+TEST_F(PlayabilityEditDialogTest, PlusAndMinusStepTheFocusedCell)
+{
+    struct Key
+    {
+        int nCode;
+        int nModifiers;
+    };
+    struct Case
+    {
+        const char* pszName;
+        bool bPercentage;
+        std::vector<Key> aKeys;
+        int nRow, nColumn; // the cell the keys end on
+        double dChange;
+    };
+    const Case aCases[] = {
+        {"offset, + twice", false, {{'=', wxMOD_SHIFT}, {'=', wxMOD_SHIFT}}, 2, 7, 0.2},
+        {"offset, - once", false, {{'-', wxMOD_NONE}}, 2, 7, -0.1},
+        {"percentage, right, then number-pad +", true, {{WXK_RIGHT, wxMOD_NONE}, {WXK_NUMPAD_ADD, wxMOD_NONE}}, 2, 8,
+         1.0},
+        {"percentage, down, then - twice", true, {{WXK_DOWN, wxMOD_NONE}, {'-', wxMOD_NONE}, {'-', wxMOD_NONE}}, 3,
+         7, -2.0},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const int nProfile = FirstOfKind(c.bPercentage);
+        ASSERT_GE(nProfile, 0);
+        RunEditor(nProfile, [&](CPlayabilityEditDialog& dialog) {
+            dialog.GetCell(2, 7)->SetFocus();
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog.GetCell(2, 7); }, 2000));
+            for (const Key& key : c.aKeys)
+                PressKey(key.nCode, key.nModifiers);
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.GetCell(c.nRow, c.nColumn));
+            for (int r = 0; r < 13; ++r)
+                for (int col = 0; col < 13; ++col) {
+                    const double dStored = m_pStore->GetFactor(nProfile, r, col);
+                    const bool bTarget = r == c.nRow && col == c.nColumn;
+                    ASSERT_NEAR(dialog.GetCell(r, col)->m_dValue, dStored + (bTarget ? c.dChange : 0.0), 1e-9)
+                        << r << "," << col;
+                }
+            EXPECT_TRUE(dialog.IsModified());
+            CMessageBoxRecorder boxes;
+            boxes.QueueAnswer(IDYES);
+            PressButton(&dialog, IDCANCEL);
+        });
+    }
+}
+
+// Space on a focused cell puts the value held with a right click there, as a left click does; without a
+// held value it changes nothing. The cell in the mirrored place (AKo for AKs) keeps its value.
+TEST_F(PlayabilityEditDialogTest, SpacePutsTheHeldValueOnTheFocusedCell)
+{
+    const int nTight = FirstOfKind(true);
+    RunEditor(nTight, [&](CPlayabilityEditDialog& dialog) {
+        COwnerdrawedPlayabilityButton* pCell = dialog.GetCell(2, 7);
+        const double dBefore = pCell->m_dValue, dMirrored = dialog.GetCell(7, 2)->m_dValue;
+        pCell->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        PressKey(WXK_SPACE);
+        EXPECT_DOUBLE_EQ(pCell->m_dValue, dBefore);
+        EXPECT_FALSE(dialog.IsModified());
+
+        const double dHeld = dialog.GetCell(12, 12)->m_dValue;
+        ASSERT_NE(dHeld, dBefore);
+        ClickWindow(dialog.GetCell(12, 12), wxMOUSE_BTN_RIGHT, wxPoint(8, 8));
+        ASSERT_DOUBLE_EQ(CPlayabilityEditDialog::GetHeldValue(), dHeld);
+        pCell->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        PressKey(WXK_SPACE);
+        EXPECT_DOUBLE_EQ(pCell->m_dValue, dHeld);
+        EXPECT_DOUBLE_EQ(dialog.GetCell(7, 2)->m_dValue, dMirrored);
+        EXPECT_TRUE(dialog.IsModified());
         CMessageBoxRecorder boxes;
         boxes.QueueAnswer(IDYES);
         PressButton(&dialog, IDCANCEL);
