@@ -20,7 +20,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${BRANTEL_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Precompiled system headers and lightly optimized test code shorten a full build.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANTEL_FAST_BUILD="${BRANTEL_FAST_BUILD:-ON}"
 cmake --build "$build_dir" -j "$(nproc)"
 
 case "$mode" in
@@ -29,8 +30,11 @@ case "$mode" in
         ;;
     test)
         cd "$build_dir"
-        # Window tests start their own X server (xvfb-run) each.
-        ctest --output-on-failure -j "$(nproc)"
+        # Window tests start their own X server (xvfb-run) each and spend most of their time waiting for
+        # the window system, so more of them run at once than there are processors.
+        jobs=$(( $(nproc) * 3 ))
+        [ "$jobs" -gt 16 ] && jobs=16
+        ctest --output-on-failure -j "$jobs"
         ;;
     *)
         echo "usage: $0 [run|test]" >&2

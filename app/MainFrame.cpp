@@ -29,6 +29,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -162,14 +163,20 @@ void CMainFrame::RestorePlacement()
         return;
     // The toolkit may take the stored outer size as the inner size when the window manager puts its frame
     // around the shown window, which would grow the window by its frame at every start: the first size
-    // the shown window gets soon after its start is set back to the stored one.
-    const wxLongLong nRestored = wxGetLocalTimeMillis();
-    Bind(wxEVT_SIZE, [this, szRestored = GetSize(), nRestored, bDone = false](wxSizeEvent& event) mutable {
+    // the shown window gets soon after it is shown is set back to the stored one. "Soon" counts from the
+    // show, not from here: on a busy machine the start can take far longer than the window manager's answer.
+    auto pShown = std::make_shared<wxLongLong>(0);
+    Bind(wxEVT_SHOW, [pShown](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown() && *pShown == 0)
+            *pShown = wxGetLocalTimeMillis();
+    });
+    Bind(wxEVT_SIZE, [this, szRestored = GetSize(), pShown, bDone = false](wxSizeEvent& event) mutable {
         event.Skip();
         if (bDone || !IsShownOnScreen())
             return;
         bDone = true;
-        if (GetSize() == szRestored || wxGetLocalTimeMillis() - nRestored > 5000)
+        if (GetSize() == szRestored || (*pShown != 0 && wxGetLocalTimeMillis() - *pShown > 5000))
             return;
         CallAfter([this, szRestored] {
             if (IsMaximized() || IsIconized())

@@ -19,6 +19,56 @@ target_link_libraries(brantel_wx INTERFACE ${wxWidgets_LIBRARIES})
 set_property(GLOBAL PROPERTY BRANTEL_WINDOW_FREE_TARGETS "")
 set_property(GLOBAL PROPERTY BRANTEL_WINDOW_TARGETS "")
 
+# With BRANTEL_FAST_BUILD the standard library's, the toolkit's and GoogleTest's headers are parsed once
+# into a precompiled header per kind of target (window-free, window, test, window test) instead of once
+# per source file, and test code is compiled with light optimization in release builds (the code under
+# test keeps the build's own level). Our own headers are never precompiled.
+option(BRANTEL_FAST_BUILD "Precompiled system headers and lightly optimized test code" OFF)
+set(BRANTEL_PCH_STD <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
+    <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <thread> <unordered_map>
+    <utility> <vector>)
+set(BRANTEL_PCH_WX <wx/wx.h> <wx/bmpbuttn.h> <wx/dcbuffer.h> <wx/dcmemory.h> <wx/spinbutt.h>
+    <wx/treectrl.h> <wx/listctrl.h> <wx/notebook.h> <wx/html/htmlwin.h> <wx/richtext/richtextctrl.h>)
+set(BRANTEL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+set(BRANTEL_TEST_OPTIONS "")
+if(BRANTEL_FAST_BUILD)
+    set(BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:-O1>)
+endif()
+
+# brantel__pch_anchor(<kind> <headers> <links>): the target whose precompiled header the targets of one
+# kind reuse; built with the same options as they are.
+function(brantel__pch_anchor kind headers links)
+    set(anchor brantel_pch_${kind})
+    if(TARGET ${anchor})
+        return()
+    endif()
+    add_library(${anchor} STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    target_compile_options(${anchor} PRIVATE ${BRANTEL_WARNINGS})
+    if(kind MATCHES "test")
+        target_compile_options(${anchor} PRIVATE ${BRANTEL_TEST_OPTIONS})
+    endif()
+    target_link_libraries(${anchor} PUBLIC ${links} Threads::Threads)
+    target_precompile_headers(${anchor} PRIVATE ${headers})
+endfunction()
+
+# brantel__use_pch(<target> <kind>): kind is std, wx, test or wxtest.
+function(brantel__use_pch target kind)
+    if(NOT BRANTEL_FAST_BUILD)
+        return()
+    endif()
+    if(kind STREQUAL "std")
+        brantel__pch_anchor(std "${BRANTEL_PCH_STD}" "")
+    elseif(kind STREQUAL "wx")
+        brantel__pch_anchor(wx "${BRANTEL_PCH_STD};${BRANTEL_PCH_WX}" brantel_wx)
+    elseif(kind STREQUAL "test")
+        brantel__pch_anchor(test "${BRANTEL_PCH_STD};${BRANTEL_PCH_TEST}" "GTest::gtest;GTest::gmock")
+    else()
+        brantel__pch_anchor(wxtest "${BRANTEL_PCH_STD};${BRANTEL_PCH_WX};${BRANTEL_PCH_TEST}"
+                            "brantel_wx;GTest::gtest;GTest::gmock")
+    endif()
+    target_precompile_headers(${target} REUSE_FROM brantel_pch_${kind})
+endfunction()
+
 # brantel_add_library(<name> DIRS <folders> [DEPS <targets>] [WX] [SOURCES <extra files>])
 # Sources are every .cpp directly in the given folders. Without WX the target is window-free
 # and the configure-time check keeps it so.
@@ -39,8 +89,10 @@ function(brantel_add_library name)
     if(ARG_WX)
         target_link_libraries(${name} PUBLIC brantel_wx)
         set_property(GLOBAL APPEND PROPERTY BRANTEL_WINDOW_TARGETS ${name})
+        brantel__use_pch(${name} wx)
     else()
         set_property(GLOBAL APPEND PROPERTY BRANTEL_WINDOW_FREE_TARGETS ${name})
+        brantel__use_pch(${name} std)
     endif()
 endfunction()
 
@@ -62,8 +114,13 @@ function(brantel_add_test name)
         set(ARG_MAIN brantel_test_main)
     endif()
     add_executable(${name} ${sources})
-    target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS})
+    target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS} ${BRANTEL_TEST_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_MAIN} GTest::gtest GTest::gmock)
+    if(ARG_LABEL STREQUAL "gui")
+        brantel__use_pch(${name} wxtest)
+    else()
+        brantel__use_pch(${name} test)
+    endif()
     if(NOT ARG_SHARDS)
         set(ARG_SHARDS 1)
     endif()
@@ -176,12 +233,15 @@ endfunction()
 # gcc 12 warns of overlapping copies inside libstdc++'s std::string::_M_replace (basic_string.tcc), reached
 # through replace, insert, assign and operator+ once they are inlined at -O2 and above, for copies that
 # cannot overlap: GCC bug 105651, a false positive of that compiler series in the library's own header.
-# -Wrestrict is turned off for the sources where gcc 12 reports it, and for nothing else.
+# With precompiled headers the same inlined copies are reported as -Wstringop-overflow, -Wstringop-overread
+# or -Warray-bounds.
+# These are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
     analysis/model/HandstrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
     ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
     evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
-    rangeeditor/HandRangeTreePage.cpp rangeeditor/model/HandRangeEditModelStatistics.cpp
+    rangeeditor/HandRangeTreePage.cpp rangeeditor/model/GroupEquities.cpp
+    rangeeditor/model/HandRangeEditModelStatistics.cpp
     rangeeditor/model/HandRangeTooltips.cpp rangeeditor/model/HitStatistics.cpp
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
@@ -210,5 +270,6 @@ function(brantel_quiet_gcc12_restrict)
     set(sources ${BRANTEL_GCC12_RESTRICT_SOURCES})
     list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
     brantel_directories_below(${CMAKE_SOURCE_DIR} directories)
-    set_property(SOURCE ${sources} DIRECTORY ${directories} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict)
+    set_property(SOURCE ${sources} DIRECTORY ${directories} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict
+                 -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endfunction()

@@ -79,7 +79,7 @@ TEST_F(SyntaxWindowTest, FirstOpensRightOfTheFrameWithTheProgramsPage)
     // Enter does nothing; Escape closes the window and the frame forgets it.
     pSyntax->Raise();
     pSyntax->GetPage()->SetFocus();
-    WaitFor([&] { return wxGetActiveWindow() == pSyntax; }, 1000);
+    WaitFor([&] { return wxGetActiveWindow() == pSyntax; });
     HandlePendingEvents(100);
     PressKey(WXK_RETURN);
     HandlePendingEvents(200);

@@ -201,7 +201,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
         AnswerModalAsUser([&](wxDialog& dialog) {
             auto& grouping = dynamic_cast<CColorThemeDialogGrouping&>(dialog);
             grouping.Raise();
-            WaitFor([&] { return wxGetActiveWindow() == &grouping; }, 1000);
+            WaitFor([&] { return wxGetActiveWindow() == &grouping; });
             ChooseListItem(grouping.GetThemeList(), 1);
             crPreview = pButton->GetFillColor();
             PressButton(&grouping, c.nAnswer);
