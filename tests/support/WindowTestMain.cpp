@@ -5,8 +5,7 @@
 #include "controls/WindowApp.h"
 #include "tests/support/StartedTestApp.h"
 
-namespace {
-
+// Outside an anonymous namespace: the application macro defines wxGetApp() for it.
 class CWindowTestApp : public CWindowApp
 {
   public:
@@ -23,8 +22,6 @@ class CWindowTestApp : public CWindowApp
 };
 
 using CSubsystemTestApp = CStartedTestApp<CWindowTestApp>;
-
-} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(CSubsystemTestApp);
 
