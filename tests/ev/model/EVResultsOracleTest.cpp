@@ -4,6 +4,7 @@
 #include "ev/model/EVCalculator.h"
 
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/RandomGenerators.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
 #include "tests/core/engine/EngineTestSupport.h"
@@ -271,6 +272,12 @@ TEST(CEVIcmOracleTest, ReproducesKnownFigures)
 TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
 {
     StartEngineForTests();
+    // The engine's deals repeat from a fixed seed: a clock seed misses the 0.5 bound in about one run of 25.
+    struct FixedEngineSeed
+    {
+        FixedEngineSeed() { SetEngineRandomSeed(true, 7); }
+        ~FixedEngineSeed() { SetEngineRandomSeed(false); }
+    } fixedSeed;
     CEVCalculator calculator(m_tree, m_settings, nullptr);
     calculator.SeedRandom(7);
     m_tree.m_bCashGame = 0;
