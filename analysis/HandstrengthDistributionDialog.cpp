@@ -184,9 +184,10 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pColumns->Add(pRight, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    pButtons->Add(new CXPStyleButtonST(this, IDOK, "&Take modified range to main window", s_nTakePicture,
-                                       LoadResourceString(IDS_HS_TAKE_TIP)),
-                  0, wxRIGHT, 6);
+    auto* pTake = new CXPStyleButtonST(this, IDOK, "&Take modified range to main window", s_nTakePicture,
+                                       LoadResourceString(IDS_HS_TAKE_TIP));
+    pTake->SetDefault();
+    pButtons->Add(pTake, 0, wxRIGHT, 6);
     pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pColumns, 1, wxEXPAND);

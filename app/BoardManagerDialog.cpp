@@ -201,9 +201,10 @@ void CBoardManagerDialog::CreateControls()
                                       "Add multiple boards via text input"),
                  0, wxLEFT, 4);
     pBottom->AddStretchSpacer();
-    pBottom->Add(new CXPStyleButtonST(this, IDOK, "&Take to main window", kBitmapTake,
-                                      "Take selected board/dead cards to main window"),
-                 0, wxLEFT, 12);
+    auto* pTake = new CXPStyleButtonST(this, IDOK, "&Take to main window", kBitmapTake,
+                                       "Take selected board/dead cards to main window");
+    pTake->SetDefault();
+    pBottom->Add(pTake, 0, wxLEFT, 12);
     pBottom->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
 
     auto* pMain = new wxBoxSizer(wxVERTICAL);

@@ -21,6 +21,7 @@ CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& st
     SetClientSize(clientSize);
     m_pOK = new wxButton(this, IDOK, strOK);
     m_pCancel = new wxButton(this, IDCANCEL, "&Cancel");
+    m_pOK->SetDefault();
     const wxSize okSize = m_pOK->GetBestSize();
     const wxSize cancelSize = m_pCancel->GetBestSize();
     const int nButtonHeight = std::max(okSize.y, cancelSize.y);

@@ -2,14 +2,19 @@
 // every enabled control once per cycle, in reading order, and a screen reader finds a name on every
 // control a user acts on.
 #include "tests/gui/windows/WindowTable.h"
+#include "common/ui/MessageBox.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/UserInput.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +35,20 @@ void ExpectEveryInteractiveControlNamed(wxTopLevelWindow& window)
         if (GetAccessibleName(pControl).empty())
             strList += "\n  " + DescribeControl(pControl);
     EXPECT_TRUE(aUnnamed.empty()) << aUnnamed.size() << " of " << nInteractive << " unnamed:" << strList;
+}
+
+// Where Enter is the dialog's: the first single-line field of the Tab order (a user types there, then
+// presses Enter). Buttons, check boxes, choices, lists and multi-line fields take Enter themselves (a
+// newline in a multi-line field); null when the dialog has no such field.
+wxWindow* FindFieldForEnter(wxWindow& window)
+{
+    for (wxWindow* pControl : GetInteractiveControls(&window)) {
+        auto* pText = dynamic_cast<wxTextCtrl*>(pControl);
+        if ((pText && !pText->IsMultiLine() && pText->IsEditable() && !pText->HasFlag(wxTE_PROCESS_ENTER)) ||
+            dynamic_cast<wxSpinCtrl*>(pControl) || dynamic_cast<wxSpinCtrlDouble*>(pControl))
+            return pControl;
+    }
+    return nullptr;
 }
 
 class WindowKeyboardTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
@@ -74,6 +93,62 @@ TEST_P(WindowKeyboardTest, EscapeClosesADialog)
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
     if (bFrame)
         GTEST_SKIP() << "a frame";
+}
+
+// Enter in a dialog presses its default button (OK, or what stands for it): typed in its first single-line
+// field, else on the default button itself when the dialog has no such field. The dialog ends with the
+// button's code, or OK refuses with a message.
+TEST_P(WindowKeyboardTest, EnterPressesTheDefaultButton)
+{
+    const GalleryWindow& gallery = GetParam();
+    CMessageBoxRecorder boxes;
+    std::string strSkip;
+    const auto check = [&](wxTopLevelWindow& window) {
+        auto* pDialog = dynamic_cast<wxDialog*>(&window);
+        if (!pDialog) {
+            strSkip = "a frame";
+            return;
+        }
+        auto* pDefault = dynamic_cast<wxButton*>(pDialog->GetDefaultItem());
+        auto* pOK = dynamic_cast<wxButton*>(pDialog->FindWindow(IDOK));
+        if (!pDefault && !pOK) {
+            strSkip = "no OK or default button";
+            return;
+        }
+        ASSERT_NE(pDefault, nullptr) << "OK is not the default button";
+        if (!pDefault->IsEnabled()) {
+            strSkip = "the default button is disabled";
+            return;
+        }
+        const int nCode = pDefault->GetId();
+        // Counted on the button, before its own handlers (the dialog may be gone after them).
+        const auto pnPresses = std::make_shared<int>(0);
+        pDefault->Bind(wxEVT_BUTTON, [pnPresses](wxCommandEvent& event) {
+            ++*pnPresses;
+            event.Skip();
+        });
+        const int& nPresses = *pnPresses;
+        wxWindow* pField = FindFieldForEnter(*pDialog);
+        wxWindow* pFocus = pField ? pField : pDefault;
+        pFocus->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(pDialog) == pFocus; }, 2000))
+            << "no focus on " << DescribeControl(pFocus);
+        wxWeakRef<wxDialog> pWatched(pDialog);
+        PressKey(WXK_RETURN);
+        const auto ended = [&] {
+            return !pWatched || !pWatched->IsShown() || (gallery.bModal && !pWatched->IsModal());
+        };
+        EXPECT_TRUE(WaitFor([&] { return nPresses > 0 && (ended() || !boxes.GetBoxes().empty()); }, 3000))
+            << "Enter in " << DescribeControl(pFocus) << ": " << nPresses << " presses of "
+            << DescribeControl(pDefault);
+        EXPECT_EQ(nPresses, 1);
+        if (pWatched && ended()) {
+            EXPECT_EQ(pWatched->GetReturnCode(), nCode);
+        }
+    };
+    EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
+    if (!strSkip.empty())
+        GTEST_SKIP() << strSkip;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeyboardTest, ::testing::ValuesIn(Gallery()), GalleryTestName);

@@ -9,6 +9,7 @@
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NameInputDialog.h"
+#include "core/range/HandRangeBase.h"
 #include "ev/DialogICM.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/HTMLDialogEV.h"
@@ -174,7 +175,16 @@ const std::vector<GalleryWindow>& Gallery()
         {"NameInput", true, Modal<CNameInputDialog>(), {}},
         {"ChoosePlayability", true, Modal<CChoosePlayabilityDialog>(), {}},
         {"HandrangeExport", true, Modal<CHandrangeExportDialog>(), {}},
-        {"HandrangeMatrixExport", true, Modal<CHandrangeMatrixExportDialog>(), {}},
+        {"HandrangeMatrixExport",
+         true,
+         [](CMainFrame& frame) {
+             // Opened for a range, as the hand-range window does.
+             const CHandRangeBase range("AA,KQs");
+             CHandrangeMatrixExportDialog dialog(&frame);
+             dialog.m_pRange = &range;
+             dialog.DoModal();
+         },
+         {}},
         {"TextEdit", true, Modal<CTextEditDialog>(), {}},
         {"TextEditRange", true, Modal<CTextEditRangeDialog>(), {}},
         {"TextEditBoards", true, Modal<CTextEditBoardsDialog>(), {}},
