@@ -33,6 +33,13 @@ set(BRANTEL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 set(BRANTEL_TEST_OPTIONS "")
 if(BRANTEL_FAST_BUILD)
     set(BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:-O1>)
+    # At -O1 gcc 12 reports its std::string false positives (see below) in test sources throughout.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        foreach(flag -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+            list(APPEND BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:${flag}>)
+        endforeach()
+    endif()
 endif()
 
 # brantel__pch_anchor(<kind> <headers> <links>): the target whose precompiled header the targets of one

@@ -109,7 +109,7 @@ TEST(RangeFileImportTest, CancellingKeepsTheItemsReadSoFar)
 // The record's colour for two "r,g,b" texts: each channel the mean of the two.
 std::string MeanColor(int r1, int g1, int b1, int r2, int g2, int b2)
 {
-    char sz[16];
+    char sz[40];
     std::snprintf(sz, sizeof(sz), "%03d%03d%03d", (r1 + r2) / 2, (g1 + g2) / 2, (b1 + b2) / 2);
     return sz;
 }
