@@ -105,8 +105,9 @@ void COwnerdrawedColorSelectionButton::Draw(wxDC& dc, const wxRect& rect)
 
 void COwnerdrawedColorSelectionButton::OnClick()
 {
-    if (AcceptsFocus())
-        SetFocus();
+    // The focus stays where it is: the toolkit does not give it to a control that is no keyboard stop, and
+    // claiming it here would leave the window's idea of the focus on this button while the keys go to the
+    // field that still holds it.
     wxCommandEvent event(wxEVT_BUTTON, GetId());
     event.SetEventObject(this);
     ProcessWindowEvent(event);

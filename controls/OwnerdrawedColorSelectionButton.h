@@ -36,8 +36,6 @@ class COwnerdrawedColorSelectionButton : public COwnerDrawnControl
     COLORREF GetNumberColor() const;
     bool IsNumberBold() const;
 
-    bool AcceptsFocus() const override { return IsEnabled(); }
-
     bool m_bShowNumber = true; // draw the group number
     int m_nGroup = 0;          // the group shown
 

@@ -31,15 +31,14 @@
 #include <utility>
 #include <vector>
 
-// Puts the focus into the field, selects its text and types the new one over it through the display. (A
-// click would do for the focus, except right after a click on an owner-drawn button, whose release leaves
-// the next click on a field without the focus under Xvfb.)
+// Clicks into the field as a user does, selects its text with Ctrl+A and types the new one over it, all
+// through the display.
 inline void TypeOverField(wxTextCtrl* pField, const wxString& strText)
 {
     ASSERT_NE(pField, nullptr);
-    pField->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000));
-    pField->SelectAll();
+    ASSERT_TRUE(ClickIntoField(pField));
+    PressKey('a', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return pField->GetStringSelection() == pField->GetValue(); }, 5000));
     TypeKeys(strText);
 }
 

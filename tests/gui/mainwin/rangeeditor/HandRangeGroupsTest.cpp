@@ -165,6 +165,41 @@ TEST_F(HandRangeGroupsTest, SelectRemainderFillsWhatTheSiblingsLeave)
     EXPECT_FALSE(p->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown());
 }
 
+// A click on a group button leaves the keys with the field clicked next: the range text takes "s" as a
+// letter (not as the key that opens the suit pop-up) and the weight field takes the typed weight, also when
+// that field held the focus before the button was clicked.
+TEST_F(HandRangeGroupsTest, TheFieldClickedAfterAGroupButtonTakesTheKeys)
+{
+    CHandRangeDialog* p = OpenRow(7, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
+    ClickTab(p, IDC_HR_TAB_SELECTION, 2);
+    auto* pText = static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_RANGE_TEXT));
+    ASSERT_TRUE(ClickIntoField(pText));
+    EditGroup(p, 1);
+    EXPECT_FALSE(CGroupsDriver(*p).Button(1)->HasFocus());
+    EXPECT_TRUE(ClickIntoField(pText));
+    TypeKeys("qjs");
+    EXPECT_TRUE(pText->GetValue().EndsWith("QJs")) << pText->GetValue();
+    EXPECT_EQ(CPopupsDriver(*p).Suits(), nullptr);
+
+    auto* pWeight = static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_WEIGHT));
+    struct Case
+    {
+        int nGroup;
+        const char* pszWeight;
+        double dWeight;
+    };
+    for (const Case& c : {Case{2, "40", 40.0}, Case{1, "70", 70.0}, Case{0, "25", 25.0}}) {
+        SCOPED_TRACE(c.nGroup);
+        EditGroup(p, c.nGroup);
+        CWeightDriver(*p).Type(c.pszWeight);
+        EXPECT_EQ(wxWindow::FindFocus(), pWeight);
+        EXPECT_EQ(pWeight->GetValue(), c.pszWeight);
+        EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
+    }
+}
+
 } // namespace
 
 namespace {
