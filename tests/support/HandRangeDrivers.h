@@ -19,17 +19,73 @@
 #include "rangeeditor/HandRangeTreePage.h"
 #include "rangeeditor/HandStrengthPage.h"
 
+#include <wx/event.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// How long a test waits for an event of the window before it gives up: long enough for a loaded machine;
+// a wait ends as soon as its event comes.
+constexpr long kEventLimit = 20000;
+
+// Counts the events of the given types (that fnMatch accepts) the program handles while it lives, so that a
+// test waits for what it means (a click made through the display arriving, a tip deciding) instead of
+// sleeping on it.
+class CEventWatch : public wxEventFilter
+{
+  public:
+    CEventWatch(std::initializer_list<wxEventType> types, std::function<bool(wxEvent&)> fnMatch = {})
+        : m_aTypes(types), m_fnMatch(std::move(fnMatch))
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CEventWatch() override { wxEvtHandler::RemoveFilter(this); }
+    CEventWatch(const CEventWatch&) = delete;
+    CEventWatch& operator=(const CEventWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (std::find(m_aTypes.begin(), m_aTypes.end(), event.GetEventType()) != m_aTypes.end() &&
+            (!m_fnMatch || m_fnMatch(event)))
+            ++m_nCount;
+        return Event_Skip;
+    }
+
+    // Waits until such an event has been handled (with everything its handlers did); false after the limit.
+    bool Wait(long nMaxMilliseconds = kEventLimit) const
+    {
+        return WaitFor([this] { return m_nCount > 0; }, nMaxMilliseconds);
+    }
+
+  private:
+    std::vector<wxEventType> m_aTypes;
+    std::function<bool(wxEvent&)> m_fnMatch;
+    int m_nCount = 0;
+};
+
+// Releases the held mouse button (or clicks it) through the display and waits for the program to have
+// handled the release, then briefly handles what its handlers posted.
+inline void ReleaseAndWait(wxUIActionSimulator& simulator, bool bClick = false,
+                           int nButton = wxMOUSE_BTN_LEFT)
+{
+    const CEventWatch watch({wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP});
+    if (bClick)
+        simulator.MouseClick(nButton);
+    else
+        simulator.MouseUp(nButton);
+    EXPECT_TRUE(watch.Wait()) << "the release never reached the program";
+    HandlePendingEvents(50);
+}
 
 // Clicks into the field as a user does, selects its text with Ctrl+A and types the new one over it, all
 // through the display.
@@ -38,7 +94,7 @@ inline void TypeOverField(wxTextCtrl* pField, const wxString& strText)
     ASSERT_NE(pField, nullptr);
     ASSERT_TRUE(ClickIntoField(pField));
     PressKey('a', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return pField->GetStringSelection() == pField->GetValue(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return pField->GetStringSelection() == pField->GetValue(); }, kEventLimit));
     TypeKeys(strText);
 }
 
@@ -73,8 +129,7 @@ class CMatrixDriver
             simulator.MouseMove(CellCentre(cells[i].first, cells[i].second));
             HandlePendingEvents(40);
         }
-        simulator.MouseUp();
-        HandlePendingEvents(60);
+        ReleaseAndWait(simulator);
         if (nModifiers & wxMOD_CONTROL)
             simulator.KeyUp(WXK_CONTROL);
         if (nModifiers & wxMOD_SHIFT)
@@ -123,8 +178,7 @@ class CHandStrengthDriver
         wxUIActionSimulator simulator;
         simulator.MouseMove(Tree().ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
         HandlePendingEvents(40);
-        simulator.MouseClick();
-        HandlePendingEvents(150);
+        ReleaseAndWait(simulator, true);
     }
 
     // Clicks the check box of the page with the id (IDC_HR_CUMULATED_HITS).
@@ -164,8 +218,8 @@ class CRangeTreeDriver
     void ClickItem(const wxTreeItemId& item) const
     {
         ASSERT_TRUE(PointAt(item));
-        wxUIActionSimulator().MouseClick();
-        HandlePendingEvents(150);
+        wxUIActionSimulator simulator;
+        ReleaseAndWait(simulator, true);
     }
 
     // Right-clicks the item's label and chooses the entry of the menu that opens with the keys; the entries
@@ -176,9 +230,10 @@ class CRangeTreeDriver
             CMenuWatch::ChooseWithKeys(entries, strLabel);
         });
         EXPECT_TRUE(PointAt(item));
+        const CEventWatch closed({wxEVT_MENU_CLOSE});
         wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-        WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
-        HandlePendingEvents(300);
+        EXPECT_TRUE(closed.Wait()) << "the menu never closed";
+        HandlePendingEvents(50);
         return watch.GetEntries();
     }
 

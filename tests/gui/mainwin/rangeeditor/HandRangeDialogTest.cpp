@@ -58,35 +58,30 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
     EXPECT_TRUE(p->GetTitle().EndsWith("(MP1)"));
     Click(p->FindWindow(IDC_HR_STATUS));
     p->FindWindow(IDC_HR_OPTIONS)->SetFocus();
-    WaitFor([&] { return wxWindow::FindFocus() == p->FindWindow(IDC_HR_OPTIONS); }, 1000);
+    WaitFor([&] { return wxWindow::FindFocus() == p->FindWindow(IDC_HR_OPTIONS); }, kEventLimit);
     auto combos = [&] { return p->m_model.m_range.GetGroupRange(0).CountCombos(); };
     Type("c");
-    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, kEventLimit));
     Type("z");
-    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, kEventLimit));
     Type("r");
-    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return combos() == 0; }, kEventLimit));
     Type("z");
-    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return combos() == 12; }, kEventLimit));
     // S opens the suit pop-up; its button closes it again.
     Type("s");
-    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() != nullptr; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() != nullptr; }, kEventLimit));
     Click(p->FindWindow(IDC_HR_SUITS));
-    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }, kEventLimit));
 
     // F3 shows the grouping page with the text input.
-    wxUIActionSimulator().Char(WXK_F3);
-    HandlePendingEvents(150);
     auto* pTabs = dynamic_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_HANDRANGE));
     ASSERT_NE(pTabs, nullptr);
-    EXPECT_EQ(pTabs->GetSelection(), 2);
-    auto* pSelection = dynamic_cast<wxNotebook*>(p->FindWindow(IDC_HR_TAB_SELECTION));
-    pSelection->SetSelection(2);
-    HandlePendingEvents(100);
+    PressKey(WXK_F3);
+    EXPECT_TRUE(WaitFor([&] { return pTabs->GetSelection() == 2; }, kEventLimit));
+    ClickTab(p, IDC_HR_TAB_SELECTION, 2);
     auto* pText = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_RANGE_TEXT));
-    pText->SetFocus();
-    WaitFor([&] { return wxWindow::FindFocus() == pText; }, 1000);
-    HandlePendingEvents(200);
+    ASSERT_TRUE(ClickIntoField(pText));
     Type("ra");
     EXPECT_EQ(pText->GetValue(), "ra");
     pText->ChangeValue("");

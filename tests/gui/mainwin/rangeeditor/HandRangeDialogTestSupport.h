@@ -66,14 +66,20 @@ class HandRangeDialogTest : public CMainFrameFixture
         return pDialog;
     }
 
+    // Clicks the middle of the window through the display; returns once the program handled the click (a
+    // disabled window gets no click, so then after a moment).
     static void Click(wxWindow* pWindow)
     {
         ASSERT_NE(pWindow, nullptr);
         wxUIActionSimulator simulator;
         simulator.MouseMove(pWindow->GetScreenRect().GetPosition() + pWindow->GetSize() / 2);
         HandlePendingEvents(30);
-        simulator.MouseClick();
-        HandlePendingEvents(150);
+        if (!pWindow->IsEnabled()) {
+            simulator.MouseClick();
+            HandlePendingEvents(150);
+            return;
+        }
+        ReleaseAndWait(simulator, true);
     }
 
     // Opens the list through the display and clicks its item.
@@ -81,8 +87,10 @@ class HandRangeDialogTest : public CMainFrameFixture
     {
         ASSERT_NE(pCombo, nullptr);
         ASSERT_TRUE(pCombo->IsEnabled());
-        Click(pCombo);
-        ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }));
+        // The list takes the mouse while it is open: the opening press and the release on the item are
+        // waited for by the list showing and hiding.
+        ClickWindow(pCombo);
+        ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, kEventLimit));
         wxWindow* pList = pCombo->GetPopupControl()->GetControl();
         const int nHeight = pCombo->GetItemHeight();
         const wxRect rect = pList->GetScreenRect();
@@ -90,8 +98,7 @@ class HandRangeDialogTest : public CMainFrameFixture
         simulator.MouseMove(wxPoint(rect.x + 20, rect.y + nHeight * nItem + nHeight / 2));
         HandlePendingEvents(60);
         simulator.MouseClick();
-        HandlePendingEvents(150);
-        ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }));
+        ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, kEventLimit));
         ASSERT_EQ(pCombo->GetSelection(), nItem);
     }
 
@@ -108,9 +115,8 @@ class HandRangeDialogTest : public CMainFrameFixture
                     wxUIActionSimulator simulator;
                     simulator.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, y)));
                     HandlePendingEvents(30);
-                    simulator.MouseClick();
-                    HandlePendingEvents(150);
-                    ASSERT_EQ(pTabs->GetSelection(), nPage);
+                    ReleaseAndWait(simulator, true);
+                    ASSERT_TRUE(WaitFor([&] { return pTabs->GetSelection() == nPage; }, kEventLimit));
                     return;
                 }
         FAIL() << "no tab " << nPage;
@@ -130,8 +136,7 @@ class HandRangeDialogTest : public CMainFrameFixture
         HandlePendingEvents(40);
         simulator.MouseMove(pSlider->ClientToScreen(wxPoint(nToX, thumb.y + thumb.height / 2)));
         HandlePendingEvents(60);
-        simulator.MouseUp();
-        HandlePendingEvents(100);
+        ReleaseAndWait(simulator);
     }
 
     static void Type(const char* pszKeys)

@@ -279,8 +279,9 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
         CMenuWatch menu(p, [strChoice](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, strChoice);
         });
+        const CEventWatch closed({wxEVT_MENU_CLOSE});
         ClickWindow(pPanel, wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(200);
+        EXPECT_TRUE(closed.Wait()) << "the menu never closed";
         return std::vector<MenuEntry>(menu.GetEntries());
     };
     auto isChecked = [](const std::vector<MenuEntry>& aEntries, const wxString& strLabel) {

@@ -98,7 +98,7 @@ TEST_F(HandRangeSuitsTest, PopupFollowsTheDialogAndClosesByItsCloseBox)
     ASSERT_NE(pPopup, nullptr);
     const wxPoint before = pPopup->GetScreenPosition();
     p->Move(p->GetPosition() - wxPoint(60, 0));
-    EXPECT_TRUE(WaitFor([&] { return pPopup->GetScreenPosition().x <= before.x - 50; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return pPopup->GetScreenPosition().x <= before.x - 50; }, kEventLimit));
     // The close box of the pop-up closes it.
     pPopup->Close();
     EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits() == nullptr; }));
@@ -140,20 +140,25 @@ TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     CHandRangeDialog* p = OpenRow(7, "KK,AKs");
     ASSERT_NE(p, nullptr);
+    // Each step waits for the window manager's answer; the limits only end a run where it never comes.
+    const CPopupsDriver popups(*p);
+    const auto shown = [](wxWindow* pPopup) { return pPopup && pPopup->IsShownOnScreen(); };
     Click(p->FindWindow(IDC_HR_TIMER));
+    ASSERT_TRUE(WaitFor([&] { return shown(popups.Highlighter()); }, kEventLimit));
     Click(p->FindWindow(IDC_HR_SUITS));
-    ASSERT_NE(CPopupsDriver(*p).Suits(), nullptr);
-    ASSERT_NE(CPopupsDriver(*p).Highlighter(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return shown(popups.Suits()); }, kEventLimit));
     unsigned long nDialog = 0;
-    ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }, kEventLimit));
     for (int nRound = 0; nRound < 2; ++nRound) {
         SCOPED_TRACE(nRound);
         ASSERT_TRUE(CWindowManager::Minimise(nDialog));
-        EXPECT_TRUE(WaitFor([&] { return p->IsIconized(); }));
-        EXPECT_TRUE(WaitFor([&] { return !CPopupsDriver(*p).Suits()->IsShown() && !CPopupsDriver(*p).Highlighter()->IsShown(); }));
+        EXPECT_TRUE(WaitFor([&] { return p->IsIconized(); }, kEventLimit));
+        EXPECT_TRUE(WaitFor([&] { return !popups.Suits()->IsShown() && !popups.Highlighter()->IsShown(); },
+                            kEventLimit));
         ASSERT_TRUE(CWindowManager::Activate(nDialog));
-        EXPECT_TRUE(WaitFor([&] { return !p->IsIconized(); }));
-        EXPECT_TRUE(WaitFor([&] { return CPopupsDriver(*p).Suits()->IsShown() && CPopupsDriver(*p).Highlighter()->IsShown(); }));
+        EXPECT_TRUE(WaitFor([&] { return !p->IsIconized(); }, kEventLimit));
+        EXPECT_TRUE(
+            WaitFor([&] { return shown(popups.Suits()) && shown(popups.Highlighter()); }, kEventLimit));
     }
     Shot(p, "handrange-restored", 260);
 }
@@ -176,7 +181,7 @@ TEST_F(HandRangeSuitsTest, HighlighterShowsWeightedSamplesUntilStopAndClose)
     EXPECT_EQ(pHighlighter->GetScreenRect().x + pHighlighter->GetSize().x / 2, button.x + button.width / 2);
     // Paced at the fastest pace: samples arrive on their own; cells outside the range are hidden and
     // KK at weight 100 always shows.
-    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(12, 0)->IsHidden(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(12, 0)->IsHidden(); }, kEventLimit));
     EXPECT_FALSE(CMatrixDriver(*p).Cell(1, 1)->IsHidden());
 
     // One-click mode: the button sends one sample per click; the pace controls are off.

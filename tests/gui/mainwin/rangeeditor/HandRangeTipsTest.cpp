@@ -51,8 +51,13 @@ class HandRangeTipsTest : public HandRangeDialogTest
         // From outside the window, so that the kit sees the pointer enter the tool.
         simulator.MouseMove(rc.x - 3, rc.y - 3);
         HandlePendingEvents(60);
+        // The tip asks the window for its text once the pointer has rested on this tool: shown or not, that
+        // is when the tip has decided.
+        const CEventWatch asked({WM_TOOLTIP_DISPLAY}, [pWindow](wxEvent& event) {
+            return static_cast<CPPToolTipDisplayEvent&>(event).m_pToolWindow == pWindow;
+        });
         simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
-        WaitFor([&] { return pTip->IsTipShown(); }, 1500);
+        EXPECT_TRUE(asked.Wait()) << "the tip never asked for its text";
         return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
     }
 
