@@ -212,7 +212,9 @@ void CHandRangeDialogEVPostflop::CreateControls()
     const std::vector<wxWindow*> apRight(GetChildren().begin(), GetChildren().end());
     CreateLeftPane(kLeftWidth, nClientHeight);
     // Tab reads the left pane (made after the right one) first and Close last.
-    for (wxWindow* pWindow : GetChildren())
+    // Moving a window in the tab order moves it in the children list: walk a copy.
+    const std::vector<wxWindow*> apAll(GetChildren().begin(), GetChildren().end());
+    for (wxWindow* pWindow : apAll)
         if (std::find(apRight.begin(), apRight.end(), pWindow) == apRight.end())
             pWindow->MoveBeforeInTabOrder(apRight.front());
     MoveToEndOfTabOrder({pClose});
