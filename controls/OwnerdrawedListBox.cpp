@@ -1,6 +1,8 @@
 #include "controls/OwnerdrawedListBox.h"
 
 #include "common/MarkupTokenizer.h"
+#include "common/ui/Drawing.h"
+#include "controls/ComboPictures.h"
 #include "controls/model/ConditionTextSource.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -13,9 +15,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int s_nPictures = 4195;
-constexpr int s_nPictureWidth = 16;
-constexpr int s_nPictureHeight = 15;
+constexpr int s_nPictureWidth = COMBO_ICON_WIDTH;
+constexpr int s_nPictureHeight = COMBO_ICON_HEIGHT;
 constexpr COLORREF s_crDisabled = 0xC0C0C0;
 const wxString s_strSwatch = wxString::FromUTF8("\xE2\x96\x88 "); // a full block and a blank
 const wxString s_strIndent = "   ";
@@ -31,12 +32,9 @@ COwnerdrawedListBox::COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, cons
     : wxVListBox(pParent, nId, pos, size, nStyle)
 {
     SetBackgroundColour(SystemColour(wxSYS_COLOUR_WINDOW));
-    const wxImage pictures = LoadResourceImage(s_nPictures);
-    for (int i = 0; i < 2; ++i)
-        if (pictures.IsOk() && pictures.GetWidth() >= (i + 1) * s_nPictureWidth &&
-            pictures.GetHeight() >= s_nPictureHeight)
-            m_aPictures[i] =
-                wxBitmap(pictures.GetSubImage(wxRect(i * s_nPictureWidth, 0, s_nPictureWidth, s_nPictureHeight)));
+    // The entries' pictures are the combo boxes' first two icons, whichever control is made first.
+    InstallComboPictures();
+    m_pictures = LoadResourceBitmap(COMBO_ICON_STRIP);
 }
 
 int COwnerdrawedListBox::Append(const wxString& strText, const void* pData)
@@ -138,9 +136,9 @@ void COwnerdrawedListBox::DrawPlain(wxDC& dc, const wxRect& rect, int nItem) con
     const bool bMarked = nDegree != wxNOT_FOUND;
     if (bMarked)
         strText = strText.Left(static_cast<size_t>(nDegree));
-    const wxBitmap& picture = m_aPictures[bMarked ? 0 : 1];
-    if (picture.IsOk())
-        dc.DrawBitmap(picture, rect.x, rect.y + (rect.height - s_nPictureHeight) / 2, true);
+    DrawStripBitmap(dc, m_pictures, bMarked ? 0 : 1, s_nPictureWidth, s_nPictureHeight,
+                    wxRect(rect.x, rect.y + (rect.height - s_nPictureHeight) / 2, s_nPictureWidth, s_nPictureHeight),
+                    true);
     dc.SetFont(GetFont());
     const wxSize extent = dc.GetTextExtent(strText);
     dc.DrawText(strText, rect.x + s_nPictureWidth, rect.y + (rect.height - extent.y) / 2);

@@ -63,5 +63,5 @@ class COwnerdrawedListBox : public wxVListBox
     wxFont ParentFont() const;
 
     std::vector<Item> m_aItems;
-    wxBitmap m_aPictures[2];
+    wxBitmap m_pictures; // the combo boxes' icon strip with its masks
 };

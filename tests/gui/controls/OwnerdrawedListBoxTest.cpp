@@ -1,6 +1,8 @@
 #include "controls/OwnerdrawedListBox.h"
 
 #include "common/MarkupTokenizer.h"
+#include "common/ui/Drawing.h"
+#include "controls/ComboPictures.h"
 #include "controls/model/ConditionTextSource.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -11,9 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr COLORREF s_crPicture0 = 0x0000FF; // red
-constexpr COLORREF s_crPicture1 = 0xFF0000; // blue
 
 // A condition list with a fixed display text.
 class CFixtureConditions : public CConditionTextSource
@@ -37,14 +36,6 @@ class OwnerdrawedListBoxTest : public CControlHost
     void SetUp() override
     {
         CControlHost::SetUp();
-        // The picture strip: picture 0 red, picture 1 blue, 16 x 15 each.
-        RegisterBitmapGenerator(4195, 4195, [](int) {
-            wxImage image(32, 15);
-            for (int x = 0; x < 32; ++x)
-                for (int y = 0; y < 15; ++y)
-                    image.SetRGB(x, y, x < 16 ? 255 : 0, 0, x < 16 ? 0 : 255);
-            return image;
-        });
         m_pBox = new COwnerdrawedListBox(m_pPanel, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     }
 
@@ -64,11 +55,20 @@ TEST_F(OwnerdrawedListBoxTest, PlainEntriesPickTheirPictureByTheDegreeSign)
     m_pBox->Append("mine.exe");
     const wxImage marked = DrawRow(0, false);
     const wxImage plain = DrawRow(1, false);
-    const auto isRed = [](COLORREF cr) { return cr == s_crPicture0; };
-    const auto isBlue = [](COLORREF cr) { return cr == s_crPicture1; };
-    EXPECT_GT(CountPixels(marked, wxRect(0, 0, 16, 20), isRed), 200);
-    EXPECT_EQ(CountPixels(marked, wxRect(0, 0, 16, 20), isBlue), 0);
-    EXPECT_GT(CountPixels(plain, wxRect(0, 0, 16, 20), isBlue), 200);
+    // The combo boxes' icons on the list's background, the ground around them left as it is: the user
+    // entry's icon (0) for a marked entry, the ordinary one (1) otherwise.
+    const COLORREF crWindow = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const auto icon = [crWindow](int nIcon) {
+        CCanvas canvas(16, 20, crWindow);
+        DrawStripBitmap(canvas.Dc(), LoadResourceBitmap(COMBO_ICON_STRIP), nIcon, 16, 15, wxRect(0, 2, 16, 15), true);
+        return canvas.Image();
+    };
+    const wxRect pictureArea(0, 0, 16, 20);
+    EXPECT_TRUE(SameImage(Area(marked, pictureArea), icon(0)));
+    EXPECT_TRUE(SameImage(Area(plain, pictureArea), icon(1)));
+    EXPECT_FALSE(SameImage(icon(0), icon(1)));
+    EXPECT_GT(CountPixels(icon(0), pictureArea, [crWindow](COLORREF cr) { return cr != crWindow; }), 20);
+    EXPECT_EQ(PixelOf(marked, 0, 2), crWindow) << "the icon's ground is transparent";
     // Only the name is drawn: the text area equals that of the entry without the rest.
     EXPECT_TRUE(SameImage(Area(marked, wxRect(16, 0, 284, 20)), Area(plain, wxRect(16, 0, 284, 20))));
     // Selected: the highlight behind the text.
