@@ -6,6 +6,7 @@
 #include "app/model/BoardManagerPool.h"
 #include "app/model/BoardManagerText.h"
 #include "common/CardText.h"
+#include "common/ListSortOrders.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
 #include "controls/ListWindow.h"
@@ -28,7 +29,6 @@
 #include <wx/statbox.h>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 // Section "BoardManager": the placement keys with size, and "ColumnWidth%0d" (-1 = the initial width).
@@ -44,9 +44,7 @@ constexpr int kBitmapTake = 4188;
 constexpr int kBitmapChange = 4362;
 const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 
-// The sort direction of each column, kept for as long as the program runs.
-std::array<bool, kColumns> s_abDescending{};
-int s_nSortedColumn = -1;
+constexpr const char* kSortOrder = "BoardManager";
 
 // A name as message-box text (the box renders mark-up).
 std::string Escaped(const std::string& strText)
@@ -464,9 +462,7 @@ void CBoardManagerDialog::SortByColumn(int nColumn)
     CBoardManagerPool* pPool = BoardPool();
     if (!pPool || nColumn < 0 || nColumn >= kColumns)
         return;
-    bool& bDescending = s_abDescending[static_cast<size_t>(nColumn)];
-    bDescending = !bDescending;
-    s_nSortedColumn = nColumn;
+    const bool bDescending = ToggleListSortDirection(kSortOrder, nColumn);
     pPool->SortEntries(nColumn, bDescending);
     // Down arrow for the descending order.
     m_pList->ShowSortIndicator(nColumn, !bDescending);
@@ -477,8 +473,10 @@ void CBoardManagerDialog::RestoreColumnWidths()
 {
     if (const CIniProfile* pProfile = Profile())
         RestoreListColumnWidths(*m_pList, *pProfile, kSection);
-    if (s_nSortedColumn >= 0)
-        m_pList->ShowSortIndicator(s_nSortedColumn, !s_abDescending[static_cast<size_t>(s_nSortedColumn)]);
+    bool bDescending = false;
+    const int nSortedColumn = GetListSortedColumn(kSortOrder, bDescending);
+    if (nSortedColumn >= 0)
+        m_pList->ShowSortIndicator(nSortedColumn, !bDescending);
 }
 
 void CBoardManagerDialog::SaveColumnWidths()

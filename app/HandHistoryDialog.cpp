@@ -5,6 +5,7 @@
 #include "app/model/HandHistoryListTexts.h"
 #include "app/model/HandHistoryParserPool.h"
 #include "common/Clipboard.h"
+#include "common/ListSortOrders.h"
 #include "common/StringIds.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/ListWindow.h"
@@ -21,7 +22,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 struct Column
@@ -36,8 +36,8 @@ const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
 constexpr int kDateColumn = 1;
 constexpr int kMinRowHeight = 29;
 
-// Sort directions by column, shared by every hand-history window while the program runs.
-std::array<bool, CHandHistoryParserPool::COLUMN_COUNT> s_abDescending{};
+// Both hand-history windows share one sort order.
+constexpr const char* kSortOrder = "HandHistory";
 
 CIniProfile* Profile()
 {
@@ -146,8 +146,7 @@ void CHandHistoryDialog::SortByColumn(int nColumn)
     if (!m_pPool || nColumn < 0 || nColumn >= CHandHistoryParserPool::COLUMN_COUNT)
         return;
     wxBusyCursor busy;
-    bool& bDescending = s_abDescending[static_cast<size_t>(nColumn)];
-    bDescending = !bDescending;
+    const bool bDescending = ToggleListSortDirection(kSortOrder, nColumn);
     m_pPool->Sort(nColumn, bDescending);
     m_pList->ShowSortIndicator(nColumn, !bDescending);
     FillList();

@@ -4,6 +4,7 @@
 #include "app/BrantelDlgEvaluation.h"
 #include "app/model/HistoryListTexts.h"
 #include "app/model/HistoryPool.h"
+#include "common/ListSortOrders.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ControlTextWidths.h"
@@ -22,7 +23,6 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -37,8 +37,7 @@ constexpr int kMinSize = 200;
 constexpr int kRepaintMs = 60000;
 constexpr int kBitmapDelete = 3460;
 
-// Sort directions by column and the column sorted last, kept for as long as the program runs.
-std::array<bool, CHistoryDialog::kColumns> s_abDescending{};
+constexpr const char* kSortOrder = "History";
 
 CHistoryPool* Pool()
 {
@@ -211,8 +210,7 @@ void CHistoryDialog::SortByColumn(int nColumn)
     CHistoryPool* pPool = Pool();
     if (!pPool || nColumn < 0 || nColumn >= kColumns)
         return;
-    bool& bDescending = s_abDescending[static_cast<size_t>(nColumn)];
-    bDescending = !bDescending;
+    const bool bDescending = ToggleListSortDirection(kSortOrder, nColumn);
     pPool->Sort(nColumn, bDescending);
     m_pList->ShowSortIndicator(nColumn, !bDescending);
     FillList();

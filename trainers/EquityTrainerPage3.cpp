@@ -1,5 +1,6 @@
 #include "trainers/EquityTrainerPage3.h"
 
+#include "common/ListSortOrders.h"
 #include "common/StringIds.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -20,9 +21,7 @@ namespace {
 constexpr int s_anColumnWidths[TRAINING_COLUMNS] = {26, 48, 120, 92, 58, 66, 66};
 constexpr int s_nTakePicture = 4188;
 constexpr int s_nListKind = 1;
-
-// One direction flag per column for the whole run of the program.
-std::array<bool, TRAINING_COLUMNS> g_abEntrySortDescending{};
+constexpr const char* kSortOrder = "EquityTrainerResults";
 } // namespace
 
 CEquityTrainerPage3::CEquityTrainerPage3(wxWindow* pParent, CEquityTrainerSheet* pSheet)
@@ -97,8 +96,7 @@ void CEquityTrainerPage3::OnColumnClick(int nColumn)
 {
     if (nColumn < 0 || nColumn >= TRAINING_COLUMNS)
         return;
-    bool& bDescending = g_abEntrySortDescending[static_cast<size_t>(nColumn)];
-    bDescending = !bDescending;
+    const bool bDescending = ToggleListSortDirection(kSortOrder, nColumn);
     GetSheet()->SortEntries(nColumn, bDescending);
     m_pList->ShowSortIndicator(nColumn, !bDescending);
     FillList();

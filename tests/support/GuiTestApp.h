@@ -2,6 +2,7 @@
 
 // The test entry shared by the window test executables: the tests run inside the event loop of an
 // application of class TApp, so real dialogs, modal loops, timers and posted events work as in the program.
+#include "common/ListSortOrders.h"
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "platform/base/NetworkWorker.h"
@@ -43,13 +44,15 @@ template <class TApp> class CGuiTestApp : public TApp
     virtual bool PrepareForTests() { return true; }
 
     // Before every test: the windows an earlier test left open are gone, the user's folders are empty and
-    // nothing is remembered of earlier reports. An application with shared objects makes them again too.
+    // nothing is remembered of earlier reports or list sort orders. An application with shared objects
+    // makes them again too.
     virtual void StartFreshTest()
     {
         CloseLeftoverWindows();
         EmptyUserFolders();
         ResetFolderCaches();
         ForgetReportedFileFailures();
+        ForgetListSortOrders();
         ClearProgramCloseRequest();
     }
 
