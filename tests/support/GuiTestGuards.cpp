@@ -6,6 +6,7 @@
 #include "tests/support/WindowManager.h"
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -266,6 +268,29 @@ class CGuardListener : public ::testing::EmptyTestEventListener
     TestClock* m_pClock;
 };
 
+// Focus requests of this process carry the time of the last key or click it received (the toolkit's user
+// time); the X server ignores a request older than its last focus change, which another client (xdotool
+// giving a second program the keyboard, a window manager) may have made since. A moment's window takes the
+// server's present time as the user time, so a test's windows take the focus as after a fresh click.
+void CatchUpWithTheServersFocusTime()
+{
+    using GetWindow = void* (*)(void* pWidget);
+    using GetServerTime = uint32_t (*)(void* pGdkWindow);
+    using SetUserTime = void (*)(void* pGdkWindow, uint32_t nTime);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pGetServerTime = FindToolkitCall<GetServerTime>("gdk_x11_get_server_time");
+    static const auto s_pSetUserTime = FindToolkitCall<SetUserTime>("gdk_x11_window_set_user_time");
+    if (!s_pGetWindow || !s_pGetServerTime || !s_pSetUserTime)
+        return;
+    auto* pProbe = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(1, 1),
+                               wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+    pProbe->Show();
+    // The toolkit's top-level windows listen to property changes, which the server time is read from.
+    if (void* pGdkWindow = s_pGetWindow(pProbe->GetHandle()))
+        s_pSetUserTime(pGdkWindow, s_pGetServerTime(pGdkWindow));
+    pProbe->Hide();
+}
+
 } // namespace
 
 void InstallGuiTestGuards()
@@ -294,6 +319,8 @@ void CloseLeftoverWindows()
     const wxSize screen = wxGetDisplaySize();
     CWindowManager::Run(
         wxString::Format("xdotool mousemove %d %d", screen.x / 2, screen.y / 2).ToStdString());
+    // The probe window goes with the test's windows.
+    CatchUpWithTheServersFocusTime();
     for (wxWindow* pWindow : wxTopLevelWindows)
         if (!pWindow->IsBeingDeleted())
             pWindow->Destroy();

@@ -53,10 +53,18 @@ TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
             bool bAnswered = false;
             AnswerModalAsUser([&](wxDialog& dialog) {
                 EXPECT_EQ(dialog.GetTitle(), c.pszTitle);
+                // Keys go to the editor once the window manager has given it the keyboard; before, they
+                // reach the main window behind it.
+                EXPECT_TRUE(WaitFor([&] { return dialog.IsActive(); })) << "the editor never became active";
                 wxWindow* pBefore = wxWindow::FindFocus();
                 PressKey(WXK_TAB);
-                EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != pBefore; }, 3000))
-                    << "Tab did not move the focus";
+                EXPECT_TRUE(WaitFor(
+                    [&] {
+                        wxWindow* pFocus = wxWindow::FindFocus();
+                        return pFocus != pBefore && pFocus && wxGetTopLevelParent(pFocus) == &dialog;
+                    },
+                    3000))
+                    << "Tab did not move the focus inside the editor";
                 PressKey(WXK_ESCAPE);
                 bAnswered = WaitFor([&] { return !dialog.IsModal(); }, 3000);
             });

@@ -79,7 +79,7 @@ TEST_F(SyntaxWindowTest, FirstOpensRightOfTheFrameWithTheProgramsPage)
     // Enter does nothing; Escape closes the window and the frame forgets it.
     pSyntax->Raise();
     pSyntax->GetPage()->SetFocus();
-    WaitFor([&] { return wxGetActiveWindow() == pSyntax; });
+    ASSERT_TRUE(WaitFor([&] { return pSyntax->IsActive(); })) << "the syntax window never became active";
     HandlePendingEvents(100);
     PressKey(WXK_RETURN);
     HandlePendingEvents(200);
