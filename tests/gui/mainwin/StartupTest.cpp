@@ -14,6 +14,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -181,6 +182,29 @@ TEST_F(ForbiddenProcessTest, GuardClosesTheMainWindowWhenTheProgramIsIdle)
     EXPECT_EQ(recorder.GetBoxes().size(), 1u);
 }
 
+// The default button's label of every message box as each count-down tick reaches the box, while the
+// object lives.
+class CCountdownWatch : public wxEventFilter
+{
+  public:
+    CCountdownWatch() { wxEvtHandler::AddFilter(this); }
+    ~CCountdownWatch() override { wxEvtHandler::RemoveFilter(this); }
+    CCountdownWatch(const CCountdownWatch&) = delete;
+    CCountdownWatch& operator=(const CCountdownWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_TIMER)
+            if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(event.GetEventObject()))
+                m_aLabels.push_back(pBox->GetDefaultButton()->GetLabel());
+        return Event_Skip;
+    }
+    const std::vector<wxString>& GetLabels() const { return m_aLabels; }
+
+  private:
+    std::vector<wxString> m_aLabels;
+};
+
 TEST_F(ForbiddenProcessTest, GuardShowsOneBoxThatCountsDownAndThenClosesTheWindow)
 {
     // The user's entry: a range typed and evaluated goes to the recent inputs, saved as the window goes.
@@ -191,26 +215,21 @@ TEST_F(ForbiddenProcessTest, GuardShowsOneBoxThatCountsDownAndThenClosesTheWindo
     ClickWindow(Results().EvaluateButton());
     ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(0)->GetValue().empty(); }, 20000));
 
-    // Ten count-down steps of 300 ms; a second box inside the first would be a dialog nobody answers.
+    // Ten count-down steps of 300 ms; a second box inside the first would be a dialog nobody answers. Each
+    // step's label is read as its tick reaches the box, before the tick changes it: the label shown for
+    // that step, however late the box stands on the screen.
     CMessageBoxDialog::SetCountdownTick(300);
-    std::vector<wxString> aLabels;
+    CCountdownWatch watch;
     AnswerModalAsUser([&](wxDialog& dialog) {
-        auto* pBox = dynamic_cast<CMessageBoxDialog*>(&dialog);
-        ASSERT_NE(pBox, nullptr);
-        WaitFor(
-            [&] {
-                const wxString strLabel = pBox->GetDefaultButton()->GetLabel();
-                if (aLabels.empty() || aLabels.back() != strLabel)
-                    aLabels.push_back(strLabel);
-                return !dialog.IsModal();
-            },
-            5000);
+        ASSERT_NE(dynamic_cast<CMessageBoxDialog*>(&dialog), nullptr);
+        WaitFor([&] { return !dialog.IsModal(); }, 10000);
     });
     wxWeakRef<CMainFrame> pFrame(m_pFrame);
     App().m_pForbiddenPool->AddEntry("brantelguardtest", true);
-    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 15000));
     m_pFrame = nullptr;
     CMessageBoxDialog::SetCountdownTick(1000);
+    const std::vector<wxString>& aLabels = watch.GetLabels();
     ASSERT_FALSE(aLabels.empty());
     EXPECT_EQ(aLabels.front(), "OK = 10");
     EXPECT_EQ(aLabels.back(), "OK = 1");
