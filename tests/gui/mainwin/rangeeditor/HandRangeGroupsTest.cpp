@@ -198,6 +198,7 @@ TEST_F(HandRangeGroupsTest, TheFieldClickedAfterAGroupButtonTakesTheKeys)
         EXPECT_EQ(pWeight->GetValue(), c.pszWeight);
         EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
     }
+    Shot(p, "handrange-weight-after-group");
 }
 
 } // namespace

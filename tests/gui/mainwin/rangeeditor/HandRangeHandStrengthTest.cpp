@@ -88,9 +88,13 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     EXPECT_EQ(CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange(), nullptr);
 
     // The mouse resting on the info icon of a shown item with hits brings up the tree's tip, and the
-    // item's hands blink.
-    pTree->Update();
-    HandlePendingEvents(100);
+    // item's hands blink. The info icons stand where the tree's last paint put them.
+    {
+        const CEventWatch painted({wxEVT_PAINT},
+                                  [pTree](wxEvent& event) { return event.GetEventObject() == pTree; });
+        pTree->Refresh();
+        ASSERT_TRUE(painted.Wait()) << "the tree was never painted";
+    }
     const CConditionTree& tree = page.Conditions();
     int nItem = 0;
     while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_dHitCount <= 0.0 || pTree->GetInfoRect(nItem).IsEmpty()))
