@@ -138,8 +138,11 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
         HandlePendingEvents(300);
     }
     // A larger window keeps a square matrix of whole cells.
-    p->SetSize(p->GetSize() + wxSize(200, 260));
-    HandlePendingEvents(200);
+    {
+        const CEventWatch resized({wxEVT_SIZE}, [p](wxEvent& event) { return event.GetEventObject() == p; });
+        p->SetSize(p->GetSize() + wxSize(200, 260));
+        EXPECT_TRUE(resized.Wait()) << "the window never took its new size";
+    }
     const wxSize cell = CMatrixDriver(*p).Cell(0, 0)->GetSize();
     EXPECT_EQ(cell.x, cell.y);
     EXPECT_EQ(CMatrixDriver(*p).Cell(12, 12)->GetPosition().x, 12 * (cell.x + 1));
@@ -197,7 +200,7 @@ TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
     dialog.m_nPlayer = 16;
     dialog.m_strRange = "AKs";
     AnswerModal([&](wxDialog&) {
-        HandlePendingEvents(100);
+        EXPECT_TRUE(WaitFor([&] { return dialog.IsShownOnScreen(); }, kEventLimit));
         EXPECT_TRUE(dialog.GetTitle().EndsWith("(Player)"));
         EXPECT_FALSE(dialog.FindWindow(IDC_HR_APPLY)->IsEnabled());
         dialog.m_model.LoadRangeText("AKs,QQ");

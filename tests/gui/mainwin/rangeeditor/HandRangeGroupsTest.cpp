@@ -18,7 +18,10 @@
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -342,7 +345,26 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
         CMatrixDriver(*p).Drag({aCells[g - 1]});
     }
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
-    HandlePendingEvents(300);
+    // The picture is taken once the three buttons and cells have been painted again.
+    {
+        std::vector<wxWindow*> aProbed;
+        for (int g = 1; g <= 3; ++g) {
+            aProbed.push_back(p->FindWindow(IDC_HR_GROUP_FIRST + g));
+            aProbed.push_back(CMatrixDriver(*p).Cell(aCells[g - 1].first, aCells[g - 1].second));
+        }
+        std::set<wxObject*> painted;
+        const CEventWatch watch({wxEVT_PAINT}, [&](wxEvent& event) {
+            painted.insert(event.GetEventObject());
+            return false;
+        });
+        p->Refresh();
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return std::all_of(aProbed.begin(), aProbed.end(),
+                                   [&](wxWindow* pWindow) { return painted.count(pWindow) > 0; });
+            },
+            kEventLimit));
+    }
     const wxImage screen = GrabScreenArea(p);
     ASSERT_TRUE(screen.IsOk());
     const wxPoint origin = p->GetScreenPosition();
