@@ -174,14 +174,22 @@ class FieldMenuTest : public CMainFrameFixture
                         aItems.push_back(pItem->GetItemLabelText());
             wxUIActionSimulator().Char(WXK_ESCAPE);
         };
+        bool bClosed = false;
+        auto onClose = [&](wxMenuEvent& event) {
+            bClosed = true;
+            event.Skip();
+        };
         Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+        Dlg().Bind(wxEVT_MENU_CLOSE, onClose);
         wxUIActionSimulator simulator;
         const wxRect rc = pWindow->GetScreenRect();
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
         HandlePendingEvents(100);
         simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        // Until the menu closed again; a click that opens none gets a second.
+        WaitFor([&] { return bClosed; }, 1000);
         Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
+        Dlg().Unbind(wxEVT_MENU_CLOSE, onClose);
         return aItems;
     }
 };
@@ -192,9 +200,9 @@ TEST_F(FieldMenuTest, RightClickOnAFieldFocusesItAndOpensTheEditMenu)
                                              "Select all"};
     Rows().Range(6)->ChangeValue("AKs");
     EXPECT_EQ(RightClick(Rows().Range(6)), aEditMenu);
-    EXPECT_EQ(wxWindow::FindFocus(), Rows().Range(6));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(6); }, 3000));
     EXPECT_EQ(RightClick(BoardEntry().Dead()), aEditMenu);
-    EXPECT_EQ(wxWindow::FindFocus(), BoardEntry().Dead());
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Dead(); }, 3000));
     // An empty part of the dialog has no menu.
     EXPECT_TRUE(RightClick(Rows().RangeHeading()).empty());
 }
