@@ -136,9 +136,10 @@ void COwnerdrawedListBox::DrawPlain(wxDC& dc, const wxRect& rect, int nItem) con
     const bool bMarked = nDegree != wxNOT_FOUND;
     if (bMarked)
         strText = strText.Left(static_cast<size_t>(nDegree));
-    DrawStripBitmap(dc, m_pictures, bMarked ? 0 : 1, s_nPictureWidth, s_nPictureHeight,
-                    wxRect(rect.x, rect.y + (rect.height - s_nPictureHeight) / 2, s_nPictureWidth, s_nPictureHeight),
-                    true);
+    DrawStripBitmap(
+        dc, m_pictures, bMarked ? 0 : 1, s_nPictureWidth, s_nPictureHeight,
+        wxRect(rect.x, rect.y + (rect.height - s_nPictureHeight) / 2, s_nPictureWidth, s_nPictureHeight),
+        true);
     dc.SetFont(GetFont());
     const wxSize extent = dc.GetTextExtent(strText);
     dc.DrawText(strText, rect.x + s_nPictureWidth, rect.y + (rect.height - extent.y) / 2);

@@ -60,7 +60,8 @@ TEST_F(OwnerdrawedListBoxTest, PlainEntriesPickTheirPictureByTheDegreeSign)
     const COLORREF crWindow = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const auto icon = [crWindow](int nIcon) {
         CCanvas canvas(16, 20, crWindow);
-        DrawStripBitmap(canvas.Dc(), LoadResourceBitmap(COMBO_ICON_STRIP), nIcon, 16, 15, wxRect(0, 2, 16, 15), true);
+        DrawStripBitmap(canvas.Dc(), LoadResourceBitmap(COMBO_ICON_STRIP), nIcon, 16, 15,
+                        wxRect(0, 2, 16, 15), true);
         return canvas.Image();
     };
     const wxRect pictureArea(0, 0, 16, 20);
