@@ -3,6 +3,7 @@
 // A real window manager (openbox) on the test's X server, for what only a window manager does: minimising
 // a window and bringing it back as a task bar does. Requests go through the X server with xdotool, as a
 // task bar sends them. The manager runs while the object lives.
+#include "platform/ui/ToolkitCalls.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/toplevel.h>
@@ -30,8 +31,17 @@ class CWindowManager
         if (posix_spawnp(&m_pid, "openbox", &actions, nullptr, const_cast<char**>(apszArgs), environ) != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
-        // The manager answers desktop requests once it manages the screen.
-        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, 10000);
+        // The manager answers desktop requests once it manages the screen; the windows already shown it takes
+        // into its frames after that, one by one, and a click before then may land beside its control.
+        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, 10000) &&
+                     WaitFor(
+                         [] {
+                             for (wxWindow* pWindow : wxTopLevelWindows)
+                                 if (pWindow->IsShown() && pWindow->HasFlag(wxCAPTION) && !IsFramed(pWindow))
+                                     return false;
+                             return true;
+                         },
+                         10000);
     }
     ~CWindowManager()
     {
@@ -46,6 +56,33 @@ class CWindowManager
     CWindowManager& operator=(const CWindowManager&) = delete;
 
     bool IsRunning() const { return m_bRunning; }
+
+    // True when a window manager holds the window in its frame: the frame reaches above the window's own
+    // top edge (the title bar). Also true when the toolkit cannot tell.
+    static bool IsFramed(wxWindow* pWindow)
+    {
+        struct Rectangle
+        {
+            int x, y, width, height;
+        };
+        using GetWindow = void* (*)(void* pWidget);
+        using GetFrameExtents = void (*)(void* pGdkWindow, Rectangle* pRect);
+        using GetOrigin = int (*)(void* pGdkWindow, int* pX, int* pY);
+        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+        static const auto s_pGetFrameExtents =
+            FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
+        static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+        if (!s_pGetWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+            return true;
+        void* pGdkWindow = s_pGetWindow(pWindow->GetHandle());
+        if (!pGdkWindow)
+            return true;
+        Rectangle frame{};
+        s_pGetFrameExtents(pGdkWindow, &frame);
+        int nX = 0, nY = 0;
+        s_pGetOrigin(pGdkWindow, &nX, &nY);
+        return frame.y < nY;
+    }
 
     // The X window of the shown top-level window, found by its title; 0 when there is none.
     static unsigned long FindWindow(const wxTopLevelWindow* pWindow)
