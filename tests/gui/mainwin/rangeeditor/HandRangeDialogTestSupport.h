@@ -51,7 +51,8 @@ class HandRangeDialogTest : public CMainFrameFixture
         HandlePendingEvents(30);
         Rows().Range(size_t(nRow))->ChangeValue(strText);
         Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
-        WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); });
+        WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); },
+                kEventLimit);
         CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);
         if (pDialog) {
             // Out of the way of the rows' buttons.

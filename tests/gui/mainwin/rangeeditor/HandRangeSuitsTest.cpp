@@ -136,19 +136,24 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
 // minimises and restores it.
 TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
 {
+    // Each step waits for the window manager's answer; the limits only end a run where it never comes.
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    // The manager frames the main window (which moves it) before its row's button is clicked.
+    unsigned long nMain = 0;
+    ASSERT_TRUE(WaitFor([&] { return (nMain = CWindowManager::FindWindow(m_pFrame)) != 0; }, kEventLimit));
+    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsManaged(nMain); }, kEventLimit));
     CHandRangeDialog* p = OpenRow(7, "KK,AKs");
     ASSERT_NE(p, nullptr);
-    // Each step waits for the window manager's answer; the limits only end a run where it never comes.
     const CPopupsDriver popups(*p);
     const auto shown = [](wxWindow* pPopup) { return pPopup && pPopup->IsShownOnScreen(); };
+    unsigned long nDialog = 0;
+    ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }, kEventLimit));
+    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsManaged(nDialog); }, kEventLimit));
     Click(p->FindWindow(IDC_HR_TIMER));
     ASSERT_TRUE(WaitFor([&] { return shown(popups.Highlighter()); }, kEventLimit));
     Click(p->FindWindow(IDC_HR_SUITS));
     ASSERT_TRUE(WaitFor([&] { return shown(popups.Suits()); }, kEventLimit));
-    unsigned long nDialog = 0;
-    ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }, kEventLimit));
     for (int nRound = 0; nRound < 2; ++nRound) {
         SCOPED_TRACE(nRound);
         ASSERT_TRUE(CWindowManager::Minimise(nDialog));
