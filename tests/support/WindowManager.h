@@ -102,11 +102,6 @@ class CWindowManager
             return 0;
         return std::stoul(strOutput);
     }
-    // Whether the manager has taken the window (it then puts it on a desktop).
-    static bool IsManaged(unsigned long nWindow)
-    {
-        return Run("xdotool get_desktop_for_window " + std::to_string(nWindow)) == 0;
-    }
     // Minimises the window as its title bar button does.
     static bool Minimise(unsigned long nWindow)
     {

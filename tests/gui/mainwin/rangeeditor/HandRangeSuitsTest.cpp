@@ -139,17 +139,14 @@ TEST_F(HandRangeSuitsTest, PopupsHideWhileTheDialogIsMinimised)
     // Each step waits for the window manager's answer; the limits only end a run where it never comes.
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    // The manager frames the main window (which moves it) before its row's button is clicked.
-    unsigned long nMain = 0;
-    ASSERT_TRUE(WaitFor([&] { return (nMain = CWindowManager::FindWindow(m_pFrame)) != 0; }, kEventLimit));
-    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsManaged(nMain); }, kEventLimit));
     CHandRangeDialog* p = OpenRow(7, "KK,AKs");
     ASSERT_NE(p, nullptr);
     const CPopupsDriver popups(*p);
     const auto shown = [](wxWindow* pPopup) { return pPopup && pPopup->IsShownOnScreen(); };
     unsigned long nDialog = 0;
     ASSERT_TRUE(WaitFor([&] { return (nDialog = CWindowManager::FindWindow(p)) != 0; }, kEventLimit));
-    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsManaged(nDialog); }, kEventLimit));
+    // Its buttons are clicked once the manager holds the window in its frame (framing moves it).
+    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsFramed(p); }, kEventLimit));
     Click(p->FindWindow(IDC_HR_TIMER));
     ASSERT_TRUE(WaitFor([&] { return shown(popups.Highlighter()); }, kEventLimit));
     Click(p->FindWindow(IDC_HR_SUITS));
