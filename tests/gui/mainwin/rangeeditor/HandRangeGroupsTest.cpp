@@ -240,7 +240,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
         AnswerModalAsUser([&](wxDialog& dialog) {
             auto& grouping = dynamic_cast<CColorThemeDialogGrouping&>(dialog);
             grouping.Raise();
-            WaitFor([&] { return wxGetActiveWindow() == &grouping; });
+            WaitFor([&] { return grouping.IsActive(); });
             ChooseListItem(grouping.GetThemeList(), 1);
             crPreview = pButton->GetFillColor();
             PressButton(&grouping, c.nAnswer);

@@ -369,7 +369,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
             pMap->ProcessWindowEvent(changed);
             // Without a window manager a new window gets the keyboard only when raised.
             pMap->Raise();
-            WaitFor([&] { return wxGetActiveWindow() == pMap; });
+            WaitFor([&] { return pMap->IsActive(); });
             ASSERT_TRUE(ClickIntoField(pMap->FindWindow(IDC_HM_EQUITY_FROM)));
             static_cast<wxTextCtrl*>(pMap->FindWindow(IDC_HM_EQUITY_FROM))->SelectAll();
             TypeKeys(c.pszTyped);
