@@ -153,6 +153,12 @@ void COwnerdrawedCombobox::SetVisibleItemsAndWidth(int nItems)
         SetPopupMinWidth(nWidth);
 }
 
+void COwnerdrawedCombobox::DoClear()
+{
+    CComboBoxCtl::DoClear();
+    SetSelection(wxNOT_FOUND);
+}
+
 void COwnerdrawedCombobox::OnDrawBackground(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const
 {
     // OnDrawItem fills the whole item itself.

@@ -55,6 +55,9 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     int DrawComboItem(wxDC& dc, const wxRect& rect, int nItem, bool bSelected, bool bDisabled) const;
 
   protected:
+    // Also empties the shown text: a read-only list keeps the text of the item selected before otherwise,
+    // and shows it with its markup while no item is selected.
+    void DoClear() override;
     void OnDrawItem(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     wxCoord OnMeasureItem(size_t nItem) const override;

@@ -204,4 +204,18 @@ TEST_F(COwnerdrawedComboboxTest, SelectedItemShowsInTheControl)
     EXPECT_EQ(m_pCombo->GetString(ITEM_HEADING), "Sit & Go" + Marks(2));
 }
 
+// A list filled again without a selection shows nothing in the control, not the text of the item that was
+// selected before with its markup.
+TEST_F(COwnerdrawedComboboxTest, RefilledListWithoutSelectionShowsNoText)
+{
+    m_pCombo->SetSelection(ITEM_PLAIN);
+    ShowAndSettle();
+    m_pCombo->Clear();
+    m_pCombo->Append("Three of a kind" + Marks(5));
+    m_pCombo->Disable();
+    ShowAndSettle();
+    EXPECT_EQ(m_pCombo->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(m_pCombo->GetValue(), "");
+}
+
 } // namespace
