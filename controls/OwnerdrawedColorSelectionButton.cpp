@@ -3,27 +3,21 @@
 #include "common/ui/Drawing.h"
 #include "common/ui/FontContainer.h"
 #include "core/range/RangeWithGroups.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WxText.h"
 #include "platform/ui/WindowOwners.h"
 
 #include <wx/dc.h>
 
 COwnerdrawedColorSelectionButton::COwnerdrawedColorSelectionButton(wxWindow* pParent, wxWindowID nId,
                                                                    const wxPoint& pos, const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size, wxWANTS_CHARS)
 {
+    // A keyboard stop: Tab reaches it, Space clicks it, the focus ring follows the focus.
+    EnableKeyboard();
+    Create(pParent, nId, pos, size, wxWANTS_CHARS);
     EnableClicks();
     Bind(wxEVT_RIGHT_DOWN, &COwnerdrawedColorSelectionButton::OnRightDown, this);
-    Bind(wxEVT_KEY_DOWN, &COwnerdrawedColorSelectionButton::OnKey, this);
-    // The focus ring follows the focus.
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
 }
 
 bool COwnerdrawedColorSelectionButton::IsCurrent() const
@@ -105,23 +99,23 @@ void COwnerdrawedColorSelectionButton::Draw(wxDC& dc, const wxRect& rect)
 
 void COwnerdrawedColorSelectionButton::OnClick()
 {
-    // The focus stays where it is: the toolkit does not give it to a control that is no keyboard stop, and
-    // claiming it here would leave the window's idea of the focus on this button while the keys go to the
-    // field that still holds it.
     wxCommandEvent event(wxEVT_BUTTON, GetId());
     event.SetEventObject(this);
     ProcessWindowEvent(event);
 }
 
+void COwnerdrawedColorSelectionButton::UpdateAccessible()
+{
+    SetAccessibleRole(this, "push button");
+    wxString strName = GetToolTipText();
+    if (strName.empty() && m_pGroupedRange)
+        strName = ToWx(m_pGroupedRange->GetGroupName(m_nGroup));
+    if (strName.empty())
+        strName = m_nGroup == 0 ? wxString("Entire range") : wxString::Format("Group %d", m_nGroup);
+    SetAccessibleName(this, strName);
+}
+
 void COwnerdrawedColorSelectionButton::OnRightDown(wxMouseEvent&)
 {
     SendMessageToOwnerChain(this, WM_COLOR_BUTTON_RCLICK, static_cast<std::uintptr_t>(GetId()), 0);
-}
-
-void COwnerdrawedColorSelectionButton::OnKey(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_SPACE || event.GetKeyCode() == WXK_RETURN)
-        OnClick();
-    else
-        event.Skip();
 }

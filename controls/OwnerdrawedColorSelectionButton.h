@@ -42,8 +42,9 @@ class COwnerdrawedColorSelectionButton : public COwnerDrawnControl
   private:
     bool IsCurrent() const;
     void OnClick() override;
+    // A push button named by its tip, else by its group's name or number.
+    void UpdateAccessible() override;
     void OnRightDown(wxMouseEvent& event);
-    void OnKey(wxKeyEvent& event);
 
     CRangeWithGroups* m_pGroupedRange = nullptr;
 };

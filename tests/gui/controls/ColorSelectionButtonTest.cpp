@@ -2,8 +2,12 @@
 
 #include "common/ui/Drawing.h"
 #include "core/range/RangeWithGroups.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
 #include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/UserInput.h"
+
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,45 @@ TEST_F(ColorSelectionButtonTest, RightClickSendsItsIdUpTheOwnerChain)
     m_pButton->ProcessWindowEvent(event);
     ASSERT_EQ(aIds.size(), 1u);
     EXPECT_EQ(aIds[0], 1523u);
+}
+
+// Tab from a field reaches the button, Space clicks it; a screen reader reads a push button named by its
+// tip, else its group's name, else its number.
+TEST_F(ColorSelectionButtonTest, TabReachesItSpaceClicksItAndItIsNamed)
+{
+    auto* pField = new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxPoint(60, 10));
+    pField->MoveBeforeInTabOrder(m_pButton);
+    int nClicks = 0;
+    m_pPanel->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { nClicks += event.GetId() == 1523 ? 1 : 0; });
+    m_pButton->m_nGroup = 2;
+    ShowAndSettle();
+    pField->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
+    PressKey(WXK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pButton; }));
+    PressKey(WXK_SPACE);
+    EXPECT_TRUE(WaitFor([&] { return nClicks == 1; }));
+
+    struct Case
+    {
+        const char* pszTip;
+        const char* pszGroupName;
+        int nGroup;
+        const char* pszName;
+    };
+    for (const Case& c : {Case{"Suited hands", "Value", 2, "Suited hands"}, Case{"", "Value", 2, "Value"},
+                          Case{"", "", 2, "Group 2"}, Case{"", "", 0, "Entire range"}}) {
+        SCOPED_TRACE(c.pszName);
+        m_pButton->SetToolTip(c.pszTip);
+        if (!*c.pszTip)
+            m_pButton->UnsetToolTip();
+        m_groups.SetGroupName(c.nGroup, c.pszGroupName);
+        m_pButton->m_nGroup = c.nGroup;
+        m_pButton->Refresh();
+        m_pButton->Update();
+        EXPECT_EQ(GetAccessibleRole(m_pButton), "push button");
+        EXPECT_EQ(GetAccessibleName(m_pButton), c.pszName);
+    }
 }
 
 } // namespace
