@@ -4,9 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
-packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-pyftpdlib
-          openbox xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# What the build, the program and the tests use; tools/checks/check_packages.py fails when one is missing.
+packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
+          libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
+          xvfb xauth python3 python3-pyftpdlib openbox xdotool imagemagick
+          dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,6 +31,8 @@ case "$mode" in
         exec "$build_dir/bin/brantel" "${@:2}"
         ;;
     test)
+        # A package this machine happens to have but the list above lacks would fail on a fresh machine.
+        /usr/bin/python3 tools/checks/check_packages.py "$build_dir" build.sh
         cd "$build_dir"
         # Window tests start their own X server (xvfb-run) each and spend most of their time waiting for
         # the window system, so more of them run at once than there are processors.

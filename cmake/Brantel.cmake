@@ -164,6 +164,11 @@ function(brantel_add_test name)
         endif()
         set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
         set(environment "")
+        if(ARG_LABEL STREQUAL "gui")
+            # The toolkit keeps its own settings in memory: no test writes the user's dconf database or needs
+            # a session bus to reach it.
+            list(APPEND environment "GSETTINGS_BACKEND=memory")
+        endif()
         if(BRANTEL_SANITIZE)
             # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the
             # run.

@@ -91,7 +91,8 @@ class CSpawnedServer
   protected:
     CSpawnedServer() : m_nPort(RefusingPort()) {}
 
-    // Starts the program (searched on PATH) with the arguments and waits until it takes connections.
+    // Starts the program (searched on PATH unless it is a path) with the arguments and waits until it takes
+    // connections.
     void Start(const char* pszProgram, const char* const* ppszArgs)
     {
         posix_spawn_file_actions_t actions;
@@ -139,12 +140,18 @@ class CHttpServer : public CSpawnedServer
     explicit CHttpServer(const std::string& strFolder, const std::string& strScript = std::string())
     {
         const std::string strPort = std::to_string(m_nPort);
-        const char* const apszModule[] = {"python3",   "-m",          "http.server",     "--bind",
-                                          "127.0.0.1", "--directory", strFolder.c_str(), strPort.c_str(),
+        const char* const apszModule[] = {"/usr/bin/python3",
+                                          "-m",
+                                          "http.server",
+                                          "--bind",
+                                          "127.0.0.1",
+                                          "--directory",
+                                          strFolder.c_str(),
+                                          strPort.c_str(),
                                           nullptr};
-        const char* const apszScript[] = {"python3", strScript.c_str(), strPort.c_str(), strFolder.c_str(),
-                                          nullptr};
-        Start("python3", strScript.empty() ? apszModule : apszScript);
+        const char* const apszScript[] = {"/usr/bin/python3", strScript.c_str(), strPort.c_str(),
+                                          strFolder.c_str(), nullptr};
+        Start("/usr/bin/python3", strScript.empty() ? apszModule : apszScript);
     }
     std::string Url(const std::string& strPath) const
     {
