@@ -145,12 +145,15 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     double S = 0.0;
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
+        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
         if (bPostflop) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
+            // A single list holds the action's hands: one estimate for both, so the two shares agree (two
+            // Monte Carlo estimates of the same hands would differ).
             for (int k = 0; k < nLists; ++k)
-                action.m_TextInfo.m_AndFrequency[k].m_dShare = EstimateActionShare(pNode, i, k);
+                action.m_TextInfo.m_AndFrequency[k].m_dShare =
+                    nLists == 1 ? action.m_Frequency.m_dShare : EstimateActionShare(pNode, i, k);
         }
-        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
         S += action.m_Frequency.m_dShare;
     }
     for (int i = 0; i < nActions; ++i) {
