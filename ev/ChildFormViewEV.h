@@ -6,6 +6,8 @@
 #include <wx/scrolwin.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CEVPopupMenu;
 class CHandHistoryParser;
@@ -172,6 +174,14 @@ class CChildFormViewEV : public wxScrolledCanvas
     void OnToolTipDisplay(CPPToolTipDisplayEvent& event);
     ActionGeometry GetActionGeometry(const CEVTreeNode& node, int nAction) const;
     int GetLineHeight() const;
+    // The distance between two figure lines under a node.
+    int GetFigureAdvance() const;
+    // The node ends the hand or the tree (fold, showdown, inserted fold).
+    static bool IsEndNode(const CEVTreeNode& node);
+    // The texts under the node's box (long forms), as DrawNode writes them.
+    std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
+    static std::string GetEquityText(const CEVTreeNode& node);
+    std::string GetEVText(const CEVTreeNode& node) const;
     bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.
     void ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen);

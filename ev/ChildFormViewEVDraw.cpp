@@ -2,6 +2,8 @@
 // labels, shares and range lines, and the rectangles the pointer and the tips test.
 #include "ev/ChildFormViewEV.h"
 
+#include "ev/model/EVDiagramTexts.h"
+
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -46,7 +48,10 @@ void CChildFormViewEV::GetColumns(int anLeft[5], int anRight[5]) const
     // longest run of nodes, so the board can be picked before a node reaches its street.
     int x = 0;
     for (int s = 0; s < 4; ++s) {
-        const int w = m_tree.m_pRoot ? m_tree.GetStreetWidth(m_tree.m_pRoot, s, false) : CEVTreeData::GetArrowWidth(s);
+        // A street no node has reached yet keeps one arrow's width, so headings and board cards never
+        // overlap.
+        const int w = std::max(m_tree.m_pRoot ? m_tree.GetStreetWidth(m_tree.m_pRoot, s, false) : 0,
+                               CEVTreeData::GetArrowWidth(s));
         EVRect rc;
         rc.left = x;
         rc.right = x + w;
@@ -145,38 +150,86 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
                     rc.GetTop() + (rc.GetHeight() - text.y) / 2);
     }
 
-    const int nLine = GetLineHeight();
     int y = rc.GetBottom() + 3;
     const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
     auto line = [&](const std::string& strText, COLORREF cr) {
         dc.SetTextForeground(Colour(cr));
         dc.DrawText(wxControl::Ellipsize(ToWx(strText), dc, wxELLIPSIZE_END, nRoom), rc.GetLeft(), y);
-        y += nLine;
+        y += GetFigureAdvance();
     };
-    if (node.m_bFoldEnd || node.m_bAutoFold)
-        line("won without showdown", s_crEndNode);
-    else if (node.m_bShowdown)
-        line("showdown", s_crEndNode);
-    line("Pot: " + FormatDoubleOrExponent(node.m_dPot, 2), s_crFigures);
+    // A long form wider than the room takes its short form.
+    auto figure = [&](const char* pszLong, const char* pszShort, double dValue) {
+        const std::string strValue = FormatDoubleOrExponent(dValue, 2);
+        const std::string strLong = std::string(pszLong) + strValue;
+        line(dc.GetTextExtent(ToWx(strLong)).x <= nRoom ? strLong : std::string(pszShort) + strValue,
+             s_crFigures);
+    };
+    if (const std::string strEnd = GetEndNodeText(m_tree, node); !strEnd.empty())
+        line(strEnd, s_crEndNode);
+    figure("Pot: ", "P: ", node.m_dPot);
+    if (!IsEndNode(node)) {
+        figure("To call: ", "T.c.: ", node.m_dToCall);
+        figure("Odds: ", "O: ", node.m_dOdds);
+        figure("Stack: ", "St: ", node.m_dStack);
+    }
     if (node.m_bEquityCalculated || node.m_bCalculated)
-        line("EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%", node.m_bHotEquity ? s_crHover : s_crFigures);
+        line(GetEquityText(node), node.m_bHotEquity ? s_crHover : s_crEquity);
     if (node.m_bEVCalculated)
-        line("EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency,
-             node.m_bHotEV ? s_crHover : s_crFigures);
+        line(GetEVText(node), node.m_bHotEV ? s_crHover : node.m_dEV >= 0.0 ? s_crEVGain : s_crEVLoss);
+}
+
+std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
+{
+    return "EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%";
+}
+
+std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const
+{
+    return "EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency;
+}
+
+std::vector<std::string> CChildFormViewEV::GetFigureTexts(const CEVTreeNode& node) const
+{
+    std::vector<std::string> aTexts{GetEndNodeText(m_tree, node),
+                                    "Pot: " + FormatDoubleOrExponent(node.m_dPot, 2)};
+    if (!IsEndNode(node)) {
+        aTexts.push_back("To call: " + FormatDoubleOrExponent(node.m_dToCall, 2));
+        aTexts.push_back("Odds: " + FormatDoubleOrExponent(node.m_dOdds, 2));
+        aTexts.push_back("Stack: " + FormatDoubleOrExponent(node.m_dStack, 2));
+    }
+    if (node.m_bEquityCalculated || node.m_bCalculated)
+        aTexts.push_back(GetEquityText(node));
+    if (node.m_bEVCalculated)
+        aTexts.push_back(GetEVText(node));
+    return aTexts;
+}
+
+bool CChildFormViewEV::IsEndNode(const CEVTreeNode& node)
+{
+    return node.m_bFoldEnd || node.m_bAutoFold || node.m_bShowdown;
+}
+
+// Figure lines stand a little closer than the font's full height, so that six fit under a box.
+int CChildFormViewEV::GetFigureAdvance() const
+{
+    return std::max(1, GetLineHeight() - 3);
 }
 
 void CChildFormViewEV::GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const
 {
     const wxRect rc = ToView(node.m_rcPlayer);
     const int nLine = GetLineHeight();
+    const int nAdvance = GetFigureAdvance();
     const int nRoom = std::max(0, ToView(node.m_rcCell).GetWidth() - 8);
-    int y = rc.GetBottom() + 3 + nLine; // below "Pot"
-    if (node.m_bFoldEnd || node.m_bAutoFold || node.m_bShowdown)
-        y += nLine;
+    int y = rc.GetBottom() + 3 + nAdvance; // below "Pot"
+    if (IsEndNode(node))
+        y += nAdvance; // the end text
+    else
+        y += 3 * nAdvance; // to call, odds, stack
     rcEquity = rcEV = wxRect();
     if (node.m_bEquityCalculated || node.m_bCalculated) {
         rcEquity = wxRect(rc.GetLeft(), y, nRoom, nLine);
-        y += nLine;
+        y += nAdvance;
     }
     if (node.m_bEVCalculated)
         rcEV = wxRect(rc.GetLeft(), y, nRoom, nLine);
@@ -244,12 +297,7 @@ CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTr
     const wxRect to = ToView(action.m_pChild->m_rcPlayer);
     g.a = wxPoint(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
     g.b = wxPoint(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
-    g.xBend = g.a.x + std::max(6, 8 * m_tree.m_nZoom / 100);
     g.nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
-    // Label, share, note marker and range lines fit between the bend and the child's box.
-    const int nLine = GetLineHeight();
-    const int nRoom = std::max(0, g.b.x - g.nHead - g.xBend - 2);
-    const int nMarker = std::max(6, 9 * m_tree.m_nZoom / 100);
     const wxFont font = GetDiagramFont();
     auto width = [&](const std::string& strText) {
         int w = 0;
@@ -257,6 +305,18 @@ CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTr
         GetTextExtent(ToWx(strText), &w, &h, nullptr, nullptr, &font);
         return w;
     };
+    // The bar joining the actions' arrows stands right of the node's own figures, never through them,
+    // as long as the child's box leaves room for it.
+    int nFigures = 0;
+    for (const std::string& strLine : GetFigureTexts(node))
+        nFigures = std::max(nFigures, width(strLine));
+    nFigures = std::min(nFigures, std::max(0, ToView(node.m_rcCell).GetWidth() - 8));
+    g.xBend = std::max(g.a.x + std::max(6, 8 * m_tree.m_nZoom / 100), from.GetLeft() + nFigures + 4);
+    g.xBend = std::min(g.xBend, std::max(g.a.x + 2, g.b.x - g.nHead - 60 * m_tree.m_nZoom / 100));
+    // Label, share, note marker and range lines fit between the bend and the child's box.
+    const int nLine = GetLineHeight();
+    const int nRoom = std::max(0, g.b.x - g.nHead - g.xBend - 2);
+    const int nMarker = std::max(6, 9 * m_tree.m_nZoom / 100);
     // A note's marker takes the end of the row.
     const int nLabelRoom = std::max(0, nRoom - (action.m_strNote.empty() ? 0 : nMarker + 2));
     // The label with its amount comes first; the share follows when it fits whole (its tip shows it too).
@@ -388,7 +448,7 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         dc.SetTextForeground(Colour(s_crHover));
         dc.DrawText(ToWx(GetLabelText(node, nAction)), g.rcLabel.GetTopLeft());
     } else {
-        dc.SetTextForeground(Colour(s_crLabel));
+        dc.SetTextForeground(Colour(s_crActionLabel));
         dc.DrawText(wxControl::Ellipsize(ToWx(GetLabelText(node, nAction)), dc, wxELLIPSIZE_END, g.rcLabel.width),
                     g.rcLabel.GetTopLeft());
         dc.SetTextForeground(Colour(action.m_bHotPercent ? s_crHover : s_crLabel));

@@ -70,6 +70,7 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
     EVTooltipContext context;
     context.nTableSize = m_tree.m_nTableSize;
     context.strCurrency = m_tree.m_strCurrency;
+    context.bCashGame = m_tree.m_bCashGame != 0;
     context.strRandom = GetAppSettings().m_strRandom;
     context.strEquity = WordOr(IDS_EQUITY, "Equity");
     context.strWin = WordOr(IDS_WIN, "Win");

@@ -100,7 +100,10 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CEVT
 
     m_pTableSize->SetSelection(std::clamp(m_tree.m_nTableSize, 0, 8));
     m_pStartStreet->SetSelection(std::clamp(m_tree.m_nStartTree, 0, 3));
-    const int nGameType = std::clamp(GetSettingsStore().GetInt(s_pszSection, "GameType", 0), 0, 1);
+    // The game of the tree on screen (a loaded tournament tree starts a tournament), else the last choice.
+    const int nGameType = m_tree.m_pRoot
+                              ? (m_tree.m_bCashGame ? 0 : 1)
+                              : std::clamp(GetSettingsStore().GetInt(s_pszSection, "GameType", 0), 0, 1);
     (nGameType == 0 ? m_pCash : m_pTournament)->SetValue(true);
     FillPlayerCombo();
     RefreshSeatPanel();

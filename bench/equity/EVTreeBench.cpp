@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,8 @@ int CountNodes(const CEVTreeNode* pNode)
     return n;
 }
 
-// One line per action, indented by depth: label, frequency, the acting seat's equity and the EV.
+// One line per action, indented by depth: label, frequency, the acting seat's equity and the action's EV
+// (the figure of its tip; a call's is the figure the diagram shows under the caller's node).
 void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
     if (!pNode)
@@ -48,6 +50,8 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
 int RunEVTreeBench(int argc, char** argv)
 {
     std::string strPath;
+    // The tree file holds no payouts: the tournament dialog's default structure unless given.
+    std::vector<double> adPayouts{50, 30, 20};
     int nIterations = 1000;
     long long nSeed = -1;
     for (int i = 0; i < argc; ++i) {
@@ -56,6 +60,19 @@ int RunEVTreeBench(int argc, char** argv)
             nSeed = std::strtoll(argv[++i], &pEnd, 10);
             if (!pEnd || *pEnd || nSeed < 0 || nSeed > 4294967295LL)
                 return std::fprintf(stderr, "--seed needs a number from 0 to 4294967295\n"), 2;
+        } else if (std::strcmp(argv[i], "--payouts") == 0 && i + 1 < argc) {
+            adPayouts.clear();
+            std::string strList = argv[++i];
+            for (size_t nStart = 0; nStart <= strList.size();) {
+                const size_t nEnd = std::min(strList.find(',', nStart), strList.size());
+                char* pEnd = nullptr;
+                const std::string strItem = strList.substr(nStart, nEnd - nStart);
+                const double d = std::strtod(strItem.c_str(), &pEnd);
+                if (strItem.empty() || !pEnd || *pEnd || !(d >= 0) || adPayouts.size() >= kEVSeats)
+                    return std::fprintf(stderr, "--payouts takes up to ten amounts such as 50,30,20\n"), 2;
+                adPayouts.push_back(d);
+                nStart = nEnd + 1;
+            }
         } else if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
             nIterations = std::atoi(argv[++i]);
             if (nIterations < 1 || nIterations > 100000)
@@ -81,6 +98,8 @@ int RunEVTreeBench(int argc, char** argv)
     tree.m_pEmptyBoardRanges = &emptyBoardRanges;
     if (!tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}) || !tree.m_pRoot)
         return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
+    for (int s = 0; s < kEVSeats; ++s)
+        tree.m_dPayout[s] = size_t(s) < adPayouts.size() ? adPayouts[size_t(s)] : 0.0;
     CAppSettings& settings = GetAppSettings();
     settings.m_nEVIterations = nIterations;
     CEVCalculator calculator(tree, settings, nullptr);

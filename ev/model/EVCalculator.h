@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/engine/EVEquity.h"
+#include "ev/model/EVHandEnd.h"
 #include "ev/model/EVTreeData.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,16 +66,6 @@ class CEVWarningSink
     // Shows the information box with a "Don't show this message again" check box, its top-left corner at
     // the point; returns whether the check box was ticked.
     virtual bool ShowWarning(const std::string& strText, int nX, int nY) = 0;
-};
-
-// The stacks of every seat when the player to act calls and wins, loses or ties, or folds instead. Each
-// vector holds all the chips in play (the seats' starting stacks and the tree's starting pot).
-struct EVTournamentStacks
-{
-    double adWin[kEVSeats] = {};
-    double adLoss[kEVSeats] = {};
-    double adTie[kEVSeats] = {};
-    double adFold[kEVSeats] = {};
 };
 
 // Computes a whole decision tree: the equities of every action (through the engine), how often each
@@ -137,11 +130,24 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     // The call leads to the decision of the only other player in the hand on the same street.
     bool BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const;
+    // Tournament (EVCalculatorTournament.cpp). An action is worth the prize equity of what the tree says
+    // follows it less that of folding instead, both as percent of the payouts' unit; a node shows its
+    // call's worth, or without a call the frequency-weighted worth of its actions.
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // The stacks after the player to act at pNode calls dAmount (at most his stack: win, loss, tie) or
-    // folds; no seat puts in more than its stack, so no stack is below 0.
-    EVTournamentStacks GetTournamentStacks(const CEVTreeNode* pNode, double dAmount) const;
+    // The hand at the node: the seats' stacks before it, what each has put in (at most its stack), who is
+    // still in; nFolder (a seat, or -1) counts as folded as well.
+    EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
+    // The range of a seat at the node: the hands of his last action on the path, all hands before it.
+    std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
+    // The expected prize equity of every seat when the hand ends at the node (nFolder as in GetHandEnd):
+    // the pot to the one seat left, else main and side pots to the hands dealt from the seats' ranges.
+    std::array<double, kEVSeats> GetEndPrizeEquities(const CEVTreeNode* pNode, int nFolder = -1);
+    // The expected prize equity of the seat from the node on: the action frequencies down to every end of
+    // the hand, each valued as GetEndPrizeEquities.
+    double GetFollowingPrizeEquity(const CEVTreeNode* pNode, int nSeat);
+    // The seat's prize equity when the player to act at the node folds there.
+    double GetFoldPrizeEquity(const CEVTreeNode* pNode, int nSeat);
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
@@ -178,4 +184,8 @@ class CEVCalculator
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
     std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+    // Tournament values: the payouts in use, the deals at the ends of the hand and their results.
+    std::vector<double> m_adPayouts;
+    std::mt19937_64 m_dealRandom;
+    std::map<std::pair<const CEVTreeNode*, int>, std::array<double, kEVSeats>> m_endEquities;
 };

@@ -4,11 +4,9 @@
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "ev/model/EVComboSlots.h"
-#include "ev/model/ICMEquity.h"
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -147,12 +145,15 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     double S = 0.0;
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
+        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
         if (bPostflop) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
+            // A single list holds the action's hands: one estimate for both, so the two shares agree (two
+            // Monte Carlo estimates of the same hands would differ).
             for (int k = 0; k < nLists; ++k)
-                action.m_TextInfo.m_AndFrequency[k].m_dShare = EstimateActionShare(pNode, i, k);
+                action.m_TextInfo.m_AndFrequency[k].m_dShare =
+                    nLists == 1 ? action.m_Frequency.m_dShare : EstimateActionShare(pNode, i, k);
         }
-        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
         S += action.m_Frequency.m_dShare;
     }
     for (int i = 0; i < nActions; ++i) {
@@ -332,180 +333,4 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
     node.m_dRakeback = node.m_dPaidRake * m_tree.m_dRakeback / 100.0;
     node.m_dEV = node.m_dUnrakedEV - node.m_dPaidRake + node.m_dRakeback;
     node.m_bEVCalculated = 1;
-}
-
-void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
-{
-    if (!pNode)
-        return;
-    ComputeNodeTournamentEV(pNode);
-    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
-        ComputeTournamentEVs(pNode->m_pActions[i]->m_pChild);
-}
-
-EVTournamentStacks CEVCalculator::GetTournamentStacks(const CEVTreeNode* pNode, double dAmount) const
-{
-    EVTournamentStacks stacks;
-    if (!pNode)
-        return stacks;
-    const int P = Player(*pNode);
-    // What every seat has put in, walking the path down from the root; who folded on it.
-    std::vector<const CEVTreeNode*> aPath;
-    for (const CEVTreeNode* p = pNode; p; p = p->m_pParent)
-        aPath.push_back(p);
-    std::reverse(aPath.begin(), aPath.end());
-    double adStreet[kEVSeats][4] = {};
-    adStreet[8][0] = m_tree.m_bUsed[8] ? m_tree.m_dSB : 0.0;
-    adStreet[9][0] = m_tree.m_bUsed[9] ? m_tree.m_dBB : 0.0;
-    int abFolded[kEVSeats] = {};
-    for (size_t i = 0; i + 1 < aPath.size(); ++i) {
-        const CEVTreeNode& r = *aPath[i];
-        const int nIndex = aPath[i + 1]->GetIndexInParent();
-        if (nIndex < 0 || r.m_nPlayer < 0 || r.m_nPlayer >= kEVSeats)
-            continue;
-        const CEVTreeAction& a = *r.m_pActions[nIndex];
-        const int q = r.m_nPlayer;
-        const int st = std::clamp(r.m_nStreet, 0, 3);
-        if (a.m_nKind == CEVTreeAction::kCall)
-            adStreet[q][st] += a.m_dAmount;
-        else if (a.m_nKind == CEVTreeAction::kBetRaise)
-            adStreet[q][st] = a.m_dAmount;
-        else if (a.m_nKind == CEVTreeAction::kFold)
-            abFolded[q] = 1;
-    }
-    double adIn[kEVSeats] = {};
-    bool abSeat[kEVSeats] = {};
-    for (int s = 0; s < kEVSeats; ++s) {
-        adIn[s] = adStreet[s][0] + adStreet[s][1] + adStreet[s][2] + adStreet[s][3];
-        abSeat[s] = m_tree.m_bUsed[s] || s == P || adIn[s] > 0.0;
-    }
-    auto stackOf = [&](int s) { return abSeat[s] ? std::max(0.0, m_tree.m_dStack[s]) : 0.0; };
-    // Nobody puts in more than his stack, whatever amounts the path names.
-    for (int s = 0; s < kEVSeats; ++s)
-        adIn[s] = std::min(adIn[s], stackOf(s));
-    auto live = [&](int s) { return s != P && abSeat[s] && !abFolded[s]; };
-
-    // P folds: the opponents who matched the highest bet or are all in show down; the top bettor takes
-    // back what none of them matched, and they share the rest.
-    {
-        double dPot = m_tree.m_dPot;
-        double dTop = 0.0;
-        for (int s = 0; s < kEVSeats; ++s) {
-            dPot += adIn[s];
-            stacks.adFold[s] = stackOf(s) - adIn[s];
-            if (live(s))
-                dTop = std::max(dTop, adIn[s]);
-        }
-        std::vector<int> aTakers;
-        for (int s = 0; s < kEVSeats; ++s)
-            if (live(s) && (adIn[s] >= dTop - 1e-9 || (adIn[s] > 0.0 && adIn[s] >= stackOf(s) - 1e-9)))
-                aTakers.push_back(s);
-        if (aTakers.empty())
-            aTakers.push_back(P);
-        if (aTakers.size() > 1) {
-            double adTotals[kEVSeats];
-            for (size_t i = 0; i < aTakers.size(); ++i)
-                adTotals[i] = adIn[aTakers[i]];
-            std::sort(adTotals, adTotals + aTakers.size(), std::greater<double>());
-            const double dUnmatched = adTotals[0] - adTotals[1];
-            for (int s : aTakers)
-                if (adIn[s] >= dTop - 1e-9) {
-                    stacks.adFold[s] += dUnmatched;
-                    dPot -= dUnmatched;
-                    break;
-                }
-        }
-        for (int s : aTakers)
-            stacks.adFold[s] += dPot / double(aTakers.size());
-    }
-
-    // P calls: the pot P plays for holds each seat's chips up to P's total; more goes back to its owner.
-    const double dCall = std::min(adIn[P] + std::max(0.0, dAmount), stackOf(P));
-    double adAfter[kEVSeats];
-    std::copy(std::begin(adIn), std::end(adIn), adAfter);
-    adAfter[P] = dCall;
-    double dMain = m_tree.m_dPot;
-    double adBase[kEVSeats] = {};
-    for (int s = 0; s < kEVSeats; ++s) {
-        const double dInPot = std::min(adAfter[s], dCall);
-        dMain += dInPot;
-        adBase[s] = stackOf(s) - dInPot;
-    }
-    std::vector<int> aOpponents;
-    for (int s = 0; s < kEVSeats; ++s)
-        if (live(s) && adAfter[s] >= dCall - 1e-9)
-            aOpponents.push_back(s);
-    if (aOpponents.empty())
-        for (int s = 0; s < kEVSeats; ++s)
-            if (live(s))
-                aOpponents.push_back(s);
-    for (int s = 0; s < kEVSeats; ++s)
-        stacks.adWin[s] = stacks.adLoss[s] = stacks.adTie[s] = adBase[s];
-    stacks.adWin[P] += dMain;
-    if (aOpponents.empty()) {
-        stacks.adLoss[P] += dMain;
-        stacks.adTie[P] += dMain;
-    } else {
-        for (int s : aOpponents) {
-            stacks.adLoss[s] += dMain / double(aOpponents.size());
-            stacks.adTie[s] += dMain / double(aOpponents.size() + 1);
-        }
-        stacks.adTie[P] += dMain / double(aOpponents.size() + 1);
-    }
-    for (int s = 0; s < kEVSeats; ++s) {
-        stacks.adWin[s] = std::max(0.0, stacks.adWin[s]);
-        stacks.adLoss[s] = std::max(0.0, stacks.adLoss[s]);
-        stacks.adTie[s] = std::max(0.0, stacks.adTie[s]);
-        stacks.adFold[s] = std::max(0.0, stacks.adFold[s]);
-    }
-    return stacks;
-}
-
-void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
-{
-    if (!pNode)
-        return;
-    CEVTreeNode& node = *pNode;
-    // No value of a cash-game run stays behind.
-    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
-    node.m_bEVCalculated = 0;
-    std::vector<double> adPayouts;
-    for (double d : m_tree.m_dPayout)
-        if (d > 0.0)
-            adPayouts.push_back(d);
-    const int P = Player(node);
-    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
-        CEVTreeAction& action = *node.m_pActions[i];
-        EVActionInput& input = action.m_Input;
-        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
-        if (action.m_nKind != CEVTreeAction::kCall || adPayouts.empty())
-            continue;
-        const EVTournamentStacks stacks = GetTournamentStacks(pNode, action.m_dAmount);
-        // Only the seats in the game take places: an empty seat would otherwise take the place of a
-        // player who loses all his chips.
-        auto icm = [&](const double (&adStacks)[kEVSeats]) {
-            double adPlayers[kEVSeats];
-            int nPlayers = 0;
-            int nMe = 0;
-            for (int s = 0; s < kEVSeats; ++s) {
-                if (!m_tree.m_bUsed[s] && s != P)
-                    continue;
-                if (s == P)
-                    nMe = nPlayers;
-                adPlayers[nPlayers++] = adStacks[s];
-            }
-            return CalculateICMEquity(adPayouts.data(), int(adPayouts.size()), adPlayers, nPlayers, nMe);
-        };
-        const double dWin = icm(stacks.adWin);
-        const double dLoss = icm(stacks.adLoss);
-        const double dTie = icm(stacks.adTie);
-        const double dFold = icm(stacks.adFold);
-        // The win and tie chances of the hands that call.
-        const double w = input.aSeats[P].dWin;
-        const double t = input.aSeats[P].dTie;
-        const double dCall = w / 100.0 * dWin + (100.0 - w - t) / 100.0 * dLoss + t / 100.0 * dTie;
-        input.m_dEV = dCall - dFold;
-        node.m_dEV = input.m_dEV;
-        node.m_bEVCalculated = 1;
-    }
 }

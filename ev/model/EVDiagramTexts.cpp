@@ -33,3 +33,16 @@ std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree)
     aLines.push_back({strPayouts, TournamentBlockLine::VALUE});
     return aLines;
 }
+
+std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node)
+{
+    if (node.m_bShowdown)
+        return "showdown";
+    if (!node.m_bFoldEnd && !node.m_bAutoFold)
+        return std::string();
+    int anIn[kEVSeats];
+    if (node.m_bFoldEnd || tree.CountActivePlayers(&node, anIn, false) <= 1)
+        return "won without showdown";
+    int anCanAct[kEVSeats];
+    return tree.CountActivePlayers(&node, anCanAct, true) == 0 ? "showdown" : "folded";
+}

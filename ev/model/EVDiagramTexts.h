@@ -30,3 +30,10 @@ struct TournamentBlockLine
 // "   <seat name>: <stack>" per used seat from seat 0 to 9, "Prize structure:", and the payouts of the
 // places above 0 as "<amount><currency>" joined with "," after three blanks. Empty in cash-game mode.
 std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree);
+
+class CEVTreeNode;
+
+// The first line under an end node: "won without showdown" when one seat is left in the hand,
+// "showdown" when the seats left go to it, "folded" for the inserted fold of a node while others still
+// play; "" for a node that does not end the hand.
+std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node);

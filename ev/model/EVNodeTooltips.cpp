@@ -175,7 +175,10 @@ std::string BuildEVActionTip(const CEVTreeNode& node, int nAction, const EVToolt
     if (!node.m_strActionBoard.empty())
         strTip += BoardRows(node.m_strActionBoard, false);
     strTip += HeaderRow(context, 8) + SeatRows(pAction->m_Input.aSeats.data(), node, context) + "</table>";
-    if (node.m_bEVCalculated) {
+    if (node.m_bEVCalculated && !context.bCashGame) {
+        strTip +=
+            "<hr color = black><b>EV</b> = " + Fmt2(pAction->m_Input.m_dEV) + context.strCurrency + "<br>";
+    } else if (node.m_bEVCalculated) {
         const std::string& cur = context.strCurrency;
         strTip += "<hr color = black><b>EV</b> = " + Fmt2(pAction->m_Input.m_dEV) + cur +
                   " (rake=" + Fmt2(pAction->m_Input.m_dPaidRake) + cur + ", rackback=" +
@@ -209,6 +212,8 @@ std::string BuildEVResultTip(const CEVTreeNode& node, const EVTooltipContext& co
     if (!node.m_bEVCalculated)
         return "EV: -";
     const std::string& cur = context.strCurrency;
+    if (!context.bCashGame)
+        return "<b>EV:</b> " + Fmt2(node.m_dEV) + cur;
     return "<b>EV:</b> " + Fmt2(node.m_dEV) + cur + " (payed " + Fmt2(node.m_dPaidRake) + cur + " rake, got " +
            Fmt2(node.m_dRakeback) + cur + " rakeback)\n<b>Unraked EV:</b> " + Fmt2(node.m_dUnrakedEV) + cur;
 }

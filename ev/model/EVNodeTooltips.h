@@ -17,6 +17,7 @@ struct EVTooltipContext
     std::string strEquity = "Equity"; // the seat table's column heads
     std::string strWin = "Win";
     std::string strTie = "Tie";
+    bool bCashGame = true; // tournaments have no rake: their EV tips show the EV alone
 };
 
 // Range line nLine of action nAction: the hands of the line (preflop the range text, later the range of

@@ -79,6 +79,9 @@ class CEVTreeData
     // Turns the first childless action of every node that leaves hands untaken into a fold to a new
     // terminal node (once: a node that already has one is left); then the same below. Relayout after it.
     static void InsertFoldNodes(CEVTreeNode* pNode);
+    // Marks again the nodes InsertFoldNodes made (a fold of "all remaining hands" to a node without
+    // actions or end flag), which the file does not store.
+    static void RebuildFoldNodeFlags(CEVTreeNode* pNode);
 
     // Navigation.
     // Numbers the subtree in pre-order from nCounter on (the caller starts it at 0).

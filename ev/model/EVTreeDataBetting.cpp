@@ -191,6 +191,12 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
         }
         return true;
     });
+    // A seat that has put in all its chips has nothing more to decide.
+    double adTotal[kEVSeats];
+    GetSeatTotals(pNode, adTotal);
+    for (int s = 0; s < kEVSeats; ++s)
+        if (adTotal[s] > 0.0 && m_dStack[s] - adTotal[s] <= 0.0)
+            anActive[s] = 0;
     int i = 0;
     while (i < kEVSeats && !anActive[i])
         ++i;

@@ -103,7 +103,8 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
 }
 
 // The child's investments, amount to call, stack and odds for its player and street; the next street
-// (its first player to act) when the betting round is over.
+// (its first player to act) when the betting round is over. A seat that is all in is never the one to act
+// while another can.
 void CEVTreeEditor::FillChild(CEVTreeNode& child) const
 {
     auto fill = [&] {
@@ -114,9 +115,25 @@ void CEVTreeEditor::FillChild(CEVTreeNode& child) const
         child.m_dStack = m_tree.m_dStack[P] - m_tree.GetTotalInvested(&child);
         child.m_dOdds = child.m_dToCall != 0.0 ? child.m_dPot / child.m_dToCall : 0.0;
     };
+    auto skipAllIn = [&] {
+        int anCanAct[kEVSeats];
+        if (m_tree.CountActivePlayers(&child, anCanAct, true) == 0)
+            return;
+        for (int i = 0; i < kEVSeats && child.m_dStack <= 0.0; ++i) {
+            int nNext = child.GetNextUsedSeat(child.m_nPlayer + 1);
+            for (int k = 0; k < kEVSeats && !anCanAct[nNext]; ++k)
+                nNext = child.GetNextUsedSeat(nNext + 1);
+            if (nNext == child.m_nPlayer)
+                return;
+            child.m_nPlayer = nNext;
+            fill();
+        }
+    };
     fill();
-    if (child.m_nStreet > 3 || !m_tree.IsRoundClosed(&child, child.m_nStreet))
+    if (child.m_nStreet > 3 || !m_tree.IsRoundClosed(&child, child.m_nStreet)) {
+        skipAllIn();
         return;
+    }
     ++child.m_nStreet;
     if (child.m_nStreet > 3) {
         child.m_bShowdown = 1;
@@ -124,6 +141,7 @@ void CEVTreeEditor::FillChild(CEVTreeNode& child) const
     }
     child.m_nPlayer = m_tree.m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
     fill();
+    skipAllIn();
 }
 
 void CEVTreeEditor::SetEndFlags(CEVTreeNode& child, int nKind) const
@@ -131,19 +149,20 @@ void CEVTreeEditor::SetEndFlags(CEVTreeNode& child, int nKind) const
     int anActive[kEVSeats];
     const int nCanAct = m_tree.CountActivePlayers(&child, anActive, true);
     const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
-    if (nKind == CEVTreeAction::kFold) {
-        int anIn[kEVSeats];
-        if (m_tree.CountActivePlayers(&child, anIn, false) <= 1) {
-            child.m_bFoldEnd = 1;
-            child.m_bShowdown = 0;
-        } else if (nCanAct == 0) {
-            child.m_bFoldEnd = 0;
-            child.m_bShowdown = 1;
-        }
+    int anIn[kEVSeats];
+    const int nIn = m_tree.CountActivePlayers(&child, anIn, false);
+    if (nKind == CEVTreeAction::kFold && nIn <= 1) {
+        child.m_bFoldEnd = 1;
+        child.m_bShowdown = 0;
         return;
     }
-    // Nobody left who could still bet: the hand goes to the showdown.
-    if (nKind == CEVTreeAction::kCall && nCanAct <= 1 && (!anActive[P] || child.m_dStack <= 0.0)) {
+    // Nobody left who could still bet, or the one who could has nothing to call: the hand goes to the
+    // showdown.
+    const bool bNothingToDecide =
+        nCanAct == 0 || (nCanAct == 1 && anActive[P] && child.m_dToCall <= 0.0 &&
+                         (child.m_pParent && child.m_nStreet > child.m_pParent->m_nStreet));
+    if (nIn >= 2 && (bNothingToDecide || (nKind == CEVTreeAction::kCall && nCanAct <= 1 &&
+                                          (!anActive[P] || child.m_dStack <= 0.0)))) {
         child.m_bFoldEnd = 0;
         child.m_bShowdown = 1;
     }

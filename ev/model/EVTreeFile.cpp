@@ -336,5 +336,23 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         pParent->m_pActions[nIndex]->m_pChild = pNode;
         nodes.emplace(pNode->m_nNumber, pNode);
     }
+    RebuildFoldNodeFlags(m_pRoot);
     return true;
+}
+
+void CEVTreeData::RebuildFoldNodeFlags(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        const CEVTreeAction& action = *pNode->m_pActions[i];
+        CEVTreeNode* pChild = action.m_pChild;
+        if (!pChild)
+            continue;
+        // The inserted fold of the hands no other action takes: it ends the tree without a flag of its own.
+        if (action.m_nKind == CEVTreeAction::kFold && action.RangeText() == kAllRemainingHands &&
+            pChild->GetActionCount() == 0 && !pChild->m_bFoldEnd && !pChild->m_bShowdown)
+            pChild->m_bAutoFold = 1;
+        RebuildFoldNodeFlags(pChild);
+    }
 }

@@ -177,8 +177,8 @@ TEST_F(CEVCalculatorEVTest, ThreeWayCashTreeMatchesTheHandComputedEVs)
     EXPECT_NEAR(pFacing->m_dEV, -1.02, 1e-9);
 }
 
-// Three players with 10 chips each after... the button folds, the small blind moves all in (to 10), the
-// big blind calls 9 for all his chips. Payouts 50 / 30 / 20.
+// Three players with 10 chips each: the button folds, the small blind moves all in (to 10), the big
+// blind folds or calls 9 for all his chips. Payouts 50 / 30 / 20.
 TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
 {
     m_tree.m_bCashGame = 0;
@@ -187,27 +187,20 @@ TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
     m_tree.m_dPayout[0] = 50;
     m_tree.m_dPayout[1] = 30;
     m_tree.m_dPayout[2] = 20;
-    CEVTreeNode* pBU = Root({7, 8, 9});
+    m_tree.m_dSB = 0.5;
+    m_tree.m_dBB = 1;
     for (int s : {7, 8, 9})
         m_tree.m_dStack[s] = 10;
+    CEVTreeNode* pBU = Root({7, 8, 9});
     CEVTreeNode* pSB = Act(pBU, CEVTreeAction::kFold, 0.0, 8);
-    CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kBetRaise, 10.0, 9);
-    Act(pBB, CEVTreeAction::kFold, 0.0, 8)->m_bFoldEnd = 1;
-    Act(pBB, CEVTreeAction::kCall, 9.0, 8, 4)->m_bShowdown = 1;
-    // The calling hands win 45 %, tie 5 %, lose 50 %.
-    pBB->m_pActions[1]->m_Input.aSeats[9].dWin = 45;
-    pBB->m_pActions[1]->m_Input.aSeats[9].dTie = 5;
+    CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kBetRaise, 10.0, 9, -1, "22+");
+    Act(pBB, CEVTreeAction::kFold, 0.0, 8, -1, "32o")->m_bFoldEnd = 1;
+    Act(pBB, CEVTreeAction::kCall, 9.0, 8, 4, "QQ+")->m_bShowdown = 1;
+    // The calling hands win 45 %, tie 5 %, lose 50 % against the small blind's push.
+    m_source.m_values["QQ+"] = {47.5, 45.0, 5.0};
+    m_source.m_values["22+"] = {52.5, 50.0, 5.0};
+    ASSERT_TRUE(m_calculator.CalculateTree(pBU));
 
-    const EVTournamentStacks stacks = m_calculator.GetTournamentStacks(pBB, 9.0);
-    // Win: the big blind holds 20, the button 10, the small blind 0. Loss: the small blind 20. Tie: 10
-    // each. Fold: the big blind keeps 9, the small blind takes the pot of 11.
-    EXPECT_DOUBLE_EQ(stacks.adWin[9], 20);
-    EXPECT_DOUBLE_EQ(stacks.adLoss[8], 20);
-    EXPECT_DOUBLE_EQ(stacks.adTie[8], 10);
-    EXPECT_DOUBLE_EQ(stacks.adFold[9], 9);
-    EXPECT_DOUBLE_EQ(stacks.adFold[8], 11);
-
-    m_calculator.ComputeTournamentEVs(pBU);
     // Win (10, 0, 20): first 20 / 30, else second: 2/3 x 50 + 1/3 x 30 = 43.333...; the small blind,
     // without chips, is third. Loss: the big blind is third: 20. Tie (10, 10, 10): 100 / 3 each.
     const double dCall = 0.45 * (2.0 / 3 * 50 + 1.0 / 3 * 30) + 0.50 * 20 + 0.05 * 100.0 / 3;
@@ -216,15 +209,43 @@ TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
     const double dFirst = 9.0 / 30;
     const double dSecond = 10.0 / 30 * 9 / 20 + 11.0 / 30 * 9 / 19;
     const double dFold = 50 * dFirst + 30 * dSecond + 20 * (1 - dFirst - dSecond);
-    EXPECT_NEAR(pBB->m_dEV, dCall - dFold, 1e-9);
     EXPECT_NEAR(pBB->m_pActions[1]->m_Input.m_dEV, dCall - dFold, 1e-9);
+    // The node shows its call.
+    EXPECT_NEAR(pBB->m_dEV, dCall - dFold, 1e-9);
     EXPECT_TRUE(pBB->m_bEVCalculated);
-    // Only calls are valued: the other nodes have no EV.
-    EXPECT_EQ(pBU->m_dEV, 0.0);
-    EXPECT_EQ(pSB->m_dEV, 0.0);
+    EXPECT_EQ(pBB->m_pActions[0]->m_Input.m_dEV, 0.0);
+
+    // The push is worth what the big blind's answers leave the small blind, against his fold (10, 9.5, 10.5).
+    // Small blind's stacks: the fold of the big blind (10, 11, 9): 11; his call: 0 on a loss (third), 20 on a
+    // win (1/3 x 50 + 2/3 x (10/10 x 30)... first 20/30, else second), 10 on a tie.
+    const double fFold = pBB->m_pActions[0]->m_Frequency.m_dPercent / 100;
+    const double fCall = pBB->m_pActions[1]->m_Frequency.m_dPercent / 100;
+    ASSERT_NEAR(fFold + fCall, 1.0, 1e-9);
+    auto icm3 = [](double a, double b, double c, int n) {
+        // Malmuth-Harville for three players with chips, 50 / 30 / 20.
+        const double ad[3] = {a, b, c};
+        const double dTotal = a + b + c;
+        double dValue = 50 * ad[n] / dTotal;
+        for (int k = 0; k < 3; ++k) {
+            if (k == n)
+                continue;
+            const int m = 3 - n - k;
+            dValue += ad[k] / dTotal * (30 * ad[n] / (ad[n] + ad[m]) + 20 * ad[m] / (ad[n] + ad[m]));
+        }
+        return dValue;
+    };
+    const double dSBCall = 0.45 * 20 + 0.50 * (2.0 / 3 * 50 + 1.0 / 3 * 30) + 0.05 * 100.0 / 3;
+    const double dPush = fFold * icm3(10, 11, 9, 1) + fCall * dSBCall - icm3(10, 9.5, 10.5, 1);
+    EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, dPush, 1e-9);
+    // Without a call the node shows the frequency-weighted worth of its actions.
+    EXPECT_NEAR(pSB->m_dEV, pSB->m_pActions[0]->m_Frequency.m_dPercent / 100 * dPush, 1e-9);
+    // The button's fold is worth nothing.
+    EXPECT_EQ(pBU->m_pActions[0]->m_Input.m_dEV, 0.0);
 }
 
-TEST_F(CEVCalculatorEVTest, TournamentStackVectorsHoldEveryChipInPlay)
+// The end of a hand on the path: every chip in play is in some stack after the showdown, whatever the
+// hands, and no stack is below 0.
+TEST_F(CEVCalculatorEVTest, HandEndsHoldEveryChipInPlay)
 {
     m_tree.m_dPot = 1.5; // antes
     const double adStacks[kEVSeats] = {0, 0, 0, 0, 0, 40, 55, 70, 100, 25};
@@ -236,33 +257,39 @@ TEST_F(CEVCalculatorEVTest, TournamentStackVectorsHoldEveryChipInPlay)
     CEVTreeNode* p9 = Act(p8, CEVTreeAction::kFold, 0.0, 9);
     CEVTreeNode* p5 = Act(p9, CEVTreeAction::kFold, 0.0, 5);
     CEVTreeNode* pFlop = Act(p5, CEVTreeAction::kCall, 9.0, 6, 1);
-    CEVTreeNode* pFlop8 = Act(pFlop, CEVTreeAction::kBetRaise, 30.0, 8, 1);
+    CEVTreeNode* pFlop8 = Act(pFlop, CEVTreeAction::kBetRaise, 60.0, 8, 1);
+    CEVTreeNode* pAllIn = Act(pFlop8, CEVTreeAction::kCall, 52.0, 7, 1);
     const double dChips = 40 + 55 + 70 + 100 + 25 + 1.5;
     struct Case
     {
         const char* pszName;
         const CEVTreeNode* pNode;
-        double dCall;
+        int nFolder;
+        int nInHand;
     };
     const Case aCases[] = {
-        {"a call that is not all in, two others to act", p7, 3.0},
-        {"an all-in call short of the raise", p9, 25.0 - 1.0},
-        {"the big blind's fold is dead money", p5, 12.0},
-        {"a call on the flop", pFlop8, 30.0},
-        {"a call of nothing", pRoot, 0.0},
+        {"two others to act", p7, -1, 5},
+        {"two folded", p5, -1, 3},
+        {"a seat folds instead of raising", p8, 8, 4},
+        {"a bet on the flop", pFlop8, -1, 3},
+        {"an all-in call for less than the bet", pAllIn, -1, 3},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        const EVTournamentStacks stacks = m_calculator.GetTournamentStacks(c.pNode, c.dCall);
-        EXPECT_NEAR(Sum(stacks.adWin), dChips, 1e-9);
-        EXPECT_NEAR(Sum(stacks.adLoss), dChips, 1e-9);
-        EXPECT_NEAR(Sum(stacks.adTie), dChips, 1e-9);
-        EXPECT_NEAR(Sum(stacks.adFold), dChips, 1e-9);
-        for (int s = 0; s < kEVSeats; ++s)
-            EXPECT_GE(stacks.adWin[s], 0.0);
+        const EVHandEnd end = m_calculator.GetHandEnd(c.pNode, c.nFolder);
+        EXPECT_EQ(end.CountInHand(), c.nInHand);
+        EXPECT_EQ(end.abInGame[0], 0);
+        for (std::uint32_t nOrder = 0; nOrder < 27; ++nOrder) {
+            std::uint32_t anValue[kEVSeats] = {};
+            for (int s = 5, n = int(nOrder); s < kEVSeats; ++s, n /= 3)
+                anValue[s] = std::uint32_t(n % 3);
+            double adFinal[kEVSeats];
+            end.SharePots(anValue, adFinal);
+            EXPECT_NEAR(Sum(adFinal), dChips, 1e-9);
+            for (int s = 0; s < kEVSeats; ++s)
+                EXPECT_GE(adFinal[s], 0.0);
+        }
     }
-    // A seat outside the game holds nothing.
-    EXPECT_EQ(m_calculator.GetTournamentStacks(p7, 3.0).adWin[0], 0.0);
 }
 
 // The real engine: a heads-up preflop tree against the preflop tables called directly.

@@ -207,3 +207,20 @@ TEST_F(CEVFrequencyTest, PostflopSharesFollowTheAndListsAndAddUpPerNode)
     // The line: the root call (16 + 6 + 6 = 28 of 1326 hands) times the bet's range share.
     EXPECT_NEAR(bet.m_LineFrequency.m_dPercent, 2800.0 / 1326.0 * bet.m_RangeShare.m_dPercent / 100.0, 1e-9);
 }
+
+// Three-handed the shares are estimated by dealing: an action with one AND list shows the same share on
+// its label and on its line.
+TEST_F(CEVFrequencyTest, ASingleListShowsTheActionsShareWithSeveralOpponents)
+{
+    CEVTreeNode* pRoot = Root({7, 8, 9});
+    CEVTreeNode* pSB = Act(pRoot, CEVTreeAction::kCall, 1.0, 8, 0, "22+,AT+");
+    CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kCall, 0.5, 9, 0, "random");
+    CEVTreeNode* pFlop = Act(pBB, CEVTreeAction::kCheck, 0.0, 8, 1, "random");
+    Act(pFlop, CEVTreeAction::kCheck, 0.0, 9, 1);
+    SetBoard("2c3h4s");
+    ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    const CEVTreeAction& check = *pFlop->m_pActions[0];
+    ASSERT_EQ(check.m_Conditions.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(check.m_Frequency.m_dPercent, 100.0);
+    EXPECT_DOUBLE_EQ(check.m_TextInfo.m_AndFrequency[0].m_dPercent, 100.0);
+}

@@ -157,6 +157,10 @@ TEST(EVNodeTooltipsTest, EquityAndResultTips)
     node.m_dUnrakedEV = -2.25;
     EXPECT_EQ(BuildEVResultTip(node, context),
               "<b>EV:</b> -2.5$ (payed 0.25$ rake, got 0.05$ rakeback)\n<b>Unraked EV:</b> -2.25$");
+    // A tournament has no rake: its EV stands alone.
+    context.bCashGame = false;
+    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> -2.5$");
+    context.bCashGame = true;
     node.m_Seats[9] = {"KK", 1, 18.5, 18, 1};
     struct Case
     {

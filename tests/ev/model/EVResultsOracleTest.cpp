@@ -9,6 +9,8 @@
 #include "ev/model/UndoStackEV.h"
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/ev/model/EVEditedTree.h"
+#include "tests/ev/model/IcmOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -16,42 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The value of one player: places are handed out from the first, each to a player with chips with a
-// chance proportional to his chips; players without chips take the places left when no chips are.
-double IcmOracle(const std::vector<double>& adStacks, const std::vector<double>& adPayouts, int nPlayer,
-                 std::vector<bool> abPlaced = {}, size_t nPlace = 0)
-{
-    if (abPlaced.empty())
-        abPlaced.assign(adStacks.size(), false);
-    if (nPlace >= adPayouts.size())
-        return 0.0;
-    double dChips = 0.0;
-    for (size_t i = 0; i < adStacks.size(); ++i)
-        if (!abPlaced[i])
-            dChips += adStacks[i];
-    if (dChips <= 0.0) {
-        // Only players without chips are left: the one left takes the place.
-        int nLeft = 0;
-        for (size_t i = 0; i < adStacks.size(); ++i)
-            nLeft += abPlaced[i] ? 0 : 1;
-        return nLeft == 1 && !abPlaced[size_t(nPlayer)] ? adPayouts[nPlace] : 0.0;
-    }
-    double dValue = 0.0;
-    for (size_t i = 0; i < adStacks.size(); ++i) {
-        if (abPlaced[i] || adStacks[i] <= 0.0)
-            continue;
-        const double dChance = adStacks[i] / dChips;
-        if (int(i) == nPlayer) {
-            dValue += dChance * adPayouts[nPlace];
-            continue;
-        }
-        abPlaced[i] = true;
-        dValue += dChance * IcmOracle(adStacks, adPayouts, nPlayer, abPlaced, nPlace + 1);
-        abPlaced[i] = false;
-    }
-    return dValue;
-}
 
 class CEVResultsOracleTest : public ::testing::Test, public CEVCalculatorFixture
 {
@@ -63,25 +29,11 @@ class CEVResultsOracleTest : public ::testing::Test, public CEVCalculatorFixture
     }
 
     // A new tree for the seats, as the New command starts it.
-    CEVTreeNode* NewTree(std::initializer_list<int> seats)
-    {
-        CEVTreeData::DeleteTree(m_tree.m_pRoot);
-        m_tree.m_pRoot = nullptr;
-        for (int s = 0; s < kEVSeats; ++s)
-            m_tree.m_bUsed[s] = 0;
-        for (int s : seats)
-            m_tree.m_bUsed[s] = 1;
-        m_tree.m_nTableSize = int(seats.size()) - 2;
-        return m_tree.CreateRoot();
-    }
+    CEVTreeNode* NewTree(std::initializer_list<int> seats) { return StartEditedTree(m_tree, seats); }
     // Inserts one action through the editor; a call takes the hands given.
     CEVTreeNode* Insert(CEVTreeNode* pNode, int nKind, double dAmount = 0.0, const char* pszHands = nullptr)
     {
-        CEVTreeNode* pChild = m_editor.InsertAction(*pNode, nKind, dAmount);
-        EXPECT_NE(pChild, nullptr);
-        if (pszHands && pChild)
-            pNode->m_pActions[pNode->GetActionCount() - 1]->RangeText() = pszHands;
-        return pChild;
+        return InsertEdited(m_editor, pNode, nKind, dAmount, pszHands);
     }
 
     // Button 5000, small blind 3000, big blind 2000 chips, blinds 100 / 200, payouts 50 / 30 / 20.
@@ -179,32 +131,22 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
          false,
          true,
          false,
-         {1800, 2300, 4100, {3000, 2900, 4100}, {7100, 2900, 0}, {5050, 2900, 2050}, {5300, 2900, 1800}, 61, 6},
+         {1800,
+          2300,
+          4100,
+          {3000, 2900, 4100},
+          {7100, 2900, 0},
+          {5050, 2900, 2050},
+          {5300, 2900, 1800},
+          61,
+          6},
          4100},
         // The big blind's fold leaves two all-in players: the button's 2000 over the small blind's 3000 go
         // back, 3000 + 3000 + 200 are played for.
         {"call, fold", true, false, false, {}, 6200},
-        // Big blind after the call: pot 2000 + 2000 + 200. Win: 6000 (the button keeps 3000, the small blind
-        // 1000); loss: the two others share the 6000; tie: 2000 each; fold: the button takes back 2000 and
-        // the two share 6200.
-        {"call, call",
-         true,
-         true,
-         false,
-         {1800, 4200, 8000, {3000, 1000, 6000}, {6000, 4000, 0}, {5000, 3000, 2000}, {5100, 3100, 1800}, 61, 6},
-         8000},
-        {"cash: fold, call",
-         false,
-         true,
-         true,
-         {1800, 2300, 4100, {}, {}, {}, {}, 61, 6},
-         4100},
-        {"cash: call, call",
-         true,
-         true,
-         true,
-         {1800, 4200, 8000, {}, {}, {}, {}, 61, 6},
-         8000},
+        // (Both calling is a three-way showdown: EVTournamentOracleTest deals it.)
+        {"cash: fold, call", false, true, true, {1800, 2300, 4100, {}, {}, {}, {}, 61, 6}, 4100},
+        {"cash: call, call", true, true, true, {1800, 4200, 8000, {}, {}, {}, {}, 61, 6}, 8000},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

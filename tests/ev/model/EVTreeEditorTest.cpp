@@ -1,5 +1,6 @@
 #include "ev/model/EVTreeEditor.h"
 
+#include "ev/model/EVDiagramTexts.h"
 #include "ev/model/UndoStackEV.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
@@ -311,4 +312,91 @@ TEST_F(CEVTreeEditorTest, AutomaticFoldNodesCollectTheHandsNoActionTakes)
     // Once there, it is not added again.
     m_editor.InsertFoldNodesAutomatically();
     EXPECT_EQ(pRoot->GetActionCount(), 2);
+
+    // Saved and read back, the fold node is again the end of the tree it was, and the text is the same.
+    const std::string strText = m_tree.GetTreeText();
+    CEVTreeData reloaded(nullptr);
+    ASSERT_TRUE(reloaded.ParseTreeText(strText, {}));
+    ASSERT_EQ(reloaded.m_pRoot->GetActionCount(), 2);
+    const CEVTreeNode* pReloadedFold = reloaded.m_pRoot->m_pActions[1]->m_pChild;
+    ASSERT_NE(pReloadedFold, nullptr);
+    EXPECT_EQ(pReloadedFold->m_bAutoFold, 1);
+    EXPECT_EQ(reloaded.m_pRoot->m_pActions[0]->m_pChild->m_bAutoFold, 0);
+    EXPECT_EQ(reloaded.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_bAutoFold, 0);
+    EXPECT_EQ(reloaded.GetTreeText(), strText);
+    CEVTreeData::DeleteTree(reloaded.m_pRoot);
+    reloaded.m_pRoot = nullptr;
+}
+
+// Button 5000, small blind 3000, big blind 2000, blinds 100 / 200, all three limp to the flop. Once a
+// seat is all in, he is never asked to act again; when nobody left could bet against another, the hand
+// goes to the showdown, and each end node says how the hand ends.
+TEST_F(CEVTreeEditorTest, AllInSeatsAreNeverAskedToAct)
+{
+    m_tree.m_dSB = 100;
+    m_tree.m_dBB = 200;
+    m_tree.m_dPot = 0;
+    m_tree.m_nTableSize = 1;
+    for (int s = 0; s < kEVSeats; ++s)
+        m_tree.m_bUsed[s] = s >= 7 ? 1 : 0;
+    m_tree.m_dStack[7] = 5000;
+    m_tree.m_dStack[8] = 3000;
+    m_tree.m_dStack[9] = 2000;
+    CEVTreeNode* pBU = m_tree.CreateRoot();
+    CEVTreeNode* pSB = m_editor.InsertAction(*pBU, CEVTreeAction::kCall);
+    ASSERT_NE(pSB, nullptr);
+    CEVTreeNode* pBB = m_editor.InsertAction(*pSB, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = m_editor.InsertAction(*pBB, CEVTreeAction::kCall);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    ASSERT_EQ(pFlop->m_nPlayer, 8);
+    CEVTreeNode* pFlopBB = m_editor.InsertAction(*pFlop, CEVTreeAction::kCall);
+    ASSERT_TRUE(pFlopBB && pFlopBB->m_nPlayer == 9);
+    CEVTreeNode* pFlopBU = m_editor.InsertAction(*pFlopBB, CEVTreeAction::kBetRaise, 1800);
+    ASSERT_TRUE(pFlopBU && pFlopBU->m_nPlayer == 7);
+    CEVTreeNode* pFlopSB = m_editor.InsertAction(*pFlopBU, CEVTreeAction::kCall);
+    ASSERT_TRUE(pFlopSB && pFlopSB->m_nPlayer == 8);
+    EXPECT_FALSE(pFlopSB->m_bShowdown);
+
+    // The small blind folds: the big blind is all in, the button has matched him: showdown, nobody acts.
+    CEVTreeNode* pEnd = m_editor.InsertAction(*pFlopSB, CEVTreeAction::kFold);
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_EQ(pEnd->m_bFoldEnd, 0);
+    EXPECT_EQ(GetEndNodeText(m_tree, *pEnd), "showdown");
+
+    // The small blind calls instead: the turn goes on between him and the button; after his check the big
+    // blind, all in, is skipped.
+    ASSERT_TRUE(m_editor.DeleteAction(*pFlopSB, 0));
+    CEVTreeNode* pTurn = m_editor.InsertAction(*pFlopSB, CEVTreeAction::kCall);
+    ASSERT_NE(pTurn, nullptr);
+    EXPECT_EQ(pTurn->m_bShowdown, 0);
+    EXPECT_EQ(pTurn->m_nStreet, 2);
+    EXPECT_EQ(pTurn->m_nPlayer, 8);
+    CEVTreeNode* pTurnBU = m_editor.InsertAction(*pTurn, CEVTreeAction::kCall);
+    ASSERT_NE(pTurnBU, nullptr);
+    EXPECT_EQ(pTurnBU->m_nPlayer, 7);
+    EXPECT_EQ(pTurnBU->m_nStreet, 2);
+    EXPECT_GT(pTurnBU->m_dStack, 0.0);
+
+    // The fold of the hands no action takes, with two players still in, ends nothing but the folder's hand.
+    pBU->m_pActions[0]->RangeText() = "22+";
+    m_editor.InsertFoldNodesAutomatically();
+    ASSERT_EQ(pBU->GetActionCount(), 2);
+    const CEVTreeNode* pAutoFold = pBU->m_pActions[1]->m_pChild;
+    ASSERT_NE(pAutoFold, nullptr);
+    ASSERT_EQ(pAutoFold->m_bAutoFold, 1);
+    EXPECT_EQ(GetEndNodeText(m_tree, *pAutoFold), "folded");
+    EXPECT_EQ(GetEndNodeText(m_tree, *pBU), "");
+}
+
+// Heads-up, the fold ends the hand without a showdown.
+TEST_F(CEVTreeEditorTest, FoldHeadsUpIsWonWithoutShowdown)
+{
+    m_tree.m_nTableSize = 0;
+    CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
+    CEVTreeNode* pEnd = m_editor.InsertAction(*pRoot, CEVTreeAction::kFold);
+    EXPECT_EQ(pEnd->m_bFoldEnd, 1);
+    EXPECT_EQ(GetEndNodeText(m_tree, *pEnd), "won without showdown");
 }

@@ -284,10 +284,11 @@ TEST_F(CMainFrameEVTest, EndNodesShowTheirPicturesArrowsTheirShadesAndTournament
                 n += At(drawing, x, y) == wxColour(222, 0, 0) ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(countRed(), 0);
+    // Action labels are of the same red: the block adds to what the cash game shows there.
+    const int nCashRed = countRed();
     m_tree.m_bCashGame = 0;
     drawing = Drawing();
-    EXPECT_GT(countRed(), 0);
+    EXPECT_GT(countRed(), nCashRed + 50);
     view.Refresh();
     SaveShot("ev-frame-pictures.png");
     m_tree.m_bCashGame = 1;

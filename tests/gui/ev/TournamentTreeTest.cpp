@@ -1,7 +1,11 @@
 // A three-handed tournament tree built with the mouse: the button's all-in, the small blind's fold, the
 // big blind's call of his last chips; the big blind's EV read back from the diagram.
+#include "common/ui/MessageBox.h"
+#include "ev/EVRangeEditors.h"
 #include "ev/RaiseDialog.h"
+#include "ev/StartNewDecisionTreeDialog.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/radiobut.h>
@@ -93,6 +97,12 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
         EXPECT_FALSE(m_pView->GetBoardFieldRect(nField).IsEmpty()) << nField;
     const wxRect rcRiver = m_pView->GetBoardFieldRect(2);
     EXPECT_LT(rcRiver.GetRight(), m_pView->GetVirtualSize().x);
+    // Each street's place stands right of the one before, none on top of another.
+    for (int nField = 1; nField < 3; ++nField)
+        EXPECT_GT(m_pView->GetBoardFieldRect(nField).GetLeft(),
+                  m_pView->GetBoardFieldRect(nField - 1).GetRight())
+            << nField;
+    SaveWindowShot(m_pFrame, "ev-tournament-new-tree");
 
     AnswerModalAsUser([&](wxDialog& dialog) {
         ClickWindow(dialog.FindWindow(IDC_RAISE_ALL_IN));
@@ -135,4 +145,122 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
     m_pFrame->GetEventHandler()->ProcessEvent(toggle);
     HandlePendingEvents(200);
     EXPECT_TRUE(pNew->IsShownOnScreen());
+}
+
+// The push-or-fold tree of the three players built with the pointer: the button's all-in, the small blind's
+// call or fold, the big blind's call after each, the ranges typed into the editor a click on each range
+// line opens, the fold nodes from F7. Saved and opened again it is the same tree with the same EVs.
+TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
+{
+    StartTournamentTree();
+    std::string strTyped;
+    const auto installed = SetEVPreflopRangeEditor([&](EVPreflopRangeRequest& request) {
+        request.strRange = strTyped;
+        return true;
+    });
+    auto setRange = [&](CEVTreeNode& node, int nAction, const char* pszRange) {
+        strTyped = pszRange;
+        const wxRect rc = m_pView->GetRangeLineRect(node, nAction);
+        ASSERT_FALSE(rc.IsEmpty());
+        PointAt(wxPoint(rc.x + 10, rc.y + rc.height / 2));
+        wxUIActionSimulator simulator;
+        simulator.MouseClick();
+        WaitFor([&] { return node.m_pActions[nAction]->RangeText() == pszRange; }, 5000);
+        EXPECT_EQ(node.m_pActions[nAction]->RangeText(), pszRange);
+    };
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ClickWindow(dialog.FindWindow(IDC_RAISE_ALL_IN));
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    CEVTreeNode* pSB = Choose(*m_pRoot, "&raise ...");
+    ASSERT_NE(pSB, nullptr);
+    setRange(*m_pRoot, 0, "22+,A2s+,K9s+,A2o+,K9o+");
+    CEVTreeNode* pBBAfterCall = Choose(*pSB, "&call");
+    ASSERT_NE(pBBAfterCall, nullptr);
+    setRange(*pSB, 0, "55+,A8s+,KTs+,QTs+,JTs,ATo+,KJo+");
+    CEVTreeNode* pBBAfterFold = Choose(*pSB, "&fold");
+    ASSERT_NE(pBBAfterFold, nullptr);
+    ASSERT_NE(Choose(*pBBAfterCall, "&call"), nullptr);
+    setRange(*pBBAfterCall, 0, "TT+,AKs,AKo");
+    ASSERT_NE(Choose(*pBBAfterFold, "&call"), nullptr);
+    setRange(*pBBAfterFold, 0, "22+,A2s+,K9s+,QTs+,A7o+,KTo+");
+    SetEVPreflopRangeEditor(installed);
+    {
+        CMessageBoxRecorder recorder;
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+        PressKey(WXK_F7);
+    }
+    // The button's fold and both big blinds' folds end there.
+    for (const CEVTreeNode* pNode : {m_pRoot, pBBAfterCall, pBBAfterFold}) {
+        ASSERT_EQ(pNode->GetActionCount(), 2);
+        EXPECT_EQ(pNode->m_pActions[1]->m_pChild->m_bAutoFold, 1);
+    }
+    ASSERT_TRUE(WaitFor([&] { return pBBAfterCall->m_bEVCalculated != 0; }, 20000));
+    // Every call label has its tip: the hands, their count, the seats' equities and the EV alone.
+    for (const CEVTreeNode* pNode : {pSB, pBBAfterCall, pBBAfterFold}) {
+        const wxString strTip = TipAt(Centre(m_pView->GetLabelRect(*pNode, 0)));
+        EXPECT_TRUE(strTip.Contains("<b>EV</b> = ")) << pNode->m_nPlayer << " " << strTip;
+        EXPECT_FALSE(strTip.Contains("rake")) << strTip;
+    }
+    // The calls valued by what follows them: the small blind's about -0.72, the big blind's of both 0.99.
+    EXPECT_NEAR(pSB->m_dEV, -0.72, 0.15);
+    EXPECT_NEAR(pBBAfterCall->m_dEV, 0.99, 0.15);
+
+    struct Node
+    {
+        int nPlayer, nStreet, nActions, bAutoFold, bFoldEnd, bShowdown;
+        double dPot, dEV;
+        std::vector<std::string> astrRanges;
+    };
+    auto nodes = [&] {
+        std::vector<Node> aNodes;
+        int nCounter = 0;
+        CEVTreeData::NumberNodes(m_tree.m_pRoot, nCounter);
+        for (int n = 0; n < nCounter; ++n) {
+            const CEVTreeNode& node = *CEVTreeData::FindNode(m_tree.m_pRoot, n);
+            Node record{node.m_nPlayer,   node.m_nStreet,  node.GetActionCount(),
+                        node.m_bAutoFold, node.m_bFoldEnd, node.m_bShowdown,
+                        node.m_dPot,      node.m_dEV,      {}};
+            for (int i = 0; i < node.GetActionCount(); ++i)
+                record.astrRanges.push_back(node.m_pActions[i]->RangeText());
+            aNodes.push_back(record);
+        }
+        return aNodes;
+    };
+    const std::vector<Node> aBuilt = nodes();
+    const std::string strPath = CTestEnvironment::MakeScratchFolder("evtournament") + "/push-fold.bev";
+    m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+    const std::string strText = m_tree.GetTreeText();
+    ASSERT_TRUE(m_pFrame->SaveTree(true));
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+    ASSERT_TRUE(WaitFor([&] { return m_tree.m_pRoot && m_tree.m_pRoot->m_bEVCalculated != 0; }, 20000));
+    const std::vector<Node> aRead = nodes();
+    ASSERT_EQ(aRead.size(), aBuilt.size());
+    for (size_t n = 0; n < aBuilt.size(); ++n) {
+        SCOPED_TRACE("node " + std::to_string(n));
+        const Node& a = aBuilt[n];
+        const Node& b = aRead[n];
+        EXPECT_EQ(b.nPlayer, a.nPlayer);
+        EXPECT_EQ(b.nStreet, a.nStreet);
+        EXPECT_EQ(b.nActions, a.nActions);
+        EXPECT_EQ(b.bAutoFold, a.bAutoFold);
+        EXPECT_EQ(b.bFoldEnd, a.bFoldEnd);
+        EXPECT_EQ(b.bShowdown, a.bShowdown);
+        EXPECT_EQ(b.dPot, a.dPot);
+        EXPECT_EQ(b.astrRanges, a.astrRanges);
+        // Computed again: the Monte Carlo deals of a fresh run.
+        EXPECT_NEAR(b.dEV, a.dEV, 0.1);
+    }
+    SaveWindowShot(m_pFrame, "ev-tournament-push-fold");
+
+    // A new tree after the tournament tree starts as a tournament.
+    bool bTournament = false;
+    AnswerModal([&](wxDialog& dialog) {
+        auto* pTournament = dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_EV_TOURNAMENT));
+        bTournament = pTournament && pTournament->GetValue();
+        PressButton(&dialog, IDCANCEL);
+    });
+    m_pFrame->NewTree();
+    EXPECT_TRUE(bTournament);
 }

@@ -1,0 +1,316 @@
+// Tournament EVs: every action valued by the prize equity of what follows it in the tree, against folding.
+#include "ev/model/EVCalculator.h"
+
+#include "common/AppSettings.h"
+#include "core/cards/CardConversion.h"
+#include "core/cards/HandEvaluator.h"
+#include "ev/model/EVComboSlots.h"
+
+#include <algorithm>
+
+namespace {
+
+struct DealCombo
+{
+    int c1, c2;      // engine cards
+    double dWeight;  // percent
+    double dRunning; // weight of this and the combinations before it
+};
+
+// The combinations of the range without a card of the mask, with running weights for drawing.
+std::vector<DealCombo> DealableCombos(const std::string& strRange, const CardMask& dead)
+{
+    CHandRangeBase range(GetAppSettings().m_strRandom);
+    range.SetText(strRange);
+    std::vector<DealCombo> aCombos;
+    double dRunning = 0.0;
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        if (!range.GetComboFlag(r1, s1, r2, s2))
+            return;
+        const double w = range.GetComboWeight(r1, s1, r2, s2);
+        const int c1 = RangeCardToEngineCard(r1, s1);
+        const int c2 = RangeCardToEngineCard(r2, s2);
+        if (w <= 0.0 || c1 < 0 || c2 < 0 || dead.Contains(c1) || dead.Contains(c2))
+            return;
+        dRunning += w;
+        aCombos.push_back({c1, c2, w, dRunning});
+    });
+    return aCombos;
+}
+
+bool IsHandEnd(const CEVTreeNode& node)
+{
+    return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
+}
+
+} // namespace
+
+void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    m_endEquities.clear();
+    m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
+    std::vector<CEVTreeNode*> aNodes;
+    CollectNodes(pNode, true, true, true, true, aNodes);
+    // CollectNodes puts children first; the values do not depend on the order, the deals do.
+    std::reverse(aNodes.begin(), aNodes.end());
+    for (CEVTreeNode* p : aNodes)
+        ComputeNodeTournamentEV(p);
+}
+
+void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    // No value of a cash-game run stays behind.
+    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+    node.m_bEVCalculated = 0;
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        EVActionInput& input = node.m_pActions[i]->m_Input;
+        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+    }
+    m_adPayouts.clear();
+    for (double d : m_tree.m_dPayout)
+        if (d > 0.0)
+            m_adPayouts.push_back(d);
+    if (m_adPayouts.empty() || IsHandEnd(node) || node.m_nPlayer < 0 || node.m_nPlayer >= kEVSeats)
+        return;
+    const int P = node.m_nPlayer;
+    const double dFold = GetFoldPrizeEquity(pNode, P);
+    double dWeighted = 0.0;
+    const CEVTreeAction* pCall = nullptr;
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        CEVTreeAction& action = *node.m_pActions[i];
+        if (action.m_nKind == CEVTreeAction::kFold || action.m_nKind == CEVTreeAction::kNotChosen ||
+            !action.m_pChild)
+            continue;
+        EVActionInput& input = action.m_Input;
+        input.m_dEV = GetFollowingPrizeEquity(action.m_pChild, P) - dFold;
+        // No rake in a tournament.
+        input.m_dUnrakedEV = input.m_dEV;
+        dWeighted += action.m_Frequency.m_dPercent / 100.0 * input.m_dEV;
+        if (action.m_nKind == CEVTreeAction::kCall && !pCall)
+            pCall = &action;
+    }
+    // The figure of a push-or-fold decision is its call; other nodes show what all their actions are worth.
+    node.m_dEV = pCall ? pCall->m_Input.m_dEV : dWeighted;
+    node.m_dUnrakedEV = node.m_dEV;
+    node.m_bEVCalculated = 1;
+}
+
+EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
+{
+    EVHandEnd end;
+    if (!pNode)
+        return end;
+    double adTotals[kEVSeats];
+    m_tree.GetSeatTotals(pNode, adTotals);
+    int anIn[kEVSeats];
+    m_tree.CountActivePlayers(pNode, anIn, false);
+    end.dDeadPot = std::max(0.0, m_tree.m_dPot);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!m_tree.m_bUsed[s])
+            continue;
+        end.abInGame[s] = 1;
+        end.adStart[s] = std::max(0.0, m_tree.m_dStack[s]);
+        end.adIn[s] = std::clamp(adTotals[s], 0.0, end.adStart[s]);
+        end.abInHand[s] = anIn[s] && s != nFolder ? 1 : 0;
+    }
+    return end;
+}
+
+std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const
+{
+    for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
+        const CEVTreeNode& r = *pChild->m_pParent;
+        const int nIndex = pChild->GetIndexInParent();
+        if (nIndex < 0 || r.m_nPlayer != nSeat)
+            continue;
+        if (r.m_nStreet == 0)
+            return PreflopActionHands(r, nIndex);
+        CHandRangeBase range = r.m_pActions[nIndex]->m_HandRange;
+        return range.GetText(0);
+    }
+    return GetAppSettings().m_strRandom;
+}
+
+std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNode* pNode, int nFolder)
+{
+    const auto key = std::make_pair(pNode, nFolder);
+    if (const auto it = m_endEquities.find(key); it != m_endEquities.end())
+        return it->second;
+    std::array<double, kEVSeats> adResult{};
+    EVHandEnd end = GetHandEnd(pNode, nFolder);
+    // Where the tree stops before the betting is over, a seat that has not matched the bet and could
+    // still put chips in gives up the hand: nothing in the tree has him pay more.
+    double dTop = 0.0;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (end.abInHand[s])
+            dTop = std::max(dTop, end.adIn[s]);
+    for (int s = 0; s < kEVSeats; ++s)
+        if (end.abInHand[s] && end.adIn[s] < dTop - 1e-9 && end.adIn[s] < end.adStart[s] - 1e-9)
+            end.abInHand[s] = 0;
+    double adFinal[kEVSeats];
+    std::vector<int> anPlayers;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (end.abInHand[s])
+            anPlayers.push_back(s);
+    if (anPlayers.size() <= 1) {
+        end.TakeWholePot(adFinal);
+        GetPrizeEquities(m_adPayouts, end, adFinal, adResult.data());
+        return m_endEquities[key] = adResult;
+    }
+
+    std::vector<std::string> astrRanges;
+    for (int s : anPlayers)
+        astrRanges.push_back(GetSeatRangeText(pNode, s));
+    // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
+    auto addOutcome = [&](const std::vector<int>& anRank, double dWeight) {
+        std::uint32_t anValue[kEVSeats] = {};
+        for (size_t i = 0; i < anPlayers.size(); ++i)
+            anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
+        end.SharePots(anValue, adFinal);
+        double adEquity[kEVSeats];
+        GetPrizeEquities(m_adPayouts, end, adFinal, adEquity);
+        for (int s = 0; s < kEVSeats; ++s)
+            adResult[size_t(s)] += dWeight * adEquity[s];
+    };
+
+    // Two players: the win and tie chances the equity passes found for exactly these two ranges.
+    if (anPlayers.size() == 2) {
+        for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
+            const int nIndex = pChild->GetIndexInParent();
+            if (nIndex < 0)
+                continue;
+            const EVActionInput& record = pChild->m_pParent->m_pActions[nIndex]->m_Input;
+            bool bSame = true;
+            for (int s = 0; s < kEVSeats && bSame; ++s) {
+                const auto it = std::find(anPlayers.begin(), anPlayers.end(), s);
+                if (it == anPlayers.end())
+                    bSame = record.aSeats[size_t(s)].strRange.empty();
+                else
+                    bSame = record.aSeats[size_t(s)].strRange == astrRanges[size_t(it - anPlayers.begin())];
+            }
+            if (!bSame ||
+                record.aSeats[size_t(anPlayers[0])].dEquity + record.aSeats[size_t(anPlayers[1])].dEquity <
+                    50.0)
+                continue;
+            // The figures of the player who took the action (the other's are their complement).
+            const int h = record.aSeats[size_t(anPlayers[1])].nHero ? 1 : 0;
+            const double w = record.aSeats[size_t(anPlayers[size_t(h)])].dWin / 100.0;
+            const double t = record.aSeats[size_t(anPlayers[size_t(h)])].dTie / 100.0;
+            addOutcome(h == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0}, w);
+            addOutcome(h == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1}, std::max(0.0, 1.0 - w - t));
+            addOutcome({0, 0}, t);
+            return m_endEquities[key] = adResult;
+        }
+    }
+
+    // Otherwise deal: each player's hand from his range, the board cards not given at random.
+    CardMask fixedBoard{};
+    int anBoard[5];
+    int nFixed = 0;
+    const int nStreetCards = pNode->m_nStreet <= 0 ? 0 : std::min(pNode->m_nStreet + 2, 5);
+    for (int i = 0; i < nStreetCards; ++i) {
+        const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
+        if (c >= 0 && !fixedBoard.Contains(c)) {
+            fixedBoard = fixedBoard | CardMaskOf(c);
+            anBoard[nFixed++] = c;
+        }
+    }
+    std::vector<std::vector<DealCombo>> aCombos;
+    bool bDealable = true;
+    for (const std::string& strRange : astrRanges) {
+        aCombos.push_back(DealableCombos(strRange, fixedBoard));
+        bDealable = bDealable && !aCombos.back().empty();
+    }
+    std::map<std::vector<int>, double> outcomes;
+    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
+    long long nDealt = 0;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<int> anHole(anPlayers.size() * 2);
+    std::vector<int> anRank(anPlayers.size());
+    std::vector<HandValue> anValue(anPlayers.size());
+    // A deal fails when two hands share a card; ranges that (almost) never fit give up.
+    for (long long nTries = 0; bDealable && nDealt < nDeals && nTries < nDeals * 50; ++nTries) {
+        CardMask used = fixedBoard;
+        bool bClash = false;
+        for (size_t i = 0; i < aCombos.size() && !bClash; ++i) {
+            const std::vector<DealCombo>& list = aCombos[i];
+            const double r = unit(m_dealRandom) * list.back().dRunning;
+            auto it = std::upper_bound(list.begin(), list.end(), r,
+                                       [](double v, const DealCombo& c) { return v < c.dRunning; });
+            if (it == list.end())
+                --it;
+            bClash = used.Contains(it->c1) || used.Contains(it->c2);
+            used = used | CardMaskOf(it->c1) | CardMaskOf(it->c2);
+            anHole[2 * i] = it->c1;
+            anHole[2 * i + 1] = it->c2;
+        }
+        if (bClash)
+            continue;
+        CardMask board = fixedBoard;
+        for (int n = nFixed; n < 5;) {
+            const int c = int(m_dealRandom() % 52);
+            if (used.Contains(c))
+                continue;
+            used = used | CardMaskOf(c);
+            board = board | CardMaskOf(c);
+            ++n;
+        }
+        for (size_t i = 0; i < anPlayers.size(); ++i)
+            anValue[i] = EvaluateMask(board | CardMaskOf(anHole[2 * i]) | CardMaskOf(anHole[2 * i + 1]));
+        for (size_t i = 0; i < anPlayers.size(); ++i) {
+            anRank[i] = 0;
+            for (size_t j = 0; j < anPlayers.size(); ++j)
+                anRank[i] += anValue[j] > anValue[i] ? 1 : 0;
+        }
+        outcomes[anRank] += 1.0;
+        ++nDealt;
+    }
+    if (nDealt == 0) {
+        // No deal fits the ranges: the pots are shared.
+        addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0);
+        return m_endEquities[key] = adResult;
+    }
+    for (const auto& [anOrder, dCount] : outcomes)
+        addOutcome(anOrder, dCount / double(nDealt));
+    return m_endEquities[key] = adResult;
+}
+
+double CEVCalculator::GetFollowingPrizeEquity(const CEVTreeNode* pNode, int nSeat)
+{
+    if (!pNode)
+        return 0.0;
+    if (!IsHandEnd(*pNode)) {
+        double dValue = 0.0;
+        double dShares = 0.0;
+        for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+            const CEVTreeAction& action = *pNode->m_pActions[i];
+            const double f = action.m_Frequency.m_dPercent;
+            if (!action.m_pChild || f <= 0.0)
+                continue;
+            dValue += f * GetFollowingPrizeEquity(action.m_pChild, nSeat);
+            dShares += f;
+        }
+        if (dShares > 0.0)
+            return dValue / dShares;
+    }
+    // The hand ends here, or no hands reach any of the node's actions.
+    return GetEndPrizeEquities(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
+}
+
+double CEVCalculator::GetFoldPrizeEquity(const CEVTreeNode* pNode, int nSeat)
+{
+    if (!pNode)
+        return 0.0;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        const CEVTreeAction& action = *pNode->m_pActions[i];
+        if (action.m_nKind == CEVTreeAction::kFold && action.m_pChild)
+            return GetFollowingPrizeEquity(action.m_pChild, nSeat);
+    }
+    // The tree has no fold here: the others play the hand out as it stands.
+    return GetEndPrizeEquities(pNode, pNode->m_nPlayer)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
+}
