@@ -52,7 +52,7 @@ void CEquityEngine::Shutdown()
 
 int CEquityEngine::GetPartCount() const
 {
-    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount - 1);
+    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount);
 }
 
 CEquityEngine& GetEquityEngine()

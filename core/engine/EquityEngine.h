@@ -67,8 +67,8 @@ class CEquityEngine
 
     // Processors in this process's CPU affinity, at least 1.
     int GetProcessorCount() const { return m_nProcessorCount; }
-    // Parts a parallel calculation is cut into: the count set by SetPartCount, else processors - 1, at
-    // least 1; part 0 runs on the calling thread, every other part on a thread of its own.
+    // Parts a parallel calculation is cut into: the count set by SetPartCount, else the processor count;
+    // part 0 runs on the calling thread, the others on the worker pool (core/engine/WorkerPool.h).
     int GetPartCount() const;
     // nParts above 0 fixes the part count (tests, benchmarks); 0 goes back to the processor count.
     void SetPartCount(int nParts) { m_nPartCount = nParts > 0 ? nParts : 0; }
