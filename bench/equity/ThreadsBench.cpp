@@ -137,8 +137,8 @@ int RunThreadsBench(int argc, char** argv)
              }));
 
     for (const auto& [pszName, pszHeroes] :
-         {std::pair{"heat map sampling, 40 combos", "AA,KK,QQ,JJ,TT,AKs,AKo"},
-          std::pair{"heat map sampling, 213 combos", "22+,A2s+,K2s+,Q9s+,ATo+,KTo+"}})
+         {std::pair{"heat map sampling, 40 combos", "AA,KK,QQ,JJ,AKs,AKo"},
+          std::pair{"heat map sampling, 213 combos", "22+,A2s+,KTs+,ATo+,KQo,QJo,QhTh,QsTs,QcTc"}})
         PrintRow(pszName, TimeBoth(std::max<int>(1, static_cast<int>(nRepeat) / 2),
                                    [p = pszHeroes](int nParts) { RunHeatMapSampling(p, 40, nParts); }));
 
