@@ -11,6 +11,7 @@
 #include "core/range/HandRangeBase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -262,12 +263,14 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
     if (runouts.empty() || pTable->villain.empty())
         return HeatmapRunEnd::Completed;
 
-    const int nParts = m_nThreads;
-    auto worker = [&](int nPart) {
+    const int nParts = std::max(1, std::min(m_nThreads, static_cast<int>(pTable->hero.size())));
+    // Each part takes the next hero combination no part has taken, so that none waits for a slow one.
+    std::atomic<size_t> nNextHero{0};
+    auto worker = [&](int) {
         const HeatmapWorkTable& table = *pTable;
         const size_t nHero = table.hero.size();
         const int R = table.heroValues.nRunouts;
-        for (size_t h = static_cast<size_t>(nPart); h < nHero; h += static_cast<size_t>(nParts)) {
+        for (size_t h = nNextHero++; h < nHero; h = nNextHero++) {
             const HeatmapCombo& mine = table.hero[h];
             const uint32_t* a = table.heroValues.Of(h);
             double W = 0.0, L = 0.0, Th = 0.0, N = 0.0;
@@ -291,7 +294,11 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
                 WriteResult(mine, 100.0 * (W + Th) / N, 100.0 * W / N, 100.0 * 2.0 * Th / N);
         }
     };
-    RunPartsBeside(nParts, worker, [this] { Pump(); });
+    // The calling thread works as a part unless it has a window's messages to pump.
+    if (m_pump)
+        RunPartsBeside(nParts, worker, [this] { Pump(); });
+    else
+        CPartThreads(nParts).Run(worker);
     return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
 }
 

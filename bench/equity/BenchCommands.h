@@ -55,3 +55,9 @@ int RunPreviousWeightsBench(int argc, char** argv);
 // [--seed N] FROM OPP1 [OPP2 ...]: one hand-range calculator run (band default 40-60 %, a call gives the
 // band from its minimum equity to 100 %), its route, the hands found and the seconds.
 int RunRangeCalculatorBench(int argc, char** argv);
+
+// brantel-bench threads [--repeat N] [--deals N]: the equity graph, the range calculator and the heat map
+// against one opponent on 9h8c2d, the heat map's sampling route for 40 and 213 hero combinations and a
+// Monte Carlo run of three ranges (N deals, default 100 million), each with the default part count and
+// with one part side by side: median seconds, processor seconds and processors kept busy.
+int RunThreadsBench(int argc, char** argv);

@@ -53,6 +53,7 @@ const BenchCommand s_aBenchCommands[] = {
     {"range-calculator",
      "[--board B] [--dead D] [--band L:U | --call POT:CALL] [--method 0|1] [--seed N] FROM OPP1 [OPP2 ...]",
      RunRangeCalculatorBench},
+    {"threads", "[--repeat N] [--deals N]", RunThreadsBench},
 };
 
 void PrintUsage()
@@ -60,9 +61,7 @@ void PrintUsage()
     std::fprintf(stderr, "usage:\n");
     for (const BenchCommand& command : s_aBenchCommands)
         std::fprintf(stderr, "  brantel-bench %s [--threads N] %s\n", command.pszName, command.pszUsage);
-    std::fprintf(
-        stderr,
-        "  --threads N: the engine's part count (default: processors - 1, sampling runs: processors)\n");
+    std::fprintf(stderr, "  --threads N: the engine's part count (default: the processor count)\n");
 }
 
 // Takes "--threads N" out of the arguments and sets the engine's part count from it. False on a bad count.

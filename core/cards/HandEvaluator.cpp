@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 #include <vector>
 
@@ -134,14 +137,162 @@ void BuildTables()
 
 std::once_flag s_built;
 
-// Builds the tables before main() for every program that links the evaluator.
+// The tables in the order the tables file holds them.
+struct TableBlock
+{
+    void* pData;
+    size_t nBytes;
+};
+const TableBlock s_aBlocks[] = {
+    {g_anRankValues, sizeof(g_anRankValues)},
+    {g_anRowOffsets, sizeof(g_anRowOffsets)},
+    {g_anPatternParts, sizeof(g_anPatternParts)},
+    {g_anFlushValues, sizeof(g_anFlushValues)},
+};
+
+constexpr char kTablesMagic[8] = {'B', 'r', 'H', 'E', 'v', 'a', 'l', '1'};
+
+// Tells the layout of the tables: their sizes and the rank keys they are built on.
+uint64_t TablesLayout()
+{
+    uint64_t n = kRankValueSlots * 31ull + kRowCount;
+    n = n * 131 + kRowShift;
+    for (uint32_t nKey : kRankKeys)
+        n = n * 1000003 + nKey;
+    return n;
+}
+
+// 64-bit checksum of nBytes bytes, a word at a time, continuing from nSum.
+uint64_t Checksum(uint64_t nSum, const char* p, size_t nBytes)
+{
+    size_t i = 0;
+    for (; i + 8 <= nBytes; i += 8) {
+        uint64_t nWord;
+        std::memcpy(&nWord, p + i, 8);
+        nSum = (nSum ^ nWord) * 0xBF58476D1CE4E5B9ull;
+        nSum ^= nSum >> 29;
+    }
+    for (; i < nBytes; ++i)
+        nSum = (nSum ^ static_cast<unsigned char>(p[i])) * 0x94D049BB133111EBull;
+    return nSum;
+}
+
+// Checksum of the tables laid out one after another from p, or of the tables themselves for null.
+uint64_t TablesChecksum(const char* p)
+{
+    uint64_t nSum = 0x9E3779B97F4A7C15ull;
+    for (const TableBlock& block : s_aBlocks) {
+        nSum = Checksum(nSum, p ? p : static_cast<const char*>(block.pData), block.nBytes);
+        if (p)
+            p += block.nBytes;
+    }
+    return nSum;
+}
+
+constexpr size_t kHeaderBytes = sizeof(kTablesMagic) + 2 * sizeof(uint64_t);
+
+size_t TablesBytes()
+{
+    size_t n = 0;
+    for (const TableBlock& block : s_aBlocks)
+        n += block.nBytes;
+    return n;
+}
+
+// True when a header belongs to tables of this layout with the checksum nChecksum.
+bool HeaderFits(const char* pHeader, uint64_t nChecksum)
+{
+    uint64_t anHeader[2];
+    std::memcpy(anHeader, pHeader + sizeof(kTablesMagic), sizeof(anHeader));
+    return std::memcmp(pHeader, kTablesMagic, sizeof(kTablesMagic)) == 0 && anHeader[0] == TablesLayout() &&
+           anHeader[1] == nChecksum;
+}
+
+bool ReadWhole(int nFile, void* pData, size_t nBytes)
+{
+    char* p = static_cast<char*>(pData);
+    while (nBytes > 0) {
+        const ssize_t n = read(nFile, p, nBytes);
+        if (n <= 0)
+            return false;
+        p += n;
+        nBytes -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads the tables file beside the executable straight into the tables; false, the tables then
+// unspecified, when it is missing or does not hold tables of this layout whole.
+bool ReadTablesFile()
+{
+    char szExe[4096];
+    const ssize_t nLength = readlink("/proc/self/exe", szExe, sizeof(szExe) - 1);
+    if (nLength <= 0)
+        return false;
+    std::string strPath(szExe, static_cast<size_t>(nLength));
+    strPath = strPath.substr(0, strPath.rfind('/') + 1) + kHandEvaluatorTablesFile;
+    const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile < 0)
+        return false;
+    char achHeader[kHeaderBytes];
+    bool bRead = ReadWhole(nFile, achHeader, sizeof(achHeader));
+    for (const TableBlock& block : s_aBlocks)
+        bRead = bRead && ReadWhole(nFile, block.pData, block.nBytes);
+    char chOver;
+    bRead = bRead && read(nFile, &chOver, 1) == 0;
+    close(nFile);
+    return bRead && HeaderFits(achHeader, TablesChecksum(nullptr));
+}
+
+void MakeTables()
+{
+    if (ReadTablesFile())
+        return;
+    for (const TableBlock& block : s_aBlocks)
+        std::memset(block.pData, 0, block.nBytes);
+    BuildTables();
+}
+
+// Makes the tables before main() for every program that links the evaluator.
 const bool s_bBuiltAtStart = (InitHandEvaluator(), true);
 
 } // namespace
 
 void InitHandEvaluator()
 {
-    std::call_once(s_built, BuildTables);
+    std::call_once(s_built, MakeTables);
+}
+
+void BuildHandEvaluatorTables()
+{
+    InitHandEvaluator();
+    for (const TableBlock& block : s_aBlocks)
+        std::memset(block.pData, 0, block.nBytes);
+    BuildTables();
+}
+
+std::string SaveHandEvaluatorTables()
+{
+    InitHandEvaluator();
+    const uint64_t anHeader[2] = {TablesLayout(), TablesChecksum(nullptr)};
+    std::string bytes(kTablesMagic, sizeof(kTablesMagic));
+    bytes.append(reinterpret_cast<const char*>(anHeader), sizeof(anHeader));
+    for (const TableBlock& block : s_aBlocks)
+        bytes.append(static_cast<const char*>(block.pData), block.nBytes);
+    return bytes;
+}
+
+bool LoadHandEvaluatorTables(const std::string& bytes)
+{
+    if (bytes.size() != kHeaderBytes + TablesBytes() ||
+        !HeaderFits(bytes.data(), TablesChecksum(bytes.data() + kHeaderBytes)))
+        return false;
+    const char* pTables = bytes.data() + kHeaderBytes;
+    for (const TableBlock& block : s_aBlocks) {
+        std::memcpy(block.pData, pTables, block.nBytes);
+        pTables += block.nBytes;
+    }
+    return true;
 }
 
 HandKey MaskKey(CardMask cards)

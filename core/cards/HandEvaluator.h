@@ -3,6 +3,7 @@
 #include "core/cards/CardMask.h"
 
 #include <cstdint>
+#include <string>
 
 // Poker hand evaluator for 5, 6 or 7 cards of the standard deck: the value of the best five-card hand
 // the cards contain.
@@ -11,9 +12,11 @@
 // its category, 1 = the weakest hand of the category. A larger value is a stronger hand, equal values
 // tie, and a real hand never has the value 0.
 //
-// The tables are read-only after they are built; they are built before main() runs (and on the first
-// call of InitHandEvaluator, which code running during static initialisation must call first). Every
-// evaluation function is reentrant and may run on any number of threads at once.
+// The tables are read-only after they are made; they are made before main() runs (and on the first
+// call of InitHandEvaluator, which code running during static initialisation must call first): copied
+// from "HandEvaluator.bin" beside the executable, which the build writes, or built when that file is
+// missing or does not fit. Every evaluation function is reentrant and may run on any number of threads
+// at once.
 
 using HandValue = uint32_t;
 
@@ -37,8 +40,22 @@ constexpr int HandValueCategory(HandValue nValue)
     return static_cast<int>(nValue >> kHandValueCategoryShift);
 }
 
-// Builds the tables if they are not built yet. Thread-safe; cheap after the first call.
+// Makes the tables if they are not made yet. Thread-safe; cheap after the first call.
 void InitHandEvaluator();
+
+// File name of the tables beside the executable.
+constexpr const char* kHandEvaluatorTablesFile = "HandEvaluator.bin";
+
+// Builds the tables anew (the generator of the tables file; tests).
+void BuildHandEvaluatorTables();
+
+// The tables as the tables file holds them: a header (format, layout of the tables, checksum) and the
+// tables.
+std::string SaveHandEvaluatorTables();
+
+// Takes the tables from bytes made by SaveHandEvaluatorTables; false, the tables unchanged, when bytes
+// do not hold tables of this layout whole.
+bool LoadHandEvaluatorTables(const std::string& bytes);
 
 // Value of 5, 6 or 7 cards given by number (0-51, all different); 0 for any other count.
 HandValue EvaluateCardList(const int* pCards, int nCards);

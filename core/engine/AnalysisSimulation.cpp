@@ -7,13 +7,11 @@
 #include "core/engine/DealSampler.h"
 #include "core/engine/EngineText.h"
 #include "core/engine/PartThreads.h"
+#include "core/engine/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -188,36 +186,23 @@ class CHeatMapDrawer
     bool m_bByRank;
 };
 
-// The rounds of a heat-map run: round k holds the passes that bring the draws up to the k-th report
-// point (1024 draws, then 1024 more each time, at least one pass), and ends with a copy of every hero's
-// sums for the reports. The parts run on threads of their own and may run up to kHeatMapRoundsAhead rounds
-// ahead of the reports, so that reporting on the calling thread does not hold the sampling up; as every
-// hero draws from its own stream, each round's copy is the same whatever the timing.
+// The rounds of a heat-map run: round k holds the passes that bring every hero's draws up to the k-th
+// report point (1024 draws, then 1024 more each time, at least one pass), and ends with a copy of every
+// hero's sums for the reports. A unit of work is one hero's passes of one round; the parts take the units
+// in order (round by round, hero by hero), whichever part is free, a unit waiting only for the hero's
+// unit of the round before. The parts may run up to kHeatMapRoundsAhead rounds ahead of the reports, so
+// that reporting on the calling thread does not hold the sampling up; as every hero draws from its own
+// stream, each round's copy is the same whatever the timing and the part count.
 constexpr uint64_t kHeatMapRoundsAhead = 4;
 
 class CHeatMapRounds
 {
   public:
-    template <class MakeDrawer>
-    CHeatMapRounds(std::vector<HeatMapHero>& heroes, int nParts, MakeDrawer makeDrawer)
-        : m_heroes(heroes), m_nParts(nParts)
+    explicit CHeatMapRounds(std::vector<HeatMapHero>& heroes)
+        : m_heroes(heroes), m_anRoundsDone(heroes.size()), m_nDraws(heroes.size(), 0)
     {
-        for (auto& ring : m_ring) {
-            ring.sums.resize(heroes.size());
-            ring.nPartsDone = 0;
-        }
-        for (int p = 0; p < nParts; ++p)
-            m_threads.emplace_back(&CHeatMapRounds::Part, this, p, makeDrawer(p));
-    }
-    ~CHeatMapRounds()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_bEnd = true;
-        }
-        m_changed.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
+        for (auto& slot : m_ring)
+            slot.sums.resize(heroes.size());
     }
     CHeatMapRounds(const CHeatMapRounds&) = delete;
     CHeatMapRounds& operator=(const CHeatMapRounds&) = delete;
@@ -226,74 +211,86 @@ class CHeatMapRounds
     const std::vector<SamplerSums>& WaitForRound(uint64_t nRound)
     {
         Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return slot.nPartsDone == m_nParts; });
+        const uint64_t nCount = m_heroes.size();
+        for (uint64_t n = slot.nDone.load(std::memory_order_acquire); n != nCount;
+             n = slot.nDone.load(std::memory_order_acquire))
+            slot.nDone.wait(n, std::memory_order_acquire);
         return slot.sums;
     }
 
     // Lets the parts reuse the copy of round nRound.
     void Release(uint64_t nRound)
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_ring[nRound % kHeatMapRoundsAhead].nPartsDone = 0;
-            m_nReleased = nRound + 1;
+        m_ring[nRound % kHeatMapRoundsAhead].nDone.store(0, std::memory_order_relaxed);
+        m_nReleased.store(nRound + 1, std::memory_order_release);
+        m_nReleased.notify_all();
+    }
+
+    // Ends the parts: they return after their current pass.
+    void End()
+    {
+        m_bEnd.store(true);
+        m_nReleased.fetch_add(kHeatMapRoundsAhead, std::memory_order_release);
+        m_nReleased.notify_all();
+    }
+
+    // One part: takes units until End.
+    void Part(CHeatMapDrawer& drawer)
+    {
+        const uint64_t nCount = m_heroes.size();
+        for (;;) {
+            const uint64_t nUnit = m_nNextUnit.fetch_add(1, std::memory_order_relaxed);
+            const uint64_t nRound = nUnit / nCount;
+            const size_t i = static_cast<size_t>(nUnit % nCount);
+            for (uint64_t n = m_nReleased.load(std::memory_order_acquire);
+                 !m_bEnd.load() && nRound >= n + kHeatMapRoundsAhead;
+                 n = m_nReleased.load(std::memory_order_acquire))
+                m_nReleased.wait(n, std::memory_order_acquire);
+            // The hero's unit of the round before, taken earlier, is running or done; it ends soon after
+            // End too.
+            std::atomic<uint64_t>& nHeroRounds = m_anRoundsDone[i];
+            for (uint64_t n = nHeroRounds.load(std::memory_order_acquire); n != nRound;
+                 n = nHeroRounds.load(std::memory_order_acquire))
+                nHeroRounds.wait(n, std::memory_order_acquire);
+            if (m_bEnd.load()) {
+                // Lets a part waiting for this hero's next unit see the end too.
+                nHeroRounds.store(nRound + 1, std::memory_order_release);
+                nHeroRounds.notify_all();
+                return;
+            }
+            // Passes that bring the hero's draws up to the round's report point.
+            const uint64_t nThreshold = (nRound + 1) * kHeatMapReportStep;
+            const uint64_t nPasses =
+                std::max<uint64_t>(1, (nThreshold - std::min(nThreshold, m_nDraws[i]) + nCount - 1) / nCount);
+            m_nDraws[i] += nPasses * nCount;
+            HeatMapHero& hero = m_heroes[i];
+            if (hero.bDealable)
+                for (uint64_t k = 0; k < nPasses && !m_bEnd.load(std::memory_order_relaxed); ++k)
+                    drawer.Draw(hero);
+            Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
+            slot.sums[i] = hero.sums;
+            nHeroRounds.store(nRound + 1, std::memory_order_release);
+            nHeroRounds.notify_all();
+            if (slot.nDone.fetch_add(1, std::memory_order_acq_rel) + 1 == nCount)
+                slot.nDone.notify_all();
         }
-        m_changed.notify_all();
     }
 
   private:
     struct Slot
     {
         std::vector<SamplerSums> sums;
-        int nPartsDone = 0;
+        std::atomic<uint64_t> nDone{0}; // heroes copied
     };
 
-    void Part(int nPart, std::unique_ptr<CHeatMapDrawer> pDrawer)
-    {
-        const uint64_t nCount = m_heroes.size();
-        uint64_t nDraws = 0;
-        uint64_t nThreshold = kHeatMapReportStep;
-        for (uint64_t nRound = 0;; ++nRound) {
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_bEnd || nRound < m_nReleased + kHeatMapRoundsAhead; });
-                if (m_bEnd)
-                    return;
-            }
-            const uint64_t nPasses =
-                std::max<uint64_t>(1, (nThreshold - std::min(nThreshold, nDraws) + nCount - 1) / nCount);
-            nDraws += nPasses * nCount;
-            nThreshold += kHeatMapReportStep;
-            Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
-            for (size_t i = static_cast<size_t>(nPart); i < m_heroes.size();
-                 i += static_cast<size_t>(m_nParts)) {
-                HeatMapHero& hero = m_heroes[i];
-                if (hero.bDealable)
-                    for (uint64_t k = 0; k < nPasses && !m_bEnd.load(std::memory_order_relaxed); ++k)
-                        pDrawer->Draw(hero);
-                slot.sums[i] = hero.sums;
-            }
-            {
-                std::lock_guard lock(m_mutex);
-                ++slot.nPartsDone;
-            }
-            m_changed.notify_all();
-        }
-    }
-
     std::vector<HeatMapHero>& m_heroes;
-    int m_nParts;
+    std::vector<std::atomic<uint64_t>> m_anRoundsDone; // per hero: rounds finished
+    std::vector<uint64_t> m_nDraws;                    // per hero: draws so far, in units of its passes
     Slot m_ring[kHeatMapRoundsAhead];
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    uint64_t m_nReleased = 0; // rounds the reports are done with
+    std::atomic<uint64_t> m_nNextUnit{0};
+    std::atomic<uint64_t> m_nReleased{0}; // rounds the reports are done with
     std::atomic<bool> m_bEnd{false};
-    std::vector<std::thread> m_threads;
 };
-
-// Hero draws a part should have per pass to be worth a thread of its own.
-constexpr uint64_t kHeatMapDrawsPerPart = 8;
 
 } // namespace
 
@@ -355,26 +352,33 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
         return cell;
     };
 
-    // Part p takes the heroes p, p + P, ...; every hero draws from its own stream, so the sums do not
-    // depend on the part count.
+    // Every hero draws from its own stream, so the sums do not depend on the part count.
     if (nParts <= 0)
         nParts = GetSamplingPartCount();
-    nParts = std::clamp(static_cast<int>(static_cast<uint64_t>(nCount) / kHeatMapDrawsPerPart), 1,
-                        std::max(nParts, 1));
-    CHeatMapRounds rounds(heroes, nParts, [&](int p) {
-        return std::make_unique<CHeatMapDrawer>(lists, known, cards.board, nPlayers, nToCome);
-    });
-    for (uint64_t nRound = 0;; ++nRound) {
-        const std::vector<SamplerSums>& cells = rounds.WaitForRound(nRound);
-        for (int k = 0; k < nCount; ++k) {
-            const int i = static_cast<int>(ScaleRandom(NextRandom(), static_cast<uint32_t>(nCount)));
-            const SamplerSums cell = cellOf(cells, i);
-            if (pCallback(pContext, 0, pR1[i], pR2[i], pS1[i], pS2[i], cell.adEquity[0], cell.adWin[0],
-                          cell.adTie[0], cell.dTotal) == 0)
-                return 0;
-        }
-        rounds.Release(nRound);
-    }
+    nParts = std::clamp(nParts, 1, nCount);
+    CHeatMapRounds rounds(heroes);
+    CWorkerPool::Get().RunAlongside(
+        nParts,
+        [&](int) {
+            CHeatMapDrawer drawer(lists, known, cards.board, nPlayers, nToCome);
+            rounds.Part(drawer);
+        },
+        [&] {
+            for (uint64_t nRound = 0;; ++nRound) {
+                const std::vector<SamplerSums>& cells = rounds.WaitForRound(nRound);
+                for (int k = 0; k < nCount; ++k) {
+                    const int i = static_cast<int>(ScaleRandom(NextRandom(), static_cast<uint32_t>(nCount)));
+                    const SamplerSums cell = cellOf(cells, i);
+                    if (pCallback(pContext, 0, pR1[i], pR2[i], pS1[i], pS2[i], cell.adEquity[0],
+                                  cell.adWin[0], cell.adTie[0], cell.dTotal) == 0) {
+                        rounds.End();
+                        return;
+                    }
+                }
+                rounds.Release(nRound);
+            }
+        });
+    return 0;
 }
 
 int MonteCarloGroupEquities(const EquityRanges& playerRanges, int nOtherPlayers,

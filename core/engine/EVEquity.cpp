@@ -5,8 +5,11 @@
 #include "core/engine/EngineText.h"
 #include "core/engine/HeadsUpEquity.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/PartThreads.h"
+#include "core/engine/SampledPieces.h"
 
 #include <algorithm>
+#include <memory>
 
 void EVSeatResult::ClearResults()
 {
@@ -119,6 +122,60 @@ struct EVBoards
     }
 };
 
+// Trials of a piece of a record's sampling (SampledPieces.h).
+constexpr uint64_t kEVTrialsPerPiece = 1u << 12;
+
+struct EVPieceSums
+{
+    SamplerSums sums;
+    uint64_t nAccepted = 0;
+};
+
+void AddSums(EVPieceSums& total, const EVPieceSums& part)
+{
+    for (int j = 0; j < kMaxEquityPlayers; ++j) {
+        total.sums.adEquity[j] += part.sums.adEquity[j];
+        total.sums.adWin[j] += part.sums.adWin[j];
+        total.sums.adTie[j] += part.sums.adTie[j];
+    }
+    total.sums.dTotal += part.sums.dTotal;
+    total.nAccepted += part.nAccepted;
+}
+
+// The trials of one piece of a record: the record's seats drawn from their lists, the board completed.
+class EVPiece
+{
+  public:
+    EVPiece(const SamplerTrial& trial, CardMask board, HandKey nBoardKey, int nToCome, uint64_t nSeed)
+        : m_trial(trial), m_board(board), m_nBoardKey(nBoardKey), m_nToCome(nToCome), m_rng{nSeed}
+    {
+    }
+
+    void RunTo(uint64_t nTarget)
+    {
+        auto next = [this] { return static_cast<uint32_t>(m_rng.Next() >> 32); };
+        for (; m_nDrawn < nTarget; ++m_nDrawn) {
+            CardMask used = m_board;
+            if (!m_trial.DrawHands(used, next))
+                continue;
+            ++m_sums.nAccepted;
+            m_trial.Showdown(used, m_board, m_nBoardKey, m_nToCome, next);
+            m_sums.sums.Credit(m_trial, m_trial.nPlayers);
+        }
+    }
+
+    const EVPieceSums& GetSums() const { return m_sums; }
+
+  private:
+    SamplerTrial m_trial;
+    CardMask m_board;
+    HandKey m_nBoardKey;
+    int m_nToCome;
+    SplitMix64 m_rng;
+    uint64_t m_nDrawn = 0;
+    EVPieceSums m_sums;
+};
+
 bool IsMissingInput(void* pContext, EVEquityNode* const* ppNodes, int nNodes)
 {
     return !pContext || !ppNodes || nNodes < 1 || !ppNodes[0];
@@ -134,15 +191,11 @@ int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes
     SeedSamplingRun();
     const EVBoards boards(ppNodes[0]->m_strEquityBoard);
     const int64_t nTotalTrials = std::max(nIterations, 0);
-    const int64_t nTrialsPerRecord = nTotalTrials / nNodes;
-    const int64_t nStep = std::max<int64_t>(1, nNodes * nTotalTrials / 100);
-    int64_t nThreshold = 1024;
-    int64_t nDrawn = 0;
-    int64_t nAccepted = 0;
-
-    RandomLease rng;
-    auto next32 = [&rng] { return rng.Next32(); };
-    auto next128 = [&rng] { return rng.Next128(); };
+    const uint64_t nTrialsPerRecord = static_cast<uint64_t>(nTotalTrials / nNodes);
+    const uint64_t nStep = static_cast<uint64_t>(std::max<int64_t>(1, nNodes * nTotalTrials / 100));
+    uint64_t nThreshold = 1024;
+    uint64_t nDrawn = 0;
+    uint64_t nAccepted = 0;
 
     for (int i = 0; i < nNodes; ++i) {
         EVEquityNode* pNode = ppNodes[i];
@@ -171,30 +224,39 @@ int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes
             if (!bDealable)
                 continue;
 
-            SamplerSums sums;
-            for (int64_t t = 0; t < nTrialsPerRecord; ++t) {
-                ++nDrawn;
-                if (nAccepted == 0 && nDrawn > static_cast<int64_t>(kSamplerTrialsBeforeGivingUp))
+            const uint64_t nRecordSeed = g_EngineRandom.Next64();
+            auto makePiece = [&](uint64_t nPiece) {
+                return std::make_unique<EVPiece>(trial, board, nBoardKey, nToCome,
+                                                 PieceSeed(nRecordSeed, nPiece));
+            };
+            CSampledPieces<EVPiece, EVPieceSums, decltype(makePiece)> pieces(
+                nTrialsPerRecord, kEVTrialsPerPiece, GetSamplingPartCount(), makePiece);
+            const uint64_t nAcceptedBefore = nAccepted;
+            EVPieceSums sums;
+            // Rounds end where the progress is reported and where a calculation without an accepted deal
+            // gives up.
+            while (pieces.GetDrawn() < nTrialsPerRecord) {
+                if (nAccepted == 0 && nDrawn >= kSamplerTrialsBeforeGivingUp)
                     return -9;
-                CardMask used = board;
-                if (trial.DrawHands(used, next128)) {
-                    ++nAccepted;
-                    trial.Showdown(used, board, nBoardKey, nToCome, next32);
-                    sums.Credit(trial, nSeats);
-                }
-                if (nDrawn < nThreshold)
+                uint64_t nEnd = nTrialsPerRecord;
+                if (nAccepted == 0)
+                    nEnd = std::min(nEnd, pieces.GetDrawn() + kSamplerTrialsBeforeGivingUp - nDrawn);
+                if (pCallback)
+                    nEnd = std::min(nEnd, pieces.GetDrawn() + nThreshold - nDrawn);
+                nDrawn += nEnd - pieces.GetDrawn();
+                pieces.RunTo(nEnd);
+                sums = pieces.GetSums();
+                nAccepted = nAcceptedBefore + sums.nAccepted;
+                if (!pCallback || nDrawn < nThreshold)
                     continue;
                 nThreshold += nStep;
-                if (!pCallback)
-                    continue;
-                rng.Return();
-                WriteRecordSums(*pRecord, sums, false);
-                const int64_t nPercent = 100 * nDrawn / nTotalTrials;
+                WriteRecordSums(*pRecord, sums.sums, false);
+                const int64_t nPercent = 100 * static_cast<int64_t>(nDrawn) / nTotalTrials;
                 const int nPosition = static_cast<int>(nFrom + nPercent * (nTo - nFrom) / 100);
                 if (pCallback(pContext, ppNodes, nPosition, 0) == 0)
                     return 0;
             }
-            WriteRecordSums(*pRecord, sums, true);
+            WriteRecordSums(*pRecord, sums.sums, true);
         }
         pNode->m_bCalculated = 1;
     }
@@ -225,10 +287,11 @@ int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int n
             double adEquity[2] = {};
             double adWin[2] = {};
             double adTie[2] = {};
-            const int nResult = bBoard ? RunEquityWorkers(ranges, pNode->m_strEquityBoard, std::string(), adEquity,
-                                                          adWin, adTie, nullptr, nullptr, EquityStreetRiver)
-                                       : CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie,
-                                                                       nullptr, nullptr, EquityStreetRiver);
+            const int nResult =
+                bBoard ? RunEquityWorkers(ranges, pNode->m_strEquityBoard, std::string(), adEquity, adWin,
+                                          adTie, nullptr, nullptr, EquityStreetRiver)
+                       : CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr,
+                                                       EquityStreetRiver);
             if (nResult != 0)
                 return -9;
             for (int j = 0; j < 2; ++j) {

@@ -28,22 +28,47 @@ int CEquityEngine::Start(const std::string& strKeyword)
     m_pPreflopEquities = std::make_unique<CPreflopEquities>();
     m_nProcessorCount = CountAvailableProcessors();
     m_strKeyword = strKeyword;
-    if (!m_pLutRanks) {
-        m_pLutRanks = AllocLutRanks();
-        BuildLutRanks(m_pLutRanks);
-    }
-    if (!m_pLutSuitsEvals) {
-        m_pLutSuitsEvals = AllocLutSuitsEvals();
-        BuildLutSuitsEvals(m_pLutSuitsEvals);
-    }
     m_bReady = true;
     return 0;
+}
+
+void CEquityEngine::BuildLuts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutexLuts);
+    if (m_bLutsBuilt.load(std::memory_order_relaxed))
+        return;
+    m_pLutRanks = AllocLutRanks();
+    BuildLutRanks(m_pLutRanks);
+    m_pLutSuitsEvals = AllocLutSuitsEvals();
+    BuildLutSuitsEvals(m_pLutSuitsEvals);
+    m_bLutsBuilt.store(true, std::memory_order_release);
+}
+
+bool CEquityEngine::EnsureLuts() const
+{
+    if (!m_bReady)
+        return false;
+    if (!m_bLutsBuilt.load(std::memory_order_acquire))
+        BuildLuts();
+    return true;
+}
+
+const uint32_t* CEquityEngine::GetLutRanks() const
+{
+    return EnsureLuts() ? m_pLutRanks : nullptr;
+}
+
+const uint32_t* CEquityEngine::GetLutSuitsEvals() const
+{
+    return EnsureLuts() ? m_pLutSuitsEvals : nullptr;
 }
 
 void CEquityEngine::Shutdown()
 {
     m_bReady = false;
     m_pPreflopEquities.reset();
+    std::lock_guard<std::mutex> lock(m_mutexLuts);
+    m_bLutsBuilt.store(false);
     FreeLut(m_pLutSuitsEvals);
     m_pLutSuitsEvals = nullptr;
     FreeLut(m_pLutRanks);
@@ -52,7 +77,7 @@ void CEquityEngine::Shutdown()
 
 int CEquityEngine::GetPartCount() const
 {
-    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount - 1);
+    return m_nPartCount > 0 ? m_nPartCount : std::max(1, m_nProcessorCount);
 }
 
 CEquityEngine& GetEquityEngine()

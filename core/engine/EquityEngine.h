@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // The equity engine: free functions over one process-wide engine object, started once by InitEquityEngine
@@ -49,8 +51,8 @@ class CEquityEngine
     CEquityEngine& operator=(const CEquityEngine&) = delete;
 
     // Reads the precomputed preflop tables from the program folder (a missing file leaves its street
-    // without entries), counts the processors this process may run on, keeps the keyword and builds the
-    // evaluator tables (once: a second start keeps them). Returns 0.
+    // without entries), counts the processors this process may run on and keeps the keyword; the
+    // lookup-table blocks are built when first asked for (once: a second start keeps them). Returns 0.
     int Start(const std::string& strKeyword);
     // Releases the tables and clears the ready flag: calculations answer -3 until the next start.
     void Shutdown();
@@ -62,13 +64,14 @@ class CEquityEngine
     // The "LUT Ranks" and "LUT Suits Evals" blocks (core/lut/LutTables.h); null before start-up and after
     // shutdown. The second block's flush cache is rewritten by every showdown evaluation, so an evaluation
     // works on a copy of its own.
-    const uint32_t* GetLutRanks() const { return m_pLutRanks; }
-    const uint32_t* GetLutSuitsEvals() const { return m_pLutSuitsEvals; }
+    // Built on the first call after start-up; any thread may call them.
+    const uint32_t* GetLutRanks() const;
+    const uint32_t* GetLutSuitsEvals() const;
 
     // Processors in this process's CPU affinity, at least 1.
     int GetProcessorCount() const { return m_nProcessorCount; }
-    // Parts a parallel calculation is cut into: the count set by SetPartCount, else processors - 1, at
-    // least 1; part 0 runs on the calling thread, every other part on a thread of its own.
+    // Parts a parallel calculation is cut into: the count set by SetPartCount, else the processor count;
+    // part 0 runs on the calling thread, the others on the worker pool (core/engine/WorkerPool.h).
     int GetPartCount() const;
     // nParts above 0 fixes the part count (tests, benchmarks); 0 goes back to the processor count.
     void SetPartCount(int nParts) { m_nPartCount = nParts > 0 ? nParts : 0; }
@@ -79,8 +82,15 @@ class CEquityEngine
     int m_nPartCount = 0; // 0: from the processor count
     std::string m_strKeyword;
     std::unique_ptr<CPreflopEquities> m_pPreflopEquities;
-    uint32_t* m_pLutRanks = nullptr;
-    uint32_t* m_pLutSuitsEvals = nullptr;
+    // Builds the lookup-table blocks unless they are built.
+    void BuildLuts() const;
+    // Builds the blocks when needed; false before start-up and after shutdown.
+    bool EnsureLuts() const;
+
+    mutable std::mutex m_mutexLuts;
+    mutable std::atomic<bool> m_bLutsBuilt{false};
+    mutable uint32_t* m_pLutRanks = nullptr;
+    mutable uint32_t* m_pLutSuitsEvals = nullptr;
 };
 
 // The process-wide engine object.

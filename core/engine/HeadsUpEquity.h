@@ -56,7 +56,7 @@ int EnumerateHeadsUpEquity(const EquityRanges& ranges, const std::string& strBoa
 
 // Exact equity of ranges[0] against ranges[1] on the board and dead cards, dealt as far as nStreet (board
 // cards beyond the street are ignored: street 0 keeps the flop, street 1 flop and turn). Writes entries 0
-// and 1 of the arrays in percent. Runs processors - 1 parts (at least one; one part when dealing to the
+// and 1 of the arrays in percent. Runs the engine's parts (at least one; one part when dealing to the
 // flop or turn, when the board is complete, and fewer when there are too few hands to value for
 // threads to pay off), part 0 on the calling thread. No progress calls; a
 // callback, when given, receives (context, 0, 100.0, equity) at the end.

@@ -7,6 +7,7 @@
 #include "core/engine/EngineText.h"
 #include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
+#include "core/engine/SampledPieces.h"
 
 #include <algorithm>
 #include <array>
@@ -329,40 +330,39 @@ template <int kPlayers, bool bHardwareDeposit> class TrialStream
     OutcomeSums<kPlayers> m_sums;
 };
 
-// Trials of a run that one part must have to be worth a thread of its own.
-constexpr uint64_t kTrialsPerPart = 20000;
+// Trials of a piece (SampledPieces.h).
+constexpr uint64_t kTrialsPerPiece = 1u << 14;
 
-// Runs the trials of a plan of kPlayers players on the engine's parts. The trials are drawn in rounds
-// that end at the progress thresholds (when progress is asked), at the give-up point and at the trial
-// count; each round is shared out among the parts in equal shares, each part drawing from its own
-// stream seeded from the engine's generators in part order, and the sums are merged in part order. A
-// fixed seed and a fixed part count therefore repeat a run exactly, and one part draws the single
-// sequence of the whole run. Progress is asked between rounds on the calling thread. Returns false when
-// no deal was accepted within the first trials.
+template <int kPlayers> void AddSums(OutcomeSums<kPlayers>& total, const OutcomeSums<kPlayers>& part)
+{
+    for (int k = 0; k < kPlayers; ++k) {
+        total.adWin[k] += part.adWin[k];
+        total.adTie[k] += part.adTie[k];
+        total.adTieShare[k] += part.adTieShare[k];
+    }
+    total.dTotal += part.dTotal;
+    total.nDrawn += part.nDrawn;
+    total.nAccepted += part.nAccepted;
+}
+
+// Runs the trials of a plan of kPlayers players in pieces on the engine's parts (SampledPieces.h). The
+// trials are drawn in rounds that end at the progress thresholds (when progress is asked), at the
+// give-up point and at the trial count; a piece cut by a round's end continues its stream in the next
+// round, so the rounds do not change the figures either. Progress is asked between rounds on the
+// calling thread. Returns false when no deal was accepted within the first trials.
 template <int kPlayers, bool bHardwareDeposit>
 bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCome, uint64_t nTrials,
                SampleSums& sums, SampleProgress pProgress, void* pContext)
 {
     using Stream = TrialStream<kPlayers, bHardwareDeposit>;
-    const int nParts = ChoosePartCount(nTrials, kTrialsPerPart, GetSamplingPartCount());
-    std::vector<std::unique_ptr<Stream>> streams;
-    for (int p = 0; p < nParts; ++p)
-        streams.push_back(std::make_unique<Stream>(plan, board, known, nToCome, g_EngineRandom.Next64()));
-    CPartThreads parts(nParts);
-
-    auto merge = [&] {
-        OutcomeSums<kPlayers> total;
-        for (const auto& pStream : streams) {
-            const OutcomeSums<kPlayers>& part = pStream->GetSums();
-            for (int k = 0; k < kPlayers; ++k) {
-                total.adWin[k] += part.adWin[k];
-                total.adTie[k] += part.adTie[k];
-                total.adTieShare[k] += part.adTieShare[k];
-            }
-            total.dTotal += part.dTotal;
-            total.nDrawn += part.nDrawn;
-            total.nAccepted += part.nAccepted;
-        }
+    const uint64_t nRunSeed = g_EngineRandom.Next64();
+    auto makePiece = [&](uint64_t nPiece) {
+        return std::make_unique<Stream>(plan, board, known, nToCome, PieceSeed(nRunSeed, nPiece));
+    };
+    CSampledPieces<Stream, OutcomeSums<kPlayers>, decltype(makePiece)> pieces(
+        nTrials, kTrialsPerPiece, GetSamplingPartCount(), makePiece);
+    auto publish = [&] {
+        const OutcomeSums<kPlayers> total = pieces.GetSums();
         for (int k = 0; k < kPlayers; ++k) {
             sums.adWin[plan.anPlayers[k]] = total.adWin[k];
             sums.adTie[plan.anPlayers[k]] = total.adTie[k];
@@ -376,27 +376,22 @@ bool RunTrials(const SamplePlan& plan, CardMask board, CardMask known, int nToCo
     const uint64_t nGiveUp = std::min(nTrials, kTrialsBeforeGivingUp);
     uint64_t nThreshold = pProgress ? 1024 : UINT64_MAX;
     const uint64_t nStep = static_cast<uint64_t>(1024 / kPlayers) * 1024;
-    uint64_t nDrawn = 0;
-    std::vector<uint64_t> targets(nParts, 0);
-    while (nDrawn < nTrials) {
+    while (pieces.GetDrawn() < nTrials) {
+        const uint64_t nDrawnBefore = pieces.GetDrawn();
         uint64_t nEnd = std::min(nTrials, nThreshold);
-        if (nDrawn < nGiveUp)
+        if (nDrawnBefore < nGiveUp)
             nEnd = std::min(nEnd, nGiveUp);
-        const uint64_t nRound = nEnd - nDrawn;
-        for (int p = 0; p < nParts; ++p)
-            targets[p] += nRound / nParts + (static_cast<uint64_t>(p) < nRound % nParts ? 1 : 0);
-        parts.Run([&](int p) { streams[p]->RunTo(targets[p]); });
-        nDrawn = nEnd;
-        merge();
-        if (nDrawn == nGiveUp && sums.nAccepted == 0)
+        pieces.RunTo(nEnd);
+        publish();
+        if (nEnd == nGiveUp && sums.nAccepted == 0)
             return false;
-        if (nDrawn >= nThreshold) {
+        if (nEnd >= nThreshold) {
             if (sums.nAccepted > 0 && !pProgress(pContext, sums))
                 break;
             nThreshold += nStep;
         }
     }
-    merge();
+    publish();
     return true;
 }
 

@@ -7,7 +7,14 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +57,44 @@ bool HandsCollide(const PreflopTableHand& a, const PreflopTableHand& b)
            same(a.r2, a.s2, b.r2, b.s2);
 }
 
+// True when text holds line ("\n" included) as one of its lines.
+bool HoldsLine(std::string_view text, std::string_view line)
+{
+    for (size_t nAt = 0; nAt < text.size();) {
+        const size_t nEnd = text.find('\n', nAt);
+        const size_t nNext = nEnd == std::string_view::npos ? text.size() : nEnd + 1;
+        if (text.substr(nAt, nNext - nAt) == line)
+            return true;
+        nAt = nNext;
+    }
+    return false;
+}
+
 } // namespace
+
+const char* PreflopTableFileName(int nStreet)
+{
+    return nStreet >= 0 && nStreet < kPreflopStreets ? s_apszTableFiles[nStreet] : nullptr;
+}
+
+bool GetPreflopTableStamp(const std::string& strPath, PreflopTableStamp& stamp)
+{
+    struct stat info;
+    if (stat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.nBytes = static_cast<uint64_t>(info.st_size);
+    stamp.nInode = static_cast<uint64_t>(info.st_ino);
+    stamp.nModifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+std::string FormatPreflopTableStamp(const char* pszName, const PreflopTableStamp& stamp)
+{
+    char szLine[128];
+    std::snprintf(szLine, sizeof(szLine), "%s %" PRIu64 " %" PRIu64 " %" PRId64 "\n", pszName, stamp.nBytes,
+                  stamp.nInode, stamp.nModifiedNs);
+    return szLine;
+}
 
 const std::array<PreflopTableHand, kPreflopTableHands>& GetPreflopTableHands()
 {
@@ -67,19 +111,40 @@ CPreflopEquities::CPreflopEquities(const std::string& strFolder)
     Load(strFolder);
 }
 
+CPreflopEquities::~CPreflopEquities()
+{
+    for (void* pMapped : m_apMapped)
+        if (pMapped)
+            munmap(pMapped, kPreflopTableBytes);
+}
+
 void CPreflopEquities::Load(const std::string& strFolder)
 {
     std::string strMissing, strDamaged;
+    std::string strChecked;
+    if (!ReadFileBytes(JoinPath(strFolder, kPreflopTableSumFile), strChecked, 4096))
+        strChecked.clear();
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
         const std::string strPath = JoinPath(strFolder, s_apszTableFiles[nStreet]);
+        PreflopTableStamp stamp;
+        if (!strChecked.empty() && GetPreflopTableStamp(strPath, stamp) &&
+            stamp.nBytes == kPreflopTableBytes &&
+            HoldsLine(strChecked, FormatPreflopTableStamp(s_apszTableFiles[nStreet], stamp))) {
+            m_aState[nStreet] = TableState::Loaded;
+            m_astrPending[nStreet] = strPath;
+            m_abPending[nStreet].store(true, std::memory_order_release);
+            continue;
+        }
         std::string bytes;
         if (!ReadFileBytes(strPath, bytes, kPreflopTableBytes + 1)) {
             m_aState[nStreet] = FileExists(strPath) ? TableState::Damaged : TableState::Missing;
         } else {
             std::vector<Cell> cells;
             m_aState[nStreet] = ReadTable(bytes, cells) ? TableState::Loaded : TableState::Damaged;
-            if (m_aState[nStreet] == TableState::Loaded)
-                m_aCells[nStreet] = std::move(cells);
+            if (m_aState[nStreet] == TableState::Loaded) {
+                m_astrRecords[nStreet] = std::move(bytes);
+                m_apRecords[nStreet] = reinterpret_cast<const unsigned char*>(m_astrRecords[nStreet].data());
+            }
         }
         std::string& strList = m_aState[nStreet] == TableState::Missing ? strMissing : strDamaged;
         if (m_aState[nStreet] != TableState::Loaded)
@@ -89,17 +154,44 @@ void CPreflopEquities::Load(const std::string& strFolder)
         ReportUserMessage(DescribeUnusableTables(strMissing, strDamaged));
 }
 
-std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissing, const std::string& strDamaged)
+std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissing,
+                                                     const std::string& strDamaged)
 {
     std::string strText = "The precomputed preflop equity tables of the program folder cannot be used:";
     if (!strMissing.empty())
         strText += "\nmissing: " + strMissing;
     if (!strDamaged.empty())
         strText += "\ndamaged: " + strDamaged;
-    return strText + "\nPreflop equities that need them cannot be computed. Please re-install the application.";
+    return strText +
+           "\nPreflop equities that need them cannot be computed. Please re-install the application.";
+}
+
+void CPreflopEquities::ReadPending(int nStreet) const
+{
+    std::call_once(m_aPendingOnce[nStreet], [&] {
+        const int nFile = open(m_astrPending[nStreet].c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info;
+        void* pMapped = MAP_FAILED;
+        if (nFile >= 0 && fstat(nFile, &info) == 0 && static_cast<size_t>(info.st_size) == kPreflopTableBytes)
+            pMapped = mmap(nullptr, kPreflopTableBytes, PROT_READ, MAP_PRIVATE, nFile, 0);
+        if (nFile >= 0)
+            close(nFile);
+        if (pMapped != MAP_FAILED) {
+            m_apMapped[nStreet] = pMapped;
+            m_apRecords[nStreet] = static_cast<const unsigned char*>(pMapped);
+        } else {
+            m_aState[nStreet] = TableState::Damaged;
+        }
+        m_abPending[nStreet].store(false, std::memory_order_release);
+    });
 }
 
 bool CPreflopEquities::ReadTable(const std::string& bytes, std::vector<Cell>& cells)
+{
+    return DecodeTable(bytes, cells) && IsConsistentTable(cells);
+}
+
+bool CPreflopEquities::DecodeTable(const std::string& bytes, std::vector<Cell>& cells)
 {
     if (bytes.size() != kPreflopTableBytes)
         return false;
@@ -118,7 +210,7 @@ bool CPreflopEquities::ReadTable(const std::string& bytes, std::vector<Cell>& ce
         cells[i].nWin = static_cast<uint16_t>(nWin);
         cells[i].nTieShare = static_cast<uint16_t>(nTieShare);
     }
-    return IsConsistentTable(cells);
+    return true;
 }
 
 bool CPreflopEquities::IsConsistentTable(const std::vector<Cell>& cells)
@@ -138,7 +230,9 @@ bool CPreflopEquities::IsConsistentTable(const std::vector<Cell>& cells)
             renamed[k][n] = TableIndex(h.r1, s_aanRenamings[k][h.s1], h.r2, s_aanRenamings[k][h.s2]);
         }
     }
-    auto cell = [&](int a, int b) -> const Cell& { return cells[static_cast<size_t>(a) * kPreflopTableHands + b]; };
+    auto cell = [&](int a, int b) -> const Cell& {
+        return cells[static_cast<size_t>(a) * kPreflopTableHands + b];
+    };
     for (int a = 0; a < kPreflopTableHands; ++a) {
         for (int b = 0; b < kPreflopTableHands; ++b) {
             const Cell& ab = cell(a, b);
@@ -162,7 +256,11 @@ bool CPreflopEquities::IsConsistentTable(const std::vector<Cell>& cells)
 
 CPreflopEquities::TableState CPreflopEquities::GetTableState(int nStreet) const
 {
-    return nStreet >= 0 && nStreet < kPreflopStreets ? m_aState[nStreet] : TableState::Missing;
+    if (nStreet < 0 || nStreet >= kPreflopStreets)
+        return TableState::Missing;
+    if (m_abPending[nStreet].load(std::memory_order_acquire))
+        ReadPending(nStreet);
+    return m_aState[nStreet];
 }
 
 int CPreflopEquities::TableIndex(int r1, int s1, int r2, int s2)
@@ -174,7 +272,11 @@ int CPreflopEquities::TableIndex(int r1, int s1, int r2, int s2)
 
 bool CPreflopEquities::IsStreetLoaded(int nStreet) const
 {
-    return nStreet >= 0 && nStreet < kPreflopStreets && !m_aCells[nStreet].empty();
+    if (nStreet < 0 || nStreet >= kPreflopStreets)
+        return false;
+    if (m_abPending[nStreet].load(std::memory_order_acquire))
+        ReadPending(nStreet);
+    return m_apRecords[nStreet] != nullptr;
 }
 
 int CPreflopEquities::Lookup(int r1a, int s1a, int r2a, int s2a, int r1b, int s1b, int r2b, int s2b,

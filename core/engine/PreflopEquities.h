@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,29 @@ constexpr size_t kPreflopTableBytes = static_cast<size_t>(kPreflopTableHands) * 
 
 // Street codes of the tables: 0 dealt to the flop, 1 to the turn, 2 to the river.
 constexpr int kPreflopStreets = 3;
+
+// File name of a street's table ("Flop.bin", "Turn.bin", "River.bin"); null for another street.
+const char* PreflopTableFileName(int nStreet);
+
+// The tables the build checked in full (every test of CPreflopEquities::ReadTable), written beside them:
+// one line "<file> <bytes> <inode> <modification time in ns>" per sound table. A table whose size, inode
+// and time are listed is trusted at start-up without being read, and read when its street is first
+// needed; a file replaced or rewritten since is checked in full again.
+constexpr const char* kPreflopTableSumFile = "PreflopTables.sum";
+
+// Size, inode and modification time of a table file.
+struct PreflopTableStamp
+{
+    uint64_t nBytes = 0;
+    uint64_t nInode = 0;
+    int64_t nModifiedNs = 0;
+};
+
+// False when the file cannot be examined.
+bool GetPreflopTableStamp(const std::string& strPath, PreflopTableStamp& stamp);
+
+// The line of PreflopTables.sum for a table, "\n" included.
+std::string FormatPreflopTableStamp(const char* pszName, const PreflopTableStamp& stamp);
 
 // One hand of the files' order, in range-model cards.
 struct PreflopTableHand
@@ -45,11 +70,13 @@ class CPreflopEquities
         uint16_t nTieShare = 0;
     };
 
-    // Loads the three files from the program folder.
+    // Loads the three files from the program folder (see kPreflopTableSumFile for tables read later).
     CPreflopEquities();
     // Loads the three files from strFolder.
     explicit CPreflopEquities(const std::string& strFolder);
-    virtual ~CPreflopEquities() = default;
+    virtual ~CPreflopEquities();
+    CPreflopEquities(const CPreflopEquities&) = delete;
+    CPreflopEquities& operator=(const CPreflopEquities&) = delete;
 
     // Position of a hand in file order, 0 to 1325, whatever the order of its two cards; -1 when a rank or
     // suit is out of range or both cards are the same.
@@ -62,10 +89,16 @@ class CPreflopEquities
                double& dWin, double& dTieShare, int nStreet) const;
 
     // The record of two table indexes (0 to 1325 each) on a street 0 to 2; zeros when the street is empty.
+    // Any thread may call it; the first call on a street whose table was trusted at load reads the table.
     Cell GetCell(int nIndexA, int nIndexB, int nStreet) const
     {
-        const std::vector<Cell>& cells = m_aCells[nStreet];
-        return cells.empty() ? Cell{} : cells[static_cast<size_t>(nIndexA) * kPreflopTableHands + nIndexB];
+        if (m_abPending[nStreet].load(std::memory_order_acquire)) [[unlikely]]
+            ReadPending(nStreet);
+        const unsigned char* p = m_apRecords[nStreet];
+        if (!p)
+            return Cell{};
+        p += (static_cast<size_t>(nIndexA) * kPreflopTableHands + nIndexB) * 4;
+        return Cell{static_cast<uint16_t>(p[0] * 100 + p[1]), static_cast<uint16_t>(p[2] * 100 + p[3])};
     }
 
     // True when the street's file was read whole.
@@ -83,20 +116,34 @@ class CPreflopEquities
 
     // Decodes a table file; false when its size or a record is out of range or the records disagree.
     static bool ReadTable(const std::string& bytes, std::vector<Cell>& cells);
+    // Decodes a table file; false when its size or a record is out of range (the records are not compared).
+    static bool DecodeTable(const std::string& bytes, std::vector<Cell>& cells);
     // True when the 1326 x 1326 cells hold what exact outcomes guarantee: A against B and B against A
     // share the tie share and add up to 100 % (up to two hundredths over, from the generator's rounding),
     // and renaming the suits changes no outcome by more than the rounding (two hundredths).
     static bool IsConsistentTable(const std::vector<Cell>& cells);
 
   private:
-    // Reads the three files; a missing or damaged one is reported once with all of them named
-    // (ReportUserMessage) and leaves its street empty.
+    // Reads the three files, or takes those listed in the folder's kPreflopTableSumFile as they are for
+    // reading later; a missing or damaged one is reported once with all of them named (ReportUserMessage)
+    // and leaves its street empty.
     void Load(const std::string& strFolder);
+    // Maps the table of a street trusted at load into memory, once; a file gone or cut since leaves the
+    // street empty (not reported: it may run on a worker thread).
+    void ReadPending(int nStreet) const;
     static std::string DescribeUnusableTables(const std::string& strMissing, const std::string& strDamaged);
 
-    // Per street 1326 x 1326 cells, empty when the file is missing or damaged.
-    std::array<std::vector<Cell>, kPreflopStreets> m_aCells;
-    std::array<TableState, kPreflopStreets> m_aState{TableState::Missing, TableState::Missing, TableState::Missing};
+    // Per street the file's records, null when the file is missing or damaged or not read yet: a checked
+    // file's bytes kept in m_astrRecords, or a trusted file mapped into memory (m_apMapped).
+    mutable std::array<const unsigned char*, kPreflopStreets> m_apRecords{};
+    std::array<std::string, kPreflopStreets> m_astrRecords;
+    mutable std::array<void*, kPreflopStreets> m_apMapped{};
+    mutable std::array<TableState, kPreflopStreets> m_aState{TableState::Missing, TableState::Missing,
+                                                             TableState::Missing};
+    // Per street: the table was trusted at load and is mapped on first use, from m_astrPending.
+    mutable std::array<std::atomic<bool>, kPreflopStreets> m_abPending{};
+    std::array<std::string, kPreflopStreets> m_astrPending;
+    mutable std::array<std::once_flag, kPreflopStreets> m_aPendingOnce;
 };
 
 // CPreflopEquities::Lookup on the engine's tables; 0 and three zeros before the engine has started.

@@ -267,3 +267,37 @@ TEST(CHandEvaluatorTest, InvalidCountsGiveZero)
 }
 
 } // namespace
+
+TEST(CHandEvaluatorTest, TablesFileHoldsTheBuiltTablesAndIsRefusedWhenDamaged)
+{
+    // Whatever the tables were made from at start, building them anew gives the same bytes.
+    const std::string atStart = SaveHandEvaluatorTables();
+    BuildHandEvaluatorTables();
+    const std::string built = SaveHandEvaluatorTables();
+    ASSERT_EQ(atStart, built);
+    ASSERT_TRUE(LoadHandEvaluatorTables(built));
+
+    struct Case
+    {
+        const char* pszName;
+        size_t nAt; // byte changed
+    } const aCases[] = {
+        {"format", 0},
+        {"layout", 8},
+        {"checksum", 16},
+        {"a table byte", built.size() / 2},
+        {"the last byte", built.size() - 1},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::string damaged = built;
+        damaged[c.nAt] = static_cast<char>(damaged[c.nAt] ^ 0x40);
+        EXPECT_FALSE(LoadHandEvaluatorTables(damaged));
+    }
+    EXPECT_FALSE(LoadHandEvaluatorTables(built.substr(0, built.size() - 1)));
+    EXPECT_FALSE(LoadHandEvaluatorTables(built + '\0'));
+    EXPECT_FALSE(LoadHandEvaluatorTables(""));
+    // A refused file leaves the tables as they were.
+    EXPECT_EQ(SaveHandEvaluatorTables(), built);
+    EXPECT_EQ(HandValueCategory(Evaluate("AsKsQsJsTs2d3c")), kHandStraightFlush);
+}

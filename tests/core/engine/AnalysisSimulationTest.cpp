@@ -278,7 +278,7 @@ TEST_F(AnalysisSimulationTest, HeatMapWithAFixedSeedRepeatsWhateverThePartCount)
                         heroes.Add(r1, s1, r2, s2, "");
     ASSERT_EQ(heroes.Count(), 48);
     std::vector<std::vector<HeatMapReport>> runs;
-    for (const int nParts : {1, 4, 7, 1}) {
+    for (const int nParts : {1, 2, 3, 4, 7, 8, 1}) {
         SCOPED_TRACE(nParts);
         SetEngineRandomSeed(true, 77);
         HeatMapRecorder recorder;

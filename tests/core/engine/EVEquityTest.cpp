@@ -198,6 +198,46 @@ TEST_F(EVEquityTest, ThreeSeatsWithAFixedSeedLandNearTheExactValue)
     EXPECT_EQ(record.aSeats[3].dEquity, record.dHeroEquity);
 }
 
+TEST_F(EVEquityTest, ASeedGivesTheSameFiguresForEveryPartCount)
+{
+    // Two nodes of two records each, with progress points cutting the records' trials, and one record whose
+    // wide ranges reject trials.
+    struct Figures
+    {
+        std::vector<double> values;
+        std::vector<int> positions;
+    };
+    std::vector<Figures> runs;
+    for (const int nParts : {1, 2, 3, 7, 8}) {
+        SCOPED_TRACE(nParts);
+        m_nodes.clear();
+        m_pointers.clear();
+        AddNode(1, "Jh7h2c", {{"", "AhKh", "", "QQ", "T9s"}, {"22+,A2s+", "random"}}, 1);
+        AddNode(2, "Jh7h2c", {{"AA,KK", "QQ+,AK"}, {"JJ", "TT", "99"}}, 0);
+        SetEquityPartCount(nParts);
+        SetEngineRandomSeed(true, 99);
+        ProgressLog::Clear(0);
+        const int nResult = Calculate(90001, ProgressLog::Callback);
+        SetEquityPartCount(0);
+        ASSERT_EQ(0, nResult);
+        Figures figures;
+        figures.positions = ProgressLog::s_positions;
+        for (int n = 0; n < 2; ++n)
+            for (int a = 0; a < 2; ++a) {
+                const EVEquityInput& record = Record(n, a);
+                figures.values.push_back(record.dTotalWeight);
+                for (const EVSeatResult& seat : record.aSeats)
+                    figures.values.insert(
+                        figures.values.end(),
+                        {seat.dEquity, seat.dWin, seat.dTie, seat.dEquitySum, seat.dWinSum, seat.dTieSum});
+            }
+        runs.push_back(figures);
+        EXPECT_EQ(runs[0].values, figures.values);
+        EXPECT_EQ(runs[0].positions, figures.positions);
+    }
+    EXPECT_GT(runs[0].values[0], 0.0);
+}
+
 TEST_F(EVEquityTest, RecordWithOneSeatIsResetAndTheNodesNextRecordStillComputed)
 {
     AddNode(0, "", {{"AA"}, {"AA", "KK"}, {"", "", "QQ"}, {"AKs", "", "22"}}, 0);

@@ -42,15 +42,16 @@ struct Sample
 };
 
 Sample Sampled(const std::vector<std::string>& players, const std::string& strBoard,
-               const std::string& strDead, int nTrials, int nStreet = 2, const int* pFolded = nullptr)
+               const std::string& strDead, int nTrials, int nStreet = 2, const int* pFolded = nullptr,
+               EquityProgressCallback pCallback = nullptr, void* pContext = nullptr)
 {
     EquityRanges ranges;
     for (size_t i = 0; i < players.size(); ++i)
         ranges[i] = players[i];
     Sample sample;
     sample.nResult = MonteCarloMultiwayEquity(static_cast<int>(players.size()), ranges, strBoard, strDead,
-                                              nTrials, sample.adEquity, sample.adWin, sample.adTie, nullptr,
-                                              nullptr, nStreet, pFolded);
+                                              nTrials, sample.adEquity, sample.adWin, sample.adTie, pContext,
+                                              pCallback, nStreet, pFolded);
     return sample;
 }
 
@@ -221,6 +222,59 @@ TEST_F(MonteCarloEquityTest, CardDisjointDealsAreDrawnInProportionToTheirWeights
             EXPECT_NEAR(sample.adEquity[p], exact.adEquity[p], 0.12) << "player " << p + 1;
             EXPECT_NEAR(sample.adWin[p], exact.adWin[p], 0.12) << "player " << p + 1;
             EXPECT_NEAR(sample.adTie[p], exact.adTie[p], 0.12) << "player " << p + 1;
+        }
+    }
+}
+
+namespace {
+
+// Progress calls end rounds of trials in the middle of the sampler's pieces.
+int CountProgress(void* pContext, int nFlag, double, double*)
+{
+    if (nFlag == 0)
+        ++*static_cast<int*>(pContext);
+    return 1;
+}
+
+} // namespace
+
+TEST_F(MonteCarloEquityTest, ASeedGivesTheSameFiguresForEveryPartCount)
+{
+    struct Case
+    {
+        std::vector<std::string> players;
+        const char* pszBoard;
+        int nTrials;
+        bool bProgress;
+    } const aCases[] = {
+        {{"QQ+,AKs", "JJ-99,AQs-AJs,KQs"}, "9h8c2d", 300000, false},
+        // Wide ranges drawn in separate groups: rejected trials.
+        {{"QQ+,AKs", "22+", "random"}, "", 250000, true},
+        {{"AhKh", "7c7d", "QsJs"}, "Kd7h", 50001, true},
+    };
+    for (const bool bHardwareDeposit : kDealingModes) {
+        EnableFastBitDeposit(bHardwareDeposit);
+        for (const Case& c : aCases) {
+            std::vector<Sample> samples;
+            for (const int nParts : {1, 2, 3, 7, 8}) {
+                SCOPED_TRACE(c.players[0] + " on " + c.pszBoard + ", parts " + std::to_string(nParts) +
+                             (bHardwareDeposit ? ", bit deposit" : ", redrawing"));
+                SetEquityPartCount(nParts);
+                SetEngineRandomSeed(true, 4711);
+                int nProgress = 0;
+                const Sample sample = Sampled(c.players, c.pszBoard, "", c.nTrials, 2, nullptr,
+                                              c.bProgress ? CountProgress : nullptr, &nProgress);
+                SetEquityPartCount(0);
+                ASSERT_EQ(sample.nResult, 0);
+                EXPECT_EQ(nProgress > 0, c.bProgress);
+                if (!samples.empty())
+                    for (size_t p = 0; p < c.players.size(); ++p) {
+                        EXPECT_EQ(samples[0].adEquity[p], sample.adEquity[p]) << "player " << p + 1;
+                        EXPECT_EQ(samples[0].adWin[p], sample.adWin[p]) << "player " << p + 1;
+                        EXPECT_EQ(samples[0].adTie[p], sample.adTie[p]) << "player " << p + 1;
+                    }
+                samples.push_back(sample);
+            }
         }
     }
 }

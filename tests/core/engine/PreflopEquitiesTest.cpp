@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -263,7 +264,8 @@ TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
         std::string damaged = bytes;
         c.damage(damaged);
         ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), damaged));
-        ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), bytes)); // a whole table, valid for any street
+        ASSERT_TRUE(
+            WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), bytes)); // a whole table, valid for any street
         std::vector<std::string> messages;
         const UserMessageSink previous =
             SetUserMessageSink([&](const std::string& strText) { messages.push_back(strText); });
@@ -277,4 +279,58 @@ TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
         EXPECT_NE(messages[0].find("damaged: River.bin"), std::string::npos) << messages[0];
         EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
     }
+}
+
+// A table listed with its size and time in PreflopTables.sum is taken without a check and read when its
+// street is first needed; a listed name whose file has changed since is checked in full again.
+TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("listed");
+    std::string strSum;
+    for (const char* pszName : {"Flop.bin", "Turn.bin", "River.bin"}) {
+        const std::string strPath = JoinPath(strFolder, pszName);
+        ASSERT_TRUE(WriteFileAtomic(strPath, bytes));
+        PreflopTableStamp stamp;
+        ASSERT_TRUE(GetPreflopTableStamp(strPath, stamp));
+        strSum += FormatPreflopTableStamp(pszName, stamp);
+    }
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile), strSum));
+    // Turn.bin damaged after the list was written: its time differs, so it is checked and refused.
+    std::string damaged = bytes;
+    damaged[1] = static_cast<char>(200);
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), damaged));
+    // River.bin removed after the list was written.
+    ASSERT_EQ(0, std::remove(JoinPath(strFolder, "River.bin").c_str()));
+
+    std::vector<std::string> messages;
+    const UserMessageSink previous =
+        SetUserMessageSink([&](const std::string& strText) { messages.push_back(strText); });
+    const CPreflopEquities tables(strFolder);
+    SetUserMessageSink(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("damaged: Turn.bin"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("missing: River.bin"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
+
+    // Flop.bin (a copy of the river table) is read on the first lookup.
+    double dEquity, dWin, dTie;
+    EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 0), 1); // AcKs against QhQd
+    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+    EXPECT_TRUE(tables.IsStreetLoaded(0));
+    EXPECT_EQ(tables.GetTableState(0), CPreflopEquities::TableState::Loaded);
+    EXPECT_FALSE(tables.IsStreetLoaded(1));
+    EXPECT_FALSE(tables.IsStreetLoaded(2));
+
+    // A listed file that is gone by its first use leaves its street empty.
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), bytes));
+    PreflopTableStamp stamp;
+    ASSERT_TRUE(GetPreflopTableStamp(JoinPath(strFolder, "River.bin"), stamp));
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile),
+                                FormatPreflopTableStamp("River.bin", stamp)));
+    const CPreflopEquities later(strFolder);
+    ASSERT_EQ(0, std::remove(JoinPath(strFolder, "River.bin").c_str()));
+    EXPECT_EQ(later.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 0);
+    EXPECT_EQ(later.GetTableState(2), CPreflopEquities::TableState::Damaged);
 }
