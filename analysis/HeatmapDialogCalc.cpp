@@ -8,6 +8,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/EventLoop.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 
 void CHeatmapDialog::OnTimer(wxTimerEvent&)
@@ -41,7 +42,12 @@ void CHeatmapDialog::Calculate()
         SyncCells();
         PumpMessages(this);
     });
-    const HeatmapRunEnd end = m_calc.Calculate(input);
+    HeatmapRunEnd end = HeatmapRunEnd::Busy;
+    {
+        // A close of the program or of the window stops the run as its stop button does.
+        const CModalLoopScope running([this] { m_calc.Stop(); });
+        end = m_calc.Calculate(input);
+    }
     if (end == HeatmapRunEnd::Busy)
         return;
     SyncCells();

@@ -15,6 +15,7 @@
 #include "core/engine/EquityCalculation.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/EventLoop.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
@@ -298,6 +299,8 @@ void CScenarioAnalyser::Run(bool bRiver)
     m_rows.clear();
     m_pList->DeleteAllItems();
     EnableControls();
+    // A close of the program or of the window stops the run as its stop button does.
+    const CModalLoopScope running([this] { m_bCancel = true; });
     const std::vector<std::string> ranges(m_strRanges.begin(), m_strRanges.end());
     const std::vector<RangeCard> candidates =
         GetScenarioCandidates(BuildKnownCardsText(m_strFlop, m_strTurn, m_strDead, ranges, bRiver));

@@ -2,6 +2,8 @@
 
 #include "app/MainWindowStartup.h"
 #include "evranges/EVRangeEditorHooks.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 
 namespace {
 CBrantelApp* s_pTheApp = nullptr;
@@ -31,10 +33,17 @@ bool CBrantelApp::OnInit()
     if (HandOverToRunningInstance(args))
         return false;
     // SIGTERM and SIGINT close the main window like its close box, so the program ends through OnExit.
-    // Watched from the start: a signal that comes while the windows are made closes them once the program
-    // runs.
+    // Watched from the start, with the modal dialogs: a signal under a message box of the start ends the
+    // box and the start; one that comes while the windows are made closes them once the program runs.
+    InstallModalDialogWatch();
     m_shutdownSignals.Start(CloseProgramForSignal);
-    return StartApplication() && StartMainWindow(*this, args);
+    if (!StartApplication() || !StartMainWindow(*this, args))
+        return false;
+    // A signal during start-up (under a message box of the start, say) ends the program from its event
+    // loop, through OnExit, with the settings saved and without a main window.
+    if (IsProgramEnding() && !GetMainWindow())
+        CallAfter([this] { ExitMainLoop(); });
+    return true;
 }
 
 int CBrantelApp::OnExit()

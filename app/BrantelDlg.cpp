@@ -353,7 +353,7 @@ void CBrantelDlg::TakeBoard(int nEntry)
 
 void CBrantelDlg::OnTakeBoardMessage(CMessageEvent& event)
 {
-    TakeBoard(static_cast<int>(event.m_wParam));
+    ChangeInput([this, nEntry = static_cast<int>(event.m_wParam)] { TakeBoard(nEntry); });
 }
 
 void CBrantelDlg::OnFlopFilterButton()

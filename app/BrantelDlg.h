@@ -333,6 +333,8 @@ class CBrantelDlg : public wxPanel
     void OnRowEntryButton(wxCommandEvent& event);
     void OnPreflopCommand(wxCommandEvent& event);
     void OnSetRangeText(CMessageEvent& event);
+    // A range window's text for the row (its grouped part and stored-list choice included).
+    void SetReceivedRangeText(int nRow, const wxString& strText);
     void OnHsSetRangeText(CMessageEvent& event);
     // Hand-strength distribution windows, one per row (BrantelDlgHandStrength.cpp).
     void BindHandStrengthHandlers();
@@ -365,6 +367,13 @@ class CBrantelDlg : public wxPanel
     void SetEvaluationStreet(int nStreet);
     // The progress window of the running calculation; null when none runs or it shows none.
     CProgressDialog* GetProgressDialog() const { return m_pProgressDialog; }
+    // True while a calculation runs (behind its progress window it handles events meanwhile).
+    bool IsCalculating() const { return m_bCalculating; }
+    // The one way a command changes the input (rows, board, dead cards, mode) from outside the dialog's
+    // own fields: at once when no calculation runs; else the calculation is stopped, its numbers are
+    // dropped (they belong to inputs no longer shown), and fnChange runs from the event loop once it
+    // has returned. A calculation whose input changes any other way stops and drops its numbers too.
+    void ChangeInput(std::function<void()> fnChange);
     // The result panel's page of the last calculation.
     const wxString& GetResultHtml() const { return m_strResultHtml; }
     // Rebuilds the result page and the clipboard texts from a run's results (percent; pFolded may be
@@ -406,6 +415,10 @@ class CBrantelDlg : public wxPanel
     std::array<int, kPlayerRows> m_anEngineRow{};      // engine slot -> row of the last run
     CProgressDialog* m_pProgressDialog = nullptr;      // set while a run shows its progress window
     int m_bCancelled = 0;                              // Stop was pressed in the current run
+    bool m_bCalculating = false;                       // the engine runs
+    bool m_bInputChanged = false;                      // the running calculation's input changed
+    MainDialogInput m_runInput;                        // the input the running calculation computes
+    std::vector<std::function<void()>> m_aInputChanges; // waiting for the running calculation to stop
     std::chrono::steady_clock::time_point m_timeStart; // start of a Monte Carlo run
     ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
     wxString m_strResultHtml;                          // the page shown in the result panel

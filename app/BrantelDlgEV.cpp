@@ -4,6 +4,7 @@
 #include "app/BrantelApp.h"
 #include "ev/HTMLDialogEV.h"
 #include "ev/MainFrameEV.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 
 #include <wx/toplevel.h>
@@ -27,8 +28,8 @@ void CBrantelDlg::OnOpenEVWindow(CMessageEvent& event)
     if (!pApp || !pApp->m_pEVTreeData || !pApp->m_pUndoStackEV || !pApp->m_pRedoStackEV)
         return;
     CHTMLDialogEV::ShowNews(this);
-    if (m_pEVFrame)
-        return; // opened while the news page was up
+    if (m_pEVFrame || IsProgramEnding())
+        return; // opened while the news page was up, or the program ends
     auto* pFrame = new CMainFrameEV(nullptr, *pApp->m_pEVTreeData, *pApp->m_pUndoStackEV, *pApp->m_pRedoStackEV);
     m_pEVFrame = pFrame;
     pFrame->Show();

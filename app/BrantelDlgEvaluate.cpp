@@ -141,7 +141,7 @@ void CBrantelDlg::OnReevaluate(CMessageEvent&)
 
 void CBrantelDlg::Evaluate()
 {
-    if (m_pProgressDialog)
+    if (m_bCalculating || m_pProgressDialog)
         return; // a calculation is running (reached through the queue it empties)
     if (CheckCardConflicts())
         return;
@@ -199,11 +199,26 @@ void CBrantelDlg::Evaluate()
     EquityRanges ranges;
     for (int k = 0; k < kPlayerRows; ++k)
         ranges[static_cast<size_t>(k)] = run.strRange[k];
-    const int nResult =
-        CalculateEquity(ranges, strBoardAndDead, m_bEnumerateAll ? 0 : kMonteCarloTrials, adEquity, adWin,
-                        adTie, this, &CBrantelDlg::EvaluationProgress, m_nEvaluationStreet, run.bFolded);
+    // The run owns its input: a command that would change it waits (ChangeInput), any other change stops
+    // the run (EvaluationProgress), also one made under the message box above.
+    m_runInput = runInput;
+    m_bInputChanged = false;
+    int nResult = 0;
+    {
+        const CScopedValue<bool> calculating(m_bCalculating, true);
+        nResult = CalculateEquity(ranges, strBoardAndDead, m_runInput.bEnumerateAll ? 0 : kMonteCarloTrials,
+                                  adEquity, adWin, adTie, this, &CBrantelDlg::EvaluationProgress,
+                                  m_nEvaluationStreet, run.bFolded);
+    }
 
-    if (nResult == -9) {
+    if (m_bInputChanged || !IsSameCalculationInput(ReadInput(), m_runInput)) {
+        // Its numbers belong to an input no longer shown (or about to go): none is shown or recorded.
+        m_pRows->EmptyEquitiesNow();
+        ClearResultTexts();
+        m_pResults->EnableCopy(false);
+        ShowStartPage();
+        m_bCancelled = 0;
+    } else if (nResult == -9) {
         ShowMessageBoxText(this,
                            ResourceText(IDS_NO_RESULTS,
                                         "Could not compute any results. Simulation is either impossible or "
@@ -218,7 +233,7 @@ void CBrantelDlg::Evaluate()
                                             nResult),
                            MB_OK);
     } else {
-        const bool bCancelledEnumeration = m_bCancelled && m_bEnumerateAll;
+        const bool bCancelledEnumeration = m_bCancelled && m_runInput.bEnumerateAll;
         // The final equities: after a stopped enumeration the fields keep the last interim values.
         if (!bCancelledEnumeration) {
             for (int k = 0; k < run.nRanges; ++k) {
@@ -231,7 +246,7 @@ void CBrantelDlg::Evaluate()
         CBrantelApp* pApp = GetBrantelApp();
         if (!bCancelledEnumeration && pApp && pApp->m_pHistoryPool) {
             MainDialogInput historyInput = runInput;
-            historyInput.bEnumerateAll = m_bEnumerateAll;
+            historyInput.bEnumerateAll = m_runInput.bEnumerateAll;
             const CHistoryPoolEntry entry = BuildHistoryEntry(historyInput, run, adEquity, adWin, adTie);
             int nListed = 0;
             for (int k = 0; k < CHistoryPoolEntry::kSlots; ++k) {
@@ -255,6 +270,22 @@ void CBrantelDlg::Evaluate()
         delete m_pProgressDialog;
         m_pProgressDialog = nullptr;
     }
+    m_bInputChanged = false;
+    // The commands that waited for the run, in the order they came, once this handler has returned.
+    std::vector<std::function<void()>> aChanges;
+    aChanges.swap(m_aInputChanges);
+    for (std::function<void()>& fnChange : aChanges)
+        CallAfter(std::move(fnChange));
+}
+
+void CBrantelDlg::ChangeInput(std::function<void()> fnChange)
+{
+    if (!m_bCalculating) {
+        fnChange();
+        return;
+    }
+    m_bInputChanged = true;
+    m_aInputChanges.push_back(std::move(fnChange));
 }
 
 int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, double* pResults)
@@ -262,7 +293,9 @@ int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, do
     auto* pDlg = static_cast<CBrantelDlg*>(pContext);
     if (!pDlg)
         return 1;
-    if (!pDlg->m_bEnumerateAll && nFlag) {
+    // The run's own mode, whatever the buttons say meanwhile.
+    const bool bEnumerateAll = pDlg->m_runInput.bEnumerateAll != 0;
+    if (!bEnumerateAll && nFlag) {
         pDlg->m_timeStart = std::chrono::steady_clock::now();
         return 1;
     }
@@ -271,20 +304,26 @@ int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, do
         return 1;
     const CBrantelApp* pApp = GetBrantelApp();
     const int nLimit = pApp ? pApp->m_nEvaluationTime : 0;
-    if (!pDlg->m_bEnumerateAll && nLimit > 0) {
+    if (!bEnumerateAll && nLimit > 0) {
         const auto elapsed = std::chrono::steady_clock::now() - pDlg->m_timeStart;
         if (std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() > 1000LL * nLimit)
             return 0;
     }
     const ProgressReport report = MakeProgressReport(
-        dValue, pDlg->m_bEnumerateAll != 0, ToUtf8(ResourceText(IDS_PERCENT_COMPLETE, "%0.0lf %% complete")),
+        dValue, bEnumerateAll, ToUtf8(ResourceText(IDS_PERCENT_COMPLETE, "%0.0lf %% complete")),
         ToUtf8(ResourceText(IDS_GAMES, "%s Games")));
     pProgress->SetPos(report.nBarPos);
     if (pDlg->m_pProgressDialog != pProgress || !pProgress->IsWindow())
-        return 1;
+        return 0; // a run whose window went has no Stop button left
+
     pProgress->SetText(ToWx(report.strText));
     if (pProgress->CheckCancelButton()) {
         pDlg->m_bCancelled = 1;
+        return 0;
+    }
+    // The events just handled may have changed the input: the run stops and its numbers go.
+    if (pDlg->m_bInputChanged || !IsSameCalculationInput(pDlg->ReadInput(), pDlg->m_runInput)) {
+        pDlg->m_bInputChanged = true;
         return 0;
     }
     for (int k = 0; k < pDlg->m_nEngineRanges; ++k) {

@@ -177,8 +177,13 @@ void CBrantelDlg::OnSetRangeText(CMessageEvent& event)
     const int nRow = static_cast<int>(event.m_wParam);
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
+    ChangeInput([this, nRow, strText = event.m_strText] { SetReceivedRangeText(nRow, strText); });
+}
+
+void CBrantelDlg::SetReceivedRangeText(int nRow, const wxString& strText)
+{
     ResetGroupedRange(nRow);
-    const ReceivedRangeText received = ParseReceivedRangeText(ToUtf8(event.m_strText));
+    const ReceivedRangeText received = ParseReceivedRangeText(ToUtf8(strText));
     if (!received.m_strGrouped.empty())
         m_pRows->SetGroupedRange(nRow, ToWx(received.m_strGrouped));
     SetRowRangeText(nRow, ToWx(received.m_strText), true);
@@ -195,6 +200,8 @@ void CBrantelDlg::OnHsSetRangeText(CMessageEvent& event)
     const int nRow = static_cast<int>(event.m_wParam);
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    ResetGroupedRange(nRow);
-    SetRowRangeText(nRow, event.m_strText, true);
+    ChangeInput([this, nRow, strText = event.m_strText] {
+        ResetGroupedRange(nRow);
+        SetRowRangeText(nRow, strText, true);
+    });
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/ToolWindowRegistry.h"
+#include "platform/ui/WindowCloseRequests.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/app.h>
@@ -89,6 +90,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     FilterRecentFileList();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    AcceptCloseRequestsAlways(this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
     Bind(WM_FIT_FRAME_TO_DIALOG, &CMainFrame::OnFitFrameToDialog, this);
@@ -103,17 +105,18 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
         if (auto* pHistory = m_pToolWindows->Get<CHistoryDialog>(TOOL_WINDOW_HISTORY))
             pHistory->UpdateList();
     });
+    // What other windows put into the main dialog waits for its running calculation to stop.
     Bind(WM_LOAD_HISTORY_ENTRY, [this](CMessageEvent& event) {
-        if (CBrantelDlg* pDlg = GetMainDialog())
-            pDlg->LoadHistoryEntry(static_cast<int>(event.m_wParam));
+        ChangeMainInput(
+            [nEntry = static_cast<int>(event.m_wParam)](CBrantelDlg& dlg) { dlg.LoadHistoryEntry(nEntry); });
     });
     Bind(WM_TAKE_HAND, [this](CMessageEvent& event) {
-        if (CBrantelDlg* pDlg = GetMainDialog())
-            pDlg->TakeHand(static_cast<int>(event.m_wParam));
+        ChangeMainInput(
+            [nHand = static_cast<int>(event.m_wParam)](CBrantelDlg& dlg) { dlg.TakeHand(nHand); });
     });
     Bind(WM_TAKE_SCENARIO, [this](CMessageEvent& event) {
-        if (CBrantelDlg* pDlg = GetMainDialog(); pDlg && !event.m_strText.empty())
-            pDlg->OnTakeScenario(event.m_strText);
+        if (!event.m_strText.empty())
+            ChangeMainInput([strText = event.m_strText](CBrantelDlg& dlg) { dlg.OnTakeScenario(strText); });
     });
     BindCommands();
     BindColorMessages();
@@ -189,23 +192,12 @@ void CMainFrame::RestorePlacement()
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    // A close while a modal dialog runs (a message box, a dialog, SIGTERM during either): the dialogs end
-    // as cancelled first, and the window closes once their modal loops and their callers have returned;
-    // destroying it under them would free the dialogs, or their owner, while they still run.
-    if (GetOpenModalDialogCount() > 0 && event.CanVeto()) {
-        event.Veto();
-        if (!m_bCloseWaiting) {
-            m_bCloseWaiting = true;
-            CallWhenNoModalDialog([pFrame = wxWeakRef<CMainFrame>(this)] {
-                if (pFrame) {
-                    pFrame->m_bCloseWaiting = false;
-                    pFrame->Close();
-                }
-            });
-        }
-        EndOpenModalDialogs();
+    // A close while a modal loop runs (a message box, a dialog, a file dialog, a calculation, SIGTERM
+    // during any of them): the loops end first, and the window closes once they and their callers have
+    // returned; destroying it under them would free the dialogs, or their owner, while they still run.
+    m_bCloseWaiting = PutOffCloseWhileModal(this, event);
+    if (m_bCloseWaiting)
         return;
-    }
     if (m_bClosing) {
         event.Skip();
         return;
@@ -376,13 +368,20 @@ void CMainFrame::OnToolWindowClosed(CMessageEvent& event)
 
 void CMainFrame::OnTakeBoard(CMessageEvent& event)
 {
-    if (CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->TakeBoard(static_cast<int>(event.m_wParam));
+    ChangeMainInput([nEntry = static_cast<int>(event.m_wParam)](CBrantelDlg& dlg) { dlg.TakeBoard(nEntry); });
 }
 
 void CMainFrame::OnOpenFileAtom(CMessageEvent& event)
 {
-    OpenScenarioFile(event.m_strText, event.m_lParam != 0);
+    ChangeMainInput([this, strPath = event.m_strText, bDelete = event.m_lParam != 0](CBrantelDlg&) {
+        OpenScenarioFile(strPath, bDelete);
+    });
+}
+
+void CMainFrame::ChangeMainInput(std::function<void(CBrantelDlg&)> fnChange)
+{
+    if (CBrantelDlg* pDlg = GetMainDialog())
+        pDlg->ChangeInput([pDlg, fnChange = std::move(fnChange)] { fnChange(*pDlg); });
 }
 
 bool CMainFrame::OpenScenarioFile(const wxString& strPath, bool bDelete)

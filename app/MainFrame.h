@@ -7,6 +7,7 @@
 
 #include <wx/frame.h>
 
+#include <functional>
 #include <memory>
 
 class CApplicationKeys;
@@ -136,6 +137,8 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     void OnOpenFileAtom(CMessageEvent& event);
     void OnToolWindowClosed(CMessageEvent& event);
     void OnTakeBoard(CMessageEvent& event);
+    // Runs fnChange on the main dialog through its ChangeInput (after a running calculation has stopped).
+    void ChangeMainInput(std::function<void(CBrantelDlg&)> fnChange);
     // WM_NEWS_AVAILABLE: keeps the page and its version and shows them in the news dialog.
     void OnNewsAvailable(CMessageEvent& event);
     // "Show news ...": the kept page again, else an interactive news check (its page arrives later).

@@ -9,6 +9,7 @@
 #include "common/StringIds.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/WxText.h"
@@ -94,6 +95,8 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
         if (CheckForbiddenProcesses())
             return false;
     }
+    if (IsProgramEnding())
+        return true; // a signal came during the start: no main window opens
     RegisterMainBitmaps();
     RegisterWindowPictures();
     ShowSplashWindow(ToUtf8(app.m_strTitle), kSplashMilliseconds);

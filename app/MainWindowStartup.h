@@ -29,7 +29,7 @@ bool HandOverToRunningInstance(const CommandLineArgs& args);
 // (false when the user goes to the download page), the main frame (maximised for
 // [Global] State 3), the file argument loaded as a scenario (and deleted with "/delete"), the focus on the
 // first visible row, listening for later copies, the silent news check. False when the main frame cannot
-// be made.
+// be made. True without a main window when a shutdown signal came during the start (IsProgramEnding).
 bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args);
 
 // Shows the splash window: bitmap 3108 with the title in dark grey, closing itself after nMilliseconds

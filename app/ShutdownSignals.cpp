@@ -1,6 +1,7 @@
 #include "app/ShutdownSignals.h"
 
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 
 #include <wx/app.h>
 #include <wx/window.h>
@@ -78,8 +79,11 @@ void CShutdownSignals::Stop()
 
 void CloseProgramForSignal()
 {
+    // Every dialog, message box, file dialog and calculation ends at once and none starts any more; the
+    // main window then closes without asking, as soon as their loops have returned.
+    BeginProgramEnd();
     if (wxWindow* pMain = GetMainWindow())
-        pMain->Close();
+        pMain->Close(true);
     else if (wxTheApp)
-        wxTheApp->ExitMainLoop();
+        wxTheApp->ExitMainLoop(); // start-up reads IsProgramEnding before it opens the main window
 }

@@ -25,6 +25,7 @@ class CShutdownSignals
     bool m_bStarted = false;
 };
 
-// What a shutdown signal does in the program: closes the main window as its close box does (a running
-// modal dialog ends first), or ends the event loop when there is no main window.
+// What a shutdown signal does in the program: ends every running dialog and calculation (BeginProgramEnd),
+// then closes the main window without the questions its close box may ask, once their loops have
+// returned; or ends the event loop when there is no main window.
 void CloseProgramForSignal();

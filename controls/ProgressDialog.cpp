@@ -4,6 +4,7 @@
 #include "common/ui/MessageBoxCover.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/button.h>
@@ -99,6 +100,8 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
     if (m_nPlaceX != -1 && m_nPlaceY != -1)
         Place();
     HideWhileMessageBoxIsShown(pWindow);
+    m_bEndRequested = false;
+    m_pLoopScope = std::make_unique<CModalLoopScope>([this] { m_bEndRequested = true; });
     pWindow->Show();
     return true;
 }
@@ -127,13 +130,14 @@ void CProgressDialogBase::OnCancel()
 bool CProgressDialogBase::CheckCancelButton()
 {
     PumpMessages(m_pWindow);
-    const bool bCancel = m_bCancelRequested;
+    const bool bCancel = m_bCancelRequested || m_bEndRequested;
     m_bCancelRequested = false;
     return bCancel;
 }
 
 void CProgressDialogBase::DestroyWindow()
 {
+    m_pLoopScope.reset();
     if (m_bOwnerDisabled && m_pOwner)
         m_pOwner->Enable();
     m_bOwnerDisabled = false;

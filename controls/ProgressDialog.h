@@ -6,7 +6,9 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <memory>
 
+class CModalLoopScope;
 class wxGauge;
 class wxStaticText;
 
@@ -28,7 +30,9 @@ enum
 // above the parent, or the main window) is disabled; destroying the window or deleting the object
 // enables it again, before the window goes. The Stop button, Escape and the close box only set the
 // cancel request, which CheckCancelButton reads and clears; the window stays until its object deletes
-// it. User-interface thread only.
+// it. While the window exists the calculation counts as a running modal loop (ModalDialogs.h): closing
+// the program or a window asks it to stop, and from then on CheckCancelButton answers true at every
+// call. User-interface thread only.
 class CProgressDialogBase
 {
   public:
@@ -38,7 +42,7 @@ class CProgressDialogBase
     CProgressDialogBase(const CProgressDialogBase&) = delete;
     CProgressDialogBase& operator=(const CProgressDialogBase&) = delete;
 
-    // Empties the event queue, then returns the cancel request and clears it.
+    // Empties the event queue, then returns the cancel request and clears it (an end request stays).
     bool CheckCancelButton();
     // Enables the owner again (when Create disabled it), then destroys the window. Safe to call twice.
     void DestroyWindow();
@@ -78,6 +82,8 @@ class CProgressDialogBase
 
   private:
     friend class CProgressWindow;
+    std::unique_ptr<CModalLoopScope> m_pLoopScope;
+    bool m_bEndRequested = false;
 };
 
 // The general progress window (template 202): a centred text line, a bar and "&Stop".

@@ -25,7 +25,9 @@
 #include "platform/base/FileIO.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WindowCloseRequests.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/artprov.h>
@@ -92,6 +94,7 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     Bind(wxEVT_ACTIVATE, &CMainFrameEV::OnActivate, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrameEV::OnUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameEV::OnClose, this);
+    AcceptCloseRequestsAlways(this);
     Bind(wxEVT_SIZE, &CMainFrameEV::OnSize, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameEV::OnCharHook, this);
     Bind(WM_HAND_HISTORY_CLOSED, [this](CMessageEvent&) {
@@ -678,6 +681,9 @@ void CMainFrameEV::OnUpdateUI(wxUpdateUIEvent& event)
 
 void CMainFrameEV::OnClose(wxCloseEvent& event)
 {
+    // Its dialogs and calculations end first; the window goes once they have returned.
+    if (PutOffCloseWhileModal(this, event))
+        return;
     if (m_bAskOnClose && event.CanVeto() && !SaveModified()) {
         event.Veto();
         return;

@@ -417,6 +417,17 @@ MainDialogControlStates ComputeControlStates(const MainDialogInput& input)
     return states;
 }
 
+bool IsSameCalculationInput(const MainDialogInput& a, const MainDialogInput& b)
+{
+    const auto withoutMarks = [](MainDialogInput input) {
+        for (MainDialogRow& row : input.rows)
+            row.bValid = true;
+        input.bFlopValid = input.bTurnValid = input.bRiverValid = input.bDeadValid = true;
+        return input;
+    };
+    return withoutMarks(a) == withoutMarks(b);
+}
+
 std::string FormatEquityText(double dPercent)
 {
     return FormatFixedC(dPercent, 2) + "%";

@@ -23,6 +23,8 @@ struct MainDialogRow
     bool bActive = false;        // the active box
     bool bFolded = false;        // the folded box
     bool bValid = true;          // the field's text reads as a range (the field's valid mark)
+
+    bool operator==(const MainDialogRow&) const = default;
 };
 
 struct MainDialogInput
@@ -38,7 +40,14 @@ struct MainDialogInput
 
     // The row's range text: its group-record text when not empty, else the field's text.
     const std::string& GetRangeText(int nRow) const;
+
+    bool operator==(const MainDialogInput&) const = default;
 };
+
+// The two inputs ask for the same calculation: the rows (texts, grouped and stored ranges, boxes), the board
+// and dead-card fields with their boxes, the mode and the layout. The valid marks, which follow from the
+// texts, are not compared.
+bool IsSameCalculationInput(const MainDialogInput& a, const MainDialogInput& b);
 
 // Records derived from the input.
 // The known-card rules' view: the four board texts with their boxes, each row's field text and active box.

@@ -6,33 +6,65 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
+// One running loop: a dialog's ShowModal or a calculation's scope.
+struct OpenLoop
+{
+    wxDialog* pDialog = nullptr;
+    const CModalLoopScope* pScope = nullptr;
+};
+
+bool IsGoing(wxWindow* pWindow)
+{
+    return pWindow->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(pWindow));
+}
+
+bool IsOwnerGoing(const wxDialog* pDialog)
+{
+    for (wxWindow* pOwner = pDialog->GetParent(); pOwner; pOwner = pOwner->GetParent())
+        if (IsGoing(pOwner))
+            return true;
+    return false;
+}
+
 class CModalDialogWatch : public wxModalDialogHook
 {
   public:
-    int m_nOpen = 0;
+    std::vector<OpenLoop> m_aOpen;
     std::vector<std::function<void()>> m_aWaiting;
+    bool m_bProgramEnding = false;
 
   protected:
-    int Enter(wxDialog*) override
+    int Enter(wxDialog* pDialog) override
     {
-        ++m_nOpen;
+        // A dialog that would start while the program ends would hold the end up; one whose owner is
+        // going would be destroyed with it while its loop still runs.
+        if (m_bProgramEnding || IsOwnerGoing(pDialog))
+            return IDCANCEL;
+        m_aOpen.push_back({pDialog, nullptr});
         return wxID_NONE;
     }
 
-    void Exit(wxDialog*) override
+    void Exit(wxDialog* pDialog) override { Remove({pDialog, nullptr}); }
+
+  public:
+    void Remove(const OpenLoop& loop)
     {
-        if (m_nOpen > 0)
-            --m_nOpen;
-        if (m_nOpen == 0)
+        const auto it = std::find_if(m_aOpen.rbegin(), m_aOpen.rend(), [&](const OpenLoop& open) {
+            return open.pDialog == loop.pDialog && open.pScope == loop.pScope;
+        });
+        if (it != m_aOpen.rend())
+            m_aOpen.erase(std::next(it).base());
+        if (m_aOpen.empty())
             ReleaseWaiting();
     }
 
-  public:
     void ReleaseWaiting()
     {
         std::vector<std::function<void()>> aWaiting;
@@ -44,6 +76,12 @@ class CModalDialogWatch : public wxModalDialogHook
 };
 
 CModalDialogWatch* s_pWatch = nullptr;
+
+CModalDialogWatch& Watch()
+{
+    InstallModalDialogWatch();
+    return *s_pWatch;
+}
 
 } // namespace
 
@@ -58,16 +96,29 @@ void InstallModalDialogWatch()
 
 int GetOpenModalDialogCount()
 {
-    return s_pWatch ? s_pWatch->m_nOpen : 0;
+    return s_pWatch ? static_cast<int>(s_pWatch->m_aOpen.size()) : 0;
 }
 
 int EndOpenModalDialogs()
 {
+    if (!s_pWatch)
+        return 0;
+    // A copy: ending a loop may start or end others. A dialog can be entered twice (the toolkit's file
+    // dialog counts itself and its base), but is ended once.
+    const std::vector<OpenLoop> aOpen = s_pWatch->m_aOpen;
+    std::vector<wxDialog*> aEnded;
     int nEnded = 0;
-    for (wxWindow* pWindow : wxTopLevelWindows) {
-        auto* pDialog = dynamic_cast<wxDialog*>(pWindow);
-        if (pDialog && pDialog->IsModal()) {
-            pDialog->EndModal(IDCANCEL);
+    for (auto it = aOpen.rbegin(); it != aOpen.rend(); ++it) {
+        if (it->pScope) {
+            it->pScope->End();
+            ++nEnded;
+            continue;
+        }
+        if (std::find(aEnded.begin(), aEnded.end(), it->pDialog) != aEnded.end())
+            continue;
+        aEnded.push_back(it->pDialog);
+        if (it->pDialog->IsModal()) {
+            it->pDialog->EndModal(IDCANCEL);
             ++nEnded;
         }
     }
@@ -76,10 +127,78 @@ int EndOpenModalDialogs()
 
 void CallWhenNoModalDialog(std::function<void()> fn)
 {
-    InstallModalDialogWatch();
-    if (GetOpenModalDialogCount() == 0) {
+    CModalDialogWatch& watch = Watch();
+    if (watch.m_aOpen.empty()) {
         wxTheApp->CallAfter(std::move(fn));
         return;
     }
-    s_pWatch->m_aWaiting.push_back(std::move(fn));
+    watch.m_aWaiting.push_back(std::move(fn));
+}
+
+CModalLoopScope::CModalLoopScope(std::function<void()> fnEnd) : m_fnEnd(std::move(fnEnd))
+{
+    CModalDialogWatch& watch = Watch();
+    watch.m_aOpen.push_back({nullptr, this});
+    // A calculation that starts while the program ends stops at its first look at its stop request.
+    if (watch.m_bProgramEnding)
+        End();
+}
+
+CModalLoopScope::~CModalLoopScope()
+{
+    if (s_pWatch)
+        s_pWatch->Remove({nullptr, this});
+}
+
+void CModalLoopScope::End() const
+{
+    if (m_fnEnd)
+        m_fnEnd();
+}
+
+void BeginProgramEnd()
+{
+    Watch().m_bProgramEnding = true;
+    EndOpenModalDialogs();
+}
+
+bool IsProgramEnding()
+{
+    return s_pWatch && s_pWatch->m_bProgramEnding;
+}
+
+void ClearProgramEnd()
+{
+    if (s_pWatch)
+        s_pWatch->m_bProgramEnding = false;
+}
+
+bool PutOffCloseWhileModal(wxTopLevelWindow* pWindow, wxCloseEvent& event)
+{
+    if (GetOpenModalDialogCount() == 0)
+        return false;
+    if (event.CanVeto())
+        event.Veto();
+    // One close waits at a time; a forced one wins over one that may be refused.
+    static std::vector<std::pair<wxWeakRef<wxTopLevelWindow>, bool>> s_aWaiting;
+    const bool bForce = !event.CanVeto();
+    const auto it = std::find_if(s_aWaiting.begin(), s_aWaiting.end(),
+                                 [&](const auto& waiting) { return waiting.first.get() == pWindow; });
+    if (it != s_aWaiting.end()) {
+        it->second = it->second || bForce;
+    } else {
+        s_aWaiting.emplace_back(pWindow, bForce);
+        CallWhenNoModalDialog([pWeak = wxWeakRef<wxTopLevelWindow>(pWindow)] {
+            const auto itWaiting = std::find_if(s_aWaiting.begin(), s_aWaiting.end(),
+                                                [&](const auto& waiting) { return waiting.first == pWeak; });
+            if (itWaiting == s_aWaiting.end())
+                return;
+            const bool bForceNow = itWaiting->second;
+            s_aWaiting.erase(itWaiting);
+            if (pWeak)
+                pWeak->Close(bForceNow);
+        });
+    }
+    EndOpenModalDialogs();
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -352,3 +353,35 @@ TEST(MainDialogInputTest, ScenarioName)
 }
 
 } // namespace
+
+TEST(MainDialogInputTest, SameCalculationInputIgnoresOnlyTheValidMarks)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(MainDialogInput&)> fnChange;
+        bool bSame;
+    };
+    const Case aCases[] = {
+        {"nothing", [](MainDialogInput&) {}, true},
+        {"a row's valid mark", [](MainDialogInput& input) { input.rows[1].bValid = false; }, true},
+        {"the dead cards' valid mark", [](MainDialogInput& input) { input.bDeadValid = false; }, true},
+        {"a row's text", [](MainDialogInput& input) { input.rows[1].strText = "QQ"; }, false},
+        {"a row's grouped range", [](MainDialogInput& input) { input.rows[0].strGroupedRange = "AA°1"; },
+         false},
+        {"a row's folded box", [](MainDialogInput& input) { input.rows[0].bFolded = true; }, false},
+        {"the turn", [](MainDialogInput& input) { input.strTurn = "2s"; }, false},
+        {"the flop box", [](MainDialogInput& input) { input.bFlopUsed = false; }, false},
+        {"the dead cards", [](MainDialogInput& input) { input.strDead = "QhQd"; }, false},
+        {"the mode", [](MainDialogInput& input) { input.bEnumerateAll = 0; }, false},
+    };
+    MainDialogInput base = MakeInput({"AA", "KK"});
+    base.strFlop = "AsKd7c";
+    base.bFlopUsed = true;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        MainDialogInput changed = base;
+        c.fnChange(changed);
+        EXPECT_EQ(IsSameCalculationInput(base, changed), c.bSame);
+    }
+}

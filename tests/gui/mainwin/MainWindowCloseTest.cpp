@@ -1,12 +1,17 @@
-// Closing the main window while a message box or a modal dialog runs: by its close box and by SIGTERM. The
-// dialog ends first, its caller returns, then the window goes; nothing is freed under a running modal loop
-// (the executable runs these under AddressSanitizer in the sanitizer build, see the note of the build).
+// Closing the main window while a message box, a modal dialog, the EV window's news page or a calculation
+// runs: by its close box and by SIGTERM. The dialog or calculation ends first, its caller returns, then the
+// window goes; nothing is freed under a running modal loop (the executable runs these under
+// AddressSanitizer in the sanitizer build, see the note of the build).
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "app/ShutdownSignals.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
+#include "ev/MainFrameEV.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -21,11 +26,32 @@ class MainWindowCloseTest : public CMainFrameFixture
   protected:
     void TearDown() override
     {
+        SetProgramFolderOverride("");
+        App().m_nEvaluationTime = m_nSavedTime;
         m_signals.Stop();
         CMainFrameFixture::TearDown();
+        // The other tests of the program run on after a signal's end.
+        ClearProgramEnd();
+    }
+
+    // The frame (made again after the previous case closed it) and the top-level windows before the case.
+    std::set<wxWindow*> StartCase()
+    {
+        if (!m_pFrame)
+            CreateFrame();
+        return std::set<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    }
+
+    // No EV window nor any other window of the program is left.
+    static void ExpectNoWindowLeftBut(const std::set<wxWindow*>& aBefore)
+    {
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            EXPECT_TRUE(aBefore.count(pWindow) && !dynamic_cast<CMainFrameEV*>(pWindow))
+                << pWindow->GetLabel();
     }
 
     CShutdownSignals m_signals;
+    int m_nSavedTime = App().m_nEvaluationTime;
 };
 
 enum class CloseBy
@@ -109,6 +135,69 @@ TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
         // No window of the program is left that would keep it running.
         for (wxWindow* pWindow : wxTopLevelWindows)
             EXPECT_TRUE(aBefore.count(pWindow) && pWindow != pFrame.get()) << pWindow->GetLabel();
+    }
+}
+
+TEST_F(MainWindowCloseTest, EVNewsPageEndsAndNoDialogOfTheGoingEVWindowRuns)
+{
+    ASSERT_TRUE(m_signals.Start(CloseProgramForSignal));
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("ev-program");
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/EVNews.html", "<html><body>EV news of the day</body></html>"));
+    SetProgramFolderOverride(strFolder);
+    for (const CloseBy closeBy : {CloseBy::CloseBox, CloseBy::Sigterm}) {
+        SCOPED_TRACE(closeBy == CloseBy::Sigterm ? "SIGTERM" : "close box");
+        const std::set<wxWindow*> aBefore = StartCase();
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        // The news page; the EV window opens after it with its new-tree dialog posted, while the close waits.
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            if (closeBy == CloseBy::Sigterm)
+                ::raise(SIGTERM);
+            else
+                pFrame->Close();
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+        });
+        wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
+        m_pFrame->ProcessWindowEvent(command);
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        m_pFrame = nullptr;
+        HandlePendingEvents(200);
+        ExpectNoWindowLeftBut(aBefore);
+    }
+}
+
+TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
+{
+    ASSERT_TRUE(m_signals.Start(CloseProgramForSignal));
+    // Monte Carlo without a time limit: only a stop ends it.
+    App().m_nEvaluationTime = 0;
+    for (const CloseBy closeBy : {CloseBy::CloseBox, CloseBy::Sigterm}) {
+        SCOPED_TRACE(closeBy == CloseBy::Sigterm ? "SIGTERM" : "close box");
+        const std::set<wxWindow*> aBefore = StartCase();
+        wxWeakRef<CMainFrame> pFrame(m_pFrame);
+        Dlg().ClearAll();
+        for (size_t nRow : {0, 1, 2}) {
+            Rows().ActiveBox(nRow)->SetValue(true);
+            Rows().Range(nRow)->SetValue(nRow == 0 ? "AA" : nRow == 1 ? "KK" : "QQ");
+        }
+        Dlg().SetEnumerateAll(false);
+        // The pointer away from the evaluate button's menu strip.
+        wxUIActionSimulator().MouseMove(0, 0);
+        HandlePendingEvents(100);
+        bool bRunning = false;
+        // Inside the run, once it handles events.
+        Dlg().CallAfter([&] {
+            bRunning = Dlg().IsCalculating();
+            if (closeBy == CloseBy::Sigterm)
+                ::raise(SIGTERM);
+            else
+                pFrame->Close();
+        });
+        Dlg().RunEvaluateHandler();
+        EXPECT_TRUE(bRunning);
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        m_pFrame = nullptr;
+        HandlePendingEvents(200);
+        ExpectNoWindowLeftBut(aBefore);
     }
 }
 

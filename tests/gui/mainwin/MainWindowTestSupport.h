@@ -4,6 +4,7 @@
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "tests/support/MainDialogDrivers.h"
 #include "tests/support/UserInput.h"
 
@@ -34,6 +35,7 @@ class CMainFrameFixture : public ::testing::Test
 
     void CreateFrame()
     {
+        ClearProgramEnd(); // an earlier case may have ended the program by a signal
         m_pFrame = new CMainFrame("Brantel");
         SetMainWindow(m_pFrame);
         m_pFrame->Show();

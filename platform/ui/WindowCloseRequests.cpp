@@ -1,0 +1,90 @@
+#include "platform/ui/WindowCloseRequests.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The windows whose close requests always reach their close handler.
+std::vector<wxTopLevelWindow*> s_aWindows;
+
+wxTopLevelWindow* FindWindowOf(GdkWindow* pGdkWindow)
+{
+    for (wxTopLevelWindow* pWindow : s_aWindows)
+        if (gtk_widget_get_window(static_cast<GtkWidget*>(pWindow->GetHandle())) == pGdkWindow)
+            return pWindow;
+    return nullptr;
+}
+
+// From the event loop, not from inside the toolkit's event dispatch.
+void CloseLater(wxTopLevelWindow* pWindow)
+{
+    wxTheApp->CallAfter([pRef = wxWeakRef<wxTopLevelWindow>(pWindow)] {
+        if (pRef && !pRef->IsBeingDeleted())
+            pRef->Close();
+    });
+}
+
+// While a modal dialog holds the input, GTK drops a close request for any other window before a handler
+// sees it; the program's own event function sees it first.
+void DispatchEvent(GdkEvent* pEvent, gpointer)
+{
+    if (pEvent->type == GDK_DELETE)
+        if (wxTopLevelWindow* pWindow = FindWindowOf(pEvent->any.window)) {
+            CloseLater(pWindow);
+            return;
+        }
+    gtk_main_do_event(pEvent);
+}
+
+// wxWidgets puts GTK's own event function back after each yield; the next idle time installs ours again
+// (never inside a yield, whose own function decides which events wait).
+void InstallEventFunction()
+{
+    const wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+    if (!pLoop || !pLoop->IsYielding())
+        gdk_event_handler_set(DispatchEvent, nullptr, nullptr);
+}
+
+// While the window is disabled (a calculation's progress window), wxWidgets' own handler drops the request.
+gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer pData)
+{
+    CloseLater(static_cast<wxTopLevelWindow*>(pData));
+    return TRUE;
+}
+
+} // namespace
+
+void AcceptCloseRequestsAlways(wxTopLevelWindow* pWindow)
+{
+    auto* pWidget = static_cast<GtkWidget*>(pWindow->GetHandle());
+    if (!pWidget || !GTK_IS_WINDOW(pWidget))
+        return;
+    // wxWidgets' handler of the window is connected with the window as its data.
+    const guint nSignal = g_signal_lookup("delete-event", GTK_TYPE_WIDGET);
+    g_signal_handlers_block_matched(pWidget, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                    nSignal, 0, nullptr, nullptr, pWindow);
+    g_signal_connect(pWidget, "delete-event", G_CALLBACK(OnDeleteEvent), pWindow);
+    s_aWindows.push_back(pWindow);
+    pWindow->Bind(wxEVT_DESTROY, [pWindow](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == pWindow)
+            s_aWindows.erase(std::remove(s_aWindows.begin(), s_aWindows.end(), pWindow), s_aWindows.end());
+    });
+    static bool s_bIdleBound = false;
+    if (!s_bIdleBound && wxTheApp) {
+        s_bIdleBound = true;
+        wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+            event.Skip();
+            InstallEventFunction();
+        });
+    }
+    InstallEventFunction();
+}

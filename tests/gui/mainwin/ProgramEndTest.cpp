@@ -1,0 +1,297 @@
+// The program ends from every state it can be in: SIGTERM, SIGINT and the main window's close box (the
+// window manager's close request) while a calculation runs, while a start-up message box, a file dialog,
+// a message box, a dialog, the EV window's news page or one of its dialogs is open, or a modeless window
+// stands. Each time the program exits with status 0 and writes its settings and user files as after a
+// plain close. The program runs as a user starts it; windows are found and keys typed through the X server.
+#include "app/model/ScenarioFile.h"
+#include "platform/base/IniFile.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/RunningProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+// The program ends well within this after the request (the time it took is printed).
+constexpr long kEndLimitMs = 15000;
+
+enum class EndBy
+{
+    Sigterm,
+    Sigint,
+    CloseBox,
+};
+
+const char* NameOf(EndBy endBy)
+{
+    switch (endBy) {
+    case EndBy::Sigterm:
+        return "SIGTERM";
+    case EndBy::Sigint:
+        return "SIGINT";
+    default:
+        return "close box";
+    }
+}
+
+// A scenario file with the rows given (row 0 first).
+std::string WriteScenario(const std::vector<std::string>& aRows)
+{
+    ScenarioData scenario;
+    for (size_t i = 0; i < aRows.size(); ++i)
+        scenario.astrRanges[i] = aRows[i];
+    const std::string strPath = CTestEnvironment::MakeScratchFolder("scenario") + "/rows.tbf";
+    EXPECT_TRUE(WriteScenarioFile(strPath, scenario));
+    return strPath;
+}
+
+// What a state needs before the start and how it is reached: the window that shows it, 0 when it did not
+// come.
+struct State
+{
+    const char* pszName;
+    std::string strIniLines; // more [Global] lines of Brantel.ini
+    std::function<void(const std::string& strDataFolder)> fnPrepare;
+    std::function<std::vector<std::string>()> fnArgs; // the program's arguments
+    std::function<long(CRunningProgram&)> fnReach;
+    std::set<std::string> aLeftAlone; // files the state keeps the program from writing
+    bool bMainWindow = true;          // the main window stands (its close box exists)
+};
+
+// Without a main window (an end during the start) only the application's own settings are written: the
+// [EV] section of Brantel.ini.
+bool IsApplicationSetting(const std::string& strKey)
+{
+    return strKey.rfind("brantel.ini/ev/", 0) == 0;
+}
+
+bool IsDialog(long nWindow)
+{
+    std::string strType;
+    CWindowManager::Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
+    return strType.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+}
+
+// A dialog of the program with the title, 0 when none came.
+long WaitForDialog(CRunningProgram& program, const std::string& strTitle)
+{
+    long nFound = 0;
+    WaitFor(
+        [&] {
+            for (const long nWindow : program.FindWindows())
+                if (CRunningProgram::GetWindowName(nWindow) == strTitle && IsDialog(nWindow))
+                    return (nFound = nWindow) != 0;
+            return false;
+        },
+        30000);
+    return nFound;
+}
+
+// Steps that each type keys into the window with the title and wait for the next window.
+struct Step
+{
+    std::string strWindow; // the window that gets the keys ("" for the main window)
+    std::string strKeys;
+    std::string strNext; // the window the keys open
+};
+
+std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
+{
+    return [aSteps = std::move(aSteps)](CRunningProgram& program) -> long {
+        if (program.WaitForMainWindow() < 0)
+            return 0;
+        CWindowManager::Run("xdotool mousemove 0 0");
+        long nNext = 0;
+        for (const Step& step : aSteps) {
+            const long nWindow = step.strWindow.empty() ? program.FindWindow("Brantel", true)
+                                                        : program.WaitForWindow(step.strWindow, false);
+            if (nWindow == 0 || !CRunningProgram::TypeInto(nWindow, step.strKeys))
+                return 0;
+            nNext = step.strNext == "Brantel" ? WaitForDialog(program, step.strNext)
+                                              : program.WaitForWindow(step.strNext, false);
+            if (nNext == 0)
+                return 0;
+        }
+        return nNext;
+    };
+}
+
+const std::vector<State>& GetStates()
+{
+    static const std::vector<State> s_aStates = [] {
+        std::vector<State> aStates;
+        aStates.push_back({"main window", "", {}, {}, [](CRunningProgram& program) {
+                               return program.WaitForMainWindow() < 0 ? 0L
+                                                                      : program.FindWindow("Brantel", true);
+                           }});
+        // A Monte Carlo run without a time limit goes on for minutes.
+        aStates.push_back({"calculation",
+                           "EnumerateAll=0\r\nEvaluationTime=0\r\n",
+                           {},
+                           [] {
+                               return std::vector<std::string>{WriteScenario({"AA", "KK", "QQ"})};
+                           },
+                           Steps({{"", "alt+u", "Evaluating"}})});
+        // History.ini cannot be read (a folder): the start shows its box before the main window.
+        State startupBox{
+            "start-up message box",
+            "",
+            [](const std::string& strData) { std::filesystem::create_directory(strData + "/History.ini"); },
+            {},
+            [](CRunningProgram& program) { return WaitForDialog(program, "Brantel"); },
+            {"History.ini"},
+            false};
+        aStates.push_back(startupBox);
+        aStates.push_back({"file dialog", "", {}, {}, Steps({{"", "alt+f s", "Save"}})});
+        aStates.push_back({"settings dialog", "", {}, {}, Steps({{"", "ctrl+s", "Settings"}})});
+        // Three rows that each need both red aces: "Could not compute any results".
+        aStates.push_back({"message box",
+                           "",
+                           {},
+                           [] {
+                               return std::vector<std::string>{WriteScenario({"AA", "AA", "AA"})};
+                           },
+                           Steps({{"", "alt+u", "Brantel"}})});
+        aStates.push_back({"hand-range window", "", {}, {}, Steps({{"", "ctrl+1", "Hand range selection"}})});
+        aStates.push_back({"EV news page", "", {}, {}, Steps({{"", "ctrl+e", "Brantel EV calculation"}})});
+        aStates.push_back({"EV new-tree dialog",
+                           "",
+                           {},
+                           {},
+                           Steps({{"", "ctrl+e", "Brantel EV calculation"},
+                                  {"Brantel EV calculation", "Escape", "Start new decision tree"}})});
+        aStates.push_back({"EV game properties",
+                           "",
+                           {},
+                           {},
+                           Steps({{"", "ctrl+e", "Brantel EV calculation"},
+                                  {"Brantel EV calculation", "Escape", "Start new decision tree"},
+                                  {"Start new decision tree", "Escape", "Brantel EV-Calculation"},
+                                  {"Brantel EV-Calculation", "alt+d Return", "Game properties"}})});
+        return aStates;
+    }();
+    return s_aStates;
+}
+
+// The files of the data folder and the keys of its INI files ("file/section/key", lower case).
+struct WrittenFiles
+{
+    std::set<std::string> aFiles;
+    std::set<std::string> aKeys;
+};
+
+std::string Lower(std::string str)
+{
+    for (char& c : str)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return str;
+}
+
+WrittenFiles ReadWrittenFiles(const std::string& strFolder)
+{
+    WrittenFiles written;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string strName = entry.path().filename().string();
+        written.aFiles.insert(strName);
+        if (entry.path().extension() != ".ini")
+            continue;
+        CIniFile ini;
+        EXPECT_TRUE(ini.Load(entry.path().string())) << strName;
+        for (const std::string& strSection : ini.GetSectionNames())
+            for (const std::string& strLine : ini.GetSectionLines(strSection))
+                written.aKeys.insert(
+                    Lower(strName + "/" + strSection + "/" + strLine.substr(0, strLine.find('='))));
+    }
+    return written;
+}
+
+std::string BaseIni()
+{
+    return "[Global]\r\nWebSiteURL=http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "\r\n";
+}
+
+// What a plain end writes: the main window on its own, closed by its close box.
+const WrittenFiles& GetPlainEndFiles()
+{
+    static const WrittenFiles s_written = [] {
+        CRunningProgram::Options options;
+        options.strIni = BaseIni();
+        CRunningProgram program(options);
+        const long nMain = program.WaitForMainWindow() < 0 ? 0 : program.FindWindow("Brantel", true);
+        EXPECT_NE(nMain, 0);
+        const ProgramExit exit = program.RequestClose(nMain, kEndLimitMs);
+        EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
+        return ReadWrittenFiles(program.GetDataFolder());
+    }();
+    return s_written;
+}
+
+class ProgramEndTest : public ::testing::TestWithParam<std::tuple<size_t, EndBy>>
+{
+};
+
+TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
+{
+    const State& state = GetStates()[std::get<0>(GetParam())];
+    const EndBy endBy = std::get<1>(GetParam());
+    if (endBy == EndBy::CloseBox && !state.bMainWindow)
+        GTEST_SKIP() << "no main window in this state";
+    SCOPED_TRACE(std::string(state.pszName) + ", " + NameOf(endBy));
+    const WrittenFiles& plain = GetPlainEndFiles();
+    ASSERT_FALSE(plain.aKeys.empty());
+
+    CRunningProgram::Options options;
+    options.strIni = BaseIni() + state.strIniLines;
+    options.fnPrepare = state.fnPrepare;
+    if (state.fnArgs)
+        options.aArgs = state.fnArgs();
+    CRunningProgram program(options);
+    ASSERT_TRUE(program.IsStarted());
+    ASSERT_NE(state.fnReach(program), 0) << "the state was not reached";
+
+    ProgramExit exit;
+    if (endBy == EndBy::CloseBox) {
+        const long nMain = program.FindWindow("Brantel", true);
+        ASSERT_NE(nMain, 0);
+        exit = program.RequestClose(nMain, kEndLimitMs);
+    } else {
+        exit = program.Signal(endBy == EndBy::Sigterm ? SIGTERM : SIGINT, kEndLimitMs);
+    }
+    std::printf("%-22s %-9s  %s after %.2f s\n", state.pszName, NameOf(endBy), exit.Describe().c_str(),
+                exit.dSeconds);
+    EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
+
+    const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());
+    for (const std::string& strFile : plain.aFiles) {
+        if (!state.aLeftAlone.count(strFile) && (state.bMainWindow || strFile == "Brantel.ini"))
+            EXPECT_TRUE(written.aFiles.count(strFile)) << strFile << " not written";
+    }
+    for (const std::string& strKey : plain.aKeys) {
+        if (!state.aLeftAlone.count(strKey.substr(0, strKey.find('/'))) &&
+            (state.bMainWindow || IsApplicationSetting(strKey)))
+            EXPECT_TRUE(written.aKeys.count(strKey)) << strKey << " not written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ProgramEndTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, GetStates().size()),
+                                            ::testing::Values(EndBy::Sigterm, EndBy::Sigint,
+                                                              EndBy::CloseBox)),
+                         [](const ::testing::TestParamInfo<ProgramEndTest::ParamType>& info) {
+                             std::string strName = GetStates()[std::get<0>(info.param)].pszName;
+                             strName += std::string("_") + NameOf(std::get<1>(info.param));
+                             for (char& c : strName)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return strName;
+                         });
+
+} // namespace

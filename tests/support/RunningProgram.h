@@ -1,0 +1,235 @@
+#pragma once
+
+// The program itself, started as a user starts it, with data and runtime folders of its own: Brantel.ini
+// holds the settings given, other files can be put into the data folder first, and the program gets the
+// arguments given. Its windows are found and keys typed through the X server with xdotool; it is ended by
+// a signal or by the window manager's close request, and how it ended is read back.
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/ToolkitCalls.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/WindowTestSupport.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+// How a program run ended.
+struct ProgramExit
+{
+    bool bEnded = false; // the process ended within the time allowed
+    int nStatus = 0;     // its wait status
+    double dSeconds = 0; // from the request to the end (or to the limit)
+
+    bool IsCleanExit() const { return bEnded && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0; }
+    std::string Describe() const
+    {
+        if (!bEnded)
+            return "still running after " + std::to_string(dSeconds) + " s";
+        if (WIFSIGNALED(nStatus))
+            return "killed by signal " + std::to_string(WTERMSIG(nStatus));
+        return "exit status " + std::to_string(WEXITSTATUS(nStatus));
+    }
+};
+
+class CRunningProgram
+{
+  public:
+    struct Options
+    {
+        std::string strIni;                                              // Brantel.ini's text
+        std::vector<std::string> aArgs;                                  // the program's arguments
+        std::function<void(const std::string& strDataFolder)> fnPrepare; // puts files into the data folder
+    };
+
+    explicit CRunningProgram(const Options& options)
+    {
+        const std::string strHome = CTestEnvironment::MakeScratchFolder("program-data");
+        const std::string strRuntime = CTestEnvironment::MakeScratchFolder("program-runtime");
+        ::chmod(strRuntime.c_str(), 0700);
+        m_strDataFolder = strHome + "/Brantel";
+        EXPECT_TRUE(MakeFolders(m_strDataFolder));
+        EXPECT_TRUE(WriteFileAtomic(m_strDataFolder + "/Brantel.ini", options.strIni));
+        if (options.fnPrepare)
+            options.fnPrepare(m_strDataFolder);
+        std::vector<std::string> aEnv;
+        for (char** pp = environ; *pp; ++pp)
+            if (std::strncmp(*pp, "XDG_DATA_HOME=", 14) != 0 &&
+                std::strncmp(*pp, "XDG_RUNTIME_DIR=", 16) != 0)
+                aEnv.emplace_back(*pp);
+        aEnv.push_back("XDG_DATA_HOME=" + strHome);
+        aEnv.push_back("XDG_RUNTIME_DIR=" + strRuntime);
+        std::vector<char*> apszEnv;
+        for (std::string& str : aEnv)
+            apszEnv.push_back(str.data());
+        apszEnv.push_back(nullptr);
+        std::string strProgram = GetProgramFilePath("brantel");
+        std::vector<std::string> aArgs = options.aArgs;
+        std::vector<char*> apszArgs{strProgram.data()};
+        for (std::string& str : aArgs)
+            apszArgs.push_back(str.data());
+        apszArgs.push_back(nullptr);
+        m_tStart = std::chrono::steady_clock::now();
+        if (posix_spawn(&m_pid, strProgram.c_str(), nullptr, nullptr, apszArgs.data(), apszEnv.data()) != 0)
+            m_pid = -1;
+    }
+    ~CRunningProgram()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    CRunningProgram(const CRunningProgram&) = delete;
+    CRunningProgram& operator=(const CRunningProgram&) = delete;
+
+    bool IsStarted() const { return m_pid > 0; }
+    const std::string& GetDataFolder() const { return m_strDataFolder; }
+
+    // The first visible window of the program whose title is strTitle (bWhole) or holds it, 0 when none.
+    long FindWindow(const std::string& strTitle, bool bWhole) const
+    {
+        for (const long nWindow : FindWindows()) {
+            const std::string strName = GetWindowName(nWindow);
+            if (bWhole ? strName == strTitle : strName.find(strTitle) != std::string::npos)
+                return nWindow;
+        }
+        return 0;
+    }
+
+    // The program's visible windows.
+    std::vector<long> FindWindows() const
+    {
+        std::string strOutput;
+        std::vector<long> aWindows;
+        if (m_pid <= 0 || CWindowManager::Run("xdotool search --all --onlyvisible --pid " +
+                                                  std::to_string(m_pid) + " --name ''",
+                                              &strOutput) != 0)
+            return aWindows;
+        std::istringstream ids(strOutput);
+        for (long nWindow = 0; ids >> nWindow;)
+            aWindows.push_back(nWindow);
+        return aWindows;
+    }
+
+    static std::string GetWindowName(long nWindow)
+    {
+        std::string strName;
+        CWindowManager::Run("xdotool getwindowname " + std::to_string(nWindow), &strName);
+        while (!strName.empty() && strName.back() == '\n')
+            strName.pop_back();
+        return strName;
+    }
+
+    // Waits for a visible window with the title (whole or part); its id, 0 when none came within the time.
+    long WaitForWindow(const std::string& strTitle, bool bWhole, long nMaxMilliseconds = 30000) const
+    {
+        long nWindow = 0;
+        WaitFor([&] { return (nWindow = FindWindow(strTitle, bWhole)) != 0; }, nMaxMilliseconds);
+        return nWindow;
+    }
+
+    // Seconds from the start until the main window mapped; negative when it did not within a minute.
+    double WaitForMainWindow()
+    {
+        if (WaitForWindow("Brantel", true, 60000) == 0)
+            return -1;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_tStart).count();
+    }
+
+    // Gives the window the keyboard and types the keys there (xdotool key names, such as "ctrl+1").
+    static bool TypeInto(long nWindow, const std::string& strKeys)
+    {
+        return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow) + " key " +
+                                   strKeys) == 0;
+    }
+
+    // Sends the signal and waits up to nMaxMilliseconds for the program to end.
+    ProgramExit Signal(int nSignal, long nMaxMilliseconds)
+    {
+        const auto tSent = std::chrono::steady_clock::now();
+        ::kill(m_pid, nSignal);
+        return WaitForExit(tSent, nMaxMilliseconds);
+    }
+
+    // Asks the window to close as the window manager does for its close box (WM_DELETE_WINDOW), then waits
+    // up to nMaxMilliseconds for the program to end.
+    ProgramExit RequestClose(long nWindow, long nMaxMilliseconds)
+    {
+        const auto tSent = std::chrono::steady_clock::now();
+        EXPECT_TRUE(SendDeleteWindow(nWindow));
+        return WaitForExit(tSent, nMaxMilliseconds);
+    }
+
+  private:
+    ProgramExit WaitForExit(std::chrono::steady_clock::time_point tFrom, long nMaxMilliseconds)
+    {
+        ProgramExit exit;
+        exit.bEnded =
+            WaitFor([&] { return ::waitpid(m_pid, &exit.nStatus, WNOHANG) == m_pid; }, nMaxMilliseconds);
+        exit.dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tFrom).count();
+        if (exit.bEnded)
+            m_pid = -1;
+        return exit;
+    }
+
+    // The client message a window manager sends for a close box (Xlib's XClientMessageEvent, declared here
+    // so that Xlib's macros stay out of the test). Xlib is in the process with the toolkit.
+    static bool SendDeleteWindow(long nWindow)
+    {
+        struct ClientMessageEvent
+        {
+            int nType;
+            unsigned long nSerial;
+            int bSendEvent;
+            void* pDisplay;
+            unsigned long nWindow;
+            unsigned long nMessageType;
+            int nFormat;
+            long anData[5];
+        };
+        union Event {
+            ClientMessageEvent message;
+            long anPad[24];
+        };
+        constexpr int kClientMessage = 33;
+        using OpenDisplay = void* (*)(const char*);
+        using InternAtom = unsigned long (*)(void*, const char*, int);
+        using SendEvent = int (*)(void*, unsigned long, int, long, Event*);
+        using Flush = int (*)(void*);
+        using CloseDisplay = int (*)(void*);
+        const auto pOpen = FindToolkitCall<OpenDisplay>("XOpenDisplay");
+        const auto pIntern = FindToolkitCall<InternAtom>("XInternAtom");
+        const auto pSend = FindToolkitCall<SendEvent>("XSendEvent");
+        const auto pFlush = FindToolkitCall<Flush>("XFlush");
+        const auto pClose = FindToolkitCall<CloseDisplay>("XCloseDisplay");
+        if (!pOpen || !pIntern || !pSend || !pFlush || !pClose)
+            return false;
+        void* pDisplay = pOpen(nullptr);
+        if (!pDisplay)
+            return false;
+        Event event{};
+        event.message.nType = kClientMessage;
+        event.message.nWindow = static_cast<unsigned long>(nWindow);
+        event.message.nMessageType = pIntern(pDisplay, "WM_PROTOCOLS", 0);
+        event.message.nFormat = 32;
+        event.message.anData[0] = static_cast<long>(pIntern(pDisplay, "WM_DELETE_WINDOW", 0));
+        const bool bSent = pSend(pDisplay, static_cast<unsigned long>(nWindow), 0, 0, &event) != 0;
+        pFlush(pDisplay);
+        pClose(pDisplay);
+        return bSent;
+    }
+
+    pid_t m_pid = -1;
+    std::string m_strDataFolder;
+    std::chrono::steady_clock::time_point m_tStart;
+};
