@@ -243,7 +243,7 @@ wxString CMessageBoxDialog::BreakLongRuns(const wxString& strHtml, int nMaxWidth
         }
         strRun += strChar;
         nRunWidth += nCharWidth;
-        if (c == '/' || c == '\\' || c == '_' || c == '-' || c == '.') {
+        if (c == '/' || c == '\\' || c == '_' || c == '-') {
             nLastBreak = strRun.length();
             nWidthAtBreak = nRunWidth;
         }

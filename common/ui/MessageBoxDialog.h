@@ -31,7 +31,7 @@ class CMessageBoxDialog : public CBrantelDialogBase
     // program's HTML drawer (<bmp idres=N ...>) become images of the resources.
     static wxString MarkupToHtml(const wxString& strText);
     // Breaks each run of text without a blank (outside tags) that fnWidth measures wider than nMaxWidth
-    // pixels with "<br>", after a "/" (or another path character) where it can, so that a long path wraps
+    // pixels with "<br>", after a "/" (or "\\", "-", "_") where it can, so that a long path wraps
     // instead of being cut at the box's edge. Entities and tags stay whole.
     static wxString BreakLongRuns(const wxString& strHtml, int nMaxWidth,
                                   const std::function<int(const wxString&)>& fnWidth);

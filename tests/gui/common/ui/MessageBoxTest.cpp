@@ -121,7 +121,7 @@ TEST(MessageBoxTest, MarkupBecomesHtmlForTheBox)
 
 TEST(MessageBoxTest, LongRunsBreakAtPathCharactersWithinTheWidth)
 {
-    // One pixel a character, ten to a line.
+    // One pixel a character, eight to a line.
     const auto width = [](const wxString& str) { return int(str.length()); };
     struct Case
     {
@@ -131,15 +131,15 @@ TEST(MessageBoxTest, LongRunsBreakAtPathCharactersWithinTheWidth)
     const Case cases[] = {
         {"short words stay", "short words stay"},
         {"/home/user/.local/share/Brantel/UserdefinedPlayabilities.ini",
-         "/home/<br>user/<br>.local/<br>share/<br>Brantel/<br>Userdefin<br>ed<br>Playabilit<br>ies.<br>ini"},
-        {"<b>x</b> /aaaa/bbbb/cccc", "<b>x</b> /aaaa/<br>bbbb/<br>cccc"}, // tags are no width and stay whole
-        {"a&amp;b&amp;c&amp;d&amp;e&amp;f",
-         "a&amp;b&amp;c&amp;d&amp;e&amp;<br>f"}, // an entity is one character
-        {"/aaaa/bbbb<br>/cccc/dddd", "/aaaa/<br>bbbb<br>/cccc/<br>dddd"},
+         "/home/<br>user/<br>.local/<br>share/<br>Brantel/<br>Userdefi<br>nedPlaya<br>bilities<br>.ini"},
+        {"<b>x</b> /aaaa/bbbb/cccc/dd", "<b>x</b> /aaaa/<br>bbbb/<br>cccc/dd"}, // tags take no width
+        {"a&amp;b&amp;c&amp;d&amp;e&amp;f&amp;g&amp;h&amp;i",                   // an entity is one character
+         "a&amp;b&amp;c&amp;d&amp;<br>e&amp;f&amp;g&amp;h&amp;<br>i"},
+        {"/aaaa/bbbb<br>/cccc/dddd/eeee", "/aaaa/<br>bbbb<br>/cccc/<br>dddd/<br>eeee"}, // a <br> starts anew
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszHtml);
-        EXPECT_EQ(CMessageBoxDialog::BreakLongRuns(c.pszHtml, 10, width), c.pszBroken);
+        EXPECT_EQ(std::string(CMessageBoxDialog::BreakLongRuns(c.pszHtml, 8, width).utf8_str()), c.pszBroken);
     }
 }
 
