@@ -10,10 +10,12 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
-const char* const kNewsServerUnreachable =
-    "The news could not be read: the server cannot be reached.\nPlease try again later.";
+#include <memory>
 
 namespace {
 
@@ -36,6 +38,44 @@ void PostNews(wxWindow* pFrame, const NewsCheckResult& news)
     if (news.bNews)
         PostPrivateMessage(pFrame, WM_NEWS_AVAILABLE, static_cast<std::uintptr_t>(news.nVersion), 0,
                            ToWx(DecodeLegacyText(news.strPage)));
+}
+
+// How long the program waits, after starting the browser for the download page, for the launcher to
+// report that it found no browser (it does so at once) before it ends.
+constexpr int s_nLaunchGraceMs = 1500;
+
+struct DownloadLaunch
+{
+    bool bReturned = false; // the start itself is over (a failure then is the launcher's own)
+    bool bFailed = false;
+};
+
+// Opens the download page; a launcher that fails after it started tells the user, and the program stays.
+bool OpenDownloadPage(wxWindow* pFrame, const std::string& strUrl,
+                      const std::shared_ptr<DownloadLaunch>& pLaunch)
+{
+    const wxWeakRef<wxWindow> frame(pFrame);
+    const bool bStarted = OpenInDefaultBrowser(strUrl, [frame, pLaunch, strUrl] {
+        if (!pLaunch->bReturned || !frame)
+            return; // a start that failed at once is told by OfferUpdate
+        pLaunch->bFailed = true;
+        ShowDownloadPageFailure(frame.get(), strUrl);
+    });
+    pLaunch->bReturned = true;
+    return bStarted;
+}
+
+// Closes the frame (which ends the program) once the launcher had time to report a failure, unless it did.
+void CloseUnlessLaunchFails(wxWindow* pFrame, const std::shared_ptr<DownloadLaunch>& pLaunch)
+{
+    const wxWeakRef<wxWindow> frame(pFrame);
+    auto* pTimer = new wxTimer;
+    pTimer->Bind(wxEVT_TIMER, [frame, pLaunch, pTimer](wxTimerEvent&) {
+        if (frame && !pLaunch->bFailed)
+            frame->Close();
+        wxTheApp->CallAfter([pTimer] { delete pTimer; });
+    });
+    pTimer->StartOnce(s_nLaunchGraceMs);
 }
 
 } // namespace
@@ -74,11 +114,14 @@ void StartStartupChecks(CBackgroundTask& task, wxWindow* pFrame, std::function<v
             return checks;
         },
         [pFrame, strDownload = urls.strDownload, fnBeforeDialog](StartupChecks& checks) {
-            if (checks.bUpdate &&
-                !OfferUpdate(
-                    pFrame, checks.installed, checks.available, strDownload,
-                    [](const std::string& strUrl) { return OpenInDefaultBrowser(strUrl); }, fnBeforeDialog)) {
-                pFrame->Close();
+            const auto pLaunch = std::make_shared<DownloadLaunch>();
+            if (checks.bUpdate && !OfferUpdate(
+                                      pFrame, checks.installed, checks.available, strDownload,
+                                      [pFrame, pLaunch](const std::string& strUrl) {
+                                          return OpenDownloadPage(pFrame, strUrl, pLaunch);
+                                      },
+                                      fnBeforeDialog)) {
+                CloseUnlessLaunchFails(pFrame, pLaunch);
                 return;
             }
             PostNews(pFrame, checks.news);
@@ -90,13 +133,16 @@ void StartInteractiveNewsCheck(CBackgroundTask& task, wxWindow* pFrame)
     const ProductServerUrls urls = GetProductServerUrls();
     if (task.IsRunning() || urls.strFeed.empty())
         return;
+    // Written by the worker's fetch, read once the worker has ended.
+    auto pFailure = std::make_shared<EFetchFailure>(EFetchFailure::None);
     task.Start<NewsCheckResult>(
-        [strFeed = urls.strFeed](const CCancelFlag& cancel) {
-            return RunNewsCheck(strFeed, true, 0, MakeHttpFetch(5000, 10000, cancel));
+        [strFeed = urls.strFeed, pFailure](const CCancelFlag& cancel) {
+            return RunNewsCheck(strFeed, true, 0, MakeHttpFetch(5000, 10000, cancel, pFailure));
         },
-        [pFrame](NewsCheckResult& news) {
-            if (!news.bFeedRead)
-                ShowMessageBoxText(pFrame, kNewsServerUnreachable, MB_OK | MB_ICONEXCLAMATION);
+        [pFrame, pFailure](NewsCheckResult& news) {
+            const std::string strMessage = GetNewsFailureMessage(news, *pFailure);
+            if (!strMessage.empty())
+                ShowMessageBoxText(pFrame, ToWx(strMessage), MB_OK | MB_ICONEXCLAMATION);
             PostNews(pFrame, news);
         });
 }

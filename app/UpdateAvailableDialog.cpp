@@ -3,6 +3,8 @@
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
+#include "common/ui/MessageBox.h"
+#include "common/Formatting.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -64,6 +66,16 @@ bool CUpdateAvailableDialog::TransferDataFromWindow()
     return true;
 }
 
+const char* const kDownloadPageFailure =
+    "The download page could not be opened: no web browser could be started (the system's \"xdg-open\" "
+    "is missing or failed).\nPlease open %s in your browser to download the new version.";
+
+void ShowDownloadPageFailure(wxWindow* pParent, const std::string& strDownloadUrl)
+{
+    ShowMessageBox(pParent, MB_OK | MB_ICONEXCLAMATION, kDownloadPageFailure,
+                   EscapeHtml(strDownloadUrl).c_str());
+}
+
 bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const ProgramVersion& available,
                  const std::string& strDownloadUrl, const std::function<bool(const std::string&)>& fnOpen,
                  const std::function<void()>& fnBeforeDialog)
@@ -78,9 +90,11 @@ bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const Progr
     if (dialog.DoModal() != IDOK)
         return true;
     if (dialog.m_nChoice == 0) {
-        if (fnOpen)
-            fnOpen(strDownloadUrl);
-        return false;
+        if (fnOpen && fnOpen(strDownloadUrl))
+            return false;
+        // No browser started: the program stays, and the user learns where to go.
+        ShowDownloadPageFailure(pParent, strDownloadUrl);
+        return true;
     }
     if (dialog.m_nChoice == 2 && pIni)
         pIni->WriteString(s_pszGlobal, s_pszSuppress, FormatVersion(available));

@@ -35,9 +35,14 @@ class CUpdateAvailableDialog : public CBrantelDialogBase
 
 // The start-up's offer of an announced version: nothing when [Global] SuppressUpdateVersion holds that
 // version or a newer one; otherwise the dialog. Download page: opened through fnOpen (the default browser
-// in the program) and false is returned, so the start-up ends; "don't remind me" writes the version to
-// [Global] SuppressUpdateVersion. fnBeforeDialog (when set) runs just before the dialog shows. True when the
-// start-up goes on.
+// in the program) and false is returned, so the start-up ends; when fnOpen cannot start a browser (false)
+// the user is told (ShowDownloadPageFailure) and the start-up goes on (true); "don't remind me" writes the
+// version to [Global] SuppressUpdateVersion. fnBeforeDialog (when set) runs just before the dialog shows.
+// True when the start-up goes on. The message when the download page could not be opened: the address to open
+// by hand ("%s").
+extern const char* const kDownloadPageFailure;
+void ShowDownloadPageFailure(wxWindow* pParent, const std::string& strDownloadUrl);
+
 bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const ProgramVersion& available,
                  const std::string& strDownloadUrl, const std::function<bool(const std::string&)>& fnOpen,
                  const std::function<void()>& fnBeforeDialog = {});

@@ -1,8 +1,11 @@
 #include "common/IniProfile.h"
 
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
@@ -21,6 +24,28 @@ std::string WithForwardSlashes(std::string_view strName)
 } // namespace
 
 CIniProfile::CIniProfile() : m_strProfilePath(GetDataFolder() + "/Brantel.ini") {}
+
+void CIniProfile::CheckStoredFile() const
+{
+    std::string strBytes;
+    if (!ReadFileBytes(m_strProfilePath, strBytes) || IsWholeIniFile(strBytes, true))
+        return;
+    CIniFile probe;
+    bool bUnreadable = false;
+    ReadGuardedUserFile(
+        m_strProfilePath, bUnreadable, [&] { return probe.Load(m_strProfilePath); },
+        [](std::string_view bytes) { return IsWholeIniFile(bytes, true); });
+    if (bUnreadable)
+        return; // no copy could be kept: the file stays as it is
+    // The original is kept beside it; the store goes on with the settings lines it understood, so the
+    // lines it does not are not carried into every later write (and told again at every start).
+    const std::string strRead = probe.IsUtf16() ? Utf16LeToUtf8(strBytes) : strBytes;
+    std::string strText;
+    for (std::string_view strLine : UnderstoodIniLines(strRead))
+        strText.append(strLine).append("\r\n");
+    if (!WriteFileAtomic(m_strProfilePath, strText))
+        ReportSaveFailure(m_strProfilePath);
+}
 
 int CIniProfile::GetInt(std::string_view strSection, std::string_view strKey, int nDefault) const
 {

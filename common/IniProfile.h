@@ -23,6 +23,10 @@ class CIniProfile
     CIniProfile(const CIniProfile&) = delete;
     CIniProfile& operator=(const CIniProfile&) = delete;
 
+    // Looks at Brantel.ini as start-up reads it: a file whose lines are not all settings lines (random
+    // bytes, cut off inside a line) is kept beside it and the user is told (ReadGuardedUserFile).
+    void CheckStoredFile() const;
+
     // The value's leading decimal number (blanks, optional sign, digits; no digits give 0), or nDefault
     // when the key is missing or empty.
     int GetInt(std::string_view strSection, std::string_view strKey, int nDefault) const;

@@ -66,6 +66,15 @@ void ReportUnreadableFile(const std::string& strPath)
                           "are not saved.");
 }
 
+void ReportDamagedUserFile(const std::string& strPath, const std::string& strKeptPath)
+{
+    if (FirstReportOf(strPath))
+        ReportUserMessage("The file " + strPath +
+                          " could not be read completely: part of it is damaged, cut off or missing.\nThe "
+                          "original is kept as " +
+                          strKeptPath + ", and the program goes on with what could be read.");
+}
+
 void ReportDataFolderNotWritable(const std::string& strFolder)
 {
     if (s_bFolderReported)

@@ -29,6 +29,11 @@ void ReportSaveFailure(const std::string& strPath);
 // holds are not saved. Once per file per run; later save failures of the file are not reported again.
 void ReportUnreadableFile(const std::string& strPath);
 
+// Tells the user that a file could be read but not all of it was understood (damaged, cut off or empty),
+// and where the original is kept: "The file <path> could not be read completely: ..." Once per file per
+// run.
+void ReportDamagedUserFile(const std::string& strPath, const std::string& strKeptPath);
+
 // Tells the user once per run that the data folder cannot be written (read-only, full or not creatable):
 // settings, ranges and history are not saved. Later save failures are not reported again.
 void ReportDataFolderNotWritable(const std::string& strFolder);

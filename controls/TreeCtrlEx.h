@@ -235,7 +235,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     wxTreeItemId m_hFirstInserted;
     bool m_bShowItemInfo = true;
     // The user file is written as it was read: with or without a byte-order mark.
-    bool m_bUserFileBom = true;
+    bool m_bUserFileBom = false;
 };
 
 // Copies the whole range tree of pSource into pTarget (CopyRangeTreeFrom); nothing when either is null.

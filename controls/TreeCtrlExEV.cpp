@@ -47,11 +47,14 @@ void CTreeCtrlExEV::LoadConditions()
     bool bRootRead = false;
     const std::string strUserPath = GetUserFilePath();
     std::vector<RangeTreeLine> userLines;
-    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable, [&] {
-        bool bRead = false;
-        userLines = ReadUserConditionFile(strUserPath, strRootLabel, &bRead);
-        return bRead;
-    });
+    ReadGuardedUserFile(
+        strUserPath, m_bUserFileUnreadable,
+        [&] {
+            bool bRead = false;
+            userLines = ReadUserConditionFile(strUserPath, strRootLabel, &bRead);
+            return bRead;
+        },
+        &IsWholeUserConditionFile);
     for (const RangeTreeLine& line : userLines) {
         const int nKind = bRootRead ? RangeTreeItemData::kUserRange : RangeTreeItemData::kUserRoot;
         const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel),

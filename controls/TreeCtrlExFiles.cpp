@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/StringIds.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -162,8 +163,9 @@ void CTreeCtrlEx::LoadRanges()
     }
 
     std::string strBytes;
-    if (ReadGuardedUserFile(GetUserRangeFilePath(), m_bUserFileUnreadable,
-                            [&] { return ReadFileBytes(GetUserRangeFilePath(), strBytes); })) {
+    if (ReadGuardedUserFile(
+            GetUserRangeFilePath(), m_bUserFileUnreadable,
+            [&] { return ReadFileBytes(GetUserRangeFilePath(), strBytes); }, &IsWholeUtf16TreeFile)) {
         std::unique_ptr<CRangeTreeProgress> pProgress;
         if (strBytes.size() >= s_nProgressLoadBytes) {
             RangeTreeProgressRequest request;
@@ -180,8 +182,8 @@ void CTreeCtrlEx::LoadRanges()
         const std::string strRootLabel = ToUtf8(UserRootLabel());
         bool bBom = true;
         const std::vector<UserRangeFilePiece> pieces = SplitUserRangeFile(strBytes, bBom);
-        // An empty file says nothing about the mark; it is written as a new file would be.
-        m_bUserFileBom = strBytes.empty() || bBom;
+        // An empty file says nothing about the mark; it is written as a new file would be (without one).
+        m_bUserFileBom = !strBytes.empty() && bBom;
         for (const UserRangeFilePiece& piece : pieces) {
             RangeTreeLine line;
             if (ParseUserLine(piece.strText, strRootLabel, line)) {

@@ -443,6 +443,21 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                          strSource.c_str());
         return false;
     }
+    // A tree cut off or damaged is not shown as the file: saving it would replace the user's whole tree
+    // with part of it. Read into a scratch tree first, so the window keeps its own.
+    {
+        CEVTreeData probe(nullptr);
+        const bool bParsed = probe.ParseTreeText(strText, {});
+        CEVTreeData::DeleteTree(probe.m_pRoot);
+        if (bParsed && !probe.WasReadWhole()) {
+            ShowMessageBoxEV(
+                this, MB_OK | MB_ICONWARNING,
+                "The file %s could not be read completely: it is damaged or cut off.\nIt was not "
+                "opened, so that no part of it can be saved over the whole.",
+                strSource.c_str());
+            return false;
+        }
+    }
     bool bToldUser = false;
     m_undo.RemoveAll();
     m_redo.RemoveAll();

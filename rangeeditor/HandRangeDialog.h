@@ -55,6 +55,8 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 {
   public:
     static constexpr const char* kSection = CHandRangeHost::kSection;
+    // The message of "Go!" on a text input that selects no hand.
+    static const char* const kNoHandsInText;
 
     // Reads the display settings; the window is made by CreateModeless or DoModal.
     explicit CHandRangeDialog(wxWindow* pParent);

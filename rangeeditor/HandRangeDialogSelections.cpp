@@ -55,6 +55,10 @@ void CHandRangeDialog::UpdateSelectionControls(bool bGrouping, int nPage)
 
 // ---- Go! ----
 
+const char* const CHandRangeDialog::kNoHandsInText =
+    "The text selects no hands: it holds no hand, range or class the window can read (only other "
+    "characters or control characters), so nothing was selected.";
+
 void CHandRangeDialog::OnGo(wxCommandEvent&)
 {
     if (IsLongRunActive())
@@ -67,6 +71,12 @@ void CHandRangeDialog::OnGo(wxCommandEvent&)
         RunEquitySelection();
         break;
     case 2: {
+        // Junk or control characters can pass the token check and still name no hand: say so rather
+        // than select nothing without a word.
+        if (m_pTextInputPage->CountSelectedHands() == 0) {
+            AskUser(kNoHandsInText, MB_OK | MB_ICONEXCLAMATION);
+            break;
+        }
         m_model.SelectByRangeText(m_pTextInputPage->GetSelectionText(), m_comboMethod->GetSelection(),
                                   m_pTextInputPage->IsAbsolute());
         AfterSelection();

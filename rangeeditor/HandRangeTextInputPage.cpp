@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
+#include "controls/InputWithBackground.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -46,6 +47,11 @@ CHandRangeTextInputPage::CHandRangeTextInputPage(wxWindow* pParent, CHandRangeHo
     Bind(wxEVT_RADIOBUTTON, &CHandRangeTextInputPage::OnAbsolute, this, IDC_HR_ABSOLUTE, IDC_HR_RELATIVE);
     Bind(wxEVT_TEXT, &CHandRangeTextInputPage::OnRangeTextChanged, this, IDC_HR_RANGE_TEXT);
     m_editRangeText->Bind(wxEVT_CHAR, &CHandRangeTextInputPage::OnRangeTextChar, this);
+    // Clipboard text that is not UTF-8 would paste as nothing: say so, as the main window does.
+    m_editRangeText->Bind(wxEVT_TEXT_PASTE, [this](wxClipboardTextEvent& event) {
+        if (!RefuseUnreadableClipboardText(wxGetTopLevelParent(this)))
+            event.Skip();
+    });
 }
 
 void CHandRangeTextInputPage::LoadSettings()
@@ -65,6 +71,13 @@ bool CHandRangeTextInputPage::HasValidText() const
     const std::string strText = ToUtf8(m_editRangeText->GetValue());
     CHandRangeBase check;
     return !strText.empty() && check.IsValidText(strText);
+}
+
+int CHandRangeTextInputPage::CountSelectedHands() const
+{
+    CHandRangeBase typed;
+    typed.SetText(GetSelectionText());
+    return typed.CountCombos();
 }
 
 void CHandRangeTextInputPage::FocusText()

@@ -20,6 +20,8 @@ class CHandRangeTextInputPage : public wxPanel
     std::string GetSelectionText() const;
     // The text is a valid range.
     bool HasValidText() const;
+    // The number of hands (combinations) the selection text selects.
+    int CountSelectedHands() const;
     // Weights in the text are absolute (else relative to the parent group); from the settings.
     bool IsAbsolute() const { return m_bAbsolute; }
     void LoadSettings();

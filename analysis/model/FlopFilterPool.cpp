@@ -2,6 +2,7 @@
 
 #include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
@@ -22,7 +23,15 @@ CFlopFilterPool::CFlopFilterPool(int bWithFiles) : m_bWithFiles(bWithFiles)
     if (!LoadFile(GetProgramFilePath(kFileName), false))
         ReportUserMessage(std::string("Can't open the file ") + kFileName + ", application is corrupted.");
     const std::string strUserPath = GetUserFilePath();
-    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable, [&] { return LoadFile(strUserPath, true); });
+    // Each filter is its name line and one definition line.
+    ReadGuardedUserFile(
+        strUserPath, m_bUserFileUnreadable, [&] { return LoadFile(strUserPath, true); },
+        [](std::string_view bytes) {
+            return IsWholeSectionFile(bytes,
+                                      [](std::string_view, const std::vector<std::string_view>& values) {
+                                          return values.size() == 1;
+                                      });
+        });
 }
 
 CFlopFilterPool::~CFlopFilterPool()

@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr size_t kBoardLineRoom = 19999;
-constexpr int kFieldCount = 5;
+constexpr size_t kFieldCount = 5;
 
 std::string FieldOrDash(const std::string& strField)
 {
@@ -79,12 +80,21 @@ std::string CBoardManagerPool::GetFilePath()
     return JoinPath(GetDataFolder(), kFileName);
 }
 
+bool CBoardManagerPool::IsWholeFile(std::string_view bytes)
+{
+    // The pool deletes the file rather than leave it empty.
+    return IsWholeIniFile(bytes, false, [](std::string_view strKey, std::string_view strValue) {
+        return strKey.starts_with("Board") && CountFields(strValue, '|') == kFieldCount;
+    });
+}
+
 bool CBoardManagerPool::Load()
 {
     RemoveAllEntries();
     const std::string strPath = GetFilePath();
     CPoolFileReader reader;
-    if (!ReadGuardedUserFile(strPath, m_bUnreadable, [&] { return reader.Open(strPath); }))
+    if (!ReadGuardedUserFile(
+            strPath, m_bUnreadable, [&] { return reader.Open(strPath); }, &CBoardManagerPool::IsWholeFile))
         return false;
     std::vector<CBoardManagerPoolEntry> boards;
     std::string strPiece;

@@ -3,6 +3,7 @@
 #include "common/EntryPool.h"
 
 #include <string>
+#include <string_view>
 
 // One saved board: five texts in the main window's card-text form (two characters a card, no
 // separators): flop (six characters or empty), turn and river (one card or empty), dead cards (any
@@ -72,6 +73,10 @@ class CBoardManagerPool : public CEntryPool<CBoardManagerPoolEntry>
 
     // The path of BoardManager.ini in the data folder.
     static std::string GetFilePath();
+    // Whether the bytes of a BoardManager.ini are all understood: "[Global]" and boards of five fields,
+    // ended by a line break, not empty. A file that is not is kept beside it when it is loaded
+    // (ReadGuardedUserFile); what could be read of it is loaded as usual.
+    static bool IsWholeFile(std::string_view bytes);
 
   private:
     // Removes every entry with the same five texts as the given one, scanning from the last index up.

@@ -46,6 +46,7 @@ void CBrantelAppModel::CreateSharedObjects()
     RemoveStaleTemporaries(GetDataFolder());
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
+    m_pIniProfile->CheckStoredFile();
     // The rankings read a setting of the store while they load.
     GetAppContext().m_pIniProfile = m_pIniProfile.get();
     m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>();

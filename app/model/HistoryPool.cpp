@@ -4,6 +4,7 @@
 #include "common/IniProfile.h"
 #include "common/StringTokenizer.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
@@ -22,6 +23,17 @@ constexpr size_t s_nMaxLineBytes = 19999;
 constexpr size_t s_nMaxFileBytes = 64u << 20;
 constexpr const char* s_pszKeyWithEquities = "ScenarioEWT";
 constexpr const char* s_pszKeyOlder = "Scenario";
+// Fields of a record: 71 with the equities, ten fewer in the older form.
+constexpr size_t s_nFieldsWithEquities = 11 + 6 * CHistoryPoolEntry::kSlots;
+constexpr size_t s_nFieldsOlder = s_nFieldsWithEquities - CHistoryPoolEntry::kSlots;
+
+// The fields a record of the key's form has; 0 for a key that names no record.
+size_t RecordFields(std::string_view strKey)
+{
+    if (strKey.starts_with(s_pszKeyWithEquities))
+        return s_nFieldsWithEquities;
+    return strKey.starts_with(s_pszKeyOlder) ? s_nFieldsOlder : 0;
+}
 
 std::string TextField(const std::string& strText)
 {
@@ -177,11 +189,22 @@ CHistoryPoolEntry CHistoryPool::ParseRecord(const std::string& strRecord, bool b
     return e;
 }
 
+bool CHistoryPool::IsWholeFile(std::string_view bytes)
+{
+    // The pool deletes the file rather than leave it empty.
+    return IsWholeIniFile(bytes, false, [](std::string_view strKey, std::string_view strValue) {
+        const size_t nFields = RecordFields(strKey);
+        return nFields > 0 && CountFields(strValue, '|') == nFields;
+    });
+}
+
 void CHistoryPool::Load()
 {
     std::string strBytes;
-    if (!ReadGuardedUserFile(GetFilePath(), m_bUnreadable,
-                             [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); }))
+    if (!ReadGuardedUserFile(
+            GetFilePath(), m_bUnreadable,
+            [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); },
+            &CHistoryPool::IsWholeFile))
         return;
     for (const std::string& strWholeLine : SplitLines(strBytes)) {
         for (size_t nStart = 0; nStart < strWholeLine.size(); nStart += s_nMaxLineBytes) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One calculation of the main window: the board input, the ten player slots with their results and the
@@ -95,6 +96,10 @@ class CHistoryPool
     static CHistoryPoolEntry ParseRecord(const std::string& strRecord, bool bWithEquities);
     // Data folder + "/History.ini".
     static std::string GetFilePath();
+    // Whether the bytes of a History.ini are all understood: "[Global]" and whole records, ended by a
+    // line break, not empty. A file that is not is kept beside it when it is loaded (ReadGuardedUserFile);
+    // what could be read of it is loaded as usual.
+    static bool IsWholeFile(std::string_view bytes);
 
   private:
     void Load();

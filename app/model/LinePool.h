@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Folders.h"
@@ -80,10 +81,13 @@ template <class TEntry> void CLinePool<TEntry>::LoadFiles()
     for (const std::string& strLine : lines)
         AcceptLine(strLine, false);
     const std::string strUserPath = GetUserFilePath();
-    ReadGuardedUserFile(strUserPath, m_bUserFileUnreadable,
-                        [&] { return ReadLinePoolFile(strUserPath, lines); });
+    // Any text is an entry; only control bytes (random bytes) or a last line cut off are not understood.
+    ReadGuardedUserFile(
+        strUserPath, m_bUserFileUnreadable, [&] { return ReadLinePoolFile(strUserPath, lines); },
+        [](std::string_view bytes) { return IsWholeTextFile(bytes, true); });
     for (const std::string& strLine : lines)
-        AcceptLine(strLine, true);
+        if (!HasControlCharacters(strLine)) // a damaged file's bytes are no entry
+            AcceptLine(strLine, true);
 }
 
 template <class TEntry> bool CLinePool<TEntry>::WriteUserFile() const

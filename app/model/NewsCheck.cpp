@@ -74,9 +74,10 @@ NewsFeed ParseNewsFeed(std::string_view strText)
 {
     NewsFeed feed;
     for (const auto& [strKey, strValue] : ReadKeyLines(strText)) {
-        if (strKey == "Version")
+        if (strKey == "Version") {
             feed.nVersion = ReadInt(strValue);
-        else if (strKey == "File")
+            feed.bHasVersion = true;
+        } else if (strKey == "File")
             feed.strFile = strValue;
     }
     return feed;
@@ -122,7 +123,8 @@ bool IsNewsPageUsable(std::string_view strPage)
            strPage.find("Not Available") == std::string_view::npos;
 }
 
-UrlFetch MakeHttpFetch(long nConnectTimeoutMs, long nTotalTimeoutMs, CCancelFlag cancel)
+UrlFetch MakeHttpFetch(long nConnectTimeoutMs, long nTotalTimeoutMs, CCancelFlag cancel,
+                       std::shared_ptr<EFetchFailure> pFailure)
 {
     return [=](const std::string& strUrl, size_t nMaxBytes, std::string& strBody) {
         HttpGetOptions options;
@@ -131,12 +133,62 @@ UrlFetch MakeHttpFetch(long nConnectTimeoutMs, long nTotalTimeoutMs, CCancelFlag
         options.nTotalTimeoutMs = nTotalTimeoutMs;
         options.nMaxBytes = nMaxBytes;
         long nStatus = 0;
-        if (HttpGet(strUrl, options, strBody, &nStatus) != EHttpResult::Ok || nStatus >= 400) {
+        const EHttpResult eResult = HttpGet(strUrl, options, strBody, &nStatus);
+        EFetchFailure eFailure = EFetchFailure::None;
+        switch (eResult) {
+        case EHttpResult::Ok:
+            eFailure = nStatus >= 400 ? EFetchFailure::ErrorStatus : EFetchFailure::None;
+            break;
+        case EHttpResult::Cancelled:
+            eFailure = EFetchFailure::Cancelled;
+            break;
+        case EHttpResult::BadReply:
+            eFailure = EFetchFailure::BadReply;
+            break;
+        case EHttpResult::Redirects:
+            eFailure = EFetchFailure::Redirects;
+            break;
+        case EHttpResult::BadUrl:
+        case EHttpResult::Failed:
+            eFailure = EFetchFailure::Unreachable;
+            break;
+        }
+        if (pFailure)
+            *pFailure = eFailure;
+        if (eFailure != EFetchFailure::None) {
             strBody.clear();
             return false;
         }
         return true;
     };
+}
+
+const char* const kNewsServerUnreachable =
+    "The news could not be read: the server cannot be reached.\nPlease try again later.";
+
+std::string GetNewsFailureMessage(const NewsCheckResult& result, EFetchFailure eFailure)
+{
+    const std::string strStart = "The news could not be read: ";
+    if (result.bFeedRead)
+        return result.bFeedUnderstood
+                   ? std::string()
+                   : strStart + "the server's answer is no news feed.\nPlease try again later.";
+    switch (eFailure) {
+    case EFetchFailure::ErrorStatus:
+        return strStart + "the server answered with an error page.\nPlease try again later.";
+    case EFetchFailure::BadReply:
+        return strStart + "the server's answer is not a web reply the program understands.\nPlease try again "
+                          "later.";
+    case EFetchFailure::Redirects:
+        return strStart + "the server sends the request on and on to other addresses (a redirect loop).\n"
+                          "Please try again later.";
+    case EFetchFailure::Cancelled:
+        return std::string();
+    case EFetchFailure::None:
+    case EFetchFailure::Unreachable:
+        break;
+    }
+    return kNewsServerUnreachable;
 }
 
 NewsCheckResult RunNewsCheck(const std::string& strFeedUrl, bool bInteractive, int nIgnoreVersion,
@@ -148,6 +200,7 @@ NewsCheckResult RunNewsCheck(const std::string& strFeedUrl, bool bInteractive, i
         return result;
     result.bFeedRead = true;
     const NewsFeed feed = ParseNewsFeed(strFeed);
+    result.bFeedUnderstood = feed.bHasVersion;
     if (feed.nVersion < 1)
         return result;
     result.nVersion = bInteractive ? kInteractiveNewsVersion : feed.nVersion;

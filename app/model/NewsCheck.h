@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ struct NewsFeed
 {
     int nVersion = 0;
     std::string strFile;
+    bool bHasVersion = false; // a "Version" line was there: the text is a feed
 };
 NewsFeed ParseNewsFeed(std::string_view strText);
 
@@ -44,10 +46,23 @@ bool IsNewsPageUsable(std::string_view strPage);
 // Fetches a URL with a byte cap; false when nothing arrived.
 using UrlFetch = std::function<bool(const std::string& strUrl, size_t nMaxBytes, std::string& strBody)>;
 
+// Why a fetch received nothing.
+enum class EFetchFailure
+{
+    None,
+    Unreachable, // no connection, no name, a time-out or a broken transfer
+    ErrorStatus, // the server answered with an HTTP error (400 and above)
+    BadReply,    // the server answered, but not with an HTTP reply
+    Redirects,   // the server sent the request on and on (a redirect loop)
+    Cancelled,
+};
+
 // The program's fetch: HttpGet with the time-outs (milliseconds); an HTTP error status (400 and above)
 // counts as nothing received, so a server's error page is never shown as news. Setting cancel ends a
-// running request at once (nothing received).
-UrlFetch MakeHttpFetch(long nConnectTimeoutMs = 5000, long nTotalTimeoutMs = 10000, CCancelFlag cancel = {});
+// running request at once (nothing received). pFailure (optional) receives why the latest request
+// received nothing (None after one that did).
+UrlFetch MakeHttpFetch(long nConnectTimeoutMs = 5000, long nTotalTimeoutMs = 10000, CCancelFlag cancel = {},
+                       std::shared_ptr<EFetchFailure> pFailure = {});
 
 // Byte caps of the requests.
 constexpr size_t kFeedBytes = 512;
@@ -58,6 +73,7 @@ constexpr int kInteractiveNewsVersion = 9999999;
 struct NewsCheckResult
 {
     bool bFeedRead = false; // false: the feed request failed
+    bool bFeedUnderstood = false; // the feed that arrived is a feed (a "Version" line)
     bool bNews = false;     // a page to show
     int nVersion = 0;       // the news version (kInteractiveNewsVersion in interactive mode)
     std::string strPage;    // the page's text
@@ -68,6 +84,15 @@ struct NewsCheckResult
 // it unless it is an error page.
 NewsCheckResult RunNewsCheck(const std::string& strFeedUrl, bool bInteractive, int nIgnoreVersion,
                              const UrlFetch& fetch);
+
+// The message of an interactive check whose server could not be reached.
+extern const char* const kNewsServerUnreachable;
+
+// What an interactive check tells the user when it shows no news: "" when the feed was read and
+// understood (there is simply no news), else why the news could not be read. eFailure is why the feed
+// request received nothing (MakeHttpFetch's pFailure); "the server cannot be reached" only for
+// EFetchFailure::Unreachable (and an unknown cause).
+std::string GetNewsFailureMessage(const NewsCheckResult& result, EFetchFailure eFailure);
 
 // The program's own version: the build's project version (four numbers, missing parts 0).
 ProgramVersion GetInstalledVersion();

@@ -2,6 +2,7 @@
 
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
@@ -117,8 +118,14 @@ void CRecentInput::Load(CIniProfile* pProfile)
 {
     Clear();
     std::string strBytes;
-    if (!ReadGuardedUserFile(GetFilePath(), m_bUnreadable,
-                             [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); })) {
+    if (!ReadGuardedUserFile(
+            GetFilePath(), m_bUnreadable,
+            [&] { return ReadFileBytes(GetFilePath(), strBytes, s_nMaxFileBytes); },
+            [](std::string_view bytes) {
+                return IsWholeIniFile(bytes, true, [](std::string_view strKey, std::string_view) {
+                    return strKey.starts_with("Combo");
+                });
+            })) {
         if (!pProfile)
             return;
         for (int nRow = 0; nRow < kRows; ++nRow)
@@ -132,7 +139,8 @@ void CRecentInput::Load(CIniProfile* pProfile)
     for (const std::string& strRawLine : SplitLines(strBytes)) {
         const std::string strLine = TrimmedBlanks(DecodeLegacyText(strRawLine));
         const size_t nEquals = strLine.find('=');
-        if (strLine.empty() || nEquals == std::string::npos)
+        // A line with control bytes is no entry (a damaged file; see the check in the read above).
+        if (strLine.empty() || nEquals == std::string::npos || HasControlCharacters(strLine))
             continue;
         const char cRow = strLine.size() > 5 ? strLine[5] : '0';
         const int nRow = cRow >= '0' && cRow <= '9' ? cRow - '0' : 0;

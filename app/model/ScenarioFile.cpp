@@ -89,6 +89,44 @@ std::string FormatScenarioText(const ScenarioData& scenario)
     return strText;
 }
 
+ScenarioReadResult CheckScenarioBytes(std::string_view bytes)
+{
+    for (char c : bytes)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+            return ScenarioReadResult::Damaged;
+    // The lines that set a field, in file order, by their keys.
+    std::vector<std::string> keys;
+    size_t nPos = 0;
+    while (nPos < bytes.size()) {
+        size_t nEnd = bytes.find('\n', nPos);
+        if (nEnd == std::string_view::npos)
+            nEnd = bytes.size();
+        const std::string_view strLine = Trim(bytes.substr(nPos, nEnd - nPos));
+        nPos = nEnd + 1;
+        const size_t nEqual = strLine.find('=');
+        if (strLine.empty() || nEqual == std::string_view::npos || nEqual < 2)
+            continue;
+        const std::string strKey(strLine.substr(0, nEqual));
+        const int nRow =
+            strKey.starts_with("Player") ? LeadingRowNumber(std::string_view(strKey).substr(6)) : -1;
+        if (strKey == "Flop" || strKey == "Turn" || strKey == "River" || strKey == "Dead" ||
+            (nRow >= 0 && nRow < 10))
+            keys.push_back(strKey);
+    }
+    if (keys.empty())
+        return ScenarioReadResult::NoScenario;
+    // The writer's fourteen keys in its order.
+    std::vector<std::string> writerKeys;
+    for (int i = 0; i < 10; ++i)
+        writerKeys.push_back("Player" + std::to_string(i));
+    for (const char* pszKey : {"Flop", "Turn", "River", "Dead"})
+        writerKeys.emplace_back(pszKey);
+    const bool bWriterForm = keys.size() >= 2 && keys[0] == writerKeys[0] && keys[1] == writerKeys[1];
+    if (bWriterForm && (keys.size() < writerKeys.size() || !(bytes.ends_with('\n') || bytes.ends_with('\r'))))
+        return ScenarioReadResult::Damaged;
+    return ScenarioReadResult::Ok;
+}
+
 ScenarioReadResult ReadScenarioFile(const std::string& strPath, ScenarioData& scenario)
 {
     std::string strBytes;
@@ -107,6 +145,9 @@ ScenarioReadResult ReadScenarioFile(const std::string& strPath, ScenarioData& sc
     // Either byte-order mark, or the zero bytes of UTF-16 without one, which 8-bit text never holds.
     if (HasUtf16LeBom(strBytes) || strBytes.rfind("\xFE\xFF", 0) == 0 || strBytes.find('\0') != std::string::npos)
         return ScenarioReadResult::Utf16;
+    const ScenarioReadResult check = CheckScenarioBytes(strBytes);
+    if (check != ScenarioReadResult::Ok)
+        return check;
     scenario = ParseScenarioText(DecodeLegacyText(strBytes));
     return ScenarioReadResult::Ok;
 }
@@ -127,6 +168,12 @@ const char* GetScenarioReadMessage(ScenarioReadResult result)
     case ScenarioReadResult::Utf16:
         return "The scenario file %s is a UTF-16 text, so it was not loaded. Scenario files are 8-bit text "
                "(UTF-8).";
+    case ScenarioReadResult::NoScenario:
+        return "The file %s holds no scenario (it is empty or none of its lines is a player row, board or "
+               "dead-card line), so it was not loaded.";
+    case ScenarioReadResult::Damaged:
+        return "The scenario file %s could not be read completely: it is damaged or cut off, so it was not "
+               "loaded.";
     }
     return "";
 }

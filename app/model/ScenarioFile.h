@@ -34,8 +34,17 @@ enum class ScenarioReadResult
     TooLarge,   // over kMaxScenarioFileBytes
     Unreadable, // no permission or a read error
     Utf16,      // a UTF-16 text (byte-order mark or zero bytes): scenario files are 8-bit text
+    NoScenario, // empty, or no line of a scenario field
+    Damaged,    // control characters (random bytes), or a file in the writer's form cut off
 };
 constexpr size_t kMaxScenarioFileBytes = 16u << 20;
+
+// What the bytes of a scenario file hold (before decoding): Ok, NoScenario when no line sets a field,
+// Damaged for a control character other than tab, CR and LF (text files hold none), or for a file in the
+// writer's form (its lines start "Player0=", "Player1=" in this order) that stops before its fourteenth
+// line or inside a line. A hand-made file in another order or with fewer lines is read as the reading
+// rules say.
+ScenarioReadResult CheckScenarioBytes(std::string_view bytes);
 
 // Reads a scenario file (8-bit text: UTF-8, else Windows-1252); scenario is untouched unless the result
 // is Ok.

@@ -39,8 +39,33 @@ class CLauncherProcess : public wxProcess
     std::function<void()> m_onFailure;
 };
 
+// Whether the program can be started: an executable file in a folder of PATH (or at the path given).
+bool IsStartable(const std::string& strProgram)
+{
+    if (strProgram.find('/') != std::string::npos)
+        return ::access(strProgram.c_str(), X_OK) == 0;
+    const char* pszPath = std::getenv("PATH");
+    const std::string strPath = pszPath ? pszPath : "/usr/local/bin:/usr/bin:/bin";
+    size_t nStart = 0;
+    while (nStart <= strPath.size()) {
+        size_t nEnd = strPath.find(':', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strPath.size();
+        const std::string strFolder = strPath.substr(nStart, nEnd - nStart);
+        const std::string strCandidate =
+            (strFolder.empty() ? std::string(".") : strFolder) + "/" + strProgram;
+        if (::access(strCandidate.c_str(), X_OK) == 0 && !FolderExists(strCandidate))
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
+
 bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<void()> onFailure)
 {
+    // A launcher that is not there would only fail in the child, after the start was reported.
+    if (aArguments.empty() || !IsStartable(aArguments.front()))
+        return false;
     std::vector<const char*> aArgv;
     for (const std::string& strArgument : aArguments)
         aArgv.push_back(strArgument.c_str());

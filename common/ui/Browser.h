@@ -7,7 +7,7 @@
 // Opens a web address (http or https only) or an existing local file in the user's default browser or
 // viewer: "xdg-open" is started with the address or the file's absolute path as its one argument, never
 // through a shell, and not waited for. Returns true when the launcher started; false for any other kind
-// of address, a missing file, or a launcher that could not start.
+// of address, a missing file, or a launcher that could not start (also one that is not on PATH).
 bool OpenInDefaultBrowser(const std::string& strTarget);
 // The same, and onFailure runs (on the user-interface thread) when nothing could be opened: the target
 // is refused, the launcher cannot start, or it ends with an error (no browser or viewer to start).

@@ -7,6 +7,8 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/html/htmlpars.h>
 #include <wx/html/htmlwin.h>
 #include <wx/regex.h>
 #include <wx/settings.h>
@@ -76,7 +78,14 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
     m_pHtml->SetBorders(0);
     const wxFont fontGui = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     m_pHtml->SetStandardFonts(fontGui.GetPointSize(), GetInstalledFace("Tahoma"));
-    m_pHtml->SetPage("<html><body bgcolor=#F5F5F5>" + MarkupToHtml(strText) + "</body></html>");
+    // Measured a little wide (bold text, other faces), so a broken run surely fits.
+    wxClientDC dc(m_pHtml);
+    dc.SetFont(wxFont(fontGui.GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
+                      false, GetInstalledFace("Tahoma")));
+    const wxString strHtml =
+        BreakLongRuns(MarkupToHtml(strText), s_nMaxTextWidth - 40,
+                      [&](const wxString& str) { return dc.GetTextExtent(str).GetWidth(); });
+    m_pHtml->SetPage("<html><body bgcolor=#F5F5F5>" + strHtml + "</body></html>");
     // Size the text area to the laid-out text, no wider than the limit and no taller than most screens.
     wxHtmlContainerCell* pCell = m_pHtml->GetInternalRepresentation();
     pCell->Layout(s_nMaxTextWidth);
@@ -179,6 +188,68 @@ wxString CMessageBoxDialog::MarkupToHtml(const wxString& strText)
     static const wxRegEx s_reBitmap("<bmp[[:space:]]+idres=\"?([0-9]+)\"?[^>]*>", wxRE_ADVANCED | wxRE_ICASE);
     s_reBitmap.ReplaceAll(&strHtml, "<img src=\"res://brantel/bitmap_\\1.png\">");
     return strHtml;
+}
+
+wxString CMessageBoxDialog::BreakLongRuns(const wxString& strHtml, int nMaxWidth,
+                                          const std::function<int(const wxString&)>& fnWidth)
+{
+    // Widths are summed character by character (a long run is measured once, not again and again).
+    wxString strOut;
+    wxString strRun; // the run since its last break
+    int nRunWidth = 0;
+    size_t nLastBreak = 0; // in strRun: the length up to the latest path character, 0 for none
+    int nWidthAtBreak = 0;
+    const auto flushRun = [&] {
+        strOut += strRun;
+        strRun.clear();
+        nRunWidth = 0;
+        nLastBreak = 0;
+    };
+    for (size_t i = 0; i < strHtml.length(); ++i) {
+        const wxUniChar c = strHtml[i];
+        if (c == '<') {
+            // A tag ends the run only when it breaks the line; inline tags are copied whole.
+            const size_t nEnd = strHtml.find('>', i);
+            const wxString strTag = strHtml.Mid(i, nEnd == wxString::npos ? wxString::npos : nEnd - i + 1);
+            if (strTag.Lower().StartsWith("<br"))
+                flushRun();
+            strRun += strTag;
+            i += strTag.length() - 1;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n') {
+            flushRun();
+            strOut += c;
+            continue;
+        }
+        wxString strChar(c);
+        wxString strShown(c);
+        if (c == '&') {
+            const size_t nEnd = strHtml.find(';', i);
+            if (nEnd != wxString::npos && nEnd - i <= 10) {
+                strChar = strHtml.Mid(i, nEnd - i + 1);
+                strShown = wxHtmlEntitiesParser().Parse(strChar);
+            }
+        }
+        i += strChar.length() - 1;
+        const int nCharWidth = fnWidth(strShown);
+        if (nRunWidth + nCharWidth > nMaxWidth && !strRun.empty()) {
+            // Break after the last path character, else just before this character.
+            const size_t nCut = nLastBreak > 0 ? nLastBreak : strRun.length();
+            strOut += strRun.Left(nCut) + "<br>";
+            strRun = strRun.Mid(nCut);
+            nRunWidth = nLastBreak > 0 ? nRunWidth - nWidthAtBreak : 0;
+            nLastBreak = 0;
+        }
+        strRun += strChar;
+        nRunWidth += nCharWidth;
+        if (c == '/' || c == '\\' || c == '_' || c == '-') {
+            nLastBreak = strRun.length();
+            nWidthAtBreak = nRunWidth;
+        }
+    }
+    flushRun();
+    return strOut;
 }
 
 void CMessageBoxDialog::EndModal(int nResult)

@@ -30,6 +30,11 @@ class CMessageBoxDialog : public CBrantelDialogBase
     // The message mark-up as wxHtmlWindow reads it: line breaks become <br>, picture tags of the
     // program's HTML drawer (<bmp idres=N ...>) become images of the resources.
     static wxString MarkupToHtml(const wxString& strText);
+    // Breaks each run of text without a blank (outside tags) that fnWidth measures wider than nMaxWidth
+    // pixels with "<br>", after a "/" (or "\\", "-", "_") where it can, so that a long path wraps
+    // instead of being cut at the box's edge. Entities and tags stay whole.
+    static wxString BreakLongRuns(const wxString& strHtml, int nMaxWidth,
+                                  const std::function<int(const wxString&)>& fnWidth);
 
     // Puts a check box with the label between the text and the buttons (nothing for an empty label);
     // while it is ticked, every result of the box has MB_RESULT_CHECKED added.

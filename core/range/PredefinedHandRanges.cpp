@@ -6,6 +6,7 @@
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "core/range/HandRangeBase.h"
@@ -221,8 +222,15 @@ void CPredefinedHandRanges::LoadRankings()
     if (!ReadRankingFile(strProgramFile, false))
         ReportMissingProgramFile(strProgramFile);
     const std::string strUserFile = GetUserFilePath();
-    ReadGuardedUserFile(strUserFile, m_bUserFileUnreadable,
-                        [&] { return ReadRankingFile(strUserFile, true); });
+    // Each ranking is its name line and one whole ranking line.
+    ReadGuardedUserFile(
+        strUserFile, m_bUserFileUnreadable, [&] { return ReadRankingFile(strUserFile, true); },
+        [](std::string_view bytes) {
+            return IsWholeSectionFile(
+                bytes, [](std::string_view, const std::vector<std::string_view>& values) {
+                    return values.size() == 1 && IsCompleteRankingText(std::string(values[0]));
+                });
+        });
 }
 
 bool CPredefinedHandRanges::ReadRankingFile(const std::string& strPath, bool bUserdefined)

@@ -56,8 +56,13 @@ class CEVTreeData
     bool ParseTreeText(const std::string& strText, const std::function<void(const std::string&)>& fnMessage);
     // A new node from one node line of the given version; hands back the parent's number and the index of
     // the parent's action that leads to it.
+    // *pbWhole (optional) says whether every field the record names was there.
     static CEVTreeNode* ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                        int* pnIndexInParent);
+                                        int* pnIndexInParent, bool* pbWhole = nullptr);
+    // After ParseTreeText: whether the text was read whole, a header with all its fields, a root, every
+    // record with all its fields and attached to its parent, and a line break at the end. A text cut off
+    // or damaged gives false; the tree then holds only part of the file.
+    bool WasReadWhole() const { return m_bReadWhole; }
     // "|a|b|c|d".
     static std::string FormatIntGroup(int a, int b, int c, int d);
     // The line of one node followed by the lines of its subtrees; "" for null.
@@ -168,4 +173,5 @@ class CEVTreeData
     void ReadSettings();
 
     CIniProfile* m_pProfile;
+    bool m_bReadWhole = false;
 };

@@ -38,7 +38,15 @@ class CFields
             m_astrFields.push_back(std::move(strField));
     }
 
-    std::string Text() { return m_nNext < m_astrFields.size() ? m_astrFields[m_nNext++] : std::string(); }
+    std::string Text()
+    {
+        if (m_nNext < m_astrFields.size())
+            return m_astrFields[m_nNext++];
+        m_bShort = true;
+        return std::string();
+    }
+    // A field was asked for past the last one: the record was cut short.
+    bool Short() const { return m_bShort; }
     int Int() { return LeadingIntC(Text()); }
     double Double()
     {
@@ -56,6 +64,7 @@ class CFields
   private:
     std::vector<std::string> m_astrFields;
     size_t m_nNext = 0;
+    bool m_bShort = false;
 };
 
 // The line of one action's range (preflop) or conditions (later streets) as read.
@@ -179,9 +188,15 @@ std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
 }
 
 CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                          int* pnIndexInParent)
+                                          int* pnIndexInParent, bool* pbWhole)
 {
     CFields f(strLine);
+    bool bCut = false;
+    // Whether every field the record names was there, once it is read.
+    const auto whole = [&] {
+        if (pbWhole)
+            *pbWhole = !bCut && !f.Short();
+    };
     auto* pNode = new CEVTreeNode();
     CEVTreeNode& n = *pNode;
     n.m_nDepth = std::max(0, f.Int());
@@ -226,18 +241,24 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 pAction->m_dAmount = dAmount;
             }
             const int nLines = f.Int();
-            for (int k = 0; k < nLines && f.Remaining() > 0; ++k)
+            int k = 0;
+            for (; k < nLines && f.Remaining() > 0; ++k)
                 ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong);
+            bCut = bCut || k < nLines;
             const std::string strNote = UnescapeTreeField(f.Text(), true);
             if (pAction)
                 pAction->m_strNote = strNote;
+            bCut = bCut || (i + 1 < nActions && f.Remaining() == 0);
         }
+        whole();
         return pNode;
     }
     // Versions 1-3: twenty slot groups, then twenty line groups, then (from version 2) twenty notes. A
     // record without its slot groups reads as a node without actions.
-    if (f.Remaining() < size_t(3 * kOldVersionSlots))
+    if (f.Remaining() < size_t(3 * kOldVersionSlots)) {
+        whole();
         return pNode;
+    }
     for (int i = 0; i < kOldVersionSlots; ++i) {
         CEVTreeAction* pAction = CreateAction(pNode, i, f.Int(), bListEnded);
         const std::string strAvailable = f.Text();
@@ -259,6 +280,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 n.m_pActions[i]->m_strNote = strNote;
         }
     }
+    whole();
     return pNode;
 }
 
@@ -316,19 +338,27 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         pRect->bottom = header.Int();
     }
     m_strNote = nVersion >= 2 ? UnescapeTreeField(header.Text(), true) : std::string();
+    // The writer ends every line; a text that stops inside one was cut off.
+    m_bReadWhole = !header.Short() && (strText.back() == '\n' || strText.back() == '\r');
 
-    m_pRoot = ParseNodeRecord(nVersion, lines.NextToken(), nullptr, nullptr);
+    bool bRecordWhole = true;
+    const std::string strRoot = lines.NextToken();
+    m_bReadWhole = m_bReadWhole && !strRoot.empty();
+    m_pRoot = ParseNodeRecord(nVersion, strRoot, nullptr, nullptr, &bRecordWhole);
+    m_bReadWhole = m_bReadWhole && bRecordWhole;
     m_pRoot->m_nDepth = 0;
     std::unordered_map<int, CEVTreeNode*> nodes{{m_pRoot->m_nNumber, m_pRoot}};
     for (std::string strLine = lines.NextToken(); !strLine.empty(); strLine = lines.NextToken()) {
         int nParentNumber = -1;
         int nIndex = -1;
-        CEVTreeNode* pNode = ParseNodeRecord(nVersion, strLine, &nParentNumber, &nIndex);
+        CEVTreeNode* pNode = ParseNodeRecord(nVersion, strLine, &nParentNumber, &nIndex, &bRecordWhole);
+        m_bReadWhole = m_bReadWhole && bRecordWhole;
         const auto it = nodes.find(nParentNumber);
         CEVTreeNode* pParent = it == nodes.end() ? nullptr : it->second;
         if (!pParent || nIndex < 0 || nIndex >= kMaxEVActions || !pParent->m_pActions[nIndex] ||
             pParent->m_pActions[nIndex]->m_pChild || pParent->m_nDepth >= kMaxDepth) {
             delete pNode; // names no free action of an earlier node
+            m_bReadWhole = false;
             continue;
         }
         pNode->m_nDepth = pParent->m_nDepth + 1;

@@ -25,6 +25,22 @@ auto Checked(FileCall call, const std::string& strPath, TCall fnCall) -> decltyp
     }
     return fnCall();
 }
+
+// The fuzz build writes thousands of files a second into a scratch folder: there a sync buys nothing and
+// costs most of the time.
+#ifdef BRANTEL_NO_FSYNC
+constexpr bool s_bSync = false;
+#else
+constexpr bool s_bSync = true;
+#endif
+
+std::string FolderOfPath(const std::string& strPath)
+{
+    const size_t nSlash = strPath.rfind('/');
+    return nSlash == std::string::npos ? std::string(".")
+           : nSlash == 0               ? std::string("/")
+                                       : strPath.substr(0, nSlash);
+}
 } // namespace
 
 namespace {
@@ -109,7 +125,7 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
     struct stat st{};
     const mode_t mode = (::stat(strPath.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     bOk = bOk && ::fchmod(fd, mode) == 0;
-    bOk = bOk && Checked(FileCall::Sync, strPath, [&] { return ::fsync(fd); }) == 0;
+    bOk = bOk && (!s_bSync || Checked(FileCall::Sync, strPath, [&] { return ::fsync(fd); }) == 0);
     bOk = bOk && Checked(FileCall::Rename, strPath,
                          [&] { return std::rename(strTemp.c_str(), strPath.c_str()); }) == 0;
     if (!bOk)
@@ -119,14 +135,15 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
         return false;
     // Make the rename itself durable. Some file systems refuse fsync on a folder; the file is in place
     // all the same, so that is no failure.
-    const size_t nSlash = strPath.rfind('/');
-    const std::string strFolder =
-        nSlash == std::string::npos ? std::string(".") : nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
-    const int fdFolder = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string strFolder = FolderOfPath(strPath);
+    const int fdFolder = s_bSync ? ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fdFolder >= 0) {
         ::fsync(fdFolder);
         ::close(fdFolder);
     }
+    // A write killed before its rename leaves its temporary behind; the next write into the folder
+    // takes it away, so none stays for good wherever the program writes.
+    RemoveStaleTemporaries(strFolder);
     return true;
 }
 

@@ -29,7 +29,9 @@ bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxByte
 
 // Writes the bytes to a temporary file in the same folder ("<name>.tmpXXXXXX"), flushes it, renames it
 // over the target and syncs the folder, so the old file stays whole when anything fails. False on any
-// failure.
+// failure. After a good write the folder's stale temporaries are removed (RemoveStaleTemporaries), so
+// those of writes killed before their rename do not stay. Builds with BRANTEL_NO_FSYNC (fuzzing) skip
+// the syncs.
 [[nodiscard]] bool WriteFileAtomic(const std::string& strPath, std::string_view bytes);
 
 // True for a name WriteFileAtomic gives its temporary files: "<name>.tmp" and six letters or digits.

@@ -86,6 +86,17 @@ EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, st
     if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.bCut))
         return EHttpResult::Ok;
     strBody.clear();
-    return code == CURLE_ABORTED_BY_CALLBACK && options.cancel.IsCancelled() ? EHttpResult::Cancelled
-                                                                              : EHttpResult::Failed;
+    switch (code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return options.cancel.IsCancelled() ? EHttpResult::Cancelled : EHttpResult::Failed;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return EHttpResult::Redirects;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL: // an answer without a status line reads as HTTP/0.9, which is refused
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+        return EHttpResult::BadReply;
+    default:
+        return EHttpResult::Failed;
+    }
 }

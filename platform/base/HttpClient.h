@@ -24,6 +24,8 @@ enum class EHttpResult
     BadUrl,    // not an http or https URL
     Failed,    // no connection, no name, a time-out or a broken transfer
     Cancelled, // options.cancel was set before the reply was complete
+    BadReply,  // the server answered, but not with an HTTP reply (garbage)
+    Redirects, // the server sent the request on more than five times (a redirect loop)
 };
 
 // Fetches the URL into strBody (at most options.nMaxBytes bytes; a longer body arrives cut, which is not

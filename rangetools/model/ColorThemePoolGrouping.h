@@ -57,6 +57,7 @@ class CColorThemePoolGrouping : public CUserThemePool<CColorThemePoolGroupingEnt
     std::unique_ptr<CColorThemePoolGroupingEntry> ReadTheme(CThemeFileReader& reader, std::string strName,
                                                             bool bUserFile) override;
     std::string FormatThemeLines(const CColorThemePoolGroupingEntry& entry) const override;
+    size_t ThemeValueLines() const override { return CColorThemePoolGroupingEntry::kGroupCount; }
 };
 
 // "Group %0d" with nGroup (1-16).

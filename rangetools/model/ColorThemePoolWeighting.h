@@ -52,6 +52,7 @@ class CColorThemePoolWeighting : public CUserThemePool<CColorThemePoolWeightingE
     std::unique_ptr<CColorThemePoolWeightingEntry> ReadTheme(CThemeFileReader& reader, std::string strName,
                                                              bool bUserFile) override;
     std::string FormatThemeLines(const CColorThemePoolWeightingEntry& entry) const override;
+    size_t ThemeValueLines() const override { return CColorThemePoolWeightingEntry::kLevelCount; }
 };
 
 // The built-in weighting colours: level 0 light grey, levels 1-7 from pale yellow to deep red, the

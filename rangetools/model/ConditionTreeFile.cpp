@@ -1,6 +1,7 @@
 #include "rangetools/model/ConditionTreeFile.h"
 
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
@@ -58,6 +59,16 @@ std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool IsWholeUserConditionFile(std::string_view bytes)
+{
+    if (IsWholeUtf16TreeFile(bytes))
+        return true;
+    if (!IsWholeTextFile(bytes, false))
+        return false;
+    const std::vector<std::string_view> lines = SplitCheckedLines(bytes);
+    return !lines.empty() && lines.front().starts_with(kUserFileHeader);
 }
 
 std::string EncodeUserConditionFile(const std::vector<RangeTreeLine>& lines)

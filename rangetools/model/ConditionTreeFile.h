@@ -24,6 +24,10 @@ std::vector<RangeTreeLine> ReadPredefinedConditionFile(const std::string& strPat
 std::vector<RangeTreeLine> ReadUserConditionFile(const std::string& strPath, std::string_view strRootLabel,
                                                  bool* pbRead = nullptr);
 
+// Whether the bytes of a user file are all understood: the UTF-16 form the writer gives
+// (IsWholeUtf16TreeFile), or a whole 8-bit text whose first line is "[Userdefined]".
+bool IsWholeUserConditionFile(std::string_view bytes);
+
 // The file bytes of the user items: "[Userdefined]" and one line per item, each ended by "\n", UTF-16LE
 // without a byte-order mark; a line holds " {list}" only when the item has a list text.
 std::string EncodeUserConditionFile(const std::vector<RangeTreeLine>& lines);

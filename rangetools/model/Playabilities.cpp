@@ -3,6 +3,7 @@
 #include "common/CardText.h"
 #include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
@@ -266,7 +267,24 @@ void CPlayabilities::Load()
         ReportMissingProgramFile(kFileName);
     }
     const std::string strUser = GetUserFilePath();
-    ReadGuardedUserFile(strUser, m_bUserFileUnreadable, [&] { return Import(strUser, false); });
+    // Each profile is its name line and one line of 169 numbers.
+    ReadGuardedUserFile(
+        strUser, m_bUserFileUnreadable, [&] { return Import(strUser, false); },
+        [](std::string_view bytes) {
+            return IsWholeSectionFile(
+                bytes, [](std::string_view, const std::vector<std::string_view>& values) {
+                    if (values.size() != 1)
+                        return false;
+                    int nNumbers = 0;
+                    for (size_t nStart = 0; nStart <= values[0].size();) {
+                        size_t nEnd = values[0].find(',', nStart);
+                        nEnd = nEnd == std::string_view::npos ? values[0].size() : nEnd;
+                        nNumbers += TrimPoolLine(values[0].substr(nStart, nEnd - nStart)).empty() ? 0 : 1;
+                        nStart = nEnd + 1;
+                    }
+                    return nNumbers == kFactors;
+                });
+        });
     if (m_nLeftOut > 0)
         ReportUserMessage("Only " + std::to_string(kMaxProfiles) + " playability profiles can be kept; " +
                           std::to_string(m_nLeftOut) + " further profiles were left out.");

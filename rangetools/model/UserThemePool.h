@@ -3,6 +3,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "common/SystemServices.h"
+#include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
 #include "common/UserNotices.h"
 #include "rangetools/model/ColorThemeFiles.h"
@@ -42,8 +43,15 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
             ReadThemes(reader, false);
         else
             ReportMissingThemeFile(m_pszPredefinedName);
-        if (ReadGuardedUserFile(GetUserFilePath(), m_bUserFileUnreadable,
-                                [&] { return reader.Open(GetUserFilePath()); }))
+        const size_t nValueLines = ThemeValueLines();
+        if (ReadGuardedUserFile(
+                GetUserFilePath(), m_bUserFileUnreadable, [&] { return reader.Open(GetUserFilePath()); },
+                [nValueLines](std::string_view bytes) {
+                    return IsWholeSectionFile(
+                        bytes, [nValueLines](std::string_view, const std::vector<std::string_view>& values) {
+                            return values.size() == nValueLines;
+                        });
+                }))
             ReadThemes(reader, true);
     }
 
@@ -91,6 +99,8 @@ template <class TEntry> class CUserThemePool : public CEntryPool<TEntry>
     // Reads the value lines of one theme after its section line.
     virtual std::unique_ptr<TEntry> ReadTheme(CThemeFileReader& reader, std::string strName,
                                               bool bUserFile) = 0;
+    // The number of value lines of one theme in the user file.
+    virtual size_t ThemeValueLines() const = 0;
     // The value lines of one theme, each ended by CR LF.
     virtual std::string FormatThemeLines(const TEntry& entry) const = 0;
 

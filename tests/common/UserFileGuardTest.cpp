@@ -2,6 +2,10 @@
 // user hears of it once.
 #include "common/UserFileGuard.h"
 
+#include "common/UserFileChecks.h"
+#include "common/UserNotices.h"
+#include "platform/base/Encoding.h"
+
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "tests/support/TestEnvironment.h"
@@ -74,6 +78,84 @@ TEST(UserFileGuardTest, ReportsOncePerFileAndAGoodReadLiftsTheBlock)
     EXPECT_FALSE(bBlocked);
     EXPECT_FALSE(WriteGuardedUserFile(bBlocked, [] { return false; }));
     EXPECT_TRUE(WriteGuardedUserFile(bBlocked, [] { return true; }));
+}
+
+// The checks know the program's own forms: whole files pass, random bytes, files cut inside a line and
+// empty files where the form has a header do not.
+TEST(UserFileChecksTest, WholeFilesPassDamagedOnesDoNot)
+{
+    const auto sixteen = [](std::string_view, const std::vector<std::string_view>& values) {
+        return values.size() == 2;
+    };
+    struct Case
+    {
+        const char* pszWhat;
+        bool bWhole;
+        bool bResult;
+    };
+    const std::string strTree = Utf8ToUtf16Le("[Userdefined]\nRoot\n.AA {AA}\n", false);
+    const Case cases[] = {
+        {"text", IsWholeTextFile("one\r\ntwo\r\n", false), true},
+        {"text without its last line break", IsWholeTextFile("one\r\ntw", false), false},
+        {"text with a control byte", IsWholeTextFile("o\x01ne\r\n", true), false},
+        {"empty text where allowed", IsWholeTextFile("", true), true},
+        {"empty text where not", IsWholeTextFile("", false), false},
+        {"text after a UTF-8 mark", IsWholeTextFile("\xEF\xBB\xBFone\n", false), true},
+        {"ini", IsWholeIniFile("[Global]\r\n; note\r\nDecimals=2\r\n\r\n", false), true},
+        {"ini line without =", IsWholeIniFile("[Global]\r\nDecimals\r\n", false), false},
+        {"ini key refused", IsWholeIniFile("[G]\nA=1\n", false, [](auto strKey, auto) { return strKey == "B"; }), false},
+        {"ini as UTF-16", IsWholeIniFile(Utf8ToUtf16Le("[G]\r\nA=1\r\n", true), false), true},
+        {"sections", IsWholeSectionFile("[a]\r\n1\r\n2\r\n\r\n[b]\r\n3\r\n4\r\n", sixteen), true},
+        {"section cut short", IsWholeSectionFile("[a]\r\n1\r\n2\r\n\r\n[b]\r\n3\r\n", sixteen), false},
+        {"value before any section", IsWholeSectionFile("1\r\n[a]\r\n1\r\n2\r\n", sixteen), false},
+        {"tree file", IsWholeUtf16TreeFile(strTree), true},
+        {"tree file with a mark", IsWholeUtf16TreeFile("\xFF\xFE" + strTree), true},
+        {"tree file of odd length", IsWholeUtf16TreeFile(strTree + "x"), false},
+        {"tree file cut in a line", IsWholeUtf16TreeFile(strTree.substr(0, strTree.size() - 4)), false},
+        {"tree file without header", IsWholeUtf16TreeFile(Utf8ToUtf16Le("Root\n", false)), false},
+        {"tree file with NUL", IsWholeUtf16TreeFile(strTree + std::string(2, '\0')), false},
+        {"empty tree file", IsWholeUtf16TreeFile(""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_EQ(c.bWhole, c.bResult);
+    }
+    EXPECT_EQ(UnderstoodIniLines("[G]\r\nA=1\r\n\x01junk\r\nno equals\r\nB=2\r\nC=cu"),
+              (std::vector<std::string_view>{"[G]", "A=1", "B=2"}));
+}
+
+// A damaged file is kept once: a later start that finds the same bytes (the program ended before it saved)
+// reuses the kept copy, and a failed copy blocks writes as for an unreadable file.
+TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("guard-damaged");
+    const std::string strPath = strFolder + "/User.ini";
+    ASSERT_TRUE(WriteFileAtomic(strPath, "junk"));
+    CUserMessageRecorder messages;
+    const auto notWhole = [](std::string_view) { return false; };
+    bool bBlocked = true;
+    EXPECT_TRUE(ReadGuardedUserFile(strPath, bBlocked, [] { return true; }, notWhole));
+    EXPECT_FALSE(bBlocked);
+    ForgetReportedFileFailures();
+    EXPECT_TRUE(ReadGuardedUserFile(strPath, bBlocked, [] { return true; }, notWhole));
+    int nKept = 0;
+    std::string strKeptPath;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+        if (entry.path().filename().string().starts_with("User.ini.unreadable-")) {
+            ++nKept;
+            strKeptPath = entry.path().string();
+        }
+    EXPECT_EQ(nKept, 1);
+    ASSERT_EQ(messages.GetMessages().size(), 2u);
+    EXPECT_EQ(messages.GetMessages()[0], "The file " + strPath +
+                                             " could not be read completely: part of it is damaged, cut off or "
+                                             "missing.\nThe original is kept as " +
+                                             strKeptPath + ", and the program goes on with what could be read.");
+    // The write replaces the file; the kept copy keeps the original bytes.
+    EXPECT_TRUE(WriteGuardedUserFile(bBlocked, [&] { return WriteFileAtomic(strPath, "new"); }));
+    std::string strKept;
+    ASSERT_TRUE(ReadFileBytes(strKeptPath, strKept));
+    EXPECT_EQ(strKept, "junk");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -44,9 +45,20 @@ inline std::vector<std::string_view> SplitFuzzInput(const unsigned char* pData, 
     return parts;
 }
 
+// Removes the copies the readers keep of files they could not read whole ("<name>.unreadable-..."), so
+// the folder does not fill up with one per input.
+inline void RemoveKeptFuzzCopies(const std::string& strName)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(GetDataFolder(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(strName + ".unreadable-"))
+            std::filesystem::remove(it->path(), ec);
+}
+
 // Writes the bytes as a file of the data folder (the program folder is the same folder).
 inline std::string WriteFuzzFile(const std::string& strName, std::string_view bytes)
 {
+    RemoveKeptFuzzCopies(strName);
     const std::string strPath = JoinPath(GetDataFolder(), strName);
     FUZZ_CHECK(WriteFileAtomic(strPath, bytes));
     return strPath;

@@ -6,6 +6,8 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
@@ -17,6 +19,20 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Puts the bytes on the clipboard as they are, offered as UTF-8 text (bytes that are not UTF-8 too, as
+// another program may offer them).
+inline bool PutClipboardTextBytes(const std::string& bytes)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    wxTheClipboard->Clear();
+    auto* pData = new wxCustomDataObject(wxDF_UNICODETEXT);
+    pData->SetData(bytes.size(), bytes.data());
+    const bool bSet = wxTheClipboard->SetData(pData);
+    wxTheClipboard->Close();
+    return bSet;
+}
 
 // Handles events for about nMilliseconds.
 inline void HandlePendingEvents(int nMilliseconds = 100)

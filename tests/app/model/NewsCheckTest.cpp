@@ -143,6 +143,75 @@ TEST_F(NewsLoopbackTest, ErrorPagesMissingPagesAndDeadServersGiveNoNews)
     EXPECT_EQ(available, kUnknownVersion);
 }
 
+// What "Show news" says when it shows nothing: "the server cannot be reached" only when it could not be
+// reached; a server that answers with garbage, with redirects to itself, with an error page or with a text
+// that is no feed is named for what it did.
+TEST(NewsCheckTest, EachFailureIsToldForWhatHappened)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("news-failures");
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/feed.ini", "Version=0\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(strFolder + "/junk.ini", "<html>hello</html>\r\n"));
+    // Answers every connection with bytes that are no HTTP reply, or every request with a redirect to
+    // itself; serves nothing else.
+    const std::string strScript = strFolder + "/servers.py";
+    ASSERT_TRUE(WriteFileAtomic(strScript, R"(import socket, sys, threading
+port = int(sys.argv[1])
+server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.bind(("127.0.0.1", port))
+server.listen(16)
+def answer(conn):
+    try:
+        request = conn.recv(4096)
+        if b"/loop" in request:
+            conn.sendall(b"HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n")
+        else:
+            conn.sendall(bytes((i * 37 + 11) % 256 for i in range(600)))
+    finally:
+        conn.close()
+while True:
+    conn, _ = server.accept()
+    threading.Thread(target=answer, args=(conn,), daemon=True).start()
+)"));
+    loopback::CHttpServer files(strFolder);
+    loopback::CHttpServer odd(strFolder, strScript);
+    ASSERT_TRUE(files.IsReady());
+    ASSERT_TRUE(odd.IsReady());
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strUrl;
+        EFetchFailure eFailure;
+        const char* pszMessagePart; // "" for no message
+    };
+    const Case cases[] = {
+        {"feed without news", files.Url("feed.ini"), EFetchFailure::None, ""},
+        {"text that is no feed", files.Url("junk.ini"), EFetchFailure::None, "is no news feed"},
+        {"error page", files.Url("missing.ini"), EFetchFailure::ErrorStatus, "answered with an error page"},
+        {"garbage", odd.Url("feed.ini"), EFetchFailure::BadReply, "not a web reply"},
+        {"redirect loop", odd.Url("loop"), EFetchFailure::Redirects, "redirect loop"},
+        {"refused", "http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "/feed.ini",
+         EFetchFailure::Unreachable, "the server cannot be reached"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        auto pFailure = std::make_shared<EFetchFailure>(EFetchFailure::Cancelled);
+        const NewsCheckResult result =
+            RunNewsCheck(c.strUrl, true, 0, MakeHttpFetch(2000, 4000, {}, pFailure));
+        EXPECT_FALSE(result.bNews);
+        EXPECT_EQ(*pFailure, c.eFailure);
+        const std::string strMessage = GetNewsFailureMessage(result, *pFailure);
+        if (*c.pszMessagePart == '\0') {
+            EXPECT_EQ(strMessage, "");
+            continue;
+        }
+        EXPECT_NE(strMessage.find(c.pszMessagePart), std::string::npos) << strMessage;
+        // Only a server that could not be reached is said to be unreachable.
+        EXPECT_EQ(strMessage == kNewsServerUnreachable, c.eFailure == EFetchFailure::Unreachable)
+            << strMessage;
+    }
+}
+
 } // namespace
 
 TEST(NewsCheckTest, ServerPathsStayOnTheServer)

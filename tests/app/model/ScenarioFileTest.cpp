@@ -129,4 +129,51 @@ TEST(ScenarioFileTest, FilesThatAreNotScenariosSayWhy)
     }
 }
 
+// Random bytes, an empty file and a file the program wrote but cut off are refused with their reason;
+// hand-made files that follow the reading rules (other order, fewer lines, no last line break) still load.
+TEST(ScenarioFileTest, DamagedFilesAreRefusedAndHandMadeOnesRead)
+{
+    ScenarioData scenario;
+    scenario.astrRanges[0] = "AA,KK";
+    scenario.astrRanges[9] = "QQ+";
+    scenario.strFlop = "AhKd7c";
+    scenario.strDead = "2s";
+    const std::string strWhole = FormatScenarioText(scenario);
+    std::string strRandom;
+    for (int i = 0; i < 64; ++i)
+        strRandom += char((i * 73 + 19) & 0xFF);
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strBytes;
+        ScenarioReadResult result;
+    };
+    const Case cases[] = {
+        {"whole", strWhole, ScenarioReadResult::Ok},
+        {"empty", "", ScenarioReadResult::NoScenario},
+        {"blank lines", "\r\n  \r\n", ScenarioReadResult::NoScenario},
+        {"text without fields", "hello world\r\nno=scenario\r\n", ScenarioReadResult::NoScenario},
+        {"random bytes", strRandom, ScenarioReadResult::Damaged},
+        // Half the file: the rows without the board.
+        {"cut between lines", strWhole.substr(0, strWhole.find("Player7=")), ScenarioReadResult::Damaged},
+        {"cut inside the last line", strWhole.substr(0, strWhole.size() - 3), ScenarioReadResult::Damaged},
+        {"hand-made, one line", "Player0=AA\r\n", ScenarioReadResult::Ok},
+        {"hand-made, other order", "Player7=AKs\r\nPlayer9=QQ+\r\nFlop=AhKd7c", ScenarioReadResult::Ok},
+    };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("scenario-damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_EQ(CheckScenarioBytes(c.strBytes), c.result);
+        const std::string strPath = JoinPath(strFolder, "s.tbf");
+        ASSERT_TRUE(WriteFileAtomic(strPath, c.strBytes));
+        ScenarioData read;
+        read.strFlop = "Kc";
+        EXPECT_EQ(ReadScenarioFile(strPath, read), c.result);
+        if (c.result == ScenarioReadResult::Ok)
+            continue;
+        EXPECT_EQ(read.strFlop, "Kc"); // nothing of a refused file is taken
+        EXPECT_NE(std::string(GetScenarioReadMessage(c.result)).find("%s"), std::string::npos);
+    }
+}
+
 } // namespace

@@ -249,3 +249,39 @@ TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
         CEVTreeData::DeleteTree(tree.m_pRoot);
     }
 }
+
+namespace {
+
+// A tree text cut anywhere inside a line, or with a record naming no free action, is read (the reader
+// never fails on it) but not whole, so the window can refuse to show it as the file; the whole text and
+// the stored sample files are whole.
+TEST(TreeFileTest, CutOrDamagedTextsAreNotReadWhole)
+{
+    CEVTreeData tree(nullptr);
+    BuildSampleTree(tree);
+    const std::string strText = tree.GetTreeText();
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+    const auto readWhole = [](const std::string& strTree) {
+        CEVTreeData reread(nullptr);
+        const bool bRead = reread.ParseTreeText(strTree, nullptr);
+        CEVTreeData::DeleteTree(reread.m_pRoot);
+        return bRead && reread.WasReadWhole();
+    };
+    EXPECT_TRUE(readWhole(strText));
+    EXPECT_TRUE(readWhole(strText.substr(0, strText.size() - 1) + "\r\n")); // CR LF line ends read the same
+    for (size_t nCut = 1; nCut < strText.size(); ++nCut) {
+        if (strText[nCut - 1] == '\n')
+            continue; // a cut between lines leaves whole records (an action without a child is a tree too)
+        SCOPED_TRACE(nCut);
+        EXPECT_FALSE(readWhole(strText.substr(0, nCut)));
+    }
+    // The flop node's record names an action of a node that is not there.
+    std::string strOrphan = strText;
+    const size_t nLastLine = strOrphan.rfind('\n', strOrphan.size() - 2) + 1;
+    const size_t nParentField =
+        strOrphan.find('|', strOrphan.find('|', strOrphan.find('|', nLastLine) + 1) + 1) + 1;
+    strOrphan.replace(nParentField, strOrphan.find('|', nParentField) - nParentField, "77");
+    EXPECT_FALSE(readWhole(strOrphan));
+}
+
+} // namespace

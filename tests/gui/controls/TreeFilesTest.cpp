@@ -8,6 +8,8 @@
 
 #include <wx/imaglist.h>
 
+#include <filesystem>
+
 namespace {
 
 // The colour at the centre of an item's picture.
@@ -123,6 +125,58 @@ TEST_F(CTreeTest, MissingUserFileGivesACreatedRoot)
     EXPECT_FALSE(m_pTree->ItemHasChildren(root));
     ASSERT_TRUE(m_pTree->SaveUserdefinedRanges());
     EXPECT_EQ(ReadUserFileText(), "[Userdefined]\nUser-defined ranges\n");
+    // A new file is UTF-16LE without a byte-order mark: it starts with the "[" of its header.
+    std::string strBytes;
+    ASSERT_TRUE(ReadFileBytes(UserFilePath(), strBytes));
+    EXPECT_EQ(strBytes.substr(0, 4), std::string("[\0U\0", 4));
+}
+
+// A user file that can be read but not understood (cut off, random bytes, empty) is kept beside it under
+// a name that says so and the user is told; the tree starts with what could be read and its save then
+// replaces the file, never the kept original.
+TEST_F(CTreeTest, DamagedUserFilesAreKeptBesideAndReported)
+{
+    const std::string strWhole = Utf8ToUtf16Le(UserFixtureText(), false);
+    std::string strRandom;
+    for (int i = 0; i < 200; ++i)
+        strRandom += char((i * 151 + 7) & 0xFF);
+    struct Case
+    {
+        const char* pszWhat;
+        std::string strBytes;
+        bool bDamaged;
+    };
+    const Case cases[] = {
+        {"whole", strWhole, false},
+        {"cut inside a line", strWhole.substr(0, strWhole.size() / 2 + 1), true},
+        {"random bytes", strRandom, true},
+        {"empty", std::string(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        ASSERT_TRUE(WriteFileAtomic(UserFilePath(), c.strBytes));
+        CUserMessageRecorder messages;
+        Reload();
+        ASSERT_TRUE(m_pTree->SaveUserdefinedRanges());
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(GetDataFolder()))
+            if (entry.path().filename().string().starts_with("PreflopUserdefined.ini.unreadable-")) {
+                std::string strKept;
+                ASSERT_TRUE(ReadFileBytes(entry.path().string(), strKept));
+                kept.push_back(strKept);
+                std::filesystem::remove(entry.path());
+            }
+        if (!c.bDamaged) {
+            EXPECT_TRUE(messages.GetMessages().empty());
+            EXPECT_TRUE(kept.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.GetMessages().size(), 1u);
+        EXPECT_NE(messages.GetMessages()[0].find("could not be read completely"), std::string::npos);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0], c.strBytes); // the original bytes survive beside the file
+        EXPECT_TRUE(m_pTree->FindUserdefinedRoot().IsOk());
+    }
 }
 
 TEST_F(CTreeTest, WithoutPredefinedPartTheReadRootIsSelectedButACreatedOneIsNot)

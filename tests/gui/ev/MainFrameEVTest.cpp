@@ -440,3 +440,44 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
     SetEVPostflopRangeEditor(installedPostflop);
     pView->m_bModified = false;
 }
+
+namespace {
+
+// A tree file cut off or damaged is not opened: the user is told what could not be read, and the window
+// keeps the tree it shows, so that a later save cannot replace the whole file with part of it.
+TEST_F(CMainFrameEVTest, DamagedTreeFilesAreRefusedAndTheShownTreeStays)
+{
+    GetAppSettings().m_nEVAutomaticMW = 0;
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    const std::string strShown = m_tree.GetTreeText();
+    std::string strWhole;
+    ASSERT_TRUE(ReadFileBytes(Fixture("three-way-unknown-flop.bev"), strWhole));
+    struct Case
+    {
+        const char* pszName;
+        std::string strBytes;
+        const char* pszReason;
+    };
+    const Case cases[] = {
+        {"half.bev", strWhole.substr(0, strWhole.size() / 2), "could not be read completely"},
+        {"one-byte-short.bev", strWhole.substr(0, strWhole.size() - 2), "could not be read completely"},
+        {"random.bev", std::string("\x13\x8f\x00\x41|\x07\xff", 7), "holds no Brantel EV decision tree"},
+        {"empty.bev", "", "holds no Brantel EV decision tree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strPath = m_strFolder + "/" + c.pszName;
+        ASSERT_TRUE(WriteFileAtomic(strPath, c.strBytes));
+        CMessageBoxRecorder recorder;
+        EXPECT_FALSE(m_pFrame->OpenTreeFile(strPath));
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_TRUE(recorder.GetLastText().Contains(c.pszReason)) << recorder.GetLastText();
+        EXPECT_TRUE(recorder.GetLastText().Contains(c.pszName)) << recorder.GetLastText();
+        EXPECT_EQ(m_tree.GetTreeText(), strShown);
+        std::string strAfter;
+        ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
+        EXPECT_EQ(strAfter, c.strBytes); // the file is left as it is
+    }
+}
+
+} // namespace

@@ -5,27 +5,11 @@
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
-
 #include <string>
 
 namespace {
 
 using PasteTest = CMainFrameFixture;
-
-// Puts the bytes on the clipboard as they are, offered as UTF-8 text.
-bool PutTextBytes(const std::string& bytes)
-{
-    if (!wxTheClipboard->Open())
-        return false;
-    wxTheClipboard->Clear();
-    auto* pData = new wxCustomDataObject(wxDF_UNICODETEXT);
-    pData->SetData(bytes.size(), bytes.data());
-    const bool bSet = wxTheClipboard->SetData(pData);
-    wxTheClipboard->Close();
-    return bSet;
-}
 
 TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
 {
@@ -44,7 +28,7 @@ TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         Rows().Range(0)->ChangeValue("");
-        ASSERT_TRUE(PutTextBytes(c.bytes));
+        ASSERT_TRUE(PutClipboardTextBytes(c.bytes));
         CMessageBoxRecorder recorder;
         ASSERT_TRUE(ClickIntoField(Rows().Range(0)));
         PressKey('v', wxMOD_CONTROL);

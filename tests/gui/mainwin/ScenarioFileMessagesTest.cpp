@@ -26,14 +26,25 @@ TEST_F(ScenarioFileMessagesTest, RefusedFilesAreNamedWithTheirReason)
     const std::string strLarge = JoinPath(strFolder, "large.tbf");
     ASSERT_TRUE(WriteFileAtomic(strLarge, "Player0=AA\r\n"));
     ASSERT_EQ(::truncate(strLarge.c_str(), off_t{kMaxScenarioFileBytes} + 1), 0);
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "empty.tbf"), ""));
+    ASSERT_TRUE(
+        WriteFileAtomic(JoinPath(strFolder, "random.tbf"), std::string("\x13\x8f\x00\x41=\x07\xff", 7)));
+    ScenarioData whole;
+    whole.astrRanges[2] = "JJ+";
+    whole.strFlop = "AhKd7c";
+    const std::string strWhole = FormatScenarioText(whole);
+    // Half the file: its rows without its board.
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "half.tbf"), strWhole.substr(0, strWhole.size() / 2)));
     struct Case
     {
         const char* pszName;
         const char* pszReason;
     };
     const Case cases[] = {
-        {"missing.tbf", "does not exist"}, {"folder.tbf", "is not a file"}, {"pipe.tbf", "is not a file"},
-        {"wide.tbf", "UTF-16"},            {"large.tbf", "larger than 16 MB"},
+        {"missing.tbf", "does not exist"},    {"folder.tbf", "is not a file"},
+        {"pipe.tbf", "is not a file"},        {"wide.tbf", "UTF-16"},
+        {"large.tbf", "larger than 16 MB"},   {"empty.tbf", "holds no scenario"},
+        {"random.tbf", "damaged or cut off"}, {"half.tbf", "damaged or cut off"},
     };
     Rows().Range(3)->SetValue("QQ+");
     for (const Case& c : cases) {

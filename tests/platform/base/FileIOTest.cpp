@@ -244,9 +244,12 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
 
     // What is not a stale temporary of ours stays.
     const std::string strBusy = strFolder + "/History.ini.tmpAb12Cd";
-    ASSERT_TRUE(WriteFileAtomic(strFolder + "/notes.tmp", "n"));
-    ASSERT_TRUE(WriteFileAtomic(strFolder + "/short.tmpAb12C", "s"));
-    ASSERT_TRUE(WriteFileAtomic(strFolder + "/sign.tmpAb12C!", "s"));
+    // Written in place: an atomic write would already take the killed write's temporary away.
+    for (const char* pszName : {"/notes.tmp", "/short.tmpAb12C", "/sign.tmpAb12C!"}) {
+        const int fd = ::open((strFolder + pszName).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
     std::filesystem::create_directory(strFolder + "/folder.tmpAb12Cd");
     std::filesystem::create_symlink(strIni, strFolder + "/link.tmpAb12Cd");
     const int fdBusy = ::open(strBusy.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
@@ -263,4 +266,56 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
     std::string strText;
     ASSERT_TRUE(ReadTextFile(strIni, strText));
     EXPECT_EQ(strText, "[Global]\nDecimals=1\n"); // the old file is whole
+}
+
+// A save killed with SIGKILL between creating its temporary and the rename (the file-size limit stops the
+// write, and its signal handler kills the process outright), in the data folder or any other folder the
+// program writes into; the next save into the folder, of the same file or another one, leaves no
+// temporary behind.
+TEST(FileIOTest, NoTemporaryOfAKilledSaveSurvivesTheNextSaveIntoTheFolder)
+{
+    struct Case
+    {
+        const char* pszFolder;
+        const char* pszKilled;
+        const char* pszNext;
+    };
+    const Case cases[] = {
+        {"documents", "tree.bev", "tree.bev"},
+        {"documents", "tree.bev", "other.bev"},
+        {"data", "History.ini", "Brantel.ini"},
+        {"export", "table.csv", "table.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszFolder) + ": " + c.pszKilled + " then " + c.pszNext);
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder(c.pszFolder);
+        const std::string strKilled = strFolder + "/" + c.pszKilled;
+        ASSERT_TRUE(WriteFileAtomic(strKilled, "whole"));
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            (void)WriteFileAtomic(strKilled, std::string(1 << 20, 'x'));
+            ::_exit(0);
+        }
+        int nStatus = 0;
+        ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(nStatus));
+        EXPECT_EQ(WTERMSIG(nStatus), SIGKILL);
+        auto temporaries = [&] {
+            int nCount = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+                nCount += IsAtomicWriteTemporaryName(entry.path().filename().string()) ? 1 : 0;
+            return nCount;
+        };
+        ASSERT_EQ(temporaries(), 1);
+
+        ASSERT_TRUE(WriteFileAtomic(strFolder + "/" + c.pszNext, "next"));
+        EXPECT_EQ(temporaries(), 0);
+        std::string strText;
+        ASSERT_TRUE(ReadFileBytes(strKilled, strText));
+        EXPECT_EQ(strText, std::string(c.pszKilled) == c.pszNext ? "next" : "whole");
+    }
 }

@@ -1,6 +1,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/frame.h>
@@ -118,6 +119,30 @@ TEST(MessageBoxTest, MarkupBecomesHtmlForTheBox)
     EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("<b>bold</b>"), "<b>bold</b>");
 }
 
+TEST(MessageBoxTest, LongRunsBreakAtPathCharactersWithinTheWidth)
+{
+    // One pixel a character, eight to a line.
+    const auto width = [](const wxString& str) { return int(str.length()); };
+    struct Case
+    {
+        const char* pszHtml;
+        const char* pszBroken;
+    };
+    const Case cases[] = {
+        {"short words stay", "short words stay"},
+        {"/home/user/.local/share/Brantel/UserdefinedPlayabilities.ini",
+         "/home/<br>user/<br>.local/<br>share/<br>Brantel/<br>Userdefi<br>nedPlaya<br>bilities<br>.ini"},
+        {"<b>x</b> /aaaa/bbbb/cccc/dd", "<b>x</b> /aaaa/<br>bbbb/<br>cccc/dd"}, // tags take no width
+        {"a&amp;b&amp;c&amp;d&amp;e&amp;f&amp;g&amp;h&amp;i",                   // an entity is one character
+         "a&amp;b&amp;c&amp;d&amp;<br>e&amp;f&amp;g&amp;h&amp;<br>i"},
+        {"/aaaa/bbbb<br>/cccc/dddd/eeee", "/aaaa/<br>bbbb<br>/cccc/<br>dddd/<br>eeee"}, // a <br> starts anew
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszHtml);
+        EXPECT_EQ(std::string(CMessageBoxDialog::BreakLongRuns(c.pszHtml, 8, width).utf8_str()), c.pszBroken);
+    }
+}
+
 // The real box: answered while it runs modal by pressing a button.
 void PressWhenShown(int nButtonId, wxString* pCaption, wxColour* pBackground)
 {
@@ -141,6 +166,30 @@ TEST(MessageBoxWindowTest, RealBoxReturnsThePressedButtonsId)
 
     PressWhenShown(IDYES, nullptr, nullptr);
     EXPECT_EQ(ShowMessageBoxEVText(nullptr, "Line 1\nLine 2", MB_YESNOCANCEL), IDYES);
+}
+
+// A long path in the unreadable-file message wraps inside the box instead of being cut at its edge: the
+// laid-out text is no wider than the text window.
+TEST(MessageBoxWindowTest, LongPathsWrapInsideTheBox)
+{
+    const wxString strPath = "/home/a-user-with-a-long-name/.local/share/Brantel/some/deeper/folders/of/the/"
+                             "data/folder/UserdefinedPlayabilities.ini";
+    int nTextWidth = 0, nWindowWidth = 0;
+    AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
+        RunEventsFor(200);
+        nTextWidth = box.GetHtmlWindow()->GetInternalRepresentation()->GetWidth();
+        nWindowWidth = box.GetHtmlWindow()->GetClientSize().GetWidth();
+        SaveScreenshot("message-box-long-path.png");
+        PressButton(&box, IDOK);
+    });
+    ShowMessageBoxText(
+        nullptr,
+        "The file " + strPath +
+            " exists but could not be read.\nIt is left as it is, and changes to what it holds "
+            "are not saved.",
+        MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_GT(nWindowWidth, 0);
+    EXPECT_LE(nTextWidth, nWindowWidth);
 }
 
 TEST(MessageBoxWindowTest, TimedBoxPressesItsDefaultButton)

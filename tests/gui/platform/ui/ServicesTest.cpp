@@ -7,6 +7,7 @@
 #include "platform/ui/WindowTimers.h"
 #include "platform/ui/WxClipboard.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/display.h>
 #include <wx/evtloop.h>
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -103,6 +106,47 @@ TEST(BrowserTest, LaunchesWithAnArgumentVectorAndRefusesOtherTargets)
               (std::vector<std::string>{"xdg-open", "https://www.brantel.example/Manual/Manual.htm"}));
     EXPECT_EQ(aLaunched[1], (std::vector<std::string>{"xdg-open", strFile}));
     SetBrowserLauncher(previous);
+}
+
+// The real launcher: one that is not on PATH does not start (so the caller can say so at once), and one
+// that starts but finds no browser reports its failure when it ends.
+TEST(BrowserTest, ALauncherThatIsMissingOrFailsIsReported)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("launchers");
+    const char* pszPath = std::getenv("PATH");
+    const std::string strSavedPath = pszPath ? pszPath : "";
+    struct Case
+    {
+        const char* pszWhat;
+        const char* pszScript; // xdg-open's text, nullptr for none on PATH
+        bool bStarted;
+        bool bFailure;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, false, true},
+        {"finds no browser", "#!/bin/sh\nexit 3\n", true, true},
+        {"opens the page", "#!/bin/sh\nexit 0\n", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const std::string strBin = CTestEnvironment::MakeScratchFolder(std::string("bin-") + c.pszWhat);
+        if (c.pszScript) {
+            ASSERT_TRUE(WriteFileAtomic(strBin + "/xdg-open", c.pszScript));
+            ASSERT_EQ(::chmod((strBin + "/xdg-open").c_str(), 0755), 0);
+        }
+        ::setenv("PATH", strBin.c_str(), 1);
+        bool bFailed = false;
+        const bool bStarted =
+            OpenInDefaultBrowser("https://www.brantel.example/download", [&] { bFailed = true; });
+        ::setenv("PATH", strSavedPath.c_str(), 1);
+        EXPECT_EQ(bStarted, c.bStarted);
+        // The launcher's end arrives as an event; wait for it (a started one that succeeds never fails).
+        for (int i = 0; i < 100 && !bFailed && c.bFailure; ++i)
+            RunEventsFor(50);
+        if (!c.bFailure)
+            RunEventsFor(500);
+        EXPECT_EQ(bFailed, c.bFailure);
+    }
 }
 
 } // namespace
