@@ -181,10 +181,6 @@ void CPPToolTip::OnToolMotion(wxMouseEvent& event)
 void CPPToolTip::OnToolLeave(wxMouseEvent& event)
 {
     event.Skip();
-    // A tip shown over its own line (the owner chose that place) takes the pointer without it leaving.
-    if (m_pTipWindow && m_pTipWindow->IsShown() &&
-        m_pTipWindow->GetScreenRect().Contains(wxGetMousePosition()))
-        return;
     HideTip();
     m_nCurrent = -1;
 }
@@ -257,17 +253,6 @@ void CPPToolTip::ShowTip()
     const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
     pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
     pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
-    // Moved up to fit, a tip below the pointer would come under it (and the pointer would leave the tool at
-    // once): above the pointer when there is room, else beside it.
-    const wxPoint ptPointer = m_pMouseWindow->ClientToScreen(m_ptMouse);
-    if (event.m_ptDisplay.y > ptPointer.y && wxRect(pt, size).Contains(ptPointer)) {
-        if (ptPointer.y - s_nBelowPointer - size.y >= rcScreen.y)
-            pt.y = ptPointer.y - s_nBelowPointer - size.y;
-        else if (ptPointer.x + s_nBelowPointer + size.x <= rcScreen.GetRight() + 1)
-            pt.x = ptPointer.x + s_nBelowPointer;
-        else
-            pt.x = std::max(rcScreen.x, ptPointer.x - s_nBelowPointer - size.x);
-    }
     m_pTipWindow->Move(pt);
     m_pTipWindow->Show();
     m_pTipWindow->Refresh();

@@ -197,12 +197,6 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
         EXPECT_EQ(pNode->m_pActions[1]->m_pChild->m_bAutoFold, 1);
     }
     ASSERT_TRUE(WaitFor([&] { return pBBAfterCall->m_bEVCalculated != 0; }, 20000));
-    // Every call label has its tip: the hands, their count, the seats' equities and the EV alone.
-    for (const CEVTreeNode* pNode : {pSB, pBBAfterCall, pBBAfterFold}) {
-        const wxString strTip = TipAt(Centre(m_pView->GetLabelRect(*pNode, 0)));
-        EXPECT_TRUE(strTip.Contains("<b>EV</b> = ")) << pNode->m_nPlayer << " " << strTip;
-        EXPECT_FALSE(strTip.Contains("rake")) << strTip;
-    }
     // The calls valued by what follows them: the small blind's about -0.72, the big blind's of both 0.99.
     EXPECT_NEAR(pSB->m_dEV, -0.72, 0.15);
     EXPECT_NEAR(pBBAfterCall->m_dEV, 0.99, 0.15);

@@ -28,7 +28,7 @@ TEST_F(ScenarioFileMessagesTest, RefusedFilesAreNamedWithTheirReason)
     ASSERT_EQ(::truncate(strLarge.c_str(), off_t{kMaxScenarioFileBytes} + 1), 0);
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "empty.tbf"), ""));
     ASSERT_TRUE(
-        WriteFileAtomic(JoinPath(strFolder, "random.tbf"), std::string("\x13\x8f\x00\x41=\x07\xff", 7)));
+        WriteFileAtomic(JoinPath(strFolder, "random.tbf"), std::string("\x13\x8f\x01\x41=\x07\xff", 7)));
     ScenarioData whole;
     whole.astrRanges[2] = "JJ+";
     whole.strFlop = "AhKd7c";

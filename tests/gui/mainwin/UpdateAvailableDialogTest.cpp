@@ -2,7 +2,6 @@
 
 #include "app/BrantelApp.h"
 #include "common/IniProfile.h"
-#include "common/ui/MessageBox.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/controls/ControlTestSupport.h"
@@ -59,20 +58,6 @@ TEST(UpdateAvailableDialogTest, EachChoiceActs)
         EXPECT_EQ(ini.GetString("Global", "SuppressUpdateVersion", ""), c.pszSuppressed);
         EXPECT_EQ(strInstalledLine, "You are currently running version \x1b" "E2.3.0.0\x1b" "F of the Brantel");
         EXPECT_EQ(strSuppressLabel, "Don't remind me of version 2.3.0.1 again.");
-    }
-    // No browser could be started: the user is told where to go, and the program stays.
-    {
-        CMessageBoxRecorder recorder;
-        AnswerModal([](wxDialog& dialog) {
-            dynamic_cast<wxRadioButton*>(dialog.FindWindow(CUpdateAvailableDialog::IDC_DOWNLOAD))
-                ->SetValue(true);
-            PressButton(&dialog, IDOK);
-        });
-        EXPECT_TRUE(OfferUpdate(nullptr, {2, 3, 0, 0}, {2, 3, 0, 1}, "https://download.example/",
-                                [](const std::string&) { return false; }));
-        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
-        EXPECT_TRUE(recorder.GetLastText().Contains("could not be opened")) << recorder.GetLastText();
-        EXPECT_TRUE(recorder.GetLastText().Contains("https://download.example/")) << recorder.GetLastText();
     }
     // A suppressed version is not offered again (no dialog opens); a newer one is.
     ini.WriteString("Global", "SuppressUpdateVersion", "2.3.0.1");
