@@ -4,6 +4,7 @@
 #include "analysis/model/ScenarioAnalysis.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/ui/RichEditPicture.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/ScreenshotUpload.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/WxText.h"
 
 #include <wx/dcmemory.h>
-#include <wx/richtext/richtextbuffer.h>
 
 namespace {
 const char* const s_pszFolderKey = "DirectoryAnalyser";
@@ -42,12 +42,10 @@ wxBitmap CScenarioAnalyser::DrawPicture() const
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(wxPen(s_colourFrame));
     dc.DrawRectangle(rcBox);
-    wxRichTextBuffer buffer(m_pDescription->GetBuffer());
-    wxRichTextDrawingContext context(&buffer);
+    // The buffer's own drawing needs the control's window and draws nothing on a memory picture.
     const wxRect rcInner = wxRect(rcBox).Deflate(3);
     dc.SetClippingRegion(rcInner);
-    buffer.Layout(dc, context, rcInner, rcInner, wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT);
-    buffer.Draw(dc, context, buffer.GetOwnRange(), wxRichTextSelection(), rcInner, 0, 0);
+    DrawRichEditText(dc, *m_pDescription, rcInner);
     dc.DestroyClippingRegion();
     m_pDiagram->Draw(dc, wxRect(rcDiagram.GetPosition() - rcAll.GetPosition(), rcDiagram.GetSize()));
     dc.SelectObject(wxNullBitmap);

@@ -34,6 +34,7 @@ const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
     {"Pos.", 50},        {"Preflop action", 90}, {"Flop", 76},         {"Flop action", 90}, {"Turn", 40},
     {"Turn action", 90}, {"River", 40},          {"River action", 90}, {"Winner", 120}};
 constexpr int kDateColumn = 1;
+constexpr int kBlindsColumn = 2;
 constexpr int kMinRowHeight = 29;
 
 // Both hand-history windows share one sort order.
@@ -86,6 +87,9 @@ void CHandHistoryDialog::CreateControls()
     // The date as the rooms write it, with the time zone, whole in the list's font.
     const int nDateWidth = GetListColumnWidthForTexts(*m_pList, {" 2026/12/31 23:59:59 CEST"}, 4);
     m_pList->SetColumnWidth(kDateColumn, std::max(kColumns[kDateColumn].nWidth, nDateWidth));
+    // Blinds of a high-stakes or tournament hand, whole.
+    const int nBlindsWidth = GetListColumnWidthForTexts(*m_pList, {"4000.00/8000.00"}, 4);
+    m_pList->SetColumnWidth(kBlindsColumn, std::max(kColumns[kBlindsColumn].nWidth, nBlindsWidth));
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
 
     wxString strOptions;

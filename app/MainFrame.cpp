@@ -160,34 +160,6 @@ void CMainFrame::RestorePlacement()
     if (!IsMaximized() && (szClient.x < szMin.x || szClient.y < szMin.y))
         SetClientSize(std::max(szClient.x, szMin.x), std::max(szClient.y, szMin.y));
     KeepOnWorkArea();
-    const CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
-    if (!pProfile || IsMaximized() || pProfile->GetInt("Global", "Width", 0) <= 0 ||
-        pProfile->GetInt("Global", "Height", 0) <= 0)
-        return;
-    // The toolkit may take the stored outer size as the inner size when the window manager puts its frame
-    // around the shown window, which would grow the window by its frame at every start: the first size
-    // the shown window gets soon after it is shown is set back to the stored one. "Soon" counts from the
-    // show, not from here: on a busy machine the start can take far longer than the window manager's answer.
-    auto pShown = std::make_shared<wxLongLong>(0);
-    Bind(wxEVT_SHOW, [pShown](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown() && *pShown == 0)
-            *pShown = wxGetLocalTimeMillis();
-    });
-    Bind(wxEVT_SIZE, [this, szRestored = GetSize(), pShown, bDone = false](wxSizeEvent& event) mutable {
-        event.Skip();
-        if (bDone || !IsShownOnScreen())
-            return;
-        bDone = true;
-        if (GetSize() == szRestored || (*pShown != 0 && wxGetLocalTimeMillis() - *pShown > 5000))
-            return;
-        CallAfter([this, szRestored] {
-            if (IsMaximized() || IsIconized())
-                return;
-            SetSize(szRestored);
-            KeepOnWorkArea();
-        });
-    });
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

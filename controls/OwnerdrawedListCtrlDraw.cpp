@@ -465,8 +465,13 @@ void COwnerdrawedListCtrl::DrawPrefixedHand(Cell& cell, const wxString& strText,
         DrawCellText(dc, strHand, rc, true, 6);
         nPrefixEnd = 6 + dc.GetTextExtent(strHand).x + 4;
     }
+    // The weight ends where the hand begins; in a narrow column it keeps to the cell's left edge rather
+    // than to the hand's margin, which would put it over the hand.
     dc.SetFont(GetBoldFont());
-    DrawCellText(dc, strPrefix, rc, true, nPrefixEnd);
+    if (!strPrefix.empty()) {
+        const wxSize extent = dc.GetTextExtent(strPrefix);
+        dc.DrawText(strPrefix, std::max(rc.x + 2, nRight - nPrefixEnd - extent.x), rc.y + (rc.height - extent.y) / 2);
+    }
     dc.SetFont(GetFont());
 }
 

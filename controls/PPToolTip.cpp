@@ -1,6 +1,7 @@
 #include "controls/PPToolTip.h"
 
 #include "controls/PPHtmlPanel.h"
+#include "controls/model/TipPlacement.h"
 
 #include <wx/display.h>
 #include <wx/popupwin.h>
@@ -15,6 +16,7 @@ namespace {
 constexpr int s_nDelayTimer = 1;
 constexpr int s_nDisplayTimer = 2;
 constexpr int s_nBelowPointer = 20; // pixels between the mouse pointer and the tip
+constexpr int s_nPointerWidth = 16; // the pointer's picture right of its hot spot
 constexpr COLORREF s_crBorder = 0x767676;
 
 } // namespace
@@ -220,7 +222,9 @@ void CPPToolTip::ShowTip()
     event.m_pToolWindow = tool.pWindow;
     event.m_nToolId = tool.nId;
     event.m_ptMouse = m_ptMouse;
-    event.m_ptDisplay = m_pMouseWindow->ClientToScreen(m_ptMouse) + wxPoint(0, s_nBelowPointer);
+    const wxPoint ptPointer = m_pMouseWindow->ClientToScreen(m_ptMouse);
+    const wxPoint ptBelow = ptPointer + wxPoint(0, s_nBelowPointer);
+    event.m_ptDisplay = ptBelow;
     event.m_strText = tool.strText;
     event.m_nEffect = m_nEffect;
     event.m_nGranularity = m_nGranularity;
@@ -246,13 +250,22 @@ void CPPToolTip::ShowTip()
     m_pPanel->SetHtml(event.m_strText, m_nMaxWidth);
     m_pTipWindow->Layout();
     m_pTipWindow->Fit();
-    // Kept on the display of the pointer.
+    // Beside the pointer, never under it (a tip under the pointer takes it from the tool, which hides the
+    // tip at once), on the display of the pointer; a place the owner chose is only kept on the display.
     wxPoint pt = event.m_ptDisplay;
     const wxSize size = m_pTipWindow->GetSize();
-    const int nDisplay = wxDisplay::GetFromPoint(pt);
+    const int nDisplay = wxDisplay::GetFromPoint(ptPointer);
     const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
-    pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
-    pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
+    if (pt == ptBelow) {
+        const TipPosition pos =
+            PlaceTipBesidePointer(ptPointer.x, ptPointer.y, size.x, size.y,
+                                  PlacementRect{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height},
+                                  s_nPointerWidth, s_nBelowPointer);
+        pt = wxPoint(pos.nX, pos.nY);
+    } else {
+        pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
+        pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
+    }
     m_pTipWindow->Move(pt);
     m_pTipWindow->Show();
     m_pTipWindow->Refresh();

@@ -38,9 +38,10 @@ wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
 
 // HTML tooltips for the controls of one window (the owner). A tool is a control, or a rectangle of a
 // control (tree rows), with a fixed HTML text or with a text the owner supplies in the display
-// notification. When the mouse rests on a tool for the initial delay the tip appears below the mouse
-// pointer, drawn by the HTML engine on the background effect; it vanishes after the display time, when
-// the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
+// notification. When the mouse rests on a tool for the initial delay the tip appears beside the mouse
+// pointer (below it where it fits, else above, right or left of it; never under it, which would take the
+// pointer from the tool), drawn by the HTML engine on the background effect; it vanishes after the display
+// time, when the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
 // destroyed. User-interface thread only.
 class CPPToolTip : public wxEvtHandler
 {

@@ -273,9 +273,12 @@ void CMainFrameEV::OnSize(wxSizeEvent& event)
     event.Skip();
     wxStatusBar* pStatus = GetStatusBar();
     wxRect rc;
-    if (pStatus && m_pZoomSlider && pStatus->GetFieldRect(s_nZoomPane, rc))
-        m_pZoomSlider->SetSize(rc.x + s_nZoomTextWidth, rc.y, rc.width - s_nZoomTextWidth,
+    if (pStatus && m_pZoomSlider && pStatus->GetFieldRect(s_nZoomPane, rc)) {
+        // The pane's text, the widest zoom and the pane's inner margins, stays left of the slider.
+        const int nTextWidth = std::max(s_nZoomTextWidth, pStatus->GetTextExtent("250 %").x + 12);
+        m_pZoomSlider->SetSize(rc.x + nTextWidth, rc.y, rc.width - nTextWidth,
                                std::max(rc.height, m_pZoomSlider->GetBestSize().y));
+    }
 }
 
 void CMainFrameEV::SyncZoomSlider()

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/ui/WindowPlacer.h"
 #include "evranges/model/PointPlacement.h"
 #include "platform/ui/Screens.h"
 
@@ -11,19 +12,25 @@
 
 void PlaceDialogAtPoint(wxWindow* pDialog, int nPosX, int nPosY, const std::string& strSection)
 {
-    if (nPosX == -1 && nPosY == -1)
+    if (nPosX == -1 && nPosY == -1) {
+        FitWindowIntoWorkArea(pDialog);
         return;
+    }
     const wxRect rcScreen = GetVirtualScreenRect();
     const EdgeRect rcVirtual{rcScreen.GetLeft(), rcScreen.GetTop(), rcScreen.GetRight() + 1,
                              rcScreen.GetBottom() + 1};
+    // The stored size is the client size (as the window placement keeps it); the place counts the frame.
     const wxSize size = pDialog->GetSize();
+    const wxSize szFrame = size - pDialog->GetClientSize();
     const CIniProfile& ini = GetSettingsStore();
+    const int nStoredWidth = ini.GetInt(strSection, "Width", 0);
+    const int nStoredHeight = ini.GetInt(strSection, "Height", 0);
     const PointPlacement place =
-        PlaceAtPoint(nPosX, nPosY, size.x, size.y, rcVirtual, ini.GetInt(strSection, "Width", 0),
-                     ini.GetInt(strSection, "Height", 0));
+        PlaceAtPoint(nPosX, nPosY, size.x, size.y, rcVirtual, nStoredWidth > 0 ? nStoredWidth + szFrame.x : 0,
+                     nStoredHeight > 0 ? nStoredHeight + szFrame.y : 0);
     if (place.bSize)
-        pDialog->SetSize(place.nX, place.nY, std::max(place.nWidth, pDialog->GetMinSize().x),
-                         std::max(place.nHeight, pDialog->GetMinSize().y));
-    else
-        pDialog->Move(place.nX, place.nY);
+        pDialog->SetClientSize(std::max(place.nWidth, pDialog->GetMinSize().x) - szFrame.x,
+                               std::max(place.nHeight, pDialog->GetMinSize().y) - szFrame.y);
+    pDialog->Move(place.nX, place.nY);
+    FitWindowIntoWorkArea(pDialog);
 }

@@ -463,7 +463,7 @@ void CHandRangeDialogEVPostflop::SaveOnClose()
     WriteSetting(kKeyShowCombos, m_nShowCombos);
     WriteSetting(kKeyShowHints, m_bShowHandrangeHints);
     WriteSetting(kKeyCurrentEquity, m_nCurrentEquity);
-    const wxSize size = GetSize();
+    const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
     WriteSetting(kKeyWidth, size.x);
     WriteSetting(kKeyHeight, size.y);
     GetSettingsStore().WriteInt(kSectionEV, kKeyLongNames, GetAppSettings().m_nEVPostflopLongNames);

@@ -385,7 +385,7 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
     WriteInt(kSection, kKeyShowHints, m_bShowHandrangeHints);
     WriteInt(kSection, kKeyCurrentEquity, m_nCurrentEquity);
     WriteInt(kSection, kKeyMethod, m_pMethod->GetSelection());
-    const wxSize size = GetSize();
+    const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
     WriteInt(kOwnSection, kKeyWidth, size.x);
     WriteInt(kOwnSection, kKeyHeight, size.y);
     // The main window keeps the tree for the next range window.

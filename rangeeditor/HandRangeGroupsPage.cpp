@@ -24,7 +24,8 @@
 #include <wx/stattext.h>
 
 CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& host)
-    : wxPanel(pParent), m_host(host), m_model(host.GetModel()), m_nMenuGroupId(IDC_HR_GROUP_FIRST)
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
+      m_host(host), m_model(host.GetModel()), m_nMenuGroupId(IDC_HR_GROUP_FIRST)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);
@@ -53,6 +54,7 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
                                                 wxSize(-1, 72), wxRE_MULTILINE | wxRE_READONLY);
     pSizer->Add(m_pStatistics, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     SetSizer(pSizer);
+    SetScrollRate(0, 8);
 
     Bind(wxEVT_BUTTON, &CHandRangeGroupsPage::OnSelectGroup, this, IDC_HR_GROUP_FIRST,
          IDC_HR_GROUP_FIRST + CHandRangeEditModel::kMaxGroup);
@@ -75,8 +77,14 @@ void CHandRangeGroupsPage::UpdateGroupControls(bool bGrouping)
 {
     // Group editing: the edit buttons while a group is edited, the parent list of its group.
     const bool bGroupEdit = m_model.m_bGroupMode && m_model.GetEditedGroup() > 0;
+    bool bShownChanged = false;
     for (int nId : {IDC_HR_EDIT_GROUP_NAME, IDC_HR_EDIT_GROUP_COLOR, IDC_HR_DELETE_GROUP})
-        FindWindow(nId)->Show(bGroupEdit);
+        bShownChanged |= FindWindow(nId)->Show(bGroupEdit);
+    // The grid closes up over hidden buttons and opens again for shown ones.
+    if (bShownChanged) {
+        Layout();
+        FitInside();
+    }
     FindWindow(IDC_HR_SELECT_REMAINDER)->Enable(bGroupEdit && bGrouping);
     FillParentGroupCombo();
     m_comboParentGroup->Enable(bGroupEdit);

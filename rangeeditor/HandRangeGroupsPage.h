@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <array>
 #include <vector>
@@ -20,7 +21,9 @@ struct GroupingTheme;
 // (a click edits that group, a right click opens the group menu: rename, recolour, delete, fit to the
 // children, grouping colour themes), the parent-group list, "Select remainder", and the statistics field,
 // which the window fills. Group colours are passed to the other open range windows through the owner.
-class CHandRangeGroupsPage : public wxPanel
+// Where the window is too low for the page (a 768-pixel screen), the page scrolls instead of running
+// under the tab control below it.
+class CHandRangeGroupsPage : public wxScrolled<wxPanel>
 {
   public:
     CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& host);

@@ -199,19 +199,24 @@ void CHandRangeTreePage::LoadSelectedTreeRange()
     const double dCount = m_model.m_range.GetGroupRange(0).GetWeightedComboCount();
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     const RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
+    // Shift or Ctrl merges the picked range with the current one (both remove it), which loses nothing.
+    const bool bShift = wxGetKeyState(WXK_SHIFT);
+    const bool bCtrl = wxGetKeyState(WXK_CONTROL);
     if (pData && pData->m_bHasRange) {
-        if (m_model.m_bRangeChanged && dCount > 0 &&
-            ShowMessageBoxText(Dialog(),
-                               "The current range is changed.\nIf you select the new range, all changes will be "
-                               "lost.\n\nDo you really like to load the new range?",
-                               MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES) {
+        if (m_model.m_bRangeChanged && dCount > 0 && !bShift && !bCtrl &&
+            ShowMessageBoxText(
+                Dialog(),
+                "The current range is changed.\nIf you select the new range, all changes will be "
+                "lost.\n\nDo you really like to load the new range?",
+                MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES) {
             m_host.UpdateControls();
         } else {
             // A group entry loads the grouped range of the user range it belongs to.
             wxTreeItemId owner = item;
             wxString strText = pData->m_strRange;
             if (pData->m_nKind == RangeTreeItemData::kGroupEntry) {
-                for (wxTreeItemId up = m_pTreeRanges->GetParentOf(item); up.IsOk(); up = m_pTreeRanges->GetParentOf(up)) {
+                for (wxTreeItemId up = m_pTreeRanges->GetParentOf(item); up.IsOk();
+                     up = m_pTreeRanges->GetParentOf(up)) {
                     const RangeTreeItemData* pUp = m_pTreeRanges->GetRangeData(up);
                     if (pUp && pUp->m_nKind == RangeTreeItemData::kUserRange && !pUp->m_strRange.empty()) {
                         owner = up;
@@ -223,7 +228,8 @@ void CHandRangeTreePage::LoadSelectedTreeRange()
             int nGroup = pData->m_nId > 0 ? pData->m_nId : 0;
             if (nGroup == 0 && App() && App()->m_nFirstChild && strText.Contains(wxString::FromUTF8("°")))
                 nGroup = 1;
-            m_model.LoadRangeText(ToUtf8(strText) + (nGroup > 0 ? "$" + std::to_string(nGroup) : std::string()));
+            m_model.LoadRangeText(
+                ToUtf8(strText) + (nGroup > 0 ? "$" + std::to_string(nGroup) : std::string()), bShift, bCtrl);
             if (nGroup == 0)
                 m_model.SelectGroup(0);
             m_host.RangeReplaced();

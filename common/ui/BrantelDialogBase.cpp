@@ -73,6 +73,10 @@ bool CBrantelDialogBase::Show(bool bShow)
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
                                  GetVirtualScreenRect());
+        else if (GetParent()) // not remembered: centred on the owner at every opening
+            CentreWindowOnParent(this);
+        else
+            FitWindowIntoWorkArea(this);
     } else if (!bShow && IsShown()) {
         SavePlacement();
     }

@@ -1,4 +1,5 @@
 #include "common/ui/RichEdit.h"
+#include "common/ui/RichEditPicture.h"
 
 #include <wx/richtext/richtextctrl.h>
 
@@ -87,4 +88,54 @@ int GetRichEditHeightForLines(wxRichTextCtrl* pControl, int nLines, int nPointSi
     const int nHeight = pControl->GetBuffer().GetCachedSize().y;
     pControl->Clear();
     return nHeight + pControl->GetSize().y - pControl->GetClientSize().y;
+}
+
+void DrawRichEditText(wxDC& dc, const wxRichTextCtrl& control, const wxRect& rc)
+{
+    const wxFont fontBase = control.GetFont();
+    int y = rc.y;
+    for (const wxRichTextObject* pParagraphObject : control.GetBuffer().GetChildren()) {
+        const auto* pParagraph = dynamic_cast<const wxRichTextParagraph*>(pParagraphObject);
+        if (!pParagraph)
+            continue;
+        int x = rc.x;
+        int nLineHeight = dc.GetCharHeight();
+        const auto newLine = [&] {
+            y += nLineHeight;
+            x = rc.x;
+        };
+        for (const wxRichTextObject* pObject : pParagraph->GetChildren()) {
+            const auto* pText = dynamic_cast<const wxRichTextPlainText*>(pObject);
+            if (!pText)
+                continue;
+            const wxRichTextAttr& attr = pText->GetAttributes();
+            wxFont font = fontBase;
+            if (attr.HasFontPointSize())
+                font.SetPointSize(attr.GetFontSize());
+            if (attr.HasFontWeight())
+                font.SetWeight(attr.GetFontWeight());
+            dc.SetFont(font);
+            dc.SetTextForeground(attr.HasTextColour() ? attr.GetTextColour() : *wxBLACK);
+            nLineHeight = std::max(nLineHeight, dc.GetCharHeight());
+            // Word by word, a word that does not fit the line starts the next one.
+            const wxString strText = pText->GetText();
+            size_t nPos = 0;
+            while (nPos < strText.length()) {
+                size_t nEnd = strText.find(' ', nPos);
+                nEnd = nEnd == wxString::npos ? strText.length() : nEnd + 1;
+                const wxString strWord = strText.Mid(nPos, nEnd - nPos);
+                nPos = nEnd;
+                if (strWord == "\n") {
+                    newLine();
+                    continue;
+                }
+                const int nWidth = dc.GetTextExtent(strWord).x;
+                if (x > rc.x && x + dc.GetTextExtent(wxString(strWord).Trim()).x > rc.GetRight() + 1)
+                    newLine();
+                dc.DrawText(strWord, x, y);
+                x += nWidth;
+            }
+        }
+        y += nLineHeight;
+    }
 }

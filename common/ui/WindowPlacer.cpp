@@ -2,12 +2,15 @@
 
 #include "common/IniProfile.h"
 #include "common/WindowPlacement.h"
+#include "platform/ui/ToolkitCalls.h"
 
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -33,6 +36,114 @@ unsigned NearestDisplay(int nX, int nY)
     const int nIndex = FindNearestRect(monitors, nX, nY);
     return nIndex < 0 ? 0u : static_cast<unsigned>(nIndex);
 }
+
+// True once the window manager holds the shown window in its frame and the toolkit counts the frame in the
+// window's outer size.
+bool IsFramed(wxWindow* pWnd)
+{
+    struct Rectangle
+    {
+        int x, y, width, height;
+    };
+    using GetWindow = void* (*)(void*);
+    using GetFrameExtents = void (*)(void*, Rectangle*);
+    using GetOrigin = int (*)(void*, int*, int*);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
+    static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+    void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
+    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+        return false;
+    Rectangle frame{};
+    s_pGetFrameExtents(pGdkWindow, &frame);
+    int nX = 0, nY = 0;
+    s_pGetOrigin(pGdkWindow, &nX, &nY);
+    const wxSize size = pWnd->GetSize();
+    return (frame.y < nY || frame.x < nX) && size.x >= frame.width && size.y >= frame.height;
+}
+
+// The window's outer rectangle as the window manager placed it (its frame), the toolkit's idea of it when
+// the window has no frame yet.
+wxRect OuterRect(wxWindow* pWnd)
+{
+    struct Rectangle
+    {
+        int x, y, width, height;
+    };
+    using GetWindow = void* (*)(void*);
+    using GetFrameExtents = void (*)(void*, Rectangle*);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
+    void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
+    if (pGdkWindow && s_pGetFrameExtents && pWnd->IsShownOnScreen() && IsFramed(pWnd)) {
+        Rectangle frame{};
+        s_pGetFrameExtents(pGdkWindow, &frame);
+        return wxRect(frame.x, frame.y, frame.width, frame.height);
+    }
+    return wxRect(pWnd->GetPosition(), pWnd->GetSize());
+}
+
+// Moves the window's outer top-left corner to the point. The toolkit skips a move to the place it believes
+// the window already has, which a window not yet shown may not have (the window manager then places it
+// where it likes): the request goes to the toolkit's window itself as well.
+void MoveOuterCorner(wxWindow* pWnd, const wxPoint& pt)
+{
+    pWnd->Move(pt);
+    using MoveWindow = void (*)(void*, int, int);
+    static const auto s_pMove = FindToolkitCall<MoveWindow>("gtk_window_move");
+    if (s_pMove && pWnd->IsTopLevel() && pWnd->GetHandle())
+        s_pMove(pWnd->GetHandle(), pt.x, pt.y);
+}
+
+// The work area of the monitor nearest to the window's centre.
+wxRect NearestWorkArea(const wxRect& rcWindow)
+{
+    std::vector<PlacementRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        areas.push_back(ToPlacementRect(wxDisplay(i).GetClientArea()));
+    const wxPoint centre = rcWindow.GetPosition() + rcWindow.GetSize() / 2;
+    const PlacementRect& rc = areas[size_t(std::max(0, FindNearestRect(areas, centre.x, centre.y)))];
+    return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+// The windows waiting for their frame (FitAgainOnceFramed).
+std::set<wxWindow*> s_waitingForFrame;
+
+// The window manager's frame comes around a window only once it is shown, and a new start of the program
+// does not know its size before: the window is fitted into the work area again once it is framed.
+void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
+{
+    if (!s_waitingForFrame.insert(pWnd).second)
+        return;
+    // The idle events seen while not framed; -1 once done. The handlers stay bound, idle, once done: one
+    // unbound inside itself would be freed while it runs.
+    auto pState = std::make_shared<int>(0);
+    pWnd->Bind(wxEVT_DESTROY, [pWnd, pState](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == pWnd && *pState >= 0) {
+            *pState = -1;
+            s_waitingForFrame.erase(pWnd);
+        }
+    });
+    pWnd->Bind(wxEVT_IDLE, [pWnd, pState, bCentre](wxIdleEvent& event) {
+        event.Skip();
+        if (*pState < 0 || !pWnd->IsShownOnScreen())
+            return;
+        // Without a window manager no frame ever comes; a window is not watched for ever.
+        const bool bFramed = IsFramed(pWnd);
+        if (!bFramed && ++*pState < 200)
+            return;
+        *pState = -1;
+        s_waitingForFrame.erase(pWnd);
+        if (bFramed && bCentre) {
+            pWnd->CentreOnParent();
+            MoveOuterCorner(pWnd, pWnd->GetPosition());
+        }
+        if (bFramed)
+            FitWindowIntoWorkArea(pWnd);
+    });
+}
+
 } // namespace
 
 void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std::string& strSection,
@@ -41,7 +152,7 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
     if (!pWnd || !pProfile)
         return;
     const WindowPlacementKeys keys = ReadWindowPlacementKeys(*pProfile, strSection, bSize);
-    const wxRect rcWindow = pWnd->GetScreenRect();
+    const wxRect rcWindow(pWnd->GetPosition(), pWnd->GetSize());
     const int nFrameHeight = std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, pWnd));
     const PlacementDecision decision = DecideWindowPlacement(keys, bSize, ToPlacementRect(rcVirtualScreen),
                                                              rcWindow.width, rcWindow.height, nFrameHeight);
@@ -50,16 +161,28 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
         MaximizeOnMonitor(NearestDisplay(decision.nX, decision.nY), pWnd);
         break;
     case PlacementDecision::Center:
-        pWnd->CentreOnParent();
-        break;
+        CentreWindowOnParent(pWnd);
+        return;
     case PlacementDecision::Move:
+        // The size is the client size, as stored: the toolkit knows it before the window manager frames the
+        // window, the outer size it knows only after.
         if (decision.bSize)
-            pWnd->SetSize(decision.nX, decision.nY, decision.nWidth, decision.nHeight);
-        else
-            pWnd->Move(decision.nX, decision.nY);
+            pWnd->SetClientSize(decision.nWidth, decision.nHeight);
+        MoveOuterCorner(pWnd, wxPoint(decision.nX, decision.nY));
         pWnd->Raise();
         break;
     }
+    FitWindowIntoWorkArea(pWnd);
+}
+
+void CentreWindowOnParent(wxWindow* pWnd)
+{
+    if (!pWnd)
+        return;
+    pWnd->CentreOnParent();
+    MoveOuterCorner(pWnd, pWnd->GetPosition());
+    if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd))
+        FitAgainOnceFramed(pWnd, true);
     FitWindowIntoWorkArea(pWnd);
 }
 
@@ -67,21 +190,27 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
 {
     if (!pWnd || wxDisplay::GetCount() == 0)
         return;
-    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd); pTop && (pTop->IsMaximized() || pTop->IsIconized()))
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd);
+        pTop && (pTop->IsMaximized() || pTop->IsIconized()))
         return;
-    const wxRect rcWindow = pWnd->GetScreenRect();
-    std::vector<PlacementRect> areas;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
-        areas.push_back(ToPlacementRect(wxDisplay(i).GetClientArea()));
-    const wxPoint centre = rcWindow.GetPosition() + rcWindow.GetSize() / 2;
-    const int nArea = std::max(0, FindNearestRect(areas, centre.x, centre.y));
-    const wxSize minSize = pWnd->GetMinSize();
+    const wxRect rcWindow = OuterRect(pWnd);
+    const wxRect rcArea = NearestWorkArea(rcWindow);
+    // A minimum size larger than the work area would keep the window hanging over its edge.
+    wxSize minSize = pWnd->GetMinSize();
+    if (minSize.x > rcArea.width || minSize.y > rcArea.height) {
+        minSize.x = std::min(minSize.x, rcArea.width);
+        minSize.y = std::min(minSize.y, rcArea.height);
+        pWnd->SetMinSize(minSize);
+    }
     const PlacementRect rc = FitRectIntoArea(ToPlacementRect(rcWindow), std::max(0, minSize.x),
-                                             std::max(0, minSize.y), areas[size_t(nArea)]);
+                                             std::max(0, minSize.y), ToPlacementRect(rcArea));
     if (rc.Width() != rcWindow.width || rc.Height() != rcWindow.height)
-        pWnd->SetSize(rc.left, rc.top, rc.Width(), rc.Height());
-    else if (rc.left != rcWindow.x || rc.top != rcWindow.y)
-        pWnd->Move(rc.left, rc.top);
+        pWnd->SetSize(pWnd->GetSize() + wxSize(rc.Width() - rcWindow.width, rc.Height() - rcWindow.height));
+    if (rc.left != rcWindow.x || rc.top != rcWindow.y || rc.Width() != rcWindow.width ||
+        rc.Height() != rcWindow.height)
+        MoveOuterCorner(pWnd, wxPoint(rc.left, rc.top));
+    if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd))
+        FitAgainOnceFramed(pWnd);
 }
 
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize)
@@ -95,5 +224,7 @@ void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::stri
         else if (pTop->IsMaximized())
             nState = kPlacementMaximized;
     }
-    WriteWindowPlacementKeys(*pProfile, strSection, bSize, nState, ToPlacementRect(pWnd->GetScreenRect()));
+    // The frame's place and the client size: ApplyWindowPlacement takes them back the same way.
+    WriteWindowPlacementKeys(*pProfile, strSection, bSize, nState,
+                             ToPlacementRect(wxRect(OuterRect(pWnd).GetPosition(), pWnd->GetClientSize())));
 }

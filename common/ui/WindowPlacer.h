@@ -8,17 +8,26 @@ class CIniProfile;
 class wxWindow;
 
 // The placement rule of every remembering window (common/WindowPlacement.h) applied to real windows and
-// monitors. Both do nothing for a null window or profile.
+// monitors. Both do nothing for a null window or profile. One measure both ways: Left and Top are the
+// window's outer top-left corner (with the window manager's frame), Width and Height its client size, the
+// one size the toolkit knows before the window manager has framed a window of a new start.
 
 // Puts the window where its section of the profile says: maximised on the nearest monitor, centred on its
-// parent, or moved (and with bSize sized) into rcVirtualScreen, the union of the monitors' work areas.
+// parent, or moved (and with bSize sized) into rcVirtualScreen, the union of the monitors' work areas; then
+// fitted into the work area (FitWindowIntoWorkArea).
 void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std::string& strSection,
                           bool bSize, const wxRect& rcVirtualScreen);
 
 // Keeps a shown-to-be window inside the work area of the monitor nearest to its centre (FitRectIntoArea):
-// a window taller or wider than the area shrinks, not below its minimum size, and moves inside. Does
-// nothing for a null or maximised window.
+// a window taller or wider than the area shrinks, not below its minimum size, and moves inside; a minimum
+// size larger than the area is lowered to the area's. A window not yet framed by the window manager is
+// fitted once more when it is (its outer size is known only then). Does nothing for a null or maximised
+// window.
 void FitWindowIntoWorkArea(wxWindow* pWnd);
+
+// Centres the window on its parent and keeps it inside the work area; a window not yet framed by the window
+// manager is centred again once it is (its outer size, which the centre depends on, is known only then).
+void CentreWindowOnParent(wxWindow* pWnd);
 
 // Writes the window's placement into its section.
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize);

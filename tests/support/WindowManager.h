@@ -61,27 +61,17 @@ class CWindowManager
     // top edge (the title bar). Also true when the toolkit cannot tell.
     static bool IsFramed(wxWindow* pWindow)
     {
-        struct Rectangle
-        {
-            int x, y, width, height;
-        };
-        using GetWindow = void* (*)(void* pWidget);
-        using GetFrameExtents = void (*)(void* pGdkWindow, Rectangle* pRect);
-        using GetOrigin = int (*)(void* pGdkWindow, int* pX, int* pY);
-        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
-        static const auto s_pGetFrameExtents =
-            FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
-        static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
-        if (!s_pGetWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+        wxRect rcFrame, rcWindow;
+        if (!GetFrameAndWindow(pWindow, rcFrame, rcWindow))
             return true;
-        void* pGdkWindow = s_pGetWindow(pWindow->GetHandle());
-        if (!pGdkWindow)
-            return true;
-        Rectangle frame{};
-        s_pGetFrameExtents(pGdkWindow, &frame);
-        int nX = 0, nY = 0;
-        s_pGetOrigin(pGdkWindow, &nX, &nY);
-        return frame.y < nY;
+        return rcFrame.y < rcWindow.y;
+    }
+    // The rectangle the window takes on the screen with the window manager's frame (the window's own
+    // rectangle without a manager); empty when the toolkit cannot tell.
+    static wxRect FrameRect(wxWindow* pWindow)
+    {
+        wxRect rcFrame, rcWindow;
+        return GetFrameAndWindow(pWindow, rcFrame, rcWindow) ? rcFrame : wxRect();
     }
 
     // The X window of the shown top-level window, found by its title; 0 when there is none.
@@ -127,6 +117,33 @@ class CWindowManager
     }
 
   private:
+    static bool GetFrameAndWindow(wxWindow* pWindow, wxRect& rcFrame, wxRect& rcWindow)
+    {
+        struct Rectangle
+        {
+            int x, y, width, height;
+        };
+        using GetWindow = void* (*)(void* pWidget);
+        using GetFrameExtents = void (*)(void* pGdkWindow, Rectangle* pRect);
+        using GetOrigin = int (*)(void* pGdkWindow, int* pX, int* pY);
+        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+        static const auto s_pGetFrameExtents =
+            FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
+        static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+        if (!s_pGetWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+            return false;
+        void* pGdkWindow = s_pGetWindow(pWindow->GetHandle());
+        if (!pGdkWindow)
+            return false;
+        Rectangle frame{};
+        s_pGetFrameExtents(pGdkWindow, &frame);
+        int nX = 0, nY = 0;
+        s_pGetOrigin(pGdkWindow, &nX, &nY);
+        rcFrame = wxRect(frame.x, frame.y, frame.width, frame.height);
+        rcWindow = wxRect(wxPoint(nX, nY), pWindow->GetClientSize());
+        return true;
+    }
+
     pid_t m_pid = 0;
     bool m_bRunning = false;
 };

@@ -17,6 +17,9 @@ TEST(SafeFileNameTest, RefusedCharactersSeparatorsAndDotRunsAreReplaced)
         {std::string("tab\there\nnew") + '\x7f', "tab-here-new-"},
         {"  ..name..  ", "name"},
         {"...", "Heatmap"},
+        {"[22+,A2s+...] Board=", "[22+,A2s+\xE2\x80\xA6] Board="}, // a cut range keeps its ellipsis
+        {"name...", "name\xE2\x80\xA6"},
+        {"a..b", "a.b"},
         {"", "Heatmap"},
         {"\xC3\x98"
          "50.AKs",

@@ -8,6 +8,7 @@
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPHtmlPanel.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolWindowRegistry.h"
@@ -17,7 +18,10 @@
 #include "tests/support/ScreenshotSupport.h"
 
 #include <wx/button.h>
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -300,4 +304,46 @@ TEST_F(HistoryDialogTest, PlayerCellTooltipShowsTheRangeWithoutItsPosition)
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x + 10, rcItem.y + 5)));
     HandlePendingEvents(900);
     SaveScreenshot("history-tooltip.png");
+}
+
+TEST_F(HistoryDialogTest, EveryCellThePointerMovesOntoShowsItsOwnTip)
+{
+    AddEntry("QQ+,AKs,AKo");
+    AddEntry("22+,A2s+,KTo+");
+    CHistoryDialog* pHistory = OpenHistory();
+    ASSERT_NE(pHistory, nullptr);
+    COwnerdrawedListCtrl* pList = pHistory->GetList();
+    wxWindow* pRows = pList->GetRowsWindow();
+    // The cells with a tip of their own, each text once.
+    std::vector<std::pair<wxPoint, wxString>> cells;
+    for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+        for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
+            const wxRect rcStrip = pList->GetColumnStrip(nColumn);
+            const wxRect rcItem = pList->GetItemRect(nItem);
+            const wxPoint pt(rcStrip.x + std::min(10, rcStrip.width / 2), rcItem.y + rcItem.height / 2);
+            if (!wxRect(pRows->GetClientSize()).Contains(pt))
+                continue;
+            const wxString strTip = pHistory->GetCellTooltip(pt);
+            const bool bSeen = std::any_of(cells.begin(), cells.end(),
+                                           [&](const auto& cell) { return cell.second == strTip; });
+            if (!strTip.empty() && !bSeen)
+                cells.emplace_back(pt, strTip);
+        }
+    ASSERT_GE(cells.size(), 3u);
+    for (const auto& [pt, strTip] : cells) {
+        SCOPED_TRACE(strTip.utf8_string());
+        RestMouseAt(pRows, pt);
+        // The tip is found by the window it stands in: the list window's own tool tip.
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                for (wxWindow* pChild : pHistory->GetChildren())
+                    if (auto* pPopup = dynamic_cast<wxPopupWindow*>(pChild); pPopup && pPopup->IsShown()) {
+                        const auto* pPanel =
+                            dynamic_cast<CPPHtmlPanel*>(pPopup->GetChildren().GetFirst()->GetData());
+                        return pPanel && pPanel->GetHtml() == strTip;
+                    }
+                return false;
+            },
+            3000));
+    }
 }

@@ -5,13 +5,16 @@
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,12 +32,45 @@ std::string JoinFaults(const std::vector<std::string>& faults)
     return str;
 }
 
-// Checks the window as it stands on the screen and keeps a picture of it.
+void FindBooks(wxWindow* pWindow, std::vector<wxBookCtrlBase*>& books)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (auto* pBook = dynamic_cast<wxBookCtrlBase*>(pChild))
+            books.push_back(pBook);
+        if (!pChild->IsTopLevel())
+            FindBooks(pChild, books);
+    }
+}
+
+// Checks the window as it stands on the screen and keeps a picture of it; then every other page of each of
+// its notebooks, shown in turn.
 void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
 {
     SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-" + ScreenName()).c_str());
-    const std::vector<std::string> faults = FindLayoutFaults(pWindow, gallery.allowance);
-    EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << ScreenName() << " screen:" << JoinFaults(faults);
+    std::vector<std::string> faults = FindLayoutFaults(pWindow, gallery.allowance);
+    std::vector<wxBookCtrlBase*> books;
+    FindBooks(pWindow, books);
+    for (wxBookCtrlBase* pBook : books) {
+        const int nShown = pBook->GetSelection();
+        for (size_t nPage = 0; nPage < pBook->GetPageCount(); ++nPage) {
+            if (int(nPage) == nShown || !pBook->IsShownOnScreen())
+                continue;
+            pBook->ChangeSelection(nPage);
+            RunEventsFor(100);
+            const std::string strPage = "page \"" + pBook->GetPageText(nPage).utf8_string() + "\": ";
+            for (const std::string& strFault : FindLayoutFaults(pWindow, gallery.allowance))
+                if (std::find(faults.begin(), faults.end(), strFault) == faults.end())
+                    faults.push_back(strPage + strFault);
+            SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-page" + std::to_string(nPage) + "-" +
+                                     std::to_string(pBook->GetId()) + "-" + ScreenName())
+                                        .c_str());
+        }
+        if (nShown != wxNOT_FOUND)
+            pBook->ChangeSelection(size_t(nShown));
+        RunEventsFor(50);
+    }
+    EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << ScreenName()
+                                << " screen:" << JoinFaults(faults);
 }
 
 class WindowGalleryTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>

@@ -1,5 +1,5 @@
 // The main window's size across starts, with a real window manager putting its frame around the window: a
-// start shows the window in the size the last one stored.
+// start shows the window in the size the last one stored (its client size, the frame coming around it).
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "common/IniProfile.h"
@@ -61,6 +61,9 @@ TEST_F(MainWindowSizeTest, FourStartsKeepTheStoredSize)
     m_pFrame->SetSize(szChosen);
     Settle();
     const wxSize szStored = m_pFrame->GetSize();
+    // The placement keeps the client size, the measure a new start can give back before the manager frames
+    // the window.
+    const wxSize szStoredClient = m_pFrame->GetClientSize();
     std::vector<std::string> aSizes;
     for (int nStart = 1; nStart <= 4; ++nStart) {
         DestroyFrame();
@@ -73,9 +76,8 @@ TEST_F(MainWindowSizeTest, FourStartsKeepTheStoredSize)
         aSizes.back() += " shown " + std::to_string(szShown.x) + "x" + std::to_string(szShown.y);
     }
     SaveScreenshot("main-window-fourth-start.png");
-    const std::string strExpected =
-        std::to_string(szStored.x) + "x" + std::to_string(szStored.y) + " shown " + std::to_string(szStored.x) +
-        "x" + std::to_string(szStored.y);
+    const std::string strExpected = std::to_string(szStoredClient.x) + "x" + std::to_string(szStoredClient.y) +
+                                    " shown " + std::to_string(szStored.x) + "x" + std::to_string(szStored.y);
     EXPECT_EQ(aSizes, std::vector<std::string>(4, strExpected));
     // The window stands on the work area.
     const wxRect rcWork = App().m_rcVirtualScreen;

@@ -335,3 +335,46 @@ TEST_F(HandRangeTreesTest, APressOnTheSelectedRangeShowsOneHighlighterSample)
 }
 
 } // namespace
+
+// Shift or Ctrl held while a tree range is picked puts it in front of the current range; both held take
+// it out. Nothing is lost, so nothing is asked.
+TEST_F(HandRangeTreesTest, ShiftOrCtrlMergesThePickedRangeWithTheRange)
+{
+    CHandRangeDialog* p = OpenOnTree(7, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    const CRangeTreeDriver tree(*p);
+    SaveAces(p);
+    struct Case
+    {
+        const char* pszWhat;
+        const char* pszRange;
+        int nModifiers;
+        const char* pszExpected;
+    };
+    const Case aCases[] = {
+        {"Shift", "KK", wxMOD_SHIFT, "AA,KK"},
+        {"Ctrl", "QQ", wxMOD_CONTROL, "AA,QQ"},
+        {"Shift and Ctrl", "AA,KK", wxMOD_SHIFT | wxMOD_CONTROL, "KK"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        tree.ClickItem(tree.Tree().FindUserdefinedRoot());
+        p->m_model.LoadRangeText(c.pszRange);
+        p->m_model.m_bRangeChanged = true; // a change of the user's: a plain pick would ask first
+        CMessageBoxRecorder boxes;
+        wxUIActionSimulator simulator;
+        if (c.nModifiers & wxMOD_SHIFT)
+            simulator.KeyDown(WXK_SHIFT);
+        if (c.nModifiers & wxMOD_CONTROL)
+            simulator.KeyDown(WXK_CONTROL);
+        HandlePendingEvents(50);
+        tree.ClickItem(tree.FindUserItem("Aces"));
+        if (c.nModifiers & wxMOD_CONTROL)
+            simulator.KeyUp(WXK_CONTROL);
+        if (c.nModifiers & wxMOD_SHIFT)
+            simulator.KeyUp(WXK_SHIFT);
+        HandlePendingEvents(50);
+        EXPECT_TRUE(boxes.GetBoxes().empty());
+        EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(c.pszExpected));
+    }
+}
