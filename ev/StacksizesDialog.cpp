@@ -23,7 +23,8 @@ CStacksizesDialog::CStacksizesDialog(wxWindow* pParent, int nTableSize)
         pGrid->Add(m_apLabel[s], 0, wxALIGN_CENTER_VERTICAL);
         pGrid->Add(m_apEdit[s]);
         // A seat the table size leaves without a name still reads as its seat.
-        if (m_apLabel[s]->GetLabel().empty())
+        const wxString strSeat = m_apLabel[s]->GetLabel();
+        if (std::none_of(strSeat.begin(), strSeat.end(), [](wxUniChar c) { return wxIsalnum(c); }))
             SetAccessibleName(m_apEdit[s], wxString::Format("Stack of seat %d", 10 - s));
     }
     auto* pMain = new wxBoxSizer(wxVERTICAL);
