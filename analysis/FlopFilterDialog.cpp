@@ -98,6 +98,8 @@ CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent)
     Bind(wxEVT_CHAR_HOOK, &CFlopFilterDialog::OnCharHook, this);
     Bind(wxEVT_BUTTON, &CFlopFilterDialog::OnBox, this, 1602, 1664);
     Bind(wxEVT_BUTTON, &CFlopFilterDialog::OnRefresh, this, IDC_FF_REFRESH_FIRST, IDC_FF_REFRESH_LAST);
+    Bind(wxEVT_BUTTON, &CFlopFilterDialog::OnRankKey, this, IDC_FF_UNPAIRED_RANKS,
+         IDC_FF_TRIPS_RANKS + 13 * 3);
     Bind(wxEVT_BUTTON, &CFlopFilterDialog::OnOptionsButton, this, IDC_FF_OPTIONS);
     Bind(wxEVT_MENU, &CFlopFilterDialog::OnFormat, this, ID_FF_SHOW_IMAGES, ID_FF_SHOW_COLOURED_SHORT);
     Bind(wxEVT_MENU, &CFlopFilterDialog::OnPercentages, this, ID_FF_PERCENTAGES);
@@ -382,6 +384,9 @@ void CFlopFilterDialog::CreateControls()
     pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
     wxSizer* pListArea = CreateListArea();
     pListArea->Insert(0, pSwitches);
+    // The switches head the list column: Tab reaches them after the blocks on the left.
+    m_pDistinct->MoveBeforeInTabOrder(m_pTotals);
+    m_pWheels->MoveAfterInTabOrder(m_pDistinct);
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);

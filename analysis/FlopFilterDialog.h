@@ -130,6 +130,7 @@ class CFlopFilterDialog : public CBrantelDialogBase
     void OnRankDown(wxMouseEvent& event);
     void OnRankMotion(wxMouseEvent& event);
     void OnRankUp(wxMouseEvent& event);
+    void OnRankKey(wxCommandEvent& event);
     void OnGapLabelClick(wxMouseEvent& event);
     CFlopRankButton* FindRankButton(const wxPoint& ptScreen) const;
     FlopFilterBlock BlockOf(const CFlopRankButton* pButton) const;

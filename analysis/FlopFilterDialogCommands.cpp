@@ -183,6 +183,18 @@ void CFlopFilterDialog::OnRankUp(wxMouseEvent& event)
     RebuildFlopList();
 }
 
+void CFlopFilterDialog::OnRankKey(wxCommandEvent& event)
+{
+    auto* pButton = dynamic_cast<CFlopRankButton*>(event.GetEventObject());
+    if (!pButton || m_pModel->IsDragging())
+        return;
+    // A press and release in place, as a click.
+    m_pModel->PressRankButton(BlockOf(pButton), pButton->m_nRow, pButton->m_nRank);
+    ShowState();
+    m_pModel->EndDrag();
+    RebuildFlopList();
+}
+
 void CFlopFilterDialog::OnGapLabelClick(wxMouseEvent& event)
 {
     for (size_t i = 0; i < m_apGapLabels.size(); ++i)

@@ -1,4 +1,5 @@
 #include "app/SettingsDialog.h"
+#include "platform/ui/Accessible.h"
 
 #include "app/BrantelApp.h"
 #include "common/IniProfile.h"
@@ -58,6 +59,10 @@ CSettingsDialog::CSettingsDialog(wxWindow* pParent) : CBrantelDialogBase(pParent
         m_apSpins[i] = new wxSpinCtrl(this, field.nId, wxString(), wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS | wxALIGN_RIGHT, 0, field.nMax, 0);
         auto* pUnit = new wxStaticText(this, wxID_ANY, field.pszUnit);
+        // The three timers share their label; the text after each tells them apart.
+        if (*field.pszUnit)
+            SetAccessibleName(m_apSpins[i], wxControl::RemoveMnemonics(field.pszLabel).BeforeLast(':') +
+                                                ", " + field.pszUnit);
         pGrid->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
         pGrid->Add(m_apSpins[i], 0, wxALIGN_CENTER_VERTICAL);
         pGrid->Add(pUnit, 0, wxALIGN_CENTER_VERTICAL);

@@ -1,11 +1,13 @@
 #include "controls/CheckSK.h"
 
 #include "controls/model/SmallControlRules.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
 
@@ -23,8 +25,11 @@ bool IsPair(const wxBitmap& bmp1, const wxBitmap& bmp2)
 
 CCheckSK::CCheckSK(wxWindow* pParent, wxWindowID nId, const wxString& strCaption, const wxPoint& pos,
                    const wxSize& size, long nStyle)
-    : COwnerDrawnControl(pParent, nId, pos, size), m_nStyle(nStyle)
+    : m_nStyle(nStyle)
 {
+    // A keyboard stop: Tab reaches it and Space checks it, as a check box.
+    EnableKeyboard();
+    Create(pParent, nId, pos, size, wxWANTS_CHARS);
     wxControl::SetLabel(strCaption);
     EnableClicks();
     Bind(wxEVT_MOTION, &CCheckSK::OnMouseMove, this);
@@ -111,6 +116,21 @@ void CCheckSK::SetTooltipText(const wxString& strText)
 {
     if (!strText.empty())
         SetToolTip(strText);
+}
+
+void CCheckSK::UpdateAccessible()
+{
+    SetAccessibleRole(this, "check box");
+    // A blank caption (a box of a grid) reads as its tip.
+    wxString strName = GetLabel().Strip(wxString::both);
+    if (strName.empty() && GetToolTip())
+        strName = GetToolTip()->GetTip();
+    if (GetAccessibleName(this) != strName)
+        SetAccessibleName(this, strName);
+    wxString strState = m_bChecked ? "checked" : "not checked";
+    if (!GetValueText().empty())
+        strState += ", " + GetValueText();
+    SetAccessibleDescription(this, strState);
 }
 
 void CCheckSK::SetCheck(int nState)

@@ -54,6 +54,7 @@ class CCheckSK : public COwnerDrawnControl
   private:
     void RepaintNow();
     void OnClick() override;
+    void UpdateAccessible() override;
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
 

@@ -51,6 +51,15 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
     Bind(wxEVT_LEFT_UP, &CChildFormViewEV::OnLeftUp, this);
     Bind(wxEVT_MOTION, &CChildFormViewEV::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CChildFormViewEV::OnKeyDown, this);
+    Bind(wxEVT_CONTEXT_MENU, &CChildFormViewEV::OnContextMenu, this);
+    // The keyboard's node shows its focus frame only while the view has the focus.
+    const auto onFocus = [this](wxFocusEvent& event) {
+        event.Skip();
+        UpdateKeyAccessible();
+        Refresh();
+    };
+    Bind(wxEVT_SET_FOCUS, onFocus);
+    Bind(wxEVT_KILL_FOCUS, onFocus);
     CreateToolTip();
     ResetTree();
 }
@@ -167,6 +176,7 @@ void CChildFormViewEV::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     DoPrepareDC(dc);
     Draw(dc);
+    DrawKeyFocus(dc);
 }
 
 wxPoint CChildFormViewEV::DiagramToScreen(const wxPoint& ptDiagram) const
@@ -423,6 +433,8 @@ void CChildFormViewEV::OnMotion(wxMouseEvent& event)
 
 void CChildFormViewEV::OnKeyDown(wxKeyEvent& event)
 {
+    if (OnTreeKey(event))
+        return;
     switch (event.GetKeyCode()) {
     case WXK_F2:
         CloseRaiseDialog();

@@ -142,6 +142,13 @@ class CChildFormViewEV : public wxScrolledCanvas
     // The situation at the node under the menu to the main window (WM_TAKE_SCENARIO).
     void OnTakeToMainWindow();
 
+    // The node the keyboard stands on (the root when it stood on none or on a node no longer in the tree);
+    // null without a tree. Setting it redraws its focus frame and renames the view for a screen reader.
+    CEVTreeNode* GetKeyNode() const;
+    void SetKeyNode(CEVTreeNode* pNode);
+    // What a screen reader reads for a node: seat, street, the action leading to it, an end.
+    wxString DescribeNode(const CEVTreeNode& node) const;
+
     CEVCalculator& GetCalculator() { return m_calculator; }
     // The label of an action ("Raise 100") and the font the diagram writes with at the zoom.
     std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
@@ -211,6 +218,12 @@ class CChildFormViewEV : public wxScrolledCanvas
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // The keys of the diagram's nodes and of an open menu (ChildFormViewEVKeys.cpp); true when used.
+    bool OnTreeKey(const wxKeyEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void UpdateKeyAccessible();
+    void ShowNode(const CEVTreeNode& node);
+    void DrawKeyFocus(wxDC& dc);
     void DrawColumns(wxDC& dc);
     // Left and right edges of each street's column (0 preflop ... 4 showdown); right -1 for none.
     void GetColumns(int anLeft[5], int anRight[5]) const;
@@ -236,5 +249,6 @@ class CChildFormViewEV : public wxScrolledCanvas
     CRaiseDialog* m_pRaiseDialog = nullptr; // the modeless one, at most one
     bool m_bPanAllowed = true;        // a press may start dragging (not over an item that answers it)
     CEVTreeNode* m_pHotNode = nullptr; // the node whose incoming arrow is under the pointer
+    CEVTreeNode* m_pKeyNode = nullptr;      // the keyboard's node (GetKeyNode)
     wxString m_strTipUnderPointer;     // the tip of the item under the pointer, to notice a new item
 };

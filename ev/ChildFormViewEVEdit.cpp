@@ -327,8 +327,10 @@ void CChildFormViewEV::InsertAction(CEVTreeNode& node, int nKind)
                        DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1)));
         return;
     }
-    if (CEVTreeNode* pChild = editor.InsertAction(node, nKind))
+    if (CEVTreeNode* pChild = editor.InsertAction(node, nKind)) {
         EditDone(pChild);
+        SetKeyNode(pChild);
+    }
 }
 
 void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
@@ -343,8 +345,10 @@ void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
     FillRaiseDialog(dialog, node, DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop())));
     if (dialog.DoModal() != IDOK)
         return;
-    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice))
+    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice)) {
         EditDone(pChild);
+        SetKeyNode(pChild);
+    }
 }
 
 void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node, const wxPoint& ptScreen) const

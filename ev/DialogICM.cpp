@@ -67,6 +67,10 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
         m_apStack[i] = new wxTextCtrl(this, IDC_ICM_FIRST_STACK + i, ToWx(FormatDoubleOrExponent(s_adDefaultStacks[i], 2)),
                                       wxDefaultPosition, wxSize(90, -1));
         m_apResult[i] = Panel(this, IDC_ICM_FIRST_RESULT + i);
+        // A row's label is the place; its two fields read as the place's payout and stack.
+        const wxString strPlace = wxControl::RemoveMnemonics(GetPlaceLabel(i + 1)).BeforeLast(':');
+        SetAccessibleName(m_apPayout[i], strPlace + " place payout");
+        SetAccessibleName(m_apStack[i], strPlace + " place stack");
         pGrid->Add(m_apLabel[i], 0, wxALIGN_CENTER_VERTICAL);
         pGrid->Add(m_apPayout[i]);
         pGrid->Add(m_apStack[i]);

@@ -119,3 +119,53 @@ void CEVPopupMenu::ChooseRow(int nRow)
             fnCommand(nId);
     });
 }
+
+void CEVPopupMenu::HighlightFirstRow()
+{
+    m_nHot = -1;
+    HandleKey(WXK_DOWN);
+}
+
+bool CEVPopupMenu::HandleKey(int nKey)
+{
+    const int nRows = int(m_aEntries.size());
+    switch (nKey) {
+    case WXK_ESCAPE:
+        Dismiss();
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        ChooseRow(m_nHot);
+        return true;
+    case WXK_UP:
+    case WXK_DOWN: {
+        const int nStep = nKey == WXK_DOWN ? 1 : nRows - 1;
+        int nRow = m_nHot < 0 ? (nKey == WXK_DOWN ? nRows - 1 : 0) : m_nHot;
+        for (int n = 0; n < nRows; ++n) {
+            nRow = (nRow + nStep) % nRows;
+            if (m_aEntries[size_t(nRow)].bEnabled)
+                break;
+        }
+        if (nRows > 0 && m_aEntries[size_t(nRow)].bEnabled && nRow != m_nHot) {
+            m_nHot = nRow;
+            Refresh();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    if (nKey > 0 && nKey < 128 && wxIsalnum(nKey)) {
+        for (int i = 0; i < nRows; ++i) {
+            const wxString& strLabel = m_aEntries[size_t(i)].strLabel;
+            const int nMark = strLabel.Find('&');
+            if (nMark != wxNOT_FOUND && size_t(nMark) + 1 < strLabel.length() &&
+                wxToupper(strLabel[size_t(nMark) + 1]) == wxToupper(nKey) && m_aEntries[size_t(i)].bEnabled) {
+                ChooseRow(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -32,6 +32,17 @@ class CEVPopupMenu : public wxPopupWindow
     // Runs the command of row nRow as a click does (nothing for a disabled row).
     void ChooseRow(int nRow);
 
+    // The keyboard, for the window that keeps the focus while the menu is open: the arrow keys move the
+    // highlighted row over the enabled rows, Enter chooses it, a row's mnemonic letter chooses that row,
+    // Escape closes the menu. True when the key was the menu's.
+    bool HandleKey(int nKey);
+    // Highlights the first enabled row (a menu opened from the keyboard).
+    void HighlightFirstRow();
+    // True once the menu is closing (a row chosen, Escape, Dismiss): it is destroyed soon after.
+    bool IsDismissed() const { return m_bDismissed; }
+    // The highlighted row, -1 for none.
+    int GetHighlightedRow() const { return m_nHot; }
+
   private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);

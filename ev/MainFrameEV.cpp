@@ -97,6 +97,12 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     AcceptCloseRequestsAlways(this);
     Bind(wxEVT_SIZE, &CMainFrameEV::OnSize, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameEV::OnCharHook, this);
+    // The diagram is where the window's work is done: it has the keyboard when the window opens.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { m_pView->SetFocus(); });
+    });
     Bind(WM_HAND_HISTORY_CLOSED, [this](CMessageEvent&) {
         m_pHandHistoryDialog = nullptr;
         Raise();
@@ -184,7 +190,7 @@ void CMainFrameEV::CreateBars()
     pFile->Append(ID_EV_NEW, "&New");
     pFile->Append(ID_EV_LOAD, "&Load ...");
     pFile->Append(ID_EV_SAVE, "&Save ...");
-    pFile->Append(ID_EV_SAVE_AS, "&Save as...");
+    pFile->Append(ID_EV_SAVE_AS, "Save &as...");
     pFile->AppendSeparator();
     pFile->Append(ID_EV_IMPORT_HISTORY, "&Import hand history ...");
     pFile->Append(ID_EV_IMPORT_SAMPLE, "Import sample &file from server ...");
@@ -199,15 +205,15 @@ void CMainFrameEV::CreateBars()
     pView->AppendCheckItem(ID_EV_VIEW_TOOLBAR, "&Toolbar");
     pView->AppendCheckItem(ID_EV_VIEW_STATUSBAR, "&Statusbar");
     auto* pTree = new wxMenu;
-    pTree->Append(ID_EV_GAME_PROPERTIES, "Game properties (Blinds / Rake etc.) ...");
+    pTree->Append(ID_EV_GAME_PROPERTIES, "&Game properties (Blinds / Rake etc.) ...");
     pTree->Append(ID_EV_STACK_SIZES, "&Stack sizes ...");
     pTree->Append(ID_EV_TOURNAMENT_PROPERTIES, "&Tournament properties ...");
     pTree->AppendSeparator();
     pTree->Append(ID_EV_RUN, "&Run the calculation\tF5");
     pTree->Append(ID_EV_ICM, "&ICM calculator ...\tF11");
-    pTree->AppendCheckItem(ID_EV_TOURNAMENT_MODE, "&Tournament mode");
+    pTree->AppendCheckItem(ID_EV_TOURNAMENT_MODE, "Tournament &mode");
     pTree->AppendSeparator();
-    pTree->Append(ID_EV_SETTINGS, "&Settings ...");
+    pTree->Append(ID_EV_SETTINGS, "S&ettings ...");
     auto* pHelp = new wxMenu;
     pHelp->Append(ID_EV_MANUAL, "Written &manual online ...");
     auto* pBar = new wxMenuBar;
@@ -556,6 +562,9 @@ void CMainFrameEV::NewTree()
     m_tree.CreateRoot();
     m_tree.Relayout();
     m_pView->UpdateDiagram();
+    // The keyboard starts at the new tree's first node.
+    m_pView->SetKeyNode(m_tree.m_pRoot);
+    m_pView->SetFocus();
 }
 
 void CMainFrameEV::Undo()

@@ -1,4 +1,5 @@
 #include "ev/StacksizesDialog.h"
+#include "platform/ui/Accessible.h"
 
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -21,6 +22,10 @@ CStacksizesDialog::CStacksizesDialog(wxWindow* pParent, int nTableSize)
         m_apEdit[s] = new wxTextCtrl(this, IDC_SS_FIRST_STACK + s, "", wxDefaultPosition, wxSize(90, -1));
         pGrid->Add(m_apLabel[s], 0, wxALIGN_CENTER_VERTICAL);
         pGrid->Add(m_apEdit[s]);
+        // A seat the table size leaves without a name still reads as its seat.
+        const wxString strSeat = m_apLabel[s]->GetLabel();
+        if (std::none_of(strSeat.begin(), strSeat.end(), [](wxUniChar c) { return wxIsalnum(c); }))
+            SetAccessibleName(m_apEdit[s], wxString::Format("Stack of seat %d", 10 - s));
     }
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     pMain->Add(pGrid, 0, wxALL, 12);

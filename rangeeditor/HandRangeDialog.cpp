@@ -16,6 +16,7 @@
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
@@ -187,6 +188,32 @@ void CHandRangeDialog::InitHandRangeDialog()
     UpdateControls();
     UpdateRangeInfo();
     RedrawMatrix();
+    // The toolkit gives the focus to the first control when the window opens, which may lie on a page
+    // that is not in front.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter(&CHandRangeDialog::FocusOnOpen);
+    });
+    // The window manager's first activation may come later and move the toolkit's focus.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive() && !m_bFocusedOnOpen) {
+            m_bFocusedOnOpen = true;
+            CallAfter(&CHandRangeDialog::FocusOnOpen);
+        }
+    });
+}
+
+// The entire range's group button on the grouping page, else the first control of the page in front.
+void CHandRangeDialog::FocusOnOpen()
+{
+    wxWindow* pPage = m_tabHandRange->GetCurrentPage();
+    wxWindow* pTarget = pPage == m_pGroupsPage ? m_pGroupsPage->FindWindow(IDC_HR_GROUP_FIRST) : nullptr;
+    if (!pTarget || !pTarget->IsEnabled())
+        pTarget = FindFocusTarget(pPage);
+    if (pTarget)
+        pTarget->SetFocus();
 }
 
 // The range tree shows the add and remove cursors while Ctrl or Shift is held over it.

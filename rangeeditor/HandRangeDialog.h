@@ -136,6 +136,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
   private:
     void CreateControls();
     void InitHandRangeDialog();
+    void FocusOnOpen();
     void LoadSettings();
     void SaveSettings();
     wxWindow* CreateRightPanel(wxWindow* pParent);
@@ -239,6 +240,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CDialogRandom m_random;
 
     bool m_bReady = false;
+    bool m_bFocusedOnOpen = false; // the first activation has placed the focus (FocusOnOpen)
 
     CProgressDialogBase* m_pLongRun = nullptr;
     std::unique_ptr<CPPToolTip> m_pTooltip;

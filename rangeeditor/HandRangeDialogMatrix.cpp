@@ -182,6 +182,11 @@ void CHandRangeDialog::OnCharHook(wxKeyEvent& event)
     }
     if (nKey == WXK_F7 || nKey == WXK_F9)
         return;
+    // The keyboard stays here while the suit pop-up is open: Escape closes the pop-up first.
+    if (nKey == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && m_pPopups->GetSuitsPopup()) {
+        m_pPopups->ToggleSuits();
+        return;
+    }
     const bool bInRangeText = m_pTextInputPage->HasTextFocus();
     if (!bInRangeText && event.GetModifiers() == wxMOD_NONE) {
         wxCommandEvent command(wxEVT_BUTTON);

@@ -1,4 +1,5 @@
 #include "rangetools/ColorThemeDialogGrouping.h"
+#include "platform/ui/Accessible.h"
 
 #include "app/model/BrantelAppModel.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
@@ -73,6 +74,8 @@ wxSizer* CColorThemeDialogGrouping::CreateGroupControls()
             m_apButtons[i] = pButton;
             m_apNames[i] = new wxTextCtrl(pPanel, IDC_NAME_FIRST + nGroup - 1, wxString(), wxDefaultPosition,
                                           wxSize(150, -1));
+            // The fields have no label of their own: each reads as the name of its group.
+            SetAccessibleName(m_apNames[i], wxString::Format("Name of group %d", nGroup));
             pGrid->Add(pButton, 0, wxALIGN_CENTER_VERTICAL);
             pGrid->Add(m_apNames[i], 0, wxALIGN_CENTER_VERTICAL);
             Bind(wxEVT_BUTTON, [this, nGroup](wxCommandEvent&) { OnColorButton(nGroup); },

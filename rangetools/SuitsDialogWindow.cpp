@@ -132,6 +132,15 @@ bool CSuitsDialogWindow::Create()
     Bind(wxEVT_BUTTON, &CSuitsDialogWindow::OnEscape, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CSuitsDialogWindow::OnClose, this);
     SetEscapeId(wxID_CANCEL);
+    // There is no Cancel button for Escape to press: Escape cancels the pop-up itself.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        OnEscape(cancel);
+    });
 
     if (m_nPosX != -1 && m_nPosY != -1) {
         const wxRect screen = GetVirtualScreenRect();

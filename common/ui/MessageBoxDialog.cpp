@@ -152,6 +152,16 @@ void CMessageBoxDialog::AddButtons(wxSizer* pRow, long nType)
 
     Bind(wxEVT_CLOSE_WINDOW, &CMessageBoxDialog::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMessageBoxDialog::OnCharHook, this);
+    // The toolkit gives the focus to the first child when the box shows (the text); the default button
+    // takes it back, so that Enter, Escape and a screen reader start there.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown() && m_pDefaultButton)
+            CallAfter([this] {
+                if (m_pDefaultButton && m_pDefaultButton->IsEnabled())
+                    m_pDefaultButton->SetFocus();
+            });
+    });
     Bind(wxEVT_TIMER, &CMessageBoxDialog::OnTimer, this);
     if (m_nSecondsLeft > 0 && m_pDefaultButton) {
         UpdateCountdown();

@@ -3,12 +3,18 @@
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/control.h>
+#include <wx/ctrlsub.h>
 #include <wx/eventfilter.h>
+#include <wx/html/htmlwin.h>
+#include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -16,6 +22,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -261,8 +268,7 @@ void NameButtonsFromTips(wxWindow* pTop)
 
 namespace {
 
-// A window's rectangle in the client coordinates of the top-level window it lies in (shown or not: pages
-// of a notebook that are not in front have their places too).
+// A window's rectangle in the client coordinates of its parent's top-level window.
 wxRect RectInTop(wxWindow* pWindow)
 {
     wxRect rc(pWindow->GetPosition(), pWindow->GetSize());
@@ -282,6 +288,20 @@ wxString LabelText(wxWindow* pLabel)
     return str.Trim();
 }
 
+// A text that names: a static text with a letter or digit in it ("%" beside a field is a unit, not a
+// name), or a check box whose text ends in a colon, which labels the control after it ("Use playability
+// profile:").
+bool IsLabel(wxWindow* pWindow)
+{
+    if (!pWindow)
+        return false;
+    const bool bLabelBox = dynamic_cast<wxCheckBox*>(pWindow) && pWindow->GetLabel().Trim().EndsWith(":");
+    if (!dynamic_cast<wxStaticText*>(pWindow) && !bLabelBox)
+        return false;
+    const wxString str = LabelText(pWindow);
+    return std::any_of(str.begin(), str.end(), [](wxUniChar c) { return wxIsalnum(c); });
+}
+
 void CollectDescendants(wxWindow* pParent, std::vector<wxWindow*>& aWindows)
 {
     for (wxWindow* pChild : pParent->GetChildren())
@@ -291,26 +311,198 @@ void CollectDescendants(wxWindow* pParent, std::vector<wxWindow*>& aWindows)
         }
 }
 
-// The label a sighted user reads for the control at rc: on its line to its left (the nearest), else above
-// it over its width (the nearest, at most two lines up).
-wxString FindLabel(const std::vector<std::pair<wxRect, wxString>>& aLabels, const wxRect& rc)
+// Where each sizer lies in the layout: the sizer holding it. Sizers of different windows are not linked:
+// a page's layout ends at the page.
+using SizerParents = std::map<const wxSizer*, wxSizer*>;
+
+void CollectSizerParents(wxSizer* pSizer, SizerParents& parents)
 {
+    for (wxSizerItem* pItem : pSizer->GetChildren())
+        if (wxSizer* pChild = pItem->GetSizer()) {
+            parents[pChild] = pSizer;
+            CollectSizerParents(pChild, parents);
+        }
+}
+
+// The windows a layout places, in its sub-layouts too.
+void CollectLaidOut(wxSizer* pSizer, std::vector<wxWindow*>& aWindows)
+{
+    for (wxSizerItem* pItem : pSizer->GetChildren())
+        if (pItem->IsWindow())
+            aWindows.push_back(pItem->GetWindow());
+        else if (pItem->IsSizer())
+            CollectLaidOut(pItem->GetSizer(), aWindows);
+}
+
+// Buttons, check boxes and radio buttons show their own text, which the toolkit reads as their name.
+bool HasOwnText(wxWindow* pWindow)
+{
+    return (dynamic_cast<wxAnyButton*>(pWindow) || dynamic_cast<wxCheckBox*>(pWindow) ||
+            dynamic_cast<wxRadioButton*>(pWindow)) &&
+           !pWindow->GetLabel().empty();
+}
+
+// The window of a layout cell: the window item itself, or the only window of a sub-layout (a label
+// wrapped in a sizer of its own); null for spacers and cells of several windows.
+wxWindow* CellWindow(wxSizerItem* pItem)
+{
+    if (pItem->IsWindow())
+        return pItem->GetWindow();
+    if (wxSizer* pSizer = pItem->GetSizer()) {
+        wxWindow* pFound = nullptr;
+        for (wxSizerItem* pChild : pSizer->GetChildren()) {
+            if (pChild->IsSpacer())
+                continue;
+            wxWindow* pWindow = CellWindow(pChild);
+            if (!pWindow || pFound)
+                return nullptr;
+            pFound = pWindow;
+        }
+        return pFound;
+    }
+    return nullptr;
+}
+
+// The index of the cell holding pWindow or pSizer in pParent; -1 when none does.
+int CellIndex(wxSizer* pParent, const wxWindow* pWindow, const wxSizer* pSizer)
+{
+    int nIndex = 0;
+    for (wxSizerItem* pItem : pParent->GetChildren()) {
+        if ((pWindow && pItem->GetWindow() == pWindow) || (pSizer && pItem->GetSizer() == pSizer))
+            return nIndex;
+        ++nIndex;
+    }
+    return -1;
+}
+
+// The label a layout pairs with the control: the label before it in its row (a label on its left) or in
+// its column (a label above it); a control at the start of its row or column takes the label of the row
+// or column it starts. In a grid, a cell without a label on its left takes its row's label and its
+// column's heading. A group box names the one control in it that has no label. Never a label of another
+// window's layout (another page) or of another group.
+wxString FindPairedLabel(wxWindow* pControl, const SizerParents& parents)
+{
+    const wxWindow* pCellWindow = pControl;
+    const wxSizer* pCellSizer = nullptr;
+    for (wxSizer* pSizer = pControl->GetContainingSizer(); pSizer;) {
+        const int nIndex = CellIndex(pSizer, pCellWindow, pCellSizer);
+        if (nIndex < 0)
+            break;
+        const wxSizerItemList& items = pSizer->GetChildren();
+        const auto itemAt = [&](int n) { return items[size_t(n)]; };
+        if (auto* pGrid = dynamic_cast<wxGridSizer*>(pSizer)) {
+            const int nColumns = std::max(1, pGrid->GetEffectiveColsCount());
+            const int nColumn = nIndex % nColumns, nRow = nIndex / nColumns;
+            if (nColumn == 0)
+                return wxString();
+            wxWindow* pLeft = CellWindow(itemAt(nIndex - 1));
+            if (IsLabel(pLeft))
+                return LabelText(pLeft);
+            wxWindow* pRowLabel = CellWindow(itemAt(nRow * nColumns));
+            wxWindow* pHeading = nRow > 0 ? CellWindow(itemAt(nColumn)) : nullptr;
+            if (IsLabel(pRowLabel) && IsLabel(pHeading))
+                return LabelText(pHeading) + " " + LabelText(pRowLabel);
+            return wxString();
+        }
+        // A box: the nearest cell before, spacers skipped.
+        int nBefore = nIndex - 1;
+        while (nBefore >= 0 && (itemAt(nBefore)->IsSpacer() || !itemAt(nBefore)->IsShown()))
+            --nBefore;
+        if (nBefore >= 0) {
+            wxWindow* pBefore = CellWindow(itemAt(nBefore));
+            return IsLabel(pBefore) ? LabelText(pBefore) : wxString();
+        }
+        if (auto* pBox = dynamic_cast<wxStaticBoxSizer*>(pSizer)) {
+            // The group's first control: its caption names it when no other control in the group lacks
+            // a text of its own.
+            std::vector<wxWindow*> aInside;
+            CollectLaidOut(pBox, aInside);
+            const auto nNeedingNames = std::count_if(aInside.begin(), aInside.end(), [](wxWindow* pWindow) {
+                return IsInteractiveRole(GetAccessibleRole(pWindow)) && !HasOwnText(pWindow);
+            });
+            return nNeedingNames == 1 ? LabelText(pBox->GetStaticBox()) : wxString();
+        }
+        const auto it = parents.find(pSizer);
+        pCellWindow = nullptr;
+        pCellSizer = pSizer;
+        pSizer = it == parents.end() ? nullptr : it->second;
+    }
+    return wxString();
+}
+
+// For a control its layout pairs with no label (or that lies outside any layout): the label of its own
+// page on its line to its left (the nearest), else above it over its width (the nearest, at most two lines
+// up), else the title of the innermost group box of the page around it.
+wxString FindLabelBeside(wxWindow* pControl)
+{
+    const wxRect rc = RectInTop(pControl);
     const int nMiddle = rc.y + rc.height / 2;
-    const std::pair<wxRect, wxString>* pLeft = nullptr;
-    const std::pair<wxRect, wxString>* pAbove = nullptr;
-    for (const auto& label : aLabels) {
-        const wxRect& rcLabel = label.first;
+    wxWindow* pLeft = nullptr;
+    wxWindow* pAbove = nullptr;
+    wxRect rcLeft, rcAbove;
+    // The labels of the control's page: below its nearest page of a book control, else its window.
+    wxWindow* pPage = wxGetTopLevelParent(pControl);
+    for (wxWindow* p = pControl; p && !p->IsTopLevel(); p = p->GetParent())
+        if (dynamic_cast<wxBookCtrlBase*>(p->GetParent())) {
+            pPage = p;
+            break;
+        }
+    std::vector<wxWindow*> aOnPage;
+    CollectDescendants(pPage, aOnPage);
+    for (wxWindow* pLabel : aOnPage) {
+        if (!IsLabel(pLabel) || !pLabel->IsShown())
+            continue;
+        const wxRect rcLabel = RectInTop(pLabel);
         const int nLabelMiddle = rcLabel.y + rcLabel.height / 2;
         if (rcLabel.GetRight() <= rc.x + 2 && std::abs(nLabelMiddle - nMiddle) <= rc.height / 2 + 2) {
-            if (!pLeft || rcLabel.GetRight() > pLeft->first.GetRight())
-                pLeft = &label;
+            if (!pLeft || rcLabel.GetRight() > rcLeft.GetRight())
+                pLeft = pLabel, rcLeft = rcLabel;
         } else if (rcLabel.GetBottom() <= rc.y + 2 && rc.y - rcLabel.GetBottom() <= 2 * rcLabel.height + 8 &&
                    rcLabel.x < rc.GetRight() && rcLabel.GetRight() > rc.x) {
-            if (!pAbove || rcLabel.GetBottom() > pAbove->first.GetBottom())
-                pAbove = &label;
+            if (!pAbove || rcLabel.GetBottom() > rcAbove.GetBottom())
+                pAbove = pLabel, rcAbove = rcLabel;
         }
     }
-    return pLeft ? pLeft->second : pAbove ? pAbove->second : wxString();
+    if (pLeft || pAbove)
+        return LabelText(pLeft ? pLeft : pAbove);
+    // Else the title of the innermost group box of the page around it.
+    wxString strBox;
+    int nArea = -1;
+    for (wxWindow* pBox : aOnPage) {
+        const wxRect rcBox = RectInTop(pBox);
+        if (dynamic_cast<wxStaticBox*>(pBox) && !LabelText(pBox).empty() && rcBox.Contains(rc) &&
+            (nArea < 0 || rcBox.width * rcBox.height < nArea)) {
+            strBox = LabelText(pBox);
+            nArea = rcBox.width * rcBox.height;
+        }
+    }
+    return strBox;
+}
+
+// The field a spin button steps: the field just before it in its row, else the field of the same parent
+// ending where it starts.
+wxWindow* FindSteppedField(wxWindow* pSpin)
+{
+    if (wxSizer* pSizer = pSpin->GetContainingSizer()) {
+        const int nIndex = CellIndex(pSizer, pSpin, nullptr);
+        for (int n = nIndex - 1; n >= 0; --n) {
+            wxSizerItem* pItem = pSizer->GetChildren()[size_t(n)];
+            if (pItem->IsSpacer())
+                continue;
+            wxWindow* pWindow = pItem->GetWindow();
+            return dynamic_cast<wxTextCtrl*>(pWindow) ? pWindow : nullptr;
+        }
+        return nullptr;
+    }
+    const wxRect rc = RectInTop(pSpin);
+    for (wxWindow* pWindow : pSpin->GetParent()->GetChildren())
+        if (pWindow != pSpin && dynamic_cast<wxTextCtrl*>(pWindow)) {
+            const wxRect rcField = RectInTop(pWindow);
+            if (std::abs(rcField.GetRight() + 1 - rc.x) <= 6 && rcField.y < rc.GetBottom() &&
+                rcField.GetBottom() > rc.y)
+                return pWindow;
+        }
+    return nullptr;
 }
 
 } // namespace
@@ -319,44 +511,44 @@ void NameFieldsFromLabels(wxWindow* pTop)
 {
     if (!pTop || !GetCalls())
         return;
-    std::vector<wxWindow*> aWindows;
+    std::vector<wxWindow*> aWindows{pTop};
     CollectDescendants(pTop, aWindows);
-    std::vector<std::pair<wxRect, wxString>> aLabels;
-    std::vector<std::pair<wxRect, wxString>> aBoxes;
+    SizerParents parents;
     for (wxWindow* pWindow : aWindows) {
-        // A check box whose text ends in a colon labels the control after it ("Use playability profile:").
-        const bool bLabelBox = dynamic_cast<wxCheckBox*>(pWindow) && pWindow->GetLabel().Trim().EndsWith(":");
-        if ((dynamic_cast<wxStaticText*>(pWindow) || bLabelBox) && !LabelText(pWindow).empty())
-            aLabels.emplace_back(RectInTop(pWindow), LabelText(pWindow));
-        else if (dynamic_cast<wxStaticBox*>(pWindow) && !LabelText(pWindow).empty())
-            aBoxes.emplace_back(RectInTop(pWindow), LabelText(pWindow));
+        if (wxSizer* pSizer = pWindow->GetSizer())
+            CollectSizerParents(pSizer, parents);
         if (dynamic_cast<wxCheckListBox*>(pWindow))
             NameCellsFromRows(pWindow);
     }
+    aWindows.erase(aWindows.begin());
     // A multi-line field is a scroll pane around the text a user types in.
     const auto isText = [](wxWindow* pWindow) {
         return dynamic_cast<wxTextCtrl*>(pWindow) || GetAccessibleRole(pWindow) == "scroll pane";
     };
+    // The toolkit names a list that drops down after its chosen item: that is its value, not its name.
+    const auto nameless = [](wxWindow* pWindow) {
+        const wxString strName = GetAccessibleName(pWindow);
+        auto* pItems = dynamic_cast<wxItemContainerImmutable*>(pWindow);
+        return strName.empty() || (pItems && GetAccessibleRole(pWindow) == "combo box" &&
+                                   strName == pItems->GetStringSelection());
+    };
     const auto unnamed = [&](wxWindow* pWindow) {
-        return (IsInteractiveRole(GetAccessibleRole(pWindow)) || isText(pWindow)) &&
-               GetAccessibleName(pWindow).empty();
+        return (IsInteractiveRole(GetAccessibleRole(pWindow)) || isText(pWindow)) && nameless(pWindow);
     };
     std::vector<wxWindow*> aSpins;
     std::vector<wxWindow*> aTexts;
     for (wxWindow* pWindow : aWindows) {
         if (!unnamed(pWindow))
             continue;
-        if (dynamic_cast<wxSpinButton*>(pWindow)) {
+        if (dynamic_cast<wxSpinButton*>(pWindow) || GetAccessibleRole(pWindow) == "spin button") {
             aSpins.push_back(pWindow);
             continue;
         }
-        const wxRect rc = RectInTop(pWindow);
-        wxString strName = pWindow->GetToolTip() ? pWindow->GetToolTip()->GetTip() : wxString();
+        wxString strName = pWindow->GetContainingSizer() ? FindPairedLabel(pWindow, parents) : wxString();
+        if (strName.empty() && pWindow->GetToolTip())
+            strName = pWindow->GetToolTip()->GetTip();
         if (strName.empty())
-            strName = FindLabel(aLabels, rc);
-        for (auto it = aBoxes.rbegin(); strName.empty() && it != aBoxes.rend(); ++it)
-            if (it->first.Contains(rc))
-                strName = it->second;
+            strName = FindLabelBeside(pWindow);
         if (!strName.empty())
             SetAccessibleName(pWindow, strName);
         else if (isText(pWindow) && pWindow->HasFlag(wxTE_MULTILINE))
@@ -364,37 +556,51 @@ void NameFieldsFromLabels(wxWindow* pTop)
     }
     if (aTexts.size() == 1)
         SetAccessibleName(aTexts.front(), pTop->GetLabel());
-    // A spin button steps the field beside it, on its left.
+    // A spin button steps a field and reads as it.
     for (wxWindow* pSpin : aSpins) {
-        const wxRect rc = RectInTop(pSpin);
-        wxString strName = pSpin->GetToolTip() ? pSpin->GetToolTip()->GetTip() : wxString();
-        for (wxWindow* pWindow : aWindows)
-            if (strName.empty() && pWindow != pSpin && pWindow->GetParent() == pSpin->GetParent() &&
-                dynamic_cast<wxTextCtrl*>(pWindow)) {
-                const wxRect rcField = RectInTop(pWindow);
-                if (std::abs(rcField.GetRight() + 1 - rc.x) <= 6 && rcField.y < rc.GetBottom() &&
-                    rcField.GetBottom() > rc.y)
-                    strName = GetAccessibleName(pWindow);
-            }
+        wxString strName;
+        if (wxWindow* pField = FindSteppedField(pSpin))
+            strName = GetAccessibleName(pField);
+        if (strName.empty() && pSpin->GetContainingSizer())
+            strName = FindPairedLabel(pSpin, parents);
         if (strName.empty())
-            strName = FindLabel(aLabels, rc);
+            strName = FindLabelBeside(pSpin);
+        if (strName.empty() && pSpin->GetToolTip())
+            strName = pSpin->GetToolTip()->GetTip();
         if (!strName.empty())
             SetAccessibleName(pSpin, strName);
     }
 }
 
 namespace {
+
+// A page of text (an HTML pane) reads as the text it shows: a label whose name is the page's text, kept
+// up to date as the page changes (each change repaints it).
+void ExposeShownText(wxHtmlWindow* pPage)
+{
+    wxString strText = pPage->ToText();
+    strText.Trim().Trim(false);
+    if (GetAccessibleRole(pPage) != "label")
+        SetAccessibleRole(pPage, "label");
+    if (GetAccessibleName(pPage) != strText)
+        SetAccessibleName(pPage, strText);
+}
+
 class CShowNamesFilter : public wxEventFilter
 {
   public:
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_SHOW) {
+        const wxEventType nType = event.GetEventType();
+        if (nType == wxEVT_SHOW) {
             auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
             if (pWindow && pWindow->IsTopLevel() && static_cast<wxShowEvent&>(event).IsShown()) {
                 NameButtonsFromTips(pWindow);
                 NameFieldsFromLabels(pWindow);
             }
+        } else if (nType == wxEVT_PAINT) {
+            if (auto* pPage = dynamic_cast<wxHtmlWindow*>(event.GetEventObject()))
+                ExposeShownText(pPage);
         }
         return Event_Skip;
     }

@@ -28,11 +28,15 @@ void SetAccessibleDescription(wxWindow* pWindow, const wxString& strDescription)
 // tooltip as name: picture buttons show their meaning only in the tip.
 void NameButtonsFromTips(wxWindow* pTop);
 
-// Gives each control below pTop that a user acts on and a reader would find without a name one from what
-// a sighted user reads beside it: its tooltip, else the label on its line to its left, else the label just
-// above it, else the title of the group box around it; a spin button the name of the field it steps; a
-// lone multi-line text field the window's title; the boxes of a check list the items they check
-// (NameCellsFromRows). Names set before are kept.
+// Gives each control below pTop that a user acts on and a reader would find without a name (a list that
+// drops down reads its chosen item until it has one) the name of its own label: the label its layout pairs
+// it with (the label before it in its row, or above it in its column; in a table the row's label with the
+// column's heading; the caption of a group box around it when it is the group's one control without a
+// text of its own), never a label of another page or group; else its tooltip; else, with no label in its
+// layout, a label of its own page on its line to its left or just above it. A spin button reads as the
+// field it steps; a lone multi-line text field as the window's title; the boxes of a check list as the
+// items they check (NameCellsFromRows). Names set before are kept; a page of text (an HTML pane) reads as
+// the text it shows.
 void NameFieldsFromLabels(wxWindow* pTop);
 
 // Gives each cell of the list or table inside pList that a reader would find without a name the name of

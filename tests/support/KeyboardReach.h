@@ -28,7 +28,7 @@ struct TabStop
 };
 
 // The tab stops below pTop, in creation order: every shown, enabled control whose accessible role is one a
-// user acts on; the table cells of one parent make one stop. Of a group of radio buttons only the chosen
+// user acts on; the table cells of one parent created one after another make one stop. Of a group of radio buttons only the chosen
 // one: Tab enters a group there, arrow keys move in it.
 inline std::vector<TabStop> GetTabStops(wxWindow* pTop)
 {
@@ -46,8 +46,11 @@ inline std::vector<TabStop> GetTabStops(wxWindow* pTop)
                     aStops.emplace_back();
                 }
                 aStops[nGrid].aMembers.push_back(pChild);
-            } else if (IsInteractiveRole(strRole) && !(pRadio && !pRadio->GetValue())) {
+                continue;
+            }
+            if (IsInteractiveRole(strRole) && !(pRadio && !pRadio->GetValue())) {
                 aStops.push_back(TabStop{{pChild}});
+                nGrid = SIZE_MAX;
             }
             visit(pChild);
         }

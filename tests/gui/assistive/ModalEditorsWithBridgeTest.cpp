@@ -6,18 +6,9 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/WindowManager.h"
+#include "tests/gui/assistive/ReaderScript.h"
 
-#include <wx/filename.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -79,44 +70,21 @@ TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
     }
 }
 
-// Runs the screen reader's action script on this program (see screen_reader_action.py); its reply goes to
-// a file, read with Reply once the script has written it.
-class CScreenReaderAction
+// The screen reader's action script (see screen_reader_action.py) on a menu entry or button; its reply line
+// is "" while it has written none.
+class CScreenReaderAction : public CReaderScript
 {
   public:
     explicit CScreenReaderAction(const char* pszEntry)
+        : CReaderScript(BRANTEL_SCREEN_READER_ACTION, {pszEntry})
     {
-        m_strReplyFile = wxFileName::CreateTempFileName("reader").ToStdString();
-        const std::string strPid = std::to_string(getpid());
-        const char* apszArgs[] = {"python3", BRANTEL_SCREEN_READER_ACTION, strPid.c_str(), pszEntry, nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, m_strReplyFile.c_str(), O_WRONLY | O_TRUNC, 0600);
-        if (posix_spawn(&m_pid, "/usr/bin/python3", &actions, nullptr, const_cast<char**>(apszArgs), environ) != 0)
-            m_pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
     }
-    ~CScreenReaderAction()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        std::remove(m_strReplyFile.c_str());
-    }
-    bool IsStarted() const { return m_pid > 0; }
-    // The script's reply line, "" while it has written none.
     std::string Reply() const
     {
-        std::ifstream file(m_strReplyFile);
-        std::string strLine;
-        std::getline(file, strLine);
-        return strLine;
+        const std::string strReply = CReaderScript::Reply();
+        return strReply.find('\n') == std::string::npos ? std::string()
+                                                        : strReply.substr(0, strReply.find('\n'));
     }
-
-  private:
-    pid_t m_pid = 0;
-    std::string m_strReplyFile;
 };
 
 // A screen reader's action runs the menu entries: the reader chooses the entry through AT-SPI, the editor
