@@ -1,14 +1,14 @@
 // The pools' text files: saved boards, line pools and the user's weighting themes read, save and read
 // again to the same entries; the predefined theme reader only needs to come back.
 
-#include "app/model/BoardManagerPool.h"
+#include "common/PoolFileReader.h"
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
-#include "common/PoolFileReader.h"
+#include "sharedobjects/model/BoardManagerPool.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

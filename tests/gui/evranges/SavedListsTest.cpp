@@ -1,13 +1,12 @@
-#include "evranges/HandRangeDialogEVPostflop.h"
-
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/TreeCtrlExEV.h"
+#include "controls/model/ConditionTreeFile.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
-#include "rangetools/model/ConditionTreeFile.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 

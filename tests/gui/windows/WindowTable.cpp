@@ -2,11 +2,11 @@
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelDlgIds.h"
-#include "controls/CommandIds.h"
 #include "app/HTMLDialog.h"
 #include "app/UpdateAvailableDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NameInputDialog.h"
 #include "core/range/HandRangeBase.h"
@@ -32,6 +32,7 @@
 #include "rangetools/TextEditRangeDialog.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -180,7 +181,7 @@ const std::vector<GalleryWindow>& Gallery()
          [](CMainFrame& frame) {
              // Opened for a range, as the hand-range window does.
              const CHandRangeBase range("AA,KQs");
-             CHandrangeMatrixExportDialog dialog(&frame);
+             CHandrangeMatrixExportDialog dialog(&frame, TestWindowContext());
              dialog.m_pRange = &range;
              dialog.DoModal();
          },
@@ -191,7 +192,7 @@ const std::vector<GalleryWindow>& Gallery()
         {"ColorWithCaption",
          true,
          [](CMainFrame& frame) {
-             CColorDialogWithCaption dialog(0x0000FF, &frame);
+             CColorDialogWithCaption dialog(0x0000FF, &frame, TestWindowContext());
              dialog.DoModal();
          },
          {}},
@@ -210,7 +211,8 @@ const std::vector<GalleryWindow>& Gallery()
          false,
          [](CMainFrame&) {
              CBrantelApp& app = *GetBrantelApp();
-             (new CMainFrameEV(nullptr, *app.m_pEVTreeData, *app.m_pUndoStackEV, *app.m_pRedoStackEV))
+             (new CMainFrameEV(nullptr, TestWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
+                               *app.m_pRedoStackEV))
                  ->Show();
          },
          {}},
@@ -232,14 +234,14 @@ const std::vector<GalleryWindow>& Gallery()
         {"EVSettings",
          true,
          [](CMainFrame& frame) {
-             CSettingsDialogEV dialog(&frame, *GetBrantelApp()->m_pEVTreeData, [] {});
+             CSettingsDialogEV dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData, [] {});
              dialog.DoModal();
          },
          {}},
         {"EVNewDecisionTree",
          true,
          [](CMainFrame& frame) {
-             CStartNewDecisionTreeDialog dialog(&frame, *GetBrantelApp()->m_pEVTreeData);
+             CStartNewDecisionTreeDialog dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData);
              dialog.DoModal();
          },
          {}},

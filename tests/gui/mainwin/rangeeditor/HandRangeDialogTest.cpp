@@ -1,9 +1,9 @@
-#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
-
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/checkbox.h>
@@ -196,7 +196,7 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
 
 TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
 {
-    CHandRangeDialog dialog(m_pFrame);
+    CHandRangeDialog dialog(m_pFrame, TestWindowContext());
     dialog.m_nPlayer = 16;
     dialog.m_strRange = "AKs";
     AnswerModal([&](wxDialog&) {

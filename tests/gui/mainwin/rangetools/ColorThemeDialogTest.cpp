@@ -1,11 +1,11 @@
-#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
-
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/ColorizingDialog.h"
+#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/choice.h>
 
@@ -95,7 +95,7 @@ TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreenEndingOnePixelPastIt)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        CColorDialogWithCaption picker(0x123456, m_pFrame);
+        CColorDialogWithCaption picker(0x123456, m_pFrame, TestWindowContext());
         picker.m_nX = c.requested.x;
         picker.m_nY = c.requested.y;
         picker.m_bAbove = c.bAbove;
