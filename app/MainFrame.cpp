@@ -9,6 +9,7 @@
 #include "app/HistoryDialog.h"
 #include "app/MainWindowStartup.h"
 #include "app/NewsChecks.h"
+#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "controls/TreeCtrlEx.h"

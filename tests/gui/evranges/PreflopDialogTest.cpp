@@ -60,7 +60,7 @@ void DragOver(Dialog& dialog, const std::vector<std::pair<int, int>>& cells, int
 int RunDialog(std::string& strRange, const std::string& strParent,
               const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_strRange = strRange;
     dialog.m_strParentRange = strParent;
     dialog.m_nPlayer = 8;

@@ -103,7 +103,7 @@ wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
 std::string RunDialog(const std::string& strRange, const std::string& strParent,
                       const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_strRange = strRange;
     dialog.m_strParentRange = strParent;
     AnswerModal([&](wxDialog& shown) {

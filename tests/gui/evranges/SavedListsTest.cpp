@@ -9,6 +9,7 @@
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -78,7 +79,7 @@ void AnswerName(const wxString& strName)
 
 void RunDialog(const CConditionsEVORList& list, const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_Conditions = list;
     AnswerModal([&](wxDialog& shown) { fnInside(static_cast<Dialog&>(shown)); });
     dialog.DoModal();

@@ -59,6 +59,15 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(
     };
 }
 
+// The same for a dialog that is handed the window context.
+template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalInContext(TArgs... args)
+{
+    return [args...](CMainFrame& frame) {
+        TDialog dialog(&frame, TestWindowContext(), args...);
+        dialog.DoModal();
+    };
+}
+
 std::set<wxWindow*> ShownTopLevelWindows()
 {
     std::set<wxWindow*> windows;
@@ -171,11 +180,11 @@ const std::vector<GalleryWindow>& Gallery()
          },
          // The rank-letter strips above and left of the matrix meet in its corner.
          {.overlaps = {{1214, 1215}}}},
-        {"HandStrengthExport", true, Modal<CHandstrengthDistributionExportDialog>(), {}},
+        {"HandStrengthExport", true, ModalInContext<CHandstrengthDistributionExportDialog>(), {}},
         {"CardSelect", true, Modal<CCardSelectDialog>(), {}},
         {"NameInput", true, Modal<CNameInputDialog>(), {}},
-        {"ChoosePlayability", true, Modal<CChoosePlayabilityDialog>(), {}},
-        {"HandrangeExport", true, Modal<CHandrangeExportDialog>(), {}},
+        {"ChoosePlayability", true, ModalInContext<CChoosePlayabilityDialog>(), {}},
+        {"HandrangeExport", true, ModalInContext<CHandrangeExportDialog>(), {}},
         {"HandrangeMatrixExport",
          true,
          [](CMainFrame& frame) {
@@ -187,7 +196,7 @@ const std::vector<GalleryWindow>& Gallery()
          },
          {}},
         {"TextEdit", true, Modal<CTextEditDialog>(), {}},
-        {"TextEditRange", true, Modal<CTextEditRangeDialog>(), {}},
+        {"TextEditRange", true, ModalInContext<CTextEditRangeDialog>(), {}},
         {"TextEditBoards", true, Modal<CTextEditBoardsDialog>(), {}},
         {"ColorWithCaption",
          true,
@@ -196,7 +205,7 @@ const std::vector<GalleryWindow>& Gallery()
              dialog.DoModal();
          },
          {}},
-        {"HandRankingEditDialog", true, Modal<CHandrankingEditDialog>(), {}},
+        {"HandRankingEditDialog", true, ModalInContext<CHandrankingEditDialog>(), {}},
         {"MessageBox",
          true,
          Modal<CMessageBoxDialog>(wxString("Brantel"), wxString("The range could not be read."),
@@ -216,10 +225,10 @@ const std::vector<GalleryWindow>& Gallery()
                  ->Show();
          },
          {}},
-        {"EVPreflopRange", true, Modal<CHandRangeDialogEVPreflop>(), {}},
+        {"EVPreflopRange", true, ModalInContext<CHandRangeDialogEVPreflop>(), {}},
         {"EVPostflopRange",
          true,
-         Modal<CHandRangeDialogEVPostflop>(),
+         ModalInContext<CHandRangeDialogEVPostflop>(),
          // The condition panel behind its lists.
          {.backgrounds = {1389}}},
         {"EVGameProperties", true, Modal<CGamePropertiesDialog>(), {}},
