@@ -8,6 +8,7 @@
 #include "rangetools/model/RangeExportFiles.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
@@ -111,7 +112,6 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
 
 #include "controls/TreeCtrlEx.h"
 #include "rangetools/HandrangeExportDialog.h"
-#include "tests/support/WindowTestContext.h"
 
 #include <wx/frame.h>
 #include <wx/radiobut.h>
