@@ -50,9 +50,9 @@ constexpr int s_nZoomPane = 1;
 constexpr int s_nZoomTextWidth = 42;
 
 // The main window keeps the program's recent-file lists.
-void AddToRecentFiles(const std::string& strPath)
+void AddToRecentFiles(CWindowContext& context, const std::string& strPath)
 {
-    if (CMainWindowLink* pMain = &m_context.MainWindow())
+    if (CMainWindowLink* pMain = &context.MainWindow())
         pMain->AddToRecentFileList(ToWx(strPath));
 }
 
@@ -87,7 +87,7 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeDa
     Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
     Bind(
         wxEVT_MENU,
-        [](wxCommandEvent& event) {
+        [this](wxCommandEvent& event) {
             if (CMainWindowLink* pMain = &m_context.MainWindow())
                 pMain->OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
         },
@@ -516,7 +516,7 @@ bool CMainFrameEV::WriteTree(const std::string& strPath)
     m_strPath = strPath;
     m_strFileName = strPath;
     UpdateTitle();
-    AddToRecentFiles(strPath);
+    AddToRecentFiles(m_context, strPath);
     const size_t n = strPath.find_last_of("/\\");
     m_context.Store().WriteString(s_pszSection, "EVDirectorySave", FolderOf(strPath));
     m_context.Store().WriteString(s_pszSection, "EVFileSave",
@@ -600,7 +600,7 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         std::string strInitial = m_context.Store().GetString(s_pszSection, "EVDirectoryLoad", "");
         const std::string strPath = ChooseFile(false, strInitial.empty() ? "*.bev" : strInitial + "/*.bev");
         if (!strPath.empty() && OpenTreeFile(strPath)) {
-            AddToRecentFiles(strPath);
+            AddToRecentFiles(m_context, strPath);
             m_context.Store().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
         }
         break;
