@@ -115,9 +115,19 @@ TEST(RangeTreeFileTest, UserLinesAreWrittenWithDotsBracesAndTildes)
         {{2, "AA", "AA", "", -1}, "..AA {AA}"},
         {{1, "Steal", "A2s+,K9s+", "first\r\nsecond", -1}, ".Steal {A2s+,K9s+}{first~second}"},
         // A lone line break would cut the line in two: escaped, as is what the reader takes as syntax.
-        {{1, "Odd", "KK", "a\nb\rc", -1}, ".Odd {KK}{a\x1B" "0Ab\x1B" "0Dc}"},
+        {{1, "Odd", "KK", "a\nb\rc", -1},
+         ".Odd {KK}{a\x1B"
+         "0Ab\x1B"
+         "0Dc}"},
         {{1, "Folder", "", "note", -1}, ".Folder {}{note}"},
-        {{1, ".hidden {x} ~", "", "", -1}, ".\x1B" "2Ehidden \x1B" "7Bx\x1B" "7D \x1B" "7E"},
+        // Alone on its line this would read as the root of older files.
+        {{0, "user-defined ranges", "", "", -1}, "user-defined ranges {}"},
+        {{1, ".hidden {x} ~", "", "", -1},
+         ".\x1B"
+         "2Ehidden \x1B"
+         "7Bx\x1B"
+         "7D \x1B"
+         "7E"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszExpected);
@@ -128,14 +138,19 @@ TEST(RangeTreeFileTest, UserLinesAreWrittenWithDotsBracesAndTildes)
 TEST(RangeTreeFileTest, EveryUserItemReadsBackAsWritten)
 {
     const RangeTreeLine lines[] = {
-        {1, "Folder", "", "note", -1},              // once read back as label "Folde", range "note"
-        {1, ".starts with a dot", "AA", "", -1},    // once one level deeper
+        {1, "Folder", "", "note", -1},           // once read back as label "Folde", range "note"
+        {1, ".starts with a dot", "AA", "", -1}, // once one level deeper
         {2, "a{b}c~d", "KK{", "x}y{z~w", -1},
         {1, "  padded\t", " QQ ", " lead and trail ", -1},
         {1, "", "", "", -1},
         {0, "", "", "", -1},
         {1, "[Userdefined]", "", "", -1},
-        {1, "esc \x1B" "41 kept", "", "cr\r lf\n crlf\r\n tilde~", -1},
+        {0, "user-defined ranges", "", "", -1},
+        {1, "user-defined ranges", "", "", -1},
+        {1,
+         "esc \x1B"
+         "41 kept",
+         "", "cr\r lf\n crlf\r\n tilde~", -1},
         {3, "J\xC3\xBCrgen \xE2\x99\xA5", "AKs,50:AQs", "", -1},
         {1, "\xEF\xBB\xBF\xEF\xBB\xBFmarks", "", "", -1}, // U+FEFF inside the file is text, not a mark
     };
