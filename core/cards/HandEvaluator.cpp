@@ -389,6 +389,15 @@ const SeventhCardTables& MakeSeventhCardTables()
             }
         }
         tables.nSixCardRow = static_cast<RankRow>(tables.anNext.size() / kRankCount);
+        tables.nFiveCardRow = static_cast<RankRow>(
+            std::find_if(counts.begin(), counts.end(),
+                         [](const auto& row) { return std::accumulate(row.begin(), row.end(), 0) == 5; }) -
+            counts.begin());
+        for (size_t n = size_t{tables.nFiveCardRow} * kRankCount; n < tables.anNext.size(); ++n)
+            tables.anSixthRowStarts.push_back(
+                tables.anNext[n] >= tables.nSixCardRow
+                    ? static_cast<uint32_t>(tables.anNext[n] - tables.nSixCardRow) * kRankCount
+                    : 0);
         for (size_t nRow = tables.nSixCardRow; nRow < counts.size(); ++nRow) {
             const uint32_t nSlot = RankSlot(parts[nRow]);
             if (nSlot >= tables.anRowOfSlot.size())
@@ -402,9 +411,10 @@ const SeventhCardTables& MakeSeventhCardTables()
         for (int c6 = kCardCount - 1; c6 >= 0; --c6) {
             tables.anFirstPair[c6] = static_cast<uint16_t>(tables.aPairs.size());
             for (int c7 = c6 - 1; c7 >= 0; --c7)
-                tables.aPairs.push_back({(CardMaskOf(c6) | CardMaskOf(c7)).nBits, static_cast<uint8_t>(c6),
-                                         static_cast<uint8_t>(c7), static_cast<uint8_t>(CardRank(c6)),
-                                         static_cast<uint8_t>(CardRank(c7))});
+                tables.aPairs.push_back(
+                    {static_cast<uint8_t>(c6), static_cast<uint8_t>(c7), static_cast<uint8_t>(CardRank(c6)),
+                     static_cast<uint8_t>(CardRank(c7)),
+                     static_cast<uint8_t>(CardSuit(c6) == CardSuit(c7) ? CardSuit(c6) : kSuitCount)});
         }
         return tables;
     }();

@@ -187,9 +187,9 @@ namespace hand_eval_detail {
 
 struct CardPair
 {
-    uint64_t nMask;
     uint8_t nHigh, nLow;
     uint8_t nHighRank, nLowRank;
+    uint8_t nSuit; // the suit of both cards, kSuitCount for two suits
 };
 
 // Rows by rank multiset, numbered by card count (no cards, one card, ... six cards) with kRankCount
@@ -202,6 +202,10 @@ struct SeventhCardTables
     std::vector<uint16_t> anValues;   // rows of six cards, from nSixCardRow on
     std::vector<RankRow> anRowOfSlot; // row of a six-card rank part, by its slot in g_anRankValues
     RankRow nSixCardRow = 0;          // the first row of six cards
+    RankRow nFiveCardRow = 0;         // the first row of five cards
+    // For each row of five cards, where in anValues the row of the five with a sixth card of each rank
+    // starts (0 for a fifth card of a rank).
+    std::vector<uint32_t> anSixthRowStarts;
     // Every pair of cards, the higher from 51 down, the lower from below it down, and the index of the
     // first pair whose higher card is c (1326 for c = 0).
     std::vector<CardPair> aPairs;
@@ -309,22 +313,19 @@ class CSeventhCards
 // Five cards and every pair of two further cards below a card, in the walk's order (the higher card from
 // nBelow - 1 down, the lower from below it down), in one loop over a list of the pairs: a pair's value is
 // read from the six-card row of the five with its higher card, at its lower card's rank. A flush needs
-// three or more of one suit among the five; then the pairs that complete it are valued from the flush
-// table instead.
+// three or more of one suit among the five: with three, the pairs of the suit are valued from the flush
+// table instead; with four or five, every sixth card is held as six cards (CSeventhCards).
 class CLastTwoCards
 {
   public:
     // The five cards: the row of their ranks, their key and mask.
-    CLastTwoCards(RankRow row, HandKey nKey, CardMask cards) : m_nKey(nKey), m_cards(cards)
+    CLastTwoCards(RankRow row, HandKey nKey, CardMask cards) : m_row(row), m_nKey(nKey), m_cards(cards)
     {
         using namespace hand_eval_detail;
         const SeventhCardTables& tables = GetSeventhCardTables();
-        const RankRow* pNext = tables.anNext.data() + size_t{row} * kRankCount;
-        // A rank the five hold four times has no sixth card; its row is never read.
-        for (int r = 0; r < kRankCount; ++r)
-            m_apRows[r] =
-                tables.anValues.data() +
-                (pNext[r] >= tables.nSixCardRow ? size_t{pNext[r]} - tables.nSixCardRow : 0) * kRankCount;
+        m_pValues = tables.anValues.data();
+        m_pRowStarts = tables.anSixthRowStarts.data() +
+                       size_t{static_cast<RankRow>(row - tables.nFiveCardRow)} * kRankCount;
     }
 
     // Calls f(c6, c7, value) for every pair nBelow > c6 > c7 >= 0 (nBelow at most 52); none of those
@@ -341,33 +342,37 @@ class CLastTwoCards
         if (nThreeFlags == 0) [[likely]] {
             for (; pPair != pEnd; ++pPair)
                 f(int{pPair->nHigh}, int{pPair->nLow},
-                  HandValue{m_apRows[pPair->nHighRank][pPair->nLowRank]});
+                  HandValue{m_pValues[m_pRowStarts[pPair->nHighRank] + pPair->nLowRank]});
             return;
         }
         const int nSuit = (std::countr_zero(nThreeFlags) - kSuitCountShift - 3) / 4;
-        const int nShift = SuitBitOffset(nSuit);
-        const uint32_t nFivePattern = m_cards.SuitRanks(nSuit);
-        // The pair completes the flush with both its cards in the suit (three of the five in it), with
-        // one (four) or with none (five). Seven cards with a flush hold neither a full house nor four of
-        // a kind, so the flush is their value.
-        const int nFiveInSuit = static_cast<int>((m_nKey >> (kSuitCountShift + 4 * nSuit)) & 15);
-        const bool bBoth = nFiveInSuit == 3;
-        const uint32_t nAlways = nFiveInSuit >= 5 ? 1 : 0;
-        for (; pPair != pEnd; ++pPair) {
-            const uint32_t nPairPattern = static_cast<uint32_t>(pPair->nMask >> nShift) & 0x1FFF;
-            HandValue nValue;
-            if (((bBoth ? nPairPattern & (nPairPattern - 1) : nPairPattern) | nAlways) != 0) [[unlikely]]
-                nValue = g_anFlushValues[nFivePattern | nPairPattern];
-            else
-                nValue = m_apRows[pPair->nHighRank][pPair->nLowRank];
-            f(int{pPair->nHigh}, int{pPair->nLow}, nValue);
+        if (((m_nKey >> (kSuitCountShift + 4 * nSuit)) & 15) == 3) {
+            // Three of the suit among the five: a pair of the suit completes a flush. Seven cards with a
+            // flush hold neither a full house nor four of a kind, so the flush is their value.
+            const uint32_t nFivePattern = m_cards.SuitRanks(nSuit);
+            for (; pPair != pEnd; ++pPair) {
+                HandValue nValue;
+                if (pPair->nSuit == nSuit) [[unlikely]]
+                    nValue =
+                        g_anFlushValues[nFivePattern | (1u << pPair->nHighRank) | (1u << pPair->nLowRank)];
+                else
+                    nValue = m_pValues[m_pRowStarts[pPair->nHighRank] + pPair->nLowRank];
+                f(int{pPair->nHigh}, int{pPair->nLow}, nValue);
+            }
+            return;
         }
+        // Four or five of the suit: a card at a time.
+        for (int c6 = nBelow - 1; c6 >= 1; --c6)
+            CSeventhCards(AddRank(m_row, CardRank(c6)), m_nKey + CardKey(c6), m_cards | CardMaskOf(c6))
+                .ForEachBelow(c6, [&](int c7, HandValue nValue) { f(c6, c7, nValue); });
     }
 
   private:
+    RankRow m_row;
     HandKey m_nKey;
     CardMask m_cards;
-    const uint16_t* m_apRows[kRankCount]; // the six-card row of the five with a card of each rank
+    const uint16_t* m_pValues;    // the six-card rows
+    const uint32_t* m_pRowStarts; // where the row of the five with a sixth card of each rank starts
 };
 
 // ---- Rank-only evaluation ----
