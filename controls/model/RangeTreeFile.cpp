@@ -23,6 +23,9 @@ std::string ReplaceAll(std::string strText, std::string_view strFrom, std::strin
 // Files written before the escape never hold ESC, so they read as before.
 constexpr char s_cEscape = '\x1B';
 
+// The root line of older files, read as the root's label.
+constexpr std::string_view s_strOldRootLine = "user-defined ranges";
+
 bool IsHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -216,7 +219,7 @@ bool ParseUserLine(std::string_view strPiece, std::string_view strRootLabel, Ran
     std::string strLine = TrimRangeTreeText(strPiece);
     if (strLine.empty() || strLine == kUserFileHeader)
         return false;
-    if (strLine == "user-defined ranges")
+    if (strLine == s_strOldRootLine)
         strLine = std::string(strRootLabel);
     line = RangeTreeLine();
     line.nDepth = StripDepthDots(strLine);
@@ -232,8 +235,9 @@ std::string FormatUserLine(const RangeTreeLine& line)
     std::string strLine(size_t(line.nDepth > 0 ? line.nDepth : 0), '.');
     strLine += EscapeField(line.strLabel, true, false);
     // " {}" keeps an empty range in place, so that a comment is not read as the range and the label
-    // keeps its last character (the reader drops the character before "{").
-    if (!line.strRange.empty() || !line.strComment.empty() || strLine.empty())
+    // keeps its last character (the reader drops the character before "{"); it also keeps a label that
+    // would read as the old root line.
+    if (!line.strRange.empty() || !line.strComment.empty() || strLine.empty() || strLine == s_strOldRootLine)
         strLine.append(" {").append(EscapeField(line.strRange, false, false)).append("}");
     if (!line.strComment.empty())
         strLine.append("{").append(EscapeField(line.strComment, false, true)).append("}");

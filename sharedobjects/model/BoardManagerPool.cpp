@@ -99,7 +99,9 @@ bool CBoardManagerPool::Load()
     std::vector<CBoardManagerPoolEntry> boards;
     std::string strPiece;
     while (reader.ReadLine(strPiece, kBoardLineRoom)) {
-        const std::string strLine = DecodePoolLine(strPiece);
+        // Fields are read as the file can hold them (see IsStorableBoardField), so that what is saved reads
+        // back the same: a CR inside the line as a blank, blanks at a field's ends dropped.
+        const std::string strLine = OneLine(DecodePoolLine(strPiece));
         const size_t nEquals = strLine.find('=');
         if (nEquals == std::string::npos || strLine.compare(0, 5, "Board") != 0)
             continue;
@@ -107,7 +109,7 @@ bool CBoardManagerPool::Load()
         tokenizer.SetText(std::string_view(strLine).substr(nEquals + 1));
         std::string strFields[kFieldCount];
         for (std::string& strField : strFields) {
-            strField = tokenizer.NextToken();
+            strField = TrimPoolLine(tokenizer.NextToken());
             if (strField == "-")
                 strField.clear();
         }

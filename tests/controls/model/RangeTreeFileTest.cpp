@@ -119,6 +119,8 @@ TEST(RangeTreeFileTest, UserLinesAreWrittenWithDotsBracesAndTildes)
          "0Ab\x1B"
          "0Dc}"},
         {{1, "Folder", "", "note", -1}, ".Folder {}{note}"},
+        // Alone on its line this would read as the root of older files.
+        {{0, "user-defined ranges", "", "", -1}, "user-defined ranges {}"},
         {{1, ".hidden {x} ~", "", "", -1},
          ".\x1B"
          "2Ehidden \x1B"
@@ -142,6 +144,8 @@ TEST(RangeTreeFileTest, EveryUserItemReadsBackAsWritten)
         {1, "", "", "", -1},
         {0, "", "", "", -1},
         {1, "[Userdefined]", "", "", -1},
+        {0, "user-defined ranges", "", "", -1},
+        {1, "user-defined ranges", "", "", -1},
         {1,
          "esc \x1B"
          "41 kept",

@@ -37,20 +37,38 @@ TEST_F(BoardManagerPoolTest, FileIsWrittenInItsExactForm)
                                                 "Board1=9s8s2d|Tc|-|2h3h|Wet\r\n");
 }
 
+// Saving and loading again keeps the order and the fields. Fields are read as the file can hold them: a
+// lone CR or blanks at the end of a field that is not the line's end would otherwise be written back at
+// the line's end and read shorter.
 TEST_F(BoardManagerPoolTest, FileReadsBackInItsOrderAcrossRestarts)
 {
-    WriteDataFile("BoardManager.ini", "[Global]\r\n"
-                                      "Board0=AhKd7c|-|-|-|-\r\n"
-                                      "Board1=9s8s2d|Tc|5h|2h3h|Wet\r\n"
-                                      "Board2=QcJc2c|-|-|-|Monotone\r\n");
-    const std::vector<std::string> expected = {"AhKd7c    ", "9s8s2d Tc 5h 2h3h Wet", "QcJc2c    Monotone"};
+    struct Case
     {
-        CBoardManagerPool pool;
-        EXPECT_EQ(Boards(pool), expected);
+        const char* pszFile;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"[Global]\r\n"
+         "Board0=AhKd7c|-|-|-|-\r\n"
+         "Board1=9s8s2d|Tc|5h|2h3h|Wet\r\n"
+         "Board2=QcJc2c|-|-|-|Monotone\r\n",
+         {"AhKd7c    ", "9s8s2d Tc 5h 2h3h Wet", "QcJc2c    Monotone"}},
+        {"[Global]\r\n"
+         "Board0=AhKd7c|2s|-|Qc|Dry\r|Qc|Dry\r\n"
+         "Board1=9s8s2d | Tc |-|-|Wet  |x\r\n"
+         "Board2=QcJc2c|-|-|-|Mono\rtone\r\n",
+         {"AhKd7c 2s  Qc Dry", "9s8s2d Tc   Wet", "QcJc2c    Mono tone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszFile);
+        WriteDataFile("BoardManager.ini", c.pszFile);
+        {
+            CBoardManagerPool pool;
+            EXPECT_EQ(Boards(pool), c.expected);
+        }
+        CBoardManagerPool again;
+        EXPECT_EQ(Boards(again), c.expected);
     }
-    // Saving and loading again keeps the order.
-    CBoardManagerPool again;
-    EXPECT_EQ(Boards(again), expected);
 }
 
 TEST_F(BoardManagerPoolTest, OnlyBoardKeysAreRead)
