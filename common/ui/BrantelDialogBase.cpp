@@ -85,7 +85,10 @@ bool CBrantelDialogBase::Show(bool bShow)
 
 void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags)
 {
-    if (!m_bPlaced && (nX != wxDefaultCoord || nY != wxDefaultCoord))
+    // Centring (wxWindow::Centre moves with wxSIZE_ALLOW_MINUS_ONE) is no place of its own: the first show
+    // centres again once the window manager's frame is known.
+    if (!m_bPlaced && (nX != wxDefaultCoord || nY != wxDefaultCoord) &&
+        !(nSizeFlags & wxSIZE_ALLOW_MINUS_ONE))
         m_bOwnPlace = true;
     wxDialog::DoSetSize(nX, nY, nWidth, nHeight, nSizeFlags);
 }

@@ -133,7 +133,8 @@ class CFocusKeeper : public wxEventFilter
             const auto pending = m_restore.find(pOwner);
             wxWindow* pFocus = pending != m_restore.end() && pending->second.pWindow
                                    ? pending->second.pWindow.get()
-                                   : pOwner ? FindToolkitFocus(pOwner) : nullptr;
+                               : pOwner ? FindToolkitFocus(pOwner)
+                                        : nullptr;
             if (pFocus)
                 m_beforeDialog[pDialog] = pFocus;
             // The new dialog takes the keyboard: its owner's pending return waits for this one's end.
@@ -153,7 +154,8 @@ class CFocusKeeper : public wxEventFilter
             wxWindow* pFocus = pFocusRef.get();
             if (pDialogRef && pDialogRef->IsShown())
                 return;
-            if (!pFocus || pFocus->IsBeingDeleted() || !TakesFocus(pFocus) || OtherModalShown(pDialogRef.get()))
+            if (!pFocus || pFocus->IsBeingDeleted() || !TakesFocus(pFocus) ||
+                OtherModalShown(pDialogRef.get()))
                 return;
             GiveBack(pFocus);
         });
