@@ -149,7 +149,7 @@ TEST_F(NewsTest, ErrorPagesAndAStoppedServerShowNothingAtStartAndAMessageWhenAsk
     RunStartupChecks();
     m_pServer->Stop();
     RunStartupChecks();
-    RunEventsFor(1000); // a dialog now would be an unanswered dialog
+    RunEventsFor(1000);                       // a dialog now would be an unanswered dialog
     EXPECT_TRUE(recorder.GetBoxes().empty()); // the start-up stays silent
     // Asked for, the news say why nothing came.
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
@@ -178,7 +178,8 @@ TEST_F(NewsTest, UpdateCheckAtStartOffersOnlyANewerVersion)
                 // The splash window goes before the offer shows.
                 bSplashClosed = true;
                 for (wxWindow* pWindow : wxTopLevelWindows)
-                    if (dynamic_cast<wxSplashScreen*>(pWindow) && !wxTheApp->IsScheduledForDestruction(pWindow))
+                    if (dynamic_cast<wxSplashScreen*>(pWindow) &&
+                        !wxTheApp->IsScheduledForDestruction(pWindow))
                         bSplashClosed = false;
                 ClickWindow(dialog.FindWindow(CUpdateAvailableDialog::IDC_REMIND));
                 PressButton(&dialog, IDOK);
