@@ -410,8 +410,9 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     settings.m_nFlopFilterWheels = profile.GetInt("Global", "FlopFilterWheels", settings.m_nFlopFilterWheels);
     SetBrowserHtml(m_pFlopList, LoadHtmlResource(5155));
     FillFilterList(0);
-    m_pModel->Open(ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")), ToUtf8(m_strDeadCards),
-                   ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard), ToUtf8(m_strRiverCard));
+    m_pModel->Open(settings, ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")),
+                   ToUtf8(m_strDeadCards), ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard),
+                   ToUtf8(m_strRiverCard));
     if (!m_strOkCaption.empty())
         m_pOk->SetLabel(m_strOkCaption);
     WriteInfoLine();

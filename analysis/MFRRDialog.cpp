@@ -69,7 +69,7 @@ std::string Keyword(CWindowContext& context)
 CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_context(context), m_flopSets(kFilterKey, "Take to multiple flop range reduction")
+      m_context(context), m_flopSets(context, kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
     SetPlacementSection(kSection, true);

@@ -100,7 +100,8 @@ wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
 
 } // namespace
 
-CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) : m_context(context)
+CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
+    : m_model(context.Settings()), m_context(context)
 {
     // The parent is the modal dialog's owner; a modeless dialog stands on its own.
     m_pActivateWnd = pParent;
