@@ -612,7 +612,9 @@ void CHandRangeDialogEVPreflop::OnRangeTextMenu(wxContextMenuEvent&)
 void CHandRangeDialogEVPreflop::OnCopyRange(wxCommandEvent& event)
 {
     const std::string strText = m_model.GetRangeInfoText();
-    SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS ? WeightedHandsToBracketText(strText) : strText);
+    SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS
+                         ? WeightedHandsToBracketText(strText, m_context.Settings().m_nDecimalsPercentages)
+                         : strText);
 }
 
 // ---- hints ----
