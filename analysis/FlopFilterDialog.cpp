@@ -92,7 +92,7 @@ CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Flop filter", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_context(context), m_pModel(std::make_unique<CFlopFilterDialogModel>())
 {
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CreateControls();
     Bind(wxEVT_INIT_DIALOG, &CFlopFilterDialog::OnInitDialog, this);
     Bind(wxEVT_CHAR_HOOK, &CFlopFilterDialog::OnCharHook, this);

@@ -97,7 +97,7 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
     RefreshModifiedRange();
     if (m_nPlayer >= 0 && m_nPlayer < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPlayer)) + ")");
-    SetPlacementSection(s_pszSection + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), s_pszSection + std::to_string(m_nPlayer), true);
 }
 
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()

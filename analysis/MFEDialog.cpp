@@ -63,7 +63,7 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
       m_flopSets(context, kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     for (size_t i = 0; i < m_aPlayerRanges.size(); ++i) {
         if (m_aPlayerRanges[i].empty())
             continue;

@@ -72,7 +72,7 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
       m_context(context), m_flopSets(context, kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CIniProfile& profile = m_context.Store();
     m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));

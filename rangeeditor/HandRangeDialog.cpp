@@ -165,7 +165,7 @@ int CHandRangeDialog::DoModal()
 void CHandRangeDialog::InitHandRangeDialog()
 {
     m_bReady = false;
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
     BindTreeCursors();
@@ -523,7 +523,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateRangeInfo();
     UpdateCaption();
     ShowOtherRanges();
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
     RedrawMatrix();
 }
