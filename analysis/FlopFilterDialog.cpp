@@ -92,7 +92,7 @@ CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Flop filter", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_context(context), m_pModel(std::make_unique<CFlopFilterDialogModel>())
 {
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CreateControls();
     Bind(wxEVT_INIT_DIALOG, &CFlopFilterDialog::OnInitDialog, this);
     Bind(wxEVT_CHAR_HOOK, &CFlopFilterDialog::OnCharHook, this);
@@ -410,8 +410,9 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     settings.m_nFlopFilterWheels = profile.GetInt("Global", "FlopFilterWheels", settings.m_nFlopFilterWheels);
     SetBrowserHtml(m_pFlopList, LoadHtmlResource(5155));
     FillFilterList(0);
-    m_pModel->Open(ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")), ToUtf8(m_strDeadCards),
-                   ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard), ToUtf8(m_strRiverCard));
+    m_pModel->Open(settings, ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")),
+                   ToUtf8(m_strDeadCards), ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard),
+                   ToUtf8(m_strRiverCard));
     if (!m_strOkCaption.empty())
         m_pOk->SetLabel(m_strOkCaption);
     WriteInfoLine();

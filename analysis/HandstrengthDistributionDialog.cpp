@@ -76,7 +76,8 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
                                                                  const std::string& strUsedCards)
     : CBrantelDialogBase(nullptr, "Hand strength distribution and hand range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer), m_model(AllHandsKeyword(context))
+      m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer),
+      m_model(AllHandsKeyword(context), context.Settings().m_nDecimalsPercentages)
 {
     m_model.m_strRange = strRange;
     m_model.m_strFlop = strFlop;
@@ -96,7 +97,7 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
     RefreshModifiedRange();
     if (m_nPlayer >= 0 && m_nPlayer < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPlayer)) + ")");
-    SetPlacementSection(s_pszSection + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), s_pszSection + std::to_string(m_nPlayer), true);
 }
 
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()

@@ -104,7 +104,7 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pMain);
     SetMinSize(wxSize(std::max(400, GetSize().x), std::max(380, GetSize().y)));
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CentreOnParent();
 
     m_pPath->SetLabel(ToWx(GetExportPath()));

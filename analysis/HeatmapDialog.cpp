@@ -242,7 +242,7 @@ void CHeatmapDialog::Initialize()
     m_pSliderEquity->SetRange(m_filter.dEquityFrom, m_filter.dEquityTo);
     m_pSliderBest->SetRange(m_filter.dBestFrom, m_filter.dBestTo);
 
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     SetStoppedState(false);
     m_timer.StartOnce(200);
     UpdateSelection();

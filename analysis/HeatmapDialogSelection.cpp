@@ -378,6 +378,8 @@ void CHeatmapDialog::OnSelectedRangeMenu(CMessageEvent& event)
 void CHeatmapDialog::OnCopy(bool bWithWeights)
 {
     const std::string strText = ToUtf8(m_pSelectedRange->GetValue());
-    if (!TrySetClipboardText(bWithWeights ? WeightedHandsToBracketText(strText) : strText))
+    if (!TrySetClipboardText(
+            bWithWeights ? WeightedHandsToBracketText(strText, m_context.Settings().m_nDecimalsPercentages)
+                         : strText))
         ShowMessageBoxText(this, "The clipboard could not take the range.", MB_OK | MB_ICONEXCLAMATION);
 }

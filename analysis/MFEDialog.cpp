@@ -60,10 +60,10 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
     : CBrantelDialogBase(nullptr, "Brantel - Multiple flops equities",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
       m_context(context), m_aPlayerRanges(aPlayerRanges),
-      m_flopSets(kFilterKey, "Take to multiple flop equities")
+      m_flopSets(context, kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     for (size_t i = 0; i < m_aPlayerRanges.size(); ++i) {
         if (m_aPlayerRanges[i].empty())
             continue;

@@ -69,10 +69,10 @@ std::string Keyword(CWindowContext& context)
 CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_context(context), m_flopSets(kFilterKey, "Take to multiple flop range reduction")
+      m_context(context), m_flopSets(context, kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CIniProfile& profile = m_context.Store();
     m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));

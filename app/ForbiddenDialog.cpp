@@ -8,6 +8,7 @@
 #include "controls/OwnerdrawedListBox.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -84,7 +85,7 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     m_pList->Bind(wxEVT_LISTBOX, &CForbiddenDialog::OnSelect, this);
 
     CentreOnScreen();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
 }
 
 void CForbiddenDialog::FillList()

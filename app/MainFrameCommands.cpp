@@ -357,7 +357,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     }
     case ID_POKER_MATHEMATICS: {
-        CMathematicsSheet sheet("Brantel - Poker mathematics", nullptr, 0);
+        CMathematicsSheet sheet("Brantel - Poker mathematics", nullptr, GetWindowContext(), 0);
         sheet.DoModal();
         break;
     }

@@ -501,7 +501,7 @@ bool CMainFrameEV::ImportSample()
     if (!SaveModified())
         return false;
     const std::string strServer = m_context.Shared().m_strWebSiteURL;
-    CEVSampleDialog dialog(this, strServer, m_fnFetch);
+    CEVSampleDialog dialog(this, m_context, strServer, m_fnFetch);
     // Nothing taken (no selection, an empty download) acts as Cancel.
     if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
         return false;

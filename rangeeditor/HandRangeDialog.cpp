@@ -100,7 +100,8 @@ wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
 
 } // namespace
 
-CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) : m_context(context)
+CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
+    : m_model(context.Settings()), m_context(context)
 {
     // The parent is the modal dialog's owner; a modeless dialog stands on its own.
     m_pActivateWnd = pParent;
@@ -164,7 +165,7 @@ int CHandRangeDialog::DoModal()
 void CHandRangeDialog::InitHandRangeDialog()
 {
     m_bReady = false;
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
     BindTreeCursors();
@@ -522,7 +523,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateRangeInfo();
     UpdateCaption();
     ShowOtherRanges();
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
     RedrawMatrix();
 }

@@ -316,7 +316,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         SetClipboardText(strPlain);
         break;
     case ID_HR_COPY_BRACKETS:
-        SetClipboardText(WeightedHandsToBracketText(strPlain));
+        SetClipboardText(WeightedHandsToBracketText(strPlain, m_context.Settings().m_nDecimalsPercentages));
         break;
     case ID_HR_EXPORT_MATRIX:
         OnExportMatrix();

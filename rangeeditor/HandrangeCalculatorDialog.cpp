@@ -100,7 +100,7 @@ void CHandrangeCalculatorDialog::Initialize()
     ShowResultHtml(false);
     if (m_nOwnPosition >= 0 && m_nOwnPosition < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nOwnPosition)) + ")");
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     m_pSlider->SetFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
 #include "rangetools/model/RangeExportFiles.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -86,7 +87,7 @@ void CExportDialogBase::FinishLayout()
     MoveToEndOfTabOrder({FindWindow(IDOK), FindWindow(IDCANCEL)});
     ApplyDialogColours(this, {IDC_FILE_PATH});
     ShowExportFilePath();
-    SetPlacementSection(m_setup.pszSection, true);
+    SetPlacementSection(m_context.Store(), m_setup.pszSection, true);
     CentreOnParent();
 }
 

@@ -19,6 +19,7 @@
 #include "rangetools/model/Playabilities.h"
 #include "rangetools/model/PlayabilityNames.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -85,7 +86,7 @@ CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, CWindowContext
         m_pStore = pApp->m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
     CentreOnParent();
 }
 

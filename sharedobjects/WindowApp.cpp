@@ -96,13 +96,13 @@ int CWindowApp::OnExit()
 void CWindowApp::CreateWindowObjects()
 {
     m_pFontContainer = std::make_unique<CFontContainer>();
-    GetAppContext().m_pFontContainer = m_pFontContainer.get();
+    SetDefaultFontContainer(m_pFontContainer.get());
 }
 
 void CWindowApp::DeleteWindowObjects()
 {
-    if (GetAppContext().m_pFontContainer == m_pFontContainer.get())
-        GetAppContext().m_pFontContainer = nullptr;
+    if (&GetDefaultFontContainer() == m_pFontContainer.get())
+        SetDefaultFontContainer(nullptr);
     m_pFontContainer.reset();
 }
 

@@ -1,6 +1,5 @@
 #include "common/ui/BrantelDialogBase.h"
 
-#include "common/AppContext.h"
 #include "common/ui/WindowPlacer.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
@@ -55,8 +54,9 @@ void CBrantelDialogBase::Init()
     });
 }
 
-void CBrantelDialogBase::SetPlacementSection(const std::string& strSection, bool bSize)
+void CBrantelDialogBase::SetPlacementSection(CIniProfile& store, const std::string& strSection, bool bSize)
 {
+    m_pStore = &store;
     m_strSection = strSection;
     m_bSize = bSize;
 }
@@ -71,8 +71,7 @@ bool CBrantelDialogBase::Show(bool bShow)
     if (bShow && !m_bPlaced) {
         m_bPlaced = true;
         if (!m_strSection.empty())
-            ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
-                                 GetVirtualScreenRect());
+            ApplyWindowPlacement(this, m_pStore, m_strSection, m_bSize, GetVirtualScreenRect());
         else if (GetParent() && !m_bOwnPlace) // not remembered: centred on the owner at every opening
             CentreWindowOnParent(this);
         else
@@ -103,7 +102,7 @@ void CBrantelDialogBase::InitDialog()
 void CBrantelDialogBase::SavePlacement()
 {
     if (!m_strSection.empty())
-        StoreWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize);
+        StoreWindowPlacement(this, m_pStore, m_strSection, m_bSize);
 }
 
 void CBrantelDialogBase::EndDialog(int nCode)

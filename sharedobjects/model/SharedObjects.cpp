@@ -47,9 +47,9 @@ void CSharedObjects::CreateSharedObjects()
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
     m_pIniProfile->CheckStoredFile();
-    // The rankings read a setting of the store while they load.
     GetAppContext().m_pIniProfile = m_pIniProfile.get();
-    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>();
+    // The rankings read a setting of the store while they load.
+    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>(this, m_pIniProfile.get());
     m_pColorThemePool = std::make_unique<CColorThemePool>();
     m_pColorThemePoolGrouping = std::make_unique<CColorThemePoolGrouping>();
     m_pColorThemePoolWeighting = std::make_unique<CColorThemePoolWeighting>();
