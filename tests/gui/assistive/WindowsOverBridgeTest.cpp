@@ -43,11 +43,15 @@ struct ReadObject
     }
 };
 
-// The objects of the shown window titled strTitle, the window first, as the reader script prints them.
-std::vector<ReadObject> ReadWindow(const wxString& strTitle)
+// The objects of the shown window titled strTitle, the window first, as the reader script prints them;
+// pstrReply (if given) receives the script's whole reply.
+std::vector<ReadObject> ReadWindow(const wxString& strTitle, std::string* pstrReply = nullptr)
 {
     CReaderScript script(BRANTEL_ACCESSIBLE_TREE);
-    std::istringstream reply(script.AwaitReply("end"));
+    const std::string strReply = script.AwaitReply("end");
+    if (pstrReply)
+        *pstrReply = strReply.empty() ? script.Reply() : strReply;
+    std::istringstream reply(strReply);
     std::vector<ReadObject> aObjects;
     bool bInside = false;
     for (std::string strLine; std::getline(reply, strLine);) {
@@ -120,8 +124,11 @@ void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, cons
 {
     SCOPED_TRACE(strWhere);
     RunEventsFor(200);
-    const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle());
-    ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle();
+    std::string strReply;
+    const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle(), &strReply);
+    ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle()
+                                   << "; it reads:\n"
+                                   << strReply.substr(0, 2000);
     std::map<std::string, int> names;
     bool bFocus = false;
     for (const ReadObject& object : aObjects) {
