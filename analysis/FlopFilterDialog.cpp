@@ -405,9 +405,8 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     // "all" is not reopened: a list of every flop waits for the user to ask for it.
     settings.m_nFlopFilterShowNumOfFlops = std::clamp(settings.m_nFlopFilterShowNumOfFlops, 0, 4);
     m_pShowOnly->SetSelection(settings.m_nFlopFilterShowNumOfFlops);
-    settings.m_nFlopFilterDistinct =
-        profile.GetInt("Global", "FlopFilterDistinct", settings.m_nFlopFilterDistinct);
-    settings.m_nFlopFilterWheels = profile.GetInt("Global", "FlopFilterWheels", settings.m_nFlopFilterWheels);
+    settings.m_nFlopFilterDistinct = profile.Read(Setting::FlopFilterDistinct);
+    settings.m_nFlopFilterWheels = profile.Read(Setting::FlopFilterWheels);
     SetBrowserHtml(m_pFlopList, LoadHtmlResource(5155));
     FillFilterList(0);
     m_pModel->Open(settings, ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")),

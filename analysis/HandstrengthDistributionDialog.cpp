@@ -3,6 +3,7 @@
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
@@ -104,7 +105,7 @@ CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
     m_timerBlink.Stop();
     if (CIniProfile* pSettings = Settings(m_context))
-        pSettings->WriteInt("Global", "ShowHandstrengthHints", m_bShowHints ? 1 : 0);
+        pSettings->Write(Setting::ShowHandstrengthHints, m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
     if (CIniProfile* pSettings = Settings(m_context))
         for (const auto& [strName, strState] : m_states.GetStoredEntries())

@@ -7,6 +7,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
@@ -305,14 +306,14 @@ void CMFEDialog::OnColumnClick(wxListEvent& event)
 bool CMFEDialog::ExportRows(const std::string& strPath)
 {
     return WriteCsvExport(this, m_context.Store(), strPath, BuildMfeCsv(m_rows),
-                          "Multiple flop equities successfully written to file [%s]", "Global",
-                          "DirectoryMFEExport");
+                          "Multiple flop equities successfully written to file [%s]",
+                          Setting::DirectoryMFEExport);
 }
 
 void CMFEDialog::OnSave()
 {
-    const std::string strPath = AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFEExport",
-                                                 GetExportFileName() + ".csv");
+    const std::string strPath =
+        AskCsvExportPath(this, m_context.Store(), Setting::DirectoryMFEExport, GetExportFileName() + ".csv");
     if (!strPath.empty())
         ExportRows(strPath);
 }

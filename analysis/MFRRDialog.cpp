@@ -438,8 +438,8 @@ void CMFRRDialog::OnColumnClick(wxListEvent& event)
 bool CMFRRDialog::ExportRows(const std::string& strPath)
 {
     return WriteCsvExport(this, m_context.Store(), strPath, BuildMfrrCsv(m_rows, Decimals(m_context)),
-                          "Multiple flop range reduction successfully written to file [%s]", "Global",
-                          "DirectoryMFRRExport");
+                          "Multiple flop range reduction successfully written to file [%s]",
+                          Setting::DirectoryMFRRExport);
 }
 
 void CMFRRDialog::OnSave()
@@ -450,7 +450,7 @@ void CMFRRDialog::OnSave()
             ToUtf8(m_pFlopSet->GetString(static_cast<unsigned>(std::max(m_pFlopSet->GetSelection(), 0))))) +
         ".csv";
     const std::string strPath =
-        AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFRRExport", strName);
+        AskCsvExportPath(this, m_context.Store(), Setting::DirectoryMFRRExport, strName);
     if (!strPath.empty())
         ExportRows(strPath);
 }

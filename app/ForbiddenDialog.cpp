@@ -1,6 +1,7 @@
 #include "app/ForbiddenDialog.h"
 
 #include "app/BrantelApp.h"
+#include "common/SettingKeys.h"
 #include "controls/MainBitmaps.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -182,7 +183,7 @@ void CForbiddenDialog::OnOK(wxCommandEvent&)
     if (CBrantelApp* pApp = GetBrantelApp()) {
         pApp->m_bCheckForbidden = m_pCheck->GetValue() ? 1 : 0;
         if (pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt("Global", "CheckForbiddenProcesses", pApp->m_bCheckForbidden);
+            pApp->m_pIniProfile->Write(Setting::CheckForbiddenProcesses, pApp->m_bCheckForbidden);
     }
     EndDialog(IDOK);
 }

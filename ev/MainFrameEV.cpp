@@ -660,13 +660,13 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         (void)ImportSample();
         break;
     case ID_EV_IMPORT_HISTORY: {
-        const std::string strFolder = m_context.Store().GetString("Global", "DirectoryHHLoad", "");
+        const std::string strFolder = m_context.Store().Read(Setting::DirectoryHHLoad);
         wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "",
                             "Hand history files (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             break;
         const std::string strPath = ToUtf8(dialog.GetPath());
-        m_context.Store().WriteString("Global", "DirectoryHHLoad", FolderOf(strPath));
+        m_context.Store().Write(Setting::DirectoryHHLoad, FolderOf(strPath));
         (void)ImportHandHistoryFile(strPath);
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
+#include "common/SettingKeys.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -114,6 +115,10 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return AskUser(strText, nButtons);
     };
+    m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
+        if (&changed == &Setting::CardRemovalEffect && m_bReady)
+            CardRemovalToggled();
+    });
 }
 
 CHandRangeDialog::~CHandRangeDialog()

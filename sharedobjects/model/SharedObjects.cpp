@@ -1,6 +1,7 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include "common/AppContext.h"
+#include "common/SettingKeys.h"
 #include "core/range/HandRankingsSource.h"
 #include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
@@ -92,7 +93,7 @@ void CSharedObjects::ReadInstallationId()
 {
     if (!m_pIniProfile)
         return;
-    std::string strId = m_pIniProfile->GetString("Global", "InstallationId", "");
+    std::string strId = m_pIniProfile->Read(Setting::InstallationId);
     if (!IsInstallationId(strId)) {
         std::random_device device;
         std::uniform_int_distribution<int> digit(0, 15);
@@ -100,7 +101,7 @@ void CSharedObjects::ReadInstallationId()
         for (int i = 0; i < 16; ++i)
             strId += "0123456789abcdef"[digit(device)];
         // A store that cannot be written reports itself; the identifier then lasts for this run.
-        (void)m_pIniProfile->WriteString("Global", "InstallationId", strId);
+        (void)m_pIniProfile->Write(Setting::InstallationId, strId);
     }
     m_strInstallationId = strId;
 }
@@ -169,7 +170,7 @@ void CSharedObjects::DeleteSharedObjects()
         return;
     ClearContextPointers();
     if (m_pIniProfile)
-        m_pIniProfile->WriteInt("Global", "CardRemovalEffect", m_nCardRemovalEffect);
+        m_pIniProfile->Write(Setting::CardRemovalEffect, m_nCardRemovalEffect);
     m_pHandRange.reset();
     DeleteWindowObjects();
     m_pBoardManagerPool.reset();
