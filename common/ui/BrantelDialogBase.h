@@ -41,7 +41,7 @@ class CBrantelDialogBase : public wxDialog
     // The section of Brantel.ini whose Left and Top (with bSize also Width, Height and State) place the
     // dialog when it is first shown and take its placement when it is hidden or destroyed. Empty (the
     // default): a dialog moved before its first show keeps that place, any other is centred on its
-    // parent; nothing is saved.
+    // parent (on the screen without one); nothing is saved.
     void SetPlacementSection(const std::string& strSection, bool bSize);
     const std::string& GetPlacementSection() const { return m_strSection; }
 
