@@ -284,7 +284,7 @@ void CHeatmapDialog::CreateControls()
     m_pScale = new wxStaticBitmap(m_pMatrix, IDC_HM_SCALE, m_bitmapScale, wxDefaultPosition, wxSize(29, 300));
     m_pScale->SetScaleMode(wxStaticBitmap::Scale_Fill);
     m_pShareBar =
-        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(36, 300));
+        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(44, 300));
     m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
     pPanel->SetSideControls(m_pScale, m_pShareBar);
 

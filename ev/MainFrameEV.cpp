@@ -69,6 +69,9 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeDa
     : wxFrame(pParent, wxID_ANY, s_pszTitle, wxDefaultPosition, wxSize(1000, 700)), m_context(context),
       m_tree(tree), m_undo(undo), m_redo(redo)
 {
+    // Shown at once: the toolkit keeps the client size when the window manager's frame comes, where a show
+    // deferred until then keeps the outer size and squeezes the view by the title bar's height.
+    m_deferShow = false;
     CreateBars();
     m_pView = new CChildFormViewEV(this, tree, undo, redo);
     auto* pMain = new wxBoxSizer(wxVERTICAL);

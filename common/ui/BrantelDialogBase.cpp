@@ -30,6 +30,10 @@ bool CBrantelDialogBase::Create(wxWindow* pParent, const wxString& strTitle, lon
 
 void CBrantelDialogBase::Init()
 {
+    // Shown at once rather than when the window manager has told the frame's size: the toolkit then keeps
+    // the client size when the frame comes (and, deferred, would keep the outer size and squeeze the
+    // controls by the title bar's height).
+    m_deferShow = false;
     SetBackgroundColour(ToWxColour(kBackground));
     SetEscapeId(IDCANCEL);
     SetAffirmativeId(IDOK);
@@ -72,7 +76,8 @@ bool CBrantelDialogBase::Show(bool bShow)
         m_bPlaced = true;
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, m_pStore, m_strSection, m_bSize, GetVirtualScreenRect());
-        else if (GetParent() && !m_bOwnPlace) // not remembered: centred on the owner at every opening
+        else if (!m_bOwnPlace) // not remembered: centred on the owner (the screen without one) at every
+                               // opening
             CentreWindowOnParent(this);
         else
             FitWindowIntoWorkArea(this);
@@ -90,6 +95,8 @@ void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int 
         !(nSizeFlags & wxSIZE_ALLOW_MINUS_ONE))
         m_bOwnPlace = true;
     wxDialog::DoSetSize(nX, nY, nWidth, nHeight, nSizeFlags);
+    // A size given before the window manager's frame comes (SetClientSize ends here too) is kept through it.
+    KeepClientSizeUntilFramed(this);
 }
 
 void CBrantelDialogBase::InitDialog()

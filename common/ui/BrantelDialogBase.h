@@ -42,7 +42,7 @@ class CBrantelDialogBase : public wxDialog
     // The section of store (the settings store, which outlives the dialog) whose Left and Top (with bSize
     // also Width, Height and State) place the dialog when it is first shown and take its placement when it
     // is hidden or destroyed. Empty (the default): a dialog moved before its first show keeps that place,
-    // any other is centred on its parent; nothing is saved.
+    // any other is centred on its parent (on the screen without one); nothing is saved.
     void SetPlacementSection(CIniProfile& store, const std::string& strSection, bool bSize);
     const std::string& GetPlacementSection() const { return m_strSection; }
 
