@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,8 +123,24 @@ void CentreFramedWindow(wxWindow* pWnd)
                                   rcOn.y + (rcOn.height - rcWindow.height) / 2));
 }
 
-// How long a shown window is watched for the window manager's frame, in milliseconds.
+// How long a shown window is watched for the window manager's frame, in milliseconds: a window manager
+// that is running frames the window sooner or later (later on a busy machine); without one no frame comes.
 constexpr long long kFrameWaitMs = 3000;
+constexpr long long kFrameWaitUnderManagerMs = 20000;
+
+// True when a window manager runs on the window's screen.
+bool HasWindowManager()
+{
+    using GetDefaultScreen = void* (*)();
+    using GetManagerName = const char* (*)(void*);
+    static const auto s_pGetScreen = FindToolkitCall<GetDefaultScreen>("gdk_screen_get_default");
+    static const auto s_pGetName = FindToolkitCall<GetManagerName>("gdk_x11_screen_get_window_manager_name");
+    void* pScreen = s_pGetScreen ? s_pGetScreen() : nullptr;
+    if (!pScreen || !s_pGetName)
+        return false;
+    const char* pszName = s_pGetName(pScreen);
+    return pszName && std::string(pszName) != "unknown";
+}
 
 // The windows waiting for their frame (FitAgainOnceFramed), and those of them to be centred then.
 std::set<wxWindow*> s_waitingForFrame;
@@ -177,7 +194,8 @@ void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
         if (*pState == 0)
             *pState = nNow;
         const bool bFramed = IsFramed(pWnd);
-        if (!bFramed && nNow - *pState < kFrameWaitMs)
+        if (!bFramed && (nNow - *pState < kFrameWaitMs ||
+                         (nNow - *pState < kFrameWaitUnderManagerMs && HasWindowManager())))
             return;
         *pState = -1;
         s_waitingForFrame.erase(pWnd);
@@ -268,6 +286,11 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
             KeepClientSizeUntilFramed(pWnd);
         FitAgainOnceFramed(pWnd);
     }
+}
+
+bool IsAwaitingFrame(const wxWindow* pWnd)
+{
+    return s_waitingForFrame.count(const_cast<wxWindow*>(pWnd)) > 0;
 }
 
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)

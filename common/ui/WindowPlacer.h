@@ -35,6 +35,9 @@ void KeepClientSizeUntilFramed(wxWindow* pWnd);
 // manager is centred again once it is (its outer size, which the centre depends on, is known only then).
 void CentreWindowOnParent(wxWindow* pWnd);
 
+// True while the window waits for the window manager's frame to be fitted (and maybe centred) again.
+bool IsAwaitingFrame(const wxWindow* pWnd);
+
 // Moves the window's outer top-left corner to the point, its own place: a centring waiting for the window
 // manager's frame (CentreWindowOnParent) is given up. Does nothing for a null window.
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt);
