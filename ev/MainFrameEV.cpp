@@ -462,6 +462,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     // with part of it. Read into a scratch tree first, so the window keeps its own.
     {
         CEVTreeData probe(nullptr);
+        probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {
