@@ -19,7 +19,6 @@ void CMainFrame::BindColorMessages()
 {
     Bind(WM_COLOR_THEME_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
-    Bind(WM_MATRIX_OPTIONS_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
     Bind(WM_WEIGHT_COLORS_CHANGED, &CMainFrame::OnWeightColorsChanged, this);
 }
 

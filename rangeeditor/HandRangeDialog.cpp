@@ -20,6 +20,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangetools/MatrixDrawingOptionsDialog.h"
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
 #include "rangeeditor/HandRangeConditionsPage.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -118,6 +119,8 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
     m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
         if (&changed == &Setting::CardRemovalEffect && m_bReady)
             CardRemovalToggled();
+        else if (CMatrixDrawingOptionsDialog::IsOption(changed) && m_bReady)
+            MatrixOptionsChanged();
     });
 }
 
@@ -361,7 +364,6 @@ void CHandRangeDialog::CreateControls()
         pEdit->GetParent()->Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
-    Bind(WM_MATRIX_OPTIONS_CHANGED, &CHandRangeDialog::OnMatrixOptionsChanged, this);
 }
 
 wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)

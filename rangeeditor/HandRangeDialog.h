@@ -210,7 +210,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
     void OnColorThemeChanged(CMessageEvent& event);
-    void OnMatrixOptionsChanged(CMessageEvent& event);
+    void MatrixOptionsChanged();
 
     int AskUser(const std::string& strText, int nButtons);
 

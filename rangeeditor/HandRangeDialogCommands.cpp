@@ -68,7 +68,7 @@ void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 }
 
 // The cells read the drawing options at each paint; the corner number is set here.
-void CHandRangeDialog::OnMatrixOptionsChanged(CMessageEvent&)
+void CHandRangeDialog::MatrixOptionsChanged()
 {
     UpdateCardRemovalDisplay();
 }
