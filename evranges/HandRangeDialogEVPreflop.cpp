@@ -171,9 +171,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightSpin = new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize,
                                      wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
-    // The "Weight" label stands above the slider, the field and its spin below it.
-    SetAccessibleName(m_pWeightEdit, "Weight");
-    SetAccessibleName(m_pWeightSpin, "Weight");
+    // The "Weight" label stands above the slider and names it; the field below gives the same weight as a
+    // number.
+    SetAccessibleName(m_pWeightEdit, "Weight in percent");
+    SetAccessibleName(m_pWeightSpin, "Weight in percent");
     pWeight->Add(m_pWeightSpin, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
     m_pWeightColumn->SetSizer(pWeight);
 

@@ -5,6 +5,7 @@
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/Accessible.h"
 #include "controls/TreeCtrlEx.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPreflop.h"
@@ -92,6 +93,7 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTextPage(wxWindow* pParent)
         m_pMethod->Append(wxString::FromUTF8(pszMethod) +
                           wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
     m_pMethod->SetSelection(std::clamp(m_context.Store().GetInt(kSection, "Method", 0), 0, 3));
+    SetAccessibleName(m_pMethod, "Selection method"); // no label: the list would read its choice
     pGo->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pGo->Add(new CXPStyleButtonST(pPage, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
              wxALIGN_CENTER_VERTICAL);

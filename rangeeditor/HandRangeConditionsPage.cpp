@@ -4,6 +4,7 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -34,16 +35,29 @@ struct ConditionGroup
     const char* pszCaption;
     int nReset;
     const char* pszReset;
-    int nFirst; // cascade index of the group's first list
+    const char* apszRows[3]; // what the list of each row chooses
+    int nFirst;              // cascade index of the group's first list
 };
 
 const ConditionGroup s_conditionGroups[] = {
-    {IDC_HR_MADE_HANDS_LABEL, "Made hands", IDC_HR_RESET_MADE_HANDS, "Reset made hand conditions",
+    {IDC_HR_MADE_HANDS_LABEL,
+     "Made hands",
+     IDC_HR_RESET_MADE_HANDS,
+     "Reset made hand conditions",
+     {"Made hand", "Made hand detail", "Made hand subdetail"},
      CConditionCascade::MADE_KIND},
-    {IDC_HR_FLUSH_DRAWS_LABEL, "Flush draws", IDC_HR_RESET_FLUSH_DRAWS, "Reset flush draw conditions",
+    {IDC_HR_FLUSH_DRAWS_LABEL,
+     "Flush draws",
+     IDC_HR_RESET_FLUSH_DRAWS,
+     "Reset flush draw conditions",
+     {"Flush draw", "Flush draw target", "Flush draw hole cards"},
      CConditionCascade::FLUSH_KIND},
-    {IDC_HR_STRAIGHT_DRAWS_LABEL, "Straight draws", IDC_HR_RESET_STRAIGHT_DRAWS,
-     "Reset straight draw conditions", CConditionCascade::STRAIGHT_KIND},
+    {IDC_HR_STRAIGHT_DRAWS_LABEL,
+     "Straight draws",
+     IDC_HR_RESET_STRAIGHT_DRAWS,
+     "Reset straight draw conditions",
+     {"Straight draw", "Straight draw detail", "Straight draw hole cards"},
+     CConditionCascade::STRAIGHT_KIND},
 };
 
 } // namespace
@@ -82,6 +96,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
                 new COwnerdrawedCombobox(this, CConditionCascade::kControlIds[size_t(i)], wxDefaultPosition,
                                          wxSize(bQualifier ? nQualifierWidth : nListWidth, -1));
             m_comboConditions[size_t(i)] = pCombo;
+            // No labels in the grid: each list says what it chooses, each qualifier which list it qualifies.
+            const wxString strRow = group.apszRows[(i - group.nFirst) / 2];
+            SetAccessibleName(pCombo, bQualifier ? strRow + " qualifier" : strRow);
             if (!bQualifier)
                 pCombo->SetPopupMinWidth(GetTextExtent("Two overcards without ace").x + 40);
             pGrid->Add(pCombo, 0, wxEXPAND);

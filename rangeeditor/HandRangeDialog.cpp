@@ -412,6 +412,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_comboMethod = new wxChoice(pPanel, IDC_HR_METHOD);
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
         m_comboMethod->Append(pszMethod);
+    SetAccessibleName(m_comboMethod, "Selection method"); // no label: the list would read its choice
     pGo->Add(m_comboMethod, 1, wxALIGN_CENTER_VERTICAL);
     auto* pGoButton = new wxButton(pPanel, IDC_HR_GO, "Go!");
     pGoButton->SetToolTip("Perform the selection");

@@ -130,6 +130,9 @@ void CHandrangeCalculatorDialog::CreateControls()
     for (CXPStyleButtonST* pButton : {m_pCallFrom, m_pCallTo})
         if (!pButton->GetBitmap().IsOk())
             pButton->SetLabel("...");
+    // One tip serves both buttons: the names say which bound each calculates.
+    SetAccessibleName(m_pCallFrom, "Equity calculator for the lower bound");
+    SetAccessibleName(m_pCallTo, "Equity calculator for the upper bound");
     m_pSlider = new CRangeSlider(this, IDC_RC_SLIDER, wxDefaultPosition, wxSize(200, 18));
     m_pSlider->SetMinMax(0.0, 100.0);
     const CSharedObjects* pApp = &m_context.Shared();

@@ -10,6 +10,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/Accessible.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/ui/MessageEvent.h"
@@ -97,6 +98,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
     m_pHero = new CInputWithBackground(pUser, IDC_TRAINER_HERO, m_strHero);
     m_pSubranges = new COwnerdrawedCombobox(pUser, IDC_TRAINER_SUBRANGES);
     m_pSubranges->m_bGroupItems = true;
+    SetAccessibleName(m_pSubranges, "Hero's range part"); // "Hero:" labels the range field
     auto* pHeroRow = new wxBoxSizer(wxHORIZONTAL);
     pHeroRow->Add(pHeroLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pHeroRow->Add(m_pHero, 1, wxALIGN_CENTER_VERTICAL);
