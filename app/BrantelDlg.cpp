@@ -9,6 +9,7 @@
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "app/MainRowWindows.h"
 #include "app/MainUndoAndRecent.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
@@ -40,7 +41,8 @@ const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 CBrantelDlg::CBrantelDlg()
     : m_pRows(std::make_unique<CMainPlayerRows>(*this)), m_pBoard(std::make_unique<CMainBoardEntry>(*this)),
       m_pResults(std::make_unique<CMainResults>(*this)),
-      m_pUndo(std::make_unique<CMainUndoAndRecent>(*this, *m_pRows, *m_pBoard))
+      m_pUndo(std::make_unique<CMainUndoAndRecent>(*this, *m_pRows, *m_pBoard)),
+      m_pRowWindows(std::make_unique<CMainRowWindows>(*this, *m_pRows))
 {
 }
 CBrantelDlg::~CBrantelDlg()

@@ -12,7 +12,6 @@
 #include "common/AppSettings.h"
 
 #include <wx/panel.h>
-#include <wx/weakref.h>
 
 #include <array>
 #include <chrono>
@@ -27,17 +26,16 @@ class CInputWithBackground;
 class CMainBoardEntry;
 class CMainPlayerRows;
 class CMainResults;
+class CMainRowWindows;
 class CMainUndoAndRecent;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
 class CSpezialComboBox;
 class CMessageEvent;
-class CHandRangeDialog;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
 class wxDropFilesEvent;
-class wxIdleEvent;
 class CProgressDialog;
 class wxBitmapButton;
 class wxButton;
@@ -248,6 +246,8 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainResults> m_pResults;
     // The undo and redo steps and the rows' recent inputs (MainUndoAndRecent.h).
     std::unique_ptr<CMainUndoAndRecent> m_pUndo;
+    // The windows the row buttons open (MainRowWindows.h).
+    std::unique_ptr<CMainRowWindows> m_pRowWindows;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
@@ -273,31 +273,15 @@ class CBrantelDlg : public wxPanel
     // Runs the evaluation routine installed with SetEvaluateHandler, when there is one.
     void RunEvaluateHandler();
 
+    // The windows the row buttons open (MainRowWindows.h).
+    CMainRowWindows& RowWindows() const { return *m_pRowWindows; }
+
     // Player rows (rows outside 0-9 do nothing).
     void OnRandomRow(int nRow);
     void OnRandomRange(int nRow);
     void OnRandomHand(int nRow);
     void OnClearRow(int nRow);
     void OnSelectHoleCards(int nRow);
-    // "Hand range selection" of a row: opens the row's hand-range window, or reloads the open one.
-    void OnHandRangeRow(int nRow);
-    // The open hand-range window of a row; null when none is open.
-    CHandRangeDialog* GetHandRangeDialog(int nRow) const;
-    // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
-    void OnEquityGraphRow(int nRow);
-    void OnHeatmapRow(int nRow);
-    void OnRangeCalculatorRow(int nRow);
-    // The row's "Scenario analyser" button: the analyser for that row, modal.
-    void OnScenarioAnalyserRow(int nRow);
-    // The row's open hand-strength distribution window, null when none is open.
-    wxWindow* GetHandStrengthDialog(int nRow) const;
-    // The board, dead and known cards a distribution window gets: flop, turn, river, used cards.
-    std::array<std::string, 4> GetHandStrengthCards(int nRow) const;
-    int CountOpenRangeDialogs() const;
-    // Sends a copy of the message to every open hand-range window, in row order.
-    void SendToRangeDialogs(const CMessageEvent& event);
-    // Repaints every open hand-range window.
-    void RefreshRangeDialogs();
     // A recent input (bStored false) or stored-range item (bStored true) chosen from the row's list: it
     // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
     void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);
@@ -321,15 +305,7 @@ class CBrantelDlg : public wxPanel
   private:
     void BindEntryHandlers();
     void BindRowEntryHandlers();
-    void BindRangeDialogHandlers();
     void BindEVWindowHandlers();
-    void OnRangeDialogClosed(CMessageEvent& event);
-    void OnRangeDialogsIdle(wxIdleEvent& event);
-    // The open hand-range windows by row, and what they were last told.
-    std::array<CHandRangeDialog*, kPlayerRows> m_pHandRangeDialog{};
-    std::array<wxWeakRef<wxWindow>, kPlayerRows> m_pHsDialog{};
-    std::array<std::array<std::string, 4>, kPlayerRows> m_aHsDialogCards{};
-    std::array<wxString, kPlayerRows> m_strRangeDialogRows;
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
     void OnPreflopCommand(wxCommandEvent& event);
@@ -337,11 +313,6 @@ class CBrantelDlg : public wxPanel
     // A range window's text for the row (its grouped part and stored-list choice included).
     void SetReceivedRangeText(int nRow, const wxString& strText);
     void OnHsSetRangeText(CMessageEvent& event);
-    // Hand-strength distribution windows, one per row (BrantelDlgHandStrength.cpp).
-    void BindHandStrengthHandlers();
-    void OnHandStrengthButton(int nRow);
-    void UpdateHandStrengthDialogs();
-    void OnHsDialogClosed(CMessageEvent& event);
     // ---- end of the entry block ----
 
     // ---- Evaluation, result texts, undo, recent input and control states (BrantelDlgEvaluate.cpp,

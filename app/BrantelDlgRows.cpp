@@ -6,6 +6,7 @@
 #include "app/BrantelApp.h"
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
+#include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "app/model/RowEntryRules.h"
 #include "common/Clipboard.h"
@@ -43,23 +44,8 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(wxEVT_MENU, &CBrantelDlg::OnPreflopCommand, this);
     Bind(WM_SET_RANGE_TEXT, &CBrantelDlg::OnSetRangeText, this);
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
-    BindHandStrengthHandlers();
-    BindRangeDialogHandlers();
+    m_pRowWindows->BindHandlers();
     BindEVWindowHandlers();
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
-        IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); },
-        IDC_HEATMAP, IDC_HEATMAP + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent& event) { OnRangeCalculatorRow(event.GetId() - IDC_RANGE_CALCULATOR); },
-        IDC_RANGE_CALCULATOR, IDC_RANGE_CALCULATOR + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
-        IDC_SCENARIO_ANALYSER, IDC_SCENARIO_ANALYSER + kPlayerRows - 1);
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)
