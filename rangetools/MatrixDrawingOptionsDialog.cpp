@@ -116,14 +116,12 @@ CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent, CWin
 CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions() const
 {
     Options options{0, 0, 0, 1, {}};
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return options;
-    options.nDrawingMethod = pApp->m_nDrawingMethod;
-    options.nDrawingDirection = pApp->m_nDrawingDirection;
-    options.nShowCombos = pApp->m_nShowCombos;
-    options.nTextDrawingMethod = pApp->m_nTextDrawingMethod;
-    const auto apColors = ColorMembers(*pApp);
+    CSharedObjects& app = m_context.Shared();
+    options.nDrawingMethod = app.m_nDrawingMethod;
+    options.nDrawingDirection = app.m_nDrawingDirection;
+    options.nShowCombos = app.m_nShowCombos;
+    options.nTextDrawingMethod = app.m_nTextDrawingMethod;
+    const auto apColors = ColorMembers(app);
     for (size_t i = 0; i < apColors.size(); ++i)
         options.crColors[i] = *apColors[i];
     return options;
@@ -131,14 +129,12 @@ CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions() 
 
 void CMatrixDrawingOptionsDialog::WriteMembers(const Options& options)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return;
-    pApp->m_nDrawingMethod = options.nDrawingMethod;
-    pApp->m_nDrawingDirection = options.nDrawingDirection;
-    pApp->m_nShowCombos = options.nShowCombos;
-    pApp->m_nTextDrawingMethod = options.nTextDrawingMethod;
-    const auto apColors = ColorMembers(*pApp);
+    CSharedObjects& app = m_context.Shared();
+    app.m_nDrawingMethod = options.nDrawingMethod;
+    app.m_nDrawingDirection = options.nDrawingDirection;
+    app.m_nShowCombos = options.nShowCombos;
+    app.m_nTextDrawingMethod = options.nTextDrawingMethod;
+    const auto apColors = ColorMembers(app);
     for (size_t i = 0; i < apColors.size(); ++i)
         *apColors[i] = options.crColors[i];
 }
@@ -206,12 +202,9 @@ void CMatrixDrawingOptionsDialog::CreateControls()
 
 void CMatrixDrawingOptionsDialog::OnOptionRadio(int nId)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return;
     for (const OptionRadio& radio : s_aRadios)
         if (radio.nId == nId)
-            *OptionMember(*pApp, radio.nOption) = radio.nValue;
+            *OptionMember(m_context.Shared(), radio.nOption) = radio.nValue;
     Announce();
 }
 
@@ -223,8 +216,7 @@ void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
     COLORREF crColor = m_groups.GetGroupColor(n);
     if (!ChooseColorBelow(this, m_context, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
         return;
-    if (CSharedObjects* pApp = &m_context.Shared())
-        *ColorMembers(*pApp)[size_t(n - 1)] = crColor;
+    *ColorMembers(m_context.Shared())[size_t(n - 1)] = crColor;
     m_groups.SetGroupColor(n, crColor);
     GetColorButton(nId)->Refresh();
     Announce();
@@ -243,8 +235,8 @@ void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event
 void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
 {
     const Options options = ReadOptions();
-    if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile) {
-        CIniProfile& profile = *pApp->m_pIniProfile;
+    if (CIniProfile* pIni = m_context.Shared().m_pIniProfile.get()) {
+        CIniProfile& profile = *pIni;
         profile.Write(Setting::DrawingMethod, options.nDrawingMethod);
         profile.Write(Setting::DrawingDirection, options.nDrawingDirection);
         profile.Write(Setting::ShowCombos, options.nShowCombos);
