@@ -5,7 +5,6 @@
 #include "app/model/MainDialogInput.h"
 #include "app/model/MainDialogLayout.h"
 #include "app/model/MainDialogTooltips.h"
-#include "app/model/PreflopShortcuts.h"
 #include "app/model/RandomCards.h"
 #include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
@@ -25,6 +24,7 @@ class CEditWithBackground;
 class CInputWithBackground;
 class CMainBoardEntry;
 class CMainPlayerRows;
+class CMainPreflopMenu;
 class CMainResults;
 class CMainRowWindows;
 class CMainUndoAndRecent;
@@ -40,7 +40,6 @@ class CProgressDialog;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
-class wxMenu;
 class wxRadioButton;
 class wxStaticBitmap;
 
@@ -248,13 +247,14 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainUndoAndRecent> m_pUndo;
     // The windows the row buttons open (MainRowWindows.h).
     std::unique_ptr<CMainRowWindows> m_pRowWindows;
+    // The preflop shortcuts and the rows' roles (MainPreflopMenu.h).
+    std::unique_ptr<CMainPreflopMenu> m_pPreflopMenu;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 
-    // ---- Board entry (the board part: CMainBoardEntry); player-row entry (BrantelDlgRows.cpp); preflop
-    // shortcuts (BrantelDlgPreflop.cpp). ----
+    // ---- Board entry (the board part: CMainBoardEntry); player-row entry (BrantelDlgRows.cpp). ----
   public:
     // What the known-card rules read of the dialog: the four board texts with their boxes, the rows'
     // texts with their active boxes.
@@ -273,8 +273,10 @@ class CBrantelDlg : public wxPanel
     // Runs the evaluation routine installed with SetEvaluateHandler, when there is one.
     void RunEvaluateHandler();
 
-    // The windows the row buttons open (MainRowWindows.h).
+    // The windows the row buttons open (MainRowWindows.h) and the preflop shortcuts with the rows' roles
+    // (MainPreflopMenu.h).
     CMainRowWindows& RowWindows() const { return *m_pRowWindows; }
+    CMainPreflopMenu& PreflopMenu() const { return *m_pPreflopMenu; }
 
     // Player rows (rows outside 0-9 do nothing).
     void OnRandomRow(int nRow);
@@ -286,17 +288,6 @@ class CBrantelDlg : public wxPanel
     // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
     void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);
 
-    // Preflop shortcuts. The menu of the row's "Select preflop action" button, with its entries enabled by
-    // the roles (built for the popup; tests read it).
-    std::unique_ptr<wxMenu> CreatePreflopMenu() const;
-    void OpenPreflopMenu(int nRow);
-    // The range of a menu command (PreflopCommand) for m_roles.m_nActionRow goes into that row.
-    void ApplyPreflopShortcut(int nCommand);
-    bool IsPreflopCommandEnabled(int nCommand) const;
-
-    // The rows' roles in the hand being built (m_nActionRow, m_nLimperRow, m_nRaiserRow,
-    // m_nThreeBettorRow, m_nCapperRow).
-    PreflopRoles m_roles;
     // The generator of random cards and ranges (the C generator; tests install a fixed sequence).
     RandomSource m_random = GetCRandomSource();
     // Whether a key is held down (Ctrl, Shift) when a list item is chosen; tests replace it.
@@ -308,7 +299,6 @@ class CBrantelDlg : public wxPanel
     void BindEVWindowHandlers();
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
-    void OnPreflopCommand(wxCommandEvent& event);
     void OnSetRangeText(CMessageEvent& event);
     // A range window's text for the row (its grouped part and stored-list choice included).
     void SetReceivedRangeText(int nRow, const wxString& strText);
