@@ -166,8 +166,7 @@ CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
                                        this, m_context.Store(), m_context.Shared().m_strWebSiteURL))
 {
     // This installation's own folder on the image server.
-    if (const CSharedObjects* pApp = &m_context.Shared())
-        m_pUpload->SetServerFolder(pApp->m_strInstallationId);
+    m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
 }
 
 CHeatmapDialog::~CHeatmapDialog()
@@ -513,8 +512,7 @@ void CHeatmapDialog::FillGivenRanges()
 void CHeatmapDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
         if (pStore->IsUserdefined(i))

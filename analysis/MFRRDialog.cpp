@@ -240,8 +240,7 @@ void CMFRRDialog::OnRangeDialog()
     dialog.m_strRange = GetRangeText();
     dialog.m_nPlayer = kMfrrRangeSlot;
     wxString astrRanges[kMainWindowRows];
-    if (const CMainWindowLink* pMain = &m_context.MainWindow())
-        pMain->GetPlayerRanges(astrRanges, false);
+    m_context.MainWindow().GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

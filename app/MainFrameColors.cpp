@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
+#include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorThemeDialog.h"
@@ -94,7 +95,7 @@ bool CMainFrame::OnColorCommand(int nId)
 void CMainFrame::OnRelayToRangeWindows(CMessageEvent& event)
 {
     if (CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->SendToRangeDialogs(event);
+        pDlg->RowWindows().SendToRangeDialogs(event);
 }
 
 // The weight brushes are re-created from the colours; the range windows repaint with them.
@@ -106,5 +107,5 @@ void CMainFrame::OnWeightColorsChanged(CMessageEvent& event)
         return;
     pApp->CreateWeightBrushes(pColors->data());
     if (CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->RefreshRangeDialogs();
+        pDlg->RowWindows().RefreshRangeDialogs();
 }

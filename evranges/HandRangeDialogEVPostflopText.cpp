@@ -25,8 +25,7 @@ namespace {
 
 std::string Keyword(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_strRandom : std::string("random");
+    return context.Shared().m_strRandom;
 }
 
 } // namespace

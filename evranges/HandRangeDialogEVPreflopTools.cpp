@@ -121,10 +121,10 @@ void CHandRangeDialogEVPreflop::OnTabChanged(wxBookCtrlEvent& event)
 
 void CHandRangeDialogEVPreflop::StoreRangeTree()
 {
-    const CMainWindowLink* pMain = &m_context.MainWindow();
+    CTreeCtrlEx* pMaster = m_context.MainWindow().GetRangeTree();
     m_pTree->Freeze();
-    if (pMain && pMain->GetRangeTree())
-        CopyRangeTree(pMain->GetRangeTree(), m_pTree);
+    if (pMaster)
+        CopyRangeTree(pMaster, m_pTree);
     else {
         m_pTree->DeleteAllItemData(m_pTree->GetFirstRootItem());
         m_pTree->DeleteAllItems();
@@ -160,8 +160,7 @@ void CHandRangeDialogEVPreflop::TakeSelectedTreeItem()
         }
         chain.push_back(facts);
     }
-    const CSharedObjects* pApp = &m_context.Shared();
-    const RangeTreePick pick = PickRangeTreeItem(chain, pApp && pApp->m_nFirstChild);
+    const RangeTreePick pick = PickRangeTreeItem(chain, m_context.Shared().m_nFirstChild != 0);
     if (!pick.bTake)
         return;
     if (!pick.bGroupMode)
@@ -224,9 +223,9 @@ void CHandRangeDialogEVPreflop::UpdateGroupTitle()
 
 void CHandRangeDialogEVPreflop::OnColorThemeChanged(CMessageEvent& event)
 {
-    const CSharedObjects* pApp = &m_context.Shared();
+    const CSharedObjects& app = m_context.Shared();
     const CColorThemePoolEntry* pEntry =
-        pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
+        app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
     if (!pEntry)
         return;
     const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam));

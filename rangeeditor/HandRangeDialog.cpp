@@ -72,8 +72,7 @@ constexpr const char* kCaption = "Brantel - Hand range selection";
 
 CIniProfile* Ini(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 int ReadInt(CWindowContext& context, const char* pszKey, int nDefault)
@@ -133,9 +132,9 @@ CHandRangeDialog::~CHandRangeDialog()
     if (m_pHandStrengthPage)
         m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
-    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
+    {
         wxBusyCursor wait;
-        CopyRangeTree(m_pRangeTreePage->GetTree(), pMain->GetRangeTree());
+        CopyRangeTree(m_pRangeTreePage->GetTree(), m_context.MainWindow().GetRangeTree());
     }
     if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
         SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
@@ -181,12 +180,9 @@ void CHandRangeDialog::InitHandRangeDialog()
     LoadSettings();
     m_pRangeTreePage->LoadRangeTree();
     m_pHandStrengthPage->LoadTree();
-    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
-        wxString strBoard, strDead;
-        if (pMain->GetKnownCards(strBoard, strDead)) {
-            m_strBoard = ToUtf8(strBoard);
-            m_strDeadCards = ToUtf8(strDead);
-        }
+    if (wxString strBoard, strDead; m_context.MainWindow().GetKnownCards(strBoard, strDead)) {
+        m_strBoard = ToUtf8(strBoard);
+        m_strDeadCards = ToUtf8(strDead);
     }
     UpdateCaption();
     ShowOtherRanges();
@@ -195,8 +191,8 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     m_pWeightBand->SyncPercentSlider();
     UpdateCardRemovalDisplay();
-    if (const CSharedObjects* pApp = &m_context.Shared())
-        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                       static_cast<std::uintptr_t>(m_context.Shared().m_nColorTheme));
     m_pWeightBand->SetWeight(100.0);
     m_bReady = true;
     UpdateControls();
@@ -548,9 +544,8 @@ void CHandRangeDialog::KnownCardsChanged()
 {
     if (s_bHandingOverRange)
         return;
-    const CMainWindowLink* pMain = &m_context.MainWindow();
     wxString strBoardText, strDeadText;
-    if (!pMain || !pMain->GetKnownCards(strBoardText, strDeadText))
+    if (!m_context.MainWindow().GetKnownCards(strBoardText, strDeadText))
         return;
     const std::string strBoard = ToUtf8(strBoardText);
     const std::string strDead = ToUtf8(strDeadText);

@@ -47,8 +47,7 @@ constexpr COLORREF kDarkRed = 0x0000C0;
 
 CPlayabilities* Playabilities(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    return context.Shared().m_pPlayabilities.get();
 }
 
 std::string FormatSpan(double dValue)

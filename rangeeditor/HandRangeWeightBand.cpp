@@ -37,8 +37,7 @@ double LeadingNumber(const wxString& strText)
 
 CPredefinedHandRanges* Rankings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
+    return context.Shared().m_pPredefinedHandRanges.get();
 }
 
 } // namespace

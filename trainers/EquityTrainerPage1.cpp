@@ -38,8 +38,7 @@ constexpr COLORREF s_crVersus = 0x0000C0;
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 } // namespace
@@ -286,8 +285,7 @@ void CEquityTrainerPage1::OnEditHeroRange()
 {
     CHandRangeDialog dialog(this, GetSheet()->Context());
     wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
-    if (const CMainWindowLink* pMain = &GetSheet()->Context().MainWindow())
-        pMain->GetPlayerRanges(astrRanges, false);
+    GetSheet()->Context().MainWindow().GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

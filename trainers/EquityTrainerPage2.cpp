@@ -42,8 +42,7 @@ const char* const s_pszSixMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 int ReadSetting(CWindowContext& context, const char* pszKey, int nDefault)

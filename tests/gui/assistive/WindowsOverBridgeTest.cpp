@@ -3,6 +3,7 @@
 // controls shown with it; a page of text reads as its text; some control has the focus after the window
 // opens and after each page change. The hand-range window reopened on each of its pages answers Tab,
 // Escape and F1-F3 (the guards fail a test on any toolkit critical).
+#include "app/MainRowWindows.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/InputWithBackground.h"
@@ -300,9 +301,11 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
   protected:
     CHandRangeDialog* Open()
     {
-        Dlg().OnHandRangeRow(0);
+        Dlg().RowWindows().OnHandRangeRow(0);
         CHandRangeDialog* pDialog = nullptr;
-        WaitFor([&] { return (pDialog = Dlg().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen(); });
+        WaitFor([&] {
+            return (pDialog = Dlg().RowWindows().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen();
+        });
         if (pDialog)
             WaitFor([&] { return pDialog->IsActive(); }, 3000);
         RunEventsFor(200);
