@@ -64,7 +64,8 @@ const ConditionGroup s_conditionGroups[] = {
 
 CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host,
                                                    const std::string& strBoard)
-    : wxPanel(pParent), m_host(host), m_bBoard(!strBoard.empty())
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
+      m_host(host), m_bBoard(!strBoard.empty())
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     // Made hands and flush draws side by side, straight draws under them beside the board and the named
@@ -136,6 +137,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     pColumns->Add(pBottom, 0, wxEXPAND);
     pSizer->Add(pColumns, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
+    SetScrollRate(0, 8);
+    // The content keeps its height and scrolls in a shorter page.
+    FitInside();
     Bind(wxEVT_COMBOBOX, &CHandRangeConditionsPage::OnSelChangePredefinedCondition, this,
          IDC_HR_PREDEFINED_CONDITIONS);
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnSavePredefinedCondition, this, IDC_HR_SAVE_CONDITION);

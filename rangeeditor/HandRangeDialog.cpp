@@ -50,6 +50,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Raised while a modeless dialog hands its range to its owner (OK, Apply): the owner's reaction to the new
@@ -336,6 +338,12 @@ void CHandRangeDialog::CreateControls()
 
     SetSizerAndFit(pTop);
     SetMinSize(GetSize());
+    // Once the window has its whole size, a smaller one takes height from the lower tabs first.
+    wxWindow* pRightPanel = m_tabSelection->GetParent();
+    pRightPanel->Bind(wxEVT_SIZE, [this, pRightPanel](wxSizeEvent& event) {
+        FitSelectionTabs(pRightPanel);
+        event.Skip();
+    });
 
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOKButton, this, IDOK);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnApply, this, IDC_HR_APPLY);
@@ -425,7 +433,39 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pSizer->Add(m_richInfo, 0, wxEXPAND | wxTOP, 4);
     pPanel->SetSizer(pSizer);
     pPanel->SetMinSize(wxSize(nWidth, -1));
+    // The scrolled pages ask for no height of their own: the lower tabs' whole height is the tab strip and
+    // the tallest page's content. The window opens with it.
+    int nContent = 0, nAsked = 0;
+    for (size_t nPage = 0; nPage < m_tabSelection->GetPageCount(); ++nPage) {
+        wxWindow* pPage = m_tabSelection->GetPage(nPage);
+        nAsked = std::max(nAsked, pPage->GetBestSize().y);
+        if (wxSizer* pPageSizer = pPage->GetSizer())
+            nContent = std::max(nContent, pPageSizer->GetMinSize().y);
+    }
+    m_nSelectionTabStrip = std::max(0, m_tabSelection->GetBestSize().y - nAsked);
+    m_nSelectionTabsHeight = m_nSelectionTabStrip + std::max(nAsked, nContent);
+    m_tabSelection->SetMinSize(wxSize(-1, m_nSelectionTabsHeight));
     return pPanel;
+}
+
+void CHandRangeDialog::FitSelectionTabs(wxWindow* pPanel)
+{
+    // On a short screen (or with large text) the lower tabs give up height first: the upper tabs' pages
+    // keep the room they need and the lower pages scroll, down to a few lines of them.
+    int nOthers = 0;
+    for (wxSizerItem* pItem : pPanel->GetSizer()->GetChildren())
+        if (pItem->GetWindow() != m_tabHandRange && pItem->GetWindow() != m_tabSelection && pItem->IsShown())
+            nOthers += pItem->GetMinSizeWithBorder().y;
+    nOthers += 4; // the lower tabs' gap
+    const int nUpper = m_tabHandRange->GetBestSize().y;
+    // The text input page does not scroll: it keeps its few lines whole.
+    const int nFloor =
+        std::min(m_nSelectionTabsHeight,
+                 m_nSelectionTabStrip + std::max(4 * GetCharHeight(), m_pTextInputPage->GetBestSize().y));
+    const int nHeight = std::clamp(pPanel->GetClientSize().y - nOthers - nUpper, nFloor,
+                                   std::max(nFloor, m_nSelectionTabsHeight));
+    if (m_tabSelection->GetMinSize().y != nHeight)
+        m_tabSelection->SetMinSize(wxSize(-1, nHeight));
 }
 
 void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)

@@ -306,12 +306,18 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
         // The main menu opens its modal windows from the event loop.
         return WaitFor([&] { return bChecked; }, 10000);
     }
-    const std::set<wxWindow*> before = ShownTopLevelWindows();
-    gallery.fnOpen(*m_pFrame);
-    wxTopLevelWindow* pWindow = nullptr;
-    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, 5000);
+    wxTopLevelWindow* pWindow = OpenModeless(gallery);
     if (!pWindow)
         return false;
     check(*pWindow);
     return true;
+}
+
+wxTopLevelWindow* CGalleryFixture::OpenModeless(const GalleryWindow& gallery)
+{
+    const std::set<wxWindow*> before = ShownTopLevelWindows();
+    gallery.fnOpen(*m_pFrame);
+    wxTopLevelWindow* pWindow = nullptr;
+    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, 5000);
+    return pWindow;
 }
