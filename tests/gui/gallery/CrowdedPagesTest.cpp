@@ -7,6 +7,7 @@
 #include "tests/support/WindowManager.h"
 #include "tests/support/WindowShot.h"
 
+#include "app/MainRowWindows.h"
 #include "app/EquityGraphDialog.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -214,7 +215,7 @@ TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
         dialog.EndModal(IDCANCEL);
         bDone = true;
     });
-    Dlg().OnEquityGraphRow(0);
+    Dlg().RowWindows().OnEquityGraphRow(0);
     EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000));
 }
 
