@@ -482,7 +482,8 @@ void CMainPlayerRows::OnRangeKillFocus(wxFocusEvent& event)
         CHandRangeBase fallback(MainDialogRandomKeyword());
         CHandRangeBase& range = pApp && pApp->m_pHandRange ? *pApp->m_pHandRange : fallback;
         if (range.IsValidText(ToUtf8(strText)))
-            strResult = ToWx(NormalizeRangeText(ToUtf8(strText), range));
+            strResult =
+                ToWx(NormalizeRangeText(ToUtf8(strText), range, GetWindowContext().Settings().m_nDecimals));
     }
     if (strResult != strText)
         m_dlg.SetRowRangeText(nRow, strResult, false);
