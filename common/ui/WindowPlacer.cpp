@@ -50,7 +50,8 @@ unsigned NearestDisplay(int nX, int nY)
 }
 
 // True once the window manager holds the shown window in its frame and the toolkit counts the frame in the
-// window's outer size.
+// window's outer size. The window manager tells the frame's size before it has put the window into it; the
+// window is mapped only after that.
 bool IsFramed(wxWindow* pWnd)
 {
     struct Rectangle
@@ -60,11 +61,15 @@ bool IsFramed(wxWindow* pWnd)
     using GetWindow = void* (*)(void*);
     using GetFrameExtents = void (*)(void*, Rectangle*);
     using GetOrigin = int (*)(void*, int*, int*);
+    using GetState = int (*)(void*);
+    constexpr int kWithdrawn = 1 << 0;
     static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
     static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
     static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+    static const auto s_pGetState = FindToolkitCall<GetState>("gdk_window_get_state");
     void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
-    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin || !s_pGetState ||
+        (s_pGetState(pGdkWindow) & kWithdrawn))
         return false;
     Rectangle frame{};
     s_pGetFrameExtents(pGdkWindow, &frame);
@@ -287,8 +292,8 @@ const FrameExtents* FrameToldBeforeShow(wxWindow* pWnd, bool bAsk = false)
     return entry.second ? &*entry.second : nullptr;
 }
 
-// The window's outer rectangle as the window manager placed it (its frame), the toolkit's idea of it when
-// the window has no frame yet.
+// The window's outer rectangle as the window manager placed it (its frame); when the window has no frame
+// yet, its own with the frame the window manager said it will get, else the toolkit's idea of it.
 wxRect OuterRect(wxWindow* pWnd)
 {
     struct Rectangle
@@ -305,9 +310,8 @@ wxRect OuterRect(wxWindow* pWnd)
         s_pGetFrameExtents(pGdkWindow, &frame);
         return wxRect(frame.x, frame.y, frame.width, frame.height);
     }
-    if (!pWnd->IsShown())
-        if (const FrameExtents* pFrame = FrameToldBeforeShow(pWnd))
-            return wxRect(pWnd->GetPosition(), ToolkitWindowSize(pWnd) + pFrame->Size());
+    if (const FrameExtents* pFrame = FrameToldBeforeShow(pWnd))
+        return wxRect(pWnd->GetPosition(), ToolkitWindowSize(pWnd) + pFrame->Size());
     return wxRect(pWnd->GetPosition(), pWnd->GetSize());
 }
 
@@ -483,13 +487,16 @@ void CentreWindowOnParent(wxWindow* pWnd)
 {
     if (!pWnd)
         return;
-    // A window not shown yet whose frame the window manager has told is centred by that frame at once.
+    // A window not shown yet whose frame the window manager has told is centred by that frame at once, at the
+    // size it is shown at: shrunk into the work area first.
     if (!pWnd->IsShown() && FrameToldBeforeShow(pWnd, true)) {
+        FitWindowIntoWorkArea(pWnd);
         MoveOuterCorner(pWnd, CentredPlace(pWnd));
-    } else {
-        pWnd->CentreOnParent();
-        MoveOuterCorner(pWnd, pWnd->GetPosition());
+        FitWindowIntoWorkArea(pWnd);
+        return;
     }
+    pWnd->CentreOnParent();
+    MoveOuterCorner(pWnd, pWnd->GetPosition());
     if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd))
         FitAgainOnceFramed(pWnd, true);
     FitWindowIntoWorkArea(pWnd);
