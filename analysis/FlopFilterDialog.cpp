@@ -24,6 +24,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -230,7 +231,9 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
     pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    pBlock->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT | wxTOP, 4);
+    wxSizer* pRanks = CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS);
+    pBlock->Add(pRanks, 0, wxLEFT | wxTOP, 4);
+    m_aValuesRows[0] = {pBlock, pValuesRow, pRanks};
     // Refresh buttons 5, 6, 7 beside the kind box, the structure and the card values.
     pKind->Add(m_apRefresh[0] = CreateIconButton(5, "", kRefreshPicture, s_apszRefreshTips[0]));
     pHeading->Add(m_apRefresh[1] = CreateIconButton(6, "", kRefreshPicture, s_apszRefreshTips[1]));
@@ -281,7 +284,9 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
     pValuesRow->Add(m_apRefresh[5] = CreateIconButton(10, "", kRefreshPicture, s_apszRefreshTips[5]));
     pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    pBlock->Add(CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS), 0, wxLEFT | wxTOP, 4);
+    wxSizer* pRanks = CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS);
+    pBlock->Add(pRanks, 0, wxLEFT | wxTOP, 4);
+    m_aValuesRows[1] = {pBlock, pValuesRow, pRanks};
     return pBlock;
 }
 
@@ -319,6 +324,8 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     auto* pGroup = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined flop filter");
     pGroup->GetStaticBox()->SetId(IDC_FF_FILTER_GROUP);
     m_pFilterList = new COwnerdrawedCombobox(this, IDC_FF_FILTER_LIST, wxDefaultPosition, wxSize(200, -1));
+    // The list column has no room to spare; the list takes the column's width.
+    m_pFilterList->m_bWidthForItems = false;
     pGroup->Add(m_pFilterList, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_pSave =
         CreateIconButton(IDC_FF_SAVE, "&Save", kSavePicture, "Save current settings to new flop filter");
@@ -390,6 +397,24 @@ void CFlopFilterDialog::CreateControls()
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
+    // With large text the blocks are taller than the screen: the trip flop block moves to the list column,
+    // above the list, which gives up the height, and each card values heading stands beside its ranks.
+    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea();
+    if (GetBestSize().y > rcArea.height) {
+        pLower->Detach(pTrips);
+        pBlocks->Remove(pLower);
+        pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
+        for (const ValuesRows& rows : m_aValuesRows) {
+            rows.pBlock->Detach(rows.pHeading);
+            rows.pBlock->Detach(rows.pRanks);
+            auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+            pRow->Add(rows.pHeading, 0, wxALIGN_TOP);
+            pRow->Add(rows.pRanks, 0, wxLEFT, 8);
+            rows.pBlock->Add(pRow, 0, wxEXPAND | wxTOP, 6);
+        }
+        pMain->SetSizeHints(this);
+    }
     const wxSize size = GetSize();
     SetMinSize(wxSize(std::max(size.x, kMinimumSize), std::max(size.y, kMinimumSize)));
 }
