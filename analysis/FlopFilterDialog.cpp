@@ -397,11 +397,14 @@ void CFlopFilterDialog::CreateControls()
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
-    // With large text the blocks are taller than the screen: the trip flop block moves to the list column,
+    // When the blocks are taller than the screen: the trip flop block moves to the list column,
     // above the list, which gives up the height, and each card values heading stands beside its ranks.
     const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
     const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea();
-    if (GetBestSize().y > rcArea.height) {
+    // Measured by the client's own size (the toolkit's guess at the frame changes between openings) plus
+    // room for a title bar and borders, so that every opening takes the same layout.
+    constexpr int kFrameAllowance = 40;
+    if (pMain->GetMinSize().y + kFrameAllowance > rcArea.height) {
         pLower->Detach(pTrips);
         pBlocks->Remove(pLower);
         pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
