@@ -22,6 +22,8 @@
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
@@ -31,6 +33,21 @@
 #include <wx/utils.h>
 
 namespace {
+
+// The windows a sizer holds, its nested sizers' included, in their order.
+std::vector<wxWindow*> SizerWindows(wxSizer* pSizer)
+{
+    std::vector<wxWindow*> aWindows;
+    for (wxSizerItem* pItem : pSizer->GetChildren()) {
+        if (pItem->IsWindow())
+            aWindows.push_back(pItem->GetWindow());
+        else if (pItem->IsSizer()) {
+            const std::vector<wxWindow*> aNested = SizerWindows(pItem->GetSizer());
+            aWindows.insert(aWindows.end(), aNested.begin(), aNested.end());
+        }
+    }
+    return aWindows;
+}
 
 // Section "FlopFilter": FlopFilterDrawingOption, FlopFilterShowNumOfFlops, FlopFilterShowPercentages and
 // the placement (with size); [Global] FlopFilterDistinct and FlopFilterWheels.
@@ -408,6 +425,12 @@ void CFlopFilterDialog::CreateControls()
         pLower->Detach(pTrips);
         pBlocks->Remove(pLower);
         pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
+        // Tab reaches the trip flop block where it now stands: after the totals, before the flop list.
+        wxWindow* pPrevious = m_pTotals;
+        for (wxWindow* pWindow : SizerWindows(pTrips)) {
+            pWindow->MoveAfterInTabOrder(pPrevious);
+            pPrevious = pWindow;
+        }
         for (const ValuesRows& rows : m_aValuesRows) {
             rows.pBlock->Detach(rows.pHeading);
             rows.pBlock->Detach(rows.pRanks);
