@@ -24,7 +24,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -397,11 +396,10 @@ void CFlopFilterDialog::CreateControls()
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
-    // With large text the blocks are taller than the screen: the trip flop block moves to the list column,
-    // above the list, which gives up the height, and each card values heading stands beside its ranks.
-    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
-    const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea();
-    if (GetBestSize().y > rcArea.height) {
+    // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger text):
+    // the trip flop block stands in the list column, above the list, which gives up the height, and each card
+    // values heading stands beside its ranks.
+    {
         pLower->Detach(pTrips);
         pBlocks->Remove(pLower);
         pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
