@@ -26,7 +26,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -414,18 +413,14 @@ void CFlopFilterDialog::CreateControls()
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
-    // When the blocks are taller than the screen: the trip flop block moves to the list column,
-    // above the list, which gives up the height, and each card values heading stands beside its ranks.
-    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
-    const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea();
-    // Measured by the client's own size (the toolkit's guess at the frame changes between openings) plus
-    // room for a title bar and borders, so that every opening takes the same layout.
-    constexpr int kFrameAllowance = 40;
-    if (pMain->GetMinSize().y + kFrameAllowance > rcArea.height) {
+    // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger text):
+    // the trip flop block stands in the list column, above the list, which gives up the height, and each card
+    // values heading stands beside its ranks.
+    {
         pLower->Detach(pTrips);
         pBlocks->Remove(pLower);
         pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
-        // Tab reaches the trip flop block where it now stands: after the totals, before the flop list.
+        // Tab reaches the trip flop block where it stands: after the totals, before the flop list.
         wxWindow* pPrevious = m_pTotals;
         for (wxWindow* pWindow : SizerWindows(pTrips)) {
             pWindow->MoveAfterInTabOrder(pPrevious);

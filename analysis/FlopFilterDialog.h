@@ -146,8 +146,8 @@ class CFlopFilterDialog : public CBrantelDialogBase
     std::vector<wxWindow*> m_apBlockWindows[3];                      // enabled with the kind box
     std::vector<CFlopRankButton*> m_apRankButtons;
     std::array<wxButton*, 8> m_apRefresh{};
-    // The unpaired and paired blocks' sizers with their card values headings and rank rows, for a window too
-    // tall for the screen to put each heading beside its ranks.
+    // The unpaired and paired blocks' sizers with their card values headings and rank rows, for the layout to
+    // put each heading beside its ranks.
     struct ValuesRows
     {
         wxSizer* pBlock = nullptr;
