@@ -246,10 +246,11 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     windows.push_back(pValues);
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
-    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    wxSizer* pRanks = CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS);
-    pBlock->Add(pRanks, 0, wxLEFT | wxTOP, 4);
-    m_aValuesRows[0] = {pBlock, pValuesRow, pRanks};
+    // The card values heading stands beside its ranks.
+    auto* pValuesLine = new wxBoxSizer(wxHORIZONTAL);
+    pValuesLine->Add(pValuesRow, 0, wxALIGN_TOP);
+    pValuesLine->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT, 8);
+    pBlock->Add(pValuesLine, 0, wxEXPAND | wxTOP, 6);
     // Refresh buttons 5, 6, 7 beside the kind box, the structure and the card values.
     pKind->Add(m_apRefresh[0] = CreateIconButton(5, "", kRefreshPicture, s_apszRefreshTips[0]));
     pHeading->Add(m_apRefresh[1] = CreateIconButton(6, "", kRefreshPicture, s_apszRefreshTips[1]));
@@ -299,10 +300,11 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
     pValuesRow->Add(m_apRefresh[5] = CreateIconButton(10, "", kRefreshPicture, s_apszRefreshTips[5]));
-    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    wxSizer* pRanks = CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS);
-    pBlock->Add(pRanks, 0, wxLEFT | wxTOP, 4);
-    m_aValuesRows[1] = {pBlock, pValuesRow, pRanks};
+    // The card values heading stands beside its ranks.
+    auto* pValuesLine = new wxBoxSizer(wxHORIZONTAL);
+    pValuesLine->Add(pValuesRow, 0, wxALIGN_TOP);
+    pValuesLine->Add(CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS), 0, wxLEFT, 8);
+    pBlock->Add(pValuesLine, 0, wxEXPAND | wxTOP, 6);
     return pBlock;
 }
 
@@ -396,17 +398,15 @@ void CFlopFilterDialog::CreateControls()
     auto* pUnpaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pUnpaired->Add(CreateUnpairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pUnpaired, 0, wxEXPAND);
-    auto* pLower = new wxBoxSizer(wxHORIZONTAL);
     auto* pPaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pPaired->Add(CreatePairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pPaired, 0, wxEXPAND | wxTOP, 4);
     auto* pTrips = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pTrips->Add(CreateTripsBlock(), 0, wxEXPAND | wxALL, 4);
-    pLower->Add(pTrips, 1);
-    pBlocks->Add(pLower, 0, wxEXPAND | wxTOP, 4);
     pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
     wxSizer* pListArea = CreateListArea();
     pListArea->Insert(0, pSwitches);
+    pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
     // The switches head the list column: Tab reaches them after the blocks on the left.
     m_pDistinct->MoveBeforeInTabOrder(m_pTotals);
     m_pWheels->MoveAfterInTabOrder(m_pDistinct);
@@ -414,27 +414,12 @@ void CFlopFilterDialog::CreateControls()
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
     // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger text):
-    // the trip flop block stands in the list column, above the list, which gives up the height, and each card
-    // values heading stands beside its ranks.
-    {
-        pLower->Detach(pTrips);
-        pBlocks->Remove(pLower);
-        pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
-        // Tab reaches the trip flop block where it stands: after the totals, before the flop list.
-        wxWindow* pPrevious = m_pTotals;
-        for (wxWindow* pWindow : SizerWindows(pTrips)) {
-            pWindow->MoveAfterInTabOrder(pPrevious);
-            pPrevious = pWindow;
-        }
-        for (const ValuesRows& rows : m_aValuesRows) {
-            rows.pBlock->Detach(rows.pHeading);
-            rows.pBlock->Detach(rows.pRanks);
-            auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-            pRow->Add(rows.pHeading, 0, wxALIGN_TOP);
-            pRow->Add(rows.pRanks, 0, wxLEFT, 8);
-            rows.pBlock->Add(pRow, 0, wxEXPAND | wxTOP, 6);
-        }
-        pMain->SetSizeHints(this);
+    // the trip flop block stands in the list column, above the list, which gives up the height. Tab reaches
+    // it where it stands: after the totals, before the flop list.
+    wxWindow* pPrevious = m_pTotals;
+    for (wxWindow* pWindow : SizerWindows(pTrips)) {
+        pWindow->MoveAfterInTabOrder(pPrevious);
+        pPrevious = pWindow;
     }
     const wxSize size = GetSize();
     SetMinSize(wxSize(std::max(size.x, kMinimumSize), std::max(size.y, kMinimumSize)));

@@ -146,15 +146,6 @@ class CFlopFilterDialog : public CBrantelDialogBase
     std::vector<wxWindow*> m_apBlockWindows[3];                      // enabled with the kind box
     std::vector<CFlopRankButton*> m_apRankButtons;
     std::array<wxButton*, 8> m_apRefresh{};
-    // The unpaired and paired blocks' sizers with their card values headings and rank rows, for the layout to
-    // put each heading beside its ranks.
-    struct ValuesRows
-    {
-        wxSizer* pBlock = nullptr;
-        wxSizer* pHeading = nullptr;
-        wxSizer* pRanks = nullptr;
-    };
-    std::array<ValuesRows, 2> m_aValuesRows{};
     std::array<wxStaticText*, 10> m_apGapLabels{}; // 0-4 the column labels (g1), 5-9 the row labels (g2)
     COwnerdrawedStatic* m_pTotals = nullptr;
     CBrowserHtmlWindow* m_pFlopList = nullptr;
