@@ -2,6 +2,7 @@
 
 #include "common/IniProfile.h"
 #include "common/WindowPlacement.h"
+#include "platform/ui/Screens.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/display.h>
@@ -49,9 +50,9 @@ unsigned NearestDisplay(int nX, int nY)
     return nIndex < 0 ? 0u : static_cast<unsigned>(nIndex);
 }
 
-// True once the window manager holds the shown window in its frame and the toolkit counts the frame in the
-// window's outer size. The window manager tells the frame's size before it has put the window into it; the
-// window is mapped only after that.
+// True once the window manager holds the shown window in its frame, shown there, and the toolkit counts the
+// frame in the window's outer size. The window manager tells the frame's size before it has put the window
+// into it; the window is mapped only after that.
 bool IsFramed(wxWindow* pWnd)
 {
     struct Rectangle
@@ -76,7 +77,8 @@ bool IsFramed(wxWindow* pWnd)
     int nX = 0, nY = 0;
     s_pGetOrigin(pGdkWindow, &nX, &nY);
     const wxSize size = pWnd->GetSize();
-    return (frame.y < nY || frame.x < nX) && size.x >= frame.width && size.y >= frame.height;
+    return (frame.y < nY || frame.x < nX) && size.x >= frame.width && size.y >= frame.height &&
+           IsViewableInWindowManagerFrame(pWnd);
 }
 
 // The widths of the four sides of the frame a window manager puts around a window.

@@ -1,8 +1,14 @@
 #include "platform/ui/Screens.h"
 
+#include "platform/ui/ToolkitCalls.h"
+
 #include <wx/display.h>
+#include <wx/window.h>
 
 #include <vector>
+
+// Types and constants only: the calls are found in the running process (FindToolkitCall).
+#include <X11/Xlib.h>
 
 wxRect UniteRects(const wxRect* pRects, int nCount)
 {
@@ -24,4 +30,38 @@ wxRect GetVirtualScreenRect()
     if (rcVirtual.IsEmpty() && wxDisplay::GetCount() > 0)
         rcVirtual = wxDisplay(0u).GetGeometry();
     return rcVirtual;
+}
+
+bool IsViewableInWindowManagerFrame(const wxWindow* pWnd)
+{
+    using GetWindow = void* (*)(void*);
+    using DefaultDisplay = Display* (*)();
+    using WindowId = unsigned long (*)(void*);
+    using QueryTree = Status (*)(Display*, Window, Window*, Window*, Window**, unsigned*);
+    using GetAttributes = Status (*)(Display*, Window, XWindowAttributes*);
+    using Free = int (*)(void*);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pDefaultDisplay = FindToolkitCall<DefaultDisplay>("gdk_x11_get_default_xdisplay");
+    static const auto s_pWindowId = FindToolkitCall<WindowId>("gdk_x11_window_get_xid");
+    static const auto s_pQueryTree = FindToolkitCall<QueryTree>("XQueryTree");
+    static const auto s_pGetAttributes = FindToolkitCall<GetAttributes>("XGetWindowAttributes");
+    static const auto s_pFree = FindToolkitCall<Free>("XFree");
+    if (!pWnd || !s_pGetWindow || !s_pDefaultDisplay || !s_pWindowId || !s_pQueryTree || !s_pGetAttributes ||
+        !s_pFree)
+        return true;
+    void* pGdkWindow = s_pGetWindow(pWnd->GetHandle());
+    Display* pDisplay = s_pDefaultDisplay();
+    if (!pGdkWindow || !pDisplay)
+        return false;
+    const Window nWindow = s_pWindowId(pGdkWindow);
+    Window nRoot = 0, nParent = 0;
+    Window* pChildren = nullptr;
+    unsigned nChildren = 0;
+    if (!s_pQueryTree(pDisplay, nWindow, &nRoot, &nParent, &pChildren, &nChildren))
+        return false;
+    if (pChildren)
+        s_pFree(pChildren);
+    XWindowAttributes attributes{};
+    return nParent != nRoot && s_pGetAttributes(pDisplay, nWindow, &attributes) &&
+           attributes.map_state == IsViewable;
 }

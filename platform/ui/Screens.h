@@ -8,3 +8,11 @@ wxRect GetVirtualScreenRect();
 
 // The union of the given rectangles; an empty list gives an empty rectangle.
 wxRect UniteRects(const wxRect* pRects, int nCount);
+
+class wxWindow;
+
+// True when the top-level window stands in a window manager's frame and can be seen there: the window
+// manager has taken it into its frame and mapped it. The toolkit counts a window as mapped as soon as it has
+// asked for that, and a busy window manager may not have handled the request, nor an earlier move, yet.
+// False without a window manager; true where the window system cannot tell.
+bool IsViewableInWindowManagerFrame(const wxWindow* pWnd);

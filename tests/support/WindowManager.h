@@ -4,6 +4,7 @@
 // a window and bringing it back as a task bar does. Requests go through the X server with xdotool, as a
 // task bar sends them. The manager runs while the object lives.
 #include "common/ui/WindowPlacer.h"
+#include "platform/ui/Screens.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
@@ -86,14 +87,15 @@ class CWindowManager
             10000);
     }
 
-    // True when a window manager holds the window in its frame: the frame reaches above the window's own
-    // top edge (the title bar). Also true when the toolkit cannot tell.
+    // True when a window manager holds the window in its frame and shows it there: the frame reaches above
+    // the window's own top edge (the title bar), and the window manager has mapped it. Also true when the
+    // toolkit cannot tell.
     static bool IsFramed(wxWindow* pWindow)
     {
         wxRect rcFrame, rcWindow;
         if (!GetFrameAndWindow(pWindow, rcFrame, rcWindow))
             return true;
-        return rcFrame.y < rcWindow.y;
+        return rcFrame.y < rcWindow.y && IsViewableInWindowManagerFrame(pWindow);
     }
     // The rectangle the window takes on the screen with the window manager's frame (the window's own
     // rectangle without a manager); empty when the toolkit cannot tell.
