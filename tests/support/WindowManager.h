@@ -62,6 +62,13 @@ class CWindowManager
 
     bool IsRunning() const { return m_bRunning; }
 
+    // Stops the window manager or lets it go on, as a busy machine keeps it from answering for a while.
+    void Pause(bool bPause) const
+    {
+        if (m_pid > 0)
+            kill(m_pid, bPause ? SIGSTOP : SIGCONT);
+    }
+
     // A framed window may be fitted into the work area once more when its frame comes: true once no shown
     // window waits for that and none has moved over a round of the event loop.
     static bool SettledPlaces()
