@@ -12,6 +12,7 @@
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
 #include "controls/CheckSK.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/ProgressDialog.h"
@@ -359,7 +360,7 @@ wxSizer* CFlopFilterDialog::CreateListArea()
                12);
     pShow->Add(new wxStaticText(this, IDC_FF_SHOW_ONLY_LABEL, "Show only"), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_pShowOnly = new wxChoice(this, IDC_FF_SHOW_ONLY);
+    m_pShowOnly = new CChoiceCtl(this, IDC_FF_SHOW_ONLY);
     for (int n : {50, 100, 200, 500, 1000})
         m_pShowOnly->Append(wxString::Format("%d", n));
     m_pShowOnly->Append("all");

@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/HtmlEscape.h"
 #include "controls/MainBitmaps.h"
 #include "controls/NameInputDialog.h"
@@ -167,7 +168,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pChecks->AddStretchSpacer();
     pChecks->Add(new CXPStyleButtonST(this, IDC_HS_EXPORT, "&Export", s_nExportPicture, "Export"));
     auto* pStates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
-    m_pPredefined = new wxChoice(pStates->GetStaticBox(), IDC_HS_PREDEFINED);
+    m_pPredefined = new CChoiceCtl(pStates->GetStaticBox(), IDC_HS_PREDEFINED);
     pStates->Add(m_pPredefined, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pStates->Add(new CXPStyleButtonST(pStates->GetStaticBox(), IDC_HS_SAVE, "&Save", s_nSavePicture,
                                       LoadResourceString(IDS_HS_SAVE_STATE_TIP)),

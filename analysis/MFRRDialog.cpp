@@ -11,6 +11,7 @@
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -143,7 +144,7 @@ void CMFRRDialog::CreateControls()
     auto* pMethods = new wxBoxSizer(wxHORIZONTAL);
     pMethods->Add(new wxStaticText(this, wxID_ANY, "Predefined reduction methods:"), 0,
                   wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    m_pMethods = new wxChoice(this, IDC_MFRR_PREDEFINED, wxDefaultPosition, wxSize(300, -1));
+    m_pMethods = new CChoiceCtl(this, IDC_MFRR_PREDEFINED, wxDefaultPosition, wxSize(300, -1));
     pMethods->Add(m_pMethods, 0, wxALIGN_CENTER_VERTICAL);
     pMethod->Add(pMethods, 0, wxALL, 4);
     pMain->Add(pMethod, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);

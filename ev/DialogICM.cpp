@@ -1,6 +1,7 @@
 #include "ev/DialogICM.h"
 
 #include "common/Formatting.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "ev/EVSetupDialogs.h"
@@ -52,7 +53,7 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
     m_aStructures = LoadPayoutStructures(*m_pStructures);
     m_pStructures->FitWidthToItems(260);
     SetAccessibleName(m_pStructures, "Payout structure");
-    m_pPlayers = new wxChoice(this, IDC_ICM_PLAYERS);
+    m_pPlayers = new CChoiceCtl(this, IDC_ICM_PLAYERS);
     for (int n = 2; n <= kEVSeats; ++n)
         m_pPlayers->Append(wxString::Format("%d", n));
     m_pPlayers->SetSelection(8);

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
+#include "controls/ChoiceCtl.h"
 #include "ev/model/CurrencyList.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/base/NumberText.h"
@@ -90,7 +91,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     pDisplay->Add(m_pLongNames, 0, wxALL, 4);
     pDisplay->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Display percentages as ..."), 0,
                   wxLEFT | wxTOP, 4);
-    m_pPercentages = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_PERCENTAGES);
+    m_pPercentages = new CChoiceCtl(pDisplay->GetStaticBox(), IDC_EVS_PERCENTAGES);
     for (const char* psz : s_apszPercentages)
         m_pPercentages->Append(psz);
     pDisplay->Add(m_pPercentages, 0, wxEXPAND | wxALL, 4);
@@ -108,7 +109,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     auto* pCurrency = new wxBoxSizer(wxHORIZONTAL);
     pCurrency->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Currency:"), 0,
                    wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pCurrency = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_CURRENCY);
+    m_pCurrency = new CChoiceCtl(pDisplay->GetStaticBox(), IDC_EVS_CURRENCY);
     pCurrency->Add(m_pCurrency, 1);
     pDisplay->Add(pCurrency, 0, wxEXPAND | wxALL, 4);
     pMain->Add(pDisplay, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);

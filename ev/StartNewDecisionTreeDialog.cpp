@@ -3,6 +3,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "controls/ChoiceCtl.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
@@ -43,12 +44,12 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     auto* pGrid = new wxFlexGridSizer(2, 6, 10);
     pGrid->Add(new wxStaticText(this, wxID_ANY, "Table size:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_pTableSize = new wxChoice(this, IDC_EV_TABLE_SIZE);
+    m_pTableSize = new CChoiceCtl(this, IDC_EV_TABLE_SIZE);
     for (const char* psz : s_apszTableSizes)
         m_pTableSize->Append(psz);
     pGrid->Add(m_pTableSize, 0, wxEXPAND);
     pGrid->Add(new wxStaticText(this, wxID_ANY, "Start street:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_pStartStreet = new wxChoice(this, IDC_EV_START_STREET);
+    m_pStartStreet = new CChoiceCtl(this, IDC_EV_START_STREET);
     for (const char* psz : s_apszStreets)
         m_pStartStreet->Append(psz);
     pGrid->Add(m_pStartStreet, 0, wxEXPAND);

@@ -6,6 +6,7 @@
 #include "common/ScopedValue.h"
 #include "common/SettingKeys.h"
 #include "common/ui/MessageBox.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -413,7 +414,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
-    m_comboMethod = new wxChoice(pPanel, IDC_HR_METHOD);
+    m_comboMethod = new CChoiceCtl(pPanel, IDC_HR_METHOD);
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
         m_comboMethod->Append(pszMethod);
     SetAccessibleName(m_comboMethod, "Selection method"); // no label: the list would read its choice

@@ -1,6 +1,7 @@
 #include "rangeeditor/HandRangeWeightBand.h"
 
 #include "common/IniProfile.h"
+#include "controls/ChoiceCtl.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
@@ -105,7 +106,7 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
         pSpin->SetRange(-1000, 1000);
     pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
     pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    m_comboRanking = new wxChoice(m_pWindow, IDC_HR_RANKING);
+    m_comboRanking = new CChoiceCtl(m_pWindow, IDC_HR_RANKING);
     SetAccessibleName(m_comboRanking, "Hand ranking"); // no label of its own
     FillRankings();
     pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);

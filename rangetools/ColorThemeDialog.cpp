@@ -1,6 +1,7 @@
 #include "rangetools/ColorThemeDialog.h"
 
 #include "common/SettingKeys.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -88,7 +89,7 @@ void CColorThemeDialog::CreateControls()
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(new wxStaticText(this, wxID_ANY, "Predefined color themes:"), 0, wxLEFT | wxRIGHT | wxTOP,
                 10);
-    m_pThemes = new wxChoice(this, IDC_THEMES);
+    m_pThemes = new CChoiceCtl(this, IDC_THEMES);
     pSizer->Add(m_pThemes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 
     auto* pBox = new wxStaticBoxSizer(wxVERTICAL, this, "Preview");

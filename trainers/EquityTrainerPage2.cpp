@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/EditWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -95,7 +96,7 @@ CEquityTrainerPage2::CEquityTrainerPage2(wxWindow* pParent, CEquityTrainerSheet*
         m_apStreets[i] = new wxCheckBox(pBox, s_anStreetIds[i], apszStreets[i]);
         BuildCardRow(pBox, pCards, m_apStreets[i], anButtons[i], anCards[i], anFirst[i]);
     }
-    m_pStreetList = new wxChoice(pBox, IDC_TRAINER_STREET);
+    m_pStreetList = new CChoiceCtl(pBox, IDC_TRAINER_STREET);
     for (const char* pszItem :
          {"evaluate only to flop", "evaluate only to turn", "standard all-in evaluation (to river)"})
         m_pStreetList->Append(pszItem);

@@ -3,6 +3,7 @@
 
 #include "common/CardLetters.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/MainBitmaps.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -156,7 +157,7 @@ CMathematicsPage3::CMathematicsPage3(wxWindow* pParent) : CMathematicsPage(pPare
     auto* pSelect =
         new wxBitmapButton(this, IDC_MATH_HERO_SELECT, LoadResourceBitmapMasked(s_nCardSelectBitmap));
     pSelect->SetToolTip("Heor's card selection");
-    m_pStreets = new wxChoice(this, IDC_MATH_OVERCARD_STREETS);
+    m_pStreets = new CChoiceCtl(this, IDC_MATH_OVERCARD_STREETS);
     for (const char* pszItem : kOvercardStreetNames)
         m_pStreets->Append(pszItem);
     m_pStreets->SetSelection(0);

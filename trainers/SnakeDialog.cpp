@@ -3,6 +3,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/Colors.h"
 #include "common/ui/MessageBox.h"
+#include "controls/ChoiceCtl.h"
 #include "controls/HtmlEscape.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -74,7 +75,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
 
     m_pStart = new wxButton(this, IDC_SNAKE_START, "&Start", wxPoint(s_nMargin, s_nMargin));
     auto* pLabel = new wxStaticText(this, wxID_ANY, "Grid size:");
-    m_pGrid = new wxChoice(this, IDC_SNAKE_GRID);
+    m_pGrid = new CChoiceCtl(this, IDC_SNAKE_GRID);
     for (const SnakeGrid& grid : kSnakeGrids)
         m_pGrid->Append(grid.pszItem);
     m_pGrid->SetSelection(0);

@@ -3,6 +3,7 @@
 #include "common/MarkupTokenizer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -34,6 +35,11 @@ void StripTrailingBlanks(std::string& strText)
         strText.pop_back();
 }
 
+bool IsBlankRun(const std::string& strText)
+{
+    return strText.find_first_not_of(" \t") == std::string::npos;
+}
+
 } // namespace
 
 std::vector<StyledTextRun> LayoutStyledText(std::string_view strText, const StyledTextOptions& options,
@@ -61,6 +67,9 @@ std::vector<StyledTextRun> LayoutStyledText(std::string_view strText, const Styl
     int nX = 0;
     int nY = 0;
     int nLine = 0;
+    // The first placed run of the word that ends the current line: punctuation and mark-up cut a word into
+    // several runs, and a word wraps whole.
+    size_t nWordStart = 0;
     for (const TokenRun& run : aRuns) {
         int nWidth = 0;
         int nHeight = 0;
@@ -70,13 +79,43 @@ std::vector<StyledTextRun> LayoutStyledText(std::string_view strText, const Styl
             nY += nHeight;
             nX = 0;
             ++nLine;
+            nWordStart = aPlaced.size();
             continue;
         }
+        // Glued to the run before it on the line: no blank between them.
+        const bool bInWord = !IsBlankRun(run.m_strText) && !aPlaced.empty() &&
+                             aPlaced.back().m_nLine == nLine && !IsBlankRun(aPlaced.back().m_strText);
+        if (!bInWord)
+            nWordStart = aPlaced.size();
         std::string strDrawn = run.m_strText;
-        if (nX + nWidth > nWrapLimit) {
+        if (nX + nWidth > nWrapLimit && bInWord && aPlaced[nWordStart].m_nX > nOffset &&
+            nX - (aPlaced[nWordStart].m_nX - nOffset) + nWidth <= nWrapLimit) {
+            // The word's runs on this line move to the next one; the blanks before it vanish.
+            const int nShift = aPlaced[nWordStart].m_nX - nOffset;
+            const int nDown = aPlaced[nWordStart].m_nHeight;
+            size_t nFirstBlank = nWordStart;
+            while (nFirstBlank > 0 && aPlaced[nFirstBlank - 1].m_nLine == nLine &&
+                   IsBlankRun(aPlaced[nFirstBlank - 1].m_strText))
+                --nFirstBlank;
+            aPlaced.erase(aPlaced.begin() + std::ptrdiff_t(nFirstBlank),
+                          aPlaced.begin() + std::ptrdiff_t(nWordStart));
+            nWordStart = nFirstBlank;
+            nY += nDown;
+            ++nLine;
+            for (size_t i = nWordStart; i < aPlaced.size(); ++i) {
+                StyledTextRun& moved = aPlaced[i];
+                moved.m_nX -= nShift;
+                moved.m_nY += nDown;
+                moved.m_nLine = nLine;
+                const int nMovedTop = moved.m_nY - (moved.m_style.m_bSubscript ? 4 : 0);
+                moved.m_bVisible = nMovedTop + moved.m_nHeight < options.m_nClientHeight;
+            }
+            nX -= nShift;
+        } else if (nX + nWidth > nWrapLimit) {
             nX = 0;
             nY += nHeight;
             ++nLine;
+            nWordStart = aPlaced.size();
             StripTrailingBlanks(strDrawn);
         }
         if (strDrawn.empty())

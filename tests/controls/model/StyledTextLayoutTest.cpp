@@ -56,6 +56,24 @@ TEST(StyledTextLayoutTest, LineBreaksAndWrapping)
         // A word wider than the line moves down all the same.
         {"wide first word", "cccccccccccccccc", {"cccccccccccccccc@0,17"}},
         {"punctuation is its own run", "a,b", {"a@0,4", ",@7,4", "b@14,4"}},
+        // 63 + 7 + 14 + 7 = 91, "cc" would end at 105: "bb,cc" (35) wraps whole, the blank before it
+        // vanishes.
+        {"word cut by punctuation wraps whole",
+         "aaaaaaaaa bb,cc",
+         {"aaaaaaaaa@0,4", "bb@0,17", ",@14,17", "cc@21,17"}},
+        // 70 + 7 + 7 = 84, bold "yy" would end at 100: "x" and "yy" are one word of two styles.
+        {"word cut by mark-up wraps whole",
+         "aaaaaaaaaa x\x1b"
+         "Eyy",
+         {"aaaaaaaaaa@0,4", "x@0,17", "yy@7,17"}},
+        // "cccccccc,dddddddd" (119) is wider than the line: it breaks where it passes the limit.
+        {"word wider than the line breaks at its runs",
+         "a cccccccc,dddddddd",
+         {"a@0,4", " @7,4", "cccccccc@14,4", ",@70,4", "dddddddd@0,17"}},
+        // A word starting the line stays: "eeeeeeeeeeeee," is 98 wide.
+        {"word starting the line breaks at its runs",
+         "eeeeeeeeeeeee,f",
+         {"eeeeeeeeeeeee@0,4", ",@0,17", "f@7,17"}},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
