@@ -10,6 +10,7 @@
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/popupwin.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -34,8 +35,9 @@ inline bool PutClipboardTextBytes(const std::string& bytes)
     return bSet;
 }
 
-// Handles events for about nMilliseconds.
-inline void HandlePendingEvents(int nMilliseconds = 100)
+// Handles events for about nMilliseconds, a fixed wait; HandlePendingEvents() waits for the program to be
+// idle.
+inline void HandlePendingEvents(int nMilliseconds)
 {
     RunEventsFor(nMilliseconds);
 }
@@ -48,9 +50,9 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
         offset = wxPoint(rc.width / 2, rc.height / 2);
     wxUIActionSimulator simulator;
     simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseClick(nButton);
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 }
 
 // Rests the pointer on the point of the window (client coordinates): moves there and a little further, as
@@ -59,8 +61,60 @@ inline void RestMouseAt(wxWindow* pWindow, const wxPoint& ptClient)
 {
     wxUIActionSimulator simulator;
     simulator.MouseMove(pWindow->ClientToScreen(ptClient));
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseMove(pWindow->ClientToScreen(ptClient + wxPoint(2, 0)));
+}
+
+// While it lives, two clicks on one spot are two single clicks however close in time (the toolkit's
+// double-click time is 1 ms), so that a test clicking twice need not wait the double-click time out.
+class CSingleClicksOnly
+{
+  public:
+    CSingleClicksOnly() { SetDoubleClickTime(1); }
+    ~CSingleClicksOnly() { SetDoubleClickTime(m_nSaved); }
+    CSingleClicksOnly(const CSingleClicksOnly&) = delete;
+    CSingleClicksOnly& operator=(const CSingleClicksOnly&) = delete;
+
+  private:
+    static void SetDoubleClickTime(int nMilliseconds)
+    {
+        using GetDisplay = void* (*)();
+        using SetTime = void (*)(void* pDisplay, unsigned nMilliseconds);
+        static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+        static const auto s_pSetTime = FindToolkitCall<SetTime>("gdk_display_set_double_click_time");
+        if (s_pGetDisplay && s_pSetTime)
+            if (void* pDisplay = s_pGetDisplay())
+                s_pSetTime(pDisplay, static_cast<unsigned>(nMilliseconds));
+    }
+    static int ReadDoubleClickTime()
+    {
+        using GetSettings = void* (*)();
+        using GetProperty = void (*)(void* pObject, const char* pszName, ...);
+        static const auto s_pGetSettings = FindToolkitCall<GetSettings>("gtk_settings_get_default");
+        static const auto s_pGet = FindToolkitCall<GetProperty>("g_object_get");
+        int nMilliseconds = 400; // the toolkit's default
+        if (s_pGetSettings && s_pGet)
+            if (void* pSettings = s_pGetSettings())
+                s_pGet(pSettings, "gtk-double-click-time", &nMilliseconds, nullptr);
+        return nMilliseconds;
+    }
+
+    int m_nSaved = ReadDoubleClickTime();
+};
+
+// Waits for a shown popup window (a tip) among the window's children and gives it; null when none came.
+inline wxPopupWindow* WaitForShownPopup(wxWindow* pParent)
+{
+    wxPopupWindow* pShown = nullptr;
+    WaitFor(
+        [&] {
+            for (wxWindow* pChild : pParent->GetChildren())
+                if (auto* pPopup = dynamic_cast<wxPopupWindow*>(pChild); pPopup && pPopup->IsShown())
+                    pShown = pPopup;
+            return pShown != nullptr;
+        },
+        kEventLimit);
+    return pShown;
 }
 
 // Clicks into the field (which gives it the focus as the mouse does), waits for the focus and puts the
@@ -71,7 +125,7 @@ inline bool ClickIntoField(wxWindow* pField)
     if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000))
         return false;
     wxUIActionSimulator().Char(WXK_END);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     return true;
 }
 
@@ -91,15 +145,14 @@ inline void TypeKeys(const wxString& strText)
             simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
         else
             simulator.Char(nChar);
-        HandlePendingEvents(20);
+        HandlePendingEvents();
     }
-    HandlePendingEvents(100);
 }
 
 inline void PressKey(int nKey, int nModifiers = wxMOD_NONE)
 {
     wxUIActionSimulator().Char(nKey, nModifiers);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
 }
 
 // The shown dialog that runs modally, null when none does.
@@ -118,8 +171,8 @@ inline wxDialog* FindModalDialog()
 inline void AnswerModalAsUser(std::function<void(wxDialog&)> fnAnswer)
 {
     AnswerModal([fnAnswer](wxDialog& dialog) {
-        WaitFor([&] { return dialog.IsShownOnScreen(); }, 2000);
-        RunEventsFor(100);
+        WaitFor([&] { return dialog.IsShownOnScreen(); }, kEventLimit);
+        HandlePendingEvents();
         fnAnswer(dialog);
     });
 }
@@ -167,7 +220,6 @@ class CMenuWatch
             if (!entry.bEnabled)
                 continue; // the keyboard skips greyed entries
             simulator.Char(WXK_DOWN);
-            wxMilliSleep(30);
             if (entry.strLabel == strLabel) {
                 simulator.Char(WXK_RETURN);
                 return;
@@ -189,9 +241,8 @@ class CMenuWatch
                                       pItem->IsCheckable() && pItem->IsChecked()});
         auto fnAnswer = m_fnAnswer;
         auto aEntries = m_aEntries;
-        // After the menu is up and has taken the keyboard.
+        // After the menu is up: it has taken the keyboard before it opened, and its keys reach it in order.
         wxTheApp->CallAfter([fnAnswer, aEntries] {
-            wxMilliSleep(100);
             if (fnAnswer)
                 fnAnswer(aEntries);
             else

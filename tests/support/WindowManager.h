@@ -50,7 +50,15 @@ class CWindowManager
             waitpid(m_pid, nullptr, 0);
         }
         // The windows go back to the bare screen.
-        RunEventsFor(200);
+        WaitFor(
+            [] {
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    if (pWindow->IsShown() && pWindow->HasFlag(wxCAPTION) && IsFramed(pWindow))
+                        return false;
+                return true;
+            },
+            kEventLimit);
+        HandlePendingEvents();
     }
     CWindowManager(const CWindowManager&) = delete;
     CWindowManager& operator=(const CWindowManager&) = delete;

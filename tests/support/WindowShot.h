@@ -19,7 +19,7 @@ inline void SaveWindowShot(wxWindow* pWindow, const char* pszName)
     const char* pszDir = std::getenv("BRANTEL_SHOT_DIR");
     if (!pszDir || !pWindow)
         return;
-    RunEventsFor(300);
+    HandlePendingEvents();
     const wxRect rect = pWindow->GetScreenRect();
     wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height, rect.x,
                                rect.y, pszDir, pszName),
