@@ -24,12 +24,7 @@ TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
     m_pTree->SelectItem(Find({"User-defined ranges", "Cash", "AA"}));
     m_pFrame->SetClientSize(420, 700);
     m_pTree->SetSize(0, 0, 420, 700);
-    m_pFrame->Show();
-    m_pFrame->Raise();
-    for (int i = 0; i < 40; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(ShowAndWaitForPaint(m_pFrame));
 
     const wxImage image = GrabScreenArea(m_pTree);
     ASSERT_TRUE(image.IsOk());
