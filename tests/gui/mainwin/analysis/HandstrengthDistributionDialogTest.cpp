@@ -39,7 +39,7 @@ class HandstrengthDialogTest : public CMainFrameFixture
         for (int r = 0; r < kPlayerRows; ++r)
             if (wxWindow* p = Dlg().GetHandStrengthDialog(r))
                 p->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         CMainFrameFixture::TearDown();
     }
 
@@ -48,7 +48,7 @@ class HandstrengthDialogTest : public CMainFrameFixture
     CHandstrengthDistributionDialog* Open(int nRow, const wxString& strRange, const wxString& strFlop)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         EXPECT_TRUE(ClickIntoField(Rows().Range(size_t(nRow))));
         TypeKeys(strRange);
         EXPECT_TRUE(ClickIntoField(BoardEntry().Flop()));
@@ -61,7 +61,7 @@ class HandstrengthDialogTest : public CMainFrameFixture
         if (pDialog) {
             pDialog->Move(wxGetDisplaySize().x - pDialog->GetSize().x, 0);
             pDialog->Raise();
-            HandlePendingEvents(300);
+            HandlePendingEvents();
         }
         return pDialog;
     }
@@ -109,10 +109,10 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     FindItem(*pDialog, "Top set", &nIndex);
     CXHtmlTree* pTree = pDialog->GetTree();
     pTree->Expand(0, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const int nItem = nIndex; // the tree's items follow the model's order
     pTree->SelectItem(nItem);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const wxRect box = pTree->GetCheckBoxRect(nItem);
     ASSERT_FALSE(box.IsEmpty());
     const wxPoint ptClient = pTree->CalcScrolledPosition(box.GetPosition());
@@ -133,10 +133,10 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AcKc");
     wxUIActionSimulator keys;
     keys.KeyDown(WXK_SHIFT);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     clickSuit(0);
     keys.KeyUp(WXK_SHIFT);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 
     // Check all marks everything again; Take hands the range to the row and closes the window.
@@ -161,7 +161,7 @@ TEST_F(HandstrengthDialogTest, AFoldersBoxReachesItsItemsAndTheRangeFollows)
     ASSERT_NE(FindItem(*pDialog, "Made hands", &nMade), nullptr);
     CXHtmlTree* pTree = pDialog->GetTree();
     pTree->Expand(nMade, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     auto modified = [&] {
         return static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue();
     };
@@ -173,9 +173,9 @@ TEST_F(HandstrengthDialogTest, AFoldersBoxReachesItsItemsAndTheRangeFollows)
         const char* pszCount;
         int nMadeImage; // 2 all ticked, 3 some
     };
+    const CSingleClicksOnly singleClicks; // two clicks, not a double click
     for (const Case& c : {Case{false, "0/12", 3}, Case{true, "12/12", 2}}) {
         SCOPED_TRACE(c.bTicked);
-        HandlePendingEvents(600); // two clicks, not a double click
         const wxRect box = pTree->GetCheckBoxRect(nOnePair);
         ASSERT_FALSE(box.IsEmpty());
         ClickWindow(pTree, wxMOUSE_BTN_LEFT,
@@ -198,7 +198,7 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     // The turn: a tree without backdoor draws. The window steps behind the main window for the typing.
     pDialog->Lower();
     m_pFrame->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     TypeKeys("2s");
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, 2000))
@@ -376,7 +376,7 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
     EXPECT_EQ(pDialog->GetCell(0, 0)->GetSize(), wxSize(35, 35));
     pDialog->SetSize(wxRect(wxPoint(0, 0), sizeMin + wxSize(260, 330)));
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, 3000));
-    RunEventsFor(200);
+    HandlePendingEvents();
     const wxRect rcFirst = pDialog->GetCell(0, 0)->GetScreenRect();
     const wxRect rcInfo = pDialog->FindWindow(IDC_HS_RANGE_INFO)->GetScreenRect();
     const wxWindow* pInvert = pDialog->FindWindow(IDC_HS_INVERT);
@@ -412,7 +412,7 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_FALSE(pointAt(pAKs, 2, 2));
 
     ClickWindow(pDialog->FindWindow(IDC_HS_SHOW_HINTS));
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     // The tip comes up (its drawer shows the text the window gives for the point).
     ASSERT_TRUE(pointAt(pAKs, 2, 2));
     const wxString strTip = pDialog->GetCellTip(pAKs, wxPoint(2 * nGrid + nGrid / 2, 2 * nGrid + nGrid / 2));
@@ -444,7 +444,7 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, 3000));
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 0);
     pDialog->Destroy();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 1);
 }
 

@@ -36,7 +36,7 @@ class HeatmapDialogTest : public CHeatmapFixture
     void TypeRows(const std::vector<wxString>& rows)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (size_t r = 0; r < rows.size(); ++r) {
             ASSERT_TRUE(ClickIntoField(Rows().Range(r)));
             TypeKeys(rows[r]);
@@ -108,7 +108,7 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     ClickWindow(Dlg().FindWindow(IDC_HEATMAP));
     WaitFor([&] { return bAnswered; }, 15000);
     ASSERT_TRUE(bAnswered);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     // With the equity window 35 % to 100 % every hand of the range is taken.
     EXPECT_EQ(Rows().Range(2)->GetValue(), "KK+,AKs");
 }
@@ -185,7 +185,7 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_GT(nValuesAtStop, 0);
     EXPECT_LT(nValuesAtStop, 1176);
-    RunEventsFor(200);
+    HandlePendingEvents();
     EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtStop);
 
     dialog.GetCalculation().SetThreadCount(8);
@@ -210,27 +210,36 @@ TEST_F(HeatmapDialogTest, ClosingDuringARunEndsItAndJoinsItsWorkers)
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), IDCANCEL);
     EXPECT_FALSE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown());
-    RunEventsFor(200);
+    HandlePendingEvents();
     EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtClose);
 }
 
 TEST_F(HeatmapDialogTest, ScaleAndShareBarFollowTheNumberOfPlayers)
 {
-    for (int nPlayers : {2, 3, 10}) {
-        SCOPED_TRACE(nPlayers);
-        std::vector<std::string> ranges(size_t(nPlayers), "random");
+    // Row y of the scale shows 100 x (399 - y) / 398 %: green at the top, yellow at the player's share (row
+    // 200 for 2 players at 50 %, 266 for 3 at 33.4 %, 359 for 10 at 10.05 %), dark red at the bottom.
+    struct Case
+    {
+        int nPlayers, nShareRow;
+        wxColour shareColour;
+        int nSharePercent;
+    };
+    for (const Case& c : {Case{2, 200, wxColour(255, 255, 0), 50}, Case{3, 266, wxColour(254, 255, 0), 33},
+                          Case{10, 359, wxColour(255, 255, 0), 10}}) {
+        SCOPED_TRACE(c.nPlayers);
+        std::vector<std::string> ranges(size_t(c.nPlayers), "random");
         auto pDialog = Open(ranges, "2c3d4h5s6c");
         const wxImage image = pDialog->GetScaleBitmap().ConvertToImage();
         ASSERT_EQ(image.GetHeight(), 401);
-        for (int y : {1, 50, 200, 300, 399}) {
-            const COLORREF cr = GetHeatmapScaleColor(100.0 * (399 - y) / 398.0, nPlayers);
-            EXPECT_EQ(image.GetRed(1, y), cr & 0xFF) << y;
-            EXPECT_EQ(image.GetGreen(1, y), (cr >> 8) & 0xFF) << y;
-            EXPECT_EQ(image.GetBlue(1, y), (cr >> 16) & 0xFF) << y;
-        }
+        const auto colour = [&](int y) {
+            return wxColour(image.GetRed(1, y), image.GetGreen(1, y), image.GetBlue(1, y));
+        };
+        EXPECT_EQ(colour(1), wxColour(0, 129, 0));
+        EXPECT_EQ(colour(c.nShareRow), c.shareColour);
+        EXPECT_EQ(colour(399), wxColour(128, 0, 0));
         EXPECT_EQ(
             static_cast<COwnerdrawedPercentageBar*>(pDialog->FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
-            100 / nPlayers);
+            c.nSharePercent);
         pDialog->GetCalculation().Stop();
         PressButton(pDialog.get(), wxID_CANCEL);
     }

@@ -46,7 +46,7 @@ class HeatmapPicturesTest : public CHeatmapFixture
     {
         auto pDialog = Open(ranges, strBoard);
         EXPECT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 20000));
-        RunEventsFor(100);
+        HandlePendingEvents();
         return pDialog;
     }
 
@@ -58,7 +58,7 @@ class HeatmapPicturesTest : public CHeatmapFixture
         if (offset == wxDefaultPosition)
             offset = wxPoint(rc.width / 2, rc.height / 2);
         simulator.MouseMove(rc.x + 2, rc.y + 2);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
         CPPToolTip* pTip = dialog.GetTooltip();
         WaitFor([&] { return pTip->IsTipShown(); }, 2000);
@@ -190,7 +190,7 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
     auto pDialog = OpenFinished({"AA,KK,72o", "random"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
     dialog.Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxImage expected = dialog.RenderMatrixPicture().ConvertToImage();
     const wxPoint probe =
         dialog.GetCell(1, 1)->GetRect().GetTopLeft() - dialog.GetCell(0, 0)->GetPosition() + wxPoint(8, 8);
@@ -199,7 +199,7 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
             CMenuWatch::ChooseWithKeys(aEntries, strLabel);
         });
         ClickWindow(dialog.FindWindow(IDC_HM_OPTIONS));
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         return menu.IsEnabled(strLabel);
     };
 

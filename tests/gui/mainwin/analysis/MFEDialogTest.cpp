@@ -28,13 +28,13 @@ class MFEDialogTest : public CMainFrameFixture
     {
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         if (m_pDialog)
             m_pDialog->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         EXPECT_TRUE(GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
         CMainFrameFixture::TearDown();
     }
@@ -53,7 +53,7 @@ class MFEDialogTest : public CMainFrameFixture
         if (m_pDialog) {
             m_pDialog->Move(wxGetDisplaySize().x - m_pDialog->GetSize().x, 0);
             m_pDialog->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return m_pDialog;
     }

@@ -57,7 +57,7 @@ class MFRRDialogTest : public CMainFrameFixture
         for (const char* pszKey :
              {"MFRRRange", "MFRRFlopFilterIndex", "TreeState", "CheckState", "FirstVisible"})
             EXPECT_TRUE(profile.WriteString("MFRR", pszKey, ""));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
@@ -116,7 +116,7 @@ class MFRRDialogTest : public CMainFrameFixture
         for (int n = pMethods->GetSelection(); n < nIndex; ++n)
             PressKey(WXK_DOWN);
         EXPECT_EQ(pMethods->GetSelection(), nIndex);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
     void Evaluate()
     {
@@ -136,10 +136,10 @@ class MFRRDialogTest : public CMainFrameFixture
     wxString HoverTip(wxWindow* pWindow, const wxPoint& point)
     {
         wxUIActionSimulator().MouseMove(0, 0);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         const wxPoint screen = pWindow->ClientToScreen(point);
         wxUIActionSimulator().MouseMove(screen.x, screen.y);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         wxUIActionSimulator().MouseMove(screen.x + 1, screen.y);
         CPPToolTip& tip = m_pDialog->GetTooltip();
         if (!WaitFor([&] { return tip.IsTipShown(); }, 3000))

@@ -43,7 +43,7 @@ class ScenarioAnalyserTest : public CMainFrameFixture
         for (int nRow = 0; nRow < 10; ++nRow)
             Dlg().SetRowRangeText(nRow, wxString(), false);
         Dlg().OnTakeScenario(strScenario);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         bool bRan = false;
         AnswerModal([&](wxDialog& dialog) {
             auto* pAnalyser = dynamic_cast<CScenarioAnalyser*>(&dialog);
@@ -103,7 +103,7 @@ TEST_F(ScenarioAnalyserTest, TwoPlayersTurnThenRiverFromARowClick)
                             layout.m_nBase - GetDiagramBarHeight(layout, 50.0));
         analyser.Raise();
         wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar + wxPoint(1, 0)));
         EXPECT_TRUE(WaitFor([&] { return analyser.GetToolTip().IsTipShown(); }, 3000));
         EXPECT_NE(analyser.GetToolTip().GetShownText().Find("77.27% Equity"), wxNOT_FOUND)
@@ -165,7 +165,7 @@ TEST_F(ScenarioAnalyserTest, ARowsButtonOpensTheAnalyserWhoseRiverBarsMatchTheBe
     EXPECT_FALSE(Dlg().FindWindow(IDC_SCENARIO_ANALYSER + 2)->IsEnabled());
     m_pFrame->Move(0, 0);
     m_pFrame->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     bool bRan = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& analyser = dynamic_cast<CScenarioAnalyser&>(dialog);
@@ -265,7 +265,7 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
                        pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled();
             },
             60000));
-        RunEventsFor(100);
+        HandlePendingEvents();
         const wxString strLog =
             pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
         ClickWindow(pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
