@@ -26,7 +26,7 @@ TEST_F(CTreeEditingTest, AnImportedHandIsTakenFromTheHistoryList)
     ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, 3000));
     pList->GetList()->SelectItem(0);
     pList->TakeSelected();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     ASSERT_NE(m_tree.m_pRoot, nullptr);
     EXPECT_EQ(m_tree.m_pRoot->m_strHistoryLine, "Cutter folds");
     EXPECT_TRUE(m_pView->m_bModified);

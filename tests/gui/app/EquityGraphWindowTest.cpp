@@ -183,7 +183,7 @@ TEST_F(EquityGraphWindowTest, NextStreetDrawsSeveralMethodsTogether)
 static wxImage OptionPicture(wxWindow* pOption, bool bIndicatorOnly)
 {
     wxUIActionSimulator().MouseMove(0, 0);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     wxRect rect = pOption->GetScreenRect();
     if (bIndicatorOnly)
         rect.width = std::min(rect.width, rect.height + 4);
@@ -339,16 +339,18 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
                 return dialog.GetToolTip().IsTipShown() && dialog.GetToolTip().GetShownText() == strExpected;
             }, 3000)) << dialog.GetToolTip().GetShownText() << " " << strExpected;
         }
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         SaveScreen("equity-graph-plot-tip");
 
         // With the curves drawn the marks show the hands; no tip.
         Click(dialog, IDC_EG_CALCULATE);
         ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
         simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2, plot.y + plot.height / 2)));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2 + 3, plot.y + plot.height / 2)));
-        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0 && !dialog.GetToolTip().IsTipDue(); },
+                            kEventLimit));
+        HandlePendingEvents();
         EXPECT_FALSE(dialog.GetToolTip().IsTipShown());
     });
 }
@@ -444,7 +446,7 @@ class EquityGraphUploadTest : public EquityGraphWindowTest
             },
             60000));
         EXPECT_EQ(boxes.GetBoxes().size(), 1u); // the question only
-        RunEventsFor(100);
+        HandlePendingEvents();
         return pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
     }
 
