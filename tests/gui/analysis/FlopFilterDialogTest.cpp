@@ -46,13 +46,13 @@ class CFlopFilterDialogTest : public ::testing::Test
         m_pDialog->Show();
         m_pDialog->Raise();
         WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         m_pDialog->Destroy();
         m_pFrame->Destroy();
-        RunEventsFor(50);
+        HandlePendingEvents();
         ResetSettings();
     }
 
@@ -242,7 +242,7 @@ TEST_F(CFlopFilterDialogTest, ListedFlopPicturesKeepTheirThreeCardsOnOneLine)
     ASSERT_TRUE(WaitFor([&] { return m_pDialog->GetFlopListPage().Contains("bitmap_card_Ad"); }, 3000));
     auto* pList = dynamic_cast<wxHtmlWindow*>(m_pDialog->FindWindow(IDC_FF_FLOP_LIST));
     ASSERT_NE(pList, nullptr);
-    RunEventsFor(100);
+    HandlePendingEvents();
     // The pictures are the drawn cells that are no words; counted per line, top to bottom.
     std::map<int, int> picturesPerLine;
     std::function<void(const wxHtmlCell*)> count = [&](const wxHtmlCell* pCell) {
