@@ -441,10 +441,7 @@ TEST_F(EvaluationTest, Screenshot)
     BoardEntry().FlopBox()->SetValue(true);
     ProcessPending();
     m_pDlg->Evaluate();
-    for (int i = 0; i < 20; ++i) {
-        ProcessPending();
-        wxMilliSleep(20);
-    }
+    HandlePendingEvents();
     wxClientDC dcWindow(m_pFrame);
     const wxSize size = m_pFrame->GetClientSize();
     wxBitmap bitmap(size);
