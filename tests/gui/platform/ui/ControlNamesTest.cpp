@@ -37,7 +37,7 @@ class ControlNamesTest : public ::testing::Test
     void TearDown() override
     {
         m_pDialog->Destroy();
-        RunEventsFor(50);
+        HandlePendingEvents();
     }
 
     wxTextCtrl* Field(wxWindow* pParent) { return new wxTextCtrl(pParent, wxID_ANY); }
@@ -109,8 +109,7 @@ TEST_F(ControlNamesTest, FieldsReadTheLabelTheirLayoutPairsThemWith)
     pTop->Add(pBook, 1, wxEXPAND);
     pTop->Add(pGroups);
     m_pDialog->SetSizerAndFit(pTop);
-    m_pDialog->Show();
-    RunEventsFor(100);
+    EXPECT_TRUE(ShowAndWaitForPaint(m_pDialog));
 
     struct Case
     {
@@ -146,8 +145,7 @@ TEST_F(ControlNamesTest, ExplicitNamesAreKept)
     SetAccessibleName(pField, "Evaluation time in the heat map");
     pSizer->Add(pField);
     m_pDialog->SetSizerAndFit(pSizer);
-    m_pDialog->Show();
-    RunEventsFor(100);
+    EXPECT_TRUE(ShowAndWaitForPaint(m_pDialog));
     EXPECT_EQ(GetAccessibleName(pField), "Evaluation time in the heat map");
 }
 
