@@ -32,13 +32,13 @@ class HandrangeCalculatorDialogTest : public ::testing::Test, protected CHandran
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel");
         m_pFrame->Show();
         m_pParent = m_pFrame;
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     void TearDown() override
     {
         m_pFrame->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         GetAppModel()->m_nOnlyShorthanded = 0;
     }
 
@@ -231,7 +231,7 @@ TEST_F(HandrangeCalculatorSixHandedTest, PositionMenuListsMp2ToBb)
     wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
     ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
     WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     const std::vector<MenuEntry> entries = watch.GetEntries();
     const std::vector<std::pair<wxString, bool>> expected = {{"MP2: ", true}, {"MP3: QQ+", false},
                                                              {"CO: ", true},  {"BU: JJ", false},

@@ -47,7 +47,7 @@ class CHandrangeCalculatorHelpers
         pDialog->Move(0, 0);
         pDialog->Show();
         pDialog->Raise();
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         return pDialog;
     }
 
@@ -72,7 +72,7 @@ class CHandrangeCalculatorHelpers
             PressKey(WXK_DELETE);
         else
             TypeKeys(strText);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     static wxString PageText(wxWindow& window)
