@@ -82,7 +82,7 @@ class PlayabilityEditDialogTest : public ::testing::Test
         const char* pszFolder = std::getenv("BRANTEL_SCREENSHOTS");
         if (!pszFolder)
             return;
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         const wxRect rect = pWindow->GetScreenRect();
         wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height,
                                    rect.x, rect.y, pszFolder, pszName),
@@ -125,11 +125,11 @@ TEST_F(PlayabilityEditDialogTest, OneCtrlStepRaisesEveryCellOfAnOffsetProfile)
         wxUIActionSimulator simulator;
         simulator.KeyDown(WXK_CONTROL);
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + 2); // the upper half: up
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         simulator.MouseClick();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
         simulator.KeyUp(WXK_CONTROL);
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         for (int r = 0; r < 13; ++r)
             for (int c = 0; c < 13; ++c)
                 ASSERT_NEAR(dialog.GetCell(r, c)->m_dValue, m_pStore->GetFactor(nOffset, r, c) + 0.1, 1e-9)
@@ -158,15 +158,15 @@ TEST_F(PlayabilityEditDialogTest, PickUpAndDragPaintCells)
         wxUIActionSimulator simulator;
         const auto at = [&](int r, int c) { return dialog.GetCell(r, c)->GetScreenRect().GetPosition() + wxPoint(8, 8); };
         simulator.MouseMove(at(5, 2));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDown();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (int c = 3; c <= 6; ++c) {
             simulator.MouseMove(at(5, c));
-            HandlePendingEvents(50);
+            HandlePendingEvents();
         }
         simulator.MouseUp();
-        HandlePendingEvents(80);
+        HandlePendingEvents();
         for (int c = 2; c <= 6; ++c)
             EXPECT_DOUBLE_EQ(dialog.GetCell(5, c)->m_dValue, dHeld) << c;
         EXPECT_DOUBLE_EQ(dialog.GetCell(5, 7)->m_dValue, m_pStore->GetFactor(nTight, 5, 7));
