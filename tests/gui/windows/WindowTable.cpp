@@ -252,7 +252,7 @@ void CGalleryFixture::SetUp()
     CMainFrameFixture::SetUp();
     Rows().Range(0)->ChangeValue("AA,KK,AKs,AQo");
     Rows().Range(1)->ChangeValue("22+,A2s+,KTo+");
-    HandlePendingEvents(50);
+    HandlePendingEvents();
 }
 
 void CGalleryFixture::TearDown()
@@ -263,7 +263,7 @@ void CGalleryFixture::TearDown()
                 pEV->m_bAskOnClose = false;
             pWindow->Destroy();
         }
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     CMainFrameFixture::TearDown();
 }
 
@@ -272,7 +272,7 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
 {
     const auto check = [&](wxTopLevelWindow& window) {
         WaitFor([&] { return window.IsShownOnScreen(); }, 3000);
-        RunEventsFor(300);
+        HandlePendingEvents();
         fnCheck(window);
     };
     if (!gallery.fnOpen) {
