@@ -53,7 +53,7 @@ class HandRangeGroupsTest : public HandRangeDialogTest
                 change.SetEventObject(pCombo);
                 change.SetInt(int(i));
                 pCombo->GetEventHandler()->ProcessEvent(change);
-                HandlePendingEvents(50);
+                HandlePendingEvents();
                 return;
             }
         ADD_FAILURE() << "no parent item " << strKey;
@@ -69,7 +69,7 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     CHandRangeDialog* pOther = OpenRow(8, "JJ");
     ASSERT_NE(pOther, nullptr);
     p->Raise();
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 
     EditGroup(p, 1);
     CMatrixDriver(*p).Drag({{0, 0}, {1, 1}, {2, 2}});

@@ -24,7 +24,7 @@ class HandrangeCalculatorDialogTest : public CMainFrameFixture, protected CHandr
     void TypeRows(const std::vector<wxString>& rows)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
                 continue;
@@ -104,7 +104,7 @@ TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
         WaitFor([&] { return !dialog.IsModal(); }, 3000);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(FindModalDialog(), nullptr);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(Rows().Range(size_t(r))->GetValue(), astrBefore[r]) << r;
