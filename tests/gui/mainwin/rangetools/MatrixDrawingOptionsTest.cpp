@@ -104,8 +104,10 @@ TEST_F(MatrixDrawingOptionsTest, HoveringAnInformationIconShowsItsTip)
         // Elsewhere no tip.
         const wxRect rcOK = options.FindWindow(IDOK)->GetScreenRect();
         simulator.MouseMove(rcOK.x + 5, rcOK.y + 5);
-        EXPECT_TRUE(WaitFor([&] { return !options.GetToolTip().IsTipShown(); }, 2000));
-        RunEventsFor(400);
+        EXPECT_TRUE(
+            WaitFor([&] { return !options.GetToolTip().IsTipShown() && !options.GetToolTip().IsTipDue(); },
+                    kEventLimit));
+        HandlePendingEvents();
         EXPECT_FALSE(options.GetToolTip().IsTipShown());
         PressButton(&options, IDCANCEL);
     });
