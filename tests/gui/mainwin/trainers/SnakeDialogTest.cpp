@@ -77,7 +77,7 @@ class SnakeDialogTest : public CMainFrameFixture
         SetMessageBoxHook(nullptr);
         if (m_pSnake)
             m_pSnake->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         App().m_strWebSiteURL = m_strOldSite;
         CMainFrameFixture::TearDown();
     }
@@ -95,7 +95,7 @@ class SnakeDialogTest : public CMainFrameFixture
             WaitForScores();
             m_pSnake->Move(0, 0);
             m_pSnake->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return m_pSnake;
     }
@@ -162,7 +162,7 @@ TEST_F(SnakeDialogTest, CellsAreSquareAtEverySize)
             SCOPED_TRACE(pGrid->GetString(static_cast<unsigned>(nGrid)) +
                          wxString::Format(" in %dx%d", size.x, size.y));
             m_pSnake->SetClientSize(size);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             const int nColumns = m_pSnake->GetHero().m_nWidth;
             const int nRows = m_pSnake->GetHero().m_nHeight;
             const wxRect field = m_pSnake->GetPlayfield();
@@ -244,7 +244,7 @@ TEST_F(SnakeDialogTest, EnterClosesTheWindowAndTheFrameForgetsIt)
 {
     ASSERT_NE(Open(), nullptr);
     m_pSnake->FindWindow(IDC_SNAKE_START)->SetFocus();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     PressKey(WXK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return !m_pSnake; }, 3000));
     EXPECT_EQ(App().m_pIniProfile->GetString("Snake", "Nickname", ""), "Tom");
