@@ -46,7 +46,7 @@ class EVWindowOpeningTest : public CMainFrameFixture
         AnswerModal([](wxDialog& dialog) { dialog.EndModal(IDCANCEL); });
         Command();
         WaitFor([&] { return Dlg().m_pEVFrame != nullptr; }, 3000);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         return dynamic_cast<CMainFrameEV*>(Dlg().m_pEVFrame);
     }
 
@@ -54,7 +54,7 @@ class EVWindowOpeningTest : public CMainFrameFixture
     {
         wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
         m_pFrame->ProcessWindowEvent(command);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
 };
 

@@ -45,7 +45,7 @@ class MainDialogUserTest : public CMainFrameFixture
         App().m_nReEvalIfBoardChanged = 1;
         CMainFrameFixture::SetUp();
         Dlg().ClearAll();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     void TearDown() override
@@ -226,7 +226,7 @@ TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
             CMenuWatch::ChooseWithKeys(aOpened, "3-bet");
         });
         ClickWindow(Rows().PreflopActionButton(6));
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
     ASSERT_FALSE(aEntries.empty());
     for (const MenuEntry& entry : aEntries) {
@@ -251,7 +251,7 @@ TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
             CMenuWatch::ChooseWithKeys(aOpened, "Create random hand");
         });
         ClickWindow(Rows().RandomButton(5), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
     ASSERT_EQ(aEntries.size(), 3u);
     for (const MenuEntry& entry : aEntries)
@@ -274,7 +274,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
             CMenuWatch::ChooseWithKeys(aOpened, "Copy");
         });
         ClickWindow(Rows().Range(0), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         EXPECT_FALSE(watch.GetEntries().empty());
     }
     EXPECT_EQ(GetClipboardText(), "AKs");
@@ -285,7 +285,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
             CMenuWatch::ChooseWithKeys(aOpened, "Paste");
         });
         ClickWindow(Rows().Range(4), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         EXPECT_TRUE(watch.IsEnabled("Paste"));
         EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
     }
@@ -392,7 +392,7 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
     AnswerModalAsUser([&](wxDialog& box) {
         bAnswered = true;
         WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, 3000);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         // What the X server shows, whatever the toolkit's flags say.
         bProgressVisible = false;
         for (wxWindow* pWindow : wxTopLevelWindows)
@@ -422,7 +422,7 @@ TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
     // View > the short-handed switch back to ten rows, as the menu sends it.
     wxCommandEvent command(wxEVT_MENU, ID_SHORTHANDED);
     m_pFrame->ProcessWindowEvent(command);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxRect rcFrame = m_pFrame->GetRect();
     App().m_rcVirtualScreen = rcOld;
     EXPECT_FALSE(Dlg().m_bShorthandedLayout);
@@ -447,7 +447,7 @@ TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
     ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(2)->GetValue().empty(); }, 20000));
     // The user scrolled down the last result.
     Results().Browser()->Scroll(0, 1000);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     ASSERT_GT(Results().Browser()->GetViewStart().y, 0) << "the page is too short to scroll";
     TypeInto(BoardEntry().Turn(), "Ts");
     ClickWindow(Results().EvaluateButton());

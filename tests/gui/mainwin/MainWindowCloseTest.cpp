@@ -160,7 +160,7 @@ TEST_F(MainWindowCloseTest, EVNewsPageEndsAndNoDialogOfTheGoingEVWindowRuns)
         m_pFrame->ProcessWindowEvent(command);
         EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
         m_pFrame = nullptr;
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
         Dlg().SetEnumerateAll(false);
         // The pointer away from the evaluate button's menu strip.
         wxUIActionSimulator().MouseMove(0, 0);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         bool bRunning = false;
         // Inside the run, once it handles events.
         Dlg().CallAfter([&] {
@@ -196,7 +196,7 @@ TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
         EXPECT_TRUE(bRunning);
         EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
         m_pFrame = nullptr;
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);
     }
 }

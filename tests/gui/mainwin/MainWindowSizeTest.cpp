@@ -38,7 +38,7 @@ class MainWindowSizeTest : public CMainFrameFixture
         wxSize szLast;
         WaitFor(
             [&] {
-                HandlePendingEvents(150);
+                HandlePendingEvents();
                 const bool bSame = m_pFrame->GetSize() == szLast;
                 szLast = m_pFrame->GetSize();
                 return bSame;

@@ -59,7 +59,7 @@ class NewsTest : public CMainFrameFixture
     {
         m_pFrame->StartStartupChecks();
         ASSERT_TRUE(WaitFor([&] { return !m_pFrame->IsCheckingNews(); }, 30000));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     void Serve(const std::string& strPath, const std::string& strText)
@@ -100,7 +100,7 @@ TEST_F(NewsTest, IgnoredNewsStaysAwayAtStartAndShowsWhenAsked)
     ServeFeed(5, "news.html");
     Ini().WriteInt("Feed", "IgnoreVersion", 5);
     RunStartupChecks();
-    RunEventsFor(1000); // a news dialog now would be an unanswered dialog
+    HandlePendingEvents(); // a news dialog now would be an unanswered dialog
     EXPECT_TRUE(m_pFrame->GetNews().empty());
 
     wxString strShown;
@@ -149,7 +149,7 @@ TEST_F(NewsTest, ErrorPagesAndAStoppedServerShowNothingAtStartAndAMessageWhenAsk
     RunStartupChecks();
     m_pServer->Stop();
     RunStartupChecks();
-    RunEventsFor(1000); // a dialog now would be an unanswered dialog
+    HandlePendingEvents();                    // a dialog now would be an unanswered dialog
     EXPECT_TRUE(recorder.GetBoxes().empty()); // the start-up stays silent
     // Asked for, the news say why nothing came.
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);

@@ -55,7 +55,7 @@ TEST_F(SettingsDialogTest, OkWritesTheNineKeysAndTheMembers)
     bool bShownAtEnd = false, bBoard = false;
     int nShownTime = -1;
     AnswerModal([&](wxDialog& dialog) {
-        RunEventsFor(300);
+        HandlePendingEvents();
         SaveScreenshot(&dialog, "settings");
         nShownTime = Control<wxSpinCtrl>(dialog, CSettingsDialog::IDC_EVALUATION_TIME)->GetValue();
         bShownAtEnd = Control<wxRadioButton>(dialog, CSettingsDialog::IDC_SAVE_AT_END)->GetValue();

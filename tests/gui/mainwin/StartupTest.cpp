@@ -131,7 +131,7 @@ class ForbiddenProcessTest : public CMainFrameFixture
         const wxString strCommand = ToWx(m_strProgram) + " 60";
         m_nPid = wxExecute(strCommand, wxEXEC_ASYNC);
         ASSERT_GT(m_nPid, 0);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
 
     void TearDown() override
