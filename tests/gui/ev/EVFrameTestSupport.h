@@ -12,7 +12,7 @@ inline CMainFrameEV* OpenEVFrame()
     pFrame->SetPosition(wxPoint(20, 20));
     pFrame->Show();
     WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000);
-    RunEventsFor(200);
+    HandlePendingEvents();
     return pFrame;
 }
 
@@ -23,5 +23,5 @@ inline void CloseEVFrame(CMainFrameEV* pFrame)
         return;
     pFrame->m_bAskOnClose = false;
     pFrame->Destroy();
-    RunEventsFor(100);
+    HandlePendingEvents();
 }

@@ -101,7 +101,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
         const wxPoint pt = pList->ClientToScreen(wxPoint(rcItem.x + 20, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDblClick();
         EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); // once the tree has arrived
     });

@@ -251,7 +251,7 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
                 ASSERT_TRUE(ClickIntoField(pSecond));
                 pSecond->SelectAll();
                 PressKey('v', wxMOD_CONTROL);
-                HandlePendingEvents(200);
+                HandlePendingEvents();
                 EXPECT_GE(pSecond->GetValue().size(), 1000u);
             } else {
                 TypeInto(pSecond, pszTyped);

@@ -69,7 +69,7 @@ TEST_F(CTournamentTreeTest, TheBigBlindsCallAfterAFoldIsLimitedToHisStack)
     // The diagram's EV of the big blind, from the tip over his EV line: about -0.25 % of the prize pool
     // (Monte Carlo equities of random against random; exact figures give -0.2498).
     m_pView->Refresh();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxString strTip = TipAt(Centre(m_pView->GetEVTextRect(*pBB)));
     ASSERT_TRUE(strTip.StartsWith("<b>EV:</b> ")) << strTip;
     // The number up to the currency sign.
@@ -114,7 +114,7 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
     ASSERT_NE(pBB, nullptr);
     ASSERT_NE(Choose(*pBB, "&call"), nullptr);
     m_pView->Refresh();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     const wxFont font = m_pView->GetDiagramFont();
     struct Label
     {
@@ -136,14 +136,14 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
     const int yView = m_pView->GetPosition().y;
     wxCommandEvent toggle(wxEVT_MENU, ID_EV_VIEW_TOOLBAR);
     m_pFrame->GetEventHandler()->ProcessEvent(toggle);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_FALSE(pNew->IsShownOnScreen());
     EXPECT_LT(m_pView->GetPosition().y, yView);
     wxUpdateUIEvent update(ID_EV_VIEW_TOOLBAR);
     m_pFrame->ProcessWindowEvent(update);
     EXPECT_FALSE(update.GetChecked());
     m_pFrame->GetEventHandler()->ProcessEvent(toggle);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_TRUE(pNew->IsShownOnScreen());
 }
 

@@ -64,7 +64,7 @@ class CTreeEditingTest : public ::testing::Test
     {
         wxUIActionSimulator simulator;
         simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 
     // Moves off the diagram, then rests on the point until the tip shows (or not); its HTML.
@@ -98,9 +98,9 @@ class CTreeEditingTest : public ::testing::Test
             const wxRect rc = pMenu->GetRowScreenRect(i);
             wxUIActionSimulator simulator;
             simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             simulator.MouseClick();
-            HandlePendingEvents(300);
+            HandlePendingEvents();
             return;
         }
         ADD_FAILURE() << "no row " << strLabel;

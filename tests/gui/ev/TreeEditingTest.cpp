@@ -84,13 +84,13 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     CMessageBoxRecorder recorder;
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(1); // call: takes all hands
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(m_pRoot->GetActionCount(), 1);
     // Nothing left for a second action: the notice, whose tick sets its flag.
     recorder.QueueAnswer(IDOK | MB_RESULT_CHECKED);
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(0);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText(),
               "All hands are filtered out by this action.\nNo further action available, hence no further node inserted.");
@@ -107,7 +107,7 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
         EXPECT_EQ(Labels(*m_pView->GetPopupMenu()),
                   (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)", "&Note ..."}));
         m_pView->GetPopupMenu()->ChooseRow(0);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
     ASSERT_EQ(recorder.GetBoxes().size(), 2u);
     EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete the action 'Call 0.5'?");
@@ -132,7 +132,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     ASSERT_EQ(nOpened, 1);
     ASSERT_EQ(m_pRoot->GetActionCount(), 1);
     EXPECT_EQ(m_pRoot->m_pActions[0]->m_dAmount, dPot);
@@ -146,7 +146,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(nOpened, 2);
     EXPECT_EQ(m_pRoot->GetActionCount(), 1); // Cancel inserts nothing
 }
@@ -155,7 +155,7 @@ TEST_F(CTreeEditingTest, F7AddsFoldNodesAndRecalculates)
 {
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2 - 1); // call
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     m_pRoot->m_pActions[0]->RangeText() = "AA,KK";
     const int nUndo = m_undo.GetSize();
     CMessageBoxRecorder recorder;
