@@ -79,7 +79,7 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
         2000));
     for (int i = pCombo->GetSelection(); i < nItem; ++i)
         PressKey(WXK_DOWN);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     ASSERT_EQ(pCombo->GetSelection(), nItem);
 }
 
@@ -204,7 +204,7 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
             ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, 2000));
             PressKey(WXK_ESCAPE);
             EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, 2000));
-            HandlePendingEvents(200);
+            HandlePendingEvents();
             bStillOpen = dialog.IsModal();
             EXPECT_TRUE(bStillOpen);
             EXPECT_EQ(pCombo->GetSelection(), 8);
@@ -261,11 +261,11 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
             EXPECT_FALSE(dialog.FindWindow(1414)->IsShown());
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("random");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "random");
             pText->Clear();
             TypeKeys("ak,qq");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK,QQ");
             // The weight controls belong to the hand-strength tab.
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_WEIGHT_EDIT));
@@ -291,11 +291,11 @@ TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefus
             SetClipboardText("AK,KQ");
             PressKey('a', wxMOD_CONTROL);
             TypeKeys("AK");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK");
             EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_ADD_OR));
             TypeKeys(",K");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK,K");
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_ADD_OR));
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_APPEND_AND));
@@ -322,7 +322,7 @@ TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)
                 ASSERT_TRUE(ClickIntoField(pEdit));
                 pEdit->SelectAll();
                 TypeKeys(c.pszTyped);
-                HandlePendingEvents(100);
+                HandlePendingEvents();
                 EXPECT_EQ(dialog.GetWeight(), c.dWeight);
                 EXPECT_EQ(pEdit->GetValue(), c.pszShown);
                 EXPECT_EQ(pSlider->GetValue(), int(c.dWeight));
@@ -348,7 +348,7 @@ TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
             ClickWindow(pTabs, wxMOUSE_BTN_LEFT, at);
             EXPECT_EQ(pTabs->GetCurSel(), 1);
             dialog.SetSize(dialog.GetSize() + wxSize(60, 40));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
     EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
@@ -385,7 +385,7 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
                 before[nId] = rect(nId);
             const wxSize minimum = dialog.GetSize();
             dialog.SetSize(minimum + wxSize(100, 100));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             struct Case
             {
                 int nId;
@@ -411,7 +411,7 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
                     c.delta);
             }
             dialog.SetSize(minimum - wxSize(200, 200));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_GE(dialog.GetSize().x, minimum.x);
             EXPECT_GE(dialog.GetSize().y, minimum.y);
             PressButton(&dialog, IDC_EVR_CLOSE);
@@ -429,14 +429,14 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
             SetClipboardText("QQ:0.5,JJ:1");
             ASSERT_TRUE(ClickIntoField(pText));
             PressKey('V', wxMOD_CONTROL);
-            HandlePendingEvents(150);
+            HandlePendingEvents();
             CHandRangeBase expected;
             expected.SetText("50:QQ,100:JJ");
             EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0));
             // A typed hand is preselected in the card picker; its choice comes back without blanks.
             pText->SelectAll();
             TypeKeys("AhKd");
-            HandlePendingEvents(50);
+            HandlePendingEvents();
             ASSERT_EQ(pText->GetValue(), "AhKd");
             bool bPicked = false;
             AnswerModal([&](wxDialog& picker) {
@@ -471,7 +471,7 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
             ClickWindow(pList, wxMOUSE_BTN_LEFT, wxPoint(30, 5));
             pList->ScrollToRow(6);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             ASSERT_EQ(pList->GetVisibleBegin(), 6u);
             // The third visible line is line 8: "66".
             const int nHeight = pList->GetItemRect(6).height;
@@ -479,7 +479,7 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             wxUIActionSimulator simulator;
             simulator.MouseMove(dialog.FindWindow(IDC_EVR_ADD_OR)->GetScreenRect().GetPosition() +
                                 wxPoint(4, 4));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             simulator.MouseMove(pList->ClientToScreen(wxPoint(40, 2 * nHeight + nHeight / 2)));
             const CPPToolTip* pTip = dialog.GetToolTip();
             ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));

@@ -26,13 +26,13 @@ class CPostflopFromViewTest : public ::testing::Test
         m_pFrame->Show();
         WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
         EXPECT_TRUE(m_pFrame->OpenTreeFile(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev"));
-        RunEventsFor(200);
+        HandlePendingEvents();
     }
     ~CPostflopFromViewTest() override
     {
         m_pFrame->m_bAskOnClose = false;
         m_pFrame->Destroy();
-        RunEventsFor(100);
+        HandlePendingEvents();
     }
 
     // The first action of a flop node that has a child and a condition list of its own.
@@ -102,7 +102,7 @@ TEST_F(CPostflopFromViewTest, OkStoresTheEditedListWithOneUndoStep)
             2000);
         PressKey(WXK_DOWN);
         PressKey(WXK_DOWN);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
         ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
     });
@@ -137,7 +137,7 @@ TEST_F(CPostflopFromViewTest, CloseLeavesTheTreeAsItWas)
     });
     ClickRangeLine();
     ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     EXPECT_EQ(m_undo.GetSize(), nUndo);
     EXPECT_EQ(CEVTreeData::GetNodeTreeText(m_tree.m_pRoot), strTree);
     EXPECT_FALSE(m_pFrame->GetView()->m_bModified);
