@@ -119,7 +119,7 @@ struct KnownName
 void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, const std::string& strWhere)
 {
     SCOPED_TRACE(strWhere);
-    RunEventsFor(200);
+    HandlePendingEvents();
     const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle());
     ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle();
     std::map<std::string, int> names;
@@ -246,7 +246,7 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
         WaitFor([&] { return (pDialog = Dlg().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen(); });
         if (pDialog)
             WaitFor([&] { return pDialog->IsActive(); }, 3000);
-        RunEventsFor(200);
+        HandlePendingEvents();
         return pDialog;
     }
     // The control holding the toolkit's focus, if it stands on the screen.
@@ -275,7 +275,7 @@ TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
     PressKey(WXK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, 3000))
         << "Escape did not close it";
-    HandlePendingEvents(100);
+    HandlePendingEvents();
 
     pDialog = Open();
     ASSERT_NE(pDialog, nullptr);
