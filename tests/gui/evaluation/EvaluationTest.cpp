@@ -14,6 +14,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
