@@ -1,6 +1,5 @@
 #include "analysis/CsvExport.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -10,10 +9,10 @@
 
 #include <wx/filedlg.h>
 
-std::string AskCsvExportPath(wxWindow* pParent, const std::string& strSection, const std::string& strKey,
-                             const std::string& strFileName)
+std::string AskCsvExportPath(wxWindow* pParent, CIniProfile& store, const std::string& strSection,
+                             const std::string& strKey, const std::string& strFileName)
 {
-    const wxString strFolder = ToWx(GetSettingsStore().GetString(strSection, strKey, ""));
+    const wxString strFolder = ToWx(store.GetString(strSection, strKey, ""));
     wxFileDialog dialog(pParent, "Save", strFolder, ToWx(strFileName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return {};
@@ -23,8 +22,9 @@ std::string AskCsvExportPath(wxWindow* pParent, const std::string& strSection, c
     return strPath;
 }
 
-bool WriteCsvExport(wxWindow* pParent, const std::string& strPath, const std::string& strText,
-                    const char* pszSuccess, const std::string& strSection, const std::string& strKey)
+bool WriteCsvExport(wxWindow* pParent, CIniProfile& store, const std::string& strPath,
+                    const std::string& strText, const char* pszSuccess, const std::string& strSection,
+                    const std::string& strKey)
 {
     if (FileExists(strPath) &&
         ShowMessageBox(pParent, MB_YESNO | MB_ICONQUESTION, "This CSV file [%s] already exist, overwrite?",
@@ -37,6 +37,6 @@ bool WriteCsvExport(wxWindow* pParent, const std::string& strPath, const std::st
         ReportSaveFailure(strPath);
     const size_t nSlash = strPath.find_last_of('/');
     if (nSlash != std::string::npos)
-        (void)GetSettingsStore().WriteString(strSection, strKey, strPath.substr(0, nSlash));
+        (void)store.WriteString(strSection, strKey, strPath.substr(0, nSlash));
     return bWritten;
 }

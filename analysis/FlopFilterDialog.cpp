@@ -4,8 +4,6 @@
 
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -68,9 +68,9 @@ wxString Heading(const char* pszText)
            "F";
 }
 
-CAppSettings& Settings()
+CAppSettings& Settings(CWindowContext& context)
 {
-    return GetAppSettings();
+    return context.Settings();
 }
 
 } // namespace
@@ -88,9 +88,9 @@ int GetFlopFilterOptionControlId(int nOption)
     return -1;
 }
 
-CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent)
+CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Flop filter", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_pModel(std::make_unique<CFlopFilterDialogModel>())
+      m_context(context), m_pModel(std::make_unique<CFlopFilterDialogModel>())
 {
     SetPlacementSection(kSection, true);
     CreateControls();
@@ -113,10 +113,10 @@ CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent)
 CFlopFilterDialog::~CFlopFilterDialog()
 {
     // The display options are kept however the window was closed.
-    CIniProfile& profile = GetSettingsStore();
-    profile.WriteInt(kSection, "FlopFilterDrawingOption", Settings().m_nFlopFilterDrawingOption);
-    profile.WriteInt(kSection, "FlopFilterShowNumOfFlops", Settings().m_nFlopFilterShowNumOfFlops);
-    profile.WriteInt(kSection, "FlopFilterShowPercentages", Settings().m_nFlopFilterShowPercentages);
+    CIniProfile& profile = m_context.Store();
+    profile.WriteInt(kSection, "FlopFilterDrawingOption", Settings(m_context).m_nFlopFilterDrawingOption);
+    profile.WriteInt(kSection, "FlopFilterShowNumOfFlops", Settings(m_context).m_nFlopFilterShowNumOfFlops);
+    profile.WriteInt(kSection, "FlopFilterShowPercentages", Settings(m_context).m_nFlopFilterShowPercentages);
 }
 
 CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
@@ -400,8 +400,8 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     if (m_bInitialised)
         return;
     m_bInitialised = true;
-    CAppSettings& settings = Settings();
-    const CIniProfile& profile = GetSettingsStore();
+    CAppSettings& settings = Settings(m_context);
+    const CIniProfile& profile = m_context.Store();
     // "all" is not reopened: a list of every flop waits for the user to ask for it.
     settings.m_nFlopFilterShowNumOfFlops = std::clamp(settings.m_nFlopFilterShowNumOfFlops, 0, 4);
     m_pShowOnly->SetSelection(settings.m_nFlopFilterShowNumOfFlops);
@@ -421,7 +421,7 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
 
 void CFlopFilterDialog::ShowPercentageBases()
 {
-    const bool bPercent = Settings().m_nFlopFilterShowPercentages != 0;
+    const bool bPercent = Settings(m_context).m_nFlopFilterShowPercentages != 0;
     const int nBase = m_pModel->GetPercentageBase();
     for (CCheckSK* pBox : m_apOptionBoxes)
         pBox->SetPercentageBase(bPercent, nBase);
@@ -432,7 +432,7 @@ void CFlopFilterDialog::ShowPercentageBases()
 void CFlopFilterDialog::ShowState()
 {
     const CFlopFilterDialogModel& model = *m_pModel;
-    const CFlopFilterPool* pPool = GetAppModel() ? GetAppModel()->m_pFlopFilterPool.get() : nullptr;
+    const CFlopFilterPool* pPool = m_context.Shared().m_pFlopFilterPool.get();
     const CFlopFilterPoolEntry* pShown = pPool ? pPool->GetAt(m_pFilterList->GetSelection()) : nullptr;
     m_pDelete->Enable(pShown && pShown->m_bUserDefined);
     m_pSave->Enable(model.m_bModified);
@@ -462,7 +462,7 @@ void CFlopFilterDialog::ShowState()
         m_apRefresh[static_cast<size_t>(i)]->Enable(model.IsRefreshEnabled(IDC_FF_REFRESH_FIRST + i));
     m_pOk->Enable(model.GetSelectedCount() > 0);
     m_pTotals->SetLabel(
-        wxString::FromUTF8(model.GetTotalsText(Settings().m_nFlopFilterShowPercentages != 0)));
+        wxString::FromUTF8(model.GetTotalsText(Settings(m_context).m_nFlopFilterShowPercentages != 0)));
     if (!model.IsDragging())
         RebuildFlopList();
 }
@@ -506,7 +506,7 @@ void CFlopFilterDialog::RebuildFlopList()
     }
     int nListed = 0;
     const std::string strList = m_pModel->BuildFlopList(
-        std::clamp(Settings().m_nFlopFilterDrawingOption, 0, 4), nLimit, nListed, [&](int n) {
+        std::clamp(Settings(m_context).m_nFlopFilterDrawingOption, 0, 4), nLimit, nListed, [&](int n) {
             if (!pProgress)
                 return true;
             if (n % 50 == 0) {
@@ -526,7 +526,7 @@ void CFlopFilterDialog::RebuildFlopList()
 void CFlopFilterDialog::FillFilterList(int nIndex)
 {
     m_pFilterList->Clear();
-    const CFlopFilterPool* pPool = GetAppModel() ? GetAppModel()->m_pFlopFilterPool.get() : nullptr;
+    const CFlopFilterPool* pPool = m_context.Shared().m_pFlopFilterPool.get();
     if (!pPool)
         return;
     for (int i = 0; i < pPool->GetCount(); ++i)

@@ -3,6 +3,7 @@
 #include "analysis/model/FlopFilterDialogModel.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/CommandIds.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/string.h>
 
@@ -71,7 +72,7 @@ int GetFlopFilterOptionControlId(int nOption);
 class CFlopFilterDialog : public CBrantelDialogBase
 {
   public:
-    explicit CFlopFilterDialog(wxWindow* pParent);
+    CFlopFilterDialog(wxWindow* pParent, CWindowContext& context);
     ~CFlopFilterDialog() override;
 
     // Set by the caller before DoModal.
@@ -92,6 +93,7 @@ class CFlopFilterDialog : public CBrantelDialogBase
     std::unique_ptr<wxMenu> CreateOptionsMenu() const;
 
   private:
+    CWindowContext& m_context;
     friend class CFlopFilterDialogTestAccess;
 
     // Construction (FlopFilterDialog.cpp).

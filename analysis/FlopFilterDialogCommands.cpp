@@ -1,13 +1,10 @@
 // The flop-filter window's commands: boxes, rank buttons and drags, refresh buttons, options, stored
 // filters, export and OK.
 
-#include "analysis/FlopFilterDialog.h"
-
 #include "analysis/CsvExport.h"
+#include "analysis/FlopFilterDialog.h"
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/ui/BrowserHtmlWindow.h"
@@ -18,6 +15,8 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -30,9 +29,9 @@ constexpr const char* kSection = "FlopFilter";
 constexpr int kFormatCommands[5] = {ID_FF_SHOW_IMAGES, ID_FF_SHOW_TEXT, ID_FF_SHOW_COLOURED_SHORT,
                                     ID_FF_SHOW_COLOURED_LONG, ID_FF_SHOW_COLOURED_SYMBOL};
 
-CFlopFilterPool* GetPool()
+CFlopFilterPool* GetPool(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pFlopFilterPool.get() : nullptr;
 }
 
@@ -79,7 +78,7 @@ std::unique_ptr<wxMenu> CFlopFilterDialog::CreateOptionsMenu() const
     pMenu->AppendCheckItem(ID_FF_SHOW_COLOURED_SHORT, "Show flops by colorized text (short)");
     pMenu->AppendCheckItem(ID_FF_SHOW_COLOURED_LONG, "Show flops by colorized text (long)");
     pMenu->AppendCheckItem(ID_FF_SHOW_COLOURED_SYMBOL, "Show flops by colorized text with suit symbol");
-    const CAppSettings& settings = GetAppSettings();
+    const CAppSettings& settings = m_context.Settings();
     pMenu->Check(ID_FF_PERCENTAGES, settings.m_nFlopFilterShowPercentages != 0);
     for (int n = 0; n < 5; ++n)
         pMenu->Check(kFormatCommands[n], settings.m_nFlopFilterDrawingOption == n);
@@ -103,15 +102,15 @@ void CFlopFilterDialog::OnFlopListRightUp(wxMouseEvent& event)
 void CFlopFilterDialog::OnFormat(wxCommandEvent& event)
 {
     for (int n = 0; n < 5; ++n)
-        if (kFormatCommands[n] == event.GetId() && GetAppSettings().m_nFlopFilterDrawingOption != n) {
-            GetAppSettings().m_nFlopFilterDrawingOption = n;
+        if (kFormatCommands[n] == event.GetId() && m_context.Settings().m_nFlopFilterDrawingOption != n) {
+            m_context.Settings().m_nFlopFilterDrawingOption = n;
             RebuildFlopList();
         }
 }
 
 void CFlopFilterDialog::OnPercentages(wxCommandEvent&)
 {
-    CAppSettings& settings = GetAppSettings();
+    CAppSettings& settings = m_context.Settings();
     settings.m_nFlopFilterShowPercentages = settings.m_nFlopFilterShowPercentages ? 0 : 1;
     ShowPercentageBases();
     m_pTotals->SetLabel(
@@ -130,7 +129,7 @@ void CFlopFilterDialog::OnCharHook(wxKeyEvent& event)
 
 void CFlopFilterDialog::OnShowOnly(wxCommandEvent&)
 {
-    GetAppSettings().m_nFlopFilterShowNumOfFlops = m_pShowOnly->GetSelection();
+    m_context.Settings().m_nFlopFilterShowNumOfFlops = m_pShowOnly->GetSelection();
     RebuildFlopList();
 }
 
@@ -211,7 +210,7 @@ void CFlopFilterDialog::OnGapLabelClick(wxMouseEvent& event)
 
 void CFlopFilterDialog::OnFilterChosen(wxCommandEvent&)
 {
-    CFlopFilterPool* pPool = GetPool();
+    CFlopFilterPool* pPool = GetPool(m_context);
     const int nIndex = m_pFilterList->GetSelection();
     if (!pPool || !pPool->GetAt(nIndex))
         return;
@@ -222,7 +221,7 @@ void CFlopFilterDialog::OnFilterChosen(wxCommandEvent&)
 
 void CFlopFilterDialog::OnSave(wxCommandEvent&)
 {
-    CFlopFilterPool* pPool = GetPool();
+    CFlopFilterPool* pPool = GetPool(m_context);
     if (!pPool)
         return;
     CNameInputDialog dialog(this);
@@ -242,7 +241,7 @@ void CFlopFilterDialog::OnSave(wxCommandEvent&)
 
 void CFlopFilterDialog::OnDelete(wxCommandEvent&)
 {
-    CFlopFilterPool* pPool = GetPool();
+    CFlopFilterPool* pPool = GetPool(m_context);
     const int nIndex = m_pFilterList->GetSelection();
     if (!pPool || !pPool->GetAt(nIndex))
         return;
@@ -258,11 +257,12 @@ void CFlopFilterDialog::OnDelete(wxCommandEvent&)
 
 void CFlopFilterDialog::OnExport(wxCommandEvent&)
 {
-    const std::string strPath = AskCsvExportPath(this, kSection, "FlopFilterDirectory", "flopfilter.csv");
+    const std::string strPath =
+        AskCsvExportPath(this, m_context.Store(), kSection, "FlopFilterDirectory", "flopfilter.csv");
     if (strPath.empty())
         return;
     const int nLimit = CFlopFilterDialogModel::GetShowOnlyLimit(m_pShowOnly->GetSelection());
-    (void)WriteCsvExport(this, strPath, m_pModel->GetExportText(nLimit),
+    (void)WriteCsvExport(this, m_context.Store(), strPath, m_pModel->GetExportText(nLimit),
                          "Flops successfully written to file [%s]", kSection, "FlopFilterDirectory");
 }
 
@@ -270,10 +270,10 @@ void CFlopFilterDialog::OnOK(wxCommandEvent&)
 {
     if (m_pModel->GetSelectedCount() == 0)
         return;
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = m_context.Store();
     profile.WriteString(kSection, ToUtf8(m_strIniKey), m_pModel->GetDefinitionText());
     // The switches reach the application with the filter they were chosen for.
-    CAppSettings& settings = GetAppSettings();
+    CAppSettings& settings = m_context.Settings();
     settings.m_nFlopFilterDistinct = m_pModel->IsDistinct() ? 1 : 0;
     settings.m_nFlopFilterWheels = m_pModel->IsWheels() ? 1 : 0;
     profile.WriteInt("Global", "FlopFilterDistinct", settings.m_nFlopFilterDistinct);

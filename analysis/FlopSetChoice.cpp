@@ -5,6 +5,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 
@@ -50,9 +51,9 @@ const std::vector<std::string>& CFlopSetChoice::TakeFlops(wxWindow* pParent, int
     return m_flopSets.GetFlops(nSet);
 }
 
-bool CFlopSetChoice::EditFilter(wxWindow* pParent)
+bool CFlopSetChoice::EditFilter(wxWindow* pParent, CWindowContext& context)
 {
-    CFlopFilterDialog dialog(pParent);
+    CFlopFilterDialog dialog(pParent, context);
     dialog.m_strIniKey = ToWx(m_strFilterKey);
     dialog.m_strOkCaption = ToWx(m_strTakeCaption);
     if (dialog.DoModal() != IDOK)

@@ -15,6 +15,7 @@ class wxWindow;
 // The flop-set choice: the sets of the flop-set file, then one entry for the flop filter kept under
 // [FlopFilter] strFilterKey (its label names the filter); the flop filter button is enabled only while
 // that entry is chosen and opens the flop filter dialog with strTakeCaption on its OK button.
+class CWindowContext;
 class CFlopSetChoice
 {
   public:
@@ -35,7 +36,7 @@ class CFlopSetChoice
     // changed since the list was filled); a filter that gives no flop is told (kNoFilterFlopsText).
     const std::vector<std::string>& TakeFlops(wxWindow* pParent, int nSet);
     // The flop filter dialog; after OK the renamed filter entry is chosen. True after OK.
-    bool EditFilter(wxWindow* pParent);
+    bool EditFilter(wxWindow* pParent, CWindowContext& context);
 
   private:
     void RenameFilterEntry();

@@ -1,7 +1,6 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
-#include "app/model/BrantelAppModel.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -54,28 +55,28 @@ constexpr int s_nSavePicture = 3459;
 constexpr int s_nDeletePicture = 3460;
 constexpr int s_nTakePicture = 4188;
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
-std::string AllHandsKeyword()
+std::string AllHandsKeyword(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_strRandom : std::string("random");
 }
 } // namespace
 
-CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwner, int nPlayer,
-                                                                 const std::string& strRange,
+CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwner, CWindowContext& context,
+                                                                 int nPlayer, const std::string& strRange,
                                                                  const std::string& strFlop,
                                                                  const std::string& strTurn,
                                                                  const std::string& strRiver,
                                                                  const std::string& strUsedCards)
     : CBrantelDialogBase(nullptr, "Hand strength distribution and hand range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_pOwner(pOwner), m_nPlayer(nPlayer), m_model(AllHandsKeyword())
+      m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer), m_model(AllHandsKeyword(context))
 {
     m_model.m_strRange = strRange;
     m_model.m_strFlop = strFlop;
@@ -101,10 +102,10 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
     m_timerBlink.Stop();
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(m_context))
         pSettings->WriteInt("Global", "ShowHandstrengthHints", m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(m_context))
         for (const auto& [strName, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strName, strState);
     if (m_pOwner)
@@ -276,19 +277,19 @@ void CHandstrengthDistributionDialog::SaveTreeState(int nStreet)
     // The preflop keys belong to the range dialog; no tree, no state.
     if (nStreet < 0 || m_anTreeItems.empty())
         return;
-    m_pTree->SaveTreeState(s_pszSection, nStreet);
+    m_pTree->SaveTreeState(m_context.Store(), s_pszSection, nStreet);
 }
 
 void CHandstrengthDistributionDialog::RestoreTreeState(int nStreet)
 {
-    const CIniProfile* pSettings = Settings();
+    const CIniProfile* pSettings = Settings(m_context);
     if (!pSettings)
         return;
     const std::string strSuffix = nStreet == 0 ? "Flop" : nStreet == 1 ? "Turn" : "River";
     if (pSettings->GetString(s_pszSection, "CheckState" + strSuffix, "").empty())
         return;
     m_bSuppressCheckNotify = true;
-    m_pTree->LoadTreeState(s_pszSection, nStreet);
+    m_pTree->LoadTreeState(m_context.Store(), s_pszSection, nStreet);
     m_bSuppressCheckNotify = false;
 }
 
@@ -412,7 +413,7 @@ void CHandstrengthDistributionDialog::OnGridButtonClick(CMessageEvent& event)
 
 void CHandstrengthDistributionDialog::LoadPredefinedConditions()
 {
-    const CIniProfile* pSettings = Settings();
+    const CIniProfile* pSettings = Settings(m_context);
     const char* pszSection = GetPredefinedSectionName(m_nStreet);
     m_states.Load(pSettings ? pSettings->GetSectionLines(pszSection) : std::vector<std::string>(),
                   IniGetSectionLines(GetHandStrengthPredefinedPath(), pszSection));
@@ -458,7 +459,7 @@ void CHandstrengthDistributionDialog::OnSaveCondition()
     std::string strTree, strChecks, strFirst;
     m_pTree->GetTreeState(strTree, strChecks, strFirst);
     m_states.Add(strName, strTree + "|" + strChecks + "|" + strFirst);
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(m_context))
         for (const auto& [strKey, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strKey, strState);
     LoadPredefinedConditions();
@@ -477,7 +478,7 @@ void CHandstrengthDistributionDialog::OnDeleteCondition()
                                             EscapeHtmlText(ToWx(strName))),
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (CIniProfile* pSettings = Settings()) {
+    if (CIniProfile* pSettings = Settings(m_context)) {
         (void)IniDeleteKey(pSettings->m_strProfilePath, GetPredefinedSectionName(m_nStreet), strName);
     }
     m_states.Remove(nSelected);
@@ -487,7 +488,7 @@ void CHandstrengthDistributionDialog::OnDeleteCondition()
 
 void CHandstrengthDistributionDialog::OnExport()
 {
-    CHandstrengthDistributionExportDialog dialog(this);
+    CHandstrengthDistributionExportDialog dialog(this, m_context);
     dialog.m_strDescription =
         m_model.m_strRange + " on board " + m_model.m_strFlop + m_model.m_strTurn + m_model.m_strRiver;
     dialog.m_aRows = BuildHandstrengthExportRows(m_model.m_tree);

@@ -3,6 +3,7 @@
 #include "analysis/model/HandStrengthConditions.h"
 #include "analysis/model/HandstrengthDistribution.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/timer.h>
 
@@ -53,9 +54,10 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
 {
   public:
     // pOwner receives the messages; the range, cards and player slot are set before Create.
-    CHandstrengthDistributionDialog(wxWindow* pOwner, int nPlayer, const std::string& strRange,
-                                    const std::string& strFlop, const std::string& strTurn,
-                                    const std::string& strRiver, const std::string& strUsedCards);
+    CHandstrengthDistributionDialog(wxWindow* pOwner, CWindowContext& context, int nPlayer,
+                                    const std::string& strRange, const std::string& strFlop,
+                                    const std::string& strTurn, const std::string& strRiver,
+                                    const std::string& strUsedCards);
     ~CHandstrengthDistributionDialog() override;
 
     // A new range (the row changed).
@@ -84,6 +86,7 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     int GetBlinkingItem() const { return m_timerBlink.IsRunning() ? m_nBlinkItem : -1; }
 
   private:
+    CWindowContext& m_context;
     void BuildWindow();
     // Scales the matrix, its suit grids and the rank letters to the room the window gives them.
     void LayoutMatrix();

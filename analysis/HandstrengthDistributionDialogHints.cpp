@@ -2,9 +2,7 @@
 // the original and the modified range) while "Show hints over the matrix" is on, and the hits of the tree
 // item under the mouse blinking in the matrix.
 #include "analysis/HandstrengthDistributionDialog.h"
-
 #include "analysis/model/HandstrengthMatrixTip.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/toplevel.h>
@@ -32,7 +31,7 @@ bool IsActiveWindow(const wxWindow* pWindow)
 
 void CHandstrengthDistributionDialog::CreateHints()
 {
-    if (const CIniProfile* pSettings = GetAppContext().m_pIniProfile)
+    if (const CIniProfile* pSettings = &m_context.Store())
         m_bShowHints = pSettings->GetInt("Global", "ShowHandstrengthHints", 0) != 0;
     auto* pShowHints = static_cast<wxCheckBox*>(FindWindow(IDC_HS_SHOW_HINTS));
     pShowHints->SetValue(m_bShowHints);
@@ -62,9 +61,9 @@ wxString CHandstrengthDistributionDialog::GetCellTip(const COwnerDrawSpecialButt
     const wxSize szGrid = pCell->GetCellSize();
     if (nIndex < 0 || nIndex >= 169 || szGrid.x <= 0 || szGrid.y <= 0 || ptCell.x < 0 || ptCell.y < 0)
         return wxString();
-    const std::string strTip =
-        BuildHandstrengthCellTip(m_model, nIndex / 13, nIndex % 13, ptCell.x / szGrid.x, ptCell.y / szGrid.y,
-                                 GetAppSettings().m_nDecimals, [](int nId) { return ToUtf8(LoadResourceString(nId)); });
+    const std::string strTip = BuildHandstrengthCellTip(
+        m_model, nIndex / 13, nIndex % 13, ptCell.x / szGrid.x, ptCell.y / szGrid.y,
+        m_context.Settings().m_nDecimals, [](int nId) { return ToUtf8(LoadResourceString(nId)); });
     return ToWx(strTip);
 }
 

@@ -1,6 +1,5 @@
 #include "analysis/HandstrengthDistributionExportDialog.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -40,9 +40,9 @@ const OptionBox kOptionBoxes[CHandstrengthDistributionExportDialog::kOptions] = 
     {"Export only checked nodes", 0},   {"Export only nodes with count > 0", 0},
 };
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    return GetAppContext().m_pIniProfile;
+    return &context.Store();
 }
 
 std::string OptionKey(int nIndex)
@@ -58,9 +58,11 @@ void ShowInformation(wxWindow* pParent, const char* pszFormat, const std::string
 }
 } // namespace
 
-CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxWindow* pParent)
+CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxWindow* pParent,
+                                                                             CWindowContext& context)
     : CBrantelDialogBase(pParent, "Hand strength distribution export",
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, IDD)
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, IDD),
+      m_context(context)
 {
     auto* pMain = new wxBoxSizer(wxVERTICAL);
 
@@ -74,7 +76,7 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     pFileBox->Add(pBrowse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pMain->Add(pFileBox, 0, wxEXPAND | wxALL, 8);
 
-    const CIniProfile* pSettings = Settings();
+    const CIniProfile* pSettings = Settings(m_context);
     const auto addOption = [&](wxStaticBoxSizer* pBox, int nIndex) {
         auto* pCheck = new wxCheckBox(pBox->GetStaticBox(), IDC_ORIGINAL_RANGE + nIndex, kOptionBoxes[nIndex].pszText);
         pCheck->SetValue(pSettings ? pSettings->GetInt(kSection, OptionKey(nIndex), kOptionBoxes[nIndex].nDefault) != 0
@@ -112,14 +114,14 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
 
 CHandstrengthDistributionExportDialog::~CHandstrengthDistributionExportDialog()
 {
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(m_context))
         for (int i = 0; i < kOptions; ++i)
             pSettings->WriteInt(kSection, OptionKey(i), m_apOptions[size_t(i)]->GetValue() ? 1 : 0);
 }
 
-std::string CHandstrengthDistributionExportDialog::GetExportPath()
+std::string CHandstrengthDistributionExportDialog::GetExportPath() const
 {
-    const CIniProfile* pSettings = Settings();
+    const CIniProfile* pSettings = Settings(m_context);
     return GetHandstrengthExportPath(pSettings ? pSettings->GetString(kGlobal, kFolderKey, "") : std::string(),
                                      pSettings ? pSettings->GetString(kGlobal, kFileKey, "") : std::string(),
                                      GetMyDocumentsFolder());
@@ -154,7 +156,7 @@ void CHandstrengthDistributionExportDialog::OnBrowse()
         if (strChosen.find('.', strChosen.rfind('/') + 1) == std::string::npos)
             strChosen += ".csv";
         const size_t nCut = strChosen.rfind('/');
-        if (CIniProfile* pSettings = Settings(); pSettings && nCut != std::string::npos) {
+        if (CIniProfile* pSettings = Settings(m_context); pSettings && nCut != std::string::npos) {
             pSettings->WriteString(kGlobal, kFolderKey, strChosen.substr(0, nCut));
             pSettings->WriteString(kGlobal, kFileKey, strChosen.substr(nCut + 1));
         }

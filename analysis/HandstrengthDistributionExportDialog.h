@@ -2,6 +2,7 @@
 
 #include "analysis/model/HandstrengthExport.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ class CHandstrengthDistributionExportDialog : public CBrantelDialogBase
     };
     static constexpr int kOptions = 8;
 
-    explicit CHandstrengthDistributionExportDialog(wxWindow* pParent);
+    CHandstrengthDistributionExportDialog(wxWindow* pParent, CWindowContext& context);
     ~CHandstrengthDistributionExportDialog() override;
 
     // The range and board line, the rows (headings first) and the modified range, filled before DoModal.
@@ -39,7 +40,7 @@ class CHandstrengthDistributionExportDialog : public CBrantelDialogBase
     std::string m_strModifiedRange;
 
     // The full path of the export file.
-    static std::string GetExportPath();
+    std::string GetExportPath() const;
     // The options as the boxes show them.
     HandstrengthExportOptions GetOptions() const;
     wxCheckBox* GetOption(int nIndex) const { return m_apOptions[size_t(nIndex)]; }
@@ -49,6 +50,7 @@ class CHandstrengthDistributionExportDialog : public CBrantelDialogBase
     void OnOK(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     void OnBrowse();
     void UpdateExportButton();
 

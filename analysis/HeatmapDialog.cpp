@@ -2,8 +2,6 @@
 
 #include "analysis/model/HeatmapScale.h"
 #include "analysis/model/HeatmapTooltip.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -30,6 +28,8 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/activityindicator.h>
 #include <wx/checkbox.h>
@@ -160,13 +160,14 @@ class CHeatmapMatrixPanel : public wxWindow
 
 } // namespace
 
-CHeatmapDialog::CHeatmapDialog(wxWindow* pParent)
+CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
-      m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel), m_timer(this, IDC_HM_TIMER),
-      m_pUpload(std::make_unique<CScreenshotUpload>(this))
+      m_context(context), m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel),
+      m_timer(this, IDC_HM_TIMER), m_pUpload(std::make_unique<CScreenshotUpload>(
+                                       this, m_context.Store(), m_context.Shared().m_strWebSiteURL))
 {
     // This installation's own folder on the image server.
-    if (const CBrantelAppModel* pApp = GetAppModel())
+    if (const CSharedObjects* pApp = &m_context.Shared())
         m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
@@ -201,7 +202,7 @@ void CHeatmapDialog::Initialize()
     m_nPlayers = 0;
     for (const std::string& strRange : m_astrRanges)
         m_nPlayers += strRange.empty() ? 0 : 1;
-    const CAppSettings& settings = GetAppSettings();
+    const CAppSettings& settings = m_context.Settings();
     m_rangeHero = CHandRangeBase(settings.m_strRandom);
     m_rangeHero.SetText(m_astrRanges[0]);
     m_rangeSelected = CHandRangeBase(settings.m_strRandom);
@@ -222,7 +223,7 @@ void CHeatmapDialog::Initialize()
     OnUsePlayability();
 
     // Filters: the equity window from the settings, the best window at 0 to 100.
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = m_context.Store();
     const std::string astrBounds[4] = {ini.GetString(kGlobal, kKeyFrom, "35.00 %"),
                                        ini.GetString(kGlobal, kKeyTo, "100.00 %"), FormatHeatmapBound(0.0),
                                        FormatHeatmapBound(100.0)};
@@ -245,7 +246,7 @@ void CHeatmapDialog::Initialize()
 
 void CHeatmapDialog::ReadOptions()
 {
-    const CIniProfile& ini = GetSettingsStore();
+    const CIniProfile& ini = m_context.Store();
     m_bShowAllSingular = ini.GetInt(kSection, kKeyShowAllSingular, 0) != 0;
     m_bCardsAsText = ini.GetInt(kSection, kKeyCardsAsText, 1) != 0;
     m_bColorizeEquity = ini.GetInt(kSection, kKeyColorizeEquity, 1) != 0;
@@ -324,7 +325,7 @@ void CHeatmapDialog::CreateControls()
     m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
     // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
     m_pList->SetMinSize(wxSize(300, 300));
-    const CIniProfile& ini = GetSettingsStore();
+    const CIniProfile& ini = m_context.Store();
     for (int c = 0; c < kHeatmapColumns; ++c) {
         const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
         m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
@@ -514,7 +515,7 @@ void CHeatmapDialog::FillGivenRanges()
 void CHeatmapDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
@@ -574,7 +575,7 @@ wxString CHeatmapDialog::BuildTooltipText(int nToolId) const
     source.strDead = m_strDead;
     source.nPlayers = m_nPlayers;
     source.pScale = &m_scale;
-    source.nDecimals = GetAppSettings().m_nDecimals;
+    source.nDecimals = m_context.Settings().m_nDecimals;
     return ToWx(BuildHeatmapTooltipHtml(source, r1, r2));
 }
 
@@ -602,7 +603,7 @@ void CHeatmapDialog::EndWith(int nCode)
 
 void CHeatmapDialog::SaveSettings()
 {
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = m_context.Store();
     for (int c = 0; c < m_pList->GetColumnCount(); ++c)
         ini.WriteInt(kSection, kKeyColumnWidth + std::to_string(c), m_pList->GetColumnWidth(c));
     const char* apszKeys[4] = {kKeyFrom, kKeyTo, kKeyFrom2, kKeyTo2};

@@ -7,6 +7,7 @@
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/CommandIds.h"
 #include "core/range/HandRangeBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/bitmap.h>
 #include <wx/timer.h>
@@ -95,7 +96,7 @@ enum HeatmapDialogId
 class CHeatmapDialog : public CBrantelDialogBase
 {
   public:
-    explicit CHeatmapDialog(wxWindow* pParent);
+    CHeatmapDialog(wxWindow* pParent, CWindowContext& context);
     ~CHeatmapDialog() override;
 
     // Inputs.
@@ -152,6 +153,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     void OnCopyScreenshot();
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void LayoutControls();
     void BindEvents();

@@ -1,15 +1,14 @@
 // The heat map's calculation runs: the timer that starts them, the run itself with the cells following the
 // model while it fills, and the Start/Stop states.
 #include "analysis/HeatmapDialog.h"
-
 #include "common/AppSettings.h"
-#include "common/AppContext.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/EventLoop.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
+#include "sharedobjects/WindowContext.h"
 
 void CHeatmapDialog::OnTimer(wxTimerEvent&)
 {
@@ -36,8 +35,8 @@ void CHeatmapDialog::Calculate()
     input.strBoard = m_strBoard;
     input.strDead = m_strDead;
     input.nStreet = m_pStreet->GetSelection() >= 0 ? m_pStreet->GetSelection() : 2;
-    input.strKeyword = GetAppSettings().m_strRandom;
-    m_calc.SetTimeLimit(GetAppSettings().m_nEvaluationTime2);
+    input.strKeyword = m_context.Settings().m_strRandom;
+    m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
     m_calc.SetPumpHook([this] {
         SyncCells();
         PumpMessages(this);

@@ -1,15 +1,14 @@
 // The heat map's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
 #include "analysis/HeatmapDialog.h"
-
-#include "app/model/SafeFileName.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedPercentageBar.h"
 #include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
+#include "controls/model/SafeFileName.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/dcmemory.h>
 #include <wx/statbmp.h>
@@ -70,7 +69,7 @@ void CHeatmapDialog::OnCopyScreenshot()
 
 void CHeatmapDialog::OnSaveScreenshot()
 {
-    SavePictureWithDialog(this, GetSettingsStore(), kFolderKey, GetImageName(), MatrixPictureWriter(*this));
+    SavePictureWithDialog(this, m_context.Store(), kFolderKey, GetImageName(), MatrixPictureWriter(*this));
 }
 
 void CHeatmapDialog::OnUploadScreenshot()

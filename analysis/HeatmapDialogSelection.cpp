@@ -1,9 +1,6 @@
 // The heat map's filters and selected range, its table with sorting and CSV export, the options menu, the
 // playability profile and the hand-back to the caller.
 #include "analysis/HeatmapDialog.h"
-
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
@@ -26,6 +23,8 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -56,7 +55,7 @@ HeatmapTableSource CHeatmapDialog::MakeTableSource() const
     source.playability = m_calc.GetPlayability();
     source.nPlayers = m_nPlayers;
     source.pScale = &m_scale;
-    source.nDecimals = GetAppSettings().m_nDecimals;
+    source.nDecimals = m_context.Settings().m_nDecimals;
     source.bShowAllSingular = m_bShowAllSingular;
     return source;
 }
@@ -81,7 +80,7 @@ void CHeatmapDialog::UpdateSelection()
     AppendRichEditLabelledText(m_pSelectedRange, strText);
     strText.Replace(", ", ",");
     m_strResult = ToUtf8(strText);
-    const CAppSettings& settings = GetAppSettings();
+    const CAppSettings& settings = m_context.Settings();
     m_pCounts->SetLabel(ToWx(FormatHeatmapCountsLine(m_rangeSelected, m_astrRanges, m_strBoard, m_strDead,
                                                      settings.m_strRandom, settings.m_nDecimalsPercentages)));
     m_pCounts->Refresh();
@@ -237,7 +236,7 @@ void CHeatmapDialog::OnToggleOption(int nId)
     *pOption = !*pOption;
     for (const auto& [nOption, pszKey] : s_aOptionKeys)
         if (nOption == nId)
-            GetSettingsStore().WriteInt(kSection, pszKey, *pOption ? 1 : 0);
+            m_context.Store().WriteInt(kSection, pszKey, *pOption ? 1 : 0);
     m_pList->m_bCardsAsText = m_bCardsAsText;
     m_pList->m_bColorizeEquity = m_bColorizeEquity;
     m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
@@ -252,7 +251,7 @@ void CHeatmapDialog::OnToggleOption(int nId)
 
 void CHeatmapDialog::OnSaveCsvButton()
 {
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = m_context.Store();
     const std::string strFolder = ini.GetString(kGlobal, kKeyExportFolder, "");
     wxFileDialog dialog(this, "Save", ToWx(strFolder),
                         ToWx(GetDefaultHeatmapExportName(m_astrRanges, m_strBoard)) + ".csv",
@@ -283,7 +282,7 @@ bool CHeatmapDialog::SaveCsv(const std::string& strPath)
 void CHeatmapDialog::OnUsePlayability()
 {
     m_bUsePlayability = m_pUsePlayability->GetValue();
-    GetSettingsStore().WriteInt(kSection, "UsePlayability", m_bUsePlayability ? 1 : 0);
+    m_context.Store().WriteInt(kSection, "UsePlayability", m_bUsePlayability ? 1 : 0);
     m_pPlayability->Enable(m_bUsePlayability);
     m_pEditPlayability->Enable(m_bUsePlayability);
     UpdatePlayabilityResults();
@@ -297,7 +296,7 @@ void CHeatmapDialog::OnPlayabilityChanged()
 
 void CHeatmapDialog::OnEditPlayability()
 {
-    CPlayabilityEditDialog dialog(this, m_nPlayability);
+    CPlayabilityEditDialog dialog(this, m_context, m_nPlayability);
     dialog.DoModal();
     FillPlayabilityCombo();
     UpdatePlayabilityResults();
@@ -305,7 +304,7 @@ void CHeatmapDialog::OnEditPlayability()
 
 void CHeatmapDialog::UpdatePlayabilityResults()
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     m_calc.SetPlayability(MakeHeatmapPlayability(pApp ? pApp->m_pPlayabilities.get() : nullptr,
                                                  m_nPlayability, m_bUsePlayability));
     m_table.UpdatePlayabilityResults(MakeTableSource(), *m_pModel);
@@ -338,7 +337,7 @@ void CHeatmapDialog::OnTake()
 
 bool CHeatmapDialog::IsPositionShown(int nRow) const
 {
-    return nRow >= 0 && nRow < 10 && (GetAppSettings().m_nOnlyShorthanded == 0 || nRow >= 4);
+    return nRow >= 0 && nRow < 10 && (m_context.Settings().m_nOnlyShorthanded == 0 || nRow >= 4);
 }
 
 bool CHeatmapDialog::IsPositionEnabled(int nRow) const

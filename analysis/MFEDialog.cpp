@@ -4,7 +4,6 @@
 
 #include "analysis/CsvExport.h"
 #include "analysis/FlopSetChoice.h"
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -56,10 +56,11 @@ wxString Text(int nId, const char* pszDefault)
 
 } // namespace
 
-CMFEDialog::CMFEDialog(const std::array<std::string, 10>& aPlayerRanges)
+CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10>& aPlayerRanges)
     : CBrantelDialogBase(nullptr, "Brantel - Multiple flops equities",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_aPlayerRanges(aPlayerRanges), m_flopSets(kFilterKey, "Take to multiple flop equities")
+      m_context(context), m_aPlayerRanges(aPlayerRanges),
+      m_flopSets(kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
     SetPlacementSection(kSection, true);
@@ -151,7 +152,7 @@ void CMFEDialog::CreateControls()
     m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
     m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
     m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (m_flopSets.EditFilter(this))
+        if (m_flopSets.EditFilter(this, m_context))
             UpdateControls();
     });
     m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
@@ -303,15 +304,15 @@ void CMFEDialog::OnColumnClick(wxListEvent& event)
 
 bool CMFEDialog::ExportRows(const std::string& strPath)
 {
-    return WriteCsvExport(this, strPath, BuildMfeCsv(m_rows),
+    return WriteCsvExport(this, m_context.Store(), strPath, BuildMfeCsv(m_rows),
                           "Multiple flop equities successfully written to file [%s]", "Global",
                           "DirectoryMFEExport");
 }
 
 void CMFEDialog::OnSave()
 {
-    const std::string strPath =
-        AskCsvExportPath(this, "Global", "DirectoryMFEExport", GetExportFileName() + ".csv");
+    const std::string strPath = AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFEExport",
+                                                 GetExportFileName() + ".csv");
     if (!strPath.empty())
         ExportRows(strPath);
 }

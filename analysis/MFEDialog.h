@@ -3,6 +3,7 @@
 #include "analysis/FlopSetChoice.h"
 #include "analysis/model/MultipleFlopResults.h"
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +40,7 @@ class CMFEDialog : public CBrantelDialogBase
 {
   public:
     // The ten player ranges (empty for rows without one) are taken once, here.
-    explicit CMFEDialog(const std::array<std::string, 10>& aPlayerRanges);
+    CMFEDialog(CWindowContext& context, const std::array<std::string, 10>& aPlayerRanges);
     ~CMFEDialog() override;
 
     // The calculation on the chosen flop set; rows of earlier runs are deleted first.
@@ -56,6 +57,7 @@ class CMFEDialog : public CBrantelDialogBase
     std::string GetExportFileName() const { return GetMfeExportFileName(m_aRanges); }
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void OnHeroChanged();
     void UpdateControls();

@@ -5,7 +5,6 @@
 #include "analysis/CsvExport.h"
 #include "analysis/FlopSetChoice.h"
 #include "analysis/model/HandStrengthConditions.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -13,7 +12,6 @@
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
@@ -29,6 +27,8 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangetools/model/RangePartList.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -53,27 +53,27 @@ constexpr int kTooltipTime = 10000;
 constexpr int kTooltipWidth = 560; // the 495-pixel matrix and a long range line
 ResultSortState s_sortState;
 
-int Decimals()
+int Decimals(CWindowContext& context)
 {
-    return GetAppSettings().m_nDecimalsPercentages;
+    return context.Settings().m_nDecimalsPercentages;
 }
 
-std::string Keyword()
+std::string Keyword(CWindowContext& context)
 {
-    const std::string& strRandom = GetAppSettings().m_strRandom;
+    const std::string& strRandom = context.Settings().m_strRandom;
     return strRandom.empty() ? std::string("random") : strRandom;
 }
 
 } // namespace
 
-CMFRRDialog::CMFRRDialog(wxWindow* pParent)
+CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_flopSets(kFilterKey, "Take to multiple flop range reduction")
+      m_context(context), m_flopSets(kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
     SetPlacementSection(kSection, true);
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = m_context.Store();
     m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
     LoadMethods();
@@ -103,11 +103,11 @@ CMFRRDialog::~CMFRRDialog()
 
 void CMFRRDialog::SaveState()
 {
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = m_context.Store();
     (void)profile.WriteString(kSection, "MFRRRange", m_strFullRange);
     (void)profile.WriteInt(kSection, "MFRRFlopFilterIndex", m_pFlopSet->GetSelection());
     if (!m_anTreeItems.empty())
-        m_pTree->SaveTreeState(kSection, kNoStreetSuffix);
+        m_pTree->SaveTreeState(m_context.Store(), kSection, kNoStreetSuffix);
 }
 
 void CMFRRDialog::CreateControls()
@@ -161,6 +161,7 @@ void CMFRRDialog::CreateControls()
     pFlops->Add(pChoice, 0, wxEXPAND | wxALL, 4);
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_MFRR_LIST, wxDefaultPosition, wxSize(-1, 200), wxLC_SINGLE_SEL);
+    m_pList->SetSettings(m_context.Settings());
     m_pList->m_nListKind = 11;
     AddResultColumns(*m_pList,
                      {"#", "original range", "#hands", "flop", "reduced range", "#hands", "percentage"},
@@ -191,7 +192,7 @@ void CMFRRDialog::CreateControls()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCardSelection(); }, IDC_MFRR_CARDS);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { SetFullRange(Keyword()); }, IDC_MFRR_RANDOM);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SetFullRange(Keyword(m_context)); }, IDC_MFRR_RANDOM);
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
@@ -210,7 +211,7 @@ void CMFRRDialog::CreateControls()
     m_pMethods->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMethodChosen(); });
     m_pFlopSet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateControls(); });
     m_pFlopFilter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (m_flopSets.EditFilter(this))
+        if (m_flopSets.EditFilter(this, m_context))
             UpdateControls();
     });
     m_pEvaluate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEvaluate(); });
@@ -233,11 +234,11 @@ void CMFRRDialog::SetFullRange(const std::string& strRange)
 
 void CMFRRDialog::OnRangeDialog()
 {
-    CHandRangeDialog dialog(this);
+    CHandRangeDialog dialog(this, m_context);
     dialog.m_strRange = GetRangeText();
     dialog.m_nPlayer = kMfrrRangeSlot;
     wxString astrRanges[kMainWindowRows];
-    if (const CMainWindowLink* pMain = GetMainWindowLink())
+    if (const CMainWindowLink* pMain = &m_context.MainWindow())
         pMain->GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
@@ -317,13 +318,13 @@ void CMFRRDialog::LoadTree()
             m_pTree->Expand(m_anTreeItems[static_cast<size_t>(i)], XHTML_EXPAND);
             ++nExpanded;
         }
-    if (!GetSettingsStore().GetString(kSection, "CheckState", "").empty())
-        m_pTree->LoadTreeState(kSection, kNoStreetSuffix);
+    if (!m_context.Store().GetString(kSection, "CheckState", "").empty())
+        m_pTree->LoadTreeState(m_context.Store(), kSection, kNoStreetSuffix);
 }
 
 void CMFRRDialog::LoadMethods()
 {
-    m_methods = LoadReductionMethods(GetSettingsStore().GetSectionLines(kMethodsSection),
+    m_methods = LoadReductionMethods(m_context.Store().GetSectionLines(kMethodsSection),
                                      IniGetSectionLines(GetHandStrengthPredefinedPath(), kMethodsSection));
     m_pMethods->Clear();
     for (const ReductionMethod& method : m_methods)
@@ -350,7 +351,7 @@ void CMFRRDialog::UpdateControls()
     m_pSave->Enable(!m_rows.empty());
     // An empty field reads as a valid range, but there is nothing to reduce.
     const std::string strRange = GetRangeText();
-    CHandRangeBase range(Keyword());
+    CHandRangeBase range(Keyword(m_context));
     m_pEvaluate->Enable(!strRange.empty() && range.IsValidText(strRange) != 0);
 }
 
@@ -369,7 +370,7 @@ void CMFRRDialog::OnRangeChar(wxKeyEvent& event)
 void CMFRRDialog::OnRangeKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    CHandRangeBase range(Keyword());
+    CHandRangeBase range(Keyword(m_context));
     range.SetText(GetRangeText());
     m_pRange->ChangeValue(ToWx(range.GetText(0)));
     UpdateControls();
@@ -436,7 +437,7 @@ void CMFRRDialog::OnColumnClick(wxListEvent& event)
 
 bool CMFRRDialog::ExportRows(const std::string& strPath)
 {
-    return WriteCsvExport(this, strPath, BuildMfrrCsv(m_rows, Decimals()),
+    return WriteCsvExport(this, m_context.Store(), strPath, BuildMfrrCsv(m_rows, Decimals(m_context)),
                           "Multiple flop range reduction successfully written to file [%s]", "Global",
                           "DirectoryMFRRExport");
 }
@@ -448,7 +449,8 @@ void CMFRRDialog::OnSave()
             GetRangeText(),
             ToUtf8(m_pFlopSet->GetString(static_cast<unsigned>(std::max(m_pFlopSet->GetSelection(), 0))))) +
         ".csv";
-    const std::string strPath = AskCsvExportPath(this, "Global", "DirectoryMFRRExport", strName);
+    const std::string strPath =
+        AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFRRExport", strName);
     if (!strPath.empty())
         ExportRows(strPath);
 }
@@ -472,7 +474,7 @@ wxString CMFRRDialog::GetTooltipText(wxWindow* pWindow, const wxPoint& point) co
         const RangeReductionRow& row = m_rows[static_cast<size_t>(nItem)];
         strRange = nColumn == 1 ? row.strStartRange : nColumn == 4 ? row.strReducedRange : std::string();
     }
-    return ToWx(MakeRangeTooltipHtml(strRange, Keyword(), Decimals()));
+    return ToWx(MakeRangeTooltipHtml(strRange, Keyword(m_context), Decimals(m_context)));
 }
 
 void CMFRRDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)

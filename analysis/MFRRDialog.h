@@ -5,6 +5,7 @@
 #include "analysis/model/RangeReduction.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "rangeeditor/model/ConditionTree.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ constexpr int kMfrrRangeSlot = 16;
 class CMFRRDialog : public CBrantelDialogBase
 {
   public:
-    explicit CMFRRDialog(wxWindow* pParent);
+    CMFRRDialog(wxWindow* pParent, CWindowContext& context);
     ~CMFRRDialog() override;
 
     // The reduction on the chosen flop set; earlier rows are deleted first.
@@ -72,6 +73,7 @@ class CMFRRDialog : public CBrantelDialogBase
     CPPToolTip& GetTooltip() const { return *m_pTooltip; }
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void LoadTree();
     void LoadMethods();

@@ -1,7 +1,6 @@
 #include "analysis/ScenarioAnalyser.h"
 
 #include "analysis/model/ScenarioAnalysis.h"
-#include "app/model/BrantelAppModel.h"
 #include "common/ElapsedTime.h"
 #include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/activityindicator.h>
 #include <wx/icon.h>
@@ -50,13 +51,15 @@ EquityRanges ToEquityRanges(const std::array<std::string, 10>& ranges)
 }
 } // namespace
 
-CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent)
+CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Scenario analyser",
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX)
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
+      m_context(context)
 {
-    m_pUpload = std::make_unique<CScreenshotUpload>(this);
+    m_pUpload =
+        std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
     // This installation's own folder on the image server.
-    if (const CBrantelAppModel* pApp = GetAppModel())
+    if (const CSharedObjects* pApp = &m_context.Shared())
         m_pUpload->SetServerFolder(pApp->m_strInstallationId);
 }
 
@@ -85,6 +88,7 @@ void CScenarioAnalyser::Initialise()
     m_pDescription = new CRichEditCtrlWithBorder(this, IDC_SA_DESCRIPTION, wxString(), wxDefaultPosition,
                                                  wxSize(420, 64), wxRE_MULTILINE | wxRE_READONLY);
     m_pDiagram = new COwnerdrawedDiagramm(this, IDC_SA_DIAGRAM, wxDefaultPosition, wxSize(420, 300));
+    m_pDiagram->SetSettingsStore(&m_context.Store());
     m_pThreshold = new CTooltipSliderCtrl(this, IDC_SA_THRESHOLD, 100, 0, 100, wxDefaultPosition,
                                           wxSize(-1, 200), wxSL_VERTICAL);
     m_pThreshold->SetTickFreq(10);
@@ -345,7 +349,7 @@ int CScenarioAnalyser::SimulationCallback(void* pContext, int nFlag, const std::
         pDialog->m_nStartMs = GetTimeStamp().time_since_epoch().count();
         return 1;
     }
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &pDialog->m_context.Shared();
     const int nLimit = pApp ? pApp->m_nEvaluationTime3 : 0;
     const TimeStamp tStart{TimeStamp::duration(pDialog->m_nStartMs)};
     if (nLimit > 0 && GetElapsedMilliseconds(GetTimeStamp(), tStart) > nLimit * 1000)

@@ -2,6 +2,7 @@
 
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/PPToolTip.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/bitmap.h>
 
@@ -46,7 +47,7 @@ enum ScenarioAnalyserId
 class CScenarioAnalyser : public CBrantelDialogBase
 {
   public:
-    explicit CScenarioAnalyser(wxWindow* pParent);
+    CScenarioAnalyser(wxWindow* pParent, CWindowContext& context);
     ~CScenarioAnalyser() override;
 
     // Builds the controls from the members set by the opener; DoModal calls it when needed.
@@ -98,6 +99,7 @@ class CScenarioAnalyser : public CBrantelDialogBase
     static int SimulationCallback(void* pContext, int nFlag, const std::string& strCard, double dEquity);
 
   private:
+    CWindowContext& m_context;
     void Run(bool bRiver);
     void UpdateDescription();
     void UpdateReferenceLine();

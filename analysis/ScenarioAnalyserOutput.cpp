@@ -1,8 +1,6 @@
 // The scenario analyser's picture: to the clipboard, to an image file and to the image server.
 #include "analysis/ScenarioAnalyser.h"
-
 #include "analysis/model/ScenarioAnalysis.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEditPicture.h"
 #include "controls/OwnerdrawedDiagramm.h"
@@ -10,6 +8,7 @@
 #include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/dcmemory.h>
 
@@ -70,7 +69,7 @@ bool CScenarioAnalyser::SaveScreenshotTo(const std::string& strPath)
 
 void CScenarioAnalyser::SaveScreenshot()
 {
-    SavePictureWithDialog(this, GetSettingsStore(), s_pszFolderKey, BuildImageName(),
+    SavePictureWithDialog(this, m_context.Store(), s_pszFolderKey, BuildImageName(),
                           [this](const std::string& strPath) { return WritePicture(strPath); });
 }
 

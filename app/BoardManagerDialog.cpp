@@ -2,19 +2,17 @@
 
 #include "app/BrantelApp.h"
 #include "app/CategoryDialog.h"
-#include "app/model/BoardManagerCategoriesPool.h"
-#include "app/model/BoardManagerPool.h"
 #include "app/model/BoardManagerText.h"
 #include "common/CardText.h"
 #include "common/ListSortOrders.h"
 #include "common/ui/MessageBox.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/HtmlEscape.h"
 #include "controls/ListWindow.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedCombobox.h"
-#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/MainWindow.h"
@@ -22,6 +20,8 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/TextEditBoardsDialog.h"
+#include "sharedobjects/model/BoardManagerCategoriesPool.h"
+#include "sharedobjects/model/BoardManagerPool.h"
 
 #include <wx/headerctrl.h>
 #include <wx/listbase.h>

@@ -5,6 +5,8 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 
+#include <cstdlib>
+
 namespace {
 CBrantelApp* s_pTheApp = nullptr;
 } // namespace
@@ -17,6 +19,9 @@ CBrantelApp* GetBrantelApp()
 CBrantelApp::CBrantelApp()
 {
     s_pTheApp = this;
+    // The program draws nothing with OpenGL: without this, GDK loads the GL drivers while it opens the
+    // display, a large share of the start. A value the user set is kept.
+    setenv("GDK_GL", "disable", 0);
 }
 
 CBrantelApp::~CBrantelApp()

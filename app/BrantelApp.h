@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ShutdownSignals.h"
-#include "controls/WindowApp.h"
+#include "sharedobjects/WindowApp.h"
 
 #include <array>
 #include <string>

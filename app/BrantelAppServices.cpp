@@ -1,12 +1,12 @@
 // The application object as the window services of the subsystems' windows: it opens the windows of app/
 // and analysis/ that windows of lower subsystems ask for.
-#include "app/BrantelApp.h"
-
 #include "analysis/HeatmapDialog.h"
+#include "app/BrantelApp.h"
 #include "app/EquityCalculatorDialog.h"
 #include "app/EquityGraphDialog.h"
 #include "app/HandHistoryDialog.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/WindowContext.h"
 
 void CBrantelApp::ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges,
                                   const std::string& strBoard, const std::string& strDead, int nPlayer)
@@ -29,7 +29,7 @@ bool CBrantelApp::AskEquity(wxWindow* pParent, const std::string& strSection, co
 
 bool CBrantelApp::ChooseHeatmapBounds(wxWindow* pParent, const HeatmapOpening& opening, HeatmapFilter& filter)
 {
-    CHeatmapDialog dialog(pParent);
+    CHeatmapDialog dialog(pParent, GetWindowContext());
     dialog.m_bUsePlayabilityInit = opening.bUsePlayability;
     dialog.m_nPosition = opening.nPosition;
     dialog.m_strDead = opening.strDead;

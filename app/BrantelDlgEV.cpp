@@ -1,11 +1,11 @@
 // The main dialog's side of the EV window: opening it (news page first) and forgetting it when it closes.
-#include "app/BrantelDlg.h"
-
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
 #include "ev/HTMLDialogEV.h"
 #include "ev/MainFrameEV.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/toplevel.h>
 
@@ -30,7 +30,8 @@ void CBrantelDlg::OnOpenEVWindow(CMessageEvent& event)
     CHTMLDialogEV::ShowNews(this);
     if (m_pEVFrame || IsProgramEnding())
         return; // opened while the news page was up, or the program ends
-    auto* pFrame = new CMainFrameEV(nullptr, *pApp->m_pEVTreeData, *pApp->m_pUndoStackEV, *pApp->m_pRedoStackEV);
+    auto* pFrame = new CMainFrameEV(nullptr, GetWindowContext(), *pApp->m_pEVTreeData, *pApp->m_pUndoStackEV,
+                                    *pApp->m_pRedoStackEV);
     m_pEVFrame = pFrame;
     pFrame->Show();
     wxCommandEvent newTree(wxEVT_MENU, ID_EV_NEW);

@@ -1,12 +1,12 @@
 // The main dialog's hand-strength distribution windows: one per row, opened by the row's hand-strength
 // button, kept current with the board and the row's range, forgotten when they close.
-#include "app/BrantelDlg.h"
-
 #include "analysis/HandstrengthDistributionDialog.h"
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
 #include "common/CardText.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 
@@ -58,7 +58,8 @@ void CBrantelDlg::OnHandStrengthButton(int nRow)
         return;
     }
     const std::array<std::string, 4> cards = GetHandStrengthCards(nRow);
-    auto* pDialog = new CHandstrengthDistributionDialog(this, nRow, strRange, cards[0], cards[1], cards[2], cards[3]);
+    auto* pDialog = new CHandstrengthDistributionDialog(this, GetWindowContext(), nRow, strRange, cards[0],
+                                                        cards[1], cards[2], cards[3]);
     m_pHsDialog[r] = pDialog;
     m_aHsDialogCards[r] = cards;
     pDialog->Show();

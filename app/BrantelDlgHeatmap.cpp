@@ -1,11 +1,11 @@
 // The main dialog's row heat-map buttons: the heat map of the row's range against the other active rows
 // on the checked board, and the chosen part of the range taken back into a row.
-#include "app/BrantelDlg.h"
-
 #include "analysis/HeatmapDialog.h"
+#include "app/BrantelDlg.h"
 #include "app/model/EquityGraphOpening.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 void CBrantelDlg::OnHeatmapRow(int nRow)
 {
@@ -13,7 +13,7 @@ void CBrantelDlg::OnHeatmapRow(int nRow)
         return;
     const MainDialogInput input = ReadInput();
     const EquityGraphOpening opening = MakeEquityGraphOpening(input, nRow);
-    CHeatmapDialog dialog(this);
+    CHeatmapDialog dialog(this, GetWindowContext());
     dialog.m_astrRanges = opening.ranges;
     dialog.m_strBoard = opening.strBoard;
     dialog.m_strDead = opening.strDead;

@@ -1,19 +1,18 @@
 // Putting a calculation of the history and a hand of a hand-history file back into the main dialog.
-#include "app/BrantelDlg.h"
-
 #include "app/BrantelApp.h"
-#include "app/MainPlayerRows.h"
+#include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainBoardEntry.h"
-#include "app/MainResults.h"
 #include "app/MainFrame.h"
-#include "app/model/HandHistoryParserPool.h"
-#include "app/model/HistoryPool.h"
+#include "app/MainPlayerRows.h"
+#include "app/MainResults.h"
 #include "common/CardText.h"
 #include "common/ScopedValue.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
+#include "sharedobjects/model/HistoryPool.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,11 +1,11 @@
 // The main dialog's row buttons "Hand range calculator": the hands of the row's range within an equity
 // band against the other active rows, taken back into the row or into an empty one.
 #include "app/BrantelDlg.h"
-
 #include "app/model/EquityGraphOpening.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
+#include "sharedobjects/WindowContext.h"
 
 void CBrantelDlg::OnRangeCalculatorRow(int nRow)
 {
@@ -13,7 +13,7 @@ void CBrantelDlg::OnRangeCalculatorRow(int nRow)
         return;
     const MainDialogInput input = ReadInput();
     const EquityGraphOpening opening = MakeEquityGraphOpening(input, nRow);
-    CHandrangeCalculatorDialog dialog(this);
+    CHandrangeCalculatorDialog dialog(this, GetWindowContext());
     // Every row's text while its active box is ticked; the own row's goes in as the from-range.
     for (int r = 0; r < kPlayerRows; ++r)
         if (r != nRow)

@@ -1,8 +1,7 @@
 // The main dialog's side of the hand-range windows: the rows' "Hand range selection" buttons open one
 // window per row (or reload the open one), and the open windows follow the rows and the known cards.
-#include "app/BrantelDlg.h"
-
 #include "app/BrantelApp.h"
+#include "app/BrantelDlg.h"
 #include "app/MainPlayerRows.h"
 #include "app/model/BoardEntryRules.h"
 #include "controls/InputWithBackground.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "sharedobjects/WindowContext.h"
 
 void CBrantelDlg::BindRangeDialogHandlers()
 {
@@ -69,7 +69,7 @@ void CBrantelDlg::OnHandRangeRow(int nRow)
     CHandRangeDialog* pDialog = m_pHandRangeDialog[r];
     const bool bNew = pDialog == nullptr;
     if (bNew)
-        pDialog = new CHandRangeDialog(nullptr);
+        pDialog = new CHandRangeDialog(nullptr, GetWindowContext());
     pDialog->m_strKnownCards = strKnown;
     for (size_t i = 0; i < kPlayerRows; ++i)
         pDialog->m_strOtherRanges[i] = ToUtf8(astrRanges[i]);

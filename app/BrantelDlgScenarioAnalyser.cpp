@@ -1,8 +1,8 @@
 // The main dialog's "Scenario analyser" row buttons.
-#include "app/BrantelDlg.h"
-
 #include "analysis/ScenarioAnalyser.h"
+#include "app/BrantelDlg.h"
 #include "app/model/MainDialogInput.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ void CBrantelDlg::OnScenarioAnalyserRow(int nRow)
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
     const MainDialogInput input = ReadInput();
-    CScenarioAnalyser dialog(this);
+    CScenarioAnalyser dialog(this, GetWindowContext());
     // The row's range first, also when empty, then every other active row with a range, in row order.
     size_t nRange = 0;
     dialog.m_strRanges[nRange++] = ::GetRowRangeText(input, nRow, true);

@@ -1,10 +1,10 @@
 #include "app/CategoryDialog.h"
 
 #include "app/BrantelApp.h"
-#include "app/model/BoardManagerCategoriesPool.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/BoardManagerCategoriesPool.h"
 
 #include <wx/sizer.h>
 

@@ -1,8 +1,7 @@
 #include "app/EquityGraphDialog.h"
 
-#include "controls/ScreenshotUpload.h"
 #include "app/WindowPictures.h"
-#include "app/model/WindowImageTexts.h"
+#include "app/model/EquityGraphOpening.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -16,11 +15,14 @@
 #include "controls/OwnerdrawedStaticWithBackground.h"
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
+#include "controls/model/WindowImageTexts.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -84,7 +86,8 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     for (const std::string& strRange : m_strRanges)
         m_nRangeCount += strRange.empty() ? 0 : 1;
     m_nBoardCards = static_cast<int>(m_strBoard.size() / 2);
-    m_pUpload = std::make_unique<CScreenshotUpload>(this);
+    m_pUpload = std::make_unique<CScreenshotUpload>(
+        this, GetSettingsStore(), GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string());
 
     RegisterWindowPictures();
     if (const wxBitmap icon = LoadResourceBitmap(kProgramIcon); icon.IsOk()) {
@@ -126,6 +129,7 @@ void CEquityGraphDialog::CreateControls()
                                           wxRE_MULTILINE | wxRE_READONLY);
     m_pInfo->SetBackgroundColour(*wxWHITE);
     m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
+    m_pGraph->SetSettings(GetAppSettings());
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
     m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));

@@ -3,7 +3,6 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/model/HandHistoryListTexts.h"
-#include "app/model/HandHistoryParserPool.h"
 #include "common/Clipboard.h"
 #include "common/ListSortOrders.h"
 #include "common/StringIds.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 
 #include <wx/listbase.h>
 #include <wx/menu.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/CommandIds.h"
 #include "common/ui/BrantelDialogBase.h"
-#include "controls/WindowServices.h"
+#include "controls/CommandIds.h"
+#include "sharedobjects/WindowServices.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/model/HistoryListTexts.h"
-#include "app/model/HistoryPool.h"
 #include "common/ListSortOrders.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/model/HistoryPool.h"
 
 #include <wx/listbase.h>
 #include <wx/menu.h>

@@ -1,12 +1,12 @@
 // The main dialog's board entry: its controls, their places, names and shown states, and the board's part
 // of the dialog's input, undo entries and conflict marks.
-#include "app/MainBoardEntry.h"
-
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
+#include "app/MainBoardEntry.h"
 #include "app/MainDialogControls.h"
 #include "common/StringIds.h"
 #include "common/UndoStackEntry.h"
+#include "controls/AllHandsKeyword.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
@@ -245,7 +245,7 @@ void CMainBoardEntry::ReadInput(MainDialogInput& input) const
                           bool& bUsed, bool& bValid) {
         strText = ToUtf8(pField->GetValue());
         bUsed = pCheck->GetValue();
-        bValid = IsValidInputText(pField->m_nInputKind, strText);
+        bValid = IsValidInputText(pField->m_nInputKind, strText, GetAllHandsKeyword());
     };
     board(m_editFlop, m_checkFlop, input.strFlop, input.bFlopUsed, input.bFlopValid);
     board(m_editTurn, m_checkTurn, input.strTurn, input.bTurnUsed, input.bTurnValid);

@@ -1,14 +1,14 @@
 // The board entry's flop filter: the flop-filter window from the flop filter button, the flops the stored
 // filter accepts for the random flop, and their count for the random-flop tooltip.
-#include "app/MainBoardEntry.h"
-
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/model/FlopFilter.h"
 #include "analysis/model/FlopTable.h"
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
+#include "app/MainBoardEntry.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -44,7 +44,7 @@ void CMainBoardEntry::OnFlopFilterButton()
     if (!pApp || !m_checkFlopFilter->GetValue() || m_bFlopFilterOpen)
         return;
     const RandomFlopTooltipInput known = MakeRandomFlopTooltipInput(m_dlg.ReadInput());
-    CFlopFilterDialog dialog(&m_dlg);
+    CFlopFilterDialog dialog(&m_dlg, GetWindowContext());
     dialog.m_strPlayerCards = ToWx(known.strPlayerCards);
     dialog.m_strDeadCards = ToWx(known.strDeadCards);
     dialog.m_strTurnCard = ToWx(known.strTurn);

@@ -6,14 +6,14 @@
 #include "app/ChildFormView.h"
 #include "app/ForbiddenProcesses.h"
 #include "app/HTMLDialogNews.h"
-#include "app/NewsChecks.h"
 #include "app/HistoryDialog.h"
 #include "app/MainWindowStartup.h"
+#include "app/NewsChecks.h"
+#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "controls/TreeCtrlEx.h"
 #include "ev/MainFrameEV.h"
-#include "rangeeditor/HandRangeDialog.h"
 #include "platform/ui/BackgroundTask.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WindowCloseRequests.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
 
 #include <wx/app.h>
 #include <wx/statusbr.h>
@@ -77,6 +78,8 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     m_pNewsTask = std::make_unique<CBackgroundTask>();
     InstallModalDialogWatch();
     CBrantelApp* pApp = GetBrantelApp();
+    if (pApp)
+        pApp->WindowContext().SetMainWindow(this);
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
         m_bToolbarVisible = pProfile->GetInt("Global", "ViewToolbar", 1) != 0;
@@ -132,6 +135,8 @@ CMainFrame::~CMainFrame()
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt("Global", "OnlyShorthanded", pApp->m_nOnlyShorthanded);
+    if (pApp && &pApp->WindowContext().MainWindow() == this)
+        pApp->WindowContext().SetMainWindow(nullptr);
 }
 
 CBrantelDlg* CMainFrame::GetMainDialog() const
@@ -222,6 +227,7 @@ void CMainFrame::CreateRangeTree()
     // A child of the view, so the frame keeps laying out the view alone.
     m_pRangeTree = new CTreeCtrlEx(m_pView, IDC_RANGE_TREE, wxDefaultPosition, wxDefaultSize,
                                    CTreeCtrlEx::kDefaultStyle);
+    m_pRangeTree->SetSettings(GetAppSettings());
     m_pRangeTree->Hide();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp)
@@ -239,7 +245,7 @@ void CMainFrame::CreateRangeTree()
         else
             ReportSaveFailure(GetDataFolder() + "/TreeState.ini");
     }
-    m_pRangeTree->LoadTreeState(kHandRangeSection, true);
+    m_pRangeTree->LoadTreeState(GetSettingsStore(), kHandRangeSection, true);
 }
 
 void CMainFrame::StoreRangeTree()
@@ -254,7 +260,7 @@ void CMainFrame::StoreRangeTree()
     const CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_nSaveRangesOnlyAtEnd)
         m_pRangeTree->SaveUserdefinedRangesOrReport(this);
-    m_pRangeTree->SaveTreeState(kHandRangeSection, true);
+    m_pRangeTree->SaveTreeState(GetSettingsStore(), kHandRangeSection, true);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)

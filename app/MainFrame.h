@@ -2,8 +2,8 @@
 
 #include "controls/CommandIds.h"
 #include "controls/RecentFileMenu.h"
-#include "app/model/RecentFileList.h"
-#include "controls/MainWindowLink.h"
+#include "controls/model/RecentFileList.h"
+#include "sharedobjects/MainWindowLink.h"
 
 #include <wx/frame.h>
 

@@ -1,9 +1,8 @@
 // The main frame's colour-theme, matrix-option and playability commands and the relay of the live
 // messages of the colour dialogs.
-#include "app/MainFrame.h"
-
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
+#include "app/MainFrame.h"
 #include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorThemeDialog.h"
@@ -14,6 +13,7 @@
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 #include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/GroupingTheme.h"
+#include "sharedobjects/WindowContext.h"
 
 void CMainFrame::BindColorMessages()
 {
@@ -28,17 +28,17 @@ bool CMainFrame::OnColorCommand(int nId)
     CBrantelApp* pApp = GetBrantelApp();
     switch (nId) {
     case ID_PLAYABILITY_EDITOR: {
-        CPlayabilityEditDialog dialog(this);
+        CPlayabilityEditDialog dialog(this, GetWindowContext());
         dialog.DoModal();
         return true;
     }
     case ID_MATRIX_DRAWING_OPTIONS: {
-        CMatrixDrawingOptionsDialog dialog(this);
+        CMatrixDrawingOptionsDialog dialog(this, GetWindowContext());
         dialog.DoModal();
         return true;
     }
     case ID_COLOR_THEMES: {
-        CColorThemeDialog dialog(nullptr);
+        CColorThemeDialog dialog(nullptr, GetWindowContext());
         dialog.DoModal();
         // A cancelled preview is taken back.
         SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp ? pApp->m_nColorTheme : 0));
@@ -51,7 +51,7 @@ bool CMainFrame::OnColorCommand(int nId)
     }
     case ID_GROUPING_COLOR_THEME_EDITOR: {
         {
-            CColorThemeDialogGrouping dialog(this);
+            CColorThemeDialogGrouping dialog(this, GetWindowContext());
             dialog.DoModal();
         }
         const CColorThemePoolGroupingEntry* pEntry =
@@ -71,7 +71,7 @@ bool CMainFrame::OnColorCommand(int nId)
     }
     case ID_WEIGHTING_COLOR_THEMES: {
         {
-            CColorThemeDialogWeighting dialog(this);
+            CColorThemeDialogWeighting dialog(this, GetWindowContext());
             dialog.DoModal();
         }
         const CColorThemePoolWeightingEntry* pEntry =

@@ -1,30 +1,30 @@
 // The main frame's menu bar, tool bar and status bar, its commands and their enabling.
-#include "app/MainFrame.h"
-
 #include "analysis/MFEDialog.h"
 #include "analysis/MFRRDialog.h"
 #include "app/BoardManagerDialog.h"
 #include "app/BrantelApp.h"
-#include "app/HandHistoryDialog.h"
-#include "app/HistoryDialog.h"
-#include "app/HTMLDialog.h"
-#include "app/model/SyntaxWindowPlacement.h"
-#include "common/IniProfile.h"
-#include "common/ScopedValue.h"
-#include "app/model/HandHistoryParserPool.h"
 #include "app/BrantelDlg.h"
 #include "app/ChildFormView.h"
 #include "app/ForbiddenDialog.h"
-#include "ev/MainFrameEV.h"
-#include "controls/MainBitmaps.h"
+#include "app/HTMLDialog.h"
+#include "app/HandHistoryDialog.h"
+#include "app/HistoryDialog.h"
+#include "app/MainFrame.h"
 #include "app/SettingsDialog.h"
+#include "app/model/SyntaxWindowPlacement.h"
+#include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/MainBitmaps.h"
+#include "ev/MainFrameEV.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/HandrankingEditDialog.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 #include "trainers/EquityTrainerSheet.h"
 #include "trainers/MathematicsSheet.h"
 #include "trainers/SnakeDialog.h"
@@ -305,7 +305,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     }
     case ID_HAND_RANKING_EDITOR:
-        OpenHandRankingEditor(nullptr, -1);
+        OpenHandRankingEditor(nullptr, GetWindowContext(), -1);
         break;
     case ID_BOARD_MANAGER:
         OpenBoardManager();
@@ -323,11 +323,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
             std::array<std::string, 10> aRanges;
             for (int n = 0; n < kPlayerRows; ++n)
                 aRanges[static_cast<size_t>(n)] = ToUtf8(astrRanges[n]);
-            return new CMFEDialog(aRanges);
+            return new CMFEDialog(GetWindowContext(), aRanges);
         });
         break;
     case ID_MULTIPLE_FLOPS_RANGE_REDUCTION: {
-        CMFRRDialog dialog(this);
+        CMFRRDialog dialog(this, GetWindowContext());
         dialog.DoModal();
         break;
     }
@@ -355,11 +355,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     }
     case ID_SNAKE:
-        m_pToolWindows->Open(TOOL_WINDOW_SNAKE, [] { return new CSnakeDialog(nullptr); });
+        m_pToolWindows->Open(TOOL_WINDOW_SNAKE, [] { return new CSnakeDialog(nullptr, GetWindowContext()); });
         break;
     case ID_EQUITY_TRAINER:
         m_pToolWindows->Open(TOOL_WINDOW_EQUITY_TRAINER, [this] {
-            auto* pSheet = new CEquityTrainerSheet(nullptr);
+            auto* pSheet = new CEquityTrainerSheet(nullptr, GetWindowContext());
             wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
             if (CBrantelDlg* pDlg = GetMainDialog())
                 pDlg->GetPlayerRanges(astrRanges, true);

@@ -9,6 +9,7 @@
 #include "common/CardText.h"
 #include "common/Clipboard.h"
 #include "common/StringIds.h"
+#include "controls/AllHandsKeyword.h"
 #include "controls/CommandIds.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -632,7 +633,7 @@ void CMainPlayerRows::ReadInput(MainDialogInput& input) const
         row.strStoredRange = ToUtf8(m_strStoredRange[r]);
         row.bActive = m_checkActive[r]->GetValue();
         row.bFolded = m_checkFolded[r]->GetValue();
-        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText);
+        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText, GetAllHandsKeyword());
     }
 }
 

@@ -258,9 +258,9 @@ set(BRANTEL_GCC12_RESTRICT_SOURCES
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
     tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandstrengthDistributionTest.cpp
-    tests/app/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
+    tests/sharedobjects/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
     tests/gui/analysis/FlopFilterDialogTest.cpp tests/gui/app/HistoryDialogTest.cpp tests/gui/gallery/LayoutCheck.cpp
-    tests/rangetools/model/RangeTreeItemsTest.cpp tests/rangetools/model/RangeTreeLabelsTest.cpp
+    tests/controls/model/RangeTreeItemsTest.cpp tests/controls/model/RangeTreeLabelsTest.cpp
     tests/trainers/model/SnakeScoresTest.cpp tools/emptyboardranges/main.cpp)
 
 function(brantel_directories_below dir result)

@@ -1,8 +1,8 @@
 #include "controls/CardSelectDialog.h"
 
-#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/StringIds.h"
+#include "controls/AllHandsKeyword.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -219,5 +219,5 @@ void CCardSelectDialog::OnNext(wxCommandEvent& event)
 wxString CCardSelectDialog::GetSelectedCardsText() const
 {
     return ToWx(::GetSelectedCardsText(m_nSelRanks, m_nSelSuits, CARD_SELECT_SLOTS, m_nCardsToSelect,
-                                       GetAppSettings().m_strRandom));
+                                       GetAllHandsKeyword()));
 }

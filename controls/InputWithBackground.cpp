@@ -1,6 +1,7 @@
 #include "controls/InputWithBackground.h"
 
 #include "common/ui/MessageBox.h"
+#include "controls/AllHandsKeyword.h"
 #include "controls/model/EditFieldRules.h"
 #include "platform/ui/WxClipboard.h"
 #include "platform/ui/WxText.h"
@@ -9,7 +10,7 @@
 
 void CInputWithBackground::ComputeColors(COLORREF& crBackground, COLORREF& crText)
 {
-    m_bValid = IsValidInputText(m_nInputKind, ToUtf8(GetValue()));
+    m_bValid = IsValidInputText(m_nInputKind, ToUtf8(GetValue()), GetAllHandsKeyword());
     crBackground = GetInputBackground(m_bValid, m_bMarkInvalid);
     crText = m_bGreyText ? EDIT_COLOR_GREY_TEXT
                          : FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -32,7 +32,7 @@ void COwnerDrawPercent::SetValue(int nLevel, double dPercent)
 
 wxString COwnerDrawPercent::GetText() const
 {
-    return wxString::FromUTF8(GetPercentLevelText(m_dPercent, GetAppSettings().m_nDecimals));
+    return wxString::FromUTF8(GetPercentLevelText(m_dPercent, m_pSettings->m_nDecimals));
 }
 
 void COwnerDrawPercent::Draw(wxDC& dc, const wxRect& rect)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/DefaultSettings.h"
 #include "controls/OwnerDrawnControl.h"
 
 #include <vector>
@@ -23,8 +24,11 @@ class COwnerDrawPercent : public COwnerDrawnControl
     double GetPercent() const { return m_dPercent; }
     wxString GetText() const;
     int GetPaintCount() const { return m_nPaintCount; }
+    // The settings it formats numbers with (they outlive the control); the defaults until set.
+    void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
 
   private:
+    const CAppSettings* m_pSettings = &DefaultAppSettings();
     int m_nLevel = 0;
     double m_dPercent = 100.0;
     std::vector<COLORREF> m_aBrushColors;

@@ -1,6 +1,5 @@
 #include "controls/OwnerdrawedDiagramm.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
 #include "common/ui/Colors.h"
@@ -88,8 +87,8 @@ COwnerdrawedDiagramm::COwnerdrawedDiagramm(wxWindow* pParent, wxWindowID nId, co
 
 COwnerdrawedDiagramm::~COwnerdrawedDiagramm()
 {
-    if (CIniProfile* pProfile = GetAppContext().m_pIniProfile)
-        pProfile->WriteString("Global", "DiagramSuits", FormatDiagramSuits(m_bShowSuit));
+    if (m_pStore)
+        m_pStore->WriteString("Global", "DiagramSuits", FormatDiagramSuits(m_bShowSuit));
 }
 
 bool COwnerdrawedDiagramm::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CIniProfile;
 class wxDC;
 
 // The scenario analyser's bar chart: one value in percent for each of the 13 ranks and 4 suits, drawn
@@ -50,7 +51,11 @@ class COwnerdrawedDiagramm : public wxControl
     int m_nThreshold = 0;
     double m_dReferenceLine = 0.0;
 
+    // The store the suit flags go to at destruction (it outlives the chart); none: they are not written.
+    void SetSettingsStore(CIniProfile* pStore) { m_pStore = pStore; }
+
   private:
+    CIniProfile* m_pStore = nullptr;
     void DrawBackground(wxDC& dc, const DiagramLayout& layout, const wxRect& rect);
     void DrawBar(wxDC& dc, const DiagramLayout& layout, int nRank, int nSuit);
     wxRect BarColumn(const DiagramLayout& layout, int nRank, int nSuit) const;

@@ -370,9 +370,9 @@ void COwnerdrawedGraph::DrawInfoBox(wxDC& dc, const std::vector<GraphComboRecord
     const GraphComboRecord& record = curve[static_cast<size_t>(nRecord)];
     const double dTotal = GetCurveTotal(curve);
     const double dTop = dTotal > 0.0 ? (record.dCumulativeWeight + record.dWeight) * 100.0 / dTotal : 0.0;
-    const wxString strLines = wxString::FromUTF8(
-        "Weight: " + FormatDouble(record.dWeight, GetAppSettings().m_nDecimals) +
-        " %\nTop: " + FormatDouble(dTop, 2) + " %\nEquity: " + FormatDouble(record.dEquity, 2) + " %");
+    const wxString strLines =
+        wxString::FromUTF8("Weight: " + FormatDouble(record.dWeight, m_pSettings->m_nDecimals) + " %\nTop: " +
+                           FormatDouble(dTop, 2) + " %\nEquity: " + FormatDouble(record.dEquity, 2) + " %");
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(ToWxColour(crFill)));
     dc.DrawRectangle(rcBox);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/DefaultSettings.h"
 #include "core/engine/GraphComboRecord.h"
 
 #include <wx/control.h>
@@ -40,6 +41,8 @@ class COwnerdrawedGraph : public wxControl
     void SetHighlightedCombos(int i1, int i2);
     // Colour of the cursor line; no repaint.
     void SetHighlightColor(COLORREF cr) { m_crHighlight = cr; }
+    // The settings it formats numbers with (they outlive the control); the defaults until set.
+    void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
     // Moves the red mark on curve 1 (2): repaints the old and the new mark's place; an index outside the
     // curve is kept but marks nothing.
     void SetHoverCombo(int i);
@@ -87,6 +90,8 @@ class COwnerdrawedGraph : public wxControl
     COLORREF m_crHighlight = 0x939393;
 
   private:
+    const CAppSettings* m_pSettings = &DefaultAppSettings();
+
     void DrawBackground(wxDC& dc, const wxSize& size);
     void DrawInfoBox(wxDC& dc, const std::vector<GraphComboRecord>& curve, int nRecord, const wxRect& rcBox,
                      COLORREF crFill);

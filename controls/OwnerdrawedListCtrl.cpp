@@ -398,7 +398,7 @@ wxString COwnerdrawedListCtrl::GetCellTextMFE(int nItem, int nColumn) const
 wxString COwnerdrawedListCtrl::GetCellTextMFRR(int nItem, int nColumn) const
 {
     return ToWx(::GetCellTextMFRR(static_cast<const RangeReductionRow*>(GetItemData(nItem)), nColumn,
-                                  GetAppSettings().m_nDecimalsPercentages));
+                                  m_pSettings->m_nDecimalsPercentages));
 }
 
 wxString COwnerdrawedListCtrl::GetCellTextHeatmap(int nItem, int nColumn) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/DefaultSettings.h"
 #include "controls/model/ListCellTexts.h"
 
 #include <wx/control.h>
@@ -109,6 +110,8 @@ class COwnerdrawedListCtrl : public wxControl
     wxHeaderCtrl* GetHeader() const { return m_pHeader; }
     wxWindow* GetRowsWindow() const;
 
+    // The settings it formats numbers with (they outlive the control); the defaults until set.
+    void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
     bool Enable(bool bEnable = true) override;
     bool SetFont(const wxFont& font) override;
 
@@ -117,6 +120,8 @@ class COwnerdrawedListCtrl : public wxControl
 
   private:
     friend class COwnerdrawedListRows;
+
+    const CAppSettings* m_pSettings = &DefaultAppSettings();
 
     struct Item
     {

@@ -1,7 +1,7 @@
 #include "controls/RecentFileMenu.h"
 
-#include "app/model/RecentFileList.h"
 #include "controls/CommandIds.h"
+#include "controls/model/RecentFileList.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/menu.h>

@@ -1,8 +1,7 @@
 #include "controls/ScreenshotUpload.h"
 
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/Clipboard.h"
+#include "common/IniProfile.h"
 #include "common/StringIds.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
@@ -27,8 +26,9 @@ void ShowStatusText(const std::string& strText)
 
 } // namespace
 
-CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner)
-    : m_pOwner(pOwner), m_pTask(std::make_unique<CBackgroundTask>())
+CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner, CIniProfile& store, const std::string& strWebSiteURL)
+    : m_pOwner(pOwner), m_pTask(std::make_unique<CBackgroundTask>()), m_store(store),
+      m_strWebSiteURL(strWebSiteURL)
 {
 }
 
@@ -86,10 +86,9 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
     }
     m_pLog->AppendText(kUploadOk, false);
 
-    CIniProfile& profile = GetSettingsStore();
-    const CBrantelAppModel* pApp = GetAppModel();
     ImageServerSettings settings = ReadImageServerSettings(
-        profile, pApp ? pApp->m_strWebSiteURL : LoadResourceString(IDS_WEB_SITE_URL).ToStdString(wxConvUTF8));
+        m_store, !m_strWebSiteURL.empty() ? m_strWebSiteURL
+                                          : LoadResourceString(IDS_WEB_SITE_URL).ToStdString(wxConvUTF8));
     if (!m_strServerFolder.empty())
         settings.strFolder = m_strServerFolder;
     m_pTask->Start<Outcome>(

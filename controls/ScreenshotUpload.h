@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/WindowImageTexts.h"
+#include "controls/model/WindowImageTexts.h"
 
 #include <wx/string.h>
 
@@ -10,6 +10,7 @@
 
 class CBackgroundTask;
 class CCancelFlag;
+class CIniProfile;
 class CProgressUploadDialog;
 class wxWindow;
 
@@ -29,7 +30,9 @@ class CScreenshotUpload
     // fnSaveImage writes the window's picture as PNG to the path it is given; true when written.
     using SaveImageFunction = std::function<bool(const std::string& strPath)>;
 
-    explicit CScreenshotUpload(wxWindow* pOwner);
+    // store: the settings store the image server's settings are read from (it outlives this object);
+    // strWebSiteURL: the product's web address, the web server of the links ("" takes the shipped one).
+    CScreenshotUpload(wxWindow* pOwner, CIniProfile& store, const std::string& strWebSiteURL);
     ~CScreenshotUpload();
     CScreenshotUpload(const CScreenshotUpload&) = delete;
     CScreenshotUpload& operator=(const CScreenshotUpload&) = delete;
@@ -69,4 +72,6 @@ class CScreenshotUpload
     std::unique_ptr<CBackgroundTask> m_pTask;
     std::string m_strLastLink;
     std::string m_strServerFolder;
+    CIniProfile& m_store;
+    std::string m_strWebSiteURL;
 };

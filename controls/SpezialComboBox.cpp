@@ -1,5 +1,6 @@
 #include "controls/SpezialComboBox.h"
 
+#include "controls/AllHandsKeyword.h"
 #include "controls/ComboPictures.h"
 #include "controls/model/EditFieldRules.h"
 #include "platform/ui/WxText.h"
@@ -46,7 +47,7 @@ int CSpezialComboBox::FindItemContaining(const wxString& strText) const
 
 void CSpezialComboBox::UpdateColors()
 {
-    m_edit.m_bValid = IsValidInputText(m_edit.m_nInputKind, ToUtf8(GetValue()));
+    m_edit.m_bValid = IsValidInputText(m_edit.m_nInputKind, ToUtf8(GetValue()), GetAllHandsKeyword());
     const COLORREF crBackground = GetInputBackground(m_edit.m_bValid, m_edit.m_bMarkInvalid);
     const COLORREF crText = m_edit.m_bGreyText
                                 ? EDIT_COLOR_GREY_TEXT

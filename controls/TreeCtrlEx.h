@@ -2,6 +2,7 @@
 
 #include "common/StringIds.h"
 #include "common/ui/FontContainer.h"
+#include "controls/DefaultSettings.h"
 #include "controls/RangeTreeItemData.h"
 #include "platform/ui/MessageEvent.h"
 
@@ -25,6 +26,7 @@ constexpr int IDC_RANGE_TREE = 1470;
 // item, and an invalid id stands for "none". Messages (WM_TREE_SELECTION_CHANGED, WM_TREE_ITEM_RCLICK,
 // WM_TREE_CHECK_CHANGED) go to the window owner (GetWindowOwner), never to the application's main
 // window. User-interface thread only.
+class CIniProfile;
 class CTreeCtrlEx : public wxTreeCtrl
 {
   public:
@@ -103,9 +105,12 @@ class CTreeCtrlEx : public wxTreeCtrl
     int GetCheckedCount() const;
 
     // ---- Tree state: [section] TreeState (or TreeState.ini for "HandrangeDialog"), CheckState and
-    // FirstVisible in the settings store.
-    void SaveTreeState(const std::string& strSection, bool bWithChecks);
-    void LoadTreeState(const std::string& strSection, bool bWithChecks);
+    // FirstVisible in the store.
+    void SaveTreeState(CIniProfile& store, const std::string& strSection, bool bWithChecks);
+    void LoadTreeState(const CIniProfile& store, const std::string& strSection, bool bWithChecks);
+    // The settings it labels ranges with (they outlive the control); the defaults until set.
+    void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
+
     // TreeState.ini in the data folder: "[TreeState]", CR LF, the text. False when it cannot be written.
     [[nodiscard]] static bool WriteTreeStateFile(const std::string& strText);
     // Its second line (at most 199,999 characters); "" when absent or unreadable.
@@ -204,6 +209,8 @@ class CTreeCtrlEx : public wxTreeCtrl
     void SendToOwner(const CMessageEventType& type, std::uintptr_t wParam);
 
   private:
+    const CAppSettings* m_pSettings = &DefaultAppSettings();
+
     void Init();
     void ApplyItemStyle(const wxTreeItemId& item);
     void SetStateImageOf(const wxTreeItemId& item);

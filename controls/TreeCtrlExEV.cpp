@@ -1,13 +1,12 @@
 #include "controls/TreeCtrlExEV.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
 #include "common/UserFileGuard.h"
+#include "controls/model/ConditionTreeFile.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
-#include "rangetools/model/ConditionTreeFile.h"
 
 CTreeCtrlExEV::CTreeCtrlExEV(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
                              long nStyle)
@@ -137,12 +136,12 @@ const CConditionTextSource* CTreeCtrlExEV::GetConditionList(const wxTreeItemId& 
     return pCondition->m_pList.get();
 }
 
-void CTreeCtrlExEV::LoadTreeState(const std::string& strSection, bool bWithChecks)
+void CTreeCtrlExEV::LoadTreeState(const CIniProfile& store, const std::string& strSection, bool bWithChecks)
 {
-    CTreeCtrlEx::LoadTreeState(strSection, bWithChecks);
+    CTreeCtrlEx::LoadTreeState(store, strSection, bWithChecks);
     if (!bWithChecks)
         return;
-    const size_t nChecks = GetSettingsStore().GetString(strSection, "CheckState", "").size();
+    const size_t nChecks = store.GetString(strSection, "CheckState", "").size();
     size_t j = 0;
     for (wxTreeItemId item = GetFirstRootItem(); item.IsOk(); item = GetNextItemPreorder(item), ++j)
         if (j >= nChecks)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/model/ConditionTextSource.h"
 #include "controls/TreeCtrlEx.h"
+#include "controls/model/ConditionTextSource.h"
 
 #include <memory>
 
@@ -20,6 +20,7 @@ struct ConditionTreeItemData : public RangeTreeItemData
 // (walking, checks, moves, drag and drop, tree state, right click) with its own files; a left double
 // click reports WM_TREE_ITEM_DBLCLK to the owner after the tree has handled it, and only the tree with
 // id 1347 reports selection changes. User-interface thread only.
+class CIniProfile;
 class CTreeCtrlExEV : public CTreeCtrlEx
 {
   public:
@@ -40,8 +41,8 @@ class CTreeCtrlExEV : public CTreeCtrlEx
     void SaveConditionListAs(const std::string& strSaveText, int nX, int nY);
     // The list of an item; null for a folder or while no factory is installed.
     const CConditionTextSource* GetConditionList(const wxTreeItemId& item);
-    // The tree state in [section] of the settings store; items beyond the CheckState text are unchecked.
-    void LoadTreeState(const std::string& strSection, bool bWithChecks);
+    // The tree state in [section] of the store; items beyond the CheckState text are unchecked.
+    void LoadTreeState(const CIniProfile& store, const std::string& strSection, bool bWithChecks);
 
     // Condition lists carry no info suffix and no group entries.
     void UpdateItemLabel(const wxTreeItemId& item) override;

@@ -1,6 +1,4 @@
 // Loading and saving the range files, item labels and images of the range tree.
-#include "controls/TreeCtrlEx.h"
-
 #include "common/AppSettings.h"
 #include "common/StringIds.h"
 #include "common/UserFileChecks.h"
@@ -9,12 +7,13 @@
 #include "common/ui/MessageBox.h"
 #include "controls/RangeTreeDialogs.h"
 #include "controls/RangeTreeImages.h"
+#include "controls/TreeCtrlEx.h"
+#include "controls/model/RangeTreeFile.h"
+#include "controls/model/RangeTreeLabels.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
-#include "rangetools/model/RangeTreeFile.h"
-#include "rangetools/model/RangeTreeLabels.h"
 
 #include <wx/display.h>
 #include <wx/imaglist.h>
@@ -308,7 +307,7 @@ void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
     if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
         return;
     const RangeTreeLabelInfo info =
-        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), GetAppSettings().m_nDecimalsPercentages);
+        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), m_pSettings->m_nDecimalsPercentages);
     const wxString strLabel = GetItemLabel(item);
     pData->m_strRange = ToWx(info.strRange);
     pData->m_strSuffix = ToWx(info.strSuffix);

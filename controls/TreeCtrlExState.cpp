@@ -1,9 +1,7 @@
-#include "controls/TreeCtrlEx.h"
-
-#include "common/AppContext.h"
-#include "common/UserNotices.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
+#include "common/UserNotices.h"
+#include "controls/TreeCtrlEx.h"
 #include "controls/model/TreeStateFile.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -18,11 +16,6 @@ constexpr const char* s_pszCheckState = "CheckState";
 constexpr const char* s_pszFirstVisible = "FirstVisible";
 // The section whose expanded items go to TreeState.ini instead.
 constexpr const char* s_pszHandRangeSection = "HandrangeDialog";
-
-CIniProfile& Settings()
-{
-    return GetSettingsStore();
-}
 
 // The next item in visible order: the first child of an expanded item, else the next sibling of the
 // item or of its nearest ancestor that has one.
@@ -97,7 +90,7 @@ std::string CTreeCtrlEx::ReadTreeStateFile()
     return ::ReadTreeStateFile();
 }
 
-void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)
+void CTreeCtrlEx::SaveTreeState(CIniProfile& settings, const std::string& strSection, bool bWithChecks)
 {
     std::string strExpanded;
     std::string strChecks;
@@ -106,7 +99,6 @@ void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)
             strExpanded += IsExpanded(item) ? '1' : '0';
         strChecks += GetCheckState(item) == 2 ? '1' : '0';
     }
-    CIniProfile& settings = Settings();
     if (strSection == s_pszHandRangeSection) {
         if (!WriteTreeStateFile(strExpanded))
             ReportSaveFailure(TreeStateFilePath());
@@ -117,9 +109,8 @@ void CTreeCtrlEx::SaveTreeState(const std::string& strSection, bool bWithChecks)
     settings.WriteInt(strSection, s_pszFirstVisible, GetFirstVisibleIndex(this));
 }
 
-void CTreeCtrlEx::LoadTreeState(const std::string& strSection, bool bWithChecks)
+void CTreeCtrlEx::LoadTreeState(const CIniProfile& settings, const std::string& strSection, bool bWithChecks)
 {
-    CIniProfile& settings = Settings();
     const std::string strExpanded = strSection == s_pszHandRangeSection
                                         ? ReadTreeStateFile()
                                         : settings.GetString(strSection, s_pszTreeState, "");

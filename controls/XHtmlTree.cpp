@@ -1,6 +1,5 @@
 #include "controls/XHtmlTree.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/Colors.h"
 #include "controls/PPToolTip.h"
@@ -24,11 +23,6 @@ constexpr COLORREF s_crInactive = 0xD4D4D4;
 constexpr COLORREF s_crInfo = 0xC07020;
 constexpr int s_nInfoWidth = 15;
 constexpr int s_nHoverMilliseconds = 100;
-
-CIniProfile& Settings()
-{
-    return GetSettingsStore();
-}
 
 wxColour SystemColour(wxSystemColour nIndex)
 {
@@ -213,19 +207,17 @@ void CXHtmlTree::SetTreeState(const std::string& strTreeState, const std::string
     SetFirstVisibleIndex(std::atoi(strFirstVisible.c_str()));
 }
 
-void CXHtmlTree::SaveTreeState(const std::string& strSection, int nStreet) const
+void CXHtmlTree::SaveTreeState(CIniProfile& settings, const std::string& strSection, int nStreet) const
 {
     std::string strTree, strCheck, strFirst;
     GetTreeState(strTree, strCheck, strFirst);
-    CIniProfile& settings = Settings();
     settings.WriteString(strSection, GetTreeStateKey("TreeState", nStreet), strTree);
     settings.WriteString(strSection, GetTreeStateKey("CheckState", nStreet), strCheck);
     settings.WriteString(strSection, GetTreeStateKey("FirstVisible", nStreet), strFirst);
 }
 
-void CXHtmlTree::LoadTreeState(const std::string& strSection, int nStreet)
+void CXHtmlTree::LoadTreeState(const CIniProfile& settings, const std::string& strSection, int nStreet)
 {
-    const CIniProfile& settings = Settings();
     SetTreeState(settings.GetString(strSection, GetTreeStateKey("TreeState", nStreet), ""),
                  settings.GetString(strSection, GetTreeStateKey("CheckState", nStreet), ""),
                  settings.GetString(strSection, GetTreeStateKey("FirstVisible", nStreet), ""));

@@ -31,6 +31,7 @@ struct XHTMLTREEMSGDATA
 // WM_XHTMLTREE_DISPLAY_TOOLTIP (lParam the tooltip; a result above 0 with m_strText set replaces the tip)
 // and WM_XHTMLTREE_INIT_TOOLTIP, each with an XHTMLTREEMSGDATA payload. The tree state is kept per street
 // in the settings store.
+class CIniProfile;
 class CXHtmlTree : public wxScrolled<wxWindow>
 {
   public:
@@ -66,8 +67,10 @@ class CXHtmlTree : public wxScrolled<wxWindow>
                       std::string& strFirstVisible) const;
     void SetTreeState(const std::string& strTreeState, const std::string& strCheckState,
                       const std::string& strFirstVisible);
-    void SaveTreeState(const std::string& strSection, int nStreet) const;
-    void LoadTreeState(const std::string& strSection, int nStreet);
+    // The tree state in [section] of the store: TreeState, CheckState and FirstVisible, each with the street
+    // as a suffix (GetTreeStateKey).
+    void SaveTreeState(CIniProfile& store, const std::string& strSection, int nStreet) const;
+    void LoadTreeState(const CIniProfile& store, const std::string& strSection, int nStreet);
     int GetFirstVisibleIndex() const;
     void SetFirstVisibleIndex(int nIndex);
 

@@ -1,27 +1,27 @@
 #include "ev/ChildFormViewEV.h"
-#include "ev/EVViewHelpers.h"
 
 #include "common/AppSettings.h"
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/ui/Drawing.h"
 #include "common/ui/MessageBox.h"
-#include "controls/PPToolTip.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/PPToolTip.h"
 #include "ev/EVHandImport.h"
-#include "ev/model/EVScenarioText.h"
-#include "platform/ui/MainWindow.h"
-#include "platform/ui/PrivateMessages.h"
-#include "rangetools/TextEditRangeDialog.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
-#include "ev/RaiseDialog.h"
+#include "ev/EVViewHelpers.h"
 #include "ev/MainFrameEV.h"
+#include "ev/RaiseDialog.h"
+#include "ev/model/EVScenarioText.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangetools/TextEditRangeDialog.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
@@ -32,12 +32,13 @@
 
 using namespace evview;
 
-
-CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
-    : wxScrolledCanvas(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
+CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUndoStackEV& undo,
+                                   CUndoStackEV& redo)
+    : wxScrolledCanvas(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       m_pFrame(pFrame), m_tree(tree), m_undo(undo), m_redo(redo), m_progress(pFrame),
       m_warning(pFrame, [this](int nAnchor) { return m_pFrame->GetAnchor(nAnchor); }),
-      m_calculator(tree, GetAppSettings(), &GetSettingsStore())
+      m_calculator(tree, pFrame->Context().Settings(), &pFrame->Context().Store())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(10, 10);
@@ -201,6 +202,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction, int nLine
             return false;
         CEVTreeEditor::RefreshAvailableHands(node);
         EVPreflopRangeRequest request;
+        request.pContext = &m_pFrame->Context();
         request.pParent = this;
         request.strRange = action.RangeText();
         request.strParentRange = action.m_TextInfo.m_strAvailable;
@@ -229,6 +231,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction, int nLine
         if (!fnEdit)
             return false;
         EVPostflopRangeRequest request;
+        request.pContext = &m_pFrame->Context();
         request.pParent = this;
         request.conditions.Copy(action.m_Conditions);
         request.nSelectedCondition = std::max(0, nLine);
@@ -347,7 +350,7 @@ void CChildFormViewEV::PickBoardCards(int nField)
 
 bool CChildFormViewEV::EditNote(const wxString& strPrompt, std::string& strNote, const wxPoint& ptScreen)
 {
-    CTextEditRangeDialog dialog(m_pFrame);
+    CTextEditRangeDialog dialog(m_pFrame, m_pFrame->Context());
     dialog.m_strCaption = ToUtf8(strPrompt);
     dialog.m_strNote = strNote;
     dialog.m_nX = ptScreen.x;

@@ -172,9 +172,9 @@ class CChildFormViewEV : public wxScrolledCanvas
         wxRect rcRange;   // the first range or condition line below it; the next ones follow downwards
     };
     // The share the EVPercentages setting shows for the action (nLine -1) or its line; null for none.
-    static const CEVTreeNodePercentage* GetShownShare(const CEVTreeAction& action, int nLine);
+    const CEVTreeNodePercentage* GetShownShare(const CEVTreeAction& action, int nLine) const;
     // Its text: " (x)" after the label, "x" at the end of a line; "" when not valid.
-    static std::string GetPercentText(const CEVTreeAction& action, int nLine = -1);
+    std::string GetPercentText(const CEVTreeAction& action, int nLine = -1) const;
     // The node's lines below its box: the end text, "Pot", "EQ" and "EV"; rectangles of the last two.
     void GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const;
     void CreateToolTip();

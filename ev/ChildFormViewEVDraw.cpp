@@ -1,16 +1,16 @@
 // The EV view's diagram: street columns with the board, player boxes with their figures, arrows with
 // labels, shares and range lines, and the rectangles the pointer and the tips test.
-#include "ev/ChildFormViewEV.h"
-
-#include "ev/model/EVDiagramTexts.h"
-
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ui/Drawing.h"
+#include "ev/ChildFormViewEV.h"
 #include "ev/EVDiagramPictures.h"
 #include "ev/EVViewHelpers.h"
+#include "ev/MainFrameEV.h"
+#include "ev/model/EVDiagramTexts.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/control.h>
 #include <wx/settings.h>
@@ -339,14 +339,14 @@ std::string CChildFormViewEV::GetLabelText(const CEVTreeNode& node, int nAction)
     return action.m_strLabel.empty() ? node.GetActionLabel(nAction) : action.m_strLabel;
 }
 
-const CEVTreeNodePercentage* CChildFormViewEV::GetShownShare(const CEVTreeAction& action, int nLine)
+const CEVTreeNodePercentage* CChildFormViewEV::GetShownShare(const CEVTreeAction& action, int nLine) const
 {
     // The setting chooses the share: of occurrence, of the previous range, of all hands.
     const CEVTreeNodeTextInfo& info = action.m_TextInfo;
     const bool bLine = nLine >= 0 && nLine < CEVTreeNodeTextInfo::kMaxLines;
     if (nLine >= CEVTreeNodeTextInfo::kMaxLines)
         return nullptr;
-    switch (GetAppSettings().m_nEVPercentages) {
+    switch (m_pFrame->Context().Settings().m_nEVPercentages) {
     case 0:
         return bLine ? &info.m_AndFrequency[nLine] : &action.m_Frequency;
     case 1:
@@ -358,7 +358,7 @@ const CEVTreeNodePercentage* CChildFormViewEV::GetShownShare(const CEVTreeAction
     }
 }
 
-std::string CChildFormViewEV::GetPercentText(const CEVTreeAction& action, int nLine)
+std::string CChildFormViewEV::GetPercentText(const CEVTreeAction& action, int nLine) const
 {
     const CEVTreeNodePercentage* pShare = GetShownShare(action, nLine);
     if (!pShare || !pShare->m_bValid || pShare->m_strText.empty())

@@ -1,13 +1,11 @@
 // The EV view's editing: range editors on a click, pointer tracking with highlights and menus, the
 // commands of the node and action menus.
-#include "ev/ChildFormViewEV.h"
-
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "controls/PPToolTip.h"
+#include "ev/ChildFormViewEV.h"
 #include "ev/EVHandImport.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
@@ -16,6 +14,7 @@
 #include "ev/RaiseDialog.h"
 #include "ev/model/EVTreeEditor.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/utils.h>
 
@@ -52,12 +51,12 @@ bool CChildFormViewEV::EditActionRange(const wxPoint& ptDiagram)
 
 void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen)
 {
-    if (GetSettingsStore().GetInt("EV", pszFlagKey, 0) == 1)
+    if (m_pFrame->Context().Store().GetInt("EV", pszFlagKey, 0) == 1)
         return;
     const int nAnswer =
         ShowEVMessageBoxAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
     if (nAnswer & MB_RESULT_CHECKED)
-        (void)GetSettingsStore().WriteInt("EV", pszFlagKey, 1);
+        (void)m_pFrame->Context().Store().WriteInt("EV", pszFlagKey, 1);
 }
 
 wxRect CChildFormViewEV::GetMenuArea(const CEVTreeNode& node) const
@@ -424,7 +423,7 @@ void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
 {
     if (nAction < 0 || nAction >= node.GetActionCount())
         return;
-    if (GetSettingsStore().GetInt("EV", "EVMessageboxChecked1", 0) != 1) {
+    if (m_pFrame->Context().Store().GetInt("EV", "EVMessageboxChecked1", 0) != 1) {
         const CEVTreeAction& action = *node.m_pActions[nAction];
         const std::string strName = node.GetActionLabel(nAction);
         const bool bSubtree = action.m_pChild && action.m_pChild->GetActionCount() > 0;
@@ -436,7 +435,7 @@ void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
         const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
         const int nAnswer = ShowEVMessageBoxAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
         if (nAnswer & MB_RESULT_CHECKED)
-            (void)GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 1);
+            (void)m_pFrame->Context().Store().WriteInt("EV", "EVMessageboxChecked1", 1);
         if ((nAnswer & ~MB_RESULT_CHECKED) == IDNO)
             return;
     }

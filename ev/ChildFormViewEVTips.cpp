@@ -1,13 +1,14 @@
 // The node tooltip of the EV view: the item under the pointer and its HTML.
-#include "ev/ChildFormViewEV.h"
-
 #include "common/AppSettings.h"
 #include "common/StringIds.h"
 #include "controls/HtmlEscape.h"
 #include "controls/PPToolTip.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/MainFrameEV.h"
 #include "ev/model/EVNodeTooltips.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
     context.nTableSize = m_tree.m_nTableSize;
     context.strCurrency = m_tree.m_strCurrency;
     context.bCashGame = m_tree.m_bCashGame != 0;
-    context.strRandom = GetAppSettings().m_strRandom;
+    context.strRandom = m_pFrame->Context().Settings().m_strRandom;
     context.strEquity = WordOr(IDS_EQUITY, "Equity");
     context.strWin = WordOr(IDS_WIN, "Win");
     context.strTie = WordOr(IDS_TIE, "Tie");

@@ -1,8 +1,8 @@
 #include "ev/EVHandImport.h"
 
-#include "app/model/HandHistoryParser.h"
 #include "common/Formatting.h"
 #include "platform/base/NumberText.h"
+#include "sharedobjects/model/HandHistoryParser.h"
 
 namespace {
 

@@ -15,9 +15,12 @@ class wxWindow;
 // click on a range or condition line opens nothing.
 
 // What the view hands to the preflop range editor of one action, and reads back on OK.
+class CWindowContext;
 struct EVPreflopRangeRequest
 {
     wxWindow* pParent = nullptr;
+    // The window context the editor is handed (the EV window's); never null in a request the EV window makes.
+    CWindowContext* pContext = nullptr;
     std::string strRange;       // in: the action's range text; out: the edited text
     std::string strParentRange; // the hands the acting seat still holds for this action
     int nPlayer = 0;            // the seat to act, 0-9
@@ -28,6 +31,8 @@ struct EVPreflopRangeRequest
 struct EVPostflopRangeRequest
 {
     wxWindow* pParent = nullptr;
+    // The window context the editor is handed (the EV window's); never null in a request the EV window makes.
+    CWindowContext* pContext = nullptr;
     CConditionsEVORList conditions;          // in: a copy of the action's list; out: the edited list
     int nSelectedCondition = 0;              // the clicked line (AND list)
     int nPlayer = 0;                         // the seat to act, 0-9

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/model/NewsCheck.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "ev/model/SampleIndex.h"
+#include "platform/base/UrlFetch.h"
 
 #include <memory>
 #include <optional>

@@ -1,16 +1,11 @@
 #include "ev/MainFrameEV.h"
 
-#include "app/model/BrantelAppModel.h"
-#include "app/model/HandHistoryParserPool.h"
-#include "app/model/RecentFileList.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/UserNotices.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
-#include "controls/MainWindowLink.h"
-#include "controls/WindowServices.h"
+#include "controls/model/RecentFileList.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/DialogICM.h"
 #include "ev/EVSampleDialog.h"
@@ -29,6 +24,11 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowCloseRequests.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/WindowServices.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
@@ -50,9 +50,9 @@ constexpr int s_nZoomPane = 1;
 constexpr int s_nZoomTextWidth = 42;
 
 // The main window keeps the program's recent-file lists.
-void AddToRecentFiles(const std::string& strPath)
+void AddToRecentFiles(CWindowContext& context, const std::string& strPath)
 {
-    if (CMainWindowLink* pMain = GetMainWindowLink())
+    if (CMainWindowLink* pMain = &context.MainWindow())
         pMain->AddToRecentFileList(ToWx(strPath));
 }
 
@@ -64,9 +64,10 @@ std::string FolderOf(const std::string& strPath)
 
 } // namespace
 
-CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
-    : wxFrame(pParent, wxID_ANY, s_pszTitle, wxDefaultPosition, wxSize(1000, 700)), m_tree(tree), m_undo(undo),
-      m_redo(redo)
+CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeData& tree, CUndoStackEV& undo,
+                           CUndoStackEV& redo)
+    : wxFrame(pParent, wxID_ANY, s_pszTitle, wxDefaultPosition, wxSize(1000, 700)), m_context(context),
+      m_tree(tree), m_undo(undo), m_redo(redo)
 {
     CreateBars();
     m_pView = new CChildFormViewEV(this, tree, undo, redo);
@@ -78,16 +79,16 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
     SyncZoomSlider();
     // Until the window is first activated, the trees of the program's recent files.
     CRecentFileList trees("Recent File List", 10);
-    if (const CMainWindowLink* pMain = GetMainWindowLink())
+    if (const CMainWindowLink* pMain = &m_context.MainWindow())
         trees.FilterFrom(pMain->GetRecentFiles().m_fullList, ".bev");
     RebuildRecentFileMenu(trees);
-    if (CWindowServices* pServices = GetWindowServices())
+    if (CWindowServices* pServices = &m_context.Services())
         pServices->RestoreWindowPlacement(this, s_pszSection, true);
     Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
     Bind(
         wxEVT_MENU,
-        [](wxCommandEvent& event) {
-            if (CMainWindowLink* pMain = GetMainWindowLink())
+        [this](wxCommandEvent& event) {
+            if (CMainWindowLink* pMain = &m_context.MainWindow())
                 pMain->OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
         },
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
@@ -112,14 +113,14 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& u
 
 CMainFrameEV::~CMainFrameEV()
 {
-    if (CMainWindowLink* pMain = GetMainWindowLink())
+    if (CMainWindowLink* pMain = &m_context.MainWindow())
         pMain->EVWindowClosing(this);
 }
 
 void CMainFrameEV::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive())
-        if (CMainWindowLink* pMain = GetMainWindowLink())
+        if (CMainWindowLink* pMain = &m_context.MainWindow())
             pMain->SetEVWindowActive(true);
     event.Skip();
 }
@@ -131,7 +132,7 @@ void CMainFrameEV::RebuildRecentFileMenu(const CRecentFileList& list)
 
 bool CMainFrameEV::Destroy()
 {
-    if (CWindowServices* pServices = GetWindowServices())
+    if (CWindowServices* pServices = &m_context.Services())
         pServices->SaveWindowPlacement(this, s_pszSection, true);
     // The hand list goes first: it reports its closing to this frame, which must still exist then.
     if (m_pHandHistoryDialog)
@@ -142,7 +143,7 @@ bool CMainFrameEV::Destroy()
 
 bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     if (!pApp || !pApp->m_pHandHistoryParserPoolEV)
         return false;
     HandHistoryLoadResult result;
@@ -159,7 +160,7 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
     if (m_pHandHistoryDialog) {
         m_pHandHistoryDialog->UpdateList();
     } else {
-        CWindowServices* pServices = GetWindowServices();
+        CWindowServices* pServices = &m_context.Services();
         m_pHandHistoryDialog =
             pServices ? pServices->OpenEVHandList(pApp->m_pHandHistoryParserPoolEV.get(), "NewHandHistoryDialogEV", this)
                       : nullptr;
@@ -173,7 +174,7 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
 
 void CMainFrameEV::TakeHand(int nHand)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     const CHandHistoryParser* pHand =
         pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->GetAt(nHand) : nullptr;
     if (!pHand || !SaveModified())
@@ -256,7 +257,7 @@ void CMainFrameEV::CreateBars()
     tool(ID_EV_SETTINGS, wxART_HELP_SETTINGS, "Settings");                       // 13
     m_pToolPanel->SetSizer(pRow);
     // Whether the tool bar shows is read from the settings but never written by this window.
-    m_pToolPanel->Show(GetSettingsStore().GetInt(s_pszSection, "ViewToolbar", 1) != 0);
+    m_pToolPanel->Show(m_context.Store().GetInt(s_pszSection, "ViewToolbar", 1) != 0);
     m_pToolPanel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         OnCommand(command);
@@ -271,7 +272,7 @@ void CMainFrameEV::CreateBars()
     // The slider needs its own height; the bar grows to it.
     pStatus->SetMinHeight(m_pZoomSlider->GetBestSize().y + 4);
     m_pZoomSlider->Bind(wxEVT_SLIDER, &CMainFrameEV::OnZoomSlider, this);
-    pStatus->Show(GetSettingsStore().GetInt(s_pszSection, "ViewStatusbar", 1) != 0);
+    pStatus->Show(m_context.Store().GetInt(s_pszSection, "ViewStatusbar", 1) != 0);
 }
 
 void CMainFrameEV::OnSize(wxSizeEvent& event)
@@ -357,16 +358,16 @@ void CMainFrameEV::EditTournamentProperties()
 
 void CMainFrameEV::EditSettings()
 {
-    CSettingsDialogEV dialog(this, m_tree, [this] {
+    CSettingsDialogEV dialog(this, m_context, m_tree, [this] {
         m_pView->UpdateDiagram();
         m_pView->Update();
     });
     dialog.m_ptPos = GetToolBarAnchor(13);
-    const int bAllSubconditions = GetAppSettings().m_bEvaluateAllSubconditions;
+    const int bAllSubconditions = m_context.Settings().m_bEvaluateAllSubconditions;
     if (dialog.DoModal() != IDOK)
         return;
     m_tree.UpdateConditionTexts();
-    if (GetAppSettings().m_bEvaluateAllSubconditions != bAllSubconditions)
+    if (m_context.Settings().m_bEvaluateAllSubconditions != bAllSubconditions)
         m_pView->Calculate(false);
     m_pView->UpdateDiagram();
 }
@@ -497,7 +498,7 @@ bool CMainFrameEV::ImportSample()
     // The sample replaces the tree: a modified one is offered for saving first.
     if (!SaveModified())
         return false;
-    const std::string strServer = GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string();
+    const std::string strServer = m_context.Shared().m_strWebSiteURL;
     CEVSampleDialog dialog(this, strServer, m_fnFetch);
     // Nothing taken (no selection, an empty download) acts as Cancel.
     if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
@@ -515,10 +516,11 @@ bool CMainFrameEV::WriteTree(const std::string& strPath)
     m_strPath = strPath;
     m_strFileName = strPath;
     UpdateTitle();
-    AddToRecentFiles(strPath);
+    AddToRecentFiles(m_context, strPath);
     const size_t n = strPath.find_last_of("/\\");
-    GetSettingsStore().WriteString(s_pszSection, "EVDirectorySave", FolderOf(strPath));
-    GetSettingsStore().WriteString(s_pszSection, "EVFileSave", n == std::string::npos ? strPath : strPath.substr(n + 1));
+    m_context.Store().WriteString(s_pszSection, "EVDirectorySave", FolderOf(strPath));
+    m_context.Store().WriteString(s_pszSection, "EVFileSave",
+                                  n == std::string::npos ? strPath : strPath.substr(n + 1));
     return true;
 }
 
@@ -526,7 +528,7 @@ bool CMainFrameEV::SaveTree(bool bAs)
 {
     if (!bAs && !m_strPath.empty())
         return WriteTree(m_strPath);
-    std::string strInitial = GetSettingsStore().GetString(s_pszSection, "EVDirectorySave", "");
+    std::string strInitial = m_context.Store().GetString(s_pszSection, "EVDirectorySave", "");
     if (!strInitial.empty())
         strInitial += "/";
     strInitial += m_strFileName + ".bev";
@@ -547,7 +549,7 @@ void CMainFrameEV::NewTree()
 {
     if (!SaveModified())
         return;
-    CStartNewDecisionTreeDialog dialog(this, m_tree);
+    CStartNewDecisionTreeDialog dialog(this, m_context, m_tree);
     const wxRect rc = GetToolBarButtonRect(0);
     dialog.m_ptPos = wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
     if (dialog.DoModal() != IDOK)
@@ -595,11 +597,11 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         NewTree();
         break;
     case ID_EV_LOAD: {
-        std::string strInitial = GetSettingsStore().GetString(s_pszSection, "EVDirectoryLoad", "");
+        std::string strInitial = m_context.Store().GetString(s_pszSection, "EVDirectoryLoad", "");
         const std::string strPath = ChooseFile(false, strInitial.empty() ? "*.bev" : strInitial + "/*.bev");
         if (!strPath.empty() && OpenTreeFile(strPath)) {
-            AddToRecentFiles(strPath);
-            GetSettingsStore().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
+            AddToRecentFiles(m_context, strPath);
+            m_context.Store().WriteString(s_pszSection, "EVDirectoryLoad", FolderOf(strPath));
         }
         break;
     }
@@ -626,7 +628,7 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         const bool bShow = !GetStatusBar()->IsShown();
         GetStatusBar()->Show(bShow);
         SendSizeEvent();
-        GetSettingsStore().WriteInt(s_pszSection, "ViewStatusbar", bShow ? 1 : 0);
+        m_context.Store().WriteInt(s_pszSection, "ViewStatusbar", bShow ? 1 : 0);
         break;
     }
     case ID_EV_RUN:
@@ -656,18 +658,18 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         (void)ImportSample();
         break;
     case ID_EV_IMPORT_HISTORY: {
-        const std::string strFolder = GetSettingsStore().GetString("Global", "DirectoryHHLoad", "");
+        const std::string strFolder = m_context.Store().GetString("Global", "DirectoryHHLoad", "");
         wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "", "Hand history files (*.txt)|*.txt",
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             break;
         const std::string strPath = ToUtf8(dialog.GetPath());
-        GetSettingsStore().WriteString("Global", "DirectoryHHLoad", FolderOf(strPath));
+        m_context.Store().WriteString("Global", "DirectoryHHLoad", FolderOf(strPath));
         (void)ImportHandHistoryFile(strPath);
         break;
     }
     case ID_EV_MANUAL: {
-        const std::string strSite = GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string();
+        const std::string strSite = m_context.Shared().m_strWebSiteURL;
         if (!strSite.empty())
             OpenInDefaultBrowser(strSite + "/ManualEV/ManualEV.htm");
         break;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/model/NewsCheck.h"
 #include "controls/CommandIds.h"
 #include "controls/RecentFileMenu.h"
+#include "platform/base/UrlFetch.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/frame.h>
 
@@ -51,7 +52,10 @@ enum
 class CMainFrameEV : public wxFrame
 {
   public:
-    CMainFrameEV(wxWindow* pParent, CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo);
+    CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeData& tree, CUndoStackEV& undo,
+                 CUndoStackEV& redo);
+    // The window context the frame was handed; its view and dialogs use it.
+    CWindowContext& Context() const { return m_context; }
     ~CMainFrameEV() override;
     // Destroys the hand-history list with the frame.
     bool Destroy() override;
@@ -116,6 +120,7 @@ class CMainFrameEV : public wxFrame
     std::string m_strPath; // the file the tree was loaded from or saved to; "" for a new tree
 
   private:
+    CWindowContext& m_context;
     void CreateBars();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);

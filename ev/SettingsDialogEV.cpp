@@ -1,6 +1,5 @@
 #include "ev/SettingsDialogEV.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "ev/model/CurrencyList.h"
@@ -8,6 +7,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -44,10 +44,12 @@ std::string FlagKey(int n)
 
 } // namespace
 
-CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::function<void()> fnRedraw)
-    : CBrantelDialogBase(pParent, "Settings"), m_tree(tree), m_fnRedraw(std::move(fnRedraw))
+CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context, CEVTreeData& tree,
+                                     std::function<void()> fnRedraw)
+    : CBrantelDialogBase(pParent, "Settings"), m_context(context), m_tree(tree),
+      m_fnRedraw(std::move(fnRedraw))
 {
-    CAppSettings& settings = GetAppSettings();
+    CAppSettings& settings = m_context.Settings();
     for (int s = 0; s < 4; ++s)
         m_nSavedArrowWidth[s] = *ArrowWidths(settings, s);
     m_nSavedPercentages = settings.m_nEVPercentages;
@@ -125,11 +127,11 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::
     UpdateResetButton();
 
     m_pAutomaticHU->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        GetAppSettings().m_nEVAutomaticHU = m_pAutomaticHU->GetValue() ? 1 : 0;
+        m_context.Settings().m_nEVAutomaticHU = m_pAutomaticHU->GetValue() ? 1 : 0;
         UpdateResetButton();
     });
     m_pAutomatic->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        GetAppSettings().m_nEVAutomaticMW = m_pAutomatic->GetValue() ? 1 : 0;
+        m_context.Settings().m_nEVAutomaticMW = m_pAutomatic->GetValue() ? 1 : 0;
         UpdateResetButton();
     });
     m_pLongNames->Bind(wxEVT_CHECKBOX, &CSettingsDialogEV::OnLongNames, this);
@@ -137,7 +139,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::
     m_pSpin->Bind(wxEVT_SPIN_DOWN, &CSettingsDialogEV::OnSpin, this);
     m_pIterations->Bind(wxEVT_TEXT, &CSettingsDialogEV::OnIterations, this);
     m_pPercentages->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        GetAppSettings().m_nEVPercentages = m_pPercentages->GetSelection();
+        m_context.Settings().m_nEVPercentages = m_pPercentages->GetSelection();
         Relayout();
     });
     for (int s = 0; s < 4; ++s)
@@ -148,14 +150,14 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::
 
 CSettingsDialogEV::~CSettingsDialogEV()
 {
-    const CAppSettings& settings = GetAppSettings();
-    CIniProfile& profile = GetSettingsStore();
+    const CAppSettings& settings = m_context.Settings();
+    CIniProfile& profile = m_context.Store();
     (void)profile.WriteInt(s_pszSection, "EVAutomaticHU", settings.m_nEVAutomaticHU);
     (void)profile.WriteInt(s_pszSection, "EVAutomaticMW", settings.m_nEVAutomaticMW);
     (void)profile.WriteInt(s_pszSection, "EVIterations", settings.m_nEVIterations);
     (void)profile.WriteInt(s_pszSection, "EVPostflopLongNames", settings.m_nEVPostflopLongNames);
     for (int s = 0; s < 4; ++s)
-        (void)profile.WriteInt(s_pszSection, s_apszArrowKeys[s], *ArrowWidths(GetAppSettings(), s));
+        (void)profile.WriteInt(s_pszSection, s_apszArrowKeys[s], *ArrowWidths(m_context.Settings(), s));
     (void)profile.WriteInt(s_pszSection, "EVPercentages", settings.m_nEVPercentages);
 }
 
@@ -170,7 +172,7 @@ void CSettingsDialogEV::UpdateResetButton()
 {
     bool bAny = false;
     for (int n = 1; n <= kMessageFlags; ++n)
-        bAny = bAny || GetSettingsStore().GetInt(s_pszSection, FlagKey(n), 0) != 0;
+        bAny = bAny || m_context.Store().GetInt(s_pszSection, FlagKey(n), 0) != 0;
     FindWindow(IDC_EVS_RESET)->Enable(bAny);
 }
 
@@ -183,7 +185,7 @@ void CSettingsDialogEV::Relayout()
 
 void CSettingsDialogEV::OnArrowWidth(int nStreet)
 {
-    int& nWidth = *ArrowWidths(GetAppSettings(), nStreet);
+    int& nWidth = *ArrowWidths(m_context.Settings(), nStreet);
     if (m_apArrow[nStreet]->GetValue() == nWidth)
         return;
     nWidth = m_apArrow[nStreet]->GetValue();
@@ -194,7 +196,7 @@ void CSettingsDialogEV::OnSpin(wxSpinEvent& event)
 {
     const int nStep = event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1;
     const int nValue = std::max(0, LeadingIntC(std::string(m_pIterations->GetValue().utf8_str())) + nStep);
-    GetAppSettings().m_nEVIterations = nValue;
+    m_context.Settings().m_nEVIterations = nValue;
     m_pIterations->ChangeValue(wxString::Format("%d", nValue));
 }
 
@@ -205,15 +207,15 @@ void CSettingsDialogEV::OnIterations(wxCommandEvent&)
         nValue = 0;
         m_pIterations->ChangeValue("0");
     }
-    GetAppSettings().m_nEVIterations = nValue;
+    m_context.Settings().m_nEVIterations = nValue;
 }
 
 void CSettingsDialogEV::OnLongNames(wxCommandEvent&)
 {
     const int nLong = m_pLongNames->GetValue() ? 1 : 0;
-    if (nLong == GetAppSettings().m_nEVPostflopLongNames)
+    if (nLong == m_context.Settings().m_nEVPostflopLongNames)
         return;
-    GetAppSettings().m_nEVPostflopLongNames = nLong;
+    m_context.Settings().m_nEVPostflopLongNames = nLong;
     m_tree.UpdateConditionTexts();
     Relayout();
 }
@@ -235,20 +237,20 @@ void CSettingsDialogEV::OnCurrency(wxCommandEvent&)
 void CSettingsDialogEV::OnReset(wxCommandEvent&)
 {
     for (int n = 1; n <= kMessageFlags; ++n)
-        (void)GetSettingsStore().WriteInt(s_pszSection, FlagKey(n), 0);
+        (void)m_context.Store().WriteInt(s_pszSection, FlagKey(n), 0);
     UpdateResetButton();
 }
 
 void CSettingsDialogEV::OnOK(wxCommandEvent& event)
 {
-    GetAppSettings().m_bEvaluateAllSubconditions = m_pAllSubconditions->GetValue() ? 1 : 0;
+    m_context.Settings().m_bEvaluateAllSubconditions = m_pAllSubconditions->GetValue() ? 1 : 0;
     Relayout();
     CBrantelDialogBase::OnOK(event);
 }
 
 void CSettingsDialogEV::OnCancel(wxCommandEvent& event)
 {
-    CAppSettings& settings = GetAppSettings();
+    CAppSettings& settings = m_context.Settings();
     for (int s = 0; s < 4; ++s)
         *ArrowWidths(settings, s) = m_nSavedArrowWidth[s];
     settings.m_nEVPercentages = m_nSavedPercentages;

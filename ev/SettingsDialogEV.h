@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <functional>
 #include <string>
@@ -40,7 +41,8 @@ enum
 class CSettingsDialogEV : public CBrantelDialogBase
 {
   public:
-    CSettingsDialogEV(wxWindow* pParent, CEVTreeData& tree, std::function<void()> fnRedraw);
+    CSettingsDialogEV(wxWindow* pParent, CWindowContext& context, CEVTreeData& tree,
+                      std::function<void()> fnRedraw);
     ~CSettingsDialogEV() override;
 
     int DoModal() override;
@@ -51,6 +53,7 @@ class CSettingsDialogEV : public CBrantelDialogBase
     static constexpr int kMessageFlags = 9;
 
   private:
+    CWindowContext& m_context;
     void UpdateResetButton();
     void Relayout();
     void OnArrowWidth(int nStreet);

@@ -1,16 +1,16 @@
 #include "ev/StartNewDecisionTreeDialog.h"
 
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
-#include "platform/ui/Accessible.h"
-#include "platform/ui/DialogIds.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
+#include "platform/ui/Accessible.h"
+#include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -35,8 +35,9 @@ wxString Amount(double d)
 
 } // namespace
 
-CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CEVTreeData& tree)
-    : CBrantelDialogBase(pParent, "Start new decision tree"), m_tree(tree)
+CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWindowContext& context,
+                                                         CEVTreeData& tree)
+    : CBrantelDialogBase(pParent, "Start new decision tree"), m_context(context), m_tree(tree)
 {
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     auto* pGrid = new wxFlexGridSizer(2, 6, 10);
@@ -103,7 +104,7 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CEVT
     // The game of the tree on screen (a loaded tournament tree starts a tournament), else the last choice.
     const int nGameType = m_tree.m_pRoot
                               ? (m_tree.m_bCashGame ? 0 : 1)
-                              : std::clamp(GetSettingsStore().GetInt(s_pszSection, "GameType", 0), 0, 1);
+                              : std::clamp(m_context.Store().GetInt(s_pszSection, "GameType", 0), 0, 1);
     (nGameType == 0 ? m_pCash : m_pTournament)->SetValue(true);
     FillPlayerCombo();
     RefreshSeatPanel();
@@ -125,8 +126,8 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CEVT
 CStartNewDecisionTreeDialog::~CStartNewDecisionTreeDialog()
 {
     // The limit choice is always No Limit.
-    GetSettingsStore().WriteInt(s_pszSection, "Limit", 1);
-    GetSettingsStore().WriteInt(s_pszSection, "GameType", m_pCash->GetValue() ? 0 : 1);
+    m_context.Store().WriteInt(s_pszSection, "Limit", 1);
+    m_context.Store().WriteInt(s_pszSection, "GameType", m_pCash->GetValue() ? 0 : 1);
 }
 
 int CStartNewDecisionTreeDialog::DoModal()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 class CEVTreeData;
 class wxCheckListBox;
@@ -36,7 +37,7 @@ enum
 class CStartNewDecisionTreeDialog : public CBrantelDialogBase
 {
   public:
-    CStartNewDecisionTreeDialog(wxWindow* pParent, CEVTreeData& tree);
+    CStartNewDecisionTreeDialog(wxWindow* pParent, CWindowContext& context, CEVTreeData& tree);
     ~CStartNewDecisionTreeDialog() override;
 
     int DoModal() override;
@@ -44,6 +45,7 @@ class CStartNewDecisionTreeDialog : public CBrantelDialogBase
     wxPoint m_ptPos = wxPoint(-1, -1); // screen point of the top-left corner; -1 = none
 
   private:
+    CWindowContext& m_context;
     void FillPlayerCombo();
     void RefreshSeatPanel();
     void RefreshGamePanel();

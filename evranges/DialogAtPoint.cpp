@@ -1,6 +1,5 @@
 #include "evranges/DialogAtPoint.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/WindowPlacer.h"
 #include "evranges/model/PointPlacement.h"
@@ -10,7 +9,8 @@
 
 #include <algorithm>
 
-void PlaceDialogAtPoint(wxWindow* pDialog, int nPosX, int nPosY, const std::string& strSection)
+void PlaceDialogAtPoint(wxWindow* pDialog, const CIniProfile& store, int nPosX, int nPosY,
+                        const std::string& strSection)
 {
     if (nPosX == -1 && nPosY == -1) {
         FitWindowIntoWorkArea(pDialog);
@@ -22,7 +22,7 @@ void PlaceDialogAtPoint(wxWindow* pDialog, int nPosX, int nPosY, const std::stri
     // The stored size is the client size (as the window placement keeps it); the place counts the frame.
     const wxSize size = pDialog->GetSize();
     const wxSize szFrame = size - pDialog->GetClientSize();
-    const CIniProfile& ini = GetSettingsStore();
+    const CIniProfile& ini = store;
     const int nStoredWidth = ini.GetInt(strSection, "Width", 0);
     const int nStoredHeight = ini.GetInt(strSection, "Height", 0);
     const PointPlacement place =

@@ -5,6 +5,7 @@
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +14,7 @@ namespace {
 
 bool EditPreflopRange(EVPreflopRangeRequest& request)
 {
-    CHandRangeDialogEVPreflop dialog(request.pParent);
+    CHandRangeDialogEVPreflop dialog(request.pParent, *request.pContext);
     dialog.m_strRange = request.strRange;
     dialog.m_strParentRange = request.strParentRange;
     dialog.m_nPlayer = request.nPlayer;
@@ -27,7 +28,7 @@ bool EditPreflopRange(EVPreflopRangeRequest& request)
 
 bool EditPostflopConditions(EVPostflopRangeRequest& request)
 {
-    CHandRangeDialogEVPostflop dialog(request.pParent);
+    CHandRangeDialogEVPostflop dialog(request.pParent, *request.pContext);
     dialog.m_Conditions.Copy(request.conditions);
     dialog.m_nSelectedCondition = request.nSelectedCondition;
     dialog.m_nPlayer = request.nPlayer;

@@ -1,7 +1,6 @@
 // The postflop condition dialog: construction, controls and layout, settings, placement, OK and closing.
 #include "evranges/HandRangeDialogEVPostflop.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -113,7 +113,8 @@ int PlaceRow(const std::vector<wxWindow*>& apControls, int x, int y)
 
 } // namespace
 
-CHandRangeDialogEVPostflop::CHandRangeDialogEVPostflop(wxWindow* pParent)
+CHandRangeDialogEVPostflop::CHandRangeDialogEVPostflop(wxWindow* pParent, CWindowContext& context)
+    : m_context(context)
 {
     m_nShowCombos = ReadSetting(kKeyShowCombos, 0);
     m_bShowHandrangeHints = ReadSetting(kKeyShowHints, 0);
@@ -129,12 +130,12 @@ CHandRangeDialogEVPostflop::~CHandRangeDialogEVPostflop()
 
 int CHandRangeDialogEVPostflop::ReadSetting(const char* pszKey, int nDefault) const
 {
-    return GetSettingsStore().GetInt(kSection, pszKey, nDefault);
+    return m_context.Store().GetInt(kSection, pszKey, nDefault);
 }
 
 void CHandRangeDialogEVPostflop::WriteSetting(const char* pszKey, int nValue) const
 {
-    GetSettingsStore().WriteInt(kSection, pszKey, nValue);
+    m_context.Store().WriteInt(kSection, pszKey, nValue);
 }
 
 int CHandRangeDialogEVPostflop::DoModal()
@@ -245,7 +246,7 @@ void CHandRangeDialogEVPostflop::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnCardSelection, this, IDC_EVR_CARD_SELECTION);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnRandomText, this, IDC_EVR_RANDOM);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnClearText, this, IDC_EVR_CLEAR_TEXT);
-    m_textMenu.Attach(this, m_pText, false);
+    m_textMenu.Attach(this, m_pText, false, m_context);
     Bind(wxEVT_CHAR_HOOK, &CHandRangeDialogEVPostflop::OnCharHook, this);
     Bind(WM_TREE_SELECTION_CHANGED, &CHandRangeDialogEVPostflop::OnTreeSelectionChanged, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnSaveConditionList, this, IDC_EVR_TREE_SAVE);
@@ -351,6 +352,7 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
     const int yTree = kMargin + 22;
     m_pTree = new CTreeCtrlExEV(this, IDC_CONDITION_TREE, wxPoint(x + kMargin, yTree),
                                 wxSize(nLeftWidth - 2 * kMargin, yTreeButtons - kGap - yTree));
+    m_pTree->SetSettings(m_context.Settings());
 
     std::vector<wxWindow*> apListButtons = {
         MakeButton(this, IDC_EVR_UNDO, "Undo", 4196, "Undo"),
@@ -427,13 +429,13 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     m_nCurrentPlayability = ReadSetting(kKeyCurrentPlayability, 0);
     SelectTab(std::clamp(ReadSetting(kKeySelectionTab, 0), 0, 1));
     OnUsePlayability();
-    PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kSection);
-    m_pLongNames->SetValue(GetAppSettings().m_nEVPostflopLongNames != 0);
+    PlaceDialogAtPoint(this, m_context.Store(), m_nPosX, m_nPosY, kSection);
+    m_pLongNames->SetValue(m_context.Settings().m_nEVPostflopLongNames != 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_editor.SetConditionList(m_Conditions, m_nSelectedCondition);
     ShowConditionList();
     m_pTree->LoadConditions();
-    m_pTree->LoadTreeState(kSection, false);
+    m_pTree->LoadTreeState(m_context.Store(), kSection, false);
     m_pickers.ResetAll();
     ShowPickers();
     UpdateControls();
@@ -456,7 +458,7 @@ void CHandRangeDialogEVPostflop::SaveOnClose()
 {
     // The list box only points at the editor's lines, which go with the dialog object.
     m_pList->Clear();
-    m_pTree->SaveTreeState(kSection, false);
+    m_pTree->SaveTreeState(m_context.Store(), kSection, false);
     m_pTree->DeleteAllItemData(m_pTree->GetFirstRootItem());
     WriteSetting(kKeyGroupingColorTheme, m_nGroupingColorTheme);
     WriteSetting(kKeyCurrentPlayability, m_nCurrentPlayability);
@@ -466,5 +468,5 @@ void CHandRangeDialogEVPostflop::SaveOnClose()
     const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
     WriteSetting(kKeyWidth, size.x);
     WriteSetting(kKeyHeight, size.y);
-    GetSettingsStore().WriteInt(kSectionEV, kKeyLongNames, GetAppSettings().m_nEVPostflopLongNames);
+    m_context.Store().WriteInt(kSectionEV, kKeyLongNames, m_context.Settings().m_nEVPostflopLongNames);
 }

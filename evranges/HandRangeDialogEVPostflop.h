@@ -1,11 +1,12 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
-#include "evranges/RangeInputMenu.h"
 #include "ev/model/ConditionsEVORList.h"
+#include "evranges/RangeInputMenu.h"
 #include "evranges/model/ConditionListEditor.h"
 #include "evranges/model/HandStrengthPickers.h"
 #include "evranges/model/WeightControl.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/treebase.h>
 
@@ -47,7 +48,7 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     static constexpr const char* kSection = "EVHandrangePostflop";
     static constexpr const char* kCaption = "Brantel - Postflop conditions for EV calculation";
 
-    explicit CHandRangeDialogEVPostflop(wxWindow* pParent);
+    CHandRangeDialogEVPostflop(wxWindow* pParent, CWindowContext& context);
     ~CHandRangeDialogEVPostflop() override;
 
     int DoModal() override;
@@ -69,6 +70,7 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     void OnOK(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     // Construction and layout (HandRangeDialogEVPostflop.cpp).
     bool CreateWindow();
     void CreateControls();

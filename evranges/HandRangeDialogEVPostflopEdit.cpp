@@ -1,8 +1,5 @@
 // The postflop condition dialog: the current condition list, the pickers, the weight, the tabs, the keys
 // and the central refresh of the control states.
-#include "evranges/HandRangeDialogEVPostflop.h"
-
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -11,11 +8,13 @@
 #include "controls/TreeCtrlExEV.h"
 #include "core/range/HandRangeBase.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
 #include "evranges/model/PostflopControlStates.h"
 #include "evranges/model/TextInputEditing.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/combo.h>
 #include <wx/checkbox.h>
@@ -193,7 +192,7 @@ void CHandRangeDialogEVPostflop::OnRedo(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnShowLongNames(wxCommandEvent&)
 {
-    GetAppSettings().m_nEVPostflopLongNames = m_pLongNames->GetValue() ? 1 : 0;
+    m_context.Settings().m_nEVPostflopLongNames = m_pLongNames->GetValue() ? 1 : 0;
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_pList->Refresh();
     m_pList->Update();
@@ -294,7 +293,7 @@ void CHandRangeDialogEVPostflop::OnSelChangeTab(wxBookCtrlEvent& event)
 {
     if (event.GetEventObject() != m_pTabs)
         return;
-    GetSettingsStore().WriteInt(kSection, "SelectionTab", m_pTabs->GetCurSel());
+    m_context.Store().WriteInt(kSection, "SelectionTab", m_pTabs->GetCurSel());
     UpdateControls();
 }
 

@@ -1,8 +1,5 @@
 // The postflop condition dialog: the "Text/Range input" tab (typed and pasted ranges, the range and card
 // pickers, the all-hands keyword, clearing) and the hints of the lists.
-#include "evranges/HandRangeDialogEVPostflop.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
@@ -11,11 +8,14 @@
 #include "controls/PPToolTip.h"
 #include "controls/TreeCtrlExEV.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
 #include "evranges/HandRangeDialogEVPreflop.h"
 #include "evranges/model/ConditionHints.h"
 #include "evranges/model/RangeTextInput.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/textctrl.h>
 
@@ -23,9 +23,9 @@
 
 namespace {
 
-std::string Keyword()
+std::string Keyword(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_strRandom : std::string("random");
 }
 
@@ -35,8 +35,8 @@ void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
 {
     const std::string strNow = ToUtf8(m_pText->GetValue());
     // Writes of this handler go through ChangeValue, which raises no change of their own.
-    if (const auto rewritten =
-            RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false, Keyword())) {
+    if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false,
+                                                       Keyword(m_context))) {
         m_pText->ChangeValue(ToWx(*rewritten));
         m_pText->SetInsertionPointEnd();
     }
@@ -46,9 +46,9 @@ void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnRangeSelection(wxCommandEvent&)
 {
-    CHandRangeDialogEVPreflop picker(this);
+    CHandRangeDialogEVPreflop picker(this, m_context);
     picker.m_strRange = ToUtf8(m_pText->GetValue());
-    picker.m_strParentRange = Keyword();
+    picker.m_strParentRange = Keyword(m_context);
     picker.m_nPlayer = m_nPlayer;
     if (picker.DoModal() == IDOK)
         m_pText->SetValue(ToWx(picker.m_strRange));
@@ -80,7 +80,7 @@ void CHandRangeDialogEVPostflop::OnCardSelection(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnRandomText(wxCommandEvent&)
 {
-    m_pText->SetValue(ToWx(Keyword()));
+    m_pText->SetValue(ToWx(Keyword(m_context)));
     UpdateControls();
 }
 
@@ -99,7 +99,7 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
     wxWindow* pFocus = wxWindow::FindFocus();
     if (pFocus != this && (!pFocus || !IsDescendant(pFocus)))
         return;
-    const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
+    const bool bLong = m_context.Settings().m_nEVPostflopLongNames != 0;
     if (event.m_pToolWindow == m_pList) {
         // Every line has the same height; the first visible one has a rectangle.
         const int nHeight =

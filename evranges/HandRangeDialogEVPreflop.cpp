@@ -2,8 +2,6 @@
 // range, weight, the range tools, placement and closing.
 #include "evranges/HandRangeDialogEVPreflop.h"
 
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
@@ -11,7 +9,6 @@
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -39,6 +36,9 @@
 #include "rangetools/SuitsDialogWindow.h"
 #include "rangetools/model/ColorThemePoolGrouping.h"
 #include "rangetools/model/GroupingTheme.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/display.h>
@@ -87,24 +87,25 @@ wxString ToMarkup(const StyledText& text)
     return strText;
 }
 
-int ReadInt(const char* pszSection, const char* pszKey, int nDefault)
+int ReadInt(CWindowContext& context, const char* pszSection, const char* pszKey, int nDefault)
 {
-    return GetSettingsStore().GetInt(pszSection, pszKey, nDefault);
+    return context.Store().GetInt(pszSection, pszKey, nDefault);
 }
 
-void WriteInt(const char* pszSection, const char* pszKey, int nValue)
+void WriteInt(CWindowContext& context, const char* pszSection, const char* pszKey, int nValue)
 {
-    GetSettingsStore().WriteInt(pszSection, pszKey, nValue);
+    context.Store().WriteInt(pszSection, pszKey, nValue);
 }
 
 } // namespace
 
-CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent)
-    : m_pParentWindow(pParent), m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
+CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowContext& context)
+    : m_context(context), m_pParentWindow(pParent),
+      m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
 {
-    m_nShowCombos = ReadInt(kSection, kKeyShowCombos, 0);
-    m_bShowHandrangeHints = ReadInt(kSection, kKeyShowHints, 0);
-    m_nCurrentEquity = ReadInt(kSection, kKeyCurrentEquity, 2);
+    m_nShowCombos = ReadInt(m_context, kSection, kKeyShowCombos, 0);
+    m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyShowHints, 0);
+    m_nCurrentEquity = ReadInt(m_context, kSection, kKeyCurrentEquity, 2);
 }
 
 CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()
@@ -246,7 +247,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnPerformSelection, this, IDC_EVP_GO);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClearText, this, IDC_EVP_CLEAR_TEXT);
     m_pText->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnTextInputChanged, this);
-    m_textMenu.Attach(this, m_pText, true);
+    m_textMenu.Attach(this, m_pText, true, m_context);
     m_pRangeText->Bind(wxEVT_CONTEXT_MENU, &CHandRangeDialogEVPreflop::OnRangeTextMenu, this);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_BRACKETS);
     Bind(wxEVT_MENU, &CHandRangeDialogEVPreflop::OnCopyRange, this, IDM_EVP_COPY_RANGE);
@@ -302,18 +303,18 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_bInitialising = true;
     SetTitle(ToWx(PositionCaption(kCaption, m_nPlayer)));
     // The playability switch is not offered here; opening turns it off in the shared section.
-    WriteInt(kSection, kKeyUsePlayability, 0);
+    WriteInt(m_context, kSection, kKeyUsePlayability, 0);
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
     };
     m_model.m_nCurrentEquity = m_nCurrentEquity;
-    m_bAbsoluteWeights = ReadInt(kSection, kKeyAbsolute, 1);
-    m_bCheckAppendix = ReadInt(kSection, kKeyCheckAppendix, 1);
+    m_bAbsoluteWeights = ReadInt(m_context, kSection, kKeyAbsolute, 1);
+    m_bCheckAppendix = ReadInt(m_context, kSection, kKeyCheckAppendix, 1);
     static_cast<wxCheckBox*>(FindWindow(IDC_EVP_SHOW_PERCENTAGES))->SetValue(m_bCheckAppendix != 0);
     StoreRangeTree(); // the range tree of the main window
     SetRangeName(std::string());
     // The group colours and names of the grouping theme, before the range brings its own.
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     if (const auto* pEntry = pApp && pApp->m_pColorThemePoolGrouping
                                  ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
                                  : nullptr) {
@@ -328,16 +329,17 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_nUndoAtOpen = m_model.m_undoStack.GetSize();
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
-    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, std::uintptr_t(ReadInt("Global", "ColorTheme", 0)));
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                       std::uintptr_t(ReadInt(m_context, "Global", "ColorTheme", 0)));
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetDisplayOptions(false, m_nShowCombos);
     SetWeight(100.0);
     FillRankingCombo();
     SyncRankingSlider();
-    SelectRangeTab(std::clamp(ReadInt(kOwnSection, kKeyHandRangeTab, 0), 0, 1));
+    SelectRangeTab(std::clamp(ReadInt(m_context, kOwnSection, kKeyHandRangeTab, 0), 0, 1));
     if (const wxTreeItemId root = m_pTree->FindUserdefinedRoot(); root.IsOk())
         m_pTree->SelectItem(root);
-    PlaceDialogAtPoint(this, m_nPosX, m_nPosY, kOwnSection);
+    PlaceDialogAtPoint(this, m_context.Store(), m_nPosX, m_nPosY, kOwnSection);
     m_bInitialising = false;
     SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
@@ -381,15 +383,15 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
         m_pSuitsPopup->Destroy();
     m_pSuitsPopup = nullptr;
     m_model.m_pSuitFilter = nullptr;
-    WriteInt(kSection, kKeyShowCombos, m_nShowCombos);
-    WriteInt(kSection, kKeyShowHints, m_bShowHandrangeHints);
-    WriteInt(kSection, kKeyCurrentEquity, m_nCurrentEquity);
-    WriteInt(kSection, kKeyMethod, m_pMethod->GetSelection());
+    WriteInt(m_context, kSection, kKeyShowCombos, m_nShowCombos);
+    WriteInt(m_context, kSection, kKeyShowHints, m_bShowHandrangeHints);
+    WriteInt(m_context, kSection, kKeyCurrentEquity, m_nCurrentEquity);
+    WriteInt(m_context, kSection, kKeyMethod, m_pMethod->GetSelection());
     const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
-    WriteInt(kOwnSection, kKeyWidth, size.x);
-    WriteInt(kOwnSection, kKeyHeight, size.y);
+    WriteInt(m_context, kOwnSection, kKeyWidth, size.x);
+    WriteInt(m_context, kOwnSection, kKeyHeight, size.y);
     // The main window keeps the tree for the next range window.
-    if (const CMainWindowLink* pMain = GetMainWindowLink())
+    if (const CMainWindowLink* pMain = &m_context.MainWindow())
         CopyRangeTree(m_pTree, pMain->GetRangeTree());
 }
 // ---- range ----
@@ -629,8 +631,8 @@ void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
     const int nRow = nCell / 13;
     const int nColumn = nCell % 13;
     MatrixHintOptions options;
-    options.nDecimals = GetAppSettings().m_nDecimals;
-    options.nDecimalsPercentages = GetAppSettings().m_nDecimalsPercentages;
+    options.nDecimals = m_context.Settings().m_nDecimals;
+    options.nDecimalsPercentages = m_context.Settings().m_nDecimalsPercentages;
     options.crClassColor = GetCell(nRow, nColumn)->GetBaseColor();
     event.m_strText = ToWx(BuildMatrixHint(m_model.m_range, m_model.m_bGroupMode, nRow, nColumn, options));
 }
@@ -640,7 +642,7 @@ void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
 {
     const std::string strNow = ToUtf8(m_pText->GetValue());
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
                                                        pApp ? pApp->m_strRandom : std::string("random"))) {

@@ -7,6 +7,7 @@
 #include "evranges/model/WeightControl.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/SuitPairSet.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <memory>
@@ -53,7 +54,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     static constexpr const char* kOwnSection = "EVHandrangePreflop";
     static constexpr const char* kCaption = "Brantel - Preflop hand range selection for EV calculation";
 
-    explicit CHandRangeDialogEVPreflop(wxWindow* pParent);
+    CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowContext& context);
     ~CHandRangeDialogEVPreflop() override;
 
     int DoModal() override;
@@ -79,6 +80,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     void OnOK(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void InitPreflopDialog();
     void FitPaneToTree();

@@ -1,16 +1,16 @@
 // The preflop range dialog: the slice of a hand ranking between the PFR and the VPIP value, chosen by the
 // ranking combo, the two edits with their spins and the two-thumb slider under the matrix.
-#include "evranges/HandRangeDialogEVPreflop.h"
-
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
@@ -21,9 +21,9 @@
 
 namespace {
 
-CPredefinedHandRanges* Rankings()
+CPredefinedHandRanges* Rankings(CWindowContext& context)
 {
-    return GetAppContext().m_pPredefinedHandRanges;
+    return context.Shared().m_pPredefinedHandRanges.get();
 }
 
 wxString PercentText(double d)
@@ -67,7 +67,7 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
 void CHandRangeDialogEVPreflop::FillRankingCombo()
 {
     m_pRanking->Clear();
-    const CPredefinedHandRanges* pRankings = Rankings();
+    const CPredefinedHandRanges* pRankings = Rankings(m_context);
     const int nCount = pRankings ? pRankings->GetCount() : 0;
     for (int i = 0; i < nCount; ++i)
         m_pRanking->Append(ToWx(pRankings->GetRankingName(i)) +
@@ -80,7 +80,7 @@ void CHandRangeDialogEVPreflop::FillRankingCombo()
 
 void CHandRangeDialogEVPreflop::SelectSlice()
 {
-    CPredefinedHandRanges* pRankings = Rankings();
+    CPredefinedHandRanges* pRankings = Rankings(m_context);
     if (!pRankings || m_nCurrentEquity < 0)
         return;
     m_model.m_nCurrentEquity = m_nCurrentEquity;
@@ -101,7 +101,7 @@ void CHandRangeDialogEVPreflop::ShowPFRVPIP()
 // A range that is a slice of the ranking moves the thumbs and the edits there.
 void CHandRangeDialogEVPreflop::SyncRankingSlider()
 {
-    CPredefinedHandRanges* pRankings = Rankings();
+    CPredefinedHandRanges* pRankings = Rankings(m_context);
     if (pRankings && m_model.SyncPercentSpan(*pRankings)) {
         m_dPFR = m_model.m_dPercentFrom;
         m_dVPIP = m_model.m_dPercentTo;
@@ -114,14 +114,14 @@ void CHandRangeDialogEVPreflop::SyncRankingSlider()
 void CHandRangeDialogEVPreflop::OnRankingSelected(wxCommandEvent&)
 {
     const int nSelected = m_pRanking->GetSelection();
-    const CPredefinedHandRanges* pRankings = Rankings();
+    const CPredefinedHandRanges* pRankings = Rankings(m_context);
     if (pRankings && nSelected >= 0 && nSelected < pRankings->GetCount()) {
         m_nCurrentEquity = nSelected;
         SelectSlice();
         ShowPFRVPIP();
         m_model.TakeSnapshot();
         AfterRangeChange();
-        GetSettingsStore().WriteInt(kSection, "CurrentEquity", nSelected);
+        m_context.Store().WriteInt(kSection, "CurrentEquity", nSelected);
     }
     m_pRanking->SetFocus();
 }

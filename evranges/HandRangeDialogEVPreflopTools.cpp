@@ -1,17 +1,13 @@
 // The preflop range dialog: the two tabs (range tree, text input), taking a range from the tree, the groups
 // of a loaded range and its titles, the colour messages, the suit pop-up, keys and cursors.
-#include "evranges/HandRangeDialogEVPreflop.h"
-
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/HtmlEscape.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/TreeCtrlEx.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "evranges/model/RangeTreePick.h"
 #include "evranges/model/TextInputEditing.h"
 #include "platform/ui/PrivateMessages.h"
@@ -25,6 +21,9 @@
 #include "rangetools/SuitsDialogWindow.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/GroupingTheme.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -50,6 +49,7 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTreePage(wxWindow* pParent)
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTree = new CTreeCtrlEx(pPage, IDC_EVP_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160),
                               CTreeCtrlEx::kDefaultStyle | wxBORDER_SIMPLE);
+    m_pTree->SetSettings(m_context.Settings());
     SetWindowOwner(m_pTree, this); // its messages come to the dialog, not to the page
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     pSizer->Add(new wxCheckBox(pPage, IDC_EVP_SHOW_PERCENTAGES, "Show percentages in tree"), 0,
@@ -90,7 +90,7 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTextPage(wxWindow* pParent)
     m_pMethod = new COwnerdrawedCombobox(pPage, IDC_EVP_METHOD, wxDefaultPosition, wxSize(180, -1));
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
         m_pMethod->Append(wxString::FromUTF8(pszMethod) + wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
-    m_pMethod->SetSelection(std::clamp(GetSettingsStore().GetInt(kSection, "Method", 0), 0, 3));
+    m_pMethod->SetSelection(std::clamp(m_context.Store().GetInt(kSection, "Method", 0), 0, 3));
     pGo->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pGo->Add(new CXPStyleButtonST(pPage, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
              wxALIGN_CENTER_VERTICAL);
@@ -103,7 +103,7 @@ void CHandRangeDialogEVPreflop::SelectRangeTab(int nTab)
 {
     if (m_pTabs->GetSelection() != nTab)
         m_pTabs->ChangeSelection(size_t(nTab));
-    GetSettingsStore().WriteInt(kOwnSection, kKeyHandRangeTab, nTab);
+    m_context.Store().WriteInt(kOwnSection, kKeyHandRangeTab, nTab);
     UpdateControls();
     m_pTabs->GetCurrentPage()->Layout();
 }
@@ -118,7 +118,7 @@ void CHandRangeDialogEVPreflop::OnTabChanged(wxBookCtrlEvent& event)
 
 void CHandRangeDialogEVPreflop::StoreRangeTree()
 {
-    const CMainWindowLink* pMain = GetMainWindowLink();
+    const CMainWindowLink* pMain = &m_context.MainWindow();
     m_pTree->Freeze();
     if (pMain && pMain->GetRangeTree())
         CopyRangeTree(pMain->GetRangeTree(), m_pTree);
@@ -157,7 +157,7 @@ void CHandRangeDialogEVPreflop::TakeSelectedTreeItem()
         }
         chain.push_back(facts);
     }
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const RangeTreePick pick = PickRangeTreeItem(chain, pApp && pApp->m_nFirstChild);
     if (!pick.bTake)
         return;
@@ -177,7 +177,7 @@ void CHandRangeDialogEVPreflop::TakeSelectedTreeItem()
 void CHandRangeDialogEVPreflop::OnShowPercentagesInTree(wxCommandEvent& event)
 {
     m_bCheckAppendix = event.IsChecked() ? 1 : 0;
-    GetSettingsStore().WriteInt(kSection, kKeyCheckAppendix, m_bCheckAppendix);
+    m_context.Store().WriteInt(kSection, kKeyCheckAppendix, m_bCheckAppendix);
     m_pTree->ShowItemInfo(m_bCheckAppendix != 0);
 }
 
@@ -221,12 +221,12 @@ void CHandRangeDialogEVPreflop::UpdateGroupTitle()
 
 void CHandRangeDialogEVPreflop::OnColorThemeChanged(CMessageEvent& event)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
     if (!pEntry)
         return;
-    const MatrixTheme theme = GetPoolMatrixTheme(int(event.m_wParam));
+    const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam));
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetColorTheme(theme);
     const auto& cr = pEntry->m_crColors;

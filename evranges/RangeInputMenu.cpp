@@ -1,17 +1,19 @@
 #include "evranges/RangeInputMenu.h"
 
-#include "app/model/BrantelAppModel.h"
+#include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/TextInputEditing.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/PastedRangeFormats.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-void CRangeInputMenu::Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv)
+void CRangeInputMenu::Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv, CWindowContext& context)
 {
+    m_pContext = &context;
     m_pOwner = pOwner;
     m_pText = pText;
     m_bConvertCsv = bConvertCsv;
@@ -68,8 +70,7 @@ void CRangeInputMenu::Paste()
     m_pText->ShowPosition(m_pText->GetLastPosition());
 }
 
-std::string CRangeInputMenu::Keyword()
+std::string CRangeInputMenu::Keyword() const
 {
-    const CBrantelAppModel* pApp = GetAppModel();
-    return pApp ? pApp->m_strRandom : std::string("random");
+    return m_pContext ? m_pContext->Settings().m_strRandom : std::string("random");
 }

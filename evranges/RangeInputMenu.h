@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CWindowContext;
 class wxTextCtrl;
 class wxWindow;
 
@@ -12,17 +13,19 @@ class wxWindow;
 class CRangeInputMenu
 {
   public:
-    // Binds the input's context menu and the four commands (on pOwner, the input's dialog).
-    void Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv);
+    // Binds the input's context menu and the four commands (on pOwner, the input's dialog); pasted ranges
+    // are read with the all-hands keyword of context's settings.
+    void Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv, CWindowContext& context);
     // Opens the menu at the mouse when the input is shown and enabled (it takes the focus first).
     void Open();
 
   private:
     void Cut();
     void Paste();
-    static std::string Keyword();
+    std::string Keyword() const;
 
     wxWindow* m_pOwner = nullptr;
+    CWindowContext* m_pContext = nullptr;
     wxTextCtrl* m_pText = nullptr;
     bool m_bConvertCsv = false;
 };

@@ -1,6 +1,5 @@
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
 #include "controls/OwnerDrawCardButton.h"
@@ -12,6 +11,8 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -28,7 +29,8 @@ constexpr const char* kNoBoardText = "No board is given in the main window.\nIn 
 
 } // namespace
 
-CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent) : wxPanel(pParent)
+CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context)
+    : wxPanel(pParent), m_context(context)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
@@ -38,12 +40,11 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent) : wxPa
     pSizer->Add(pBoardRow, 0, wxALL, 4);
     auto* pGrid = new wxFlexGridSizer(2, 4, 4);
     pGrid->AddGrowableCol(1);
-    const CAppContext& context = GetAppContext();
     for (const auto& [nLabel, pszLabel, nCombo, pTable, pszNone] :
-         {std::tuple{IDC_HR_MADE_MODEL_LABEL, "Made hands model:", IDC_HR_MADE_MODEL, context.m_pAutomaticGrouping,
-                     "no made hand"},
-          std::tuple{IDC_HR_DRAWS_MODEL_LABEL, "Draws model:", IDC_HR_DRAWS_MODEL, context.m_pAutomaticGroupingDraws,
-                     "no draw"}}) {
+         {std::tuple{IDC_HR_MADE_MODEL_LABEL, "Made hands model:", IDC_HR_MADE_MODEL,
+                     m_context.Shared().m_pAutomaticGrouping.get(), "no made hand"},
+          std::tuple{IDC_HR_DRAWS_MODEL_LABEL, "Draws model:", IDC_HR_DRAWS_MODEL,
+                     m_context.Shared().m_pAutomaticGroupingDraws.get(), "no draw"}}) {
         pGrid->Add(new wxStaticText(this, nLabel, pszLabel), 0, wxALIGN_CENTER_VERTICAL);
         auto* pCombo = new COwnerdrawedCombobox(this, nCombo);
         for (int s = 0; pTable && s < pTable->m_nSectionCount; ++s)
@@ -56,17 +57,18 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent) : wxPa
     m_comboDrawsModel->SetSelection(int(m_comboDrawsModel->GetCount()) - 1);
     pSizer->Add(pGrid, 0, wxEXPAND | wxALL, 4);
     m_checkColors = new wxCheckBox(this, IDC_HR_CHECK_MODEL, "Take new colors to groups");
-    m_checkColors->SetValue(GetSettingsStore().GetInt(kSection, kKeyCheckModel, 0) != 0);
+    m_checkColors->SetValue(m_context.Store().GetInt(kSection, kKeyCheckModel, 0) != 0);
     pSizer->Add(m_checkColors, 0, wxALL, 4);
     m_richGroupingInfo = new CRichEditCtrlWithBorder(this, IDC_HR_GROUPING_INFO, wxString(), wxDefaultPosition,
                                                      wxSize(-1, 60), wxRE_MULTILINE | wxRE_READONLY);
     pSizer->Add(m_richGroupingInfo, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
-    Bind(wxEVT_CHECKBOX,
-         [this](wxCommandEvent&) {
-             GetSettingsStore().WriteInt(kSection, kKeyCheckModel, m_checkColors->GetValue());
-         },
-         IDC_HR_CHECK_MODEL);
+    Bind(
+        wxEVT_CHECKBOX,
+        [this](wxCommandEvent&) {
+            m_context.Store().WriteInt(kSection, kKeyCheckModel, m_checkColors->GetValue());
+        },
+        IDC_HR_CHECK_MODEL);
 }
 
 void CHandRangeAutoGroupingPage::ShowBoard(const std::string& strBoard)
@@ -113,9 +115,9 @@ wxString CHandRangeAutoGroupingPage::BuildModelTip(int nToolId) const
 {
     if (nToolId != IDC_HR_MADE_MODEL && nToolId != IDC_HR_DRAWS_MODEL)
         return wxString();
-    const CAppContext& context = GetAppContext();
     const bool bMade = nToolId == IDC_HR_MADE_MODEL;
-    const CAutomaticGrouping* pGrouping = bMade ? context.m_pAutomaticGrouping : context.m_pAutomaticGroupingDraws;
+    const CAutomaticGrouping* pGrouping = bMade ? m_context.Shared().m_pAutomaticGrouping.get()
+                                                : m_context.Shared().m_pAutomaticGroupingDraws.get();
     const COwnerdrawedCombobox* pCombo = bMade ? m_comboMadeHandsModel : m_comboDrawsModel;
     return pGrouping ? ToWx(BuildAutomaticGroupingHtml(*pGrouping, pCombo->GetSelection())) : wxString();
 }

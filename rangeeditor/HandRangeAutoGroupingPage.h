@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedobjects/WindowContext.h"
+
 #include <wx/panel.h>
 
 #include <string>
@@ -16,7 +18,7 @@ class wxCheckBox;
 class CHandRangeAutoGroupingPage : public wxPanel
 {
   public:
-    explicit CHandRangeAutoGroupingPage(wxWindow* pParent);
+    CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context);
 
     // The board shown; the models with a board, the notice without one.
     void ShowBoard(const std::string& strBoard);
@@ -32,6 +34,7 @@ class CHandRangeAutoGroupingPage : public wxPanel
     wxString BuildModelTip(int nToolId) const;
 
   private:
+    CWindowContext& m_context;
     COwnerDrawCardButton* m_btnBoard = nullptr;
     COwnerdrawedCombobox* m_comboMadeHandsModel = nullptr;
     COwnerdrawedCombobox* m_comboDrawsModel = nullptr;

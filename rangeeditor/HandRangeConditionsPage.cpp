@@ -1,6 +1,5 @@
 #include "rangeeditor/HandRangeConditionsPage.h"
 
-#include "common/AppContext.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawCardButton.h"
@@ -10,6 +9,7 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/PredefinedConditions.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -117,7 +117,7 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnSavePredefinedCondition, this, IDC_HR_SAVE_CONDITION);
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnDeletePredefinedCondition, this, IDC_HR_DELETE_CONDITION);
 
-    LoadPredefinedConditions(m_predefinedConditions, GetSettingsStore());
+    LoadPredefinedConditions(m_predefinedConditions, m_host.Context().Store());
     FillPredefinedConditions();
     SyncConditionCombos();
 }
@@ -222,7 +222,8 @@ void CHandRangeConditionsPage::OnSavePredefinedCondition(wxCommandEvent&)
                            "The condition [%s] already exists, overwrite?", strName.c_str()) != IDYES)
             return;
         // A failed write is reported by the settings store.
-        (void)SavePredefinedCondition(m_predefinedConditions, GetSettingsStore(), strName, m_cascade.GetConditionState());
+        (void)SavePredefinedCondition(m_predefinedConditions, m_host.Context().Store(), strName,
+                                      m_cascade.GetConditionState());
         FillPredefinedConditions();
     }
     const int nFound = m_predefinedConditions.FindPrefix(strName);
@@ -241,6 +242,6 @@ void CHandRangeConditionsPage::OnDeletePredefinedCondition(wxCommandEvent&)
                        "Do you really want to delete the following condition?\n\n\"%s\"",
                        m_predefinedConditions.GetEntry(nEntry).strName.c_str()) != IDYES)
         return;
-    DeletePredefinedCondition(m_predefinedConditions, GetSettingsStore(), nEntry);
+    DeletePredefinedCondition(m_predefinedConditions, m_host.Context().Store(), nEntry);
     FillPredefinedConditions();
 }

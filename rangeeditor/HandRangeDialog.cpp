@@ -2,11 +2,9 @@
 // calls of the main window.
 #include "rangeeditor/HandRangeDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
 #include "common/ui/MessageBox.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -21,17 +19,20 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
-#include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
 #include "rangeeditor/HandRangeConditionsPage.h"
+#include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangePopups.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
-#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandRangeTreePage.h"
+#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandStrengthPage.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -67,21 +68,21 @@ constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
 
-CIniProfile* Ini()
+CIniProfile* Ini(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
-int ReadInt(const char* pszKey, int nDefault)
+int ReadInt(CWindowContext& context, const char* pszKey, int nDefault)
 {
-    const CIniProfile* pIni = Ini();
+    const CIniProfile* pIni = Ini(context);
     return pIni ? pIni->GetInt(CHandRangeDialog::kSection, pszKey, nDefault) : nDefault;
 }
 
-void WriteInt(const char* pszKey, int nValue)
+void WriteInt(CWindowContext& context, const char* pszKey, int nValue)
 {
-    if (CIniProfile* pIni = Ini())
+    if (CIniProfile* pIni = Ini(context))
         pIni->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
 }
 
@@ -98,16 +99,16 @@ wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
 
 } // namespace
 
-CHandRangeDialog::CHandRangeDialog(wxWindow* pParent)
+CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) : m_context(context)
 {
     // The parent is the modal dialog's owner; a modeless dialog stands on its own.
     m_pActivateWnd = pParent;
-    m_bShowHandrangeHints = ReadInt(kKeyShowHints, 0) != 0;
-    m_model.m_nCurrentEquity = ReadInt(kKeyCurrentEquity, 2);
-    m_model.m_bShowFullRange = ReadInt(kKeyShowFullRange, 0);
-    m_model.m_bShowPercentageAll = ReadInt(kKeyPercentAll, 1) != 0;
-    m_model.m_bShowPercentageParent = ReadInt(kKeyPercentParent, 1) != 0;
-    m_model.m_bShowPercentageGrouped = ReadInt(kKeyPercentGrouped, 0) != 0;
+    m_bShowHandrangeHints = ReadInt(m_context, kKeyShowHints, 0) != 0;
+    m_model.m_nCurrentEquity = ReadInt(m_context, kKeyCurrentEquity, 2);
+    m_model.m_bShowFullRange = ReadInt(m_context, kKeyShowFullRange, 0);
+    m_model.m_bShowPercentageAll = ReadInt(m_context, kKeyPercentAll, 1) != 0;
+    m_model.m_bShowPercentageParent = ReadInt(m_context, kKeyPercentParent, 1) != 0;
+    m_model.m_bShowPercentageGrouped = ReadInt(m_context, kKeyPercentGrouped, 0) != 0;
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) { return AskUser(strText, nButtons); };
 }
 
@@ -120,7 +121,7 @@ CHandRangeDialog::~CHandRangeDialog()
     if (m_pHandStrengthPage)
         m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
-    if (const CMainWindowLink* pMain = GetMainWindowLink()) {
+    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
         wxBusyCursor wait;
         CopyRangeTree(m_pRangeTreePage->GetTree(), pMain->GetRangeTree());
     }
@@ -167,7 +168,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     LoadSettings();
     m_pRangeTreePage->LoadRangeTree();
     m_pHandStrengthPage->LoadTree();
-    if (const CMainWindowLink* pMain = GetMainWindowLink()) {
+    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
         wxString strBoard, strDead;
         if (pMain->GetKnownCards(strBoard, strDead)) {
             m_strBoard = ToUtf8(strBoard);
@@ -181,7 +182,7 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     m_pWeightBand->SyncPercentSlider();
     UpdateCardRemovalDisplay();
-    if (const CBrantelAppModel* pApp = GetAppModel())
+    if (const CSharedObjects* pApp = &m_context.Shared())
         SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
     m_pWeightBand->SetWeight(100.0);
     m_bReady = true;
@@ -240,18 +241,18 @@ void CHandRangeDialog::BindTreeCursors()
 
 void CHandRangeDialog::LoadSettings()
 {
-    m_comboMethod->SetSelection(std::clamp(ReadInt(kKeyMethod, 0), 0, 3));
+    m_comboMethod->SetSelection(std::clamp(ReadInt(m_context, kKeyMethod, 0), 0, 3));
     m_pTextInputPage->LoadSettings();
-    m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(kKeySelectionTab, 0), 0, 3)));
-    m_pRangeTreePage->SetShowPercentages(ReadInt(kKeyCheckAppendix, 1) != 0);
-    m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(kKeyHandRangeTab, 0), 0, 2)));
+    m_tabSelection->ChangeSelection(size_t(std::clamp(ReadInt(m_context, kKeySelectionTab, 0), 0, 3)));
+    m_pRangeTreePage->SetShowPercentages(ReadInt(m_context, kKeyCheckAppendix, 1) != 0);
+    m_tabHandRange->ChangeSelection(size_t(std::clamp(ReadInt(m_context, kKeyHandRangeTab, 0), 0, 2)));
 }
 
 void CHandRangeDialog::SaveSettings()
 {
-    WriteInt(kKeyMethod, m_comboMethod->GetSelection());
-    WriteInt(kKeyShowHints, m_bShowHandrangeHints ? 1 : 0);
-    WriteInt(kKeyCurrentEquity, m_model.m_nCurrentEquity);
+    WriteInt(m_context, kKeyMethod, m_comboMethod->GetSelection());
+    WriteInt(m_context, kKeyShowHints, m_bShowHandrangeHints ? 1 : 0);
+    WriteInt(m_context, kKeyCurrentEquity, m_model.m_nCurrentEquity);
 }
 
 void CHandRangeDialog::UpdateCaption()
@@ -387,7 +388,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_tabSelection->AddPage(m_pEquityPage, "Equity / Range %");
     m_pTextInputPage = new CHandRangeTextInputPage(m_tabSelection, *this);
     m_tabSelection->AddPage(m_pTextInputPage, "Text input");
-    m_pAutoGroupingPage = new CHandRangeAutoGroupingPage(m_tabSelection);
+    m_pAutoGroupingPage = new CHandRangeAutoGroupingPage(m_tabSelection, m_context);
     m_tabSelection->AddPage(m_pAutoGroupingPage, "automatic grouping");
     pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
 
@@ -528,7 +529,7 @@ void CHandRangeDialog::KnownCardsChanged()
 {
     if (s_bHandingOverRange)
         return;
-    const CMainWindowLink* pMain = GetMainWindowLink();
+    const CMainWindowLink* pMain = &m_context.MainWindow();
     wxString strBoardText, strDeadText;
     if (!pMain || !pMain->GetKnownCards(strBoardText, strDeadText))
         return;

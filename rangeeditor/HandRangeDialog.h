@@ -4,6 +4,7 @@
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/bitmap.h>
 #include <wx/treebase.h>
@@ -59,7 +60,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     static const char* const kNoHandsInText;
 
     // Reads the display settings; the window is made by CreateModeless or DoModal.
-    explicit CHandRangeDialog(wxWindow* pParent);
+    CHandRangeDialog(wxWindow* pParent, CWindowContext& context);
     ~CHandRangeDialog() override;
 
     // Creates the dialog modeless (pNotify gets the messages, pActivate is raised after closing).
@@ -134,6 +135,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CScreenshotUpload* GetUpload() const { return m_pUpload.get(); }
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void InitHandRangeDialog();
     void FocusOnOpen();
@@ -171,6 +173,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void SelectHandRangeTab(int nPage);
 
     // What the parts ask of the window.
+    CWindowContext& Context() override { return m_context; }
     CHandRangeEditModel& GetModel() override { return m_model; }
     void HighlightHands(CHandRangeBase* pRange) override;
     void RangeReplaced() override;

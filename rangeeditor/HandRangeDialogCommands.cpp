@@ -1,24 +1,24 @@
 // The hand-range dialog's commands: Clear, Invert, Undo, Redo, groups, colours, card removal, the tabs and
 // the matrix export.
-#include "rangeeditor/HandRangeDialog.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "platform/ui/PrivateMessages.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/HandrangeMatrixExportDialog.h"
 #include "rangetools/model/GroupingTheme.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/notebook.h>
 
 namespace {
 
-void WriteSetting(const char* pszKey, int nValue)
+void WriteSetting(CWindowContext& context, const char* pszKey, int nValue)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     if (pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
 }
@@ -64,7 +64,7 @@ void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
 // The cells take matrix theme wParam of the pool (a preview of the theme dialog, or the stored theme).
 void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 {
-    m_pMatrix->SetColorTheme(GetPoolMatrixTheme(int(event.m_wParam)));
+    m_pMatrix->SetColorTheme(GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam)));
 }
 
 // The cells read the drawing options at each paint; the corner number is set here.
@@ -96,7 +96,7 @@ void CHandRangeDialog::OnHandRangeTab(wxBookCtrlEvent& event)
 {
     event.Skip();
     const int nPage = m_tabHandRange->GetSelection();
-    WriteSetting("HandRangeTab", nPage);
+    WriteSetting(m_context, "HandRangeTab", nPage);
     // The grouping page needs a current group; with an empty range it edits the entire range.
     if (nPage == 2 && m_model.m_range.GetGroupRange(0).CountCombos() == 0)
         m_model.SelectGroup(0);
@@ -107,7 +107,7 @@ void CHandRangeDialog::OnHandRangeTab(wxBookCtrlEvent& event)
 void CHandRangeDialog::OnSelectionTab(wxBookCtrlEvent& event)
 {
     event.Skip();
-    WriteSetting("SelectionTab", m_tabSelection->GetSelection());
+    WriteSetting(m_context, "SelectionTab", m_tabSelection->GetSelection());
     if (m_tabSelection->GetSelection() == 2)
         m_pTextInputPage->FocusText();
     UpdateControls();
@@ -116,7 +116,7 @@ void CHandRangeDialog::OnSelectionTab(wxBookCtrlEvent& event)
 
 void CHandRangeDialog::OnExportMatrix()
 {
-    CHandrangeMatrixExportDialog dialog(this);
+    CHandrangeMatrixExportDialog dialog(this, m_context);
     dialog.m_pRange = &m_model.m_range.GetGroupRange(m_model.m_range.m_nCurrentGroup);
     dialog.DoModal();
 }

@@ -1,18 +1,14 @@
 // The hand-range dialog's equity tools: the opponents, the selection by equity, "Evaluate" (group
 // equities), the weights from earlier rows and the playability assignment, each long run behind its
 // progress window; the heat map and the equity graph opened from the "Equity / Range %" page.
-#include "rangeeditor/HandRangeDialog.h"
-
 #include "analysis/model/HeatmapSelection.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/ProgressDialogGIF.h"
-#include "controls/WindowServices.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/model/EquitySelection.h"
@@ -20,6 +16,9 @@
 #include "rangeeditor/model/PreviousRangeWeights.h"
 #include "rangetools/ChoosePlayabilityDialog.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/WindowServices.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/choice.h>
 
@@ -28,9 +27,9 @@
 
 namespace {
 
-CPlayabilities* Playabilities()
+CPlayabilities* Playabilities(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pPlayabilities.get() : nullptr;
 }
 
@@ -90,10 +89,10 @@ void CHandRangeDialog::ShowOtherRanges()
 
 void CHandRangeDialog::OnAssignPlayability()
 {
-    CChoosePlayabilityDialog dialog(this);
+    CChoosePlayabilityDialog dialog(this, m_context);
     if (dialog.DoModal() != IDOK)
         return;
-    if (const CPlayabilities* pProfiles = Playabilities())
+    if (const CPlayabilities* pProfiles = Playabilities(m_context))
         AssignPlayabilityToRange(m_model, *pProfiles, dialog.m_nProfile);
     AfterSelection();
 }
@@ -205,7 +204,7 @@ std::array<std::string, 10> CHandRangeDialog::CollectAnalysisRanges() const
 
 void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
 {
-    CWindowServices* pServices = GetWindowServices();
+    CWindowServices* pServices = &m_context.Services();
     if (!pServices)
         return;
     HeatmapOpening opening;
@@ -236,6 +235,6 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
 
 void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
 {
-    if (CWindowServices* pServices = GetWindowServices())
+    if (CWindowServices* pServices = &m_context.Services())
         pServices->ShowEquityGraph(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards, m_nPlayer);
 }

@@ -1,17 +1,15 @@
 // The hand-range dialog's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
-#include "rangeeditor/HandRangeDialog.h"
-
-#include "app/model/BrantelAppModel.h"
-#include "app/model/SafeFileName.h"
-#include "common/AppContext.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
+#include "controls/model/SafeFileName.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeWeightBand.h"
-
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 namespace {
 
@@ -46,7 +44,7 @@ void CHandRangeDialog::OnScreenshotToClipboard()
 void CHandRangeDialog::OnSaveScreenshot()
 {
     SavePictureWithDialog(
-        this, GetSettingsStore(), kFolderKey, GetImageName(),
+        this, m_context.Store(), kFolderKey, GetImageName(),
         [this](const std::string& strPath) { return SaveBitmapImage(RenderMatrixPicture(), strPath); });
     m_pWeightBand->RefreshWeightSlider();
 }
@@ -54,8 +52,9 @@ void CHandRangeDialog::OnSaveScreenshot()
 void CHandRangeDialog::OnUploadScreenshot()
 {
     if (!m_pUpload) {
-        m_pUpload = std::make_unique<CScreenshotUpload>(this);
-        if (const CBrantelAppModel* pApp = GetAppModel())
+        m_pUpload =
+            std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
+        if (const CSharedObjects* pApp = &m_context.Shared())
             m_pUpload->SetServerFolder(pApp->m_strInstallationId);
         Bind(WM_PROGRESS_CANCELLED, [this](CMessageEvent& event) {
             event.SetResult(0);

@@ -1,28 +1,28 @@
 // The hand-range dialog's refresh routines, keys and context menus.
-#include "rangeeditor/HandRangeDialog.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangePopups.h"
-#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangeeditor/HandRangeTreePage.h"
+#include "rangeeditor/HandRangeWeightBand.h"
 #include "rangeeditor/HandStrengthPage.h"
-#include "rangeeditor/model/EditModelText.h"
 #include "rangeeditor/MenuStates.h"
+#include "rangeeditor/model/EditModelText.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -31,9 +31,9 @@
 
 namespace {
 
-bool CardRemovalOn()
+bool CardRemovalOn(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp && pApp->m_nCardRemovalEffect != 0;
 }
 
@@ -270,17 +270,17 @@ void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
 
 void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
 {
-    const auto writeOption = [](const char* pszKey, int nValue) {
-        CBrantelAppModel* pApp = GetAppModel();
+    const auto writeOption = [this](const char* pszKey, int nValue) {
+        CSharedObjects* pApp = &m_context.Shared();
         if (pApp && pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt(kSection, pszKey, nValue);
     };
     const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
     switch (event.GetId()) {
     case ID_HR_CARD_REMOVAL:
-        if (CBrantelAppModel* pApp = GetAppModel()) {
+        if (CSharedObjects* pApp = &m_context.Shared()) {
             pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-            if (CMainWindowLink* pMain = GetMainWindowLink())
+            if (CMainWindowLink* pMain = &m_context.MainWindow())
                 pMain->UpdateCardRemovalPane();
         }
         CardRemovalToggled();
@@ -324,14 +324,14 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         break;
     case ID_HR_DRAWING_OPTIONS: {
         // The dialog announces each change to the main window, which hands it to every range window.
-        CMatrixDrawingOptionsDialog dialog(this);
+        CMatrixDrawingOptionsDialog dialog(this, m_context);
         dialog.ShowModal();
         break;
     }
     case ID_HR_COLOR_THEMES: {
-        CColorThemeDialog dialog(this);
+        CColorThemeDialog dialog(this, m_context);
         dialog.ShowModal();
-        if (const CBrantelAppModel* pApp = GetAppModel())
+        if (const CSharedObjects* pApp = &m_context.Shared())
             SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
         break;
     }
@@ -366,7 +366,7 @@ void CHandRangeDialog::OnUpdateMenu(wxUpdateUIEvent& event)
     const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
     switch (event.GetId()) {
     case ID_HR_CARD_REMOVAL:
-        event.Check(CardRemovalOn());
+        event.Check(CardRemovalOn(m_context));
         break;
     case ID_HR_SHOW_HINTS:
         event.Check(m_bShowHandrangeHints);

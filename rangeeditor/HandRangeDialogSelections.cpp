@@ -1,16 +1,16 @@
 // The selections of the hand-range dialog's "Grouping options": what each selection page enables, and
 // "Go!" on every page.
-#include "rangeeditor/HandRangeDialog.h"
-
-#include "common/AppContext.h"
 #include "platform/ui/DialogIds.h"
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
 #include "rangeeditor/HandRangeConditionsPage.h"
+#include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeEquityPage.h"
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeTextInputPage.h"
 #include "rangeeditor/model/AutoGrouping.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -114,11 +114,11 @@ void CHandRangeDialog::RunAutoGrouping()
             return;
         ClearSubgroups(m_model);
     }
-    const CAppContext& context = GetAppContext();
     const bool bColors = m_pAutoGroupingPage->TakesNewColors();
-    const GroupingThemeBlock block =
-        AutoGroupRange(m_model, context.m_pAutomaticGrouping, m_pAutoGroupingPage->GetMadeHandsModel(),
-                       context.m_pAutomaticGroupingDraws, m_pAutoGroupingPage->GetDrawsModel(), m_strBoard, bColors);
+    const GroupingThemeBlock block = AutoGroupRange(
+        m_model, m_context.Shared().m_pAutomaticGrouping.get(), m_pAutoGroupingPage->GetMadeHandsModel(),
+        m_context.Shared().m_pAutomaticGroupingDraws.get(), m_pAutoGroupingPage->GetDrawsModel(), m_strBoard,
+        bColors);
     if (bColors)
         m_pGroupsPage->BroadcastGroupColors();
     TakeSnapshot();

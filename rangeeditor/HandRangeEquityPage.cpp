@@ -1,8 +1,6 @@
 #include "rangeeditor/HandRangeEquityPage.h"
 
 #include "analysis/model/HeatmapSelection.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
@@ -19,6 +17,8 @@
 #include "rangeeditor/model/GroupEquities.h"
 #include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -45,9 +45,9 @@ constexpr int kSpanSpins[4] = {IDC_HR_SPIN_EQUITY_FROM, IDC_HR_SPIN_EQUITY_TO, I
                                IDC_HR_SPIN_BEST_TO};
 constexpr COLORREF kDarkRed = 0x0000C0;
 
-CPlayabilities* Playabilities()
+CPlayabilities* Playabilities(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pPlayabilities.get() : nullptr;
 }
 
@@ -60,7 +60,7 @@ std::string FormatSpan(double dValue)
 
 CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& host) : wxPanel(pParent), m_host(host)
 {
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = m_host.Context().Store();
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(new wxStaticText(this, IDC_HR_OTHER_RANGES_LABEL,
                                  "Equities will be calculated against these ranges (board, dead):"),
@@ -123,11 +123,13 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
         m_comboEvaluationStreet->Append(ToWx(pszStreet));
     m_comboEvaluationStreet->SetSelection(std::clamp(ini.GetInt(kSection, kKeyEvaluationStreet, 2), 0, 2));
     pSizer->Add(m_comboEvaluationStreet, 0, wxEXPAND | wxALL, 4);
-    Bind(wxEVT_COMBOBOX,
-         [this](wxCommandEvent&) {
-             GetSettingsStore().WriteInt(kSection, kKeyEvaluationStreet, m_comboEvaluationStreet->GetSelection());
-         },
-         IDC_HR_EVALUATION_STREET);
+    Bind(
+        wxEVT_COMBOBOX,
+        [this](wxCommandEvent&) {
+            m_host.Context().Store().WriteInt(kSection, kKeyEvaluationStreet,
+                                              m_comboEvaluationStreet->GetSelection());
+        },
+        IDC_HR_EVALUATION_STREET);
 
     auto* pPlayRow = new wxBoxSizer(wxHORIZONTAL);
     pPlayRow->Add(new wxCheckBox(this, IDC_HR_USE_PLAYABILITY, "Use playability profile:"), 0,
@@ -223,7 +225,7 @@ void CHandRangeEquityPage::FillSelectionInput(EquitySelectionInput& input) const
     input.dEquityTo = m_adSpan[EQUITY_TO];
     input.dBestFrom = m_adSpan[BEST_FROM];
     input.dBestTo = m_adSpan[BEST_TO];
-    input.pPlayabilities = Playabilities();
+    input.pPlayabilities = Playabilities(m_host.Context());
     input.nPlayability = m_nCurrentPlayability;
     input.bUsePlayability = m_bUsePlayability;
 }
@@ -254,7 +256,7 @@ void CHandRangeEquityPage::WriteSpanEdits(int nSlider)
     for (int k = 0; k < SPAN_COUNT; ++k)
         if (nSlider < 0 || k / 2 == nSlider) {
             m_editSpans[size_t(k)]->ChangeValue(ToWx(FormatSpan(m_adSpan[size_t(k)])));
-            GetSettingsStore().WriteString(kSection, kSpanKeys[k], FormatSpan(m_adSpan[size_t(k)]));
+            m_host.Context().Store().WriteString(kSection, kSpanKeys[k], FormatSpan(m_adSpan[size_t(k)]));
         }
     m_bWritingSpans = false;
     if (!m_pSliderEquity->IsDragging())
@@ -312,7 +314,7 @@ void CHandRangeEquityPage::OnSpanSliderChanged(CMessageEvent& event)
 void CHandRangeEquityPage::FillPlayabilityCombo()
 {
     m_comboPlayability->Clear();
-    const CPlayabilities* pProfiles = Playabilities();
+    const CPlayabilities* pProfiles = Playabilities(m_host.Context());
     for (int i = 0; pProfiles && i < pProfiles->GetCount(); ++i) {
         m_comboPlayability->Append(ToWx(pProfiles->GetName(i) + (pProfiles->IsUserdefined(i) ? "°" : "")));
         m_comboPlayability->SetItemData(i, pProfiles->IsPercentage(i) ? 2 : 1);
@@ -324,7 +326,7 @@ void CHandRangeEquityPage::FillPlayabilityCombo()
 void CHandRangeEquityPage::OnUsePlayability(wxCommandEvent&)
 {
     m_bUsePlayability = static_cast<wxCheckBox*>(FindWindow(IDC_HR_USE_PLAYABILITY))->GetValue();
-    GetSettingsStore().WriteInt(kSection, kKeyUsePlayability, m_bUsePlayability ? 1 : 0);
+    m_host.Context().Store().WriteInt(kSection, kKeyUsePlayability, m_bUsePlayability ? 1 : 0);
     m_host.RedrawMatrix();
     m_host.UpdateControls();
 }
@@ -332,13 +334,13 @@ void CHandRangeEquityPage::OnUsePlayability(wxCommandEvent&)
 void CHandRangeEquityPage::OnSelChangePlayability(wxCommandEvent&)
 {
     m_nCurrentPlayability = m_comboPlayability->GetSelection();
-    GetSettingsStore().WriteInt(kSection, kKeyCurrentPlayability, m_nCurrentPlayability);
+    m_host.Context().Store().WriteInt(kSection, kKeyCurrentPlayability, m_nCurrentPlayability);
     m_host.RedrawMatrix();
 }
 
 void CHandRangeEquityPage::OnEditPlayability(wxCommandEvent&)
 {
-    CPlayabilityEditDialog dialog(wxGetTopLevelParent(this), m_nCurrentPlayability);
+    CPlayabilityEditDialog dialog(wxGetTopLevelParent(this), m_host.Context(), m_nCurrentPlayability);
     dialog.DoModal();
     FillPlayabilityCombo();
     m_host.RedrawMatrix();

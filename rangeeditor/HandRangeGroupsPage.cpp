@@ -1,6 +1,5 @@
 #include "rangeeditor/HandRangeGroupsPage.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
@@ -12,11 +11,13 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
-#include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/MenuStates.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/model/GroupingTheme.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -219,7 +220,8 @@ void CHandRangeGroupsPage::OnEditGroupColor()
     if (g < 0 || g > CHandRangeEditModel::kMaxGroup)
         return;
     COLORREF crColor = m_model.m_range.GetGroupColor(g);
-    if (!ChooseColorBelow(Dialog(), nullptr, wxString::Format("Please choose the new color for group %0d", g), crColor))
+    if (!ChooseColorBelow(Dialog(), m_host.Context(), nullptr,
+                          wxString::Format("Please choose the new color for group %0d", g), crColor))
         return;
     m_model.SetGroupColor(g, crColor);
     m_model.m_bRangeChanged = m_model.m_bRangeChanged2 = true;
@@ -257,9 +259,9 @@ void CHandRangeGroupsPage::SendGroupingTheme(const GroupingTheme& theme)
 namespace {
 
 // The application's current grouping theme; null when there is none.
-const CColorThemePoolGroupingEntry* AppGroupingEntry()
+const CColorThemePoolGroupingEntry* AppGroupingEntry(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp && pApp->m_pColorThemePoolGrouping
                ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
                : nullptr;
@@ -271,7 +273,7 @@ const CColorThemePoolGroupingEntry* AppGroupingEntry()
 // a window broadcasts its colours (this one is not yet among the owner's windows, so it takes them itself).
 void CHandRangeGroupsPage::ApplyAppGroupingTheme()
 {
-    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry();
+    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry(m_host.Context());
     if (!pEntry)
         return;
     const GroupingTheme theme = GroupingThemeOf(*pEntry);
@@ -290,10 +292,10 @@ void CHandRangeGroupsPage::ChooseGroupingTheme()
     GroupingTheme theme = GetGroupingTheme();
     int nResult = IDCANCEL;
     {
-        CColorThemeDialogGrouping dialog(Dialog());
+        CColorThemeDialogGrouping dialog(Dialog(), m_host.Context());
         nResult = dialog.DoModal();
     }
-    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry();
+    const CColorThemePoolGroupingEntry* pEntry = AppGroupingEntry(m_host.Context());
     if (nResult == IDOK && pEntry) {
         theme.m_crGroupColors = pEntry->m_crGroupColors;
         theme.m_strGroupNames = pEntry->m_strGroupNames;

@@ -4,6 +4,7 @@
 
 class CHandRangeBase;
 class CHandRangeEditModel;
+class CWindowContext;
 class wxWindow;
 
 // What the parts of the hand-range window (its pages and panels) ask of the window that holds them. The
@@ -14,6 +15,9 @@ class CHandRangeHost
     // The INI section of the window and of its parts.
     static constexpr const char* kSection = "HandrangeDialog";
 
+    // The window context the window was handed; its parts take the shared objects, the settings and the
+    // services from it.
+    virtual CWindowContext& Context() = 0;
     // The range state the parts edit and show.
     virtual CHandRangeEditModel& GetModel() = 0;
     // The window's controls follow the model after a part changed it.

@@ -2,7 +2,6 @@
 // cells show, and the matrix picture.
 #include "rangeeditor/HandRangeMatrix.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -14,6 +13,8 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
 #include "rangeeditor/model/MatrixGeometry.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/dcmemory.h>
 
@@ -25,9 +26,9 @@ namespace {
 constexpr int kCellSize = 29;
 constexpr int kCellPitch = 31;
 
-bool CardRemovalOn()
+bool CardRemovalOn(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp && pApp->m_nCardRemovalEffect != 0;
 }
 
@@ -92,13 +93,13 @@ void CHandRangeMatrix::Redraw()
 
 void CHandRangeMatrix::ShowCardRemoval()
 {
-    const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn());
-    const CBrantelAppModel* pApp = GetAppModel();
+    const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn(m_host.Context()));
+    const CSharedObjects* pApp = &m_host.Context().Shared();
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             COwnerDrawButton* pCell = GetCell(r, c);
             pCell->SetDisabled(blocked[size_t(ClassIndex(c, r))]);
-            pCell->SetDisplayOptions(CardRemovalOn(), pApp ? pApp->m_nShowCombos : 0);
+            pCell->SetDisplayOptions(CardRemovalOn(m_host.Context()), pApp ? pApp->m_nShowCombos : 0);
         }
     Redraw();
 }
@@ -156,7 +157,7 @@ wxString CHandRangeMatrix::BuildCellTip(int nToolId) const
     if (nToolId < IDC_HR_CELL_FIRST || nToolId >= IDC_HR_CELL_FIRST + kClassCount)
         return wxString();
     const int nRow = (nToolId - IDC_HR_CELL_FIRST) / 13, nColumn = (nToolId - IDC_HR_CELL_FIRST) % 13;
-    const CAppSettings& settings = GetAppSettings();
+    const CAppSettings& settings = m_host.Context().Settings();
     return ToWx(BuildRangeCellTooltipHtml(m_model.m_range, nColumn, nRow, m_model.m_bGroupMode, settings.m_nDecimals,
                                           settings.m_nDecimalsPercentages));
 }

@@ -6,6 +6,7 @@
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangetools/RangeHighlighterDialog.h"
 #include "rangetools/SuitsDialogWindow.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/toplevel.h>
 
@@ -79,7 +80,7 @@ void CHandRangePopups::OnRangeHighlighter(wxCommandEvent&)
 {
     if (m_pRangeHighlighter)
         return;
-    m_pRangeHighlighter = new CRangeHighlighterDialog(m_pWindow);
+    m_pRangeHighlighter = new CRangeHighlighterDialog(m_pWindow, m_host.Context());
     const wxRect button = m_pWindow->FindWindow(IDC_HR_TIMER)->GetScreenRect();
     m_pRangeHighlighter->m_nPosX = button.x + button.width / 2;
     m_pRangeHighlighter->m_nPosY = button.GetBottom() + 1;

@@ -1,7 +1,5 @@
 #include "rangeeditor/HandRangeTextInputPage.h"
 
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "controls/InputWithBackground.h"
@@ -10,6 +8,8 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
 #include "rangetools/model/PastedRangeFormats.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -56,7 +56,7 @@ CHandRangeTextInputPage::CHandRangeTextInputPage(wxWindow* pParent, CHandRangeHo
 
 void CHandRangeTextInputPage::LoadSettings()
 {
-    m_bAbsolute = GetSettingsStore().GetInt(CHandRangeHost::kSection, kKeyAbsolute, 1) != 0;
+    m_bAbsolute = m_host.Context().Store().GetInt(CHandRangeHost::kSection, kKeyAbsolute, 1) != 0;
     m_radioAbsolute->SetValue(m_bAbsolute);
     m_radioRelative->SetValue(!m_bAbsolute);
 }
@@ -102,7 +102,7 @@ void CHandRangeTextInputPage::OnRangeTextChanged(wxCommandEvent&)
         const std::string strClipboard = GetClipboardText();
         if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
             strSource = strClipboard;
-        const CBrantelAppModel* pApp = GetAppModel();
+        const CSharedObjects* pApp = &m_host.Context().Shared();
         const PastedRangeText pasted =
             ConvertPastedRangeText(strSource, false, pApp ? pApp->m_strRandom : std::string("random"));
         m_strPastedCsv = pasted.strStoredRange;
@@ -143,5 +143,5 @@ void CHandRangeTextInputPage::OnClearRangeText(wxCommandEvent&)
 void CHandRangeTextInputPage::OnAbsolute(wxCommandEvent&)
 {
     m_bAbsolute = m_radioAbsolute->GetValue();
-    GetSettingsStore().WriteInt(CHandRangeHost::kSection, kKeyAbsolute, m_bAbsolute ? 1 : 0);
+    m_host.Context().Store().WriteInt(CHandRangeHost::kSection, kKeyAbsolute, m_bAbsolute ? 1 : 0);
 }

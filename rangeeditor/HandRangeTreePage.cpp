@@ -1,12 +1,10 @@
 #include "rangeeditor/HandRangeTreePage.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
-#include "controls/MainWindowLink.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
 #include "controls/TreeCtrlEx.h"
@@ -18,11 +16,14 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
+#include "rangeeditor/MenuStates.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/RangeFileImport.h"
-#include "rangeeditor/MenuStates.h"
 #include "rangetools/HandrangeExportDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,14 +35,14 @@
 
 namespace {
 
-CBrantelAppModel* App()
+CSharedObjects* App(CWindowContext& context)
 {
-    return GetAppModel();
+    return &context.Shared();
 }
 
-bool SaveOnlyAtEnd()
+bool SaveOnlyAtEnd(CWindowContext& context)
 {
-    return App() && App()->m_nSaveRangesOnlyAtEnd;
+    return App(context) && App(context)->m_nSaveRangesOnlyAtEnd;
 }
 
 // The label without the info suffix and anything from the first "{", trimmed.
@@ -69,9 +70,10 @@ bool IsValidRangeText(const std::string& strText)
 
 // Asks before a change of the user-defined ranges while several range windows are open; true when the
 // operation must not run.
-bool ConfirmChangeWithSeveralRangeWindows(wxWindow* pDialog, const std::string& strOperation)
+bool ConfirmChangeWithSeveralRangeWindows(CWindowContext& context, wxWindow* pDialog,
+                                          const std::string& strOperation)
 {
-    const CMainWindowLink* pMain = GetMainWindowLink();
+    const CMainWindowLink* pMain = &context.MainWindow();
     if (!pMain || pMain->CountOpenRangeDialogs() < 2)
         return false;
     // The box's buttons are OK and Cancel; the text names the operation OK performs.
@@ -89,6 +91,7 @@ CHandRangeTreePage::CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTreeRanges = new CTreeCtrlEx(this, IDC_HR_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160));
+    m_pTreeRanges->SetSettings(m_host.Context().Settings());
     SetWindowOwner(m_pTreeRanges, this); // its messages come to the page
     pSizer->Add(m_pTreeRanges, 1, wxEXPAND | wxALL, 4);
     auto* pCheck = new wxCheckBox(this, IDC_HR_CHECK_APPENDIX, "Show percentages in tree");
@@ -134,14 +137,14 @@ void CHandRangeTreePage::SetShowPercentages(bool bShow)
 
 void CHandRangeTreePage::LoadRangeTree(bool bFromFiles)
 {
-    const CMainWindowLink* pMain = GetMainWindowLink();
+    const CMainWindowLink* pMain = &m_host.Context().MainWindow();
     CTreeCtrlEx* pMaster = pMain ? pMain->GetRangeTree() : nullptr;
     m_pTreeRanges->Freeze();
     if (pMaster && !bFromFiles)
         CopyRangeTree(pMaster, m_pTreeRanges);
     else {
-        if (App())
-            CTreeCtrlEx::SetShowPredefined(App()->m_nShowPredefined);
+        if (App(m_host.Context()))
+            CTreeCtrlEx::SetShowPredefined(App(m_host.Context())->m_nShowPredefined);
         m_pTreeRanges->DeleteAllItemData(m_pTreeRanges->GetFirstRootItem());
         m_pTreeRanges->DeleteAllItems();
         m_pTreeRanges->LoadRanges();
@@ -226,7 +229,8 @@ void CHandRangeTreePage::LoadSelectedTreeRange()
                 }
             }
             int nGroup = pData->m_nId > 0 ? pData->m_nId : 0;
-            if (nGroup == 0 && App() && App()->m_nFirstChild && strText.Contains(wxString::FromUTF8("°")))
+            if (nGroup == 0 && App(m_host.Context()) && App(m_host.Context())->m_nFirstChild &&
+                strText.Contains(wxString::FromUTF8("°")))
                 nGroup = 1;
             m_model.LoadRangeText(
                 ToUtf8(strText) + (nGroup > 0 ? "$" + std::to_string(nGroup) : std::string()), bShift, bCtrl);
@@ -309,14 +313,14 @@ bool CHandRangeTreePage::OnTreeMenuCommand(int nId)
         OnQuickPaste();
         return true;
     case ID_HR_TREE_FIRST_CHILD:
-        if (CBrantelAppModel* pApp = App()) {
+        if (CSharedObjects* pApp = App(m_host.Context())) {
             pApp->m_nFirstChild = pApp->m_nFirstChild ? 0 : 1;
             if (pApp->m_pIniProfile)
                 pApp->m_pIniProfile->WriteInt("Global", "FirstChild", pApp->m_nFirstChild);
         }
         return true;
     case ID_HR_TREE_SHOW_PREDEFINED:
-        if (CBrantelAppModel* pApp = App()) {
+        if (CSharedObjects* pApp = App(m_host.Context())) {
             pApp->m_nShowPredefined = pApp->m_nShowPredefined ? 0 : 1;
             if (pApp->m_pIniProfile)
                 pApp->m_pIniProfile->WriteInt("Global", "ShowPredefined", pApp->m_nShowPredefined);
@@ -343,10 +347,10 @@ bool CHandRangeTreePage::UpdateTreeMenuItem(wxUpdateUIEvent& event)
         event.Enable(IsValidRangeText(GetClipboardText()) && !GetClipboardText().empty());
         return true;
     case ID_HR_TREE_FIRST_CHILD:
-        event.Check(App() && App()->m_nFirstChild);
+        event.Check(App(m_host.Context()) && App(m_host.Context())->m_nFirstChild);
         return true;
     case ID_HR_TREE_SHOW_PREDEFINED:
-        event.Check(App() && App()->m_nShowPredefined);
+        event.Check(App(m_host.Context()) && App(m_host.Context())->m_nShowPredefined);
         return true;
     default:
         break;
@@ -399,7 +403,7 @@ wxPoint CHandRangeTreePage::AboveButton(int nId) const
 
 void CHandRangeTreePage::OnSaveRange(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Save"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Save"))
         return;
     const std::string strText = m_model.GetGroupedRangeText(false);
     const wxPoint pt = AboveButton(IDC_HR_SAVE_RANGE);
@@ -418,7 +422,7 @@ void CHandRangeTreePage::OnSaveRange(wxCommandEvent&)
 
 void CHandRangeTreePage::OnDeleteItem(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Delete"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Delete"))
         return;
     m_pTreeRanges->DeleteSelectedItem();
     m_pTreeRanges->Refresh();
@@ -427,7 +431,7 @@ void CHandRangeTreePage::OnDeleteItem(wxCommandEvent&)
 
 void CHandRangeTreePage::OnRename(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Rename"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Rename"))
         return;
     RenameSelectedItem();
 }
@@ -465,13 +469,13 @@ void CHandRangeTreePage::RenameSelectedItem()
             }
     }
     m_pTreeRanges->SetItemText(item, bUserRange && pData ? strName + pData->m_strSuffix : strName);
-    if (!SaveOnlyAtEnd())
+    if (!SaveOnlyAtEnd(m_host.Context()))
         m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
 }
 
 void CHandRangeTreePage::OnCreateFolder(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Create folder"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Create folder"))
         return;
     CNameInputDialog dialog(Dialog());
     dialog.m_strCaption = LoadResourceString(IDS_CREATE_FOLDER_CAPTION);
@@ -492,7 +496,8 @@ void CHandRangeTreePage::OnCreateFolder(wxCommandEvent&)
 void CHandRangeTreePage::OnMoveItem(wxCommandEvent& event)
 {
     const bool bUp = event.GetId() == IDC_HR_MOVE_UP;
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), bUp ? "Move item up" : "Move item down"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(),
+                                             bUp ? "Move item up" : "Move item down"))
         return;
     if (bUp)
         m_pTreeRanges->MoveSelectedItemUp();
@@ -504,29 +509,29 @@ void CHandRangeTreePage::OnMoveItem(wxCommandEvent& event)
 
 void CHandRangeTreePage::OnExportRanges(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Export"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Export"))
         return;
-    CHandrangeExportDialog dialog(Dialog());
+    CHandrangeExportDialog dialog(Dialog(), m_host.Context());
     dialog.m_pSourceTree = m_pTreeRanges;
     dialog.DoModal();
 }
 
 void CHandRangeTreePage::OnNote(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Note"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Note"))
         return;
     const wxTreeItemId item = m_pTreeRanges->GetSelection();
     RangeTreeItemData* pData = m_pTreeRanges->GetRangeData(item);
     if (!pData || pData->m_nKind != RangeTreeItemData::kUserRange)
         return;
-    CTextEditRangeDialog dialog(Dialog());
+    CTextEditRangeDialog dialog(Dialog(), m_host.Context());
     dialog.m_strCaption = "Define a note for the range: " + m_model.m_strRangeName;
     dialog.m_strNote = ToUtf8(pData->m_strComment);
     if (dialog.DoModal() != IDOK)
         return;
     pData->m_strComment = ToWx(dialog.m_strNote);
     m_pTreeRanges->UpdateItemImages();
-    if (!SaveOnlyAtEnd())
+    if (!SaveOnlyAtEnd(m_host.Context()))
         m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
 }
 
@@ -558,8 +563,9 @@ void CHandRangeTreePage::OnQuickPaste()
 void CHandRangeTreePage::OnCheckAppendix(wxCommandEvent&)
 {
     m_bCheckAppendix = static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->GetValue();
-    if (App() && App()->m_pIniProfile)
-        App()->m_pIniProfile->WriteInt(CHandRangeHost::kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
+    if (App(m_host.Context()) && App(m_host.Context())->m_pIniProfile)
+        App(m_host.Context())
+            ->m_pIniProfile->WriteInt(CHandRangeHost::kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
 }
 
@@ -570,7 +576,9 @@ std::string CHandRangeTreePage::ChooseImportFile()
     if (m_fnChooseImportFile)
         return m_fnChooseImportFile();
     const std::string strFolder =
-        App() && App()->m_pIniProfile ? App()->m_pIniProfile->GetString("Global", "DirectoryHandrangeImport", "") : "";
+        App(m_host.Context()) && App(m_host.Context())->m_pIniProfile
+            ? App(m_host.Context())->m_pIniProfile->GetString("Global", "DirectoryHandrangeImport", "")
+            : "";
     wxFileDialog dialog(Dialog(), wxFileSelectorPromptStr, ToWx(strFolder), wxString(),
                         "Brantel hand range files (*.hr)|*.hr|Poker Ranger tree files (*.prt)|*.prt",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -579,7 +587,7 @@ std::string CHandRangeTreePage::ChooseImportFile()
 
 void CHandRangeTreePage::OnImport(wxCommandEvent&)
 {
-    if (ConfirmChangeWithSeveralRangeWindows(Dialog(), "Import"))
+    if (ConfirmChangeWithSeveralRangeWindows(m_host.Context(), Dialog(), "Import"))
         return;
     const std::string strPath = ChooseImportFile();
     if (strPath.empty())
@@ -616,11 +624,12 @@ void CHandRangeTreePage::OnImport(wxCommandEvent&)
     AddImportedItems(items);
     const size_t nSlash = strPath.find_last_of('/') != std::string::npos ? strPath.find_last_of('/')
                                                                          : strPath.find_last_of('\\');
-    if (nSlash != std::string::npos && App() && App()->m_pIniProfile)
-        App()->m_pIniProfile->WriteString("Global", "DirectoryHandrangeImport", strPath.substr(0, nSlash));
+    if (nSlash != std::string::npos && App(m_host.Context()) && App(m_host.Context())->m_pIniProfile)
+        App(m_host.Context())
+            ->m_pIniProfile->WriteString("Global", "DirectoryHandrangeImport", strPath.substr(0, nSlash));
     m_pTreeRanges->UpdateItemImages();
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
-    if (!SaveOnlyAtEnd())
+    if (!SaveOnlyAtEnd(m_host.Context()))
         m_pTreeRanges->SaveUserdefinedRangesOrReport(Dialog());
     m_pTreeRanges->Refresh();
 }

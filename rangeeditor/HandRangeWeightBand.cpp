@@ -1,7 +1,5 @@
 #include "rangeeditor/HandRangeWeightBand.h"
 
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/Accessible.h"
@@ -13,6 +11,8 @@
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangetools/HandrankingEditDialog.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -35,9 +35,9 @@ double LeadingNumber(const wxString& strText)
     return std::atof(ToUtf8(strText).c_str());
 }
 
-CPredefinedHandRanges* Rankings()
+CPredefinedHandRanges* Rankings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
 }
 
@@ -122,7 +122,7 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
 // The rankings' names; the list keeps its choice where it can.
 void CHandRangeWeightBand::FillRankings()
 {
-    CPredefinedHandRanges* pRankings = Rankings();
+    CPredefinedHandRanges* pRankings = Rankings(m_host.Context());
     if (!pRankings)
         return;
     m_comboRanking->Clear();
@@ -188,7 +188,7 @@ void CHandRangeWeightBand::ShowPercentSpan()
 
 void CHandRangeWeightBand::SyncPercentSlider()
 {
-    CPredefinedHandRanges* pRankings = Rankings();
+    CPredefinedHandRanges* pRankings = Rankings(m_host.Context());
     const bool bSpan = pRankings && m_model.SyncPercentSpan(*pRankings);
     if (bSpan)
         ShowPercentSpan();
@@ -212,7 +212,7 @@ void CHandRangeWeightBand::OnRangeSliderChanged(CMessageEvent& event)
 
 void CHandRangeWeightBand::ApplyBand()
 {
-    CPredefinedHandRanges* pRankings = Rankings();
+    CPredefinedHandRanges* pRankings = Rankings(m_host.Context());
     if (!pRankings || m_model.m_dPercentFrom > m_model.m_dPercentTo)
         return;
     if (m_pSliderPercent && !m_pSliderPercent->IsDragging())
@@ -260,12 +260,12 @@ void CHandRangeWeightBand::OnRanking(wxCommandEvent&)
     ApplyBand();
     ShowPercentSpan();
     m_host.TakeSnapshot();
-    GetSettingsStore().WriteInt(CHandRangeHost::kSection, kKeyCurrentEquity, nSelection);
+    m_host.Context().Store().WriteInt(CHandRangeHost::kSection, kKeyCurrentEquity, nSelection);
 }
 
 void CHandRangeWeightBand::OnEditRanking(wxCommandEvent&)
 {
-    CHandrankingEditDialog dialog(m_pWindow, m_comboRanking->GetSelection());
+    CHandrankingEditDialog dialog(m_pWindow, m_host.Context(), m_comboRanking->GetSelection());
     dialog.DoModal();
     // The rankings may have changed.
     FillRankings();

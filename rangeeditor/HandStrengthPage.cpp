@@ -1,6 +1,5 @@
 #include "rangeeditor/HandStrengthPage.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -12,6 +11,7 @@
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/HitStatistics.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -74,15 +74,18 @@ void CHandStrengthPage::LoadTree()
     for (size_t i = 0; i < top.size() && i < 3; ++i)
         m_pTree->Expand(handles[size_t(top[i])], XHTML_EXPAND);
     // The state this dialog left the tree in (kept under its own preflop keys).
-    if (!GetSettingsStore().GetString(CHandRangeHost::kSection, GetTreeStateKey("TreeState", -1), "").empty())
-        m_pTree->LoadTreeState(CHandRangeHost::kSection, -1);
+    if (!m_host.Context()
+             .Store()
+             .GetString(CHandRangeHost::kSection, GetTreeStateKey("TreeState", -1), "")
+             .empty())
+        m_pTree->LoadTreeState(m_host.Context().Store(), CHandRangeHost::kSection, -1);
     m_pTree->Thaw();
 }
 
 void CHandStrengthPage::SaveTreeState() const
 {
     if (m_pTree->GetModel().GetCount() > 0)
-        m_pTree->SaveTreeState(CHandRangeHost::kSection, -1);
+        m_pTree->SaveTreeState(m_host.Context().Store(), CHandRangeHost::kSection, -1);
 }
 
 void CHandStrengthPage::UpdateHitStatistics()

@@ -1,8 +1,6 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 
 #include "analysis/model/HeatmapSelection.h"
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -13,7 +11,6 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/RichEditCtrlWithBorder.h"
-#include "controls/WindowServices.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
@@ -27,6 +24,9 @@
 #include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/WindowServices.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/html/htmlwin.h>
@@ -57,9 +57,10 @@ wxString SpacedRange(const std::string& strRange)
 
 } // namespace
 
-CHandrangeCalculatorDialog::CHandrangeCalculatorDialog(wxWindow* pParent)
+CHandrangeCalculatorDialog::CHandrangeCalculatorDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Hand range calculator", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
-                         IDD_HANDRANGE_CALCULATOR)
+                         IDD_HANDRANGE_CALCULATOR),
+      m_context(context)
 {
 }
 
@@ -80,16 +81,16 @@ void CHandrangeCalculatorDialog::Initialize()
     if (m_bInitialized)
         return;
     m_bInitialized = true;
-    const CAppSettings& settings = GetAppSettings();
+    const CAppSettings& settings = m_context.Settings();
     m_result = CHandRangeBase(settings.m_strRandom);
     m_astrOpponentRanges = CollectOpponentRanges(m_astrPositionRanges, m_nOwnPosition, false);
-    m_nPlayability = GetSettingsStore().GetInt(kSection, kKeyCurrentPlayability, 0);
+    m_nPlayability = m_context.Store().GetInt(kSection, kKeyCurrentPlayability, 0);
 
     CreateControls();
     LayoutControls();
     BindEvents();
 
-    const CIniProfile& ini = GetSettingsStore();
+    const CIniProfile& ini = m_context.Store();
     m_pEquityFrom->SetValue(ToWx(ini.GetString(kGlobal, kKeyFrom, "")));
     m_pEquityTo->SetValue(ToWx(ini.GetString(kGlobal, kKeyTo, "")));
     m_pUsePlayability->SetValue(false);
@@ -135,10 +136,11 @@ void CHandrangeCalculatorDialog::CreateControls()
             pButton->SetLabel("...");
     m_pSlider = new CRangeSlider(this, IDC_RC_SLIDER, wxDefaultPosition, wxSize(200, 18));
     m_pSlider->SetMinMax(0.0, 100.0);
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CColorThemePoolEntry* pTheme =
-        pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(GetAppSettings().m_nColorTheme)
-                                        : nullptr;
+        pApp && pApp->m_pColorThemePool
+            ? pApp->m_pColorThemePool->GetEntry(m_context.Settings().m_nColorTheme)
+            : nullptr;
     if (pTheme)
         m_pSlider->SetColors(pTheme->m_crColors[18], pTheme->m_crColors[19], pTheme->m_crColors[20],
                              pTheme->m_crColors[21]);
@@ -240,7 +242,7 @@ void CHandrangeCalculatorDialog::BindEvents()
 void CHandrangeCalculatorDialog::FillRangeFields()
 {
     if (m_strFromRange.empty())
-        m_strFromRange = GetAppSettings().m_strRandom;
+        m_strFromRange = m_context.Settings().m_strRandom;
     m_pOpponents->Clear();
     for (size_t i = 0; i < m_astrOpponentRanges.size(); ++i) {
         if (i > 0)
@@ -269,7 +271,7 @@ void CHandrangeCalculatorDialog::FillRangeFields()
 void CHandrangeCalculatorDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
@@ -356,7 +358,7 @@ void CHandrangeCalculatorDialog::OnEquityCalculator(bool bFrom)
 {
     CXPStyleButtonST* pButton = bFrom ? m_pCallFrom : m_pCallTo;
     const wxRect rc = pButton->GetScreenRect();
-    CWindowServices* pServices = GetWindowServices();
+    CWindowServices* pServices = &m_context.Services();
     double dResult = 0.0;
     if (!pServices || !pServices->AskEquity(this, bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
                                             wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
@@ -376,21 +378,21 @@ void CHandrangeCalculatorDialog::OnEquityCalculator(bool bFrom)
 void CHandrangeCalculatorDialog::OnUsePlayability()
 {
     m_bUsePlayability = m_pUsePlayability->GetValue();
-    GetSettingsStore().WriteInt(kSection, kKeyUsePlayability, m_bUsePlayability ? 1 : 0);
+    m_context.Store().WriteInt(kSection, kKeyUsePlayability, m_bUsePlayability ? 1 : 0);
     m_pPlayability->Enable(m_bUsePlayability);
     m_pEditPlayability->Enable(m_bUsePlayability);
 }
 
 void CHandrangeCalculatorDialog::OnEditPlayability()
 {
-    CPlayabilityEditDialog dialog(this, m_nPlayability);
+    CPlayabilityEditDialog dialog(this, m_context, m_nPlayability);
     dialog.DoModal();
     FillPlayabilityCombo();
 }
 
 void CHandrangeCalculatorDialog::SaveSettings()
 {
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = m_context.Store();
     ini.WriteString(kGlobal, kKeyFrom, ToUtf8(m_pEquityFrom->GetValue()));
     ini.WriteString(kGlobal, kKeyTo, ToUtf8(m_pEquityTo->GetValue()));
     ini.WriteInt(kSection, kKeyCurrentPlayability, m_nPlayability);

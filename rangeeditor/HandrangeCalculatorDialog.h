@@ -3,6 +3,7 @@
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/CommandIds.h"
 #include "core/range/HandRangeBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <memory>
@@ -56,7 +57,7 @@ enum HandrangeCalculatorDialogId
 class CHandrangeCalculatorDialog : public CBrantelDialogBase
 {
   public:
-    explicit CHandrangeCalculatorDialog(wxWindow* pParent);
+    CHandrangeCalculatorDialog(wxWindow* pParent, CWindowContext& context);
     ~CHandrangeCalculatorDialog() override;
 
     // Inputs.
@@ -91,6 +92,7 @@ class CHandrangeCalculatorDialog : public CBrantelDialogBase
     void TakeToPosition(int nSlot);
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void LayoutControls();
     void BindEvents();

@@ -1,9 +1,5 @@
 // The hand-range calculator's run behind its progress window, the results page and the hand-back to the
 // main window.
-#include "rangeeditor/HandrangeCalculatorDialog.h"
-
-#include "app/model/BrantelAppModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/StringIds.h"
@@ -17,9 +13,12 @@
 #include "platform/ui/Screens.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangeeditor/model/HandrangeCalculation.h"
 #include "rangeeditor/model/HandrangeCalculatorPage.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/html/htmlwin.h>
@@ -77,7 +76,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
     input.dEquityTo = m_dEquityTo;
     m_nMethod = std::max(m_pMethod->GetSelection(), 0);
     input.nMethod = m_nMethod;
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     input.bUsePlayability = m_bUsePlayability;
     // A copy: the search never reads the store the editor changes. A profile outside it corrects nothing.
@@ -107,7 +106,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
 void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
 {
     HandrangeCalculatorPage page;
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     page.strStyle = pApp ? pApp->m_strHtmlStyle : std::string();
     page.bCalculated = m_bCalculated;
     page.bCancelled = bCancelled;
@@ -155,7 +154,7 @@ void CHandrangeCalculatorDialog::OnTake()
 
 bool CHandrangeCalculatorDialog::IsPositionShown(int nSlot) const
 {
-    return nSlot >= 0 && nSlot < 10 && (GetAppSettings().m_nOnlyShorthanded == 0 || nSlot >= 4);
+    return nSlot >= 0 && nSlot < 10 && (m_context.Settings().m_nOnlyShorthanded == 0 || nSlot >= 4);
 }
 
 bool CHandrangeCalculatorDialog::IsPositionEnabled(int nSlot) const

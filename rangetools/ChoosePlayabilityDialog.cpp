@@ -1,19 +1,19 @@
 #include "rangetools/ChoosePlayabilityDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include <algorithm>
 
-CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Choose a playability profile")
+CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent, CWindowContext& context)
+    : CBrantelDialogBase(pParent, "Choose a playability profile"), m_context(context)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pBox = new wxStaticBoxSizer(wxVERTICAL, this, "Please choose a playabilty profile");
@@ -24,7 +24,7 @@ CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent)
     pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(pSizer);
 
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     for (int p = 0; pStore && p < pStore->GetCount(); ++p)
         if (pStore->IsPercentage(p)) {
@@ -46,7 +46,7 @@ bool CChoosePlayabilityDialog::TransferDataFromWindow()
 {
     // Entry k is the k-th percentage profile of the store.
     const int nChosen = m_pProfiles->GetSelection();
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
     m_nProfile = -1;
     for (int p = 0, k = 0; pStore && nChosen >= 0 && p < pStore->GetCount(); ++p)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 class COwnerdrawedCombobox;
 
@@ -15,7 +16,7 @@ class CChoosePlayabilityDialog : public CBrantelDialogBase
         IDC_PROFILES = 1313,
     };
 
-    explicit CChoosePlayabilityDialog(wxWindow* pParent);
+    CChoosePlayabilityDialog(wxWindow* pParent, CWindowContext& context);
 
     int m_nProfile = -1;
 
@@ -23,5 +24,6 @@ class CChoosePlayabilityDialog : public CBrantelDialogBase
     bool TransferDataFromWindow() override;
 
   private:
+    CWindowContext& m_context;
     COwnerdrawedCombobox* m_pProfiles = nullptr;
 };

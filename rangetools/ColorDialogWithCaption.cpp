@@ -1,9 +1,9 @@
 #include "rangetools/ColorDialogWithCaption.h"
 
 #include "controls/GridFocus.h"
-#include "controls/WindowServices.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/WindowServices.h"
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
@@ -38,8 +38,9 @@ bool IsSwatch(wxWindow* pWindow)
 }
 } // namespace
 
-CColorDialogWithCaption::CColorDialogWithCaption(COLORREF crInitial, wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Color"), m_crColor(crInitial & 0xFFFFFF)
+CColorDialogWithCaption::CColorDialogWithCaption(COLORREF crInitial, wxWindow* pParent,
+                                                 CWindowContext& context)
+    : CBrantelDialogBase(pParent, "Color"), m_context(context), m_crColor(crInitial & 0xFFFFFF)
 {
     CreateControls();
     ShowColor();
@@ -172,7 +173,8 @@ int CColorDialogWithCaption::DoModal()
 {
     if (m_nX != -1 && m_nY != -1) {
         wxRect rcScreen = wxDisplay(0u).GetGeometry();
-        if (const CWindowServices* pServices = GetWindowServices(); pServices && !pServices->GetVirtualScreen().IsEmpty())
+        if (const CWindowServices* pServices = &m_context.Services();
+            pServices && !pServices->GetVirtualScreen().IsEmpty())
             rcScreen = pServices->GetVirtualScreen();
         Move(PlaceInScreen({m_nX, m_nY}, GetSize(), rcScreen, m_bAbove));
     }
@@ -181,9 +183,10 @@ int CColorDialogWithCaption::DoModal()
     return CBrantelDialogBase::DoModal();
 }
 
-bool ChooseColorBelow(wxWindow* pParent, wxWindow* pControl, const wxString& strCaption, COLORREF& crColor)
+bool ChooseColorBelow(wxWindow* pParent, CWindowContext& context, wxWindow* pControl,
+                      const wxString& strCaption, COLORREF& crColor)
 {
-    CColorDialogWithCaption dialog(crColor, pParent);
+    CColorDialogWithCaption dialog(crColor, pParent, context);
     dialog.m_strCaption = strCaption;
     if (pControl) {
         const wxRect rc = pControl->GetScreenRect();

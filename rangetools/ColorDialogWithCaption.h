@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ class CColorDialogWithCaption : public CBrantelDialogBase
     };
     static constexpr int kBasicColorCount = 48;
 
-    CColorDialogWithCaption(COLORREF crInitial, wxWindow* pParent);
+    CColorDialogWithCaption(COLORREF crInitial, wxWindow* pParent, CWindowContext& context);
 
     // Places the dialog (see above), sets the caption, runs it: IDOK or IDCANCEL.
     int DoModal() override;
@@ -49,6 +50,7 @@ class CColorDialogWithCaption : public CBrantelDialogBase
     bool m_bAbove = false;
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void OnField(wxCommandEvent& event);
     void ShowColor();
@@ -63,4 +65,5 @@ class CColorDialogWithCaption : public CBrantelDialogBase
 
 // Opens the picker with the caption and the colour, just below pControl (its left and bottom edges);
 // true with the chosen colour in crColor after OK, false (crColor unchanged) after Cancel.
-bool ChooseColorBelow(wxWindow* pParent, wxWindow* pControl, const wxString& strCaption, COLORREF& crColor);
+bool ChooseColorBelow(wxWindow* pParent, CWindowContext& context, wxWindow* pControl,
+                      const wxString& strCaption, COLORREF& crColor);

@@ -1,12 +1,12 @@
 #include "rangetools/ColorThemeDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -48,9 +48,9 @@ constexpr std::array<PreviewCell, CColorThemeDialog::kCellCount> s_aCells = {{
 }};
 } // namespace
 
-MatrixTheme GetPoolMatrixTheme(int nIndex)
+MatrixTheme GetPoolMatrixTheme(const CSharedObjects& shared, int nIndex)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &shared;
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
@@ -60,8 +60,8 @@ MatrixTheme GetPoolMatrixTheme(int nIndex)
     return theme;
 }
 
-CColorThemeDialog::CColorThemeDialog(wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Card matrix and sliders color themes")
+CColorThemeDialog::CColorThemeDialog(wxWindow* pParent, CWindowContext& context)
+    : CBrantelDialogBase(pParent, "Card matrix and sliders color themes"), m_context(context)
 {
     CreateControls();
     ApplyDialogColours(this);
@@ -69,7 +69,7 @@ CColorThemeDialog::CColorThemeDialog(wxWindow* pParent)
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
 
     // The list: every theme in pool order, the stored one selected (none when it names no theme).
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     if (pApp && pApp->m_pColorThemePool)
         for (int i = 0; i < pApp->m_pColorThemePool->GetSize(); ++i)
             m_pThemes->Append(ToWx(pApp->m_pColorThemePool->GetEntry(i)->GetName()));
@@ -157,12 +157,12 @@ void CColorThemeDialog::CreateControls()
 void CColorThemeDialog::OnSelchangeTheme()
 {
     const int nIndex = m_pThemes->GetSelection();
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &m_context.Shared();
     const CColorThemePoolEntry* pEntry =
         pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
-    const MatrixTheme theme = GetPoolMatrixTheme(nIndex);
+    const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), nIndex);
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetColorTheme(theme);
     for (CRangeSlider* pSlider : {m_pHorizontal, m_pVertical}) {
@@ -176,7 +176,7 @@ void CColorThemeDialog::OnSelchangeTheme()
 
 void CColorThemeDialog::OnOK(wxCommandEvent& event)
 {
-    if (CBrantelAppModel* pApp = GetAppModel()) {
+    if (CSharedObjects* pApp = &m_context.Shared()) {
         pApp->m_nColorTheme = m_pThemes->GetSelection();
         if (pApp->m_pIniProfile)
             pApp->m_pIniProfile->WriteInt("Global", "ColorTheme", pApp->m_nColorTheme);

@@ -4,6 +4,7 @@
 #include "controls/model/MatrixCellModel.h"
 #include "core/range/HandRangeBase.h"
 #include "core/range/RangeWithGroups.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ class CColorThemeDialog : public CBrantelDialogBase
     };
     static constexpr int kCellCount = 11;
 
-    explicit CColorThemeDialog(wxWindow* pParent);
+    CColorThemeDialog(wxWindow* pParent, CWindowContext& context);
     ~CColorThemeDialog() override;
 
     COwnerDrawButton* GetCell(int i) const { return m_apCells[size_t(i)]; }
@@ -38,6 +39,7 @@ class CColorThemeDialog : public CBrantelDialogBase
     void OnOK(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void OnSelchangeTheme();
 
@@ -51,4 +53,4 @@ class CColorThemeDialog : public CBrantelDialogBase
 
 // Colours 0-17 of matrix theme nIndex of the application's pool; the current theme when nIndex names
 // none.
-MatrixTheme GetPoolMatrixTheme(int nIndex);
+MatrixTheme GetPoolMatrixTheme(const CSharedObjects& shared, int nIndex);

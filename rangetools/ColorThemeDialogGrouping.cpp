@@ -1,14 +1,14 @@
 #include "rangetools/ColorThemeDialogGrouping.h"
-#include "platform/ui/Accessible.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/DialogColours.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -28,10 +28,10 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 };
 } // namespace
 
-CColorThemeDialogGrouping::CColorThemeDialogGrouping(wxWindow* pParent)
-    : CUserColorThemeDialogOf(pParent, "Grouping color themes", s_texts)
+CColorThemeDialogGrouping::CColorThemeDialogGrouping(wxWindow* pParent, CWindowContext& context)
+    : CUserColorThemeDialogOf(pParent, context, "Grouping color themes", s_texts)
 {
-    if (CBrantelAppModel* pApp = GetAppModel())
+    if (CSharedObjects* pApp = &m_context.Shared())
         m_pPool = pApp->m_pColorThemePoolGrouping.get();
     CreateLayout(CreateGroupControls());
     for (int n = 0; n < kGroups; ++n)
@@ -109,7 +109,7 @@ void CColorThemeDialogGrouping::OnColorButton(int nGroup)
     for (COwnerdrawedColorSelectionButton* pButton : m_apButtons)
         pButton->Refresh();
     COLORREF crColor = m_groups.GetGroupColor(nGroup);
-    if (!ChooseColorBelow(this, GetColorButton(nGroup),
+    if (!ChooseColorBelow(this, m_context, GetColorButton(nGroup),
                           wxString::Format("Please choose the new color for group %d", nGroup), crColor))
         return;
     m_groups.SetGroupColor(nGroup, crColor);
@@ -128,7 +128,7 @@ void CColorThemeDialogGrouping::OnChangeGroupName(int nGroup)
 
 int& CColorThemeDialogGrouping::SettingMember()
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     return pApp ? pApp->m_nColorThemeGrouping : m_nSettingFallback;
 }
 

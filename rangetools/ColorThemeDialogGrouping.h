@@ -26,7 +26,7 @@ class CColorThemeDialogGrouping : public CUserColorThemeDialogOf<CColorThemePool
     };
     static constexpr int kGroups = 16;
 
-    explicit CColorThemeDialogGrouping(wxWindow* pParent);
+    CColorThemeDialogGrouping(wxWindow* pParent, CWindowContext& context);
 
     // The store's colours and names of groups 1 to 16.
     GroupingTheme GetGroupingTheme() const;

@@ -1,13 +1,13 @@
 #include "rangetools/ColorThemeDialogWeighting.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerDrawPercent.h"
 #include "controls/OwnerdrawedCombobox.h"
-#include "controls/WindowServices.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/DialogColours.h"
+#include "sharedobjects/WindowServices.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/brush.h>
 #include <wx/radiobut.h>
@@ -28,10 +28,10 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 };
 } // namespace
 
-CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent)
-    : CUserColorThemeDialogOf(pParent, "Weighting color themes", s_texts)
+CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent, CWindowContext& context)
+    : CUserColorThemeDialogOf(pParent, context, "Weighting color themes", s_texts)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     if (pApp)
         m_pPool = pApp->m_pColorThemePoolWeighting.get();
     CreateLayout(CreateLevelControls());
@@ -41,7 +41,7 @@ CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent)
     if (const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(SettingMember()) : nullptr)
         m_crOriginal = pEntry->m_crColors;
     else if (pApp) {
-        const CWindowServices* pServices = GetWindowServices();
+        const CWindowServices* pServices = &m_context.Services();
         for (size_t i = 0; i < m_crOriginal.size(); ++i) {
             const wxBrush* pBrush = pServices ? &pServices->GetWeightBrush(int(i)) : nullptr;
             m_crOriginal[i] = pBrush && pBrush->IsOk() ? FromWxColour(pBrush->GetColour()) : pApp->GetWeightingColors()[i];
@@ -65,6 +65,7 @@ wxSizer* CColorThemeDialogWeighting::CreateLevelControls()
     for (int k = 1; k <= kLevels; ++k) {
         const size_t i = size_t(k - 1);
         auto* pLevel = new COwnerDrawPercent(pPanel, kLevelControls[i], wxDefaultPosition, wxSize(40, 30));
+        pLevel->SetSettings(m_context.Settings());
         pLevel->SetCursor(wxCursor(wxCURSOR_HAND));
         auto* pRadio = new wxRadioButton(pPanel, kLevelRadios[i], wxString::Format("Weighting %d", k),
                                          wxDefaultPosition, wxDefaultSize, k == 1 ? wxRB_GROUP : 0);
@@ -106,8 +107,8 @@ void CColorThemeDialogWeighting::ChooseLevelColor(int nLevel, wxWindow* pControl
     if (nLevel < 1 || nLevel > kLevels)
         return;
     COLORREF crColor = m_crWorking[size_t(nLevel)];
-    if (!ChooseColorBelow(this, pControl, wxString::Format("Please choose the new color for weighting %d", nLevel),
-                          crColor))
+    if (!ChooseColorBelow(this, m_context, pControl,
+                          wxString::Format("Please choose the new color for weighting %d", nLevel), crColor))
         return;
     SetModified();
     m_crWorking[size_t(nLevel)] = crColor;
@@ -118,7 +119,7 @@ void CColorThemeDialogWeighting::ChooseLevelColor(int nLevel, wxWindow* pControl
 
 int& CColorThemeDialogWeighting::SettingMember()
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     return pApp ? pApp->m_nColorThemeWeighting : m_nSettingFallback;
 }
 
@@ -127,7 +128,7 @@ void CColorThemeDialogWeighting::LoadTheme(int nIndex)
     const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
-    if (CWindowServices* pServices = GetWindowServices())
+    if (CWindowServices* pServices = &m_context.Services())
         pServices->CreateWeightBrushes(pEntry->m_crColors.data());
     m_crWorking = pEntry->m_crColors;
     ShowLevels();

@@ -22,7 +22,7 @@ class CColorThemeDialogWeighting : public CUserColorThemeDialogOf<CColorThemePoo
     static constexpr std::array<int, kLevels> kLevelRadios = {1307, 1310, 1313, 1322, 1323, 1512, 1328};
     static constexpr std::array<int, kLevels> kSampleWeights = {100, 95, 90, 85, 80, 75, 70};
 
-    explicit CColorThemeDialogWeighting(wxWindow* pParent);
+    CColorThemeDialogWeighting(wxWindow* pParent, CWindowContext& context);
 
     const CColorThemePoolWeightingEntry::Colors& GetWorkingColors() const { return m_crWorking; }
     const CColorThemePoolWeightingEntry::Colors& GetOriginalColors() const { return m_crOriginal; }

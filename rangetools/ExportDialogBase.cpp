@@ -1,6 +1,5 @@
 #include "rangetools/ExportDialogBase.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
@@ -35,9 +34,9 @@ wxString WithPath(const wxString& strFormat, const std::string& strPath)
 }
 } // namespace
 
-CExportDialogBase::CExportDialogBase(wxWindow* pParent, const Setup& setup)
-    : CBrantelDialogBase(pParent, setup.pszTitle, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), m_arranger(this),
-      m_setup(setup)
+CExportDialogBase::CExportDialogBase(wxWindow* pParent, CWindowContext& context, const Setup& setup)
+    : CBrantelDialogBase(pParent, setup.pszTitle, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_context(context), m_arranger(this), m_setup(setup)
 {
     auto* pBox = new wxStaticBox(this, IDC_FILE_GROUP, "Filename", wxPoint(s_nMargin, s_nMargin),
                                  wxSize(s_nWidth - 2 * s_nMargin, 62));
@@ -91,7 +90,7 @@ void CExportDialogBase::FinishLayout()
 
 std::string CExportDialogBase::GetExportFilePath() const
 {
-    const CIniProfile* pIni = GetAppContext().m_pIniProfile;
+    const CIniProfile* pIni = &m_context.Store();
     const std::string strFolder = pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFolderKey, "") : std::string();
     const std::string strName = pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFileKey, "") : std::string();
     return GetExportPath(strFolder, strName, GetMyDocumentsFolder(), m_setup.pszDefaultName);
@@ -112,7 +111,7 @@ void CExportDialogBase::OnBrowse()
         if (std::filesystem::path(strPath).extension().empty())
             strPath += std::string(".") + m_setup.pszExtension;
         std::string strFolder, strName;
-        CIniProfile* pIni = GetAppContext().m_pIniProfile;
+        CIniProfile* pIni = &m_context.Store();
         if (pIni && SplitExportPath(strPath, strFolder, strName)) {
             pIni->WriteString(s_pszGlobal, m_setup.pszFolderKey, strFolder);
             pIni->WriteString(s_pszGlobal, m_setup.pszFileKey, strName);

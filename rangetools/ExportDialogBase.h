@@ -2,6 +2,7 @@
 
 #include "common/ui/BrantelDialogBase.h"
 #include "rangetools/ControlArranger.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <string>
 #include <string_view>
@@ -45,7 +46,8 @@ class CExportDialogBase : public CBrantelDialogBase
     bool WriteExport(std::string_view bytes, const wxString& strSuccess);
 
   protected:
-    CExportDialogBase(wxWindow* pParent, const Setup& setup);
+    CWindowContext& m_context;
+    CExportDialogBase(wxWindow* pParent, CWindowContext& context, const Setup& setup);
 
     // Top of the band for the dialog's own controls, and its height.
     int GetBandTop() const { return m_nBandTop; }

@@ -1,6 +1,5 @@
 #include "rangetools/HandrangeExportDialog.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/RangeTreeImages.h"
 #include "controls/TreeCtrlEx.h"
@@ -42,7 +41,8 @@ std::unique_ptr<wxImageList> GreyedCopy(wxImageList& images)
 }
 } // namespace
 
-CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent) : CExportDialogBase(pParent, s_setup)
+CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent, CWindowContext& context)
+    : CExportDialogBase(pParent, context, s_setup)
 {
     const int nTop = GetBandTop();
     const int nWidth = GetClientSize().x - 16;
@@ -50,6 +50,7 @@ CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent) : CExportDialo
     m_pAll = new wxRadioButton(this, IDC_ALL, "&All ranges", wxPoint(18, nTop + 22), wxDefaultSize, wxRB_GROUP);
     m_pSelected = new wxRadioButton(this, IDC_SELECTED, "Only &selected ranges", wxPoint(180, nTop + 22));
     m_pTree = new CTreeCtrlEx(this, IDC_TREE, wxPoint(18, nTop + 52), wxSize(nWidth - 20, 300 - 62));
+    m_pTree->SetSettings(m_context.Settings());
     pArea->Lower();
     m_pImages.reset(CreateRangeTreeImageList());
     m_pGreyedImages = GreyedCopy(*m_pImages);
@@ -72,10 +73,10 @@ CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent) : CExportDialo
 
 CHandrangeExportDialog::~CHandrangeExportDialog()
 {
-    if (CIniProfile* pIni = GetAppContext().m_pIniProfile)
+    if (CIniProfile* pIni = &m_context.Store())
         pIni->WriteInt(s_pszSection, s_pszExportAll, m_pAll->GetValue() ? 1 : 0);
     if (m_bFilled)
-        m_pTree->SaveTreeState(s_pszSection, true);
+        m_pTree->SaveTreeState(m_context.Store(), s_pszSection, true);
     m_pTree->SetImageList(nullptr);
 }
 
@@ -86,10 +87,10 @@ bool CHandrangeExportDialog::TransferDataToWindow()
         if (m_sourceFont.IsOk())
             m_pTree->SetFont(m_sourceFont);
         CopyUserdefinedRanges();
-        m_pTree->LoadTreeState(s_pszSection, true);
+        m_pTree->LoadTreeState(m_context.Store(), s_pszSection, true);
         m_bFilled = true;
     }
-    const CIniProfile* pIni = GetAppContext().m_pIniProfile;
+    const CIniProfile* pIni = &m_context.Store();
     const bool bAll = !pIni || pIni->GetInt(s_pszSection, s_pszExportAll, 1) != 0;
     (bAll ? m_pAll : m_pSelected)->SetValue(true);
     UpdateControls();

@@ -28,7 +28,7 @@ class CHandrangeExportDialog : public CExportDialogBase
         IDC_TREE = 1347,
     };
 
-    explicit CHandrangeExportDialog(wxWindow* pParent);
+    CHandrangeExportDialog(wxWindow* pParent, CWindowContext& context);
     ~CHandrangeExportDialog() override;
 
     CTreeCtrlEx* m_pSourceTree = nullptr;

@@ -1,6 +1,5 @@
 #include "rangetools/HandrangeMatrixExportDialog.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
@@ -31,7 +30,8 @@ const CExportDialogBase::Setup s_setup = {
 };
 } // namespace
 
-CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent) : CExportDialogBase(pParent, s_setup)
+CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent, CWindowContext& context)
+    : CExportDialogBase(pParent, context, s_setup)
 {
     const int nTop = GetBandTop();
     const int nWidth = GetClientSize().x - 16;
@@ -53,7 +53,7 @@ CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent) : 
 
 CHandrangeMatrixExportDialog::~CHandrangeMatrixExportDialog()
 {
-    if (CIniProfile* pIni = GetAppContext().m_pIniProfile) {
+    if (CIniProfile* pIni = &m_context.Store()) {
         pIni->WriteInt(s_pszSection, s_pszWeights, m_pWeights->GetValue() ? 1 : 0);
         pIni->WriteInt(s_pszSection, s_pszEV, m_pEV->GetValue() ? 1 : 0);
         pIni->WriteInt(s_pszSection, s_pszOnlyMarked, m_pOnlyMarked->GetValue() ? 1 : 0);
@@ -62,7 +62,7 @@ CHandrangeMatrixExportDialog::~CHandrangeMatrixExportDialog()
 
 bool CHandrangeMatrixExportDialog::TransferDataToWindow()
 {
-    const CIniProfile* pIni = GetAppContext().m_pIniProfile;
+    const CIniProfile* pIni = &m_context.Store();
     const auto read = [&](const char* pszKey) { return !pIni || pIni->GetInt(s_pszSection, pszKey, 1) != 0; };
     m_pWeights->SetValue(read(s_pszWeights));
     m_pEV->SetValue(read(s_pszEV));
@@ -85,6 +85,6 @@ void CHandrangeMatrixExportDialog::OnExport()
     options.bWeights = m_pWeights->GetValue();
     options.bEV = m_pEV->GetValue();
     options.bOnlyMarked = m_pOnlyMarked->GetValue();
-    options.nDecimals = GetAppSettings().m_nDecimals;
+    options.nDecimals = m_context.Settings().m_nDecimals;
     WriteExport(BuildMatrixCsv(*m_pRange, options), "Hand range matrix successfully written to file [%s]");
 }

@@ -21,7 +21,7 @@ class CHandrangeMatrixExportDialog : public CExportDialogBase
         IDC_EV = 1290,
     };
 
-    explicit CHandrangeMatrixExportDialog(wxWindow* pParent);
+    CHandrangeMatrixExportDialog(wxWindow* pParent, CWindowContext& context);
     ~CHandrangeMatrixExportDialog() override;
 
     const CHandRangeBase* m_pRange = nullptr;

@@ -1,6 +1,5 @@
 #include "rangetools/HandrankingEditDialog.h"
 
-#include "common/AppContext.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
@@ -18,6 +17,7 @@
 #include "rangetools/DialogColours.h"
 #include "rangetools/TextEditDialog.h"
 #include "rangetools/ThemedButton.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -50,11 +50,11 @@ wxString FormatNames(int nString, std::initializer_list<std::string> aNames)
 
 } // namespace
 
-CHandrankingEditDialog::CHandrankingEditDialog(wxWindow* pParent, int nRanking)
+CHandrankingEditDialog::CHandrankingEditDialog(wxWindow* pParent, CWindowContext& context, int nRanking)
     : CBrantelDialogBase(pParent, "Brantel - Handranking editor", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_arranger(this), m_committed(GetGridArrangement()), m_shown(m_committed)
+      m_context(context), m_arranger(this), m_committed(GetGridArrangement()), m_shown(m_committed)
 {
-    m_pStore = GetAppContext().m_pPredefinedHandRanges;
+    m_pStore = m_context.Shared().m_pPredefinedHandRanges.get();
     RegisterMainBitmaps();
     CreateControls();
     FillRankingList(nRanking);
@@ -518,9 +518,9 @@ void CHandrankingEditDialog::OnCancel(wxCommandEvent& event)
     CBrantelDialogBase::OnCancel(event);
 }
 
-int OpenHandRankingEditor(wxWindow* pParent, int nRanking)
+int OpenHandRankingEditor(wxWindow* pParent, CWindowContext& context, int nRanking)
 {
-    CHandrankingEditDialog dialog(pParent, nRanking);
+    CHandrankingEditDialog dialog(pParent, context, nRanking);
     dialog.DoModal();
     return dialog.GetCurrentRanking();
 }

@@ -5,6 +5,7 @@
 #include "core/range/RangeWithGroups.h"
 #include "rangetools/ControlArranger.h"
 #include "rangetools/model/HandrankingEditStack.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <string>
@@ -40,7 +41,7 @@ class CHandrankingEditDialog : public CBrantelDialogBase
     };
 
     // nRanking: the ranking to show first; -1 the first user-defined ranking (or 0).
-    CHandrankingEditDialog(wxWindow* pParent, int nRanking = -1);
+    CHandrankingEditDialog(wxWindow* pParent, CWindowContext& context, int nRanking = -1);
     ~CHandrankingEditDialog() override;
 
     // The ranking shown when the dialog closed.
@@ -66,6 +67,7 @@ class CHandrankingEditDialog : public CBrantelDialogBase
     void OnCancel(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void FillRankingList(int nWanted);
     void LoadRankingText(const std::string& strStored);
@@ -106,4 +108,4 @@ class CHandrankingEditDialog : public CBrantelDialogBase
 
 // Opens the editor modally for a caller that shows ranking nRanking; returns the ranking shown when it
 // closed (the caller selects its percentage window in it again).
-int OpenHandRankingEditor(wxWindow* pParent, int nRanking);
+int OpenHandRankingEditor(wxWindow* pParent, CWindowContext& context, int nRanking);

@@ -1,6 +1,5 @@
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -8,6 +7,7 @@
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/DialogColours.h"
 #include "rangetools/MatrixOptionPictures.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -71,7 +71,7 @@ constexpr OptionGroup s_aGroups[] = {
     {"Text options", CMatrixDrawingOptionsDialog::IDC_INFO_TEXT, 293},
 };
 
-int* OptionMember(CBrantelAppModel& app, int nOption)
+int* OptionMember(CSharedObjects& app, int nOption)
 {
     switch (nOption) {
     case 0:
@@ -85,15 +85,15 @@ int* OptionMember(CBrantelAppModel& app, int nOption)
     }
 }
 
-std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CBrantelAppModel& app)
+std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CSharedObjects& app)
 {
     return {&app.m_crTDM1Color,  &app.m_crTDM2Color1, &app.m_crTDM2Color2,
             &app.m_crTDM2Color3, &app.m_crTDM3Color1, &app.m_crTDM3Color2};
 }
 } // namespace
 
-CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Matrix drawing options"), m_original(ReadOptions())
+CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent, CWindowContext& context)
+    : CBrantelDialogBase(pParent, "Matrix drawing options"), m_context(context), m_original(ReadOptions())
 {
     RegisterMatrixOptionPictures();
     for (int n = 1; n <= kColorButtons; ++n)
@@ -112,10 +112,10 @@ CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent)
     Bind(WM_TOOLTIP_DISPLAY, &CMatrixDrawingOptionsDialog::OnTooltipDisplay, this);
 }
 
-CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions()
+CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions() const
 {
     Options options{0, 0, 0, 1, {}};
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     if (!pApp)
         return options;
     options.nDrawingMethod = pApp->m_nDrawingMethod;
@@ -130,7 +130,7 @@ CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions()
 
 void CMatrixDrawingOptionsDialog::WriteMembers(const Options& options)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     if (!pApp)
         return;
     pApp->m_nDrawingMethod = options.nDrawingMethod;
@@ -202,7 +202,7 @@ void CMatrixDrawingOptionsDialog::CreateControls()
 
 void CMatrixDrawingOptionsDialog::OnOptionRadio(int nId)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &m_context.Shared();
     if (!pApp)
         return;
     for (const OptionRadio& radio : s_aRadios)
@@ -217,9 +217,9 @@ void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
     if (n < 1 || n > kColorButtons)
         return;
     COLORREF crColor = m_groups.GetGroupColor(n);
-    if (!ChooseColorBelow(this, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
+    if (!ChooseColorBelow(this, m_context, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
         return;
-    if (CBrantelAppModel* pApp = GetAppModel())
+    if (CSharedObjects* pApp = &m_context.Shared())
         *ColorMembers(*pApp)[size_t(n - 1)] = crColor;
     m_groups.SetGroupColor(n, crColor);
     GetColorButton(nId)->Refresh();
@@ -239,7 +239,7 @@ void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event
 void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
 {
     const Options options = ReadOptions();
-    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pIniProfile) {
+    if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile) {
         CIniProfile& profile = *pApp->m_pIniProfile;
         profile.WriteInt("Global", "DrawingMethod", options.nDrawingMethod);
         profile.WriteInt("Global", "DrawingDirection", options.nDrawingDirection);

@@ -3,6 +3,7 @@
 #include "common/ui/BrantelDialogBase.h"
 #include "controls/PPToolTip.h"
 #include "core/range/RangeWithGroups.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ class CMatrixDrawingOptionsDialog : public CBrantelDialogBase
     };
     static constexpr int kColorButtons = 6;
 
-    explicit CMatrixDrawingOptionsDialog(wxWindow* pParent);
+    CMatrixDrawingOptionsDialog(wxWindow* pParent, CWindowContext& context);
 
     CPPToolTip& GetToolTip() { return m_tooltip; }
     COwnerdrawedColorSelectionButton* GetColorButton(int nId) const
@@ -42,14 +43,15 @@ class CMatrixDrawingOptionsDialog : public CBrantelDialogBase
     void OnCancel(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     // The ten options as the application holds them.
     struct Options
     {
         int nDrawingMethod, nDrawingDirection, nShowCombos, nTextDrawingMethod;
         std::array<COLORREF, kColorButtons> crColors;
     };
-    static Options ReadOptions();
-    static void WriteMembers(const Options& options);
+    Options ReadOptions() const;
+    void WriteMembers(const Options& options);
     static void Announce();
 
     void CreateControls();

@@ -1,6 +1,5 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -19,6 +18,7 @@
 #include "rangetools/ThemedButton.h"
 #include "rangetools/model/Playabilities.h"
 #include "rangetools/model/PlayabilityNames.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -47,10 +47,9 @@ std::string FolderOf(const std::string& strPath)
     return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash);
 }
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 // Why a typed name cannot be stored.
@@ -78,11 +77,11 @@ void CPlayabilityEditDialog::DropHeldValue()
     s_dHeldValue = 0.0;
 }
 
-CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, int nProfile)
+CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, CWindowContext& context, int nProfile)
     : CBrantelDialogBase(pParent, "Brantel - Playability editor", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_nProfile(nProfile)
+      m_nProfile(nProfile), m_context(context)
 {
-    if (CBrantelAppModel* pApp = GetAppModel())
+    if (CSharedObjects* pApp = &m_context.Shared())
         m_pStore = pApp->m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});
@@ -391,7 +390,7 @@ void CPlayabilityEditDialog::OnDelete()
 
 void CPlayabilityEditDialog::OnImport()
 {
-    CIniProfile* pSettings = Settings();
+    CIniProfile* pSettings = Settings(m_context);
     const std::string strFolder = pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityImport", "") : "";
     wxFileDialog dialog(this, "Import", ToWx(strFolder), wxString(),
                         "Playability profiles (*.plb)|*.plb|Playability profiles CSV (*.csv)|*.csv",
@@ -418,13 +417,13 @@ void CPlayabilityEditDialog::ImportFile(const std::string& strPath)
                                             "were left out.",
                                             CPlayabilities::kMaxProfiles, nLeftOut),
                            MB_OK | MB_ICONEXCLAMATION);
-    if (CIniProfile* pSettings = Settings(); pSettings && !FolderOf(strPath).empty())
+    if (CIniProfile* pSettings = Settings(m_context); pSettings && !FolderOf(strPath).empty())
         pSettings->WriteString("Global", "DirectoryPlayabilityImport", FolderOf(strPath));
 }
 
 void CPlayabilityEditDialog::OnExport()
 {
-    CIniProfile* pSettings = Settings();
+    CIniProfile* pSettings = Settings(m_context);
     const std::string strFolder = pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityExport", "") : "";
     wxFileDialog dialog(this, "Export", ToWx(strFolder), "Brantel playability profiles",
                         "Brantel playability profiles (*.plb)|*.plb|ZUDE custom factors (*.txt)|*.txt", wxFD_SAVE);
@@ -455,7 +454,7 @@ void CPlayabilityEditDialog::ExportToFile(const std::string& strPath)
         else
             ReportSaveFailure(strPath);
     }
-    if (CIniProfile* pSettings = Settings(); pSettings && !FolderOf(strPath).empty())
+    if (CIniProfile* pSettings = Settings(m_context); pSettings && !FolderOf(strPath).empty())
         pSettings->WriteString("Global", "DirectoryPlayabilityExport", FolderOf(strPath));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,7 @@ class CPlayabilityEditDialog : public CBrantelDialogBase
         IDC_CELL_FIRST = 2000, // 2000 + 13 x row + column
     };
 
-    explicit CPlayabilityEditDialog(wxWindow* pParent, int nProfile = -1);
+    CPlayabilityEditDialog(wxWindow* pParent, CWindowContext& context, int nProfile = -1);
     ~CPlayabilityEditDialog() override;
 
     int DoModal() override;
@@ -70,6 +71,7 @@ class CPlayabilityEditDialog : public CBrantelDialogBase
     void OnCancel(wxCommandEvent& event) override;
 
   private:
+    CWindowContext& m_context;
     void CreateControls();
     void FillProfileCombo(int nIndex);
     void UpdateButtons();

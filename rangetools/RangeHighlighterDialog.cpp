@@ -1,9 +1,9 @@
 #include "rangetools/RangeHighlighterDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/Screens.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -21,15 +21,17 @@ constexpr const char* kKeyOneClick = "UseOneClilckButton";    // 0
 constexpr int kTimerId = 4711;
 constexpr int kStepMs = 20;
 
-CIniProfile* Ini()
+CIniProfile* Ini(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 } // namespace
 
-CRangeHighlighterDialog::CRangeHighlighterDialog(wxWindow* pOwner) : m_pOwner(pOwner), m_timer(this, kTimerId) {}
+CRangeHighlighterDialog::CRangeHighlighterDialog(wxWindow* pOwner, CWindowContext& context)
+    : m_context(context), m_pOwner(pOwner), m_timer(this, kTimerId)
+{
+}
 
 bool CRangeHighlighterDialog::CreateModeless()
 {
@@ -54,7 +56,7 @@ bool CRangeHighlighterDialog::CreateModeless()
     SetSizerAndFit(pSizer);
     SetEscapeId(IDC_HL_STOP);
 
-    const CIniProfile* pIni = Ini();
+    const CIniProfile* pIni = Ini(m_context);
     m_nSpeed = pIni ? pIni->GetInt(kSection, kKeySpeed, m_nSpeed) : m_nSpeed;
     m_pSlider->SetValue(21 - m_nSpeed);
     m_pOneClick->SetValue(pIni && pIni->GetInt(kSection, kKeyOneClick, 0) != 0);
@@ -125,7 +127,7 @@ void CRangeHighlighterDialog::Finish()
     if (m_bFinished)
         return;
     m_bFinished = true;
-    if (CIniProfile* pIni = Ini()) {
+    if (CIniProfile* pIni = Ini(m_context)) {
         pIni->WriteInt(kSection, kKeyOneClick, m_pOneClick->GetValue() ? 1 : 0);
         pIni->WriteInt(kSection, kKeySpeed, m_nSpeed);
     }

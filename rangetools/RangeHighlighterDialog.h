@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedobjects/WindowContext.h"
+
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
@@ -27,7 +29,7 @@ class CRangeHighlighterDialog : public wxDialog
         IDC_HL_STOP = 2,
     };
 
-    explicit CRangeHighlighterDialog(wxWindow* pOwner);
+    CRangeHighlighterDialog(wxWindow* pOwner, CWindowContext& context);
 
     // Wanted horizontal centre and top in screen pixels (-1: not placed), set before CreateModeless.
     int m_nPosX = -1;
@@ -41,6 +43,7 @@ class CRangeHighlighterDialog : public wxDialog
     bool CreateModeless();
 
   private:
+    CWindowContext& m_context;
     void ApplyOneClickMode();
     void OnTimer(wxTimerEvent& event);
     void OnSliderReleased(wxScrollEvent& event);

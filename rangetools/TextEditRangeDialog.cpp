@@ -1,11 +1,11 @@
 #include "rangetools/TextEditRangeDialog.h"
 
-#include "controls/WindowServices.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/TextInputRules.h"
+#include "sharedobjects/WindowServices.h"
 
 #include <wx/textctrl.h>
 
@@ -13,17 +13,16 @@ namespace {
 constexpr int s_nMinimumWidth = 400;
 constexpr int s_nMinimumHeight = 300;
 
-wxRect VirtualScreen()
+wxRect VirtualScreen(const CWindowServices& services)
 {
-    const CWindowServices* pServices = GetWindowServices();
-    if (pServices && !pServices->GetVirtualScreen().IsEmpty())
-        return pServices->GetVirtualScreen();
+    if (!services.GetVirtualScreen().IsEmpty())
+        return services.GetVirtualScreen();
     return GetVirtualScreenRect();
 }
 } // namespace
 
-CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent)
-    : CTextInputDialogBase(pParent, wxString(), "&Save", wxSize(480, 340), 0)
+CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent, CWindowContext& context)
+    : CTextInputDialogBase(pParent, wxString(), "&Save", wxSize(480, 340), 0), m_context(context)
 {
     FinishLayout();
     SetAccessibleName(m_pEdit, "Note");
@@ -47,7 +46,7 @@ void CTextEditRangeDialog::OnInitDialog(wxInitDialogEvent& event)
         return;
     const bool bSize = m_nWidth != -1 && m_nHeight != -1;
     const wxSize size = bSize ? wxSize(m_nWidth, m_nHeight) : GetSize();
-    const wxRect rcScreen = VirtualScreen();
+    const wxRect rcScreen = VirtualScreen(m_context.Services());
     int nX = m_nX, nY = m_nY;
     ClampToVirtualScreen(nX, nY, size.x, size.y,
                          {rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height});

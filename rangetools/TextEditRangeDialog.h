@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rangetools/TextInputDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@
 class CTextEditRangeDialog : public CTextInputDialogBase
 {
   public:
-    explicit CTextEditRangeDialog(wxWindow* pParent);
+    CTextEditRangeDialog(wxWindow* pParent, CWindowContext& context);
 
     std::string m_strCaption; // input
     std::string m_strNote;    // input and output (UTF-8)
@@ -27,6 +28,7 @@ class CTextEditRangeDialog : public CTextInputDialogBase
     bool TransferDataToWindow() override;
 
   private:
+    CWindowContext& m_context;
     void OnInitDialog(wxInitDialogEvent& event);
     void OnOK(wxCommandEvent& event) override;
 };

@@ -1,6 +1,5 @@
 #include "rangetools/UserColorThemeDialogBase.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/ThemedButton.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -28,9 +28,9 @@ wxString FormatWithName(const char* pszFormat, const wxString& strName)
 }
 } // namespace
 
-CUserColorThemeDialogBase::CUserColorThemeDialogBase(wxWindow* pParent, const wxString& strTitle,
-                                                     const Texts& texts)
-    : CBrantelDialogBase(pParent, strTitle), m_texts(texts)
+CUserColorThemeDialogBase::CUserColorThemeDialogBase(wxWindow* pParent, CWindowContext& context,
+                                                     const wxString& strTitle, const Texts& texts)
+    : CBrantelDialogBase(pParent, strTitle), m_context(context), m_texts(texts)
 {
 }
 
@@ -189,7 +189,7 @@ int CUserColorThemeDialogBase::AskAboutChanges(const char* pszFormat) const
 void CUserColorThemeDialogBase::OnOK(wxCommandEvent&)
 {
     SettingMember() = m_pThemes->GetSelection();
-    if (CBrantelAppModel* pApp = GetAppModel(); pApp && pApp->m_pIniProfile)
+    if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->WriteInt("Global", SettingKey(), SettingMember());
     if (!m_bModified) {
         EndDialog(IDOK);

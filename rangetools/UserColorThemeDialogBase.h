@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <string>
 
@@ -48,7 +49,9 @@ class CUserColorThemeDialogBase : public CBrantelDialogBase
     void OnDelete();
 
   protected:
-    CUserColorThemeDialogBase(wxWindow* pParent, const wxString& strTitle, const Texts& texts);
+    CWindowContext& m_context;
+    CUserColorThemeDialogBase(wxWindow* pParent, CWindowContext& context, const wxString& strTitle,
+                              const Texts& texts);
 
     // Lays out group 1 (list and Delete), the derived dialog's middle group, group 3 (Save, Save as)
     // and OK / Cancel.

@@ -1,6 +1,5 @@
 #include "trainers/EquityTrainerPage1.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -9,7 +8,6 @@
 #include "common/ui/RichEdit.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
-#include "controls/MainWindowLink.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/RichEditCtrlWithBorder.h"
@@ -21,6 +19,9 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangetools/model/RangePartList.h"
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "trainers/EquityTrainerIds.h"
 #include "trainers/EquityTrainerSheet.h"
 #include "trainers/model/EquityTrainerSetup.h"
@@ -35,9 +36,9 @@ const char* const s_pszLastHeroKey = "EquityTrainerLastHero";
 constexpr int s_nTrainerPlayer = 15;
 constexpr COLORREF s_crVersus = 0x0000C0;
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
@@ -59,7 +60,7 @@ void AppendVersusRanges(CRichEditCtrlWithBorder* pControl, const std::string* pR
 CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet* pSheet)
     : CEquityTrainerPage(pParent, pSheet)
 {
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
         m_strHero = ToWx(pSettings->GetString("Global", s_pszLastHeroKey, ""));
 
     m_pHeader = new COwnerdrawedStatic(this, IDC_TRAINER_HEADER);
@@ -159,13 +160,13 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
 
 CEquityTrainerPage1::~CEquityTrainerPage1()
 {
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
         (void)pSettings->WriteString("Global", s_pszLastHeroKey, ToUtf8(m_strHero));
 }
 
 void CEquityTrainerPage1::LoadQuizzes()
 {
-    m_quizzes.Load(GetAppSettings().m_strRandom);
+    m_quizzes.Load(GetSheet()->Context().Settings().m_strRandom);
     m_pQuizList->Clear();
     for (const EquityTrainerQuizItem& item : m_quizzes.m_items) {
         m_pQuizList->Append(ToWx(item.m_strText));
@@ -226,7 +227,7 @@ void CEquityTrainerPage1::OnHeroKillFocus(wxFocusEvent& event)
     event.Skip();
     // Only a readable text is rewritten in the range model's form; anything else stays as typed.
     CHandRangeBase range;
-    range.m_strKeyword = GetAppSettings().m_strRandom;
+    range.m_strKeyword = GetSheet()->Context().Settings().m_strRandom;
     const std::string strText = ToUtf8(m_pHero->GetValue());
     if (strText.empty() || range.IsValidText(strText) != 1)
         return;
@@ -249,7 +250,7 @@ void CEquityTrainerPage1::OnHeroChar(wxKeyEvent& event)
 void CEquityTrainerPage1::OnRandomHero()
 {
     ResetSubranges();
-    SetHeroText(ToWx(GetAppSettings().m_strRandom));
+    SetHeroText(ToWx(GetSheet()->Context().Settings().m_strRandom));
 }
 
 void CEquityTrainerPage1::OnClearHero()
@@ -282,9 +283,9 @@ void CEquityTrainerPage1::OnSelectHeroCards()
 
 void CEquityTrainerPage1::OnEditHeroRange()
 {
-    CHandRangeDialog dialog(this);
+    CHandRangeDialog dialog(this, GetSheet()->Context());
     wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
-    if (const CMainWindowLink* pMain = GetMainWindowLink())
+    if (const CMainWindowLink* pMain = &GetSheet()->Context().MainWindow())
         pMain->GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);

@@ -1,6 +1,5 @@
 #include "trainers/EquityTrainerPage2.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "trainers/EquityTrainerIds.h"
 #include "trainers/EquityTrainerSheet.h"
 
@@ -38,15 +39,15 @@ constexpr int s_nSliderSteps = 200;
 const char* const s_pszFiveMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0";
 const char* const s_pszSixMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0";
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
-int ReadSetting(const char* pszKey, int nDefault)
+int ReadSetting(CWindowContext& context, const char* pszKey, int nDefault)
 {
-    CIniProfile* pSettings = Settings();
+    CIniProfile* pSettings = Settings(context);
     return pSettings ? pSettings->GetInt(s_pszSection, pszKey, nDefault) : nDefault;
 }
 
@@ -235,7 +236,7 @@ void CEquityTrainerPage2::BuildCardRow(wxWindow* pParent, wxSizer* pSizer, wxWin
 
 void CEquityTrainerPage2::WriteOption(const char* pszKey, int nValue)
 {
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
         (void)pSettings->WriteInt(s_pszSection, pszKey, nValue);
 }
 
@@ -258,7 +259,7 @@ void CEquityTrainerPage2::OnSetActive()
     m_pEquity->ChangeValue(wxString());
     m_pAbsolute->SetLabel(wxString());
     m_pRelative->SetLabel(wxString());
-    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, GetAppSettings().m_strRandom);
+    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, GetSheet()->Context().Settings().m_strRandom);
 
     ReadOptions();
     LoadTrainerFlops();
@@ -281,17 +282,18 @@ void CEquityTrainerPage2::ReadOptions()
 {
     // The street boxes are set from the last to the first, so the checks of the earlier streets stay.
     for (int nStreet = 2; nStreet >= 0; --nStreet)
-        m_apStreets[static_cast<size_t>(nStreet)]->SetValue(ReadSetting(s_apszStreetKeys[nStreet], 0) != 0);
+        m_apStreets[static_cast<size_t>(nStreet)]->SetValue(
+            ReadSetting(GetSheet()->Context(), s_apszStreetKeys[nStreet], 0) != 0);
     for (int nStreet = 0; nStreet < 3; ++nStreet)
         SetStreet(nStreet, m_apStreets[static_cast<size_t>(nStreet)]->GetValue());
-    m_pUseStructure->SetValue(ReadSetting("Use", 0) != 0);
-    m_pAces->SetValue(ReadSetting("Aces", 0) != 0);
-    const int nDistance = std::clamp(ReadSetting("Distance", 1), 0, s_nMaxDistance);
+    m_pUseStructure->SetValue(ReadSetting(GetSheet()->Context(), "Use", 0) != 0);
+    m_pAces->SetValue(ReadSetting(GetSheet()->Context(), "Aces", 0) != 0);
+    const int nDistance = std::clamp(ReadSetting(GetSheet()->Context(), "Distance", 1), 0, s_nMaxDistance);
     m_pDistance->ChangeValue(wxString::Format("%d %%", nDistance));
     if (auto* pSpin = dynamic_cast<wxSpinButton*>(FindWindow(IDC_TRAINER_DISTANCE_SPIN)))
         pSpin->SetValue(nDistance);
-    m_nFlopSet = std::max(0, ReadSetting("Quantity", m_nFlopSet));
-    m_nStructure = std::max(0, ReadSetting("Hand", m_nStructure));
+    m_nFlopSet = std::max(0, ReadSetting(GetSheet()->Context(), "Quantity", m_nFlopSet));
+    m_nStructure = std::max(0, ReadSetting(GetSheet()->Context(), "Hand", m_nStructure));
 }
 
 void CEquityTrainerPage2::SetStreet(int nStreet, bool bChecked)

@@ -27,10 +27,11 @@ constexpr int s_nNextPicture = 3164;
 constexpr int s_nFinishPicture = 3467;
 } // namespace
 
-CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent)
+CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Equity trainer",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
-                             wxRESIZE_BORDER)
+                             wxRESIZE_BORDER),
+      m_context(context)
 {
     const wxBitmap icon = LoadResourceBitmap(s_nIcon);
     if (icon.IsOk()) {

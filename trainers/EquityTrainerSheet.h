@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 #include "trainers/model/TrainingEntry.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class CEquityTrainerSheet : public CBrantelDialogBase
     static constexpr int kMaxRanges = 10;
 
     // Builds the sheet on page 1 (not shown); the caller fills the main ranges first with SetMainRanges.
-    explicit CEquityTrainerSheet(wxWindow* pParent);
+    CEquityTrainerSheet(wxWindow* pParent, CWindowContext& context);
     ~CEquityTrainerSheet() override;
 
     // Takes the non-empty texts of the ten player rows, each with ", " made "," and then "," made ", ",
@@ -36,6 +37,8 @@ class CEquityTrainerSheet : public CBrantelDialogBase
     bool SetActivePage(int nPage);
     CEquityTrainerPage* GetPage(int nPage) const;
     void UpdateWizardButtons();
+    // The window context the sheet was handed; its pages use it.
+    CWindowContext& Context() const { return m_context; }
 
     // Answered questions.
     void AddTrainingEntry(const std::string& strCards, const std::string& strBoard, double dEstimated,
@@ -63,6 +66,7 @@ class CEquityTrainerSheet : public CBrantelDialogBase
     CTrainingEntryArray m_entries;
 
   private:
+    CWindowContext& m_context;
     void OnBack(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
     void OnStartNewTraining(wxCommandEvent& event);

@@ -1,6 +1,5 @@
 #include "trainers/SnakeDialog.h"
 
-#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
 #include "common/ui/Colors.h"
 #include "common/ui/MessageBox.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -45,22 +46,23 @@ constexpr long s_nConnectTimeoutMs = 5000;
 constexpr long s_nTotalTimeoutMs = 10000;
 const wxString s_strOwnMark = wxString::FromUTF8("\xC2\xB0");
 
-CIniProfile* Settings()
+CIniProfile* Settings(CWindowContext& context)
 {
-    CBrantelAppModel* pApp = GetAppModel();
+    CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
 }
 
-std::string ServerAddress()
+std::string ServerAddress(CWindowContext& context)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
+    const CSharedObjects* pApp = &context.Shared();
     return pApp ? pApp->m_strWebSiteURL : std::string();
 }
 } // namespace
 
-CSnakeDialog::CSnakeDialog(wxWindow* pParent)
-    : CBrantelDialogBase(pParent, "Snake", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
+CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
+    : CBrantelDialogBase(pParent, "Snake",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
+      m_context(context), m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxBitmap icon = LoadResourceBitmap(s_nIcon);
@@ -69,7 +71,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent)
         programIcon.CopyFromBitmap(icon);
         SetIcon(programIcon);
     }
-    if (const CIniProfile* pSettings = Settings())
+    if (const CIniProfile* pSettings = Settings(m_context))
         m_strNickname = ToWx(pSettings->GetString(s_pszSection, s_pszNicknameKey, ""));
 
     m_pStart = new wxButton(this, IDC_SNAKE_START, "&Start", wxPoint(s_nMargin, s_nMargin));
@@ -121,7 +123,7 @@ CSnakeDialog::~CSnakeDialog()
 {
     m_pScoresTask->Cancel();
     m_timer.Stop();
-    if (CIniProfile* pSettings = Settings())
+    if (CIniProfile* pSettings = Settings(m_context))
         (void)pSettings->WriteString(s_pszSection, s_pszNicknameKey, ToUtf8(m_strNickname));
     PostPrivateMessage(GetMainWindow(), WM_SNAKE_CLOSED);
 }
@@ -257,16 +259,16 @@ void CSnakeDialog::LoadHighScores()
 
 void CSnakeDialog::UploadScoreAndReload(const wxString& strName, int nPoints)
 {
-    const CBrantelAppModel* pApp = GetAppModel();
-    ExchangeScores(BuildAppendScoreUrl(ServerAddress(), CurrentGrid().pszScoreFile, ToUtf8(strName), nPoints,
-                                       pApp ? pApp->m_strInstallationId : std::string()));
+    const CSharedObjects* pApp = &m_context.Shared();
+    ExchangeScores(BuildAppendScoreUrl(ServerAddress(m_context), CurrentGrid().pszScoreFile, ToUtf8(strName),
+                                       nPoints, pApp ? pApp->m_strInstallationId : std::string()));
 }
 
 void CSnakeDialog::ExchangeScores(const std::string& strAppendUrl)
 {
     m_records.clear();
     m_bScoresLoaded = false;
-    const std::string strUrl = BuildScoreFileUrl(ServerAddress(), CurrentGrid().pszScoreFile);
+    const std::string strUrl = BuildScoreFileUrl(ServerAddress(m_context), CurrentGrid().pszScoreFile);
     // The list's reply: nullopt when the server gave none.
     m_pScoresTask->Start<std::optional<std::string>>(
         [strUrl, strAppendUrl](const CCancelFlag& cancel) -> std::optional<std::string> {

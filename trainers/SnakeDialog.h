@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/BrantelDialogBase.h"
+#include "sharedobjects/WindowContext.h"
 #include "trainers/model/Hero.h"
 #include "trainers/model/SnakeScores.h"
 
@@ -34,7 +35,7 @@ class CSnakeDialog : public CBrantelDialogBase
 {
   public:
     // Creates the window (not shown), chooses the first grid and loads its high scores.
-    explicit CSnakeDialog(wxWindow* pParent);
+    CSnakeDialog(wxWindow* pParent, CWindowContext& context);
     ~CSnakeDialog() override;
 
     // Start: a new snake and the 100 ms timer.
@@ -68,6 +69,7 @@ class CSnakeDialog : public CBrantelDialogBase
     wxString m_strNickname;
 
   private:
+    CWindowContext& m_context;
     const SnakeGrid& CurrentGrid() const;
     void ShowPoints();
     void LayoutControls();

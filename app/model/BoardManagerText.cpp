@@ -1,6 +1,6 @@
 #include "app/model/BoardManagerText.h"
 
-#include "app/model/BoardManagerPool.h"
+#include "sharedobjects/model/BoardManagerPool.h"
 
 namespace {
 std::string Trim(const std::string& strText)

@@ -1,5 +1,7 @@
 #include "app/model/EquityGraphOpening.h"
 
+#include "analysis/model/ScenarioAnalysis.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -36,4 +38,9 @@ EquityGraphOpening MakeEquityGraphOpening(const MainDialogInput& input, int nRow
     if (input.bDeadUsed)
         opening.strDead = WithoutBlanks(input.strDead);
     return opening;
+}
+
+std::string BuildImageName(const std::vector<std::string>& ranges, const std::string& strBoard)
+{
+    return BuildScenarioImageName(ranges, strBoard, std::string());
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // What the main window hands the equity graph window for a row's "Equity graph" button.
 struct EquityGraphOpening
@@ -17,3 +18,9 @@ struct EquityGraphOpening
 };
 
 EquityGraphOpening MakeEquityGraphOpening(const MainDialogInput& input, int nRow);
+
+// The equity graph's file-name text: each non-empty range cut to its first 8 characters + "..." when
+// longer, in square brackets, joined by " vs. "; with a board, " Board=" and the board; then every ':'
+// becomes a blank, every '*' an 'x' and every '/' (and '\') a '-'.
+// {"AA,KK,QQ,JJ", "random"} on "AhKd7c" gives "[AA,KK,QQ...] vs. [random] Board=AhKd7c".
+std::string BuildImageName(const std::vector<std::string>& ranges, const std::string& strBoard);

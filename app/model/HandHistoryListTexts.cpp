@@ -1,7 +1,7 @@
 #include "app/model/HandHistoryListTexts.h"
 
-#include "app/model/HandHistoryParserPool.h"
 #include "common/Formatting.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/HandHistoryParser.h"
+#include "sharedobjects/model/HandHistoryParser.h"
 
 #include <string>
 #include <vector>

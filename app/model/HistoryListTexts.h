@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/HistoryPool.h"
+#include "sharedobjects/model/HistoryPool.h"
 
 #include <string>
 #include <vector>

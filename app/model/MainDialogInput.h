@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/model/BoardEntryRules.h"
-#include "app/model/HistoryPool.h"
 #include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
 #include "common/Formatting.h"
 #include "common/UndoStack.h"
+#include "sharedobjects/model/HistoryPool.h"
 
 #include <string>
 

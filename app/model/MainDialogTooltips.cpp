@@ -3,9 +3,9 @@
 #include "app/model/BoardEntryRules.h"
 #include "common/Formatting.h"
 #include "controls/model/CardBitmapTags.h"
+#include "controls/model/RangeTreeItems.h"
 #include "core/range/HandRangeBase.h"
 #include "rangetools/model/RangeMatrixValues.h"
-#include "rangetools/model/RangeTreeItems.h"
 
 #include <cstdio>
 

@@ -30,9 +30,73 @@ struct CardPairs
     }
 };
 
+// Calls f(c5, key, mask, rank row) for every five first cards of a 7-card hand in enumeration order
+// (c1 > c2 > ... > c5, each from the highest card down, room left for two lower cards), with their key,
+// mask and rank row kept level by level.
+template <class F> void ForEachFirstFive(F&& f)
+{
+    for (int c1 = 51; c1 >= 6; --c1) {
+        const HandKey k1 = CardKey(c1);
+        const CardMask m1 = CardMaskOf(c1);
+        const RankRow r1 = AddRank(kNoRanks, CardRank(c1));
+        for (int c2 = c1 - 1; c2 >= 5; --c2) {
+            const HandKey k2 = k1 + CardKey(c2);
+            const CardMask m2 = m1 | CardMaskOf(c2);
+            const RankRow r2 = AddRank(r1, CardRank(c2));
+            for (int c3 = c2 - 1; c3 >= 4; --c3) {
+                const HandKey k3 = k2 + CardKey(c3);
+                const CardMask m3 = m2 | CardMaskOf(c3);
+                const RankRow r3 = AddRank(r2, CardRank(c3));
+                for (int c4 = c3 - 1; c4 >= 3; --c4) {
+                    const HandKey k4 = k3 + CardKey(c4);
+                    const CardMask m4 = m3 | CardMaskOf(c4);
+                    const RankRow r4 = AddRank(r3, CardRank(c4));
+                    for (int c5 = c4 - 1; c5 >= 2; --c5)
+                        f(c5, k4 + CardKey(c5), m4 | CardMaskOf(c5), AddRank(r4, CardRank(c5)));
+                }
+            }
+        }
+    }
+}
+
 // Every 7-card hand once, in enumeration order (c1 > c2 > ... > c7, each from the highest card down):
-// keys and masks of the first five cards kept level by level, the last two from the pair list.
+// the last two cards walked as pairs below the first five, each valued from the six-card row of the
+// five with its higher card.
 void BM_SevenCardsInOrder(benchmark::State& state)
+{
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        ForEachFirstFive([&](int c5, HandKey nKey, CardMask cards, RankRow row) {
+            CLastTwoCards(row, nKey, cards).ForEachPairBelow(c5, [&](int, int, HandValue nValue) {
+                nSum += nValue;
+            });
+        });
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * 133784560LL);
+}
+BENCHMARK(BM_SevenCardsInOrder)->Unit(benchmark::kMillisecond);
+
+// The same hands with the sixth card in a loop of its own, each seventh card valued from the six cards'
+// row.
+void BM_SevenCardsSixThenSeventh(benchmark::State& state)
+{
+    for (auto _ : state) {
+        uint64_t nSum = 0;
+        ForEachFirstFive([&](int c5, HandKey nKey, CardMask cards, RankRow row) {
+            for (int c6 = c5 - 1; c6 >= 1; --c6)
+                CSeventhCards(AddRank(row, CardRank(c6)), nKey + CardKey(c6), cards | CardMaskOf(c6))
+                    .ForEachBelow(c6, [&](int, HandValue nValue) { nSum += nValue; });
+        });
+        benchmark::DoNotOptimize(nSum);
+    }
+    state.SetItemsProcessed(state.iterations() * 133784560LL);
+}
+BENCHMARK(BM_SevenCardsSixThenSeventh)->Unit(benchmark::kMillisecond);
+
+// The same hands with keys and masks of the first five cards kept level by level, the last two from the
+// pair list, each hand valued from its key.
+void BM_SevenCardsKeyedPairs(benchmark::State& state)
 {
     static const CardPairs pairs;
     const HandKey* pPairKeys = pairs.keys.data();
@@ -66,9 +130,9 @@ void BM_SevenCardsInOrder(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 133784560LL);
 }
-BENCHMARK(BM_SevenCardsInOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsKeyedPairs)->Unit(benchmark::kMillisecond);
 
-// The same hands in seven plain nested loops, one card key added per level.
+// The same hands in seven plain nested loops, one card key added per level, each hand valued from its key.
 void BM_SevenCardsNestedLoops(benchmark::State& state)
 {
     for (auto _ : state) {

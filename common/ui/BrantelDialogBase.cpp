@@ -73,7 +73,7 @@ bool CBrantelDialogBase::Show(bool bShow)
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
                                  GetVirtualScreenRect());
-        else if (GetParent()) // not remembered: centred on the owner at every opening
+        else if (GetParent() && !m_bOwnPlace) // not remembered: centred on the owner at every opening
             CentreWindowOnParent(this);
         else
             FitWindowIntoWorkArea(this);
@@ -81,6 +81,16 @@ bool CBrantelDialogBase::Show(bool bShow)
         SavePlacement();
     }
     return wxDialog::Show(bShow);
+}
+
+void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags)
+{
+    // Centring (wxWindow::Centre moves with wxSIZE_ALLOW_MINUS_ONE) is no place of its own: the first show
+    // centres again once the window manager's frame is known.
+    if (!m_bPlaced && (nX != wxDefaultCoord || nY != wxDefaultCoord) &&
+        !(nSizeFlags & wxSIZE_ALLOW_MINUS_ONE))
+        m_bOwnPlace = true;
+    wxDialog::DoSetSize(nX, nY, nWidth, nHeight, nSizeFlags);
 }
 
 void CBrantelDialogBase::InitDialog()

@@ -40,7 +40,8 @@ class CBrantelDialogBase : public wxDialog
 
     // The section of Brantel.ini whose Left and Top (with bSize also Width, Height and State) place the
     // dialog when it is first shown and take its placement when it is hidden or destroyed. Empty (the
-    // default): the dialog places itself and nothing is saved.
+    // default): a dialog moved before its first show keeps that place, any other is centred on its
+    // parent; nothing is saved.
     void SetPlacementSection(const std::string& strSection, bool bSize);
     const std::string& GetPlacementSection() const { return m_strSection; }
 
@@ -67,6 +68,9 @@ class CBrantelDialogBase : public wxDialog
     // Cancel, Escape and the close box: EndDialog(IDCANCEL).
     virtual void OnCancel(wxCommandEvent& event);
 
+    // A move before the first show is the dialog's own place (see SetPlacementSection).
+    void DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags) override;
+
   private:
     void Init();
     void SavePlacement();
@@ -75,4 +79,5 @@ class CBrantelDialogBase : public wxDialog
     std::string m_strSection;
     bool m_bSize = false;
     bool m_bPlaced = false;
+    bool m_bOwnPlace = false;
 };

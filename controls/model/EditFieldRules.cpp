@@ -1,7 +1,5 @@
 #include "controls/model/EditFieldRules.h"
 
-#include "common/AppContext.h"
-#include "common/AppSettings.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/NumberText.h"
 
@@ -41,12 +39,9 @@ bool IsCardSequence(const std::string& strCards)
     return true;
 }
 
-bool IsValidRangeText(std::string_view strText)
+bool IsValidRangeText(std::string_view strText, const std::string& strAllHands)
 {
-    const CAppContext& context = GetAppContext();
-    if (context.m_pHandRange)
-        return context.m_pHandRange->IsValidText(std::string(strText)) != 0;
-    const CHandRangeBase range(GetAppSettings().m_strRandom);
+    const CHandRangeBase range(strAllHands);
     return range.IsValidText(std::string(strText)) != 0;
 }
 
@@ -98,10 +93,10 @@ COLORREF GetEquityColor(std::string_view strText, int nPlayers, bool bEnabled)
     return static_cast<COLORREF>(nRed | (nGreen << 8));
 }
 
-bool IsValidInputText(int nInputKind, std::string_view strText)
+bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands)
 {
     if (nInputKind <= INPUT_KIND_RANGE)
-        return IsValidRangeText(strText);
+        return IsValidRangeText(strText, strAllHands);
     if (nInputKind == INPUT_KIND_EMPTY)
         return strText.empty();
     const std::string strCards = RemoveBlanks(strText);

@@ -55,10 +55,9 @@ enum InputKind
 };
 
 // Whether strText (UTF-8) is valid for the input kind. A card is a rank letter and a suit letter, either
-// case. Blanks are spaces and tabs. Kinds below 0 are treated as range texts. For range texts the
-// context's range model (GetAppContext().m_pHandRange) is asked, else a fresh model with the context's
+// case. Blanks are spaces and tabs. Kinds below 0 are treated as range texts, read with strAllHands as the
 // all-hands keyword.
-bool IsValidInputText(int nInputKind, std::string_view strText);
+bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands);
 
 // Background of an input field: EDIT_COLOR_INVALID when the text is not valid or the field is marked
 // invalid, else white.

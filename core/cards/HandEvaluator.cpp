@@ -3,21 +3,27 @@
 #include "core/cards/HandRanking.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <mutex>
+#include <unordered_map>
+#include <numeric>
 #include <vector>
 
 namespace hand_eval_detail {
 
-uint16_t g_anRankValues[kRankValueSlots];
+// Page-aligned, so that the tables file's pages can be mapped over them.
+alignas(4096) uint16_t g_anRankValues[kRankValueSlots];
 uint32_t g_anRowOffsets[kRowCount];
-uint32_t g_anPatternParts[1u << 16];
-uint16_t g_anFlushValues[1u << 16];
+alignas(4096) uint32_t g_anPatternParts[1u << 16];
+alignas(4096) uint16_t g_anFlushValues[1u << 16];
 
 } // namespace hand_eval_detail
 
@@ -50,6 +56,12 @@ void CollectMultisets(int nRank, int nLeft, RankMultiset& current, std::vector<R
         current.nRankPart = nSaved;
     }
     current.anCounts[nRank] = 0;
+}
+
+// Slot of a rank part in g_anRankValues.
+uint32_t RankSlot(uint32_t nRankPart)
+{
+    return nRankPart + g_anRowOffsets[nRankPart >> kRowShift];
 }
 
 [[noreturn]] void FailBuild(const char* pszWhat)
@@ -137,7 +149,8 @@ void BuildTables()
 
 std::once_flag s_built;
 
-// The tables in the order the tables file holds them.
+// The tables in the order the tables file holds them, each from a page boundary on (the header takes the
+// first page); the blocks whose size is a whole number of pages are mapped from the file at start.
 struct TableBlock
 {
     void* pData;
@@ -145,12 +158,13 @@ struct TableBlock
 };
 const TableBlock s_aBlocks[] = {
     {g_anRankValues, sizeof(g_anRankValues)},
-    {g_anRowOffsets, sizeof(g_anRowOffsets)},
     {g_anPatternParts, sizeof(g_anPatternParts)},
     {g_anFlushValues, sizeof(g_anFlushValues)},
+    {g_anRowOffsets, sizeof(g_anRowOffsets)},
 };
+constexpr size_t kPageBytes = 4096;
 
-constexpr char kTablesMagic[8] = {'B', 'r', 'H', 'E', 'v', 'a', 'l', '1'};
+constexpr char kTablesMagic[8] = {'B', 'r', 'H', 'E', 'v', 'a', 'l', '2'};
 
 // Tells the layout of the tables: their sizes and the rank keys they are built on.
 uint64_t TablesLayout()
@@ -177,53 +191,89 @@ uint64_t Checksum(uint64_t nSum, const char* p, size_t nBytes)
     return nSum;
 }
 
-// Checksum of the tables laid out one after another from p, or of the tables themselves for null.
+size_t PageRound(size_t nBytes)
+{
+    return (nBytes + kPageBytes - 1) / kPageBytes * kPageBytes;
+}
+
+// Offset of each block in the file, and the file's size.
+struct FileLayout
+{
+    size_t anOffsets[std::size(s_aBlocks)];
+    size_t nBytes;
+    FileLayout()
+    {
+        size_t nAt = kPageBytes;
+        for (size_t i = 0; i < std::size(s_aBlocks); ++i) {
+            anOffsets[i] = nAt;
+            nAt += PageRound(s_aBlocks[i].nBytes);
+        }
+        nBytes = nAt;
+    }
+};
+const FileLayout s_layout;
+
+// Checksum of the tables as the file lays them out from p (padding included), or of the tables
+// themselves for null.
 uint64_t TablesChecksum(const char* p)
 {
     uint64_t nSum = 0x9E3779B97F4A7C15ull;
-    for (const TableBlock& block : s_aBlocks) {
-        nSum = Checksum(nSum, p ? p : static_cast<const char*>(block.pData), block.nBytes);
-        if (p)
-            p += block.nBytes;
+    for (size_t i = 0; i < std::size(s_aBlocks); ++i) {
+        const TableBlock& block = s_aBlocks[i];
+        const size_t nPadded = PageRound(block.nBytes);
+        if (p) {
+            nSum = Checksum(nSum, p + s_layout.anOffsets[i], nPadded);
+        } else {
+            nSum = Checksum(nSum, static_cast<const char*>(block.pData), block.nBytes);
+            const std::string zeros(nPadded - block.nBytes, '\0');
+            nSum = Checksum(nSum, zeros.data(), zeros.size());
+        }
     }
     return nSum;
 }
 
 constexpr size_t kHeaderBytes = sizeof(kTablesMagic) + 2 * sizeof(uint64_t);
 
-size_t TablesBytes()
-{
-    size_t n = 0;
-    for (const TableBlock& block : s_aBlocks)
-        n += block.nBytes;
-    return n;
-}
-
-// True when a header belongs to tables of this layout with the checksum nChecksum.
-bool HeaderFits(const char* pHeader, uint64_t nChecksum)
+// True when a header belongs to tables of this layout, with the checksum nChecksum unless null.
+bool HeaderFits(const char* pHeader, const uint64_t* pnChecksum)
 {
     uint64_t anHeader[2];
     std::memcpy(anHeader, pHeader + sizeof(kTablesMagic), sizeof(anHeader));
     return std::memcmp(pHeader, kTablesMagic, sizeof(kTablesMagic)) == 0 && anHeader[0] == TablesLayout() &&
-           anHeader[1] == nChecksum;
+           (!pnChecksum || anHeader[1] == *pnChecksum);
 }
 
-bool ReadWhole(int nFile, void* pData, size_t nBytes)
+bool ReadWholeAt(int nFile, void* pData, size_t nBytes, size_t nOffset)
 {
     char* p = static_cast<char*>(pData);
     while (nBytes > 0) {
-        const ssize_t n = read(nFile, p, nBytes);
+        const ssize_t n = pread(nFile, p, nBytes, static_cast<off_t>(nOffset));
         if (n <= 0)
             return false;
         p += n;
         nBytes -= static_cast<size_t>(n);
+        nOffset += static_cast<size_t>(n);
     }
     return true;
 }
 
-// Reads the tables file beside the executable straight into the tables; false, the tables then
-// unspecified, when it is missing or does not hold tables of this layout whole.
-bool ReadTablesFile()
+// Every row of the rank hash lies inside the value table, so that no rank part of up to 52 cards reads
+// outside it.
+bool RowOffsetsFit()
+{
+    for (uint32_t nRow = 0; nRow < kRowCount; ++nRow) {
+        const uint32_t nStart = g_anRowOffsets[nRow] + (nRow << kRowShift);
+        if (nStart > kRankValueSlots - (1u << kRowShift))
+            return false;
+    }
+    return true;
+}
+
+// Maps the tables file beside the executable over the tables (copy-on-write; the pages are read when
+// first used) and reads the rest; false, the tables then unspecified, when it is missing or does not
+// hold tables of this layout. The build writes the file from the tables it builds and checks: its
+// contents are not read again at start, only its header, size and the rank hash's rows.
+bool MapTablesFile()
 {
     char szExe[4096];
     const ssize_t nLength = readlink("/proc/self/exe", szExe, sizeof(szExe) - 1);
@@ -234,19 +284,25 @@ bool ReadTablesFile()
     const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (nFile < 0)
         return false;
+    struct stat info;
     char achHeader[kHeaderBytes];
-    bool bRead = ReadWhole(nFile, achHeader, sizeof(achHeader));
-    for (const TableBlock& block : s_aBlocks)
-        bRead = bRead && ReadWhole(nFile, block.pData, block.nBytes);
-    char chOver;
-    bRead = bRead && read(nFile, &chOver, 1) == 0;
+    bool bRead = fstat(nFile, &info) == 0 && static_cast<size_t>(info.st_size) == s_layout.nBytes &&
+                 ReadWholeAt(nFile, achHeader, sizeof(achHeader), 0) && HeaderFits(achHeader, nullptr);
+    for (size_t i = 0; bRead && i < std::size(s_aBlocks); ++i) {
+        const TableBlock& block = s_aBlocks[i];
+        if (block.nBytes % kPageBytes == 0)
+            bRead = mmap(block.pData, block.nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, nFile,
+                         static_cast<off_t>(s_layout.anOffsets[i])) == block.pData;
+        else
+            bRead = ReadWholeAt(nFile, block.pData, block.nBytes, s_layout.anOffsets[i]);
+    }
     close(nFile);
-    return bRead && HeaderFits(achHeader, TablesChecksum(nullptr));
+    return bRead && RowOffsetsFit();
 }
 
 void MakeTables()
 {
-    if (ReadTablesFile())
+    if (MapTablesFile())
         return;
     for (const TableBlock& block : s_aBlocks)
         std::memset(block.pData, 0, block.nBytes);
@@ -277,23 +333,96 @@ std::string SaveHandEvaluatorTables()
     const uint64_t anHeader[2] = {TablesLayout(), TablesChecksum(nullptr)};
     std::string bytes(kTablesMagic, sizeof(kTablesMagic));
     bytes.append(reinterpret_cast<const char*>(anHeader), sizeof(anHeader));
-    for (const TableBlock& block : s_aBlocks)
-        bytes.append(static_cast<const char*>(block.pData), block.nBytes);
+    for (size_t i = 0; i < std::size(s_aBlocks); ++i) {
+        bytes.resize(s_layout.anOffsets[i], '\0');
+        bytes.append(static_cast<const char*>(s_aBlocks[i].pData), s_aBlocks[i].nBytes);
+    }
+    bytes.resize(s_layout.nBytes, '\0');
     return bytes;
 }
 
 bool LoadHandEvaluatorTables(const std::string& bytes)
 {
-    if (bytes.size() != kHeaderBytes + TablesBytes() ||
-        !HeaderFits(bytes.data(), TablesChecksum(bytes.data() + kHeaderBytes)))
+    if (bytes.size() != s_layout.nBytes)
         return false;
-    const char* pTables = bytes.data() + kHeaderBytes;
-    for (const TableBlock& block : s_aBlocks) {
-        std::memcpy(block.pData, pTables, block.nBytes);
-        pTables += block.nBytes;
-    }
+    const uint64_t nChecksum = TablesChecksum(bytes.data());
+    if (!HeaderFits(bytes.data(), &nChecksum))
+        return false;
+    // The header's page past the header holds zeros.
+    if (bytes.find_first_not_of('\0', kHeaderBytes) < kPageBytes)
+        return false;
+    for (size_t i = 0; i < std::size(s_aBlocks); ++i)
+        std::memcpy(s_aBlocks[i].pData, bytes.data() + s_layout.anOffsets[i], s_aBlocks[i].nBytes);
     return true;
 }
+
+namespace hand_eval_detail {
+
+std::atomic<const SeventhCardTables*> g_pSeventhCardTables{nullptr};
+
+const SeventhCardTables& MakeSeventhCardTables()
+{
+    static const SeventhCardTables s_tables = [] {
+        InitHandEvaluator();
+        // Every multiset of up to six ranks (at most four of a rank) by its rank part, in order of size.
+        std::vector<uint32_t> parts{0};
+        std::vector<std::array<uint8_t, kRankCount>> counts(1);
+        std::unordered_map<uint32_t, RankRow> rows{{0, 0}};
+        SeventhCardTables tables;
+        for (size_t nRow = 0; nRow < counts.size(); ++nRow) {
+            const std::array<uint8_t, kRankCount> row = counts[nRow];
+            if (std::accumulate(row.begin(), row.end(), 0) == 6)
+                break;
+            for (int r = 0; r < kRankCount; ++r) {
+                RankRow nNext = 0;
+                if (row[r] < 4) {
+                    const uint32_t nPart = parts[nRow] + kRankKeys[r];
+                    const auto [it, bNew] = rows.emplace(nPart, static_cast<RankRow>(counts.size()));
+                    if (bNew) {
+                        counts.push_back(row);
+                        ++counts.back()[r];
+                        parts.push_back(nPart);
+                    }
+                    nNext = it->second;
+                }
+                tables.anNext.push_back(nNext);
+            }
+        }
+        tables.nSixCardRow = static_cast<RankRow>(tables.anNext.size() / kRankCount);
+        tables.nFiveCardRow = static_cast<RankRow>(
+            std::find_if(counts.begin(), counts.end(),
+                         [](const auto& row) { return std::accumulate(row.begin(), row.end(), 0) == 5; }) -
+            counts.begin());
+        for (size_t n = size_t{tables.nFiveCardRow} * kRankCount; n < tables.anNext.size(); ++n)
+            tables.anSixthRowStarts.push_back(
+                tables.anNext[n] >= tables.nSixCardRow
+                    ? static_cast<uint32_t>(tables.anNext[n] - tables.nSixCardRow) * kRankCount
+                    : 0);
+        for (size_t nRow = tables.nSixCardRow; nRow < counts.size(); ++nRow) {
+            const uint32_t nSlot = RankSlot(parts[nRow]);
+            if (nSlot >= tables.anRowOfSlot.size())
+                tables.anRowOfSlot.resize(nSlot + 1);
+            tables.anRowOfSlot[nSlot] = static_cast<RankRow>(nRow);
+            for (int r = 0; r < kRankCount; ++r)
+                tables.anValues.push_back(counts[nRow][r] < 4
+                                              ? static_cast<uint16_t>(RankValue(parts[nRow] + kRankKeys[r]))
+                                              : uint16_t{0});
+        }
+        for (int c6 = kCardCount - 1; c6 >= 0; --c6) {
+            tables.anFirstPair[c6] = static_cast<uint16_t>(tables.aPairs.size());
+            for (int c7 = c6 - 1; c7 >= 0; --c7)
+                tables.aPairs.push_back(
+                    {static_cast<uint8_t>(c6), static_cast<uint8_t>(c7), static_cast<uint8_t>(CardRank(c6)),
+                     static_cast<uint8_t>(CardRank(c7)),
+                     static_cast<uint8_t>(CardSuit(c6) == CardSuit(c7) ? CardSuit(c6) : kSuitCount)});
+        }
+        return tables;
+    }();
+    g_pSeventhCardTables.store(&s_tables, std::memory_order_release);
+    return s_tables;
+}
+
+} // namespace hand_eval_detail
 
 HandKey MaskKey(CardMask cards)
 {

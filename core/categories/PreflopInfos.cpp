@@ -12,15 +12,24 @@
 
 CPreflopInfos::CPreflopInfos() : CPreflopInfos(GetProgramFilePath("Preflop.bin")) {}
 
-CPreflopInfos::CPreflopInfos(const std::string& strPath)
-{
-    Load(strPath);
-}
+CPreflopInfos::CPreflopInfos(const std::string& strPath) : m_strPath(strPath) {}
 
 CPreflopInfos::~CPreflopInfos() = default;
 
-void CPreflopInfos::Load(const std::string& strPath)
+void CPreflopInfos::EnsureLoaded() const
 {
+    std::call_once(m_loaded, [this] { const_cast<CPreflopInfos*>(this)->Load(); });
+}
+
+int CPreflopInfos::IsLoaded() const
+{
+    EnsureLoaded();
+    return m_bLoaded;
+}
+
+void CPreflopInfos::Load()
+{
+    const std::string& strPath = m_strPath;
     m_bLoaded = 1;
     m_hFlopSets.reset(new (std::nothrow) std::uint8_t[kPreflopFileBytes]);
     if (!m_hFlopSets) {
@@ -42,7 +51,7 @@ void CPreflopInfos::Load(const std::string& strPath)
         ReportUserMessage("Can't read Preflop-Infos ...");
         return;
     }
-    if (!HasConsistentFlopSets()) {
+    if (!CheckFlopSets()) {
         m_bLoaded = 0;
         ReportUserMessage("Preflop.bin is damaged: its flop sets do not match the flop counts. The flop-hit "
                           "statistics are not available. Please re-install the application.");
@@ -50,6 +59,12 @@ void CPreflopInfos::Load(const std::string& strPath)
 }
 
 bool CPreflopInfos::HasConsistentFlopSets() const
+{
+    EnsureLoaded();
+    return CheckFlopSets();
+}
+
+bool CPreflopInfos::CheckFlopSets() const
 {
     // Each set holds the flops its count-table entry counts, category 39 holds none, and the four bits
     // after the last flop of a block are 0.
@@ -63,7 +78,7 @@ bool CPreflopInfos::HasConsistentFlopSets() const
     for (unsigned a = 0; a < 13; ++a) {
         for (unsigned b = 0; b < 13; ++b) {
             for (unsigned c = 0; c < static_cast<unsigned>(kFlopHitCategoryCount); ++c) {
-                const std::uint8_t* pBlock = GetBitset(a, b, c);
+                const std::uint8_t* pBlock = Block(a, b, c);
                 if ((pBlock[nLastByte] & nSpareMask) != 0)
                     return false;
                 int nBits = 0;
@@ -79,6 +94,12 @@ bool CPreflopInfos::HasConsistentFlopSets() const
 }
 
 const std::uint8_t* CPreflopInfos::GetBitset(unsigned a, unsigned b, unsigned k) const
+{
+    EnsureLoaded();
+    return Block(a, b, k);
+}
+
+const std::uint8_t* CPreflopInfos::Block(unsigned a, unsigned b, unsigned k) const
 {
     if (a > 12 || b > 12 || k >= static_cast<unsigned>(kFlopHitCategoryCount) || !m_hFlopSets)
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // The flop-hit sets of Preflop.bin: for every hand class (a, b) and each of the 48 flop-hit categories
@@ -13,13 +14,15 @@
 //
 // Hand class (a, b) uses range-model ranks (0 = A ... 12 = 2): a = b a pair, a > b suited, a < b offsuit.
 //
-// Loaded once by the constructor and read-only afterwards. Used on the user-interface thread.
+// Loaded on the first call of IsLoaded, GetBitset or HasConsistentFlopSets (the file is large and its check
+// reads all of it, so a program that never asks for flop sets does not pay for them), read-only afterwards.
+// Used on the user-interface thread.
 class CPreflopInfos
 {
   public:
-    // Loads Preflop.bin from the program folder.
+    // Preflop.bin from the program folder.
     CPreflopInfos();
-    // Loads the file at that path (tests).
+    // The file at that path (tests).
     explicit CPreflopInfos(const std::string& strPath);
     ~CPreflopInfos();
     CPreflopInfos(const CPreflopInfos&) = delete;
@@ -29,7 +32,7 @@ class CPreflopInfos
     // "Not enough memory for Preflop-Infos ...", "Can't open Preflop.bin ..." or "Can't read
     // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes), or that Preflop.bin is
     // damaged (HasConsistentFlopSets fails); there is no retry.
-    int IsLoaded() const { return m_bLoaded; }
+    int IsLoaded() const;
 
     // The kPreflopBlockBytes bytes of block (a, b, k); null when a or b is above 12, k above 47 or the
     // table could not be allocated. After a failed load the blocks may hold part of the file: test
@@ -42,8 +45,14 @@ class CPreflopInfos
     bool HasConsistentFlopSets() const;
 
   private:
-    void Load(const std::string& strPath);
+    // Loads the file once.
+    void EnsureLoaded() const;
+    void Load();
+    const std::uint8_t* Block(unsigned a, unsigned b, unsigned k) const;
+    bool CheckFlopSets() const;
 
+    std::string m_strPath;
+    mutable std::once_flag m_loaded;
     std::unique_ptr<std::uint8_t[]> m_hFlopSets; // kPreflopBlockCount blocks in file order
     int m_bLoaded = 0;
 };

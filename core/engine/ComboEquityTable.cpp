@@ -4,6 +4,7 @@
 #include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/PartThreads.h"
+#include "core/engine/WorkerPool.h"
 #include "core/range/HandRangeBase.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 
 // Evaluations a part should have to be worth a thread of its own.
 constexpr size_t kEvaluationsPerPart = 20000;
+// Runs of units each part takes on average.
+constexpr size_t kRunsPerPart = 8;
 
 // Tables given back by finished runs; a few are kept, each with the buffers of its largest run.
 constexpr size_t kKeptTables = 2;
@@ -66,15 +69,20 @@ void ValueMask(const RunoutKeys& runouts, CardMask mask, CardMask board, CardMas
     }
 }
 
-// Runs job(first, end) on nParts equal shares of nUnits units, share 0 on this thread.
+// Runs job(first, end) over nUnits units on nParts parts, this thread one of them: the units are cut
+// into runs of a few that each part takes as it comes free, so that no part waits for a slow one (a
+// worker the system left without a processor holds back one run, not a share).
 template <class Job> void RunInShares(int nParts, size_t nUnits, const Job& job)
 {
-    const size_t nShares = std::max<size_t>(1, std::min<size_t>(static_cast<size_t>(nParts), nUnits));
-    CPartThreads threads(static_cast<int>(nShares));
-    threads.Run([&](int nPart) {
-        const size_t p = static_cast<size_t>(nPart);
-        job(p * nUnits / nShares, (p + 1) * nUnits / nShares);
-    });
+    const size_t nShares =
+        std::max<size_t>(1, std::min<size_t>(static_cast<size_t>(std::max(nParts, 1)), nUnits));
+    if (nShares == 1) {
+        job(0, nUnits);
+        return;
+    }
+    const size_t nRun = std::max<size_t>(1, nUnits / (nShares * kRunsPerPart));
+    RunPieces((nUnits + nRun - 1) / nRun, static_cast<int>(nShares),
+              [&](uint64_t nPiece) { job(nPiece * nRun, std::min(nUnits, (nPiece + 1) * nRun)); });
 }
 
 int PartsForEvaluations(int nParts, size_t nEvaluations)

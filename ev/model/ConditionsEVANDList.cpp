@@ -96,7 +96,12 @@ class CSaveFields
     explicit CSaveFields(const std::string& strPiece) : m_tokenizer(',') { m_tokenizer.SetText(strPiece); }
 
     int NextInt() { return LeadingIntC(Next()); }
-    double NextDouble() { return LeadingDoubleC(Next()); }
+    // The number as the save text keeps it (nDecimals places), so that it reads back the same: a share
+    // that the text would round to 0 is read as 0, and two entries the text cannot tell apart are one.
+    double NextDouble(int nDecimals)
+    {
+        return LeadingDoubleC(FormatFixedC(LeadingDoubleC(Next()), nDecimals));
+    }
 
   private:
     // The tokenizer hands out "" at the end and after it; so does this.
@@ -126,7 +131,7 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
         CSaveFields fields(strPiece);
         switch (fields.NextInt()) {
         case 0: {
-            const double dPercentage = fields.NextDouble();
+            const double dPercentage = fields.NextDouble(2);
             int anValues[16];
             for (int& n : anValues)
                 n = fields.NextInt();
@@ -136,7 +141,7 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
         case 1: {
             double ad[5];
             for (double& d : ad)
-                d = fields.NextDouble();
+                d = fields.NextDouble(&d == ad ? 2 : 1);
             const int n1 = fields.NextInt();
             const int n2 = fields.NextInt();
             const int n3 = fields.NextInt();
@@ -150,7 +155,7 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
             break;
         }
         case 3: {
-            const double dPercentage = fields.NextDouble();
+            const double dPercentage = fields.NextDouble(2);
             int anBoard[CConditionsEVEntry::kBoardFlags];
             for (int& n : anBoard)
                 n = fields.NextInt();

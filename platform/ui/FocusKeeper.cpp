@@ -3,6 +3,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/ToolkitCalls.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/time.h>
@@ -46,6 +47,16 @@ bool IsOnScreen(wxWindow* pWindow)
         !pCalls->pIsMapped(pTop->GetHandle()))
         return true;
     return pCalls->pIsDrawable(pWindow->GetHandle());
+}
+
+// Another modal dialog than pDialog is on the screen: the keyboard is its.
+bool OtherModalShown(wxDialog* pDialog)
+{
+    for (wxWindow* pTop : wxTopLevelWindows)
+        if (auto* pOther = dynamic_cast<wxDialog*>(pTop);
+            pOther && pOther != pDialog && pOther->IsModal() && pOther->IsShown())
+            return true;
+    return false;
 }
 
 bool TakesFocus(wxWindow* pWindow)
@@ -98,6 +109,9 @@ class CFocusKeeper : public wxEventFilter
         } else if (nType == wxEVT_SHOW) {
             if (auto* pDialog = dynamic_cast<wxDialog*>(event.GetEventObject()))
                 OnDialogShown(pDialog, static_cast<wxShowEvent&>(event).IsShown());
+        } else if (nType == wxEVT_LEFT_DOWN || nType == wxEVT_RIGHT_DOWN || nType == wxEVT_MIDDLE_DOWN) {
+            // The user's own click decides where the focus goes: no focus is given back after it.
+            m_restore.clear();
         } else if (nType == wxEVT_DESTROY) {
             m_lastFocus.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
             m_disabled.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
@@ -119,27 +133,49 @@ class CFocusKeeper : public wxEventFilter
             const auto pending = m_restore.find(pOwner);
             wxWindow* pFocus = pending != m_restore.end() && pending->second.pWindow
                                    ? pending->second.pWindow.get()
-                                   : pOwner ? FindToolkitFocus(pOwner) : nullptr;
+                               : pOwner ? FindToolkitFocus(pOwner)
+                                        : nullptr;
             if (pFocus)
                 m_beforeDialog[pDialog] = pFocus;
+            // The new dialog takes the keyboard: its owner's pending return waits for this one's end.
+            if (pending != m_restore.end())
+                m_restore.erase(pending);
             return;
         }
         const auto it = m_beforeDialog.find(pDialog);
         if (it == m_beforeDialog.end())
             return;
-        wxWindow* pFocus = it->second.get();
+        wxWeakRef<wxWindow> pFocusRef = it->second;
         m_beforeDialog.erase(it);
-        if (!pFocus || pFocus->IsBeingDeleted() || !TakesFocus(pFocus))
+        // After the hide has settled: a dialog shown again at once (a modal run after a hidden first show)
+        // keeps the keyboard.
+        wxWeakRef<wxDialog> pDialogRef = pDialog;
+        wxTheApp->CallAfter([this, pFocusRef, pDialogRef] {
+            wxWindow* pFocus = pFocusRef.get();
+            if (pDialogRef && pDialogRef->IsShown())
+                return;
+            if (!pFocus || pFocus->IsBeingDeleted() || !TakesFocus(pFocus) ||
+                OtherModalShown(pDialogRef.get()))
+                return;
+            GiveBack(pFocus);
+        });
+    }
+
+    // Given back once the window is active (a focus request of a window that is not would take the keyboard
+    // from the one that is); the window's activation may come later and move the toolkit's focus again: for
+    // a moment the control is given it back at each idle time, until the user clicks or another dialog shows.
+    void GiveBack(wxWindow* pFocus)
+    {
+        auto* pOwner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pFocus));
+        if (!pOwner)
             return;
-        pFocus->SetFocus();
-        // The window's activation arrives later and may move the toolkit's focus again: for a moment the
-        // control is given it back at each idle time.
-        if (wxWindow* pOwner = wxGetTopLevelParent(pFocus))
-            m_restore[pOwner] = {pFocus, wxGetLocalTimeMillis() + 500};
+        if (pOwner->IsActive())
+            pFocus->SetFocus();
+        m_restore[pOwner] = {pFocus, wxGetLocalTimeMillis() + 500};
     }
 
     // A pending return of the focus (OnDialogShown); true when it took place.
-    bool Restore(wxWindow* pTop, wxWindow* pFocus)
+    bool Restore(wxTopLevelWindow* pTop, wxWindow* pFocus)
     {
         const auto it = m_restore.find(pTop);
         if (it == m_restore.end())
@@ -149,7 +185,7 @@ class CFocusKeeper : public wxEventFilter
             m_restore.erase(it);
             return false;
         }
-        if (pFocus == pTarget)
+        if (pFocus == pTarget || !pTop->IsActive())
             return false;
         pTarget->SetFocus();
         return true;

@@ -1,7 +1,7 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 
+#include "controls/model/RangeTreeItems.h"
 #include "rangeeditor/model/EditModelText.h"
-#include "rangetools/model/RangeTreeItems.h"
 
 #include <cstdio>
 #include <cstdlib>

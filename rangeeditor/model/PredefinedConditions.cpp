@@ -1,9 +1,8 @@
 #include "rangeeditor/model/PredefinedConditions.h"
 
 #include "common/IniProfile.h"
+#include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
-
-#include <cstring>
 
 std::string GetPredefinedConditionsSection()
 {
@@ -17,11 +16,15 @@ void LoadPredefinedConditions(CConditionStateStore& store, const CIniProfile& in
     std::vector<std::string> aFileLines;
     if (aUserLines.empty()) {
         // Same budget as the settings reader: far more than any list of names needs.
-        std::vector<char> buffer(1500000, '\0');
-        const int nChars =
-            CIniProfile::GetSectionFromFile(kPredefinedConditionsFile, strSection, buffer.data(), int(buffer.size()));
-        for (const char* p = buffer.data(); nChars > 0 && p < buffer.data() + nChars && *p; p += std::strlen(p) + 1)
-            aFileLines.emplace_back(p);
+        constexpr size_t kMaxSectionChars = 1500000;
+        size_t nUsed = 0;
+        for (std::string& strLine :
+             IniGetSectionLines(GetProgramFilePath(kPredefinedConditionsFile), strSection)) {
+            if (nUsed + strLine.size() + 2 > kMaxSectionChars)
+                break;
+            nUsed += strLine.size() + 1;
+            aFileLines.push_back(std::move(strLine));
+        }
     }
     store.Load(aUserLines, aFileLines);
 }

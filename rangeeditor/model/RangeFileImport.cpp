@@ -1,8 +1,8 @@
 #include "rangeeditor/model/RangeFileImport.h"
 
+#include "controls/model/RangeTreeFile.h"
+#include "controls/model/RangeTreeItems.h"
 #include "platform/base/Encoding.h"
-#include "rangetools/model/RangeTreeFile.h"
-#include "rangetools/model/RangeTreeItems.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "rangetools/model/RangePartList.h"
 
+#include "controls/model/RangeTreeItems.h"
 #include "core/range/RangeWithGroups.h"
-#include "rangetools/model/RangeTreeItems.h"
 
 namespace {
 

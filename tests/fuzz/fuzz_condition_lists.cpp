@@ -1,8 +1,8 @@
 // EV condition lists: the user's condition tree file is read, written and read again to the same items;
 // the program folder's file only needs to come back; a list's save text, parsed and saved, parses again to
 // the same text.
+#include "controls/model/ConditionTreeFile.h"
 #include "ev/model/ConditionsEVORList.h"
-#include "rangetools/model/ConditionTreeFile.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // room, its accessors answer, and every sort keeps the same hands.
 
 #include "app/model/HandHistoryListTexts.h"
-#include "app/model/HandHistoryParserPool.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // History.ini, RecentInput.ini and TreeState.ini: each is read, written back and read again to the same
 // contents.
-#include "app/model/HistoryPool.h"
 #include "app/model/RecentInput.h"
 #include "controls/model/TreeStateFile.h"
+#include "sharedobjects/model/HistoryPool.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 #include <algorithm>

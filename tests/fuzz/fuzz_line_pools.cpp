@@ -1,7 +1,7 @@
 // Forbidden processes and board-manager categories: the program folder's list and the user's are read;
 // the user's entries, written back, read again to the same texts.
-#include "app/model/BoardManagerCategoriesPool.h"
-#include "app/model/ForbiddenPool.h"
+#include "sharedobjects/model/BoardManagerCategoriesPool.h"
+#include "sharedobjects/model/ForbiddenPool.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 #include <cstddef>

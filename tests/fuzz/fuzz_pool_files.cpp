@@ -1,54 +1,24 @@
 // The pools' text files: saved boards, line pools and the user's weighting themes read, save and read
 // again to the same entries; the predefined theme reader only needs to come back.
 
-#include "app/model/BoardManagerPool.h"
 #include "common/SystemServices.h"
-#include "common/UserNotices.h"
-#include "platform/base/FileIO.h"
-#include "platform/base/Folders.h"
+#include "sharedobjects/model/BoardManagerPool.h"
+#include "common/PoolFileReader.h"
 #include "rangetools/model/ColorThemePool.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
-#include "common/PoolFileReader.h"
-#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzScratch.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
-// A private data folder and an empty program folder, made once.
-const std::string& ScratchFolder()
-{
-    static const std::string s_strFolder = [] {
-        char szFolder[] = "/tmp/brantel-fuzz-pools-XXXXXX";
-        const std::string strFolder = ::mkdtemp(szFolder) ? szFolder : "/tmp";
-        ::setenv("XDG_DATA_HOME", strFolder.c_str(), 1);
-        SetProgramFolderOverride(strFolder);
-        SetUserMessageSink([](const std::string&) {});
-        SetProgramCloseSink([] {});
-        return strFolder;
-    }();
-    return s_strFolder;
-}
-
-std::vector<std::string_view> SplitParts(std::string_view input)
-{
-    std::vector<std::string_view> parts;
-    for (size_t n = input.find('\x01'); parts.size() < 3; n = input.find('\x01')) {
-        parts.push_back(input.substr(0, n));
-        input = n == std::string_view::npos ? std::string_view() : input.substr(n + 1);
-    }
-    return parts;
-}
-
 void CheckBoards(std::string_view bytes)
 {
-    FUZZ_CHECK(WriteFileAtomic(CBoardManagerPool::GetFilePath(), bytes));
+    WriteFuzzFile(CBoardManagerPool::kFileName, bytes);
     std::vector<CBoardManagerPoolEntry> entries;
     {
         CBoardManagerPool pool; // reads the file, writes it back when it goes
@@ -64,8 +34,7 @@ void CheckBoards(std::string_view bytes)
 
 void CheckLinePool(std::string_view bytes)
 {
-    const std::string strPath = ScratchFolder() + "/lines.ini";
-    FUZZ_CHECK(WriteFileAtomic(strPath, bytes));
+    const std::string strPath = WriteFuzzFile("lines.ini", bytes);
     std::vector<std::string> lines, again;
     FUZZ_CHECK(ReadLinePoolFile(strPath, lines));
     FUZZ_CHECK(WriteLinePoolFile(strPath, lines));
@@ -75,9 +44,9 @@ void CheckLinePool(std::string_view bytes)
 
 void CheckThemes(std::string_view bytes)
 {
-    FUZZ_CHECK(WriteFileAtomic(JoinPath(GetDataFolder(), CColorThemePoolWeighting::kUserFileName), bytes));
+    const std::string strPath = WriteFuzzFile(CColorThemePoolWeighting::kUserFileName, bytes);
     CColorThemePool predefined;
-    predefined.LoadFile(JoinPath(GetDataFolder(), CColorThemePoolWeighting::kUserFileName), "themes");
+    predefined.LoadFile(strPath, "themes");
     // The user's themes that the file keeps (a theme without a name is not written).
     auto userThemes = [](const CColorThemePoolWeighting& pool) {
         std::vector<std::pair<std::string, CColorThemePoolWeightingEntry::Colors>> themes;
@@ -97,10 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize > 65536)
         return 0;
-    ScratchFolder();
+    FuzzScratchFolder();
     // Three files separated by 0x01 bytes: saved boards, a line pool, the user's weighting themes.
-    const std::vector<std::string_view> parts =
-        SplitParts(std::string_view(reinterpret_cast<const char*>(pData), nSize));
+    const std::vector<std::string_view> parts = SplitFuzzInput(pData, nSize, 3);
     CheckBoards(parts[0]);
     CheckLinePool(parts[1]);
     CheckThemes(parts[2]);

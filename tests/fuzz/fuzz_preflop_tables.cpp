@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,20 +36,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize > 4096)
         return 0;
-    std::vector<CPreflopEquities::Cell> cells;
+    // One table and one cell list for every input: the input's records are put in and taken out again,
+    // so an input costs the reader's passes and no copy of the 7 MB.
+    static std::string s_strTable = BaseTable();
+    static std::vector<CPreflopEquities::Cell> s_cells;
     const std::string strInput(reinterpret_cast<const char*>(pData), nSize);
-    FUZZ_CHECK(!CPreflopEquities::ReadTable(strInput, cells)); // never the size of a table
-    std::string strTable = BaseTable();
+    FUZZ_CHECK(!CPreflopEquities::ReadTable(strInput, s_cells)); // never the size of a table
+    std::vector<std::pair<size_t, std::string>> replaced;
     for (size_t i = 0; i + 8 <= nSize; i += 8) {
         const uint32_t nRecord =
             (uint32_t(pData[i]) | uint32_t(pData[i + 1]) << 8 | uint32_t(pData[i + 2]) << 16) %
             (uint32_t(kPreflopTableHands) * kPreflopTableHands);
-        strTable.replace(size_t(nRecord) * 4, 4, reinterpret_cast<const char*>(pData + i + 4), 4);
+        replaced.emplace_back(size_t(nRecord) * 4, s_strTable.substr(size_t(nRecord) * 4, 4));
+        s_strTable.replace(size_t(nRecord) * 4, 4, reinterpret_cast<const char*>(pData + i + 4), 4);
     }
-    if (CPreflopEquities::ReadTable(strTable, cells)) {
-        FUZZ_CHECK(cells.size() == size_t(kPreflopTableHands) * kPreflopTableHands);
-        for (const CPreflopEquities::Cell& cell : cells)
+    if (CPreflopEquities::ReadTable(s_strTable, s_cells)) {
+        FUZZ_CHECK(s_cells.size() == size_t(kPreflopTableHands) * kPreflopTableHands);
+        for (const CPreflopEquities::Cell& cell : s_cells)
             FUZZ_CHECK(cell.nWin <= 10000 && cell.nTieShare <= 10000);
     }
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+        s_strTable.replace(it->first, 4, it->second);
     return 0;
 }

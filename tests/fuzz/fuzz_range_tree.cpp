@@ -1,7 +1,7 @@
 // User range-tree files: every line that reads as an item is written and read back to the same item;
 // predefined lines only need to come back.
 
-#include "rangetools/model/RangeTreeFile.h"
+#include "controls/model/RangeTreeFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 // a window and bringing it back as a task bar does. Requests go through the X server with xdotool, as a
 // task bar sends them. The manager runs while the object lives.
 #include "platform/ui/ToolkitCalls.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/toplevel.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -41,7 +43,8 @@ class CWindowManager
                                      return false;
                              return true;
                          },
-                         10000);
+                         10000) &&
+                     SettledPlaces();
     }
     ~CWindowManager()
     {
@@ -64,6 +67,29 @@ class CWindowManager
     CWindowManager& operator=(const CWindowManager&) = delete;
 
     bool IsRunning() const { return m_bRunning; }
+
+    // A framed window may be fitted into the work area once more when its frame comes: true once no shown
+    // window has moved over a round of the event loop.
+    static bool SettledPlaces()
+    {
+        const auto places = [] {
+            std::vector<wxRect> aRects;
+            for (wxWindow* pWindow : wxTopLevelWindows)
+                if (pWindow->IsShown())
+                    aRects.push_back(pWindow->GetScreenRect());
+            return aRects;
+        };
+        auto before = places();
+        return WaitFor(
+            [&] {
+                HandlePendingEvents(50);
+                auto now = places();
+                const bool bSame = now == before;
+                before = std::move(now);
+                return bSame;
+            },
+            10000);
+    }
 
     // True when a window manager holds the window in its frame: the frame reaches above the window's own
     // top edge (the title bar). Also true when the toolkit cannot tell.

@@ -2,7 +2,7 @@
 // done the window start-up (CWindowApp) without the program's main window. The windows of app/ and
 // analysis/ that the window services open do not exist here: their stand-ins answer as a user who cancels.
 // Needs a display (xvfb-run in CI).
-#include "controls/WindowApp.h"
+#include "sharedobjects/WindowApp.h"
 #include "tests/support/StartedTestApp.h"
 
 // Outside an anonymous namespace: the application macro defines wxGetApp() for it.

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header of a layer above its own, or when window folders include each other in a
-cycle.
+"""Fails when a file includes a header of a layer above its own, when window folders include each other in a
+cycle, when a file outside app/ includes app/, or when a window, control or model outside app/ reaches the
+program-wide accessors instead of the window context it is handed.
 
 The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
-platform/ui; common/ui; controls; the window subsystems; app. The window subsystems stand in one order
-(SUBSYSTEMS_BELOW): each includes only the subsystems below it and never app/ (app/model/ is a model); what they
-need from the program comes through the interfaces in controls/.
+platform/ui; common/ui; controls; sharedobjects (the window context); the window subsystems; app. The controls use
+no model but their own. The window subsystems stand in one order (SUBSYSTEMS_BELOW): each includes only the
+subsystems below it and never app/; what they need from the program comes through the window context.
 The window tests of a window subsystem or of the controls (tests/gui/<folder>/) include what their folder may include
 and the test helpers of their own and lower folders; what a test helper includes counts as included by the test.
 Usage: check_include_layers.py <source root>
@@ -15,7 +16,8 @@ import re
 import sys
 
 MODELS = r"[a-z]+/model/"
-LOWER = [r"platform/base/", r"common/", r"core/", MODELS, r"platform/ui/", r"controls/"]
+CONTROLS = [r"platform/base/", r"common/", r"core/", r"controls/model/", r"platform/ui/", r"controls/"]
+LOWER = [r"platform/base/", r"common/", r"core/", MODELS, r"platform/ui/", r"controls/", r"sharedobjects/"]
 
 # The window subsystems each may include, besides its own folder and the layers below the windows.
 SUBSYSTEMS_BELOW = {
@@ -28,6 +30,18 @@ SUBSYSTEMS_BELOW = {
 }
 WINDOW_FOLDERS = ["app"] + list(SUBSYSTEMS_BELOW)
 
+# The program-wide accessors: only app/ (which creates the window context) calls them; everything else is handed
+# the context or the objects it needs.
+ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|GetAppSettings|"
+                       r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
+# The folders whose windows do not yet receive the window context (they still reach the accessors); the list
+# only shrinks.
+NOT_YET_HANDED_THE_CONTEXT = ["common", "core", "rangetools/model", "rangeeditor/model",
+                              "analysis/model", "ev/model", "sharedobjects"]
+# The folders that hold the program's own code (tests, tools and benchmarks drive it from outside).
+SOURCE_FOLDERS = ["platform", "common", "core", "controls", "sharedobjects", "app", "rangetools", "rangeeditor",
+                  "analysis", "ev", "evranges"]
+
 # (pattern of the including file, patterns of the headers it may include), first match wins.
 RULES = [
     (r"platform/base/", [r"platform/base/"]),
@@ -37,7 +51,8 @@ RULES = [
     (r"core/", [r"platform/base/", r"common/(?!ui/)", r"core/"]),
     (MODELS, [r"platform/base/", r"common/(?!ui/)", r"core/", MODELS]),
     (r"platform/ui/", [r"platform/base/", r"common/(?!ui/)", r"platform/ui/"]),
-    (r"controls/", LOWER),
+    (r"controls/", CONTROLS),
+    (r"sharedobjects/", LOWER),
 ] + [(name + "/", LOWER + [name + "/"] + [below + "/" for below in lower])
      for name, lower in SUBSYSTEMS_BELOW.items()] + [
     (r"app/", [r".*"]),
@@ -72,7 +87,7 @@ def test_helpers_allowed(folder):
 
 def check_window_tests(root, faults):
     """Window tests of the controls and of each subsystem reach no header above their folder, also through the
-    test helpers they include."""
+    test helpers they include. The controls' tests may fill them from any model."""
     for folder in ["controls"] + list(SUBSYSTEMS_BELOW):
         top = os.path.join(root, "tests", "gui", folder)
         helpers = test_helpers_allowed(folder)
@@ -93,7 +108,8 @@ def check_window_tests(root, faults):
                             faults.append(f"{where}: includes {header}, a test helper of a higher layer")
                         else:
                             pending.append(header)
-                    elif not allowed(f"{folder}/test.cpp", header):
+                    elif not allowed(f"{folder}/test.cpp", header) and not (
+                            folder == "controls" and re.match(MODELS, header)):
                         faults.append(f"{where}: includes {header} from a higher layer")
 
 
@@ -132,8 +148,7 @@ def find_cycle(edges):
 def main(root):
     faults = []
     edges = {}
-    for top in ["platform", "common", "core", "controls", "app", "rangetools", "rangeeditor", "analysis",
-                "trainers", "ev", "evranges"]:
+    for top in SOURCE_FOLDERS:
         for folder, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
@@ -142,6 +157,10 @@ def main(root):
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
+                        if (top != "app" and not any(rel.startswith(folder + "/") for folder in NOT_YET_HANDED_THE_CONTEXT)
+                                and ACCESSORS.search(line.split("//", 1)[0])):
+                            faults.append(f"{rel}:{number}: calls a program-wide accessor instead of using the "
+                                          "window context it is handed")
                         match = INCLUDE.match(line)
                         # Only project headers (a path with a folder); generated and system ones pass.
                         if not match or "/" not in match.group(1):
@@ -157,7 +176,8 @@ def main(root):
         faults.append("window folders include each other in a cycle: " + " -> ".join(cycle))
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} includes from a lower layer to a higher one or cycles between window folders")
+    print(f"{len(faults)} includes from a lower layer to a higher one, cycles between window folders or "
+          "program-wide accessors outside app/")
     return 1 if faults else 0
 
 

@@ -1,10 +1,6 @@
 // Every user file that exists but cannot be read is left exactly as it is, and the user hears of it once,
 // whatever the object holding it does afterwards (edits, saves, deletions, its destructor).
 #include "analysis/model/FlopFilterPool.h"
-#include "app/model/BoardManagerCategoriesPool.h"
-#include "app/model/BoardManagerPool.h"
-#include "app/model/ForbiddenPool.h"
-#include "app/model/HistoryPool.h"
 #include "app/model/RecentInput.h"
 #include "common/IniProfile.h"
 #include "core/range/PredefinedHandRanges.h"
@@ -12,6 +8,10 @@
 #include "rangetools/model/ColorThemePoolGrouping.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
 #include "rangetools/model/Playabilities.h"
+#include "sharedobjects/model/BoardManagerCategoriesPool.h"
+#include "sharedobjects/model/BoardManagerPool.h"
+#include "sharedobjects/model/ForbiddenPool.h"
+#include "sharedobjects/model/HistoryPool.h"
 #include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/model/WindowImageTexts.h"
-
+#include "app/model/EquityGraphOpening.h"
 #include "common/IniProfile.h"
+#include "controls/model/WindowImageTexts.h"
 #include "tests/common/DataHomeFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -300,4 +302,84 @@ TEST(CHandEvaluatorTest, TablesFileHoldsTheBuiltTablesAndIsRefusedWhenDamaged)
     // A refused file leaves the tables as they were.
     EXPECT_EQ(SaveHandEvaluatorTables(), built);
     EXPECT_EQ(HandValueCategory(Evaluate("AsKsQsJsTs2d3c")), kHandStraightFlush);
+}
+
+TEST(CHandEvaluatorTest, EveryHandWalkedInOrderHasTheValueOfItsKey)
+{
+    // Every 7-card hand once: five cards in nested loops with their rank rows, the last two as pairs.
+    int64_t nHands = 0, nWrong = 0, nOutOfOrder = 0;
+    for (int c1 = 51; c1 >= 6; --c1)
+        for (int c2 = c1 - 1; c2 >= 5; --c2)
+            for (int c3 = c2 - 1; c3 >= 4; --c3)
+                for (int c4 = c3 - 1; c4 >= 3; --c4)
+                    for (int c5 = c4 - 1; c5 >= 2; --c5) {
+                        RankRow row = kNoRanks;
+                        HandKey nKey = 0;
+                        CardMask five;
+                        for (const int c : {c1, c2, c3, c4, c5}) {
+                            row = AddRank(row, CardRank(c));
+                            nKey += CardKey(c);
+                            five |= CardMaskOf(c);
+                        }
+                        int nLast = 52 * 52;
+                        CLastTwoCards(row, nKey, five)
+                            .ForEachPairBelow(c5, [&](int c6, int c7, HandValue nValue) {
+                                ++nHands;
+                                nOutOfOrder += c6 * 52 + c7 >= nLast || c7 >= c6;
+                                nLast = c6 * 52 + c7;
+                                nWrong += nValue != EvaluateKeyed(nKey + CardKey(c6) + CardKey(c7),
+                                                                  five | CardMaskOf(c6) | CardMaskOf(c7));
+                            });
+                    }
+    EXPECT_EQ(nHands, 133784560);
+    EXPECT_EQ(nWrong, 0);
+    EXPECT_EQ(nOutOfOrder, 0);
+}
+
+TEST(CHandEvaluatorTest, SixCardsGiveTheValueOfEachSeventhCard)
+{
+    // Random six-card hands, and hands with four, five and six cards of a suit.
+    std::vector<std::string> hands = {"AhKhQhJh2c3d", "AhKhQhJh9h2c", "AhKhQhJhTh9h", "2s3s4s5sAdAc",
+                                      "7c7d7h7sKcQc", "AsAhAdKsKhKd", "9d8d7d6d2d2c"};
+    std::mt19937 random(17);
+    while (hands.size() < 20000) {
+        std::vector<int> deck(kCardCount);
+        std::iota(deck.begin(), deck.end(), 0);
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::string strHand;
+        for (int n = 0; n < 6; ++n)
+            strHand += CardToText(deck[static_cast<size_t>(n)]);
+        hands.push_back(strHand);
+    }
+    for (const std::string& strHand : hands) {
+        SCOPED_TRACE(strHand);
+        const std::vector<int> six = Cards(strHand);
+        ASSERT_EQ(six.size(), 6u);
+        HandKey nKey = 0;
+        CardMask cards;
+        RankRow row = kNoRanks;
+        for (const int c : six) {
+            nKey += CardKey(c);
+            cards |= CardMaskOf(c);
+            row = AddRank(row, CardRank(c));
+        }
+        // The rank row looked up from the key, and formed card by card.
+        const CSeventhCards byKey(nKey, cards);
+        const CSeventhCards byRow(row, nKey, cards);
+        for (int c = 0; c < kCardCount; ++c) {
+            if (cards.Contains(c))
+                continue;
+            const HandValue nExpected = EvaluateKeyed(nKey + CardKey(c), cards | CardMaskOf(c));
+            ASSERT_EQ(byKey.Value(c), nExpected) << CardToText(c);
+            ASSERT_EQ(byRow.Value(c), nExpected) << CardToText(c);
+        }
+        // The cards below the lowest of the six, from the highest down.
+        const int nLowest = *std::min_element(six.begin(), six.end());
+        int nNext = nLowest - 1;
+        byKey.ForEachBelow(nLowest, [&](int c, HandValue nValue) {
+            ASSERT_EQ(c, nNext--);
+            ASSERT_EQ(nValue, EvaluateKeyed(nKey + CardKey(c), cards | CardMaskOf(c))) << CardToText(c);
+        });
+        EXPECT_EQ(nNext, -1);
+    }
 }

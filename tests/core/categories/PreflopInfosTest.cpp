@@ -159,7 +159,8 @@ TEST_F(PreflopInfosDamageTest, InRangeGarbageIsRefusedByTheCounts)
         {"a spare bit set", [&](std::string& s) { s[nBlock + kPreflopBlockBytes - 1] |= 0x80; }},
         {"two sets swapped",
          [&](std::string& s) {
-             std::swap_ranges(s.begin() + nBlock, s.begin() + nBlock + kPreflopBlockBytes, s.begin() + nOther);
+             std::swap_ranges(s.begin() + nBlock, s.begin() + nBlock + kPreflopBlockBytes,
+                              s.begin() + nOther);
          }},
         {"every byte the same", [&](std::string& s) { std::fill(s.begin(), s.end(), '\x55'); }},
     };
@@ -199,6 +200,19 @@ TEST_F(PreflopInfosDamageTest, MissingOrUnreadableFileIsNotLoaded)
         ASSERT_EQ(recorder.m_messages.size(), 1u);
         EXPECT_EQ(recorder.m_messages[0], c.pszMessage);
     }
+}
+
+TEST_F(PreflopInfosDamageTest, FileIsReadWhenFirstAskedFor)
+{
+    CMessageRecorder recorder;
+    const CPreflopInfos infos(m_strFolder + "/missing");
+    EXPECT_TRUE(recorder.m_messages.empty());
+    infos.GetBitset(0, 0, 0);
+    ASSERT_EQ(recorder.m_messages.size(), 1u);
+    // Reported once.
+    EXPECT_EQ(infos.IsLoaded(), 0);
+    ASSERT_EQ(recorder.m_messages.size(), 1u);
+    EXPECT_EQ(recorder.m_messages[0], "Can't open Preflop.bin ...");
 }
 
 } // namespace

@@ -128,6 +128,13 @@ TEST(ConditionsEVTest, ReadingOddTextsFollowsTheSplitRules)
         {"missing fields read as 0", "0,40", "0,40.00,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
         {"percentage 0 dropped", "0,0,12&2,KK", "2,KK"},
         {"no number reads as 0", "0,abc,5", ""},
+        // Numbers are read as the text keeps them: a share that would be saved as 0.00 is dropped, and
+        // entries that would be saved alike are one.
+        {"share below the text's hundredths dropped", "0,0.001,12&2,KK", "2,KK"},
+        {"share rounded to hundredths", "3,0.006,1",
+         "3,0.01,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+        {"equity bounds equal in tenths are one entry", "1,50,10.01,60,0,100,0,0,0&1,50,10.04,60,0,100,0,0,0",
+         "1,50.00,10.0,60.0,0.0,100.0,0,0,0"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

@@ -1,8 +1,6 @@
 #include "analysis/FlopFilterDialog.h"
-
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
@@ -11,10 +9,12 @@
 #include "controls/NameInputDialog.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/analysis/model/FlopReference.h"
 #include "tests/gui/analysis/RankDrag.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -41,7 +41,7 @@ class CFlopFilterDialogTest : public ::testing::Test
     {
         ResetSettings();
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel", wxPoint(0, 0), wxSize(200, 100));
-        m_pDialog = new CFlopFilterDialog(m_pFrame);
+        m_pDialog = new CFlopFilterDialog(m_pFrame, TestWindowContext());
         m_pDialog->m_strPlayerCards = "AhKd";
         m_pDialog->Show();
         m_pDialog->Raise();
@@ -59,11 +59,11 @@ class CFlopFilterDialogTest : public ::testing::Test
     // No stored filter, both switches off, 50 flops listed as text.
     static void ResetSettings()
     {
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = TestWindowContext().Store();
         profile.WriteString("FlopFilter", "CurrentFlopFilter", "");
         profile.WriteInt("Global", "FlopFilterDistinct", 0);
         profile.WriteInt("Global", "FlopFilterWheels", 0);
-        CAppSettings& settings = GetAppSettings();
+        CAppSettings& settings = TestWindowContext().Settings();
         settings.m_nFlopFilterDistinct = 0;
         settings.m_nFlopFilterWheels = 0;
         settings.m_nFlopFilterShowNumOfFlops = 0;
@@ -128,10 +128,10 @@ TEST_F(CFlopFilterDialogTest, DistinctSwitchCountsClassesAndReachesTheApplicatio
     auto* pInfo = dynamic_cast<wxRichTextCtrl*>(m_pDialog->FindWindow(IDC_FF_INFO));
     ASSERT_NE(pInfo, nullptr);
     EXPECT_TRUE(pInfo->GetValue().Contains("no dead cards are taken into account."));
-    EXPECT_EQ(GetAppSettings().m_nFlopFilterDistinct, 0);
+    EXPECT_EQ(TestWindowContext().Settings().m_nFlopFilterDistinct, 0);
     ClickWindow(m_pDialog->FindWindow(IDOK));
-    EXPECT_EQ(GetAppSettings().m_nFlopFilterDistinct, 1);
-    EXPECT_EQ(GetSettingsStore().GetInt("Global", "FlopFilterDistinct", 0), 1);
+    EXPECT_EQ(TestWindowContext().Settings().m_nFlopFilterDistinct, 1);
+    EXPECT_EQ(TestWindowContext().Store().GetInt("Global", "FlopFilterDistinct", 0), 1);
     EXPECT_EQ(m_pDialog->m_result.m_nResultCount, 1755);
 }
 
@@ -195,7 +195,7 @@ TEST_F(CFlopFilterDialogTest, OptionsMenuFormatsAndShowOnlyChangeTheList)
     ASSERT_EQ(Shown(IDC_FF_PAIRED), Count(3318));
     PressKey(WXK_TAB, wxMOD_CONTROL);
     EXPECT_EQ(Shown(IDC_FF_PAIRED), "(16.93%)");
-    EXPECT_EQ(GetAppSettings().m_nFlopFilterShowPercentages, 1);
+    EXPECT_EQ(TestWindowContext().Settings().m_nFlopFilterShowPercentages, 1);
     PressKey(WXK_TAB, wxMOD_CONTROL);
     EXPECT_EQ(Shown(IDC_FF_PAIRED), Count(3318));
 
@@ -229,7 +229,7 @@ TEST_F(CFlopFilterDialogTest, OptionsMenuFormatsAndShowOnlyChangeTheList)
     EXPECT_TRUE(bSawProgress);
     EXPECT_GT(flopsOnPage(), 0);
     EXPECT_LT(flopsOnPage(), 19600);
-    EXPECT_EQ(GetAppSettings().m_nFlopFilterShowNumOfFlops, 5);
+    EXPECT_EQ(TestWindowContext().Settings().m_nFlopFilterShowNumOfFlops, 5);
 }
 
 // Shown as pictures, a flop's three cards stand on one line of the list: every line holds whole flops.
@@ -264,7 +264,7 @@ TEST_F(CFlopFilterDialogTest, ListedFlopPicturesKeepTheirThreeCardsOnOneLine)
 
 TEST_F(CFlopFilterDialogTest, SaveAndDeleteAskAndTheFiltersSurviveARestart)
 {
-    CFlopFilterPool* pPool = GetAppModel()->m_pFlopFilterPool.get();
+    CFlopFilterPool* pPool = TestWindowContext().Shared().m_pFlopFilterPool.get();
     ASSERT_NE(pPool, nullptr);
     const int nBefore = pPool->GetCount();
     ClickWindow(Box(IDC_FF_TRIPS));
@@ -348,7 +348,8 @@ TEST_F(CFlopFilterDialogTest, ExportWritesTheListedFlopsAndOkStoresTheFilter)
     std::string strBytes;
     ASSERT_TRUE(ReadFileBytes(strPath, strBytes));
     EXPECT_EQ(strBytes, "AdAsAc, KhKsKc");
-    EXPECT_EQ(GetSettingsStore().GetString("FlopFilter", "FlopFilterDirectory", ""), GetDataFolder());
+    EXPECT_EQ(TestWindowContext().Store().GetString("FlopFilter", "FlopFilterDirectory", ""),
+              GetDataFolder());
     // A second export asks before it writes over the file; No leaves it.
     ASSERT_TRUE(WriteFileAtomic(strPath, "old"));
     {
@@ -361,7 +362,7 @@ TEST_F(CFlopFilterDialogTest, ExportWritesTheListedFlopsAndOkStoresTheFilter)
     EXPECT_EQ(strBytes, "old");
 
     ClickWindow(m_pDialog->FindWindow(IDOK));
-    EXPECT_EQ(GetSettingsStore().GetString("FlopFilter", "CurrentFlopFilter", ""),
+    EXPECT_EQ(TestWindowContext().Store().GetString("FlopFilter", "CurrentFlopFilter", ""),
               m_pDialog->GetModel().GetDefinitionText());
     const FlopFilterResult& result = m_pDialog->m_result;
     ASSERT_EQ(result.m_nResultCount, 2);
@@ -378,7 +379,7 @@ TEST_F(CFlopFilterDialogTest, Screenshot)
 {
     if (!std::getenv("BRANTEL_SHOT_DIR"))
         GTEST_SKIP() << "BRANTEL_SHOT_DIR not set";
-    CFlopFilterPool* pPool = GetAppModel()->m_pFlopFilterPool.get();
+    CFlopFilterPool* pPool = TestWindowContext().Shared().m_pFlopFilterPool.get();
     CFlopFilterPoolEntry filter;
     filter.ReadDefinitionText(
         pPool->GetAt(pPool->FindByName("Wet flops (suited and connected)"))->GetDefinitionText());

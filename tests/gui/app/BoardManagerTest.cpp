@@ -1,17 +1,11 @@
 // The board manager as a user meets it: opened from the main window, keys and clicks through the X
 // server, results read back from the pool, the list and the main window's fields.
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
-#include "tests/support/ScreenshotSupport.h"
-
 #include "app/BoardManagerDialog.h"
 #include "app/CategoryDialog.h"
-#include "app/model/BoardManagerCategoriesPool.h"
-#include "app/model/BoardManagerPool.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
-#include "controls/OwnerDrawCardButton.h"
 #include "controls/NameInputDialog.h"
+#include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -19,6 +13,10 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/TextEditBoardsDialog.h"
+#include "sharedobjects/model/BoardManagerCategoriesPool.h"
+#include "sharedobjects/model/BoardManagerPool.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/support/ScreenshotSupport.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>

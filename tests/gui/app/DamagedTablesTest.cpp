@@ -2,7 +2,9 @@
 
 #include "app/BrantelApp.h"
 
+#include "common/AppContext.h"
 #include "common/ui/MessageBox.h"
+#include "core/categories/PreflopInfos.h"
 #include "core/engine/EquityEngine.h"
 #include "core/engine/PreflopEquities.h"
 #include "platform/base/FileIO.h"
@@ -23,7 +25,8 @@ std::string MakeProgramFolder()
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("program-tables");
     for (const auto& entry : std::filesystem::directory_iterator(GetProgramFolder())) {
         const std::string strName = entry.path().filename().string();
-        if (strName != "Flop.bin" && strName != "Turn.bin" && strName != "River.bin" && strName != "Preflop.bin")
+        if (strName != "Flop.bin" && strName != "Turn.bin" && strName != "River.bin" &&
+            strName != "Preflop.bin")
             std::filesystem::create_symlink(entry.path(), JoinPath(strFolder, strName));
     }
     return strFolder;
@@ -42,6 +45,9 @@ std::vector<std::string> StartWithProgramFolder(const std::string& strFolder)
         app.DeleteSharedObjects();
         SetProgramFolderOverride(strFolder);
         EXPECT_TRUE(app.StartApplication());
+        // The flop sets are read when first asked for: that first question names a damaged Preflop.bin.
+        if (CPreflopInfos* pInfos = GetAppContext().m_pPreflopInfos)
+            pInfos->IsLoaded();
         for (const MessageBoxRequest& box : recorder.GetBoxes())
             texts.push_back(ToUtf8(box.strText));
         ShutdownEquityEngine();
@@ -69,7 +75,8 @@ TEST(DamagedTablesTest, StartUpNamesMissingAndDamagedTables)
     // AhAd against KcKs at 2.02 %, every byte in range: garbage only the records' agreement shows.
     const size_t nOffset =
         (static_cast<size_t>(CPreflopEquities::TableIndex(0, 1, 0, 0)) * kPreflopTableHands +
-         static_cast<size_t>(CPreflopEquities::TableIndex(1, 3, 1, 2))) * 4;
+         static_cast<size_t>(CPreflopEquities::TableIndex(1, 3, 1, 2))) *
+        4;
     bytes[nOffset] = 2, bytes[nOffset + 1] = 2, bytes[nOffset + 2] = 0, bytes[nOffset + 3] = 0;
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), bytes));
     ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Preflop.bin"), bytes));

@@ -4,8 +4,8 @@
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/base/FileIO.h"
-#include "tests/app/model/HandHistoryFixtures.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,6 @@
 // The hand-history import as a user meets it: a file read, its hands listed, a header clicked, a hand
 // taken into the main window; a file dropped on the main window; a file that holds no hand.
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
 #include "app/HandHistoryDialog.h"
-#include "app/model/HandHistoryParserPool.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -13,7 +10,9 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
-#include "tests/app/model/HandHistoryFixtures.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,9 +1,6 @@
 // The history window as a user meets it: calculations made in the main window, rows clicked and keys
 // typed through the X server, results read back from the list and the main window.
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
 #include "app/HistoryDialog.h"
-#include "app/model/HistoryPool.h"
 #include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -13,7 +10,9 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/HistoryPool.h"
 #include "tests/gui/controls/CardFaceProbe.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/ScreenshotSupport.h"
 

@@ -1,16 +1,15 @@
 // The history and hand-history windows with a real window manager: the user minimises the main window
 // (its tool windows go with it) and brings a tool window back from the task bar; the main window comes
 // back too.
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
 #include "app/HandHistoryDialog.h"
 #include "app/HistoryDialog.h"
-#include "app/model/HandHistoryParserPool.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
-#include "tests/app/model/HandHistoryFixtures.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"

@@ -1,10 +1,9 @@
-#include "controls/TreeCtrlExEV.h"
-
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "controls/TreeCtrlExEV.h"
+#include "controls/model/ConditionTreeFile.h"
 #include "ev/model/ConditionsEVORList.h"
 #include "platform/base/FileFaults.h"
-#include "rangetools/model/ConditionTreeFile.h"
 #include "tests/gui/controls/TreeTestSupport.h"
 #include "tests/support/UserMessageRecorder.h"
 #include "tests/support/WindowTestSupport.h"
@@ -194,8 +193,9 @@ TEST_F(CConditionTreeTest, ItemsBeyondTheCheckStateAreUnchecked)
     m_pEV->m_bCheckBoxes = true;
     for (wxTreeItemId item = m_pEV->GetFirstRootItem(); item.IsOk(); item = m_pEV->GetNextItemPreorder(item))
         m_pEV->SetCheck(item, true);
-    GetSettingsStore().WriteString("EVTest", "CheckState", "1");
-    m_pEV->LoadTreeState("EVTest", true);
+    CIniProfile store;
+    store.WriteString("EVTest", "CheckState", "1");
+    m_pEV->LoadTreeState(store, "EVTest", true);
     EXPECT_EQ(m_pEV->GetCheckState(Find({"Userdefined conditions", "Draws"})), 1);
     EXPECT_EQ(m_pEV->GetCheckState(Find({"Combined hands", "One pair with a flush draw"})), 1);
 }

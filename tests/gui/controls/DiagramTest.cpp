@@ -154,19 +154,18 @@ TEST_F(CDiagramTest, ValuesBeforeTheWindowAndOutsideTheTableChangeNothing)
 TEST_F(CDiagramTest, SuitFlagsAreSavedWhenTheChartGoes)
 {
     CIniProfile profile;
-    CIniProfile* pOld = GetAppContext().m_pIniProfile;
-    GetAppContext().m_pIniProfile = &profile;
     {
         COwnerdrawedDiagramm chart;
+        chart.SetSettingsStore(&profile);
         chart.m_bShowSuit[2] = false;
     }
     EXPECT_EQ(profile.GetString("Global", "DiagramSuits", ""), "1101");
     {
-        // The flags always start on.
+        // The flags always start on; a chart without a store writes nothing.
         COwnerdrawedDiagramm chart;
         EXPECT_TRUE(chart.m_bShowSuit[2]);
     }
-    GetAppContext().m_pIniProfile = pOld;
+    EXPECT_EQ(profile.GetString("Global", "DiagramSuits", ""), "1101");
 }
 
 } // namespace

@@ -194,7 +194,8 @@ TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)
     corner.m_bPlaceBottomRight = true;
     ASSERT_TRUE(corner.Create(m_pPanel));
     const wxSize size = corner.GetWindow()->GetSize();
-    EXPECT_EQ(corner.GetWindow()->GetPosition(), wxPoint(400 - size.x, 300 - size.y));
+    // Its bottom-right corner at the point, kept inside the screen.
+    EXPECT_EQ(corner.GetWindow()->GetPosition(), wxPoint(std::max(0, 400 - size.x), std::max(0, 300 - size.y)));
 }
 
 } // namespace

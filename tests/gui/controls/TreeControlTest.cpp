@@ -1,9 +1,8 @@
 // Checks, moves, drag and drop, messages and tree state of the range tree.
-#include "tests/gui/controls/TreeTestSupport.h"
-
 #include "common/IniProfile.h"
 #include "controls/RangeTreeImages.h"
 #include "platform/base/FileFaults.h"
+#include "tests/gui/controls/TreeTestSupport.h"
 #include "tests/support/UserMessageRecorder.h"
 
 #include <wx/imaglist.h>
@@ -131,9 +130,10 @@ TEST_F(CCheckTreeTest, UnreadableTreeStateFileIsLeftAloneAndReportedOnce)
     ASSERT_TRUE(WriteFileAtomic(strPath, "[TreeState]\r\n01"));
     CUserMessageRecorder messages;
     {
+        CIniProfile store;
         CFileFault unreadable(FileCall::Read, "TreeState.ini", EIO);
-        m_pTree->SaveTreeState("HandrangeDialog", false);
-        m_pTree->SaveTreeState("HandrangeDialog", false);
+        m_pTree->SaveTreeState(store, "HandrangeDialog", false);
+        m_pTree->SaveTreeState(store, "HandrangeDialog", false);
     }
     std::string strFile;
     ASSERT_TRUE(ReadFileBytes(strPath, strFile));
@@ -147,10 +147,10 @@ TEST_F(CCheckTreeTest, TreeStateKeepsExpandedAndCheckedItems)
 {
     m_pTree->Collapse(m_folder);
     m_pTree->SetCheckAndPropagate(m_leafB, true);
-    m_pTree->SaveTreeState("HandrangeDialog", true);
+    CIniProfile settings;
+    m_pTree->SaveTreeState(settings, "HandrangeDialog", true);
     // The expanded items of this section live in TreeState.ini, the rest in the settings store.
     EXPECT_EQ(CTreeCtrlEx::ReadTreeStateFile(), "10");
-    CIniProfile settings;
     EXPECT_EQ(settings.GetString("HandrangeDialog", "TreeState", "none"), "none");
     EXPECT_EQ(settings.GetString("HandrangeDialog", "CheckState", ""), "00010");
     EXPECT_EQ(settings.GetInt("HandrangeDialog", "FirstVisible", -1), 0);
@@ -158,7 +158,7 @@ TEST_F(CCheckTreeTest, TreeStateKeepsExpandedAndCheckedItems)
     ASSERT_TRUE(ReadFileBytes(JoinPath(GetDataFolder(), "TreeState.ini"), strFile));
     EXPECT_EQ(strFile, "[TreeState]\r\n10");
 
-    m_pTree->SaveTreeState("RangeExport", false);
+    m_pTree->SaveTreeState(settings, "RangeExport", false);
     EXPECT_EQ(settings.GetString("RangeExport", "TreeState", ""), "10");
     EXPECT_EQ(settings.GetString("RangeExport", "CheckState", "none"), "none");
 
@@ -173,7 +173,7 @@ TEST_F(CCheckTreeTest, TreeStateKeepsExpandedAndCheckedItems)
             m_pTree->AddChildCount(up, 1);
     }
     m_pTree->ExpandAll();
-    m_pTree->LoadTreeState("HandrangeDialog", true);
+    m_pTree->LoadTreeState(settings, "HandrangeDialog", true);
     EXPECT_TRUE(m_pTree->IsExpanded(m_pTree->FindUserdefinedRoot()));
     EXPECT_FALSE(m_pTree->IsExpanded(Find({"User-defined ranges", "Folder"})));
     EXPECT_TRUE(Data(Find({"User-defined ranges", "Folder", "B"})).m_bChecked);

@@ -1,9 +1,8 @@
 // Loading and saving the range files.
-#include "tests/gui/controls/TreeTestSupport.h"
-
 #include "common/ui/Colors.h"
+#include "controls/model/RangeTreeFile.h"
 #include "platform/base/FileFaults.h"
-#include "rangetools/model/RangeTreeFile.h"
+#include "tests/gui/controls/TreeTestSupport.h"
 #include "tests/support/UserMessageRecorder.h"
 
 #include <wx/imaglist.h>

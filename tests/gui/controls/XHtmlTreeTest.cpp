@@ -223,8 +223,6 @@ TEST_F(CXHtmlTreeTest, BarsAndValueColumnOfTheFullLayout)
 TEST_F(CXHtmlTreeTest, TreeStateOfEachStreetRoundTripsThroughTheSettings)
 {
     CIniProfile profile;
-    CIniProfile* pOld = GetAppContext().m_pIniProfile;
-    GetAppContext().m_pIniProfile = &profile;
     MakeTree(false);
     struct Case
     {
@@ -238,11 +236,11 @@ TEST_F(CXHtmlTreeTest, TreeStateOfEachStreetRoundTripsThroughTheSettings)
         for (int n : aItems)
             m_pTree->SetCheck(n, n == aItems[c.nChecked]);
         m_pTree->Expand(m_nDraws, c.bDrawsOpen ? XHTML_EXPAND : XHTML_COLLAPSE);
-        m_pTree->SaveTreeState("HandStrength", c.nStreet);
+        m_pTree->SaveTreeState(profile, "HandStrength", c.nStreet);
     }
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nStreet);
-        m_pTree->LoadTreeState("HandStrength", c.nStreet);
+        m_pTree->LoadTreeState(profile, "HandStrength", c.nStreet);
         for (int n : aItems)
             EXPECT_EQ(m_pTree->GetCheck(n), n == aItems[c.nChecked]) << n;
         EXPECT_EQ(m_pTree->GetModel().IsExpanded(m_nDraws), c.bDrawsOpen);
@@ -250,11 +248,10 @@ TEST_F(CXHtmlTreeTest, TreeStateOfEachStreetRoundTripsThroughTheSettings)
     EXPECT_FALSE(profile.GetString("HandStrength", "CheckStateTurn", "").empty());
     // A shorter CheckState leaves the rest unchecked.
     profile.WriteString("HandStrength", "CheckStateRiver", "0011");
-    m_pTree->LoadTreeState("HandStrength", 2);
+    m_pTree->LoadTreeState(profile, "HandStrength", 2);
     EXPECT_TRUE(m_pTree->GetCheck(m_nPair));
     EXPECT_FALSE(m_pTree->GetCheck(m_nNothing));
     EXPECT_FALSE(m_pTree->GetCheck(m_nFlush));
-    GetAppContext().m_pIniProfile = pOld;
 }
 
 TEST_F(CXHtmlTreeTest, Screenshot)

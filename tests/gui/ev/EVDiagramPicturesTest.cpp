@@ -1,10 +1,9 @@
 // The EV diagram's pictures and shaded arrows, drawn on a memory bitmap and probed pixel by pixel.
-#include "ev/EVDiagramPictures.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/IniProfile.h"
+#include "ev/EVDiagramPictures.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/dcmemory.h>
 

@@ -1,14 +1,16 @@
 #pragma once
 
 // The EV window of the window tests: on the application's tree and stacks, at (20, 20), shown and ready.
-#include "app/model/BrantelAppModel.h"
 #include "ev/MainFrameEV.h"
+#include "sharedobjects/model/SharedObjects.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 inline CMainFrameEV* OpenEVFrame()
 {
-    CBrantelAppModel& app = *GetAppModel();
-    auto* pFrame = new CMainFrameEV(nullptr, *app.m_pEVTreeData, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
+    CSharedObjects& app = *GetAppModel();
+    auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
+                                    *app.m_pRedoStackEV);
     pFrame->SetPosition(wxPoint(20, 20));
     pFrame->Show();
     WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000);

@@ -1,4 +1,3 @@
-#include "app/model/BrantelAppModel.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -9,6 +8,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/LoopbackServer.h"

@@ -1,23 +1,23 @@
-#include "ev/MainFrameEV.h"
-
-#include "app/model/BrantelAppModel.h"
-#include "controls/WindowServices.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/ui/MessageBox.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/EVRangeEditors.h"
+#include "ev/MainFrameEV.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "sharedobjects/WindowServices.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -316,7 +316,7 @@ TEST_F(CMainFrameEVTest, PlacementIsKeptForTheNextWindow)
     HandlePendingEvents();
     CloseEVFrame(m_pFrame);
     EXPECT_EQ(GetAppModel()->m_pIniProfile->GetInt("EV", "Width", 0), 900);
-    m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, m_redo);
+    m_pFrame = new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, m_redo);
     m_pFrame->Show();
     HandlePendingEvents();
     EXPECT_EQ(m_pFrame->GetScreenRect(), rc);

@@ -1,4 +1,3 @@
-#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
@@ -19,6 +18,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"

@@ -2,7 +2,6 @@
 
 // The EV window on a new heads-up tree (blinds 0.5 / 1, stacks 100), with the pointer moved through the
 // X server.
-#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
@@ -12,6 +11,7 @@
 #include "ev/model/EVTreeData.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/DialogIds.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"

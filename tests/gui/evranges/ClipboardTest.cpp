@@ -1,13 +1,13 @@
-#include "evranges/HandRangeDialogEVPostflop.h"
-#include "evranges/HandRangeDialogEVPreflop.h"
-
 #include "common/Clipboard.h"
 #include "core/range/HandRangeBase.h"
-#include "tests/evranges/model/NormalRange.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/ui/WxText.h"
+#include "tests/evranges/model/NormalRange.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -19,7 +19,7 @@ namespace {
 // Opens the postflop dialog on its text tab and runs fnInside with the range input.
 void WithTextInput(const std::function<void(CHandRangeDialogEVPostflop&, wxTextCtrl&)>& fnInside)
 {
-    CHandRangeDialogEVPostflop dialog(nullptr);
+    CHandRangeDialogEVPostflop dialog(nullptr, TestWindowContext());
     auto pLine = std::make_unique<CConditionsEVANDList>();
     pLine->AddRangeTextCondition("AA");
     dialog.m_Conditions.Add(std::move(pLine));
@@ -95,7 +95,7 @@ TEST(CClipboardTest, ARangeCopiedWithWeightsInBracketsPastesBackWithItsWeights)
 {
     const std::string strRange = "40:QQ,JJ,100:AA";
     {
-        CHandRangeDialogEVPreflop dialog(nullptr);
+        CHandRangeDialogEVPreflop dialog(nullptr, TestWindowContext());
         dialog.m_strRange = strRange;
         dialog.m_strParentRange = "random";
         AnswerModal([](wxDialog& shown) {

@@ -17,6 +17,7 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/slider.h>
 #include <wx/popupwin.h>
@@ -98,7 +99,7 @@ class CPostflopDialogTest : public ::testing::Test
     // end it) and returns the code it ended with.
     int Run(const std::function<void(Dialog&)>& fnSetup, const std::function<void(Dialog&)>& fnInside)
     {
-        auto* pDialog = new Dialog(nullptr);
+        auto* pDialog = new Dialog(nullptr, TestWindowContext());
         fnSetup(*pDialog);
         AnswerModal([&](wxDialog& dialog) { fnInside(static_cast<Dialog&>(dialog)); });
         const int nCode = pDialog->DoModal();

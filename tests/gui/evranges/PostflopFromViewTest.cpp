@@ -1,4 +1,3 @@
-#include "app/model/BrantelAppModel.h"
 #include "common/AppSettings.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "ev/ChildFormViewEV.h"
@@ -8,8 +7,10 @@
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "platform/ui/Screens.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ class CPostflopFromViewTest : public ::testing::Test
     CPostflopFromViewTest()
         : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV)
     {
-        m_pFrame = new CMainFrameEV(nullptr, m_tree, m_undo, *GetAppModel()->m_pRedoStackEV);
+        m_pFrame =
+            new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, *GetAppModel()->m_pRedoStackEV);
         m_pFrame->SetSize(20, 20, 1200, 800);
         m_pFrame->Show();
         WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);

@@ -1,22 +1,22 @@
-#include "evranges/HandRangeDialogEVPreflop.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/PPToolTip.h"
-#include "platform/ui/RangeSlider.h"
 #include "core/range/HandRangeBase.h"
-#include "tests/evranges/model/NormalRange.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/UndoStackEV.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/RangeSlider.h"
+#include "sharedobjects/model/SharedObjects.h"
+#include "tests/evranges/model/NormalRange.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/popupwin.h>
 #include <wx/textctrl.h>
@@ -60,7 +60,7 @@ void DragOver(Dialog& dialog, const std::vector<std::pair<int, int>>& cells, int
 int RunDialog(std::string& strRange, const std::string& strParent,
               const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_strRange = strRange;
     dialog.m_strParentRange = strParent;
     dialog.m_nPlayer = 8;
@@ -153,7 +153,7 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     GetSettingsStore().WriteInt("EV", "EVMessageboxChecked5", 1);
     CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
     CUndoStackEV& undo = *GetAppModel()->m_pUndoStackEV;
-    auto* pFrame = new CMainFrameEV(nullptr, tree, undo, *GetAppModel()->m_pRedoStackEV);
+    auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), tree, undo, *GetAppModel()->m_pRedoStackEV);
     pFrame->SetSize(20, 20, 1200, 800);
     pFrame->Show();
     ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000));

@@ -1,5 +1,3 @@
-#include "evranges/HandRangeDialogEVPreflop.h"
-
 #include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
@@ -11,6 +9,7 @@
 #include "controls/TreeCtrlEx.h"
 #include "core/range/HandRangeBase.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -18,13 +17,14 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
-#include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "rangeeditor/HandRangeMatrix.h"
 #include "rangetools/SuitsDialogWindow.h"
 #include "tests/evranges/model/NormalRange.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/tglbtn.h>
 #include <wx/choice.h>
@@ -103,7 +103,7 @@ wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
 std::string RunDialog(const std::string& strRange, const std::string& strParent,
                       const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_strRange = strRange;
     dialog.m_strParentRange = strParent;
     AnswerModal([&](wxDialog& shown) {
@@ -417,7 +417,7 @@ TEST(CPreflopToolsTest, TheMethodChosenHereIsWhatTheMainEditorShowsNext)
         static_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_EVP_METHOD))->SetSelection(3);
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
-    CHandRangeDialog editor(nullptr);
+    CHandRangeDialog editor(nullptr, TestWindowContext());
     editor.m_strRange = "AA";
     AnswerModal([](wxDialog& shown) {
         auto* pMethod = dynamic_cast<wxControlWithItems*>(shown.FindWindow(IDC_HR_METHOD));

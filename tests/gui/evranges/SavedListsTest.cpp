@@ -1,15 +1,15 @@
-#include "evranges/HandRangeDialogEVPostflop.h"
-
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/TreeCtrlExEV.h"
+#include "controls/model/ConditionTreeFile.h"
 #include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
-#include "rangetools/model/ConditionTreeFile.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -79,7 +79,7 @@ void AnswerName(const wxString& strName)
 
 void RunDialog(const CConditionsEVORList& list, const std::function<void(Dialog&)>& fnInside)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(nullptr, TestWindowContext());
     dialog.m_Conditions = list;
     AnswerModal([&](wxDialog& shown) { fnInside(static_cast<Dialog&>(shown)); });
     dialog.DoModal();

@@ -9,6 +9,7 @@
 #include "evranges/HandRangeDialogEVPreflop.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/KeyboardReach.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
@@ -38,7 +39,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
 {
     CBrantelApp& app = *GetBrantelApp();
     CEVTreeData& tree = *app.m_pEVTreeData;
-    m_pEV = new CMainFrameEV(nullptr, tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
+    m_pEV = new CMainFrameEV(nullptr, TestWindowContext(), tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
     m_pEV->Show();
     ASSERT_TRUE(WaitFor([&] { return m_pEV->IsShownOnScreen(); }, 5000));
     CChildFormViewEV* pView = m_pEV->GetView();

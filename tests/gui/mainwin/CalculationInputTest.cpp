@@ -3,12 +3,8 @@
 // OK, Undo, a board typed into the main window) is made through the X server as a user makes it. Either
 // the run stops and the command applies after it, or the command is refused; either way the equities shown
 // afterwards are those of a fresh calculation of the input shown, and the progress text stays the run's.
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
 #include "app/BoardManagerDialog.h"
 #include "app/HistoryDialog.h"
-#include "app/model/BoardManagerPool.h"
-#include "app/model/HistoryPool.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -19,6 +15,9 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "sharedobjects/model/BoardManagerPool.h"
+#include "sharedobjects/model/HistoryPool.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/WindowManager.h"
 
 #include <wx/stattext.h>

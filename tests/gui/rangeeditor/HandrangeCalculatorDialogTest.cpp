@@ -1,12 +1,11 @@
-#include "rangeeditor/HandrangeCalculatorDialog.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NativeStyle.h"
 #include "controls/ProgressDialog.h"
 #include "core/engine/EquityEngine.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/HandrangeCalculatorDialog.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/rangeeditor/HandrangeCalculatorTestSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowShot.h"
@@ -26,8 +25,8 @@ class HandrangeCalculatorDialogTest : public ::testing::Test, protected CHandran
   protected:
     void SetUp() override
     {
-        GetAppModel()->m_nOnlyShorthanded = m_bShorthanded ? 1 : 0;
-        GetAppModel()->m_nUseDeadCards = 1;
+        TestWindowContext().Settings().m_nOnlyShorthanded = m_bShorthanded ? 1 : 0;
+        TestWindowContext().Settings().m_nUseDeadCards = 1;
         ClearCalculatorSettings();
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel");
         m_pFrame->Show();
@@ -39,7 +38,7 @@ class HandrangeCalculatorDialogTest : public ::testing::Test, protected CHandran
     {
         m_pFrame->Destroy();
         HandlePendingEvents();
-        GetAppModel()->m_nOnlyShorthanded = 0;
+        TestWindowContext().Settings().m_nOnlyShorthanded = 0;
     }
 
     bool m_bShorthanded = false;

@@ -8,6 +8,7 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/html/htmlwin.h>
@@ -23,7 +24,7 @@ class CHandrangeCalculatorHelpers
     // No bounds remembered, no pot or call in the all-in call's sections.
     static void ClearCalculatorSettings()
     {
-        CIniProfile& ini = GetSettingsStore();
+        CIniProfile& ini = TestWindowContext().Store();
         for (const char* pszKey : {"HandrangeCalculatorFrom", "HandrangeCalculatorTo"})
             ini.WriteString("Global", pszKey, "");
         for (const char* pszSection : {"EquitycalculatorDialogFrom", "EquitycalculatorDialogTo"}) {
@@ -37,7 +38,7 @@ class CHandrangeCalculatorHelpers
                                                      const std::vector<std::string>& rows, int nOwn,
                                                      const std::string& strBoard = "")
     {
-        auto pDialog = std::make_unique<CHandrangeCalculatorDialog>(m_pParent);
+        auto pDialog = std::make_unique<CHandrangeCalculatorDialog>(m_pParent, TestWindowContext());
         for (size_t r = 0; r < rows.size(); ++r)
             pDialog->m_astrPositionRanges[r] = int(r) == nOwn ? std::string() : rows[r];
         pDialog->m_strFromRange = strFrom;

@@ -1,14 +1,14 @@
-#include "rangetools/HandrangeMatrixExportDialog.h"
-
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
+#include "rangetools/HandrangeMatrixExportDialog.h"
 #include "rangetools/model/RangeExportFiles.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
@@ -35,7 +35,7 @@ class MatrixExportDialogTest : public ::testing::Test
         std::filesystem::remove_all(m_folder);
         Ini().WriteString("Global", "DirectoryHandrangeMatrixExport", "");
     }
-    static CIniProfile& Ini() { return *GetAppContext().m_pIniProfile; }
+    static CIniProfile& Ini() { return TestWindowContext().Store(); }
 
     std::filesystem::path m_folder;
     CHandRangeBase m_range;
@@ -46,7 +46,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     Ini().WriteInt("HandrangeMatrixExport", "Check1", 1);
     Ini().WriteInt("HandrangeMatrixExport", "Check2", 1);
     Ini().WriteInt("HandrangeMatrixExport", "Check3", 1);
-    auto* pDialog = new CHandrangeMatrixExportDialog(nullptr);
+    auto* pDialog = new CHandrangeMatrixExportDialog(nullptr, TestWindowContext());
     pDialog->m_pRange = &m_range;
     pDialog->Show();
     ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));
@@ -146,7 +146,7 @@ class RangeExportDialogTest : public ::testing::Test
         Ini().WriteString("Global", "DirectoryHandrangeExport", "");
         HandlePendingEvents();
     }
-    static CIniProfile& Ini() { return *GetAppContext().m_pIniProfile; }
+    static CIniProfile& Ini() { return TestWindowContext().Store(); }
     static RangeTreeItemData* Data(int nKind, const char* pszRange, const char* pszSuffix, const char* pszNote)
     {
         auto* pData = new RangeTreeItemData;
@@ -177,7 +177,7 @@ class RangeExportDialogTest : public ::testing::Test
 TEST_F(RangeExportDialogTest, AllRangesOrOnlyTheCheckedOnes)
 {
     Ini().WriteInt("HandrangeExport", "CheckExportAll", 1);
-    auto* pDialog = new CHandrangeExportDialog(nullptr);
+    auto* pDialog = new CHandrangeExportDialog(nullptr, TestWindowContext());
     pDialog->m_pSourceTree = m_pSource;
     pDialog->Show();
     ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));

@@ -1,15 +1,15 @@
-#include "rangetools/HandrankingEditDialog.h"
-
 #include "common/AppContext.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/DialogIds.h"
+#include "rangetools/HandrankingEditDialog.h"
 #include "rangetools/TextEditDialog.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/textctrl.h>
 
@@ -25,11 +25,11 @@ class HandrankingEditDialogTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_pStore = GetAppContext().m_pPredefinedHandRanges;
+        m_pStore = TestWindowContext().Shared().m_pPredefinedHandRanges.get();
         ASSERT_NE(m_pStore, nullptr);
         ASSERT_GT(m_pStore->GetCount(), 0);
         ASSERT_FALSE(m_pStore->IsUserdefined(0));
-        m_pDialog = new CHandrankingEditDialog(nullptr, 0);
+        m_pDialog = new CHandrankingEditDialog(nullptr, TestWindowContext(), 0);
         m_pDialog->Show();
         ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }));
         HandlePendingEvents();

@@ -1,6 +1,3 @@
-#include "rangetools/PlayabilityEditDialog.h"
-
-#include "app/model/BrantelAppModel.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
@@ -12,11 +9,14 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/ChoosePlayabilityDialog.h"
+#include "rangetools/PlayabilityEditDialog.h"
 #include "rangetools/model/Playabilities.h"
 #include "rangetools/model/PlayabilityNames.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/textctrl.h>
@@ -34,7 +34,7 @@ class PlayabilityEditDialogTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_pStore = GetAppModel()->m_pPlayabilities.get();
+        m_pStore = TestWindowContext().Shared().m_pPlayabilities.get();
         ASSERT_NE(m_pStore, nullptr);
         ASSERT_GE(m_pStore->GetCount(), 4);
         CPlayabilityEditDialog::DropHeldValue();
@@ -68,7 +68,7 @@ class PlayabilityEditDialogTest : public ::testing::Test
     // Runs the editor with nProfile; fnAct runs once it is on screen, then Close ends it.
     void RunEditor(int nProfile, std::function<void(CPlayabilityEditDialog&)> fnAct)
     {
-        CPlayabilityEditDialog dialog(nullptr, nProfile);
+        CPlayabilityEditDialog dialog(nullptr, TestWindowContext(), nProfile);
         AnswerModalAsUser([&](wxDialog&) {
             fnAct(dialog);
             if (dialog.IsModal())
@@ -403,7 +403,7 @@ TEST_F(PlayabilityEditDialogTest, ChooserListsPercentageProfilesAndReturnsTheSto
         if (m_pStore->IsPercentage(p))
             aPercentage.push_back(p);
     ASSERT_GE(aPercentage.size(), 2u);
-    CChoosePlayabilityDialog chooser(nullptr);
+    CChoosePlayabilityDialog chooser(nullptr, TestWindowContext());
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& choose = dynamic_cast<CChoosePlayabilityDialog&>(dialog);
         EXPECT_EQ(choose.GetProfileList()->GetCount(), aPercentage.size());
@@ -418,7 +418,7 @@ TEST_F(PlayabilityEditDialogTest, ChooserListsPercentageProfilesAndReturnsTheSto
 // the gap and the kind in its font beside the drop-down button.
 TEST_F(PlayabilityEditDialogTest, ChooserShowsEveryProfileWhole)
 {
-    CChoosePlayabilityDialog chooser(nullptr);
+    CChoosePlayabilityDialog chooser(nullptr, TestWindowContext());
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& choose = dynamic_cast<CChoosePlayabilityDialog&>(dialog);
         COwnerdrawedCombobox* pList = choose.GetProfileList();

@@ -1,11 +1,11 @@
+#include "common/ui/MessageBox.h"
+#include "platform/ui/DialogIds.h"
 #include "rangetools/TextEditBoardsDialog.h"
 #include "rangetools/TextEditDialog.h"
 #include "rangetools/TextEditRangeDialog.h"
-
-#include "common/ui/MessageBox.h"
-#include "controls/WindowServices.h"
-#include "platform/ui/DialogIds.h"
+#include "sharedobjects/WindowServices.h"
 #include "tests/gui/rangetools/RangeToolsTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -126,7 +126,7 @@ TEST(TextInputDialogsTest, AResizedDialogKeepsTheFieldCornerAndTheButtonsInTheCo
         if (bRanking)
             pDialog = std::make_unique<CTextEditDialog>(nullptr);
         else
-            pDialog = std::make_unique<CTextEditRangeDialog>(nullptr);
+            pDialog = std::make_unique<CTextEditRangeDialog>(nullptr, TestWindowContext());
         pDialog->Show();
         ExpectLayoutFollowsResize(*pDialog, wxSize(200, 150));
         EXPECT_EQ(pDialog->GetMinSize(), wxSize(400, 300));
@@ -228,7 +228,7 @@ TEST(TextEditRangeDialogTest, PlaceholderCaptionAndCommas)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszNote);
-        CTextEditRangeDialog dialog(nullptr);
+        CTextEditRangeDialog dialog(nullptr, TestWindowContext());
         dialog.m_strNote = c.pszNote;
         dialog.m_strCaption = "Note of range \"Small\"";
         wxString strShown;
@@ -251,7 +251,7 @@ TEST(TextEditRangeDialogTest, PlaceholderCaptionAndCommas)
 
 TEST(TextEditRangeDialogTest, APlacementPastTheRightEdgeIsPulledBack)
 {
-    const wxRect rcScreen = GetWindowServices()->GetVirtualScreen();
+    const wxRect rcScreen = TestWindowContext().Services().GetVirtualScreen();
     struct Case
     {
         int nX, nY;
@@ -262,7 +262,7 @@ TEST(TextEditRangeDialogTest, APlacementPastTheRightEdgeIsPulledBack)
         {100, 60, 100, 60},
     };
     for (const Case& c : aCases) {
-        CTextEditRangeDialog dialog(nullptr);
+        CTextEditRangeDialog dialog(nullptr, TestWindowContext());
         dialog.m_nX = c.nX;
         dialog.m_nY = c.nY;
         dialog.m_nWidth = 500;

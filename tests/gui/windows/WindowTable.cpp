@@ -2,11 +2,11 @@
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelDlgIds.h"
-#include "controls/CommandIds.h"
 #include "app/HTMLDialog.h"
 #include "app/UpdateAvailableDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/CardSelectDialog.h"
+#include "controls/CommandIds.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NameInputDialog.h"
 #include "core/range/HandRangeBase.h"
@@ -32,6 +32,7 @@
 #include "rangetools/TextEditRangeDialog.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -54,6 +55,15 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(
 {
     return [args...](CMainFrame& frame) {
         TDialog dialog(&frame, args...);
+        dialog.DoModal();
+    };
+}
+
+// The same for a dialog that is handed the window context.
+template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalInContext(TArgs... args)
+{
+    return [args...](CMainFrame& frame) {
+        TDialog dialog(&frame, TestWindowContext(), args...);
         dialog.DoModal();
     };
 }
@@ -170,32 +180,32 @@ const std::vector<GalleryWindow>& Gallery()
          },
          // The rank-letter strips above and left of the matrix meet in its corner.
          {.overlaps = {{1214, 1215}}}},
-        {"HandStrengthExport", true, Modal<CHandstrengthDistributionExportDialog>(), {}},
+        {"HandStrengthExport", true, ModalInContext<CHandstrengthDistributionExportDialog>(), {}},
         {"CardSelect", true, Modal<CCardSelectDialog>(), {}},
         {"NameInput", true, Modal<CNameInputDialog>(), {}},
-        {"ChoosePlayability", true, Modal<CChoosePlayabilityDialog>(), {}},
-        {"HandrangeExport", true, Modal<CHandrangeExportDialog>(), {}},
+        {"ChoosePlayability", true, ModalInContext<CChoosePlayabilityDialog>(), {}},
+        {"HandrangeExport", true, ModalInContext<CHandrangeExportDialog>(), {}},
         {"HandrangeMatrixExport",
          true,
          [](CMainFrame& frame) {
              // Opened for a range, as the hand-range window does.
              const CHandRangeBase range("AA,KQs");
-             CHandrangeMatrixExportDialog dialog(&frame);
+             CHandrangeMatrixExportDialog dialog(&frame, TestWindowContext());
              dialog.m_pRange = &range;
              dialog.DoModal();
          },
          {}},
         {"TextEdit", true, Modal<CTextEditDialog>(), {}},
-        {"TextEditRange", true, Modal<CTextEditRangeDialog>(), {}},
+        {"TextEditRange", true, ModalInContext<CTextEditRangeDialog>(), {}},
         {"TextEditBoards", true, Modal<CTextEditBoardsDialog>(), {}},
         {"ColorWithCaption",
          true,
          [](CMainFrame& frame) {
-             CColorDialogWithCaption dialog(0x0000FF, &frame);
+             CColorDialogWithCaption dialog(0x0000FF, &frame, TestWindowContext());
              dialog.DoModal();
          },
          {}},
-        {"HandRankingEditDialog", true, Modal<CHandrankingEditDialog>(), {}},
+        {"HandRankingEditDialog", true, ModalInContext<CHandrankingEditDialog>(), {}},
         {"MessageBox",
          true,
          Modal<CMessageBoxDialog>(wxString("Brantel"), wxString("The range could not be read."),
@@ -210,14 +220,15 @@ const std::vector<GalleryWindow>& Gallery()
          false,
          [](CMainFrame&) {
              CBrantelApp& app = *GetBrantelApp();
-             (new CMainFrameEV(nullptr, *app.m_pEVTreeData, *app.m_pUndoStackEV, *app.m_pRedoStackEV))
+             (new CMainFrameEV(nullptr, TestWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
+                               *app.m_pRedoStackEV))
                  ->Show();
          },
          {}},
-        {"EVPreflopRange", true, Modal<CHandRangeDialogEVPreflop>(), {}},
+        {"EVPreflopRange", true, ModalInContext<CHandRangeDialogEVPreflop>(), {}},
         {"EVPostflopRange",
          true,
-         Modal<CHandRangeDialogEVPostflop>(),
+         ModalInContext<CHandRangeDialogEVPostflop>(),
          // The condition panel behind its lists.
          {.backgrounds = {1389}}},
         {"EVGameProperties", true, Modal<CGamePropertiesDialog>(), {}},
@@ -232,14 +243,14 @@ const std::vector<GalleryWindow>& Gallery()
         {"EVSettings",
          true,
          [](CMainFrame& frame) {
-             CSettingsDialogEV dialog(&frame, *GetBrantelApp()->m_pEVTreeData, [] {});
+             CSettingsDialogEV dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData, [] {});
              dialog.DoModal();
          },
          {}},
         {"EVNewDecisionTree",
          true,
          [](CMainFrame& frame) {
-             CStartNewDecisionTreeDialog dialog(&frame, *GetBrantelApp()->m_pEVTreeData);
+             CStartNewDecisionTreeDialog dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData);
              dialog.DoModal();
          },
          {}},

@@ -1,10 +1,8 @@
-#include "rangeeditor/model/RangeFileImport.h"
-
-#include "rangeeditor/model/HandRangeEditModel.h"
-
+#include "controls/model/RangeTreeRecords.h"
 #include "platform/base/Encoding.h"
+#include "rangeeditor/model/HandRangeEditModel.h"
+#include "rangeeditor/model/RangeFileImport.h"
 #include "rangetools/model/RangeExportFiles.h"
-#include "rangetools/model/RangeTreeRecords.h"
 
 #include <gtest/gtest.h>
 

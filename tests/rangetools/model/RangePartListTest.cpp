@@ -1,7 +1,6 @@
+#include "controls/model/RangeTreeItems.h"
 #include "rangetools/model/RangePartList.h"
-
-#include "rangetools/model/RangeTreeItems.h"
-#include "tests/rangetools/model/GroupRecordText.h"
+#include "tests/controls/model/GroupRecordText.h"
 
 #include <gtest/gtest.h>
 

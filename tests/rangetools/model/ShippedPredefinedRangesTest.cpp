@@ -1,6 +1,6 @@
 // The predefined range tree that comes with the program (data/PreflopPredefined.ini).
+#include "controls/model/RangeTreeFile.h"
 #include "core/range/HandRangeBase.h"
-#include "rangetools/model/RangeTreeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
-
 #include "analysis/HeatmapDialog.h"
 #include "analysis/model/HeatmapScale.h"
 #include "common/AppContext.h"
@@ -15,8 +13,10 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/evtloop.h>
 #include <wx/headerctrl.h>
@@ -309,7 +309,7 @@ TEST_F(HeatmapDialogTest, SavedCsvEqualsTheTableText)
 
 TEST_F(HeatmapDialogTest, OpenedAsARangeDialogOpensItHandsBackTheBounds)
 {
-    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
     pDialog->m_astrRanges = {"AA,KK", "QQ"};
     pDialog->m_bTakeToRangeDialog = true;
     pDialog->Initialize();
@@ -343,13 +343,13 @@ TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.bShorthanded << " row " << c.nRow);
         App().m_nOnlyShorthanded = c.bShorthanded ? 1 : 0;
-        CHeatmapDialog dialog(m_pFrame);
+        CHeatmapDialog dialog(m_pFrame, TestWindowContext());
         dialog.m_nPosition = 3;
         dialog.m_astrRowRanges = {"AA", "", "", "KK", "", std::string(60, 'Q')};
         EXPECT_EQ(dialog.IsPositionShown(c.nRow), c.bShown);
         EXPECT_EQ(dialog.IsPositionEnabled(c.nRow), c.bEnabled);
     }
-    CHeatmapDialog dialog(m_pFrame);
+    CHeatmapDialog dialog(m_pFrame, TestWindowContext());
     dialog.m_astrRowRanges[5] = std::string(60, 'Q');
     EXPECT_EQ(dialog.GetPositionCaption(5), "MP3: " + wxString(45, 'Q') + "...");
     EXPECT_EQ(dialog.GetPositionCaption(3), "MP1: ");
@@ -357,7 +357,7 @@ TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
 
 TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
 {
-    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
     pDialog->m_astrRanges = {"AA,KK,AKs", "QQ"};
     pDialog->m_nPosition = 0;
     pDialog->m_astrRowRanges = {"AA,KK,AKs", "QQ"};

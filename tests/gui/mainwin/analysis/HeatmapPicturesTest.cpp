@@ -1,5 +1,3 @@
-#include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
-
 #include "analysis/HeatmapDialog.h"
 #include "common/AppContext.h"
 #include "common/Clipboard.h"
@@ -8,10 +6,12 @@
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
 #include "tests/support/ImageServerForTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
@@ -154,7 +154,7 @@ TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)
 
 TEST_F(HeatmapPicturesTest, ImageNameIsASafeFileName)
 {
-    CHeatmapDialog dialog(m_pFrame);
+    CHeatmapDialog dialog(m_pFrame, TestWindowContext());
     dialog.m_astrRanges = {"50:AA", "../../x", "KQ|s"};
     dialog.m_strBoard = "AhKd7c";
     EXPECT_EQ(dialog.GetImageName(), "[50.AA] vs. [.-.-x] vs. [KQ-s] Board=AhKd7c");

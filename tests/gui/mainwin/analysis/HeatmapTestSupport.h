@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/gui/mainwin/MainWindowTestSupport.h"
-
 #include "analysis/HeatmapDialog.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "tests/gui/mainwin/MainWindowTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +31,7 @@ class CHeatmapFixture : public CMainFrameFixture
     std::unique_ptr<CHeatmapDialog> Open(const std::vector<std::string>& ranges,
                                          const std::string& strBoard = "")
     {
-        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame);
+        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
         for (size_t i = 0; i < ranges.size(); ++i)
             pDialog->m_astrRanges[i] = ranges[i];
         pDialog->m_strBoard = strBoard;

@@ -1,9 +1,9 @@
-#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
-
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/checkbox.h>
@@ -196,7 +196,7 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
 
 TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
 {
-    CHandRangeDialog dialog(m_pFrame);
+    CHandRangeDialog dialog(m_pFrame, TestWindowContext());
     dialog.m_nPlayer = 16;
     dialog.m_strRange = "AKs";
     AnswerModal([&](wxDialog&) {
@@ -246,6 +246,44 @@ TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
     App().m_nCardRemovalEffect = 1;
     EXPECT_TRUE(WaitFor([&] { return p->m_model.m_range.GetGroupSecondRange(0).CountCombos() == 0; }));
     App().m_nCardRemovalEffect = 0;
+}
+
+// "Text input": clipboard text that is not UTF-8 gets the main window's message instead of pasting
+// nothing, and a text that selects no hand (junk, control characters) says so on "Go!" and leaves the
+// range as it was.
+TEST_F(HandRangeDialogTest, TextInputSaysWhatItCannotRead)
+{
+    CHandRangeDialog* p = OpenRow(4, "AA,KK");
+    ASSERT_NE(p, nullptr);
+    // The grouping page holds the selection pages, the text input among them.
+    ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
+    ClickTab(p, IDC_HR_TAB_SELECTION, 2);
+    auto* pText = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_RANGE_TEXT));
+    ASSERT_NE(pText, nullptr);
+    {
+        ASSERT_TRUE(PutClipboardTextBytes("QQ+\xC3"));
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(ClickIntoField(pText));
+        PressKey('v', wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
+        EXPECT_EQ(recorder.GetLastText(), kUnreadableClipboardText);
+        EXPECT_EQ(pText->GetValue(), "");
+    }
+    int nRefusedOnGo = 0;
+    for (const char* pszJunk : {"\x01\x02\x03", ",,,", "@@@", "\x7F"}) {
+        SCOPED_TRACE(ToWx(pszJunk));
+        pText->SetValue(wxString::FromUTF8(pszJunk));
+        HandlePendingEvents(50);
+        if (!p->FindWindow(IDC_HR_GO)->IsEnabled())
+            continue; // not taken as a range at all
+        CMessageBoxRecorder recorder;
+        Click(p->FindWindow(IDC_HR_GO));
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(recorder.GetLastText(), CHandRangeDialog::kNoHandsInText);
+        EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA,KK"));
+        ++nRefusedOnGo;
+    }
+    EXPECT_GT(nRefusedOnGo, 0); // texts that pass the token check yet name no hand exist
 }
 
 } // namespace

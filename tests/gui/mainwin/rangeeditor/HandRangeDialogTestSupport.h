@@ -55,10 +55,10 @@ class HandRangeDialogTest : public CMainFrameFixture
                 kEventLimit);
         CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);
         if (pDialog) {
-            // Out of the way of the rows' buttons.
+            // Out of the way of the rows' buttons, as far as the screen leaves room (the window with its
+            // frame is wider than the room right of the buttons on a 1600-pixel screen).
             const wxRect button = Dlg().FindWindow(IDC_RANGE_SELECT + nRow)->GetScreenRect();
             const int nRight = wxGetDisplaySize().x - pDialog->GetSize().x;
-            EXPECT_GT(nRight, button.GetRight());
             pDialog->Move(std::max(nRight, button.GetRight() + 10), 0);
             pDialog->Raise();
             WaitFor([&] { return wxGetActiveWindow() == pDialog || wxWindow::FindFocus() != nullptr; },

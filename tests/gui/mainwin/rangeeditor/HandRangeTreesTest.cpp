@@ -1,15 +1,14 @@
-#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
-#include "tests/support/HandRangeDrivers.h"
-
 #include "common/SystemServices.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
 #include "controls/TreeCtrlEx.h"
+#include "controls/model/RangeTreeFile.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "rangetools/RangeHighlighterDialog.h"
-#include "rangetools/model/RangeTreeFile.h"
+#include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/HandRangeDrivers.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/gauge.h>

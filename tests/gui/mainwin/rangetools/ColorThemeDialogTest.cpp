@@ -1,11 +1,11 @@
-#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
-
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
 #include "rangetools/ColorDialogWithCaption.h"
 #include "rangetools/ColorThemeDialog.h"
 #include "rangetools/ColorizingDialog.h"
+#include "tests/gui/mainwin/rangetools/ColorThemeTestSupport.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/choice.h>
 
@@ -74,7 +74,7 @@ TEST_F(ColorThemeDialogTest, AStoredIndexOutsideThePoolOpensWithoutSelectionAndO
     App().m_pIniProfile->WriteInt("Global", "ColorTheme", 0);
 }
 
-TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreenEndingOnePixelPastIt)
+TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreen)
 {
     const wxRect rcScreen = App().m_rcVirtualScreen;
     ASSERT_FALSE(rcScreen.IsEmpty());
@@ -88,14 +88,14 @@ TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreenEndingOnePixelPastIt)
         int nEdge;
     };
     const Case aCases[] = {
-        {"near the bottom: moved up to end one pixel past the bottom", {100, nBottom - 20}, false, 1},
-        {"near the right edge: moved left the same way", {nRight - 20, 100}, false, 2},
+        {"near the bottom: moved up to end at the bottom", {100, nBottom - 20}, false, 1},
+        {"near the right edge: moved left to end at it", {nRight - 20, 100}, false, 2},
         {"above a point near the top: moved down", {100, rcScreen.y + 10}, true, 3},
         {"with room: exactly at the point", {120, 140}, false, 0},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        CColorDialogWithCaption picker(0x123456, m_pFrame);
+        CColorDialogWithCaption picker(0x123456, m_pFrame, TestWindowContext());
         picker.m_nX = c.requested.x;
         picker.m_nY = c.requested.y;
         picker.m_bAbove = c.bAbove;
@@ -110,11 +110,11 @@ TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreenEndingOnePixelPastIt)
         EXPECT_EQ(picker.GetColor(), 0x123456u);
         switch (c.nEdge) {
         case 1:
-            EXPECT_EQ(rcPlaced.y + rcPlaced.height, nBottom + 1);
+            EXPECT_EQ(rcPlaced.y + rcPlaced.height, nBottom);
             EXPECT_EQ(rcPlaced.x, c.requested.x);
             break;
         case 2:
-            EXPECT_EQ(rcPlaced.x + rcPlaced.width, nRight + 1);
+            EXPECT_EQ(rcPlaced.x + rcPlaced.width, nRight);
             break;
         case 3:
             EXPECT_EQ(rcPlaced.y, rcScreen.y);

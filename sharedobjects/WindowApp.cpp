@@ -1,0 +1,143 @@
+#include "sharedobjects/WindowApp.h"
+
+#include "common/AppContext.h"
+#include "common/StringIds.h"
+#include "common/UserNotices.h"
+#include "common/ui/CommonUi.h"
+#include "common/ui/FontContainer.h"
+#include "common/ui/MessageBox.h"
+#include "controls/HtmlEscape.h"
+#include "core/engine/EquityEngine.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/HttpClient.h"
+#include "platform/base/NetworkWorker.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/WxText.h"
+
+#include <wx/settings.h>
+#include <wx/stdpaths.h>
+#include <wx/window.h>
+
+namespace {
+constexpr int kHtmlStyleResource = 546;
+} // namespace
+
+CWindowContext& GetWindowContext()
+{
+    return dynamic_cast<CWindowApp&>(*wxApp::GetInstance()).WindowContext();
+}
+
+CWindowApp::CWindowApp()
+{
+    RegisterWindowServices(this);
+}
+
+CWindowApp::~CWindowApp()
+{
+    RegisterWindowServices(nullptr);
+    // The window objects go before the model's destructor runs.
+    DeleteSharedObjects();
+    DeleteSettingsStore();
+}
+
+bool CWindowApp::StartApplication()
+{
+    InitCommonUi();
+    m_strModulePath = ToUtf8(wxStandardPaths::Get().GetExecutablePath());
+    m_strTitle = LoadResourceString(IDS_TITLE);
+    if (m_strTitle.empty()) {
+        ShowMessageBox(nullptr, MB_OK | MB_ICONEXCLAMATION,
+                       "Resource-DLL is corrupted, please re-install the application.");
+        return false;
+    }
+    InstallUserNoticeSinks();
+    CheckDataFolderWritable();
+
+    m_brushBackground = wxBrush(wxColour(0xF5, 0xF5, 0xF5));
+    m_brushWindow = wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    std::string strStyle;
+    if (FindDataResource(kHtmlStyleResource, strStyle))
+        m_strHtmlStyle = DecodeLegacyText(strStyle.substr(0, strStyle.find('\0')));
+    m_rcVirtualScreen = GetVirtualScreenRect();
+
+    ClearProgramCloseRequest();
+    CreateSharedObjects();
+    LoadResourceTexts();
+    ReadSettings();
+    BuildMatrixFonts();
+    InstallControlHooks();
+    InstallWindowHooks();
+    ReadEVSettings();
+    ReadScreenResolution();
+    if (IsProgramCloseRequested())
+        return false;
+
+    InitEquityEngine(m_strRandom);
+    CreateWeightBrushes(GetWeightingColors().data());
+    return true;
+}
+
+int CWindowApp::OnExit()
+{
+    // Transfers still running are cancelled; none reports to a window any more.
+    CNetworkWorker::Get().Stop();
+    ShutdownEquityEngine();
+    DeleteSharedObjects();
+    for (wxBrush& brush : m_aWeightBrushes)
+        brush = wxNullBrush;
+    const int nExitCode = wxApp::OnExit();
+    RemoveUserNoticeSinks();
+    DeleteSettingsStore();
+    return nExitCode;
+}
+
+void CWindowApp::CreateWindowObjects()
+{
+    m_pFontContainer = std::make_unique<CFontContainer>();
+    GetAppContext().m_pFontContainer = m_pFontContainer.get();
+}
+
+void CWindowApp::DeleteWindowObjects()
+{
+    if (GetAppContext().m_pFontContainer == m_pFontContainer.get())
+        GetAppContext().m_pFontContainer = nullptr;
+    m_pFontContainer.reset();
+}
+
+void CWindowApp::InstallUserNoticeSinks()
+{
+    // Window-free code reports in plain text: shown literally in the box, without a parent, OK only.
+    SetUserMessageSink([](const std::string& strText) {
+        ShowMessageBoxText(nullptr, EscapeHtmlText(ToWx(strText)), MB_OK);
+    });
+    SetProgramCloseSink([] {
+        if (wxWindow* pMain = GetMainWindow())
+            pMain->Close();
+    });
+}
+
+void CWindowApp::RemoveUserNoticeSinks()
+{
+    SetUserMessageSink({});
+    SetProgramCloseSink({});
+}
+
+void CWindowApp::LoadResourceTexts()
+{
+    m_strWebSiteURL = ToUtf8(LoadResourceString(IDS_WEB_SITE_URL));
+    if (m_pIniProfile) {
+        std::string strSite = m_pIniProfile->GetString("Global", "WebSiteURL", m_strWebSiteURL);
+        while (!strSite.empty() && strSite.back() == '/')
+            strSite.pop_back();
+        if (IsWebUrl(strSite))
+            m_strWebSiteURL = strSite;
+    }
+    ReadInstallationId();
+    const std::string strRandom = ToUtf8(LoadResourceString(IDS_RANDOM_KEYWORD));
+    if (!strRandom.empty())
+        m_strRandom = strRandom;
+    if (m_pHandRange)
+        *m_pHandRange = CHandRangeBase(m_strRandom);
+}

@@ -1,0 +1,39 @@
+#include "controls/PPHtmlDrawerMatrix.h"
+#include "controls/PPMessageBox.h"
+#include "controls/model/MatrixCellModel.h"
+#include "rangetools/model/ColorThemePool.h"
+#include "sharedobjects/WindowApp.h"
+
+void CWindowApp::InstallControlHooks()
+{
+    InstallHtmlMessageBox();
+    InstallHtmlMatrixCells();
+
+    SetMatrixDrawingOptionsSource([this] {
+        MatrixDrawingOptions options;
+        options.nDrawingMethod = m_nDrawingMethod;
+        options.nDrawingDirection = m_nDrawingDirection;
+        options.nTextDrawingMethod = m_nTextDrawingMethod;
+        options.crTDM1Color = m_crTDM1Color;
+        options.crTDM2Color1 = m_crTDM2Color1;
+        options.crTDM2Color2 = m_crTDM2Color2;
+        options.crTDM2Color3 = m_crTDM2Color3;
+        options.crTDM3Color1 = m_crTDM3Color1;
+        options.crTDM3Color2 = m_crTDM3Color2;
+        return options;
+    });
+
+    // The theme setting is read on every call, so a theme chosen in any window shows at the next paint.
+    SetMatrixThemeSource([this] {
+        const int nTheme =
+            m_pIniProfile ? m_pIniProfile->GetInt("Global", "ColorTheme", m_nColorTheme) : m_nColorTheme;
+        const CColorThemePoolEntry* pEntry =
+            m_pColorThemePool ? m_pColorThemePool->GetEntryOrFirst(nTheme) : nullptr;
+        if (!pEntry)
+            return GetDefaultMatrixTheme();
+        MatrixTheme theme{};
+        for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
+            theme[static_cast<size_t>(i)] = pEntry->m_crColors[static_cast<size_t>(i)];
+        return theme;
+    });
+}

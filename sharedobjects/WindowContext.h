@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sharedobjects/MainWindowLink.h"
+#include "sharedobjects/WindowServices.h"
+
+#include <memory>
+
+class CAppSettings;
+class CIniProfile;
+class CSharedObjects;
+
+// What every window and dialog is handed when it is made: the shared objects, the settings record and
+// store they hold, the window services and the main-window link. The application makes the one context of
+// the program and hands it to each window it creates; a window hands it on to the windows it opens. A
+// window test makes one over its own shared objects and stand-in services. Services or a link that were
+// not given answer as stand-ins that do nothing: no screen, no brushes, every question cancelled, no main
+// window; so no window checks for their absence. A context outlives every window it was handed to.
+// User-interface thread only.
+class CWindowContext
+{
+  public:
+    explicit CWindowContext(CSharedObjects& shared, CWindowServices* pServices = nullptr,
+                            CMainWindowLink* pMainWindow = nullptr);
+    ~CWindowContext();
+    CWindowContext(const CWindowContext&) = delete;
+    CWindowContext& operator=(const CWindowContext&) = delete;
+
+    // The shared objects; their pointers are null before they are created and after they are deleted.
+    CSharedObjects& Shared() const { return m_shared; }
+    // The application-wide settings record (held by the shared objects).
+    CAppSettings& Settings() const;
+    // The settings store of the shared objects; before they have made it (and after it is gone) one of the
+    // context's own on the same file.
+    CIniProfile& Store() const;
+    // The window services; the do-nothing stand-in when none were given.
+    CWindowServices& Services() const;
+    // The main window's link; the stand-in without a main window (no known cards, no ranges, no tree).
+    CMainWindowLink& MainWindow() const;
+    // True while a main window is linked.
+    bool HasMainWindow() const { return m_pMainWindow != nullptr; }
+
+    // The main window links itself when it is made and unlinks itself (null) before it goes.
+    void SetMainWindow(CMainWindowLink* pMainWindow) { m_pMainWindow = pMainWindow; }
+
+  private:
+    CSharedObjects& m_shared;
+    CWindowServices* m_pServices;
+    CMainWindowLink* m_pMainWindow;
+    mutable std::unique_ptr<CIniProfile> m_pOwnStore;
+};
+
+// The running application's context, for the code not yet handed one when it is made: only app/ and the
+// folders tools/checks/check_include_layers.py lists as not yet converted call it.
+CWindowContext& GetWindowContext();

@@ -1,0 +1,615 @@
+#include "sharedobjects/model/HandHistoryParser.h"
+
+#include "platform/base/NumberText.h"
+
+namespace {
+constexpr int kSeats = 10;
+const char* const s_aSeatNames10Max[kSeats] = {"BB",  "SB",  "BU",    "CO",    "MP3",
+                                               "MP2", "MP1", "UTG+2", "UTG+1", "UTG"};
+const char* const s_aSeatNames6Max[kSeats] = {"BB", "SB", "BU", "CO", "MP", "EP", "", "", "", ""};
+// The room's own marks in its hand histories (its name and its two web domains).
+const char* const s_a888Marks[] = {"888poker", "888poker.com", "888poker.de"};
+
+std::string TrimSet(const std::string& strText, const char* pszSet, bool bLeft = true, bool bRight = true)
+{
+    const std::string_view set(pszSet);
+    size_t nStart = 0;
+    size_t nEnd = strText.size();
+    if (bLeft)
+        while (nStart < nEnd && set.find(strText[nStart]) != std::string_view::npos)
+            ++nStart;
+    if (bRight)
+        while (nEnd > nStart && set.find(strText[nEnd - 1]) != std::string_view::npos)
+            --nEnd;
+    return strText.substr(nStart, nEnd - nStart);
+}
+
+std::string TrimWhite(const std::string& strText)
+{
+    return TrimSet(strText, " \t\r\n\f\v");
+}
+
+std::string TrimRight(const std::string& strText)
+{
+    return TrimSet(strText, " \t\r\n\f\v", false, true);
+}
+
+// The text from index p + nSkip to the end of the line ("" past the end).
+std::string CutAfter(const std::string& strLine, size_t p, size_t nSkip)
+{
+    return p + nSkip < strLine.size() ? strLine.substr(p + nSkip) : std::string();
+}
+
+std::string RemoveChar(std::string strText, char c)
+{
+    std::string strOut;
+    for (char x : strText)
+        if (x != c)
+            strOut += x;
+    return strOut;
+}
+
+void ReplaceAll(std::string& strText, const std::string& strFrom, const std::string& strTo)
+{
+    for (size_t nPos = strText.find(strFrom); nPos != std::string::npos;
+         nPos = strText.find(strFrom, nPos + strTo.size()))
+        strText.replace(nPos, strFrom.size(), strTo);
+}
+
+bool Contains(const std::string& strLine, const char* pszKey)
+{
+    return strLine.find(pszKey) != std::string::npos;
+}
+
+// The index of the keyword when it is present and does not start the line, else npos.
+size_t FindInside(const std::string& strLine, const char* pszKey)
+{
+    const size_t p = strLine.find(pszKey);
+    return p != std::string::npos && p > 0 ? p : std::string::npos;
+}
+
+// A blind amount: the cut trimmed of the characters, commas read as points with bDecimalComma.
+double BlindAmount(const std::string& strCut, const char* pszTrim, bool bDecimalComma)
+{
+    std::string strAmount = TrimSet(strCut, pszTrim);
+    if (bDecimalComma)
+        for (char& c : strAmount)
+            if (c == ',')
+                c = '.';
+    return LeadingDoubleC(strAmount);
+}
+
+// The text between the last "[" and the last "]" (bFirstOpen: the first "["); "" when either is missing
+// or they are in the wrong order.
+std::string Bracketed(const std::string& strLine, bool bFirstOpen)
+{
+    const size_t nOpen = bFirstOpen ? strLine.find('[') : strLine.rfind('[');
+    const size_t nClose = strLine.rfind(']');
+    if (nOpen == std::string::npos || nClose == std::string::npos || nClose <= nOpen)
+        return std::string();
+    return strLine.substr(nOpen + 1, nClose - nOpen - 1);
+}
+} // namespace
+
+// ---- HandHistoryStreet ----
+
+const HandHistoryAction& HandHistoryStreet::GetEntry(int i) const
+{
+    static const HandHistoryAction s_empty;
+    return i >= 0 && i < static_cast<int>(m_aEntries.size()) ? m_aEntries[static_cast<size_t>(i)] : s_empty;
+}
+
+void HandHistoryStreet::Clear()
+{
+    m_nCount = 0;
+    m_aEntries.clear();
+}
+
+std::string HandHistoryStreet::GetKindText(int nKind)
+{
+    switch (nKind) {
+    case KIND_NO_SHOW:
+        return "does not show";
+    case KIND_FOLD:
+        return "folds";
+    case KIND_BET:
+        return "bets";
+    case KIND_CHECK:
+        return "checks";
+    case KIND_CALL:
+        return "calls";
+    case KIND_RAISE:
+        return "raises";
+    case KIND_ANTE:
+        return "posts the ante";
+    default:
+        return std::string();
+    }
+}
+
+// ---- CHandHistoryParser ----
+
+struct CHandHistoryParser::ParseState
+{
+    Seat aSeats[kSeats];
+    bool bSummary = false;
+    bool bBigBlindSeen = false;
+    bool bSixSeats = false;
+    std::string strBigBlindPlayer;
+};
+
+void CHandHistoryParser::Clear()
+{
+    m_bParsed = false;
+    m_strText.clear();
+    m_nRoom = ROOM_POKERSTARS;
+    m_bTournament = false;
+    m_strHandNumber.clear();
+    m_dSmallBlind = 0;
+    m_dBigBlind = 0;
+    m_strDate.clear();
+    m_strHero.clear();
+    m_strHoleCards.clear();
+    m_nSeats = 0;
+    m_strHeroPosition.clear();
+    m_strWinner.clear();
+    m_strWinnerLine.clear();
+    m_nStreet = 0;
+    m_strFlop.clear();
+    m_strTurn.clear();
+    m_strRiver.clear();
+    m_nTableSize = 10;
+    for (HandHistoryStreet& street : m_aStreets)
+        street.Clear();
+}
+
+std::string CHandHistoryParser::GetPositionName(int nNumber, bool bSixSeats)
+{
+    if (nNumber < 0 || nNumber >= kSeats)
+        return std::string();
+    return (bSixSeats ? s_aSeatNames6Max : s_aSeatNames10Max)[nNumber];
+}
+
+void CHandHistoryParser::Parse(const std::string& strText)
+{
+    Clear();
+    m_strText = strText;
+    if (const size_t nStars = m_strText.find("PokerStars"); nStars != std::string::npos)
+        m_strText.erase(0, nStars);
+
+    // The lines; leading line breaks are skipped, so no empty line reaches the rules, and the carriage
+    // return of a CR LF line end is no part of the line.
+    std::vector<std::string> aLines;
+    size_t nStart = 0;
+    while (nStart < m_strText.size()) {
+        while (nStart < m_strText.size() && (m_strText[nStart] == '\r' || m_strText[nStart] == '\n'))
+            ++nStart;
+        if (nStart >= m_strText.size())
+            break;
+        size_t nEnd = m_strText.find('\n', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = m_strText.size();
+        std::string strLine = m_strText.substr(nStart, nEnd - nStart);
+        while (!strLine.empty() && strLine.back() == '\r')
+            strLine.pop_back();
+        aLines.push_back(std::move(strLine));
+        nStart = nEnd + 1;
+    }
+
+    for (const std::string& strLine : aLines) {
+        if (Contains(strLine, "PokerStars")) {
+            m_nRoom = ROOM_POKERSTARS;
+            break;
+        }
+        bool b888 = false;
+        for (const char* pszMark : s_a888Marks)
+            b888 = b888 || Contains(strLine, pszMark);
+        if (b888) {
+            m_nRoom = ROOM_888POKER;
+            break;
+        }
+    }
+
+    ParseState state;
+    for (const std::string& strLine : aLines) {
+        if (m_nRoom == ROOM_888POKER)
+            Apply888Rules(strLine, state);
+        else
+            ApplyPokerStarsRules(strLine, state);
+    }
+    Complete(state);
+}
+
+void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseState& state)
+{
+    size_t p = strLine.find("Hand #");
+    if (p != std::string::npos) {
+        m_dSmallBlind = m_dBigBlind = 0;
+        m_nStreet = 0;
+        const std::string strAfter = CutAfter(strLine, p, 6);
+        const size_t nBlank = strAfter.find(' ');
+        m_strHandNumber = TrimSet(strAfter.substr(0, nBlank), " :");
+        const std::string strRest = nBlank == std::string::npos ? strAfter : strAfter.substr(nBlank);
+        if (Contains(strRest, "Tournament"))
+            m_bTournament = true;
+        if (const size_t nDash = strRest.rfind('-'); nDash != std::string::npos) {
+            m_strDate = strRest.substr(nDash + 1);
+            if (const size_t nBracket = m_strDate.find('['); nBracket != std::string::npos)
+                m_strDate = TrimSet(m_strDate.substr(0, nBracket > 0 ? nBracket - 1 : 0), " :");
+        }
+        state.bSummary = false;
+    }
+    if ((p = strLine.find("Dealt to")) != std::string::npos) {
+        const std::string strAfter = CutAfter(strLine, p, 8);
+        const size_t nBracket = strAfter.rfind('[');
+        m_strHero = nBracket != std::string::npos ? TrimWhite(strAfter.substr(0, nBracket)) : strAfter;
+        if (const size_t nLast = strLine.rfind('['); nLast != std::string::npos)
+            m_strHoleCards = RemoveChar(strLine.substr(nLast + 1, 5), ' ');
+    }
+    if (Contains(strLine, "6-max")) {
+        state.bSixSeats = true;
+        m_nTableSize = 6;
+    }
+    if ((p = FindInside(strLine, " collected ")) != std::string::npos && !state.bSummary) {
+        m_strWinnerLine = strLine;
+        m_strWinner = strLine.substr(0, p);
+    }
+    if ((p = FindInside(strLine, " does not show")) != std::string::npos) {
+        m_strWinnerLine = strLine;
+        m_strWinner = strLine.substr(0, p);
+    }
+    if ((p = FindInside(strLine, " posts big blind")) != std::string::npos && !state.bBigBlindSeen) {
+        m_dBigBlind = BlindAmount(CutAfter(strLine, p, 16), "$ ", false);
+        if (m_dSmallBlind == 0)
+            m_dSmallBlind = m_dBigBlind / 2;
+        if (const size_t nColon = strLine.find(':'); nColon != std::string::npos) {
+            state.strBigBlindPlayer = TrimRight(strLine.substr(0, nColon));
+            state.bBigBlindSeen = true;
+        }
+    }
+    if ((p = FindInside(strLine, " posts the big blind")) != std::string::npos && !state.bBigBlindSeen) {
+        m_dBigBlind = BlindAmount(CutAfter(strLine, p, 20), "$ ", false);
+        if (m_dSmallBlind == 0)
+            m_dSmallBlind = m_dBigBlind / 2;
+        state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
+    }
+    if ((p = FindInside(strLine, " posts small blind")) != std::string::npos)
+        m_dSmallBlind = BlindAmount(CutAfter(strLine, p, 18), "$ ", false);
+    if ((p = FindInside(strLine, " posts the small blind")) != std::string::npos)
+        m_dSmallBlind = BlindAmount(CutAfter(strLine, p, 22), "$ ", false);
+    if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
+        ReadSeatLine(strLine, state, false);
+    if (Contains(strLine, "*** HOLE CARDS ***")) {
+        m_nStreet = 1;
+        m_aStreets[1].Clear();
+        NumberPositions(state);
+    }
+    if (Contains(strLine, "*** FLOP ***")) {
+        m_nStreet = 2;
+        m_aStreets[2].Clear();
+        if (const size_t nOpen = strLine.find('['); nOpen != std::string::npos)
+            m_strFlop = RemoveChar(strLine.substr(nOpen + 1, 8), ' ');
+    }
+    const std::pair<const char*, int> aOneCard[] = {{"*** TURN ***", 3}, {"*** RIVER ***", 4}};
+    for (const auto& [pszKey, nStreet] : aOneCard)
+        if (Contains(strLine, pszKey)) {
+            m_nStreet = nStreet;
+            m_aStreets[nStreet].Clear();
+            if (const size_t nOpen = strLine.rfind('['); nOpen != std::string::npos)
+                (nStreet == 3 ? m_strTurn : m_strRiver) = strLine.substr(nOpen + 1, 2);
+        }
+    if ((p = FindInside(strLine, " does not show")) != std::string::npos && !state.bSummary)
+        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string());
+    const struct
+    {
+        const char* pszKey;
+        int nKind;
+        size_t nCut; // 0: no amount
+    } aActions[] = {
+        {" folds", HandHistoryStreet::KIND_FOLD, 0},   {" bets", HandHistoryStreet::KIND_BET, 6},
+        {" checks", HandHistoryStreet::KIND_CHECK, 0}, {" calls", HandHistoryStreet::KIND_CALL, 7},
+        {" raises", HandHistoryStreet::KIND_RAISE, 8}, {" posts the ante", HandHistoryStreet::KIND_ANTE, 16}};
+    for (const auto& action : aActions)
+        if ((p = FindInside(strLine, action.pszKey)) != std::string::npos)
+            AddEntry(strLine.substr(0, p), action.nKind,
+                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string());
+    if ((p = FindInside(strLine, " returned to")) != std::string::npos)
+        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string());
+    if (Contains(strLine, "*** SUMMARY ***"))
+        state.bSummary = true;
+}
+
+void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& state)
+{
+    size_t p = strLine.find("#Game No : ");
+    if (p != std::string::npos)
+        m_strHandNumber = CutAfter(strLine, p, 11);
+    if (Contains(strLine, " Blinds ")) {
+        m_dSmallBlind = m_dBigBlind = 0;
+        m_nStreet = 0;
+        if (const size_t nStar = strLine.rfind('*'); nStar != std::string::npos)
+            m_strDate = strLine.substr(nStar + 1);
+        state.bSummary = false;
+    }
+    if (Contains(strLine, "Tournament"))
+        m_bTournament = true;
+    if ((p = strLine.find("Dealt to")) != std::string::npos) {
+        const std::string strAfter = CutAfter(strLine, p, 8);
+        const size_t nBracket = strAfter.rfind('[');
+        m_strHero = nBracket != std::string::npos ? TrimWhite(strAfter.substr(0, nBracket)) : strAfter;
+        if (Contains(strLine, "[") && Contains(strLine, "]")) {
+            m_strHoleCards = Bracketed(strLine, false);
+            NormalizeCardText(m_strHoleCards);
+        }
+    }
+    if (Contains(strLine, "6 Max")) {
+        state.bSixSeats = true;
+        m_nTableSize = 6;
+    }
+    if ((p = FindInside(strLine, " collected ")) != std::string::npos && state.bSummary) {
+        m_strWinnerLine = strLine;
+        m_strWinner = strLine.substr(0, p);
+    }
+    if ((p = FindInside(strLine, " did not show")) != std::string::npos) {
+        m_strWinnerLine = strLine;
+        m_strWinner = strLine.substr(0, p);
+    }
+    const std::pair<const char*, size_t> aBigBlinds[] = {{" posts big blind", 16},
+                                                         {" posts the big blind", 20}};
+    for (const auto& [pszKey, nCut] : aBigBlinds)
+        if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
+            m_dBigBlind = BlindAmount(CutAfter(strLine, p, nCut), "$ [", true);
+            if (m_dSmallBlind == 0)
+                m_dSmallBlind = m_dBigBlind / 2;
+            state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
+        }
+    const std::pair<const char*, size_t> aSmallBlinds[] = {{" posts small blind", 18},
+                                                           {" posts the small blind", 22}};
+    for (const auto& [pszKey, nCut] : aSmallBlinds)
+        if ((p = FindInside(strLine, pszKey)) != std::string::npos)
+            m_dSmallBlind = BlindAmount(CutAfter(strLine, p, nCut), "$ [", true);
+    if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
+        ReadSeatLine(strLine, state, true);
+    if (Contains(strLine, "** Dealing down cards **")) {
+        m_nStreet = 1;
+        m_aStreets[1].Clear();
+        NumberPositions(state);
+    }
+    const struct
+    {
+        const char* pszKey;
+        int nStreet;
+        std::string* pCards;
+        bool bFirstOpen;
+    } aStreets[] = {{"** Dealing flop **", 2, &m_strFlop, true},
+                    {"** Dealing turn **", 3, &m_strTurn, false},
+                    {"** Dealing river **", 4, &m_strRiver, false}};
+    for (const auto& street : aStreets)
+        if (Contains(strLine, street.pszKey)) {
+            m_nStreet = street.nStreet;
+            m_aStreets[street.nStreet].Clear();
+            if (Contains(strLine, "[") && Contains(strLine, "]")) {
+                *street.pCards = Bracketed(strLine, street.bFirstOpen);
+                NormalizeCardText(*street.pCards);
+            }
+        }
+    if ((p = FindInside(strLine, " did not show")) != std::string::npos && !state.bSummary)
+        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string());
+    const struct
+    {
+        const char* pszKey;
+        int nKind;
+        size_t nCut;
+    } aActions[] = {
+        {" folds", HandHistoryStreet::KIND_FOLD, 0},   {" bets", HandHistoryStreet::KIND_BET, 6},
+        {" checks", HandHistoryStreet::KIND_CHECK, 0}, {" calls", HandHistoryStreet::KIND_CALL, 7},
+        {" raises", HandHistoryStreet::KIND_RAISE, 8}, {" posts ante", HandHistoryStreet::KIND_ANTE, 13}};
+    for (const auto& action : aActions)
+        if ((p = FindInside(strLine, action.pszKey)) != std::string::npos)
+            AddEntry(strLine.substr(0, p), action.nKind,
+                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string());
+    if ((p = FindInside(strLine, " returned to")) != std::string::npos)
+        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string());
+    if (Contains(strLine, "** Summary **"))
+        state.bSummary = true;
+}
+
+void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma)
+{
+    ++m_nSeats;
+    const std::string strAfter = strLine.substr(5);
+    const int nSeat = LeadingIntC(strAfter);
+    const size_t nBlank = strAfter.find(' ');
+    if (nBlank == std::string::npos || nSeat < 1 || nSeat > kSeats)
+        return;
+    const std::string strRest = strAfter.substr(nBlank + 1);
+    size_t nEnd = strRest.find('(');
+    if (nEnd == std::string::npos)
+        nEnd = strRest.find(' ');
+    if (nEnd == std::string::npos)
+        return;
+    Seat& seat = state.aSeats[nSeat - 1];
+    seat.strName = TrimRight(strRest.substr(0, nEnd));
+    std::string strStack = strRest.substr(nEnd + 1);
+    const size_t nDigit = strStack.find_first_of("0123456789");
+    strStack = nDigit == std::string::npos ? std::string() : strStack.substr(nDigit);
+    if (bDecimalComma)
+        for (char& c : strStack)
+            if (c == ',')
+                c = '.';
+    seat.dStack = LeadingDoubleC(strStack);
+}
+
+void CHandHistoryParser::AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount)
+{
+    HandHistoryStreet& street = m_aStreets[m_nStreet];
+    // Lines beyond the list's room are dropped.
+    if (street.m_nCount >= HandHistoryStreet::kMaxEntries)
+        return;
+    HandHistoryAction action;
+    action.strPlayer = strPlayer;
+    if (!action.strPlayer.empty() && action.strPlayer.back() == ':')
+        action.strPlayer.pop_back();
+    action.nKind = nKind;
+    action.strAmount = strAmount;
+    street.m_aEntries.resize(static_cast<size_t>(street.m_nCount));
+    street.m_aEntries.push_back(action);
+    ++street.m_nCount;
+}
+
+void CHandHistoryParser::NumberPositions(ParseState& state)
+{
+    Seat* aSeats = state.aSeats;
+    int nBigBlind = kSeats; // as if the big blind sat just after seat 10
+    if (!state.strBigBlindPlayer.empty())
+        for (int i = 0; i < kSeats; ++i)
+            if (aSeats[i].strName == state.strBigBlindPlayer) {
+                aSeats[i].nPosition = 0;
+                nBigBlind = i;
+                break;
+            }
+    bool bAnyName = false;
+    for (int i = 0; i < kSeats; ++i)
+        bAnyName = bAnyName || !aSeats[i].strName.empty();
+    // A hand cut at its start has no seats yet: nothing to number.
+    if (!bAnyName)
+        return;
+    int nNext = 1;
+    int nSeat = nBigBlind;
+    for (int nStep = 0; nStep < kSeats; ++nStep) {
+        do
+            nSeat = (nSeat + kSeats - 1) % kSeats;
+        while (aSeats[nSeat].strName.empty());
+        if (aSeats[nSeat].nPosition == -1)
+            aSeats[nSeat].nPosition = nNext++;
+    }
+}
+
+void CHandHistoryParser::Complete(ParseState& state)
+{
+    for (Seat& seat : state.aSeats)
+        seat.strName = TrimWhite(seat.strName);
+    for (const Seat& seat : state.aSeats)
+        if (!m_strHero.empty() && seat.strName == m_strHero && seat.nPosition >= 0 && seat.nPosition < kSeats)
+            m_strHeroPosition = GetPositionName(seat.nPosition, state.bSixSeats);
+    for (int nStreet = 0; nStreet < kStreets; ++nStreet) {
+        HandHistoryStreet& street = m_aStreets[nStreet];
+        for (int i = 0; i < street.m_nCount; ++i) {
+            HandHistoryAction& action = street.m_aEntries[static_cast<size_t>(i)];
+            action.strPlayer = TrimWhite(action.strPlayer);
+            for (const Seat& seat : state.aSeats)
+                if (!seat.strName.empty() && seat.strName == action.strPlayer) {
+                    action.nPosition = seat.nPosition;
+                    action.strPositionName = GetPositionName(seat.nPosition, state.bSixSeats);
+                    action.dStack = seat.dStack;
+                    if (nStreet == 0)
+                        action.dStack = seat.dStack - LeadingDoubleC(action.strAmount);
+                }
+        }
+    }
+    // A big blind that never acted preflop is still a seat in use: one uncounted entry after the counted
+    // ones of the first ten carries it, with the seat's own stack.
+    int nNamedSeats = 0;
+    const Seat* pBigBlind = nullptr;
+    for (const Seat& seat : state.aSeats)
+        if (!seat.strName.empty()) {
+            ++nNamedSeats;
+            if (seat.nPosition == 0)
+                pBigBlind = &seat;
+        }
+    HandHistoryStreet& preflop = m_aStreets[1];
+    int nNamedEntries = 0;
+    for (int i = 0; i < preflop.m_nCount && i < kSeats; ++i)
+        if (!preflop.m_aEntries[static_cast<size_t>(i)].strPlayer.empty())
+            ++nNamedEntries;
+    if (nNamedSeats > nNamedEntries && nNamedEntries < HandHistoryStreet::kMaxEntries) {
+        if (static_cast<int>(preflop.m_aEntries.size()) <= nNamedEntries)
+            preflop.m_aEntries.resize(static_cast<size_t>(nNamedEntries) + 1);
+        HandHistoryAction& placeholder = preflop.m_aEntries[static_cast<size_t>(nNamedEntries)];
+        placeholder.nPosition = 9;
+        placeholder.strPositionName = "BB";
+        placeholder.dStack = pBigBlind ? pBigBlind->dStack : 10.0;
+    }
+    m_bParsed = m_nSeats >= 2;
+}
+
+const HandHistoryStreet* CHandHistoryParser::GetActionList(int nStreet) const
+{
+    return nStreet >= 0 && nStreet < kStreets ? &m_aStreets[nStreet] : nullptr;
+}
+
+std::string CHandHistoryParser::GetPreflopPositions() const
+{
+    std::string strPositions;
+    const HandHistoryStreet& preflop = m_aStreets[1];
+    for (int i = 0; i < preflop.m_nCount; ++i) {
+        if (!strPositions.empty())
+            strPositions += "|";
+        strPositions += preflop.m_aEntries[static_cast<size_t>(i)].strPositionName;
+    }
+    return strPositions;
+}
+
+std::string CHandHistoryParser::GetActionDetails(int nStreet) const
+{
+    const HandHistoryStreet* pStreet = GetActionList(nStreet);
+    std::string strDetails;
+    for (int i = 0; pStreet && i < pStreet->m_nCount; ++i) {
+        const HandHistoryAction& action = pStreet->m_aEntries[static_cast<size_t>(i)];
+        strDetails += action.strPositionName + "," + action.strPlayer + "," +
+                      HandHistoryStreet::GetKindText(action.nKind) + "," + action.strAmount + "|";
+    }
+    return strDetails;
+}
+
+std::string CHandHistoryParser::GetActionCodes(int nStreet) const
+{
+    const HandHistoryStreet* pStreet = GetActionList(nStreet);
+    std::string strWords;
+    for (int i = 0; pStreet && i < pStreet->m_nCount; ++i)
+        strWords += HandHistoryStreet::GetKindText(pStreet->m_aEntries[static_cast<size_t>(i)].nKind) + ",";
+    return AbbreviateActions(strWords);
+}
+
+std::string CHandHistoryParser::AbbreviateActions(const std::string& strWords)
+{
+    std::string strCodes;
+    size_t nStart = 0;
+    bool bFirst = true;
+    while (nStart < strWords.size()) {
+        size_t nComma = strWords.find(',', nStart);
+        if (nComma == std::string::npos)
+            nComma = strWords.size();
+        const std::string strPiece = TrimRight(strWords.substr(nStart, nComma - nStart));
+        // A run of commas is one separator; an empty piece at the very start ends the list.
+        if (nComma == nStart) {
+            if (bFirst)
+                break;
+            nStart = nComma + 1;
+            continue;
+        }
+        bFirst = false;
+        const char* pszCode = strPiece == "folds"    ? "f"
+                              : strPiece == "bets"   ? "b"
+                              : strPiece == "checks" ? "x"
+                              : strPiece == "calls"  ? "c"
+                              : strPiece == "raises" ? "r"
+                                                     : "-";
+        if (!strCodes.empty())
+            strCodes += "/";
+        strCodes += pszCode;
+        nStart = nComma + 1;
+    }
+    return strCodes;
+}
+
+void CHandHistoryParser::NormalizeCardText(std::string& strCards)
+{
+    strCards = RemoveChar(strCards, ' ');
+    ReplaceAll(strCards, "Karo", "d");
+    ReplaceAll(strCards, "Herz", "h");
+    ReplaceAll(strCards, "Pik", "s");
+    ReplaceAll(strCards, "Kreuz", "c");
+    ReplaceAll(strCards, "10", "T");
+    strCards = RemoveChar(strCards, ',');
+}

@@ -1,0 +1,168 @@
+#include "platform/base/Encoding.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
+#include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The fixture hand with another hand number and hole cards.
+std::string CashHand(const std::string& strNumber, const std::string& strCards)
+{
+    std::string strHand = kStarsCashHand;
+    strHand.replace(strHand.find("123456789012"), 12, strNumber);
+    strHand.replace(strHand.find("[Ts 9c]"), 7, "[" + strCards + "]");
+    return strHand;
+}
+
+std::vector<std::string> HandNumbers(const CHandHistoryParserPool& pool)
+{
+    std::vector<std::string> aNumbers;
+    for (int i = 0; i < pool.GetSize(); ++i)
+        aNumbers.push_back(pool.GetAt(i)->GetHandNumber());
+    return aNumbers;
+}
+} // namespace
+
+TEST(HandHistoryParserPoolTest, FilesAreCutIntoHandsAtEmptyLines)
+{
+    const std::string strCash = kStarsCashHand;
+    const std::string str888 = k888CashHand;
+    struct Case
+    {
+        const char* pszName;
+        std::string strBytes;
+        std::vector<std::string> numbers;
+    };
+    std::string strCrLf;
+    for (char c : strCash + "\n" + str888)
+        strCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Case aCases[] = {
+        {"one empty line between", strCash + "\n" + str888, {"123456789012", "555000111"}},
+        // The last hand ends without an empty line, its last line without a line end.
+        {"no empty line at the end",
+         strCash + "\n" + str888.substr(0, str888.size() - 1),
+         {"123456789012", "555000111"}},
+        {"two empty lines", strCash + "\n\n" + str888, {"123456789012", "555000111"}},
+        {"CR LF line ends", strCrLf, {"123456789012", "555000111"}},
+        {"byte-order mark", "\xEF\xBB\xBF" + str888 + "\n" + strCash, {"555000111", "123456789012"}},
+        {"UTF-16", Utf8ToUtf16Le(strCash, true), {"123456789012"}},
+        {"no hand", "hello\n\nworld\n", {}},
+        {"binary", std::string("\0\xFF\xFE\x01Seat 1:\0", 10), {}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CHandHistoryParserPool pool;
+        const HandHistoryLoadResult result = LoadHandHistoryBytes(c.strBytes, pool);
+        EXPECT_EQ(result, c.numbers.empty() ? HandHistoryLoadResult::NoHands : HandHistoryLoadResult::Ok);
+        EXPECT_EQ(HandNumbers(pool), c.numbers);
+    }
+    // Each hand text: trimmed lines ended by CR LF, with the empty line that ends it.
+    const std::vector<std::string> aHands = SplitHandHistoryText("  a \n b\n\n c");
+    EXPECT_EQ(aHands, (std::vector<std::string>{"a\r\nb\r\n\r\n", "c\r\n"}));
+}
+
+TEST(HandHistoryParserPoolTest, UnreadableAndHugeFilesLeaveThePool)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("handhistory");
+    CHandHistoryParserPool pool;
+    ASSERT_EQ(LoadHandHistoryBytes(kStarsCashHand, pool), HandHistoryLoadResult::Ok);
+    EXPECT_EQ(LoadHandHistoryFile(JoinPath(strFolder, "missing.txt"), pool),
+              HandHistoryLoadResult::Unreadable);
+    EXPECT_EQ(LoadHandHistoryFile(strFolder, pool), HandHistoryLoadResult::Unreadable);
+    EXPECT_EQ(pool.GetSize(), 1);
+    const std::string strPath = JoinPath(strFolder, "hands.txt");
+    ASSERT_TRUE(WriteFileAtomic(strPath, std::string(kStarsTournamentHand) + "\n" + kStarsCashHand));
+    EXPECT_EQ(LoadHandHistoryFile(strPath, pool), HandHistoryLoadResult::Ok);
+    EXPECT_EQ(HandNumbers(pool), (std::vector<std::string>{"987654321", "123456789012"}));
+}
+
+TEST(HandHistoryParserPoolTest, EachColumnSortsBothWays)
+{
+    const std::string aTexts[] = {kStarsCashHand, kStarsTournamentHand, k888CashHand, k888TournamentHand};
+    struct Case
+    {
+        int nColumn;
+        std::vector<std::string> ascending; // hand numbers, smallest key first
+    };
+    // Hand numbers: 123456789012 (stars cash), 987654321 (stars tournament), 555000111 (888 cash), 777.
+    const Case aCases[] = {
+        {CHandHistoryParserPool::COLUMN_HAND, {"777", "555000111", "987654321", "123456789012"}},
+        // 2009, 2012-01-01, 2012-08-17, 2013.
+        {CHandHistoryParserPool::COLUMN_DATE, {"123456789012", "987654321", "555000111", "777"}},
+        // 0.01, 0.05, 10, 100.
+        {CHandHistoryParserPool::COLUMN_BLINDS, {"123456789012", "555000111", "987654321", "777"}},
+        // Seats: 3 (888 tournament, then 888 cash as the later of equals first), 4.
+        {CHandHistoryParserPool::COLUMN_PLAYERS, {"777", "555000111", "987654321", "123456789012"}},
+        // SB 8 (888 tournament) ... positions BU 7, BU 7, BB 9; equal keys: the later hand first.
+        {CHandHistoryParserPool::COLUMN_POSITION, {"555000111", "123456789012", "777", "987654321"}},
+        {CHandHistoryParserPool::COLUMN_WINNER, {"777", "555000111", "987654321", "123456789012"}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.nColumn);
+        CHandHistoryParserPool pool;
+        for (const std::string& strText : aTexts)
+            ASSERT_TRUE(pool.AddHand(strText));
+        pool.Sort(c.nColumn, false);
+        if (c.nColumn != CHandHistoryParserPool::COLUMN_PLAYERS &&
+            c.nColumn != CHandHistoryParserPool::COLUMN_POSITION &&
+            c.nColumn != CHandHistoryParserPool::COLUMN_WINNER) {
+            EXPECT_EQ(HandNumbers(pool), c.ascending);
+            pool.Sort(c.nColumn, true);
+            EXPECT_EQ(HandNumbers(pool), std::vector<std::string>(c.ascending.rbegin(), c.ascending.rend()));
+        } else {
+            EXPECT_EQ(HandNumbers(pool), c.ascending);
+        }
+    }
+}
+
+TEST(HandHistoryParserPoolTest, CardColumnsPutHandsWithoutCardsLastBothWays)
+{
+    CHandHistoryParserPool pool;
+    ASSERT_TRUE(pool.AddHand(CashHand("1", "2c 3d")));
+    ASSERT_TRUE(pool.AddHand(kStarsTournamentHand)); // no flop, hole cards AcAd
+    ASSERT_TRUE(pool.AddHand(CashHand("3", "Kh Kd")));
+    std::string strNoCards = CashHand("4", "Kh Kd");
+    strNoCards.erase(strNoCards.find("Dealt to"),
+                     strNoCards.find('\n', strNoCards.find("Dealt to")) - strNoCards.find("Dealt to") + 1);
+    ASSERT_TRUE(pool.AddHand(strNoCards));
+    pool.Sort(CHandHistoryParserPool::COLUMN_HOLE_CARDS, false);
+    EXPECT_EQ(HandNumbers(pool), (std::vector<std::string>{"1", "3", "987654321", "4"}));
+    pool.Sort(CHandHistoryParserPool::COLUMN_HOLE_CARDS, true);
+    EXPECT_EQ(HandNumbers(pool), (std::vector<std::string>{"987654321", "3", "1", "4"}));
+    pool.Sort(CHandHistoryParserPool::COLUMN_FLOP, true);
+    EXPECT_EQ(HandNumbers(pool).back(), "987654321");
+    pool.Sort(CHandHistoryParserPool::COLUMN_FLOP, false);
+    EXPECT_EQ(HandNumbers(pool).back(), "987654321");
+}
+
+TEST(HandHistoryParserPoolTest, LongHandNumbersAndDatesCompareAsNumbers)
+{
+    struct Case
+    {
+        const char *pszA, *pszB;
+        int nAscending; // CompareHands(a, b) on the hand column
+    };
+    const Case aCases[] = {
+        {"99999999999", "100000000000", 1}, {"2147483648", "2147483647", -1}, {"18", "9", -1}, {"5", "5", 0}};
+    for (const Case& c : aCases) {
+        CHandHistoryParser a;
+        a.Parse(CashHand(c.pszA, "Ts 9c"));
+        CHandHistoryParser b;
+        b.Parse(CashHand(c.pszB, "Ts 9c"));
+        EXPECT_EQ(CHandHistoryParserPool::CompareHands(a, b, CHandHistoryParserPool::COLUMN_HAND, false),
+                  c.nAscending)
+            << c.pszA << " vs " << c.pszB;
+        EXPECT_EQ(CHandHistoryParserPool::CompareHands(a, b, CHandHistoryParserPool::COLUMN_HAND, true),
+                  -c.nAscending);
+    }
+    EXPECT_EQ(CHandHistoryParserPool::GetDateKey("2009/08/11 22:00:00 CET"), 20090811220000);
+    EXPECT_EQ(CHandHistoryParserPool::GetDateKey(" 17 08 2012 15:02:03"), 20120817150203);
+    EXPECT_EQ(CHandHistoryParserPool::GetDateKey("yesterday"), 0);
+    const std::pair<const char*, int> aPositions[] = {{"UTG", 0}, {"EP", 4}, {"MP", 5},
+                                                      {"BB", 9},  {"", 0},   {"xx", 0}};
+    for (const auto& [pszName, nIndex] : aPositions)
+        EXPECT_EQ(CHandHistoryParserPool::GetPositionSortIndex(pszName), nIndex);
+}

@@ -1,0 +1,241 @@
+#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "core/range/HandRankingsSource.h"
+#include "ev/model/PlayabilityNameSource.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "sharedobjects/model/SharedObjects.h"
+#include "tests/support/PoolTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class SharedObjectsTest : public CPoolTestFixture
+{
+  protected:
+    void SetUp() override
+    {
+        CPoolTestFixture::SetUp();
+        for (const char* pszName :
+             {"ColorThemes.ini", "ColorThemesGrouping.ini", "ColorThemesWeighting.ini",
+              "AutomaticGrouping.ini", "AutomaticGroupingDraws.ini", "BoardManagerCategories.ini"})
+            CopyShippedFile(pszName);
+    }
+
+    // Three weighting themes of one level each.
+    void WriteThreeWeightingThemes()
+    {
+        WriteProgramFile("ColorThemesWeighting.ini", "[A]\n1,1,1\n\n[B]\n2,2,2\n\n[C]\n3,3,3\n\n");
+    }
+
+    // The messages about the theme files (the rankings and the flop-hit table of this empty program
+    // folder may report their own files).
+    int CountThemeMessages() const
+    {
+        int nCount = 0;
+        for (const std::string& strMessage : m_messages)
+            nCount += strMessage.find("ColorTheme") != std::string::npos ? 1 : 0;
+        return nCount;
+    }
+};
+
+TEST_F(SharedObjectsTest, CreatesTheSharedObjectsAndPublishesThem)
+{
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(CountThemeMessages(), 0);
+    EXPECT_NE(model.m_pHandRange, nullptr);
+    EXPECT_NE(model.m_pIniProfile, nullptr);
+    EXPECT_NE(model.m_pPredefinedHandRanges, nullptr);
+    EXPECT_GE(model.m_pColorThemePool->GetSize(), 3);
+    EXPECT_GE(model.m_pColorThemePoolGrouping->GetSize(), 3);
+    EXPECT_GE(model.m_pColorThemePoolWeighting->GetSize(), 3);
+    EXPECT_GT(model.m_pAutomaticGrouping->m_nSectionCount, 0);
+    EXPECT_GT(model.m_pAutomaticGroupingDraws->m_nSectionCount, 0);
+    EXPECT_NE(model.m_pForbiddenPool, nullptr);
+    EXPECT_EQ(model.m_bCheckForbidden, 1);
+    EXPECT_NE(model.m_pPlayabilities, nullptr);
+    EXPECT_NE(model.m_pBoardManagerPool, nullptr);
+    EXPECT_GE(model.m_pBoardManagerCategoriesPool->GetSize(), 1);
+    EXPECT_NE(model.m_pHistoryPool, nullptr);
+    EXPECT_NE(model.m_pPreflopInfos, nullptr);
+    EXPECT_NE(model.m_pHandHistoryParserPool, nullptr);
+    EXPECT_NE(model.m_pHandHistoryParserPoolEV, nullptr);
+    EXPECT_NE(model.m_pUndoStack, nullptr);
+    EXPECT_NE(model.m_pRedoStack, nullptr);
+    EXPECT_NE(model.m_pUndoStack, model.m_pRedoStack);
+
+    const CAppContext& context = GetAppContext();
+    EXPECT_EQ(context.m_pIniProfile, model.m_pIniProfile.get());
+    EXPECT_EQ(context.m_pHandRange, model.m_pHandRange.get());
+    EXPECT_EQ(context.m_pPredefinedHandRanges, model.m_pPredefinedHandRanges.get());
+    EXPECT_EQ(context.m_pPreflopInfos, model.m_pPreflopInfos.get());
+    EXPECT_EQ(context.m_pAutomaticGrouping, model.m_pAutomaticGrouping.get());
+    EXPECT_EQ(context.m_pAutomaticGroupingDraws, model.m_pAutomaticGroupingDraws.get());
+    EXPECT_EQ(context.m_pUndoStack, model.m_pUndoStack.get());
+    EXPECT_EQ(context.m_pRedoStack, model.m_pRedoStack.get());
+    EXPECT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
+}
+
+TEST_F(SharedObjectsTest, EVTreeAndStacksLiveFromStartToExitAndTheTreeWritesSectionEV)
+{
+    {
+        CSharedObjects model;
+        model.CreateSharedObjects();
+        ASSERT_NE(model.m_pEVTreeData, nullptr);
+        EXPECT_NE(model.m_pUndoStackEV, nullptr);
+        EXPECT_NE(model.m_pRedoStackEV, nullptr);
+        EXPECT_NE(model.m_pUndoStackEV, model.m_pRedoStackEV);
+        model.m_pEVTreeData->m_nZoom = 130;
+        // A tree still held at exit and snapshots on the stacks are freed with them.
+        model.m_pEVTreeData->m_pRoot = new CEVTreeNode();
+        model.m_pUndoStackEV->PushRoot(new CEVTreeNode());
+        model.DeleteSharedObjects();
+        EXPECT_EQ(model.m_pEVTreeData, nullptr);
+        EXPECT_EQ(model.m_pUndoStackEV, nullptr);
+    }
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(model.m_pEVTreeData->m_nZoom, 130);
+}
+
+TEST_F(SharedObjectsTest, WithoutBrantelIniTheSettingsKeepTheirDefaults)
+{
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    model.ReadSettings();
+    model.ReadEVSettings();
+    EXPECT_EQ(model.m_nOnlyShorthanded, 1);
+    EXPECT_EQ(model.m_nTextDrawingMethod, 1);
+    EXPECT_EQ(model.m_nEVIterations, 1000);
+    EXPECT_EQ(model.m_nColorThemeWeighting, 0);
+    EXPECT_EQ(model.m_crTDM2Color3, 0xC0C0C0u);
+    EXPECT_EQ(GetAppSettings().m_nDecimalsPercentages, 1);
+}
+
+TEST_F(SharedObjectsTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObjectsExist)
+{
+    CSharedObjects model;
+    EXPECT_NE(&GetAppSettings(), &model);
+    model.CreateSharedObjects();
+    ASSERT_EQ(&GetAppSettings(), &model);
+    model.m_nDecimals = 3; // a change is seen at once, with nothing to copy
+    EXPECT_EQ(GetAppSettings().m_nDecimals, 3);
+    // Condition texts name the model's playability profiles.
+    const int nProfile = model.m_pPlayabilities->GetCount();
+    model.m_pPlayabilities->SetProfile(nProfile, "0", "Loose calls", true);
+    EXPECT_EQ(GetPlayabilityName(nProfile), "Loose calls");
+    EXPECT_EQ(GetPlayabilityName(nProfile + 1), "");
+    model.DeleteSharedObjects();
+    EXPECT_NE(&GetAppSettings(), &model);
+    EXPECT_EQ(GetPlayabilityName(nProfile), "");
+}
+
+TEST_F(SharedObjectsTest, WeightingIndexIsClampedToTheLoadedThemes)
+{
+    WriteThreeWeightingThemes();
+    struct Case
+    {
+        int nStored;
+        int nExpected;
+    };
+    for (const Case& c : {Case{99, 2}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.nStored);
+        {
+            CIniProfile profile;
+            profile.WriteInt("Global", "ColorThemeWeighting", c.nStored);
+        }
+        CSharedObjects model;
+        model.CreateSharedObjects();
+        model.ReadSettings();
+        EXPECT_EQ(model.m_nColorThemeWeighting, c.nExpected);
+        EXPECT_EQ(model.GetWeightingColors()[0], static_cast<COLORREF>((c.nExpected + 1) * 0x010101));
+    }
+}
+
+TEST_F(SharedObjectsTest, EmptyWeightingPoolStillGivesColors)
+{
+    WriteProgramFile("ColorThemesWeighting.ini", "; no themes\n");
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    model.ReadSettings();
+    EXPECT_EQ(model.m_nColorThemeWeighting, -1);
+    EXPECT_EQ(&model.GetWeightingColors(), &GetDefaultWeightingColors());
+}
+
+TEST_F(SharedObjectsTest, MissingThemeFileIsReportedWithItsName)
+{
+    RemoveFile(JoinPath(m_strProgramFolder, "ColorThemesGrouping.ini"));
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    EXPECT_EQ(CountThemeMessages(), 1);
+    EXPECT_NE(std::find(m_messages.begin(), m_messages.end(),
+                        "Can't open the file ColorThemesGrouping.ini, application is corrupted."),
+              m_messages.end());
+    EXPECT_TRUE(IsProgramCloseRequested());
+}
+
+TEST_F(SharedObjectsTest, ShutdownSavesAndForgetsEverything)
+{
+    {
+        CSharedObjects model;
+        model.CreateSharedObjects();
+        model.ReadSettings();
+        model.m_nCardRemovalEffect = 1;
+        model.m_pBoardManagerPool->AddEntry("AhKd7c", "", "", "", "");
+        model.m_pBoardManagerCategoriesPool->AddEntry("Mine", true);
+        model.DeleteSharedObjects();
+        EXPECT_EQ(model.m_pBoardManagerPool, nullptr);
+        EXPECT_EQ(model.m_pPredefinedHandRanges, nullptr);
+        EXPECT_NE(model.m_pIniProfile, nullptr); // the settings store goes last
+        EXPECT_EQ(GetAppContext().m_pHandRange, nullptr);
+        EXPECT_EQ(GetAppContext().m_pUndoStack, nullptr);
+        EXPECT_EQ(GetHandRankingsSource(), nullptr);
+        model.DeleteSettingsStore();
+        EXPECT_EQ(GetAppContext().m_pIniProfile, nullptr);
+    }
+    CIniProfile profile;
+    EXPECT_EQ(profile.GetInt("Global", "CardRemovalEffect", 0), 1);
+    EXPECT_EQ(ReadDataFile("BoardManager.ini"), "[Global]\r\nBoard0=AhKd7c|-|-|-|-\r\n");
+    EXPECT_EQ(ReadDataFile("UserdefinedBoardManagerCategories.ini"), "Mine\r\n");
+}
+
+} // namespace
+
+TEST_F(SharedObjectsTest, StartingRemovesTheTemporariesOfKilledSaves)
+{
+    const std::string strStale = JoinPath(GetDataFolder(), "Brantel.ini.tmpQ1w2E3");
+    const std::string strOther = JoinPath(GetDataFolder(), "Brantel.ini.bak");
+    ASSERT_TRUE(WriteFileAtomic(strStale, "[Global]\nDecim"));
+    ASSERT_TRUE(WriteFileAtomic(strOther, "kept"));
+    CSharedObjects model;
+    model.CreateSharedObjects();
+    EXPECT_FALSE(FileExists(strStale));
+    EXPECT_TRUE(FileExists(strOther));
+}
+
+TEST_F(SharedObjectsTest, InstallationIdIsMadeOnceAndKept)
+{
+    std::string strFirst;
+    {
+        CSharedObjects model;
+        model.CreateSharedObjects();
+        model.ReadInstallationId();
+        strFirst = model.m_strInstallationId;
+        EXPECT_EQ(strFirst.size(), 16u);
+        EXPECT_EQ(strFirst.find_first_not_of("0123456789abcdef"), std::string::npos);
+    }
+    CSharedObjects again;
+    again.CreateSharedObjects();
+    again.ReadInstallationId();
+    EXPECT_EQ(again.m_strInstallationId, strFirst);
+
+    // A damaged value (not usable as a folder name) is replaced.
+    ASSERT_TRUE(again.m_pIniProfile->WriteString("Global", "InstallationId", "../x"));
+    again.ReadInstallationId();
+    EXPECT_NE(again.m_strInstallationId, "../x");
+    EXPECT_EQ(again.m_strInstallationId.size(), 16u);
+}
