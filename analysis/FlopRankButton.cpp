@@ -35,7 +35,8 @@ void CFlopRankButton::OnKeyDown(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
         const int nId = GetId();
-        LeaveGrid(this, !event.ShiftDown(), [nId](wxWindow* pWindow) { return IsRankButtonOfBlock(pWindow, nId); });
+        LeaveGrid(this, !event.ShiftDown(),
+                  [nId](wxWindow* pWindow) { return IsRankButtonOfBlock(pWindow, nId); });
         return;
     }
     event.Skip();

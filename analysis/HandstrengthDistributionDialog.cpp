@@ -114,17 +114,20 @@ CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 
 void CHandstrengthDistributionDialog::BuildWindow()
 {
-    m_pOriginalLine = new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
+    m_pOriginalLine =
+        new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
     // The matrix with its rank letters above and to the left, each strip starting a pixel before it.
     m_pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
                                 wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
-    m_pRanksAbove = new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
-                                       wxPoint(s_nLetterDepth - 1, 0));
-    m_pRanksLeft = new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
-                                      wxPoint(0, s_nLetterDepth - 1));
+    m_pRanksAbove =
+        new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
+                           wxPoint(s_nLetterDepth - 1, 0));
+    m_pRanksLeft =
+        new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
+                           wxPoint(0, s_nLetterDepth - 1));
     m_pMatrix = new wxPanel(m_pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
                             wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
@@ -133,7 +136,8 @@ void CHandstrengthDistributionDialog::BuildWindow()
             pCell->m_nRank1 = nColumn;
             pCell->m_nRank2 = nRow;
             pCell->Create(m_pMatrix, IDC_HS_FIRST_CELL + nRow * 13 + nColumn,
-                          wxPoint(nColumn * s_nCellSide, nRow * s_nCellSide), wxSize(s_nCellSide - 1, s_nCellSide - 1));
+                          wxPoint(nColumn * s_nCellSide, nRow * s_nCellSide),
+                          wxSize(s_nCellSide - 1, s_nCellSide - 1));
             m_apCells[static_cast<size_t>(nRow * 13 + nColumn)] = pCell;
         }
     // The cells report to their parent panel; the dialog handles the message.
@@ -154,10 +158,11 @@ void CHandstrengthDistributionDialog::BuildWindow()
     m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
     m_pTree->Initialize(true, true, true);
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
-    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"), 0,
-                 wxRIGHT, 6);
-    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_UNCHECK_ALL, "&Uncheck all", s_nUncheckAllPicture, "Uncheck all"),
+    pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"),
                  0, wxRIGHT, 6);
+    pChecks->Add(
+        new CXPStyleButtonST(this, IDC_HS_UNCHECK_ALL, "&Uncheck all", s_nUncheckAllPicture, "Uncheck all"),
+        0, wxRIGHT, 6);
     pChecks->AddStretchSpacer();
     pChecks->Add(new CXPStyleButtonST(this, IDC_HS_EXPORT, "&Export", s_nExportPicture, "Export"));
     auto* pStates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
@@ -169,9 +174,10 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pStates->Add(new CXPStyleButtonST(pStates->GetStaticBox(), IDC_HS_DELETE, "&Delete", s_nDeletePicture,
                                       LoadResourceString(IDS_HS_DELETE_STATE_TIP)),
                  0, wxALL, 4);
-    m_pModifiedLine = new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
-    m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition, wxSize(480, 70),
-                                     wxTE_MULTILINE | wxTE_READONLY);
+    m_pModifiedLine =
+        new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
+    m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
+                                     wxSize(480, 70), wxTE_MULTILINE | wxTE_READONLY);
     SetAccessibleName(m_pModifiedText, "Modified range");
     auto* pRight = new wxBoxSizer(wxVERTICAL);
     pRight->Add(m_pTree, 1, wxEXPAND | wxBOTTOM, 6);
@@ -200,16 +206,25 @@ void CHandstrengthDistributionDialog::BuildWindow()
         event.Skip();
     });
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(true); }, IDC_HS_CHECK_ALL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(false); }, IDC_HS_UNCHECK_ALL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        m_model.InvertMarks();
-        RefreshModifiedRange();
-    }, IDC_HS_INVERT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCondition(); }, IDC_HS_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteCondition(); }, IDC_HS_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_HS_EXPORT);
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPredefinedChanged(); }, IDC_HS_PREDEFINED);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(true); }, IDC_HS_CHECK_ALL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAll(false); }, IDC_HS_UNCHECK_ALL);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            m_model.InvertMarks();
+            RefreshModifiedRange();
+        },
+        IDC_HS_INVERT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCondition(); }, IDC_HS_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteCondition(); }, IDC_HS_DELETE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_HS_EXPORT);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { OnPredefinedChanged(); }, IDC_HS_PREDEFINED);
     Bind(WM_XHTMLTREE_CHECKBOX_CLICKED, &CHandstrengthDistributionDialog::OnTreeCheckbox, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     CreateHints();
@@ -296,7 +311,8 @@ void CHandstrengthDistributionDialog::RestoreTreeState(int nStreet)
 void CHandstrengthDistributionDialog::ReadChecksFromTree()
 {
     for (int i = 0; i < m_model.m_tree.GetCount() && static_cast<size_t>(i) < m_anTreeItems.size(); ++i)
-        m_model.m_tree.GetItem(i).m_bChecked = m_pTree->GetCheck(m_anTreeItems[static_cast<size_t>(i)]) ? 1 : 0;
+        m_model.m_tree.GetItem(i).m_bChecked =
+            m_pTree->GetCheck(m_anTreeItems[static_cast<size_t>(i)]) ? 1 : 0;
 }
 
 void CHandstrengthDistributionDialog::RefreshModifiedRange()
@@ -407,7 +423,8 @@ void CHandstrengthDistributionDialog::OnGridButtonClick(CMessageEvent& event)
     const auto* pCards = std::any_cast<std::array<int, 4>>(&event.m_payload);
     if (!pCards)
         return;
-    m_model.ClickCombination((*pCards)[0], (*pCards)[1], (*pCards)[2], (*pCards)[3], wxGetKeyState(WXK_SHIFT));
+    m_model.ClickCombination((*pCards)[0], (*pCards)[1], (*pCards)[2], (*pCards)[3],
+                             wxGetKeyState(WXK_SHIFT));
     RefreshModifiedRange();
 }
 
@@ -450,8 +467,9 @@ void CHandstrengthDistributionDialog::OnSaveCondition()
     const std::string strName = ToUtf8(dialog.m_strName);
     const int nExisting = m_states.Find(strName);
     if (nExisting >= 0) {
-        if (ShowMessageBoxText(this, wxString::Format("The condition [%s] already exists, overwrite?",
-                                                      EscapeHtmlText(dialog.m_strName)),
+        if (ShowMessageBoxText(this,
+                               wxString::Format("The condition [%s] already exists, overwrite?",
+                                                EscapeHtmlText(dialog.m_strName)),
                                MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         m_states.Remove(nExisting);

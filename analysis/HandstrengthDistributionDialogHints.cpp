@@ -25,7 +25,8 @@ constexpr int kBlinkMs = 400;
 bool IsActiveWindow(const wxWindow* pWindow)
 {
     const wxWindow* pFocus = wxWindow::FindFocus();
-    return wxGetActiveWindow() == pWindow || (pFocus && wxGetTopLevelParent(const_cast<wxWindow*>(pFocus)) == pWindow);
+    return wxGetActiveWindow() == pWindow ||
+           (pFocus && wxGetTopLevelParent(const_cast<wxWindow*>(pFocus)) == pWindow);
 }
 } // namespace
 
@@ -35,8 +36,9 @@ void CHandstrengthDistributionDialog::CreateHints()
         m_bShowHints = pSettings->GetInt("Global", "ShowHandstrengthHints", 0) != 0;
     auto* pShowHints = static_cast<wxCheckBox*>(FindWindow(IDC_HS_SHOW_HINTS));
     pShowHints->SetValue(m_bShowHints);
-    Bind(wxEVT_CHECKBOX, [this, pShowHints](wxCommandEvent&) { m_bShowHints = pShowHints->GetValue(); },
-         IDC_HS_SHOW_HINTS);
+    Bind(
+        wxEVT_CHECKBOX, [this, pShowHints](wxCommandEvent&) { m_bShowHints = pShowHints->GetValue(); },
+        IDC_HS_SHOW_HINTS);
 
     m_pToolTip = std::make_unique<CPPToolTip>();
     m_pToolTip->Create(this);
@@ -53,7 +55,8 @@ void CHandstrengthDistributionDialog::CreateHints()
     Bind(wxEVT_TIMER, &CHandstrengthDistributionDialog::OnBlinkTimer, this, kBlinkTimerId);
 }
 
-wxString CHandstrengthDistributionDialog::GetCellTip(const COwnerDrawSpecialButton* pCell, const wxPoint& ptCell) const
+wxString CHandstrengthDistributionDialog::GetCellTip(const COwnerDrawSpecialButton* pCell,
+                                                     const wxPoint& ptCell) const
 {
     if (!m_bShowHints || !pCell)
         return wxString();
@@ -74,7 +77,8 @@ void CHandstrengthDistributionDialog::OnToolTipDisplay(CPPToolTipDisplayEvent& e
         event.m_strText.clear();
         return;
     }
-    const wxString strTip = GetCellTip(dynamic_cast<COwnerDrawSpecialButton*>(event.m_pToolWindow), event.m_ptMouse);
+    const wxString strTip =
+        GetCellTip(dynamic_cast<COwnerDrawSpecialButton*>(event.m_pToolWindow), event.m_ptMouse);
     if (!strTip.empty() || !m_bShowHints)
         event.m_strText = strTip;
 }

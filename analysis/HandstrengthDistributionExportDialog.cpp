@@ -68,8 +68,8 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
 
     auto* pFileBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Filename");
     // A long path keeps its start and its file name.
-    m_pPath = new wxStaticText(pFileBox->GetStaticBox(), IDC_PATH, wxString(), wxDefaultPosition, wxSize(380, -1),
-                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
+    m_pPath = new wxStaticText(pFileBox->GetStaticBox(), IDC_PATH, wxString(), wxDefaultPosition,
+                               wxSize(380, -1), wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
     pFileBox->Add(m_pPath, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     auto* pBrowse = new CXPStyleButtonST(pFileBox->GetStaticBox(), IDC_BROWSE, "...", kBrowseBitmap,
                                          "Select the required filename");
@@ -78,9 +78,11 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
 
     const CIniProfile* pSettings = Settings(m_context);
     const auto addOption = [&](wxStaticBoxSizer* pBox, int nIndex) {
-        auto* pCheck = new wxCheckBox(pBox->GetStaticBox(), IDC_ORIGINAL_RANGE + nIndex, kOptionBoxes[nIndex].pszText);
-        pCheck->SetValue(pSettings ? pSettings->GetInt(kSection, OptionKey(nIndex), kOptionBoxes[nIndex].nDefault) != 0
-                                   : kOptionBoxes[nIndex].nDefault != 0);
+        auto* pCheck =
+            new wxCheckBox(pBox->GetStaticBox(), IDC_ORIGINAL_RANGE + nIndex, kOptionBoxes[nIndex].pszText);
+        pCheck->SetValue(
+            pSettings ? pSettings->GetInt(kSection, OptionKey(nIndex), kOptionBoxes[nIndex].nDefault) != 0
+                      : kOptionBoxes[nIndex].nDefault != 0);
         pBox->Add(pCheck, 0, wxALL, 4);
         m_apOptions[size_t(nIndex)] = pCheck;
     };
@@ -106,9 +108,11 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     CentreOnParent();
 
     m_pPath->SetLabel(ToWx(GetExportPath()));
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateExportButton(); }, IDC_ORIGINAL_RANGE,
-         IDC_ORIGINAL_RANGE + kOptions - 1);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateExportButton(); }, IDC_ORIGINAL_RANGE,
+        IDC_ORIGINAL_RANGE + kOptions - 1);
     UpdateExportButton();
 }
 
@@ -122,9 +126,9 @@ CHandstrengthDistributionExportDialog::~CHandstrengthDistributionExportDialog()
 std::string CHandstrengthDistributionExportDialog::GetExportPath() const
 {
     const CIniProfile* pSettings = Settings(m_context);
-    return GetHandstrengthExportPath(pSettings ? pSettings->GetString(kGlobal, kFolderKey, "") : std::string(),
-                                     pSettings ? pSettings->GetString(kGlobal, kFileKey, "") : std::string(),
-                                     GetMyDocumentsFolder());
+    return GetHandstrengthExportPath(
+        pSettings ? pSettings->GetString(kGlobal, kFolderKey, "") : std::string(),
+        pSettings ? pSettings->GetString(kGlobal, kFileKey, "") : std::string(), GetMyDocumentsFolder());
 }
 
 HandstrengthExportOptions CHandstrengthDistributionExportDialog::GetOptions() const
@@ -148,7 +152,8 @@ void CHandstrengthDistributionExportDialog::OnBrowse()
 {
     const std::string strPath = GetExportPath();
     const size_t nSlash = strPath.rfind('/');
-    wxFileDialog dialog(this, "Export", nSlash == std::string::npos ? wxString() : ToWx(strPath.substr(0, nSlash)),
+    wxFileDialog dialog(this, "Export",
+                        nSlash == std::string::npos ? wxString() : ToWx(strPath.substr(0, nSlash)),
                         ToWx(strPath.substr(nSlash == std::string::npos ? 0 : nSlash + 1)),
                         "Brantel hand range distribution files (*.csv)|*.csv", wxFD_SAVE);
     if (dialog.ShowModal() == wxID_OK) {
@@ -175,7 +180,8 @@ void CHandstrengthDistributionExportDialog::OnOK(wxCommandEvent&)
             return;
     }
     // Written whole or not at all: a failure leaves an existing file as it was.
-    const std::string strText = BuildHandstrengthExportText(m_strDescription, m_aRows, m_strModifiedRange, GetOptions());
+    const std::string strText =
+        BuildHandstrengthExportText(m_strDescription, m_aRows, m_strModifiedRange, GetOptions());
     if (WriteFileAtomic(strPath, strText))
         ShowInformation(this, "Hand strength distribution successfully written to file [%s]", strPath);
     else

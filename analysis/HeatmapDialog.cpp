@@ -52,7 +52,7 @@ const char* const kKeyCardsAsText = "ShowCardsAsText";                   // 1
 const char* const kKeyColorizeEquity = "ColorizeEquity";                 // 1
 const char* const kKeyColorizePlayability = "ColorizeEquityPlayability"; // 1
 const char* const kKeyCurrentPlayability = "CurrentPlayability";         // 0
-const char* const kKeyColumnWidth = "ColumnWidth"; // + column, -1 = the default width
+const char* const kKeyColumnWidth = "ColumnWidth";                       // + column, -1 = the default width
 // [Global]
 const char* const kGlobal = "Global";
 const char* const kKeyFrom = "HeatmapFrom"; // "35.00 %"
@@ -69,10 +69,15 @@ struct ColumnSpec
     int nWidth;
     const char* pszWidest;
 };
-const ColumnSpec s_aColumns[kHeatmapColumns] = {
-    {"Hand", 80, "w:100 AKs"},         {"Equity", 65, "\xc3\x98 100.00%"}, {"Win", 55, "100.00%"},
-    {"Tie", 55, "100.00%"},            {"Loss", 55, "100.00%"},            {"Play.-factor", 70, "+ 100.00"},
-    {"Play.-equity", 70, "\xc3\x98 100.00%"}, {"Combos", 55, "1326.00"}, {"% of range", 70, "100.00 %"}};
+const ColumnSpec s_aColumns[kHeatmapColumns] = {{"Hand", 80, "w:100 AKs"},
+                                                {"Equity", 65, "\xc3\x98 100.00%"},
+                                                {"Win", 55, "100.00%"},
+                                                {"Tie", 55, "100.00%"},
+                                                {"Loss", 55, "100.00%"},
+                                                {"Play.-factor", 70, "+ 100.00"},
+                                                {"Play.-equity", 70, "\xc3\x98 100.00%"},
+                                                {"Combos", 55, "1326.00"},
+                                                {"% of range", 70, "100.00 %"}};
 
 // The column's width: the given one, widened where this platform's font needs more for the title or the
 // widest cell text.

@@ -155,8 +155,8 @@ void CBoardManagerDialog::CreateControls()
     wxWindow* pCategoryBox = pCategory->GetStaticBox();
     auto* pComboRow = new wxBoxSizer(wxHORIZONTAL);
     m_pCategoryLabel = new COwnerdrawedBoldText(pCategoryBox, IDC_BM_CATEGORY_LABEL, "Category:");
-    m_pCategoryCombo = new COwnerdrawedCombobox(pCategoryBox, IDC_BM_CATEGORY_COMBO, wxDefaultPosition,
-                                                wxSize(200, -1));
+    m_pCategoryCombo =
+        new COwnerdrawedCombobox(pCategoryBox, IDC_BM_CATEGORY_COMBO, wxDefaultPosition, wxSize(200, -1));
     pComboRow->Add(m_pCategoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     pComboRow->Add(m_pCategoryCombo, 1, wxALIGN_CENTER_VERTICAL);
     auto* pCategoryButtons = new wxBoxSizer(wxHORIZONTAL);
@@ -178,7 +178,8 @@ void CBoardManagerDialog::CreateControls()
     auto* pSaved = new wxStaticBoxSizer(wxVERTICAL, this, "List of saved boards");
     pSaved->GetStaticBox()->SetId(IDC_BM_LIST_GROUP);
     wxWindow* pSavedBox = pSaved->GetStaticBox();
-    m_pList = new COwnerdrawedListCtrl(pSavedBox, IDC_BM_LIST, wxDefaultPosition, wxSize(-1, 160), wxLC_SINGLE_SEL);
+    m_pList =
+        new COwnerdrawedListCtrl(pSavedBox, IDC_BM_LIST, wxDefaultPosition, wxSize(-1, 160), wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 6;
     m_pList->InsertColumn(0, "Board", wxLIST_FORMAT_LEFT, kInitialWidths[0]);
     m_pList->InsertColumn(1, "Dead", wxLIST_FORMAT_LEFT, kInitialWidths[1]);
@@ -235,7 +236,8 @@ void CBoardManagerDialog::FillBoardList()
     if (const CBoardManagerPool* pPool = BoardPool())
         for (int i = 0; i < pPool->GetSize(); ++i) {
             const CBoardManagerPoolEntry* pEntry = pPool->GetAt(i);
-            const int nItem = m_pList->InsertItem(i, ToWx(pEntry->GetFlop() + pEntry->GetTurn() + pEntry->GetRiver()));
+            const int nItem =
+                m_pList->InsertItem(i, ToWx(pEntry->GetFlop() + pEntry->GetTurn() + pEntry->GetRiver()));
             m_pList->SetItemText(nItem, 1, ToWx(pEntry->GetDead()));
             m_pList->SetItemText(nItem, 2, ToWx(pEntry->GetCategory()));
         }

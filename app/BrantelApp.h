@@ -25,12 +25,14 @@ class CBrantelApp : public CWindowApp
     int OnExit() override;
 
     // The windows of app/ and analysis/ that windows of lower subsystems ask for.
-    void ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges, const std::string& strBoard,
-                         const std::string& strDead, int nPlayer) override;
-    bool AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt, double& dResult) override;
-    bool ChooseHeatmapBounds(wxWindow* pParent, const HeatmapOpening& opening, HeatmapFilter& filter) override;
+    void ShowEquityGraph(wxWindow* pParent, const std::array<std::string, 10>& ranges,
+                         const std::string& strBoard, const std::string& strDead, int nPlayer) override;
+    bool AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt,
+                   double& dResult) override;
+    bool ChooseHeatmapBounds(wxWindow* pParent, const HeatmapOpening& opening,
+                             HeatmapFilter& filter) override;
     CHandListWindow* OpenEVHandList(CHandHistoryParserPool* pPool, const std::string& strSection,
-                                  wxWindow* pOwner) override;
+                                    wxWindow* pOwner) override;
 
   protected:
     // The EV view's range editors.

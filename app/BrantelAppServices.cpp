@@ -15,7 +15,8 @@ void CBrantelApp::ShowEquityGraph(wxWindow* pParent, const std::array<std::strin
     dialog.ShowModal();
 }
 
-bool CBrantelApp::AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt, double& dResult)
+bool CBrantelApp::AskEquity(wxWindow* pParent, const std::string& strSection, const wxPoint& ptAt,
+                            double& dResult)
 {
     CEquityCalculatorDialog dialog(pParent);
     dialog.m_strSection = strSection;

@@ -411,17 +411,17 @@ class CBrantelDlg : public wxPanel
     int m_bEnumerateAll = 1;
     int m_nEvaluationStreet = 2;
     // Run state.
-    int m_nEngineRanges = 0;                           // ranges of the last run
-    std::array<int, kPlayerRows> m_anEngineRow{};      // engine slot -> row of the last run
-    CProgressDialog* m_pProgressDialog = nullptr;      // set while a run shows its progress window
-    int m_bCancelled = 0;                              // Stop was pressed in the current run
-    bool m_bCalculating = false;                       // the engine runs
-    bool m_bInputChanged = false;                      // the running calculation's input changed
-    MainDialogInput m_runInput;                        // the input the running calculation computes
+    int m_nEngineRanges = 0;                            // ranges of the last run
+    std::array<int, kPlayerRows> m_anEngineRow{};       // engine slot -> row of the last run
+    CProgressDialog* m_pProgressDialog = nullptr;       // set while a run shows its progress window
+    int m_bCancelled = 0;                               // Stop was pressed in the current run
+    bool m_bCalculating = false;                        // the engine runs
+    bool m_bInputChanged = false;                       // the running calculation's input changed
+    MainDialogInput m_runInput;                         // the input the running calculation computes
     std::vector<std::function<void()>> m_aInputChanges; // waiting for the running calculation to stop
-    std::chrono::steady_clock::time_point m_timeStart; // start of a Monte Carlo run
-    ResultTexts m_resultTexts;                         // the page and the clipboard texts of the last run
-    wxString m_strResultHtml;                          // the page shown in the result panel
+    std::chrono::steady_clock::time_point m_timeStart;  // start of a Monte Carlo run
+    ResultTexts m_resultTexts;                          // the page and the clipboard texts of the last run
+    wxString m_strResultHtml;                           // the page shown in the result panel
     // Guards against re-entry through notifications, each raised by a scoped guard for as long as its
     // work runs: the control refresh runs; a history entry is being loaded (a changed row text asks for
     // no re-evaluation); the re-evaluation request is handled.

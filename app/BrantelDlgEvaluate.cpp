@@ -330,7 +330,8 @@ int CBrantelDlg::EvaluationProgress(void* pContext, int nFlag, double dValue, do
         const double v = pResults[k];
         if (!ShowsInterimEquity(dValue, v))
             continue;
-        pDlg->m_pRows->ShowEquity(pDlg->m_anEngineRow[static_cast<size_t>(k)], ToWx(FormatEquityText(v)), true);
+        pDlg->m_pRows->ShowEquity(pDlg->m_anEngineRow[static_cast<size_t>(k)], ToWx(FormatEquityText(v)),
+                                  true);
     }
     return 1;
 }

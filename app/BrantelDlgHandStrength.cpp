@@ -13,7 +13,8 @@
 void CBrantelDlg::BindHandStrengthHandlers()
 {
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHandStrengthButton(event.GetId() - IDC_HAND_STRENGTH); },
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) { OnHandStrengthButton(event.GetId() - IDC_HAND_STRENGTH); },
         IDC_HAND_STRENGTH, IDC_HAND_STRENGTH + kPlayerRows - 1);
     Bind(WM_HS_DIALOG_CLOSED, &CBrantelDlg::OnHsDialogClosed, this);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {

@@ -39,7 +39,8 @@ void CBrantelDlg::OnDropFiles(wxDropFilesEvent& event)
 void CBrantelDlg::LoadHistoryEntry(int nEntry)
 {
     CBrantelApp* pApp = GetBrantelApp();
-    const CHistoryPoolEntry* pStored = pApp && pApp->m_pHistoryPool ? pApp->m_pHistoryPool->GetAt(nEntry) : nullptr;
+    const CHistoryPoolEntry* pStored =
+        pApp && pApp->m_pHistoryPool ? pApp->m_pHistoryPool->GetAt(nEntry) : nullptr;
     if (!pStored)
         return;
     // A copy: the pool may change while the dialog works.

@@ -119,7 +119,8 @@ void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
     const wxPoint pos = ScreenToClient(wxGetMousePosition());
     const wxRect rcField = pField->GetRect();
     wxWeakRef<CInputWithBackground> pTarget(pInput);
-    const int nChosen = ChoosePopupMenuCommand(this, menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
+    const int nChosen =
+        ChoosePopupMenuCommand(this, menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
     if (!pTarget)
         return;
     m_pMenuField = pTarget.get();

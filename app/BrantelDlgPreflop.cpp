@@ -70,8 +70,7 @@ void CBrantelDlg::OpenPreflopMenu(int nRow)
         return;
     m_roles.m_nActionRow = nRow;
     const std::unique_ptr<wxMenu> pMenu = CreatePreflopMenu();
-    const int nChosen =
-        ChoosePopupMenuCommand(this, *pMenu, m_pRows->GetRangeField(nRow)->GetPosition());
+    const int nChosen = ChoosePopupMenuCommand(this, *pMenu, m_pRows->GetRangeField(nRow)->GetPosition());
     // Window ids of commands are the program's numbers less 30000.
     const int nCommand = nChosen - CommandId(0);
     if (nChosen != wxID_NONE && IsPreflopCommand(nCommand) && IsPreflopCommandEnabled(nCommand)) {

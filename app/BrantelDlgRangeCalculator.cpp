@@ -24,7 +24,8 @@ void CBrantelDlg::OnRangeCalculatorRow(int nRow)
     dialog.m_strDeadCards = opening.strDead;
     if (dialog.DoModal() != IDOK)
         return;
-    const int nTarget = dialog.m_nPosition >= 0 && dialog.m_nPosition < kPlayerRows ? dialog.m_nPosition : nRow;
+    const int nTarget =
+        dialog.m_nPosition >= 0 && dialog.m_nPosition < kPlayerRows ? dialog.m_nPosition : nRow;
     ResetGroupedRange(nTarget);
     SetRowRangeText(nTarget, ToWx(dialog.m_strResult), true);
 }

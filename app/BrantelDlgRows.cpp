@@ -50,13 +50,15 @@ void CBrantelDlg::BindRowEntryHandlers()
         wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
         IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); }, IDC_HEATMAP,
-        IDC_HEATMAP + kPlayerRows - 1);
+        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); },
+        IDC_HEATMAP, IDC_HEATMAP + kPlayerRows - 1);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnRangeCalculatorRow(event.GetId() - IDC_RANGE_CALCULATOR); },
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) { OnRangeCalculatorRow(event.GetId() - IDC_RANGE_CALCULATOR); },
         IDC_RANGE_CALCULATOR, IDC_RANGE_CALCULATOR + kPlayerRows - 1);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
+        wxEVT_BUTTON,
+        [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
         IDC_SCENARIO_ANALYSER, IDC_SCENARIO_ANALYSER + kPlayerRows - 1);
 }
 
@@ -87,8 +89,9 @@ void CBrantelDlg::TakeRowListText(int nRow, const wxString& strItem, bool bStore
         return;
     }
     const wxString strCurrent = m_pRows->GetText(nRow);
-    SetRowRangeText(nRow, ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword())),
-                    true);
+    SetRowRangeText(
+        nRow, ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword())),
+        true);
 }
 
 void CBrantelDlg::OnRandomRow(int nRow)
@@ -188,7 +191,8 @@ void CBrantelDlg::SetReceivedRangeText(int nRow, const wxString& strText)
         m_pRows->SetGroupedRange(nRow, ToWx(received.m_strGrouped));
     SetRowRangeText(nRow, ToWx(received.m_strText), true);
     if (received.m_nStoredIndex >= 0) {
-        if (const wxString strItem = m_pRows->ChooseStoredItem(nRow, received.m_nStoredIndex); !strItem.empty())
+        if (const wxString strItem = m_pRows->ChooseStoredItem(nRow, received.m_nStoredIndex);
+            !strItem.empty())
             TakeRowListText(nRow, strItem, true, false, false);
     }
     if (m_roles.m_nRaiserRow == -1)

@@ -130,7 +130,8 @@ wxString CBrantelDlg::BuildScenarioName() const
 void CBrantelDlg::OnScenarioSave()
 {
     const std::string strFolder = RememberedFolder("DirectoryScenarioSave");
-    wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter, wxFD_SAVE);
+    wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter,
+                        wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return;
     SaveScenarioTo(dialog.GetPath());

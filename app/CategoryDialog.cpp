@@ -22,8 +22,8 @@ wxString CategoryDisplayName(const CBoardManagerCategoriesPoolEntry& entry)
 CCategoryDialog::CCategoryDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, wxString(), wxBORDER_SIMPLE, 271)
 {
-    m_pList = new COwnerdrawedListBox(this, IDC_CATEGORY_LIST, wxDefaultPosition, wxSize(kListWidth, kListHeight),
-                                      wxBORDER_SIMPLE | wxVSCROLL);
+    m_pList = new COwnerdrawedListBox(this, IDC_CATEGORY_LIST, wxDefaultPosition,
+                                      wxSize(kListWidth, kListHeight), wxBORDER_SIMPLE | wxVSCROLL);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pList, 1, wxEXPAND);
     SetSizerAndFit(pSizer);

@@ -153,14 +153,14 @@ void CEquityGraphDialog::CreateControls()
     m_pListsByGraph = new wxCheckBox(this, IDC_EG_LISTS_BY_GRAPH, "sy&ncronize lists by graph");
     m_pGraphByLists = new wxCheckBox(this, IDC_EG_GRAPH_BY_LISTS, "sy&ncronize graph by lists");
     // The options stand on the white panel.
-    for (wxWindow* pOption :
-         std::initializer_list<wxWindow*>{m_pExplanation, m_pMethodBox, m_pBest, m_pFast})
+    for (wxWindow* pOption : std::initializer_list<wxWindow*>{m_pExplanation, m_pMethodBox, m_pBest, m_pFast})
         pOption->SetBackgroundColour(*wxWHITE);
     // A colour set through the toolkit reaches every part of a check box, radio button or slider and
     // wipes out the theme's tick, dot and thumb; only the control's own background is made white.
     const std::string strWhite = " { background-color: " + CssColor(0xFFFFFF) + "; }";
-    for (wxWindow* pOption : std::initializer_list<wxWindow*>{m_apMethods[0], m_apMethods[1], m_apMethods[2],
-                                                              m_pCardsAsText, m_pListsByGraph, m_pGraphByLists})
+    for (wxWindow* pOption :
+         std::initializer_list<wxWindow*>{m_apMethods[0], m_apMethods[1], m_apMethods[2], m_pCardsAsText,
+                                          m_pListsByGraph, m_pGraphByLists})
         CNativeStyle().Apply(pOption, "checkbutton, radiobutton" + strWhite);
     CNativeStyle().Apply(m_pQuality, "scale" + strWhite);
 

@@ -14,9 +14,9 @@ const char* const kSection = "HTMLDialog";
 } // namespace
 
 CHTMLDialog::CHTMLDialog(wxWindow* pParent, const std::string& strPageBytes)
-    : CBrantelDialogBase(pParent, "Brantel - Syntax Documentation and Tips",
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX,
-                         IDD)
+    : CBrantelDialogBase(
+          pParent, "Brantel - Syntax Documentation and Tips",
+          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX, IDD)
 {
     m_pPage = new CBrowserHtmlWindow(this, IDC_PAGE, wxDefaultPosition, wxSize(520, 640));
     auto* pMain = new wxBoxSizer(wxVERTICAL);
@@ -56,9 +56,7 @@ std::string CHTMLDialog::ReadSyntaxPage()
     return strBytes;
 }
 
-void CHTMLDialog::OnOK(wxCommandEvent&)
-{
-}
+void CHTMLDialog::OnOK(wxCommandEvent&) {}
 
 void CHTMLDialog::OnCancel(wxCommandEvent& event)
 {

@@ -32,8 +32,8 @@ class CHandHistoryDialog : public CBrantelDialogBase, public CHandListWindow
     };
 
     // pPool is listed (the row is the pool index) and outlives the dialog; pOwner receives the messages.
-    CHandHistoryDialog(CHandHistoryParserPool* pPool, const std::string& strSection, wxWindow* pOwner, int nMode,
-                       wxWindow* pParent);
+    CHandHistoryDialog(CHandHistoryParserPool* pPool, const std::string& strSection, wxWindow* pOwner,
+                       int nMode, wxWindow* pParent);
     ~CHandHistoryDialog() override;
 
     // Refills the list after a new import and names the file in the caption.

@@ -98,9 +98,9 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
     Bind(WM_FIT_FRAME_TO_DIALOG, &CMainFrame::OnFitFrameToDialog, this);
     Bind(WM_OPEN_FILE_ATOM, &CMainFrame::OnOpenFileAtom, this);
-    for (const CMessageEventType& closed : {WM_HTML_DIALOG_CLOSED, WM_BOARD_MANAGER_CLOSED, WM_SNAKE_CLOSED,
-                                            WM_HISTORY_DIALOG_CLOSED, WM_MFE_DIALOG_CLOSED,
-                                            WM_HAND_HISTORY_CLOSED, WM_TRAINER_CLOSED})
+    for (const CMessageEventType& closed :
+         {WM_HTML_DIALOG_CLOSED, WM_BOARD_MANAGER_CLOSED, WM_SNAKE_CLOSED, WM_HISTORY_DIALOG_CLOSED,
+          WM_MFE_DIALOG_CLOSED, WM_HAND_HISTORY_CLOSED, WM_TRAINER_CLOSED})
         Bind(closed, &CMainFrame::OnToolWindowClosed, this);
     Bind(WM_TAKE_BOARD, &CMainFrame::OnTakeBoard, this);
     Bind(WM_NEWS_AVAILABLE, &CMainFrame::OnNewsAvailable, this);
@@ -330,9 +330,9 @@ void CMainFrame::KeepOnWorkArea()
 void CMainFrame::OnToolWindowClosed(CMessageEvent& event)
 {
     static const std::pair<wxEventType, int> kKinds[] = {
-        {WM_HTML_DIALOG_CLOSED, TOOL_WINDOW_HTML},          {WM_BOARD_MANAGER_CLOSED, TOOL_WINDOW_BOARD_MANAGER},
-        {WM_SNAKE_CLOSED, TOOL_WINDOW_SNAKE},               {WM_HISTORY_DIALOG_CLOSED, TOOL_WINDOW_HISTORY},
-        {WM_MFE_DIALOG_CLOSED, TOOL_WINDOW_MFE},            {WM_HAND_HISTORY_CLOSED, TOOL_WINDOW_HAND_HISTORY},
+        {WM_HTML_DIALOG_CLOSED, TOOL_WINDOW_HTML},      {WM_BOARD_MANAGER_CLOSED, TOOL_WINDOW_BOARD_MANAGER},
+        {WM_SNAKE_CLOSED, TOOL_WINDOW_SNAKE},           {WM_HISTORY_DIALOG_CLOSED, TOOL_WINDOW_HISTORY},
+        {WM_MFE_DIALOG_CLOSED, TOOL_WINDOW_MFE},        {WM_HAND_HISTORY_CLOSED, TOOL_WINDOW_HAND_HISTORY},
         {WM_TRAINER_CLOSED, TOOL_WINDOW_EQUITY_TRAINER}};
     for (const auto& [type, nKind] : kKinds)
         if (event.GetEventType() == type)

@@ -41,7 +41,8 @@ bool CMainFrame::OnColorCommand(int nId)
         CColorThemeDialog dialog(nullptr, GetWindowContext());
         dialog.DoModal();
         // A cancelled preview is taken back.
-        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp ? pApp->m_nColorTheme : 0));
+        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                           static_cast<std::uintptr_t>(pApp ? pApp->m_nColorTheme : 0));
         return true;
     }
     case ID_COLORIZING: {
@@ -55,8 +56,9 @@ bool CMainFrame::OnColorCommand(int nId)
             dialog.DoModal();
         }
         const CColorThemePoolGroupingEntry* pEntry =
-            pApp && pApp->m_pColorThemePoolGrouping ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
-                                                    : nullptr;
+            pApp && pApp->m_pColorThemePoolGrouping
+                ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
+                : nullptr;
         if (pEntry) {
             CMessageEvent event(WM_GROUP_COLORS_CHANGED);
             event.m_payload = GroupingThemeOf(*pEntry);

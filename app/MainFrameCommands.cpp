@@ -103,8 +103,8 @@ const MenuEntry kOptionsMenu[] = {
     {ID_COLOR_THEMES, "&Card matrix and slider color themes ...",
      "Display the card matrix and slider color themes window", false},
     // The menu's grouping entry opens the grouping themes themselves; 40198 is the playability placeholder.
-    {ID_GROUPING_COLOR_THEME_EDITOR, "&Grouping color themes ...", "Displays the grouping color themes window",
-     false},
+    {ID_GROUPING_COLOR_THEME_EDITOR, "&Grouping color themes ...",
+     "Displays the grouping color themes window", false},
 };
 const MenuEntry kHelpMenu[] = {
     {ID_SYNTAX_DOCUMENTATION, "&Syntax documentation ...", "Shows the range syntax documentation", false},
@@ -209,13 +209,20 @@ namespace {
 // The commands that run a modal window (the program's own dialogs and the file dialogs).
 bool RunsModalWindow(int nId)
 {
-    static const int s_anIds[] = {ID_FILE_LOAD,          ID_FILE_SAVE,
-                                  ID_FORBIDDEN_PROCESSES, ID_HAND_RANKING_EDITOR,
-                                  ID_PLAYABILITY_EDITOR,  ID_SETTINGS,
-                                  ID_POKER_MATHEMATICS,   ID_MULTIPLE_FLOPS_RANGE_REDUCTION,
-                                  ID_HAND_HISTORY_IMPORT, ID_MATRIX_DRAWING_OPTIONS,
-                                  ID_COLOR_THEMES,        ID_COLORIZING,
-                                  ID_GROUPING_COLOR_THEMES, ID_GROUPING_COLOR_THEME_EDITOR,
+    static const int s_anIds[] = {ID_FILE_LOAD,
+                                  ID_FILE_SAVE,
+                                  ID_FORBIDDEN_PROCESSES,
+                                  ID_HAND_RANKING_EDITOR,
+                                  ID_PLAYABILITY_EDITOR,
+                                  ID_SETTINGS,
+                                  ID_POKER_MATHEMATICS,
+                                  ID_MULTIPLE_FLOPS_RANGE_REDUCTION,
+                                  ID_HAND_HISTORY_IMPORT,
+                                  ID_MATRIX_DRAWING_OPTIONS,
+                                  ID_COLOR_THEMES,
+                                  ID_COLORIZING,
+                                  ID_GROUPING_COLOR_THEMES,
+                                  ID_GROUPING_COLOR_THEME_EDITOR,
                                   ID_WEIGHTING_COLOR_THEMES};
     return std::find(std::begin(s_anIds), std::end(s_anIds), nId) != std::end(s_anIds);
 }
@@ -537,10 +544,11 @@ void CMainFrame::OnSyntaxDocumentation()
 void CMainFrame::OnHandHistoryImport()
 {
     CBrantelApp* pApp = GetBrantelApp();
-    const std::string strFolder =
-        pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->GetString("Global", "DirectoryHHLoad", "") : std::string();
-    wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), wxString(), "Hand history files (*.txt)|*.txt",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const std::string strFolder = pApp && pApp->m_pIniProfile
+                                      ? pApp->m_pIniProfile->GetString("Global", "DirectoryHHLoad", "")
+                                      : std::string();
+    wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), wxString(),
+                        "Hand history files (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString strPath = dialog.GetPath();
@@ -593,7 +601,8 @@ bool CMainFrame::LoadHandHistoryFile(const wxString& strPath)
     if (auto* pOpen = m_pToolWindows->Get<CHandHistoryDialog>(TOOL_WINDOW_HAND_HISTORY))
         pOpen->UpdateList();
     m_pToolWindows->Open(TOOL_WINDOW_HAND_HISTORY, [this, pApp] {
-        return new CHandHistoryDialog(pApp->m_pHandHistoryParserPool.get(), "NewHandHistoryDialog", this, 0, nullptr);
+        return new CHandHistoryDialog(pApp->m_pHandHistoryParserPool.get(), "NewHandHistoryDialog", this, 0,
+                                      nullptr);
     });
     return true;
 }

@@ -84,12 +84,15 @@ void CMainPlayerRows::CreateRow(int nRow)
     wxWindow* const pParent = &m_dlg;
     const size_t r = static_cast<size_t>(nRow);
     const auto button = [pParent, nRow](int nFirstId, int nBitmap, int nText, const char* pszFallback) {
-        return CreateMainDialogBitmapButton(pParent, nFirstId + nRow, nBitmap, MainDialogText(nText, pszFallback));
+        return CreateMainDialogBitmapButton(pParent, nFirstId + nRow, nBitmap,
+                                            MainDialogText(nText, pszFallback));
     };
-    m_labelPosition[r] = new COwnerdrawedBoldText(pParent, IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
+    m_labelPosition[r] =
+        new COwnerdrawedBoldText(pParent, IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
     m_checkActive[r] = new wxCheckBox(pParent, IDC_ACTIVE + nRow, wxString());
     m_checkActive[r]->SetValue(true);
-    m_btnRangeSelect[r] = button(IDC_RANGE_SELECT, IDB_RANGE_SELECT, IDS_RANGE_SELECT, "Hand range selection");
+    m_btnRangeSelect[r] =
+        button(IDC_RANGE_SELECT, IDB_RANGE_SELECT, IDS_RANGE_SELECT, "Hand range selection");
     m_btnCardSelect[r] = button(IDC_CARD_SELECT, IDB_CARD_SELECT, IDS_CARD_SELECT, "Card selection");
     m_btnRandom[r] = button(IDC_RANDOM, IDB_RANDOM, IDS_RANDOM, "Random");
     m_btnClear[r] = button(IDC_CLEAR, IDB_CLEAR, IDS_CLEAR, "Clear");
@@ -100,8 +103,8 @@ void CMainPlayerRows::CreateRow(int nRow)
     m_comboStoredRanges[r]->m_bGroupItems = true;
     m_editRange[r] = new CInputWithBackground(pParent, IDC_RANGE + nRow);
     m_editRange[r]->m_nInputKind = INPUT_KIND_RANGE;
-    m_comboRecentInput[r] = new CSpezialComboBox(pParent, IDC_RECENT_INPUT + nRow, wxString(), wxDefaultPosition,
-                                                 wxDefaultSize, wxCB_READONLY);
+    m_comboRecentInput[r] = new CSpezialComboBox(pParent, IDC_RECENT_INPUT + nRow, wxString(),
+                                                 wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
     m_comboRecentInput[r]->m_bCopyCursor = true;
     m_btnHandStrength[r] =
         button(IDC_HAND_STRENGTH, IDB_HAND_STRENGTH, IDS_HAND_STRENGTH, "Hand strength distribution");
@@ -125,8 +128,9 @@ CMainPlayerRows::Metrics CMainPlayerRows::Measure() const
     metrics.szButton = m_btnRangeSelect[0]->GetBestSize();
     metrics.szCheck = m_checkActive[0]->GetBestSize();
     metrics.nLabelHeight = m_labelPosition[0]->GetBestSize().y;
-    metrics.nPitch = std::max({metrics.nEditHeight, metrics.szButton.y, metrics.szCheck.y, metrics.nLabelHeight}) +
-                     kMainDialogGap;
+    metrics.nPitch =
+        std::max({metrics.nEditHeight, metrics.szButton.y, metrics.szCheck.y, metrics.nLabelHeight}) +
+        kMainDialogGap;
     return metrics;
 }
 
@@ -286,9 +290,9 @@ void CMainPlayerRows::NameControlsForReaders()
     for (size_t r = 0; r < kPlayerRows; ++r) {
         const wxString strRow = ToWx(GetPositionName(static_cast<int>(r)));
         SetAccessibleName(m_checkActive[r], strRow + " active");
-        wxWindow* const apButtons[] = {m_btnRangeSelect[r],   m_btnCardSelect[r],     m_btnRandom[r],
-                                       m_btnClear[r],         m_btnPreflopAction[r],  m_btnHandStrength[r],
-                                       m_btnRangeCalculator[r], m_btnEquityGraph[r], m_btnHeatmap[r],
+        wxWindow* const apButtons[] = {m_btnRangeSelect[r],     m_btnCardSelect[r],    m_btnRandom[r],
+                                       m_btnClear[r],           m_btnPreflopAction[r], m_btnHandStrength[r],
+                                       m_btnRangeCalculator[r], m_btnEquityGraph[r],   m_btnHeatmap[r],
                                        m_btnScenarioAnalyser[r]};
         for (wxWindow* pButton : apButtons)
             SetAccessibleName(pButton, strRow + " " + tip(pButton));
@@ -438,7 +442,8 @@ void CMainPlayerRows::CheckRangeField(int nRow)
     if (LooksPasted(ToUtf8(strText), ToUtf8(m_strLastText[r]))) {
         const std::string strSource = ChoosePastedText(ToUtf8(strText), GetClipboardText());
         if (!strSource.empty()) {
-            const PastedRangeText pasted = ConvertPastedRangeText(strSource, false, MainDialogRandomKeyword());
+            const PastedRangeText pasted =
+                ConvertPastedRangeText(strSource, false, MainDialogRandomKeyword());
             if (pasted.strText != strSource) {
                 if (!pasted.strStoredRange.empty())
                     m_strStoredRange[r] = ToWx(pasted.strStoredRange);

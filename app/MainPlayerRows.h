@@ -28,13 +28,13 @@ class wxWindow;
 
 // The main dialog's ten player rows (0 UTG ... 9 BB) and their headings: each row's position label, active
 // box, entry buttons (hand range selection, card selection, random, clear, preflop action), stored-range
-// list, range field, recent-input list, tool buttons (hand strength, range calculator, equity graph, heat map,
-// scenario analyser), folded box and equity field. Owns the typing rules of the range fields (shortcut keys,
-// pasted notations, cards used elsewhere, the text read back when a field is left), the rows' lists, the
-// grouped and stored ranges behind the texts, the greying of inactive rows and the equity fields. Its controls
-// are children of the dialog (they carry the ids of BrantelDlgIds.h); the dialog reaches them only through
-// this class. Lives as long as the dialog. User-interface thread only. Rows outside 0-9 are ignored (or read
-// as empty) everywhere.
+// list, range field, recent-input list, tool buttons (hand strength, range calculator, equity graph, heat
+// map, scenario analyser), folded box and equity field. Owns the typing rules of the range fields (shortcut
+// keys, pasted notations, cards used elsewhere, the text read back when a field is left), the rows' lists,
+// the grouped and stored ranges behind the texts, the greying of inactive rows and the equity fields. Its
+// controls are children of the dialog (they carry the ids of BrantelDlgIds.h); the dialog reaches them only
+// through this class. Lives as long as the dialog. User-interface thread only. Rows outside 0-9 are ignored
+// (or read as empty) everywhere.
 class CMainPlayerRows
 {
   public:

@@ -37,10 +37,10 @@ const NumberField s_aFields[5] = {
      "(Monte Carlo) E&valuation time:", "Seconds in heatmap (0 = infinite)", false},
     {CSettingsDialog::IDC_EVALUATION_TIME3, "EvaluationTime3", &CAppSettings::m_nEvaluationTime3, 1000,
      "(Monte Carlo) Ev&aluation time:", "Seconds in scenario analyser (0 = infinite)", false},
-    {CSettingsDialog::IDC_DECIMALS, "Decimals", &CAppSettings::m_nDecimals, 10, "Max decimal places for weights:", "",
-     false},
-    {CSettingsDialog::IDC_DECIMALS_PERCENTAGES, "DecimalsPercentages", &CAppSettings::m_nDecimalsPercentages, 10,
-     "Max decimal places for percentages:", "", true},
+    {CSettingsDialog::IDC_DECIMALS, "Decimals", &CAppSettings::m_nDecimals, 10,
+     "Max decimal places for weights:", "", false},
+    {CSettingsDialog::IDC_DECIMALS_PERCENTAGES, "DecimalsPercentages", &CAppSettings::m_nDecimalsPercentages,
+     10, "Max decimal places for percentages:", "", true},
 };
 } // namespace
 
@@ -55,7 +55,8 @@ CSettingsDialog::CSettingsDialog(wxWindow* pParent) : CBrantelDialogBase(pParent
     auto* pGrid = new wxFlexGridSizer(3, 6, 6);
     for (int i = 0; i < 5; ++i) {
         const NumberField& field = s_aFields[i];
-        auto* pLabel = new wxStaticText(this, wxID_ANY, field.pszLabel, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+        auto* pLabel =
+            new wxStaticText(this, wxID_ANY, field.pszLabel, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
         m_apSpins[i] = new wxSpinCtrl(this, field.nId, wxString(), wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS | wxALIGN_RIGHT, 0, field.nMax, 0);
         auto* pUnit = new wxStaticText(this, wxID_ANY, field.pszUnit);
@@ -73,7 +74,8 @@ CSettingsDialog::CSettingsDialog(wxWindow* pParent) : CBrantelDialogBase(pParent
         }
     }
     m_pReEvalBoard = new wxCheckBox(this, IDC_REEVAL_BOARD, "Automatically reevaluate if &board changed");
-    m_pReEvalRange = new wxCheckBox(this, IDC_REEVAL_RANGE, "Automatically reevaluate if players &range changed");
+    m_pReEvalRange =
+        new wxCheckBox(this, IDC_REEVAL_RANGE, "Automatically reevaluate if players &range changed");
     m_pAllowResizing = new wxCheckBox(this, IDC_ALLOW_RESIZING, "Allow matrix resizing in hand range dialog");
     m_pAllowResizing->Hide();
     m_pSaveAtEnd = new wxRadioButton(this, IDC_SAVE_AT_END, "Save ranges only at the end of the program",

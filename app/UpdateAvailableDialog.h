@@ -23,7 +23,8 @@ class CUpdateAvailableDialog : public CBrantelDialogBase
         IDC_SUPPRESS = 1207,
     };
 
-    CUpdateAvailableDialog(wxWindow* pParent, const ProgramVersion& installed, const ProgramVersion& available);
+    CUpdateAvailableDialog(wxWindow* pParent, const ProgramVersion& installed,
+                           const ProgramVersion& available);
 
     int m_nChoice = -1;
 

@@ -92,7 +92,8 @@ void DrawTabs(wxGraphicsContext& gc)
         Stroke(gc, s_colourInk, {{x + 1.5, 1}, {x + 1.5, 14.5}, {x + 15, 14.5}});
     Stroke(gc, s_colourBlue, {{3, 12}, {7, 9}, {11, 6}, {15, 2}});
     Stroke(gc, s_colourGreen, {{3, 13}, {8, 11}, {12, 8}, {15, 5}});
-    Fill(gc, s_colourBlue, {{19, 13.5}, {19, 10}, {23, 10}, {23, 6}, {27, 6}, {27, 3}, {30.5, 3}, {30.5, 13.5}});
+    Fill(gc, s_colourBlue,
+         {{19, 13.5}, {19, 10}, {23, 10}, {23, 6}, {27, 6}, {27, 3}, {30.5, 3}, {30.5, 13.5}});
 }
 
 void DrawButtonPicture(wxGraphicsContext& gc, int nId)

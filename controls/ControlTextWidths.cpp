@@ -19,7 +19,8 @@ int TextWidth(const wxWindow& window, const wxString& strText)
 
 } // namespace
 
-int GetListColumnWidthForTexts(const COwnerdrawedListCtrl& list, const std::vector<wxString>& aTexts, int nMargin)
+int GetListColumnWidthForTexts(const COwnerdrawedListCtrl& list, const std::vector<wxString>& aTexts,
+                               int nMargin)
 {
     int nWidest = 0;
     for (const wxString& strText : aTexts)

@@ -10,7 +10,8 @@ class COwnerdrawedListCtrl;
 
 // The width a list column needs to show every one of the texts whole in the list's font, with nMargin
 // pixels on either side.
-int GetListColumnWidthForTexts(const COwnerdrawedListCtrl& list, const std::vector<wxString>& aTexts, int nMargin);
+int GetListColumnWidthForTexts(const COwnerdrawedListCtrl& list, const std::vector<wxString>& aTexts,
+                               int nMargin);
 
 // The width a combo box needs to show each of its ordinary and user-defined items whole (icon, text and
 // item-data suffix as the box draws them), its drop-down button included.

@@ -14,7 +14,8 @@ class CInputWithBackground : public CEditWithBorder
   public:
     CInputWithBackground() { BindPaste(); }
     CInputWithBackground(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long nStyle = 0)
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                         long nStyle = 0)
         : CEditWithBorder(pParent, nId, strText, pos, size, nStyle)
     {
         BindPaste();

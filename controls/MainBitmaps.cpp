@@ -156,7 +156,8 @@ wxImage DrawIcon(int nId)
             gc.SetBrush(wxBrush(kInk));
             for (const wxPoint2DDouble& pt : {wxPoint2DDouble(4, 4), {7, 7}, {4, 10}})
                 gc.DrawEllipse(pt.m_x, pt.m_y, 2.5, 2.5);
-            Triangle(gc, kBlue, {{8.5, 8.5}, {15.5, 8.5}, {12.5, 12}, {12.5, 15.5}, {11.5, 15.5}, {11.5, 12}});
+            Triangle(gc, kBlue,
+                     {{8.5, 8.5}, {15.5, 8.5}, {12.5, 12}, {12.5, 15.5}, {11.5, 15.5}, {11.5, 12}});
         });
     case IDB_CLEAR:
         return Paint(kIcon, kIcon, [](wxGraphicsContext& gc) { Cross(gc, 4, 4, 12, 12, kRed, 2); });
@@ -480,24 +481,43 @@ void RegisterMainBitmaps()
     if (s_bRegistered)
         return;
     s_bRegistered = true;
-    const int anIds[] = {IDB_RANGE_SELECT,    IDB_RANDOM,          IDB_RANDOM_FILTERED,
-                         IDB_CLEAR,           IDB_CLEAR_ALL,
-                         IDB_RESULTS_SHOWN,   IDB_RESULTS_HIDDEN,
-                         IDB_CARD_SELECT_ONE, IDB_CARD_SELECT,
-                         IDB_FLOP_SELECT,     IDB_COPY,
-                         IDB_FLOP_FILTER,     IDB_PREFLOP_ACTION,
-                         IDB_HAND_STRENGTH,   IDB_RANGE_CALCULATOR,
-                         IDB_EQUITY_GRAPH,    IDB_HEATMAP,
-                         IDB_EVALUATE,        IDB_SCENARIO_ANALYSER,
-                         IDB_FOLD_HEADER,     IDB_BOARD_MANAGER,
-                         kForbiddenPictures,  kAddPicture,
-                         kDeletePicture,      kSplashPicture,
-                         kRenamePicture,      kTakePicture,
-                         kCategoryPicture,    kOptionsPicture,
-                         kEvaluatePicture,    kSavePicture,
-                         kExportPicture,      kBrowsePicture,
-                         kInvertPicture,      kCheckAllPicture,
-                         kUncheckAllPicture,  kRankLettersAbove,
+    const int anIds[] = {IDB_RANGE_SELECT,
+                         IDB_RANDOM,
+                         IDB_RANDOM_FILTERED,
+                         IDB_CLEAR,
+                         IDB_CLEAR_ALL,
+                         IDB_RESULTS_SHOWN,
+                         IDB_RESULTS_HIDDEN,
+                         IDB_CARD_SELECT_ONE,
+                         IDB_CARD_SELECT,
+                         IDB_FLOP_SELECT,
+                         IDB_COPY,
+                         IDB_FLOP_FILTER,
+                         IDB_PREFLOP_ACTION,
+                         IDB_HAND_STRENGTH,
+                         IDB_RANGE_CALCULATOR,
+                         IDB_EQUITY_GRAPH,
+                         IDB_HEATMAP,
+                         IDB_EVALUATE,
+                         IDB_SCENARIO_ANALYSER,
+                         IDB_FOLD_HEADER,
+                         IDB_BOARD_MANAGER,
+                         kForbiddenPictures,
+                         kAddPicture,
+                         kDeletePicture,
+                         kSplashPicture,
+                         kRenamePicture,
+                         kTakePicture,
+                         kCategoryPicture,
+                         kOptionsPicture,
+                         kEvaluatePicture,
+                         kSavePicture,
+                         kExportPicture,
+                         kBrowsePicture,
+                         kInvertPicture,
+                         kCheckAllPicture,
+                         kUncheckAllPicture,
+                         kRankLettersAbove,
                          kRankLettersLeft};
     for (int nId : anIds)
         RegisterBitmapGenerator(nId, nId, DrawMainBitmap);

@@ -346,13 +346,13 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
                 for (const MatrixBar& bar : layout.aBars) {
                     if (bar.bBackground)
                         FillSolidRect(dcA, bar.rc.nLeft, bar.rc.nTop, bar.rc.nRight, bar.rc.nBottom,
-                                  opt.crBackground);
+                                      opt.crBackground);
                     else
                         FillGlossy(dcA, bar.rc, Hover(aColors[size_t(bar.nGroup)]));
                 }
                 if (layout.bOutsideFill)
                     FillSolidRect(dcA, layout.rcOutside.nLeft, layout.rcOutside.nTop, layout.rcOutside.nRight,
-                              layout.rcOutside.nBottom, Hover(opt.crBackground));
+                                  layout.rcOutside.nBottom, Hover(opt.crBackground));
             }
         }
         const size_t nSet = f.bSelectedFrame ? 11 : 14;

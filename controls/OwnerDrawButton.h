@@ -72,7 +72,10 @@ class COwnerDrawButton : public wxControl
     // release at its middle, sent to the handlers the owner bound). Screen readers read every cell as a
     // table cell named by its class ("AKs") whether or not this is called. Called before Create.
     void EnableKeyboard();
-    bool AcceptsFocusFromKeyboard() const override { return m_bKeyboard && wxControl::AcceptsFocusFromKeyboard(); }
+    bool AcceptsFocusFromKeyboard() const override
+    {
+        return m_bKeyboard && wxControl::AcceptsFocusFromKeyboard();
+    }
 
     // Compares the class against one reference range (set directly by the owner).
     bool m_bReferenceMode = false;

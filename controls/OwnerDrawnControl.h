@@ -33,7 +33,8 @@ class COwnerDrawnControl : public wxControl
     void EnableClicks();
     // Makes the control a keyboard stop: Tab reaches it, a dotted frame shows the focus, Space calls
     // OnClick, and the arrow keys move the focus to the nearest such control beside, above or below it (the
-    // cells of a grid). Called before Create: the toolkit settles at creation whether a window takes the focus.
+    // cells of a grid). Called before Create: the toolkit settles at creation whether a window takes the
+    // focus.
     void EnableKeyboard();
     virtual void OnClick() {}
 

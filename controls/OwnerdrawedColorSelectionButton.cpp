@@ -77,10 +77,22 @@ void COwnerdrawedColorSelectionButton::Draw(wxDC& dc, const wxRect& rect)
             dc.DrawRectangle(point.x, point.y, 1, 1);
     };
     plot(kCornerInner, {{fl + 1, ft + 1}, {fr - 2, ft + 1}, {fr - 2, fb - 2}, {fl + 1, fb - 2}});
-    plot(kCornerOuter, {{fl + 1, ft}, {fl, ft + 1}, {fr - 2, ft}, {fr - 1, ft + 1}, {fr - 1, fb - 2},
-                        {fr - 2, fb - 1}, {fl + 1, fb - 1}, {fl, fb - 2}});
-    plot(kCornerLight, {{fl + 1, ft + 2}, {fl + 2, ft + 1}, {fr - 2, ft + 2}, {fr - 3, ft + 1}, {fr - 3, fb - 2},
-                        {fr - 2, fb - 3}, {fl + 1, fb - 3}, {fl + 2, fb - 2}});
+    plot(kCornerOuter, {{fl + 1, ft},
+                        {fl, ft + 1},
+                        {fr - 2, ft},
+                        {fr - 1, ft + 1},
+                        {fr - 1, fb - 2},
+                        {fr - 2, fb - 1},
+                        {fl + 1, fb - 1},
+                        {fl, fb - 2}});
+    plot(kCornerLight, {{fl + 1, ft + 2},
+                        {fl + 2, ft + 1},
+                        {fr - 2, ft + 2},
+                        {fr - 3, ft + 1},
+                        {fr - 3, fb - 2},
+                        {fr - 2, fb - 3},
+                        {fl + 1, fb - 3},
+                        {fl + 2, fb - 2}});
     // The colour: the rectangle shrunk by four pixels.
     const wxRect rcFill(l + 4, t + 4, r - l - 8, b - t - 8);
     FillGlossyRect(dc, rcFill.GetLeft(), rcFill.GetTop(), rcFill.GetRight() + 1, rcFill.GetBottom() + 1,

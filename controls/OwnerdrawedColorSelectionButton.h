@@ -22,7 +22,8 @@ class COwnerdrawedColorSelectionButton : public COwnerDrawnControl
     static constexpr COLORREF kDisabledFill = 0xE6E6E6;
     static constexpr COLORREF kDisabledText = 0x808080;
 
-    COwnerdrawedColorSelectionButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
+    COwnerdrawedColorSelectionButton(wxWindow* pParent, wxWindowID nId,
+                                     const wxPoint& pos = wxDefaultPosition,
                                      const wxSize& size = wxSize(22, 22));
 
     void SetGroupedRange(CRangeWithGroups* pRange) { m_pGroupedRange = pRange; }

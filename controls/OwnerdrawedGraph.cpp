@@ -28,7 +28,7 @@ constexpr COLORREF s_crInfoBox1 = 0xF6DDC6;
 constexpr COLORREF s_crInfoBox2 = 0xAAF0AA;
 // Back-wall greys: top left, top right, bottom left, bottom right.
 constexpr int s_anWall[4] = {189, 221, 204, 236};
-constexpr int s_nCardFaces = 3400;      // + 13 x suit + rank
+constexpr int s_nCardFaces = 3400; // + 13 x suit + rank
 
 // The plot's edges as the drawing arithmetic uses them (right and bottom are outside the plot).
 struct PlotEdges

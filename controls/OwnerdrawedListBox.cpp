@@ -27,8 +27,8 @@ wxColour SystemColour(wxSystemColour index)
 }
 } // namespace
 
-COwnerdrawedListBox::COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
-                                         long nStyle)
+COwnerdrawedListBox::COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
+                                         const wxSize& size, long nStyle)
     : wxVListBox(pParent, nId, pos, size, nStyle)
 {
     SetBackgroundColour(SystemColour(wxSYS_COLOUR_WINDOW));
@@ -156,8 +156,8 @@ void COwnerdrawedListBox::DrawCondition(wxDC& dc, const wxRect& rect, int nItem,
     std::string strRun;
     StyledTextStyle style;
     int nX = rect.x + 2;
-    while (tokenizer.GetNextToken(strRun, style.m_bBold, style.m_bItalic, style.m_bUnderline, style.m_bSuperscript,
-                                  style.m_bSubscript, style.m_crColor)) {
+    while (tokenizer.GetNextToken(strRun, style.m_bBold, style.m_bItalic, style.m_bUnderline,
+                                  style.m_bSuperscript, style.m_bSubscript, style.m_crColor)) {
         if (strRun.empty())
             continue;
         // One line: a line break is drawn as a blank.

@@ -183,8 +183,8 @@ int COwnerdrawedListCtrl::InsertColumn(int nColumn, const wxString& strTitle, in
     const wxAlignment align = nFormat == wxLIST_FORMAT_RIGHT    ? wxALIGN_RIGHT
                               : nFormat == wxLIST_FORMAT_CENTRE ? wxALIGN_CENTRE
                                                                 : wxALIGN_LEFT;
-    m_aColumns.insert(m_aColumns.begin() + nColumn,
-                      wxHeaderColumnSimple(strTitle, std::max(nWidth, 0), align, wxCOL_RESIZABLE | wxCOL_SORTABLE));
+    m_aColumns.insert(m_aColumns.begin() + nColumn, wxHeaderColumnSimple(strTitle, std::max(nWidth, 0), align,
+                                                                         wxCOL_RESIZABLE | wxCOL_SORTABLE));
     m_pHeader->SetColumnCount(static_cast<unsigned>(m_aColumns.size()));
     UpdateRowsArea();
     return nColumn;
@@ -315,7 +315,8 @@ int COwnerdrawedListCtrl::GetNextSelectedItem(int nItem) const
 
 int COwnerdrawedListCtrl::GetSelectedCount() const
 {
-    return static_cast<int>(std::count_if(m_aItems.begin(), m_aItems.end(), [](const Item& item) { return item.bSelected; }));
+    return static_cast<int>(
+        std::count_if(m_aItems.begin(), m_aItems.end(), [](const Item& item) { return item.bSelected; }));
 }
 
 bool COwnerdrawedListCtrl::IsItemSelected(int nItem) const
@@ -438,7 +439,8 @@ int COwnerdrawedListCtrl::HitTest(const wxPoint& point) const
     return IsItem(nItem) ? nItem : -1;
 }
 
-void COwnerdrawedListCtrl::SendListEvent(wxEventType type, int nItem, int nColumn, const wxPoint& point, int nKey)
+void COwnerdrawedListCtrl::SendListEvent(wxEventType type, int nItem, int nColumn, const wxPoint& point,
+                                         int nKey)
 {
     wxListEvent event(type, GetId());
     event.SetEventObject(this);

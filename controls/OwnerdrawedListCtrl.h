@@ -39,9 +39,9 @@ class COwnerdrawedListCtrl : public wxControl
                 const wxSize& size = wxDefaultSize, long nStyle = 0);
 
     // Owners write these directly and repaint with Refresh.
-    bool m_bRelativeDates = true;  // history: age instead of date
-    bool m_bShowPositions = true;  // history: player position before each range
-    bool m_bCombosAsText = true;   // equity-graph lists: combination as text instead of card pictures
+    bool m_bRelativeDates = true; // history: age instead of date
+    bool m_bShowPositions = true; // history: player position before each range
+    bool m_bCombosAsText = true;  // equity-graph lists: combination as text instead of card pictures
     int m_nListKind = 0;
     bool m_bCardsAsText = false;   // heat map: hand as text instead of card pictures
     bool m_bColorizeEquity = true; // heat map: equity cell filled with the row's colour
@@ -50,7 +50,8 @@ class COwnerdrawedListCtrl : public wxControl
     // Columns. nFormat wxLIST_FORMAT_LEFT or _RIGHT aligns the title; nWidth in pixels. InsertColumn
     // returns the new column's index (nColumn clamped to the column count), or -1 when the list already
     // has rows.
-    int InsertColumn(int nColumn, const wxString& strTitle, int nFormat = wxLIST_FORMAT_LEFT, int nWidth = 80);
+    int InsertColumn(int nColumn, const wxString& strTitle, int nFormat = wxLIST_FORMAT_LEFT,
+                     int nWidth = 80);
     int GetColumnCount() const { return static_cast<int>(m_aColumns.size()); }
     int GetColumnWidth(int nColumn) const;
     // The column's header title; empty for a column that does not exist.
@@ -135,8 +136,8 @@ class COwnerdrawedListCtrl : public wxControl
     void UpdateRowsArea();
     void LayoutChildren();
     void SyncHeaderScroll();
-    void SendListEvent(wxEventType type, int nItem, int nColumn = -1, const wxPoint& point = wxDefaultPosition,
-                       int nKey = 0);
+    void SendListEvent(wxEventType type, int nItem, int nColumn = -1,
+                       const wxPoint& point = wxDefaultPosition, int nKey = 0);
 
     // Input on the rows area.
     void OnRowsMouse(wxMouseEvent& event);

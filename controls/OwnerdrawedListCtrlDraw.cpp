@@ -28,9 +28,9 @@ constexpr COLORREF s_crKind7Selected = 0xFF9933;
 constexpr COLORREF s_crKind8Selected = 0x55B955;
 constexpr COLORREF s_crBlack = 0x000000;
 constexpr COLORREF s_crRed = 0x0000FF;
-constexpr COLORREF s_crDarkRed = 0x0000C0;          // history: player positions
-constexpr COLORREF s_crFolded = 0xC0C0C0;           // history: a folded player's range
-constexpr COLORREF s_crDisabledText = 0xC0C0C0;     // kinds 7 and 8 while disabled
+constexpr COLORREF s_crDarkRed = 0x0000C0;      // history: player positions
+constexpr COLORREF s_crFolded = 0xC0C0C0;       // history: a folded player's range
+constexpr COLORREF s_crDisabledText = 0xC0C0C0; // kinds 7 and 8 while disabled
 
 // The card strip (faces at x = 21 s + 1, y = 337 - 28 r; greyed faces 168 pixels further right) and its
 // mask.
@@ -53,12 +53,13 @@ const wxBitmap& CardPicture(int nRank, int nSuit, bool bGreyed)
         InstallCardPictures();
         const wxImage strip = LoadResourceImage(s_nCardStrip);
         wxImage mask = LoadResourceImage(s_nCardMask);
-        if (strip.IsOk() && mask.IsOk() && mask.GetWidth() >= s_nCardWidth && mask.GetHeight() >= s_nCardHeight) {
+        if (strip.IsOk() && mask.IsOk() && mask.GetWidth() >= s_nCardWidth &&
+            mask.GetHeight() >= s_nCardHeight) {
             mask = mask.GetSubImage(wxRect(0, 0, s_nCardWidth, s_nCardHeight));
             for (int i = 0; i < 104; ++i) {
                 const int nCard = i % 52;
-                const wxRect rc(21 * (nCard % 4) + 1 + (i >= 52 ? s_nGreyedOffset : 0), 337 - 28 * (nCard / 4),
-                                s_nCardWidth, s_nCardHeight);
+                const wxRect rc(21 * (nCard % 4) + 1 + (i >= 52 ? s_nGreyedOffset : 0),
+                                337 - 28 * (nCard / 4), s_nCardWidth, s_nCardHeight);
                 if (rc.GetRight() >= strip.GetWidth() || rc.GetBottom() >= strip.GetHeight())
                     continue;
                 wxImage face = strip.GetSubImage(rc);
@@ -160,9 +161,10 @@ void COwnerdrawedListCtrl::DrawItem(wxDC& dc, int nItem, const wxRect& rcItem)
     const int nKind = m_nListKind;
     const bool bEnabled = IsEnabled();
     const bool bOdd = nItem % 2 == 1;
-    const bool bShowsSelection = nKind == 1 || nKind == 2 || nKind == 4 || nKind == 6 || nKind == 7 ||
-                                 nKind == 8 || nKind == 10;
-    const bool bSelected = bShowsSelection && m_aItems[nItem].bSelected && !((nKind == 7 || nKind == 8) && !bEnabled);
+    const bool bShowsSelection =
+        nKind == 1 || nKind == 2 || nKind == 4 || nKind == 6 || nKind == 7 || nKind == 8 || nKind == 10;
+    const bool bSelected =
+        bShowsSelection && m_aItems[nItem].bSelected && !((nKind == 7 || nKind == 8) && !bEnabled);
 
     // Background.
     wxColour background = bOdd ? ToWxColour(s_crOddRow) : SystemColour(wxSYS_COLOUR_WINDOW);
@@ -213,7 +215,8 @@ void COwnerdrawedListCtrl::DrawCard(wxDC& dc, const wxString& strCard, int nX, i
         dc.DrawBitmap(bitmap, nX, nY, true);
 }
 
-void COwnerdrawedListCtrl::DrawBoard(Cell& cell, const wxString& strBoard, int nStart, const wxString& strFlags)
+void COwnerdrawedListCtrl::DrawBoard(Cell& cell, const wxString& strBoard, int nStart,
+                                     const wxString& strFlags)
 {
     const std::string strText = ToUtf8(strBoard);
     static constexpr int s_anCardIndex[] = {0, 21, 42, 68, 94};
@@ -308,7 +311,8 @@ void COwnerdrawedListCtrl::DrawCell(Cell& cell)
         return;
     case 9: {
         // The own row carries a "°" after its points or after its name.
-        if (GetItemText(cell.nItem, 2).EndsWith(s_strDegree) || GetItemText(cell.nItem, 1).EndsWith(s_strDegree)) {
+        if (GetItemText(cell.nItem, 2).EndsWith(s_strDegree) ||
+            GetItemText(cell.nItem, 1).EndsWith(s_strDegree)) {
             dc.SetTextForeground(ToWxColour(s_crRed));
             dc.SetFont(GetBoldFont());
         }
@@ -348,10 +352,10 @@ void COwnerdrawedListCtrl::DrawCellKind2(Cell& cell)
         if (cell.strText.ToLongLong(&nTime)) {
             if (m_bRelativeDates) {
                 TimeAgoTexts texts;
-                std::string* const apTexts[] = {&texts.strMinute, &texts.strHour,    &texts.strDay,
-                                                &texts.strWeek,   &texts.strMonth,   &texts.strYear,
+                std::string* const apTexts[] = {&texts.strMinute,  &texts.strHour,   &texts.strDay,
+                                                &texts.strWeek,    &texts.strMonth,  &texts.strYear,
                                                 &texts.strMinutes, &texts.strHours,  &texts.strDays,
-                                                &texts.strWeeks,  &texts.strMonths, &texts.strYears};
+                                                &texts.strWeeks,   &texts.strMonths, &texts.strYears};
                 for (int i = 0; i < 12; ++i) {
                     wxString strString;
                     if (FindResourceString(IDS_TIME_AGO_FIRST + i, strString))
@@ -449,7 +453,8 @@ void COwnerdrawedListCtrl::DrawHistoryRange(Cell& cell, const wxString& strRange
 // A combination or hand after an optional bold prefix ending in ":": two card pictures at the cell's right
 // end (left edges at right - 48 and - 27) with the prefix right-aligned nPrefixMargin pixels left of the
 // right edge, or the hand as text right-aligned with margin 6 and the prefix 4 pixels left of it.
-void COwnerdrawedListCtrl::DrawPrefixedHand(Cell& cell, const wxString& strText, bool bPictures, int nPrefixMargin)
+void COwnerdrawedListCtrl::DrawPrefixedHand(Cell& cell, const wxString& strText, bool bPictures,
+                                            int nPrefixMargin)
 {
     wxDC& dc = cell.dc;
     const wxRect& rc = cell.rc;
@@ -470,7 +475,8 @@ void COwnerdrawedListCtrl::DrawPrefixedHand(Cell& cell, const wxString& strText,
     dc.SetFont(GetBoldFont());
     if (!strPrefix.empty()) {
         const wxSize extent = dc.GetTextExtent(strPrefix);
-        dc.DrawText(strPrefix, std::max(rc.x + 2, nRight - nPrefixEnd - extent.x), rc.y + (rc.height - extent.y) / 2);
+        dc.DrawText(strPrefix, std::max(rc.x + 2, nRight - nPrefixEnd - extent.x),
+                    rc.y + (rc.height - extent.y) / 2);
     }
     dc.SetFont(GetFont());
 }

@@ -257,10 +257,10 @@ void CPPToolTip::ShowTip()
     const int nDisplay = wxDisplay::GetFromPoint(ptPointer);
     const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
     if (pt == ptBelow) {
-        const TipPosition pos =
-            PlaceTipBesidePointer(ptPointer.x, ptPointer.y, size.x, size.y,
-                                  PlacementRect{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height},
-                                  s_nPointerWidth, s_nBelowPointer);
+        const TipPosition pos = PlaceTipBesidePointer(
+            ptPointer.x, ptPointer.y, size.x, size.y,
+            PlacementRect{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height},
+            s_nPointerWidth, s_nBelowPointer);
         pt = wxPoint(pos.nX, pos.nY);
     } else {
         pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));

@@ -45,6 +45,6 @@ void CRecentFileMenu::Rebuild(const CRecentFileList& list)
         return;
     }
     for (int i = 0; i < nEntries; ++i)
-        m_pMenu->Insert(m_nPosition + static_cast<size_t>(i), ID_FILE_MRU_FIRST + i, RecentFileLabel(i, list.GetAt(i)),
-                        ToWx(list.GetAt(i)));
+        m_pMenu->Insert(m_nPosition + static_cast<size_t>(i), ID_FILE_MRU_FIRST + i,
+                        RecentFileLabel(i, list.GetAt(i)), ToWx(list.GetAt(i)));
 }

@@ -106,9 +106,10 @@ void CScreenshotUpload::Log(CScreenshotUpload* pSelf, const CCancelFlag& cancel,
     });
 }
 
-CScreenshotUpload::Outcome CScreenshotUpload::Transfer(CScreenshotUpload* pSelf, const ImageServerSettings& settings,
-                                                       const std::string& strTempPath, const std::string& strName,
-                                                       const CCancelFlag& cancel)
+CScreenshotUpload::Outcome CScreenshotUpload::Transfer(CScreenshotUpload* pSelf,
+                                                       const ImageServerSettings& settings,
+                                                       const std::string& strTempPath,
+                                                       const std::string& strName, const CCancelFlag& cancel)
 {
     FtpOptions options;
     options.cancel = cancel;

@@ -63,7 +63,8 @@ class CScreenshotUpload
     // The transfer, on the worker: every log line goes to pSelf's log through the user-interface thread,
     // unless the upload was cancelled (pSelf may then be gone; it is never touched on the worker).
     static Outcome Transfer(CScreenshotUpload* pSelf, const ImageServerSettings& settings,
-                            const std::string& strTempPath, const std::string& strName, const CCancelFlag& cancel);
+                            const std::string& strTempPath, const std::string& strName,
+                            const CCancelFlag& cancel);
     static void Log(CScreenshotUpload* pSelf, const CCancelFlag& cancel, const std::string& strText);
     void Finish(const Outcome& outcome);
 

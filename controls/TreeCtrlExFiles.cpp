@@ -113,12 +113,12 @@ void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
     DeleteAllItemData(GetFirstRootItem());
     DeleteAllItems();
     BeginLoading();
-    for (wxTreeItemId item = source.GetFirstRootItem(); item.IsOk(); item = source.GetNextItemPreorder(item)) {
+    for (wxTreeItemId item = source.GetFirstRootItem(); item.IsOk();
+         item = source.GetNextItemPreorder(item)) {
         const RangeTreeItemData* pData = source.GetRangeData(item);
         RangeTreeItemData* pCopy = pData ? new RangeTreeItemData(*pData) : nullptr;
-        const wxTreeItemId copy =
-            InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
-                             source.GetItemImage(item, wxTreeItemIcon_Normal));
+        const wxTreeItemId copy = InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
+                                                   source.GetItemImage(item, wxTreeItemIcon_Normal));
         SetItemImage(copy, source.GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
         SetItemBold(copy, source.IsBold(item));
         Color_Font style;

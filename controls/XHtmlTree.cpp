@@ -507,7 +507,8 @@ void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)
     const wxRect rcExpander(x0 + nDepth * INDENT, rcRow.y + (rcRow.height - INDENT) / 2, INDENT, INDENT);
     wxRendererNative& renderer = wxRendererNative::Get();
     if (m_model.HasChildren(nItem))
-        renderer.DrawTreeItemButton(this, dc, rcExpander, m_model.IsExpanded(nItem) ? int(wxCONTROL_EXPANDED) : 0);
+        renderer.DrawTreeItemButton(this, dc, rcExpander,
+                                    m_model.IsExpanded(nItem) ? int(wxCONTROL_EXPANDED) : 0);
     int nLabelLeft = rcExpander.GetRight() + 1;
     if (m_model.m_bCheckBoxes) {
         const int nImage = GetStateImage(nItem);

@@ -380,7 +380,8 @@ void CChildFormViewEV::OnActionNote()
     if (!m_pInfoNode || m_nInfoAction < 0 || m_nInfoAction >= m_pInfoNode->GetActionCount())
         return;
     CEVTreeAction& action = *m_pInfoNode->m_pActions[m_nInfoAction];
-    const std::string strLabel = action.m_strLabel.empty() ? m_pInfoNode->GetActionLabel(m_nInfoAction) : action.m_strLabel;
+    const std::string strLabel =
+        action.m_strLabel.empty() ? m_pInfoNode->GetActionLabel(m_nInfoAction) : action.m_strLabel;
     const wxRect rc = GetArrowArea(*m_pInfoNode, m_nInfoAction);
     EditNote(wxString::Format("Define a note for action: %s", ToWx(strLabel)), action.m_strNote,
              DiagramToScreen(wxPoint(rc.GetLeft() - 6, rc.GetBottom() + 1)));
@@ -389,8 +390,8 @@ void CChildFormViewEV::OnActionNote()
 void CChildFormViewEV::OnTreeNote()
 {
     const wxRect rc = GetTreeNoteIconRect();
-    EditNote(wxString::Format("Define a note for decision tree: %s", ToWx(m_pFrame->m_strFileName)), m_tree.m_strNote,
-             DiagramToScreen(wxPoint(rc.GetRight() + 1 - 6, rc.GetTop())));
+    EditNote(wxString::Format("Define a note for decision tree: %s", ToWx(m_pFrame->m_strFileName)),
+             m_tree.m_strNote, DiagramToScreen(wxPoint(rc.GetRight() + 1 - 6, rc.GetTop())));
 }
 
 void CChildFormViewEV::OnTakeToMainWindow()

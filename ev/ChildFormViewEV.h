@@ -162,10 +162,10 @@ class CChildFormViewEV : public wxScrolledCanvas
     // Where an action's arrow, label and range line go, in diagram coordinates.
     struct ActionGeometry
     {
-        wxPoint a;      // the arrow leaves the parent's box
-        wxPoint b;      // and enters the child's box
-        int xBend = 0;  // x of its vertical part
-        int nHead = 0;  // size of its head
+        wxPoint a;        // the arrow leaves the parent's box
+        wxPoint b;        // and enters the child's box
+        int xBend = 0;    // x of its vertical part
+        int nHead = 0;    // size of its head
         wxRect rcLabel;   // the label above the arrow
         wxRect rcPercent; // the action's share after the label
         wxRect rcNote;    // the note marker at the end of the label row
@@ -247,8 +247,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     int m_nInfoAction = -1;
     wxPoint m_ptPanLast;
     CRaiseDialog* m_pRaiseDialog = nullptr; // the modeless one, at most one
-    bool m_bPanAllowed = true;        // a press may start dragging (not over an item that answers it)
-    CEVTreeNode* m_pHotNode = nullptr; // the node whose incoming arrow is under the pointer
+    bool m_bPanAllowed = true;              // a press may start dragging (not over an item that answers it)
+    CEVTreeNode* m_pHotNode = nullptr;      // the node whose incoming arrow is under the pointer
     CEVTreeNode* m_pKeyNode = nullptr;      // the keyboard's node (GetKeyNode)
-    wxString m_strTipUnderPointer;     // the tip of the item under the pointer, to notice a new item
+    wxString m_strTipUnderPointer;          // the tip of the item under the pointer, to notice a new item
 };

@@ -26,7 +26,8 @@ void CChildFormViewEV::Draw(wxDC& dc)
     dc.Clear();
     dc.SetBrush(wxBrush(Colour(s_crBackground)));
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000, std::max(size.y, m_nDiagramHeight) + 2000);
+    dc.DrawRectangle(0, 0, std::max(size.x, m_nDiagramWidth) + 2000,
+                     std::max(size.y, m_nDiagramHeight) + 2000);
     dc.SetFont(GetDiagramFont());
     DrawColumns(dc);
     if (!m_tree.m_pRoot)
@@ -252,7 +253,8 @@ wxRect CChildFormViewEV::GetEVTextRect(const CEVTreeNode& node) const
 wxRect CChildFormViewEV::GetTreeNoteIconRect() const
 {
     const int nZoom = std::clamp(m_tree.m_nZoom, 50, 250);
-    return wxRect(wxPoint(4 * nZoom / 100, 4 * nZoom / 100), wxPoint(15 * nZoom / 100 - 1, 17 * nZoom / 100 - 1));
+    return wxRect(wxPoint(4 * nZoom / 100, 4 * nZoom / 100),
+                  wxPoint(15 * nZoom / 100 - 1, 17 * nZoom / 100 - 1));
 }
 
 // Three buttons over the box: fold, then check or call, then bet or raise, as the node's menu names them.
@@ -289,7 +291,8 @@ int CChildFormViewEV::GetLineHeight() const
     return nHeight;
 }
 
-CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTreeNode& node, int nAction) const
+CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTreeNode& node,
+                                                                     int nAction) const
 {
     ActionGeometry g;
     const CEVTreeAction& action = *node.m_pActions[nAction];
@@ -436,7 +439,9 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
     const ActionGeometry g = GetActionGeometry(node, nAction);
     // A shaded elbow: along the parent's row, down to the child's row, into the child's box; orange under
     // the pointer, grey to an automatic fold.
-    const int nFamily = action.m_bHotArrow ? EV_ARROW_ORANGE : action.m_pChild->m_bAutoFold ? EV_ARROW_GREY : EV_ARROW_BLUE;
+    const int nFamily = action.m_bHotArrow             ? EV_ARROW_ORANGE
+                        : action.m_pChild->m_bAutoFold ? EV_ARROW_GREY
+                                                       : EV_ARROW_BLUE;
     const int xHead = g.b.x - 5;
     DrawArrowBody(dc, g.a.x, g.xBend + 5, g.a.y, nFamily);
     DrawArrowConnector(dc, g.xBend, std::min(g.a.y, g.b.y) - 2, std::max(g.a.y, g.b.y) + 3, nFamily);
@@ -449,8 +454,9 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         dc.DrawText(ToWx(GetLabelText(node, nAction)), g.rcLabel.GetTopLeft());
     } else {
         dc.SetTextForeground(Colour(s_crActionLabel));
-        dc.DrawText(wxControl::Ellipsize(ToWx(GetLabelText(node, nAction)), dc, wxELLIPSIZE_END, g.rcLabel.width),
-                    g.rcLabel.GetTopLeft());
+        dc.DrawText(
+            wxControl::Ellipsize(ToWx(GetLabelText(node, nAction)), dc, wxELLIPSIZE_END, g.rcLabel.width),
+            g.rcLabel.GetTopLeft());
         dc.SetTextForeground(Colour(action.m_bHotPercent ? s_crHover : s_crLabel));
         if (g.rcPercent.width > 0)
             dc.DrawText(ToWx(GetPercentText(action)), g.rcPercent.GetTopLeft());
@@ -459,7 +465,8 @@ void CChildFormViewEV::DrawAction(wxDC& dc, const CEVTreeNode& node, int nAction
         DrawNoteMarker(dc, g.rcNote, true);
     // Preflop the range; later one line per AND list of the conditions.
     for (int j = 0; j < GetLineCount(node, nAction); ++j) {
-        const std::string strLine = node.m_nStreet == 0 ? action.RangeText() : PlainText(action.m_TextInfo.m_strLine[j]);
+        const std::string strLine =
+            node.m_nStreet == 0 ? action.RangeText() : PlainText(action.m_TextInfo.m_strLine[j]);
         const wxRect rc = GetRangeLineRect(node, nAction, j);
         dc.SetTextForeground(Colour(action.m_TextInfo.m_bHotLine[j] ? s_crHover : s_crRange));
         dc.DrawText(wxControl::Ellipsize(ToWx(strLine), dc, wxELLIPSIZE_END, rc.width), rc.GetTopLeft());

@@ -22,7 +22,8 @@
 
 using namespace evview;
 
-bool CChildFormViewEV::HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const
+bool CChildFormViewEV::HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction,
+                                    int& nLine) const
 {
     bool bFound = false;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
@@ -49,12 +50,13 @@ bool CChildFormViewEV::EditActionRange(const wxPoint& ptDiagram)
     return true;
 }
 
-void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen)
+void CChildFormViewEV::ShowEditNotice(const char* pszFlagKey, const wxString& strText,
+                                      const wxPoint& ptScreen)
 {
     if (m_pFrame->Context().Store().GetInt("EV", pszFlagKey, 0) == 1)
         return;
-    const int nAnswer =
-        ShowEVMessageBoxAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, ptScreen.x, ptScreen.y);
+    const int nAnswer = ShowEVMessageBoxAt(m_pFrame, strText, MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED,
+                                           ptScreen.x, ptScreen.y);
     if (nAnswer & MB_RESULT_CHECKED)
         (void)m_pFrame->Context().Store().WriteInt("EV", pszFlagKey, 1);
 }
@@ -176,7 +178,8 @@ void CChildFormViewEV::ClearHover()
             CEVTreeAction& action = *node.m_pActions[i];
             action.m_bHotLabel = action.m_bHotPercent = action.m_bHotArrow = 0;
             std::fill(std::begin(action.m_TextInfo.m_bHotLine), std::end(action.m_TextInfo.m_bHotLine), 0);
-            std::fill(std::begin(action.m_TextInfo.m_bHotLinePercent), std::end(action.m_TextInfo.m_bHotLinePercent), 0);
+            std::fill(std::begin(action.m_TextInfo.m_bHotLinePercent),
+                      std::end(action.m_TextInfo.m_bHotLinePercent), 0);
         }
     });
 }
@@ -227,7 +230,10 @@ void CChildFormViewEV::OpenNodeMenu(CEVTreeNode& node)
     std::vector<CEVPopupMenu::Entry> aEntries = {
         {ID_EV_NODE_FOLD, bFirstBet || bNothingToCall ? "fold" : "&fold", bOpen},
         {ID_EV_NODE_CALL, bFirstBet || bNothingToCall ? "check" : "&call", bOpen},
-        {ID_EV_NODE_RAISE, bFirstBet ? "bet ..." : bNothingToCall ? "raise ..." : "&raise ...",
+        {ID_EV_NODE_RAISE,
+         bFirstBet        ? "bet ..."
+         : bNothingToCall ? "raise ..."
+                          : "&raise ...",
          bOpen && m_tree.CanRaise(&node)},
         {ID_EV_NODE_CHECKDOWN, "check&down", bOpen && bNothingToCall},
         {ID_EV_NODE_NOTE, "&Note ..."},
@@ -251,7 +257,9 @@ void CChildFormViewEV::OpenActionMenu(CEVTreeNode& node, int nAction, const wxPo
     m_rcMenuSpot = GetArrowArea(node, nAction);
     // Moving is offered only where it can move (not the first up, not the last down) and for an action
     // that is not the default all-hands filter.
-    auto movable = [&](int i) { return i >= 0 && i < nCount && !node.m_pActions[i]->m_Conditions.IsAllHands(); };
+    auto movable = [&](int i) {
+        return i >= 0 && i < nCount && !node.m_pActions[i]->m_Conditions.IsAllHands();
+    };
     m_pPopup = new CEVPopupMenu(this,
                                 {{ID_EV_ACTION_DELETE, "&Delete"},
                                  {ID_EV_ACTION_UP, "Move &up", nAction > 0 && movable(nAction)},
@@ -319,11 +327,12 @@ void CChildFormViewEV::InsertAction(CEVTreeNode& node, int nKind)
     CEVTreeEditor editor(m_tree, m_undo, m_redo);
     if (!editor.CanInsertAction(node)) {
         const wxRect rc = ToView(node.m_rcPlayer);
-        ShowEditNotice("EVMessageboxChecked2",
-                       wxString::Format("All hands are filtered out by this %s.\nNo further action available, hence "
-                                        "no further node inserted.",
-                                        node.GetActionCount() == 1 ? "action" : "and the following actions"),
-                       DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1)));
+        ShowEditNotice(
+            "EVMessageboxChecked2",
+            wxString::Format("All hands are filtered out by this %s.\nNo further action available, hence "
+                             "no further node inserted.",
+                             node.GetActionCount() == 1 ? "action" : "and the following actions"),
+            DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1)));
         return;
     }
     if (CEVTreeNode* pChild = editor.InsertAction(node, nKind)) {
@@ -344,13 +353,15 @@ void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
     FillRaiseDialog(dialog, node, DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop())));
     if (dialog.DoModal() != IDOK)
         return;
-    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice)) {
+    if (CEVTreeNode* pChild =
+            editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice)) {
         EditDone(pChild);
         SetKeyNode(pChild);
     }
 }
 
-void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node, const wxPoint& ptScreen) const
+void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node,
+                                       const wxPoint& ptScreen) const
 {
     dialog.m_bBet = node.IsFirstBet() ? 1 : 0;
     const int s = std::clamp(node.m_nStreet, 0, 3);
@@ -362,7 +373,8 @@ void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& 
     dialog.m_dThreeQuartersPot = m_tree.GetThreeQuartersPotRaise(&node);
     // The last choice at this node is the preset.
     dialog.m_nChoice = node.m_nLastRaiseChoice;
-    dialog.m_dAmount = node.m_nLastRaiseChoice >= 0 || node.m_dLastRaise > 0.0 ? node.m_dLastRaise : dialog.m_dMin;
+    dialog.m_dAmount =
+        node.m_nLastRaiseChoice >= 0 || node.m_dLastRaise > 0.0 ? node.m_dLastRaise : dialog.m_dMin;
     dialog.m_ptPos = ptScreen;
 }
 
@@ -433,7 +445,8 @@ void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)
             ToWx(strName));
         const wxRect rc = GetArrowArea(node, nAction);
         const wxPoint pt = DiagramToScreen(wxPoint(rc.GetLeft(), rc.GetBottom() + 1));
-        const int nAnswer = ShowEVMessageBoxAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
+        const int nAnswer =
+            ShowEVMessageBoxAt(m_pFrame, strText, MB_YESNO | MB_ICONQUESTION | MB_KIT_POSITIONED, pt.x, pt.y);
         if (nAnswer & MB_RESULT_CHECKED)
             (void)m_pFrame->Context().Store().WriteInt("EV", "EVMessageboxChecked1", 1);
         if ((nAnswer & ~MB_RESULT_CHECKED) == IDNO)
@@ -449,8 +462,9 @@ void CChildFormViewEV::InsertFoldNodesAutomatically()
     if (!m_tree.m_pRoot)
         return;
     const wxRect rc = m_pFrame->GetToolBarButtonRect(11);
-    ShowEVMessageBoxAt(m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
-                       MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
+    ShowEVMessageBoxAt(
+        m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
+        MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
     CEVTreeEditor(m_tree, m_undo, m_redo).InsertFoldNodesAutomatically();
     // The new fold nodes are computed with the rest, behind the calculation's progress window.
     EditDone(m_tree.m_pRoot);

@@ -97,14 +97,16 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
             for (int j = 0; i >= 0 && j < GetLineCount(node, i); ++j)
                 if (GetLinePercentRect(node, i, j).Contains(p)) {
                     const CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
-                    return text(BuildEVShareTip(info.m_AndFrequency[j], info.m_AndRangeShare[j], info.m_AndAllHandsShare[j]));
+                    return text(BuildEVShareTip(info.m_AndFrequency[j], info.m_AndRangeShare[j],
+                                                info.m_AndAllHandsShare[j]));
                 }
             return false;
         }) ||
         find([&](const CEVTreeNode& node, int i) {
             const CEVTreeAction* pAction = i >= 0 ? node.m_pActions[i] : nullptr;
             return pAction && GetPercentRect(node, i).Contains(p) &&
-                   text(BuildEVShareTip(pAction->m_Frequency, pAction->m_RangeShare, pAction->m_AllHandsShare));
+                   text(BuildEVShareTip(pAction->m_Frequency, pAction->m_RangeShare,
+                                        pAction->m_AllHandsShare));
         }) ||
         find([&](const CEVTreeNode& node, int i) {
             return i < 0 && GetEquityTextRect(node).Contains(p) && text(BuildEVEquityTip(node, context));
@@ -120,15 +122,16 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
         bNote = true;
         return true;
     };
-    const bool bNoteFound =
-        find([&](const CEVTreeNode& node, int i) {
-            return i < 0 && !node.m_strNote.empty() && GetNoteMarker(node).Contains(p) && note(node.m_strNote);
-        }) ||
-        find([&](const CEVTreeNode& node, int i) {
-            return i >= 0 && !node.m_pActions[i]->m_strNote.empty() && GetActionNoteMarker(node, i).Contains(p) &&
-                   note(node.m_pActions[i]->m_strNote);
-        }) ||
-        (GetTreeNoteIconRect().Contains(p) && note(m_tree.m_strNote));
+    const bool bNoteFound = find([&](const CEVTreeNode& node, int i) {
+                                return i < 0 && !node.m_strNote.empty() && GetNoteMarker(node).Contains(p) &&
+                                       note(node.m_strNote);
+                            }) ||
+                            find([&](const CEVTreeNode& node, int i) {
+                                return i >= 0 && !node.m_pActions[i]->m_strNote.empty() &&
+                                       GetActionNoteMarker(node, i).Contains(p) &&
+                                       note(node.m_pActions[i]->m_strNote);
+                            }) ||
+                            (GetTreeNoteIconRect().Contains(p) && note(m_tree.m_strNote));
     if (bNoteFound)
         return EscapeHtmlText(ToWx(strTip));
     find([&](const CEVTreeNode& node, int i) {

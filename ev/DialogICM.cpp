@@ -23,12 +23,18 @@ const double s_adDefaultStacks[kEVSeats] = {10000, 9000, 8000, 7000, 6000, 5000,
 // Bold text between ESC "E" and ESC "F"; ESC "C2" colours it.
 wxString Bold(const wxString& strText)
 {
-    return "\x1b" "E" + strText + "\x1b" "F";
+    return "\x1b"
+           "E" +
+           strText +
+           "\x1b"
+           "F";
 }
 
 wxString Coloured(const wxString& strText)
 {
-    return "\x1b" "C2" + strText;
+    return "\x1b"
+           "C2" +
+           strText;
 }
 
 COwnerdrawedStatic* Panel(wxWindow* pParent, int nId, const wxString& strText = wxString())
@@ -64,7 +70,8 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
     for (int i = 0; i < kEVSeats; ++i) {
         m_apLabel[i] = new wxStaticText(this, IDC_ICM_FIRST_PLACE_LABEL + i, GetPlaceLabel(i + 1));
         m_apPayout[i] = new wxTextCtrl(this, IDC_ICM_FIRST_PAYOUT + i, "", wxDefaultPosition, wxSize(90, -1));
-        m_apStack[i] = new wxTextCtrl(this, IDC_ICM_FIRST_STACK + i, ToWx(FormatDoubleOrExponent(s_adDefaultStacks[i], 2)),
+        m_apStack[i] = new wxTextCtrl(this, IDC_ICM_FIRST_STACK + i,
+                                      ToWx(FormatDoubleOrExponent(s_adDefaultStacks[i], 2)),
                                       wxDefaultPosition, wxSize(90, -1));
         m_apResult[i] = Panel(this, IDC_ICM_FIRST_RESULT + i);
         // A row's label is the place; its two fields read as the place's payout and stack.
@@ -114,7 +121,8 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
         m_apPayout[i]->Bind(wxEVT_TEXT, onEdit);
         m_apStack[i]->Bind(wxEVT_TEXT, onEdit);
     }
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculate(); }, IDC_ICM_CALCULATE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculate(); }, IDC_ICM_CALCULATE);
     UpdateControls();
 }
 
@@ -124,7 +132,8 @@ void CDialogICM::UpdateControls()
         const PayoutStructure& structure = *pStructure;
         m_nPlaces = structure.GetRows(kEVSeats);
         for (int i = 0; i < kEVSeats; ++i)
-            m_apPayout[i]->ChangeValue(i < m_nPlaces ? ToWx(FormatDoubleOrExponent(structure.m_dPayout[i], 2)) : wxString());
+            m_apPayout[i]->ChangeValue(i < m_nPlaces ? ToWx(FormatDoubleOrExponent(structure.m_dPayout[i], 2))
+                                                     : wxString());
         m_pPlayers->SetSelection(m_nPlaces - 2);
     }
     for (int i = 0; i < kEVSeats; ++i) {
@@ -160,7 +169,8 @@ void CDialogICM::OnCalculate()
     for (int i = 0; i < kEVSeats; ++i) {
         wxString strResult;
         if (i < m_nPlaces)
-            strResult = Coloured(Bold(ToWx(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, m_nPlaces, i), 2))));
+            strResult = Coloured(
+                Bold(ToWx(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, m_nPlaces, i), 2))));
         m_apResult[i]->SetLabel(strResult);
     }
 }

@@ -32,9 +32,7 @@ int ShowEVMessageBoxAt(wxWindow* pParent, const wxString& strText, MessageBoxTyp
     return ShowMessageBoxEVAt(pParent, strText, nType, nX, nY);
 }
 
-CEVProgressWindow::CEVProgressWindow(wxWindow* pOwner) : m_pOwner(pOwner)
-{
-}
+CEVProgressWindow::CEVProgressWindow(wxWindow* pOwner) : m_pOwner(pOwner) {}
 
 CEVProgressWindow::~CEVProgressWindow()
 {

@@ -37,7 +37,11 @@ const wxColour s_colourTournamentHeading(139, 28, 98);
 
 wxFont HeaderFont(bool bBold, bool bUnderlined = false)
 {
-    return wxFont(wxFontInfo(wxSize(0, 14)).Family(wxFONTFAMILY_SWISS).FaceName("Arial").Bold(bBold).Underlined(bUnderlined));
+    return wxFont(wxFontInfo(wxSize(0, 14))
+                      .Family(wxFONTFAMILY_SWISS)
+                      .FaceName("Arial")
+                      .Bold(bBold)
+                      .Underlined(bUnderlined));
 }
 
 // The picture drawn on a transparent image, with its mask appended below.
@@ -121,7 +125,8 @@ wxImage CardBack()
         gc.DrawRoundedRectangle(0, 0, 19, 26, 2);
         gc.SetPen(wxPen(wxColour(120, 150, 220), 1));
         for (int d = -26; d < 20; d += 4)
-            gc.StrokeLine(2 + std::max(0, d), 2 + std::max(0, -d), 2 + std::min(15, d + 22), 2 + std::min(22, 22 - d));
+            gc.StrokeLine(2 + std::max(0, d), 2 + std::max(0, -d), 2 + std::min(15, d + 22),
+                          2 + std::min(22, 22 - d));
     });
 }
 
@@ -221,11 +226,13 @@ void DrawGameHeader(wxDC& dc, const CEVTreeData& tree, const wxPoint& ptTopLeft)
     // The labels right-aligned in 110 pixels, or as wide as the longest needs.
     const wxSize labels = dc.GetMultiLineTextExtent(kGameHeaderLabels);
     const int nLabelWidth = std::max(110, labels.x);
-    dc.DrawLabel(kGameHeaderLabels, wxRect(ptTopLeft, wxSize(nLabelWidth, labels.y)), wxALIGN_RIGHT | wxALIGN_TOP);
+    dc.DrawLabel(kGameHeaderLabels, wxRect(ptTopLeft, wxSize(nLabelWidth, labels.y)),
+                 wxALIGN_RIGHT | wxALIGN_TOP);
     dc.SetFont(HeaderFont(true));
     dc.SetTextForeground(s_colourHeaderValues);
     const wxString strValues = ToWx(BuildGameHeaderValues(tree));
-    dc.DrawLabel(strValues, wxRect(ptTopLeft + wxPoint(nLabelWidth + 4, 0), dc.GetMultiLineTextExtent(strValues)),
+    dc.DrawLabel(strValues,
+                 wxRect(ptTopLeft + wxPoint(nLabelWidth + 4, 0), dc.GetMultiLineTextExtent(strValues)),
                  wxALIGN_LEFT | wxALIGN_TOP);
     dc.SetFont(fontBefore);
     dc.SetTextForeground(colourBefore);

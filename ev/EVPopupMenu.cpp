@@ -18,7 +18,8 @@ wxString WithoutMnemonic(const wxString& strLabel)
 } // namespace
 
 CEVPopupMenu::CEVPopupMenu(wxWindow* pParent, std::vector<Entry> aEntries, std::function<void(int)> fnCommand)
-    : wxPopupWindow(pParent, wxBORDER_SIMPLE), m_aEntries(std::move(aEntries)), m_fnCommand(std::move(fnCommand))
+    : wxPopupWindow(pParent, wxBORDER_SIMPLE), m_aEntries(std::move(aEntries)),
+      m_fnCommand(std::move(fnCommand))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
@@ -84,9 +85,10 @@ void CEVPopupMenu::OnPaint(wxPaintEvent&)
             dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
             dc.DrawRectangle(rc);
         }
-        dc.SetTextForeground(!m_aEntries[size_t(i)].bEnabled ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)
-                             : bHot                          ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
-                                                             : wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
+        dc.SetTextForeground(!m_aEntries[size_t(i)].bEnabled
+                                 ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)
+                             : bHot ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
         const wxString strText = WithoutMnemonic(m_aEntries[size_t(i)].strLabel);
         dc.DrawText(strText, rc.x + 2 * s_nPadding, rc.y + (rc.height - dc.GetCharHeight()) / 2);
     }

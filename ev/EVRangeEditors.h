@@ -33,11 +33,11 @@ struct EVPostflopRangeRequest
     wxWindow* pParent = nullptr;
     // The window context the editor is handed (the EV window's); never null in a request the EV window makes.
     CWindowContext* pContext = nullptr;
-    CConditionsEVORList conditions;          // in: a copy of the action's list; out: the edited list
-    int nSelectedCondition = 0;              // the clicked line (AND list)
-    int nPlayer = 0;                         // the seat to act, 0-9
-    std::string astrOtherRanges[kEVSeats];   // per seat, the first line of its latest action on the path
-    wxPoint ptPos;                           // screen point: right and bottom edge of the first line
+    CConditionsEVORList conditions;        // in: a copy of the action's list; out: the edited list
+    int nSelectedCondition = 0;            // the clicked line (AND list)
+    int nPlayer = 0;                       // the seat to act, 0-9
+    std::string astrOtherRanges[kEVSeats]; // per seat, the first line of its latest action on the path
+    wxPoint ptPos;                         // screen point: right and bottom edge of the first line
 };
 
 // An editor runs modally and returns true for OK (the request then holds the result).

@@ -13,11 +13,13 @@
 #include <wx/sizer.h>
 
 CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer, UrlFetch fetch)
-    : CBrantelDialogBase(pParent, "Brantel EV samples", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
+    : CBrantelDialogBase(pParent, "Brantel EV samples",
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_strServer(strServer), m_fetch(std::move(fetch)), m_pTask(std::make_unique<CBackgroundTask>())
 {
     m_pList = new COwnerdrawedListBox(this, IDC_EVSAMPLE_LIST, wxDefaultPosition, wxSize(200, 360));
-    m_pPreview = new COwnerdrawedStatic(this, IDC_EVSAMPLE_PREVIEW, "Board:", wxDefaultPosition, wxSize(360, 360));
+    m_pPreview =
+        new COwnerdrawedStatic(this, IDC_EVSAMPLE_PREVIEW, "Board:", wxDefaultPosition, wxSize(360, 360));
     m_pPreview->m_bBorder = true;
     m_pPreview->m_bCenterVertically = false;
     auto* pPanes = new wxBoxSizer(wxHORIZONTAL);
@@ -69,8 +71,8 @@ void CEVSampleDialog::LoadIndex()
     m_pPreview->SetLabel("Reading the list of samples ...");
     m_pTake->Disable();
     m_pTask->Start<std::optional<std::string>>(
-        [fetch = m_fetch, strUrl = GetSampleIndexUrl(m_strServer)](
-            const CCancelFlag& cancel) -> std::optional<std::string> {
+        [fetch = m_fetch,
+         strUrl = GetSampleIndexUrl(m_strServer)](const CCancelFlag& cancel) -> std::optional<std::string> {
             std::string bytes;
             if (!FetchWithCancel(fetch, cancel)(strUrl, kSampleIndexBytes, bytes))
                 return std::nullopt;

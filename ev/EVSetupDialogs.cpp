@@ -32,7 +32,8 @@ std::vector<PayoutStructureEntry> LoadPayoutStructures(COwnerdrawedCombobox& com
 {
     std::vector<PayoutStructureEntry> aEntries = ReadPayoutStructures();
     for (const PayoutStructureEntry& entry : aEntries)
-        combo.Append(ToWx(entry.m_strText) + (entry.m_bStructure ? wxString("\u00B0\u00B0\u00B0") : wxString("\u00B0\u00B0")));
+        combo.Append(ToWx(entry.m_strText) +
+                     (entry.m_bStructure ? wxString("\u00B0\u00B0\u00B0") : wxString("\u00B0\u00B0")));
     if (!aEntries.empty())
         combo.SetSelection(0);
     return aEntries;
@@ -67,15 +68,17 @@ bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strFi
 {
     const std::string strText(edit.GetValue().utf8_str());
     double d = 0.0;
-    bool bValid = ParseDoubleC(strText, d) || (bZeroAllowed && strText.find_first_not_of(" \t") == std::string::npos);
+    bool bValid =
+        ParseDoubleC(strText, d) || (bZeroAllowed && strText.find_first_not_of(" \t") == std::string::npos);
     bValid = bValid && (bZeroAllowed ? d >= 0.0 : d > 0.0) && d <= kMaxSetupAmount;
     if (bValid) {
         dValue = d;
         return true;
     }
     ShowMessageBoxText(&dialog,
-                       strField + (bZeroAllowed ? wxString(" must be a number from 0 to 1000000000.")
-                                                : wxString(" must be a number above 0 and at most 1000000000.")),
+                       strField + (bZeroAllowed
+                                       ? wxString(" must be a number from 0 to 1000000000.")
+                                       : wxString(" must be a number above 0 and at most 1000000000.")),
                        MB_OK | MB_ICONEXCLAMATION);
     edit.SetFocus();
     edit.SelectAll();

@@ -28,7 +28,8 @@ const Field s_aFields[] = {
 
 } // namespace
 
-CGamePropertiesDialog::CGamePropertiesDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "Game properties")
+CGamePropertiesDialog::CGamePropertiesDialog(wxWindow* pParent)
+    : CBrantelDialogBase(pParent, "Game properties")
 {
     auto* pGrid = new wxFlexGridSizer(3, 6, 8);
     for (size_t i = 0; i < std::size(s_aFields); ++i) {

@@ -161,9 +161,9 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
         m_pHandHistoryDialog->UpdateList();
     } else {
         CWindowServices* pServices = &m_context.Services();
-        m_pHandHistoryDialog =
-            pServices ? pServices->OpenEVHandList(pApp->m_pHandHistoryParserPoolEV.get(), "NewHandHistoryDialogEV", this)
-                      : nullptr;
+        m_pHandHistoryDialog = pServices ? pServices->OpenEVHandList(pApp->m_pHandHistoryParserPoolEV.get(),
+                                                                     "NewHandHistoryDialogEV", this)
+                                         : nullptr;
         if (!m_pHandHistoryDialog)
             return false;
         m_pHandHistoryDialog->GetListWindow()->Show();
@@ -423,8 +423,10 @@ std::string CMainFrameEV::ChooseFile(bool bSave, const std::string& strInitial)
 {
     if (m_fnChooseFile)
         return m_fnChooseFile(bSave, strInitial);
-    wxFileDialog dialog(this, bSave ? "Save as" : "Load", ToWx(FolderOf(strInitial)), ToWx(strInitial.substr(FolderOf(strInitial).size())),
-                        "Brantel EV Files (*.bev)|*.bev", bSave ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    wxFileDialog dialog(this, bSave ? "Save as" : "Load", ToWx(FolderOf(strInitial)),
+                        ToWx(strInitial.substr(FolderOf(strInitial).size())),
+                        "Brantel EV Files (*.bev)|*.bev",
+                        bSave ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
     if (dialog.ShowModal() != wxID_OK)
         return std::string();
     return std::string(dialog.GetPath().utf8_str());
@@ -659,8 +661,8 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         break;
     case ID_EV_IMPORT_HISTORY: {
         const std::string strFolder = m_context.Store().GetString("Global", "DirectoryHHLoad", "");
-        wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "", "Hand history files (*.txt)|*.txt",
-                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "",
+                            "Hand history files (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             break;
         const std::string strPath = ToUtf8(dialog.GetPath());

@@ -86,7 +86,10 @@ class CMainFrameEV : public wxFrame
     // Reduces m_strFileName to the bare name and sets the caption.
     void UpdateTitle();
     // The screen rectangle of tool-bar item nIndex (separators count).
-    wxWindow* GetToolBarButton(int nIndex) const { return nIndex >= 0 && nIndex < int(m_apTools.size()) ? m_apTools[size_t(nIndex)] : nullptr; }
+    wxWindow* GetToolBarButton(int nIndex) const
+    {
+        return nIndex >= 0 && nIndex < int(m_apTools.size()) ? m_apTools[size_t(nIndex)] : nullptr;
+    }
     wxRect GetToolBarButtonRect(int nIndex) const;
     // The left-bottom screen point where the calculation's windows open (CEVWarningSink anchors).
     wxPoint GetAnchor(int nAnchor) const;

@@ -17,8 +17,12 @@
 
 namespace {
 
-const int s_anOptionIds[CRaiseDialog::kOptions] = {IDC_RAISE_MIN,      IDC_RAISE_POT,            IDC_RAISE_ALL_IN,
-                                                   IDC_RAISE_HALF_POT, IDC_RAISE_TWO_THIRDS_POT, IDC_RAISE_THREE_QUARTERS_POT};
+const int s_anOptionIds[CRaiseDialog::kOptions] = {IDC_RAISE_MIN,
+                                                   IDC_RAISE_POT,
+                                                   IDC_RAISE_ALL_IN,
+                                                   IDC_RAISE_HALF_POT,
+                                                   IDC_RAISE_TWO_THIRDS_POT,
+                                                   IDC_RAISE_THREE_QUARTERS_POT};
 const char* const s_apszOptions[CRaiseDialog::kOptions] = {"Minraise (%s)", "Pot (%s)",     "All in (%s)",
                                                            "1/2 pot (%s)",  "2/3 pot (%s)", "3/4 pot (%s)"};
 
@@ -56,7 +60,8 @@ CRaiseDialog::CRaiseDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "rai
 
 double CRaiseDialog::GetOptionValue(int nChoice) const
 {
-    const double adValues[kOptions] = {m_dMin, m_dPot, m_dAllIn, m_dHalfPot, m_dTwoThirdsPot, m_dThreeQuartersPot};
+    const double adValues[kOptions] = {m_dMin,     m_dPot,          m_dAllIn,
+                                       m_dHalfPot, m_dTwoThirdsPot, m_dThreeQuartersPot};
     return nChoice >= 0 && nChoice < kOptions ? adValues[nChoice] : m_dAmount;
 }
 

@@ -77,6 +77,6 @@ class CRaiseDialog : public CBrantelDialogBase
     wxTextCtrl* m_pEdit = nullptr;
     double m_dLastSliderValue = -1.0;
     std::function<void(CRaiseDialog&)> m_fnDone; // modeless only
-    bool m_bTracking = false;                     // the pointer has been inside: leaving ends it
+    bool m_bTracking = false;                    // the pointer has been inside: leaving ends it
     wxTimer m_timerLeave{this};
 };

@@ -24,16 +24,19 @@
 namespace {
 
 constexpr const char* s_pszSection = "EV";
-const char* const s_apszPercentages[] = {"relative percentage of occurance", "relative percentage of previous range combos",
+const char* const s_apszPercentages[] = {"relative percentage of occurance",
+                                         "relative percentage of previous range combos",
                                          "absolute percentage of all combos"};
-const char* const s_apszArrows[] = {"Arrow width &preflop", "Arrow width &flop", "Arrow width &turn", "Arrow width &river"};
-const char* const s_apszArrowKeys[] = {"EVArrowWidthPreflop", "EVArrowWidthFlop", "EVArrowWidthTurn", "EVArrowWidthRiver"};
+const char* const s_apszArrows[] = {"Arrow width &preflop", "Arrow width &flop", "Arrow width &turn",
+                                    "Arrow width &river"};
+const char* const s_apszArrowKeys[] = {"EVArrowWidthPreflop", "EVArrowWidthFlop", "EVArrowWidthTurn",
+                                       "EVArrowWidthRiver"};
 
 // The arrow width settings by street.
 int* ArrowWidths(CAppSettings& settings, int nStreet)
 {
-    int* apWidth[] = {&settings.m_nEVArrowWidthPreflop, &settings.m_nEVArrowWidthFlop, &settings.m_nEVArrowWidthTurn,
-                      &settings.m_nEVArrowWidthRiver};
+    int* apWidth[] = {&settings.m_nEVArrowWidthPreflop, &settings.m_nEVArrowWidthFlop,
+                      &settings.m_nEVArrowWidthTurn, &settings.m_nEVArrowWidthRiver};
     return apWidth[nStreet];
 }
 
@@ -57,19 +60,24 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
 
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     auto* pCalc = new wxStaticBoxSizer(wxVERTICAL, this, "Calculation");
-    m_pAutomaticHU = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_AUTOMATIC_HU, "Automatically calculate heads up equity");
+    m_pAutomaticHU = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_AUTOMATIC_HU,
+                                    "Automatically calculate heads up equity");
     m_pAutomaticHU->Hide();
     m_pAutomatic = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_AUTOMATIC, "Automatic calculation");
     pCalc->Add(m_pAutomatic, 0, wxALL, 4);
     auto* pIterations = new wxBoxSizer(wxHORIZONTAL);
-    pIterations->Add(new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_LABEL, "Monte carlo iterations:"), 0,
-                     wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pIterations = new wxTextCtrl(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS, "", wxDefaultPosition, wxSize(80, -1));
+    pIterations->Add(
+        new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_LABEL, "Monte carlo iterations:"), 0,
+        wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_pIterations =
+        new wxTextCtrl(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS, "", wxDefaultPosition, wxSize(80, -1));
     pIterations->Add(m_pIterations);
-    m_pSpin = new wxSpinButton(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pSpin = new wxSpinButton(pCalc->GetStaticBox(), IDC_EVS_ITERATIONS_SPIN, wxDefaultPosition,
+                               wxDefaultSize, wxSP_VERTICAL);
     m_pSpin->SetRange(0, 10000);
     pIterations->Add(m_pSpin, 0, wxRIGHT, 6);
-    pIterations->Add(new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_THOUSANDS_LABEL, "(* 1000)"), 0, wxALIGN_CENTER_VERTICAL);
+    pIterations->Add(new wxStaticText(pCalc->GetStaticBox(), IDC_EVS_THOUSANDS_LABEL, "(* 1000)"), 0,
+                     wxALIGN_CENTER_VERTICAL);
     pCalc->Add(pIterations, 0, wxALL, 4);
     m_pAllSubconditions = new wxCheckBox(pCalc->GetStaticBox(), IDC_EVS_ALL_SUBCONDITIONS,
                                          "&Evaluate all subconditions (off = ZUDE mode)");
@@ -77,9 +85,11 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     pMain->Add(pCalc, 0, wxEXPAND | wxALL, 10);
 
     auto* pDisplay = new wxStaticBoxSizer(wxVERTICAL, this, "Display");
-    m_pLongNames = new wxCheckBox(pDisplay->GetStaticBox(), IDC_EVS_LONG_NAMES, "Show postflop conditions as long names");
+    m_pLongNames = new wxCheckBox(pDisplay->GetStaticBox(), IDC_EVS_LONG_NAMES,
+                                  "Show postflop conditions as long names");
     pDisplay->Add(m_pLongNames, 0, wxALL, 4);
-    pDisplay->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Display percentages as ..."), 0, wxLEFT | wxTOP, 4);
+    pDisplay->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Display percentages as ..."), 0,
+                  wxLEFT | wxTOP, 4);
     m_pPercentages = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_PERCENTAGES);
     for (const char* psz : s_apszPercentages)
         m_pPercentages->Append(psz);
@@ -87,14 +97,17 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     auto* pArrows = new wxFlexGridSizer(2, 2, 8);
     pArrows->AddGrowableCol(1);
     for (int s = 0; s < 4; ++s) {
-        pArrows->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, s_apszArrows[s]), 0, wxALIGN_CENTER_VERTICAL);
-        m_apArrow[s] = new wxSlider(pDisplay->GetStaticBox(), IDC_EVS_ARROW_PREFLOP + s, std::clamp(m_nSavedArrowWidth[s], 120, 500),
-                                    120, 500, wxDefaultPosition, wxSize(220, -1));
+        pArrows->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, s_apszArrows[s]), 0,
+                     wxALIGN_CENTER_VERTICAL);
+        m_apArrow[s] = new wxSlider(pDisplay->GetStaticBox(), IDC_EVS_ARROW_PREFLOP + s,
+                                    std::clamp(m_nSavedArrowWidth[s], 120, 500), 120, 500, wxDefaultPosition,
+                                    wxSize(220, -1));
         pArrows->Add(m_apArrow[s], 1, wxEXPAND);
     }
     pDisplay->Add(pArrows, 0, wxEXPAND | wxALL, 4);
     auto* pCurrency = new wxBoxSizer(wxHORIZONTAL);
-    pCurrency->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Currency:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pCurrency->Add(new wxStaticText(pDisplay->GetStaticBox(), wxID_ANY, "Currency:"), 0,
+                   wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_pCurrency = new wxChoice(pDisplay->GetStaticBox(), IDC_EVS_CURRENCY);
     pCurrency->Add(m_pCurrency, 1);
     pDisplay->Add(pCurrency, 0, wxEXPAND | wxALL, 4);

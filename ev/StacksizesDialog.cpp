@@ -18,7 +18,8 @@ CStacksizesDialog::CStacksizesDialog(wxWindow* pParent, int nTableSize)
     std::fill(std::begin(m_dStack), std::end(m_dStack), 100.0);
     auto* pGrid = new wxFlexGridSizer(2, 4, 8);
     for (int s = 0; s < kEVSeats; ++s) {
-        m_apLabel[s] = new wxStaticText(this, IDC_SS_FIRST_LABEL + s, ToWx(GetSeatName(m_nTableSize + 2, 9 - s)));
+        m_apLabel[s] =
+            new wxStaticText(this, IDC_SS_FIRST_LABEL + s, ToWx(GetSeatName(m_nTableSize + 2, 9 - s)));
         m_apEdit[s] = new wxTextCtrl(this, IDC_SS_FIRST_STACK + s, "", wxDefaultPosition, wxSize(90, -1));
         pGrid->Add(m_apLabel[s], 0, wxALIGN_CENTER_VERTICAL);
         pGrid->Add(m_apEdit[s]);
@@ -56,8 +57,8 @@ bool CStacksizesDialog::TransferDataFromWindow()
     double adStack[kEVSeats];
     for (int s = 0; s < kEVSeats; ++s) {
         adStack[s] = ReadAmountField(*m_apEdit[s]);
-        if (m_bUsed[s] && !ReadCheckedAmount(*this, *m_apEdit[s], "The stack of " + m_apLabel[s]->GetLabel(), false,
-                                             adStack[s]))
+        if (m_bUsed[s] && !ReadCheckedAmount(*this, *m_apEdit[s], "The stack of " + m_apLabel[s]->GetLabel(),
+                                             false, adStack[s]))
             return false;
     }
     std::copy(std::begin(adStack), std::end(adStack), m_dStack);

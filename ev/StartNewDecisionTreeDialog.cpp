@@ -24,8 +24,9 @@
 namespace {
 
 constexpr const char* s_pszSection = "EV";
-const char* const s_apszTableSizes[] = {"Heads-Up (2-handed)", "3-handed", "4-handed", "5-handed", "6-handed (6max)",
-                                        "7-handed", "8-handed", "9-handed", "10-handed (fullring)"};
+const char* const s_apszTableSizes[] = {"Heads-Up (2-handed)", "3-handed", "4-handed", "5-handed",
+                                        "6-handed (6max)",     "7-handed", "8-handed", "9-handed",
+                                        "10-handed (fullring)"};
 const char* const s_apszStreets[] = {"Preflop", "Flop", "Turn", "River"};
 
 wxString Amount(double d)
@@ -57,14 +58,16 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
     pMain->Add(pGrid, 0, wxALL | wxEXPAND, 10);
 
     auto* pType = new wxBoxSizer(wxHORIZONTAL);
-    m_pCash = new wxRadioButton(this, IDC_EV_CASH_GAME, "Cash game", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_pCash =
+        new wxRadioButton(this, IDC_EV_CASH_GAME, "Cash game", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pTournament = new wxRadioButton(this, IDC_EV_TOURNAMENT, "Tournament");
     pType->Add(m_pCash, 0, wxRIGHT, 16);
     pType->Add(m_pTournament);
     pMain->Add(pType, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
     auto* pGame = new wxFlexGridSizer(2, 4, 12);
-    auto addText = [&](const char* pszLabel, int nId, wxStaticText*& pText, wxStaticText** ppLabel = nullptr) {
+    auto addText = [&](const char* pszLabel, int nId, wxStaticText*& pText,
+                       wxStaticText** ppLabel = nullptr) {
         auto* pLabel = new wxStaticText(this, wxID_ANY, pszLabel);
         if (ppLabel)
             *ppLabel = pLabel;
@@ -113,7 +116,8 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
     UpdateEnabling();
 
     m_pTableSize->Bind(wxEVT_CHOICE, &CStartNewDecisionTreeDialog::OnTableSize, this);
-    m_pStartStreet->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_tree.m_nStartTree = m_pStartStreet->GetSelection(); });
+    m_pStartStreet->Bind(wxEVT_CHOICE,
+                         [this](wxCommandEvent&) { m_tree.m_nStartTree = m_pStartStreet->GetSelection(); });
     m_pPlayers->Bind(wxEVT_CHECKLISTBOX, &CStartNewDecisionTreeDialog::OnPlayers, this);
     m_pCash->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateEnabling(); });
     m_pTournament->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateEnabling(); });

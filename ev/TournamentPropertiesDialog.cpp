@@ -22,8 +22,11 @@ CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, int 
     m_aStructures = LoadPayoutStructures(*m_pStructures);
     m_pStructures->FitWidthToItems(260);
     SetAccessibleName(m_pStructures, "Payout structure");
-    auto* pHeader = new COwnerdrawedStatic(this, IDC_ICM_PAYOUT_HEADER, "\x1b" "EPayouts\x1b" "F", wxDefaultPosition,
-                                           wxSize(100, 20));
+    auto* pHeader = new COwnerdrawedStatic(this, IDC_ICM_PAYOUT_HEADER,
+                                           "\x1b"
+                                           "EPayouts\x1b"
+                                           "F",
+                                           wxDefaultPosition, wxSize(100, 20));
     auto* pGrid = new wxFlexGridSizer(2, 4, 8);
     pGrid->AddSpacer(1);
     pGrid->Add(pHeader);
@@ -53,7 +56,8 @@ int CTournamentPropertiesDialog::DoModal()
 
 bool CTournamentPropertiesDialog::TransferDataToWindow()
 {
-    const bool bGiven = std::any_of(std::begin(m_dPayout), std::end(m_dPayout), [](double d) { return d > 0.0; });
+    const bool bGiven =
+        std::any_of(std::begin(m_dPayout), std::end(m_dPayout), [](double d) { return d > 0.0; });
     const double adDefault[3] = {50.0, 30.0, 20.0};
     for (int i = 0; i < kEVSeats; ++i) {
         const double d = bGiven ? m_dPayout[i] : (i < 3 ? adDefault[i] : 0.0);
@@ -70,12 +74,14 @@ bool CTournamentPropertiesDialog::TransferDataFromWindow()
     for (int i = 0; i < m_nPlaces && i < kEVSeats; ++i) {
         wxString strPlace = GetPlaceLabel(i + 1);
         strPlace.RemoveLast(); // the colon
-        if (!ReadCheckedAmount(*this, *m_apPayout[i], "The payout of the " + strPlace + " place", true, adPayout[i]))
+        if (!ReadCheckedAmount(*this, *m_apPayout[i], "The payout of the " + strPlace + " place", true,
+                               adPayout[i]))
             return false;
         bPaid = bPaid || adPayout[i] > 0.0;
     }
     if (!bPaid) {
-        ShowMessageBoxText(this, "At least one place must have a payout above 0.", MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBoxText(this, "At least one place must have a payout above 0.",
+                           MB_OK | MB_ICONEXCLAMATION);
         m_apPayout[0]->SetFocus();
         return false;
     }
@@ -95,7 +101,8 @@ void CTournamentPropertiesDialog::UpdateControls()
         const PayoutStructure& structure = *pStructure;
         m_nPlaces = structure.GetRows(m_nPlayers);
         for (int i = 0; i < kEVSeats; ++i)
-            m_apPayout[i]->ChangeValue(i < m_nPlaces ? ToWx(FormatDouble(structure.m_dPayout[i], 2)) : wxString());
+            m_apPayout[i]->ChangeValue(i < m_nPlaces ? ToWx(FormatDouble(structure.m_dPayout[i], 2))
+                                                     : wxString());
     }
     for (int i = 0; i < kEVSeats; ++i) {
         m_apLabel[i]->Enable(i < m_nPlaces);

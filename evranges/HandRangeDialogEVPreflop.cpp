@@ -68,7 +68,7 @@ constexpr const char* kKeyAbsolute = "Absolute";             // 1
 constexpr const char* kKeyWidth = "Width";
 constexpr const char* kKeyHeight = "Height";
 
-constexpr const char* kKeyCheckAppendix = "CheckAppendix";   // 1
+constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 // [EVHandrangePreflop] HandRangeTab: the page of the tabs, 0 or 1.
 constexpr const char* kKeyHandRangeTab = "HandRangeTab";
 
@@ -131,7 +131,8 @@ void CHandRangeDialogEVPreflop::CreateControls()
     // The names of the range and of the edited group above the matrix.
     auto* pTitles = new wxBoxSizer(wxHORIZONTAL);
     m_pTitle = new COwnerdrawedStatic(this, IDC_EVP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
-    m_pGroupTitle = new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pGroupTitle =
+        new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
     pTitles->Add(m_pTitle, 1, wxRIGHT, 8);
     pTitles->Add(m_pGroupTitle, 1);
     pTop->Add(pTitles, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
@@ -158,15 +159,17 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightColumn = new wxPanel(m_pUpper, wxID_ANY);
     m_pWeightColumn->SetBackgroundColour(GetBackgroundColour());
     auto* pWeight = new wxBoxSizer(wxVERTICAL);
-    pWeight->Add(new wxStaticText(m_pWeightColumn, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
-    m_pWeightSlider = new CTooltipSliderCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
-                                             wxSize(-1, 100), wxSL_VERTICAL);
+    pWeight->Add(new wxStaticText(m_pWeightColumn, wxID_ANY, "Weight"), 0,
+                 wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    m_pWeightSlider = new CTooltipSliderCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_SLIDER, 0, 0, 100,
+                                             wxDefaultPosition, wxSize(-1, 100), wxSL_VERTICAL);
     m_pWeightSlider->SetTickFreq(10);
     pWeight->Add(m_pWeightSlider, 1, wxALIGN_CENTER_HORIZONTAL);
-    m_pWeightEdit = new wxTextCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_EDIT, "100", wxDefaultPosition, wxSize(56, -1));
+    m_pWeightEdit =
+        new wxTextCtrl(m_pWeightColumn, IDC_EVP_WEIGHT_EDIT, "100", wxDefaultPosition, wxSize(56, -1));
     pWeight->Add(m_pWeightEdit, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);
-    m_pWeightSpin =
-        new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_pWeightSpin = new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize,
+                                     wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
     // The "Weight" label stands above the slider, the field and its spin below it.
     SetAccessibleName(m_pWeightEdit, "Weight");
@@ -182,7 +185,8 @@ void CHandRangeDialogEVPreflop::CreateControls()
         image.SetMaskColour(255, 0, 0);
         wxVector<wxBitmapBundle> images;
         for (int i = 0; i < 2; ++i)
-            images.push_back(wxBitmapBundle(wxBitmap(image.GetSubImage(wxRect(16 * i, 0, 16, image.GetHeight())))));
+            images.push_back(
+                wxBitmapBundle(wxBitmap(image.GetSubImage(wxRect(16 * i, 0, 16, image.GetHeight())))));
         m_pTabs->SetImages(images);
         nImage = 0;
     }
@@ -219,8 +223,9 @@ void CHandRangeDialogEVPreflop::CreateControls()
 
     // The first layout has cells of 29 pixels; the window never gets smaller.
     const int nSliderHeight = m_pRankingSlider->GetSize().y;
-    m_pUpper->SetMinSize(wxSize(13 * kCellPitch + 2 * kUpperGap + m_pWeightColumn->GetBestSize().x + m_nMinPaneWidth,
-                                13 * kCellPitch + 4 + nSliderHeight));
+    m_pUpper->SetMinSize(
+        wxSize(13 * kCellPitch + 2 * kUpperGap + m_pWeightColumn->GetBestSize().x + m_nMinPaneWidth,
+               13 * kCellPitch + 4 + nSliderHeight));
     m_pUpper->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutUpper(); });
     SetSizerAndFit(pTop);
     SetMinSize(GetSize());
@@ -276,9 +281,8 @@ void CHandRangeDialogEVPreflop::CreateControls()
 void CHandRangeDialogEVPreflop::LayoutUpper()
 {
     const wxSize size = m_pUpper->GetClientSize();
-    const PreflopLayout layout =
-        ComputePreflopLayout(size.x, size.y, m_pRankingSlider->GetSize().y, m_pWeightColumn->GetBestSize().x,
-                             m_nMinPaneWidth);
+    const PreflopLayout layout = ComputePreflopLayout(size.x, size.y, m_pRankingSlider->GetSize().y,
+                                                      m_pWeightColumn->GetBestSize().x, m_nMinPaneWidth);
     LayoutMatrix(layout.nPitch);
     auto place = [](wxWindow* pWindow, const PreflopLayoutRect& rc) {
         pWindow->SetSize(rc.x, rc.y, rc.nWidth, rc.nHeight);
@@ -352,7 +356,8 @@ void CHandRangeDialogEVPreflop::FitPaneToTree()
     // The pane widens, and the window with it, until the tree shows its visible items whole.
     int nOver = 0;
     const int nTreeWidth = m_pTree->GetClientSize().x;
-    for (wxTreeItemId item = m_pTree->GetFirstVisibleItem(); item.IsOk(); item = m_pTree->GetNextVisible(item)) {
+    for (wxTreeItemId item = m_pTree->GetFirstVisibleItem(); item.IsOk();
+         item = m_pTree->GetNextVisible(item)) {
         wxRect rc;
         if (m_pTree->GetBoundingRect(item, rc, true))
             nOver = std::max(nOver, rc.GetRight() + 1 + kTreeTextMargin - nTreeWidth);
@@ -361,7 +366,8 @@ void CHandRangeDialogEVPreflop::FitPaneToTree()
         return;
     // Where the screen has no room for the whole widening, the matrix gives up the rest.
     const int nDisplay = wxDisplay::GetFromWindow(this);
-    const int nRoom = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetSize().x;
+    const int nRoom =
+        wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetSize().x;
     const int nGrow = std::clamp(nRoom, 0, nOver);
     m_nMinPaneWidth += nOver;
     m_pUpper->SetMinSize(m_pUpper->GetMinSize() + wxSize(nGrow, 0));
@@ -657,7 +663,8 @@ void CHandRangeDialogEVPreflop::OnPerformSelection(wxCommandEvent&)
     int nMethod = m_pMethod->GetSelection();
     // The action's "random" is where every new action starts, not a choice: a range typed before any
     // other change takes its place instead of being added to all hands.
-    if (nMethod == 0 && m_bRandomNotChosen && !m_model.m_bGroupMode && m_model.m_undoStack.GetSize() == m_nUndoAtOpen)
+    if (nMethod == 0 && m_bRandomNotChosen && !m_model.m_bGroupMode &&
+        m_model.m_undoStack.GetSize() == m_nUndoAtOpen)
         nMethod = 2;
     m_bRandomNotChosen = false;
     m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), nMethod, m_bAbsoluteWeights != 0);

@@ -40,8 +40,8 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
     m_pRankingSlider->SetMinMax(0.0, 100.0);
     m_pRankingSlider->SetRange(0.0, 0.0);
 
-    pStrip->Add(new wxStaticText(this, IDC_EVP_RANKING_LABEL, "Hand ranking:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                6);
+    pStrip->Add(new wxStaticText(this, IDC_EVP_RANKING_LABEL, "Hand ranking:"), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_pRanking = new COwnerdrawedCombobox(this, IDC_EVP_RANKING, wxDefaultPosition, wxSize(250, -1));
     pStrip->Add(m_pRanking, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     auto percent = [&](const char* pszLabel, int nLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {

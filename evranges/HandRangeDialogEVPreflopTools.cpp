@@ -89,7 +89,8 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTextPage(wxWindow* pParent)
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
     m_pMethod = new COwnerdrawedCombobox(pPage, IDC_EVP_METHOD, wxDefaultPosition, wxSize(180, -1));
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
-        m_pMethod->Append(wxString::FromUTF8(pszMethod) + wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
+        m_pMethod->Append(wxString::FromUTF8(pszMethod) +
+                          wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
     m_pMethod->SetSelection(std::clamp(m_context.Store().GetInt(kSection, "Method", 0), 0, 3));
     pGo->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pGo->Add(new CXPStyleButtonST(pPage, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
@@ -280,7 +281,6 @@ void CHandRangeDialogEVPreflop::SetSuitsButtonPicture(bool bOpen)
     }
 }
 
-
 void CHandRangeDialogEVPreflop::PlaceSuitsPopup()
 {
     if (m_pSuitsPopup)
@@ -335,7 +335,8 @@ void CHandRangeDialogEVPreflop::OnCharHook(wxKeyEvent& event)
 void CHandRangeDialogEVPreflop::OnRankLetter(wxKeyEvent& event)
 {
     auto* pEdit = static_cast<wxTextCtrl*>(event.GetEventObject());
-    const wchar_t c = UpperCaseRankLetter(wchar_t(event.GetUnicodeKey()), pEdit == m_pText && pEdit->GetValue() == "r");
+    const wchar_t c =
+        UpperCaseRankLetter(wchar_t(event.GetUnicodeKey()), pEdit == m_pText && pEdit->GetValue() == "r");
     if (c && !event.HasAnyModifiers()) {
         pEdit->WriteText(wxString(c));
         return;

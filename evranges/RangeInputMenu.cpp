@@ -18,11 +18,15 @@ void CRangeInputMenu::Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertC
     m_pText = pText;
     m_bConvertCsv = bConvertCsv;
     m_pText->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { Open(); });
-    m_pOwner->Bind(wxEVT_MENU, [this](wxCommandEvent&) { Cut(); }, IDM_EVR_CUT);
-    m_pOwner->Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetClipboardText(ToUtf8(m_pText->GetStringSelection())); },
-                   IDM_EVR_COPY);
-    m_pOwner->Bind(wxEVT_MENU, [this](wxCommandEvent&) { Paste(); }, IDM_EVR_PASTE);
-    m_pOwner->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_pText->SelectAll(); }, IDM_EVR_SELECT_ALL);
+    m_pOwner->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Cut(); }, IDM_EVR_CUT);
+    m_pOwner->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { SetClipboardText(ToUtf8(m_pText->GetStringSelection())); },
+        IDM_EVR_COPY);
+    m_pOwner->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Paste(); }, IDM_EVR_PASTE);
+    m_pOwner->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_pText->SelectAll(); }, IDM_EVR_SELECT_ALL);
 }
 
 void CRangeInputMenu::Open()
@@ -57,7 +61,8 @@ void CRangeInputMenu::Cut()
 
 void CRangeInputMenu::Paste()
 {
-    const std::string strPasted = ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Keyword()).strText;
+    const std::string strPasted =
+        ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Keyword()).strText;
     if (strPasted.empty())
         return;
     long nStart = -1;

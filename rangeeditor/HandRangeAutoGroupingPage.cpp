@@ -34,7 +34,8 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindo
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
-    pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                   4);
     m_btnBoard = new COwnerDrawCardButton(this, wxID_ANY, wxDefaultPosition, wxSize(5 * 26, 34));
     pBoardRow->Add(m_btnBoard, 0, wxALIGN_CENTER_VERTICAL);
     pSizer->Add(pBoardRow, 0, wxALL, 4);
@@ -59,8 +60,9 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindo
     m_checkColors = new wxCheckBox(this, IDC_HR_CHECK_MODEL, "Take new colors to groups");
     m_checkColors->SetValue(m_context.Store().GetInt(kSection, kKeyCheckModel, 0) != 0);
     pSizer->Add(m_checkColors, 0, wxALL, 4);
-    m_richGroupingInfo = new CRichEditCtrlWithBorder(this, IDC_HR_GROUPING_INFO, wxString(), wxDefaultPosition,
-                                                     wxSize(-1, 60), wxRE_MULTILINE | wxRE_READONLY);
+    m_richGroupingInfo =
+        new CRichEditCtrlWithBorder(this, IDC_HR_GROUPING_INFO, wxString(), wxDefaultPosition, wxSize(-1, 60),
+                                    wxRE_MULTILINE | wxRE_READONLY);
     pSizer->Add(m_richGroupingInfo, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
     Bind(

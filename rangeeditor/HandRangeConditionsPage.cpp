@@ -42,13 +42,14 @@ const ConditionGroup s_conditionGroups[] = {
      CConditionCascade::MADE_KIND},
     {IDC_HR_FLUSH_DRAWS_LABEL, "Flush draws", IDC_HR_RESET_FLUSH_DRAWS, "Reset flush draw conditions",
      CConditionCascade::FLUSH_KIND},
-    {IDC_HR_STRAIGHT_DRAWS_LABEL, "Straight draws", IDC_HR_RESET_STRAIGHT_DRAWS, "Reset straight draw conditions",
-     CConditionCascade::STRAIGHT_KIND},
+    {IDC_HR_STRAIGHT_DRAWS_LABEL, "Straight draws", IDC_HR_RESET_STRAIGHT_DRAWS,
+     "Reset straight draw conditions", CConditionCascade::STRAIGHT_KIND},
 };
 
 } // namespace
 
-CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host, const std::string& strBoard)
+CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host,
+                                                   const std::string& strBoard)
     : wxPanel(pParent), m_host(host), m_bBoard(!strBoard.empty())
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -67,7 +68,8 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
         auto* pCaption = new wxStaticText(this, group.nCaption, group.pszCaption);
         pCaption->SetFont(pCaption->GetFont().Bold());
         pCaptionRow->Add(pCaption, 1, wxALIGN_CENTER_VERTICAL);
-        auto* pReset = new wxButton(this, group.nReset, "Reset", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        auto* pReset =
+            new wxButton(this, group.nReset, "Reset", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         pReset->SetToolTip(group.pszReset);
         pCaptionRow->Add(pReset, 0, wxALIGN_CENTER_VERTICAL);
         Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnResetConditions, this, group.nReset);
@@ -76,8 +78,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
         pGrid->AddGrowableCol(0);
         for (int i = group.nFirst; i < group.nFirst + 6; ++i) {
             const bool bQualifier = i % 2 == 1;
-            auto* pCombo = new COwnerdrawedCombobox(this, CConditionCascade::kControlIds[size_t(i)], wxDefaultPosition,
-                                                    wxSize(bQualifier ? nQualifierWidth : nListWidth, -1));
+            auto* pCombo =
+                new COwnerdrawedCombobox(this, CConditionCascade::kControlIds[size_t(i)], wxDefaultPosition,
+                                         wxSize(bQualifier ? nQualifierWidth : nListWidth, -1));
             m_comboConditions[size_t(i)] = pCombo;
             if (!bQualifier)
                 pCombo->SetPopupMinWidth(GetTextExtent("Two overcards without ace").x + 40);
@@ -88,21 +91,24 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
         pColumns->Add(pGroup, 0, wxEXPAND);
     }
     // The qualifiers of the hole-card lists of the draws take no part in a selection and are never shown.
-    for (int i : {CConditionCascade::FLUSH_HOLE_CARDS_QUALIFIER, CConditionCascade::STRAIGHT_HOLE_CARDS_QUALIFIER})
+    for (int i :
+         {CConditionCascade::FLUSH_HOLE_CARDS_QUALIFIER, CConditionCascade::STRAIGHT_HOLE_CARDS_QUALIFIER})
         m_comboConditions[size_t(i)]->Hide();
 
     auto* pBottom = new wxBoxSizer(wxVERTICAL);
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
-    pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                   4);
     m_btnBoard = new COwnerDrawCardButton(this, IDC_HR_BOARD, wxDefaultPosition, wxSize(5 * 26, 34));
     pBoardRow->Add(m_btnBoard, 0, wxALIGN_CENTER_VERTICAL);
     pBottom->Add(pBoardRow, 0, wxBOTTOM, 2);
     auto* pBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
     pBox->GetStaticBox()->SetId(IDC_HR_PREDEFINED_BOX);
-    m_comboPredefinedConditions = new COwnerdrawedCombobox(pBox->GetStaticBox(), IDC_HR_PREDEFINED_CONDITIONS);
+    m_comboPredefinedConditions =
+        new COwnerdrawedCombobox(pBox->GetStaticBox(), IDC_HR_PREDEFINED_CONDITIONS);
     pBox->Add(m_comboPredefinedConditions, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    auto* pSave = new wxButton(pBox->GetStaticBox(), IDC_HR_SAVE_CONDITION, "Save", wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+    auto* pSave = new wxButton(pBox->GetStaticBox(), IDC_HR_SAVE_CONDITION, "Save", wxDefaultPosition,
+                               wxDefaultSize, wxBU_EXACTFIT);
     pSave->SetToolTip("Save current selection as predefined condition");
     auto* pDelete = new wxButton(pBox->GetStaticBox(), IDC_HR_DELETE_CONDITION, "Delete", wxDefaultPosition,
                                  wxDefaultSize, wxBU_EXACTFIT);
@@ -113,7 +119,8 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     pColumns->Add(pBottom, 0, wxEXPAND);
     pSizer->Add(pColumns, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
-    Bind(wxEVT_COMBOBOX, &CHandRangeConditionsPage::OnSelChangePredefinedCondition, this, IDC_HR_PREDEFINED_CONDITIONS);
+    Bind(wxEVT_COMBOBOX, &CHandRangeConditionsPage::OnSelChangePredefinedCondition, this,
+         IDC_HR_PREDEFINED_CONDITIONS);
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnSavePredefinedCondition, this, IDC_HR_SAVE_CONDITION);
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnDeletePredefinedCondition, this, IDC_HR_DELETE_CONDITION);
 
@@ -135,7 +142,8 @@ void CHandRangeConditionsPage::ShowBoard(const std::string& strBoard)
     for (const ConditionGroup& group : s_conditionGroups)
         for (int nId : {group.nCaption, group.nReset})
             FindWindow(nId)->Enable(m_bBoard);
-    for (int nId : {IDC_HR_PREDEFINED_BOX, IDC_HR_PREDEFINED_CONDITIONS, IDC_HR_SAVE_CONDITION, IDC_HR_DELETE_CONDITION})
+    for (int nId : {IDC_HR_PREDEFINED_BOX, IDC_HR_PREDEFINED_CONDITIONS, IDC_HR_SAVE_CONDITION,
+                    IDC_HR_DELETE_CONDITION})
         FindWindow(nId)->Enable(m_bBoard);
     SyncConditionCombos();
     m_btnBoard->GetPrevSibling()->Show(m_bBoard);
@@ -210,10 +218,11 @@ void CHandRangeConditionsPage::OnSavePredefinedCondition(wxCommandEvent&)
     if (dialog.DoModal() == IDOK) {
         strName = ToUtf8(dialog.m_strName);
         if (!IsValidConditionName(strName)) {
-            ShowMessageBoxText(Dialog(),
-                               "A condition name must not be empty, start with a blank, \"[\" or \";\", or hold "
-                               "\"=\".",
-                               MessageBoxType(MB_OK | MB_ICONEXCLAMATION));
+            ShowMessageBoxText(
+                Dialog(),
+                "A condition name must not be empty, start with a blank, \"[\" or \";\", or hold "
+                "\"=\".",
+                MessageBoxType(MB_OK | MB_ICONEXCLAMATION));
             return;
         }
         const int nOld = m_predefinedConditions.Find(strName);

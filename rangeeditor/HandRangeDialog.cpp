@@ -55,16 +55,16 @@ namespace {
 bool s_bHandingOverRange = false;
 
 // [HandrangeDialog] keys and defaults.
-constexpr const char* kKeyShowHints = "ShowHandrangeHints"; // 0
-constexpr const char* kKeyCurrentEquity = "CurrentEquity";  // 2
-constexpr const char* kKeyShowFullRange = "ShowFullRange";  // 0
+constexpr const char* kKeyShowHints = "ShowHandrangeHints";         // 0
+constexpr const char* kKeyCurrentEquity = "CurrentEquity";          // 2
+constexpr const char* kKeyShowFullRange = "ShowFullRange";          // 0
 constexpr const char* kKeyPercentAll = "ShowPercentageAll";         // 1
 constexpr const char* kKeyPercentParent = "ShowPercentageParent";   // 1
 constexpr const char* kKeyPercentGrouped = "ShowPercentageGrouped"; // 0
-constexpr const char* kKeyMethod = "Method";             // 0
-constexpr const char* kKeyHandRangeTab = "HandRangeTab"; // 0, 0-2
-constexpr const char* kKeySelectionTab = "SelectionTab"; // 0, 0-3
-constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
+constexpr const char* kKeyMethod = "Method";                        // 0
+constexpr const char* kKeyHandRangeTab = "HandRangeTab";            // 0, 0-2
+constexpr const char* kKeySelectionTab = "SelectionTab";            // 0, 0-3
+constexpr const char* kKeyCheckAppendix = "CheckAppendix";          // 1
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
 
@@ -88,7 +88,8 @@ void WriteInt(CWindowContext& context, const char* pszKey, int nValue)
 
 const char* PositionName(int nPlayer)
 {
-    static const char* const aNames[] = {"UTG", "UTG+1", "UTG+2", "MP1", "MP2", "MP3", "CO", "BU", "SB", "BB"};
+    static const char* const aNames[] = {"UTG", "UTG+1", "UTG+2", "MP1", "MP2",
+                                         "MP3", "CO",    "BU",    "SB",  "BB"};
     return nPlayer >= 0 && nPlayer < 10 ? aNames[nPlayer] : "";
 }
 
@@ -109,7 +110,9 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) :
     m_model.m_bShowPercentageAll = ReadInt(m_context, kKeyPercentAll, 1) != 0;
     m_model.m_bShowPercentageParent = ReadInt(m_context, kKeyPercentParent, 1) != 0;
     m_model.m_bShowPercentageGrouped = ReadInt(m_context, kKeyPercentGrouped, 0) != 0;
-    m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) { return AskUser(strText, nButtons); };
+    m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
+        return AskUser(strText, nButtons);
+    };
 }
 
 CHandRangeDialog::~CHandRangeDialog()
@@ -151,7 +154,8 @@ bool CHandRangeDialog::CreateModeless(wxWindow* pNotify, wxWindow* pActivate)
 int CHandRangeDialog::DoModal()
 {
     m_bModeless = false;
-    if (!GetHandle() && !Create(m_pActivateWnd.get(), kCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, 203))
+    if (!GetHandle() &&
+        !Create(m_pActivateWnd.get(), kCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, 203))
         return IDCANCEL;
     InitHandRangeDialog();
     return CBrantelDialogBase::DoModal();
@@ -312,8 +316,9 @@ void CHandRangeDialog::CreateControls()
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     // "Suits" last: its pop-up opens to the right of it and must not cover the other buttons.
     const std::pair<int, const char*> aButtons[] = {
-        {IDC_HR_CLEAR, "&Clear"}, {IDC_HR_INVERT, "&Invert range"}, {IDC_HR_UNDO, "Undo"}, {IDC_HR_REDO, "Redo"},
-        {IDC_HR_TIMER, "&Timer"}, {IDC_HR_OPTIONS, "O&ptions"},     {IDC_HR_SUITS, "&Suits"}};
+        {IDC_HR_CLEAR, "&Clear"}, {IDC_HR_INVERT, "&Invert range"}, {IDC_HR_UNDO, "Undo"},
+        {IDC_HR_REDO, "Redo"},    {IDC_HR_TIMER, "&Timer"},         {IDC_HR_OPTIONS, "O&ptions"},
+        {IDC_HR_SUITS, "&Suits"}};
     for (const auto& [nId, pszLabel] : aButtons)
         pButtons->Add(MakeButton(this, nId, pszLabel), 0, wxRIGHT, 4);
     pButtons->AddStretchSpacer();
@@ -362,11 +367,14 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     int nWidth = GetCharWidth() * 46;
     {
         int nTitles = 0;
-        for (const char* pszTitle : {"Predefined hand ranges", "Flop hand strength distribution", "Grouping options"})
+        for (const char* pszTitle :
+             {"Predefined hand ranges", "Flop hand strength distribution", "Grouping options"})
             nTitles += GetTextExtent(pszTitle).x + 48;
         const int nDisplay = wxDisplay::GetFromWindow(pParent);
-        const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-        const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
+        const int nScreen =
+            wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+        const int nBesideMatrix =
+            nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
         nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -401,8 +409,9 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pGoButton->SetToolTip("Perform the selection");
     pGo->Add(pGoButton, 0, wxLEFT, 4);
     auto* pEvaluate = new wxButton(pPanel, IDC_HR_EVALUATE, "Evaluate");
-    pEvaluate->SetToolTip("Calculates the equity for the parent range and every subrange vs. given ranges with board "
-                          "and/or dead cards");
+    pEvaluate->SetToolTip(
+        "Calculates the equity for the parent range and every subrange vs. given ranges with board "
+        "and/or dead cards");
     pGo->Add(pEvaluate, 0, wxLEFT, 4);
     pSizer->Add(pGo, 0, wxEXPAND | wxTOP, 4);
 
@@ -463,7 +472,8 @@ bool CHandRangeDialog::SendResult()
     if (m_bModeless && m_pNotifyWnd) {
         // Once the owner has taken the text the range dialogs follow board and row changes again.
         const CScopedValue<bool> handingOver(s_bHandingOverRange, true);
-        SendPrivateMessage(m_pNotifyWnd.get(), WM_SET_RANGE_TEXT, std::uintptr_t(m_nPlayer), 0, ToWx(m_strRange));
+        SendPrivateMessage(m_pNotifyWnd.get(), WM_SET_RANGE_TEXT, std::uintptr_t(m_nPlayer), 0,
+                           ToWx(m_strRange));
     }
     return true;
 }

@@ -42,7 +42,8 @@ class CEquitySelectionProgress : public ISelectionProgress
     {
         if (nPosition == 1)
             m_progress.SetRange(0, nCount);
-        m_progress.SetText(wxString::Format("%0.0f %% complete", double(100 * nPosition / std::max(nCount, 1))));
+        m_progress.SetText(
+            wxString::Format("%0.0f %% complete", double(100 * nPosition / std::max(nCount, 1))));
         m_progress.SetPos(nPosition);
         return m_progress.CheckCancelButton();
     }
@@ -140,7 +141,8 @@ void CHandRangeDialog::OnEvaluate(wxCommandEvent&)
         if (!progress.Create(this))
             return;
         progress.GetWindow()->SetTitle("Calculating equities ...");
-        progress.AppendText("Because several ranges are given,\r\nthe calculation is performed by monte carlo.\r\n");
+        progress.AppendText(
+            "Because several ranges are given,\r\nthe calculation is performed by monte carlo.\r\n");
         m_pLongRun = &progress;
         UpdateControls();
         CPassesProgress passes(progress, [this] { UpdateStatistics(); });
@@ -158,7 +160,8 @@ bool CHandRangeDialog::CanCalculateWeights() const
 {
     const auto* pEntire = m_model.m_range.GetGroup(0);
     return !IsLongRunActive() &&
-           CanCalculateWeightsFromPreviousRanges(m_nPlayer, m_strOtherRanges, pEntire && pEntire->m_range.CountCombos() > 0);
+           CanCalculateWeightsFromPreviousRanges(m_nPlayer, m_strOtherRanges,
+                                                 pEntire && pEntire->m_range.CountCombos() > 0);
 }
 
 void CHandRangeDialog::OnWeightsFromPreviousRanges()
@@ -174,7 +177,8 @@ void CHandRangeDialog::OnWeightsFromPreviousRanges()
         if (!progress.Create(this))
             return;
         progress.GetWindow()->SetTitle("Calculating weigths based on previous ranges ...");
-        progress.AppendText("Because several ranges are given,\r\nthe calculation is performed by monte carlo.\r\n");
+        progress.AppendText(
+            "Because several ranges are given,\r\nthe calculation is performed by monte carlo.\r\n");
         m_pLongRun = &progress;
         UpdateControls();
         CPassesProgress passes(progress, [this] {
@@ -211,11 +215,12 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
     opening.bUsePlayability = m_pEquityPage->IsPlayabilityUsed();
     std::array<std::string, 10> ranges = CollectAnalysisRanges();
     if (ranges[0].find(':') != std::string::npos) {
-        if (ShowMessageBoxText(this,
-                               "This range contains weighted parts. It make no sense to build a heatmap for "
-                               "weighted ranges.\n\nShould the Brantel remove all weights from this range and "
-                               "continue with the heatmap?",
-                               MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES)
+        if (ShowMessageBoxText(
+                this,
+                "This range contains weighted parts. It make no sense to build a heatmap for "
+                "weighted ranges.\n\nShould the Brantel remove all weights from this range and "
+                "continue with the heatmap?",
+                MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES)
             return;
         CHandRangeBase range;
         range.SetText(ranges[0]);

@@ -112,7 +112,8 @@ void CHandRangeDialog::UpdateRangeInfo()
         for (std::string strItem : [&] {
                  std::vector<std::string> items;
                  size_t nStart = 0;
-                 for (size_t nComma; (nComma = strText.find(", ", nStart)) != std::string::npos; nStart = nComma + 2)
+                 for (size_t nComma; (nComma = strText.find(", ", nStart)) != std::string::npos;
+                      nStart = nComma + 2)
                      items.push_back(strText.substr(nStart, nComma - nStart));
                  items.push_back(strText.substr(nStart));
                  return items;
@@ -230,7 +231,8 @@ void CHandRangeDialog::ShowOptionsMenu(const wxPoint& pt)
     menu.Append(ID_HR_GROUPING_THEMES, "&Grouping color themes ...");
     menu.AppendSeparator();
     menu.Append(ID_HR_WEIGHTS_FROM_PREVIOUS, "Calculate &weights based on previous ranges");
-    menu.Append(ID_HR_PLAYABILITY, "&Assign playabilty percentages of equity realization to selected range ...");
+    menu.Append(ID_HR_PLAYABILITY,
+                "&Assign playabilty percentages of equity realization to selected range ...");
     menu.AppendSeparator();
     menu.Append(ID_HR_SCREENSHOT_COPY, "C&opy screenshot to clipboard");
     menu.Append(ID_HR_SCREENSHOT_SAVE, "&Save screenshot to file");
@@ -332,7 +334,8 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         CColorThemeDialog dialog(this, m_context);
         dialog.ShowModal();
         if (const CSharedObjects* pApp = &m_context.Shared())
-            SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
+            SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                               static_cast<std::uintptr_t>(pApp->m_nColorTheme));
         break;
     }
     case ID_HR_GROUPING_THEMES:

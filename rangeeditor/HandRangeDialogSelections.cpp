@@ -50,7 +50,8 @@ void CHandRangeDialog::UpdateSelectionControls(bool bGrouping, int nPage)
     FindWindow(IDC_HR_METHOD)->Enable(bGrouping && bGo && nPage != 3);
     FindWindow(IDC_HR_EVALUATE)->Show(bGrouping);
     FindWindow(IDC_HR_EVALUATE)->Enable(bGrouping && nOthers >= 1 && bEntire && bIdle);
-    m_pEquityPage->UpdateEquityControls(nOthers, bGrouping && bParentHolds && nPage == 1, bGrouping && nPage == 0);
+    m_pEquityPage->UpdateEquityControls(nOthers, bGrouping && bParentHolds && nPage == 1,
+                                        bGrouping && nPage == 0);
 }
 
 // ---- Go! ----
@@ -101,7 +102,8 @@ void CHandRangeDialog::RunHandStrengthSelection()
 {
     wxBusyCursor busy;
     const int nParent = m_pGroupsPage->GetChosenParentGroup();
-    m_model.SelectByHandStrength(m_pConditionsPage->GetCascade(), m_strBoard, m_strDeadCards, m_comboMethod->GetSelection(), nParent);
+    m_model.SelectByHandStrength(m_pConditionsPage->GetCascade(), m_strBoard, m_strDeadCards,
+                                 m_comboMethod->GetSelection(), nParent);
     AfterSelection();
 }
 

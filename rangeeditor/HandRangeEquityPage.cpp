@@ -58,7 +58,8 @@ std::string FormatSpan(double dValue)
 
 } // namespace
 
-CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& host) : wxPanel(pParent), m_host(host)
+CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& host)
+    : wxPanel(pParent), m_host(host)
 {
     CIniProfile& ini = m_host.Context().Store();
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -84,11 +85,14 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
                                SpanRow{IDC_HR_BEST_FROM_LABEL, "Only best", IDC_HR_BEST_TO_LABEL, 2,
                                        IDC_HR_BEST_SLIDER, IDC_HR_EQUITY_GRAPH, "Equity graph"}}) {
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-        pRow->Add(new wxStaticText(this, row.nFromLabel, row.pszFrom), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+        pRow->Add(new wxStaticText(this, row.nFromLabel, row.pszFrom), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                  2);
         for (int k = row.nFirst; k < row.nFirst + 2; ++k) {
             if (k == row.nFirst + 1)
-                pRow->Add(new wxStaticText(this, row.nToLabel, "to"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-            auto* pEdit = new wxTextCtrl(this, kSpanEdits[k], ToWx(ini.GetString(kSection, kSpanKeys[k], kSpanDefaults[k])),
+                pRow->Add(new wxStaticText(this, row.nToLabel, "to"), 0,
+                          wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+            auto* pEdit = new wxTextCtrl(this, kSpanEdits[k],
+                                         ToWx(ini.GetString(kSection, kSpanKeys[k], kSpanDefaults[k])),
                                          wxDefaultPosition, wxSize(nEditWidth, -1));
             m_editSpans[size_t(k)] = pEdit;
             pRow->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
@@ -106,8 +110,9 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
         pSlider->SetMinMax(0.0, 100.0);
         (row.nFirst == 0 ? m_pSliderEquity : m_pSliderBest) = pSlider;
         pSliderRow->Add(pSlider, 1, wxALIGN_CENTER_VERTICAL);
-        pSliderRow->Add(new wxButton(this, row.nButton, row.pszButton, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
-                        0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+        pSliderRow->Add(
+            new wxButton(this, row.nButton, row.pszButton, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
+            0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
         pSizer->Add(pSliderRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     }
     for (size_t k = 0; k < SPAN_COUNT; ++k)
@@ -136,7 +141,8 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
                   wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_comboPlayability = new COwnerdrawedCombobox(this, IDC_HR_PLAYABILITY);
     pPlayRow->Add(m_comboPlayability, 1, wxALIGN_CENTER_VERTICAL);
-    auto* pEditPlay = new wxButton(this, IDC_HR_EDIT_PLAYABILITY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* pEditPlay =
+        new wxButton(this, IDC_HR_EDIT_PLAYABILITY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     pEditPlay->SetToolTip("Edit playability profile");
     pPlayRow->Add(pEditPlay, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     pSizer->Add(pPlayRow, 0, wxEXPAND | wxALL, 4);
@@ -151,7 +157,8 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
     Bind(wxEVT_BUTTON, &CHandRangeEquityPage::OnEditPlayability, this, IDC_HR_EDIT_PLAYABILITY);
     // The field's right click goes to its owner, the page.
     Bind(WM_RICHEDIT_RCLICK, &CHandRangeEquityPage::OnOtherRangesRClick, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetClipboardText(m_strAgainstText); }, ID_HR_COPY_OTHER_RANGES);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { SetClipboardText(m_strAgainstText); }, ID_HR_COPY_OTHER_RANGES);
 }
 
 CHandRangeEquityPage::~CHandRangeEquityPage()
@@ -201,10 +208,10 @@ void CHandRangeEquityPage::OnOtherRangesRClick(CMessageEvent& event)
 
 void CHandRangeEquityPage::UpdateEquityControls(int nOthers, bool bAnalysis, bool bStreet)
 {
-    for (int nId : {IDC_HR_EQUITY_FROM_LABEL, IDC_HR_EQUITY_FROM, IDC_HR_SPIN_EQUITY_FROM, IDC_HR_EQUITY_TO_LABEL,
-                    IDC_HR_EQUITY_TO, IDC_HR_SPIN_EQUITY_TO, IDC_HR_EQUITY_SLIDER, IDC_HR_BEST_FROM_LABEL,
-                    IDC_HR_BEST_FROM, IDC_HR_SPIN_BEST_FROM, IDC_HR_BEST_TO_LABEL, IDC_HR_BEST_TO, IDC_HR_SPIN_BEST_TO,
-                    IDC_HR_BEST_SLIDER, IDC_HR_USE_PLAYABILITY})
+    for (int nId : {IDC_HR_EQUITY_FROM_LABEL, IDC_HR_EQUITY_FROM, IDC_HR_SPIN_EQUITY_FROM,
+                    IDC_HR_EQUITY_TO_LABEL, IDC_HR_EQUITY_TO, IDC_HR_SPIN_EQUITY_TO, IDC_HR_EQUITY_SLIDER,
+                    IDC_HR_BEST_FROM_LABEL, IDC_HR_BEST_FROM, IDC_HR_SPIN_BEST_FROM, IDC_HR_BEST_TO_LABEL,
+                    IDC_HR_BEST_TO, IDC_HR_SPIN_BEST_TO, IDC_HR_BEST_SLIDER, IDC_HR_USE_PLAYABILITY})
         FindWindow(nId)->Enable(nOthers >= 1);
     for (int nId : {IDC_HR_PLAYABILITY, IDC_HR_EDIT_PLAYABILITY})
         FindWindow(nId)->Enable(nOthers >= 1 && m_bUsePlayability);
@@ -232,7 +239,8 @@ void CHandRangeEquityPage::FillSelectionInput(EquitySelectionInput& input) const
 
 void CHandRangeEquityPage::TakeHeatmapBounds(const HeatmapFilter& filter)
 {
-    const double adBound[SPAN_COUNT] = {filter.dEquityFrom, filter.dEquityTo, filter.dBestFrom, filter.dBestTo};
+    const double adBound[SPAN_COUNT] = {filter.dEquityFrom, filter.dEquityTo, filter.dBestFrom,
+                                        filter.dBestTo};
     for (size_t k = 0; k < SPAN_COUNT; ++k) // the change handler takes the numbers
         m_editSpans[k]->SetValue(wxString::Format("%0.1f %%", adBound[k]));
     m_pSliderEquity->SetRange(filter.dEquityFrom, filter.dEquityTo);
@@ -290,7 +298,8 @@ void CHandRangeEquityPage::OnSpanSpin(wxSpinEvent& event)
         if (event.GetId() != kSpanSpins[k])
             continue;
         const double dStep = event.GetEventType() == wxEVT_SPIN_DOWN ? -0.5 : 0.5;
-        TakeSpanBound(k, std::clamp(std::atof(ToUtf8(m_editSpans[size_t(k)]->GetValue()).c_str()) + dStep, 0.0, 100.0));
+        TakeSpanBound(
+            k, std::clamp(std::atof(ToUtf8(m_editSpans[size_t(k)]->GetValue()).c_str()) + dStep, 0.0, 100.0));
     }
     static_cast<wxSpinButton*>(event.GetEventObject())->SetValue(100);
 }

@@ -39,7 +39,8 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
     }
     pSizer->Add(pGroupRow, 0, wxALL, 4);
     auto* pParentRow = new wxBoxSizer(wxHORIZONTAL);
-    pParentRow->Add(new wxStaticText(this, wxID_ANY, "Parent group:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pParentRow->Add(new wxStaticText(this, wxID_ANY, "Parent group:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                    4);
     m_comboParentGroup = new COwnerdrawedCombobox(this, IDC_HR_PARENT_GROUP);
     pParentRow->Add(m_comboParentGroup, 1, wxALIGN_CENTER_VERTICAL);
     pSizer->Add(pParentRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
@@ -61,7 +62,8 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
          IDC_HR_GROUP_FIRST + CHandRangeEditModel::kMaxGroup);
     // The buttons' right click goes to their owner, the page.
     Bind(WM_COLOR_BUTTON_RCLICK, &CHandRangeGroupsPage::OnGroupButtonRClick, this);
-    Bind(wxEVT_BUTTON, &CHandRangeGroupsPage::OnGroupEditButton, this, IDC_HR_EDIT_GROUP_NAME, IDC_HR_DELETE_GROUP);
+    Bind(wxEVT_BUTTON, &CHandRangeGroupsPage::OnGroupEditButton, this, IDC_HR_EDIT_GROUP_NAME,
+         IDC_HR_DELETE_GROUP);
     Bind(wxEVT_BUTTON, &CHandRangeGroupsPage::OnSelectRemainder, this, IDC_HR_SELECT_REMAINDER);
     Bind(wxEVT_COMBOBOX, &CHandRangeGroupsPage::OnSelChangeParentGroup, this, IDC_HR_PARENT_GROUP);
     // The group menu opens on the page; its commands are the page's own.
@@ -96,7 +98,9 @@ void CHandRangeGroupsPage::UpdateGroupControls(bool bGrouping)
 int CHandRangeGroupsPage::GetChosenParentGroup() const
 {
     const int nParentItem = m_comboParentGroup->GetSelection();
-    return nParentItem >= 0 && size_t(nParentItem) < m_aParentGroups.size() ? m_aParentGroups[size_t(nParentItem)] : 0;
+    return nParentItem >= 0 && size_t(nParentItem) < m_aParentGroups.size()
+               ? m_aParentGroups[size_t(nParentItem)]
+               : 0;
 }
 
 void CHandRangeGroupsPage::AddToolTips(CPPToolTip& tip)

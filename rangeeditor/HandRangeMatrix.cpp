@@ -123,7 +123,8 @@ void CHandRangeMatrix::ShowSample(const CHandRangeBase& range, CDialogRandom& ra
         for (int c = 0; c < kRankCount; ++c) {
             bool bShow = false;
             if (range.HasAnyComboInClass(c, r))
-                bShow = int(random.NextRandom128() % 100) <= range.GetClassAverageWeight(unsigned(c), unsigned(r));
+                bShow = int(random.NextRandom128() % 100) <=
+                        range.GetClassAverageWeight(unsigned(c), unsigned(r));
             GetCell(r, c)->SetHidden(!bShow);
         }
     Redraw();
@@ -158,8 +159,8 @@ wxString CHandRangeMatrix::BuildCellTip(int nToolId) const
         return wxString();
     const int nRow = (nToolId - IDC_HR_CELL_FIRST) / 13, nColumn = (nToolId - IDC_HR_CELL_FIRST) % 13;
     const CAppSettings& settings = m_host.Context().Settings();
-    return ToWx(BuildRangeCellTooltipHtml(m_model.m_range, nColumn, nRow, m_model.m_bGroupMode, settings.m_nDecimals,
-                                          settings.m_nDecimalsPercentages));
+    return ToWx(BuildRangeCellTooltipHtml(m_model.m_range, nColumn, nRow, m_model.m_bGroupMode,
+                                          settings.m_nDecimals, settings.m_nDecimalsPercentages));
 }
 
 // ---- mouse ----

@@ -14,7 +14,8 @@ CHandRangePopups::CHandRangePopups(wxWindow* pWindow, CHandRangeHost& host, CHan
                                    CDialogRandom& random)
     : m_pWindow(pWindow), m_host(host), m_model(host.GetModel()), m_matrix(matrix), m_random(random)
 {
-    m_pWindow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleSuits(); }, IDC_HR_SUITS);
+    m_pWindow->Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleSuits(); }, IDC_HR_SUITS);
     m_pWindow->Bind(WM_SUITS_POPUP_CLOSED, &CHandRangePopups::OnSuitsPopupClosed, this);
     m_pWindow->Bind(wxEVT_BUTTON, &CHandRangePopups::OnRangeHighlighter, this, IDC_HR_TIMER);
     m_pWindow->Bind(WM_HIGHLIGHTER_TICK, [this](CMessageEvent&) { SampleHighlighter(); });

@@ -19,7 +19,8 @@ class CHandRangePopups
 {
   public:
     // The random source is the window's, shared with its other samplings.
-    CHandRangePopups(wxWindow* pWindow, CHandRangeHost& host, CHandRangeMatrix& matrix, CDialogRandom& random);
+    CHandRangePopups(wxWindow* pWindow, CHandRangeHost& host, CHandRangeMatrix& matrix,
+                     CDialogRandom& random);
 
     // Opens the suit pop-up, or closes it when open.
     void ToggleSuits();

@@ -33,7 +33,8 @@ CHandRangeTextInputPage::CHandRangeTextInputPage(wxWindow* pParent, CHandRangeHo
     auto* pTextRow = new wxBoxSizer(wxHORIZONTAL);
     m_editRangeText = new wxTextCtrl(this, IDC_HR_RANGE_TEXT);
     pTextRow->Add(m_editRangeText, 1, wxALIGN_CENTER_VERTICAL);
-    pTextRow->Add(new wxButton(this, IDC_HR_CLEAR_RANGE_TEXT, "Delete", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
+    pTextRow->Add(new wxButton(this, IDC_HR_CLEAR_RANGE_TEXT, "Delete", wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT),
                   0, wxLEFT, 4);
     pTextSizer->Add(pTextRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     m_radioAbsolute = new wxRadioButton(this, IDC_HR_ABSOLUTE, "Treat weighted input as absolute weights",

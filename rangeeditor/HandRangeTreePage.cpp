@@ -57,8 +57,10 @@ wxString BareLabel(const CTreeCtrlEx& tree, const wxTreeItemId& item)
 
 constexpr const char* kSeveralWindowsText =
     "<font size=4 color=red><b>Attention!</b></font>  There are serveral hand range selection windows "
-    "open.<br><hr><br><br>If you like to change something in the user-defined ranges, it is highly recommended "
-    "to close all other hand range selection windows.\n<b>Note:</b> If you change something and close another "
+    "open.<br><hr><br><br>If you like to change something in the user-defined ranges, it is highly "
+    "recommended "
+    "to close all other hand range selection windows.\n<b>Note:</b> If you change something and close "
+    "another "
     "hand range window later, all changes will be lost.";
 
 // True when the part of the text before the first "°" (the whole text without one) is a valid range.
@@ -98,11 +100,14 @@ CHandRangeTreePage::CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host)
     pSizer->Add(pCheck, 0, wxLEFT | wxRIGHT, 4);
     auto* pGrid = new wxFlexGridSizer(2, 5, 2, 2);
     const std::pair<int, const char*> aButtons[] = {
-        {IDC_HR_SAVE_RANGE, "&Save"},      {IDC_HR_DELETE_ITEM, "&Delete"}, {IDC_HR_RENAME_ITEM, "&Rename"},
-        {IDC_HR_CREATE_FOLDER, "Create &folder"}, {IDC_HR_NOTE, "Note"},    {IDC_HR_MOVE_UP, "Move up"},
-        {IDC_HR_MOVE_DOWN, "Move down"},   {IDC_HR_IMPORT, "&Import"},      {IDC_HR_EXPORT, "&Export"}};
+        {IDC_HR_SAVE_RANGE, "&Save"},    {IDC_HR_DELETE_ITEM, "&Delete"},
+        {IDC_HR_RENAME_ITEM, "&Rename"}, {IDC_HR_CREATE_FOLDER, "Create &folder"},
+        {IDC_HR_NOTE, "Note"},           {IDC_HR_MOVE_UP, "Move up"},
+        {IDC_HR_MOVE_DOWN, "Move down"}, {IDC_HR_IMPORT, "&Import"},
+        {IDC_HR_EXPORT, "&Export"}};
     for (const auto& [nId, pszLabel] : aButtons)
-        pGrid->Add(new wxButton(this, nId, pszLabel, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0, wxEXPAND);
+        pGrid->Add(new wxButton(this, nId, pszLabel, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+                   wxEXPAND);
     pSizer->Add(pGrid, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
 
@@ -127,7 +132,6 @@ wxWindow* CHandRangeTreePage::Dialog() const
 {
     return wxGetTopLevelParent(const_cast<CHandRangeTreePage*>(this));
 }
-
 
 void CHandRangeTreePage::SetShowPercentages(bool bShow)
 {
@@ -169,7 +173,8 @@ void CHandRangeTreePage::UpdateTreeButtons()
         return; // with no item selected the buttons stay as they were
     FindWindow(IDC_HR_DELETE_ITEM)->Enable(bUser);
     FindWindow(IDC_HR_RENAME_ITEM)->Enable(bUser);
-    FindWindow(IDC_HR_CREATE_FOLDER)->Enable(nKind >= RangeTreeItemData::kUserRoot && nKind <= RangeTreeItemData::kUserRange);
+    FindWindow(IDC_HR_CREATE_FOLDER)
+        ->Enable(nKind >= RangeTreeItemData::kUserRoot && nKind <= RangeTreeItemData::kUserRange);
     // The item shown just above is the parent only for a first child.
     const RangeTreeItemData* pParent = m_pTreeRanges->GetRangeData(m_pTreeRanges->GetParentOf(item));
     const bool bBelowRoot = !m_pTreeRanges->GetPrevSibling(item).IsOk() && pParent &&
@@ -186,7 +191,8 @@ void CHandRangeTreePage::OnTreeSelectionChanged(CMessageEvent& event)
         // sample of the highlighter.
         const wxTreeItemId item = m_pTreeRanges->GetSelection();
         int nFlags = 0;
-        const wxTreeItemId pressed = m_pTreeRanges->HitTest(m_pTreeRanges->ScreenToClient(wxGetMousePosition()), nFlags);
+        const wxTreeItemId pressed =
+            m_pTreeRanges->HitTest(m_pTreeRanges->ScreenToClient(wxGetMousePosition()), nFlags);
         if (item.IsOk() && item == pressed)
             m_host.SampleHighlighter();
         return;
@@ -555,7 +561,8 @@ void CHandRangeTreePage::OnQuickPaste()
         strRange = strClip.substr(0, nMark);
     }
     const wxPoint pt = AboveButton(IDC_HR_SAVE_RANGE);
-    m_pTreeRanges->SaveRangeAsWithPrompt(ToWx(strName), ToWx(strRange), pt.x, pt.y, "Paste hand range from cliboard",
+    m_pTreeRanges->SaveRangeAsWithPrompt(ToWx(strName), ToWx(strRange), pt.x, pt.y,
+                                         "Paste hand range from cliboard",
                                          "Please enter a name for the new hand range:");
     m_pTreeRanges->Refresh();
 }

@@ -52,14 +52,15 @@ wxSizer* CHandRangeWeightBand::CreateWeightColumn()
 {
     auto* pWeight = new wxBoxSizer(wxVERTICAL);
     pWeight->Add(new wxStaticText(m_pWindow, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
-    m_sliderWeight = new wxSlider(m_pWindow, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition, wxDefaultSize,
-                                  wxSL_VERTICAL | wxSL_AUTOTICKS);
+    m_sliderWeight = new wxSlider(m_pWindow, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
+                                  wxDefaultSize, wxSL_VERTICAL | wxSL_AUTOTICKS);
     m_sliderWeight->SetTickFreq(10);
     pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
     auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
     m_editWeight = new wxTextCtrl(m_pWindow, IDC_HR_WEIGHT, "100", wxDefaultPosition,
-                                 wxSize(m_pWindow->GetTextExtent("1000").x + 24, -1));
-    m_spinWeight = new wxSpinButton(m_pWindow, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+                                  wxSize(m_pWindow->GetTextExtent("1000").x + 24, -1));
+    m_spinWeight =
+        new wxSpinButton(m_pWindow, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_spinWeight->SetRange(-1000, 1000);
     // The "Weight" label stands above the slider, the field and its spin below it.
     SetAccessibleName(m_editWeight, "Weight");
@@ -89,14 +90,17 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
 
     auto* pBand = new wxBoxSizer(wxHORIZONTAL);
     const wxSize sizeNumber(m_pWindow->GetCharWidth() * 9, -1);
-    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_PFR_LABEL, "&PFR:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+               4);
     m_editPFR = new wxTextCtrl(m_pWindow, IDC_HR_PFR, "0.0 %", wxDefaultPosition, sizeNumber);
     m_spinPFR = new wxSpinButton(m_pWindow, IDC_HR_SPIN_PFR, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     pBand->Add(m_editPFR, 0, wxALIGN_CENTER_VERTICAL);
     pBand->Add(m_spinPFR, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_VPIP_LABEL, "&VPIP:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pBand->Add(new wxStaticText(m_pWindow, IDC_HR_VPIP_LABEL, "&VPIP:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+               4);
     m_editVPIP = new wxTextCtrl(m_pWindow, IDC_HR_VPIP, "0.0 %", wxDefaultPosition, sizeNumber);
-    m_spinVPIP = new wxSpinButton(m_pWindow, IDC_HR_SPIN_VPIP, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    m_spinVPIP =
+        new wxSpinButton(m_pWindow, IDC_HR_SPIN_VPIP, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     for (wxSpinButton* pSpin : {m_spinPFR, m_spinVPIP})
         pSpin->SetRange(-1000, 1000);
     pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
@@ -104,8 +108,9 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
     m_comboRanking = new wxChoice(m_pWindow, IDC_HR_RANKING);
     FillRankings();
     pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
-    pBand->Add(new wxButton(m_pWindow, IDC_HR_EDIT_RANKING, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
-               wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pBand->Add(
+        new wxButton(m_pWindow, IDC_HR_EDIT_RANKING, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
+        0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     top.Add(pBand, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnPercentText, this, IDC_HR_VPIP);
@@ -129,7 +134,8 @@ void CHandRangeWeightBand::FillRankings()
     for (int i = 0; i < pRankings->GetCount(); ++i)
         m_comboRanking->Append(ToWx(pRankings->GetRankingName(i)));
     if (m_comboRanking->GetCount() > 0) {
-        m_model.m_nCurrentEquity = std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
+        m_model.m_nCurrentEquity =
+            std::clamp(m_model.m_nCurrentEquity, 0, int(m_comboRanking->GetCount()) - 1);
         m_comboRanking->SetSelection(m_model.m_nCurrentEquity);
     }
 }

@@ -29,10 +29,12 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTree = new CXHtmlTree(this, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
-    pSizer->Add(new wxCheckBox(this, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
-                0, wxLEFT | wxRIGHT, 4);
+    pSizer->Add(
+        new wxCheckBox(this, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),
+        0, wxLEFT | wxRIGHT, 4);
     // Hidden, as in the dialog's design: the known cards stay out of the figures.
-    auto* pKnownCards = new wxCheckBox(this, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
+    auto* pKnownCards =
+        new wxCheckBox(this, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
     pKnownCards->Hide();
     for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
         auto* pLine = new COwnerdrawedStatic(this, nId);
@@ -47,10 +49,13 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
     });
     Bind(WM_XHTMLTREE_DISPLAY_TOOLTIP, &CHandStrengthPage::OnConditionTreeToolTip, this);
     for (int nId : {IDC_HR_CUMULATED_HITS, IDC_HR_KNOWN_CARDS_HITS})
-        Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            m_host.UpdateControls();
-            UpdateHitStatistics();
-        }, nId);
+        Bind(
+            wxEVT_CHECKBOX,
+            [this](wxCommandEvent&) {
+                m_host.UpdateControls();
+                UpdateHitStatistics();
+            },
+            nId);
     m_timerBlink.SetOwner(this, kBlinkTimerId);
     Bind(wxEVT_TIMER, &CHandStrengthPage::OnBlinkTimer, this, kBlinkTimerId);
 }
@@ -99,11 +104,10 @@ void CHandStrengthPage::UpdateHitStatistics()
         abChecked[size_t(i)] = nImage == 2 || nImage == 3;
     }
     auto* pKnownCards = static_cast<wxCheckBox*>(FindWindow(IDC_HR_KNOWN_CARDS_HITS));
-    const HitSummary summary =
-        ComputeHitStatistics(m_conditionTree, abChecked,
-                             model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3),
-                             pKnownCards && pKnownCards->GetValue() ? model.m_strKnownCards : "",
-                             static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
+    const HitSummary summary = ComputeHitStatistics(
+        m_conditionTree, abChecked, model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3),
+        pKnownCards && pKnownCards->GetValue() ? model.m_strKnownCards : "",
+        static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
     for (int i = 0; i < nCount; ++i) {
         m_pTree->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
         m_pTree->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
@@ -111,7 +115,8 @@ void CHandStrengthPage::UpdateHitStatistics()
     m_pTree->RedrawTree();
     const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
     for (size_t k = 0; k < 3; ++k)
-        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))->SetLabel(wxString::FromUTF8(summary.m_strLines[k]));
+        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))
+            ->SetLabel(wxString::FromUTF8(summary.m_strLines[k]));
 }
 
 void CHandStrengthPage::OnConditionTreeToolTip(CMessageEvent& event)
@@ -128,8 +133,8 @@ void CHandStrengthPage::OnConditionTreeToolTip(CMessageEvent& event)
             for (int r2 = 0; r2 < 13; ++r2)
                 for (int s1 = 0; s1 < 4; ++s1)
                     for (int s2 = 0; s2 < 4; ++s2)
-                        if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && entire.GetComboFlag(r1, s1, r2, s2) &&
-                            scratch.GetComboFlag(r1, s1, r2, s2))
+                        if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) &&
+                            entire.GetComboFlag(r1, s1, r2, s2) && scratch.GetComboFlag(r1, s1, r2, s2))
                             m_rangeHighlight.SetComboFlag(r1, s1, r2, s2, 1);
         m_rangeHighlight.UpdateClassFlags();
         m_bBlinkOn = false;

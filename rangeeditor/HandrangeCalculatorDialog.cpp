@@ -360,8 +360,9 @@ void CHandrangeCalculatorDialog::OnEquityCalculator(bool bFrom)
     const wxRect rc = pButton->GetScreenRect();
     CWindowServices* pServices = &m_context.Services();
     double dResult = 0.0;
-    if (!pServices || !pServices->AskEquity(this, bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
-                                            wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
+    if (!pServices ||
+        !pServices->AskEquity(this, bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
+                              wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
         return;
     const double v = std::clamp(dResult, 0.0, 100.0);
     WriteBound(bFrom, v);

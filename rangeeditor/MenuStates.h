@@ -8,7 +8,8 @@
 
 // Applies the update rules to a context menu's items before it opens: fnRule answers the update event of
 // each item (enable, check) as the window's update handler does.
-inline void ApplyMenuStates(wxMenu& menu, wxWindow* pSource, const std::function<void(wxUpdateUIEvent&)>& fnRule)
+inline void ApplyMenuStates(wxMenu& menu, wxWindow* pSource,
+                            const std::function<void(wxUpdateUIEvent&)>& fnRule)
 {
     for (wxMenuItem* pItem : menu.GetMenuItems()) {
         if (pItem->IsSeparator())

@@ -16,11 +16,10 @@
 namespace {
 // The basic colours, eight columns and six rows (RGB as 0xRRGGBB for reading; converted below).
 constexpr std::array<unsigned, CColorDialogWithCaption::kBasicColorCount> s_aBasicRgb = {
-    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
-    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
-    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
-    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
-    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF, 0xFF0000, 0xFFFF00,
+    0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF, 0x804040, 0xFF8040, 0x00FF00, 0x008080,
+    0x004080, 0x8080FF, 0x800040, 0xFF0080, 0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0,
+    0x800080, 0x8000FF, 0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
     0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF};
 constexpr int s_nSwatch = 20;
 
@@ -55,8 +54,8 @@ void CColorDialogWithCaption::CreateControls()
     pLeft->Add(new wxStaticText(this, wxID_ANY, "&Basic colors:"), 0, wxBOTTOM, 4);
     auto* pGrid = new wxGridSizer(6, 8, 4, 4);
     for (int i = 0; i < kBasicColorCount; ++i) {
-        auto* pSwatch = new wxPanel(this, IDC_BASIC_FIRST + i, wxDefaultPosition, wxSize(s_nSwatch, s_nSwatch),
-                                    wxBORDER_SUNKEN);
+        auto* pSwatch = new wxPanel(this, IDC_BASIC_FIRST + i, wxDefaultPosition,
+                                    wxSize(s_nSwatch, s_nSwatch), wxBORDER_SUNKEN);
         pSwatch->SetBackgroundColour(ToWxColour(BasicColor(i)));
         pSwatch->SetCursor(wxCursor(wxCURSOR_HAND));
         pSwatch->Bind(wxEVT_LEFT_DOWN, [this, i](wxMouseEvent&) { SetColor(BasicColor(i)); });
@@ -150,8 +149,8 @@ bool CColorDialogWithCaption::TransferDataFromWindow()
     return true;
 }
 
-wxPoint CColorDialogWithCaption::PlaceInScreen(const wxPoint& requested, const wxSize& size, const wxRect& rcScreen,
-                                               bool bAbove)
+wxPoint CColorDialogWithCaption::PlaceInScreen(const wxPoint& requested, const wxSize& size,
+                                               const wxRect& rcScreen, bool bAbove)
 {
     // Edges as exclusive coordinates (right = x + width), so "right - w + 1" ends one pixel past it.
     const int nRight = rcScreen.x + rcScreen.width;

@@ -66,7 +66,8 @@ CColorThemeDialog::CColorThemeDialog(wxWindow* pParent, CWindowContext& context)
     CreateControls();
     ApplyDialogColours(this);
     CentreOnParent();
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
 
     // The list: every theme in pool order, the stored one selected (none when it names no theme).
     const CSharedObjects* pApp = &m_context.Shared();
@@ -85,7 +86,8 @@ CColorThemeDialog::~CColorThemeDialog() = default;
 void CColorThemeDialog::CreateControls()
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    pSizer->Add(new wxStaticText(this, wxID_ANY, "Predefined color themes:"), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    pSizer->Add(new wxStaticText(this, wxID_ANY, "Predefined color themes:"), 0, wxLEFT | wxRIGHT | wxTOP,
+                10);
     m_pThemes = new wxChoice(this, IDC_THEMES);
     pSizer->Add(m_pThemes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 

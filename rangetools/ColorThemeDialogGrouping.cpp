@@ -17,7 +17,8 @@
 namespace {
 const CUserColorThemeDialogBase::Texts s_texts = {
     "1. Select color theme for grouping",
-    "Grouping color theme \"%s\" has been changed!\nBy selecting a new grouping color theme, all changes will "
+    "Grouping color theme \"%s\" has been changed!\nBy selecting a new grouping color theme, all changes "
+    "will "
     "be lost.\n\nAre you sure to select the new gouping color theme?",
     "Save grouping color theme as ...",
     "Please enter a new grouping color theme name.",
@@ -49,10 +50,11 @@ CColorThemeDialogGrouping::CColorThemeDialogGrouping(wxWindow* pParent, CWindowC
     }
     SendGroupColors();
     UpdateButtons();
-    ApplyDialogColours(this, {IDC_NAME_FIRST, IDC_NAME_FIRST + 1, IDC_NAME_FIRST + 2, IDC_NAME_FIRST + 3,
-                              IDC_NAME_FIRST + 4, IDC_NAME_FIRST + 5, IDC_NAME_FIRST + 6, IDC_NAME_FIRST + 7,
-                              IDC_NAME_FIRST + 8, IDC_NAME_FIRST + 9, IDC_NAME_FIRST + 10, IDC_NAME_FIRST + 11,
-                              IDC_NAME_FIRST + 12, IDC_NAME_FIRST + 13, IDC_NAME_FIRST + 14, IDC_NAME_FIRST + 15});
+    ApplyDialogColours(this,
+                       {IDC_NAME_FIRST, IDC_NAME_FIRST + 1, IDC_NAME_FIRST + 2, IDC_NAME_FIRST + 3,
+                        IDC_NAME_FIRST + 4, IDC_NAME_FIRST + 5, IDC_NAME_FIRST + 6, IDC_NAME_FIRST + 7,
+                        IDC_NAME_FIRST + 8, IDC_NAME_FIRST + 9, IDC_NAME_FIRST + 10, IDC_NAME_FIRST + 11,
+                        IDC_NAME_FIRST + 12, IDC_NAME_FIRST + 13, IDC_NAME_FIRST + 14, IDC_NAME_FIRST + 15});
     GetThemeList()->SetFocus();
     CentreOnParent();
     // A right click on a colour button ends there.
@@ -78,8 +80,9 @@ wxSizer* CColorThemeDialogGrouping::CreateGroupControls()
             SetAccessibleName(m_apNames[i], wxString::Format("Name of group %d", nGroup));
             pGrid->Add(pButton, 0, wxALIGN_CENTER_VERTICAL);
             pGrid->Add(m_apNames[i], 0, wxALIGN_CENTER_VERTICAL);
-            Bind(wxEVT_BUTTON, [this, nGroup](wxCommandEvent&) { OnColorButton(nGroup); },
-                 IDC_COLOR_FIRST + nGroup - 1);
+            Bind(
+                wxEVT_BUTTON, [this, nGroup](wxCommandEvent&) { OnColorButton(nGroup); },
+                IDC_COLOR_FIRST + nGroup - 1);
             m_apNames[i]->Bind(wxEVT_TEXT, [this, nGroup](wxCommandEvent&) { OnChangeGroupName(nGroup); });
         }
     pBox->Add(pGrid, 0, wxALL, 6);
@@ -161,4 +164,3 @@ bool CColorThemeDialogGrouping::SaveWorkingCopy(const std::string& strName, bool
     m_pPool->SaveTheme(strName, crColors, strNames, bNew);
     return m_pPool->WriteUserFile();
 }
-

@@ -30,7 +30,10 @@ class CColorThemeDialogGrouping : public CUserColorThemeDialogOf<CColorThemePool
 
     // The store's colours and names of groups 1 to 16.
     GroupingTheme GetGroupingTheme() const;
-    COwnerdrawedColorSelectionButton* GetColorButton(int nGroup) const { return m_apButtons[size_t(nGroup - 1)]; }
+    COwnerdrawedColorSelectionButton* GetColorButton(int nGroup) const
+    {
+        return m_apButtons[size_t(nGroup - 1)];
+    }
     const CRangeWithGroups& GetStore() const { return m_groups; }
 
     void OnColorButton(int nGroup);

@@ -17,7 +17,8 @@
 namespace {
 const CUserColorThemeDialogBase::Texts s_texts = {
     "1. Select color theme for grouping",
-    "Weighting color theme \"%s\" has been changed!\nBy selecting a new Weighting color theme, all changes will "
+    "Weighting color theme \"%s\" has been changed!\nBy selecting a new Weighting color theme, all changes "
+    "will "
     "be lost.\n\nAre you sure to select the new gouping color theme?",
     "Save Weighting color theme as ...",
     "Please enter a new Weighting color theme name.",
@@ -44,10 +45,10 @@ CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent, CWindo
         const CWindowServices* pServices = &m_context.Services();
         for (size_t i = 0; i < m_crOriginal.size(); ++i) {
             const wxBrush* pBrush = pServices ? &pServices->GetWeightBrush(int(i)) : nullptr;
-            m_crOriginal[i] = pBrush && pBrush->IsOk() ? FromWxColour(pBrush->GetColour()) : pApp->GetWeightingColors()[i];
+            m_crOriginal[i] =
+                pBrush && pBrush->IsOk() ? FromWxColour(pBrush->GetColour()) : pApp->GetWeightingColors()[i];
         }
-    }
-    else
+    } else
         m_crOriginal = GetDefaultWeightingColors();
     m_crWorking = m_crOriginal;
     ShowLevels();
@@ -147,4 +148,3 @@ void CColorThemeDialogWeighting::OnCancelled()
 {
     SendWeightColors(m_crOriginal);
 }
-

@@ -62,9 +62,10 @@ CExportDialogBase::CExportDialogBase(wxWindow* pParent, CWindowContext& context,
     pExport->SetDefault();
     const int nButtonHeight = std::max(pClose->GetBestSize().y, pExport->GetBestSize().y);
     const int nButtonTop = m_nBandTop + setup.nBandHeight + s_nMargin;
-    pClose->SetSize(s_nWidth - s_nMargin - pClose->GetBestSize().x, nButtonTop, pClose->GetBestSize().x, nButtonHeight);
-    pExport->SetSize(pClose->GetPosition().x - 6 - pExport->GetBestSize().x, nButtonTop, pExport->GetBestSize().x,
-                     nButtonHeight);
+    pClose->SetSize(s_nWidth - s_nMargin - pClose->GetBestSize().x, nButtonTop, pClose->GetBestSize().x,
+                    nButtonHeight);
+    pExport->SetSize(pClose->GetPosition().x - 6 - pExport->GetBestSize().x, nButtonTop,
+                     pExport->GetBestSize().x, nButtonHeight);
     SetClientSize(s_nWidth, nButtonTop + nButtonHeight + s_nMargin);
 
     m_arranger.Add(IDC_FILE_GROUP, {EAnchor::Stretch}, {EAnchor::Fixed});
@@ -72,7 +73,8 @@ CExportDialogBase::CExportDialogBase(wxWindow* pParent, CWindowContext& context,
     m_arranger.Add(IDC_FILE_PATH, {EAnchor::StretchBefore, IDC_BROWSE}, {EAnchor::Fixed});
     m_arranger.Add(IDOK, {EAnchor::Trail}, {EAnchor::Trail});
     m_arranger.Add(IDCANCEL, {EAnchor::Trail}, {EAnchor::Trail});
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); }, IDC_BROWSE);
 }
 
 void CExportDialogBase::FinishLayout()
@@ -91,7 +93,8 @@ void CExportDialogBase::FinishLayout()
 std::string CExportDialogBase::GetExportFilePath() const
 {
     const CIniProfile* pIni = &m_context.Store();
-    const std::string strFolder = pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFolderKey, "") : std::string();
+    const std::string strFolder =
+        pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFolderKey, "") : std::string();
     const std::string strName = pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFileKey, "") : std::string();
     return GetExportPath(strFolder, strName, GetMyDocumentsFolder(), m_setup.pszDefaultName);
 }
@@ -125,7 +128,8 @@ bool CExportDialogBase::WriteExport(std::string_view bytes, const wxString& strS
     const std::string strPath = GetExportFilePath();
     std::error_code error;
     if (std::filesystem::exists(strPath, error) &&
-        ShowMessageBoxText(this, WithPath(m_setup.pszOverwrite, strPath), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        ShowMessageBoxText(this, WithPath(m_setup.pszOverwrite, strPath), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
         return false;
     if (!WriteFileAtomic(strPath, bytes)) {
         ShowMessageBoxText(this, WithPath("Cannot open the file [%s]", strPath), MB_ICONINFORMATION);

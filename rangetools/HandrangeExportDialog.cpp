@@ -47,7 +47,8 @@ CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent, CWindowContext
     const int nTop = GetBandTop();
     const int nWidth = GetClientSize().x - 16;
     auto* pArea = new wxStaticBox(this, IDC_AREA_GROUP, "Export area", wxPoint(8, nTop), wxSize(nWidth, 300));
-    m_pAll = new wxRadioButton(this, IDC_ALL, "&All ranges", wxPoint(18, nTop + 22), wxDefaultSize, wxRB_GROUP);
+    m_pAll =
+        new wxRadioButton(this, IDC_ALL, "&All ranges", wxPoint(18, nTop + 22), wxDefaultSize, wxRB_GROUP);
     m_pSelected = new wxRadioButton(this, IDC_SELECTED, "Only &selected ranges", wxPoint(180, nTop + 22));
     m_pTree = new CTreeCtrlEx(this, IDC_TREE, wxPoint(18, nTop + 52), wxSize(nWidth - 20, 300 - 62));
     m_pTree->SetSettings(m_context.Settings());
@@ -130,8 +131,9 @@ void CHandrangeExportDialog::CopyUserdefinedRanges()
         pData->m_nCheckedCount = 0;
         pData->m_nChildCount = 0;
         const int nImage = m_pSourceTree->GetItemImage(item);
-        const wxTreeItemId copy = m_pTree->AppendItem(parent, m_pSourceTree->GetItemText(item), nImage,
-                                                      m_pSourceTree->GetItemImage(item, wxTreeItemIcon_Selected), pData);
+        const wxTreeItemId copy =
+            m_pTree->AppendItem(parent, m_pSourceTree->GetItemText(item), nImage,
+                                m_pSourceTree->GetItemImage(item, wxTreeItemIcon_Selected), pData);
         m_pTree->SetCheck(copy, pData->m_bChecked);
         int nDelta = pData->m_bChecked ? 1 : 0;
         for (wxTreeItemId up = m_pTree->GetParentOf(copy); up.IsOk(); up = m_pTree->GetParentOf(up)) {

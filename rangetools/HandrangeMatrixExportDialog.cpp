@@ -35,9 +35,11 @@ CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent, CW
 {
     const int nTop = GetBandTop();
     const int nWidth = GetClientSize().x - 16;
-    auto* pOptions = new wxStaticBox(this, IDC_OPTIONS_GROUP, "Export options", wxPoint(8, nTop), wxSize(nWidth, 54));
+    auto* pOptions =
+        new wxStaticBox(this, IDC_OPTIONS_GROUP, "Export options", wxPoint(8, nTop), wxSize(nWidth, 54));
     m_pOnlyMarked = new wxCheckBox(this, IDC_ONLY_MARKED, "Export only marked hands", wxPoint(18, nTop + 24));
-    auto* pData = new wxStaticBox(this, IDC_DATA_GROUP, "Data options", wxPoint(8, nTop + 62), wxSize(nWidth, 88));
+    auto* pData =
+        new wxStaticBox(this, IDC_DATA_GROUP, "Data options", wxPoint(8, nTop + 62), wxSize(nWidth, 88));
     m_pWeights = new wxCheckBox(this, IDC_WEIGHTS, "Export weights", wxPoint(18, nTop + 86));
     m_pEV = new wxCheckBox(this, IDC_EV, "Export EV", wxPoint(18, nTop + 114));
     pOptions->Lower();

@@ -84,9 +84,10 @@ void CHandrankingEditDialog::CreateControls()
 {
     const int nWidth = 2 * s_nMargin + 2 * 10 + 13 * s_nCellPitch + 30;
     // 1. The base ranking.
-    auto* pBase = new wxStaticBox(this, IDC_GROUP_BASE, "1. Select hand ranking base", wxPoint(s_nMargin, s_nMargin),
-                                  wxSize(nWidth - 2 * s_nMargin, 64));
-    wxButton* pDelete = MakeThemedButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
+    auto* pBase = new wxStaticBox(this, IDC_GROUP_BASE, "1. Select hand ranking base",
+                                  wxPoint(s_nMargin, s_nMargin), wxSize(nWidth - 2 * s_nMargin, 64));
+    wxButton* pDelete =
+        MakeThemedButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
     const int nInnerRight = nWidth - s_nMargin - 10;
     pDelete->Move(nInnerRight - pDelete->GetSize().x, s_nMargin + 24);
     m_pRankings = new COwnerdrawedCombobox(this, IDC_RANKINGS, wxPoint(s_nMargin + 10, s_nMargin + 26),
@@ -119,7 +120,8 @@ void CHandrankingEditDialog::CreateControls()
         auto* pCell = new COwnerDrawButton(nRow, nColumn, &m_groupedRange, &m_range, nullptr);
         pCell->EnableKeyboard();
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
-                      origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch), wxSize(s_nCellSize, s_nCellSize));
+                      origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch),
+                      wxSize(s_nCellSize, s_nCellSize));
         pCell->SetColorTheme(GetCurrentMatrixTheme());
         pCell->SetCursor(wxCursor(wxCURSOR_HAND));
         pCell->Bind(wxEVT_LEFT_DOWN, &CHandrankingEditDialog::OnCellMouse, this);
@@ -136,8 +138,8 @@ void CHandrankingEditDialog::CreateControls()
 
     // 3. Saving.
     const int nSaveTop = pOrder->GetRect().GetBottom() + 9;
-    auto* pSaveBox = new wxStaticBox(this, IDC_GROUP_SAVE, "3. Save the hand ranking", wxPoint(s_nMargin, nSaveTop),
-                                     wxSize(nWidth - 2 * s_nMargin, 10));
+    auto* pSaveBox = new wxStaticBox(this, IDC_GROUP_SAVE, "3. Save the hand ranking",
+                                     wxPoint(s_nMargin, nSaveTop), wxSize(nWidth - 2 * s_nMargin, 10));
     wxButton* pSave = MakeThemedButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(IDS_RANKING_SAVE));
     wxButton* pSaveAs =
         MakeThemedButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(IDS_RANKING_SAVE_AS));
@@ -168,13 +170,20 @@ void CHandrankingEditDialog::CreateControls()
     pDragPicture->Hide();
     m_pDragPicture = pDragPicture;
 
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnRankingChanged(); }, IDC_RANKINGS);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditText(); }, IDC_EDIT_TEXT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUndo(); }, IDC_UNDO);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRedo(); }, IDC_REDO);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnRankingChanged(); }, IDC_RANKINGS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditText(); }, IDC_EDIT_TEXT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnUndo(); }, IDC_UNDO);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnRedo(); }, IDC_REDO);
     Bind(wxEVT_MOTION, &CHandrankingEditDialog::OnDialogMouse, this);
     Bind(wxEVT_LEFT_UP, &CHandrankingEditDialog::OnDialogMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
@@ -251,9 +260,9 @@ void CHandrankingEditDialog::OnRankingChanged()
         wxString strNewName = m_pRankings->GetString(static_cast<unsigned>(std::max(nNew, 0)));
         if (strNewName.EndsWith(s_strUserMark))
             strNewName.RemoveLast();
-        if (ShowMessageBoxText(
-                this, FormatNames(IDS_RANKING_CHANGED_SOURCE, {GetLoadedName(), ToUtf8(strNewName)}),
-                MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (ShowMessageBoxText(this,
+                               FormatNames(IDS_RANKING_CHANGED_SOURCE, {GetLoadedName(), ToUtf8(strNewName)}),
+                               MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_pRankings->SetSelection(m_nCurrent);
             UpdateControls();
             return;
@@ -290,7 +299,8 @@ void CHandrankingEditDialog::PlaceCells()
     const int nSide = std::min(nRight - origin.x, nBottom - origin.y);
     const int nPitch = std::max(nSide / 13, 2);
     for (int i = 0; i < kArrangementSize; ++i)
-        m_apCells[i]->SetSize(origin.x + (i % 13) * nPitch, origin.y + (i / 13) * nPitch, nPitch - 1, nPitch - 1);
+        m_apCells[i]->SetSize(origin.x + (i % 13) * nPitch, origin.y + (i / 13) * nPitch, nPitch - 1,
+                              nPitch - 1);
 }
 
 int CHandrankingEditDialog::HitTestCell(const wxPoint& point) const
@@ -371,7 +381,8 @@ void CHandrankingEditDialog::BeginDrag(const wxPoint& point)
         m_apCells[nHit]->Draw(dc, wxRect(rcCell.GetSize()));
     }
     m_pDragPicture->SetBitmap(bitmap);
-    m_pDragPicture->SetSize(wxRect(rcCell.x + s_nFrameWidth, rcCell.GetBottom() + 1, rcCell.width, rcCell.height));
+    m_pDragPicture->SetSize(
+        wxRect(rcCell.x + s_nFrameWidth, rcCell.GetBottom() + 1, rcCell.width, rcCell.height));
     m_pDragPicture->Show();
     m_pDragPicture->Raise();
     CaptureMouse();
@@ -451,7 +462,8 @@ void CHandrankingEditDialog::OnSave()
 {
     if (!m_pStore || m_nCurrent < 0)
         return;
-    if (!m_pStore->StoreUserRanking(BuildEditingText(m_committed), m_pStore->GetRankingName(m_nCurrent), m_nCurrent)) {
+    if (!m_pStore->StoreUserRanking(BuildEditingText(m_committed), m_pStore->GetRankingName(m_nCurrent),
+                                    m_nCurrent)) {
         ShowMessageBoxText(this, "The hand ranking could not be saved.", MB_ICONEXCLAMATION);
         return;
     }
@@ -464,10 +476,11 @@ void CHandrankingEditDialog::OnSaveAs()
     if (!m_pStore)
         return;
     if (m_pStore->GetCount() >= CPredefinedHandRanges::kMaxRankings) {
-        ShowMessageBoxText(this,
-                           wxString::Format("The hand ranking store is full: it keeps at most %d hand rankings.",
-                                            CPredefinedHandRanges::kMaxRankings),
-                           MB_ICONEXCLAMATION);
+        ShowMessageBoxText(
+            this,
+            wxString::Format("The hand ranking store is full: it keeps at most %d hand rankings.",
+                             CPredefinedHandRanges::kMaxRankings),
+            MB_ICONEXCLAMATION);
         return;
     }
     CNameInputDialog dialog(this);
@@ -479,10 +492,11 @@ void CHandrankingEditDialog::OnSaveAs()
     if (dialog.DoModal() != IDOK)
         return;
     if (!CPredefinedHandRanges::IsStorableRankingName(ToUtf8(dialog.m_strName))) {
-        ShowMessageBoxText(this,
-                           "This name cannot be stored: a hand ranking's name is one line of at most 1,998 bytes "
-                           "without blanks at either end.",
-                           MB_ICONEXCLAMATION);
+        ShowMessageBoxText(
+            this,
+            "This name cannot be stored: a hand ranking's name is one line of at most 1,998 bytes "
+            "without blanks at either end.",
+            MB_ICONEXCLAMATION);
         return;
     }
     if (!m_pStore->StoreUserRanking(BuildEditingText(m_committed), ToUtf8(dialog.m_strName), -1)) {

@@ -163,11 +163,13 @@ void CMatrixDrawingOptionsDialog::CreateControls()
         for (const OptionRadio& radio : s_aRadios) {
             if (radio.nOption != nOption)
                 continue;
-            auto* pRadio = new wxRadioButton(pPanel, radio.nId, radio.pszLabel, wxDefaultPosition, wxDefaultSize,
-                                             bFirst ? wxRB_GROUP : 0);
+            auto* pRadio = new wxRadioButton(pPanel, radio.nId, radio.pszLabel, wxDefaultPosition,
+                                             wxDefaultSize, bFirst ? wxRB_GROUP : 0);
             bFirst = false;
             pRadio->SetValue(anValues[nOption] == radio.nValue);
-            Bind(wxEVT_RADIOBUTTON, [this, nId = radio.nId](wxCommandEvent&) { OnOptionRadio(nId); }, radio.nId);
+            Bind(
+                wxEVT_RADIOBUTTON, [this, nId = radio.nId](wxCommandEvent&) { OnOptionRadio(nId); },
+                radio.nId);
             auto* pRow = new wxBoxSizer(wxHORIZONTAL);
             pRow->Add(pRadio, 0, wxALIGN_CENTER_VERTICAL);
             // The text options carry their colour buttons on the radio button's line.
@@ -183,9 +185,10 @@ void CMatrixDrawingOptionsDialog::CreateControls()
                     pButton->SetToolTip(s_aButtons[nId - IDC_COLOR_FIRST].pszLabel);
                     m_apButtons[size_t(nId - IDC_COLOR_FIRST)] = pButton;
                     pRow->Add(pButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
-                    pRow->Add(new wxStaticText(pPanel, wxID_ANY, s_aButtons[nId - IDC_COLOR_FIRST].pszLabel), 0,
-                              wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
-                    Bind(wxEVT_BUTTON, [this, nId](wxCommandEvent&) { OnTextColorButton(nId); }, nId);
+                    pRow->Add(new wxStaticText(pPanel, wxID_ANY, s_aButtons[nId - IDC_COLOR_FIRST].pszLabel),
+                              0, wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+                    Bind(
+                        wxEVT_BUTTON, [this, nId](wxCommandEvent&) { OnTextColorButton(nId); }, nId);
                 }
             }
             pRadios->Add(pRow, 0, wxTOP, 3);

@@ -88,7 +88,8 @@ wxImage DrawCell(int nId)
     if (!strCorner.empty()) {
         dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -9, false));
         dc.SetTextForeground(*wxBLACK);
-        dc.DrawLabel(strCorner, wxRect(rc.x, rc.y, rc.width - 2, rc.height - 1), wxALIGN_RIGHT | wxALIGN_BOTTOM);
+        dc.DrawLabel(strCorner, wxRect(rc.x, rc.y, rc.width - 2, rc.height - 1),
+                     wxALIGN_RIGHT | wxALIGN_BOTTOM);
     }
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();

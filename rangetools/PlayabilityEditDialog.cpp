@@ -104,10 +104,12 @@ void CPlayabilityEditDialog::CreateControls()
                                       ? "Delete user-defined playability profile"
                                       : LoadResourceString(IDS_DELETE_PLAYABILITY_TIP)),
                  0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    pSelect->Add(MakeThemedButton(pSelectBox, IDC_IMPORT, "&Import", 4299, "Import user-defined playability profiles"), 0,
-                 wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    pSelect->Add(MakeThemedButton(pSelectBox, IDC_EXPORT, "&Export", 4300, "Export user-defined playability profiles"), 0,
-                 wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    pSelect->Add(
+        MakeThemedButton(pSelectBox, IDC_IMPORT, "&Import", 4299, "Import user-defined playability profiles"),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    pSelect->Add(
+        MakeThemedButton(pSelectBox, IDC_EXPORT, "&Export", 4300, "Export user-defined playability profiles"),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pSizer->Add(pSelect, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 
     auto* pCells = new wxStaticBoxSizer(wxHORIZONTAL, this, "2. Assign equity offsets to hand combos");
@@ -116,7 +118,8 @@ void CPlayabilityEditDialog::CreateControls()
     m_pGrid = new wxPanel(pCellsBox, wxID_ANY, wxDefaultPosition, wxSize(13 * (29 + 16), 13 * 30));
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
-            // The cell's own naming is turned over the diagonal: given (row, column) it shows factor[row][column].
+            // The cell's own naming is turned over the diagonal: given (row, column) it shows
+            // factor[row][column].
             auto* pCell = new COwnerdrawedPlayabilityButton(r, c);
             pCell->Create(m_pGrid, IDC_CELL_FIRST + 13 * r + c, wxDefaultPosition, wxSize(46, 29));
             pCell->SetFont(GetFont());
@@ -136,11 +139,13 @@ void CPlayabilityEditDialog::CreateControls()
     auto* pBottom = new wxBoxSizer(wxHORIZONTAL);
     auto* pSave = new wxStaticBoxSizer(wxHORIZONTAL, this, "3. Save the playability profile");
     wxWindow* pSaveBox = pSave->GetStaticBox();
-    pSave->Add(MakeThemedButton(pSaveBox, IDC_SAVE, "&Save", 3459, "Save modifed playability profile"), 0, wxALL, 4);
-    pSave->Add(MakeThemedButton(pSaveBox, IDC_SAVE_AS, "Save &as ...", 3459, "Save modifed playability profile as ..."), 0,
+    pSave->Add(MakeThemedButton(pSaveBox, IDC_SAVE, "&Save", 3459, "Save modifed playability profile"), 0,
                wxALL, 4);
+    pSave->Add(MakeThemedButton(pSaveBox, IDC_SAVE_AS, "Save &as ...", 3459,
+                                "Save modifed playability profile as ..."),
+               0, wxALL, 4);
     auto* pThemes = MakeThemedButton(pSaveBox, IDC_COLOR_THEMES, "&Playability color themes ...", 4319,
-                               "Playability color themes");
+                                     "Playability color themes");
     pThemes->Hide();
     pSave->Add(pThemes, 0, wxALL, 4);
     pBottom->Add(pSave, 1, wxEXPAND);
@@ -159,16 +164,25 @@ void CPlayabilityEditDialog::CreateControls()
         event.Skip();
         PaintCellUnderMouse();
     });
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeProfile(); }, IDC_PROFILES);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, IDC_IMPORT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_EXPORT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        CColorThemeDialogPlayability dialog(this);
-        dialog.DoModal();
-    }, IDC_COLOR_THEMES);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeProfile(); }, IDC_PROFILES);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, IDC_IMPORT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_EXPORT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            CColorThemeDialogPlayability dialog(this);
+            dialog.DoModal();
+        },
+        IDC_COLOR_THEMES);
     Bind(WM_PLAYABILITY_SPIN, &CPlayabilityEditDialog::OnSpin, this);
     Bind(WM_PLAYABILITY_CLICK, &CPlayabilityEditDialog::OnCellClick, this);
     Bind(WM_PLAYABILITY_RCLICK, &CPlayabilityEditDialog::OnCellRClick, this);
@@ -208,12 +222,13 @@ void CPlayabilityEditDialog::OnSelchangeProfile()
     const int nIndex = m_pProfiles->GetSelection();
     if (m_bModified && nIndex != m_nShownEntry) {
         const std::string strNew = m_pStore ? m_pStore->GetName(nIndex) : std::string();
-        if (ShowMessageBoxText(this,
-                               FormatNames("Playability profile \"%s\" has been changed!\nBy selecting a new "
-                                           "playability profile, all changes will be lost.\n\nAre you sure to "
-                                           "select the new playability profile source \"%s\"?",
-                                           {m_strShownName, strNew}),
-                               MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (ShowMessageBoxText(
+                this,
+                FormatNames("Playability profile \"%s\" has been changed!\nBy selecting a new "
+                            "playability profile, all changes will be lost.\n\nAre you sure to "
+                            "select the new playability profile source \"%s\"?",
+                            {m_strShownName, strNew}),
+                MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_pProfiles->SetSelection(m_nShownEntry);
             return;
         }
@@ -391,7 +406,8 @@ void CPlayabilityEditDialog::OnDelete()
 void CPlayabilityEditDialog::OnImport()
 {
     CIniProfile* pSettings = Settings(m_context);
-    const std::string strFolder = pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityImport", "") : "";
+    const std::string strFolder =
+        pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityImport", "") : "";
     wxFileDialog dialog(this, "Import", ToWx(strFolder), wxString(),
                         "Playability profiles (*.plb)|*.plb|Playability profiles CSV (*.csv)|*.csv",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -412,11 +428,12 @@ void CPlayabilityEditDialog::ImportFile(const std::string& strPath)
     FillProfileCombo(nImported > 1 ? nBefore + 1 : nBefore);
     OnSelchangeProfile();
     if (nLeftOut > 0)
-        ShowMessageBoxText(this,
-                           wxString::Format("The playability store keeps at most %d profiles: %d imported profiles "
-                                            "were left out.",
-                                            CPlayabilities::kMaxProfiles, nLeftOut),
-                           MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBoxText(
+            this,
+            wxString::Format("The playability store keeps at most %d profiles: %d imported profiles "
+                             "were left out.",
+                             CPlayabilities::kMaxProfiles, nLeftOut),
+            MB_OK | MB_ICONEXCLAMATION);
     if (CIniProfile* pSettings = Settings(m_context); pSettings && !FolderOf(strPath).empty())
         pSettings->WriteString("Global", "DirectoryPlayabilityImport", FolderOf(strPath));
 }
@@ -424,9 +441,11 @@ void CPlayabilityEditDialog::ImportFile(const std::string& strPath)
 void CPlayabilityEditDialog::OnExport()
 {
     CIniProfile* pSettings = Settings(m_context);
-    const std::string strFolder = pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityExport", "") : "";
+    const std::string strFolder =
+        pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityExport", "") : "";
     wxFileDialog dialog(this, "Export", ToWx(strFolder), "Brantel playability profiles",
-                        "Brantel playability profiles (*.plb)|*.plb|ZUDE custom factors (*.txt)|*.txt", wxFD_SAVE);
+                        "Brantel playability profiles (*.plb)|*.plb|ZUDE custom factors (*.txt)|*.txt",
+                        wxFD_SAVE);
     if (dialog.ShowModal() == wxID_OK)
         ExportToFile(ToUtf8(dialog.GetPath()));
 }
@@ -443,7 +462,8 @@ void CPlayabilityEditDialog::ExportToFile(const std::string& strPath)
     if (!FileExists(strPath) ||
         ShowMessageBoxText(this, FormatNames(pszExists, {strPath}), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         // An existing file is replaced only by a complete new one.
-        const bool bWritten = bZude ? m_pStore->ExportZude(strPath, m_nProfile) : m_pStore->ExportProfiles(strPath);
+        const bool bWritten =
+            bZude ? m_pStore->ExportZude(strPath, m_nProfile) : m_pStore->ExportProfiles(strPath);
         if (bWritten)
             ShowMessageBoxText(this,
                                FormatNames(bZude ? "ZUDE custom factors successfully written to file [%s]"
@@ -464,10 +484,11 @@ void CPlayabilityEditDialog::OnCancel(wxCommandEvent&)
         EndDialog(IDCANCEL);
         return;
     }
-    if (ShowMessageBoxText(this,
-                           FormatNames("Playability profile \"%s\" has been changed!\nBy closing this window, all "
-                                       "changes will be lost.\n\nAre you sure to close this window?",
-                                       {m_strShownName}),
-                           MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (ShowMessageBoxText(
+            this,
+            FormatNames("Playability profile \"%s\" has been changed!\nBy closing this window, all "
+                        "changes will be lost.\n\nAre you sure to close this window?",
+                        {m_strShownName}),
+            MB_YESNO | MB_ICONQUESTION) == IDYES)
         EndDialog(IDOK);
 }

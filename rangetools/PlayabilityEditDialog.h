@@ -94,4 +94,3 @@ class CPlayabilityEditDialog : public CBrantelDialogBase
     std::string m_strShownName;
     int m_nShownEntry = -1;
 };
-

@@ -16,8 +16,8 @@ namespace {
 
 // [RangeHighlighter] keys ("UseOneClilckButton" is the key's stored spelling).
 constexpr const char* kSection = "RangeHighlighter";
-constexpr const char* kKeySpeed = "Speed";                    // 1
-constexpr const char* kKeyOneClick = "UseOneClilckButton";    // 0
+constexpr const char* kKeySpeed = "Speed";                 // 1
+constexpr const char* kKeyOneClick = "UseOneClilckButton"; // 0
 constexpr int kTimerId = 4711;
 constexpr int kStepMs = 20;
 
@@ -35,7 +35,8 @@ CRangeHighlighterDialog::CRangeHighlighterDialog(wxWindow* pOwner, CWindowContex
 
 bool CRangeHighlighterDialog::CreateModeless()
 {
-    if (!wxDialog::Create(m_pOwner, 256, "Range highlighter", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX))
+    if (!wxDialog::Create(m_pOwner, 256, "Range highlighter", wxDefaultPosition, wxDefaultSize,
+                          wxCAPTION | wxCLOSE_BOX))
         return false;
     SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -74,7 +75,8 @@ bool CRangeHighlighterDialog::CreateModeless()
     }
     Bind(wxEVT_TIMER, &CRangeHighlighterDialog::OnTimer, this, kTimerId);
     m_pSlider->Bind(wxEVT_SCROLL_THUMBRELEASE, &CRangeHighlighterDialog::OnSliderReleased, this);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ApplyOneClickMode(); }, IDC_HL_ONE_CLICK);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { ApplyOneClickMode(); }, IDC_HL_ONE_CLICK);
     Bind(wxEVT_BUTTON, &CRangeHighlighterDialog::OnNext, this, IDC_HL_NEXT);
     Bind(wxEVT_BUTTON, &CRangeHighlighterDialog::OnStop, this, IDC_HL_STOP);
     Bind(wxEVT_CLOSE_WINDOW, &CRangeHighlighterDialog::OnClose, this);

@@ -12,7 +12,8 @@
 namespace {
 
 const wchar_t* const s_aSuitSymbols[4] = {L"\u2666", L"\u2665", L"\u2660", L"\u2663"};
-const wxColour s_aSuitColours[4] = {wxColour(0, 0, 200), wxColour(200, 0, 0), wxColour(0, 0, 0), wxColour(0, 128, 0)};
+const wxColour s_aSuitColours[4] = {wxColour(0, 0, 200), wxColour(200, 0, 0), wxColour(0, 0, 0),
+                                    wxColour(0, 128, 0)};
 
 } // namespace
 
@@ -102,16 +103,18 @@ bool CSuitsDialogWindow::Create()
     SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroups = new wxBoxSizer(wxHORIZONTAL);
-    const wxString astrGroups[5] = {s_aSuitSymbols[0], s_aSuitSymbols[1], s_aSuitSymbols[2], s_aSuitSymbols[3], "All"};
+    const wxString astrGroups[5] = {s_aSuitSymbols[0], s_aSuitSymbols[1], s_aSuitSymbols[2],
+                                    s_aSuitSymbols[3], "All"};
     for (int i = 0; i < 5; ++i) {
-        auto* pButton = new wxButton(this, IDC_SUITS_DIAMONDS + i, astrGroups[i], wxDefaultPosition, wxDefaultSize,
-                                     wxBU_EXACTFIT);
+        auto* pButton = new wxButton(this, IDC_SUITS_DIAMONDS + i, astrGroups[i], wxDefaultPosition,
+                                     wxDefaultSize, wxBU_EXACTFIT);
         if (i < 4)
             pButton->SetForegroundColour(s_aSuitColours[i]);
         pGroups->Add(pButton, 0, wxRIGHT, 2);
     }
     pSizer->Add(pGroups, 0, wxALL, 4);
-    pSizer->Add(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 1)), 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    pSizer->Add(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 1)), 0,
+                wxEXPAND | wxLEFT | wxRIGHT, 4);
     auto* pGrid = new wxGridSizer(4, 4, 2, 2);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {

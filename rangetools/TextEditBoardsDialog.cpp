@@ -20,19 +20,27 @@ constexpr int s_nHelpHeight = 340; // opening guess, corrected by the measured t
 // The help text in the styled-text mark-up: ESC "E"/"F" bold, ESC "C9" the examples' colour, "C0" back.
 wxString HelpText()
 {
-    const std::string strBold = "\x1b" "E";
-    const std::string strPlain = "\x1b" "F";
+    const std::string strBold = "\x1b"
+                                "E";
+    const std::string strPlain = "\x1b"
+                                 "F";
     const auto examples = [](std::initializer_list<const char*> aItems) {
         std::string str;
         for (const char* pszItem : aItems) {
             if (!str.empty())
                 str += " or ";
-            str += std::string("\x1b" "C9") + pszItem + "\x1b" "C0";
+            str += std::string("\x1b"
+                               "C9") +
+                   pszItem +
+                   "\x1b"
+                   "C0";
         }
         return str;
     };
-    const std::string strExample = "\x1b" "C9";
-    const std::string strEnd = "\x1b" "C0";
+    const std::string strExample = "\x1b"
+                                   "C9";
+    const std::string strEnd = "\x1b"
+                               "C0";
     const std::string aLines[] = {
         strBold + "Please enter the boards to add in the following syntax:" + strPlain,
         "- only a flop: " + examples({"2d3h4s", "2d 3h 4s", "2d,3h,4s"}),
@@ -120,7 +128,8 @@ void CTextEditBoardsDialog::UpdateOKButton()
 void CTextEditBoardsDialog::OnChar(wxKeyEvent& event)
 {
     const int nKey = event.GetUnicodeKey();
-    if (!event.HasAnyModifiers() && (nKey == 'a' || nKey == 'j' || nKey == 'k' || nKey == 'q' || nKey == 't')) {
+    if (!event.HasAnyModifiers() &&
+        (nKey == 'a' || nKey == 'j' || nKey == 'k' || nKey == 'q' || nKey == 't')) {
         m_pEdit->WriteText(wxString(wxUniChar(nKey - 'a' + 'A')));
         return;
     }

@@ -13,10 +13,9 @@ namespace {
 constexpr int s_nIcon = 100; // the application's icon
 }
 
-CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& strCaption, const wxString& strOK,
-                                           const wxSize& clientSize, int nTopHeight)
-    : CBrantelDialogBase(pParent, strCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_arranger(this)
+CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& strCaption,
+                                           const wxString& strOK, const wxSize& clientSize, int nTopHeight)
+    : CBrantelDialogBase(pParent, strCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), m_arranger(this)
 {
     SetClientSize(clientSize);
     m_pOK = new wxButton(this, IDOK, strOK);
@@ -31,9 +30,9 @@ CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& st
     m_pOK->SetSize(nCancelLeft - 6 - okSize.x, nButtonTop, okSize.x, nButtonHeight);
 
     const int nEditTop = kMargin + nTopHeight;
-    m_pEdit = new wxTextCtrl(this, IDC_TEXT_EDIT, wxString(), wxPoint(kMargin, nEditTop),
-                             wxSize(clientSize.x - 2 * kMargin, nButtonTop - kMargin - nEditTop),
-                             wxTE_MULTILINE);
+    m_pEdit =
+        new wxTextCtrl(this, IDC_TEXT_EDIT, wxString(), wxPoint(kMargin, nEditTop),
+                       wxSize(clientSize.x - 2 * kMargin, nButtonTop - kMargin - nEditTop), wxTE_MULTILINE);
     // Tab order: the field first.
     m_pEdit->MoveBeforeInTabOrder(m_pOK);
 

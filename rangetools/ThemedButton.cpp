@@ -4,7 +4,8 @@
 
 #include <wx/button.h>
 
-wxButton* MakeThemedButton(wxWindow* pParent, int nId, const wxString& strLabel, int nBitmap, const wxString& strTip)
+wxButton* MakeThemedButton(wxWindow* pParent, int nId, const wxString& strLabel, int nBitmap,
+                           const wxString& strTip)
 {
     auto* pButton = new wxButton(pParent, nId, strLabel);
     const wxBitmap bitmap = LoadResourceBitmapMasked(nBitmap);

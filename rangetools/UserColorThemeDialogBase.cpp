@@ -52,8 +52,8 @@ void CUserColorThemeDialogBase::CreateLayout(wxSizer* pMiddle)
 
     auto* pSaveBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "3. Save the color theme");
     m_pSave = MakeThemedButton(pSaveBox->GetStaticBox(), IDC_SAVE, "&Save", 3459, "Save color theme");
-    m_pSaveAs =
-        MakeThemedButton(pSaveBox->GetStaticBox(), IDC_SAVE_AS, "Save &as ...", 3459, "Save color theme as ...");
+    m_pSaveAs = MakeThemedButton(pSaveBox->GetStaticBox(), IDC_SAVE_AS, "Save &as ...", 3459,
+                                 "Save color theme as ...");
     pSaveBox->Add(m_pSave, 0, wxALL, 4);
     pSaveBox->Add(m_pSaveAs, 0, wxALL, 4);
     pSizer->Add(pSaveBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
@@ -64,16 +64,21 @@ void CUserColorThemeDialogBase::CreateLayout(wxSizer* pMiddle)
         pSelect->GetStaticBox()->MoveBeforeInTabOrder(pFirst);
     // The group titles are not measured by the sizers: the dialog is at least as wide as the longest.
     int nTitles = 0;
-    for (const char* pszTitle : {m_texts.pszSelectBox, "2. Assign colors to weighted groups", "3. Save the color theme"})
+    for (const char* pszTitle :
+         {m_texts.pszSelectBox, "2. Assign colors to weighted groups", "3. Save the color theme"})
         nTitles = std::max(nTitles, GetTextExtent(pszTitle).x);
     pSizer->SetMinSize(wxSize(nTitles + 60, -1));
     m_pThemes->SetMinSize(wxSize(200, -1));
     SetSizerAndFit(pSizer);
 
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, IDC_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveAs(); }, IDC_SAVE_AS);
 }
 
 void CUserColorThemeDialogBase::InitThemes()
@@ -126,8 +131,9 @@ void CUserColorThemeDialogBase::UpdateButtons()
 void CUserColorThemeDialogBase::OnSelchangeTheme()
 {
     int nIndex = m_pThemes->GetSelection();
-    if (m_bModified && ShowMessageBoxText(this, FormatWithName(m_texts.pszSelectQuestion, ToWx(m_strThemeName)),
-                                          MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (m_bModified &&
+        ShowMessageBoxText(this, FormatWithName(m_texts.pszSelectQuestion, ToWx(m_strThemeName)),
+                           MB_YESNO | MB_ICONQUESTION) != IDYES) {
         m_pThemes->SetSelection(SettingMember());
         nIndex = -1;
     }
@@ -152,7 +158,8 @@ void CUserColorThemeDialogBase::OnSaveAs()
     CNameInputDialog dialog(this);
     dialog.m_strCaption = wxString::FromUTF8(m_texts.pszSaveAsCaption);
     dialog.m_strPrompt = wxString::FromUTF8(m_texts.pszSaveAsPrompt);
-    dialog.m_strName = ("copy of " + ToWx(GetThemeNameAt(m_pThemes->GetSelection()))).Strip(wxString::trailing);
+    dialog.m_strName =
+        ("copy of " + ToWx(GetThemeNameAt(m_pThemes->GetSelection()))).Strip(wxString::trailing);
     if (dialog.DoModal() == IDOK && !dialog.m_strName.empty()) {
         const std::string strName = ToUtf8(dialog.m_strName);
         if (!SaveWorkingCopy(strName, true))
@@ -182,8 +189,8 @@ void CUserColorThemeDialogBase::OnDelete()
 int CUserColorThemeDialogBase::AskAboutChanges(const char* pszFormat) const
 {
     const wxString strName = m_strThemeName.empty() ? wxString() : "\"" + ToWx(m_strThemeName) + "\"";
-    return ShowMessageBoxText(const_cast<CUserColorThemeDialogBase*>(this), FormatWithName(pszFormat, strName),
-                              MB_YESNO | MB_ICONQUESTION);
+    return ShowMessageBoxText(const_cast<CUserColorThemeDialogBase*>(this),
+                              FormatWithName(pszFormat, strName), MB_YESNO | MB_ICONQUESTION);
 }
 
 void CUserColorThemeDialogBase::OnOK(wxCommandEvent&)

@@ -19,13 +19,13 @@ class CUserColorThemeDialogBase : public CBrantelDialogBase
     // The texts that differ between the two dialogs (printf formats with one %s where named).
     struct Texts
     {
-        const char* pszSelectBox;       // group box of the list
-        const char* pszSelectQuestion;  // selection change with changes pending, %s the theme name
-        const char* pszSaveAsCaption;   // name prompt caption
-        const char* pszSaveAsPrompt;    // name prompt text
-        const char* pszDeleteQuestion;  // %s the theme name
-        const char* pszOKQuestion;      // %s the quoted theme name or nothing
-        const char* pszCancelQuestion;  // %s as for OK
+        const char* pszSelectBox;      // group box of the list
+        const char* pszSelectQuestion; // selection change with changes pending, %s the theme name
+        const char* pszSaveAsCaption;  // name prompt caption
+        const char* pszSaveAsPrompt;   // name prompt text
+        const char* pszDeleteQuestion; // %s the theme name
+        const char* pszOKQuestion;     // %s the quoted theme name or nothing
+        const char* pszCancelQuestion; // %s as for OK
     };
 
     enum
@@ -106,10 +106,19 @@ template <class TPool> class CUserColorThemeDialogOf : public CUserColorThemeDia
     using CUserColorThemeDialogBase::CUserColorThemeDialogBase;
 
     int GetPoolSize() const override { return m_pPool ? m_pPool->GetSize() : 0; }
-    std::string GetPoolName(int nIndex) const override { return m_pPool ? m_pPool->GetName(nIndex) : std::string(); }
+    std::string GetPoolName(int nIndex) const override
+    {
+        return m_pPool ? m_pPool->GetName(nIndex) : std::string();
+    }
     bool IsPoolUserdefined(int nIndex) const override { return m_pPool && m_pPool->IsUserdefined(nIndex); }
-    [[nodiscard]] bool DeletePoolTheme(int nIndex) override { return !m_pPool || m_pPool->DeleteTheme(nIndex); }
-    std::string GetUserFilePath() const override { return m_pPool ? m_pPool->GetUserFilePath() : std::string(); }
+    [[nodiscard]] bool DeletePoolTheme(int nIndex) override
+    {
+        return !m_pPool || m_pPool->DeleteTheme(nIndex);
+    }
+    std::string GetUserFilePath() const override
+    {
+        return m_pPool ? m_pPool->GetUserFilePath() : std::string();
+    }
 
     TPool* m_pPool = nullptr;
 };

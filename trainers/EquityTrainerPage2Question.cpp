@@ -46,8 +46,9 @@ bool CEquityTrainerPage2::NewQuestion()
     const TrainerDeal previous = m_deal;
     bool bDealt = false;
     for (int nTry = 0; nTry < kAnswerableDeals && !bDealt; ++nTry) {
-        if (!m_dealer.Deal(m_heroCombos, abLocked,
-                           [this](const RangeCard flop[3]) { return PassesFlopFilter(flop); }, m_deal))
+        if (!m_dealer.Deal(
+                m_heroCombos, abLocked, [this](const RangeCard flop[3]) { return PassesFlopFilter(flop); },
+                m_deal))
             break;
         bDealt = IsAnswerable();
     }

@@ -30,7 +30,8 @@ const Formula s_aFormulas[] = {
     {4285, "x = {47 \u2212 n|n}"},
     {4286, "x = {46 \u2212 n|n}"},
     {4287, "x = {1|1 \u2212 m} \u2212 1\nm = {(47 \u2212 n)(46 \u2212 n)|47 \u00b7 46}"},
-    {4292, "p = 1 \u2212 {(50\u2212o)(49\u2212o)(48\u2212o)(47\u2212o)(46\u2212o)|50 \u00b7 49 \u00b7 48 \u00b7 47 \u00b7 46}"},
+    {4292, "p = 1 \u2212 {(50\u2212o)(49\u2212o)(48\u2212o)(47\u2212o)(46\u2212o)|50 \u00b7 49 \u00b7 48 "
+           "\u00b7 47 \u00b7 46}"},
     {4293, "p = 1 \u2212 {(50\u2212o)(49\u2212o)(48\u2212o)(47\u2212o)|50 \u00b7 49 \u00b7 48 \u00b7 47}"},
     {4294, "p = 1 \u2212 {(50 \u2212 o)(49 \u2212 o)(48 \u2212 o)|50 \u00b7 49 \u00b7 48}"},
     {4295, "p = 1 \u2212 {47 \u2212 o|47}"},
@@ -77,7 +78,8 @@ std::vector<Piece> ParseLine(const wxString& strLine)
             const size_t nEnd = strLine.find('}', i);
             if (nBar == wxString::npos || nEnd == wxString::npos || nBar > nEnd)
                 break;
-            pieces.push_back({PieceKind::Fraction, strLine.Mid(i + 1, nBar - i - 1), strLine.Mid(nBar + 1, nEnd - nBar - 1)});
+            pieces.push_back({PieceKind::Fraction, strLine.Mid(i + 1, nBar - i - 1),
+                              strLine.Mid(nBar + 1, nEnd - nBar - 1)});
             i = nEnd;
         } else if (ch == '^' && i + 1 < strLine.length() && strLine[i + 1] == '[') {
             flush();
@@ -102,7 +104,8 @@ int PieceWidth(wxDC& dc, const Piece& piece, const wxFont& small)
     case PieceKind::Fraction: {
         const wxFont normal = dc.GetFont();
         dc.SetFont(small);
-        const int nWidth = std::max(dc.GetTextExtent(piece.strTop).x, dc.GetTextExtent(piece.strBottom).x) + 8;
+        const int nWidth =
+            std::max(dc.GetTextExtent(piece.strTop).x, dc.GetTextExtent(piece.strBottom).x) + 8;
         dc.SetFont(normal);
         return nWidth;
     }

@@ -44,8 +44,8 @@ wxTextCtrl* CMathematicsPage::AddField(wxSizer* pGrid, const wxString& strLabel,
                                        int nLabelId, int nUnitId)
 {
     auto* pLabel = new wxStaticText(this, nLabelId, strLabel);
-    auto* pEdit = new wxTextCtrl(this, nEditId, wxString(), wxDefaultPosition, wxSize(s_nFieldWidth, -1),
-                                 wxTE_RIGHT);
+    auto* pEdit =
+        new wxTextCtrl(this, nEditId, wxString(), wxDefaultPosition, wxSize(s_nFieldWidth, -1), wxTE_RIGHT);
     auto* pSpin = new CSmallSpinButton(this, nSpinId, wxDefaultPosition, wxSize(16, pEdit->GetBestSize().y));
     auto* pPair = new wxBoxSizer(wxHORIZONTAL);
     pPair->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
@@ -105,8 +105,9 @@ void CMathematicsPage::CheckField(Field& field)
 {
     const std::string strText = ToUtf8(field.pEdit->GetValue());
     const std::optional<std::string> replacement =
-        field.bInteger ? CheckIntegerField(strText, static_cast<int>(field.dMin), static_cast<int>(field.dMax))
-                       : CheckDecimalField(strText, field.dMin, field.dMax);
+        field.bInteger
+            ? CheckIntegerField(strText, static_cast<int>(field.dMin), static_cast<int>(field.dMax))
+            : CheckDecimalField(strText, field.dMin, field.dMax);
     if (replacement) {
         field.pEdit->ChangeValue(ToWx(*replacement));
         field.pEdit->SetInsertionPointEnd();

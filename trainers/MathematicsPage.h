@@ -48,8 +48,8 @@ class CMathematicsPage : public wxPanel
     // A field "label [edit][spin] unit" as a row of the grid; bInteger fields step by 1, others by 0.5.
     // nLabelId and nUnitId name the label and the unit text when the page enables them itself.
     wxTextCtrl* AddField(wxSizer* pGrid, const wxString& strLabel, int nEditId, int nSpinId, bool bInteger,
-                         double dMin, double dMax, const wxString& strUnit = wxString(), int nLabelId = wxID_ANY,
-                         int nUnitId = wxID_ANY);
+                         double dMin, double dMax, const wxString& strUnit = wxString(),
+                         int nLabelId = wxID_ANY, int nUnitId = wxID_ANY);
     // Changes the field's range (the page's coupled fields); the text is checked again.
     void SetFieldRange(int nEditId, double dMin, double dMax);
     // Writes a field as the user would: the text is checked, then OnFieldChanged runs.
@@ -90,8 +90,8 @@ class CMathematicsPage : public wxPanel
     void OnSpin(wxSpinEvent& event);
     void OnTipDisplay(CPPToolTipDisplayEvent& event);
 
-    std::map<int, Field> m_fields;     // by edit id
-    std::map<int, int> m_spinFields;  // spin id -> edit id
+    std::map<int, Field> m_fields;      // by edit id
+    std::map<int, int> m_spinFields;    // spin id -> edit id
     std::map<int, int> m_helpResources; // icon id -> HTML resource id
     CPPToolTip m_toolTip;
     wxStaticBitmap* m_pFormula = nullptr;

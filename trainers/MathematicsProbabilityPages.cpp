@@ -47,8 +47,7 @@ CMathematicsPage1::CMathematicsPage1(wxWindow* pParent) : CMathematicsPage(pPare
     AddField(pGrid, "Villains behind:", IDC_MATH_VILLAINS, IDC_MATH_VILLAINS_SPIN, true, 1, 9);
     AddField(pGrid, "Risking:", IDC_MATH_RISK, IDC_MATH_RISK_SPIN, false, 0, 1e300);
     AddField(pGrid, "For a reward of:", IDC_MATH_REWARD, IDC_MATH_REWARD_SPIN, false, 0, 1e300);
-    pGrid->Add(new wxStaticText(this, wxID_ANY, "Average foldfrequency:"), 0,
-               wxALIGN_CENTER_VERTICAL);
+    pGrid->Add(new wxStaticText(this, wxID_ANY, "Average foldfrequency:"), 0, wxALIGN_CENTER_VERTICAL);
     pGrid->Add(AddResultPanel(IDC_MATH_FOLD_FREQUENCY, s_resultSize));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(HelpRow(pIcons), 0, wxEXPAND | wxALL, 8);
@@ -82,7 +81,8 @@ CMathematicsPage2::CMathematicsPage2(wxWindow* pParent) : CMathematicsPage(pPare
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP2, 5159));
     auto* pRadios = new wxBoxSizer(wxHORIZONTAL);
     pRadios->Add(new wxRadioButton(this, IDC_MATH_FLOP_TO_RIVER, "Flop to river", wxDefaultPosition,
-                                   wxDefaultSize, wxRB_GROUP), 0, wxRIGHT, 12);
+                                   wxDefaultSize, wxRB_GROUP),
+                 0, wxRIGHT, 12);
     pRadios->Add(new wxRadioButton(this, IDC_MATH_FLOP_TO_TURN, "Flop to turn"), 0, wxRIGHT, 12);
     pRadios->Add(new wxRadioButton(this, IDC_MATH_TURN_TO_RIVER, "Turn to river"));
     auto* pGrid = new wxFlexGridSizer(2, 8, 10);
@@ -97,7 +97,8 @@ CMathematicsPage2::CMathematicsPage2(wxWindow* pParent) : CMathematicsPage(pPare
     pSizer->Add(pGrid, 0, wxLEFT | wxRIGHT, 16);
     pSizer->Add(CreateFormulaPicture(IDB_OUTS_FLOP_TO_RIVER), 0, wxALL, 16);
     SetSizer(pSizer);
-    Bind(wxEVT_RADIOBUTTON, &CMathematicsPage2::OnStreets, this, IDC_MATH_FLOP_TO_RIVER, IDC_MATH_TURN_TO_RIVER);
+    Bind(wxEVT_RADIOBUTTON, &CMathematicsPage2::OnStreets, this, IDC_MATH_FLOP_TO_RIVER,
+         IDC_MATH_TURN_TO_RIVER);
     SetFieldText(IDC_MATH_OUTS, "1");
     UpdateResults();
 }
@@ -152,7 +153,8 @@ CMathematicsPage3::CMathematicsPage3(wxWindow* pParent) : CMathematicsPage(pPare
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP2, 5161));
     RegisterMainBitmaps();
     m_pCards = new COwnerDrawCardButton(this, IDC_MATH_HERO_CARDS);
-    auto* pSelect = new wxBitmapButton(this, IDC_MATH_HERO_SELECT, LoadResourceBitmapMasked(s_nCardSelectBitmap));
+    auto* pSelect =
+        new wxBitmapButton(this, IDC_MATH_HERO_SELECT, LoadResourceBitmapMasked(s_nCardSelectBitmap));
     pSelect->SetToolTip("Heor's card selection");
     m_pStreets = new wxChoice(this, IDC_MATH_OVERCARD_STREETS);
     for (const char* pszItem : kOvercardStreetNames)

@@ -58,8 +58,8 @@ CMathematicsPage4::CMathematicsPage4(wxWindow* pParent) : CMathematicsPage(pPare
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP3, 5168), 0, wxRIGHT, 4);
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP4, 5169));
     auto* pTop = new wxBoxSizer(wxHORIZONTAL);
-    pTop->Add(new wxRadioButton(this, IDC_MATH_FIXED, "Fixed", wxDefaultPosition, wxDefaultSize, wxRB_GROUP), 0,
-              wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    pTop->Add(new wxRadioButton(this, IDC_MATH_FIXED, "Fixed", wxDefaultPosition, wxDefaultSize, wxRB_GROUP),
+              0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     pTop->Add(new wxRadioButton(this, IDC_MATH_RANGES, "Ranges"), 0, wxALIGN_CENTER_VERTICAL);
     pTop->AddStretchSpacer();
     pTop->Add(pIcons, 0, wxALIGN_CENTER_VERTICAL);
@@ -103,7 +103,8 @@ CMathematicsPage4::CMathematicsPage4(wxWindow* pParent) : CMathematicsPage(pPare
     SetSizer(pSizer);
 
     Bind(wxEVT_RADIOBUTTON, &CMathematicsPage4::OnMode, this, IDC_MATH_FIXED, IDC_MATH_RANGES);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
 
     // Every default runs its field's handling, so O and C set the fold equity: 100 - 5 / 15 x 100.
     const std::pair<int, const char*> aDefaults[] = {
@@ -140,9 +141,9 @@ void CMathematicsPage4::EnableRangeFields()
 {
     const auto* pFixed = static_cast<wxRadioButton*>(FindWindow(IDC_MATH_FIXED));
     const bool bRanges = !(m_bInitialised && pFixed && pFixed->GetValue());
-    for (int nId : {IDC_MATH_OPEN_RAISE_LABEL, IDC_MATH_CALL_3BET_LABEL, IDC_MATH_OPEN_RAISE, IDC_MATH_CALL_3BET,
-                    IDC_MATH_OPEN_RAISE_SPIN, IDC_MATH_CALL_3BET_SPIN, IDC_MATH_OPEN_RAISE_UNIT,
-                    IDC_MATH_CALL_3BET_UNIT})
+    for (int nId : {IDC_MATH_OPEN_RAISE_LABEL, IDC_MATH_CALL_3BET_LABEL, IDC_MATH_OPEN_RAISE,
+                    IDC_MATH_CALL_3BET, IDC_MATH_OPEN_RAISE_SPIN, IDC_MATH_CALL_3BET_SPIN,
+                    IDC_MATH_OPEN_RAISE_UNIT, IDC_MATH_CALL_3BET_UNIT})
         if (wxWindow* pWindow = FindWindow(nId))
             pWindow->Enable(bRanges);
 }
@@ -194,15 +195,16 @@ CMathematicsStackPage::CMathematicsStackPage(wxWindow* pParent, bool bCommitting
              IDC_MATH_STACK_POT_SPIN, false, 0, s_dNoLimit);
     pGrid->AddSpacer(0);
     pGrid->Add(new wxCheckBox(this, IDC_MATH_RAKE, "Substract rake"));
-    pGrid->Add(new wxStaticText(this, wxID_ANY, bCommitting ? "Committing betsize:" : "Break even equity:"), 0,
-               wxALIGN_CENTER_VERTICAL);
+    pGrid->Add(new wxStaticText(this, wxID_ANY, bCommitting ? "Committing betsize:" : "Break even equity:"),
+               0, wxALIGN_CENTER_VERTICAL);
     pGrid->Add(AddResultPanel(IDC_MATH_STACK_RESULT, s_resultSize));
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(pTop, 0, wxEXPAND | wxALL, 8);
     pSizer->Add(pGrid, 0, wxLEFT | wxRIGHT, 16);
     pSizer->Add(CreateFormulaPicture(bCommitting ? IDB_COMMITTING_FIRST : IDB_ALLIN_FIRST), 0, wxALL, 16);
     SetSizer(pSizer);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateResults(); }, IDC_MATH_RAKE);
     SetFieldText(IDC_MATH_STACK, bCommitting ? "84.0" : "10.0");
     SetFieldText(IDC_MATH_STACK_POT, bCommitting ? "30.0" : "57.0");
     UpdateResults();
@@ -214,7 +216,8 @@ void CMathematicsStackPage::UpdateResults()
     const RakedPot pot = ApplyRake(GetDecimal(IDC_MATH_STACK_POT), IsChecked(this, IDC_MATH_RAKE));
     if (m_bCommitting) {
         SetFormulaPicture(RakePicture(IDB_COMMITTING_FIRST, pot.rakeCase));
-        SetResult(IDC_MATH_STACK_RESULT, ToWx(FormatFigure("\033C2\033E%0.1lf BB\033F", CommittingBet(s, pot.dPot))));
+        SetResult(IDC_MATH_STACK_RESULT,
+                  ToWx(FormatFigure("\033C2\033E%0.1lf BB\033F", CommittingBet(s, pot.dPot))));
     } else {
         SetFormulaPicture(RakePicture(IDB_ALLIN_FIRST, pot.rakeCase));
         SetResult(IDC_MATH_STACK_RESULT,

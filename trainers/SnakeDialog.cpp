@@ -80,7 +80,8 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     for (const SnakeGrid& grid : kSnakeGrids)
         m_pGrid->Append(grid.pszItem);
     m_pGrid->SetSelection(0);
-    m_pPoints = new COwnerdrawedStatic(this, IDC_SNAKE_POINTS, wxString(), wxDefaultPosition, wxSize(110, 24));
+    m_pPoints =
+        new COwnerdrawedStatic(this, IDC_SNAKE_POINTS, wxString(), wxDefaultPosition, wxSize(110, 24));
     m_pCaption = new COwnerdrawedStatic(this, IDC_SNAKE_CAPTION, wxString(), wxDefaultPosition,
                                         wxSize(s_nListWidth, s_nCaptionHeight));
     m_pList = new COwnerdrawedListCtrl(this, IDC_SNAKE_HISCORES, wxDefaultPosition, wxSize(s_nListWidth, 200),
@@ -106,8 +107,10 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     SetClientSize(wxSize(660, 440));
     SetMinSize(wxSize(550, 300));
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStart(); }, IDC_SNAKE_START);
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnGridChanged(); }, IDC_SNAKE_GRID);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnStart(); }, IDC_SNAKE_START);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { OnGridChanged(); }, IDC_SNAKE_GRID);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnGameTick(); });
     Bind(wxEVT_CHAR_HOOK, &CSnakeDialog::OnCharHook, this);
     Bind(wxEVT_PAINT, &CSnakeDialog::OnPaint, this);
@@ -216,12 +219,13 @@ void CSnakeDialog::FinishGame()
     const wxString strGrid = EscapeHtmlText(m_pGrid->GetStringSelection());
     if (!m_bScoresLoaded) {
         // Without the list no rank can be claimed.
-        ShowMessageBoxText(this,
-                           wxString::Format("You have reached <b>%d points</b> for the grid <b>%s</b>.\r\nThe high "
-                                            "score list is not available at the moment, so the score cannot be "
-                                            "entered.",
-                                            nScore, strGrid),
-                           MB_OK);
+        ShowMessageBoxText(
+            this,
+            wxString::Format("You have reached <b>%d points</b> for the grid <b>%s</b>.\r\nThe high "
+                             "score list is not available at the moment, so the score cannot be "
+                             "entered.",
+                             nScore, strGrid),
+            MB_OK);
         return;
     }
     const int nRank = FindScoreRank(m_records, nScore);
@@ -236,9 +240,10 @@ void CSnakeDialog::FinishGame()
     }
     const int nAnswer = ShowMessageBoxText(
         this,
-        wxString::Format("You have reached <b>%d points</b> for the grid <b>%s</b>.\r\nThis is the <b>%s</b> best "
-                         "result.\r\n\r\nDo you like to enter your name in order to appear in the highscore list?",
-                         nScore, strGrid, ToWx(FormatOrdinal(nRank))),
+        wxString::Format(
+            "You have reached <b>%d points</b> for the grid <b>%s</b>.\r\nThis is the <b>%s</b> best "
+            "result.\r\n\r\nDo you like to enter your name in order to appear in the highscore list?",
+            nScore, strGrid, ToWx(FormatOrdinal(nRank))),
         MB_YESNO);
     if (nAnswer != IDYES)
         return;

@@ -27,7 +27,8 @@ int StreetFlag(const ConditionTreeItem& item, int nStreet)
 }
 } // namespace
 
-bool ParseHandStrengthEntry(std::string_view strEntry, int& nDepth, std::string& strLabel, ConditionTreeItem& item)
+bool ParseHandStrengthEntry(std::string_view strEntry, int& nDepth, std::string& strLabel,
+                            ConditionTreeItem& item)
 {
     strEntry = TrimRight(strEntry);
     if (strEntry.empty() || strEntry.front() == '/')
@@ -158,7 +159,8 @@ ConditionTreeState GetConditionTreeState(const CConditionTree& tree, const std::
 void ApplyConditionTreeChecks(CConditionTree& tree, std::string_view strChecked)
 {
     for (int i = 0; i < tree.GetCount(); ++i)
-        tree.GetItem(i).m_bChecked = static_cast<size_t>(i) < strChecked.size() && strChecked[static_cast<size_t>(i)] == '1';
+        tree.GetItem(i).m_bChecked =
+            static_cast<size_t>(i) < strChecked.size() && strChecked[static_cast<size_t>(i)] == '1';
 }
 
 const char* GetPredefinedSectionName(int nStreet)

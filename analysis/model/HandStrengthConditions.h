@@ -21,7 +21,8 @@ constexpr int kHandStrengthStreets = 3;
 constexpr size_t kHandStrengthSectionChars = 10000;
 
 // Parses one entry; false for an empty entry or a comment ("/" first), which adds no item.
-bool ParseHandStrengthEntry(std::string_view strEntry, int& nDepth, std::string& strLabel, ConditionTreeItem& item);
+bool ParseHandStrengthEntry(std::string_view strEntry, int& nDepth, std::string& strLabel,
+                            ConditionTreeItem& item);
 
 // Builds the street's tree from the section's entries: an item whose street flag is 0 is left out, and the
 // entries below it attach to the last item that was inserted (depths are taken relative to it, so an entry

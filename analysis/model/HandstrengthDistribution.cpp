@@ -39,7 +39,8 @@ std::string Percent(double dPart, double dWhole)
 
 std::string ReplaceAll(std::string strText, const std::string& strFrom, const std::string& strTo)
 {
-    for (size_t n = strText.find(strFrom); n != std::string::npos; n = strText.find(strFrom, n + strTo.size()))
+    for (size_t n = strText.find(strFrom); n != std::string::npos;
+         n = strText.find(strFrom, n + strTo.size()))
         strText.replace(n, strFrom.size(), strTo);
     return strText;
 }
@@ -82,8 +83,9 @@ void CHandstrengthDistribution::Initialise()
     m_rangeOriginal.SetText(m_strRange);
     const double dPossible = RemoveKnownCards(m_rangeOriginal);
     m_dOriginalCount = m_rangeOriginal.GetWeightedComboCount();
-    m_strOriginalLine = "\033EOriginal hand range\033F contains \033E" + FormatDouble(m_dOriginalCount, 2) + "/" +
-                        FormatDouble(dPossible, 2) + " \033Fhands (" + Percent(m_dOriginalCount, dPossible) + "%).";
+    m_strOriginalLine = "\033EOriginal hand range\033F contains \033E" + FormatDouble(m_dOriginalCount, 2) +
+                        "/" + FormatDouble(dPossible, 2) + " \033Fhands (" +
+                        Percent(m_dOriginalCount, dPossible) + "%).";
 }
 
 void CHandstrengthDistribution::RebuildWorkingRange()
@@ -125,8 +127,8 @@ void CHandstrengthDistribution::Recalculate()
         filter.m_Condition.SetText(item.m_strCondition == "X" ? "9999" : item.m_strCondition);
     }
     ClassifyRangeOnBoard(m_rangeWorking.GetText(4), m_filters, &m_rangeWorking, flop[0].nRank, flop[0].nSuit,
-                         flop[1].nRank, flop[1].nSuit, flop[2].nRank, flop[2].nSuit, cardTurn.nRank, cardTurn.nSuit,
-                         cardRiver.nRank, cardRiver.nSuit);
+                         flop[1].nRank, flop[1].nSuit, flop[2].nRank, flop[2].nSuit, cardTurn.nRank,
+                         cardTurn.nSuit, cardRiver.nRank, cardRiver.nSuit);
     // The hits count whole-number weights; so does the total here, so that fractional weights still
     // reach 100 %.
     double dTotal = 0.0;
@@ -134,7 +136,8 @@ void CHandstrengthDistribution::Recalculate()
         for (int s1 = 0; s1 < 4; ++s1)
             for (int r2 = 0; r2 < 13; ++r2)
                 for (int s2 = 0; s2 < 4; ++s2)
-                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) &&
+                        m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
                         dTotal += std::trunc(m_rangeWorking.GetComboWeight(r1, s1, r2, s2)) / 100.0;
     for (HandCategoryFilter& filter : m_filters)
         filter.m_dPercent = dTotal > 0.0 ? filter.m_dSum * 100.0 / dTotal : 0.0;
@@ -272,6 +275,8 @@ void CHandstrengthDistribution::InvertMarks()
         for (int s1 = 0; s1 < 4; ++s1)
             for (int r2 = 0; r2 < 13; ++r2)
                 for (int s2 = 0; s2 < 4; ++s2)
-                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
-                        m_rangeWorking.SetComboMark(r1, s1, r2, s2, m_rangeWorking.GetComboMark(r1, s1, r2, s2) ? 0 : 1);
+                    if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) &&
+                        m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
+                        m_rangeWorking.SetComboMark(r1, s1, r2, s2,
+                                                    m_rangeWorking.GetComboMark(r1, s1, r2, s2) ? 0 : 1);
 }

@@ -38,7 +38,8 @@ std::vector<HandstrengthExportRow> BuildHandstrengthExportRows(const CConditionT
 
 std::string BuildHandstrengthExportText(const std::string& strDescription,
                                         const std::vector<HandstrengthExportRow>& aRows,
-                                        const std::string& strModifiedRange, const HandstrengthExportOptions& options)
+                                        const std::string& strModifiedRange,
+                                        const HandstrengthExportOptions& options)
 {
     std::string strText;
     if (options.bOriginalRange)

@@ -36,7 +36,8 @@ std::vector<HandstrengthExportRow> BuildHandstrengthExportRows(const CConditionT
 // of the line dropped.
 std::string BuildHandstrengthExportText(const std::string& strDescription,
                                         const std::vector<HandstrengthExportRow>& aRows,
-                                        const std::string& strModifiedRange, const HandstrengthExportOptions& options);
+                                        const std::string& strModifiedRange,
+                                        const HandstrengthExportOptions& options);
 
 // The export file: folder (or the documents folder when empty) + "/" + file (or "Brantel hand range
 // distribution.csv" when empty).

@@ -14,5 +14,6 @@ class CHandstrengthDistribution;
 // combination is (nColumn, nSuit1, nRow, nSuit2). Returns "" for a grid position that is no combination
 // of the class (a pair needs nSuit2 < nSuit1, a suited class equal suits, an offsuit class different
 // suits). fnText gives the string-table texts 5316-5322; nDecimals the places of the weight.
-std::string BuildHandstrengthCellTip(const CHandstrengthDistribution& model, int nRow, int nColumn, int nSuit1,
-                                     int nSuit2, int nDecimals, const std::function<std::string(int)>& fnText);
+std::string BuildHandstrengthCellTip(const CHandstrengthDistribution& model, int nRow, int nColumn,
+                                     int nSuit1, int nSuit2, int nDecimals,
+                                     const std::function<std::string(int)>& fnText);

@@ -88,7 +88,8 @@ std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColu
     case CHandHistoryParserPool::COLUMN_FLOP_ACTION:
     case CHandHistoryParserPool::COLUMN_TURN_ACTION:
     case CHandHistoryParserPool::COLUMN_RIVER_ACTION:
-        return ActionLines(hand.GetActionDetails(1 + (nColumn - CHandHistoryParserPool::COLUMN_PREFLOP_ACTION) / 2));
+        return ActionLines(
+            hand.GetActionDetails(1 + (nColumn - CHandHistoryParserPool::COLUMN_PREFLOP_ACTION) / 2));
     case CHandHistoryParserPool::COLUMN_WINNER:
         return EscapeHtml(hand.GetWinnerLine());
     default:

@@ -78,7 +78,8 @@ std::string CardText(const RangeCard& card)
 std::string KnownLine(const char* pszLabel, const std::string& strCards, const char* pszNone)
 {
     return std::string("<table align=left valign=middle><tr><td><b>") + pszLabel + "</b> " +
-           (strCards.empty() ? std::string(pszNone) : CardsToSmallPictureTags(strCards)) + "</tr></td></table>";
+           (strCards.empty() ? std::string(pszNone) : CardsToSmallPictureTags(strCards)) +
+           "</tr></td></table>";
 }
 
 int CountCards(const std::string& strCards)
@@ -155,7 +156,8 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
         strHtml += FillFormat(settings.strHandLine, {GetCardBitmapTag(card1.m_nRank, card1.m_nSuit, 0),
                                                      GetCardBitmapTag(card2.m_nRank, card2.m_nSuit, 0)});
     } else {
-        std::string strShown = strText.size() > kMaxRangeChars ? strText.substr(0, kMaxRangeChars) + " ..." : strText;
+        std::string strShown =
+            strText.size() > kMaxRangeChars ? strText.substr(0, kMaxRangeChars) + " ..." : strText;
         strShown = EscapeHtml(strShown);
         WrapLabelsInTags(strShown, "<b>", "</b>");
         std::string strSpaced;
@@ -178,8 +180,9 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
     strHtml += "<hr color=black>\n";
     const CHandRangeBase& matrixRange = settings.bCardRemovalEffect ? r3 : r1;
     strHtml += "<table align=center>\n\t<tr>\n\t\t<td width=" + std::to_string(kMatrixWidth) +
-               " height=" + std::to_string(kMatrixHeight) + " bgcolor=red matrix=" +
-               BuildRangeMatrixValues(matrixRange) + ">\n\t\t</td>\n\t</tr>\n</table>\n";
+               " height=" + std::to_string(kMatrixHeight) +
+               " bgcolor=red matrix=" + BuildRangeMatrixValues(matrixRange) +
+               ">\n\t\t</td>\n\t</tr>\n</table>\n";
     return strHtml;
 }
 
@@ -202,7 +205,8 @@ RandomFlopTooltipInput MakeRandomFlopTooltipInput(const MainDialogInput& input)
         MainDialogInput deadOnly;
         deadOnly.strDead = input.strDead;
         deadOnly.bDeadUsed = true;
-        tip.strDeadCards = GetKnownCardsText(CollectKnownCards(MakeBoardEntryState(deadOnly), KNOWN_DEAD, -1));
+        tip.strDeadCards =
+            GetKnownCardsText(CollectKnownCards(MakeBoardEntryState(deadOnly), KNOWN_DEAD, -1));
     }
     const auto oneCard = [](const std::string& strField) {
         const std::string strTrimmed = TrimBlanks(strField);
@@ -215,8 +219,8 @@ RandomFlopTooltipInput MakeRandomFlopTooltipInput(const MainDialogInput& input)
 
 std::string BuildRandomFlopTooltip(const RandomFlopTooltipInput& tip, int& nKnownCount)
 {
-    nKnownCount = CountCards(tip.strPlayerCards) + CountCards(tip.strDeadCards) + (tip.strTurn.empty() ? 0 : 1) +
-                  (tip.strRiver.empty() ? 0 : 1);
+    nKnownCount = CountCards(tip.strPlayerCards) + CountCards(tip.strDeadCards) +
+                  (tip.strTurn.empty() ? 0 : 1) + (tip.strRiver.empty() ? 0 : 1);
     const int nAvailable = CountAvailableFlops(nKnownCount);
     std::string strHtml = tip.bFilterActive ? "<font color=red><b>Flop filter is set.</b></font>"
                                             : "<font color=black>Flop filter is not set.</font>";

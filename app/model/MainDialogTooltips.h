@@ -19,7 +19,8 @@ struct RangeTooltipSettings
     bool bCardRemovalEffect = true; // the matrix shows the range after card removal
     // The "Hand" line (two "%s": the card pictures) and the "Range" line (one "%s"); the string table's
     // 5310 and 5311.
-    std::string strHandLine = "<table align=left valign=middle><tr><td>Hand: %s%s</tr></td></table><hr color=black>";
+    std::string strHandLine =
+        "<table align=left valign=middle><tr><td>Hand: %s%s</tr></td></table><hr color=black>";
     std::string strRangeLine = "Range: %s<br><hr color=black>";
 };
 

@@ -39,10 +39,12 @@ std::vector<std::pair<std::string, std::string>> ReadKeyLines(std::string_view s
             break;
         const size_t nEqual = strLine.find('=');
         if (nEqual != std::string_view::npos && nEqual > 0)
-            aEntries.emplace_back(std::string(strLine.substr(0, nEqual)), std::string(strLine.substr(nEqual + 1)));
+            aEntries.emplace_back(std::string(strLine.substr(0, nEqual)),
+                                  std::string(strLine.substr(nEqual + 1)));
         if (nEnd == strText.size())
             break;
-        nStart = nEnd + (strText[nEnd] == '\r' && nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n' ? 2 : 1);
+        nStart =
+            nEnd + (strText[nEnd] == '\r' && nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n' ? 2 : 1);
     }
     return aEntries;
 }
@@ -201,7 +203,8 @@ bool IsServerPath(const std::string& strPath)
 }
 } // namespace
 
-std::string MakeServerUrl(const std::string& strBase, const std::string& strPath, const std::string& strDefault)
+std::string MakeServerUrl(const std::string& strBase, const std::string& strPath,
+                          const std::string& strDefault)
 {
     return strBase + (IsServerPath(strPath) ? strPath : strDefault);
 }

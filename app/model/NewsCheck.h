@@ -52,11 +52,11 @@ constexpr int kInteractiveNewsVersion = 9999999;
 
 struct NewsCheckResult
 {
-    bool bFeedRead = false; // false: the feed request failed
+    bool bFeedRead = false;       // false: the feed request failed
     bool bFeedUnderstood = false; // the feed that arrived is a feed (a "Version" line)
-    bool bNews = false;     // a page to show
-    int nVersion = 0;       // the news version (kInteractiveNewsVersion in interactive mode)
-    std::string strPage;    // the page's text
+    bool bNews = false;           // a page to show
+    int nVersion = 0;             // the news version (kInteractiveNewsVersion in interactive mode)
+    std::string strPage;          // the page's text
 };
 
 // The news check: reads the feed; with a news version of 1 or more (kInteractiveNewsVersion when
@@ -88,7 +88,8 @@ struct ProductServerPaths
 // strBase (an http or https address without a closing "/") + strPath when strPath is a server path: "/"
 // followed by printable ASCII without blanks, backslashes or a second "/" right after the first (which
 // would name another host); otherwise strBase + strDefault.
-std::string MakeServerUrl(const std::string& strBase, const std::string& strPath, const std::string& strDefault);
+std::string MakeServerUrl(const std::string& strBase, const std::string& strPath,
+                          const std::string& strDefault);
 
 // The update check: true when the version file announces a version newer than the installed one; the
 // announced version in available (kUnknownVersion when none was read).

@@ -143,7 +143,8 @@ ScenarioReadResult ReadScenarioFile(const std::string& strPath, ScenarioData& sc
         return ScenarioReadResult::Unreadable;
     }
     // Either byte-order mark, or the zero bytes of UTF-16 without one, which 8-bit text never holds.
-    if (HasUtf16LeBom(strBytes) || strBytes.rfind("\xFE\xFF", 0) == 0 || strBytes.find('\0') != std::string::npos)
+    if (HasUtf16LeBom(strBytes) || strBytes.rfind("\xFE\xFF", 0) == 0 ||
+        strBytes.find('\0') != std::string::npos)
         return ScenarioReadResult::Utf16;
     const ScenarioReadResult check = CheckScenarioBytes(strBytes);
     if (check != ScenarioReadResult::Ok)

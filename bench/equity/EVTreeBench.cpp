@@ -39,8 +39,8 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& a = *pNode->m_pActions[i];
         std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f\n", 2 * nDepth, "",
-                    pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet, a.m_Frequency.m_dPercent,
-                    a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV);
+                    pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
+                    a.m_Frequency.m_dPercent, a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV);
         PrintNode(a.m_pChild, nDepth + 1);
     }
 }
@@ -110,8 +110,8 @@ int RunEVTreeBench(int argc, char** argv)
 
     std::printf("tree: %s\n", strPath.c_str());
     std::printf("players %d, nodes %d, board '%s', %s, EVIterations %d\n", tree.GetPlayerCount(),
-                CountNodes(tree.m_pRoot), tree.GetBoardText(2).c_str(), tree.m_bCashGame ? "cash game" : "tournament",
-                nIterations);
+                CountNodes(tree.m_pRoot), tree.GetBoardText(2).c_str(),
+                tree.m_bCashGame ? "cash game" : "tournament", nIterations);
     std::printf("root: equity %.2f %%, EV %.4f\n", tree.m_pRoot->m_dEquity, tree.m_pRoot->m_dEV);
     PrintNode(tree.m_pRoot, 0);
     std::printf("calculation: %.3f s\n", dSeconds);

@@ -33,6 +33,7 @@ int RunHsDistributionBench(int argc, char** argv)
         distribution.Recalculate();
     const double dSeconds = timer.Seconds() / static_cast<double>(nRepeat);
     std::printf("hs-distribution: %d items, range %.2f combinations, modified %.2f\n",
-                distribution.m_tree.GetCount(), distribution.GetOriginalCount(), distribution.GetModifiedCount());
+                distribution.m_tree.GetCount(), distribution.GetOriginalCount(),
+                distribution.GetModifiedCount());
     return Finish(0, dSeconds);
 }

@@ -33,8 +33,8 @@ int RunSelectEquityBench(int argc, char** argv)
     CStopwatch timer;
     const std::vector<EquityEntry> entries = EvaluateHandEquities(candidates, input, nullptr);
     const double dSeconds = timer.Seconds();
-    std::printf("select-equity: %d candidate combinations, %zu hands in %lld-%lld %%\n", candidates.CountCombos(),
-                entries.size(), nFrom, nTo);
+    std::printf("select-equity: %d candidate combinations, %zu hands in %lld-%lld %%\n",
+                candidates.CountCombos(), entries.size(), nFrom, nTo);
     return Finish(0, dSeconds);
 }
 
@@ -42,8 +42,8 @@ int RunPreviousWeightsBench(int argc, char** argv)
 {
     CBenchArguments arguments;
     long long nRefreshes = 5;
-    if (!arguments.Parse(argc, argv, {"refreshes"}) || !arguments.GetInt("refreshes", 1, 1000, 5, nRefreshes) ||
-        arguments.Positional().size() < 2)
+    if (!arguments.Parse(argc, argv, {"refreshes"}) ||
+        !arguments.GetInt("refreshes", 1, 1000, 5, nRefreshes) || arguments.Positional().size() < 2)
         return Usage("prev-weights needs the player's range and at least one earlier range");
     struct Refreshes : ISelectionProgress
     {
@@ -57,7 +57,8 @@ int RunPreviousWeightsBench(int argc, char** argv)
     const std::vector<std::string> earlier(arguments.Positional().begin() + 1, arguments.Positional().end());
     CDialogRandom random;
     CStopwatch timer;
-    CalculateWeightsFromPreviousRanges(model, earlier, [&] { return random.NextRandom128(); }, &progress);
+    CalculateWeightsFromPreviousRanges(
+        model, earlier, [&] { return random.NextRandom128(); }, &progress);
     const double dSeconds = timer.Seconds();
     std::printf("prev-weights: %zu earlier ranges, %s, %lld refreshes of %d passes\n", earlier.size(),
                 earlier.size() == 1 ? "exact" : "Monte Carlo", earlier.size() == 1 ? 0LL : progress.nDone,

@@ -40,7 +40,7 @@ CBrowserHtmlWindow::CBrowserHtmlWindow(wxWindow* pParent, wxWindowID nId, const 
                                        const wxSize& size, long nStyle)
     : wxHtmlWindow(pParent, nId, pos, size, nStyle)
 {
-    InitCommonUi(); // res: pages and the drawn card pictures
+    InitCommonUi();                                  // res: pages and the drawn card pictures
     GetParser()->AddTagHandler(new CNobrTagHandler); // owned by the parser
 }
 

@@ -40,7 +40,8 @@ wxString CardsToHtmlImages(const wxString& strCards, bool bGaps, bool bFromWeb)
     int nCard = 0;
     while (strText.length() >= 2) {
         ++nCard;
-        strHtml += "<img src=\"" + strBase + "bitmap_card_" + ToWx(EscapeHtml(ToUtf8(strText.Left(2)))) + ".png\">";
+        strHtml +=
+            "<img src=\"" + strBase + "bitmap_card_" + ToWx(EscapeHtml(ToUtf8(strText.Left(2)))) + ".png\">";
         strHtml += "&nbsp;";
         if (bGaps && (nCard == 3 || nCard == 4))
             strHtml += "&nbsp;&nbsp;";

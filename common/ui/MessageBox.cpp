@@ -45,8 +45,9 @@ wxString CutText(const wxString& strText)
     return strText.length() > MESSAGE_BOX_MAX_CHARS ? strText.Left(MESSAGE_BOX_MAX_CHARS) : strText;
 }
 
-int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText, MessageBoxType nType,
-                    int nX = -1, int nY = -1, int nTimeoutSeconds = 0, const wxString& strCheckBox = wxString())
+int ShowWithCaption(wxWindow* pParent, const wxString& strCaption, const wxString& strText,
+                    MessageBoxType nType, int nX = -1, int nY = -1, int nTimeoutSeconds = 0,
+                    const wxString& strCheckBox = wxString())
 {
     MessageBoxRequest request;
     request.pParent = GetMessageBoxParent(pParent);

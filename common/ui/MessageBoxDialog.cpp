@@ -61,8 +61,7 @@ wxArtID IconOf(long nType)
 
 CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText,
                                      long nType, int nTimeoutSeconds)
-    : CBrantelDialogBase(pParent, strCaption),
-      m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
+    : CBrantelDialogBase(pParent, strCaption), m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
     InitCommonUi(); // res: pages and the drawn card pictures
 
@@ -102,8 +101,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
 CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType,
                                      int nTimeoutSeconds,
                                      const std::function<wxWindow*(wxWindow*)>& fnMakeText)
-    : CBrantelDialogBase(pParent, strCaption),
-      m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
+    : CBrantelDialogBase(pParent, strCaption), m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
     InitCommonUi();
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);

@@ -125,11 +125,11 @@ std::string FormatTimeAgo(std::int64_t nTime, std::int64_t nNow, const TimeAgoTe
         std::int64_t nDivisor; // 0: the text has no count
     };
     static const Step s_aSteps[] = {
-        {120, &TimeAgoTexts::strMinute, 0},        {3600, &TimeAgoTexts::strMinutes, 60},
-        {7200, &TimeAgoTexts::strHour, 0},         {86400, &TimeAgoTexts::strHours, 3600},
-        {172800, &TimeAgoTexts::strDay, 0},        {604800, &TimeAgoTexts::strDays, 86400},
-        {1209600, &TimeAgoTexts::strWeek, 0},      {2592000, &TimeAgoTexts::strWeeks, 604800},
-        {5184000, &TimeAgoTexts::strMonth, 0},     {31536000, &TimeAgoTexts::strMonths, 2592000},
+        {120, &TimeAgoTexts::strMinute, 0},    {3600, &TimeAgoTexts::strMinutes, 60},
+        {7200, &TimeAgoTexts::strHour, 0},     {86400, &TimeAgoTexts::strHours, 3600},
+        {172800, &TimeAgoTexts::strDay, 0},    {604800, &TimeAgoTexts::strDays, 86400},
+        {1209600, &TimeAgoTexts::strWeek, 0},  {2592000, &TimeAgoTexts::strWeeks, 604800},
+        {5184000, &TimeAgoTexts::strMonth, 0}, {31536000, &TimeAgoTexts::strMonths, 2592000},
         {63072000, &TimeAgoTexts::strYear, 0},
     };
     const std::int64_t d = nNow - nTime;

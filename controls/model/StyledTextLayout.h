@@ -44,9 +44,9 @@ struct StyledTextOptions
 {
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
-    bool m_bBorder = false;          // indent 6 pixels
-    bool m_bAlignRight = false;      // end the text 10 pixels from the right edge
-    bool m_bCenterVertically = true; // centre each run vertically instead of 4 pixels from the top
+    bool m_bBorder = false;             // indent 6 pixels
+    bool m_bAlignRight = false;         // end the text 10 pixels from the right edge
+    bool m_bCenterVertically = true;    // centre each run vertically instead of 4 pixels from the top
     bool m_bCenterHorizontally = false; // centre each line in the client width
     bool m_bEnabled = true;
 };

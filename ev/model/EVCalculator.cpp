@@ -133,7 +133,8 @@ std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nActi
     return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction) : strRange;
 }
 
-void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo, const std::string& strBoard)
+void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo,
+                              const std::string& strBoard)
 {
     for (CEVTreeNode* pNode : list)
         pNode->m_bInPlay = 1;
@@ -161,8 +162,8 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
     const size_t n = aNodes.size();
     for (size_t k = 0; k < n;) {
         const int nStart = nFrom + int((long long)(nTo - nFrom) * (long long)k / (long long)n);
-        const int nResult = m_pSource->CalculateEVHeadsUpEquity(this, aNodes.data() + k, int(n - k), strBoard, 0,
-                                                                EngineProgress, nStart, nTo);
+        const int nResult = m_pSource->CalculateEVHeadsUpEquity(this, aNodes.data() + k, int(n - k), strBoard,
+                                                                0, EngineProgress, nStart, nTo);
         if (nResult != -9)
             break;
         while (k < n && aNodes[k]->m_bCalculated)
@@ -358,10 +359,12 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     bool bOk = true;
     if (!bBoardMissing) {
         if (n == 2) {
-            bOk = CalculatePreflopNodes(pRoot, preflop, 0, 0) && CalculatePostflopNodes(pRoot, postflop, 0, 100);
+            bOk = CalculatePreflopNodes(pRoot, preflop, 0, 0) &&
+                  CalculatePostflopNodes(pRoot, postflop, 0, 100);
         } else {
             const int s = nPre + nPost > 0 ? 100 * nPre / (nPre + nPost) : 0;
-            bOk = CalculatePreflopNodes(pRoot, preflop, 0, s) && CalculatePostflopNodes(pRoot, postflop, s, 100);
+            bOk = CalculatePreflopNodes(pRoot, preflop, 0, s) &&
+                  CalculatePostflopNodes(pRoot, postflop, s, 100);
         }
     } else {
         const int f = n == 2 ? 0 : 33;
@@ -383,7 +386,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
                           CalculateUnknownBoardNodes(turn, d, 2 * d, 0) &&
                           CalculateUnknownBoardNodes(river, 2 * d, 66, 0);
                 else if (bRiverMissing)
-                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) && CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
+                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
+                          CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
                           CalculateUnknownBoardNodes(river, 2 * d, 66, 2);
                 else
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);

@@ -21,11 +21,11 @@ class CEVEquitySource
   public:
     virtual ~CEVEquitySource() = default;
     virtual int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                    const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
-                                    int nFrom, int nTo);
+                                    const std::string& strBoard, int nIterations,
+                                    EVProgressCallback pCallback, int nFrom, int nTo);
     virtual int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                         const std::string& strBoard, int nUnused, EVProgressCallback pCallback,
-                                         int nFrom, int nTo);
+                                         const std::string& strBoard, int nUnused,
+                                         EVProgressCallback pCallback, int nFrom, int nTo);
     // Two ranges before the flop: entry 0 of each array for the first range, 1 for the second, percent.
     // 0 on success, else the engine's error code with zeroed results.
     virtual int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,

@@ -141,7 +141,8 @@ std::string CEVCalculator::RandomCompleteBoard(const int anBoard[5][2])
 {
     int anCards[5][2];
     for (int i = 0; i < 5; ++i) {
-        const bool bSet = anBoard[i][0] >= 0 && anBoard[i][0] <= 12 && anBoard[i][1] >= 0 && anBoard[i][1] <= 3;
+        const bool bSet =
+            anBoard[i][0] >= 0 && anBoard[i][0] <= 12 && anBoard[i][1] >= 0 && anBoard[i][1] <= 3;
         anCards[i][0] = bSet ? anBoard[i][0] : -1;
         anCards[i][1] = bSet ? anBoard[i][1] : -1;
     }
@@ -204,7 +205,8 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         m_pProgress->SetPos(nFrom);
 
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
-    const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size() * (long long)aBoards.size());
+    const long long nStepsTotal =
+        std::max<long long>(1, 3LL * (long long)list.size() * (long long)aBoards.size());
     long long nSteps = 0;
     for (int nLevel = 1; nLevel <= 3; ++nLevel) {
         for (auto it = list.rbegin(); it != list.rend(); ++it) {

@@ -234,7 +234,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
         for (const Combo& h : aHero) {
             const int c1 = CardOf(h.r1, h.s1);
             const int c2 = CardOf(h.r2, h.s2);
-            const double dBlocked = adCardWeight[size_t(c1)] + adCardWeight[size_t(c2)] - adPairWeight[size_t(c1 * 52 + c2)];
+            const double dBlocked =
+                adCardWeight[size_t(c1)] + adCardWeight[size_t(c2)] - adPairWeight[size_t(c1 * 52 + c2)];
             adFree[size_t(ClassOf(h))] += dTotal - dBlocked;
             adCounted[size_t(ClassOf(h))] += dTotal;
         }
@@ -287,8 +288,9 @@ void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
 bool CEVCalculator::BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const
 {
     const CEVTreeNode* pChild = action.m_pChild;
-    if (!pChild || pChild->m_bFoldEnd || pChild->m_bShowdown || pChild->m_bAutoFold || pChild->GetActionCount() == 0 ||
-        pChild->m_nStreet != node.m_nStreet || pChild->m_nPlayer == node.m_nPlayer)
+    if (!pChild || pChild->m_bFoldEnd || pChild->m_bShowdown || pChild->m_bAutoFold ||
+        pChild->GetActionCount() == 0 || pChild->m_nStreet != node.m_nStreet ||
+        pChild->m_nPlayer == node.m_nPlayer)
         return false;
     int anIn[kEVSeats];
     return m_tree.CountActivePlayers(pChild, anIn, false) == 2;
@@ -327,7 +329,8 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
         input.m_dEV = dUnraked - dPaid + input.m_dRakeback;
     }
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
-        node.m_dUnrakedEV += node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
+        node.m_dUnrakedEV +=
+            node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
     // Rake is only paid out of a gain: a negative EV pays none.
     node.m_dPaidRake = std::max(0.0, std::min(node.m_dUnrakedEV * dRake / 100.0, dCap));
     node.m_dRakeback = node.m_dPaidRake * m_tree.m_dRakeback / 100.0;

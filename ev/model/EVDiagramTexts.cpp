@@ -19,8 +19,9 @@ std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree)
     aLines.push_back({"Player's stacks:", TournamentBlockLine::LABEL});
     for (int s = 0; s < kEVSeats; ++s)
         if (tree.m_bUsed[s])
-            aLines.push_back({"   " + tree.m_strSeatName[s] + ": " + FormatDoubleOrExponent(tree.m_dStack[s], 2),
-                              TournamentBlockLine::VALUE});
+            aLines.push_back(
+                {"   " + tree.m_strSeatName[s] + ": " + FormatDoubleOrExponent(tree.m_dStack[s], 2),
+                 TournamentBlockLine::VALUE});
     aLines.push_back({"Prize structure:", TournamentBlockLine::LABEL});
     std::string strPayouts = "   ";
     bool bFirst = true;

@@ -18,9 +18,9 @@ struct TournamentBlockLine
 {
     enum Style
     {
-        HEADING,   // bold underlined, RGB(139, 28, 98)
-        LABEL,     // normal weight, black
-        VALUE,     // bold, RGB(222, 0, 0)
+        HEADING, // bold underlined, RGB(139, 28, 98)
+        LABEL,   // normal weight, black
+        VALUE,   // bold, RGB(222, 0, 0)
     };
     std::string strText;
     Style nStyle;

@@ -43,7 +43,8 @@ std::string CardTag(std::string_view strCard)
     int nRank = -1;
     int nSuit = -1;
     ParseCardText(strCard, nRank, nSuit);
-    return nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3 ? GetCardBitmapTag(nRank, nSuit, 0) : std::string();
+    return nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3 ? GetCardBitmapTag(nRank, nSuit, 0)
+                                                                 : std::string();
 }
 
 // The head of a range tip: the two cards of a range that is exactly one combination at full weight, else
@@ -55,8 +56,9 @@ std::string RangeHead(const CHandRangeBase& range, std::string strText)
             for (int r2 = 0; r2 < 13; ++r2)
                 for (int s2 = 0; s2 < 4; ++s2)
                     if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && range.GetComboFlag(r1, s1, r2, s2))
-                        return "<table align=left valign=middle><tr><td>Hand: " + GetCardBitmapTag(r1, s1, 0) +
-                               GetCardBitmapTag(r2, s2, 0) + "</tr></td></table>";
+                        return "<table align=left valign=middle><tr><td>Hand: " +
+                               GetCardBitmapTag(r1, s1, 0) + GetCardBitmapTag(r2, s2, 0) +
+                               "</tr></td></table>";
     if (strText.size() > 45)
         strText = strText.substr(0, 45) + " ...";
     strText = EscapeHtml(strText);
@@ -90,7 +92,8 @@ std::string BoardRows(const std::string& strBoard, bool bFlopTogether)
             strCards += " ";
         strCards += CardTag(std::string_view(strBoard).substr(2 * i, 2));
     }
-    return "<tr><td class=w></td><td><b>Board:</b></td></tr><tr><td class=w></td><td>" + strCards + "</td></tr>";
+    return "<tr><td class=w></td><td><b>Board:</b></td></tr><tr><td class=w></td><td>" + strCards +
+           "</td></tr>";
 }
 
 std::string HeaderRow(const EVTooltipContext& context, int nEmptyCells)
@@ -128,9 +131,10 @@ std::string SeatRows(const EVSeatRecord* pSeats, const CEVTreeNode& node, const 
         const bool bBold = seat.nHero && !bEnd;
         strRows += "\t<tr>\n\t\t<td><b>" + GetSeatName(context.nTableSize + 2, 9 - k) +
                    "</b></td>\n\t\t<td align=right><font color=red>" + (bBold ? "<b>" : "") + "&nbsp;" +
-                   Fmt2(seat.dEquity) + "%" + (bBold ? "</b>" : "") + "</font></td>\n\t\t<td align=right>&nbsp;" +
-                   Fmt2(seat.dWin) + "%</td>\n\t\t<td align=right>&nbsp;" + Fmt2(seat.dTie) +
-                   "%</td>\n\t\t<td>" + strShown + "</td>\n\t</tr>\n";
+                   Fmt2(seat.dEquity) + "%" + (bBold ? "</b>" : "") +
+                   "</font></td>\n\t\t<td align=right>&nbsp;" + Fmt2(seat.dWin) +
+                   "%</td>\n\t\t<td align=right>&nbsp;" + Fmt2(seat.dTie) + "%</td>\n\t\t<td>" + strShown +
+                   "</td>\n\t</tr>\n";
     }
     return strRows;
 }
@@ -181,9 +185,9 @@ std::string BuildEVActionTip(const CEVTreeNode& node, int nAction, const EVToolt
     } else if (node.m_bEVCalculated) {
         const std::string& cur = context.strCurrency;
         strTip += "<hr color = black><b>EV</b> = " + Fmt2(pAction->m_Input.m_dEV) + cur +
-                  " (rake=" + Fmt2(pAction->m_Input.m_dPaidRake) + cur + ", rackback=" +
-                  Fmt2(pAction->m_Input.m_dRakeback) + cur + "), <b>unraked EV</b> = " +
-                  Fmt2(pAction->m_Input.m_dUnrakedEV) + cur + "<br>";
+                  " (rake=" + Fmt2(pAction->m_Input.m_dPaidRake) + cur +
+                  ", rackback=" + Fmt2(pAction->m_Input.m_dRakeback) + cur +
+                  "), <b>unraked EV</b> = " + Fmt2(pAction->m_Input.m_dUnrakedEV) + cur + "<br>";
     }
     return strTip + "<hr color=black>\n" + Matrix(range) + "\n";
 }
@@ -214,6 +218,7 @@ std::string BuildEVResultTip(const CEVTreeNode& node, const EVTooltipContext& co
     const std::string& cur = context.strCurrency;
     if (!context.bCashGame)
         return "<b>EV:</b> " + Fmt2(node.m_dEV) + cur;
-    return "<b>EV:</b> " + Fmt2(node.m_dEV) + cur + " (payed " + Fmt2(node.m_dPaidRake) + cur + " rake, got " +
-           Fmt2(node.m_dRakeback) + cur + " rakeback)\n<b>Unraked EV:</b> " + Fmt2(node.m_dUnrakedEV) + cur;
+    return "<b>EV:</b> " + Fmt2(node.m_dEV) + cur + " (payed " + Fmt2(node.m_dPaidRake) + cur +
+           " rake, got " + Fmt2(node.m_dRakeback) + cur + " rakeback)\n<b>Unraked EV:</b> " +
+           Fmt2(node.m_dUnrakedEV) + cur;
 }

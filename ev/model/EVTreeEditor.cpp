@@ -172,7 +172,8 @@ CEVTreeNode* CEVTreeEditor::InsertCheckdown(CEVTreeNode& node)
 {
     CEVTreeNode* pNode = &node;
     // Each check ends a street at the latest after every seat had its turn.
-    for (int i = 0; i < 4 * kEVSeats + 4 && pNode->m_nStreet <= 3 && !pNode->m_bShowdown && !pNode->m_bFoldEnd; ++i) {
+    for (int i = 0;
+         i < 4 * kEVSeats + 4 && pNode->m_nStreet <= 3 && !pNode->m_bShowdown && !pNode->m_bFoldEnd; ++i) {
         CEVTreeNode* pChild = InsertAction(*pNode, CEVTreeAction::kCheck);
         if (!pChild)
             return pNode == &node ? nullptr : pNode;
@@ -286,7 +287,8 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
     return nResult;
 }
 
-void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction, const CConditionsEVORList& conditions)
+void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction,
+                                            const CConditionsEVORList& conditions)
 {
     if (nAction < 0 || nAction >= node.GetActionCount())
         return;
@@ -295,8 +297,9 @@ void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction, cons
     action.m_Conditions.Copy(conditions);
     const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
     for (int n = 0; n < CEVTreeNodeTextInfo::kMaxLines; ++n)
-        action.m_TextInfo.m_strLine[n] =
-            n < action.m_Conditions.GetCount() ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong) : std::string();
+        action.m_TextInfo.m_strLine[n] = n < action.m_Conditions.GetCount()
+                                             ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong)
+                                             : std::string();
 }
 
 void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange)
@@ -379,17 +382,27 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
         for (const EVHand::Action& action : aActions) {
             int nKind = -1;
             switch (action.nKind) {
-            case 2: nKind = CEVTreeAction::kFold; break;
+            case 2:
+                nKind = CEVTreeAction::kFold;
+                break;
             case 3:
-            case 6: nKind = CEVTreeAction::kBetRaise; break;
-            case 4: nKind = CEVTreeAction::kCheck; break;
-            case 5: nKind = CEVTreeAction::kCall; break;
-            default: break;
+            case 6:
+                nKind = CEVTreeAction::kBetRaise;
+                break;
+            case 4:
+                nKind = CEVTreeAction::kCheck;
+                break;
+            case 5:
+                nKind = CEVTreeAction::kCall;
+                break;
+            default:
+                break;
             }
             if (nKind < 0)
                 continue;
             const size_t nTo = action.strAmount.find(" to ");
-            std::string strAmount = nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
+            std::string strAmount =
+                nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
             TrimChars(strAmount, "[]$ ", true, true);
             pNode->m_strHistoryLine = action.strText;
             CEVTreeNode* pChild = InsertAction(*pNode, nKind, LeadingDoubleC(strAmount), 0);

@@ -21,9 +21,9 @@ struct EVHand
     double dBB = 0.0;
     double dDeadMoney = 0.0; // antes and other postings beyond the blinds
     bool bTournament = false;
-    std::string strBoard;    // up to five two-character cards, blanks allowed
+    std::string strBoard; // up to five two-character cards, blanks allowed
     double adStack[kEVSeats] = {};
-    bool abSeat[kEVSeats] = {}; // seat 9 - position for every player of the hand
+    bool abSeat[kEVSeats] = {};      // seat 9 - position for every player of the hand
     std::vector<Action> aStreets[4]; // preflop to river
 };
 

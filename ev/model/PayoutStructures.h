@@ -14,8 +14,8 @@
 
 struct PayoutStructure
 {
-    int m_nPlaces = 0;                  // as written in the file (see GetRows for the rows it fills)
-    double m_dPayout[kEVSeats] = {};    // places 1..10; those not given 0
+    int m_nPlaces = 0;               // as written in the file (see GetRows for the rows it fills)
+    double m_dPayout[kEVSeats] = {}; // places 1..10; those not given 0
 
     // The rows a dialog fills with this structure: its places within 2-10 and at most nMaxRows.
     int GetRows(int nMaxRows) const;
@@ -23,8 +23,8 @@ struct PayoutStructure
 
 struct PayoutStructureEntry
 {
-    std::string m_strText;        // the heading line or the structure's name
-    bool m_bStructure = false;    // false for a heading
+    std::string m_strText;     // the heading line or the structure's name
+    bool m_bStructure = false; // false for a heading
     PayoutStructure m_structure;
 };
 

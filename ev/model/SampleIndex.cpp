@@ -23,7 +23,8 @@ std::vector<EVSample> ParseSampleIndex(std::string_view strText)
 
 bool IsSampleErrorPage(std::string_view strText)
 {
-    return strText.find("Not Found") != std::string_view::npos || strText.find("Not Available") != std::string_view::npos;
+    return strText.find("Not Found") != std::string_view::npos ||
+           strText.find("Not Available") != std::string_view::npos;
 }
 
 std::string GetSampleIndexUrl(const std::string& strServer)
@@ -33,7 +34,8 @@ std::string GetSampleIndexUrl(const std::string& strServer)
 
 bool GetSampleTreeUrl(const std::string& strServer, const std::string& strName, std::string& strUrl)
 {
-    if (strName.empty() || strName.find_first_of("/\\") != std::string::npos || strName.find("..") != std::string::npos)
+    if (strName.empty() || strName.find_first_of("/\\") != std::string::npos ||
+        strName.find("..") != std::string::npos)
         return false;
     for (const unsigned char c : strName)
         if (c < 0x20 || c == 0x7F)

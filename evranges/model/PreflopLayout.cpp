@@ -5,8 +5,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kGap = 8;        // between matrix, weight column and pane
-constexpr int kSliderGap = 4;  // between the matrix and the ranking slider
+constexpr int kGap = 8;       // between matrix, weight column and pane
+constexpr int kSliderGap = 4; // between the matrix and the ranking slider
 } // namespace
 
 PreflopLayout ComputePreflopLayout(int nWidth, int nHeight, int nSliderHeight, int nWeightWidth,

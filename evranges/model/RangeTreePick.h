@@ -9,19 +9,19 @@ struct RangeTreeItemFacts
     bool bHasRecord = false;
     int nKind = 0; // 0 predefined, 1 user root, 2 user folder, 3 user range, 4 a group of a user range
     bool bHasRange = false;
-    std::string strRange; // a plain text or group records
-    int nGroup = -1;      // a group entry's group index
-    std::string strLabel; // as the tree shows it
+    std::string strRange;  // a plain text or group records
+    int nGroup = -1;       // a group entry's group index
+    std::string strLabel;  // as the tree shows it
     std::string strSuffix; // the info suffix the tree appended to the label ("" when none)
 };
 
 // What selecting an item takes into the dialog.
 struct RangeTreePick
 {
-    bool bTake = false;   // the item stands for a range
-    std::string strText;  // the range text to load ("$n" appended when a group is to be edited)
+    bool bTake = false;     // the item stands for a range
+    std::string strText;    // the range text to load ("$n" appended when a group is to be edited)
     bool bGroupMode = true; // false: group mode ends before loading (the item names no group)
-    std::string strName;  // the range name shown above the matrix
+    std::string strName;    // the range name shown above the matrix
 };
 
 // chain[0] is the selected item, then its parent, grandparent and so on. A group entry takes the text of

@@ -7,7 +7,8 @@ StyledText WeightedRangeRuns(const std::string& strText)
     bool bFirst = true;
     while (nStart <= strText.size()) {
         const size_t nComma = strText.find(',', nStart);
-        std::string strToken = strText.substr(nStart, nComma == std::string::npos ? std::string::npos : nComma - nStart);
+        std::string strToken =
+            strText.substr(nStart, nComma == std::string::npos ? std::string::npos : nComma - nStart);
         if (strToken.empty())
             break;
         if (!bFirst)

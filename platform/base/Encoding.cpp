@@ -6,10 +6,10 @@
 namespace {
 
 // Windows-1252 bytes 0x80-0x9F; 0 marks the five unassigned ones, which map to themselves.
-const char16_t s_aCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char16_t s_aCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, uint32_t cp)
 {
@@ -157,7 +157,8 @@ std::string Utf16LeToUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() / 2);
     auto unitAt = [&](size_t k) {
-        return uint32_t(static_cast<unsigned char>(bytes[k])) | (uint32_t(static_cast<unsigned char>(bytes[k + 1])) << 8);
+        return uint32_t(static_cast<unsigned char>(bytes[k])) |
+               (uint32_t(static_cast<unsigned char>(bytes[k + 1])) << 8);
     };
     for (; i + 1 < bytes.size(); i += 2) {
         uint32_t u = unitAt(i);

@@ -53,7 +53,9 @@ FileReadResult ReadRegularFile(const std::string& strPath, std::string& out, siz
                            [&] { return ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing : FileReadResult::Unreadable;
-    struct stat st{};
+    struct stat st
+    {
+    };
     FileReadResult result = FileReadResult::Ok;
     if (::fstat(fd, &st) != 0)
         result = FileReadResult::Unreadable;
@@ -73,7 +75,8 @@ FileReadResult ReadRegularFile(const std::string& strPath, std::string& out, siz
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result = FileReadResult::Unreadable; // a read that fails part-way gives nothing, not the first part
+            result =
+                FileReadResult::Unreadable; // a read that fails part-way gives nothing, not the first part
             break;
         }
         if (n == 0)
@@ -104,7 +107,8 @@ bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxByte
 bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
 {
     std::string strTemp = strPath + ".tmpXXXXXX";
-    const int fd = Checked(FileCall::CreateTemp, strPath, [&] { return ::mkostemp(strTemp.data(), O_CLOEXEC); });
+    const int fd =
+        Checked(FileCall::CreateTemp, strPath, [&] { return ::mkostemp(strTemp.data(), O_CLOEXEC); });
     if (fd < 0)
         return false;
     // The lock marks the temporary as in use until it is renamed or removed; RemoveStaleTemporaries
@@ -122,7 +126,9 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
             nDone += size_t(n);
     }
     // Keep the permissions of the file being replaced, else the usual 0644.
-    struct stat st{};
+    struct stat st
+    {
+    };
     const mode_t mode = (::stat(strPath.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     bOk = bOk && ::fchmod(fd, mode) == 0;
     bOk = bOk && (!s_bSync || Checked(FileCall::Sync, strPath, [&] { return ::fsync(fd); }) == 0);
@@ -175,12 +181,15 @@ int RemoveStaleTemporaries(const std::string& strFolder)
             continue;
         // Only regular files of this user, never through a link, and only when no running write holds
         // the file's lock.
-        const int fd = ::openat(::dirfd(pDir), pEntry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            ::openat(::dirfd(pDir), pEntry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat st{};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::unlinkat(::dirfd(pDir), pEntry->d_name, 0) == 0)
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(::dirfd(pDir), pEntry->d_name, 0) == 0)
             ++nRemoved;
         ::close(fd);
     }

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string>
 
-// FTP uploads through libcurl, synchronous (run them off the user-interface thread), in passive mode. Every request has a connect and a total
-// time-out; a file above the byte cap is not sent. The account's password goes to the server only (FTP
-// sends it as the protocol wants it); it never appears in an error text. Usable from any thread, one
-// session per thread.
+// FTP uploads through libcurl, synchronous (run them off the user-interface thread), in passive mode. Every
+// request has a connect and a total time-out; a file above the byte cap is not sent. The account's password
+// goes to the server only (FTP sends it as the protocol wants it); it never appears in an error text. Usable
+// from any thread, one session per thread.
 
 struct FtpAccount
 {

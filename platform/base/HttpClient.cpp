@@ -42,10 +42,12 @@ bool IsWebUrl(const std::string& strUrl)
         nHost = 8;
     else
         return false;
-    return strUrl.size() > nHost && strUrl[nHost] != '/' && strUrl.find_first_of(" \t\r\n") == std::string::npos;
+    return strUrl.size() > nHost && strUrl[nHost] != '/' &&
+           strUrl.find_first_of(" \t\r\n") == std::string::npos;
 }
 
-EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, std::string& strBody, long* pStatus)
+EHttpResult HttpGet(const std::string& strUrl, const HttpGetOptions& options, std::string& strBody,
+                    long* pStatus)
 {
     strBody.clear();
     if (pStatus)

@@ -4,10 +4,10 @@
 
 #include <string>
 
-// One HTTP GET through libcurl, synchronous (run it off the user-interface thread). Only http and https URLs are fetched (also across
-// redirects, at most five); every request has a connect and a total time-out and a byte cap, asks the
-// server and proxies not to answer from a cache and names the program as its agent. Usable from any
-// thread; keeps no state between calls.
+// One HTTP GET through libcurl, synchronous (run it off the user-interface thread). Only http and https URLs
+// are fetched (also across redirects, at most five); every request has a connect and a total time-out and a
+// byte cap, asks the server and proxies not to answer from a cache and names the program as its agent. Usable
+// from any thread; keeps no state between calls.
 
 struct HttpGetOptions
 {
@@ -15,7 +15,7 @@ struct HttpGetOptions
     long nTotalTimeoutMs = 10000;  // milliseconds, the whole request
     size_t nMaxBytes = 512;        // the body is cut after this many bytes
     std::string strUserAgent = "Brantel";
-    CCancelFlag cancel;            // set from another thread: the request ends at once as Cancelled
+    CCancelFlag cancel; // set from another thread: the request ends at once as Cancelled
 };
 
 enum class EHttpResult

@@ -22,8 +22,7 @@ template <typename Fn> class CRepairedFunction
     void Add(GType nType, Fn fn) { m_aOriginals.emplace_back(nType, fn); }
 
     // Calls the toolkit's function for pObject at the level the call comes from; false when there is none.
-    template <typename Result, typename... Args>
-    bool Call(const void* pObject, Result& result, Args... args)
+    template <typename Result, typename... Args> bool Call(const void* pObject, Result& result, Args... args)
     {
         GType nFrom = G_TYPE_FROM_INSTANCE(pObject);
         Fn fnSkip = nullptr;
@@ -111,32 +110,31 @@ void CollectTypes(GType nType, std::vector<GType>& aTypes)
 void RegisterAccessibleClasses()
 {
     const GType anTypes[] = {
-        gtk_widget_accessible_get_type(),         gtk_container_accessible_get_type(),
-        gtk_window_accessible_get_type(),         gtk_button_accessible_get_type(),
-        gtk_toggle_button_accessible_get_type(),  gtk_radio_button_accessible_get_type(),
-        gtk_link_button_accessible_get_type(),    gtk_menu_button_accessible_get_type(),
-        gtk_scale_button_accessible_get_type(),   gtk_lock_button_accessible_get_type(),
-        gtk_entry_accessible_get_type(),          gtk_spin_button_accessible_get_type(),
-        gtk_combo_box_accessible_get_type(),      gtk_label_accessible_get_type(),
-        gtk_image_accessible_get_type(),          gtk_arrow_accessible_get_type(),
-        gtk_frame_accessible_get_type(),          gtk_expander_accessible_get_type(),
-        gtk_notebook_accessible_get_type(),       gtk_notebook_page_accessible_get_type(),
-        gtk_paned_accessible_get_type(),          gtk_scrolled_window_accessible_get_type(),
-        gtk_menu_shell_accessible_get_type(),     gtk_menu_accessible_get_type(),
-        gtk_menu_item_accessible_get_type(),      gtk_check_menu_item_accessible_get_type(),
+        gtk_widget_accessible_get_type(),          gtk_container_accessible_get_type(),
+        gtk_window_accessible_get_type(),          gtk_button_accessible_get_type(),
+        gtk_toggle_button_accessible_get_type(),   gtk_radio_button_accessible_get_type(),
+        gtk_link_button_accessible_get_type(),     gtk_menu_button_accessible_get_type(),
+        gtk_scale_button_accessible_get_type(),    gtk_lock_button_accessible_get_type(),
+        gtk_entry_accessible_get_type(),           gtk_spin_button_accessible_get_type(),
+        gtk_combo_box_accessible_get_type(),       gtk_label_accessible_get_type(),
+        gtk_image_accessible_get_type(),           gtk_arrow_accessible_get_type(),
+        gtk_frame_accessible_get_type(),           gtk_expander_accessible_get_type(),
+        gtk_notebook_accessible_get_type(),        gtk_notebook_page_accessible_get_type(),
+        gtk_paned_accessible_get_type(),           gtk_scrolled_window_accessible_get_type(),
+        gtk_menu_shell_accessible_get_type(),      gtk_menu_accessible_get_type(),
+        gtk_menu_item_accessible_get_type(),       gtk_check_menu_item_accessible_get_type(),
         gtk_radio_menu_item_accessible_get_type(), gtk_range_accessible_get_type(),
-        gtk_scale_accessible_get_type(),          gtk_progress_bar_accessible_get_type(),
-        gtk_level_bar_accessible_get_type(),      gtk_spinner_accessible_get_type(),
-        gtk_statusbar_accessible_get_type(),      gtk_switch_accessible_get_type(),
-        gtk_text_view_accessible_get_type(),      gtk_tree_view_accessible_get_type(),
-        gtk_icon_view_accessible_get_type(),      gtk_list_box_accessible_get_type(),
-        gtk_list_box_row_accessible_get_type(),   gtk_flow_box_accessible_get_type(),
-        gtk_flow_box_child_accessible_get_type(),
-        gtk_popover_accessible_get_type(),        gtk_stack_accessible_get_type(),
-        gtk_cell_accessible_get_type(),           gtk_renderer_cell_accessible_get_type(),
-        gtk_text_cell_accessible_get_type(),      gtk_boolean_cell_accessible_get_type(),
-        gtk_image_cell_accessible_get_type(),     gtk_container_cell_accessible_get_type(),
-        gtk_entry_icon_accessible_get_type(),
+        gtk_scale_accessible_get_type(),           gtk_progress_bar_accessible_get_type(),
+        gtk_level_bar_accessible_get_type(),       gtk_spinner_accessible_get_type(),
+        gtk_statusbar_accessible_get_type(),       gtk_switch_accessible_get_type(),
+        gtk_text_view_accessible_get_type(),       gtk_tree_view_accessible_get_type(),
+        gtk_icon_view_accessible_get_type(),       gtk_list_box_accessible_get_type(),
+        gtk_list_box_row_accessible_get_type(),    gtk_flow_box_accessible_get_type(),
+        gtk_flow_box_child_accessible_get_type(),  gtk_popover_accessible_get_type(),
+        gtk_stack_accessible_get_type(),           gtk_cell_accessible_get_type(),
+        gtk_renderer_cell_accessible_get_type(),   gtk_text_cell_accessible_get_type(),
+        gtk_boolean_cell_accessible_get_type(),    gtk_image_cell_accessible_get_type(),
+        gtk_container_cell_accessible_get_type(),  gtk_entry_icon_accessible_get_type(),
     };
     for (GType nType : anTypes)
         g_type_class_ref(nType);

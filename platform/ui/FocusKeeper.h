@@ -11,7 +11,7 @@ wxWindow* FindFocusTarget(wxWindow* pTopLevel, wxWindow* pAfter = nullptr);
 // focus is on no control, on a hidden control (a page that is not in front) or on a disabled one gives it
 // back to the control that had it last when that can take it again, else to the control after it
 // (FindFocusTarget). When a dialog closes, or a window disabled while a modal dialog ran is enabled again,
-// the control of the window below that had the focus before gets it back. Keys sent to a hidden control reach no
-// handler, so Tab, Escape and the window's own keys would otherwise be lost. Idempotent; the application
+// the control of the window below that had the focus before gets it back. Keys sent to a hidden control reach
+// no handler, so Tab, Escape and the window's own keys would otherwise be lost. Idempotent; the application
 // calls it before its first window opens.
 void InstallFocusKeeper();

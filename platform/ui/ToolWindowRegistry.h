@@ -14,9 +14,9 @@ class wxTopLevelWindow;
 // The modeless tool windows a frame opens: at most one window per kind (a small integer the frame
 // chooses). A window is a top-level window of its own; the registry only points at it. Asking for a kind
 // that is open activates the open window; the windows are minimised and restored with the frame (and
-// restoring one of them restores a minimised frame) and destroyed with it, in the order of their kinds. A window's closing message makes the frame forget it
-// (Forget); a window destroyed in any other way is forgotten as well, so the registry never holds a
-// window that is gone. User-interface thread only.
+// restoring one of them restores a minimised frame) and destroyed with it, in the order of their kinds. A
+// window's closing message makes the frame forget it (Forget); a window destroyed in any other way is
+// forgotten as well, so the registry never holds a window that is gone. User-interface thread only.
 class CToolWindowRegistry
 {
   public:

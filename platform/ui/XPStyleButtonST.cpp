@@ -12,7 +12,8 @@ CXPStyleButtonST::CXPStyleButtonST(wxWindow* pParent, wxWindowID nId, const wxSt
 bool CXPStyleButtonST::Create(wxWindow* pParent, wxWindowID nId, const wxString& strCaption, int nBitmapId,
                               const wxString& strTooltip, const wxPoint& pos, const wxSize& size, long nStyle)
 {
-    if (!wxButton::Create(pParent, nId, strCaption, pos, size, nStyle | (strCaption.empty() ? wxBU_EXACTFIT : 0)))
+    if (!wxButton::Create(pParent, nId, strCaption, pos, size,
+                          nStyle | (strCaption.empty() ? wxBU_EXACTFIT : 0)))
         return false;
     SetBitmapResource(nBitmapId);
     SetTooltipText(strTooltip);

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace
-{
+namespace {
 // Up to five board cards (range-model rank and suit, -1 where missing) from a text such as "Kh7c2d".
 std::array<int, 10> ReadBoard(const std::string& strBoard)
 {
@@ -50,8 +49,8 @@ std::string CollectGroup(const AutomaticGroupingGroup& group, const std::vector<
         CHandRangeBase working;
         for (size_t i = 0; i < holes.size(); ++i)
             if (infos[i].GetMadeHandCode() >= 0)
-                MatchHandCategoryFilter(filter, &working, holes[i].r1, holes[i].s1, holes[i].r2, holes[i].s2, 100,
-                                        infos[i]);
+                MatchHandCategoryFilter(filter, &working, holes[i].r1, holes[i].s1, holes[i].r2, holes[i].s2,
+                                        100, infos[i]);
         working.UpdateClassFlags();
         collected.AddText(working.GetText(0));
     }
@@ -62,10 +61,11 @@ std::string CollectGroup(const AutomaticGroupingGroup& group, const std::vector<
 std::string GetAutoGroupingQuestion(int nSubgroups)
 {
     char szText[400];
-    std::snprintf(szText, sizeof szText,
-                  "The currrent range contains %0d subgroup%s. \nIf you perform the automatic grouping, all current "
-                  "subgroups will be lost. \n\nShould the subgrouping performed anyway?",
-                  nSubgroups, nSubgroups == 1 ? "" : "s");
+    std::snprintf(
+        szText, sizeof szText,
+        "The currrent range contains %0d subgroup%s. \nIf you perform the automatic grouping, all current "
+        "subgroups will be lost. \n\nShould the subgrouping performed anyway?",
+        nSubgroups, nSubgroups == 1 ? "" : "s");
     return szText;
 }
 
@@ -80,9 +80,9 @@ void ClearSubgroups(CHandRangeEditModel& model)
         model.m_range.UpdateGroupRange("", model.m_range.GetGroupColor(g), g, 0, 0);
 }
 
-GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGrouping* pMadeHands, int nMadeSection,
-                                  const CAutomaticGrouping* pDraws, int nDrawSection, const std::string& strBoard,
-                                  bool bTakeColors)
+GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGrouping* pMadeHands,
+                                  int nMadeSection, const CAutomaticGrouping* pDraws, int nDrawSection,
+                                  const std::string& strBoard, bool bTakeColors)
 {
     CRangeWithGroups& range = model.m_range;
     for (int g = 0; g < range.GetGroupArraySize(); ++g)
@@ -105,14 +105,15 @@ GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGr
                                     ((b[2 * size_t(i)] == hole.r1 && b[2 * size_t(i) + 1] == hole.s1) ||
                                      (b[2 * size_t(i)] == hole.r2 && b[2 * size_t(i) + 1] == hole.s2)));
         if (!bOnBoard && b[0] >= 0)
-            ClassifyHand(hole.r1, hole.s1, hole.r2, hole.s2, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9],
-                         info);
+            ClassifyHand(hole.r1, hole.s1, hole.r2, hole.s2, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7],
+                         b[8], b[9], info);
         holes.push_back(hole);
         infos.push_back(info);
     }
 
     std::vector<const AutomaticGroupingGroup*> modelGroups;
-    for (const auto& [pTable, nSection] : {std::pair{pMadeHands, nMadeSection}, std::pair{pDraws, nDrawSection}}) {
+    for (const auto& [pTable, nSection] :
+         {std::pair{pMadeHands, nMadeSection}, std::pair{pDraws, nDrawSection}}) {
         if (!pTable || nSection < 0 || nSection >= pTable->m_nSectionCount || holes.empty())
             continue;
         const AutomaticGroupingSection& section = pTable->m_Sections[size_t(nSection)];

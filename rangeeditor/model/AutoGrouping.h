@@ -29,6 +29,6 @@ void ClearSubgroups(CHandRangeEditModel& model);
 // colour. A null table or a section index outside the table (the "no made hand" / "no draw" item) adds
 // no groups. Percentages of every group are reset to -1 and m_bRangeChanged2 is cleared; group 1 becomes
 // the current group when a subgroup was made. Returns the colours and names of groups 1-16 afterwards.
-GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGrouping* pMadeHands, int nMadeSection,
-                                  const CAutomaticGrouping* pDraws, int nDrawSection, const std::string& strBoard,
-                                  bool bTakeColors);
+GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGrouping* pMadeHands,
+                                  int nMadeSection, const CAutomaticGrouping* pDraws, int nDrawSection,
+                                  const std::string& strBoard, bool bTakeColors);

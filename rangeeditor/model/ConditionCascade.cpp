@@ -4,15 +4,15 @@
 #include <cstdlib>
 
 const std::array<int, CConditionCascade::COUNT> CConditionCascade::kControlIds = {
-    1414, 1415, 1416, 1417, 1418, 1419, 1420, 1421, 1422, 1423, 1029, 1028, 1030, 1031, 1032, 1033, 1034, 1035};
+    1414, 1415, 1416, 1417, 1418, 1419, 1420, 1421, 1422,
+    1423, 1029, 1028, 1030, 1031, 1032, 1033, 1034, 1035};
 
-namespace
-{
+namespace {
 using Items = std::vector<std::string>;
 
-const Items s_madeKinds = {"Any°°°°°",  "Straight Flush°°°°°",  "Four of a kind°°°°°", "Full house°°°°°",
-                           "Flush°°°°°", "Straight°°°°°",        "Three of a kind°°°°°", "Two pair°°°°°",
-                           "One pair°°°°°", "Overcards°°°°°", "Nothing°°°°°"};
+const Items s_madeKinds = {"Any°°°°°",      "Straight Flush°°°°°", "Four of a kind°°°°°",  "Full house°°°°°",
+                           "Flush°°°°°",    "Straight°°°°°",       "Three of a kind°°°°°", "Two pair°°°°°",
+                           "One pair°°°°°", "Overcards°°°°°",      "Nothing°°°°°"};
 const Items s_qualifiers = {"Exactly°°°°°", "Or better°°°°°", "Or worse°°°°°"};
 const Items s_detailQualifiers = {"Exactly°°°°°", "Or above°°°°°", "Or below°°°°°"};
 const Items s_holeCards = {"-°°°°°",
@@ -45,15 +45,12 @@ const Items& MadeDetails(int nKind)
     static const Items s_three = {"-°°°°°", "Trips°°°°°", "Set°°°°°"};
     static const Items s_twoPair = {"-°°°°°", "Pocket pair°°°°°", "Two holecards°°°°°", "One holecard°°°°°",
                                     "On board°°°°°"};
-    static const Items s_onePair = {"-°°°°°",
-                                    "Over pocket pair°°°°°",
-                                    "Top pair°°°°°",
-                                    "2nd pocket pair°°°°°",
-                                    "2nd pair°°°°°",
-                                    "<= 3rd pocket pair°°°°°",
-                                    "<= 3rd pair°°°°°"};
-    static const Items s_overcards = {"Any°°°°°", "Two overcards with ace°°°°°", "Two overcards without ace°°°°°",
-                                      "One overcard with ace°°°°°", "One overcard without ace°°°°°"};
+    static const Items s_onePair = {
+        "-°°°°°",        "Over pocket pair°°°°°",   "Top pair°°°°°",   "2nd pocket pair°°°°°",
+        "2nd pair°°°°°", "<= 3rd pocket pair°°°°°", "<= 3rd pair°°°°°"};
+    static const Items s_overcards = {"Any°°°°°", "Two overcards with ace°°°°°",
+                                      "Two overcards without ace°°°°°", "One overcard with ace°°°°°",
+                                      "One overcard without ace°°°°°"};
     switch (nKind) {
     case CConditionCascade::KIND_STRAIGHT_FLUSH:
     case CConditionCascade::KIND_FOUR_OF_A_KIND:
@@ -77,11 +74,15 @@ const Items& MadeDetails(int nKind)
     }
 }
 
-const Items s_tripsKickers = {"-°°°°°", "Top kicker°°°°°", "2nd kicker°°°°°", "3rd kicker°°°°°", "weak kicker°°°°°"};
-const Items s_sets = {"-°°°°°", "Top set°°°°°", "2nd set°°°°°", "3rd set°°°°°", "4th set°°°°°", "5th set°°°°°"};
-const Items s_pocketPairs = {"-°°°°°", "With overpair°°°°°", "With 2nd pocket°°°°°", "With <= 3rd pocket°°°°°"};
+const Items s_tripsKickers = {"-°°°°°", "Top kicker°°°°°", "2nd kicker°°°°°", "3rd kicker°°°°°",
+                              "weak kicker°°°°°"};
+const Items s_sets = {"-°°°°°",       "Top set°°°°°", "2nd set°°°°°",
+                      "3rd set°°°°°", "4th set°°°°°", "5th set°°°°°"};
+const Items s_pocketPairs = {"-°°°°°", "With overpair°°°°°", "With 2nd pocket°°°°°",
+                             "With <= 3rd pocket°°°°°"};
 const Items s_pairRanks = {"-°°°°°", "Top pair°°°°°", "2nd pair°°°°°", "3rd pair°°°°°", "Weak pair°°°°°"};
-const Items s_pairKickers = {"-°°°°°", "Top kicker°°°°°", "2nd kicker°°°°°", "3rd kicker°°°°°", "Weak kicker°°°°°"};
+const Items s_pairKickers = {"-°°°°°", "Top kicker°°°°°", "2nd kicker°°°°°", "3rd kicker°°°°°",
+                             "Weak kicker°°°°°"};
 
 bool IsFlushDrawKind(int nKind)
 {
@@ -218,7 +219,10 @@ void CConditionCascade::OnMadeHandDetail()
         pItems = &s_holeCards;
         break;
     case KIND_THREE_OF_A_KIND:
-        pItems = nDetail == 0 ? &s_holeCards : nDetail == 1 ? &s_tripsKickers : nDetail == 2 ? &s_sets : nullptr;
+        pItems = nDetail == 0   ? &s_holeCards
+                 : nDetail == 1 ? &s_tripsKickers
+                 : nDetail == 2 ? &s_sets
+                                : nullptr;
         break;
     case KIND_TWO_PAIR:
         pItems = nDetail == 1 ? &s_pocketPairs : nDetail == 2 || nDetail == 3 ? &s_pairRanks : nullptr;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace
-{
+namespace {
 std::string_view Trim(std::string_view str)
 {
     while (!str.empty() && std::isspace(static_cast<unsigned char>(str.back())))
@@ -23,7 +22,8 @@ std::string Lower(std::string_view str)
 }
 } // namespace
 
-void CConditionStateStore::Load(const std::vector<std::string>& aUserLines, const std::vector<std::string>& aFileLines)
+void CConditionStateStore::Load(const std::vector<std::string>& aUserLines,
+                                const std::vector<std::string>& aFileLines)
 {
     m_aEntries.clear();
     Add("", "");

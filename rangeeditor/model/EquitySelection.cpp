@@ -12,8 +12,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 std::string CardText(int r, int s)
 {
     return {kRangeRankLetters[r], kRangeSuitLetters[s]};
@@ -50,8 +49,9 @@ std::vector<Hand> ListHands(const CHandRangeBase& range, bool bWholeClasses)
             for (int s2 = 0; s2 < kSuitCount; ++s2) {
                 const int nSlot = ComboSlot(r1, s1, r2, s2);
                 if (IsValidSlot(nSlot) && range.m_bComboSelected[nSlot])
-                    hands.push_back({r1 <= r2 ? CardText(r1, s1) + CardText(r2, s2) : CardText(r2, s2) + CardText(r1, s1),
-                                     r1, r2, bSuited});
+                    hands.push_back(
+                        {r1 <= r2 ? CardText(r1, s1) + CardText(r2, s2) : CardText(r2, s2) + CardText(r1, s1),
+                         r1, r2, bSuited});
             }
     }
     return hands;
@@ -76,16 +76,19 @@ struct PlayerLists
 };
 } // namespace
 
-double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r2, bool bSuited, double dEquity)
+double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r2, bool bSuited,
+                                double dEquity)
 {
     if (!input.bUsePlayability || !input.pPlayabilities)
         return dEquity;
     const PlayabilityCell cell = GetPlayabilityCell(r1, r2, bSuited);
-    return ApplyPlayability(dEquity, input.pPlayabilities->GetFactor(input.nPlayability, cell.nRow, cell.nColumn),
+    return ApplyPlayability(dEquity,
+                            input.pPlayabilities->GetFactor(input.nPlayability, cell.nRow, cell.nColumn),
                             input.pPlayabilities->IsPercentage(input.nPlayability));
 }
 
-std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates, const EquitySelectionInput& input,
+std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
+                                              const EquitySelectionInput& input,
                                               ISelectionProgress* pProgress)
 {
     std::vector<EquityEntry> entries;
@@ -122,16 +125,20 @@ std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates, 
             const bool bStop = pProgress && pProgress->Step(k + 1, nCount);
             lists.Set(0, hand.strText);
             double adWin[kMaxEquityPlayers] = {}, adTie[kMaxEquityPlayers] = {};
-            if (MonteCarloComboEquity(lists.masks.data(), lists.weights.data(), lists.counts.data(), m + 1, board,
-                                      nBoardCards, known, kEstimateTrials, adWin, adTie, nStreet) == 0) {
-                double e = ApplyPlayabilityToEquity(input, hand.r1, hand.r2, hand.bSuited, adWin[0] + adTie[0]);
-                if (std::fabs(e - input.dEquityFrom) < kRefineMargin || std::fabs(e - input.dEquityTo) < kRefineMargin) {
+            if (MonteCarloComboEquity(lists.masks.data(), lists.weights.data(), lists.counts.data(), m + 1,
+                                      board, nBoardCards, known, kEstimateTrials, adWin, adTie,
+                                      nStreet) == 0) {
+                double e =
+                    ApplyPlayabilityToEquity(input, hand.r1, hand.r2, hand.bSuited, adWin[0] + adTie[0]);
+                if (std::fabs(e - input.dEquityFrom) < kRefineMargin ||
+                    std::fabs(e - input.dEquityTo) < kRefineMargin) {
                     if (m == 1)
-                        EnumerateHeadsUpCombos(lists.masks.data(), lists.counts.data(), board, dead, adWin, adTie,
-                                               nStreet);
+                        EnumerateHeadsUpCombos(lists.masks.data(), lists.counts.data(), board, dead, adWin,
+                                               adTie, nStreet);
                     else
-                        MonteCarloComboEquity(lists.masks.data(), lists.weights.data(), lists.counts.data(), m + 1,
-                                              board, nBoardCards, known, kRefineTrials, adWin, adTie, nStreet);
+                        MonteCarloComboEquity(lists.masks.data(), lists.weights.data(), lists.counts.data(),
+                                              m + 1, board, nBoardCards, known, kRefineTrials, adWin, adTie,
+                                              nStreet);
                     e = ApplyPlayabilityToEquity(input, hand.r1, hand.r2, hand.bSuited, adWin[0] + adTie[0]);
                 }
                 keep(hand, e);

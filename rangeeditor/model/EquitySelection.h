@@ -40,7 +40,8 @@ constexpr double kRefineMargin = 2.5;
 
 // Equity e of a hand of ranks r1, r2 (range-model ranks, suited flag) after the profile: e x f / 100 or
 // e + f, limited to 0-100; e itself without a profile.
-double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r2, bool bSuited, double dEquity);
+double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r2, bool bSuited,
+                                double dEquity);
 
 // Ascending order of two doubles: -1 when the first is smaller, 1 when it is larger, 0 when they are
 // equal, unordered (NaN) or either pointer is null.
@@ -52,7 +53,8 @@ int CompareDoubles(const double* pFirst, const double* pSecond);
 // Carlo and computed again near a bound. A hand that cannot be dealt is left out. pProgress (may be null)
 // is told of every combination of the general route; a stop ends the run after the current hand. No
 // other range: nothing is evaluated.
-std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates, const EquitySelectionInput& input,
+std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
+                                              const EquitySelectionInput& input,
                                               ISelectionProgress* pProgress);
 
 // The hands of entries (sorted) in the band: positions n x from / 100 up to, not including, n x to / 100,

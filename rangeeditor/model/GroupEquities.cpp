@@ -6,12 +6,11 @@
 
 #include <algorithm>
 
-const char* const kNoOpponentsMessage =
-    "No ranges are given in the main window.\nIn order to calculated equity based subranges, you have to enter at "
-    "least one range in the main window.";
+const char* const kNoOpponentsMessage = "No ranges are given in the main window.\nIn order to calculated "
+                                        "equity based subranges, you have to enter at "
+                                        "least one range in the main window.";
 
-namespace
-{
+namespace {
 std::string Replace(std::string str, const std::string& strFrom, const std::string& strTo)
 {
     for (size_t n = str.find(strFrom); n != std::string::npos; n = str.find(strFrom, n + strTo.size()))
@@ -107,8 +106,8 @@ void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::st
         for (int i = 0; i < n && i + 1 < kMaxEquityPlayers; ++i)
             players[size_t(i + 1)] = opponents[size_t(i)];
         MonteCarloRun run{&range, pProgress, nGroups};
-        MonteCarloGroupEquities(players, std::min(n, kMaxEquityPlayers - 1), groupTexts, groupIds, strBoard, strDead,
-                                &run, GroupEquityCallback, nStreet);
+        MonteCarloGroupEquities(players, std::min(n, kMaxEquityPlayers - 1), groupTexts, groupIds, strBoard,
+                                strDead, &run, GroupEquityCallback, nStreet);
         return;
     }
     if (n == 1) {

@@ -93,12 +93,10 @@ std::string CHandRangeEditModel::GetGroupedRangeText(CRangeWithGroups& range, bo
                           unsigned((cr >> 8) & 0xFF), unsigned((cr >> 16) & 0xFF));
             strResult += range.GetGroupText(i) + kDegree + std::to_string(i) + kDegree +
                          std::to_string(range.GetParentGroup(i)) + kDegree + szColor + kDegree +
-                         RecordName(i) + kDegree +
-                         std::to_string(range.GetGroupDepth(i)) + kDegree;
+                         RecordName(i) + kDegree + std::to_string(range.GetGroupDepth(i)) + kDegree;
         }
         if (bWithCurrentGroup && m_bGroupMode && range.m_nCurrentGroup > 0 &&
-            range.m_nCurrentGroup < nGroups)
-        {
+            range.m_nCurrentGroup < nGroups) {
             strResult += '$';
             strResult += std::to_string(range.m_nCurrentGroup);
         }

@@ -5,7 +5,8 @@
 #include "rangeeditor/model/EquitySelection.h"
 #include "rangeeditor/model/HandStrengthSelection.h"
 
-bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const
+bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates,
+                                             int& nParent) const
 {
     const int g = GetEditedGroup();
     current.Clear();
@@ -75,15 +76,18 @@ void CHandRangeEditModel::SelectByHandStrength(const CConditionCascade& cascade,
     CHandRangeBase current, candidates, selected;
     int nTargetParent = 0;
     GetSelectionTarget(current, candidates, nTargetParent);
-    SelectHandsByStrength(candidates, ConditionRows::Build(cascade.GetSelections()), strBoard, strDead, selected);
+    SelectHandsByStrength(candidates, ConditionRows::Build(cascade.GetSelections()), strBoard, strDead,
+                          selected);
     StoreSelection(current, candidates, selected, nMethod, nParent);
 }
 
-void CHandRangeEditModel::SelectByEquity(const EquitySelectionInput& input, int nMethod, ISelectionProgress* pProgress)
+void CHandRangeEditModel::SelectByEquity(const EquitySelectionInput& input, int nMethod,
+                                         ISelectionProgress* pProgress)
 {
     CHandRangeBase current, candidates, selected;
     int nParent = 0;
     GetSelectionTarget(current, candidates, nParent);
-    SelectEquityBand(EvaluateHandEquities(candidates, input, pProgress), input.dBestFrom, input.dBestTo, selected);
+    SelectEquityBand(EvaluateHandEquities(candidates, input, pProgress), input.dBestFrom, input.dBestTo,
+                     selected);
     StoreSelection(current, candidates, selected, nMethod, nParent);
 }

@@ -42,7 +42,8 @@ void CHandRangeEditModel::SetGroupMode(bool bOn)
         const CHandRangeBase& parent = m_range.GetGroupRange(m_range.GetParentGroup(g));
         for (int nClass = 0; nClass < kClassCount; ++nClass) {
             const int r1 = ClassRank1(nClass), r2 = ClassRank2(nClass);
-            m_bCellHidden[size_t(nClass)] = !parent.IsClassComplete(r1, r2) && !parent.HasAnyComboInClass(r1, r2);
+            m_bCellHidden[size_t(nClass)] =
+                !parent.IsClassComplete(r1, r2) && !parent.HasAnyComboInClass(r1, r2);
         }
         ClipDescendantGroups(g);
     } else if (m_range.m_nCurrentGroup == 0) {
@@ -116,8 +117,9 @@ std::string CHandRangeEditModel::GetDeleteGroupQuestion(int g) const
         strText += "\r\nWarning: This group contains one child-group.\r\nIf you delete the group, this "
                    "child-group will be deleted as well.";
     else if (nChildren > 1)
-        strText += "\r\nWarning: This group contains " + std::to_string(nChildren) +
-                   " children-groups.\r\nIf you delete the group, all children-groups will be deleted as well.";
+        strText +=
+            "\r\nWarning: This group contains " + std::to_string(nChildren) +
+            " children-groups.\r\nIf you delete the group, all children-groups will be deleted as well.";
     return strText;
 }
 
@@ -154,7 +156,8 @@ void CHandRangeEditModel::SelectRemainder()
     for (int s : GetSiblings(g)) {
         const CHandRangeBase& sibling = m_range.GetGroupRange(s);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
-            if (IsValidSlot(nSlot) && sibling.m_bComboSelected[nSlot] && sibling.m_dComboWeight[nSlot] <= 100.0)
+            if (IsValidSlot(nSlot) && sibling.m_bComboSelected[nSlot] &&
+                sibling.m_dComboWeight[nSlot] <= 100.0)
                 dRemaining[nSlot] = std::max(0.0, dRemaining[nSlot] - sibling.m_dComboWeight[nSlot]);
     }
     CHandRangeBase range;

@@ -138,8 +138,8 @@ StyledText CHandRangeEditModel::GetStatistics()
         text.push_back({", "});
         text.push_back({"Equity=", true, kRed});
         text.push_back({Fixed2(m_range.GetGroupPercent1(0)) + "%", true, kRed});
-        text.push_back({" (Win=" + Fixed2(m_range.GetGroupPercent2(0)) + "%, Tie=" +
-                        Fixed2(m_range.GetGroupPercent3(0)) + "%)"});
+        text.push_back({" (Win=" + Fixed2(m_range.GetGroupPercent2(0)) +
+                        "%, Tie=" + Fixed2(m_range.GetGroupPercent3(0)) + "%)"});
     }
     text.push_back({"\r\n"});
     AppendRangeLine(text, strRangeText, 0);

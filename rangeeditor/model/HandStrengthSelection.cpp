@@ -4,8 +4,7 @@
 #include "core/range/HandRangeBase.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-namespace
-{
+namespace {
 using Codes = std::vector<int>;
 using Rows = std::vector<ConditionCodeRow>;
 using C = CConditionCascade;
@@ -49,7 +48,8 @@ Codes HoleCardVariants(const Codes& bases, int nChoice)
     return codes;
 }
 
-// A row whose codes depend on the qualifier: exactly none, or better {nBetter}, or worse {nWorse} (-1 = none).
+// A row whose codes depend on the qualifier: exactly none, or better {nBetter}, or worse {nWorse} (-1 =
+// none).
 ConditionCodeRow ByQualifier(int nQualifier, int nBetter, int nWorse, int nLow = 0, int nHigh = 400)
 {
     ConditionCodeRow row{{}, nLow, nHigh, nQualifier};
@@ -76,7 +76,8 @@ Codes Pick(const Codes& list, int nIndex)
 Rows MadeHandRows(const std::array<int, C::COUNT>& s)
 {
     const int nKind = s[C::MADE_KIND], nDetail = s[C::MADE_DETAIL], nSub = s[C::MADE_SUBDETAIL];
-    const int q1 = s[C::MADE_KIND_QUALIFIER], q2 = s[C::MADE_DETAIL_QUALIFIER], q3 = s[C::MADE_SUBDETAIL_QUALIFIER];
+    const int q1 = s[C::MADE_KIND_QUALIFIER], q2 = s[C::MADE_DETAIL_QUALIFIER],
+              q3 = s[C::MADE_SUBDETAIL_QUALIFIER];
     switch (nKind) {
     case C::KIND_ANY:
         return {Row(Span(0, 399), q1)};
@@ -86,7 +87,8 @@ Rows MadeHandRows(const std::array<int, C::COUNT>& s)
         return {Row(HoleCardVariants(192, nDetail), q1)};
     case C::KIND_FULL_HOUSE: {
         // Sub-details of "-" and "No set" (hole-card choices 0-5).
-        static const Codes s_any[] = {{188, 189, 190, 191}, {190, 191}, {189}, {189, 190, 191}, {188, 189}, {188}};
+        static const Codes s_any[] = {{188, 189, 190, 191}, {190, 191}, {189},
+                                      {189, 190, 191},      {188, 189}, {188}};
         static const Codes s_noSet[] = {{188, 189, 190}, {190}, {189}, {189, 190}, {188, 189}, {188}};
         if (nDetail == 2)
             return {Row({191}, q1)};
@@ -102,7 +104,10 @@ Rows MadeHandRows(const std::array<int, C::COUNT>& s)
         return {Row(HoleCardVariants(bases, nSub), q2, 170, 187), ByQualifier(q1, 188, 169)};
     }
     case C::KIND_STRAIGHT: {
-        const Codes bases = nDetail == 0 ? Codes{167, 164} : nDetail == 1 ? Codes{167} : nDetail == 2 ? Codes{164} : Codes{};
+        const Codes bases = nDetail == 0   ? Codes{167, 164}
+                            : nDetail == 1 ? Codes{167}
+                            : nDetail == 2 ? Codes{164}
+                                           : Codes{};
         return {Row(HoleCardVariants(bases, nSub), q1)};
     }
     case C::KIND_THREE_OF_A_KIND: {
@@ -186,12 +191,15 @@ Rows FlushDrawRows(const std::array<int, C::COUNT>& s)
 
 Rows StraightDrawRows(const std::array<int, C::COUNT>& s)
 {
-    const int nKind = s[C::STRAIGHT_KIND], q1 = s[C::STRAIGHT_KIND_QUALIFIER], q2 = s[C::STRAIGHT_DETAIL_QUALIFIER];
+    const int nKind = s[C::STRAIGHT_KIND], q1 = s[C::STRAIGHT_KIND_QUALIFIER],
+              q2 = s[C::STRAIGHT_DETAIL_QUALIFIER];
     const int nDetail = s[C::STRAIGHT_DETAIL];
     switch (nKind) {
     case 1: {
-        static const Codes s_open[] = {Span(348, 352), {350, 352}, {349, 351}, Span(349, 352), {348, 349, 351}, {348}};
-        return {ByQualifier(q1, -1, 347), Row(nDetail >= 0 && nDetail <= 5 ? s_open[nDetail] : Codes{}, C::EXACTLY)};
+        static const Codes s_open[] = {Span(348, 352), {350, 352},      {349, 351},
+                                       Span(349, 352), {348, 349, 351}, {348}};
+        return {ByQualifier(q1, -1, 347),
+                Row(nDetail >= 0 && nDetail <= 5 ? s_open[nDetail] : Codes{}, C::EXACTLY)};
     }
     case 2:
         return {ByQualifier(q1, 348, 344), Row(HoleCardVariants(345, nDetail), C::EXACTLY)};
@@ -202,7 +210,8 @@ Rows StraightDrawRows(const std::array<int, C::COUNT>& s)
             rows.push_back(Row(HoleCardVariants({342, 339, 336, 333}, nHole), C::EXACTLY));
         else if (nDetail >= 1 && nDetail <= 4) {
             const int k = nDetail - 1; // kind k has t = 342 - 3k
-            rows.push_back(ByQualifier(q2, k >= 1 ? 342 - 3 * (k - 1) : -1, k <= 2 ? 342 - 3 * (k + 1) + 2 : -1, 333, 344));
+            rows.push_back(ByQualifier(q2, k >= 1 ? 342 - 3 * (k - 1) : -1,
+                                       k <= 2 ? 342 - 3 * (k + 1) + 2 : -1, 333, 344));
             rows.push_back(Row(HoleCardVariants(342 - 3 * k, nHole), C::EXACTLY));
         }
         return rows;
@@ -272,8 +281,8 @@ bool ConditionRows::Matches(int nMadeHand, int nFlushDraw, int nStraightDraw) co
     return !TakesPart(2) || GroupMatches(2, nStraightDraw);
 }
 
-void SelectHandsByStrength(const CHandRangeBase& candidates, const ConditionRows& rows, const std::string& strBoard,
-                           const std::string& strDead, CHandRangeBase& result)
+void SelectHandsByStrength(const CHandRangeBase& candidates, const ConditionRows& rows,
+                           const std::string& strBoard, const std::string& strDead, CHandRangeBase& result)
 {
     result.Clear();
     const std::string strBoardCards = [&] {
@@ -287,7 +296,8 @@ void SelectHandsByStrength(const CHandRangeBase& candidates, const ConditionRows
         if (!IsValidSlot(nSlot) || !candidates.m_bComboSelected[nSlot])
             continue;
         const std::string strHand = {kRangeRankLetters[SlotRank1(nSlot)], kRangeSuitLetters[SlotSuit1(nSlot)],
-                                     kRangeRankLetters[SlotRank2(nSlot)], kRangeSuitLetters[SlotSuit2(nSlot)]};
+                                     kRangeRankLetters[SlotRank2(nSlot)],
+                                     kRangeSuitLetters[SlotSuit2(nSlot)]};
         int nMade = -1, nFlush = -1, nStraight = -1;
         ClassifyHandText(strHand, strBoardCards, nMade, nFlush, nStraight);
         if (rows.Matches(nMade, nFlush, nStraight)) {

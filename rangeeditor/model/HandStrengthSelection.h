@@ -38,5 +38,5 @@ struct ConditionRows
 // The combinations of the candidate range (weights ignored) that satisfy the rows on the board (three to
 // five cards written together, "Kh7c2d"), without those holding a board or dead card; every selected
 // combination has weight 100. No board: nothing.
-void SelectHandsByStrength(const CHandRangeBase& candidates, const ConditionRows& rows, const std::string& strBoard,
-                           const std::string& strDead, CHandRangeBase& result);
+void SelectHandsByStrength(const CHandRangeBase& candidates, const ConditionRows& rows,
+                           const std::string& strBoard, const std::string& strDead, CHandRangeBase& result);

@@ -8,8 +8,7 @@
 #include <iterator>
 #include <span>
 
-namespace
-{
+namespace {
 constexpr int kMadeHandCodes[] = {0,  10, 11, 20, 21, 22, 30, 31, 40, 41, 50, 51, 60, 61, 62,
                                   63, 64, 70, 71, 72, 73, 74, 75, 80, 81, 92, 93, 94, 95, 100};
 constexpr int kDrawCodes[] = {110, 111, 120, 121, 122, 123, 126, 127, 128, 129, 113, 114, 115, 116};
@@ -31,8 +30,8 @@ std::string ConditionOf(std::span<const int> codes, const std::vector<HandCatego
 }
 } // namespace
 
-HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked, const std::string& strRange,
-                                const std::string& strKnownCards, bool bSummary)
+HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked,
+                                const std::string& strRange, const std::string& strKnownCards, bool bSummary)
 {
     const int nCount = tree.GetCount();
     std::vector<HandCategoryFilter> filters(static_cast<size_t>(kHitStatisticsItems));
@@ -47,7 +46,8 @@ HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& a
     for (int i = 0; i < nCount; ++i) {
         ConditionTreeItem& item = tree.GetItem(i);
         item.m_dHitCount = i < kHitStatisticsItems ? filters[size_t(i)].m_dSum : 0.0;
-        item.m_dHitPercentage = i < kHitStatisticsItems ? std::min(filters[size_t(i)].m_dPercent, 100.0) : 0.0;
+        item.m_dHitPercentage =
+            i < kHitStatisticsItems ? std::min(filters[size_t(i)].m_dPercent, 100.0) : 0.0;
     }
     tree.SumFolders();
     tree.Cumulate();
@@ -61,14 +61,15 @@ HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& a
         made.m_bUseCondition = !strMade.empty();
         draw.m_Condition.SetText(strDraw);
         draw.m_bUseCondition = !strDraw.empty();
-        CountRangeFlopHits(strRange, strKnownCards, std::span(&made, 1), std::span(&draw, 1), summary.m_dShares[0],
-                           summary.m_dShares[1], summary.m_dShares[2]);
+        CountRangeFlopHits(strRange, strKnownCards, std::span(&made, 1), std::span(&draw, 1),
+                           summary.m_dShares[0], summary.m_dShares[1], summary.m_dShares[2]);
     }
     const char* const aWhat[3] = {"a made hand", "a draw", "a made hand or a draw"};
     for (size_t k = 0; k < 3; ++k) {
         char szLine[128];
         if (bSummary)
-            std::snprintf(szLine, sizeof szLine, "Range has hit \033E%0.2f %%\033F %s", summary.m_dShares[k], aWhat[k]);
+            std::snprintf(szLine, sizeof szLine, "Range has hit \033E%0.2f %%\033F %s", summary.m_dShares[k],
+                          aWhat[k]);
         else
             std::snprintf(szLine, sizeof szLine, "Range has hit <undertermined> %% %s", aWhat[k]);
         summary.m_strLines[k] = szLine;

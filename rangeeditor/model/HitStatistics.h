@@ -25,5 +25,5 @@ constexpr int kHitStatisticsItems = 100;
 // bSummary the made-hand and draw lines are computed over the checked items whose condition is exactly
 // one code of the made-hand or draw list; otherwise they read undetermined. strKnownCards is handed to
 // the statistics (the flop tables do not use it).
-HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked, const std::string& strRange,
-                                const std::string& strKnownCards, bool bSummary);
+HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked,
+                                const std::string& strRange, const std::string& strKnownCards, bool bSummary);

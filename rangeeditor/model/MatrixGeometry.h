@@ -4,7 +4,7 @@
 // from a fixed origin, as large as the room up to the right and bottom limits allows.
 struct MatrixGeometry
 {
-    int m_nPitch = 0; // distance between cell origins in pixels; cells are m_nPitch - 1 wide
+    int m_nPitch = 0;       // distance between cell origins in pixels; cells are m_nPitch - 1 wide
     int m_nSliderTop = 0;   // top of the range slider under the matrix
     int m_nSliderWidth = 0; // its width (13 pitches)
 };

@@ -29,8 +29,7 @@ void LoadPredefinedConditions(CConditionStateStore& store, const CIniProfile& in
     store.Load(aUserLines, aFileLines);
 }
 
-namespace
-{
+namespace {
 void DeleteKey(CIniProfile& ini, const std::string& strName)
 {
     if (!ini.m_bWriteLock)
@@ -52,7 +51,8 @@ bool IsValidConditionName(std::string_view strName)
         return false;
     if (strName.front() == '[' || strName.front() == ';')
         return false;
-    return strName.front() != ' ' && strName.back() != ' ' && strName.front() != '\t' && strName.back() != '\t';
+    return strName.front() != ' ' && strName.back() != ' ' && strName.front() != '\t' &&
+           strName.back() != '\t';
 }
 
 bool SavePredefinedCondition(CConditionStateStore& store, CIniProfile& ini, const std::string& strName,

@@ -24,8 +24,8 @@ void LoadPredefinedConditions(CConditionStateStore& store, const CIniProfile& in
 bool IsValidConditionName(std::string_view strName);
 // Saves the state under the name (an entry of that name in other letter case is replaced), writes the
 // list and reloads it. False, with nothing changed, for an invalid name or a failed write.
-[[nodiscard]] bool SavePredefinedCondition(CConditionStateStore& store, CIniProfile& ini, const std::string& strName,
-                                           const std::string& strState);
+[[nodiscard]] bool SavePredefinedCondition(CConditionStateStore& store, CIniProfile& ini,
+                                           const std::string& strName, const std::string& strState);
 // Removes entry nIndex and its key from the settings, writes the list and reloads it. Nothing (false) for
 // an entry without a state text (the empty first entry) or an index outside the list.
 bool DeletePredefinedCondition(CConditionStateStore& store, CIniProfile& ini, int nIndex);

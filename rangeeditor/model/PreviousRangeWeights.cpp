@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // A combination as two range-model card codes (rank x 4 + suit) and its class.
 struct Combo
 {
     int nCard1, nCard2, nClass;
     bool SharesCard(const Combo& other) const
     {
-        return nCard1 == other.nCard1 || nCard1 == other.nCard2 || nCard2 == other.nCard1 || nCard2 == other.nCard2;
+        return nCard1 == other.nCard1 || nCard1 == other.nCard2 || nCard2 == other.nCard1 ||
+               nCard2 == other.nCard2;
     }
 };
 
@@ -23,8 +23,8 @@ std::vector<Combo> ListCombos(const CHandRangeBase& range)
     std::vector<Combo> combos;
     for (int s = 0; s < kSlotCount; ++s)
         if (IsValidSlot(s) && range.m_bComboSelected[s])
-            combos.push_back({RangeCardIndex(SlotRank1(s), SlotSuit1(s)), RangeCardIndex(SlotRank2(s), SlotSuit2(s)),
-                              SlotClass(s)});
+            combos.push_back({RangeCardIndex(SlotRank1(s), SlotSuit1(s)),
+                              RangeCardIndex(SlotRank2(s), SlotSuit2(s)), SlotClass(s)});
     return combos;
 }
 
@@ -64,7 +64,8 @@ void ExactWeights(CHandRangeEditModel& model, CHandRangeBase& earlier)
     std::array<double, kClassCount> total{}, free{};
     for (const Combo& h : heroes)
         for (const Combo& v : villains) {
-            const double x = earlier.GetClassAverageWeight(ClassRank1(v.nClass), ClassRank2(v.nClass)) / 100.0;
+            const double x =
+                earlier.GetClassAverageWeight(ClassRank1(v.nClass), ClassRank2(v.nClass)) / 100.0;
             total[size_t(h.nClass)] += x;
             if (!h.SharesCard(v))
                 free[size_t(h.nClass)] += x;
@@ -74,7 +75,8 @@ void ExactWeights(CHandRangeEditModel& model, CHandRangeBase& earlier)
             continue; // not in the range
         const double dShare = free[size_t(c)] / total[size_t(c)];
         if (dShare > 0.0)
-            SetClassWeightOfSelected(entire, c, entire.GetClassAverageWeight(ClassRank1(c), ClassRank2(c)) * dShare);
+            SetClassWeightOfSelected(entire, c,
+                                     entire.GetClassAverageWeight(ClassRank1(c), ClassRank2(c)) * dShare);
         else
             RemoveClass(entire, c);
     }
@@ -135,7 +137,8 @@ void MonteCarloWeights(CHandRangeEditModel& model, const std::vector<CHandRangeB
 bool CanCalculateWeightsFromPreviousRanges(int nPlayer, const std::array<std::string, 10>& others,
                                            bool bEntireRangeHasCombos)
 {
-    return nPlayer >= 1 && nPlayer <= 9 && bEntireRangeHasCombos && !CollectEarlierRanges(others, nPlayer).empty();
+    return nPlayer >= 1 && nPlayer <= 9 && bEntireRangeHasCombos &&
+           !CollectEarlierRanges(others, nPlayer).empty();
 }
 
 std::vector<std::string> CollectEarlierRanges(const std::array<std::string, 10>& others, int nPlayer)
@@ -147,7 +150,8 @@ std::vector<std::string> CollectEarlierRanges(const std::array<std::string, 10>&
     return ranges;
 }
 
-void CalculateWeightsFromPreviousRanges(CHandRangeEditModel& model, const std::vector<std::string>& earlierRanges,
+void CalculateWeightsFromPreviousRanges(CHandRangeEditModel& model,
+                                        const std::vector<std::string>& earlierRanges,
                                         const RandomSource& fnRandom, ISelectionProgress* pProgress)
 {
     if (model.m_range.GetGroupRange(0).CountCombos() == 0 || earlierRanges.empty())
@@ -171,7 +175,8 @@ void AssignPlayabilityToRange(CHandRangeEditModel& model, const CPlayabilities& 
         for (int s = 0; s < kSlotCount; ++s) {
             if (!IsValidSlot(s))
                 continue;
-            const PlayabilityCell cell = GetPlayabilityCell(SlotRank1(s), SlotRank2(s), SlotSuit1(s) == SlotSuit2(s));
+            const PlayabilityCell cell =
+                GetPlayabilityCell(SlotRank1(s), SlotRank2(s), SlotSuit1(s) == SlotSuit2(s));
             entire.m_dComboWeight[s] = ApplyPlayability(entire.m_dComboWeight[s],
                                                         profiles.GetFactor(nProfile, cell.nRow, cell.nColumn),
                                                         profiles.IsPercentage(nProfile));

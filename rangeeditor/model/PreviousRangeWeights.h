@@ -39,7 +39,8 @@ std::vector<std::string> CollectEarlierRanges(const std::array<std::string, 10>&
 // (share of H drawn and not blocked: 0 removes the class, never drawn gives 100, else the share + 0.5, at
 // most 100, on the class's selected combinations) and pProgress->Refresh() is asked whether to stop
 // (null: stop after the first refresh).
-void CalculateWeightsFromPreviousRanges(CHandRangeEditModel& model, const std::vector<std::string>& earlierRanges,
+void CalculateWeightsFromPreviousRanges(CHandRangeEditModel& model,
+                                        const std::vector<std::string>& earlierRanges,
                                         const RandomSource& fnRandom, ISelectionProgress* pProgress);
 
 // The profile's correction on the weight of every combination of the entire range (selected or not): w x f

@@ -162,7 +162,8 @@ std::vector<ImportedRangeItem> ReadPrtImport(std::string_view bytes)
             if (strName.empty())
                 strName = "<empty>";
             QuotedAttribute(strLine, "text=", strText);
-            bColors = QuotedAttribute(strLine, "colorFrom=", strFrom) && QuotedAttribute(strLine, "colorTo=", strTo);
+            bColors = QuotedAttribute(strLine, "colorFrom=", strFrom) &&
+                      QuotedAttribute(strLine, "colorTo=", strTo);
             if (strLine.find("usesColor=\"false") != std::string::npos)
                 bNumbering = false;
         }
@@ -226,6 +227,7 @@ bool IsPrtImportPath(std::string_view strPath)
     if (strPath.find('.') == std::string_view::npos || strPath.size() < 3)
         return false;
     std::string strEnd(strPath.substr(strPath.size() - 3));
-    std::transform(strEnd.begin(), strEnd.end(), strEnd.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(strEnd.begin(), strEnd.end(), strEnd.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return strEnd == "prt";
 }

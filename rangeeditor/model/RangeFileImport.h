@@ -18,8 +18,8 @@ struct ImportedRangeItem
 {
     int m_nParent = -1; // index of the parent item; -1 = the user-defined root
     std::string m_strLabel;
-    std::string m_strRange; // plain or grouped range text
-    std::string m_strNote;  // line breaks as "\r\n"
+    std::string m_strRange;   // plain or grouped range text
+    std::string m_strNote;    // line breaks as "\r\n"
     bool m_bHasRange = false; // the item loads a range (the tree shows it bold)
 };
 

@@ -5,8 +5,10 @@
 // sixteen pairs ticked.
 struct SuitPairSet
 {
-    bool m_bChecked[4][4] = {
-        {true, true, true, true}, {true, true, true, true}, {true, true, true, true}, {true, true, true, true}};
+    bool m_bChecked[4][4] = {{true, true, true, true},
+                             {true, true, true, true},
+                             {true, true, true, true},
+                             {true, true, true, true}};
 
     // The tick of (row, column); false outside 0..3.
     bool IsSuitComboChecked(int nRow, int nColumn) const

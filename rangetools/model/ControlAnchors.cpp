@@ -9,8 +9,8 @@ void CControlAnchors::Add(int nId, AxisAnchor horizontal, AxisAnchor vertical)
     m_aEntries.push_back(entry);
 }
 
-void CControlAnchors::RecordAxis(const ControlRectLookup& dialog, Axis& axis, int nStart, int nEnd, int nClient,
-                                 bool bVertical)
+void CControlAnchors::RecordAxis(const ControlRectLookup& dialog, Axis& axis, int nStart, int nEnd,
+                                 int nClient, bool bVertical)
 {
     axis.nStart = nStart;
     axis.nExtent = nEnd - nStart;

@@ -59,8 +59,8 @@ class CControlAnchors
 
     static void RecordAxis(const ControlRectLookup& dialog, Axis& axis, int nStart, int nEnd, int nClient,
                            bool bVertical);
-    static void ApplyAxis(const ControlRectLookup& dialog, const Axis& axis, int nId, int nClient, bool bVertical,
-                          int& nStart, int& nEnd);
+    static void ApplyAxis(const ControlRectLookup& dialog, const Axis& axis, int nId, int nClient,
+                          bool bVertical, int& nStart, int& nEnd);
 
     std::vector<Entry> m_aEntries;
     bool m_bRecorded = false;

@@ -16,7 +16,8 @@ void LoadStoredRanking(std::string_view strText, HandRankingArrangement& arrange
     for (const char c : strText)
         if (c != ' ')
             strPlain += c;
-    for (size_t nPosition = 0; nPosition < kArrangementSize && 3 * nPosition + 3 <= strPlain.size(); ++nPosition) {
+    for (size_t nPosition = 0; nPosition < kArrangementSize && 3 * nPosition + 3 <= strPlain.size();
+         ++nPosition) {
         const int r1 = ParseCardRankChar(strPlain[3 * nPosition]);
         const int r2 = ParseCardRankChar(strPlain[3 * nPosition + 1]);
         const char cKind = strPlain[3 * nPosition + 2];

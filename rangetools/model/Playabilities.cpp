@@ -201,7 +201,8 @@ bool CPlayabilities::NameExists(std::string strName) const
                        [&](const PlayabilityProfile& profile) { return profile.m_strName == strName; });
 }
 
-void CPlayabilities::SetProfile(int nIndex, const std::string& strValues, std::string strName, bool bUserdefined)
+void CPlayabilities::SetProfile(int nIndex, const std::string& strValues, std::string strName,
+                                bool bUserdefined)
 {
     if (nIndex < 0 || nIndex > GetCount())
         return;
@@ -345,7 +346,8 @@ std::string CPlayabilities::FormatProfiles(bool bUserOnly) const
     for (const PlayabilityProfile& profile : m_aProfiles) {
         if (profile.m_bDeleted || profile.m_strName.empty() || (bUserOnly && !profile.m_bUserdefined))
             continue;
-        strText += "[" + std::string(profile.m_bIsPercentage ? "~" : "") + OneLine(profile.m_strName) + "]\r\n";
+        strText +=
+            "[" + std::string(profile.m_bIsPercentage ? "~" : "") + OneLine(profile.m_strName) + "]\r\n";
         strText += FormatValues(profile.m_dFactor) + "\r\n\r\n";
     }
     return strText;
@@ -410,7 +412,8 @@ bool CPlayabilities::DeleteProfile(int nProfile)
     return bWritten;
 }
 
-bool CPlayabilities::SaveProfile(const std::string& strValues, std::string strName, bool bIsPercentage, int nIndex)
+bool CPlayabilities::SaveProfile(const std::string& strValues, std::string strName, bool bIsPercentage,
+                                 int nIndex)
 {
     if (CheckPlayabilityName(strName, bIsPercentage) != PlayabilityNameCheck::NameOk)
         return false; // the user file could not hold it
@@ -420,7 +423,8 @@ bool CPlayabilities::SaveProfile(const std::string& strValues, std::string strNa
         if (GetCount() >= kMaxProfiles)
             return false;
         SetProfile(GetCount(), strValues, strName, true);
-    } else if (IsUserdefined(nIndex) && m_aProfiles[size_t(nIndex)].m_strName == strName.substr(bIsPercentage ? 1 : 0)) {
+    } else if (IsUserdefined(nIndex) &&
+               m_aProfiles[size_t(nIndex)].m_strName == strName.substr(bIsPercentage ? 1 : 0)) {
         SetProfile(nIndex, strValues, strName, true);
     } else {
         return true;

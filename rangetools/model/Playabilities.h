@@ -114,6 +114,6 @@ class CPlayabilities
     bool Append(const std::string& strValues, const std::string& strName, bool bUserdefined);
 
     std::vector<PlayabilityProfile> m_aProfiles;
-    int m_nLeftOut = 0;                // profiles left out by the last read because the store was full
+    int m_nLeftOut = 0;                 // profiles left out by the last read because the store was full
     bool m_bUserFileUnreadable = false; // the user file exists but could not be read: never overwrite it
 };

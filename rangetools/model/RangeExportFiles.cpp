@@ -31,7 +31,8 @@ std::string BuildMatrixCsv(const CHandRangeBase& range, const MatrixCsvOptions& 
                         continue;
                     if (options.bOnlyMarked && !range.GetComboFlag(r1, s1, r2, s2))
                         continue;
-                    strText += {kRangeRankLetters[r1], kRangeSuitLetters[s1], kRangeRankLetters[r2], kRangeSuitLetters[s2]};
+                    strText += {kRangeRankLetters[r1], kRangeSuitLetters[s1], kRangeRankLetters[r2],
+                                kRangeSuitLetters[s2]};
                     if (options.bWeights)
                         strText += "," + FormatDouble(range.GetComboWeight(r1, s1, r2, s2) / 100.0,
                                                       options.nDecimals + 2);
@@ -81,8 +82,8 @@ std::string EncodeRangeFile(std::string_view strText)
     return Utf8ToUtf16Le(strText, false);
 }
 
-std::string GetExportPath(const std::string& strFolder, const std::string& strName, const std::string& strDocuments,
-                          const char* pszDefaultName)
+std::string GetExportPath(const std::string& strFolder, const std::string& strName,
+                          const std::string& strDocuments, const char* pszDefaultName)
 {
     const std::string strFolderUsed = strFolder.empty() ? strDocuments : strFolder;
     const std::string strNameUsed = strName.empty() ? std::string(pszDefaultName) : strName;

@@ -43,7 +43,7 @@ std::string EncodeRangeFile(std::string_view strText);
 
 // The export path: folder "/" name; the folder setting, else the documents folder; the name setting,
 // else the default name; the name alone when both folders are empty.
-std::string GetExportPath(const std::string& strFolder, const std::string& strName, const std::string& strDocuments,
-                          const char* pszDefaultName);
+std::string GetExportPath(const std::string& strFolder, const std::string& strName,
+                          const std::string& strDocuments, const char* pszDefaultName);
 // Splits a chosen path at its last "/" (else its last "\") into folder and name; false without either.
 bool SplitExportPath(const std::string& strPath, std::string& strFolder, std::string& strName);

@@ -37,7 +37,8 @@ template <typename Visit> void ForEachLine(std::string_view strText, Visit visit
             return;
         if (nEnd == strText.size())
             return;
-        nStart = nEnd + (strText[nEnd] == '\r' && nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n' ? 2 : 1);
+        nStart =
+            nEnd + (strText[nEnd] == '\r' && nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n' ? 2 : 1);
     }
 }
 } // namespace
@@ -65,7 +66,8 @@ bool IsValidBoardLine(std::string_view strLine)
 {
     const size_t nSlash = strLine.find('/');
     const std::string_view strBoard = strLine.substr(0, nSlash);
-    const std::string_view strDead = nSlash == std::string_view::npos ? std::string_view() : strLine.substr(nSlash + 1);
+    const std::string_view strDead =
+        nSlash == std::string_view::npos ? std::string_view() : strLine.substr(nSlash + 1);
     if (strBoard.size() < 6 || strBoard.size() % 2 != 0 || strDead.size() % 2 != 0)
         return false;
     std::set<int> aCards;
@@ -175,7 +177,8 @@ const char* RankingTextFormat(ERankingTextError nError)
     case ERankingTextError::DuplicateHand:
         return "Duplicate hand '%s'";
     case ERankingTextError::WrongCount:
-        return "Invalid hand ranking. A hand ranking must contain 169 combos.\r\nThis hand ranking contains %0d combos";
+        return "Invalid hand ranking. A hand ranking must contain 169 combos.\r\nThis hand ranking contains "
+               "%0d combos";
     }
     return "";
 }

@@ -39,8 +39,8 @@ enum class ERankingTextError
 struct RankingTextResult
 {
     ERankingTextError nError = ERankingTextError::None;
-    std::string strToken; // the offending token (trimmed)
-    int nCount = 0;       // tokens read
+    std::string strToken;  // the offending token (trimmed)
+    int nCount = 0;        // tokens read
     std::string strStored; // with None: 169 three-character classes, concatenated
 };
 

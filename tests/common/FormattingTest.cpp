@@ -39,8 +39,12 @@ TEST(FormattingTest, FormatThousandsGroupsThreeDigitsWithPoints)
         long long nValue;
         const char* pszExpected;
     };
-    const Case aCases[] = {{0, "0"},           {999, "999"},        {1000, "1.000"},
-                           {1234567, "1.234.567"}, {-1234, "-1.234"}, {-999, "-999"},
+    const Case aCases[] = {{0, "0"},
+                           {999, "999"},
+                           {1000, "1.000"},
+                           {1234567, "1.234.567"},
+                           {-1234, "-1.234"},
+                           {-999, "-999"},
                            {std::numeric_limits<long long>::min(), "-9.223.372.036.854.775.808"}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nValue);
@@ -201,10 +205,10 @@ TEST(FormattingTest, EscapeHtmlLeavesNoMarkUpInOutsideText)
         {"AKs, 50:QQ+", "AKs, 50:QQ+"},
         {"<script>x</script>", "&lt;script&gt;x&lt;/script&gt;"},
         {"Tom & \"Jerry\"", "Tom &amp; &quot;Jerry&quot;"},
-        {"&amp;", "&amp;amp;"},                // an entity in the input stays text
-        {"it's", "it's"},                      // attributes are double-quoted: the apostrophe is harmless
+        {"&amp;", "&amp;amp;"}, // an entity in the input stays text
+        {"it's", "it's"},       // attributes are double-quoted: the apostrophe is harmless
         {"x\" onclick=\"y", "x&quot; onclick=&quot;y"}, // cannot leave a double-quoted attribute
-        {"K\xC3\xB6nig", "K\xC3\xB6nig"},     // UTF-8 passes unchanged
+        {"K\xC3\xB6nig", "K\xC3\xB6nig"},               // UTF-8 passes unchanged
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszText);

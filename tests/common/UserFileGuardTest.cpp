@@ -103,7 +103,8 @@ TEST(UserFileChecksTest, WholeFilesPassDamagedOnesDoNot)
         {"text after a UTF-8 mark", IsWholeTextFile("\xEF\xBB\xBFone\n", false), true},
         {"ini", IsWholeIniFile("[Global]\r\n; note\r\nDecimals=2\r\n\r\n", false), true},
         {"ini line without =", IsWholeIniFile("[Global]\r\nDecimals\r\n", false), false},
-        {"ini key refused", IsWholeIniFile("[G]\nA=1\n", false, [](auto strKey, auto) { return strKey == "B"; }), false},
+        {"ini key refused",
+         IsWholeIniFile("[G]\nA=1\n", false, [](auto strKey, auto) { return strKey == "B"; }), false},
         {"ini as UTF-16", IsWholeIniFile(Utf8ToUtf16Le("[G]\r\nA=1\r\n", true), false), true},
         {"sections", IsWholeSectionFile("[a]\r\n1\r\n2\r\n\r\n[b]\r\n3\r\n4\r\n", sixteen), true},
         {"section cut short", IsWholeSectionFile("[a]\r\n1\r\n2\r\n\r\n[b]\r\n3\r\n", sixteen), false},
@@ -134,10 +135,12 @@ TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
     CUserMessageRecorder messages;
     const auto notWhole = [](std::string_view) { return false; };
     bool bBlocked = true;
-    EXPECT_TRUE(ReadGuardedUserFile(strPath, bBlocked, [] { return true; }, notWhole));
+    EXPECT_TRUE(ReadGuardedUserFile(
+        strPath, bBlocked, [] { return true; }, notWhole));
     EXPECT_FALSE(bBlocked);
     ForgetReportedFileFailures();
-    EXPECT_TRUE(ReadGuardedUserFile(strPath, bBlocked, [] { return true; }, notWhole));
+    EXPECT_TRUE(ReadGuardedUserFile(
+        strPath, bBlocked, [] { return true; }, notWhole));
     int nKept = 0;
     std::string strKeptPath;
     for (const auto& entry : std::filesystem::directory_iterator(strFolder))
@@ -147,10 +150,11 @@ TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
         }
     EXPECT_EQ(nKept, 1);
     ASSERT_EQ(messages.GetMessages().size(), 2u);
-    EXPECT_EQ(messages.GetMessages()[0], "The file " + strPath +
-                                             " could not be read completely: part of it is damaged, cut off or "
-                                             "missing.\nThe original is kept as " +
-                                             strKeptPath + ", and the program goes on with what could be read.");
+    EXPECT_EQ(messages.GetMessages()[0],
+              "The file " + strPath +
+                  " could not be read completely: part of it is damaged, cut off or "
+                  "missing.\nThe original is kept as " +
+                  strKeptPath + ", and the program goes on with what could be read.");
     // The write replaces the file; the kept copy keeps the original bytes.
     EXPECT_TRUE(WriteGuardedUserFile(bBlocked, [&] { return WriteFileAtomic(strPath, "new"); }));
     std::string strKept;

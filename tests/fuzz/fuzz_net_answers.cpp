@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize > 600000)
         return 0;
-    const std::vector<std::string_view> parts =
-        SplitFuzzInput(pData, nSize, 3);
+    const std::vector<std::string_view> parts = SplitFuzzInput(pData, nSize, 3);
     const std::string strFeed(parts[0]), strPage(parts[1]), strVersionFile(parts[2]);
 
     const NewsFeed feed = ParseNewsFeed(strFeed);

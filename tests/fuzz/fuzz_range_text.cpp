@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         return 0;
     // The first byte picks the decimals (0-3); the rest is the text.
     const int nDecimals = nSize > 0 ? pData[0] % 4 : 0;
-    const std::string strText(reinterpret_cast<const char*>(pData) + (nSize > 0 ? 1 : 0), nSize > 0 ? nSize - 1 : 0);
+    const std::string strText(reinterpret_cast<const char*>(pData) + (nSize > 0 ? 1 : 0),
+                              nSize > 0 ? nSize - 1 : 0);
     GetAppSettings().m_nDecimals = nDecimals;
     const double dSlack = 0.5 * std::pow(10.0, -nDecimals) + 1e-9;
 

@@ -101,7 +101,8 @@ class CMatrixDriver
     // The picture the window copies, saves and uploads: the range header and the cells.
     wxBitmap Picture() const
     {
-        return m_matrix.RenderPicture(*static_cast<COwnerdrawedStatic*>(m_dialog.FindWindow(IDC_HR_MATRIX_HEADER)));
+        return m_matrix.RenderPicture(
+            *static_cast<COwnerdrawedStatic*>(m_dialog.FindWindow(IDC_HR_MATRIX_HEADER)));
     }
 
   private:
@@ -115,7 +116,10 @@ class CHandStrengthDriver
   public:
     explicit CHandStrengthDriver(CHandRangeDialog& dialog) : m_page(dialog.GetHandStrengthPage()) {}
 
-    CXHtmlTree& Tree() const { return *static_cast<CXHtmlTree*>(m_page.FindWindow(IDC_HR_HAND_STRENGTH_TREE)); }
+    CXHtmlTree& Tree() const
+    {
+        return *static_cast<CXHtmlTree*>(m_page.FindWindow(IDC_HR_HAND_STRENGTH_TREE));
+    }
     // The figures behind the tree, item i being item i of the tree.
     const CConditionTree& Conditions() const { return m_page.GetConditionTree(); }
     bool IsBlinking() const { return m_page.IsBlinking(); }
@@ -146,7 +150,10 @@ class CHandStrengthDriver
     void ClickOption(int nId) const { ClickWindow(m_page.FindWindow(nId)); }
 
     // The text of a summary line (IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER).
-    wxString Line(int nId) const { return static_cast<COwnerdrawedStatic*>(m_page.FindWindow(nId))->GetLabel(); }
+    wxString Line(int nId) const
+    {
+        return static_cast<COwnerdrawedStatic*>(m_page.FindWindow(nId))->GetLabel();
+    }
 
     // The figures again, for a range the test put into the model.
     void Recount() const { m_page.UpdateHitStatistics(); }
@@ -222,7 +229,8 @@ class CRangeTreeDriver
         wxRect rect;
         if (!tree.GetBoundingRect(item, rect, true))
             return false;
-        wxUIActionSimulator().MouseMove(tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+        wxUIActionSimulator().MouseMove(
+            tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
         HandlePendingEvents();
         return true;
     }

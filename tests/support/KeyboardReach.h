@@ -28,8 +28,8 @@ struct TabStop
 };
 
 // The tab stops below pTop, in creation order: every shown, enabled control whose accessible role is one a
-// user acts on; the table cells of one parent created one after another make one stop. Of a group of radio buttons only the chosen
-// one: Tab enters a group there, arrow keys move in it.
+// user acts on; the table cells of one parent created one after another make one stop. Of a group of radio
+// buttons only the chosen one: Tab enters a group there, arrow keys move in it.
 inline std::vector<TabStop> GetTabStops(wxWindow* pTop)
 {
     std::vector<TabStop> aStops;

@@ -13,7 +13,8 @@
 
 inline wxColour PicturePixel(const wxImage& image, const wxPoint& point)
 {
-    return wxColour(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y), image.GetBlue(point.x, point.y));
+    return wxColour(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y),
+                    image.GetBlue(point.x, point.y));
 }
 
 // The bitmap on the clipboard as an image; an invalid image when it holds none.
@@ -30,8 +31,9 @@ inline wxImage ClipboardImage()
 // Writes "matrix" + .png, .bmp, .gif, .jpg and .PNG into the folder through fnSave; each must succeed and
 // load back in expected's size with expected's colours at the probes (JPEG compresses with losses: 24 per
 // channel; GIF reduces to 256 colours: 8).
-inline void ExpectSavedPicturesMatch(const std::function<bool(const std::string&)>& fnSave, const wxImage& expected,
-                                     const std::vector<wxPoint>& probes, const std::filesystem::path& folder)
+inline void ExpectSavedPicturesMatch(const std::function<bool(const std::string&)>& fnSave,
+                                     const wxImage& expected, const std::vector<wxPoint>& probes,
+                                     const std::filesystem::path& folder)
 {
     for (const std::string strExtension : {".png", ".bmp", ".gif", ".jpg", ".PNG"}) {
         SCOPED_TRACE(strExtension);

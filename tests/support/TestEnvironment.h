@@ -6,7 +6,7 @@
 // removed when the run ends, so no test touches the real user's files.
 class CTestEnvironment
 {
-public:
+  public:
     // Creates the temporary home and sets HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR.
     static void Install();
     // Removes the temporary home and everything below it.

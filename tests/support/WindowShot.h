@@ -21,8 +21,8 @@ inline void SaveWindowShot(wxWindow* pWindow, const char* pszName)
         return;
     HandlePendingEvents();
     const wxRect rect = pWindow->GetScreenRect();
-    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height, rect.x,
-                               rect.y, pszDir, pszName),
+    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height,
+                               rect.x, rect.y, pszDir, pszName),
               wxEXEC_SYNC);
 }
 

@@ -9,8 +9,8 @@
 class CWindowTestApp : public CWindowApp
 {
   public:
-    void ShowEquityGraph(wxWindow*, const std::array<std::string, 10>&, const std::string&, const std::string&,
-                         int) override
+    void ShowEquityGraph(wxWindow*, const std::array<std::string, 10>&, const std::string&,
+                         const std::string&, int) override
     {
     }
     bool AskEquity(wxWindow*, const std::string&, const wxPoint&, double&) override { return false; }

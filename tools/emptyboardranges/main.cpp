@@ -66,7 +66,8 @@ struct Counts
                              b[3][1], b[4][0], b[4][1], info);
                 const int nClass = ClassOf(r1, s1, r2, s2);
                 deals[size_t(nClass)] += 1.0;
-                const int anCodes[3] = {info.GetMadeHandCode(), info.GetFlushDrawCode(), info.GetStraightDrawCode()};
+                const int anCodes[3] = {info.GetMadeHandCode(), info.GetFlushDrawCode(),
+                                        info.GetStraightDrawCode()};
                 for (int k = 0; k < 3; ++k)
                     if (anCodes[k] >= 0 && anCodes[k] < kCodes)
                         hits[size_t((k * kCodes + anCodes[k]) * kClasses + nClass)] += 1.0;
@@ -124,8 +125,10 @@ int main(int argc, char** argv)
                     const double dHits = counts.hits[size_t((k * kCodes + nCode) * kClasses + c)];
                     if (dHits == 0.0)
                         continue;
-                    const int nWeight = std::max(1, int(std::lround(100.0 * dHits / counts.deals[size_t(c)])));
-                    strTokens += (strTokens.empty() ? "" : ",") + std::to_string(nWeight) + ":" + ClassText(c);
+                    const int nWeight =
+                        std::max(1, int(std::lround(100.0 * dHits / counts.deals[size_t(c)])));
+                    strTokens +=
+                        (strTokens.empty() ? "" : ",") + std::to_string(nWeight) + ":" + ClassText(c);
                 }
                 if (strTokens.empty())
                     continue;

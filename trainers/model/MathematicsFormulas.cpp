@@ -6,7 +6,8 @@
 #include <cmath>
 
 const char* const kOvercardStreetNames[kOvercardStreetCount] = {
-    "Preflop -> Flop", "Preflop -> Turn", "Preflop -> River", "Flop -> Turn", "Flop -> River", "Turn -> River",
+    "Preflop -> Flop", "Preflop -> Turn", "Preflop -> River",
+    "Flop -> Turn",    "Flop -> River",   "Turn -> River",
 };
 
 double AverageFoldFrequency(int nVillains, double dRisk, double dReward)
@@ -78,7 +79,8 @@ RakedPot ApplyRake(double dPot, bool bRake)
     return {dPot * 0.95, RakeCase::Percent};
 }
 
-double ThreeBetExpectedValue(double dFoldEquity, double dRaise, double dEquity, double dPot, double dDeadMoney)
+double ThreeBetExpectedValue(double dFoldEquity, double dRaise, double dEquity, double dPot,
+                             double dDeadMoney)
 {
     const double f = dFoldEquity / 100.0;
     return (dEquity / 100.0 * dPot - dRaise) * (1.0 - f) + f * dDeadMoney;
@@ -122,7 +124,8 @@ std::string FormatFigure(std::string_view strFormat, double dValue)
         }
         // The conversion runs to its type letter.
         size_t nEnd = i + 1;
-        while (nEnd < strFormat.size() && std::string_view("0123456789.-+ #l").find(strFormat[nEnd]) != std::string_view::npos)
+        while (nEnd < strFormat.size() &&
+               std::string_view("0123456789.-+ #l").find(strFormat[nEnd]) != std::string_view::npos)
             ++nEnd;
         const std::string strSpec(strFormat.substr(i, nEnd + 1 - i));
         if (!bFilled) {
@@ -131,7 +134,8 @@ std::string FormatFigure(std::string_view strFormat, double dValue)
             } else {
                 // Always the C locale's decimal point.
                 const size_t nPoint = strSpec.find('.');
-                const int nDecimals = nPoint == std::string::npos ? 0 : LeadingIntC(strSpec.substr(nPoint + 1));
+                const int nDecimals =
+                    nPoint == std::string::npos ? 0 : LeadingIntC(strSpec.substr(nPoint + 1));
                 strOut += FormatFixedC(dValue, std::clamp(nDecimals, 0, 15));
             }
             bFilled = true;

@@ -50,7 +50,8 @@ RakedPot ApplyRake(double dPot, bool bRake);
 
 // A 3-bet against an open-raise: the opponent folds dFoldEquity percent of the time (the hero wins the
 // dead money) and otherwise calls; the hero risks dRaise for dEquity percent of the pot.
-double ThreeBetExpectedValue(double dFoldEquity, double dRaise, double dEquity, double dPot, double dDeadMoney);
+double ThreeBetExpectedValue(double dFoldEquity, double dRaise, double dEquity, double dPot,
+                             double dDeadMoney);
 // The equity at which that expected value is 0.
 double ThreeBetBreakEvenEquity(double dFoldEquity, double dRaise, double dPot, double dDeadMoney);
 // The fold equity from the opponent's ranges: 100 - call / open x 100.

@@ -112,8 +112,8 @@ std::string BuildScoreFileUrl(std::string_view strServer, std::string_view strSc
     return std::string(strServer) + "/snake/" + std::string(strScoreFile);
 }
 
-std::string BuildAppendScoreUrl(std::string_view strServer, std::string_view strScoreFile, std::string_view strName,
-                                int nPoints, std::string_view strInstallationId)
+std::string BuildAppendScoreUrl(std::string_view strServer, std::string_view strScoreFile,
+                                std::string_view strName, int nPoints, std::string_view strInstallationId)
 {
     return std::string(strServer) + "/snake/appendscore.php?fn=" + PercentEncode(strScoreFile) +
            "&na=" + PercentEncode(strName) + "&pt=" + std::to_string(nPoints) +

@@ -9,7 +9,7 @@
 
 struct SnakeGrid
 {
-    const char* pszItem;      // as the grid list shows it
+    const char* pszItem; // as the grid list shows it
     int nColumns;
     int nRows;
     const char* pszScoreFile; // on the product's web server, below "/snake/"
@@ -53,6 +53,6 @@ std::string FormatOrdinal(int n);
 // The score file's address and the address that enters a score. Every query value is percent-encoded
 // (UTF-8), so names with "&", "#" or blanks arrive as typed.
 std::string BuildScoreFileUrl(std::string_view strServer, std::string_view strScoreFile);
-std::string BuildAppendScoreUrl(std::string_view strServer, std::string_view strScoreFile, std::string_view strName,
-                                int nPoints, std::string_view strInstallationId);
+std::string BuildAppendScoreUrl(std::string_view strServer, std::string_view strScoreFile,
+                                std::string_view strName, int nPoints, std::string_view strInstallationId);
 std::string PercentEncode(std::string_view strValue);

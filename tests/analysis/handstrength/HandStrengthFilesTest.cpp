@@ -36,10 +36,10 @@ TEST(HandStrengthFilesTest, EntriesKeepTheirDefaultsWhereFieldsAreNotClosed)
         int nFlop, nTurn, nRiver, nCumulate;
     };
     const Case aCases[] = {
-        {".Label!3,X,100", "Label", 3, "X", 1, 1, 1, 0},       // flags without a closing ","
+        {".Label!3,X,100", "Label", 3, "X", 1, 1, 1, 0}, // flags without a closing ","
         {".Label!3,X,100,0", "Label", 3, "X", 1, 0, 0, 0},
         {"Made!2,141|140,011,1", "Made", 2, "141|140", 0, 1, 1, 1},
-        {"Open!5,141", "Open", 5, "", 1, 1, 1, 0},              // condition without a closing ","
+        {"Open!5,141", "Open", 5, "", 1, 1, 1, 0},                        // condition without a closing ","
         {"!Bang!4,X,111,0", "!Bang!4,X,111,0", 0xFFFFFF, "", 1, 1, 1, 0}, // a leading "!": all text
         {"Plain text", "Plain text", 0xFFFFFF, "", 1, 1, 1, 0},
     };
@@ -64,9 +64,9 @@ TEST(HandStrengthFilesTest, EntriesKeepTheirDefaultsWhereFieldsAreNotClosed)
 
 TEST(HandStrengthFilesTest, DepthsAttachToTheLastInsertedItemOfTheStreet)
 {
-    const std::vector<std::string> aEntries = {"A!1,X,111,0", "..B!1,X,111,0",  "...C!1,X,111,0", "....D!1,X,111,0",
-                                               "..E!1,X,111,0", "F!1,X,111,0",  ".T!1,X,010,0",   "..U!1,X,111,0",
-                                               ".G!1,X,111,0"};
+    const std::vector<std::string> aEntries = {"A!1,X,111,0",     "..B!1,X,111,0", "...C!1,X,111,0",
+                                               "....D!1,X,111,0", "..E!1,X,111,0", "F!1,X,111,0",
+                                               ".T!1,X,010,0",    "..U!1,X,111,0", ".G!1,X,111,0"};
     CConditionTree flop;
     BuildHandStrengthTree(aEntries, 0, flop);
     // B under A (two dots after a top-level item), E after a depth-3 item goes to depth 2's level... its
@@ -75,7 +75,8 @@ TEST(HandStrengthFilesTest, DepthsAttachToTheLastInsertedItemOfTheStreet)
               (std::vector<std::string>{"A@0", "B@1", "C@2", "D@3", "E@2", "F@0", "U@1", "G@1"}));
     CConditionTree turn;
     BuildHandStrengthTree(aEntries, 1, turn);
-    EXPECT_EQ(Shape(turn), (std::vector<std::string>{"A@0", "B@1", "C@2", "D@3", "E@2", "F@0", "T@1", "U@2", "G@1"}));
+    EXPECT_EQ(Shape(turn),
+              (std::vector<std::string>{"A@0", "B@1", "C@2", "D@3", "E@2", "F@0", "T@1", "U@2", "G@1"}));
 }
 
 TEST(HandStrengthFilesTest, StateTextRoundTripsThroughAFreshTree)
@@ -119,7 +120,8 @@ TEST(HandStrengthFilesTest, StoreReadsTheUserSectionFirstAndTheFileWhileItIsEmpt
     EXPECT_EQ(store.GetEntry(store.Find("mine")).strState, strLong + "|1|0");
     EXPECT_EQ(store.FindPrefix("mi"), store.Find("Mine"));
     store.Remove(store.Find("Mine"));
-    EXPECT_EQ(store.GetStoredEntries(), (std::vector<std::pair<std::string, std::string>>{{"made hands", "0|00|0"}}));
+    EXPECT_EQ(store.GetStoredEntries(),
+              (std::vector<std::pair<std::string, std::string>>{{"made hands", "0|00|0"}}));
 }
 
 TEST(HandStrengthFilesTest, AuthoredFilesUseRealCodesAndFitTheirTrees)
@@ -128,7 +130,8 @@ TEST(HandStrengthFilesTest, AuthoredFilesUseRealCodesAndFitTheirTrees)
     for (int p = HandCategoryInfo::kFirstFlag; p < HandCategoryInfo::kSize; ++p)
         if (GetHandCategoryFlagCodes(p).m_nConditionCode >= 0)
             codes.insert(GetHandCategoryFlagCodes(p).m_nConditionCode);
-    const std::vector<std::string> aEntries = IniGetSectionLines(SourcePath("HandStrength.ini"), "Predefined");
+    const std::vector<std::string> aEntries =
+        IniGetSectionLines(SourcePath("HandStrength.ini"), "Predefined");
     size_t nChars = 0;
     for (const std::string& strEntry : aEntries)
         nChars += strEntry.size() + 1;
@@ -151,8 +154,8 @@ TEST(HandStrengthFilesTest, AuthoredFilesUseRealCodesAndFitTheirTrees)
                 for (int c = 0; c < condition.GetCodeCount(g); ++c)
                     EXPECT_TRUE(codes.count(condition.GetCode(g, c))) << condition.GetCode(g, c);
         }
-        const std::vector<std::string> aStates =
-            IniGetSectionLines(SourcePath("HandStrengthPredefinedConditions.ini"), GetPredefinedSectionName(nStreet));
+        const std::vector<std::string> aStates = IniGetSectionLines(
+            SourcePath("HandStrengthPredefinedConditions.ini"), GetPredefinedSectionName(nStreet));
         ASSERT_FALSE(aStates.empty());
         for (const std::string& strLine : aStates) {
             SCOPED_TRACE(strLine);
@@ -179,7 +182,8 @@ class HandstrengthExportTest : public ::testing::Test
     }
     std::string Text(const HandstrengthExportOptions& options)
     {
-        return BuildHandstrengthExportText("AA, KK on board AhKd7c", BuildHandstrengthExportRows(m_tree), "AA", options);
+        return BuildHandstrengthExportText("AA, KK on board AhKd7c", BuildHandstrengthExportRows(m_tree),
+                                           "AA", options);
     }
     CConditionTree m_tree;
 };

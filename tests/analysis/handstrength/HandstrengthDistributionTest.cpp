@@ -48,11 +48,15 @@ std::string AnyMadeHand()
 // folder below a plain item (which must not be summed).
 std::vector<std::string> FixtureEntries()
 {
-    return {"Made!1,X,111,0",       ".Pair or better!1,141|140|139|138|137|136|135|134|133|132|131|130|129|128|127|153|152|151|150|149|148|147|146|143|144|163|162|161|160|159|158|157|156|155,111,1",
+    return {"Made!1,X,111,0",
+            ".Pair or "
+            "better!1,141|140|139|138|137|136|135|134|133|132|131|130|129|128|127|153|152|151|150|149|148|"
+            "147|146|143|144|163|162|161|160|159|158|157|156|155,111,1",
             ".Nothing!2,119|125|124|123|122,111,1",
             "Flush draw!4,299|298|296|295|293|292|290|289|287|286|284|283,110,0",
             "Any!5," + AnyMadeHand() + ",111,0",
-            ".Inner folder!5,X,111,0", "..Nothing again!5,119,111,0"};
+            ".Inner folder!5,X,111,0",
+            "..Nothing again!5,119,111,0"};
 }
 
 // The brute force: every combination of the range that avoids the known cards, classified on its own.
@@ -69,8 +73,8 @@ Expected BruteForce(CHandRangeBase range, const CConditionTree& tree, const std:
     expected.adCount.assign(static_cast<size_t>(tree.GetCount()), 0.0);
     std::vector<HandCategoryCondition> conditions(static_cast<size_t>(tree.GetCount()));
     for (int i = 0; i < tree.GetCount(); ++i)
-        conditions[static_cast<size_t>(i)].SetText(tree.GetItem(i).m_strCondition == "X" ? "9999"
-                                                                                          : tree.GetItem(i).m_strCondition);
+        conditions[static_cast<size_t>(i)].SetText(
+            tree.GetItem(i).m_strCondition == "X" ? "9999" : tree.GetItem(i).m_strCondition);
     // board: five slots, (-1, -1) where a street has no card.
     Card b[5] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
     std::vector<Card> known;
@@ -89,7 +93,8 @@ Expected BruteForce(CHandRangeBase range, const CConditionTree& tree, const std:
                         continue;
                     bool bKnown = false;
                     for (const Card& k : known)
-                        bKnown = bKnown || (k.nRank == r1 && k.nSuit == s1) || (k.nRank == r2 && k.nSuit == s2);
+                        bKnown =
+                            bKnown || (k.nRank == r1 && k.nSuit == s1) || (k.nRank == r2 && k.nSuit == s2);
                     if (bKnown)
                         continue;
                     const double dWeight = std::trunc(range.GetComboWeight(r1, s1, r2, s2)) / 100.0;
@@ -115,7 +120,7 @@ Expected BruteForce(CHandRangeBase range, const CConditionTree& tree, const std:
 
 std::string RandomRange(std::mt19937& random)
 {
-    static const char* const s_apszClasses[] = {"AA", "KK", "QQ", "77", "22", "AKs", "AKo", "KQs", "T9s",
+    static const char* const s_apszClasses[] = {"AA",  "KK",  "QQ",  "77",  "22",  "AKs", "AKo", "KQs", "T9s",
                                                 "87s", "65o", "A5s", "J9o", "Q2o", "K7s", "54s", "A9o"};
     std::string strRange;
     for (const char* pszClass : s_apszClasses) {
@@ -137,8 +142,10 @@ TEST(HandstrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
         double dPossible; // C(52 - known, 2)
     };
     const Case aCases[] = {
-        {"AhKd7c", "", "", "", 1176.0},        {"AhKd7c", "", "", "2s2c", 1081.0},
-        {"AhKd7c", "5s", "", "", 1128.0},      {"AhKd 7c", "5s", "9d", "Qh Jh", 990.0},
+        {"AhKd7c", "", "", "", 1176.0},
+        {"AhKd7c", "", "", "2s2c", 1081.0},
+        {"AhKd7c", "5s", "", "", 1128.0},
+        {"AhKd 7c", "5s", "9d", "Qh Jh", 990.0},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszFlop);
@@ -158,8 +165,8 @@ TEST(HandstrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
 TEST(HandstrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
 {
     std::mt19937 random(11);
-    const char* const apszBoards[][3] = {{"Kh9h4c", "", ""}, {"Ts8s2d", "Jc", ""}, {"Ad7d7s", "3c", "Kd"},
-                                         {"QcJdTh", "", "9c"}};
+    const char* const apszBoards[][3] = {
+        {"Kh9h4c", "", ""}, {"Ts8s2d", "Jc", ""}, {"Ad7d7s", "3c", "Kd"}, {"QcJdTh", "", "9c"}};
     for (const auto& board : apszBoards) {
         for (int nRun = 0; nRun < 3; ++nRun) {
             CHandstrengthDistribution distribution;
@@ -194,7 +201,9 @@ TEST(HandstrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
                 SCOPED_TRACE(distribution.m_tree.GetNode(i).m_strLabel);
                 EXPECT_NEAR(item.m_dHitCount, expected.adCount[static_cast<size_t>(i)], 1e-9);
                 const double dPercent =
-                    expected.dTotal > 0 ? std::min(100.0, expected.adCount[static_cast<size_t>(i)] * 100 / expected.dTotal) : 0.0;
+                    expected.dTotal > 0
+                        ? std::min(100.0, expected.adCount[static_cast<size_t>(i)] * 100 / expected.dTotal)
+                        : 0.0;
                 EXPECT_NEAR(item.m_dHitPercentage, dPercent, 1e-9);
             }
         }

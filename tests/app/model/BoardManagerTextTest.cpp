@@ -1,6 +1,5 @@
 #include "app/model/BoardManagerText.h"
 
-
 #include <gtest/gtest.h>
 
 TEST(BoardManagerTextTest, LinesGiveFlopTurnRiverAndDeadCards)
@@ -16,7 +15,8 @@ TEST(BoardManagerTextTest, LinesGiveFlopTurnRiverAndDeadCards)
         {"AhKd7c5s/2c3c", {{"AhKd7c", "5s", "", "2c3c"}}},
         {"AhKd7c5s2d", {{"AhKd7c", "5s", "2d", ""}}},
         // Lines end in CR LF, LF or CR; blanks around a line and empty lines vanish.
-        {"2c3d4h\r\n\r\n  AsKsQs  \n7h8h9hTs\r", {{"2c3d4h", "", "", ""}, {"AsKsQs", "", "", ""}, {"7h8h9h", "Ts", "", ""}}},
+        {"2c3d4h\r\n\r\n  AsKsQs  \n7h8h9hTs\r",
+         {{"2c3d4h", "", "", ""}, {"AsKsQs", "", "", ""}, {"7h8h9h", "Ts", "", ""}}},
         // Only the first "/" divides.
         {"2c3d4h/Ac/Kd", {{"2c3d4h", "", "", "Ac/Kd"}}},
         {"", {}},

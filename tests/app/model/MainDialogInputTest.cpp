@@ -335,9 +335,13 @@ TEST(MainDialogInputTest, ScenarioName)
         const char* pszWant;
     };
     const Case aCases[] = {
-        {"hand, ranges and a ticked flop", {"AhKd", "QQ+,AKs", "random"}, "2c7d9h",
+        {"hand, ranges and a ticked flop",
+         {"AhKd", "QQ+,AKs", "random"},
+         "2c7d9h",
          "AhKd vs. [QQ+,AKs] vs. [random] Board=2c7d9h"},
-        {"a long range is cut, a weight's colon becomes a semicolon", {"50:AA", "22+,A2s+,K9s+"}, "",
+        {"a long range is cut, a weight's colon becomes a semicolon",
+         {"50:AA", "22+,A2s+,K9s+"},
+         "",
          "[50;AA] vs. [22+,A2s+...]"},
         {"no single hand: no leading vs.", {"", "KK", "", "QQ"}, "", "[KK] vs. [QQ]"},
         {"the same hand twice stands once", {"AhKd", "AhKd", "QQ"}, "", "AhKd vs. [QQ]"},

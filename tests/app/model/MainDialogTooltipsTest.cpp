@@ -27,16 +27,18 @@ std::vector<RangeCard> Cards(const std::string& strCards)
 }
 
 // A group record: range, id, parent, colour (RRRGGGBBB), name, depth.
-std::string Record(const std::string& strRange, int nId, const std::string& strColour, const std::string& strName)
+std::string Record(const std::string& strRange, int nId, const std::string& strColour,
+                   const std::string& strName)
 {
-    return strRange + kDegree + std::to_string(nId) + kDegree + "0" + kDegree + strColour + kDegree + strName +
-           kDegree + (nId == 0 ? "0" : "1") + kDegree;
+    return strRange + kDegree + std::to_string(nId) + kDegree + "0" + kDegree + strColour + kDegree +
+           strName + kDegree + (nId == 0 ? "0" : "1") + kDegree;
 }
 
 size_t CountOf(const std::string& strText, const std::string& strPart)
 {
     size_t nCount = 0;
-    for (size_t nPos = strText.find(strPart); nPos != std::string::npos; nPos = strText.find(strPart, nPos + 1))
+    for (size_t nPos = strText.find(strPart); nPos != std::string::npos;
+         nPos = strText.find(strPart, nPos + 1))
         ++nCount;
     return nCount;
 }
@@ -112,7 +114,8 @@ TEST(MainDialogTooltipsTest, OneBlockPerGroupWithARangeNamesEscaped)
     const std::string strTip = BuildRangeTooltip(input, 0, {}, {});
     EXPECT_EQ(CountOf(strTip, "<hr><br><font color="), 2u);
     // Red lowered by 50: #cd0000; the name escaped.
-    EXPECT_NE(strTip.find("<font color=#cd0000><b>Value &lt;top&gt;: </b></font>AA, KK<br>"), std::string::npos);
+    EXPECT_NE(strTip.find("<font color=#cd0000><b>Value &lt;top&gt;: </b></font>AA, KK<br>"),
+              std::string::npos);
     // 12 of 16 combinations; 12 x 100 / 1326 = 0.90.
     EXPECT_NE(strTip.find("<b>12</b>/16 combinations (<b>75.00%</b> of entire range, <b>0.90%</b> of all"),
               std::string::npos);

@@ -95,7 +95,6 @@ TEST(ScenarioFileTest, FileRoundTripAndLegacyBytes)
     ASSERT_EQ(ReadScenarioFile(strPath, read), ScenarioReadResult::Ok);
     EXPECT_EQ(read.astrRanges[2], "AA\xC2\xB0"
                                   "1\xC2\xB0");
-
 }
 
 TEST(ScenarioFileTest, FilesThatAreNotScenariosSayWhy)
@@ -115,9 +114,9 @@ TEST(ScenarioFileTest, FilesThatAreNotScenariosSayWhy)
         ScenarioReadResult result;
     };
     const Case cases[] = {
-        {"missing.tbf", ScenarioReadResult::Missing},   {"folder.tbf", ScenarioReadResult::NotAFile},
-        {"pipe.tbf", ScenarioReadResult::NotAFile},     {"wide.tbf", ScenarioReadResult::Utf16},
-        {"wide-nobom.tbf", ScenarioReadResult::Utf16},  {"large.tbf", ScenarioReadResult::TooLarge},
+        {"missing.tbf", ScenarioReadResult::Missing},  {"folder.tbf", ScenarioReadResult::NotAFile},
+        {"pipe.tbf", ScenarioReadResult::NotAFile},    {"wide.tbf", ScenarioReadResult::Utf16},
+        {"wide-nobom.tbf", ScenarioReadResult::Utf16}, {"large.tbf", ScenarioReadResult::TooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);

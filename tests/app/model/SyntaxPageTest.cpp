@@ -16,7 +16,8 @@ TEST(SyntaxPageTest, EveryExampleSelectsTheStatedCombinations)
     ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_SOURCE_DATA) + "/Syntax.html", strPage));
     const std::regex row("<tr><td><code>([^<]*)</code></td><td align=\"right\">([0-9]+)</td>");
     int nExamples = 0;
-    for (auto it = std::sregex_iterator(strPage.begin(), strPage.end(), row); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(strPage.begin(), strPage.end(), row); it != std::sregex_iterator();
+         ++it) {
         const std::string strText = (*it)[1];
         SCOPED_TRACE(strText);
         CHandRangeBase range;

@@ -13,29 +13,19 @@ TEST(FormatTimeAgoTest, BoundsOfTheTable)
     };
     const Case aCases[] = {
         {-500, "one minute ago"}, // a future time
-        {0, "one minute ago"},
-        {119, "one minute ago"},
-        {120, "2 minutes ago"},
-        {3599, "59 minutes ago"},
-        {3600, "one hour ago"},
-        {7199, "one hour ago"},
-        {7200, "2 hours ago"},
-        {86399, "23 hours ago"},
-        {86400, "one day ago"},
-        {172799, "one day ago"},
-        {172800, "2 days ago"},
-        {604799, "6 days ago"},
-        {604800, "one week ago"},
-        {1209600, "2 weeks ago"},
+        {0, "one minute ago"},       {119, "one minute ago"},
+        {120, "2 minutes ago"},      {3599, "59 minutes ago"},
+        {3600, "one hour ago"},      {7199, "one hour ago"},
+        {7200, "2 hours ago"},       {86399, "23 hours ago"},
+        {86400, "one day ago"},      {172799, "one day ago"},
+        {172800, "2 days ago"},      {604799, "6 days ago"},
+        {604800, "one week ago"},    {1209600, "2 weeks ago"},
         {2591999, "4 weeks ago"},   // 2,591,999 / 604,800 = 4.29
         {2592000, "one month ago"}, // 30 days
-        {5183999, "one month ago"},
-        {5184000, "2 months ago"},
+        {5183999, "one month ago"},  {5184000, "2 months ago"},
         {31535999, "12 months ago"}, // 31,535,999 / 2,592,000 = 12.17
-        {31536000, "one year ago"},
-        {63071999, "one year ago"},
-        {63072000, "2 years ago"},
-        {315360000, "10 years ago"},
+        {31536000, "one year ago"},  {63071999, "one year ago"},
+        {63072000, "2 years ago"},   {315360000, "10 years ago"},
     };
     const std::int64_t nNow = 1'800'000'000;
     for (const Case& c : aCases) {
@@ -100,8 +90,8 @@ TEST(ListCellTextsTest, HeatmapPlainAndAveraged)
     row.dPlayabilityEquity = 58.756;
     row.dCombinations = 12.0;
     row.dPercentOfRange = 0.905;
-    const char* const apszPlain[] = {"50:AhKd", "61.26%", "58.00%", "6.50%", "35.50%", "- 2.5", "58.76%", "12",
-                                     "0.91 %", ""};
+    const char* const apszPlain[] = {"50:AhKd", "61.26%", "58.00%", "6.50%",  "35.50%",
+                                     "- 2.5",   "58.76%", "12",     "0.91 %", ""};
     for (int nColumn = 0; nColumn < 10; ++nColumn)
         EXPECT_EQ(GetCellTextHeatmap(&row, nColumn), apszPlain[nColumn]) << nColumn;
     row.bAveraged = true;
@@ -115,8 +105,8 @@ TEST(ListCellTextsTest, HeatmapPlainAndAveraged)
         double dFactor;
         const char* pszText;
     };
-    const Factor aFactors[] = {{0, 0.0, "- 0"}, {0, 1.5, "+ 1.5"}, {1, 80.0, "80%"}, {1, -12.345, "12.35%"},
-                               {2, 5.0, "---"}, {-1, 5.0, "---"}};
+    const Factor aFactors[] = {{0, 0.0, "- 0"},        {0, 1.5, "+ 1.5"}, {1, 80.0, "80%"},
+                               {1, -12.345, "12.35%"}, {2, 5.0, "---"},   {-1, 5.0, "---"}};
     for (const Factor& f : aFactors) {
         row.nPlayabilityKind = f.nKind;
         row.dPlayabilityFactor = f.dFactor;
@@ -133,11 +123,13 @@ TEST(ListCellTextsTest, DifferenceScale)
         COLORREF crColor;
     };
     const Case aCases[] = {
-        {0.0, 0x00FF00},   {10.0, 0x00FF99}, // red 153
-        {15.0, 0x00FFE5},                    // red 229 (15.3 x 15 = 229.5)
-        {20.0, 0x00B2FF},                    // green 255 - 76.5 = 178.5 -> 178
+        {0.0, 0x00FF00},
+        {10.0, 0x00FF99},                // red 153
+        {15.0, 0x00FFE5},                // red 229 (15.3 x 15 = 229.5)
+        {20.0, 0x00B2FF},                // green 255 - 76.5 = 178.5 -> 178
         {29.99, 0x0000FF + 0x0100 * 25}, // green 255 - 229.347 = 25.65 -> 25
-        {30.0, 0x0000FF},  {75.0, 0x0000FF},
+        {30.0, 0x0000FF},
+        {75.0, 0x0000FF},
     };
     for (const Case& c : aCases)
         EXPECT_EQ(GetDifferenceScaleColor(c.dValue), c.crColor) << c.dValue;
@@ -153,10 +145,10 @@ TEST(ListCellTextsTest, BoardCardsShownWhileTheyFit)
     };
     const Case aCases[] = {
         {"AsKd7c", 2, 200, {0, 21, 42}},
-        {"AsKd7c2", 2, 200, {0, 21, 42}},       // 7 characters: no turn yet
-        {"AsKd7c2h", 2, 200, {0, 21, 42, 68}},  // 8 characters show four
+        {"AsKd7c2", 2, 200, {0, 21, 42}},      // 7 characters: no turn yet
+        {"AsKd7c2h", 2, 200, {0, 21, 42, 68}}, // 8 characters show four
         {"AsKd7c2h3d", 4, 200, {0, 21, 42, 68, 94}},
-        {"AsKd7c2h3d", 2, 64, {0, 21}},   // 2 + 42 + 20 = 64 is not left of 64: the third card is left out
+        {"AsKd7c2h3d", 2, 64, {0, 21}}, // 2 + 42 + 20 = 64 is not left of 64: the third card is left out
         {"AsKd7c2h3d", 2, 65, {0, 21, 42}},
         {"AsKd", 2, 200, {}},
     };

@@ -361,7 +361,8 @@ TEST_F(CLutTablesTest, OrderAgreesWithTheCardEvaluator)
             for (size_t i = 0; i < values.size(); ++i) {
                 nFaults += int(values[i].first >> 24) != HandValueCategory(values[i].second);
                 if (i > 0) {
-                    nFaults += (values[i - 1].first == values[i].first) != (values[i - 1].second == values[i].second);
+                    nFaults += (values[i - 1].first == values[i].first) !=
+                               (values[i - 1].second == values[i].second);
                     nFaults += values[i - 1].second > values[i].second;
                 }
             }

@@ -211,14 +211,16 @@ TEST_F(CPredefinedHandRangesTest, RefusesIncompleteRankingsAndBadNames)
         std::string strText, strName;
     };
     const Case cases[] = {
-        {JoinClasses(names, 168), "Short"},     {JoinClasses(doubled), "Doubled"},
-        {JoinClasses(names) + ",AKx", "Extra"}, {JoinClasses(names), ""},
+        {JoinClasses(names, 168), "Short"},
+        {JoinClasses(doubled), "Doubled"},
+        {JoinClasses(names) + ",AKx", "Extra"},
+        {JoinClasses(names), ""},
         {JoinClasses(names), "Two\nlines"},
         {JoinClasses(names), std::string(1999, 'n')}, // "[" + name + "]" over the 2,000-byte name line
         {JoinClasses(names), std::string(2500, 'n')},
-        {JoinClasses(names), " Padded"},                // the reader trims blanks
+        {JoinClasses(names), " Padded"}, // the reader trims blanks
         {JoinClasses(names), "Tab\t"},
-        {JoinClasses(names), "J\xFCrgen"},              // not UTF-8: reads back as Windows-1252
+        {JoinClasses(names), "J\xFCrgen"}, // not UTF-8: reads back as Windows-1252
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strName);

@@ -141,10 +141,10 @@ TEST_F(CHandRangeBaseRoundTripTest, NamedTextsReadBackInEveryForm)
         double dSlack; // half a unit of the last printed decimal
     };
     const Case aCases[] = {
-        {"50:*h*", 2, 0.0},          // 585 hands at 50, every other hand's weight 50 too
-        {"0:random", 2, 0.0},        // every hand at weight 0
-        {"0:**", 0, 0.0},            // the same
-        {"40:random", 0, 0.0},       // every hand at 40
+        {"50:*h*", 2, 0.0},    // 585 hands at 50, every other hand's weight 50 too
+        {"0:random", 2, 0.0},  // every hand at weight 0
+        {"0:**", 0, 0.0},      // the same
+        {"40:random", 0, 0.0}, // every hand at 40
         {"AA,50:KK,12.5:AhKd", 1, 0.05},
         {"0.3:AA,KK", 0, 0.3},       // 0.3 would print as 0 with no decimals, which selects nothing
         {"33.3:AA,33.4:KK", 0, 0.5}, // both print as 33

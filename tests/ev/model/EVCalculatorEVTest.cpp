@@ -47,7 +47,7 @@ TEST_F(CEVCalculatorEVTest, HeadsUpCashTreeMatchesTheHandComputedEVs)
 
     // Big blind: pot 0.5 + 1 + 2.5 = 4, call 2 into a pot of 6 after it.
     ASSERT_DOUBLE_EQ(pBB->m_dPot, 4.0);
-    const double dCall = 4 * 0.8 - 2 * 0.2;            // 2.8
+    const double dCall = 4 * 0.8 - 2 * 0.2;                 // 2.8
     const double dCallRake = std::min(6 * 0.05, 3.0) * 0.8; // 0.3 paid in proportion to the equity: 0.24
     EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, dCall, 1e-9);
     EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dPaidRake, dCallRake, 1e-9);
@@ -114,7 +114,8 @@ TEST_F(CEVCalculatorEVTest, ThreeWayCashTreeMatchesTheHandComputedEVs)
          3,
          15,
          {
-             // call: 10.5 x 0.3 - 4 x 0.7 = 0.35; rake min(14.5 x 5 %, 3) = 0.725 x 0.3 = 0.2175, back 0.032625
+             // call: 10.5 x 0.3 - 4 x 0.7 = 0.35; rake min(14.5 x 5 %, 3) = 0.725 x 0.3 = 0.2175, back
+             // 0.032625
              0.35 - 0.2175 + 0.032625,
              // node: 0.4 x 0.35 = 0.14; rake 0.14 x 5 % = 0.007, back 0.00105
              0.14 - 0.007 + 0.00105,
@@ -131,17 +132,13 @@ TEST_F(CEVCalculatorEVTest, ThreeWayCashTreeMatchesTheHandComputedEVs)
              // root: 0.25 x 1.5 = 0.375; rake 0.01875, back 0.0028125
              0.375 - 0.01875 + 0.0028125,
          }},
-        {"rake 0 takes no rake whatever the cap",
-         0,
-         3,
-         15,
-         {0.35, 0.14, 6.36, 2.275, 0.6, 0.42, 1.5, 0.375}},
+        {"rake 0 takes no rake whatever the cap", 0, 3, 15, {0.35, 0.14, 6.36, 2.275, 0.6, 0.42, 1.5, 0.375}},
         {"cap 0.2 limits every rake",
          5,
          0.2,
          50,
-         {0.35 - 0.06 + 0.03, 0.14 - 0.007 + 0.0035, 6.36 - 0.14 + 0.07, 2.275 - 0.07 + 0.035, 0.6 - 0.08 + 0.04,
-          0.42 - 0.021 + 0.0105, 1.5 - 0.12 + 0.06, 0.375 - 0.01875 + 0.009375}},
+         {0.35 - 0.06 + 0.03, 0.14 - 0.007 + 0.0035, 6.36 - 0.14 + 0.07, 2.275 - 0.07 + 0.035,
+          0.6 - 0.08 + 0.04, 0.42 - 0.021 + 0.0105, 1.5 - 0.12 + 0.06, 0.375 - 0.01875 + 0.009375}},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

@@ -28,8 +28,8 @@ class CFakeEquitySource : public CEVEquitySource
         }
     };
 
-    int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes, const std::string&,
-                            int, EVProgressCallback pCallback, int nFrom, int nTo) override
+    int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes, const std::string&, int,
+                            EVProgressCallback pCallback, int nFrom, int nTo) override
     {
         return Fill("mw", pContext, ppNodes, nNodes, pCallback, nFrom, nTo);
     }
@@ -38,8 +38,8 @@ class CFakeEquitySource : public CEVEquitySource
     {
         return Fill("hu", pContext, ppNodes, nNodes, pCallback, nFrom, nTo);
     }
-    int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1, double adEquity[2],
-                                      double adWin[2], double adTie[2]) override
+    int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
+                                      double adEquity[2], double adWin[2], double adTie[2]) override
     {
         m_aPreflop.push_back(strRange0 + " vs " + strRange1);
         const Values a = Of(strRange0);

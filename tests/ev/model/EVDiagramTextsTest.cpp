@@ -42,7 +42,8 @@ TEST_F(EVDiagramTextsTest, GameHeaderValuesLineUpWithTheirLabels)
     m_tree.m_dRakeback = 27.5;
     m_tree.m_dPot = 0.0004; // below 0.01: the exponent form
     EXPECT_EQ(BuildGameHeaderValues(m_tree), "0.5 / 1\n4.5% / 3\n27.5%\n4.000000E-04");
-    EXPECT_EQ(std::count(kGameHeaderLabels, kGameHeaderLabels + std::char_traits<char>::length(kGameHeaderLabels), '\n'),
+    EXPECT_EQ(std::count(kGameHeaderLabels,
+                         kGameHeaderLabels + std::char_traits<char>::length(kGameHeaderLabels), '\n'),
               3);
 }
 
@@ -62,9 +63,9 @@ TEST_F(EVDiagramTextsTest, TournamentBlockListsUsedSeatsAndPaidPlaces)
     m_tree.m_dPayout[1] = 30;
     m_tree.m_dPayout[2] = 20;
     const std::vector<Line> aLines = BuildTournamentBlock(m_tree);
-    EXPECT_EQ(Texts(aLines), (std::vector<std::string>{"Tournament mode:", "Player's stacks:", "   BU: 1500",
-                                                       "   BB: 812.5", "Prize structure:",
-                                                       "   50\xE2\x82\xAC,30\xE2\x82\xAC,20\xE2\x82\xAC"}));
+    EXPECT_EQ(Texts(aLines), (std::vector<std::string>{
+                                 "Tournament mode:", "Player's stacks:", "   BU: 1500", "   BB: 812.5",
+                                 "Prize structure:", "   50\xE2\x82\xAC,30\xE2\x82\xAC,20\xE2\x82\xAC"}));
     ASSERT_EQ(aLines.size(), 6u);
     EXPECT_EQ(aLines[0].nStyle, Line::HEADING);
     EXPECT_EQ(aLines[1].nStyle, Line::LABEL);

@@ -53,8 +53,8 @@ TEST(EVNodeTooltipsTest, RangeLineHeadCountAndMatrix)
     const Case aCases[] = {
         // One combination at full weight: its two cards (A = rank 0, h = suit 1; K = 1, d = 0).
         {"AhKd", -1,
-         "<table align=left valign=middle><tr><td>Hand: " + GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0) +
-             "</tr></td></table>",
+         "<table align=left valign=middle><tr><td>Hand: " + GetCardBitmapTag(0, 1, 0) +
+             GetCardBitmapTag(1, 0, 0) + "</tr></td></table>",
          "<b>1</b>/1326 combos (<b>0.08%"},
         // Half a combination: the text, its weight in bold.
         {"50:AhKd", -1, "Range: <b>50: </b>AhKd<br>", "<b>0.5</b>/1326 combos"},
@@ -65,7 +65,8 @@ TEST(EVNodeTooltipsTest, RangeLineHeadCountAndMatrix)
         // The player's own card stays in his ranges.
         {"AA", 7, "Range: AA<br>", "<b>6</b>/1326 combos"},
         // Cut to 45 characters, the commas spaced.
-        {strLong, -1, "Range: AA, KK, QQ, JJ, TT, 99, 88, 77, 66, 55, 44, 33, 22, AKs, AQ ...<br>", "/1326 combos"},
+        {strLong, -1, "Range: AA, KK, QQ, JJ, TT, 99, 88, 77, 66, 55, 44, 33, 22, AKs, AQ ...<br>",
+         "/1326 combos"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.strLine);
@@ -103,7 +104,8 @@ TEST(EVNodeTooltipsTest, PostflopLineShowsItsConditionsRange)
     pList->m_strRange = "KK,QQ";
     flop.node.m_pActions[0]->m_Conditions.Add(std::move(pList));
     const std::string strTip = BuildEVLineTip(flop.node, 0, 0, EVTooltipContext());
-    EXPECT_EQ(strTip.find("Range: KK, QQ<br><table align=left valign=middle><tr><td><b>12</b>/1326"), 0u) << strTip;
+    EXPECT_EQ(strTip.find("Range: KK, QQ<br><table align=left valign=middle><tr><td><b>12</b>/1326"), 0u)
+        << strTip;
 }
 
 TEST(EVNodeTooltipsTest, ActionTipSeatTableAndEV)
@@ -114,7 +116,8 @@ TEST(EVNodeTooltipsTest, ActionTipSeatTableAndEV)
     LineNode line("AA,KK");
     CEVTreeAction& action = *line.node.m_pActions[0];
     line.node.m_strActionBoard = "AhKd";
-    action.m_Input.aSeats[8] = {"QQ+,AKs,AKo,AQs,JJ,TT,99,88,A2s", 1, 61.237, 60.1, 2.25}; // 39 characters spaced
+    action.m_Input.aSeats[8] = {"QQ+,AKs,AKo,AQs,JJ,TT,99,88,A2s", 1, 61.237, 60.1,
+                                2.25}; // 39 characters spaced
     action.m_Input.aSeats[9] = {"50:AA, 30:KK", 0, 38.76, 37.5, 2.25};
     action.m_Input.m_dEV = 1.5;
     action.m_Input.m_dPaidRake = 0.1;
@@ -123,20 +126,23 @@ TEST(EVNodeTooltipsTest, ActionTipSeatTableAndEV)
     line.node.m_bEVCalculated = 1;
     const std::string strTip = BuildEVActionTip(line.node, 0, context);
     // The action board reads its first two cards.
-    EXPECT_TRUE(Has(strTip, "<td>" + GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0) + "</td>")) << strTip;
+    EXPECT_TRUE(Has(strTip, "<td>" + GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0) + "</td>"))
+        << strTip;
     // Eight empty heads after "Range".
     std::string strEmpty;
     for (int i = 0; i < 8; ++i)
         strEmpty += "</b></td>\n\t\t<td class=w align=left><b>";
     EXPECT_TRUE(Has(strTip, "<b>Range" + strEmpty + "</b></td>\n\t</tr>\n")) << strTip;
     // Seat 8 is the small blind at a two-player table; its hero equity bold, its text cut to 35.
-    EXPECT_TRUE(Has(strTip, "<td><b>SB</b></td>\n\t\t<td align=right><font color=red><b>&nbsp;61.24%</b></font>"))
+    EXPECT_TRUE(
+        Has(strTip, "<td><b>SB</b></td>\n\t\t<td align=right><font color=red><b>&nbsp;61.24%</b></font>"))
         << strTip;
     EXPECT_TRUE(Has(strTip, "<td>QQ+, AKs, AKo, AQs, JJ, TT, 99, 88,...</td>")) << strTip;
     EXPECT_TRUE(Has(strTip, "<td><b>BB</b></td>\n\t\t<td align=right><font color=red>&nbsp;38.76%</font>"))
         << strTip;
     EXPECT_TRUE(Has(strTip, "<td><b>50: </b>AA,<b> 30: </b>KK</td>")) << strTip;
-    EXPECT_TRUE(Has(strTip, "<b>EV</b> = 1.5$ (rake=0.1$, rackback=0.02$), <b>unraked EV</b> = 1.6$<br>")) << strTip;
+    EXPECT_TRUE(Has(strTip, "<b>EV</b> = 1.5$ (rake=0.1$, rackback=0.02$), <b>unraked EV</b> = 1.6$<br>"))
+        << strTip;
     // A showdown node bolds nobody.
     line.node.m_bShowdown = 1;
     EXPECT_FALSE(Has(BuildEVActionTip(line.node, 0, context), "<font color=red><b>"));
@@ -180,7 +186,8 @@ TEST(EVNodeTooltipsTest, EquityAndResultTips)
         node.m_strEquityBoard = c.strBoard;
         const std::string strTip = BuildEVEquityTip(node, context);
         SCOPED_TRACE(c.strBoard);
-        EXPECT_TRUE(Has(strTip, "<b>Board:</b></td></tr><tr><td class=w></td><td>" + c.strCards + "</td></tr>"))
+        EXPECT_TRUE(
+            Has(strTip, "<b>Board:</b></td></tr><tr><td class=w></td><td>" + c.strCards + "</td></tr>"))
             << strTip;
     }
     EXPECT_TRUE(Has(BuildEVEquityTip(node, context), "<td class=w align=center><b>Equity</b></td>\n\t\t"
@@ -199,7 +206,8 @@ TEST(EVNodeTooltipsTest, ShareTipTexts)
     all.m_dTotal = 1326;
     all.m_strText = "0.9%";
     EXPECT_EQ(BuildEVShareTip(frequency, range, all),
-              "relative % of occurence = 25%\n<hr>\nrelative % of previous range:  <b>12</b>/48 combos= <b>25%</b>\n"
+              "relative % of occurence = 25%\n<hr>\nrelative % of previous range:  <b>12</b>/48 combos= "
+              "<b>25%</b>\n"
               "absolute % of all: <b>12</b>/1326 combos = <b>0.9%</b> ");
 }
 

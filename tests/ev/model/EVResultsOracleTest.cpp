@@ -68,7 +68,8 @@ class CEVResultsOracleTest : public ::testing::Test, public CEVCalculatorFixture
             for (std::string f; std::getline(fields, f, '|');)
                 aFields.push_back(f);
             ASSERT_GT(aFields.size(), 9u);
-            EXPECT_GE(std::stod(aFields[9]), 0.0) << strLine; // depth, index, number, parent, street, player, pot, call, odds, stack
+            EXPECT_GE(std::stod(aFields[9]), 0.0)
+                << strLine; // depth, index, number, parent, street, player, pot, call, odds, stack
         }
     }
 
@@ -103,13 +104,14 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
     // The call of the small blind: 2900 of the 4900 asked, into a pot of 100 + 200 + 3000 of the button's.
     // Win: button 2000, small blind 6200, big blind 1800; loss: the button takes 8200; tie: 3100 each; fold:
     // the button takes 5300.
-    const Stacks sbWin{2000, 6200, 1800}, sbLoss{8200, 0, 1800}, sbTie{5100, 3100, 1800}, sbFold{5300, 2900, 1800};
+    const Stacks sbWin{2000, 6200, 1800}, sbLoss{8200, 0, 1800}, sbTie{5100, 3100, 1800},
+        sbFold{5300, 2900, 1800};
     struct Call
     {
-        double dToCall, dPot;    // at the caller's node, limited to his stack
-        double dPotAfter;        // of the node the call leads to
+        double dToCall, dPot; // at the caller's node, limited to his stack
+        double dPotAfter;     // of the node the call leads to
         Stacks win, loss, tie, fold;
-        double dWin, dTie;       // of the calling hands, percent
+        double dWin, dTie; // of the calling hands, percent
     };
     const Call sbCall{2900, 3300, 4200, sbWin, sbLoss, sbTie, sbFold, 55, 6};
     struct Case
@@ -182,7 +184,8 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
                 const double w = call.dWin / 100, t = call.dTie / 100;
                 dExpected = w * IcmOracle(Vec(call.win), adPayouts, nMe) +
                             (1 - w - t) * IcmOracle(Vec(call.loss), adPayouts, nMe) +
-                            t * IcmOracle(Vec(call.tie), adPayouts, nMe) - IcmOracle(Vec(call.fold), adPayouts, nMe);
+                            t * IcmOracle(Vec(call.tie), adPayouts, nMe) -
+                            IcmOracle(Vec(call.fold), adPayouts, nMe);
             }
             EXPECT_NEAR(action.m_Input.m_dEV, dExpected, 1e-9);
         };
@@ -237,7 +240,8 @@ TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
     const std::vector<double> adPayouts{50, 30, 20};
     const double dEV = w * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
                        (1 - w - t) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
-                       t * IcmOracle({5050, 2900, 2050}, adPayouts, 2) - IcmOracle({5300, 2900, 1800}, adPayouts, 2);
+                       t * IcmOracle({5050, 2900, 2050}, adPayouts, 2) -
+                       IcmOracle({5300, 2900, 1800}, adPayouts, 2);
     EXPECT_NEAR(pBB->m_dEV, dEV, 1e-9);
     ExpectNoNegativeStack();
     // With the exact heads-up figures of random against random (win 47.97 %, tie 4.06 %) the call is worth
@@ -250,7 +254,8 @@ TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
     const double we = adWin[1] / 100, te = adTie[1] / 100;
     const double dExact = we * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
                           (1 - we - te) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
-                          te * IcmOracle({5050, 2900, 2050}, adPayouts, 2) - IcmOracle({5300, 2900, 1800}, adPayouts, 2);
+                          te * IcmOracle({5050, 2900, 2050}, adPayouts, 2) -
+                          IcmOracle({5300, 2900, 1800}, adPayouts, 2);
     EXPECT_NEAR(dExact, -0.25, 0.005);
 }
 

@@ -51,12 +51,12 @@ TEST(CEVTreeEditorCompareTest, ComparesCombinationByCombination)
         int nExpected; // 1 added or heavier, 2 dropped or lighter
     };
     const Case aCases[] = {
-        {"AA,KK", "KK,AA", 0},        // same combinations, other order
-        {"AA", "AA,KK", 1},           // KK added
-        {"AA,KK", "AA", 2},           // KK dropped
-        {"AA", "KK", 3},              // both
-        {"50:AA", "AA", 1},           // heavier
-        {"AA", "50:AA", 2},           // lighter
+        {"AA,KK", "KK,AA", 0},             // same combinations, other order
+        {"AA", "AA,KK", 1},                // KK added
+        {"AA,KK", "AA", 2},                // KK dropped
+        {"AA", "KK", 3},                   // both
+        {"50:AA", "AA", 1},                // heavier
+        {"AA", "50:AA", 2},                // lighter
         {"AKs", "AhKh,AdKd,AsKs,AcKc", 0}, // the class written as its four combinations
         {"", "", 0},
     };

@@ -4,12 +4,13 @@
 
 TEST(SampleIndexTest, LinesWithANameBeforeTheEqualsSignAreSamples)
 {
-    const auto aSamples = ParseSampleIndex("Push or fold=Board: none|SB pushes\r\n=no name\r\nno equals sign\nLast=x=y");
+    const auto aSamples =
+        ParseSampleIndex("Push or fold=Board: none|SB pushes\r\n=no name\r\nno equals sign\nLast=x=y");
     ASSERT_EQ(aSamples.size(), 2u);
     EXPECT_EQ(aSamples[0].m_strName, "Push or fold");
     EXPECT_EQ(aSamples[0].m_strDescription, "Board: none\r\nSB pushes"); // "|" breaks the line
-    EXPECT_EQ(aSamples[1].m_strName, "Last");                             // a last line without line end
-    EXPECT_EQ(aSamples[1].m_strDescription, "x=y");                       // the first "=" divides
+    EXPECT_EQ(aSamples[1].m_strName, "Last");                            // a last line without line end
+    EXPECT_EQ(aSamples[1].m_strDescription, "x=y");                      // the first "=" divides
 }
 
 TEST(SampleIndexTest, AtMostFiftySamplesAreTaken)

@@ -11,7 +11,8 @@
 TEST(PayoutStructuresTest, LinesAreHeadingsOrStructures)
 {
     // The last line has no line end; ",," counts as one comma, so "50,,30" gives two payouts.
-    const auto aEntries = ParsePayoutStructures("Heading\r\n\n  .Three,3,50,,30,20  \n.Cut,3,70,30, ,5\n.Last,2,60,40");
+    const auto aEntries =
+        ParsePayoutStructures("Heading\r\n\n  .Three,3,50,,30,20  \n.Cut,3,70,30, ,5\n.Last,2,60,40");
     ASSERT_EQ(aEntries.size(), 5u);
     EXPECT_FALSE(aEntries[0].m_bStructure);
     EXPECT_EQ(aEntries[0].m_strText, "Heading");
@@ -36,7 +37,8 @@ TEST(PayoutStructuresTest, LinesAreHeadingsOrStructures)
         EXPECT_EQ(entry.m_strText, c.pszName);
         EXPECT_EQ(entry.m_structure.m_nPlaces, c.nPlaces);
         for (int i = 0; i < kEVSeats; ++i)
-            EXPECT_EQ(entry.m_structure.m_dPayout[i], i < int(c.adPayouts.size()) ? c.adPayouts[size_t(i)] : 0.0);
+            EXPECT_EQ(entry.m_structure.m_dPayout[i],
+                      i < int(c.adPayouts.size()) ? c.adPayouts[size_t(i)] : 0.0);
     }
 }
 
@@ -48,7 +50,8 @@ TEST(PayoutStructuresTest, RowsStayWithinTwoToTenAndThePlayers)
         int nMaxRows;
         int nRows;
     };
-    const Case aCases[] = {{3, 10, 3}, {9, 6, 6}, {1, 10, 2}, {0, 10, 2}, {-4, 10, 2}, {25, 10, 10}, {25, 99, 10}};
+    const Case aCases[] = {{3, 10, 3},  {9, 6, 6},    {1, 10, 2},  {0, 10, 2},
+                           {-4, 10, 2}, {25, 10, 10}, {25, 99, 10}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nPlaces);
         PayoutStructure structure;
@@ -96,11 +99,9 @@ TEST(CurrencyListTest, AnItemChoosesTheSignBeforeItsFirstBlank)
         const char* pszSign;
     };
     const Case aCases[] = {
-        {"$ US dollar", true, "$"},
-        {"CHF Swiss franc", true, "CHF"},
-        {"<Europe>", false, "old"},     // a heading
-        {"<x> y", false, "old"},        // "<" anywhere
-        {"Bitcoin", false, "old"},      // no blank
+        {"$ US dollar", true, "$"}, {"CHF Swiss franc", true, "CHF"}, {"<Europe>", false, "old"}, // a heading
+        {"<x> y", false, "old"},   // "<" anywhere
+        {"Bitcoin", false, "old"}, // no blank
         {"", false, "old"},
     };
     for (const Case& c : aCases) {

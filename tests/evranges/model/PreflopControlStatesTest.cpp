@@ -77,11 +77,11 @@ TEST(PreflopControlStatesTest, EachRuleInItsOrder)
         {"condition combo with a board", [](PreflopControlInput& in) { in.bBoard = true; }, 1213, 0, 1},
         {"condition delete with a board but no condition", [](PreflopControlInput& in) { in.bBoard = true; },
          1353, 0, 0},
-        {"condition delete with a condition", [](PreflopControlInput& in) { in.nPredefinedConditions = 1; }, 1353,
-         0, 1},
+        {"condition delete with a condition", [](PreflopControlInput& in) { in.nPredefinedConditions = 1; },
+         1353, 0, 1},
         {"hand-strength combos without a board", [](PreflopControlInput&) {}, 1030, 0, 0},
-        {"hand-strength combos with a board are left alone", [](PreflopControlInput& in) { in.bBoard = true; },
-         1030, 0, -1},
+        {"hand-strength combos with a board are left alone",
+         [](PreflopControlInput& in) { in.bBoard = true; }, 1030, 0, -1},
         {"evaluate", [](PreflopControlInput&) {}, 1408, 0, 0},
     };
     for (const auto& c : aCases) {

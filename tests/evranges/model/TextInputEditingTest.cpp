@@ -59,8 +59,8 @@ TEST(TextInputEditingTest, RankLettersAreTypedInUpperCase)
         wchar_t expected; // 0: taken as typed
     } aCases[] = {
         {L'a', false, L'A'}, {L'a', true, 0}, // "ra" stays lower case for "random"
-        {L'j', false, L'J'}, {L'k', true, L'K'}, {L'q', false, L'Q'}, {L't', false, L'T'},
-        {L's', false, 0},    {L'o', false, 0},  {L'r', false, 0},    {L'A', false, 0}, {L'9', false, 0},
+        {L'j', false, L'J'}, {L'k', true, L'K'}, {L'q', false, L'Q'}, {L't', false, L'T'}, {L's', false, 0},
+        {L'o', false, 0},    {L'r', false, 0},   {L'A', false, 0},    {L'9', false, 0},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(testing::Message() << char(c.c) << c.bLoneR);

@@ -24,7 +24,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-
 namespace {
 
 struct Board
@@ -67,7 +66,10 @@ class BoardManagerTest : public CMainFrameFixture
     {
         ClickWindow(BoardEntry().BoardManagerButton());
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();
-        WaitFor([&] { return windows.Get(TOOL_WINDOW_BOARD_MANAGER) && windows.Get(TOOL_WINDOW_BOARD_MANAGER)->IsShown(); });
+        WaitFor([&] {
+            return windows.Get(TOOL_WINDOW_BOARD_MANAGER) &&
+                   windows.Get(TOOL_WINDOW_BOARD_MANAGER)->IsShown();
+        });
         auto* pManager = windows.Get<CBoardManagerDialog>(TOOL_WINDOW_BOARD_MANAGER);
         if (pManager) {
             pManager->Raise();
@@ -103,7 +105,6 @@ class BoardManagerTest : public CMainFrameFixture
 
     static std::string Category(int nIndex) { return Categories().GetAt(nIndex)->GetName(); }
 };
-
 
 } // namespace
 
@@ -261,8 +262,9 @@ TEST_F(BoardManagerTest, OnlyUserCategoriesAreRenamedAndDeletedAndTheirBoardsBec
     AnswerModalAsUser([](wxDialog& dialog) { ClickWindow(dialog.FindWindow(IDOK)); });
     ClickButton(pManager, CBoardManagerDialog::IDC_BM_RENAME_CATEGORY);
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
-    EXPECT_NE(boxes.GetLastText().Find("The category 'Mine' already exists. Category has not been not renamed."),
-              wxNOT_FOUND);
+    EXPECT_NE(
+        boxes.GetLastText().Find("The category 'Mine' already exists. Category has not been not renamed."),
+        wxNOT_FOUND);
 
     // Deleted on Yes: its board is now "not categorized".
     boxes.QueueAnswer(IDYES);
@@ -282,7 +284,8 @@ TEST_F(BoardManagerTest, CategoryPopUpChangesTheSelectedBoardsCategory)
     CBoardManagerDialog* pManager = OpenManager();
     ASSERT_NE(pManager, nullptr);
     AnswerModalAsUser([](wxDialog& dialog) {
-        auto* pList = dynamic_cast<COwnerdrawedListBox*>(dialog.FindWindow(CCategoryDialog::IDC_CATEGORY_LIST));
+        auto* pList =
+            dynamic_cast<COwnerdrawedListBox*>(dialog.FindWindow(CCategoryDialog::IDC_CATEGORY_LIST));
         ASSERT_NE(pList, nullptr);
         SaveScreenshot("board-manager-categories.png");
         // The third category, double-clicked.
@@ -320,7 +323,8 @@ TEST_F(BoardManagerTest, HeaderClicksSortOneWayThenTheOtherWithTheArrowFlipping)
     };
     // The first click shows the highest boards first (down arrow), the second the lowest (up arrow); the
     // category column sorts Z to A, then A to Z.
-    const Step aSteps[] = {{0, "AsKsQs", false}, {0, "2c3d4h", true}, {2, "AsKsQs", false}, {2, "2c3d4h", true}};
+    const Step aSteps[] = {
+        {0, "AsKsQs", false}, {0, "2c3d4h", true}, {2, "AsKsQs", false}, {2, "2c3d4h", true}};
     for (const Step& step : aSteps) {
         SCOPED_TRACE(step.pszFirstRow);
         clickHeader(step.nColumn);

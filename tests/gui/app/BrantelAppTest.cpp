@@ -149,7 +149,7 @@ TEST(BrantelAppHooksTest, MatrixCellsTakeTheApplicationsOptionsAndTheme)
 
     ASSERT_GE(app.m_pColorThemePool->GetSize(), 2);
     const int nOldTheme = app.m_pIniProfile->GetInt("Global", "ColorTheme", 0);
-    for (int nTheme : {1, 0, 999}) {  // 999 names no theme: the first one shows
+    for (int nTheme : {1, 0, 999}) { // 999 names no theme: the first one shows
         SCOPED_TRACE(nTheme);
         app.m_pIniProfile->WriteInt("Global", "ColorTheme", nTheme);
         const auto& crExpected = app.m_pColorThemePool->GetEntryOrFirst(nTheme)->m_crColors;

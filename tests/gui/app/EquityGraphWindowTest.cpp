@@ -195,7 +195,8 @@ static bool StandsOut(const wxImage& image, int x, int y)
 {
     const COLORREF crBack = PixelOf(image, 0, 0);
     const COLORREF cr = PixelOf(image, x, y);
-    return std::abs(GetRValue(cr) - GetRValue(crBack)) > 40 || std::abs(GetGValue(cr) - GetGValue(crBack)) > 40 ||
+    return std::abs(GetRValue(cr) - GetRValue(crBack)) > 40 ||
+           std::abs(GetGValue(cr) - GetGValue(crBack)) > 40 ||
            std::abs(GetBValue(cr) - GetBValue(crBack)) > 40;
 }
 
@@ -330,14 +331,19 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
         {
             int nX, nY; // pixels into the plot
         };
-        for (const Place& place : {Place{plot.width / 2, plot.height / 4}, Place{plot.width / 5, plot.height / 2}}) {
+        for (const Place& place :
+             {Place{plot.width / 2, plot.height / 4}, Place{plot.width / 5, plot.height / 2}}) {
             // x % = pixels * 100 / width, y % = 100 - pixels * 100 / height.
             const wxString strExpected = wxString::Format("%0.1f/%0.1f", place.nX * 100.0 / plot.width,
                                                           100.0 - place.nY * 100.0 / plot.height);
             simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + place.nX, plot.y + place.nY)));
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog.GetToolTip().IsTipShown() && dialog.GetToolTip().GetShownText() == strExpected;
-            }, 3000)) << dialog.GetToolTip().GetShownText() << " " << strExpected;
+            EXPECT_TRUE(WaitFor(
+                [&] {
+                    return dialog.GetToolTip().IsTipShown() &&
+                           dialog.GetToolTip().GetShownText() == strExpected;
+                },
+                3000))
+                << dialog.GetToolTip().GetShownText() << " " << strExpected;
         }
         HandlePendingEvents();
         SaveScreen("equity-graph-plot-tip");
@@ -345,9 +351,11 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
         // With the curves drawn the marks show the hands; no tip.
         Click(dialog, IDC_EG_CALCULATE);
         ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
-        simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2, plot.y + plot.height / 2)));
+        simulator.MouseMove(
+            pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2, plot.y + plot.height / 2)));
         HandlePendingEvents();
-        simulator.MouseMove(pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2 + 3, plot.y + plot.height / 2)));
+        simulator.MouseMove(
+            pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2 + 3, plot.y + plot.height / 2)));
         EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0 && !dialog.GetToolTip().IsTipDue(); },
                             kEventLimit));
         HandlePendingEvents();

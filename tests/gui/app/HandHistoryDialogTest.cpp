@@ -58,7 +58,8 @@ class HandHistoryDialogTest : public CMainFrameFixture
     static void ClickRow(COwnerdrawedListCtrl* pList, int nItem, int nColumnX = 30)
     {
         const wxRect rcItem = pList->GetItemRect(nItem);
-        const wxPoint pt = pList->GetRowsWindow()->ClientToScreen(wxPoint(rcItem.x + nColumnX, rcItem.y + rcItem.height / 2));
+        const wxPoint pt = pList->GetRowsWindow()->ClientToScreen(
+            wxPoint(rcItem.x + nColumnX, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
         HandlePendingEvents();
@@ -109,16 +110,19 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     EXPECT_TRUE(pDialog->IsShown());
 
     // The preflop actions as coloured lines.
-    const wxString strTip = pDialog->GetCellTooltip(
-        wxPoint(pList->GetColumnStrip(6).x + 10, pList->GetItemRect(0).y + 5));
-    EXPECT_EQ(strTip, "<font color=gray>CO: Cutter folds </font><br><font color=red>BU: Hero raises $0.04 to "
-                      "$0.06</font><br><font color=black>SB: Villain calls $0.05</font><br><font color=gray>BB: "
-                      "Bigs folds </font><br>");
-    EXPECT_EQ(pDialog->GetCellTooltip(wxPoint(pList->GetColumnStrip(3).x + 10, pList->GetItemRect(0).y + 5)), "");
+    const wxString strTip =
+        pDialog->GetCellTooltip(wxPoint(pList->GetColumnStrip(6).x + 10, pList->GetItemRect(0).y + 5));
+    EXPECT_EQ(strTip,
+              "<font color=gray>CO: Cutter folds </font><br><font color=red>BU: Hero raises $0.04 to "
+              "$0.06</font><br><font color=black>SB: Villain calls $0.05</font><br><font color=gray>BB: "
+              "Bigs folds </font><br>");
+    EXPECT_EQ(pDialog->GetCellTooltip(wxPoint(pList->GetColumnStrip(3).x + 10, pList->GetItemRect(0).y + 5)),
+              "");
     // Shown on screen when the mouse rests on the cell (Take raised the main window above the list).
     pDialog->Raise();
     HandlePendingEvents();
-    const wxRect rcCell(pList->GetColumnStrip(6).x, pList->GetItemRect(1).y, 40, pList->GetItemRect(1).height);
+    const wxRect rcCell(pList->GetColumnStrip(6).x, pList->GetItemRect(1).y, 40,
+                        pList->GetItemRect(1).height);
     wxUIActionSimulator simulator;
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(rcCell.GetTopLeft() + wxPoint(8, 8)));
     HandlePendingEvents();

@@ -90,12 +90,14 @@ class HistoryDialogTest : public CMainFrameFixture
         Pool().Sort(CHistoryPool::kColumnDate, true);
     }
 
-    static void ClickRow(COwnerdrawedListCtrl* pList, int nItem, int nModifiers = wxMOD_NONE, bool bDouble = false)
+    static void ClickRow(COwnerdrawedListCtrl* pList, int nItem, int nModifiers = wxMOD_NONE,
+                         bool bDouble = false)
     {
         pList->EnsureVisible(nItem);
         HandlePendingEvents();
         const wxRect rcItem = pList->GetItemRect(nItem);
-        const wxPoint pt = pList->GetRowsWindow()->ClientToScreen(wxPoint(rcItem.x + 30, rcItem.y + rcItem.height / 2));
+        const wxPoint pt =
+            pList->GetRowsWindow()->ClientToScreen(wxPoint(rcItem.x + 30, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
         HandlePendingEvents();
@@ -265,8 +267,9 @@ TEST_F(HistoryDialogTest, OnlyTheCardsOfAnUntickedStreetArePale)
     HandlePendingEvents();
     const wxRect rcItem = pList->GetItemRect(0);
     const wxRect rcStrip = pList->GetColumnStrip(1);
-    const wxImage screen = CaptureScreen(
-        wxRect(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x, rcItem.y)), wxSize(rcStrip.width, rcItem.height)));
+    const wxImage screen =
+        CaptureScreen(wxRect(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x, rcItem.y)),
+                             wxSize(rcStrip.width, rcItem.height)));
     SaveScreenshot("history-pale-river.png");
     struct Case
     {
@@ -274,7 +277,8 @@ TEST_F(HistoryDialogTest, OnlyTheCardsOfAnUntickedStreetArePale)
         bool bPale;
     };
     // Kd 2h 7c on the flop, 5s on the turn (both ticked), 9d on the unticked river; offsets as drawn.
-    const Case aCases[] = {{1, 0, 0, false}, {12, 1, 21, false}, {7, 3, 42, false}, {9, 2, 68, false}, {5, 0, 94, true}};
+    const Case aCases[] = {
+        {1, 0, 0, false}, {12, 1, 21, false}, {7, 3, 42, false}, {9, 2, 68, false}, {5, 0, 94, true}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nOffset);
         EXPECT_TRUE(ShowsCard(screen, CardFromStrip(c.nRank, c.nSuit, c.bPale), 2 + c.nOffset, 1));

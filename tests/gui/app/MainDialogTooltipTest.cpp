@@ -18,7 +18,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/uiaction.h>
 
-
 namespace {
 
 class MainDialogTooltipTest : public CMainFrameFixture
@@ -54,7 +53,6 @@ class MainDialogTooltipTest : public CMainFrameFixture
         WaitFor([&] { return pTip->IsTipShown(); }, 3000);
         return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
     }
-
 };
 
 } // namespace
@@ -82,9 +80,9 @@ TEST_F(MainDialogTooltipTest, GroupedRowShowsOneBlockPerGroup)
     const wxString strDegree = wxString::FromUTF8("\xC2\xB0");
     const wxString strRecords = "AA,KK,AKs" + strDegree + "0" + strDegree + "0" + strDegree + "192192192" +
                                 strDegree + "All" + strDegree + "0" + strDegree + "AA,KK" + strDegree + "1" +
-                                strDegree + "0" + strDegree + "255000000" + strDegree + "Value" + strDegree + "1" +
-                                strDegree + "AKs" + strDegree + "2" + strDegree + "0" + strDegree + "000000255" +
-                                strDegree + "Bluff" + strDegree + "1" + strDegree;
+                                strDegree + "0" + strDegree + "255000000" + strDegree + "Value" + strDegree +
+                                "1" + strDegree + "AKs" + strDegree + "2" + strDegree + "0" + strDegree +
+                                "000000255" + strDegree + "Bluff" + strDegree + "1" + strDegree;
     // A range window hands the row a group-record text.
     SendPrivateMessage(&Dlg(), WM_SET_RANGE_TEXT, 2, 0, strRecords);
     WaitFor([&] { return Rows().Range(2)->GetValue() == "AA,KK,AKs"; });

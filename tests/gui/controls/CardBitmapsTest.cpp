@@ -75,7 +75,7 @@ TEST_F(CardBitmapsTest, PictureReplacesTheSelectionAndIsACopy)
     {
         wxBitmap bitmap(wxImage(10, 8));
         EXPECT_TRUE(CImageDataObject::InsertBitmap(m_pEdit, bitmap));
-    } // the caller's bitmap is gone; the text keeps its own picture
+    }                                      // the caller's bitmap is gone; the text keeps its own picture
     EXPECT_EQ(m_pEdit->GetValue(), "aef"); // "bcd" gave way to the picture, which has no text
     ASSERT_EQ(PicturesOf(m_pEdit).size(), 1u);
     EXPECT_EQ(PicturesOf(m_pEdit)[0].GetSize(), wxSize(10, 8));

@@ -22,7 +22,8 @@ class ColorSelectionButtonTest : public CControlHost
         m_groups.SetGroup(1, std::string(), kLight, 0);
         m_groups.SetGroup(2, std::string(), kDark, 0);
         m_groups.SetGroup(0, std::string(), kDark, 0);
-        m_pButton = new COwnerdrawedColorSelectionButton(m_pPanel, 1523, wxPoint(10, 10), wxSize(kSize, kSize));
+        m_pButton =
+            new COwnerdrawedColorSelectionButton(m_pPanel, 1523, wxPoint(10, 10), wxSize(kSize, kSize));
         m_pButton->SetGroupedRange(&m_groups);
     }
 
@@ -65,8 +66,12 @@ TEST_F(ColorSelectionButtonTest, FrameCornersAndGlossyFillOfTheGroupColour)
 
 TEST_F(ColorSelectionButtonTest, NumberColourFollowsFillStateAndCurrentGroup)
 {
-    const auto isWhite = [](COLORREF cr) { return GetRValue(cr) > 220 && GetGValue(cr) > 220 && GetBValue(cr) > 220; };
-    const auto isBlack = [](COLORREF cr) { return GetRValue(cr) < 40 && GetGValue(cr) < 40 && GetBValue(cr) < 40; };
+    const auto isWhite = [](COLORREF cr) {
+        return GetRValue(cr) > 220 && GetGValue(cr) > 220 && GetBValue(cr) > 220;
+    };
+    const auto isBlack = [](COLORREF cr) {
+        return GetRValue(cr) < 40 && GetGValue(cr) < 40 && GetBValue(cr) < 40;
+    };
     const auto isGrey = [](COLORREF cr) { return IsNear(cr, 0x808080, 30); };
     struct Case
     {
@@ -82,7 +87,8 @@ TEST_F(ColorSelectionButtonTest, NumberColourFollowsFillStateAndCurrentGroup)
         {"current group on a dark fill: black", 2, 2, true, isBlack, kDark},
         {"group 0 on a dark fill: a black star", 0, 1, true, isBlack, kDark},
         {"other group on a light fill: black", 1, 2, true, isBlack, kLight},
-        {"disabled: grey fill, grey number", 2, 1, false, isGrey, COwnerdrawedColorSelectionButton::kDisabledFill},
+        {"disabled: grey fill, grey number", 2, 1, false, isGrey,
+         COwnerdrawedColorSelectionButton::kDisabledFill},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
@@ -90,14 +96,17 @@ TEST_F(ColorSelectionButtonTest, NumberColourFollowsFillStateAndCurrentGroup)
         m_groups.m_nCurrentGroup = c.nCurrent;
         m_pButton->Enable(c.bEnabled);
         const wxImage image = Paint();
-        EXPECT_TRUE(IsNear(PixelOf(image, 4, 4), GlossyColorAt(4, 4, kSize - 4, kSize - 4, c.crFill, 4, 4), 2));
+        EXPECT_TRUE(
+            IsNear(PixelOf(image, 4, 4), GlossyColorAt(4, 4, kSize - 4, kSize - 4, c.crFill, 4, 4), 2));
         EXPECT_GT(CountPixels(image, m_rcFill, c.ink), 3);
     }
 }
 
 TEST_F(ColorSelectionButtonTest, CurrentGroupNumberIsBolderAndHiddenNumbersDrawNothing)
 {
-    const auto isBlack = [](COLORREF cr) { return GetRValue(cr) < 60 && GetGValue(cr) < 60 && GetBValue(cr) < 60; };
+    const auto isBlack = [](COLORREF cr) {
+        return GetRValue(cr) < 60 && GetGValue(cr) < 60 && GetBValue(cr) < 60;
+    };
     m_pButton->m_nGroup = 1;
     m_groups.m_nCurrentGroup = 2;
     const int nNormal = CountPixels(Paint(), m_rcFill, isBlack);

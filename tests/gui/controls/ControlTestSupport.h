@@ -105,14 +105,12 @@ inline COLORREF PaintedPixel(wxWindow* pWindow, const wxPoint& point)
     using GetStride = int (*)(void*);
     using Destroy = void (*)(void*);
     using GetSize = int (*)(void*);
-    const auto pCreateSurface =
-        FindToolkitCall<CreateSurface>("cairo_image_surface_create");
+    const auto pCreateSurface = FindToolkitCall<CreateSurface>("cairo_image_surface_create");
     const auto pCreate = FindToolkitCall<Create>("cairo_create");
     const auto pDraw = FindToolkitCall<Draw>("gtk_widget_draw");
     const auto pFlush = FindToolkitCall<Flush>("cairo_surface_flush");
     const auto pGetData = FindToolkitCall<GetData>("cairo_image_surface_get_data");
-    const auto pGetStride =
-        FindToolkitCall<GetStride>("cairo_image_surface_get_stride");
+    const auto pGetStride = FindToolkitCall<GetStride>("cairo_image_surface_get_stride");
     const auto pDestroy = FindToolkitCall<Destroy>("cairo_destroy");
     const auto pDestroySurface = FindToolkitCall<Destroy>("cairo_surface_destroy");
     const auto pWidth = FindToolkitCall<GetSize>("gtk_widget_get_allocated_width");

@@ -81,7 +81,9 @@ TEST_F(OwnerdrawedListBoxTest, ConditionLinesKeepTheirColoursAndStayOnOneLine)
 {
     m_pBox->m_nMode = 1;
     const COLORREF crAnd = CMarkupTokenizer::GetDigitColor(2);
-    const CFixtureConditions conditions("pair \x1b" "C2AND\x1b" "C0 flush draw");
+    const CFixtureConditions conditions("pair \x1b"
+                                        "C2AND\x1b"
+                                        "C0 flush draw");
     const CFixtureConditions broken("pair\r\nflush");
     const CFixtureConditions joined("pair flush");
     m_pBox->Append("", &conditions);

@@ -80,10 +80,9 @@ TEST_F(OwnerdrawedListCtrlTest, SelectionColoursByKind)
         COLORREF crSelected; // row 0 selected
     };
     const Case aCases[] = {
-        {7, true, 0xFF9933},  {8, true, 0x55B955}, {6, true, crHighlight}, {2, true, crHighlight},
-        {9, true, crWindow},  // no selection shown
-        {0, true, crWindow},
-        {7, false, crWindow}, // disabled: the stripes whatever the selection
+        {7, true, 0xFF9933},    {8, true, 0x55B955},  {6, true, crHighlight},
+        {2, true, crHighlight}, {9, true, crWindow},  // no selection shown
+        {0, true, crWindow},    {7, false, crWindow}, // disabled: the stripes whatever the selection
         {8, false, crWindow},
     };
     for (const Case& c : aCases) {
@@ -129,8 +128,7 @@ TEST_F(OwnerdrawedListCtrlTest, BoardCardsAtTheirOffsetsAndOnlyWhileTheyFit)
 TEST_F(OwnerdrawedListCtrlTest, HistoryBoardGreysFlaggedCardsAndHandsAsPictures)
 {
     // One flag per street (flop, turn, river, dead cards): the turn and the dead cards were unticked.
-    COwnerdrawedListCtrl* pList =
-        MakeList(2, {80, 300, 200}, {{"0", "AsKd7c5s9d|Qc/1010", "BTN:AhKh"}});
+    COwnerdrawedListCtrl* pList = MakeList(2, {80, 300, 200}, {{"0", "AsKd7c5s9d|Qc/1010", "BTN:AhKh"}});
     pList->m_bShowPositions = false;
     const wxImage image = DrawRow(pList, 0, 580);
     EXPECT_TRUE(ShowsCard(image, CardFromStrip(0, 2), 80 + 2, 1));
@@ -187,13 +185,16 @@ TEST_F(OwnerdrawedListCtrlTest, RecordKindsWithoutRecordStayBlankAndTextsComeFro
     pList->SetItemData(1, &row);
     const COLORREF crWindow = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const wxImage blank = DrawRow(pList, 0, 460);
-    EXPECT_EQ(CountPixels(blank, wxRect(0, 0, 460, pList->GetRowHeight()), [&](COLORREF cr) { return cr != crWindow; }),
+    EXPECT_EQ(CountPixels(blank, wxRect(0, 0, 460, pList->GetRowHeight()),
+                          [&](COLORREF cr) { return cr != crWindow; }),
               0);
     const wxImage filled = DrawRow(pList, 1, 460);
     EXPECT_TRUE(ShowsCard(filled, CardFromStrip(12, 3), 60 + 4, 1)); // 2c, the flop from 4 pixels
     // Column 2 in red.
     EXPECT_GT(CountPixels(filled, wxRect(140, 0, 80, pList->GetRowHeight()),
-                          [](COLORREF cr) { return GetRValue(cr) > 180 && GetGValue(cr) < 90 && GetBValue(cr) < 90; }),
+                          [](COLORREF cr) {
+                              return GetRValue(cr) > 180 && GetGValue(cr) < 90 && GetBValue(cr) < 90;
+                          }),
               10);
     EXPECT_EQ(pList->GetCellTextMFE(1, 2), "47.50%");
     EXPECT_EQ(pList->GetCellTextMFE(0, 2), "");
@@ -234,7 +235,8 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
     std::vector<int> aColumns, aSelected, aActivated;
     pList->Bind(wxEVT_LIST_COL_CLICK, [&](wxListEvent& event) { aColumns.push_back(event.GetColumn()); });
     pList->Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) { aSelected.push_back(event.GetIndex()); });
-    pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [&](wxListEvent& event) { aActivated.push_back(event.GetIndex()); });
+    pList->Bind(wxEVT_LIST_ITEM_ACTIVATED,
+                [&](wxListEvent& event) { aActivated.push_back(event.GetIndex()); });
     ShowAndSettle();
 
     wxUIActionSimulator simulator;
@@ -281,27 +283,77 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
         std::vector<std::vector<std::string>> aRows;
     };
     const std::vector<Gallery> aGalleries = {
-        {0, {{"Card", 50}, {"Equity", 80}, {"Win", 80}, {"Tie", 80}}, {{"Ah", "52.10%", "50.00%", "2.10%"}, {"7c", "31.40%", "30.00%", "1.40%"}}},
-        {1, {{"#", 30}, {"Cards", 60}, {"Board", 130}, {"Estimated", 70}, {"Equity", 60}, {"Abs.", 50}, {"Rel.", 60}},
-         {{"1", "AhKd", "Qs7c2h", "55", "61.2", "6.2", "10.1"}, {"2", "9s9h", "Ts8s2d5c", "70", "52.0", "18.0", "22.5"}, {"3", "QcJc", "Kc7d2s4h9c", "20", "60.0", "40.0", "35"}}},
-        {2, {{"Date", 110}, {"Board", 200}, {"Player 1", 110}, {"Player 2", 180}},
-         {{strRecent, "AsKd7c|2h/111", "BTN:AhKh", "BB:50:QQ+,AKs,30:AQo"}, {strOld, "Qs7c2h9d/1101", "SB:JJ+/0", "BB:random"}}},
-        {4, {{"Hand", 90}, {"Equity", 80}, {"Win", 70}, {"Tie", 60}, {"Loss", 70}, {"Play.-factor", 80}, {"Play.-equity", 90}}, {{}, {}}},
-        {5, {{"Number", 60}, {"Flop", 80}, {"Equity", 70}, {"Win", 70}, {"Tie", 60}, {"Loss", 70}}, {{}, {}, {}}},
-        {6, {{"Board", 130}, {"Dead", 90}, {"Category", 150}}, {{"AsKd7c2h3d", "QcJh", "not categorized"}, {"2h2d2s", "", "paired"}}},
-        {7, {{"#", 40}, {"Combination", 120}, {"Equity", 80}}, {{"1", "50:AhKh", "63.2%"}, {"2", "KsQs", "48.0%"}}},
-        {8, {{"#", 40}, {"Combination", 120}, {"Equity", 80}}, {{"1", "50:AhKh", "63.2%"}, {"2", "KsQs", "48.0%"}}},
-        {9, {{"Nr.", 40}, {"Name", 140}, {"Points", 80}}, {{"1", "Alice", "1200\xC2\xB0"}, {"2", "Bob", "900"}}},
-        {10, {{"Hand#", 60}, {"Date", 80}, {"Blinds", 50}, {"Hole cards", 50}, {"#Players", 40}, {"Pos.", 40}, {"Preflop action", 70}, {"Flop", 70}, {"Flop action", 50}},
+        {0,
+         {{"Card", 50}, {"Equity", 80}, {"Win", 80}, {"Tie", 80}},
+         {{"Ah", "52.10%", "50.00%", "2.10%"}, {"7c", "31.40%", "30.00%", "1.40%"}}},
+        {1,
+         {{"#", 30},
+          {"Cards", 60},
+          {"Board", 130},
+          {"Estimated", 70},
+          {"Equity", 60},
+          {"Abs.", 50},
+          {"Rel.", 60}},
+         {{"1", "AhKd", "Qs7c2h", "55", "61.2", "6.2", "10.1"},
+          {"2", "9s9h", "Ts8s2d5c", "70", "52.0", "18.0", "22.5"},
+          {"3", "QcJc", "Kc7d2s4h9c", "20", "60.0", "40.0", "35"}}},
+        {2,
+         {{"Date", 110}, {"Board", 200}, {"Player 1", 110}, {"Player 2", 180}},
+         {{strRecent, "AsKd7c|2h/111", "BTN:AhKh", "BB:50:QQ+,AKs,30:AQo"},
+          {strOld, "Qs7c2h9d/1101", "SB:JJ+/0", "BB:random"}}},
+        {4,
+         {{"Hand", 90},
+          {"Equity", 80},
+          {"Win", 70},
+          {"Tie", 60},
+          {"Loss", 70},
+          {"Play.-factor", 80},
+          {"Play.-equity", 90}},
+         {{}, {}}},
+        {5,
+         {{"Number", 60}, {"Flop", 80}, {"Equity", 70}, {"Win", 70}, {"Tie", 60}, {"Loss", 70}},
+         {{}, {}, {}}},
+        {6,
+         {{"Board", 130}, {"Dead", 90}, {"Category", 150}},
+         {{"AsKd7c2h3d", "QcJh", "not categorized"}, {"2h2d2s", "", "paired"}}},
+        {7,
+         {{"#", 40}, {"Combination", 120}, {"Equity", 80}},
+         {{"1", "50:AhKh", "63.2%"}, {"2", "KsQs", "48.0%"}}},
+        {8,
+         {{"#", 40}, {"Combination", 120}, {"Equity", 80}},
+         {{"1", "50:AhKh", "63.2%"}, {"2", "KsQs", "48.0%"}}},
+        {9,
+         {{"Nr.", 40}, {"Name", 140}, {"Points", 80}},
+         {{"1", "Alice", "1200\xC2\xB0"}, {"2", "Bob", "900"}}},
+        {10,
+         {{"Hand#", 60},
+          {"Date", 80},
+          {"Blinds", 50},
+          {"Hole cards", 50},
+          {"#Players", 40},
+          {"Pos.", 40},
+          {"Preflop action", 70},
+          {"Flop", 70},
+          {"Flop action", 50}},
          {{"#123", "12/01/2026", "0.5/1", "AhKd", "6", "BTN", "raise", "Qs7c2h", "bet"}}},
-        {11, {{"number", 50}, {"original range", 90}, {"#hands", 55}, {"flop", 75}, {"reduced range", 90}, {"#hands", 55}, {"percentage", 70}}, {{}, {}}},
+        {11,
+         {{"number", 50},
+          {"original range", 90},
+          {"#hands", 55},
+          {"flop", 75},
+          {"reduced range", 90},
+          {"#hands", 55},
+          {"percentage", 70}},
+         {{}, {}}},
     };
     static const HeatmapRow s_aHeat[] = {
         {"AhKd", 61.256, 58.0, 6.5, 35.5, 0, -2.5, 58.756, 12.0, 0.905, 0x7FFF7F, 0x7FBFFF, false},
         {"50:AKs", 64.0, 61.0, 6.0, 33.0, 1, 80.0, 51.2, 4.0, 0.3, 0x55FF55, 0x55AAFF, true}};
-    static const MultipleFlopEquityRow s_aMfe[] = {
-        {0, "AsKd7c", 55.126, 50.0, 10.25, 39.75}, {1, "2c3d4h", 47.5, 40.0, 15.0, 45.0}, {2, "QhJhTh", 38.0, 35.0, 6.0, 59.0}};
-    static const RangeReductionRow s_aMfrr[] = {{0, "QQ+,AK", 34.0, "Ah7c2d", "QQ+,AK", 25.5}, {1, "22+", 78.0, "Kc8d3s", "88+", 36.0}};
+    static const MultipleFlopEquityRow s_aMfe[] = {{0, "AsKd7c", 55.126, 50.0, 10.25, 39.75},
+                                                   {1, "2c3d4h", 47.5, 40.0, 15.0, 45.0},
+                                                   {2, "QhJhTh", 38.0, 35.0, 6.0, 59.0}};
+    static const RangeReductionRow s_aMfrr[] = {{0, "QQ+,AK", 34.0, "Ah7c2d", "QQ+,AK", 25.5},
+                                                {1, "22+", 78.0, "Kc8d3s", "88+", 36.0}};
     std::vector<COwnerdrawedListCtrl*> aLists;
     for (size_t g = 0; g < aGalleries.size(); ++g) {
         const Gallery& gallery = aGalleries[g];
@@ -317,7 +369,8 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
                                 gallery.aColumns[i].second);
         for (size_t r = 0; r < gallery.aRows.size(); ++r) {
             const auto& aTexts = gallery.aRows[r];
-            const int nItem = pList->InsertItem(static_cast<int>(r), aTexts.empty() ? wxString() : wxString::FromUTF8(aTexts[0]));
+            const int nItem = pList->InsertItem(static_cast<int>(r),
+                                                aTexts.empty() ? wxString() : wxString::FromUTF8(aTexts[0]));
             for (size_t i = 1; i < aTexts.size(); ++i)
                 pList->SetItemText(nItem, static_cast<int>(i), wxString::FromUTF8(aTexts[i]));
             if (gallery.nKind == 4)

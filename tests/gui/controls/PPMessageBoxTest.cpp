@@ -136,9 +136,10 @@ namespace {
 
 TEST(PPMessageBoxWrapTest, LongLinesWrapWithinTheBoxWidth)
 {
-    const wxString strText = "Do you really want to delete all settings including the history (application will "
-                             "be closed) ? Do you really want to delete all settings including the history "
-                             "(application will be closed) ?";
+    const wxString strText =
+        "Do you really want to delete all settings including the history (application will "
+        "be closed) ? Do you really want to delete all settings including the history "
+        "(application will be closed) ?";
     for (const MessageBoxType nType : {MB_YESNO, MB_YESNO | MB_ICONQUESTION}) {
         SCOPED_TRACE(nType);
         CPPMessageBoxTemplate box(nullptr, "Brantel", strText, nType);

@@ -195,7 +195,8 @@ TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)
     ASSERT_TRUE(corner.Create(m_pPanel));
     const wxSize size = corner.GetWindow()->GetSize();
     // Its bottom-right corner at the point, kept inside the screen.
-    EXPECT_EQ(corner.GetWindow()->GetPosition(), wxPoint(std::max(0, 400 - size.x), std::max(0, 300 - size.y)));
+    EXPECT_EQ(corner.GetWindow()->GetPosition(),
+              wxPoint(std::max(0, 400 - size.x), std::max(0, 300 - size.y)));
 }
 
 } // namespace

@@ -136,8 +136,9 @@ TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
     {
         CEVProgressWindow* pProgress = nullptr;
         bool bStopped = false;
-        int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes, const std::string& strBoard,
-                                int nIterations, EVProgressCallback pCallback, int nFrom, int nTo) override
+        int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                                const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
+                                int nFrom, int nTo) override
         {
             if (!bStopped && pProgress->GetDialog()) {
                 bStopped = true;
@@ -146,8 +147,8 @@ TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
                 ClickWindow(pStop);
             }
             EXPECT_TRUE(pProgress->GetDialog()->m_bOwnerDisabled);
-            return CFakeEquitySource::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations, pCallback,
-                                                          nFrom, nTo);
+            return CFakeEquitySource::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations,
+                                                          pCallback, nFrom, nTo);
         }
     } stopper;
     stopper.pProgress = &progress;

@@ -207,9 +207,7 @@ TEST(EVDiagramPicturesTest, TournamentBlockStandsOnItsBottomInTournamentModeOnly
     EXPECT_EQ(CountNonWhite(image, wxRect(0, 0, 300, 200)), 0);
 
     tree.m_bCashGame = 0;
-    image = Drawn([&](wxDC& dc) {
-        nTop = DrawTournamentBlock(dc, tree, 4, 190);
-    });
+    image = Drawn([&](wxDC& dc) { nTop = DrawTournamentBlock(dc, tree, 4, 190); });
     tree.m_bCashGame = bCash;
     EXPECT_LT(nTop, 190 - 4 * 12); // at least the four fixed lines
     EXPECT_GT(CountNonWhite(image, wxRect(4, nTop, 296, 190 - nTop)), 0);

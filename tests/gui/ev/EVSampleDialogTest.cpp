@@ -32,10 +32,12 @@ class CEVSampleDialogTest : public ::testing::Test
         std::filesystem::create_directories(m_strFolder + "/SamplesEV");
         std::string strTree;
         EXPECT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev", strTree));
-        EXPECT_TRUE(WriteFileAtomic(m_strFolder + "/SamplesEV/index.ini",
-                                    "Known flop=Board: As Kd 7c|SB against BB\r\nHuge=far too long\r\n=no name\r\n"));
+        EXPECT_TRUE(
+            WriteFileAtomic(m_strFolder + "/SamplesEV/index.ini",
+                            "Known flop=Board: As Kd 7c|SB against BB\r\nHuge=far too long\r\n=no name\r\n"));
         EXPECT_TRUE(WriteFileAtomic(m_strFolder + "/SamplesEV/Known flop.bev", strTree));
-        EXPECT_TRUE(WriteFileAtomic(m_strFolder + "/SamplesEV/Huge.bev", strTree + std::string(kMaxSampleTreeBytes, '\n')));
+        EXPECT_TRUE(WriteFileAtomic(m_strFolder + "/SamplesEV/Huge.bev",
+                                    strTree + std::string(kMaxSampleTreeBytes, '\n')));
         m_pServer = std::make_unique<loopback::CHttpServer>(m_strFolder);
         EXPECT_TRUE(m_pServer->IsReady());
         GetAppModel()->m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
@@ -129,7 +131,8 @@ TEST_F(CEVSampleDialogTest, AStoppedServerIsReportedAndAModifiedTreeIsOfferedFor
     {
         CMessageBoxRecorder recorder;
         // The dialog opens, says that the server cannot be reached and closes itself.
-        AnswerModalAsUser([](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); });
+        AnswerModalAsUser(
+            [](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); });
         ImportSample();
         ASSERT_EQ(recorder.GetBoxes().size(), 1u);
         EXPECT_EQ(recorder.GetLastText(), "Cannot acces to the sample server.");

@@ -61,7 +61,8 @@ TEST_F(CHTMLDialogEVTest, NewsPageShowsAndCloseStaysInTheCorner)
         EXPECT_TRUE(pBrowser->ToText().Contains("EV news"));
         wxWindow* pClose = dialog.FindWindow(IDOK);
         ASSERT_NE(pClose, nullptr);
-        const wxSize margin = dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
+        const wxSize margin =
+            dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
         if (const char* pszFolder = std::getenv("BRANTEL_SHOT_DIR")) {
             HandlePendingEvents();
             const wxString strPath = wxString::FromUTF8(pszFolder) + "/ev-news.png";
@@ -71,7 +72,8 @@ TEST_F(CHTMLDialogEVTest, NewsPageShowsAndCloseStaysInTheCorner)
         }
         dialog.SetSize(dialog.GetSize() + wxSize(120, 80));
         HandlePendingEvents();
-        const wxSize after = dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
+        const wxSize after =
+            dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
         EXPECT_EQ(after, margin);
         ClickWindow(pClose);
     });

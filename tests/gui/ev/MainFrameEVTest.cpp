@@ -58,10 +58,7 @@ class CMainFrameEVTest : public ::testing::Test
         m_pFrame = OpenEVFrame();
         m_strFolder = CTestEnvironment::MakeScratchFolder("evframe");
     }
-    ~CMainFrameEVTest() override
-    {
-        CloseEVFrame(m_pFrame);
-    }
+    ~CMainFrameEVTest() override { CloseEVFrame(m_pFrame); }
 
     // The view's whole drawing.
     wxImage Drawing()
@@ -166,7 +163,8 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
     ASSERT_NE(m_tree.m_pRoot, nullptr);
     CChildFormViewEV& view = *m_pFrame->GetView();
     // The flop column: grey behind a flop node's box, white left of the diagram.
-    const CEVTreeNode* pFlop = m_tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+    const CEVTreeNode* pFlop =
+        m_tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
     ASSERT_EQ(pFlop->m_nStreet, 1);
     const wxRect rcFlop = view.ToView(pFlop->m_rcPlayer);
     const wxColour column = Pixel(rcFlop.GetLeft() + 2, rcFlop.GetBottom() + 60);
@@ -265,7 +263,8 @@ TEST_F(CMainFrameEVTest, EndNodesShowTheirPicturesArrowsTheirShadesAndTournament
                 ++nShown;
                 const int yDrawn = (rcBox.GetTop() + rcBox.GetBottom() + 1) / 2 - 12 + y;
                 const wxColour drawn = At(drawing, rcBox.GetLeft() + x, yDrawn);
-                nSame += drawn == wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+                nSame +=
+                    drawn == wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
             }
     EXPECT_GT(nShown, 100);
     EXPECT_EQ(nSame, nShown);
@@ -357,9 +356,11 @@ TEST_F(CMainFrameEVTest, NodeNoteIsDrawnAndSaved)
     CEVTreeNode* pNode = m_tree.m_pRoot->m_pActions[0]->m_pChild;
     const wxRect marker = m_pFrame->GetView()->GetNoteMarker(*pNode);
     const wxColour yellow(0xFF, 0xE0, 0x40); // the note marker
-    EXPECT_NE(Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2), yellow);
+    EXPECT_NE(Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2),
+              yellow);
     pNode->m_strNote = "3-bet light\nhere";
-    const wxColour drawn = Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2);
+    const wxColour drawn =
+        Pixel(marker.GetLeft() + marker.GetWidth() / 2, marker.GetTop() + marker.GetHeight() / 2);
     EXPECT_EQ(drawn, yellow);
     const std::string strPath = m_strFolder + "/noted.bev";
     m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };

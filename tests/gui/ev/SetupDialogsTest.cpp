@@ -82,8 +82,7 @@ void ChooseStructure(wxWindow& dialog, const wxString& strName)
 class CSetupDialogsTest : public ::testing::Test
 {
   protected:
-    CSetupDialogsTest()
-        : m_tree(*GetAppModel()->m_pEVTreeData)
+    CSetupDialogsTest() : m_tree(*GetAppModel()->m_pEVTreeData)
     {
         m_pFrame = OpenEVFrame();
         m_tree.m_nTableSize = 0;
@@ -93,10 +92,7 @@ class CSetupDialogsTest : public ::testing::Test
         }
         m_tree.m_bCashGame = 1;
     }
-    ~CSetupDialogsTest() override
-    {
-        CloseEVFrame(m_pFrame);
-    }
+    ~CSetupDialogsTest() override { CloseEVFrame(m_pFrame); }
 
     void Command(int nId)
     {
@@ -150,7 +146,8 @@ TEST_F(CSetupDialogsTest, StackSizesShowTheTablesSeatsAndEnableOnlyUsedOnes)
             const char* pszStack;
             bool bEnabled;
         };
-        const Row aRows[] = {{0, "-", "-", false}, {7, "-", "-", false}, {8, "SB", "12.5", true}, {9, "BB", "100", true}};
+        const Row aRows[] = {
+            {0, "-", "-", false}, {7, "-", "-", false}, {8, "SB", "12.5", true}, {9, "BB", "100", true}};
         for (const Row& row : aRows) {
             SCOPED_TRACE(row.nSeat);
             EXPECT_EQ(dialog.FindWindow(IDC_SS_FIRST_LABEL + row.nSeat)->GetLabel(), row.pszName);
@@ -175,7 +172,7 @@ TEST_F(CSetupDialogsTest, TournamentPropertiesStartFromTheTreesPayoutsAndFitStru
     m_tree.m_bCashGame = 0;
     m_tree.m_nTableSize = 4;
     for (int s = 0; s < kEVSeats; ++s) {
-        m_tree.m_bUsed[s] = s >= 4; // six players
+        m_tree.m_bUsed[s] = s >= 4;                          // six players
         m_tree.m_dPayout[s] = s < 2 ? 60.0 - 20.0 * s : 0.0; // 60, 40
     }
     m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -303,14 +300,18 @@ TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
             const int nPlaces = icm.GetPlaces();
             int n = 0;
             for (int i = 0; i < nPlaces; ++i) {
-                adPayouts[i] = LeadingDoubleC(std::string(Edit(dialog, IDC_ICM_FIRST_PAYOUT + i)->GetValue().utf8_str()));
-                adStacks[i] = LeadingDoubleC(std::string(Edit(dialog, IDC_ICM_FIRST_STACK + i)->GetValue().utf8_str()));
+                adPayouts[i] = LeadingDoubleC(
+                    std::string(Edit(dialog, IDC_ICM_FIRST_PAYOUT + i)->GetValue().utf8_str()));
+                adStacks[i] =
+                    LeadingDoubleC(std::string(Edit(dialog, IDC_ICM_FIRST_STACK + i)->GetValue().utf8_str()));
             }
             while (n < nPlaces && adPayouts[n] > 0.0)
                 ++n;
             for (int i = 0; i < kEVSeats; ++i) {
                 const wxString strExpected =
-                    i < nPlaces ? wxString(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, nPlaces, i), 2)) : wxString();
+                    i < nPlaces
+                        ? wxString(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, nPlaces, i), 2))
+                        : wxString();
                 EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + i), strExpected) << "player " << i + 1;
             }
         };
@@ -330,10 +331,12 @@ TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
         EXPECT_FALSE(Edit(dialog, IDC_ICM_FIRST_STACK + 3)->IsEnabled());
         expectRows("structure");
         // Typing deselects the structure; the combo keeps showing it.
-        const int nShown = dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection();
+        const int nShown =
+            dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection();
         TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 2), "25");
         EXPECT_EQ(icm.GetStructure(), -1);
-        EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection(), nShown);
+        EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_ICM_STRUCTURES))->GetSelection(),
+                  nShown);
         expectRows("payout typed");
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });

@@ -113,4 +113,3 @@ class CTreeEditingTest : public ::testing::Test
     CChildFormViewEV* m_pView = nullptr;
     CEVTreeNode* m_pRoot = nullptr;
 };
-

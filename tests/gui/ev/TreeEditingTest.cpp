@@ -92,8 +92,8 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     m_pView->GetPopupMenu()->ChooseRow(0);
     HandlePendingEvents();
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
-    EXPECT_EQ(recorder.GetLastText(),
-              "All hands are filtered out by this action.\nNo further action available, hence no further node inserted.");
+    EXPECT_EQ(recorder.GetLastText(), "All hands are filtered out by this action.\nNo further action "
+                                      "available, hence no further node inserted.");
     EXPECT_EQ(GetSettingsStore().GetInt("EV", "EVMessageboxChecked2", 0), 1);
     EXPECT_EQ(m_pRoot->GetActionCount(), 1);
     EXPECT_EQ(m_undo.GetSize(), 1);
@@ -104,8 +104,9 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     recorder.QueueAnswer(IDYES | MB_RESULT_CHECKED);
     for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
         m_pView->OpenActionMenu(*m_pRoot, 0, wxGetMousePosition());
-        EXPECT_EQ(Labels(*m_pView->GetPopupMenu()),
-                  (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)", "&Note ..."}));
+        EXPECT_EQ(
+            Labels(*m_pView->GetPopupMenu()),
+            (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)", "&Note ..."}));
         m_pView->GetPopupMenu()->ChooseRow(0);
         HandlePendingEvents();
     }
@@ -244,7 +245,7 @@ TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
     EXPECT_EQ(astrLines[1], "Hero raises $0.04 to $0.06");
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->m_bFoldEnd, 1);
-    EXPECT_TRUE(m_undo.IsEmpty());    // a new tree
+    EXPECT_TRUE(m_undo.IsEmpty());     // a new tree
     EXPECT_TRUE(m_pView->m_bModified); // to be saved
     EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
 }

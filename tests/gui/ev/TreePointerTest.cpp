@@ -56,8 +56,8 @@ TEST_F(CTreePointerTest, TipsOfARangeLineAndOfTheResultsShowTheirHtml)
 
     // One combination at full weight: its two card pictures, 1 of 1326 hands.
     wxString strTip = TipAt(Centre(m_pView->GetRangeLineRect(*m_pRoot, 0)));
-    EXPECT_TRUE(strTip.StartsWith("<table align=left valign=middle><tr><td>Hand: " + GetCardBitmapTag(0, 1, 0) +
-                                  GetCardBitmapTag(1, 0, 0)))
+    EXPECT_TRUE(strTip.StartsWith("<table align=left valign=middle><tr><td>Hand: " +
+                                  GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0)))
         << strTip;
     EXPECT_TRUE(strTip.Contains("<b>1</b>/1326 combos")) << strTip;
     EXPECT_TRUE(strTip.Contains("matrixEV=")) << strTip;
@@ -257,7 +257,8 @@ TEST_F(CTreePointerTest, TheRaiseCellOfTheActionBarOpensARaiseDialogThatLeavesIt
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(m_pRoot->m_pRaiseDialog, pDialog);
     EXPECT_TRUE(pDialog->IsShown());
-    EXPECT_EQ(pDialog->GetScreenPosition(), m_pView->DiagramToScreen(m_pView->GetHeaderRect(*m_pRoot).GetTopLeft()));
+    EXPECT_EQ(pDialog->GetScreenPosition(),
+              m_pView->DiagramToScreen(m_pView->GetHeaderRect(*m_pRoot).GetTopLeft()));
     SaveWindowShot(m_pFrame, "ev-raise-modeless");
 
     // Pot chosen inside; leaving downwards by less than 21 pixels keeps the dialog.
@@ -313,8 +314,9 @@ TEST_F(CTreePointerTest, TheShareAtTheEndOfAConditionLineShowsItsCounts)
     // The line's text stops before its share.
     EXPECT_LT(m_pView->GetRangeLineRect(*pFlop, 0, 0).GetRight(), rcShare.GetLeft());
     const wxString strTip = TipAt(Centre(rcShare));
-    EXPECT_TRUE(strTip.StartsWith("relative % of occurence = 40%\n<hr>\nrelative % of previous range:  <b>200</b>/500 "
-                                  "combos= <b>40%</b>"))
+    EXPECT_TRUE(strTip.StartsWith(
+        "relative % of occurence = 40%\n<hr>\nrelative % of previous range:  <b>200</b>/500 "
+        "combos= <b>40%</b>"))
         << strTip;
     EXPECT_TRUE(info.m_bHotLinePercent[0]);
     SaveWindowShot(m_pFrame, "ev-line-share");

@@ -384,9 +384,11 @@ TEST_F(EvaluationTest, FailedHistorySavesAreReportedOnceAndLeaveTheStoredFile)
         FileCall call;
         int nError;
     };
-    const Case aCases[] = {{FileCall::CreateTemp, EACCES}, {FileCall::Write, ENOSPC}, {FileCall::Rename, EIO}};
+    const Case aCases[] = {
+        {FileCall::CreateTemp, EACCES}, {FileCall::Write, ENOSPC}, {FileCall::Rename, EIO}};
     const std::string strPath = CHistoryPool::GetFilePath();
-    const std::string strExpected = "The file " + strPath + " could not be saved.\nChanges to what it holds are "
+    const std::string strExpected = "The file " + strPath +
+                                    " could not be saved.\nChanges to what it holds are "
                                     "not kept while the data folder cannot be written.";
     for (const Case& c : aCases) {
         SCOPED_TRACE(static_cast<int>(c.call));
@@ -422,7 +424,8 @@ TEST_F(EvaluationTest, FailedHistorySavesAreReportedOnceAndLeaveTheStoredFile)
         EXPECT_EQ(m_boxes.GetBoxes().size(), 1u) << m_boxes.GetLastText();
         ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
         for (const char* pszRange : {"KK", "QQ", "JJ", "TT"})
-            EXPECT_NE(strAfter.find(std::string("|") + pszRange + "|"), std::string::npos) << pszRange << "\n" << strAfter;
+            EXPECT_NE(strAfter.find(std::string("|") + pszRange + "|"), std::string::npos) << pszRange << "\n"
+                                                                                           << strAfter;
         m_boxes.Clear();
     }
 }

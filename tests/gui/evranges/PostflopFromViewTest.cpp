@@ -19,8 +19,7 @@ namespace {
 class CPostflopFromViewTest : public ::testing::Test
 {
   protected:
-    CPostflopFromViewTest()
-        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV)
+    CPostflopFromViewTest() : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV)
     {
         m_pFrame =
             new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, *GetAppModel()->m_pRedoStackEV);

@@ -175,7 +175,8 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     AnswerModal([&](wxDialog& dialog) {
         bAnswered = true;
         // Its left edge stands at the box's right edge.
-        const wxPoint ptBox = pView->ClientToScreen(pView->CalcScrolledPosition(wxPoint(rc.GetRight(), rc.y)));
+        const wxPoint ptBox =
+            pView->ClientToScreen(pView->CalcScrolledPosition(wxPoint(rc.GetRight(), rc.y)));
         EXPECT_NEAR(dialog.GetScreenPosition().x, ptBox.x, 2);
         PressButton(&dialog, IDC_EVP_OK);
     });
@@ -282,8 +283,14 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
         EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0), NormalRange("AKs"));
         // AKs is one slice of the ranking: the PFR and VPIP fields show its ends, 4 of 1326 hands apart.
         double dPFR = 0.0, dVPIP = 0.0;
-        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR))->GetValue().BeforeFirst(' ').ToCDouble(&dPFR));
-        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_VPIP))->GetValue().BeforeFirst(' ').ToCDouble(&dVPIP));
+        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR))
+                        ->GetValue()
+                        .BeforeFirst(' ')
+                        .ToCDouble(&dPFR));
+        ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_VPIP))
+                        ->GetValue()
+                        .BeforeFirst(' ')
+                        .ToCDouble(&dVPIP));
         EXPECT_GT(dVPIP, 0.0);
         EXPECT_NEAR(dVPIP - dPFR, 4.0 / 1326 * 100, 0.1);
 

@@ -45,13 +45,15 @@ const std::string kDeg = "\u00B0";
 // "Aces" (AA) inside the entire range AA, KK, QQ.
 void WriteUserRanges()
 {
-    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" + kDeg +
-                                   "0" + kDeg + "AA,KK" + kDeg + "1" + kDeg + "0" + kDeg + "255000000" + kDeg + "Top" +
-                                   kDeg + "0" + kDeg + "AA" + kDeg + "2" + kDeg + "1" + kDeg + "000255000" + kDeg +
-                                   "Aces" + kDeg + "1" + kDeg;
-    const std::string strText = "[Userdefined]\nUser-defined ranges\n.Plain {22+}{pairs <b>only</b>}\n.Grouped {" +
-                                strGrouped + "}\n.Folder\n";
-    ASSERT_TRUE(WriteFileAtomic(JoinPath(GetDataFolder(), "PreflopUserdefined.ini"), Utf8ToUtf16Le(strText, true)));
+    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" +
+                                   kDeg + "0" + kDeg + "AA,KK" + kDeg + "1" + kDeg + "0" + kDeg +
+                                   "255000000" + kDeg + "Top" + kDeg + "0" + kDeg + "AA" + kDeg + "2" + kDeg +
+                                   "1" + kDeg + "000255000" + kDeg + "Aces" + kDeg + "1" + kDeg;
+    const std::string strText =
+        "[Userdefined]\nUser-defined ranges\n.Plain {22+}{pairs <b>only</b>}\n.Grouped {" + strGrouped +
+        "}\n.Folder\n";
+    ASSERT_TRUE(
+        WriteFileAtomic(JoinPath(GetDataFolder(), "PreflopUserdefined.ini"), Utf8ToUtf16Le(strText, true)));
 }
 
 // The first item, in pre-order, whose label starts with the text.
@@ -125,9 +127,9 @@ TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
     {
         int nFirstChild;
         const char* pszItem;
-        int nGroup;        // edited afterwards
+        int nGroup;           // edited afterwards
         const char* pszTitle; // group title
-        std::string strOk; // handed back
+        std::string strOk;    // handed back
         bool bQueensHidden;
     } aCases[] = {
         {0, "Grouped", 0, "", NormalRange("AA,KK,QQ"), false},
@@ -177,10 +179,10 @@ TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
         std::vector<int> modifiers;
         std::string strOk;
     } aCases[] = {
-        {{}, NormalRange("22+")},                                  // replaces
-        {{WXK_SHIFT}, NormalRange("22+,AKs")},                     // adds
-        {{WXK_CONTROL}, NormalRange("22+,AKs")},                   // adds
-        {{WXK_SHIFT, WXK_CONTROL}, NormalRange("AKs")},            // removes
+        {{}, NormalRange("22+")},                       // replaces
+        {{WXK_SHIFT}, NormalRange("22+,AKs")},          // adds
+        {{WXK_CONTROL}, NormalRange("22+,AKs")},        // adds
+        {{WXK_SHIFT, WXK_CONTROL}, NormalRange("AKs")}, // removes
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.modifiers.size());
@@ -201,17 +203,18 @@ TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
 TEST(CPreflopToolsTest, ANestedGroupHandsBackItsWeightsTimesItsAncestorsHoweverOftenItIsShown)
 {
     // Group 2 (AA) lies in group 1 (AA and KK at 50): the action holds AA at 50.
-    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" + kDeg +
-                                   "0" + kDeg + "50:AA,KK" + kDeg + "1" + kDeg + "0" + kDeg + "255000000" + kDeg +
-                                   "Half" + kDeg + "0" + kDeg + "AA" + kDeg + "2" + kDeg + "1" + kDeg + "000255000" +
-                                   kDeg + "Aces" + kDeg + "1" + kDeg + "$2";
+    const std::string strGrouped = "AA,KK,QQ" + kDeg + "0" + kDeg + "0" + kDeg + "192192192" + kDeg + "All" +
+                                   kDeg + "0" + kDeg + "50:AA,KK" + kDeg + "1" + kDeg + "0" + kDeg +
+                                   "255000000" + kDeg + "Half" + kDeg + "0" + kDeg + "AA" + kDeg + "2" +
+                                   kDeg + "1" + kDeg + "000255000" + kDeg + "Aces" + kDeg + "1" + kDeg + "$2";
     const std::string strResult = RunDialog(strGrouped, "random", [](Dialog& dialog) {
         EXPECT_EQ(dialog.GetModel().GetEditedGroup(), 2);
         // Every refresh shows the same weights.
         for (int i = 0; i < 3; ++i) {
             PressKey(WXK_F2);
             PressKey(WXK_F1);
-            EXPECT_EQ(NormalRange(ToUtf8(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_RANGE_TEXT))->GetValue())),
+            EXPECT_EQ(NormalRange(ToUtf8(
+                          static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_RANGE_TEXT))->GetValue())),
                       NormalRange("50:AA"));
         }
         PressButton(&dialog, IDC_EVP_OK);
@@ -273,16 +276,19 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
     const std::string strResult = RunDialog("AA", "random", [](Dialog& dialog) {
         wxWindow* pButton = dialog.FindWindow(IDC_EVP_SUITS);
         ClickWindow(pButton);
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetSuitsPopup() && dialog.GetSuitsPopup()->IsShownOnScreen(); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return dialog.GetSuitsPopup() && dialog.GetSuitsPopup()->IsShownOnScreen(); }));
         CSuitsDialogWindow* pPopup = dialog.GetSuitsPopup();
-        EXPECT_EQ(pPopup->GetScreenRect().GetPosition(), pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0));
+        EXPECT_EQ(pPopup->GetScreenRect().GetPosition(),
+                  pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0));
         // The button stays pressed while the pop-up is open; the pop-up is wide enough for its title.
         EXPECT_TRUE(static_cast<wxToggleButton*>(pButton)->GetValue());
         EXPECT_GT(pPopup->GetSize().x, pPopup->GetTextExtent(pPopup->GetTitle()).x);
         // Only pairs with a heart: all off, then the heart group on.
         ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_ALL));
         ClickWindow(pPopup->FindWindow(CSuitsDialogWindow::IDC_SUITS_HEARTS));
-        ASSERT_TRUE(WaitFor([&] { return pPopup->IsSuitComboChecked(1, 1) && !pPopup->IsSuitComboChecked(0, 0); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return pPopup->IsSuitComboChecked(1, 1) && !pPopup->IsSuitComboChecked(0, 0); }));
         SaveWindowShot(&dialog, "ev-preflop-suits-dialog");
         wxUIActionSimulator simulator;
         simulator.MouseMove(CellCentre(dialog, 0, 1)); // AKs
@@ -292,7 +298,8 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
         // The dialog moves: the pop-up stays beside the button.
         dialog.Move(dialog.GetPosition() + wxPoint(40, 30));
         EXPECT_TRUE(WaitFor([&] {
-            return pPopup->GetScreenRect().GetPosition() == pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0);
+            return pPopup->GetScreenRect().GetPosition() ==
+                   pButton->GetScreenRect().GetTopRight() + wxPoint(1, 0);
         }));
         // A second press closes it.
         ClickWindow(pButton);
@@ -339,15 +346,18 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         wxUIActionSimulator simulator;
         simulator.MouseMove(pText->GetScreenRect().GetPosition() + wxPoint(20, 8));
         HandlePendingEvents();
-        CMenuWatch cut(&dialog, [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Cut"); });
+        CMenuWatch cut(&dialog, [](const std::vector<MenuEntry>& aEntries) {
+            CMenuWatch::ChooseWithKeys(aEntries, "Cut");
+        });
         PressKey(WXK_F10, wxMOD_SHIFT);
         HandlePendingEvents();
         EXPECT_EQ(pText->GetValue(), "AA,");
         EXPECT_EQ(GetClipboardText(), "KK");
         SetClipboardText("Combo,Weight,EV\nAhKh,1,0.5\nQQ,0.5,0.1\n");
         pText->SetInsertionPointEnd();
-        CMenuWatch paste(&dialog,
-                         [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Paste"); });
+        CMenuWatch paste(&dialog, [](const std::vector<MenuEntry>& aEntries) {
+            CMenuWatch::ChooseWithKeys(aEntries, "Paste");
+        });
         ClickWindow(pText, wxMOUSE_BTN_RIGHT);
         HandlePendingEvents();
         EXPECT_EQ(NormalRange(ToUtf8(pText->GetValue().Mid(3))), NormalRange("AhKh,50:QQ"));
@@ -370,7 +380,9 @@ TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
             HandlePendingEvents();
             simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn));
             HandlePendingEvents();
-            EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)->GetCursor().IsSameAs(CHandRangeMatrix::GetCtrlCursor(c.nKind)));
+            EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)
+                            ->GetCursor()
+                            .IsSameAs(CHandRangeMatrix::GetCtrlCursor(c.nKind)));
         }
         simulator.KeyUp(WXK_CONTROL);
         simulator.MouseMove(CellCentre(dialog, 5, 5) + wxPoint(2, 0));
@@ -400,7 +412,8 @@ TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatri
         EXPECT_EQ(rcGrown.width, rcGrown.height);
         // The pane keeps its place beside the matrix.
         EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x, rcTabs.x);
-        EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x, dialog.GetCell(12, 12)->GetScreenRect().GetRight());
+        EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x,
+                  dialog.GetCell(12, 12)->GetScreenRect().GetRight());
         dialog.SetSize(minimum - wxSize(200, 200));
         HandlePendingEvents();
         EXPECT_GE(dialog.GetSize().x, minimum.x);

@@ -11,6 +11,7 @@ class CRangeEditorsInstalled : public ::testing::Environment
     void SetUp() override { InstallEVRangeEditors(); }
 };
 
-const ::testing::Environment* const s_pInstalled = ::testing::AddGlobalTestEnvironment(new CRangeEditorsInstalled);
+const ::testing::Environment* const s_pInstalled =
+    ::testing::AddGlobalTestEnvironment(new CRangeEditorsInstalled);
 
 } // namespace

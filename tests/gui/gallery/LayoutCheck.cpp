@@ -347,19 +347,21 @@ class CLayoutChecker
         const wxSize size = pWindow->GetSize();
         const wxSize text = pWindow->GetTextExtent(wxControl::RemoveMnemonics(pWindow->GetLabel()));
         if (size.x < best.x || size.y < text.y + 2)
-            Fault(pWindow, "needs " + SizeText(wxSize(best.x, text.y + 2)) + " for its text, has " +
-                               SizeText(size));
+            Fault(pWindow,
+                  "needs " + SizeText(wxSize(best.x, text.y + 2)) + " for its text, has " + SizeText(size));
     }
 
     // Every item the tree shows ends inside it.
     void CheckTreeItems(wxTreeCtrl* pTree)
     {
         const int nWidth = pTree->GetClientSize().x;
-        for (wxTreeItemId item = pTree->GetFirstVisibleItem(); item.IsOk(); item = pTree->GetNextVisible(item)) {
+        for (wxTreeItemId item = pTree->GetFirstVisibleItem(); item.IsOk();
+             item = pTree->GetNextVisible(item)) {
             wxRect rc;
             if (pTree->GetBoundingRect(item, rc, true) && rc.GetRight() >= nWidth)
                 Fault(pTree, "item \"" + Utf8(pTree->GetItemText(item)) + "\" ends at " +
-                                 std::to_string(rc.GetRight() + 1) + " in a tree of " + std::to_string(nWidth));
+                                 std::to_string(rc.GetRight() + 1) + " in a tree of " +
+                                 std::to_string(nWidth));
         }
     }
 
@@ -374,14 +376,16 @@ class CLayoutChecker
         pWindow->InvalidateBestSize();
         const int nChrome = std::max(0, pWindow->GetBestSize().x - nWidest);
         const int nSelection = choice.GetSelection();
-        const wxString strShown = nSelection == wxNOT_FOUND ? wxString() : choice.GetString(unsigned(nSelection));
+        const wxString strShown =
+            nSelection == wxNOT_FOUND ? wxString() : choice.GetString(unsigned(nSelection));
         const int nNeeded = pWindow->GetTextExtent(strShown).x + nChrome;
         if (nNeeded > pWindow->GetSize().x)
             Fault(pWindow, "shows \"" + Utf8(strShown) + "\" that needs " + std::to_string(nNeeded) +
                                " pixels in " + std::to_string(pWindow->GetSize().x));
     }
 
-    void CheckColumns(wxWindow* pWindow, const std::vector<std::pair<wxString, int>>& columns, int nClientWidth)
+    void CheckColumns(wxWindow* pWindow, const std::vector<std::pair<wxString, int>>& columns,
+                      int nClientWidth)
     {
         int nTotal = 0;
         for (const auto& [strTitle, nWidth] : columns) {
@@ -423,7 +427,8 @@ class CLayoutChecker
             const std::string strText = "\"" + Utf8(text.strText) + "\" (" + RectText(text.rcText) + ")";
             if (!rcClient.Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " over its edge (" + SizeText(size) + ")");
-            else if (text.bClipped && !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
+            else if (text.bClipped &&
+                     !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
             if (text.rcText.height < kMinTextHeight)
                 Fault(pWindow, "draws " + strText + " too small to read");

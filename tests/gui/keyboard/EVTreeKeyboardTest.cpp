@@ -48,7 +48,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
     const auto pointInto = [](wxWindow* pWindow, bool bCorner = false) {
         const wxRect rc = pWindow->GetScreenRect();
         wxUIActionSimulator().MouseMove(bCorner ? wxPoint(rc.GetRight() - 8, rc.GetBottom() - 8)
-                                               : wxPoint(rc.x + rc.width / 2, rc.y + 8));
+                                                : wxPoint(rc.x + rc.width / 2, rc.y + 8));
         HandlePendingEvents();
     };
     pointInto(pView, true);

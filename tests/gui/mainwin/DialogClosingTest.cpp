@@ -65,7 +65,8 @@ class DialogClosingTest : public CMainFrameFixture
 // A calculation in the hand-range calculator, as a user starts it: bounds typed, Calculate clicked.
 void CalculateHandRange(wxDialog& dialog)
 {
-    for (const auto& [nId, pszText] : {std::pair{IDC_RC_EQUITY_FROM, "35"}, std::pair{IDC_RC_EQUITY_TO, "100"}}) {
+    for (const auto& [nId, pszText] :
+         {std::pair{IDC_RC_EQUITY_FROM, "35"}, std::pair{IDC_RC_EQUITY_TO, "100"}}) {
         auto* pField = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(nId));
         ASSERT_NE(pField, nullptr);
         ASSERT_TRUE(ClickIntoField(pField));
@@ -145,8 +146,9 @@ TEST_F(DialogClosingTest, EquityTrainerClosesWithEscapeAndWithItsCloseButton)
         ASSERT_NE(pTrainer, nullptr);
         wxWeakRef<wxDialog> pWeak(pTrainer);
         pTrainer->Raise();
-        WaitFor([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == pTrainer; },
-                2000);
+        WaitFor(
+            [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == pTrainer; },
+            2000);
         HandlePendingEvents();
         Close(*pTrainer, closeBy, wxID_CANCEL);
         EXPECT_TRUE(WaitFor([&] { return !pWeak || !pWeak->IsShown(); }, 3000));

@@ -396,7 +396,8 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
         // What the X server shows, whatever the toolkit's flags say.
         bProgressVisible = false;
         for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow); pTop && pTop->GetLabel() == strProgress)
+            if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow);
+                pTop && pTop->GetLabel() == strProgress)
                 bProgressVisible = bProgressVisible || CWindowManager::FindWindow(pTop) != 0;
         SaveScreenshot("calculation-message.png");
         ClickWindow(box.FindWindow(IDOK));

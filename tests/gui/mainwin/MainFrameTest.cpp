@@ -219,9 +219,15 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
         bool bEnabled;
     };
     const Case aCases[] = {
-        {ID_FILE_LOAD, true},      {ID_FILE_SAVE, true},           {ID_APP_EXIT, true},
-        {ID_SHORTHANDED, true},    {ID_FORBIDDEN_PROCESSES, true}, {ID_HISTORY, true},
-        {ID_SETTINGS, true},       {ID_EV_CALCULATION, true},     {ID_EDIT_UNDO, false},
+        {ID_FILE_LOAD, true},
+        {ID_FILE_SAVE, true},
+        {ID_APP_EXIT, true},
+        {ID_SHORTHANDED, true},
+        {ID_FORBIDDEN_PROCESSES, true},
+        {ID_HISTORY, true},
+        {ID_SETTINGS, true},
+        {ID_EV_CALCULATION, true},
+        {ID_EDIT_UNDO, false},
         {ID_HAND_RANKING_EDITOR, true},
         {ID_BOARD_MANAGER, true},
     };

@@ -76,8 +76,9 @@ TEST_F(MainWindowSizeTest, FourStartsKeepTheStoredSize)
         aSizes.back() += " shown " + std::to_string(szShown.x) + "x" + std::to_string(szShown.y);
     }
     SaveScreenshot("main-window-fourth-start.png");
-    const std::string strExpected = std::to_string(szStoredClient.x) + "x" + std::to_string(szStoredClient.y) +
-                                    " shown " + std::to_string(szStored.x) + "x" + std::to_string(szStored.y);
+    const std::string strExpected = std::to_string(szStoredClient.x) + "x" +
+                                    std::to_string(szStoredClient.y) + " shown " +
+                                    std::to_string(szStored.x) + "x" + std::to_string(szStored.y);
     EXPECT_EQ(aSizes, std::vector<std::string>(4, strExpected));
     // The window stands on the work area.
     const wxRect rcWork = App().m_rcVirtualScreen;
@@ -120,17 +121,18 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
         const long nPid = wxExecute(ToWx(GetProgramFilePath("brantel")), wxEXEC_ASYNC, nullptr, &environment);
         ASSERT_GT(nPid, 0);
         std::string strWindow;
-        WaitFor([&] {
-            strWindow = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(nPid) +
-                                      " --name '^Brantel$'");
-            return !strWindow.empty();
-        }, 15000);
+        WaitFor(
+            [&] {
+                strWindow = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(nPid) +
+                                          " --name '^Brantel$'");
+                return !strWindow.empty();
+            },
+            15000);
         RunEventsFor(2000);
         const std::string strGeometry =
             CommandOutput("xdotool getwindowgeometry " + strWindow.substr(0, strWindow.find('\n')));
-        aShown.push_back(strGeometry.substr(strGeometry.find("Geometry:") == std::string::npos
-                                                ? 0
-                                                : strGeometry.find("Geometry:")));
+        aShown.push_back(strGeometry.substr(
+            strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
         ::kill(static_cast<pid_t>(nPid), SIGTERM);
         WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, 10000);
         // The [Global] keys of the started program's own Brantel.ini.

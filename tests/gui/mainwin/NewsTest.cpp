@@ -178,7 +178,8 @@ TEST_F(NewsTest, UpdateCheckAtStartOffersOnlyANewerVersion)
                 // The splash window goes before the offer shows.
                 bSplashClosed = true;
                 for (wxWindow* pWindow : wxTopLevelWindows)
-                    if (dynamic_cast<wxSplashScreen*>(pWindow) && !wxTheApp->IsScheduledForDestruction(pWindow))
+                    if (dynamic_cast<wxSplashScreen*>(pWindow) &&
+                        !wxTheApp->IsScheduledForDestruction(pWindow))
                         bSplashClosed = false;
                 ClickWindow(dialog.FindWindow(CUpdateAvailableDialog::IDC_REMIND));
                 PressButton(&dialog, IDOK);

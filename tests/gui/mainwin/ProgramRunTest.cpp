@@ -87,8 +87,8 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
     ASSERT_TRUE(program.IsStarted());
     const double dSilent = program.WaitForMainWindow();
     ASSERT_GE(dSilent, 0);
-    std::printf("main window mapped after %.1f s with the port closed, %.1f s with a silent server\n", dClosed,
-                dSilent);
+    std::printf("main window mapped after %.1f s with the port closed, %.1f s with a silent server\n",
+                dClosed, dSilent);
     // The window stands while the program still waits for the server's answer.
     ASSERT_TRUE(WaitFor([&] { return server.TakeConnection(); }, 10000));
     EXPECT_TRUE(server.IsConnectionOpen());

@@ -43,9 +43,9 @@ class SettingsDialogTest : public ::testing::Test
         App().m_nAllowMatrixResizing = 1;
         App().m_nSaveRangesOnlyAtEnd = 1;
         CIniProfile& ini = *App().m_pIniProfile;
-        for (const char* pszKey : {"EvaluationTime", "EvaluationTime2", "EvaluationTime3", "Decimals",
-                                   "DecimalsPercentages", "ReEvalIfBoardChanged", "ReEvalIfRangeChanged",
-                                   "AllowMatrixResizing", "SaveRangesOnlyAtEnd"})
+        for (const char* pszKey :
+             {"EvaluationTime", "EvaluationTime2", "EvaluationTime3", "Decimals", "DecimalsPercentages",
+              "ReEvalIfBoardChanged", "ReEvalIfRangeChanged", "AllowMatrixResizing", "SaveRangesOnlyAtEnd"})
             ini.WriteString("Global", pszKey, "");
     }
 };
@@ -79,9 +79,11 @@ TEST_F(SettingsDialogTest, OkWritesTheNineKeysAndTheMembers)
         const char* pszKey;
         int nValue;
     };
-    const Key aKeys[] = {{"EvaluationTime", 10}, {"EvaluationTime2", 45},     {"EvaluationTime3", 30},
-                         {"Decimals", 4},        {"DecimalsPercentages", 3}, {"ReEvalIfBoardChanged", 1},
-                         {"ReEvalIfRangeChanged", 1}, {"AllowMatrixResizing", 1}, {"SaveRangesOnlyAtEnd", 0}};
+    const Key aKeys[] = {{"EvaluationTime", 10},      {"EvaluationTime2", 45},
+                         {"EvaluationTime3", 30},     {"Decimals", 4},
+                         {"DecimalsPercentages", 3},  {"ReEvalIfBoardChanged", 1},
+                         {"ReEvalIfRangeChanged", 1}, {"AllowMatrixResizing", 1},
+                         {"SaveRangesOnlyAtEnd", 0}};
     for (const Key& key : aKeys)
         EXPECT_EQ(App().m_pIniProfile->GetInt("Global", key.pszKey, -99), key.nValue) << key.pszKey;
     EXPECT_EQ(App().m_nEvaluationTime2, 45);
@@ -119,7 +121,8 @@ TEST_F(SettingsDialogTest, NegativeMainWindowTimeBecomesZeroWhileTyping)
         TypeKeys("-5");
         WaitFor([&] { return pMain->GetTextValue() == "0"; }, 1000);
         strMain = pMain->GetTextValue();
-        bFocusKept = pMain->HasFocus() || (wxWindow::FindFocus() && wxWindow::FindFocus()->GetParent() == pMain);
+        bFocusKept =
+            pMain->HasFocus() || (wxWindow::FindFocus() && wxWindow::FindFocus()->GetParent() == pMain);
         ClickWindow(pHeatmap, wxMOUSE_BTN_LEFT, wxPoint(10, pHeatmap->GetSize().y / 2));
         PressKey('a', wxMOD_CONTROL);
         TypeKeys("-5");

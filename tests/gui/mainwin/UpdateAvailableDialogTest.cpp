@@ -28,9 +28,9 @@ TEST(UpdateAvailableDialogTest, EachChoiceActs)
     CIniProfile& ini = *GetBrantelApp()->m_pIniProfile;
     struct Case
     {
-        int nButton;   // radio to choose, 0 for Cancel
-        bool bGoesOn;  // the start-up continues
-        bool bOpened;  // the download page was opened
+        int nButton;  // radio to choose, 0 for Cancel
+        bool bGoesOn; // the start-up continues
+        bool bOpened; // the download page was opened
         const char* pszSuppressed;
     };
     const Case aCases[] = {
@@ -65,7 +65,9 @@ TEST(UpdateAvailableDialogTest, EachChoiceActs)
         EXPECT_EQ(bGoesOn, c.bGoesOn);
         EXPECT_EQ(!strOpened.empty(), c.bOpened);
         EXPECT_EQ(ini.GetString("Global", "SuppressUpdateVersion", ""), c.pszSuppressed);
-        EXPECT_EQ(strInstalledLine, "You are currently running version \x1b" "E2.3.0.0\x1b" "F of the Brantel");
+        EXPECT_EQ(strInstalledLine, "You are currently running version \x1b"
+                                    "E2.3.0.0\x1b"
+                                    "F of the Brantel");
         EXPECT_EQ(strSuppressLabel, "Don't remind me of version 2.3.0.1 again.");
     }
     // A suppressed version is not offered again (no dialog opens); a newer one is.

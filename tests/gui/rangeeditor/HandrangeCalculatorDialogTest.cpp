@@ -166,8 +166,6 @@ TEST_F(HandrangeCalculatorDialogTest, StopKeepsTheHandsFoundAndSaysTheResultIsIn
     PressButton(&dialog, IDC_RC_CANCEL);
 }
 
-
-
 TEST_F(HandrangeCalculatorDialogTest, SpinArrowsStepByHalfAPercentAndPushTheOtherBound)
 {
     auto pDialog = Open("AA,KK,AKs", {"", "QQ+"}, 0);

@@ -54,8 +54,9 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     // A range without combination values: "Export EV" is disabled though restored checked.
     EXPECT_FALSE(pDialog->FindWindow(CHandrangeMatrixExportDialog::IDC_EV)->IsEnabled());
     EXPECT_EQ(pDialog->GetExportFilePath(), (m_folder / "Brantel hand range matrix.csv").string());
-    for (const int nId : {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
-                          CHandrangeMatrixExportDialog::IDC_EV})
+    for (const int nId :
+         {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
+          CHandrangeMatrixExportDialog::IDC_EV})
         EXPECT_TRUE(dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId))->GetValue()) << nId;
     SaveScreenshot(pDialog, "matrix-export");
 
@@ -78,7 +79,8 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     recorder.QueueAnswer(IDNO);
     PressButton(pDialog, IDOK);
     ASSERT_EQ(recorder.GetBoxes().size(), 1U);
-    EXPECT_EQ(recorder.GetLastText(), "This hand range matrix file [" + strPath + "] already exist, overwrite?");
+    EXPECT_EQ(recorder.GetLastText(),
+              "This hand range matrix file [" + strPath + "] already exist, overwrite?");
     ASSERT_TRUE(ReadFileBytes(strPath, strBytes));
     EXPECT_EQ(strBytes, "old");
     recorder.Clear();
@@ -91,12 +93,14 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     Ini().WriteString("Global", "DirectoryHandrangeMatrixExport", (m_folder / "missing").string());
     recorder.Clear();
     PressButton(pDialog, IDOK);
-    EXPECT_EQ(recorder.GetLastText(),
-              "Cannot open the file [" + (m_folder / "missing" / "Brantel hand range matrix.csv").string() + "]");
+    EXPECT_EQ(recorder.GetLastText(), "Cannot open the file [" +
+                                          (m_folder / "missing" / "Brantel hand range matrix.csv").string() +
+                                          "]");
 
     // Boxes off: Export disabled; the states are kept.
-    for (const int nId : {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
-                          CHandrangeMatrixExportDialog::IDC_EV}) {
+    for (const int nId :
+         {CHandrangeMatrixExportDialog::IDC_WEIGHTS, CHandrangeMatrixExportDialog::IDC_ONLY_MARKED,
+          CHandrangeMatrixExportDialog::IDC_EV}) {
         auto* pBox = dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId));
         pBox->SetValue(false);
     }
@@ -131,11 +135,13 @@ class RangeExportDialogTest : public ::testing::Test
         m_pSource = new CTreeCtrlEx(m_pFrame, 4711);
         const wxTreeItemId hidden = m_pSource->GetRootItem(); // the tree keeps a hidden root
         m_pSource->AppendItem(hidden, "Predefined", 0, 0, Data(RangeTreeItemData::kPredefined, "", "", ""));
-        const wxTreeItemId user =
-            m_pSource->AppendItem(hidden, "User-defined ranges", 5, 5, Data(RangeTreeItemData::kUserRoot, "", "", ""));
-        const wxTreeItemId limp = m_pSource->AppendItem(user, "Limp", 5, 5, Data(RangeTreeItemData::kUserFolder, "", "", ""));
-        const wxTreeItemId small = m_pSource->AppendItem(limp, "Small (16 combos)", 8, 8,
-                                                         Data(RangeTreeItemData::kUserRange, "22-55", " (16 combos)", "first\r\nsecond"));
+        const wxTreeItemId user = m_pSource->AppendItem(hidden, "User-defined ranges", 5, 5,
+                                                        Data(RangeTreeItemData::kUserRoot, "", "", ""));
+        const wxTreeItemId limp =
+            m_pSource->AppendItem(user, "Limp", 5, 5, Data(RangeTreeItemData::kUserFolder, "", "", ""));
+        const wxTreeItemId small = m_pSource->AppendItem(
+            limp, "Small (16 combos)", 8, 8,
+            Data(RangeTreeItemData::kUserRange, "22-55", " (16 combos)", "first\r\nsecond"));
         m_pSource->AppendItem(small, "group", 2, 2, Data(RangeTreeItemData::kGroupEntry, "22", "", ""));
         m_pSource->AppendItem(user, "Empty", 5, 5, Data(RangeTreeItemData::kUserFolder, "", "", ""));
     }
@@ -147,7 +153,8 @@ class RangeExportDialogTest : public ::testing::Test
         HandlePendingEvents();
     }
     static CIniProfile& Ini() { return TestWindowContext().Store(); }
-    static RangeTreeItemData* Data(int nKind, const char* pszRange, const char* pszSuffix, const char* pszNote)
+    static RangeTreeItemData* Data(int nKind, const char* pszRange, const char* pszSuffix,
+                                   const char* pszNote)
     {
         auto* pData = new RangeTreeItemData;
         pData->m_nKind = nKind;

@@ -46,8 +46,9 @@ class HandrankingEditDialogTest : public ::testing::Test
     {
         wxUIActionSimulator simulator;
         const wxRect rcSource = m_pDialog->GetCell(nSource)->GetScreenRect();
-        const wxPoint to = nTarget >= 0 ? m_pDialog->GetCell(nTarget)->GetScreenRect().GetPosition() + wxPoint(10, 10)
-                                        : m_pDialog->GetScreenRect().GetPosition() + wxPoint(20, 20);
+        const wxPoint to = nTarget >= 0
+                               ? m_pDialog->GetCell(nTarget)->GetScreenRect().GetPosition() + wxPoint(10, 10)
+                               : m_pDialog->GetScreenRect().GetPosition() + wxPoint(20, 20);
         simulator.MouseMove(rcSource.GetPosition() + wxPoint(10, 10));
         HandlePendingEvents();
         simulator.MouseDown();
@@ -104,7 +105,7 @@ TEST_F(HandrankingEditDialogTest, OwnCellAndOutsideChangeNothingButPushAnUndoSte
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(m_pDialog->GetUndoStack().GetSize(), 1);
     EXPECT_TRUE(m_pDialog->GetRedoStack().IsEmpty()); // a new drag empties the redo stack
-    Drag(40, -1); // released outside the matrix
+    Drag(40, -1);                                     // released outside the matrix
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(m_pDialog->GetUndoStack().GetSize(), 2);
     (void)afterFirst;
@@ -249,7 +250,8 @@ TEST_F(HandrankingEditDialogTest, Screenshot)
     const wxRect rcFirst = m_pDialog->GetCell(0)->GetRect();
     const wxRect rcLast = m_pDialog->GetCell(168)->GetRect();
     EXPECT_EQ(rcFirst.width, rcFirst.height);
-    EXPECT_LT(rcLast.GetBottom(), m_pDialog->FindWindow(CHandrankingEditDialog::IDC_EDIT_TEXT)->GetRect().GetTop());
+    EXPECT_LT(rcLast.GetBottom(),
+              m_pDialog->FindWindow(CHandrankingEditDialog::IDC_EDIT_TEXT)->GetRect().GetTop());
     m_pDialog->SetSize(m_pDialog->GetSize() + wxSize(130, 130));
     HandlePendingEvents();
     EXPECT_GT(m_pDialog->GetCell(0)->GetRect().width, rcFirst.width);

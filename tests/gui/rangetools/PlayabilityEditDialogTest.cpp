@@ -156,7 +156,9 @@ TEST_F(PlayabilityEditDialogTest, PickUpAndDragPaintCells)
         ClickWindow(dialog.GetCell(12, 12), wxMOUSE_BTN_LEFT, wxPoint(8, 8));
         EXPECT_DOUBLE_EQ(dialog.GetCell(12, 12)->m_dValue, dHeld);
         wxUIActionSimulator simulator;
-        const auto at = [&](int r, int c) { return dialog.GetCell(r, c)->GetScreenRect().GetPosition() + wxPoint(8, 8); };
+        const auto at = [&](int r, int c) {
+            return dialog.GetCell(r, c)->GetScreenRect().GetPosition() + wxPoint(8, 8);
+        };
         simulator.MouseMove(at(5, 2));
         HandlePendingEvents();
         simulator.MouseDown();
@@ -201,10 +203,18 @@ TEST_F(PlayabilityEditDialogTest, PlusAndMinusStepTheFocusedCell)
     const Case aCases[] = {
         {"offset, + twice", false, {{'=', wxMOD_SHIFT}, {'=', wxMOD_SHIFT}}, 2, 7, 0.2},
         {"offset, - once", false, {{'-', wxMOD_NONE}}, 2, 7, -0.1},
-        {"percentage, right, then number-pad +", true, {{WXK_RIGHT, wxMOD_NONE}, {WXK_NUMPAD_ADD, wxMOD_NONE}}, 2, 8,
+        {"percentage, right, then number-pad +",
+         true,
+         {{WXK_RIGHT, wxMOD_NONE}, {WXK_NUMPAD_ADD, wxMOD_NONE}},
+         2,
+         8,
          1.0},
-        {"percentage, down, then - twice", true, {{WXK_DOWN, wxMOD_NONE}, {'-', wxMOD_NONE}, {'-', wxMOD_NONE}}, 3,
-         7, -2.0},
+        {"percentage, down, then - twice",
+         true,
+         {{WXK_DOWN, wxMOD_NONE}, {'-', wxMOD_NONE}, {'-', wxMOD_NONE}},
+         3,
+         7,
+         -2.0},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
@@ -385,8 +395,9 @@ TEST_F(PlayabilityEditDialogTest, ExportToAnUpperCaseTxtPathWritesAProfileFile)
             ASSERT_EQ(boxes.GetBoxes().size(), 2u);
             EXPECT_TRUE(boxes.GetBoxes()[0].strText.Contains(c.bZude ? "This ZUDE custom factor file ["
                                                                      : "This playability file ["));
-            EXPECT_TRUE(boxes.GetLastText().Contains(c.bZude ? "ZUDE custom factors successfully written"
-                                                             : "Userdefined playability profiles successfully"));
+            EXPECT_TRUE(boxes.GetLastText().Contains(c.bZude
+                                                         ? "ZUDE custom factors successfully written"
+                                                         : "Userdefined playability profiles successfully"));
         });
         std::string strBytes;
         ASSERT_TRUE(ReadFileBytes(strPath, strBytes));
@@ -431,8 +442,9 @@ TEST_F(PlayabilityEditDialogTest, ChooserShowsEveryProfileWhole)
         SaveWindowShot(&dialog, "playability-chooser");
         // The keyboard goes to the box as it does when the window manager activates the dialog.
         dialog.Raise();
-        WaitFor([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; },
-                2000);
+        WaitFor(
+            [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; },
+            2000);
         PressKey(WXK_ESCAPE);
         EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 2000));
     });

@@ -37,12 +37,12 @@ TEST(TextEditBoardsDialogTest, TypedTextIsNormalisedAndAddFollowsValidity)
     };
     const Step aSteps[] = {
         {"as", "As", false},
-        {" kd", "AsKd", false},           // two cards
-        {",7c", "AsKd7c", true},          // comma and blank vanish while typing
-        {"/", "AsKd7c/", true},           // a slash alone: no dead cards
-        {"2", "AsKd7c/2", false},         // odd dead part
+        {" kd", "AsKd", false},   // two cards
+        {",7c", "AsKd7c", true},  // comma and blank vanish while typing
+        {"/", "AsKd7c/", true},   // a slash alone: no dead cards
+        {"2", "AsKd7c/2", false}, // odd dead part
         {"h", "AsKd7c/2h", true},
-        {"\n", "AsKd7c/2h\n", true},      // an empty line is ignored
+        {"\n", "AsKd7c/2h\n", true}, // an empty line is ignored
         {"2h 2d 2s", "AsKd7c/2h\n2h2d2s", true},
         {"/as", "AsKd7c/2h\n2h2d2s/As", true},
         {"as", "AsKd7c/2h\n2h2d2s/AsAs", false}, // a card twice
@@ -102,10 +102,12 @@ template <class TDialog> void ExpectLayoutFollowsResize(TDialog& dialog, const w
     const wxSize delta = dialog.GetClientSize() - clientBefore;
     EXPECT_EQ(Field(dialog)->GetRect(), wxRect(rcField.GetPosition(), rcField.GetSize() + delta));
     EXPECT_EQ(dialog.FindWindow(IDOK)->GetRect(), wxRect(rcOK.GetPosition() + delta, rcOK.GetSize()));
-    EXPECT_EQ(dialog.FindWindow(IDCANCEL)->GetRect(), wxRect(rcCancel.GetPosition() + delta, rcCancel.GetSize()));
+    EXPECT_EQ(dialog.FindWindow(IDCANCEL)->GetRect(),
+              wxRect(rcCancel.GetPosition() + delta, rcCancel.GetSize()));
     // Nothing overlaps: the field ends above the buttons, OK ends left of Cancel.
     EXPECT_LT(Field(dialog)->GetRect().GetBottom(), dialog.FindWindow(IDOK)->GetRect().GetTop());
-    EXPECT_LT(dialog.FindWindow(IDOK)->GetRect().GetRight(), dialog.FindWindow(IDCANCEL)->GetRect().GetLeft());
+    EXPECT_LT(dialog.FindWindow(IDOK)->GetRect().GetRight(),
+              dialog.FindWindow(IDCANCEL)->GetRect().GetLeft());
 }
 
 TEST(TextInputDialogsTest, AResizedDialogKeepsTheFieldCornerAndTheButtonsInTheCorner)

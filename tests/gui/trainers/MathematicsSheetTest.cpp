@@ -45,7 +45,10 @@ class MathematicsSheetTest : public ::testing::Test
         HandlePendingEvents();
         return pNotebook->GetPage(static_cast<size_t>(nPage));
     }
-    static wxTextCtrl* Field(wxWindow* pPage, int nId) { return static_cast<wxTextCtrl*>(pPage->FindWindow(nId)); }
+    static wxTextCtrl* Field(wxWindow* pPage, int nId)
+    {
+        return static_cast<wxTextCtrl*>(pPage->FindWindow(nId));
+    }
     static wxString Result(wxWindow* pPage, int nId) { return pPage->FindWindow(nId)->GetLabel(); }
 
     // Selects the field's text with a click and Ctrl+A and types over it.
@@ -78,14 +81,10 @@ TEST_F(MathematicsSheetTest, EveryPageShowsItsDefaultsAndResults)
         const char* pszShown;
     };
     const Case aCases[] = {
-        {0, IDC_MATH_FOLD_FREQUENCY, "66.7 %"},
-        {1, IDC_MATH_ODDS, "22.5 "},
-        {1, IDC_MATH_PROBABILITY, "4.3 %"},
-        {2, IDC_MATH_OVERCARD_RESULT, "0.000 %"},
-        {3, IDC_MATH_EXPECTED_VALUE, "-0.441"},
-        {3, IDC_MATH_BREAK_EVEN, "48.193"},
-        {4, IDC_MATH_STACK_RESULT, "17.54 %"},
-        {5, IDC_MATH_STACK_RESULT, "18.0 BB"},
+        {0, IDC_MATH_FOLD_FREQUENCY, "66.7 %"}, {1, IDC_MATH_ODDS, "22.5 "},
+        {1, IDC_MATH_PROBABILITY, "4.3 %"},     {2, IDC_MATH_OVERCARD_RESULT, "0.000 %"},
+        {3, IDC_MATH_EXPECTED_VALUE, "-0.441"}, {3, IDC_MATH_BREAK_EVEN, "48.193"},
+        {4, IDC_MATH_STACK_RESULT, "17.54 %"},  {5, IDC_MATH_STACK_RESULT, "18.0 BB"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszShown);

@@ -115,9 +115,12 @@ TEST(FileIOTest, HeadReadsGiveTheFirstBytesOfRegularFilesOnly)
         const char* pszBytes;
     };
     const Case aCases[] = {
-        {"page.html", 4, FileReadResult::Ok, "0123"},        {"page.html", 10, FileReadResult::Ok, "0123456789"},
-        {"page.html", 99, FileReadResult::Ok, "0123456789"}, {"missing", 4, FileReadResult::Missing, ""},
-        {"fifo", 4, FileReadResult::NotAFile, ""},           {"", 4, FileReadResult::NotAFile, ""},
+        {"page.html", 4, FileReadResult::Ok, "0123"},
+        {"page.html", 10, FileReadResult::Ok, "0123456789"},
+        {"page.html", 99, FileReadResult::Ok, "0123456789"},
+        {"missing", 4, FileReadResult::Missing, ""},
+        {"fifo", 4, FileReadResult::NotAFile, ""},
+        {"", 4, FileReadResult::NotAFile, ""},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(c.pszName) + " " + std::to_string(c.nMax));
@@ -149,10 +152,13 @@ TEST(EncodingTest, NamesAreCutBetweenCharacters)
     };
     const Inner inner[] = {
         {"[Th\xC3\xA9me]", "Th\xC3\xA9me"},
-        {"[Th\xC3\xA9", "Th"},              // no "]": the last character goes, not half of it
+        {"[Th\xC3\xA9", "Th"}, // no "]": the last character goes, not half of it
         {"[\xE2\x99\xA5", ""},
-        {"\xE2\x99\xA5" "ab" "\xE2\x99\xA5", "ab"},
-        {"[a\xFC", "a"},                     // Windows-1252 byte: one character
+        {"\xE2\x99\xA5"
+         "ab"
+         "\xE2\x99\xA5",
+         "ab"},
+        {"[a\xFC", "a"}, // Windows-1252 byte: one character
         {"[", ""},
         {"", ""},
     };
@@ -257,8 +263,8 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
     ASSERT_EQ(::flock(fdBusy, LOCK_EX), 0); // a write still running
 
     EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1);
-    const std::set<std::string> expected = {"Brantel.ini",        "notes.tmp",          "short.tmpAb12C",
-                                            "sign.tmpAb12C!",     "folder.tmpAb12Cd",   "link.tmpAb12Cd",
+    const std::set<std::string> expected = {"Brantel.ini",          "notes.tmp",        "short.tmpAb12C",
+                                            "sign.tmpAb12C!",       "folder.tmpAb12Cd", "link.tmpAb12Cd",
                                             "History.ini.tmpAb12Cd"};
     EXPECT_EQ(names(), expected);
     ::close(fdBusy);

@@ -14,7 +14,8 @@ class HttpClientTest : public ::testing::Test
     void SetUp() override
     {
         m_strFolder = CTestEnvironment::MakeScratchFolder("http");
-        ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/feed.ini", "Version=5\rFile=http://127.0.0.1/news.html\r\r"));
+        ASSERT_TRUE(
+            WriteFileAtomic(m_strFolder + "/feed.ini", "Version=5\rFile=http://127.0.0.1/news.html\r\r"));
         ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/long.html", std::string(2000, 'x') + "END"));
     }
     std::string m_strFolder;
@@ -50,7 +51,8 @@ TEST_F(HttpClientTest, RefusedAndSilentServersEndWithinTheTimeOut)
     options.nConnectTimeoutMs = 1000;
     options.nTotalTimeoutMs = 1500;
     std::string strBody = "stale";
-    EXPECT_EQ(HttpGet("http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "/feed.ini", options, strBody),
+    EXPECT_EQ(HttpGet("http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "/feed.ini", options,
+                      strBody),
               EHttpResult::Failed);
     EXPECT_EQ(strBody, "");
     loopback::CSilentServer silent;
@@ -66,10 +68,14 @@ TEST(HttpUrlTest, OnlyWebUrlsAreFetched)
         bool bWeb;
     };
     const Case aCases[] = {
-        {"http://example.invalid/feed.ini", true}, {"HTTPS://example.invalid/", true},
-        {"file:///etc/passwd", false},             {"ftp://example.invalid/x", false},
-        {"javascript:alert(1)", false},            {"http://", false},
-        {"http:///path", false},                   {"http://host/a b", false},
+        {"http://example.invalid/feed.ini", true},
+        {"HTTPS://example.invalid/", true},
+        {"file:///etc/passwd", false},
+        {"ftp://example.invalid/x", false},
+        {"javascript:alert(1)", false},
+        {"http://", false},
+        {"http:///path", false},
+        {"http://host/a b", false},
         {"", false},
     };
     for (const Case& c : aCases) {

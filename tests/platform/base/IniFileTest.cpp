@@ -150,8 +150,8 @@ TEST(CIniFileTest, RefusesTextsThatWouldNotReadBack)
         {"S", "  ", "v"},
         {"", "k", "v"},
         {"S\nT", "k", "v"},
-        {"S", "k", "J\xFCrgen"},     // not UTF-8: would read back as Windows-1252 "J\u00FCrgen"
-        {"S", "k", "\xE2\x99"},     // half a character
+        {"S", "k", "J\xFCrgen"}, // not UTF-8: would read back as Windows-1252 "J\u00FCrgen"
+        {"S", "k", "\xE2\x99"},  // half a character
         {"S\xC3", "k", "v"},
         {"S", "k\xFF", "v"},
     };

@@ -58,7 +58,8 @@ TEST(NetworkWorkerTest, JobsRunOffTheCallersThreadAndStopCancelsThem)
 {
     CNetworkWorker worker;
     std::promise<std::thread::id> ran;
-    ASSERT_TRUE(worker.Post([&](const CCancelFlag&) { ran.set_value(std::this_thread::get_id()); }, CCancelFlag()));
+    ASSERT_TRUE(
+        worker.Post([&](const CCancelFlag&) { ran.set_value(std::this_thread::get_id()); }, CCancelFlag()));
     std::future<std::thread::id> ranOn = ran.get_future();
     ASSERT_EQ(ranOn.wait_for(10s), std::future_status::ready);
     EXPECT_NE(ranOn.get(), std::this_thread::get_id());

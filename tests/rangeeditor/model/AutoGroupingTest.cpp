@@ -30,12 +30,13 @@ std::set<int> Expected(const AutomaticGroupingGroup& group, const CHandRangeBase
     std::set<int> slots;
     for (int s : Slots(entire)) {
         HandCategoryInfo info;
-        ClassifyHand(SlotRank1(s), SlotSuit1(s), SlotRank2(s), SlotSuit2(s), b[0], b[1], b[2], b[3], b[4], b[5], b[6],
-                     b[7], b[8], b[9], info);
+        ClassifyHand(SlotRank1(s), SlotSuit1(s), SlotRank2(s), SlotSuit2(s), b[0], b[1], b[2], b[3], b[4],
+                     b[5], b[6], b[7], b[8], b[9], info);
         if (info.GetMadeHandCode() < 0)
             continue; // a hole card on the board
         for (int e = 0; e < group.m_nEntryCount; ++e)
-            if (!group.GetEntry(e).m_strCondition.empty() && group.GetEntry(e).m_Filter.m_Condition.Holds(info)) {
+            if (!group.GetEntry(e).m_strCondition.empty() &&
+                group.GetEntry(e).m_Filter.m_Condition.Holds(info)) {
                 slots.insert(s);
                 break;
             }
@@ -92,7 +93,8 @@ TEST(AutoGroupingTest, StopsAtSixteenSubgroupsAndKeepsColoursWithoutTheOption)
         std::ofstream file(strPath);
         file << "[Ten]\n";
         for (int j = 0; j < 10; ++j)
-            file << "Group " << j << ";" << j * 20 << ";0;0;1\n.Entry;" << j * 20 << ";0;0;1;" << 119 + j << "\n";
+            file << "Group " << j << ";" << j * 20 << ";0;0;1\n.Entry;" << j * 20 << ";0;0;1;" << 119 + j
+                 << "\n";
     }
     const CAutomaticGrouping ten(strPath);
     ASSERT_EQ(ten.m_Sections[0].m_nGroupCount, 10);

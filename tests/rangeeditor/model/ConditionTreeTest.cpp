@@ -111,7 +111,7 @@ TEST(ConditionTreeTest, FoldersSumTheirChildrenAndCheckedItemsCumulate)
     tree.Cumulate();
     EXPECT_DOUBLE_EQ(tree.GetItem(0).m_dCumulatedPercentage, 0); // not cumulating
     EXPECT_DOUBLE_EQ(tree.GetItem(1).m_dCumulatedPercentage, 30);
-    EXPECT_DOUBLE_EQ(tree.GetItem(2).m_dCumulatedPercentage, 0); // unchecked
+    EXPECT_DOUBLE_EQ(tree.GetItem(2).m_dCumulatedPercentage, 0);   // unchecked
     EXPECT_DOUBLE_EQ(tree.GetItem(3).m_dCumulatedPercentage, 100); // 30 + 80, capped
     // The drawn row: colour class, counts, the cumulated column only for cumulating items.
     const HandStrengthRowData row = tree.GetItem(1).ToRowData();

@@ -40,12 +40,13 @@ std::set<int> Slots(const CHandRangeBase& range)
 }
 
 // Exact equity of one hand text against the other range, dealt to the river.
-double ExactEquity(const std::string& strHand, const std::string& strOther, const std::string& strBoardAndDead)
+double ExactEquity(const std::string& strHand, const std::string& strOther,
+                   const std::string& strBoardAndDead)
 {
     EquityRanges ranges{strHand, strOther};
     double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
-    if (CalculateEquity(ranges, strBoardAndDead, 0, adEquity, adWin, adTie, nullptr, nullptr, EquityStreetRiver,
-                        nullptr) != 0)
+    if (CalculateEquity(ranges, strBoardAndDead, 0, adEquity, adWin, adTie, nullptr, nullptr,
+                        EquityStreetRiver, nullptr) != 0)
         return -1.0;
     return adEquity[0];
 }
@@ -68,9 +69,14 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
     {
         double dFrom, dTo, dBestFrom, dBestTo;
     };
-    for (const Case& c : std::vector<Case>{{35, 100, 0, 100}, {0, 50, 0, 100}, {40, 70, 0, 100},
-                                           {0, 100, 80, 100}, {20, 90, 0, 50}, {0, 100, 50, 50}}) {
-        SCOPED_TRACE(testing::Message() << c.dFrom << "-" << c.dTo << " best " << c.dBestFrom << "-" << c.dBestTo);
+    for (const Case& c : std::vector<Case>{{35, 100, 0, 100},
+                                           {0, 50, 0, 100},
+                                           {40, 70, 0, 100},
+                                           {0, 100, 80, 100},
+                                           {20, 90, 0, 50},
+                                           {0, 100, 50, 50}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.dFrom << "-" << c.dTo << " best " << c.dBestFrom << "-" << c.dBestTo);
         EquitySelectionInput input;
         input.otherRanges = {strOther};
         input.strBoard = strBoard;
@@ -85,7 +91,8 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
                 inSpan.emplace_back(e, s);
         std::sort(inSpan.begin(), inSpan.end());
         const int n = int(inSpan.size());
-        const int nLow = std::max(0, int(n * c.dBestFrom / 100)), nHigh = std::min(n, int(n * c.dBestTo / 100));
+        const int nLow = std::max(0, int(n * c.dBestFrom / 100)),
+                  nHigh = std::min(n, int(n * c.dBestTo / 100));
         std::set<int> expected;
         for (int i = nLow; i < nHigh; ++i)
             expected.insert(inSpan[size_t(i)].second);
@@ -98,7 +105,8 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
         auto edge = [&](int i) { return inSpan[size_t(std::clamp(i, 0, n - 1))].first; };
         for (int s : got)
             if (!expected.count(s)) {
-                EXPECT_LT(std::min(std::fabs(exact[s] - edge(nLow)), std::fabs(exact[s] - edge(nHigh - 1))), 1.0)
+                EXPECT_LT(std::min(std::fabs(exact[s] - edge(nLow)), std::fabs(exact[s] - edge(nHigh - 1))),
+                          1.0)
                     << ComboText(s);
             }
     }
@@ -127,8 +135,9 @@ TEST_F(EquitySelectionTest, PreflopClassesAgreeWithTheEngine)
     }
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_TRUE(expected.count("AA") && expected.count("AKo") && !expected.count("72o"));
-    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
-                               [](const EquityEntry& a, const EquityEntry& b) { return a.dEquity < b.dEquity; }));
+    EXPECT_TRUE(
+        std::is_sorted(entries.begin(), entries.end(),
+                       [](const EquityEntry& a, const EquityEntry& b) { return a.dEquity < b.dEquity; }));
 }
 
 TEST_F(EquitySelectionTest, SingleCombinationOpponentBlocksItsCards)
@@ -142,7 +151,8 @@ TEST_F(EquitySelectionTest, SingleCombinationOpponentBlocksItsCards)
     // AK without As, Ad and the board's Kh: Ah or Ac with Kd, Ks or Kc; plus the six nines.
     ASSERT_EQ(entries.size(), 12u);
     for (const EquityEntry& entry : entries)
-        EXPECT_TRUE(entry.strHand.find("As") == std::string::npos && entry.strHand.find("Ad") == std::string::npos)
+        EXPECT_TRUE(entry.strHand.find("As") == std::string::npos &&
+                    entry.strHand.find("Ad") == std::string::npos)
             << entry.strHand;
 }
 
@@ -217,7 +227,8 @@ TEST(EquityBandTest, BandPositionsAreTruncated)
         double dFrom, dTo;
         std::string strExpected;
     };
-    for (const Case& c : std::vector<Case>{{0, 100, "JJ-22"}, {80, 100, "JJ-TT"}, {50, 50, ""}, {15, 39, "44-33"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 100, "JJ-22"}, {80, 100, "JJ-TT"}, {50, 50, ""}, {15, 39, "44-33"}}) {
         CHandRangeBase result, expected;
         SelectEquityBand(entries, c.dFrom, c.dTo, result);
         expected.SetText(c.strExpected);
@@ -239,8 +250,9 @@ TEST(CompareDoublesTest, OrdersAscendingAndCallsUnorderedOrMissingValuesEqual)
         double dSecond;
         int nExpected;
     };
-    for (const Case& c : {Case{1.0, 2.0, -1}, Case{2.0, 1.0, 1}, Case{42.5, 42.5, 0}, Case{-0.0, 0.0, 0},
-                          Case{-dInf, dInf, -1}, Case{dNaN, 1.0, 0}, Case{1.0, dNaN, 0}, Case{dNaN, dNaN, 0}}) {
+    for (const Case& c :
+         {Case{1.0, 2.0, -1}, Case{2.0, 1.0, 1}, Case{42.5, 42.5, 0}, Case{-0.0, 0.0, 0},
+          Case{-dInf, dInf, -1}, Case{dNaN, 1.0, 0}, Case{1.0, dNaN, 0}, Case{dNaN, dNaN, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dFirst << " " << c.dSecond);
         EXPECT_EQ(CompareDoubles(&c.dFirst, &c.dSecond), c.nExpected);
     }

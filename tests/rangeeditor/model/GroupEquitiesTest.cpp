@@ -46,8 +46,9 @@ TEST_F(GroupEquitiesTest, OneOpponentGivesExactFiguresPerGroup)
     model.m_range.SetGroup(4, "QQ", CRangeWithGroups::kNoColor, 0);
     model.m_bRangeChanged2 = true;
     EvaluateGroupEquities(model, {"QhQd"}, "", "", 2, nullptr);
-    EXPECT_NEAR(model.m_range.GetGroupPercent1(1), 42.8352, 0.01); // the published AcKs vs QhQd, from the tables
-    EXPECT_DOUBLE_EQ(model.m_range.GetGroupPercent1(3), -1.0);      // no group
+    EXPECT_NEAR(model.m_range.GetGroupPercent1(1), 42.8352,
+                0.01);                                         // the published AcKs vs QhQd, from the tables
+    EXPECT_DOUBLE_EQ(model.m_range.GetGroupPercent1(3), -1.0); // no group
     EXPECT_FALSE(model.m_bRangeChanged2);
 
     // Dead cards take part: QQ against KK with Ks, Kh dead, against a sampled run of the same deal.
@@ -55,7 +56,8 @@ TEST_F(GroupEquitiesTest, OneOpponentGivesExactFiguresPerGroup)
     EXPECT_DOUBLE_EQ(model.m_range.GetGroupPercent1(1), -1.0); // AcKs holds a dead card
     EquityRanges ranges{"QQ", "KcKd"};
     double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
-    ASSERT_EQ(CalculateEquity(ranges, "|KsKh", 400000, adEquity, adWin, adTie, nullptr, nullptr, 2, nullptr), 0);
+    ASSERT_EQ(CalculateEquity(ranges, "|KsKh", 400000, adEquity, adWin, adTie, nullptr, nullptr, 2, nullptr),
+              0);
     EXPECT_NEAR(model.m_range.GetGroupPercent1(4), adEquity[0], 0.5);
     EXPECT_GT(model.m_range.GetGroupPercent1(4), 20.0); // no king left for KK's set: QQ above its 18 %
     EvaluateGroupEquities(model, {"AhAd"}, "", "", 2, nullptr);
@@ -79,7 +81,8 @@ TEST_F(GroupEquitiesTest, SeveralOpponentsRunPassesUntilStopped)
     for (int g : {0, 1}) {
         EquityRanges ranges{model.m_range.GetGroupText(g), "QQ", "JJ"};
         double adEquity[3] = {}, adWin[3] = {}, adTie[3] = {};
-        ASSERT_EQ(CalculateEquity(ranges, strBoard, 0, adEquity, adWin, adTie, nullptr, nullptr, 2, nullptr), 0);
+        ASSERT_EQ(CalculateEquity(ranges, strBoard, 0, adEquity, adWin, adTie, nullptr, nullptr, 2, nullptr),
+                  0);
         // 3 x 30,000 deals per group: within about four standard errors.
         EXPECT_NEAR(model.m_range.GetGroupPercent1(g), adEquity[0], 1.0) << g;
     }

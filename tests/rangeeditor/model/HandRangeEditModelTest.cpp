@@ -300,11 +300,13 @@ TEST(HandRangeEditModelTest, PressPaintsThePartsClassSets)
         {"ctrl right of the diagonal takes its row up to it", 0, 4, false, true, "ATs+"},
         {"ctrl left of the diagonal takes its column", 4, 0, false, true, "ATo+"},
         {"ctrl on K5s", 1, 9, false, true, "K5s+"},
-        {"shift on 77 takes row and column", 7, 7, true, false, "77,A7s,K7s,Q7s,J7s,T7s,97s,87s,76s,75s,74s,73s,72s,"
-                                                               "A7o,K7o,Q7o,J7o,T7o,97o,87o,76o,75o,74o,73o,72o"},
+        {"shift on 77 takes row and column", 7, 7, true, false,
+         "77,A7s,K7s,Q7s,J7s,T7s,97s,87s,76s,75s,74s,73s,72s,"
+         "A7o,K7o,Q7o,J7o,T7o,97o,87o,76o,75o,74o,73o,72o"},
         {"shift off the diagonal is the cell", 2, 5, true, false, "Q9s"},
-        {"shift and ctrl follow shift", 12, 12, true, true, "22,A2s,K2s,Q2s,J2s,T2s,92s,82s,72s,62s,52s,42s,32s,"
-                                                           "A2o,K2o,Q2o,J2o,T2o,92o,82o,72o,62o,52o,42o,32o"},
+        {"shift and ctrl follow shift", 12, 12, true, true,
+         "22,A2s,K2s,Q2s,J2s,T2s,92s,82s,72s,62s,52s,42s,32s,"
+         "A2o,K2o,Q2o,J2o,T2o,92o,82o,72o,62o,52o,42o,32o"},
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -512,7 +514,10 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
         ASSERT_TRUE(model.RenameGroup(1, "Strong"));
         std::string strAsked;
         int nAnswer = kAnswerNo;
-        model.m_fnAnswer = [&](const std::string& s, int) { strAsked = s; return nAnswer; };
+        model.m_fnAnswer = [&](const std::string& s, int) {
+            strAsked = s;
+            return nAnswer;
+        };
         EXPECT_FALSE(model.DeleteGroup(1));
         EXPECT_EQ(strAsked, std::string("Do you really want to delete the group \"Strong\"?") + c.pszWarning);
         EXPECT_EQ(model.m_range.GetGroupRange(1).CountCombos(), 18);
@@ -596,8 +601,8 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
     EXPECT_EQ(model.m_range.m_nCurrentGroup, 0);
     EXPECT_FALSE(model.m_bGroupMode);
     const std::string d = kDegree;
-    model.LoadRangeText("AA,KK" + d + "0" + d + "0" + d + "192192192" + d + "All" + d + "0" + d + "KK" + d + "2" +
-                        d + "0" + d + "255000000" + d + "Kings" + d + "0" + d + "$2");
+    model.LoadRangeText("AA,KK" + d + "0" + d + "0" + d + "192192192" + d + "All" + d + "0" + d + "KK" + d +
+                        "2" + d + "0" + d + "255000000" + d + "Kings" + d + "0" + d + "$2");
     EXPECT_TRUE(model.m_bGroupMode);
     EXPECT_EQ(model.GetEditedGroup(), 2);
     EXPECT_EQ(model.m_range.GetGroupName(2), "Kings");
@@ -653,7 +658,8 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
         RemoveCardsFromRange(strCards, &range);
         for (int s = 0; s < kSlotCount; ++s)
             if (IsValidSlot(s)) {
-                ASSERT_EQ(range.m_bComboSelected[s] != 0, before.m_bComboSelected[s] && !SlotHoldsCard(s, strCards))
+                ASSERT_EQ(range.m_bComboSelected[s] != 0,
+                          before.m_bComboSelected[s] && !SlotHoldsCard(s, strCards))
                     << s;
             }
     }
@@ -679,9 +685,10 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
          "Entire range: 12/1326 hands = 0.9%\r\n" + tri + "Grouped: 6/12 hands = 50%\r\n" + tri +
              "Ungrouped: 6/12 hands = 50%\r\n\r\n" + mark + "Premium: \r\n\r\n"},
         {"full texts and every share", 0, true, true, true, "", false,
-         "Entire range: 12/1326 hands = 0.9%\r\n" + tri + "KK+\r\n" + tri + "Grouped: 6/12 hands = 50%\r\n" + tri +
-             "Ungrouped: 6/12 hands = 50%\r\n\r\n" + mark + "Premium: \r\n" + tri + "AA\r\n" +
-             "\xE2\x96\xBA\tPart of all: 6/1326 hands = 0.45%, Part of parent: 6/12 hands = 50%, Part of grouped "
+         "Entire range: 12/1326 hands = 0.9%\r\n" + tri + "KK+\r\n" + tri + "Grouped: 6/12 hands = 50%\r\n" +
+             tri + "Ungrouped: 6/12 hands = 50%\r\n\r\n" + mark + "Premium: \r\n" + tri + "AA\r\n" +
+             "\xE2\x96\xBA\tPart of all: 6/1326 hands = 0.45%, Part of parent: 6/12 hands = 50%, Part of "
+             "grouped "
              "ranges: 6/6 hands = 100%\r\n\r\n"},
         {"known cards and equity", 2, true, false, false, "Ah Kd", true,
          "Entire range: 12/1326 hands = 0.9%  (6/1225 hands = 0.49% discounted), Equity=55.50% (Win=50.00%, "
@@ -737,15 +744,16 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
     };
     const Case cases[] = {
         {"add to the entire range", 0, "AA", "KK", CHandRangeEditModel::METHOD_ADD, false, "AA,KK"},
-        {"combine keeps the common hands", 0, "AA,KK", "KK,QQ", CHandRangeEditModel::METHOD_COMBINE, false, "KK"},
+        {"combine keeps the common hands", 0, "AA,KK", "KK,QQ", CHandRangeEditModel::METHOD_COMBINE, false,
+         "KK"},
         {"overwrite replaces", 0, "AA,KK", "50:QQ", CHandRangeEditModel::METHOD_OVERWRITE, false, "50:QQ"},
         {"remove lowers by the text's weight", 0, "AA,KK", "30:KK", CHandRangeEditModel::METHOD_REMOVE, false,
          "AA,70:KK"},
-        {"absolute weight divided by the parent's share", 2, "", "50:AKs", CHandRangeEditModel::METHOD_OVERWRITE,
-         true, "AKs"},
+        {"absolute weight divided by the parent's share", 2, "", "50:AKs",
+         CHandRangeEditModel::METHOD_OVERWRITE, true, "AKs"},
         {"relative weight kept", 2, "", "50:AKs", CHandRangeEditModel::METHOD_OVERWRITE, false, "50:AKs"},
-        {"only hands of the parent, room left by siblings", 2, "", "AA,AKs,QQ", CHandRangeEditModel::METHOD_ADD,
-         false, "AA"},
+        {"only hands of the parent, room left by siblings", 2, "", "AA,AKs,QQ",
+         CHandRangeEditModel::METHOD_ADD, false, "AA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -765,7 +773,7 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
         EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4), expected.GetText(4));
         if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE) {
             EXPECT_EQ(model.m_range.GetGroupRange(3).CountCombos(), 0); // the sibling lost AKs
-        ExpectGroupRules(model);
+            ExpectGroupRules(model);
         }
     }
 }

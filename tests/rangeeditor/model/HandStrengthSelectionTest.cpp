@@ -15,7 +15,8 @@ namespace {
 using C = CConditionCascade;
 using Codes = std::function<bool(int nMade, int nFlush, int nStraight)>;
 
-const char* const s_boards[] = {"Kh7c2d", "Ah8h3h", "9s8s7d", "QcQd5s", "JhTh4c2s", "6d5d4s3c9h", "AsKsQsJs2d"};
+const char* const s_boards[] = {"Kh7c2d",   "Ah8h3h",     "9s8s7d",    "QcQd5s",
+                                "JhTh4c2s", "6d5d4s3c9h", "AsKsQsJs2d"};
 
 std::string HandText(int nSlot)
 {
@@ -34,8 +35,8 @@ bool HoldsCardOf(const std::string& strHand, const std::string& strCards)
 
 // Brute force: every valid combination of the candidates, off the board and the dead cards, classified,
 // kept when the category codes satisfy the case's meaning.
-std::set<int> Expected(const CHandRangeBase& candidates, const std::string& strBoard, const std::string& strDead,
-                       const Codes& holds)
+std::set<int> Expected(const CHandRangeBase& candidates, const std::string& strBoard,
+                       const std::string& strDead, const Codes& holds)
 {
     std::set<int> slots;
     for (int s = 0; s < kSlotCount; ++s) {
@@ -87,53 +88,75 @@ const std::vector<Case>& Cases()
         {"5th nut flush, no hole cards",
          {{C::MADE_KIND, C::KIND_FLUSH}, {C::MADE_DETAIL, 5}, {C::MADE_SUBDETAIL, 5}},
          [](int m, int, int) { return m == 173; }},
-        {"flush or better", {{C::MADE_KIND, C::KIND_FLUSH}, {C::MADE_KIND_QUALIFIER, 1}},
+        {"flush or better",
+         {{C::MADE_KIND, C::KIND_FLUSH}, {C::MADE_KIND_QUALIFIER, 1}},
          [](int m, int, int) { return m >= 170; }},
-        {"trips but no set", {{C::MADE_KIND, C::KIND_THREE_OF_A_KIND}, {C::MADE_SUBDETAIL, 4}},
+        {"trips but no set",
+         {{C::MADE_KIND, C::KIND_THREE_OF_A_KIND}, {C::MADE_SUBDETAIL, 4}},
          [](int m, int, int) { return In(m, 154, 158); }},
         {"top set or worse sets",
-         {{C::MADE_KIND, C::KIND_THREE_OF_A_KIND}, {C::MADE_DETAIL, 2}, {C::MADE_SUBDETAIL, 1},
+         {{C::MADE_KIND, C::KIND_THREE_OF_A_KIND},
+          {C::MADE_DETAIL, 2},
+          {C::MADE_SUBDETAIL, 1},
           {C::MADE_SUBDETAIL_QUALIFIER, 2}},
          [](int m, int, int) { return In(m, 159, 163); }},
-        {"one pair exactly", {{C::MADE_KIND, C::KIND_ONE_PAIR}}, [](int m, int, int) { return In(m, 127, 141); }},
-        {"one pair or worse", {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::MADE_KIND_QUALIFIER, 2}},
+        {"one pair exactly",
+         {{C::MADE_KIND, C::KIND_ONE_PAIR}},
+         [](int m, int, int) { return In(m, 127, 141); }},
+        {"one pair or worse",
+         {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::MADE_KIND_QUALIFIER, 2}},
          [](int m, int, int) { return m <= 141; }},
         {"top pair or better",
-         {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::MADE_KIND_QUALIFIER, 1}, {C::MADE_DETAIL, 2},
+         {{C::MADE_KIND, C::KIND_ONE_PAIR},
+          {C::MADE_KIND_QUALIFIER, 1},
+          {C::MADE_DETAIL, 2},
           {C::MADE_DETAIL_QUALIFIER, 1}},
          [](int m, int, int) { return m >= 137; }},
         {"top pair, 2nd kicker or better",
-         {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::MADE_DETAIL, 2}, {C::MADE_SUBDETAIL, 2},
+         {{C::MADE_KIND, C::KIND_ONE_PAIR},
+          {C::MADE_DETAIL, 2},
+          {C::MADE_SUBDETAIL, 2},
           {C::MADE_SUBDETAIL_QUALIFIER, 1}},
          [](int m, int, int) { return m == 139 || m == 140; }},
-        {"two pair with overpair", {{C::MADE_KIND, C::KIND_TWO_PAIR}, {C::MADE_DETAIL, 1}, {C::MADE_SUBDETAIL, 1}},
+        {"two pair with overpair",
+         {{C::MADE_KIND, C::KIND_TWO_PAIR}, {C::MADE_DETAIL, 1}, {C::MADE_SUBDETAIL, 1}},
          [](int m, int, int) { return m == 153; }},
         {"full house without a set, one hole card",
          {{C::MADE_KIND, C::KIND_FULL_HOUSE}, {C::MADE_DETAIL, 1}, {C::MADE_SUBDETAIL, 2}},
          [](int m, int, int) { return m == 189; }},
-        {"nut straight", {{C::MADE_KIND, C::KIND_STRAIGHT}, {C::MADE_DETAIL, 1}},
+        {"nut straight",
+         {{C::MADE_KIND, C::KIND_STRAIGHT}, {C::MADE_DETAIL, 1}},
          [](int m, int, int) { return In(m, 167, 169); }},
-        {"two overcards with ace", {{C::MADE_KIND, C::KIND_OVERCARDS}, {C::MADE_DETAIL, 1}},
+        {"two overcards with ace",
+         {{C::MADE_KIND, C::KIND_OVERCARDS}, {C::MADE_DETAIL, 1}},
          [](int m, int, int) { return m == 125; }},
         {"nothing", {{C::MADE_KIND, C::KIND_NOTHING}}, [](int m, int, int) { return m == 119; }},
         {"flush draw", {{C::FLUSH_KIND, 1}}, [](int, int f, int) { return In(f, 282, 299); }},
-        {"flush draw or worse", {{C::FLUSH_KIND, 1}, {C::FLUSH_KIND_QUALIFIER, 2}},
+        {"flush draw or worse",
+         {{C::FLUSH_KIND, 1}, {C::FLUSH_KIND_QUALIFIER, 2}},
          [](int, int f, int) { return In(f, 253, 299); }},
         {"weak backdoor flush draw or worse",
          {{C::FLUSH_KIND, 2}, {C::FLUSH_TARGET, 6}, {C::FLUSH_TARGET_QUALIFIER, 2}},
          [](int, int f, int) { return In(f, 253, 255); }},
-        {"flush draw to 2nd nuts or better", {{C::FLUSH_KIND, 1}, {C::FLUSH_TARGET, 2}, {C::FLUSH_TARGET_QUALIFIER, 1}},
+        {"flush draw to 2nd nuts or better",
+         {{C::FLUSH_KIND, 1}, {C::FLUSH_TARGET, 2}, {C::FLUSH_TARGET_QUALIFIER, 1}},
          [](int, int f, int) { return In(f, 294, 299); }},
-        {"one pair with a flush draw", {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::FLUSH_KIND, 1}},
+        {"one pair with a flush draw",
+         {{C::MADE_KIND, C::KIND_ONE_PAIR}, {C::FLUSH_KIND, 1}},
          [](int m, int f, int) { return In(m, 127, 141) && In(f, 282, 299); }},
-        {"open-ender, at most one hole card", {{C::STRAIGHT_KIND, 1}, {C::STRAIGHT_DETAIL, 4}},
+        {"open-ender, at most one hole card",
+         {{C::STRAIGHT_KIND, 1}, {C::STRAIGHT_DETAIL, 4}},
          [](int, int, int s) { return s == 348 || s == 349 || s == 351; }},
-        {"gutshot with both hole cards", {{C::STRAIGHT_KIND, 2}, {C::STRAIGHT_DETAIL, 1}},
+        {"gutshot with both hole cards",
+         {{C::STRAIGHT_KIND, 2}, {C::STRAIGHT_DETAIL, 1}},
          [](int, int, int s) { return s == 347; }},
-        {"backdoor straight draw or better", {{C::STRAIGHT_KIND, 3}, {C::STRAIGHT_KIND_QUALIFIER, 1}},
+        {"backdoor straight draw or better",
+         {{C::STRAIGHT_KIND, 3}, {C::STRAIGHT_KIND_QUALIFIER, 1}},
          [](int, int, int s) { return In(s, 333, 352); }},
         {"backdoor 4 GSSD or better, one hole card",
-         {{C::STRAIGHT_KIND, 3}, {C::STRAIGHT_DETAIL, 3}, {C::STRAIGHT_DETAIL_QUALIFIER, 1},
+         {{C::STRAIGHT_KIND, 3},
+          {C::STRAIGHT_DETAIL, 3},
+          {C::STRAIGHT_DETAIL_QUALIFIER, 1},
           {C::STRAIGHT_HOLE_CARDS, 2}},
          [](int, int, int s) { return In(s, 339, 344) || s == 337; }},
     };
@@ -179,8 +202,12 @@ TEST(HandStrengthSelectionTest, RowsMatchWithinTheirBounds)
         int nCode;
         bool bBetter, bWorse;
     };
-    for (const Case& c : std::vector<Case>{{150, true, true}, {153, true, false}, {154, false, false},
-                                           {142, false, true}, {141, false, false}, {-1, false, false}}) {
+    for (const Case& c : std::vector<Case>{{150, true, true},
+                                           {153, true, false},
+                                           {154, false, false},
+                                           {142, false, true},
+                                           {141, false, false},
+                                           {-1, false, false}}) {
         SCOPED_TRACE(c.nCode);
         EXPECT_EQ(better.Matches(c.nCode), c.bBetter);
         EXPECT_EQ(worse.Matches(c.nCode), c.bWorse);
@@ -211,7 +238,8 @@ TEST(HandStrengthSelectionTest, MethodsCombineInsideTheParentForEveryMadeHandCho
             continue;
         cascade.Select(C::MADE_SUBDETAIL, nDetailSub % 10);
         const int nMethod = nCase++ % 4;
-        SCOPED_TRACE(testing::Message() << "kind " << nKind << " detail " << nDetailSub << " method " << nMethod);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << nKind << " detail " << nDetailSub << " method " << nMethod);
 
         model.m_range.SetGroup(1, "AA,KK,QQ,JJ,TT,AKs,AQs,KQs,AKo", CRangeWithGroups::kNoColor, 0);
         model.m_range.SetGroup(2, "30:AA,KK", CRangeWithGroups::kNoColor, 1);
@@ -219,7 +247,8 @@ TEST(HandStrengthSelectionTest, MethodsCombineInsideTheParentForEveryMadeHandCho
         const std::set<int> before = Slots(model.m_range.GetGroupRange(2));
         const std::set<int> parent = Slots(model.m_range.GetGroupRange(1));
         CHandRangeBase parentRange = model.m_range.GetGroupRange(1), selected;
-        SelectHandsByStrength(parentRange, ConditionRows::Build(cascade.GetSelections()), strBoard, "", selected);
+        SelectHandsByStrength(parentRange, ConditionRows::Build(cascade.GetSelections()), strBoard, "",
+                              selected);
         const std::set<int> r = Slots(selected);
 
         model.SelectByHandStrength(cascade, strBoard, "", nMethod, 1);
@@ -227,7 +256,10 @@ TEST(HandStrengthSelectionTest, MethodsCombineInsideTheParentForEveryMadeHandCho
         std::set<int> expected;
         for (int s : parent) {
             const bool c = before.count(s) > 0, inR = r.count(s) > 0;
-            const bool bKeep = nMethod == 0 ? (c || inR) : nMethod == 1 ? (c && inR) : nMethod == 2 ? inR : (c && !inR);
+            const bool bKeep = nMethod == 0   ? (c || inR)
+                               : nMethod == 1 ? (c && inR)
+                               : nMethod == 2 ? inR
+                                              : (c && !inR);
             if (bKeep)
                 expected.insert(s);
         }

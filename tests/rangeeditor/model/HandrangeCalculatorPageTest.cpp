@@ -58,10 +58,11 @@ TEST(HandrangeCalculatorPageTest, RangeWarningsAndCancellation)
     page.nMethod = 1;
     page.bCancelled = true;
     strPage = FormatHandrangeCalculatorPage(page);
-    EXPECT_TRUE(Holds(strPage, "<b><font color=red>WARNING! The range is calculated only with winning percentages "
-                               "(without tie percentages)</font></b><br>"
-                               "<b><font color=red>Operation cancelled !</font></b><br>"
-                               "<b><font color=red>Results are not complete.</font></b><br>"));
+    EXPECT_TRUE(Holds(strPage,
+                      "<b><font color=red>WARNING! The range is calculated only with winning percentages "
+                      "(without tie percentages)</font></b><br>"
+                      "<b><font color=red>Operation cancelled !</font></b><br>"
+                      "<b><font color=red>Results are not complete.</font></b><br>"));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ TEST(HitStatisticsTest, SummaryTakesOnlyCheckedSingleCodeItems)
     CAppContext saved = GetAppContext();
     GetAppContext().m_pPreflopInfos = &infos;
     CConditionTree tree = MakeTree();
-    const HitSummary summary = ComputeHitStatistics(tree, {true, true, true, false}, "AhAd,AhAs,AhAc,AdAs,AdAc,AsAc", "", true);
+    const HitSummary summary =
+        ComputeHitStatistics(tree, {true, true, true, false}, "AhAd,AhAs,AhAc,AdAs,AdAc,AsAc", "", true);
     GetAppContext() = saved;
     // Exactly a set: one of the two other aces and two other cards that do not pair, 2 x (1128 - 72) of
     // the 19,600 flops.
@@ -41,8 +42,8 @@ TEST(HitStatisticsTest, SummaryTakesOnlyCheckedSingleCodeItems)
     EXPECT_EQ(summary.m_strLines[0], "Range has hit \033E10.78 %\033F a made hand");
     EXPECT_NEAR(tree.GetItem(1).m_dHitPercentage, 100.0 * 2112 / 19600, 1e-9);
     // The checked folder sums its checked children; the unchecked open-ender adds nothing cumulated.
-    EXPECT_NEAR(tree.GetItem(0).m_dHitPercentage, tree.GetItem(1).m_dHitPercentage + tree.GetItem(2).m_dHitPercentage,
-                1e-9);
+    EXPECT_NEAR(tree.GetItem(0).m_dHitPercentage,
+                tree.GetItem(1).m_dHitPercentage + tree.GetItem(2).m_dHitPercentage, 1e-9);
     EXPECT_DOUBLE_EQ(tree.GetItem(3).m_dCumulatedPercentage, 0.0);
 }
 

@@ -21,7 +21,7 @@ TEST(MatrixGeometryTest, SquareOfWholeCellsPerScreenResolution)
         {120, 500, 600, 32}, // right limit 500 - 50 - 20 = 430; side 420; 420 / 13 = 32
         {96, 2000, 20 + 13 * 31 + 12, 31}, // bottom room 13 x 31 + 12: the remainder stays empty
         {96, 2000, 20 + 13 * 31 + 13, 32},
-        {96, 40, 600, 1},                   // no room: cells stay one pixel apart
+        {96, 40, 600, 1}, // no room: cells stay one pixel apart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nDpi) + " " + std::to_string(c.nBottomLimit));

@@ -102,7 +102,8 @@ TEST(PreviousRangeWeightsTest, MonteCarloLandsNearTheEnumeratedShares)
         bool Refresh() override { return ++nRefreshes >= 6; }
         int nRefreshes = 0;
     };
-    const std::vector<std::vector<std::string>> cases = {{"AA,KK,AK", "QQ+,AQs"}, {"AA,KK", "AK,KQ", "AQs,QQ"}};
+    const std::vector<std::vector<std::string>> cases = {{"AA,KK,AK", "QQ+,AQs"},
+                                                         {"AA,KK", "AK,KQ", "AQs,QQ"}};
     for (const auto& earlierTexts : cases) {
         SCOPED_TRACE(earlierTexts.size());
         const std::string strCurrent = "AA,KK,QQ,AKs,AQo,KQs,JJ";
@@ -110,7 +111,8 @@ TEST(PreviousRangeWeightsTest, MonteCarloLandsNearTheEnumeratedShares)
         model.SetEntireRangeText(strCurrent);
         std::mt19937 rng(12345);
         StopAfter progress;
-        CalculateWeightsFromPreviousRanges(model, earlierTexts, [&] { return std::uint32_t(rng()); }, &progress);
+        CalculateWeightsFromPreviousRanges(
+            model, earlierTexts, [&] { return std::uint32_t(rng()); }, &progress);
         EXPECT_EQ(progress.nRefreshes, 6);
 
         std::vector<std::vector<std::pair<std::string, double>>> lists;
@@ -178,8 +180,8 @@ TEST(PreviousRangeWeightsTest, PlayabilityProfileCorrectsEveryWeight)
         int nProfile;
         double dExpected; // from a weight of 80
     };
-    for (const Case& c : {Case{add("~Half", "50"), 40}, Case{add("Minus", "-30"), 50}, Case{add("Plus", "40"), 100},
-                          Case{-1, 80}, Case{profiles.GetCount() + 5, 80}}) {
+    for (const Case& c : {Case{add("~Half", "50"), 40}, Case{add("Minus", "-30"), 50},
+                          Case{add("Plus", "40"), 100}, Case{-1, 80}, Case{profiles.GetCount() + 5, 80}}) {
         CHandRangeEditModel model;
         model.SetEntireRangeText("80:AKs,QQ");
         AssignPlayabilityToRange(model, profiles, c.nProfile);

@@ -19,8 +19,8 @@ std::string Hr(const std::string& strUtf8, bool bBom = true)
 // Item i as "parent|label|range|note|hasRange".
 std::string Describe(const ImportedRangeItem& item)
 {
-    return std::to_string(item.m_nParent) + "|" + item.m_strLabel + "|" + item.m_strRange + "|" + item.m_strNote +
-           "|" + (item.m_bHasRange ? "1" : "0");
+    return std::to_string(item.m_nParent) + "|" + item.m_strLabel + "|" + item.m_strRange + "|" +
+           item.m_strNote + "|" + (item.m_bHasRange ? "1" : "0");
 }
 
 std::vector<std::string> DescribeAll(const std::vector<ImportedRangeItem>& items)
@@ -47,14 +47,11 @@ TEST(RangeFileImportTest, HrLinesGiveItemsPlacedByDepth)
                                 "  \r\n"
                                 ".none";
     const std::vector<std::string> expected = {
-        "-1|Folder|||0",
-        "0|Set|AA,KK|first\r\nsecond|1",
-        "-1|A|||0",
-        "2|B|||0",
-        "3|C|QQ||1",     // range runs to the end without "}"
+        "-1|Folder|||0",   "0|Set|AA,KK|first\r\nsecond|1", "-1|A|||0", "2|B|||0",
+        "3|C|QQ||1", // range runs to the end without "}"
         "2|D|<b>x</b>||1",
-        "-1|E|JJ||1",    // after the reset, a deeper line hangs from the root
-        "-1|none|||1",   // "none" loads (an empty range); the last line has no line break
+        "-1|E|JJ||1",  // after the reset, a deeper line hangs from the root
+        "-1|none|||1", // "none" loads (an empty range); the last line has no line break
     };
     EXPECT_EQ(DescribeAll(ReadHrImport(Hr(strFile))), expected);
     EXPECT_EQ(DescribeAll(ReadHrImport(Hr(strFile, false))), expected);
@@ -71,9 +68,9 @@ TEST(RangeFileImportTest, RangeExportImportsBackIntoTheSameTree)
     };
     int nRanges = 0;
     const std::string strBytes = EncodeRangeFile(BuildRangeFileText(tree, nRanges));
-    const std::vector<std::string> expected = {
-        "-1|Cash|||0", "0|Open|AA,KK,AKs|line one\r\nline two|1", "0|Calls|||0", "2|BB|99-22,AJs||1",
-        "-1|Grouped|AA°0°0°192192192°°0°AA°1°0°255000000°Top°1°||1"};
+    const std::vector<std::string> expected = {"-1|Cash|||0", "0|Open|AA,KK,AKs|line one\r\nline two|1",
+                                               "0|Calls|||0", "2|BB|99-22,AJs||1",
+                                               "-1|Grouped|AA°0°0°192192192°°0°AA°1°0°255000000°Top°1°||1"};
     EXPECT_EQ(DescribeAll(ReadHrImport(strBytes)), expected);
 }
 
@@ -162,7 +159,8 @@ TEST(RangeFileImportTest, PrtNestingIsBoundedAndNumberingRestarts)
     // Twenty nested groups under one item, then a new folder whose first group starts again at 1.
     std::string strFile = "\t<range name=\"R\" text=\"AA\" />\n";
     for (int i = 0; i < 20; ++i)
-        strFile += std::string(size_t(i + 2), '\t') + "<range name=\"g\" text=\"AA\" colorFrom=\"1,1,1\" colorTo=\"1,1,1\" />\n";
+        strFile += std::string(size_t(i + 2), '\t') +
+                   "<range name=\"g\" text=\"AA\" colorFrom=\"1,1,1\" colorTo=\"1,1,1\" />\n";
     strFile += "\t</folder>\n\t<folder name=\"F\">\n\t\t<range name=\"S\" text=\"KK\" />\n"
                "\t\t\t<range name=\"h\" text=\"KK\" colorFrom=\"1,1,1\" colorTo=\"1,1,1\" />\n";
     strFile += std::string(200000, 'y') + "\n"; // an over-long line is cut, not carried into the next
@@ -198,10 +196,11 @@ namespace {
 
 TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
 {
-    const std::string strFile = "\t<range name=\"R\" text=\"AA,KK,QQ\" />\n"
-                                "\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"254,0,0\" colorTo=\"0,0,254\" />\n"
-                                "\t\t<range name=\"Bluff\" text=\"KK,QQ\" colorFrom=\"0,100,0\" colorTo=\"0,100,0\" />\n"
-                                "\t\t\t<range name=\"Sub\" text=\"QQ\" colorFrom=\"0,0,0\" colorTo=\"0,0,0\" />\n";
+    const std::string strFile =
+        "\t<range name=\"R\" text=\"AA,KK,QQ\" />\n"
+        "\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"254,0,0\" colorTo=\"0,0,254\" />\n"
+        "\t\t<range name=\"Bluff\" text=\"KK,QQ\" colorFrom=\"0,100,0\" colorTo=\"0,100,0\" />\n"
+        "\t\t\t<range name=\"Sub\" text=\"QQ\" colorFrom=\"0,0,0\" colorTo=\"0,0,0\" />\n";
     const std::vector<ImportedRangeItem> items = ReadPrtImport(strFile);
     ASSERT_EQ(items.size(), 1u);
     CHandRangeEditModel model;

@@ -196,7 +196,7 @@ TEST_F(ColorThemePoolGroupingTest, NamesWithLineBreaksStayOnOneLine)
 // line of the file can carry (a section line takes 1,999 bytes, a value line 999, each with its CR LF).
 TEST_F(ColorThemePoolGroupingTest, ThemesReadFromAUserFileSurviveSaveAndReload)
 {
-    const std::string strEAcute = "\xC3\xA9"; // "é" in UTF-8
+    const std::string strEAcute = "\xC3\xA9";  // "é" in UTF-8
     const std::string strAUmlaut = "\xC3\xA4"; // "ä"
     auto Repeat = [](const std::string& strPart, size_t n) {
         std::string strText;
@@ -209,7 +209,7 @@ TEST_F(ColorThemePoolGroupingTest, ThemesReadFromAUserFileSurviveSaveAndReload)
         const char* pszWhat;
         std::string strSectionLine;
         std::string strFirstGroupLine;
-        std::string strThemeName;     // as read, saved and read again
+        std::string strThemeName; // as read, saved and read again
         std::string strFirstGroupName;
     };
     const Case aCases[] = {

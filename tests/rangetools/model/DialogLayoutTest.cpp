@@ -78,13 +78,11 @@ TEST(MinimumTrackingSizeTest, TheDraggedEdgeGivesWay)
         EdgeRect rcExpected;
     };
     const Case aCases[] = {
-        {WMSZ_LEFT, {400, 400, 800, 700}},        // left held at right - 400, bottom at top + 300
-        {WMSZ_RIGHT, {500, 400, 900, 700}},       // right held at left + 400
-        {WMSZ_TOP, {500, 300, 900, 600}},         // top held at bottom - 300
-        {WMSZ_TOPLEFT, {400, 300, 800, 600}},
-        {WMSZ_TOPRIGHT, {500, 300, 900, 600}},
-        {WMSZ_BOTTOM, {500, 400, 900, 700}},
-        {WMSZ_BOTTOMLEFT, {400, 400, 800, 700}},
+        {WMSZ_LEFT, {400, 400, 800, 700}},  // left held at right - 400, bottom at top + 300
+        {WMSZ_RIGHT, {500, 400, 900, 700}}, // right held at left + 400
+        {WMSZ_TOP, {500, 300, 900, 600}},   // top held at bottom - 300
+        {WMSZ_TOPLEFT, {400, 300, 800, 600}},     {WMSZ_TOPRIGHT, {500, 300, 900, 600}},
+        {WMSZ_BOTTOM, {500, 400, 900, 700}},      {WMSZ_BOTTOMLEFT, {400, 400, 800, 700}},
         {WMSZ_BOTTOMRIGHT, {500, 400, 900, 700}},
     };
     for (const Case& c : aCases) {
@@ -110,8 +108,10 @@ TEST(ControlAnchorsTest, TheExportDialogKeepsItsButtonsInTheCorner)
 {
     // Client 400 x 300: a field stretching right, a tree stretching both ways, a button in the corner and
     // a label stopping 6 pixels before the button.
-    std::map<int, EdgeRect> aControls = {
-        {1323, {10, 10, 390, 30}}, {1347, {10, 40, 390, 250}}, {1, {310, 260, 390, 290}}, {7, {10, 265, 304, 285}}};
+    std::map<int, EdgeRect> aControls = {{1323, {10, 10, 390, 30}},
+                                         {1347, {10, 40, 390, 250}},
+                                         {1, {310, 260, 390, 290}},
+                                         {7, {10, 265, 304, 285}}};
     const ControlRectLookup lookup = [&](int nId, EdgeRect& rc) {
         const auto it = aControls.find(nId);
         if (it == aControls.end())

@@ -26,7 +26,8 @@ TEST(HandRankingArrangementTest, GridRoundTripsThroughTheTwoForms)
     // Editing form -> stored form as the text dialog writes it (pairs with "o").
     std::string strStored;
     std::string strEditing = BuildEditingText(grid) + ",";
-    for (size_t nStart = 0, nComma; (nComma = strEditing.find(',', nStart)) != std::string::npos; nStart = nComma + 1) {
+    for (size_t nStart = 0, nComma; (nComma = strEditing.find(',', nStart)) != std::string::npos;
+         nStart = nComma + 1) {
         std::string strToken = strEditing.substr(nStart, nComma - nStart);
         strStored += strToken.size() == 2 ? strToken + "o" : strToken;
     }

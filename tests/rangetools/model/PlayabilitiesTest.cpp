@@ -16,7 +16,8 @@ namespace {
 // A values line of 169 numbers: value(i) for position i (row-major).
 bool EndsWith(const std::string& strText, const std::string& strEnd)
 {
-    return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+    return strText.size() >= strEnd.size() &&
+           strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
 }
 
 template <class F> std::string ValuesLine(F value)
@@ -37,8 +38,9 @@ class PlayabilitiesTest : public CPoolTestFixture
     {
         CPoolTestFixture::SetUp();
         WriteProgramFile(CPlayabilities::kFileName,
-                         "; two profiles\r\n[~Tight]\r\n" + ValuesLine([](int i) { return 100.0 - i * 0.25; }) +
-                             "\r\n\r\n[Offsets]\r\n" + ValuesLine([](int i) { return (i % 7) - 3.5; }) + "\r\n");
+                         "; two profiles\r\n[~Tight]\r\n" +
+                             ValuesLine([](int i) { return 100.0 - i * 0.25; }) + "\r\n\r\n[Offsets]\r\n" +
+                             ValuesLine([](int i) { return (i % 7) - 3.5; }) + "\r\n");
     }
 };
 
@@ -53,7 +55,7 @@ TEST_F(PlayabilitiesTest, CellOrientationOfSuitedOffsuitAndPairs)
         int nRow, nColumn;
     };
     const Case aCases[] = {
-        {"AA", 0, 0, true, 0, 0},  {"AKs", 0, 1, true, 0, 1}, {"AKs reversed", 1, 0, true, 0, 1},
+        {"AA", 0, 0, true, 0, 0},   {"AKs", 0, 1, true, 0, 1},      {"AKs reversed", 1, 0, true, 0, 1},
         {"AKo", 0, 1, false, 1, 0}, {"32o", 12, 11, false, 12, 11}, {"32s", 11, 12, true, 11, 12},
     };
     CPlayabilities store;
@@ -79,13 +81,12 @@ TEST_F(PlayabilitiesTest, CorrectionRule)
         double dExpected;
     };
     const Case aCases[] = {
-        {30, 50, true, 15},   // 30 x 50 / 100
-        {50, 80, true, 40},   // 50 x 80 / 100
-        {97, 5, false, 100},  // 102 limited to 100
-        {50, -60, false, 0},  // -10 limited to 0
-        {50, 70, false, 100}, // 120 limited
-        {40, 2.5, false, 42.5},
-        {80, 150, true, 100}, // 120 limited
+        {30, 50, true, 15},                           // 30 x 50 / 100
+        {50, 80, true, 40},                           // 50 x 80 / 100
+        {97, 5, false, 100},                          // 102 limited to 100
+        {50, -60, false, 0},                          // -10 limited to 0
+        {50, 70, false, 100},                         // 120 limited
+        {40, 2.5, false, 42.5}, {80, 150, true, 100}, // 120 limited
     };
     for (const Case& c : aCases)
         EXPECT_DOUBLE_EQ(ApplyPlayability(c.dValue, c.dFactor, c.bPercentage), c.dExpected)

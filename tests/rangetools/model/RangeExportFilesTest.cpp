@@ -62,7 +62,8 @@ TEST(MatrixCsvTest, ColumnsFollowTheBoxesAndTheRangesValues)
         SCOPED_TRACE(c.pszHeader);
         range.m_bHasValues = c.bHasValues ? 1 : 0;
         range.SetComboValue(0, 1, 0, 0, 2.5);
-        const std::vector<std::string> aLines = Lines(BuildMatrixCsv(range, {c.bWeights, c.bEV, c.bOnlyMarked, 0}));
+        const std::vector<std::string> aLines =
+            Lines(BuildMatrixCsv(range, {c.bWeights, c.bEV, c.bOnlyMarked, 0}));
         EXPECT_EQ(aLines[0], c.pszHeader);
         EXPECT_EQ(aLines.size() - 1, c.nLines);
         EXPECT_EQ(aLines[1], c.pszFirst);
@@ -101,7 +102,8 @@ TEST(MatrixCsvTest, AFullWeightedTableReadsBackToTheSameWeights)
                 for (int s2 = 0; s2 < 4; ++s2)
                     if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2)) {
                         ASSERT_TRUE(readBack.GetComboFlag(r1, s1, r2, s2));
-                        ASSERT_DOUBLE_EQ(readBack.GetComboWeight(r1, s1, r2, s2), range.GetComboWeight(r1, s1, r2, s2))
+                        ASSERT_DOUBLE_EQ(readBack.GetComboWeight(r1, s1, r2, s2),
+                                         range.GetComboWeight(r1, s1, r2, s2))
                             << r1 << s1 << r2 << s2;
                     }
 }
@@ -111,8 +113,8 @@ TEST(RangeFileTest, FolderWithARangeAndATwoLineNoteAsUtf16Bytes)
     const std::vector<RangeFileItem> aItems = {
         {1, 2, "Limp", "", "", ""},
         {2, 3, "Small (16 combos)", " (16 combos)", "22-55", "first\r\nsecond"},
-        {2, 3, "Empty", "", "", ""},    // no range text: not written
-        {2, 4, "entry", "", "AA", ""},  // listed under a range: not written
+        {2, 3, "Empty", "", "", ""},   // no range text: not written
+        {2, 4, "entry", "", "AA", ""}, // listed under a range: not written
     };
     int nRanges = -1;
     const std::string strText = BuildRangeFileText(aItems, nRanges);

@@ -23,23 +23,18 @@ TEST(BoardsTextTest, LineValidation)
         bool bValid;
     };
     const Case aCases[] = {
-        {"AsKd7c", true},
-        {"askd7c", true}, // any case
-        {"ASKD7C", true},
-        {"AsKd", false},      // two cards
-        {"AsKd7", false},     // odd board
-        {"AsKd7c/2", false},  // odd dead part
-        {"AsKd7c/", true},    // a slash alone: no dead cards
-        {"AsKd7c/2h3h", true},
-        {"2d3h4s5c6d7h", true}, // six board cards pass
-        {"AsKd1c", false},    // no rank 1
-        {"AsKd7x", false},    // no suit x
-        {"AsKdAs", false},    // a card twice on the board
-        {"AsKd7c/As", false}, // a board card among the dead cards
-        {"AsKd7c/2h2h", false},
-        {"AsKd7c/2h/3h", false}, // "/3" is no card
-        {"/AsKd7c", false},
-        {"", false},
+        {"AsKd7c", true},       {"askd7c", true},        // any case
+        {"ASKD7C", true},       {"AsKd", false},         // two cards
+        {"AsKd7", false},                                // odd board
+        {"AsKd7c/2", false},                             // odd dead part
+        {"AsKd7c/", true},                               // a slash alone: no dead cards
+        {"AsKd7c/2h3h", true},  {"2d3h4s5c6d7h", true},  // six board cards pass
+        {"AsKd1c", false},                               // no rank 1
+        {"AsKd7x", false},                               // no suit x
+        {"AsKdAs", false},                               // a card twice on the board
+        {"AsKd7c/As", false},                            // a board card among the dead cards
+        {"AsKd7c/2h2h", false}, {"AsKd7c/2h/3h", false}, // "/3" is no card
+        {"/AsKd7c", false},     {"", false},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszLine);
@@ -143,17 +138,20 @@ TEST(RankingTextTest, AFullRankingIsStoredInThreeCharacterClasses)
 
 TEST(RankingTextTest, MessagesNameTheTokenOrTheCount)
 {
-    EXPECT_EQ(FormatRankingTextMessage(ERankingTextError::InvalidPocketPair, "AAs", 1), "Invalid pocket pair 'AAs'");
+    EXPECT_EQ(FormatRankingTextMessage(ERankingTextError::InvalidPocketPair, "AAs", 1),
+              "Invalid pocket pair 'AAs'");
     EXPECT_EQ(FormatRankingTextMessage(ERankingTextError::InvalidCard, "%s%d", 1), "Invalid card '%s%d'");
     EXPECT_EQ(FormatRankingTextMessage(ERankingTextError::WrongCount, "", 168),
-              "Invalid hand ranking. A hand ranking must contain 169 combos.\r\nThis hand ranking contains 168 combos");
+              "Invalid hand ranking. A hand ranking must contain 169 combos.\r\nThis hand ranking contains "
+              "168 combos");
     EXPECT_EQ(FormatRankingTextMessage(ERankingTextError::None, "AA", 169), "");
 }
 
 TEST(TextInputRulesTest, CommasGetOneBlank)
 {
     const std::pair<const char*, const char*> aCases[] = {
-        {"AA,KK", "AA, KK"}, {"AA, KK", "AA, KK"}, {"a,  b", "a,  b"}, {"a, ,b", "a, , b"}, {"", ""}, {",", ", "}};
+        {"AA,KK", "AA, KK"}, {"AA, KK", "AA, KK"}, {"a,  b", "a,  b"}, {"a, ,b", "a, , b"}, {"", ""},
+        {",", ", "}};
     for (const auto& [pszIn, pszOut] : aCases) {
         SCOPED_TRACE(pszIn);
         EXPECT_EQ(SpaceAfterCommas(pszIn), pszOut);
@@ -169,11 +167,9 @@ TEST(TextInputRulesTest, PlacementIsPulledBackOnlyPastTheFarEdges)
         int nExpectedX, nExpectedY;
     };
     const Case aCases[] = {
-        {100, 100, 100, 100},
-        {1300, 100, 1200, 100},  // 1300 + 400 passes 1600: last column 1599 - 400 + 1
-        {1200, 100, 1200, 100},  // ends exactly on the last column
-        {100, 1000, 100, 900},
-        {-50, -20, -50, -20},    // left of and above the screen: not corrected
+        {100, 100, 100, 100},   {1300, 100, 1200, 100}, // 1300 + 400 passes 1600: last column 1599 - 400 + 1
+        {1200, 100, 1200, 100},                         // ends exactly on the last column
+        {100, 1000, 100, 900},  {-50, -20, -50, -20},   // left of and above the screen: not corrected
     };
     for (const Case& c : aCases) {
         int nX = c.nX, nY = c.nY;

@@ -21,8 +21,8 @@ TEST(MathematicsFormulasTest, PageResultsAsTheyAreShown)
         {"fold frequency, no risk", "%0.1lf %%", AverageFoldFrequency(1, 0.0, 1.5), "0.0 %"},
         {"fold frequency, nothing at stake: 0/0", "%0.1lf %%", AverageFoldFrequency(1, 0.0, 0.0), "- %"},
         {"1 out flop to river", "%0.1lf", OddsAgainst(OutsStreets::FlopToRiver, 1), "22.5"},
-        {"1 out flop to river in percent", "%0.1lf", OddsToProbability(OddsAgainst(OutsStreets::FlopToRiver, 1)),
-         "4.3"},
+        {"1 out flop to river in percent", "%0.1lf",
+         OddsToProbability(OddsAgainst(OutsStreets::FlopToRiver, 1)), "4.3"},
         {"9 outs flop to river", "%0.1lf", OddsAgainst(OutsStreets::FlopToRiver, 9), "1.9"},
         {"9 outs in percent", "%0.1lf", OddsToProbability(OddsAgainst(OutsStreets::FlopToRiver, 9)), "35.0"},
         {"9 outs flop to turn: 38/9", "%0.1lf", OddsAgainst(OutsStreets::FlopToTurn, 9), "4.2"},
@@ -40,16 +40,17 @@ TEST(MathematicsFormulasTest, PageResultsAsTheyAreShown)
         {"no street item", "%0.3lf", OvercardProbability(-1, 16), "0.000"},
         // The page reads F back from its field, where it stands as 66.7: (0.45 x 41.5 - 20) x 0.333.
         {"3-bet EV as the page opens", "%0.3lf", ThreeBetExpectedValue(66.7, 20, 45, 41.5, 0), "-0.441"},
-        {"3-bet break-even with no dead money = R / P", "%0.3lf",
-         ThreeBetBreakEvenEquity(66.7, 20, 41.5, 0), "48.193"},
-        {"3-bet EV when the villain always folds = D", "%0.3lf", ThreeBetExpectedValue(100, 20, 45, 41.5, 3.5),
-         "3.500"},
-        {"3-bet break-even when the villain always folds", "%0.3lf", ThreeBetBreakEvenEquity(100, 20, 41.5, 3.5),
-         "-"},
+        {"3-bet break-even with no dead money = R / P", "%0.3lf", ThreeBetBreakEvenEquity(66.7, 20, 41.5, 0),
+         "48.193"},
+        {"3-bet EV when the villain always folds = D", "%0.3lf",
+         ThreeBetExpectedValue(100, 20, 45, 41.5, 3.5), "3.500"},
+        {"3-bet break-even when the villain always folds", "%0.3lf",
+         ThreeBetBreakEvenEquity(100, 20, 41.5, 3.5), "-"},
         {"fold equity from 20 % / 5 %", "%0.1lf", FoldEquityFromRanges(20, 5), "75.0"},
         {"fold equity when nobody open-raises", "%0.1lf", FoldEquityFromRanges(0, 0), "-"},
         {"all-in break-even, defaults", "%0.2lf %%", AllInBreakEvenEquity(10, 57), "17.54 %"},
-        {"all-in break-even with rake", "%0.2lf %%", AllInBreakEvenEquity(10, ApplyRake(57, true).dPot), "18.47 %"},
+        {"all-in break-even with rake", "%0.2lf %%", AllInBreakEvenEquity(10, ApplyRake(57, true).dPot),
+         "18.47 %"},
         {"all-in into an empty pot", "%0.2lf %%", AllInBreakEvenEquity(10, 0), "- %"},
         {"committing bet, defaults", "%0.1lf BB", CommittingBet(84, 30), "18.0 BB"},
         {"committing bet with rake", "%0.1lf BB", CommittingBet(84, ApplyRake(30, true).dPot), "18.5 BB"},
@@ -87,8 +88,8 @@ TEST(MathematicsFormulasTest, FieldChecksReplaceOnlyValuesOutsideTheRange)
         const char* pszReplacement; // null: kept
     };
     const Case aCases[] = {
-        {"12", true, 1, 9, "9"},    {"0", true, 1, 9, "1"},       {"5", true, 1, 9, nullptr},
-        {"abc", true, 1, 9, "1"},   {"47", true, 1, 46, "46"},    {"-3", false, 0, 1e300, "0.0"},
+        {"12", true, 1, 9, "9"},           {"0", true, 1, 9, "1"},          {"5", true, 1, 9, nullptr},
+        {"abc", true, 1, 9, "1"},          {"47", true, 1, 46, "46"},       {"-3", false, 0, 1e300, "0.0"},
         {"abc", false, 0, 1e300, nullptr}, {"101", false, 0, 100, "100.0"}, {"3.5x", false, 0, 100, nullptr},
     };
     for (const Case& c : aCases) {

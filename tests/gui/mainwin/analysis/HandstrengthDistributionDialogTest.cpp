@@ -66,8 +66,8 @@ class HandstrengthDialogTest : public CMainFrameFixture
         return pDialog;
     }
 
-    static const ConditionTreeItem* FindItem(CHandstrengthDistributionDialog& dialog, const std::string& strLabel,
-                                             int* pIndex = nullptr)
+    static const ConditionTreeItem* FindItem(CHandstrengthDistributionDialog& dialog,
+                                             const std::string& strLabel, int* pIndex = nullptr)
     {
         const CConditionTree& tree = dialog.GetModel().m_tree;
         for (int i = 0; i < tree.GetCount(); ++i)
@@ -86,7 +86,8 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->GetPlayer(), 0);
     EXPECT_EQ(pDialog->GetStreet(), 0);
-    // KK: 3 sets (Kh on the board); AKs: 3 top pairs (AhKh gone), of them AsKs, AcKc, AdKd, one flush draw? no.
+    // KK: 3 sets (Kh on the board); AKs: 3 top pairs (AhKh gone), of them AsKs, AcKc, AdKd, one flush draw?
+    // no.
     const ConditionTreeItem* pSet = FindItem(*pDialog, "Top set");
     ASSERT_NE(pSet, nullptr);
     EXPECT_DOUBLE_EQ(pSet->m_dHitCount, 3.0);
@@ -119,7 +120,8 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     ClickWindow(pTree, wxMOUSE_BTN_LEFT, ptClient + wxPoint(box.width / 2, box.height / 2));
     EXPECT_FALSE(pTree->GetCheck(nItem));
     // AhKh holds the board's king of hearts.
-    EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AsKs, AcKc");
+    EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(),
+              "AdKd, AsKs, AcKc");
     EXPECT_NE(pDialog->FindWindow(IDC_HS_MODIFIED_LINE)->GetLabel().Find("3/6"), wxNOT_FOUND);
 
     // A click on AsKs in the AKs cell unmarks it; with Shift held, a click on AdKd gives the whole suited
@@ -264,7 +266,8 @@ TEST_F(HandstrengthDialogTest, ExportWritesTheShownDistributionAndKeepsItsChoice
     CMessageBoxRecorder boxes;
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& export_ = static_cast<CHandstrengthDistributionExportDialog&>(dialog);
-        EXPECT_EQ(export_.FindWindow(CHandstrengthDistributionExportDialog::IDC_PATH)->GetLabel(), ToWx(strPath));
+        EXPECT_EQ(export_.FindWindow(CHandstrengthDistributionExportDialog::IDC_PATH)->GetLabel(),
+                  ToWx(strPath));
         ClickWindow(export_.GetOption(4));
         EXPECT_FALSE(export_.GetOption(4)->GetValue());
         SaveWindowShot(&dialog, "hs-export-dialog");
@@ -273,15 +276,17 @@ TEST_F(HandstrengthDialogTest, ExportWritesTheShownDistributionAndKeepsItsChoice
     });
     ClickWindow(pDialog->FindWindow(IDC_HS_EXPORT));
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
-    EXPECT_EQ(boxes.GetLastText(), "Hand strength distribution successfully written to file [" + strPath + "]");
+    EXPECT_EQ(boxes.GetLastText(),
+              "Hand strength distribution successfully written to file [" + strPath + "]");
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTextLines(strPath, lines));
     ASSERT_GT(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Original hand range");
     EXPECT_EQ(lines[1], "KK, AKs on board Kh9h4c");
     EXPECT_EQ(lines[3], "Hand strength;Count;Frequency cummulated");
-    const auto topSet = std::find_if(lines.begin(), lines.end(),
-                                     [](const std::string& strLine) { return strLine.find("Top set;") != std::string::npos; });
+    const auto topSet = std::find_if(lines.begin(), lines.end(), [](const std::string& strLine) {
+        return strLine.find("Top set;") != std::string::npos;
+    });
     ASSERT_NE(topSet, lines.end());
     // KK's three sets (Kh is on the board); the frequency column is left out, the cumulated one follows.
     EXPECT_EQ(topSet->substr(topSet->find(';'), 3), ";3;") << *topSet;
@@ -302,7 +307,8 @@ TEST_F(HandstrengthDialogTest, ExportWritesTheShownDistributionAndKeepsItsChoice
     });
     ClickWindow(pDialog->FindWindow(IDC_HS_EXPORT));
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
-    EXPECT_EQ(boxes.GetLastText(), "This hand range distribution file [" + strPath + "] already exist, overwrite?");
+    EXPECT_EQ(boxes.GetLastText(),
+              "This hand range distribution file [" + strPath + "] already exist, overwrite?");
     std::string strAfter;
     ASSERT_TRUE(ReadFileBytes(strPath, strAfter));
     EXPECT_EQ(strAfter, strBefore);
@@ -383,7 +389,8 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
     const int nGapTop = pInvert->GetScreenPosition().y - 8; // the 8-pixel gap above the Invert row
     const int nUnit = std::min(rcInfo.GetRight() + 1 - rcFirst.x, nGapTop - 4 - rcFirst.y) / 52;
     ASSERT_GT(nUnit, 9);
-    for (const auto& [nRow, nColumn] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{12, 0}, std::pair{7, 5}}) {
+    for (const auto& [nRow, nColumn] :
+         {std::pair{0, 0}, std::pair{0, 12}, std::pair{12, 0}, std::pair{7, 5}}) {
         const wxRect rcCell = pDialog->GetCell(nRow, nColumn)->GetScreenRect();
         EXPECT_EQ(rcCell, wxRect(rcFirst.x + 4 * nUnit * nColumn, rcFirst.y + 4 * nUnit * nRow, 4 * nUnit - 1,
                                  4 * nUnit - 1));
@@ -423,8 +430,10 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     EXPECT_NE(strTip.Find("<bmp idres=3426 mask><bmp idres=3427 mask>"), wxNOT_FOUND);
     EXPECT_NE(strTip.Find("<bmp idres=3414 mask><bmp idres=3418 mask><bmp idres=3449 mask>"), wxNOT_FOUND);
     EXPECT_NE(strTip.Find("One pair, top pair, top kicker"), wxNOT_FOUND) << std::string(strTip.utf8_str());
-    EXPECT_NE(strTip.Find("<font color=red>is</font> in original range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
-    EXPECT_NE(strTip.Find("<font color=red>is</font> in modified range"), wxNOT_FOUND) << std::string(strTip.utf8_str());
+    EXPECT_NE(strTip.Find("<font color=red>is</font> in original range"), wxNOT_FOUND)
+        << std::string(strTip.utf8_str());
+    EXPECT_NE(strTip.Find("<font color=red>is</font> in modified range"), wxNOT_FOUND)
+        << std::string(strTip.utf8_str());
     EXPECT_EQ(pDialog->GetCellTip(pAKs, wxPoint(nGrid / 2, nGrid + nGrid / 2)), ""); // AdKh is no suited hand
 
     // The mouse resting on the info icon of an item with hits brings up the tree's tip, and the item's
@@ -432,10 +441,12 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     CXHtmlTree* pTree = pDialog->GetTree();
     const CConditionTree& tree = pDialog->GetModel().m_tree;
     int nItem = 0;
-    while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_strRange.empty() || pTree->GetInfoRect(nItem).IsEmpty()))
+    while (nItem < tree.GetCount() &&
+           (tree.GetItem(nItem).m_strRange.empty() || pTree->GetInfoRect(nItem).IsEmpty()))
         ++nItem;
     ASSERT_LT(nItem, tree.GetCount());
-    RestMouseAt(pTree, pTree->GetInfoRect(nItem).GetTopLeft() + wxPoint(4, pTree->GetInfoRect(nItem).height / 2));
+    RestMouseAt(pTree,
+                pTree->GetInfoRect(nItem).GetTopLeft() + wxPoint(4, pTree->GetInfoRect(nItem).height / 2));
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, 3000)) << nItem;
     EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
     // Another window active: the blinking stops.

@@ -34,9 +34,10 @@ TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
     CMatrixDriver(*p).Drag({{0, 3}}, wxMOD_CONTROL);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+"));
     CMatrixDriver(*p).Drag({{12, 12}}, wxMOD_SHIFT);
-    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("KK-99,AJs+,22,A2s,K2s,Q2s,J2s,T2s,92s,82s,"
-                                                                    "72s,62s,52s,42s,32s,A2o,K2o,Q2o,J2o,T2o,"
-                                                                    "92o,82o,72o,62o,52o,42o,32o"));
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)),
+              Classes("KK-99,AJs+,22,A2s,K2s,Q2s,J2s,T2s,92s,82s,"
+                      "72s,62s,52s,42s,32s,A2o,K2o,Q2o,J2o,T2o,"
+                      "92o,82o,72o,62o,52o,42o,32o"));
     // Undo and Redo follow the stacks.
     wxCommandEvent none;
     Click(p->FindWindow(IDC_HR_UNDO));

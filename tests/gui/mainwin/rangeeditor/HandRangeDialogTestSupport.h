@@ -30,7 +30,6 @@
 #include <cstdlib>
 #include <set>
 
-
 class HandRangeDialogTest : public CMainFrameFixture
 {
   protected:

@@ -59,7 +59,10 @@ class HandRangeGroupsTest : public HandRangeDialogTest
         ADD_FAILURE() << "no parent item " << strKey;
     }
 
-    static std::string GroupText(CHandRangeDialog* p, int g) { return p->m_model.m_range.GetGroupRange(g).GetText(0); }
+    static std::string GroupText(CHandRangeDialog* p, int g)
+    {
+        return p->m_model.m_range.GetGroupRange(g).GetText(0);
+    }
 };
 
 TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
@@ -108,7 +111,8 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     Click(p->FindWindow(IDC_HR_EDIT_GROUP_NAME));
     EXPECT_EQ(strPrompt, "Please enter the new name for group 1");
     EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
-    EXPECT_TRUE(static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_GROUP_HEADER))->GetLabel().EndsWith("Value"));
+    EXPECT_TRUE(
+        static_cast<COwnerdrawedStatic*>(p->FindWindow(IDC_HR_GROUP_HEADER))->GetLabel().EndsWith("Value"));
     EXPECT_TRUE(pStatistics->GetValue().Contains("Value"));
 
     // A new colour reaches the other open dialog with the names.
@@ -117,7 +121,8 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
         strCaption = dialog.GetTitle();
         const int aValues[3] = {10, 200, 30};
         for (int i = 0; i < 3; ++i)
-            static_cast<wxSpinCtrl*>(dialog.FindWindow(CColorDialogWithCaption::IDC_COLOR_RED + i))->SetValue(aValues[i]);
+            static_cast<wxSpinCtrl*>(dialog.FindWindow(CColorDialogWithCaption::IDC_COLOR_RED + i))
+                ->SetValue(aValues[i]);
         PressButton(&dialog, IDOK);
     });
     Click(p->FindWindow(IDC_HR_EDIT_GROUP_COLOR));
@@ -131,9 +136,10 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     CMessageBoxRecorder boxes;
     boxes.QueueAnswer(IDNO);
     Click(p->FindWindow(IDC_HR_DELETE_GROUP));
-    EXPECT_EQ(boxes.GetLastText(), "Do you really want to delete the group \"Value\"?\r\nWarning: This group "
-                                   "contains 2 children-groups.\r\nIf you delete the group, all children-groups "
-                                   "will be deleted as well.");
+    EXPECT_EQ(boxes.GetLastText(),
+              "Do you really want to delete the group \"Value\"?\r\nWarning: This group "
+              "contains 2 children-groups.\r\nIf you delete the group, all children-groups "
+              "will be deleted as well.");
     EXPECT_EQ(p->m_model.m_range.GetGroupName(1), "Value");
     boxes.QueueAnswer(IDYES);
     Click(p->FindWindow(IDC_HR_DELETE_GROUP));
@@ -381,8 +387,9 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
         const wxPoint ptButton = pButton->GetScreenPosition() - origin + wxPoint(6, pButton->GetSize().y - 7);
         EXPECT_TRUE(IsNear(PicturePixel(screen, ptButton), cr, 40))
             << PicturePixel(screen, ptButton).GetAsString();
-        const wxPoint ptCell = CMatrixDriver(*p).Cell(aCells[g - 1].first, aCells[g - 1].second)->GetScreenPosition() -
-                               origin + wxPoint(4, 4);
+        const wxPoint ptCell =
+            CMatrixDriver(*p).Cell(aCells[g - 1].first, aCells[g - 1].second)->GetScreenPosition() - origin +
+            wxPoint(4, 4);
         EXPECT_TRUE(IsNear(PicturePixel(screen, ptCell), cr, 40))
             << PicturePixel(screen, ptCell).GetAsString();
         // "AA°1°0°RRRGGGBBB°..." with the theme's colour.

@@ -50,8 +50,8 @@ TEST_F(HandRangeHandStrengthTest, FlopHitsOfTheRangeWithFolderSumsAndCumulation)
     EXPECT_EQ(page.Line(IDC_HR_HIT_MADE), "Range has hit <undertermined> % a made hand");
     // With it, the made-hand line gives the flops on which AA makes either checked hand (never both).
     page.ClickOption(IDC_HR_CUMULATED_HITS);
-    EXPECT_EQ(page.Line(IDC_HR_HIT_MADE),
-              wxString::Format("Range has hit \033E%0.2f %%\033F a made hand", (2112 + 14080) * 100.0 / 19600));
+    EXPECT_EQ(page.Line(IDC_HR_HIT_MADE), wxString::Format("Range has hit \033E%0.2f %%\033F a made hand",
+                                                           (2112 + 14080) * 100.0 / 19600));
     page.ClickOption(IDC_HR_CUMULATED_HITS);
     EXPECT_TRUE(page.Line(IDC_HR_HIT_MADE).Contains("<undertermined>"));
 
@@ -97,7 +97,8 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     }
     const CConditionTree& tree = page.Conditions();
     int nItem = 0;
-    while (nItem < tree.GetCount() && (tree.GetItem(nItem).m_dHitCount <= 0.0 || pTree->GetInfoRect(nItem).IsEmpty()))
+    while (nItem < tree.GetCount() &&
+           (tree.GetItem(nItem).m_dHitCount <= 0.0 || pTree->GetInfoRect(nItem).IsEmpty()))
         ++nItem;
     ASSERT_LT(nItem, tree.GetCount());
     const wxRect rcInfo = pTree->GetInfoRect(nItem);
@@ -150,7 +151,8 @@ TEST_F(HandRangeHandStrengthTest, AFoldersBoxReachesItsItemsAndTheFiguresFollow)
     const CHandStrengthDriver page(*p);
     page.ClickOption(IDC_HR_CUMULATED_HITS);
     const CConditionTree& tree = page.Conditions();
-    const int nMade = page.FindItem("Made hands"), nSet = page.FindItem("Set"), nOverpair = page.FindItem("Overpair");
+    const int nMade = page.FindItem("Made hands"), nSet = page.FindItem("Set"),
+              nOverpair = page.FindItem("Overpair");
     const int nSetsFolder = tree.GetNode(nSet).m_nParent;
     auto madeLine = [&] { return page.Line(IDC_HR_HIT_MADE); };
 

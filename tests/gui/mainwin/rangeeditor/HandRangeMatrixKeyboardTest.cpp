@@ -20,7 +20,8 @@ TEST_F(HandRangeMatrixKeyboardTest, ArrowKeysMoveSpaceTogglesTabLeaves)
         int nRow, nColumn; // the cell focused after the key
     };
     // AA, right to AKs, down to KK, down to KQo, left to AQo, left at the edge stays.
-    const Step aSteps[] = {{WXK_RIGHT, 0, 1}, {WXK_DOWN, 1, 1}, {WXK_DOWN, 2, 1}, {WXK_LEFT, 2, 0}, {WXK_LEFT, 2, 0}};
+    const Step aSteps[] = {
+        {WXK_RIGHT, 0, 1}, {WXK_DOWN, 1, 1}, {WXK_DOWN, 2, 1}, {WXK_LEFT, 2, 0}, {WXK_LEFT, 2, 0}};
     for (const Step& step : aSteps) {
         SCOPED_TRACE(step.nKey);
         PressKey(step.nKey);
@@ -36,7 +37,8 @@ TEST_F(HandRangeMatrixKeyboardTest, ArrowKeysMoveSpaceTogglesTabLeaves)
     auto* pCell = dynamic_cast<COwnerDrawButton*>(wxWindow::FindFocus());
     EXPECT_EQ(pCell, nullptr) << "Tab stayed in the matrix on " << pCell->GetHandClassText();
     PressKey(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_NE(dynamic_cast<COwnerDrawButton*>(wxWindow::FindFocus()), nullptr) << "Shift+Tab did not come back";
+    EXPECT_NE(dynamic_cast<COwnerDrawButton*>(wxWindow::FindFocus()), nullptr)
+        << "Shift+Tab did not come back";
 }
 
 } // namespace

@@ -177,9 +177,11 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     CMessageBoxRecorder boxes;
     boxes.QueueAnswer(IDYES);
     Click(p->FindWindow(IDC_HR_DELETE_CONDITION));
-    EXPECT_EQ(boxes.GetLastText(), "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
+    EXPECT_EQ(boxes.GetLastText(),
+              "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
     EXPECT_LT(CConditionsDriver(*p).PredefinedConditions().Find("Two pair plus"), 0);
-    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"), "gone");
+    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"),
+              "gone");
 }
 
 TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
@@ -243,7 +245,8 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
     Rows().Range(3)->ChangeValue("QQ+,AK");
     CHandRangeDialog* p = OpenOnPage(5, "random", 1);
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 1 && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return p->m_nOtherRangesCount == 1 && p->FindWindow(IDC_HR_GO)->IsEnabled(); }));
     auto* pOthers = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_OTHER_RANGES));
     EXPECT_TRUE(pOthers->GetValue().StartsWith("QQ+, AK on board")) << pOthers->GetValue();
     // Its menu copies the description as plain text.

@@ -19,7 +19,8 @@ std::set<std::string> Combos(CHandRangeBase& range)
              std::vector<std::string> items;
              std::string strText = range.GetText(3);
              size_t nStart = 0;
-             for (size_t nComma; (nComma = strText.find(',', nStart)) != std::string::npos; nStart = nComma + 1)
+             for (size_t nComma; (nComma = strText.find(',', nStart)) != std::string::npos;
+                  nStart = nComma + 1)
                  items.push_back(strText.substr(nStart, nComma - nStart));
              if (nStart < strText.size())
                  items.push_back(strText.substr(nStart));
@@ -44,8 +45,8 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     EXPECT_NEAR(pPopup->GetScreenPosition().y, button.y, 40); // the window manager's frame may differ
     EXPECT_GE(pPopup->GetScreenPosition().x, button.GetRight() - 10);
     // It covers none of the dialog's buttons.
-    for (int nId : {int(IDC_HR_CLEAR), int(IDC_HR_INVERT), int(IDC_HR_UNDO), int(IDC_HR_REDO), int(IDC_HR_TIMER),
-                    int(IDC_HR_OPTIONS), int(IDOK), int(IDCANCEL), int(IDC_HR_APPLY)})
+    for (int nId : {int(IDC_HR_CLEAR), int(IDC_HR_INVERT), int(IDC_HR_UNDO), int(IDC_HR_REDO),
+                    int(IDC_HR_TIMER), int(IDC_HR_OPTIONS), int(IDOK), int(IDCANCEL), int(IDC_HR_APPLY)})
         EXPECT_FALSE(pPopup->GetScreenRect().Intersects(p->FindWindow(nId)->GetScreenRect())) << nId;
 
     // The spade group off: every pair with a spade unticked; a drag across the club row unticks it too.
@@ -79,7 +80,8 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     p->Raise();
     HandlePendingEvents();
     CMatrixDriver(*p).Drag({{1, 0}});
-    EXPECT_EQ(Combos(p->m_model.m_range.GetGroupRange(0)), (std::set<std::string>{"AcKd", "AcKh", "AdKh", "AhKd"}));
+    EXPECT_EQ(Combos(p->m_model.m_range.GetGroupRange(0)),
+              (std::set<std::string>{"AcKd", "AcKh", "AdKh", "AhKd"}));
 
     // "&Suits" again closes it; all classes paint whole again.
     Click(p->FindWindow(IDC_HR_SUITS));
@@ -125,7 +127,8 @@ TEST_F(HandRangeSuitsTest, PercentSliderUnderTheMatrixSelectsTheRankingBand)
     EXPECT_DOUBLE_EQ(p->m_model.m_dPercentTo, dTo);
     // The band holds about that share of the 1,326 hands and the edit shows its end.
     EXPECT_NEAR(p->m_model.m_range.GetGroupRange(0).CountCombos() * 100.0 / 1326, dTo, 3.0);
-    EXPECT_EQ(static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_VPIP))->GetValue(), wxString::Format("%0.1f %%", dTo));
+    EXPECT_EQ(static_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_VPIP))->GetValue(),
+              wxString::Format("%0.1f %%", dTo));
     EXPECT_TRUE(p->FindWindow(IDC_HR_UNDO)->IsEnabled());
     // A range that is no band of the ranking disables it.
     CMatrixDriver(*p).Drag({{12, 0}});
@@ -228,7 +231,9 @@ TEST_F(HandRangeSuitsTest, CtrlOverPairSuitedAndOffsuitCellsShowsThreeCursors)
         HandlePendingEvents();
         simulator.MouseMove(CMatrixDriver(*p).CellCentre(k.r, k.c));
         HandlePendingEvents();
-        EXPECT_TRUE(SameCursor(CMatrixDriver(*p).Cell(k.r, k.c)->GetCursor(), CHandRangeMatrix::GetCtrlCursor(k.nKind))) << k.r << k.c;
+        EXPECT_TRUE(SameCursor(CMatrixDriver(*p).Cell(k.r, k.c)->GetCursor(),
+                               CHandRangeMatrix::GetCtrlCursor(k.nKind)))
+            << k.r << k.c;
     }
     simulator.KeyUp(WXK_CONTROL);
     HandlePendingEvents();
@@ -261,7 +266,8 @@ TEST_F(HandRangeSuitsTest, CtrlAndShiftOverTheRangeTreeShowAddAndRemoveCursors)
         std::vector<int> keys;
         int nKind; // -1: the default cursor
     };
-    for (const Case& k : {Case{{WXK_CONTROL}, 3}, Case{{WXK_SHIFT}, 3}, Case{{WXK_CONTROL, WXK_SHIFT}, 4}, Case{{}, -1}}) {
+    for (const Case& k :
+         {Case{{WXK_CONTROL}, 3}, Case{{WXK_SHIFT}, 3}, Case{{WXK_CONTROL, WXK_SHIFT}, 4}, Case{{}, -1}}) {
         wxUIActionSimulator simulator;
         for (int nKey : k.keys)
             simulator.KeyDown(nKey);

@@ -143,7 +143,8 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     };
     const Case aCases[] = {
         // KK lies in group 2: the parent (the entire range), then group 2's line.
-        {"KK", CMatrixDriver(*p).Cell(1, 1), "Parent group:<br>", "<br>Current group:<br><font face=Arial color="},
+        {"KK", CMatrixDriver(*p).Cell(1, 1), "Parent group:<br>",
+         "<br>Current group:<br><font face=Arial color="},
         {"QQ in no group", CMatrixDriver(*p).Cell(2, 2), "No groups used in current combo.<br><hr><br>", ""},
         {"entire range button", p->FindWindow(IDC_HR_GROUP_FIRST),
          "<font color=darkblue><b>Range: </b></font>", "<b>Group: </b></font>Entire range<br>"},

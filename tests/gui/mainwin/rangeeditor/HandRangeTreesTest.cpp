@@ -195,7 +195,8 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
     const std::string strHr = strFolder + "/ranges.hr";
     const std::string strPrt = strFolder + "/tree.PRT";
     {
-        std::ofstream(strHr, std::ios::binary) << Utf8ToUtf16Le("[Userdefined]\n.Imported\n..Set {AA,KK}{a~b}\n", true);
+        std::ofstream(strHr, std::ios::binary)
+            << Utf8ToUtf16Le("[Userdefined]\n.Imported\n..Set {AA,KK}{a~b}\n", true);
         std::ofstream(strPrt, std::ios::binary)
             << "\t<folder name=\"Poker\">\n\t\t<range name=\"Opens\" text=\"AA,KK\" />\n"
                "\t\t\t<range name=\"Value\" text=\"AA\" colorFrom=\"255,0,0\" colorTo=\"255,0,0\" />\n";
@@ -235,7 +236,8 @@ TEST_F(HandRangeTreesTest, ImportAddsFileItemsAndCancelKeepsThoseRead)
                 continue;
             // Counted once the bar has moved, so that some lines are read.
             for (wxWindow* pChild : pWindow->GetChildren())
-                if (auto* pBar = dynamic_cast<wxGauge*>(pChild); pBar && pBar->GetValue() > 0 && ++nSightings == 3) {
+                if (auto* pBar = dynamic_cast<wxGauge*>(pChild);
+                    pBar && pBar->GetValue() > 0 && ++nSightings == 3) {
                     PressButton(pWindow, IDC_PROGRESS_STOP);
                     bStopped = true;
                 }

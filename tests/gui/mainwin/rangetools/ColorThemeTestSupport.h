@@ -33,8 +33,8 @@ class CColorThemeFixture : public CMainFrameFixture
         m_pRangeWindow = Dlg().GetHandRangeDialog(0);
         ASSERT_NE(m_pRangeWindow, nullptr);
         ASSERT_EQ(Dlg().CountOpenRangeDialogs(), 1);
-        for (const CMessageEventType* pType :
-             {&WM_COLOR_THEME_CHANGED, &WM_GROUP_COLORS_CHANGED, &WM_MATRIX_OPTIONS_CHANGED, &WM_WEIGHT_COLORS_CHANGED})
+        for (const CMessageEventType* pType : {&WM_COLOR_THEME_CHANGED, &WM_GROUP_COLORS_CHANGED,
+                                               &WM_MATRIX_OPTIONS_CHANGED, &WM_WEIGHT_COLORS_CHANGED})
             m_pRangeWindow->Bind(*pType, [this](CMessageEvent& event) {
                 m_aReceived.push_back({int(event.GetEventType()), event.m_wParam, event.m_payload});
                 event.Skip();

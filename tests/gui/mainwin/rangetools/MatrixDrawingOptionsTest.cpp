@@ -87,8 +87,10 @@ TEST_F(MatrixDrawingOptionsTest, HoveringAnInformationIconShowsItsTip)
             const char* pszHeading;
         };
         const Case aCases[] = {
-            {CMatrixDrawingOptionsDialog::IDC_INFO_PARTS, "You have three options to display the colored part of a range."},
-            {CMatrixDrawingOptionsDialog::IDC_INFO_NUMBERS, "You have four options to display numer in the lower right corner."},
+            {CMatrixDrawingOptionsDialog::IDC_INFO_PARTS,
+             "You have three options to display the colored part of a range."},
+            {CMatrixDrawingOptionsDialog::IDC_INFO_NUMBERS,
+             "You have four options to display numer in the lower right corner."},
         };
         wxUIActionSimulator simulator;
         for (const Case& c : aCases) {

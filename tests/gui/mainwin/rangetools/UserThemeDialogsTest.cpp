@@ -26,9 +26,11 @@ class UserThemeDialogsTest : public CColorThemeFixture
     void TearDown() override
     {
         // The user themes of the test go; the settings come back.
-        for (CColorThemePoolGrouping& pool = Grouping(); pool.GetSize() > 0 && pool.IsUserdefined(pool.GetSize() - 1);)
+        for (CColorThemePoolGrouping& pool = Grouping();
+             pool.GetSize() > 0 && pool.IsUserdefined(pool.GetSize() - 1);)
             EXPECT_TRUE(pool.DeleteTheme(pool.GetSize() - 1));
-        for (CColorThemePoolWeighting& pool = Weighting(); pool.GetSize() > 0 && pool.IsUserdefined(pool.GetSize() - 1);)
+        for (CColorThemePoolWeighting& pool = Weighting();
+             pool.GetSize() > 0 && pool.IsUserdefined(pool.GetSize() - 1);)
             EXPECT_TRUE(pool.DeleteTheme(pool.GetSize() - 1));
         App().m_nColorThemeGrouping = m_nGroupingBefore;
         App().m_nColorThemeWeighting = m_nWeightingBefore;
@@ -64,7 +66,8 @@ class UserThemeDialogsTest : public CColorThemeFixture
     int m_nWeightingBefore = 0;
 };
 
-TEST_F(UserThemeDialogsTest, AGroupColourChoiceMarksItsButtonAndReachesTheRangeWindowCancelBringsTheStoredThemeBack)
+TEST_F(UserThemeDialogsTest,
+       AGroupColourChoiceMarksItsButtonAndReachesTheRangeWindowCancelBringsTheStoredThemeBack)
 {
     App().m_nColorThemeGrouping = 0;
     const CColorThemePoolGroupingEntry stored = *Grouping().GetEntry(0);
@@ -95,10 +98,12 @@ TEST_F(UserThemeDialogsTest, AGroupColourChoiceMarksItsButtonAndReachesTheRangeW
     });
     RunCommand(ID_GROUPING_COLOR_THEME_EDITOR);
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
-    EXPECT_TRUE(boxes.GetLastText().StartsWith("Grouping color theme \"" + ToWx(stored.m_strName) + "\" has been changed!"));
+    EXPECT_TRUE(boxes.GetLastText().StartsWith("Grouping color theme \"" + ToWx(stored.m_strName) +
+                                               "\" has been changed!"));
     const auto aSent = ReceivedOf(WM_GROUP_COLORS_CHANGED);
     ASSERT_EQ(aSent.size(), 3u);
-    EXPECT_EQ(std::any_cast<const GroupingTheme&>(aSent.back().payload).m_crGroupColors, stored.m_crGroupColors);
+    EXPECT_EQ(std::any_cast<const GroupingTheme&>(aSent.back().payload).m_crGroupColors,
+              stored.m_crGroupColors);
     // The range window shows group 3 in the stored colour again.
     EXPECT_EQ(m_pRangeWindow->m_model.m_range.GetGroupColor(3), stored.m_crGroupColors[2]);
 }
@@ -133,7 +138,8 @@ TEST_F(UserThemeDialogsTest, OKWithChangesOnAPredefinedThemeSavesACopyAndASecond
         PressButton(&grouping, IDOK);
     });
     RunCommand(ID_GROUPING_COLOR_THEME_EDITOR);
-    EXPECT_EQ(boxes.GetLastText(), "Grouping color theme \"" + ToWx(strName) + "\" has been changed!\nDo you want to save these changes?");
+    EXPECT_EQ(boxes.GetLastText(), "Grouping color theme \"" + ToWx(strName) +
+                                       "\" has been changed!\nDo you want to save these changes?");
     EXPECT_EQ(App().m_nColorThemeGrouping, nNewIndex);
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ColorThemeGrouping", -5), nNewIndex);
     // The user file holds the copy: a fresh pool reads it back with the chosen colour and the names.
@@ -152,7 +158,7 @@ TEST_F(UserThemeDialogsTest, DeletingTheSelectedUserThemeSelectsTheSettingClampe
     struct Case
     {
         const char* pszName;
-        int nSelected;             // offset from the first user theme
+        int nSelected;                // offset from the first user theme
         const char* pszSelectedAfter; // the name selected afterwards
     };
     const Case aCases[] = {
@@ -175,12 +181,14 @@ TEST_F(UserThemeDialogsTest, DeletingTheSelectedUserThemeSelectsTheSettingClampe
             EXPECT_EQ(nSelected, App().m_nColorThemeGrouping);
             EXPECT_EQ(grouping.GetLoadedThemeName(), c.pszSelectedAfter);
             // The loaded theme's colours.
-            EXPECT_EQ(grouping.GetColorButton(5)->GetFillColor(), std::string(c.pszSelectedAfter) == "Alpha" ? 0x0000FFu : 0x00FF00u);
+            EXPECT_EQ(grouping.GetColorButton(5)->GetFillColor(),
+                      std::string(c.pszSelectedAfter) == "Alpha" ? 0x0000FFu : 0x00FF00u);
             PressButton(&grouping, IDCANCEL);
         });
         RunCommand(ID_GROUPING_COLOR_THEME_EDITOR);
         ASSERT_EQ(boxes.GetBoxes().size(), 1u);
-        EXPECT_TRUE(boxes.GetLastText().StartsWith("Do your really want to delete the selected user-defined grouping color theme"));
+        EXPECT_TRUE(boxes.GetLastText().StartsWith(
+            "Do your really want to delete the selected user-defined grouping color theme"));
         CColorThemePoolGrouping fresh;
         ASSERT_EQ(fresh.GetSize(), nFirstUser + 1);
         EXPECT_EQ(fresh.GetName(nFirstUser), c.pszSelectedAfter);
@@ -198,7 +206,8 @@ TEST_F(UserThemeDialogsTest, SaveOnAUserThemeWritesTheEditedColoursAndNames)
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& grouping = dynamic_cast<CColorThemeDialogGrouping&>(dialog);
         EXPECT_FALSE(grouping.FindWindow(CUserColorThemeDialogBase::IDC_SAVE)->IsEnabled());
-        auto* pName = dynamic_cast<wxTextCtrl*>(grouping.FindWindow(CColorThemeDialogGrouping::IDC_NAME_FIRST + 1));
+        auto* pName =
+            dynamic_cast<wxTextCtrl*>(grouping.FindWindow(CColorThemeDialogGrouping::IDC_NAME_FIRST + 1));
         ASSERT_TRUE(ClickIntoField(pName));
         TypeKeys("Bluff");
         // A typed name enables Save but is not announced.

@@ -161,8 +161,8 @@ TEST_F(EquityTrainerTest, QuestionsLeaveEveryVillainACombination)
     StartUserDefined(pSheet, "AcKs");
     wxWindow* pPage = pSheet->GetPage(1);
     for (int nQuestion = 0; nQuestion < 40; ++nQuestion) {
-        const wxString strBoard = Cards(pPage, IDC_TRAINER_FLOP) + Cards(pPage, IDC_TRAINER_TURN) +
-                                  Cards(pPage, IDC_TRAINER_RIVER);
+        const wxString strBoard =
+            Cards(pPage, IDC_TRAINER_FLOP) + Cards(pPage, IDC_TRAINER_TURN) + Cards(pPage, IDC_TRAINER_RIVER);
         SCOPED_TRACE(strBoard);
         ASSERT_EQ(strBoard.length(), 10u);
         EXPECT_EQ(strBoard.Find("Qh"), wxNOT_FOUND);

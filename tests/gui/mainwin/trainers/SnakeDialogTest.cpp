@@ -64,8 +64,8 @@ class SnakeDialogTest : public CMainFrameFixture
         ASSERT_TRUE(MakeFolders(m_strFolder + "/snake"));
         ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/server.py", s_pszServer));
         // Three better scores on the small grid, the player's own among them.
-        ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/snake/20x10.score",
-                                    "Bob,40,a\rAnna,50,b\rbroken\rTom,45,c"));
+        ASSERT_TRUE(
+            WriteFileAtomic(m_strFolder + "/snake/20x10.score", "Bob,40,a\rAnna,50,b\rbroken\rTom,45,c"));
         m_pServer = std::make_unique<loopback::CHttpServer>(m_strFolder, m_strFolder + "/server.py");
         ASSERT_TRUE(m_pServer->IsReady()) << "the python score server did not start";
         m_strOldSite = App().m_strWebSiteURL;
@@ -104,7 +104,10 @@ class SnakeDialogTest : public CMainFrameFixture
     {
         EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsLoadingScores(); }, 30000));
     }
-    COwnerdrawedListCtrl* List() { return static_cast<COwnerdrawedListCtrl*>(m_pSnake->FindWindow(IDC_SNAKE_HISCORES)); }
+    COwnerdrawedListCtrl* List()
+    {
+        return static_cast<COwnerdrawedListCtrl*>(m_pSnake->FindWindow(IDC_SNAKE_HISCORES));
+    }
     std::string Requests() const
     {
         std::ifstream file(m_strFolder + "/requests.log");
