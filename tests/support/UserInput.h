@@ -122,29 +122,35 @@ inline wxPopupWindow* WaitForShownPopup(wxWindow* pParent)
 inline bool ClickIntoField(wxWindow* pField)
 {
     ClickWindow(pField);
-    if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000))
+    if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, kEventLimit))
         return false;
     wxUIActionSimulator().Char(WXK_END);
     HandlePendingEvents();
     return true;
 }
 
-// Types the text key by key into the window that has the focus, as on a US keyboard: upper-case letters
-// and the shifted symbols ("+", ":" ...) with Shift on their key.
-inline void TypeKeys(const wxString& strText)
+// Sends the keys that type the character on a US keyboard: upper-case letters and the shifted symbols
+// ("+", ":" ...) with Shift on their key.
+inline void SendCharKeys(wxUIActionSimulator& simulator, wxUniChar c)
 {
     static const std::string s_strShifted = "~!@#$%^&*()_+{}|:\"<>?";
     static const std::string s_strUnshifted = "`1234567890-=[]\\;',./";
+    const int nChar = static_cast<int>(c.GetValue());
+    const size_t nShifted = nChar < 128 ? s_strShifted.find(static_cast<char>(nChar)) : std::string::npos;
+    if (nChar >= 'A' && nChar <= 'Z')
+        simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
+    else if (nShifted != std::string::npos)
+        simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
+    else
+        simulator.Char(nChar);
+}
+
+// Types the text key by key into the window that has the focus, each key handled before the next.
+inline void TypeKeys(const wxString& strText)
+{
     wxUIActionSimulator simulator;
     for (const wxUniChar c : strText) {
-        const int nChar = static_cast<int>(c.GetValue());
-        const size_t nShifted = nChar < 128 ? s_strShifted.find(static_cast<char>(nChar)) : std::string::npos;
-        if (nChar >= 'A' && nChar <= 'Z')
-            simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
-        else if (nShifted != std::string::npos)
-            simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
-        else
-            simulator.Char(nChar);
+        SendCharKeys(simulator, c);
         HandlePendingEvents();
     }
 }
@@ -153,6 +159,46 @@ inline void PressKey(int nKey, int nModifiers = wxMOD_NONE)
 {
     wxUIActionSimulator().Char(nKey, nModifiers);
     HandlePendingEvents();
+}
+
+// The text of the name field of the toolkit's file dialog (one that saves).
+inline wxString GetFileDialogName(wxDialog& dialog)
+{
+    using GetName = char* (*)(void* pChooser);
+    using Free = void (*)(void* p);
+    static const auto s_pGetName = FindToolkitCall<GetName>("gtk_file_chooser_get_current_name");
+    static const auto s_pFree = FindToolkitCall<Free>("g_free");
+    if (!s_pGetName || !s_pFree || !dialog.GetHandle())
+        return wxString();
+    char* pszName = s_pGetName(dialog.GetHandle());
+    const wxString strName = pszName ? wxString::FromUTF8(pszName) : wxString();
+    s_pFree(pszName);
+    return strName;
+}
+
+// Answers the shown file dialog as a user: Ctrl+A in its name field (which has the keyboard focus), the path
+// typed over the offered name, Return once the field holds the path. The dialog's fields are the toolkit's,
+// not windows of the program, so the keys go out together (the display keeps their order) and the wait is
+// for the field's text. True once the dialog has ended.
+inline bool EnterFileDialogPath(wxDialog& dialog, const wxString& strPath)
+{
+    wxUIActionSimulator simulator;
+    simulator.Char('a', wxMOD_CONTROL);
+    for (const wxUniChar c : strPath)
+        SendCharKeys(simulator, c);
+    const bool bTyped = WaitFor([&] { return GetFileDialogName(dialog) == strPath; }, kEventLimit);
+    EXPECT_TRUE(bTyped) << "the name field holds \"" << GetFileDialogName(dialog) << "\"";
+    if (!bTyped)
+        return false;
+    simulator.Char(WXK_RETURN);
+    return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+}
+
+// Closes the shown file dialog with Escape; true once it has ended.
+inline bool CancelFileDialog(wxDialog& dialog)
+{
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
 }
 
 // The shown dialog that runs modally, null when none does.

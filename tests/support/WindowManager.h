@@ -35,7 +35,7 @@ class CWindowManager
         posix_spawn_file_actions_destroy(&actions);
         // The manager answers desktop requests once it manages the screen; the windows already shown it takes
         // into its frames after that, one by one, and a click before then may land beside its control.
-        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, 10000) &&
+        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, kEventLimit) &&
                      WaitFor(
                          [] {
                              for (wxWindow* pWindow : wxTopLevelWindows)
@@ -43,7 +43,7 @@ class CWindowManager
                                      return false;
                              return true;
                          },
-                         10000) &&
+                         kEventLimit) &&
                      SettledPlaces();
     }
     ~CWindowManager()
@@ -82,13 +82,13 @@ class CWindowManager
         auto before = places();
         return WaitFor(
             [&] {
-                HandlePendingEvents(50);
+                HandlePendingEvents();
                 auto now = places();
                 const bool bSame = now == before;
                 before = std::move(now);
                 return bSame;
             },
-            10000);
+            kEventLimit);
     }
 
     // True when a window manager holds the window in its frame: the frame reaches above the window's own

@@ -11,6 +11,7 @@
 #include <wx/window.h>
 
 #include <cstdlib>
+#include <functional>
 
 // Copies the part of the X screen the window covers into <BRANTEL_SHOT_DIR>/<name>.png (imagemagick's
 // import reads the X server itself, so the picture is what a user sees).
@@ -37,4 +38,19 @@ inline wxImage GrabScreenArea(wxWindow* pWindow)
         dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     return bitmap.ConvertToImage();
+}
+
+// Grabs the window's part of the screen until fnDrawn accepts the picture (the repaint has reached the
+// screen) or the limit has passed; gives the last picture.
+inline wxImage WaitForScreenArea(wxWindow* pWindow, const std::function<bool(const wxImage&)>& fnDrawn,
+                                 long nMaxMilliseconds = kEventLimit)
+{
+    wxImage image;
+    WaitFor(
+        [&] {
+            image = GrabScreenArea(pWindow);
+            return image.IsOk() && fnDrawn(image);
+        },
+        nMaxMilliseconds);
+    return image;
 }

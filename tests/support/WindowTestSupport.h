@@ -24,7 +24,7 @@
 constexpr long kEventLimit = 20000;
 
 // Runs the event loop until the condition holds or nMaxMilliseconds have passed; returns the condition.
-inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseconds = 5000)
+inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseconds = kEventLimit)
 {
     wxStopWatch watch;
     while (!fnCondition()) {

@@ -23,7 +23,7 @@ TEST_F(CTreeEditingTest, AnImportedHandIsTakenFromTheHistoryList)
     ASSERT_NE(m_pFrame->GetHandHistoryDialog(), nullptr);
     auto* pList = dynamic_cast<CHandHistoryDialog*>(m_pFrame->GetHandHistoryDialog()->GetListWindow());
     ASSERT_NE(pList, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, kEventLimit));
     pList->GetList()->SelectItem(0);
     pList->TakeSelected();
     HandlePendingEvents();

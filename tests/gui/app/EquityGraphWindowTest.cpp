@@ -91,7 +91,7 @@ class EquityGraphWindowTest : public CMainFrameFixture
         for (int x = 2; x < pTabs->GetSize().x; x += 4) {
             if (pTabs->HitTest(wxPoint(x, nStrip / 2)) == nTab) {
                 ClickWindow(pTabs, wxMOUSE_BTN_LEFT, wxPoint(x + 6, nStrip / 2));
-                WaitFor([&] { return pTabs->GetCurSel() == nTab; }, 2000);
+                WaitFor([&] { return pTabs->GetCurSel() == nTab; }, kEventLimit);
                 return;
             }
         }
@@ -140,7 +140,8 @@ TEST_F(EquityGraphWindowTest, CurrentStreetCurvesListsAndHover)
         simulator.MouseMove(ptRow);
         const wxRect plot = pGraph->GetPlotRect();
         const int nExpected = static_cast<int>(pGraph->GetPercentOfCombo(3) * plot.width / 100.0) + plot.x;
-        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nCursorX == nExpected; }, 3000)) << pGraph->m_nCursorX;
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nCursorX == nExpected; }, kEventLimit))
+            << pGraph->m_nCursorX;
         EXPECT_EQ(pGraph->m_nHoverCombo1, 3);
         EXPECT_TRUE(pList->IsItemSelected(3));
         SaveScreen("equity-graph-current");
@@ -265,7 +266,7 @@ TEST_F(EquityGraphWindowTest, TickedBoxesChosenMethodAndSliderThumbAreDrawn)
                     EXPECT_LT(FilledShare(picture), 0.1) << "an unticked box drawn filled";
                 const bool bWas = pBox->GetValue();
                 ClickWindow(pBox, wxMOUSE_BTN_LEFT, wxPoint(pBox->GetSize().y / 2, pBox->GetSize().y / 2));
-                ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() != bWas; }, 2000));
+                ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() != bWas; }, kEventLimit));
             }
         }
         SaveScreen("equity-graph-options-current");
@@ -342,7 +343,7 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
                     return dialog.GetToolTip().IsTipShown() &&
                            dialog.GetToolTip().GetShownText() == strExpected;
                 },
-                3000))
+                kEventLimit))
                 << dialog.GetToolTip().GetShownText() << " " << strExpected;
         }
         HandlePendingEvents();
@@ -382,13 +383,10 @@ TEST_F(EquityGraphWindowTest, ScreenshotsAreWrittenInTheirFormats)
                 ASSERT_NE(pFiles, nullptr);
                 EXPECT_EQ(pFiles->GetFilename(), wxString::FromUTF8(dialog.BuildImageName() + ".png"));
                 // The name field has the focus: the whole path replaces the offered name.
-                PressKey('a', wxMOD_CONTROL);
-                TypeKeys(wxString::FromUTF8(strPath));
-                PressKey(WXK_RETURN);
-                WaitFor([&] { return !files.IsModal(); }, 3000);
+                EXPECT_TRUE(EnterFileDialogPath(files, wxString::FromUTF8(strPath)));
             });
             Click(dialog, IDC_EG_SAVE);
-            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, kEventLimit));
             wxImage image;
             ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(strPath)));
             EXPECT_EQ(image.GetSize(), sizeArea);
@@ -488,7 +486,7 @@ TEST_F(EquityGraphUploadTest, TheImageArrivesAndTheLinkIsOnTheClipboard)
         EXPECT_EQ(GetClipboardText(), strCopied);
         SaveScreen("equity-graph-upload");
         ClickWindow(dialog.GetUpload()->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
-        EXPECT_TRUE(WaitFor([&] { return dialog.GetUpload()->GetLogWindow() == nullptr; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return dialog.GetUpload()->GetLogWindow() == nullptr; }, kEventLimit));
     });
 }
 
@@ -536,15 +534,16 @@ TEST_F(EquityGraphUploadTest, ClosingTheWindowDuringAnUploadToASilentServerEndsI
         boxes.QueueAnswer(IDYES);
         Click(dialog, IDC_EG_UPLOAD);
         CScreenshotUpload* pUpload = dialog.GetUpload();
-        ASSERT_TRUE(WaitFor([&] { return pUpload->IsTransferring() && pUpload->GetLogWindow(); }, 10000));
+        ASSERT_TRUE(
+            WaitFor([&] { return pUpload->IsTransferring() && pUpload->GetLogWindow(); }, kEventLimit));
         pLog = pUpload->GetLogWindow()->GetWindow();
         // The window answers while the server is silent; its close then ends the upload.
         EXPECT_TRUE(dialog.IsModal());
         EXPECT_TRUE(std::filesystem::exists(strTempPath));
     });
     // Nothing of the upload is left: no transfer, no log window, no picture in the data folder.
-    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
-    EXPECT_TRUE(WaitFor([&] { return !pLog && !std::filesystem::exists(strTempPath); }, 3000));
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, kEventLimit));
+    EXPECT_TRUE(WaitFor([&] { return !pLog && !std::filesystem::exists(strTempPath); }, kEventLimit));
 }
 
 } // namespace

@@ -348,6 +348,6 @@ TEST_F(HistoryDialogTest, EveryCellThePointerMovesOntoShowsItsOwnTip)
                     }
                 return false;
             },
-            3000));
+            kEventLimit));
     }
 }

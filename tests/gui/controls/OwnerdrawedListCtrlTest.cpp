@@ -408,17 +408,23 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
         EXPECT_EQ(pList->GetSortIndicatorColumn(), 1);
         EXPECT_EQ(pList->IsSortIndicatorAscending(), g % 2 == 0);
         EXPECT_EQ(pList->GetFirstSelectedItem(), pList->GetItemCount() > 1 ? 1 : -1);
-        // On the screen every row carries ink on its own background.
-        const wxImage image = GrabScreenArea(pList->GetRowsWindow());
+        // On the screen every row carries ink on its own background (once the list's repaint after its
+        // layout has reached the screen).
         const wxSize client = pList->GetRowsWindow()->GetClientSize();
-        for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem) {
+        const auto inkOfRow = [&](const wxImage& image, int nItem) {
             wxRect rcRow = pList->GetItemRect(nItem);
             rcRow.width = std::min(rcRow.width, client.x);
             const COLORREF crBackground = PixelOf(image, rcRow.GetRight() - 2, rcRow.y + rcRow.height / 2);
-            EXPECT_GT(CountPixels(image, rcRow, [&](COLORREF cr) { return !IsNear(cr, crBackground, 24); }),
-                      20)
-                << "row " << nItem;
-        }
+            return CountPixels(image, rcRow, [&](COLORREF cr) { return !IsNear(cr, crBackground, 24); });
+        };
+        const wxImage image = WaitForScreenArea(pList->GetRowsWindow(), [&](const wxImage& shown) {
+            for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+                if (inkOfRow(shown, nItem) <= 20)
+                    return false;
+            return true;
+        });
+        for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+            EXPECT_GT(inkOfRow(image, nItem), 20) << "row " << nItem;
     }
     SaveScreenshot(pFrame, "list-gallery");
     pFrame->Destroy();

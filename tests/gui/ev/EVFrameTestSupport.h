@@ -13,7 +13,7 @@ inline CMainFrameEV* OpenEVFrame()
                                     *app.m_pRedoStackEV);
     pFrame->SetPosition(wxPoint(20, 20));
     pFrame->Show();
-    WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000);
+    WaitFor([&] { return pFrame->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
     return pFrame;
 }

@@ -33,7 +33,7 @@ class CTournamentTreeTest : public CTreeEditingTest
             return nullptr;
         const int nBefore = node.GetActionCount();
         ClickRow(pMenu, strRow);
-        WaitFor([&] { return node.GetActionCount() > nBefore; }, 5000);
+        WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
         return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
     }
 };
@@ -165,7 +165,7 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
         PointAt(wxPoint(rc.x + 10, rc.y + rc.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseClick();
-        WaitFor([&] { return node.m_pActions[nAction]->RangeText() == pszRange; }, 5000);
+        WaitFor([&] { return node.m_pActions[nAction]->RangeText() == pszRange; }, kEventLimit);
         EXPECT_EQ(node.m_pActions[nAction]->RangeText(), pszRange);
     };
     AnswerModalAsUser([&](wxDialog& dialog) {
@@ -188,7 +188,7 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
     {
         CMessageBoxRecorder recorder;
         m_pView->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
         PressKey(WXK_F7);
     }
     // The button's fold and both big blinds' folds end there.

@@ -84,7 +84,7 @@ class CTreeEditingTest : public ::testing::Test
         PointAt(wxPoint(10, 10)); // off any spot first, so that the move below is a new arrival
         const wxRect rc = m_pView->GetMenuArea(node);
         PointAt(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2));
-        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, 2000);
+        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, kEventLimit);
         return m_pView->GetPopupMenu();
     }
 

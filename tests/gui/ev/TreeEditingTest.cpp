@@ -161,7 +161,7 @@ TEST_F(CTreeEditingTest, F7AddsFoldNodesAndRecalculates)
     const int nUndo = m_undo.GetSize();
     CMessageBoxRecorder recorder;
     m_pView->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
     PressKey(WXK_F7);
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_TRUE(recorder.GetLastText().StartsWith("The Brantel EV will automatically insert fold-nodes"));

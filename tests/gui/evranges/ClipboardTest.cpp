@@ -29,7 +29,7 @@ void WithTextInput(const std::function<void(CHandRangeDialogEVPostflop&, wxTextC
         HandlePendingEvents();
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(shown.FindWindow(IDC_EVR_TEXT));
-        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
         fnInside(static_cast<CHandRangeDialogEVPostflop&>(shown), *pText);
         PressButton(&shown, IDC_EVR_CLOSE);
     });

@@ -77,7 +77,7 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
             return pCombo->HasFocus() ||
                    (wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus()));
         },
-        2000));
+        kEventLimit));
     for (int i = pCombo->GetSelection(); i < nItem; ++i)
         PressKey(WXK_DOWN);
     HandlePendingEvents();
@@ -202,9 +202,9 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
             PickWithKeys(dialog, 1414, 8); // One pair
             auto* pCombo = Control<COwnerdrawedCombobox>(dialog, 1414);
             ClickWindow(pCombo);
-            ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, kEventLimit));
             PressKey(WXK_ESCAPE);
-            EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, 2000));
+            EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, kEventLimit));
             HandlePendingEvents();
             bStillOpen = dialog.IsModal();
             EXPECT_TRUE(bStillOpen);
@@ -212,7 +212,7 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
             // Escape without an open list still cancels.
             PressKey(WXK_ESCAPE);
             if (dialog.IsModal())
-                WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
         });
     EXPECT_TRUE(bStillOpen);
     EXPECT_EQ(nCode, IDCANCEL);
@@ -258,7 +258,7 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             EXPECT_FALSE(dialog.FindWindow(1414)->IsShown());
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("random");
@@ -286,7 +286,7 @@ TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefus
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("AK,KQ,AK,KQ");
             SetClipboardText("AK,KQ");
@@ -425,7 +425,7 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             // A pasted frequency list turns into the weighted syntax at once.
             SetClipboardText("QQ:0.5,JJ:1");
             ASSERT_TRUE(ClickIntoField(pText));
@@ -483,7 +483,7 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             HandlePendingEvents();
             simulator.MouseMove(pList->ClientToScreen(wxPoint(40, 2 * nHeight + nHeight / 2)));
             const CPPToolTip* pTip = dialog.GetToolTip();
-            ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
             EXPECT_NE(pTip->GetShownText().Find("66"), wxNOT_FOUND) << pTip->GetShownText();
             EXPECT_EQ(pTip->GetShownText().Find("QQ"), wxNOT_FOUND); // the line at that height unscrolled
             EXPECT_EQ(pTip->GetTipWindow()->GetScreenPosition().y,

@@ -156,7 +156,7 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
     auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), tree, undo, *GetAppModel()->m_pRedoStackEV);
     pFrame->SetSize(20, 20, 1200, 800);
     pFrame->Show();
-    ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, kEventLimit));
     ASSERT_TRUE(pFrame->OpenTreeFile(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev"));
     HandlePendingEvents();
     CEVTreeNode& root = *tree.m_pRoot;
@@ -181,7 +181,7 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
         PressButton(&dialog, IDC_EVP_OK);
     });
     click();
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
     HandlePendingEvents();
     EXPECT_EQ(undo.GetSize(), nUndo);
 
@@ -193,7 +193,7 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
     });
     click();
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
     HandlePendingEvents();
     EXPECT_EQ(undo.GetSize(), nUndo + 1);
     EXPECT_NE(root.m_pActions[0]->RangeText(), strBefore);
@@ -214,7 +214,7 @@ TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
             simulator.MouseMove(CellCentre(dialog, 1, 1)); // KK
             const CPPToolTip* pTip = dialog.GetToolTip();
             if (bHints) {
-                ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+                ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
                 const wxString strShown = pTip->GetShownText();
                 EXPECT_NE(strShown.Find("Combination is weighted by 75%"), wxNOT_FOUND) << strShown;
                 EXPECT_NE(strShown.Find("multiple weights"), wxNOT_FOUND);
@@ -250,7 +250,7 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
         RunDialog(strRange, "QQ+,AK", [](Dialog& dialog) {
             PressKey(WXK_F2); // the text input's tab
             wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
-            ASSERT_TRUE(WaitFor([&] { return pGo->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pGo->IsShownOnScreen(); }, kEventLimit));
             EXPECT_FALSE(pGo->IsEnabled());
             ASSERT_TRUE(ClickIntoField(dialog.FindWindow(IDC_EVP_TEXT)));
             // JJ lies outside the parent range and never enters.
@@ -273,7 +273,7 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
     const int nCode = RunDialog(strRange, "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
-        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
         ASSERT_TRUE(ClickIntoField(pText));
         TypeKeys("AKs");
         PressKey(WXK_RETURN);

@@ -263,7 +263,7 @@ TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
         simulator.MouseMove(dialog.GetCell(6, 6)->GetScreenRect().GetPosition());
         HandlePendingEvents();
         simulator.MouseMove(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain"))));
-        ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+        ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
         // The note shows as written, its mark-up as text.
         EXPECT_NE(pTip->GetShownText().Find("pairs &lt;b>only&lt;/b>"), wxNOT_FOUND) << pTip->GetShownText();
         PressButton(&dialog, IDC_EVP_CANCEL);
@@ -333,7 +333,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         pText->ChangeValue("QQ+");
         TypeKeys(",");
         wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
-        EXPECT_TRUE(WaitFor([&] { return pGo->IsEnabled(); }, 1000));
+        EXPECT_TRUE(WaitFor([&] { return pGo->IsEnabled(); }, kEventLimit));
         ClickWindow(dialog.FindWindow(IDC_EVP_CLEAR_TEXT));
         EXPECT_TRUE(pText->IsEmpty());
         EXPECT_FALSE(pGo->IsEnabled());

@@ -118,11 +118,11 @@ TEST_F(DialogClosingTest, ModalDialogsCloseWithEscapeAndWithTheirCloseButton)
                 if (c.fnBefore)
                     c.fnBefore(dialog);
                 Close(dialog, closeBy, c.nButton);
-                bClosed = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+                bClosed = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
                 nCode = dialog.GetReturnCode();
             });
             c.fnOpen();
-            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
             EXPECT_TRUE(bClosed);
             // Closed as cancelled: nothing is handed back to the main window.
             EXPECT_TRUE(nCode == IDCANCEL || (closeBy == CloseBy::Button && nCode == IDOK)) << nCode;
@@ -148,10 +148,10 @@ TEST_F(DialogClosingTest, EquityTrainerClosesWithEscapeAndWithItsCloseButton)
         pTrainer->Raise();
         WaitFor(
             [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == pTrainer; },
-            2000);
+            kEventLimit);
         HandlePendingEvents();
         Close(*pTrainer, closeBy, wxID_CANCEL);
-        EXPECT_TRUE(WaitFor([&] { return !pWeak || !pWeak->IsShown(); }, 3000));
-        EXPECT_TRUE(WaitFor([&] { return windows.Get(TOOL_WINDOW_EQUITY_TRAINER) == nullptr; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return !pWeak || !pWeak->IsShown(); }, kEventLimit));
+        EXPECT_TRUE(WaitFor([&] { return windows.Get(TOOL_WINDOW_EQUITY_TRAINER) == nullptr; }, kEventLimit));
     }
 }

@@ -187,7 +187,7 @@ class FieldMenuTest : public CMainFrameFixture
         HandlePendingEvents();
         simulator.MouseClick(wxMOUSE_BTN_RIGHT);
         // Until the menu closed again; a click that opens none gets a second.
-        WaitFor([&] { return bClosed; }, 1000);
+        WaitFor([&] { return bClosed; }, kEventLimit);
         Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
         Dlg().Unbind(wxEVT_MENU_CLOSE, onClose);
         return aItems;
@@ -200,9 +200,9 @@ TEST_F(FieldMenuTest, RightClickOnAFieldFocusesItAndOpensTheEditMenu)
                                              "Select all"};
     Rows().Range(6)->ChangeValue("AKs");
     EXPECT_EQ(RightClick(Rows().Range(6)), aEditMenu);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(6); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(6); }, kEventLimit));
     EXPECT_EQ(RightClick(BoardEntry().Dead()), aEditMenu);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Dead(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Dead(); }, kEventLimit));
     // An empty part of the dialog has no menu.
     EXPECT_TRUE(RightClick(Rows().RangeHeading()).empty());
 }

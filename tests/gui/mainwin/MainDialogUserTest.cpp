@@ -190,7 +190,7 @@ TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
         ClickWindow(dialog.FindWindow(IDOK));
     });
     ClickWindow(BoardEntry().FlopSelectButton());
-    ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, kEventLimit));
     EXPECT_EQ(aCaptions, (std::vector<wxString>{"Card selection (Flop)", "Card selection (Turn)"}));
     EXPECT_FALSE(bAceEnabled); // Ah is row 3's
     // The dialog lists its cards diamonds, hearts, spades, clubs.
@@ -391,7 +391,7 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
     bool bClosed = false;
     AnswerModalAsUser([&](wxDialog& box) {
         bAnswered = true;
-        WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, 3000);
+        WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, kEventLimit);
         HandlePendingEvents();
         // What the X server shows, whatever the toolkit's flags say.
         bProgressVisible = false;
@@ -401,14 +401,14 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
                 bProgressVisible = bProgressVisible || CWindowManager::FindWindow(pTop) != 0;
         SaveScreenshot("calculation-message.png");
         ClickWindow(box.FindWindow(IDOK));
-        bClosed = WaitFor([&] { return !box.IsModal(); }, 2000);
+        bClosed = WaitFor([&] { return !box.IsModal(); }, kEventLimit);
     });
     ClickWindow(Results().EvaluateButton());
-    EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
     EXPECT_FALSE(bProgressVisible);
     EXPECT_TRUE(bClosed);
     // The run is over: the progress window is gone and the main window takes input again.
-    EXPECT_TRUE(WaitFor([&] { return m_pFrame->IsEnabled(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return m_pFrame->IsEnabled(); }, kEventLimit));
 }
 
 using MainDialogSmallScreenTest = MainDialogUserTest;
@@ -484,7 +484,7 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     const int nItem = pRecent->FindString("AhKh", true);
     ASSERT_NE(nItem, wxNOT_FOUND);
     ClickWindow(pRecent);
-    ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, kEventLimit));
     // The list lies under the range field and reaches from its left edge to the button's right edge.
     const wxRect rcPopup = pRecent->GetPopupWindow()->GetScreenRect();
     const wxRect rcField = Rows().Range(0)->GetScreenRect();
@@ -496,7 +496,7 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     ASSERT_NE(pItems, nullptr);
     const wxRect rcItem = pItems->GetItemRect(size_t(nItem));
     ClickWindow(pItems, wxMOUSE_BTN_LEFT, wxPoint(20, rcItem.y + rcItem.height / 2));
-    EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, kEventLimit));
     EXPECT_EQ(Rows().Range(0)->GetValue(), "AhKh");
 
     // The stored ranges (as the hand-range window fills them) open from the list's left edge across to
@@ -507,12 +507,12 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
                                        "255"));
     pStored->Enable();
     ClickWindow(pStored);
-    ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, kEventLimit));
     const wxRect rcStored = pStored->GetPopupWindow()->GetScreenRect();
     EXPECT_EQ(rcStored.x, pStored->GetScreenRect().x);
     EXPECT_EQ(rcStored.GetRight(), Rows().FoldedBox(2)->GetScreenRect().GetRight());
     PressKey(WXK_ESCAPE);
-    EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, kEventLimit));
 }
 
 } // namespace

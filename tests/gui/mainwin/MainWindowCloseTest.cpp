@@ -93,7 +93,7 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
                 ::raise(SIGTERM);
             else
                 pFrame->Close(); // the close box asks the same way
-            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
             // The window waits for the dialog's caller to return.
             EXPECT_TRUE(pFrame);
         });
@@ -107,7 +107,7 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
         } else {
             ClickWindow(Rows().CardSelectButton(0));
         }
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         EXPECT_TRUE(bAnswered);
         m_pFrame = nullptr;
     }
@@ -130,7 +130,7 @@ TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
             ::raise(SIGTERM);
         else
             m_pFrame->Close();
-        EXPECT_TRUE(WaitFor([&] { return !pFrame && !pRange; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame && !pRange; }, kEventLimit));
         m_pFrame = nullptr;
         // No window of the program is left that would keep it running.
         for (wxWindow* pWindow : wxTopLevelWindows)
@@ -154,11 +154,11 @@ TEST_F(MainWindowCloseTest, EVNewsPageEndsAndNoDialogOfTheGoingEVWindowRuns)
                 ::raise(SIGTERM);
             else
                 pFrame->Close();
-            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
         });
         wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
         m_pFrame->ProcessWindowEvent(command);
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         m_pFrame = nullptr;
         HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);
@@ -194,7 +194,7 @@ TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
         });
         Dlg().RunEvaluateHandler();
         EXPECT_TRUE(bRunning);
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         m_pFrame = nullptr;
         HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);

@@ -34,7 +34,7 @@ class MainWindowSizeTest : public CMainFrameFixture
     // Waits until the shown window has its frame and its size has settled.
     void Settle()
     {
-        WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, 5000);
+        WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit);
         wxSize szLast;
         WaitFor(
             [&] {
@@ -43,7 +43,7 @@ class MainWindowSizeTest : public CMainFrameFixture
                 szLast = m_pFrame->GetSize();
                 return bSame;
             },
-            3000);
+            kEventLimit);
     }
 };
 
@@ -127,14 +127,14 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
                                           " --name '^Brantel$'");
                 return !strWindow.empty();
             },
-            15000);
+            kEventLimit);
         RunEventsFor(2000);
         const std::string strGeometry =
             CommandOutput("xdotool getwindowgeometry " + strWindow.substr(0, strWindow.find('\n')));
         aShown.push_back(strGeometry.substr(
             strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
         ::kill(static_cast<pid_t>(nPid), SIGTERM);
-        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, 10000);
+        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, kEventLimit);
         // The [Global] keys of the started program's own Brantel.ini.
         std::vector<char> buffer(65536);
         const int nChars = CIniProfile::GetSectionFromFile(strHome + "/data/Brantel/Brantel.ini", "Global",

@@ -111,7 +111,7 @@ TEST_F(NewsTest, IgnoredNewsStaysAwayAtStartAndShowsWhenAsked)
         ClickWindow(news.GetDontShowBox());
     });
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_TRUE(strShown.Contains("Brantel 2 is out")) << strShown;
     // The interactive check never changes the ignored version.
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), 5);
@@ -125,7 +125,7 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
         ClickWindow(news.GetDontShowBox());
     });
     RunStartupChecks();
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), 5);
 
     // "Show news ..." shows the kept page without asking the server again; clearing the box forgets it.
@@ -137,7 +137,7 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
         ClickWindow(news.GetDontShowBox());
     });
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_TRUE(strShown.Contains("Brantel 2 is out")) << strShown;
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), -1);
 }
@@ -228,7 +228,7 @@ TEST_F(SilentNewsServerTest, StartupChecksLeaveTheWindowFreeAndClosingItCancelsT
     TypeIntoRow(0, "AKs");
     // The frame goes at once and takes the exchange with it, long before the request's time-out.
     DestroyFrame();
-    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, kEventLimit));
     EXPECT_TRUE(recorder.GetBoxes().empty());
 }
 

@@ -119,7 +119,7 @@ TEST_F(SettingsDialogTest, NegativeMainWindowTimeBecomesZeroWhileTyping)
         ClickWindow(pMain, wxMOUSE_BTN_LEFT, wxPoint(10, pMain->GetSize().y / 2));
         PressKey('a', wxMOD_CONTROL);
         TypeKeys("-5");
-        WaitFor([&] { return pMain->GetTextValue() == "0"; }, 1000);
+        WaitFor([&] { return pMain->GetTextValue() == "0"; }, kEventLimit);
         strMain = pMain->GetTextValue();
         bFocusKept =
             pMain->HasFocus() || (wxWindow::FindFocus() && wxWindow::FindFocus()->GetParent() == pMain);

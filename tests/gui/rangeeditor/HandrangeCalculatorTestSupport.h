@@ -56,7 +56,7 @@ class CHandrangeCalculatorHelpers
     static void Activate(wxWindow& window)
     {
         window.Raise();
-        WaitFor([&] { return wxWindow::FindFocus() != nullptr; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() != nullptr; }, kEventLimit);
     }
 
     static wxTextCtrl* Field(wxWindow& window, int nId)

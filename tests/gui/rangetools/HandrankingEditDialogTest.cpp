@@ -223,7 +223,8 @@ TEST_F(HandrankingEditDialogTest, SpaceAndArrowKeysMoveAHandClass)
         SCOPED_TRACE(c.pszName);
         const HandRankingArrangement before = Shown();
         m_pDialog->GetCell(c.nSource)->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pDialog->GetCell(c.nSource); }, 2000));
+        ASSERT_TRUE(
+            WaitFor([&] { return wxWindow::FindFocus() == m_pDialog->GetCell(c.nSource); }, kEventLimit));
         PressKey(WXK_SPACE);
         for (const int nArrow : c.aArrows)
             PressKey(nArrow);

@@ -222,7 +222,7 @@ TEST_F(PlayabilityEditDialogTest, PlusAndMinusStepTheFocusedCell)
         ASSERT_GE(nProfile, 0);
         RunEditor(nProfile, [&](CPlayabilityEditDialog& dialog) {
             dialog.GetCell(2, 7)->SetFocus();
-            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog.GetCell(2, 7); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog.GetCell(2, 7); }, kEventLimit));
             for (const Key& key : c.aKeys)
                 PressKey(key.nCode, key.nModifiers);
             EXPECT_EQ(wxWindow::FindFocus(), dialog.GetCell(c.nRow, c.nColumn));
@@ -250,7 +250,7 @@ TEST_F(PlayabilityEditDialogTest, SpacePutsTheHeldValueOnTheFocusedCell)
         COwnerdrawedPlayabilityButton* pCell = dialog.GetCell(2, 7);
         const double dBefore = pCell->m_dValue, dMirrored = dialog.GetCell(7, 2)->m_dValue;
         pCell->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, kEventLimit));
         PressKey(WXK_SPACE);
         EXPECT_DOUBLE_EQ(pCell->m_dValue, dBefore);
         EXPECT_FALSE(dialog.IsModified());
@@ -260,7 +260,7 @@ TEST_F(PlayabilityEditDialogTest, SpacePutsTheHeldValueOnTheFocusedCell)
         ClickWindow(dialog.GetCell(12, 12), wxMOUSE_BTN_RIGHT, wxPoint(8, 8));
         ASSERT_DOUBLE_EQ(CPlayabilityEditDialog::GetHeldValue(), dHeld);
         pCell->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, kEventLimit));
         PressKey(WXK_SPACE);
         EXPECT_DOUBLE_EQ(pCell->m_dValue, dHeld);
         EXPECT_DOUBLE_EQ(dialog.GetCell(7, 2)->m_dValue, dMirrored);
@@ -444,9 +444,9 @@ TEST_F(PlayabilityEditDialogTest, ChooserShowsEveryProfileWhole)
         dialog.Raise();
         WaitFor(
             [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; },
-            2000);
+            kEventLimit);
         PressKey(WXK_ESCAPE);
-        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
     });
     EXPECT_EQ(chooser.DoModal(), IDCANCEL);
 }

@@ -185,7 +185,7 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     wxWindow* pPage = Page(1);
     auto* pMath = static_cast<CMathematicsPage*>(pPage);
     m_pSheet->Raise();
-    WaitFor([&] { return m_pSheet->IsActive(); }, 2000);
+    WaitFor([&] { return m_pSheet->IsActive(); }, kEventLimit);
     ASSERT_TRUE(m_pSheet->IsActive());
     EXPECT_NE(pMath->GetHelpText(IDC_MATH_HELP1).Find("Outs"), wxNOT_FOUND);
     // Resting the mouse on the icon shows the tip.
@@ -193,7 +193,7 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     wxUIActionSimulator().MouseMove(icon.x + icon.width / 2, icon.y + icon.height / 2);
     HandlePendingEvents();
     wxUIActionSimulator().MouseMove(icon.x + icon.width / 2 + 1, icon.y + icon.height / 2);
-    EXPECT_TRUE(WaitFor([&] { return pMath->GetHelpTip().IsTipShown(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return pMath->GetHelpTip().IsTipShown(); }, kEventLimit));
     EXPECT_NE(pMath->GetHelpTip().GetShownText().Find("flush draw"), wxNOT_FOUND);
     SaveWindowShot(m_pSheet, "mathematics-help-tip");
     wxUIActionSimulator().MouseMove(0, 0);
@@ -202,7 +202,7 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     auto* pOther = new wxFrame(nullptr, wxID_ANY, "other");
     pOther->Show();
     pOther->Raise();
-    WaitFor([&] { return !m_pSheet->IsActive(); }, 2000);
+    WaitFor([&] { return !m_pSheet->IsActive(); }, kEventLimit);
     EXPECT_TRUE(pMath->GetHelpText(IDC_MATH_HELP1).empty());
     pOther->Destroy();
 }

@@ -282,7 +282,7 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
                                    const std::function<void(wxTopLevelWindow&)>& fnCheck)
 {
     const auto check = [&](wxTopLevelWindow& window) {
-        WaitFor([&] { return window.IsShownOnScreen(); }, 3000);
+        WaitFor([&] { return window.IsShownOnScreen(); }, kEventLimit);
         HandlePendingEvents();
         fnCheck(window);
     };
@@ -300,12 +300,12 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
         });
         gallery.fnOpen(*m_pFrame);
         // The main menu opens its modal windows from the event loop.
-        return WaitFor([&] { return bChecked; }, 10000);
+        return WaitFor([&] { return bChecked; }, kEventLimit);
     }
     const std::set<wxWindow*> before = ShownTopLevelWindows();
     gallery.fnOpen(*m_pFrame);
     wxTopLevelWindow* pWindow = nullptr;
-    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, 5000);
+    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, kEventLimit);
     if (!pWindow)
         return false;
     check(*pWindow);

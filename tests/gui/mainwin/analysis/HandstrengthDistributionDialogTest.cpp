@@ -54,9 +54,9 @@ class HandstrengthDialogTest : public CMainFrameFixture
         EXPECT_TRUE(ClickIntoField(BoardEntry().Flop()));
         TypeKeys(strFlop);
         wxWindow* pButton = Dlg().FindWindow(IDC_HAND_STRENGTH + nRow);
-        EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, kEventLimit));
         ClickWindow(pButton);
-        WaitFor([&] { return Dlg().GetHandStrengthDialog(nRow) != nullptr; }, 2000);
+        WaitFor([&] { return Dlg().GetHandStrengthDialog(nRow) != nullptr; }, kEventLimit);
         auto* pDialog = dynamic_cast<CHandstrengthDistributionDialog*>(Dlg().GetHandStrengthDialog(nRow));
         if (pDialog) {
             pDialog->Move(wxGetDisplaySize().x - pDialog->GetSize().x, 0);
@@ -146,7 +146,7 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 6.0);
     wxWeakRef<wxWindow> pWeak(pDialog);
     ClickWindow(pDialog->FindWindow(IDOK));
-    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, kEventLimit));
     EXPECT_EQ(Dlg().GetHandStrengthDialog(0), nullptr);
     EXPECT_EQ(Rows().Range(0)->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
 }
@@ -203,7 +203,7 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     HandlePendingEvents();
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     TypeKeys("2s");
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, 2000))
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, kEventLimit))
         << Dlg().GetHandStrengthCards(2)[1] << "|" << ToUtf8(BoardEntry().Turn()->GetValue());
     EXPECT_LT(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_GT(pDialog->GetModel().GetModifiedCount(), 0.0); // a fresh turn tree starts checked
@@ -211,7 +211,7 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     PressKey(WXK_BACK);
     PressKey(WXK_BACK);
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 0; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 0; }, kEventLimit));
     EXPECT_EQ(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 }
@@ -381,7 +381,7 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
     const wxSize sizeMin = pDialog->GetSize();
     EXPECT_EQ(pDialog->GetCell(0, 0)->GetSize(), wxSize(35, 35));
     pDialog->SetSize(wxRect(wxPoint(0, 0), sizeMin + wxSize(260, 330)));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, kEventLimit));
     HandlePendingEvents();
     const wxRect rcFirst = pDialog->GetCell(0, 0)->GetScreenRect();
     const wxRect rcInfo = pDialog->FindWindow(IDC_HS_RANGE_INFO)->GetScreenRect();
@@ -413,7 +413,7 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
         wxUIActionSimulator mouse;
         mouse.MouseMove(pCell->GetScreenPosition() +
                         wxPoint(nGrid * nSuit1 + nGrid / 2, nGrid * nSuit2 + nGrid / 2));
-        return WaitFor([&] { return pDialog->GetToolTip()->IsTipShown(); }, 2000);
+        return WaitFor([&] { return pDialog->GetToolTip()->IsTipShown(); }, kEventLimit);
     };
     // Off: no tip over the matrix.
     EXPECT_FALSE(pointAt(pAKs, 2, 2));
@@ -447,12 +447,12 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     ASSERT_LT(nItem, tree.GetCount());
     RestMouseAt(pTree,
                 pTree->GetInfoRect(nItem).GetTopLeft() + wxPoint(4, pTree->GetInfoRect(nItem).height / 2));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, 3000)) << nItem;
-    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, kEventLimit)) << nItem;
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, kEventLimit));
     // Another window active: the blinking stops.
     m_pFrame->Raise();
     ClickIntoField(Rows().Range(0));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, kEventLimit));
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 0);
     pDialog->Destroy();
     HandlePendingEvents();

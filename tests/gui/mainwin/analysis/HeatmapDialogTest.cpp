@@ -90,7 +90,7 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     bool bAnswered = false;
     AnswerModalAsUser([&](wxDialog& window) {
         auto& dialog = static_cast<CHeatmapDialog&>(window);
-        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
         EXPECT_EQ(dialog.GetPlayers(), 2);
         EXPECT_EQ(dialog.GetTitle(), "Heatmap (UTG)");
         // AA against QQ: about 81 % before the flop.
@@ -106,7 +106,7 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
         dialog.TakeToPosition(2);
     });
     ClickWindow(Dlg().FindWindow(IDC_HEATMAP));
-    WaitFor([&] { return bAnswered; }, 15000);
+    WaitFor([&] { return bAnswered; }, kEventLimit);
     ASSERT_TRUE(bAnswered);
     HandlePendingEvents();
     // With the equity window 35 % to 100 % every hand of the range is taken.
@@ -119,7 +119,7 @@ TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByE
     GetSettingsStore().WriteString("Global", "HeatmapFrom", "0.00 %"); // every computed hand in the table
     auto pDialog = Open({"AA,KK,QQ,AKs,AKo,AQs,JTs,76s", "random", "QQ+,AK"});
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_EQ(dialog.GetPlayers(), 3);
     EXPECT_EQ(static_cast<COwnerdrawedPercentageBar*>(dialog.FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
@@ -152,7 +152,7 @@ TEST_F(HeatmapDialogTest, ThreeWayRunOnAFlopIsCountedExactlyAndEndsByItself)
     App().m_nEvaluationTime2 = 0; // no time limit: the run ends when every runout is counted
     auto pDialog = Open({"AA,KK,AKs", "QQ+,AKs", "TT-88"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_EQ(dialog.GetPlayers(), 3);
     // AsKs as the engine's own enumeration of every runout and every pair of opponent hands counts it.
@@ -249,7 +249,7 @@ TEST_F(HeatmapDialogTest, FilterEditsSpinsAndSlidersStayInStep)
 {
     auto pDialog = Open({"AA,KK,QQ,JJ,TT,AKs,72o", "QQ+"});
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_FROM), "35.00 %");
     const int nAll = dialog.GetSelectedRange().CountCombos();
     EXPECT_GT(nAll, 0);
@@ -297,7 +297,7 @@ TEST_F(HeatmapDialogTest, FilterEditsSpinsAndSlidersStayInStep)
 TEST_F(HeatmapDialogTest, SavedCsvEqualsTheTableText)
 {
     auto pDialog = Open({"AA,AKs,T9s", "random"}, "Ah9d7c");
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     const std::string strPath = (std::filesystem::temp_directory_path() / "heatmap-test.csv").string();
     ASSERT_TRUE(pDialog->SaveCsv(strPath));
     std::string strBytes;
@@ -314,7 +314,7 @@ TEST_F(HeatmapDialogTest, OpenedAsARangeDialogOpensItHandsBackTheBounds)
     pDialog->m_bTakeToRangeDialog = true;
     pDialog->Initialize();
     pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(*pDialog, IDC_HM_TAKE), "Take Percentages to Handrange selection dialog");
     auto* pSlider = static_cast<CRangeSlider*>(pDialog->FindWindow(IDC_HM_SLIDER_BEST));
     pSlider->SetRange(10.0, 60.0);
@@ -364,7 +364,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
     pDialog->Initialize();
     pDialog->Move(0, 0);
     pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     auto* pList = static_cast<COwnerdrawedListCtrl*>(pDialog->FindWindow(IDC_HM_LIST));
     const bool bCardsAsText = pList->m_bCardsAsText;
 
@@ -373,7 +373,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
         CMenuWatch::ChooseWithKeys(menu, "Show singular cards as text");
     });
     ClickWindow(pDialog->FindWindow(IDC_HM_OPTIONS));
-    ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, kEventLimit));
     EXPECT_EQ(options.IsChecked("Show singular cards as text"), bCardsAsText);
     // The picture commands are offered with the options.
     for (const char* pszPicture :
@@ -389,7 +389,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
     });
     wxWindow* pTake = pDialog->FindWindow(IDC_HM_TAKE);
     ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-    ASSERT_TRUE(WaitFor([&] { return !pDialog->IsShown(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !pDialog->IsShown(); }, kEventLimit));
     EXPECT_EQ(pDialog->GetReturnCode(), IDOK);
     EXPECT_EQ(pDialog->m_nTakeRow, 2);
     ASSERT_EQ(entries.size(), 10u);

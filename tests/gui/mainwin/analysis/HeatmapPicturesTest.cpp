@@ -205,7 +205,7 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
 
     SetClipboardText("");
     ASSERT_TRUE(choose("Copy screenshot from matrix to clipboard"));
-    ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, kEventLimit));
     EXPECT_EQ(m_messages.back(), "A screenshot from the matrix was taken to the clipboard");
     const wxImage copied = ClipboardImage();
     ASSERT_TRUE(copied.IsOk());
@@ -224,20 +224,17 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
         m_messages.clear();
         AnswerModalAsUser([&](wxDialog& files) {
             ASSERT_NE(dynamic_cast<wxFileDialog*>(&files), nullptr);
-            PressKey('a', wxMOD_CONTROL);
-            TypeKeys(wxString::FromUTF8(strPath));
-            PressKey(WXK_RETURN);
-            WaitFor([&] { return !files.IsModal(); }, 3000);
+            EXPECT_TRUE(EnterFileDialogPath(files, wxString::FromUTF8(strPath)));
         });
         ASSERT_TRUE(choose("Save screenshot from matrix to file"));
         if (c.bWritten) {
-            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, kEventLimit));
             const wxImage image(wxString::FromUTF8(strPath));
             ASSERT_TRUE(image.IsOk());
             EXPECT_EQ(image.GetSize(), expected.GetSize());
             EXPECT_TRUE(m_messages.empty());
         } else {
-            ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, kEventLimit));
             EXPECT_TRUE(m_messages.back().Contains("m2.tif")) << m_messages.back();
             EXPECT_TRUE(m_messages.back().Contains(".png, .jpg, .jpeg, .bmp or .gif")) << m_messages.back();
             EXPECT_FALSE(std::filesystem::exists(strPath));

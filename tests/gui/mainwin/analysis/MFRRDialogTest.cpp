@@ -77,7 +77,7 @@ class MFRRDialogTest : public CMainFrameFixture
         });
         EXPECT_TRUE(ClickIntoField(Rows().Range(0))); // the keys go to the main window
         PressKey('g', wxMOD_CONTROL);
-        WaitFor([] { return FindModalDialog() == nullptr; }, 5000);
+        WaitFor([] { return FindModalDialog() == nullptr; }, kEventLimit);
         m_pDialog = nullptr;
     }
     wxWindow* Control(int nId) const { return m_pDialog->FindWindow(nId); }
@@ -112,7 +112,7 @@ class MFRRDialogTest : public CMainFrameFixture
         const int nIndex = pMethods->FindString(strName);
         ASSERT_GT(nIndex, 0) << strName;
         pMethods->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pMethods; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pMethods; }, kEventLimit));
         for (int n = pMethods->GetSelection(); n < nIndex; ++n)
             PressKey(WXK_DOWN);
         EXPECT_EQ(pMethods->GetSelection(), nIndex);
@@ -224,8 +224,7 @@ TEST_F(MFRRDialogTest, ReducesAWeightedRangeByTickedConditionsOnEveryFlop)
             ASSERT_NE(pFiles, nullptr);
             EXPECT_EQ(ToUtf8(pFiles->GetFilename()),
                       Normal("50:AA,100:KK") + " on use flop filter (4 flops).csv");
-            PressKey(WXK_ESCAPE);
-            WaitFor([&] { return !files.IsModal(); }, 3000);
+            EXPECT_TRUE(CancelFileDialog(files));
         });
         ClickWindow(Control(IDC_MFRR_SAVE));
     });

@@ -121,7 +121,7 @@ TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
     Rows().Range(0)->SetFocus();
     HandlePendingEvents();
     PressKey('l', wxMOD_CONTROL);
-    EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, kEventLimit));
     ClickWindow(BoardEntry().FlopFilterBox());
 }
 

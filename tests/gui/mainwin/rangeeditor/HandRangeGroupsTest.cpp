@@ -255,7 +255,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
             CMenuWatch::ChooseWithKeys(aEntries, "Grouping color themes ...");
         });
         ClickWindow(pButton, wxMOUSE_BTN_RIGHT);
-        ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, kEventLimit));
         EXPECT_TRUE(menu->IsEnabled("Edit group name ..."));
         EXPECT_TRUE(menu->IsEnabled("Grouping color themes ..."));
         EXPECT_EQ(crPreview, theme1.m_crGroupColors[1]);

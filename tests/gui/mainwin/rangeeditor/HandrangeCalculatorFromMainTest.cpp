@@ -50,7 +50,7 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
         TypeInto(dialog, IDC_RC_EQUITY_FROM, "35");
         TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
         ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, kEventLimit))
             << Field(dialog, IDC_RC_EQUITY_FROM)->GetValue() << " "
             << Field(dialog, IDC_RC_EQUITY_TO)->GetValue() << " " << dialog.GetPageHtml();
         SaveWindowShot(&dialog, "handrange-calculator-main");
@@ -68,10 +68,10 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
         });
         wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
         ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, 15000))
+    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, kEventLimit))
         << Rows().Range(2)->GetValue();
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(entries[0].strLabel, "UTG: ");
@@ -99,9 +99,9 @@ TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
         Activate(dialog);
         TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
         ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, kEventLimit));
         ClickWindow(dialog.FindWindow(IDC_RC_CANCEL));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
     HandlePendingEvents();

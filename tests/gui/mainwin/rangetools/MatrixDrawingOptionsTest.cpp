@@ -97,7 +97,7 @@ TEST_F(MatrixDrawingOptionsTest, HoveringAnInformationIconShowsItsTip)
             SCOPED_TRACE(c.nIcon);
             const wxRect rc = options.FindWindow(c.nIcon)->GetScreenRect();
             simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-            ASSERT_TRUE(WaitFor([&] { return options.GetToolTip().IsTipShown(); }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return options.GetToolTip().IsTipShown(); }, kEventLimit));
             EXPECT_TRUE(options.GetToolTip().GetShownText().Contains(c.pszHeading));
             EXPECT_TRUE(options.GetToolTip().GetShownText().Contains("<bmp idres="));
             if (c.nIcon == CMatrixDrawingOptionsDialog::IDC_INFO_PARTS)

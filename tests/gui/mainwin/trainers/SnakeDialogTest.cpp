@@ -120,7 +120,7 @@ class SnakeDialogTest : public CMainFrameFixture
     {
         ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
         ASSERT_TRUE(m_pSnake->IsRunning());
-        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
     }
 
     std::string m_strFolder;
@@ -187,10 +187,10 @@ TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 2);
     PressKey(WXK_UP);
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 1);
-    EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, kEventLimit));
     EXPECT_EQ(static_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID))->GetSelection(), 0);
     SetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
-    EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
 }
 
 TEST_F(SnakeDialogTest, AGoodScoreIsEnteredEncodedAndTheListReloads)
@@ -249,7 +249,7 @@ TEST_F(SnakeDialogTest, EnterClosesTheWindowAndTheFrameForgetsIt)
     m_pSnake->FindWindow(IDC_SNAKE_START)->SetFocus();
     HandlePendingEvents();
     PressKey(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return !m_pSnake; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !m_pSnake; }, kEventLimit));
     EXPECT_EQ(App().m_pIniProfile->GetString("Snake", "Nickname", ""), "Tom");
     // A new command opens a new window.
     EXPECT_NE(Open(), nullptr);

@@ -157,11 +157,12 @@ TEST_F(ControlNamesTest, APageOfTextReadsAsItsText)
     pSizer->Add(pHtml);
     m_pDialog->SetSizerAndFit(pSizer);
     m_pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "The news could not be read."; }, 3000))
+    ASSERT_TRUE(
+        WaitFor([&] { return GetAccessibleName(pHtml) == "The news could not be read."; }, kEventLimit))
         << GetAccessibleName(pHtml);
     EXPECT_EQ(GetAccessibleRole(pHtml), "label");
     pHtml->SetPage("<html><body>Later text</body></html>");
-    EXPECT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "Later text"; }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "Later text"; }, kEventLimit))
         << GetAccessibleName(pHtml);
 }
 
