@@ -324,7 +324,10 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
         EXPECT_EQ(pTabs->GetPageImage(0), 0);
         EXPECT_EQ(pTabs->GetPageImage(1), 1);
 
-        // Before a calculation the tip follows the pointer over the plot with its place in percent.
+        // Before a calculation the tip follows the pointer over the plot with its place in percent, while
+        // the window is the active one.
+        dialog.Raise();
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsActive(); }));
         COwnerdrawedGraph* pGraph = dialog.GetGraph();
         const wxRect plot = pGraph->GetPlotRect();
         wxUIActionSimulator simulator;

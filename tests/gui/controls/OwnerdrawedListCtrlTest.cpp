@@ -269,6 +269,15 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
 namespace {
 
 // Every kind with a few fixture rows, side by side in one window, for looking at them.
+// The pixels of the row that differ from the row's own background (read at its right end).
+int InkOfRow(COwnerdrawedListCtrl* pList, const wxImage& image, int nItem)
+{
+    wxRect rcRow = pList->GetItemRect(nItem);
+    rcRow.width = std::min(rcRow.width, pList->GetRowsWindow()->GetClientSize().x);
+    const COLORREF crBackground = PixelOf(image, rcRow.GetRight() - 2, rcRow.y + rcRow.height / 2);
+    return CountPixels(image, rcRow, [&](COLORREF cr) { return !IsNear(cr, crBackground, 24); });
+}
+
 TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
 {
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "list gallery", wxPoint(0, 0), wxSize(1580, 1160));
@@ -398,6 +407,16 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
         },
         kEventLimit));
     HandlePendingEvents();
+    // Until every list's repaint after its layout has reached the screen.
+    WaitFor([&] {
+        return std::all_of(aLists.begin(), aLists.end(), [&](COwnerdrawedListCtrl* pList) {
+            const wxImage image = GrabScreenArea(pList->GetRowsWindow());
+            for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+                if (InkOfRow(pList, image, nItem) <= 20)
+                    return false;
+            return true;
+        });
+    });
     for (size_t g = 0; g < aGalleries.size(); ++g) {
         const Gallery& gallery = aGalleries[g];
         COwnerdrawedListCtrl* pList = aLists[g];
@@ -408,23 +427,10 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
         EXPECT_EQ(pList->GetSortIndicatorColumn(), 1);
         EXPECT_EQ(pList->IsSortIndicatorAscending(), g % 2 == 0);
         EXPECT_EQ(pList->GetFirstSelectedItem(), pList->GetItemCount() > 1 ? 1 : -1);
-        // On the screen every row carries ink on its own background (once the list's repaint after its
-        // layout has reached the screen).
-        const wxSize client = pList->GetRowsWindow()->GetClientSize();
-        const auto inkOfRow = [&](const wxImage& image, int nItem) {
-            wxRect rcRow = pList->GetItemRect(nItem);
-            rcRow.width = std::min(rcRow.width, client.x);
-            const COLORREF crBackground = PixelOf(image, rcRow.GetRight() - 2, rcRow.y + rcRow.height / 2);
-            return CountPixels(image, rcRow, [&](COLORREF cr) { return !IsNear(cr, crBackground, 24); });
-        };
-        const wxImage image = WaitForScreenArea(pList->GetRowsWindow(), [&](const wxImage& shown) {
-            for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
-                if (inkOfRow(shown, nItem) <= 20)
-                    return false;
-            return true;
-        });
+        // On the screen every row carries ink on its own background.
+        const wxImage image = GrabScreenArea(pList->GetRowsWindow());
         for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
-            EXPECT_GT(inkOfRow(image, nItem), 20) << "row " << nItem;
+            EXPECT_GT(InkOfRow(pList, image, nItem), 20) << "row " << nItem;
     }
     SaveScreenshot(pFrame, "list-gallery");
     pFrame->Destroy();
