@@ -9,10 +9,10 @@
 
 #include <wx/filedlg.h>
 
-std::string AskCsvExportPath(wxWindow* pParent, CIniProfile& store, const std::string& strSection,
-                             const std::string& strKey, const std::string& strFileName)
+std::string AskCsvExportPath(wxWindow* pParent, CIniProfile& store, const TextSetting& folder,
+                             const std::string& strFileName)
 {
-    const wxString strFolder = ToWx(store.GetString(strSection, strKey, ""));
+    const wxString strFolder = ToWx(store.Read(folder));
     wxFileDialog dialog(pParent, "Save", strFolder, ToWx(strFileName), "CSV files (*.csv)|*.csv", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return {};
@@ -23,8 +23,7 @@ std::string AskCsvExportPath(wxWindow* pParent, CIniProfile& store, const std::s
 }
 
 bool WriteCsvExport(wxWindow* pParent, CIniProfile& store, const std::string& strPath,
-                    const std::string& strText, const char* pszSuccess, const std::string& strSection,
-                    const std::string& strKey)
+                    const std::string& strText, const char* pszSuccess, const TextSetting& folder)
 {
     if (FileExists(strPath) &&
         ShowMessageBox(pParent, MB_YESNO | MB_ICONQUESTION, "This CSV file [%s] already exist, overwrite?",
@@ -37,6 +36,6 @@ bool WriteCsvExport(wxWindow* pParent, CIniProfile& store, const std::string& st
         ReportSaveFailure(strPath);
     const size_t nSlash = strPath.find_last_of('/');
     if (nSlash != std::string::npos)
-        (void)store.WriteString(strSection, strKey, strPath.substr(0, nSlash));
+        (void)store.Write(folder, strPath.substr(0, nSlash));
     return bWritten;
 }

@@ -92,7 +92,7 @@ CFlopFilterDialog::CFlopFilterDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Flop filter", wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_context(context), m_pModel(std::make_unique<CFlopFilterDialogModel>())
 {
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CreateControls();
     Bind(wxEVT_INIT_DIALOG, &CFlopFilterDialog::OnInitDialog, this);
     Bind(wxEVT_CHAR_HOOK, &CFlopFilterDialog::OnCharHook, this);
@@ -405,13 +405,13 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     // "all" is not reopened: a list of every flop waits for the user to ask for it.
     settings.m_nFlopFilterShowNumOfFlops = std::clamp(settings.m_nFlopFilterShowNumOfFlops, 0, 4);
     m_pShowOnly->SetSelection(settings.m_nFlopFilterShowNumOfFlops);
-    settings.m_nFlopFilterDistinct =
-        profile.GetInt("Global", "FlopFilterDistinct", settings.m_nFlopFilterDistinct);
-    settings.m_nFlopFilterWheels = profile.GetInt("Global", "FlopFilterWheels", settings.m_nFlopFilterWheels);
+    settings.m_nFlopFilterDistinct = profile.Read(Setting::FlopFilterDistinct);
+    settings.m_nFlopFilterWheels = profile.Read(Setting::FlopFilterWheels);
     SetBrowserHtml(m_pFlopList, LoadHtmlResource(5155));
     FillFilterList(0);
-    m_pModel->Open(ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")), ToUtf8(m_strDeadCards),
-                   ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard), ToUtf8(m_strRiverCard));
+    m_pModel->Open(settings, ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")),
+                   ToUtf8(m_strDeadCards), ToUtf8(m_strPlayerCards), ToUtf8(m_strTurnCard),
+                   ToUtf8(m_strRiverCard));
     if (!m_strOkCaption.empty())
         m_pOk->SetLabel(m_strOkCaption);
     WriteInfoLine();

@@ -26,6 +26,8 @@
 namespace {
 
 constexpr const char* kSection = "FlopFilter";
+// The folder of the last CSV export.
+constexpr TextSetting kExportFolder{kSection, "FlopFilterDirectory"};
 constexpr int kFormatCommands[5] = {ID_FF_SHOW_IMAGES, ID_FF_SHOW_TEXT, ID_FF_SHOW_COLOURED_SHORT,
                                     ID_FF_SHOW_COLOURED_LONG, ID_FF_SHOW_COLOURED_SYMBOL};
 
@@ -257,13 +259,12 @@ void CFlopFilterDialog::OnDelete(wxCommandEvent&)
 
 void CFlopFilterDialog::OnExport(wxCommandEvent&)
 {
-    const std::string strPath =
-        AskCsvExportPath(this, m_context.Store(), kSection, "FlopFilterDirectory", "flopfilter.csv");
+    const std::string strPath = AskCsvExportPath(this, m_context.Store(), kExportFolder, "flopfilter.csv");
     if (strPath.empty())
         return;
     const int nLimit = CFlopFilterDialogModel::GetShowOnlyLimit(m_pShowOnly->GetSelection());
     (void)WriteCsvExport(this, m_context.Store(), strPath, m_pModel->GetExportText(nLimit),
-                         "Flops successfully written to file [%s]", kSection, "FlopFilterDirectory");
+                         "Flops successfully written to file [%s]", kExportFolder);
 }
 
 void CFlopFilterDialog::OnOK(wxCommandEvent&)
@@ -276,8 +277,8 @@ void CFlopFilterDialog::OnOK(wxCommandEvent&)
     CAppSettings& settings = m_context.Settings();
     settings.m_nFlopFilterDistinct = m_pModel->IsDistinct() ? 1 : 0;
     settings.m_nFlopFilterWheels = m_pModel->IsWheels() ? 1 : 0;
-    profile.WriteInt("Global", "FlopFilterDistinct", settings.m_nFlopFilterDistinct);
-    profile.WriteInt("Global", "FlopFilterWheels", settings.m_nFlopFilterWheels);
+    profile.Write(Setting::FlopFilterDistinct, settings.m_nFlopFilterDistinct);
+    profile.Write(Setting::FlopFilterWheels, settings.m_nFlopFilterWheels);
     m_pModel->FillResult(m_result);
     EndDialog(IDOK);
 }

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-CFlopSetChoice::CFlopSetChoice(std::string strFilterKey, std::string strTakeCaption)
-    : m_strFilterKey(std::move(strFilterKey)), m_strTakeCaption(std::move(strTakeCaption))
+CFlopSetChoice::CFlopSetChoice(CWindowContext& context, std::string strFilterKey, std::string strTakeCaption)
+    : m_context(context), m_strFilterKey(std::move(strFilterKey)), m_strTakeCaption(std::move(strTakeCaption))
 {
 }
 
@@ -28,7 +28,7 @@ void CFlopSetChoice::Fill()
     for (const std::string& strName : m_flopSets.m_strNames)
         m_pChoice->Append(ToWx(strName));
     m_nFilterEntry = m_flopSets.GetFileSetCount();
-    m_pChoice->Append(ToWx(GetFlopFilterSetLabel(m_strFilterKey)));
+    m_pChoice->Append(ToWx(GetFlopFilterSetLabel(m_context.Store(), m_context.Settings(), m_strFilterKey)));
 }
 
 void CFlopSetChoice::UpdateFilterButton()
@@ -38,12 +38,15 @@ void CFlopSetChoice::UpdateFilterButton()
 
 void CFlopSetChoice::RenameFilterEntry()
 {
-    m_pChoice->SetString(static_cast<unsigned>(m_nFilterEntry), ToWx(GetFlopFilterSetLabel(m_strFilterKey)));
+    m_pChoice->SetString(
+        static_cast<unsigned>(m_nFilterEntry),
+        ToWx(GetFlopFilterSetLabel(m_context.Store(), m_context.Settings(), m_strFilterKey)));
 }
 
 const std::vector<std::string>& CFlopSetChoice::TakeFlops(wxWindow* pParent, int nSet)
 {
-    const int nFilterFlops = FillFlopFilterSet(m_flopSets, m_strFilterKey);
+    const int nFilterFlops =
+        FillFlopFilterSet(m_flopSets, m_context.Store(), m_context.Settings(), m_strFilterKey);
     RenameFilterEntry();
     m_pChoice->SetSelection(nSet);
     if (nFilterFlops == 0)

@@ -19,7 +19,8 @@ class CWindowContext;
 class CFlopSetChoice
 {
   public:
-    CFlopSetChoice(std::string strFilterKey, std::string strTakeCaption);
+    // The stored filter is read from context's store with its settings.
+    CFlopSetChoice(CWindowContext& context, std::string strFilterKey, std::string strTakeCaption);
 
     // The controls it fills and reads; both live as long as this object is used.
     void Attach(COwnerdrawedCombobox* pChoice, wxButton* pFilterButton);
@@ -41,6 +42,7 @@ class CFlopSetChoice
   private:
     void RenameFilterEntry();
 
+    CWindowContext& m_context;
     std::string m_strFilterKey;
     std::string m_strTakeCaption;
     FlopSetTable m_flopSets;

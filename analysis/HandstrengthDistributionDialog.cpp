@@ -3,6 +3,7 @@
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
@@ -76,7 +77,8 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
                                                                  const std::string& strUsedCards)
     : CBrantelDialogBase(nullptr, "Hand strength distribution and hand range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer), m_model(AllHandsKeyword(context))
+      m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer),
+      m_model(AllHandsKeyword(context), context.Settings().m_nDecimalsPercentages)
 {
     m_model.m_strRange = strRange;
     m_model.m_strFlop = strFlop;
@@ -96,14 +98,14 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
     RefreshModifiedRange();
     if (m_nPlayer >= 0 && m_nPlayer < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPlayer)) + ")");
-    SetPlacementSection(s_pszSection + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), s_pszSection + std::to_string(m_nPlayer), true);
 }
 
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
     m_timerBlink.Stop();
     if (CIniProfile* pSettings = Settings(m_context))
-        pSettings->WriteInt("Global", "ShowHandstrengthHints", m_bShowHints ? 1 : 0);
+        pSettings->Write(Setting::ShowHandstrengthHints, m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
     if (CIniProfile* pSettings = Settings(m_context))
         for (const auto& [strName, strState] : m_states.GetStoredEntries())

@@ -33,7 +33,7 @@ bool IsActiveWindow(const wxWindow* pWindow)
 void CHandstrengthDistributionDialog::CreateHints()
 {
     if (const CIniProfile* pSettings = &m_context.Store())
-        m_bShowHints = pSettings->GetInt("Global", "ShowHandstrengthHints", 0) != 0;
+        m_bShowHints = pSettings->Read(Setting::ShowHandstrengthHints) != 0;
     auto* pShowHints = static_cast<wxCheckBox*>(FindWindow(IDC_HS_SHOW_HINTS));
     pShowHints->SetValue(m_bShowHints);
     Bind(

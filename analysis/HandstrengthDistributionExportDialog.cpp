@@ -1,6 +1,7 @@
 #include "analysis/HandstrengthDistributionExportDialog.h"
 
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -18,12 +19,9 @@
 #include <wx/stattext.h>
 
 namespace {
-// Section "HandstrengthDistributionExport": placement with size and Check1..Check8 (defaults below);
-// [Global] DirectoryHandstrengthExport and FileHandstrengthExport, the chosen file.
+// Section "HandstrengthDistributionExport": placement with size and Check1..Check8 (defaults below); the
+// chosen file is kept in Setting::DirectoryHandstrengthExport and Setting::FileHandstrengthExport.
 const char* const kSection = "HandstrengthDistributionExport";
-const char* const kGlobal = "Global";
-const char* const kFolderKey = "DirectoryHandstrengthExport";
-const char* const kFileKey = "FileHandstrengthExport";
 constexpr int kBrowseBitmap = 4332;
 constexpr int kExportBitmap = 4300;
 
@@ -104,7 +102,7 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pMain);
     SetMinSize(wxSize(std::max(400, GetSize().x), std::max(380, GetSize().y)));
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CentreOnParent();
 
     m_pPath->SetLabel(ToWx(GetExportPath()));
@@ -127,8 +125,8 @@ std::string CHandstrengthDistributionExportDialog::GetExportPath() const
 {
     const CIniProfile* pSettings = Settings(m_context);
     return GetHandstrengthExportPath(
-        pSettings ? pSettings->GetString(kGlobal, kFolderKey, "") : std::string(),
-        pSettings ? pSettings->GetString(kGlobal, kFileKey, "") : std::string(), GetMyDocumentsFolder());
+        pSettings ? pSettings->Read(Setting::DirectoryHandstrengthExport) : std::string(),
+        pSettings ? pSettings->Read(Setting::FileHandstrengthExport) : std::string(), GetMyDocumentsFolder());
 }
 
 HandstrengthExportOptions CHandstrengthDistributionExportDialog::GetOptions() const
@@ -162,8 +160,8 @@ void CHandstrengthDistributionExportDialog::OnBrowse()
             strChosen += ".csv";
         const size_t nCut = strChosen.rfind('/');
         if (CIniProfile* pSettings = Settings(m_context); pSettings && nCut != std::string::npos) {
-            pSettings->WriteString(kGlobal, kFolderKey, strChosen.substr(0, nCut));
-            pSettings->WriteString(kGlobal, kFileKey, strChosen.substr(nCut + 1));
+            pSettings->Write(Setting::DirectoryHandstrengthExport, strChosen.substr(0, nCut));
+            pSettings->Write(Setting::FileHandstrengthExport, strChosen.substr(nCut + 1));
         }
     }
     m_pPath->SetLabel(ToWx(GetExportPath()));

@@ -53,12 +53,6 @@ const char* const kKeyColorizeEquity = "ColorizeEquity";                 // 1
 const char* const kKeyColorizePlayability = "ColorizeEquityPlayability"; // 1
 const char* const kKeyCurrentPlayability = "CurrentPlayability";         // 0
 const char* const kKeyColumnWidth = "ColumnWidth";                       // + column, -1 = the default width
-// [Global]
-const char* const kGlobal = "Global";
-const char* const kKeyFrom = "HeatmapFrom"; // "35.00 %"
-const char* const kKeyTo = "HeatmapTo";     // "100.00 %"
-const char* const kKeyFrom2 = "HeatmapFrom2";
-const char* const kKeyTo2 = "HeatmapTo2";
 
 constexpr COLORREF kVersusColor = 0x0000C0; // RGB(192, 0, 0)
 
@@ -229,9 +223,8 @@ void CHeatmapDialog::Initialize()
 
     // Filters: the equity window from the settings, the best window at 0 to 100.
     CIniProfile& ini = m_context.Store();
-    const std::string astrBounds[4] = {ini.GetString(kGlobal, kKeyFrom, "35.00 %"),
-                                       ini.GetString(kGlobal, kKeyTo, "100.00 %"), FormatHeatmapBound(0.0),
-                                       FormatHeatmapBound(100.0)};
+    const std::string astrBounds[4] = {ini.Read(Setting::HeatmapFrom), ini.Read(Setting::HeatmapTo),
+                                       FormatHeatmapBound(0.0), FormatHeatmapBound(100.0)};
     ++m_nEditGuard;
     for (int i = 0; i < 4; ++i) {
         m_apEdits[size_t(i)]->m_nPlayers = m_nPlayers;
@@ -242,7 +235,7 @@ void CHeatmapDialog::Initialize()
     m_pSliderEquity->SetRange(m_filter.dEquityFrom, m_filter.dEquityTo);
     m_pSliderBest->SetRange(m_filter.dBestFrom, m_filter.dBestTo);
 
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     SetStoppedState(false);
     m_timer.StartOnce(200);
     UpdateSelection();
@@ -291,7 +284,7 @@ void CHeatmapDialog::CreateControls()
     m_pScale = new wxStaticBitmap(m_pMatrix, IDC_HM_SCALE, m_bitmapScale, wxDefaultPosition, wxSize(29, 300));
     m_pScale->SetScaleMode(wxStaticBitmap::Scale_Fill);
     m_pShareBar =
-        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(36, 300));
+        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(44, 300));
     m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
     pPanel->SetSideControls(m_pScale, m_pShareBar);
 
@@ -611,8 +604,9 @@ void CHeatmapDialog::SaveSettings()
     CIniProfile& ini = m_context.Store();
     for (int c = 0; c < m_pList->GetColumnCount(); ++c)
         ini.WriteInt(kSection, kKeyColumnWidth + std::to_string(c), m_pList->GetColumnWidth(c));
-    const char* apszKeys[4] = {kKeyFrom, kKeyTo, kKeyFrom2, kKeyTo2};
+    const TextSetting* apBounds[4] = {&Setting::HeatmapFrom, &Setting::HeatmapTo, &Setting::HeatmapFrom2,
+                                      &Setting::HeatmapTo2};
     for (size_t i = 0; i < 4; ++i)
-        ini.WriteString(kGlobal, apszKeys[i], ToUtf8(m_apEdits[i]->GetValue()));
+        ini.Write(*apBounds[i], ToUtf8(m_apEdits[i]->GetValue()));
     ini.WriteInt(kSection, kKeyCurrentPlayability, m_nPlayability);
 }

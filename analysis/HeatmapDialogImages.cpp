@@ -1,6 +1,7 @@
 // The heat map's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
 #include "analysis/HeatmapDialog.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedPercentageBar.h"
 #include "controls/ScreenshotUpload.h"
@@ -14,8 +15,6 @@
 #include <wx/statbmp.h>
 
 namespace {
-
-const char* const kFolderKey = "DirectoryHeatmap";
 
 PictureWriter MatrixPictureWriter(const CHeatmapDialog& dialog)
 {
@@ -69,7 +68,8 @@ void CHeatmapDialog::OnCopyScreenshot()
 
 void CHeatmapDialog::OnSaveScreenshot()
 {
-    SavePictureWithDialog(this, m_context.Store(), kFolderKey, GetImageName(), MatrixPictureWriter(*this));
+    SavePictureWithDialog(this, m_context.Store(), Setting::DirectoryHeatmap, GetImageName(),
+                          MatrixPictureWriter(*this));
 }
 
 void CHeatmapDialog::OnUploadScreenshot()

@@ -35,8 +35,6 @@
 namespace {
 
 const char* const kSection = "Heatmap";
-const char* const kGlobal = "Global";
-const char* const kKeyExportFolder = "DirectoryHeatmapExport"; // ""
 
 const std::pair<int, const char*> s_aOptionKeys[] = {
     {ID_HM_SHOW_ALL_SINGULAR, "ShowAllSingularCombinations"},
@@ -252,7 +250,7 @@ void CHeatmapDialog::OnToggleOption(int nId)
 void CHeatmapDialog::OnSaveCsvButton()
 {
     CIniProfile& ini = m_context.Store();
-    const std::string strFolder = ini.GetString(kGlobal, kKeyExportFolder, "");
+    const std::string strFolder = ini.Read(Setting::DirectoryHeatmapExport);
     wxFileDialog dialog(this, "Save", ToWx(strFolder),
                         ToWx(GetDefaultHeatmapExportName(m_astrRanges, m_strBoard)) + ".csv",
                         "CSV files (*.csv)|*.csv", wxFD_SAVE);
@@ -261,7 +259,7 @@ void CHeatmapDialog::OnSaveCsvButton()
     wxString strPath = dialog.GetPath();
     if (wxFileName(strPath).GetExt().empty())
         strPath += ".csv";
-    ini.WriteString(kGlobal, kKeyExportFolder, ToUtf8(wxFileName(strPath).GetPath()));
+    ini.Write(Setting::DirectoryHeatmapExport, ToUtf8(wxFileName(strPath).GetPath()));
     if (wxFileName::Exists(strPath) &&
         ShowMessageBoxText(this, "This CSV file [" + EscapeHtmlText(strPath) + "] already exist, overwrite?",
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -378,6 +376,8 @@ void CHeatmapDialog::OnSelectedRangeMenu(CMessageEvent& event)
 void CHeatmapDialog::OnCopy(bool bWithWeights)
 {
     const std::string strText = ToUtf8(m_pSelectedRange->GetValue());
-    if (!TrySetClipboardText(bWithWeights ? WeightedHandsToBracketText(strText) : strText))
+    if (!TrySetClipboardText(
+            bWithWeights ? WeightedHandsToBracketText(strText, m_context.Settings().m_nDecimalsPercentages)
+                         : strText))
         ShowMessageBoxText(this, "The clipboard could not take the range.", MB_OK | MB_ICONEXCLAMATION);
 }

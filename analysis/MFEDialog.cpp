@@ -7,6 +7,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
@@ -60,10 +61,10 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
     : CBrantelDialogBase(nullptr, "Brantel - Multiple flops equities",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
       m_context(context), m_aPlayerRanges(aPlayerRanges),
-      m_flopSets(kFilterKey, "Take to multiple flop equities")
+      m_flopSets(context, kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     for (size_t i = 0; i < m_aPlayerRanges.size(); ++i) {
         if (m_aPlayerRanges[i].empty())
             continue;
@@ -305,14 +306,14 @@ void CMFEDialog::OnColumnClick(wxListEvent& event)
 bool CMFEDialog::ExportRows(const std::string& strPath)
 {
     return WriteCsvExport(this, m_context.Store(), strPath, BuildMfeCsv(m_rows),
-                          "Multiple flop equities successfully written to file [%s]", "Global",
-                          "DirectoryMFEExport");
+                          "Multiple flop equities successfully written to file [%s]",
+                          Setting::DirectoryMFEExport);
 }
 
 void CMFEDialog::OnSave()
 {
-    const std::string strPath = AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFEExport",
-                                                 GetExportFileName() + ".csv");
+    const std::string strPath =
+        AskCsvExportPath(this, m_context.Store(), Setting::DirectoryMFEExport, GetExportFileName() + ".csv");
     if (!strPath.empty())
         ExportRows(strPath);
 }

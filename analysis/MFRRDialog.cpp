@@ -69,10 +69,10 @@ std::string Keyword(CWindowContext& context)
 CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_context(context), m_flopSets(kFilterKey, "Take to multiple flop range reduction")
+      m_context(context), m_flopSets(context, kFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     CIniProfile& profile = m_context.Store();
     m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
@@ -438,8 +438,8 @@ void CMFRRDialog::OnColumnClick(wxListEvent& event)
 bool CMFRRDialog::ExportRows(const std::string& strPath)
 {
     return WriteCsvExport(this, m_context.Store(), strPath, BuildMfrrCsv(m_rows, Decimals(m_context)),
-                          "Multiple flop range reduction successfully written to file [%s]", "Global",
-                          "DirectoryMFRRExport");
+                          "Multiple flop range reduction successfully written to file [%s]",
+                          Setting::DirectoryMFRRExport);
 }
 
 void CMFRRDialog::OnSave()
@@ -450,7 +450,7 @@ void CMFRRDialog::OnSave()
             ToUtf8(m_pFlopSet->GetString(static_cast<unsigned>(std::max(m_pFlopSet->GetSelection(), 0))))) +
         ".csv";
     const std::string strPath =
-        AskCsvExportPath(this, m_context.Store(), "Global", "DirectoryMFRRExport", strName);
+        AskCsvExportPath(this, m_context.Store(), Setting::DirectoryMFRRExport, strName);
     if (!strPath.empty())
         ExportRows(strPath);
 }

@@ -165,7 +165,7 @@ void CScenarioAnalyser::Initialise()
     OnThreshold();
     if (m_nHeroSlot >= 0 && m_nHeroSlot < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nHeroSlot)) + ")");
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
 }
 
 void CScenarioAnalyser::UpdateDescription()

@@ -2,6 +2,7 @@
 #include "analysis/ScenarioAnalyser.h"
 #include "analysis/model/ScenarioAnalysis.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/ui/RichEditPicture.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "controls/RichEditCtrlWithBorder.h"
@@ -13,7 +14,6 @@
 #include <wx/dcmemory.h>
 
 namespace {
-const char* const s_pszFolderKey = "DirectoryAnalyser";
 const wxColour s_colourBackground(0xF5, 0xF5, 0xF5);
 const wxColour s_colourFrame(0x7F, 0x9D, 0xB9);
 } // namespace
@@ -69,7 +69,7 @@ bool CScenarioAnalyser::SaveScreenshotTo(const std::string& strPath)
 
 void CScenarioAnalyser::SaveScreenshot()
 {
-    SavePictureWithDialog(this, m_context.Store(), s_pszFolderKey, BuildImageName(),
+    SavePictureWithDialog(this, m_context.Store(), Setting::DirectoryAnalyser, BuildImageName(),
                           [this](const std::string& strPath) { return WritePicture(strPath); });
 }
 

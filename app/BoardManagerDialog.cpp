@@ -22,6 +22,7 @@
 #include "rangetools/TextEditBoardsDialog.h"
 #include "sharedobjects/model/BoardManagerCategoriesPool.h"
 #include "sharedobjects/model/BoardManagerPool.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/headerctrl.h>
 #include <wx/listbase.h>
@@ -107,7 +108,7 @@ CBoardManagerDialog::CBoardManagerDialog(wxWindow* pParent)
     : CBrantelDialogBase(pParent, "Brantel - Board manager",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX, 268)
 {
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
     CreateControls();
     FillCategoryCombo();
     FillBoardList();
@@ -451,7 +452,7 @@ void CBoardManagerDialog::AddBoardsViaText()
     CBoardManagerPool* pPool = BoardPool();
     if (!pPool)
         return;
-    CTextEditBoardsDialog dialog(this);
+    CTextEditBoardsDialog dialog(this, GetWindowContext());
     if (dialog.DoModal() != IDOK)
         return;
     for (const BoardTextLine& board : ParseBoardsText(dialog.m_strBoards))

@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "common/SettingKeys.h"
 #include "controls/CommandIds.h"
 #include "app/MainBoardEntry.h"
 #include "controls/MainBitmaps.h"
@@ -69,6 +70,14 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     ClearAll();
     UpdateDeadCardsMode();
     UpdateResultsShown();
+    // The rows and the dead-card row follow their settings wherever they are switched.
+    if (pApp)
+        m_settingsSubscription = pApp->Subscribe([this](const SettingKey& changed) {
+            if (&changed == &Setting::OnlyShorthanded)
+                ApplyShorthandedLayout();
+            else if (&changed == &Setting::UseDeadCards)
+                UpdateDeadCardsMode();
+        });
 
     Bind(wxEVT_SIZE, &CBrantelDlg::OnSize, this);
     Bind(wxEVT_PAINT, &CBrantelDlg::OnPaint, this);
@@ -134,9 +143,9 @@ void CBrantelDlg::OnDestroy(wxWindowDestroyEvent& event)
         return;
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
-        pApp->m_pIniProfile->WriteInt("Global", "EnumerateAll", m_bEnumerateAll);
-        pApp->m_pIniProfile->WriteInt("Global", "EvaluationStreet", m_nEvaluationStreet);
-        pApp->m_pIniProfile->WriteInt("Global", "ClipboardFormat", m_nClipboardFormat);
+        pApp->m_pIniProfile->Write(Setting::EnumerateAll, m_bEnumerateAll);
+        pApp->m_pIniProfile->Write(Setting::EvaluationStreet, m_nEvaluationStreet);
+        pApp->m_pIniProfile->Write(Setting::ClipboardFormat, m_nClipboardFormat);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/model/RandomCards.h"
 #include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
+#include "common/AppSettings.h"
 
 #include <wx/panel.h>
 #include <wx/weakref.h>
@@ -179,7 +180,7 @@ class CBrantelDlg : public wxPanel
     wxWindow* GetControl(int nId) const;
 
     // Members (the controls are owned by the window tree).
-    int m_nClipboardFormat = 0;
+    int m_nClipboardFormat = Setting::ClipboardFormat.nDefault;
     int m_nCompactHeight = 444;
     int m_nCompactWidth = 582;
     int m_bResultsShown = 0;
@@ -238,6 +239,7 @@ class CBrantelDlg : public wxPanel
     bool IsRangeField(const wxWindow* pWindow) const;
 
     std::vector<ManagedControl> m_aManaged;
+    CSettingsSubscription m_settingsSubscription;
     // The player rows and their headings (MainPlayerRows.h).
     std::unique_ptr<CMainPlayerRows> m_pRows;
     // The board line and the dead-card row (MainBoardEntry.h).
@@ -328,7 +330,6 @@ class CBrantelDlg : public wxPanel
     std::array<wxWeakRef<wxWindow>, kPlayerRows> m_pHsDialog{};
     std::array<std::array<std::string, 4>, kPlayerRows> m_aHsDialogCards{};
     std::array<wxString, kPlayerRows> m_strRangeDialogRows;
-    int m_nRangeDialogsCardRemoval = -1;
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
     void OnPreflopCommand(wxCommandEvent& event);
@@ -408,8 +409,8 @@ class CBrantelDlg : public wxPanel
 
   private:
     // Options of the calculation.
-    int m_bEnumerateAll = 1;
-    int m_nEvaluationStreet = 2;
+    int m_bEnumerateAll = Setting::EnumerateAll.nDefault;
+    int m_nEvaluationStreet = Setting::EvaluationStreet.nDefault;
     // Run state.
     int m_nEngineRanges = 0;                            // ranges of the last run
     std::array<int, kPlayerRows> m_anEngineRow{};       // engine slot -> row of the last run

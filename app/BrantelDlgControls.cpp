@@ -7,6 +7,7 @@
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/EditWithBackground.h"
@@ -118,13 +119,12 @@ void CBrantelDlg::ReadOptions()
     CBrantelApp* pApp = GetBrantelApp();
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
-        m_pBoard->TickFlopFilterBox(pProfile->GetInt("Global", "FlopFilterChecked", 0) != 0);
+        m_pBoard->TickFlopFilterBox(pProfile->Read(Setting::FlopFilterChecked) != 0);
         pApp->m_nFlopFilterActive = m_pBoard->IsFlopFilterTicked() ? 1 : 0;
-        pApp->m_nFlopFilterDistinct = pProfile->GetInt("Global", "FlopFilterDistinct", 0);
-        m_nEvaluationStreet = pProfile->GetInt("Global", "EvaluationStreet", m_nEvaluationStreet);
-        m_nClipboardFormat =
-            std::clamp(pProfile->GetInt("Global", "ClipboardFormat", m_nClipboardFormat), 0, 7);
-        m_bEnumerateAll = pProfile->GetInt("Global", "EnumerateAll", m_bEnumerateAll);
+        pApp->m_nFlopFilterDistinct = pProfile->Read(Setting::FlopFilterDistinct);
+        m_nEvaluationStreet = pProfile->Read(Setting::EvaluationStreet);
+        m_nClipboardFormat = std::clamp(pProfile->Read(Setting::ClipboardFormat), 0, 7);
+        m_bEnumerateAll = pProfile->Read(Setting::EnumerateAll);
     }
     UpdateEvaluateCaption();
     UpdateCopyCaption();

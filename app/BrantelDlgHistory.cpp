@@ -8,6 +8,7 @@
 #include "app/MainResults.h"
 #include "common/CardText.h"
 #include "common/ScopedValue.h"
+#include "common/SettingKeys.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "platform/ui/WxText.h"
@@ -57,10 +58,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
     m_pBoard->SetTexts(ToWx(entry.m_strFlop), ToWx(entry.m_strTurn), ToWx(entry.m_strRiver),
                        ToWx(entry.m_strDead));
     if (!entry.m_strDead.empty() && !pApp->m_nUseDeadCards) {
-        pApp->m_nUseDeadCards = 1;
-        if (pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
-        UpdateDeadCardsMode();
+        pApp->ChangeAndWrite(pApp->WindowContext().Store(), Setting::UseDeadCards, 1);
     }
     m_pBoard->SetBoxes(entry.m_bFlop != 0, entry.m_bTurn != 0, entry.m_bRiver != 0, entry.m_bDead != 0);
     SetEnumerateAll(entry.m_bEnumerateAll != 0);

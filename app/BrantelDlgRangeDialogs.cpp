@@ -1,6 +1,5 @@
 // The main dialog's side of the hand-range windows: the rows' "Hand range selection" buttons open one
 // window per row (or reload the open one), and the open windows follow the rows and the known cards.
-#include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainPlayerRows.h"
 #include "app/model/BoardEntryRules.h"
@@ -106,11 +105,6 @@ void CBrantelDlg::OnRangeDialogsIdle(wxIdleEvent& event)
         return;
     wxString astrRanges[kPlayerRows];
     GetPlayerRanges(astrRanges, false);
-    // The card-removal setting may have been switched in the frame or in one of the dialogs.
-    const CBrantelApp* pApp = GetBrantelApp();
-    const int nCardRemoval = pApp ? pApp->m_nCardRemovalEffect : 0;
-    const bool bCardRemovalChanged = nCardRemoval != m_nRangeDialogsCardRemoval;
-    m_nRangeDialogsCardRemoval = nCardRemoval;
     bool bRowsChanged = false;
     for (size_t i = 0; i < kPlayerRows; ++i)
         bRowsChanged = bRowsChanged || astrRanges[i] != m_strRangeDialogRows[i];
@@ -125,8 +119,6 @@ void CBrantelDlg::OnRangeDialogsIdle(wxIdleEvent& event)
         }
         pDialog->m_strKnownCards = GetKnownCardsText(CollectKnownCards(KNOWN_ALL, nRow));
         pDialog->KnownCardsChanged();
-        if (bCardRemovalChanged)
-            pDialog->CardRemovalToggled();
     }
     if (bRowsChanged)
         for (size_t i = 0; i < kPlayerRows; ++i)

@@ -6,6 +6,7 @@
 #include "app/MainBoardEntry.h"
 #include "app/MainFrame.h"
 #include "app/model/ScenarioText.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -32,17 +33,17 @@ std::string FolderOfPath(const std::string& strPath)
     return nPos == std::string::npos ? std::string() : strPath.substr(0, nPos);
 }
 
-void RememberFolder(const char* pszKey, const std::string& strPath)
+void RememberFolder(const TextSetting& folder, const std::string& strPath)
 {
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteString("Global", pszKey, FolderOfPath(strPath));
+        pApp->m_pIniProfile->Write(folder, FolderOfPath(strPath));
 }
 
-std::string RememberedFolder(const char* pszKey)
+std::string RememberedFolder(const TextSetting& folder)
 {
     const CBrantelApp* pApp = GetBrantelApp();
-    return pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->GetString("Global", pszKey, "") : std::string();
+    return pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->Read(folder) : std::string();
 }
 
 void AddToRecentFiles(const wxString& strPath)
@@ -106,7 +107,7 @@ bool CBrantelDlg::LoadScenarioFile(const wxString& strPath)
 
 void CBrantelDlg::OnScenarioLoad()
 {
-    const std::string strFolder = RememberedFolder("DirectoryScenarioLoad");
+    const std::string strFolder = RememberedFolder(Setting::DirectoryScenarioLoad);
     wxFileDialog dialog(this, "Load", ToWx(strFolder), wxString(), kScenarioFilter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
@@ -114,7 +115,7 @@ void CBrantelDlg::OnScenarioLoad()
     const wxString strPath = dialog.GetPath();
     if (LoadScenarioFile(strPath))
         AddToRecentFiles(strPath);
-    RememberFolder("DirectoryScenarioLoad", ToUtf8(strPath));
+    RememberFolder(Setting::DirectoryScenarioLoad, ToUtf8(strPath));
 }
 
 void CBrantelDlg::OnTakeScenario(const wxString& strText)
@@ -129,7 +130,7 @@ wxString CBrantelDlg::BuildScenarioName() const
 
 void CBrantelDlg::OnScenarioSave()
 {
-    const std::string strFolder = RememberedFolder("DirectoryScenarioSave");
+    const std::string strFolder = RememberedFolder(Setting::DirectoryScenarioSave);
     wxFileDialog dialog(this, "Save", ToWx(strFolder), BuildScenarioName() + ".tbf", kScenarioFilter,
                         wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
@@ -154,6 +155,6 @@ bool CBrantelDlg::SaveScenarioTo(wxString strPath)
     else
         ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, "The scenario could not be saved to %s.",
                        ToUtf8(strPath).c_str());
-    RememberFolder("DirectoryScenarioSave", ToUtf8(strPath));
+    RememberFolder(Setting::DirectoryScenarioSave, ToUtf8(strPath));
     return bWritten;
 }

@@ -8,12 +8,14 @@
 #include "app/MainResults.h"
 #include "app/MainUndoAndRecent.h"
 #include "common/Clipboard.h"
+#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ScopedValue.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/SpezialComboBox.h"
+#include "sharedobjects/WindowContext.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 
@@ -127,7 +129,8 @@ void CBrantelDlg::CopyWithWeights()
     long nTo = 0;
     pField->GetSelection(&nFrom, &nTo);
     const wxString strSelected = nTo > nFrom ? pField->GetRange(nFrom, nTo) : wxString();
-    SetClipboardText(WeightedHandsToBracketText(ToUtf8(strSelected)));
+    SetClipboardText(WeightedHandsToBracketText(ToUtf8(strSelected),
+                                                GetWindowContext().Settings().m_nDecimalsPercentages));
 }
 
 bool CBrantelDlg::CanCopyWithWeights() const

@@ -23,6 +23,7 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -113,7 +114,7 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     Bind(WM_TOOLTIP_DISPLAY, &CEquityGraphDialog::OnTooltipDisplay, this);
 
     Bind(WM_PROGRESS_CANCELLED, &CEquityGraphDialog::OnUploadWindowClosed, this);
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
 }
 
 CEquityGraphDialog::~CEquityGraphDialog()

@@ -1,18 +1,13 @@
 // The equity graph window's screenshots: copy, save and upload.
 #include "app/EquityGraphDialog.h"
 
+#include "common/SettingKeys.h"
 #include "controls/ScreenshotUpload.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/WindowImage.h"
-
-namespace {
-
-const char* const kFolderKey = "EquityGraphDirectory";
-
-} // namespace
 
 void CEquityGraphDialog::OnCopyScreenshot()
 {
@@ -35,7 +30,7 @@ bool CEquityGraphDialog::SaveScreenshot(const std::string& strPath)
 
 void CEquityGraphDialog::OnSaveScreenshot()
 {
-    SavePictureWithDialog(this, GetSettingsStore(), kFolderKey, BuildImageName(),
+    SavePictureWithDialog(this, GetSettingsStore(), Setting::EquityGraphDirectory, BuildImageName(),
                           [this](const std::string& strPath) { return WriteScreenshot(strPath); });
 }
 

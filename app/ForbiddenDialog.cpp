@@ -1,6 +1,7 @@
 #include "app/ForbiddenDialog.h"
 
 #include "app/BrantelApp.h"
+#include "common/SettingKeys.h"
 #include "controls/MainBitmaps.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -8,6 +9,7 @@
 #include "controls/OwnerdrawedListBox.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -84,7 +86,7 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     m_pList->Bind(wxEVT_LISTBOX, &CForbiddenDialog::OnSelect, this);
 
     CentreOnScreen();
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
 }
 
 void CForbiddenDialog::FillList()
@@ -181,7 +183,7 @@ void CForbiddenDialog::OnOK(wxCommandEvent&)
     if (CBrantelApp* pApp = GetBrantelApp()) {
         pApp->m_bCheckForbidden = m_pCheck->GetValue() ? 1 : 0;
         if (pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt("Global", "CheckForbiddenProcesses", pApp->m_bCheckForbidden);
+            pApp->m_pIniProfile->Write(Setting::CheckForbiddenProcesses, pApp->m_bCheckForbidden);
     }
     EndDialog(IDOK);
 }

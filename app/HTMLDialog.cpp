@@ -6,6 +6,7 @@
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/sizer.h>
 
@@ -24,7 +25,7 @@ CHTMLDialog::CHTMLDialog(wxWindow* pParent, const std::string& strPageBytes)
     SetSizerAndFit(pMain);
     // The stored size may be smaller than the page's first size.
     SetMinSize(wxSize(200, 150));
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
     SetBrowserDocumentText(m_pPage, strPageBytes.data(), strPageBytes.size());
     // The window has no Cancel button for Escape to press.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {

@@ -5,6 +5,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -31,7 +32,7 @@ CHTMLDialogNews::CHTMLDialogNews(wxWindow* pParent, const wxString& strHtml, int
     pMain->Add(m_pPage, 1, wxEXPAND | wxALL, 6);
     pMain->Add(pBottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(pMain);
-    SetPlacementSection("HTMLNewsDialog", true);
+    SetPlacementSection(GetWindowContext().Store(), "HTMLNewsDialog", true);
     CentreOnParent();
     SetBrowserHtml(m_pPage, strHtml);
 }

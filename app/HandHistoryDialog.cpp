@@ -15,6 +15,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/model/HandHistoryParserPool.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/listbase.h>
 #include <wx/menu.h>
@@ -53,7 +54,7 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX, 231),
       m_pPool(pPool), m_strSection(strSection), m_pOwner(pOwner), m_nMode(nMode)
 {
-    SetPlacementSection(m_strSection, true);
+    SetPlacementSection(GetWindowContext().Store(), m_strSection, true);
     CreateControls();
     FillList();
     if (const CIniProfile* pProfile = Profile())

@@ -17,6 +17,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "sharedobjects/model/HistoryPool.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/listbase.h>
 #include <wx/menu.h>
@@ -64,7 +65,7 @@ CHistoryDialog::CHistoryDialog(wxWindow* pParent)
           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX, 224),
       m_timer(this)
 {
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kSection, true);
     if (const CIniProfile* pProfile = Profile()) {
         m_bDateRelative = pProfile->GetInt(kSection, "DateRelative", 1) != 0;
         m_bShowPositions = pProfile->GetInt(kSection, "ShowPositions", 1) != 0;

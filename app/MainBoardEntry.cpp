@@ -6,6 +6,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainDialogControls.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
@@ -246,7 +247,7 @@ void CMainBoardEntry::OnFlopFilterBoxClicked()
         return;
     const int bChecked = m_checkFlopFilter->GetValue() ? 1 : 0;
     if (pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", "FlopFilterChecked", bChecked);
+        pApp->m_pIniProfile->Write(Setting::FlopFilterChecked, bChecked);
     pApp->m_nFlopFilterActive = bChecked;
     m_dlg.UpdateControlStates();
 }
@@ -401,10 +402,7 @@ void CMainBoardEntry::TakeBoard(int nEntry)
                                                                      {m_editDead, pEntry->GetDead()}};
     // Dead cards switch the dead-card row on first, so that the field is shown when it gets its text.
     if (!pEntry->GetDead().empty()) {
-        pApp->m_nUseDeadCards = 1;
-        if (pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", 1);
-        m_dlg.UpdateDeadCardsMode();
+        pApp->ChangeAndWrite(pApp->WindowContext().Store(), Setting::UseDeadCards, 1);
     }
     m_bTakingBoard = true;
     for (const auto& [pField, strText] : aFields)

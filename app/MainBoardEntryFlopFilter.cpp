@@ -22,8 +22,9 @@ constexpr const char* kFlopFilterKey = "CurrentFlopFilter";
 FlopMask GetFlopFilterMask(const RandomFlopTooltipInput& known)
 {
     FlopMask mask;
-    GetFlopFilterFlops(kFlopFilterKey, known.strDeadCards, known.strPlayerCards, known.strTurn,
-                       known.strRiver, mask);
+    const CWindowContext& context = GetWindowContext();
+    GetFlopFilterFlops(context.Store(), context.Settings(), kFlopFilterKey, known.strDeadCards,
+                       known.strPlayerCards, known.strTurn, known.strRiver, mask);
     return mask;
 }
 

@@ -11,6 +11,7 @@
 #include "app/NewsChecks.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/UserNotices.h"
 #include "controls/TreeCtrlEx.h"
 #include "ev/MainFrameEV.h"
@@ -78,12 +79,17 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
     m_pNewsTask = std::make_unique<CBackgroundTask>();
     InstallModalDialogWatch();
     CBrantelApp* pApp = GetBrantelApp();
-    if (pApp)
+    if (pApp) {
         pApp->WindowContext().SetMainWindow(this);
+        m_settingsSubscription = pApp->Subscribe([this](const SettingKey& changed) {
+            if (&changed == &Setting::CardRemovalEffect)
+                UpdateCardRemovalPane();
+        });
+    }
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
-        m_bToolbarVisible = pProfile->GetInt("Global", "ViewToolbar", 1) != 0;
-        m_bStatusbarVisible = pProfile->GetInt("Global", "ViewStatusbar", 0) != 0;
+        m_bToolbarVisible = pProfile->Read(Setting::ViewToolbar) != 0;
+        m_bStatusbarVisible = pProfile->Read(Setting::ViewStatusbar) != 0;
         m_recentFiles.Read(*pProfile);
     }
     CreateMenuBar();
@@ -134,7 +140,7 @@ CMainFrame::~CMainFrame()
     m_pApplicationKeys.reset();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", "OnlyShorthanded", pApp->m_nOnlyShorthanded);
+        pApp->m_pIniProfile->Write(Setting::OnlyShorthanded, pApp->m_nOnlyShorthanded);
     if (pApp && &pApp->WindowContext().MainWindow() == this)
         pApp->WindowContext().SetMainWindow(nullptr);
 }
@@ -158,7 +164,7 @@ void CMainFrame::RestorePlacement()
     }
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp)
-        pApp->RestoreWindowPlacement(this, "Global", true);
+        pApp->RestoreWindowPlacement(this, Setting::kGlobal, true);
     // A placement saved with fewer rows (short-handed) must not cut the dialog.
     const wxSize szMin = GetMinClientSize();
     const wxSize szClient = GetClientSize();
@@ -198,7 +204,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     CloseOtherWindows();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
-        pApp->SaveWindowPlacement(this, "Global", true);
+        pApp->SaveWindowPlacement(this, Setting::kGlobal, true);
         m_recentFiles.Write(*pApp->m_pIniProfile);
     }
     event.Skip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AppSettings.h"
 #include "controls/CommandIds.h"
 #include "controls/RecentFileMenu.h"
 #include "controls/model/RecentFileList.h"
@@ -94,9 +95,6 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     // window, the first time to the right of the frame; an open one is only activated.
     void OnSyntaxDocumentation();
 
-    // Sets the text of status pane 1 from the application's CardRemovalEffect.
-    void UpdateCardRemovalPane() override;
-
     // The main dialog's side of the link (MainWindowLink.h): its known cards and ranges, its range windows
     // and its EV window.
     bool GetKnownCards(wxString& strBoard, wxString& strDeadCards) const override;
@@ -116,6 +114,10 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     bool m_bStatusbarVisible = false;
 
   private:
+    // Sets the text of status pane 1 from the application's CardRemovalEffect.
+    void UpdateCardRemovalPane();
+    // The status bar follows the card-removal setting wherever it is switched.
+    CSettingsSubscription m_settingsSubscription;
     void CreateMenuBar();
     void CreateToolBarAndStatusBar();
     void RebuildRecentFileMenu();

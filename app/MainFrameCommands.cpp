@@ -14,6 +14,7 @@
 #include "app/model/SyntaxWindowPlacement.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
+#include "common/SettingKeys.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -357,7 +358,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         break;
     }
     case ID_POKER_MATHEMATICS: {
-        CMathematicsSheet sheet("Brantel - Poker mathematics", nullptr, 0);
+        CMathematicsSheet sheet("Brantel - Poker mathematics", nullptr, GetWindowContext(), 0);
         sheet.DoModal();
         break;
     }
@@ -544,9 +545,8 @@ void CMainFrame::OnSyntaxDocumentation()
 void CMainFrame::OnHandHistoryImport()
 {
     CBrantelApp* pApp = GetBrantelApp();
-    const std::string strFolder = pApp && pApp->m_pIniProfile
-                                      ? pApp->m_pIniProfile->GetString("Global", "DirectoryHHLoad", "")
-                                      : std::string();
+    const std::string strFolder =
+        pApp && pApp->m_pIniProfile ? pApp->m_pIniProfile->Read(Setting::DirectoryHHLoad) : std::string();
     wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), wxString(),
                         "Hand history files (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
@@ -558,7 +558,7 @@ void CMainFrame::OnHandHistoryImport()
     if (nSlash == std::string::npos)
         nSlash = strChosen.rfind('\\');
     if (nSlash != std::string::npos && pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteString("Global", "DirectoryHHLoad", strChosen.substr(0, nSlash));
+        pApp->m_pIniProfile->Write(Setting::DirectoryHHLoad, strChosen.substr(0, nSlash));
 }
 
 bool CMainFrame::LoadHandHistoryFile(const wxString& strPath)
@@ -615,7 +615,7 @@ void CMainFrame::OnToggleToolbar()
         pToolBar->Show(m_bToolbarVisible);
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", "ViewToolbar", m_bToolbarVisible ? 1 : 0);
+        pApp->m_pIniProfile->Write(Setting::ViewToolbar, m_bToolbarVisible ? 1 : 0);
     // Showing the tool bar grows the frame, so the dialog keeps its size; hiding it leaves the frame as is.
     if (m_bToolbarVisible && IsViewReady()) {
         const wxRect rcLayout = GetMainDialog()->GetLayoutSize();
@@ -636,7 +636,7 @@ void CMainFrame::OnToggleStatusbar()
         pStatus->Show(m_bStatusbarVisible);
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", "ViewStatusbar", m_bStatusbarVisible ? 1 : 0);
+        pApp->m_pIniProfile->Write(Setting::ViewStatusbar, m_bStatusbarVisible ? 1 : 0);
     SendSizeEvent();
     if (m_pView)
         m_pView->Refresh();
@@ -647,8 +647,7 @@ void CMainFrame::OnToggleShorthanded()
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp || !IsViewReady())
         return;
-    pApp->m_nOnlyShorthanded = pApp->m_nOnlyShorthanded ? 0 : 1;
-    GetMainDialog()->ApplyShortHandedMode();
+    pApp->Change(Setting::OnlyShorthanded, pApp->m_nOnlyShorthanded ? 0 : 1);
 }
 
 void CMainFrame::OnToggleDeadCards()
@@ -656,10 +655,7 @@ void CMainFrame::OnToggleDeadCards()
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp || !IsViewReady())
         return;
-    pApp->m_nUseDeadCards = pApp->m_nUseDeadCards ? 0 : 1;
-    if (pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", "UseDeadCards", pApp->m_nUseDeadCards);
-    GetMainDialog()->UpdateDeadCardsMode();
+    pApp->ChangeAndWrite(pApp->WindowContext().Store(), Setting::UseDeadCards, pApp->m_nUseDeadCards ? 0 : 1);
 }
 
 void CMainFrame::OnToggleCardRemoval()
@@ -667,6 +663,5 @@ void CMainFrame::OnToggleCardRemoval()
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp)
         return;
-    pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-    UpdateCardRemovalPane();
+    pApp->Change(Setting::CardRemovalEffect, pApp->m_nCardRemovalEffect ? 0 : 1);
 }

@@ -442,8 +442,8 @@ void CMainPlayerRows::CheckRangeField(int nRow)
     if (LooksPasted(ToUtf8(strText), ToUtf8(m_strLastText[r]))) {
         const std::string strSource = ChoosePastedText(ToUtf8(strText), GetClipboardText());
         if (!strSource.empty()) {
-            const PastedRangeText pasted =
-                ConvertPastedRangeText(strSource, false, MainDialogRandomKeyword());
+            const PastedRangeText pasted = ConvertPastedRangeText(
+                strSource, false, FormatOptionsOf(GetBrantelApp()->WindowContext().Settings()));
             if (pasted.strText != strSource) {
                 if (!pasted.strStoredRange.empty())
                     m_strStoredRange[r] = ToWx(pasted.strStoredRange);

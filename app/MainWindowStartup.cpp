@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/ForbiddenProcesses.h"
+#include "common/SettingKeys.h"
 #include "controls/MainBitmaps.h"
 #include "app/WindowPictures.h"
 #include "app/MainFrame.h"
@@ -107,7 +108,7 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
     }
     SetMainWindow(pFrame);
     app.SetTopWindow(pFrame);
-    if (app.m_pIniProfile && app.m_pIniProfile->GetInt("Global", "State", 0) == kStateMaximized)
+    if (app.m_pIniProfile && app.m_pIniProfile->Read(Setting::MainWindowState) == kStateMaximized)
         pFrame->Maximize(true);
     pFrame->Show();
     pFrame->ListenForOtherInstances();

@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/UpdateAvailableDialog.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
 #include "platform/base/Encoding.h"
@@ -88,13 +89,13 @@ ProductServerUrls GetProductServerUrls()
         return urls;
     const ProductServerPaths defaults;
     const CIniProfile* pIni = pApp->m_pIniProfile.get();
-    const auto url = [&](const char* pszKey, const std::string& strDefault) {
-        const std::string strPath = pIni ? pIni->GetString("Global", pszKey, strDefault) : strDefault;
+    const auto url = [&](const TextSetting& setting, const std::string& strDefault) {
+        const std::string strPath = pIni ? pIni->Read(setting, strDefault) : strDefault;
         return MakeServerUrl(pApp->m_strWebSiteURL, strPath, strDefault);
     };
-    urls.strFeed = url("NewsFeedPath", defaults.strFeed);
-    urls.strVersion = url("VersionFilePath", defaults.strVersion);
-    urls.strDownload = url("DownloadPagePath", defaults.strDownload);
+    urls.strFeed = url(Setting::NewsFeedPath, defaults.strFeed);
+    urls.strVersion = url(Setting::VersionFilePath, defaults.strVersion);
+    urls.strDownload = url(Setting::DownloadPagePath, defaults.strDownload);
     return urls;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/BrantelApp.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/checkbox.h>
@@ -15,32 +16,29 @@
 #include <string>
 
 namespace {
-const char* const s_pszGlobal = "Global";
 constexpr int s_nIcon = 100;
 
-// The five number fields: id, [Global] key, member, largest value, label and explanation (hidden rows
+// The five number fields: id, setting, largest value, label and explanation (hidden rows
 // have no texts shown).
 struct NumberField
 {
     int nId;
-    const char* pszKey;
-    int CAppSettings::*pMember;
+    const IntSetting* pSetting;
     int nMax;
     const char* pszLabel;
     const char* pszUnit;
     bool bHidden;
 };
 const NumberField s_aFields[5] = {
-    {CSettingsDialog::IDC_EVALUATION_TIME, "EvaluationTime", &CAppSettings::m_nEvaluationTime, 1000,
+    {CSettingsDialog::IDC_EVALUATION_TIME, &Setting::EvaluationTime, 1000,
      "(Monte Carlo) &Evaluation time:", "Seconds in main window (0 = infinite)", false},
-    {CSettingsDialog::IDC_EVALUATION_TIME2, "EvaluationTime2", &CAppSettings::m_nEvaluationTime2, 1000,
+    {CSettingsDialog::IDC_EVALUATION_TIME2, &Setting::EvaluationTime2, 1000,
      "(Monte Carlo) E&valuation time:", "Seconds in heatmap (0 = infinite)", false},
-    {CSettingsDialog::IDC_EVALUATION_TIME3, "EvaluationTime3", &CAppSettings::m_nEvaluationTime3, 1000,
+    {CSettingsDialog::IDC_EVALUATION_TIME3, &Setting::EvaluationTime3, 1000,
      "(Monte Carlo) Ev&aluation time:", "Seconds in scenario analyser (0 = infinite)", false},
-    {CSettingsDialog::IDC_DECIMALS, "Decimals", &CAppSettings::m_nDecimals, 10,
-     "Max decimal places for weights:", "", false},
-    {CSettingsDialog::IDC_DECIMALS_PERCENTAGES, "DecimalsPercentages", &CAppSettings::m_nDecimalsPercentages,
-     10, "Max decimal places for percentages:", "", true},
+    {CSettingsDialog::IDC_DECIMALS, &Setting::Decimals, 10, "Max decimal places for weights:", "", false},
+    {CSettingsDialog::IDC_DECIMALS_PERCENTAGES, &Setting::DecimalsPercentages, 10,
+     "Max decimal places for percentages:", "", true},
 };
 } // namespace
 
@@ -114,7 +112,7 @@ bool CSettingsDialog::TransferDataToWindow()
     if (!pApp)
         return true;
     for (int i = 0; i < 5; ++i)
-        m_apSpins[i]->SetValue(pApp->*(s_aFields[i].pMember));
+        m_apSpins[i]->SetValue(*pApp->Find(*s_aFields[i].pSetting));
     m_pReEvalBoard->SetValue(pApp->m_nReEvalIfBoardChanged != 0);
     m_pReEvalRange->SetValue(pApp->m_nReEvalIfRangeChanged != 0);
     m_pAllowResizing->SetValue(pApp->m_nAllowMatrixResizing != 0);
@@ -127,17 +125,12 @@ bool CSettingsDialog::TransferDataFromWindow()
     CBrantelApp* pApp = GetBrantelApp();
     if (!pApp)
         return true;
-    CIniProfile* pIni = pApp->m_pIniProfile.get();
-    const auto store = [&](const char* pszKey, int CAppSettings::*pMember, int nValue) {
-        pApp->*pMember = nValue;
-        if (pIni)
-            pIni->WriteInt(s_pszGlobal, pszKey, nValue);
-    };
+    CIniProfile& store = pApp->WindowContext().Store();
     for (int i = 0; i < 5; ++i)
-        store(s_aFields[i].pszKey, s_aFields[i].pMember, m_apSpins[i]->GetValue());
-    store("ReEvalIfBoardChanged", &CAppSettings::m_nReEvalIfBoardChanged, m_pReEvalBoard->GetValue() ? 1 : 0);
-    store("ReEvalIfRangeChanged", &CAppSettings::m_nReEvalIfRangeChanged, m_pReEvalRange->GetValue() ? 1 : 0);
-    store("AllowMatrixResizing", &CAppSettings::m_nAllowMatrixResizing, m_pAllowResizing->GetValue() ? 1 : 0);
-    store("SaveRangesOnlyAtEnd", &CAppSettings::m_nSaveRangesOnlyAtEnd, m_pSaveAtEnd->GetValue() ? 1 : 0);
+        pApp->ChangeAndWrite(store, *s_aFields[i].pSetting, m_apSpins[i]->GetValue());
+    pApp->ChangeAndWrite(store, Setting::ReEvalIfBoardChanged, m_pReEvalBoard->GetValue() ? 1 : 0);
+    pApp->ChangeAndWrite(store, Setting::ReEvalIfRangeChanged, m_pReEvalRange->GetValue() ? 1 : 0);
+    pApp->ChangeAndWrite(store, Setting::AllowMatrixResizing, m_pAllowResizing->GetValue() ? 1 : 0);
+    pApp->ChangeAndWrite(store, Setting::SaveRangesOnlyAtEnd, m_pSaveAtEnd->GetValue() ? 1 : 0);
     return true;
 }

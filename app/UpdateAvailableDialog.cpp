@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/Formatting.h"
@@ -15,8 +16,6 @@
 #include <wx/statbox.h>
 
 namespace {
-const char* const s_pszGlobal = "Global";
-const char* const s_pszSuppress = "SuppressUpdateVersion";
 
 wxString WithVersion(int nString, const ProgramVersion& version)
 {
@@ -81,7 +80,7 @@ bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const Progr
                  const std::function<void()>& fnBeforeDialog)
 {
     CIniProfile* pIni = GetAppContext().m_pIniProfile;
-    const std::string strSuppressed = pIni ? pIni->GetString(s_pszGlobal, s_pszSuppress, "") : std::string();
+    const std::string strSuppressed = pIni ? pIni->Read(Setting::SuppressUpdateVersion) : std::string();
     if (!ShouldOfferUpdate(strSuppressed, available))
         return true;
     if (fnBeforeDialog)
@@ -97,6 +96,6 @@ bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const Progr
         return true;
     }
     if (dialog.m_nChoice == 2 && pIni)
-        pIni->WriteString(s_pszGlobal, s_pszSuppress, FormatVersion(available));
+        pIni->Write(Setting::SuppressUpdateVersion, FormatVersion(available));
     return true;
 }

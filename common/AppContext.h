@@ -5,7 +5,6 @@ class CIniProfile;
 class CHandRangeBase;
 class CPredefinedHandRanges;
 class CPreflopInfos;
-class CFontContainer;
 class CAutomaticGrouping;
 class CUndoStack;
 
@@ -21,7 +20,6 @@ class CAppContext
     CHandRangeBase* m_pHandRange = nullptr;
     CPredefinedHandRanges* m_pPredefinedHandRanges = nullptr;
     CPreflopInfos* m_pPreflopInfos = nullptr;
-    CFontContainer* m_pFontContainer = nullptr;
     CAutomaticGrouping* m_pAutomaticGrouping = nullptr;
     CAutomaticGrouping* m_pAutomaticGroupingDraws = nullptr;
     CUndoStack* m_pUndoStack = nullptr;

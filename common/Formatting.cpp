@@ -1,6 +1,5 @@
 #include "common/Formatting.h"
 
-#include "common/AppSettings.h"
 #include "common/StringTokenizer.h"
 #include "common/TextReader.h"
 #include "platform/base/NumberText.h"
@@ -121,9 +120,8 @@ void SplitWeightPrefix(std::string& strText, double& dWeight)
     strText.erase(0, nColon + 1);
 }
 
-std::string WeightedHandsToBracketText(std::string_view strText)
+std::string WeightedHandsToBracketText(std::string_view strText, int nDecimals)
 {
-    const int nDecimals = GetAppSettings().m_nDecimalsPercentages;
     CStringTokenizer tokenizer(U',');
     tokenizer.SetText(strText);
     std::string strResult;

@@ -8,8 +8,7 @@
 using COLORREF = std::uint32_t;
 
 // Number and text formatting for results, tables, exports and HTML. Numbers are written in the C locale
-// whatever the process locale. Stateless except that WeightedHandsToBracketText reads the application
-// settings (GetAppSettings).
+// whatever the process locale. Stateless.
 
 // Fixed notation with nDecimals (0-15; values outside are clamped) decimals, rounded as printf does, then
 // trailing zeros after the point and a trailing point removed; "-0" becomes "0".
@@ -31,9 +30,9 @@ std::string FormatDoubleOrExponent(double dValue, int nDecimals);
 void SplitWeightPrefix(std::string& strText, double& dWeight);
 
 // Rewrites comma-separated weighted hand tokens in bracket notation: each run of tokens of one weight
-// between "[w]" and "[/w]", weights written with FormatDouble and the settings' m_nDecimalsPercentages.
+// between "[w]" and "[/w]", weights written with FormatDouble and nDecimals (the decimals of percentages).
 // "50:AA,KK,30:QQ" gives "[50]AA,KK[/50],[30]QQ[/30]"; "AA,KK" gives "[100]AA,KK[/100]"; "" gives "".
-std::string WeightedHandsToBracketText(std::string_view strText);
+std::string WeightedHandsToBracketText(std::string_view strText, int nDecimals);
 
 // Wraps the "w:" labels of a comma-separated list in strOpen and strClose (for bold weights in HTML).
 // A leading label that does not start with a digit (a name) is removed first, with the blanks after it.

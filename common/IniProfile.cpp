@@ -107,6 +107,61 @@ bool CIniProfile::WriteColor(std::string_view strSection, std::string_view strKe
     return WriteString(strSection, strKey, strText);
 }
 
+namespace {
+
+// A leading number after blanks and an optional sign, as LeadingIntC reads it.
+bool HasLeadingNumber(std::string_view text)
+{
+    const size_t nStart = text.find_first_not_of(" \t");
+    if (nStart == std::string_view::npos)
+        return false;
+    text.remove_prefix(nStart);
+    if (text.front() == '+' || text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+} // namespace
+
+int CIniProfile::Read(const IntSetting& setting) const
+{
+    const std::string strText = GetString(setting.pszSection, setting.pszKey, std::string_view());
+    if (!HasLeadingNumber(strText))
+        return setting.nDefault;
+    const int nValue = LeadingIntC(strText);
+    return nValue < setting.nMin || nValue > setting.nMax ? setting.nDefault : nValue;
+}
+
+COLORREF CIniProfile::Read(const ColorSetting& setting) const
+{
+    return GetColor(setting.pszSection, setting.pszKey, setting.crDefault);
+}
+
+std::string CIniProfile::Read(const TextSetting& setting) const
+{
+    return GetString(setting.pszSection, setting.pszKey, setting.pszDefault);
+}
+
+std::string CIniProfile::Read(const TextSetting& setting, std::string_view strDefault) const
+{
+    return GetString(setting.pszSection, setting.pszKey, strDefault);
+}
+
+bool CIniProfile::Write(const IntSetting& setting, int nValue)
+{
+    return WriteInt(setting.pszSection, setting.pszKey, nValue);
+}
+
+bool CIniProfile::Write(const ColorSetting& setting, COLORREF crValue)
+{
+    return WriteColor(setting.pszSection, setting.pszKey, crValue);
+}
+
+bool CIniProfile::Write(const TextSetting& setting, std::string_view strValue)
+{
+    return WriteString(setting.pszSection, setting.pszKey, strValue);
+}
+
 int CIniProfile::GetSection(std::string_view strSection, char* pBuffer, int nSize) const
 {
     return FillSectionBuffer(GetSectionLines(strSection), pBuffer, nSize);

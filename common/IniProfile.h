@@ -1,12 +1,11 @@
 #pragma once
 
+#include "common/SettingDeclaration.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A colour as 0x00BBGGRR: red in the low byte, then green, then blue.
-using COLORREF = std::uint32_t;
 
 // The program's settings store: Brantel.ini in the data folder (GetDataFolder). Every window keeps its
 // options in a section of its own; callers name sections and keys and pass their own defaults. Reads of
@@ -46,6 +45,18 @@ class CIniProfile
     COLORREF GetColor(std::string_view strSection, std::string_view strKey, COLORREF crDefault) const;
     // Stores "red,green,blue" from the low, middle and high byte.
     bool WriteColor(std::string_view strSection, std::string_view strKey, COLORREF crValue);
+
+    // A declared setting (common/SettingKeys.h). An integer whose text holds no number or a number outside
+    // the declared range reads as the declared default, as a missing key does; a colour as GetColor with
+    // the declared default. The text overload with strDefault is for a setting whose default is known only
+    // at run time.
+    int Read(const IntSetting& setting) const;
+    COLORREF Read(const ColorSetting& setting) const;
+    std::string Read(const TextSetting& setting) const;
+    std::string Read(const TextSetting& setting, std::string_view strDefault) const;
+    bool Write(const IntSetting& setting, int nValue);
+    bool Write(const ColorSetting& setting, COLORREF crValue);
+    bool Write(const TextSetting& setting, std::string_view strValue);
 
     // Copies the section's entries into a buffer of nSize chars as "key=value", each ended by a zero, the
     // list ended by a second zero (see FillSectionBuffer); returns the chars copied without the final

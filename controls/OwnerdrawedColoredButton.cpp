@@ -2,6 +2,7 @@
 
 #include "common/ui/Drawing.h"
 #include "controls/CellFrame.h"
+#include "controls/MatrixFigureFont.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/model/MatrixCellModel.h"
 #include "core/range/HandRangeBase.h"
@@ -10,6 +11,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcbuffer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,38 +191,25 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     dc.SetTextForeground(ToWxColour(m_bOutsideRange ? s_crTextOutside : s_crText));
     dc.SetFont(GetMatrixFont(nSizeClass + 5));
     const wxString strHand = GetHandName();
-    dc.DrawLabel(strHand, wxRect(l, t + 5, rc.width, rc.height - 5), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
-    if (!m_bOutsideRange && dAverage >= 0.0 && dAverage <= 100.0) {
-        // A small cell's size class names the 8-pixel font, whose digits this platform's fonts draw about
-        // 5 pixels high: the mean takes the largest matrix font up to [4] that fits below the class text,
-        // standing one pixel lower (on the frame's inner edge) where that makes room for a larger font.
-        const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
-        const int nBelowHand = 5 + dc.GetTextExtent(strHand).y;
-        int nBottomMargin = 2;
-        int nFont =
-            GetReadableFontIndex(dc, strAverage, nSizeClass, rc.width - 2, rc.height - 2 - nBelowHand);
-        if (const int nLower =
-                GetReadableFontIndex(dc, strAverage, nSizeClass, rc.width - 2, rc.height - 1 - nBelowHand);
-            nLower > nFont) {
-            nFont = nLower;
-            nBottomMargin = 1;
-        }
-        dc.SetFont(GetMatrixFont(nFont));
-        dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - nBottomMargin),
-                     wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+    const int nHandHeight = dc.GetTextExtent(strHand).y;
+    if (m_bOutsideRange || dAverage < 0.0 || dAverage > 100.0) {
+        dc.DrawLabel(strHand, wxRect(l, t + 5, rc.width, rc.height - 5),
+                     wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+        return;
     }
-}
-
-int COwnerdrawedColoredButton::GetReadableFontIndex(wxDC& dc, const wxString& strText, int nSizeClass,
-                                                    int nWidth, int nHeight)
-{
-    for (int nFont = 4; nFont > nSizeClass; --nFont) {
-        dc.SetFont(GetMatrixFont(nFont));
-        const wxSize size = dc.GetTextExtent(strText);
-        if (size.x <= nWidth && size.y <= nHeight)
-            return nFont;
-    }
-    return nSizeClass;
+    // The mean at the bottom in the largest readable font that fits below the class text; in a small cell
+    // the class text rises from 5 pixels below the top towards the frame to make that room.
+    const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
+    const int nFont =
+        FindReadableFigureFont(dc, strAverage, wxSize(rc.width - 2, rc.height - 2 - nHandHeight));
+    dc.SetFont(GetFigureFont(nFont));
+    const int nAverageHeight = dc.GetTextExtent(strAverage).y;
+    const int nHandTop = std::clamp(rc.height - 1 - nAverageHeight - nHandHeight, 1, 5);
+    dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - 1),
+                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.DrawLabel(strHand, wxRect(l, t + nHandTop, rc.width, rc.height - nHandTop),
+                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
 }
 
 void COwnerdrawedColoredButton::OnPaint(wxPaintEvent&)

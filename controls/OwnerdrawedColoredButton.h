@@ -58,9 +58,6 @@ class COwnerdrawedColoredButton : public wxControl
   private:
     using Table = std::array<std::array<double, 4>, 4>;
     static double ValueOf(const Table& table, const COwnerdrawedColoredButton& cell, int nSuit1, int nSuit2);
-    // The matrix font (index 0-4, at least nSizeClass) the text is drawn in within nWidth x nHeight pixels.
-    static int GetReadableFontIndex(wxDC& dc, const wxString& strText, int nSizeClass, int nWidth,
-                                    int nHeight);
     void OnPaint(wxPaintEvent& event);
     void OnRightDown(wxMouseEvent& event);
 

@@ -1,6 +1,7 @@
 #include "controls/OwnerdrawedDiagramm.h"
 
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/Colors.h"
 #include "common/ui/FontContainer.h"
@@ -88,7 +89,7 @@ COwnerdrawedDiagramm::COwnerdrawedDiagramm(wxWindow* pParent, wxWindowID nId, co
 COwnerdrawedDiagramm::~COwnerdrawedDiagramm()
 {
     if (m_pStore)
-        m_pStore->WriteString("Global", "DiagramSuits", FormatDiagramSuits(m_bShowSuit));
+        m_pStore->Write(Setting::DiagramSuits, FormatDiagramSuits(m_bShowSuit));
 }
 
 bool COwnerdrawedDiagramm::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)

@@ -27,7 +27,8 @@ void COwnerdrawedPercentageBar::Draw(wxDC& dc, const wxRect& rect)
     dc.DrawLine(nLeft, yValue, nLeft + 4, yValue);
 
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Tahoma", 11, false));
+    // 12 pixels of character height: the figures stand 8 pixels high.
+    dc.SetFont(*GetDefaultFontContainer().GetFont("Tahoma", -12, false));
     dc.SetTextForeground(*wxBLACK);
     dc.DrawLabel("100%", wxRect(nLeft + 4, rect.y, rect.width - 4, h), wxALIGN_LEFT | wxALIGN_TOP);
     if (m_nPercentage != 50)

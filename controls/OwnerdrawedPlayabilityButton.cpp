@@ -3,6 +3,7 @@
 #include "common/ui/Colors.h"
 #include "controls/CellFrame.h"
 #include "controls/GridFocus.h"
+#include "controls/MatrixFigureFont.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/SmallSpinButton.h"
 #include "controls/model/MatrixCellModel.h"
@@ -14,6 +15,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
 #include <wx/spinbutt.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,11 +144,20 @@ void COwnerdrawedPlayabilityButton::Draw(wxDC& dc, const wxRect& rect)
     const int nSizeClass = GetMatrixFontSizeClass(rect.height);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(ToWxColour(colors.m_crText));
+    // The value at the bottom in the largest readable font that fits below the hand class; in a small
+    // cell the class rises from 3 pixels below the top towards the frame to make that room.
     dc.SetFont(GetMatrixFont(nSizeClass + 5));
-    dc.DrawLabel(GetHandName(), wxRect(l, t + 3, r - l, b - t - 3), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
-    dc.SetFont(GetMatrixFont(nSizeClass == 0 ? 1 : nSizeClass));
-    dc.DrawLabel(wxString::FromUTF8(GetPlayabilityValueText(m_dValue, m_bPercentage)),
-                 wxRect(l + 1, t, r - l - 1, b - 2 - t), wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+    const int nHandHeight = dc.GetTextExtent(GetHandName()).y;
+    const wxString strValue = wxString::FromUTF8(GetPlayabilityValueText(m_dValue, m_bPercentage));
+    dc.SetFont(
+        GetFigureFont(FindReadableFigureFont(dc, strValue, wxSize(r - l - 2, b - t - 3 - nHandHeight))));
+    const int nValueHeight = dc.GetTextExtent(strValue).y;
+    const int nHandTop = std::clamp(b - t - 2 - nValueHeight - nHandHeight, 1, 3);
+    dc.DrawLabel(strValue, wxRect(l + 1, t, r - l - 1, b - 2 - t),
+                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
+    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.DrawLabel(GetHandName(), wxRect(l, t + nHandTop, r - l, b - t - nHandTop),
+                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
 }
 
 void COwnerdrawedPlayabilityButton::OnPaint(wxPaintEvent&)

@@ -119,10 +119,10 @@ bool SavePictureOrReport(wxWindow* pParent, const std::string& strPath, const Pi
     return false;
 }
 
-bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const char* pszFolderKey,
+bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const TextSetting& folder,
                            const std::string& strName, const PictureWriter& fnWrite)
 {
-    const std::string strFolder = profile.GetString("Global", pszFolderKey, "");
+    const std::string strFolder = profile.Read(folder);
     wxFileDialog dialog(pParent, wxString(), ToWx(strFolder), ToWx(strName + ".png"), ImageFileDialogFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
@@ -132,6 +132,6 @@ bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const char* 
         AcceptImageFilePath(pParent, strPath) && SavePictureOrReport(pParent, strPath, fnWrite);
     const std::string strRemembered = RememberedFolderOfPath(strPath);
     if (!strRemembered.empty())
-        (void)profile.WriteString("Global", pszFolderKey, strRemembered);
+        (void)profile.Write(folder, strRemembered);
     return bSaved;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class CIniProfile;
+struct TextSetting;
 class wxWindow;
 
 // Pictures of a part of a window as it shows on the screen: the area from the top-left corner of its
@@ -44,9 +45,9 @@ void CopyPictureToClipboard(wxWindow* pParent, const wxBitmap& bitmap, const cha
 // whether it was written.
 bool SavePictureOrReport(wxWindow* pParent, const std::string& strPath, const PictureWriter& fnWrite);
 
-// The save dialog: opens in the folder kept under [Global] pszFolderKey of profile with strName + ".png"
+// The save dialog: opens in the folder kept in the setting folder of profile with strName + ".png"
 // proposed; a chosen name that ends in no picture format is refused (AcceptImageFilePath), else the
 // picture is written as SavePictureOrReport does. The chosen folder is kept, after a failed save too.
 // Returns whether a picture was written.
-bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const char* pszFolderKey,
+bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const TextSetting& folder,
                            const std::string& strName, const PictureWriter& fnWrite);

@@ -8,11 +8,13 @@
 #include "platform/ui/BackgroundTask.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer, UrlFetch fetch)
+CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, CWindowContext& context, const std::string& strServer,
+                                 UrlFetch fetch)
     : CBrantelDialogBase(pParent, "Brantel EV samples",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_strServer(strServer), m_fetch(std::move(fetch)), m_pTask(std::make_unique<CBackgroundTask>())
@@ -35,7 +37,7 @@ CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, const std::string& strServer
     pMain->Add(pPanes, 1, wxEXPAND | wxALL, 8);
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pMain);
-    SetPlacementSection("EVSamplesDialog", true);
+    SetPlacementSection(context.Store(), "EVSamplesDialog", true);
 
     m_pList->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowDescription(); });
     m_pList->Bind(wxEVT_LISTBOX_DCLICK, &CEVSampleDialog::OnTake, this);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CBackgroundTask;
+class CWindowContext;
 class COwnerdrawedListBox;
 class wxButton;
 class COwnerdrawedStatic;
@@ -33,7 +34,8 @@ class CEVSampleDialog : public CBrantelDialogBase
   public:
     // strServer: the web server's address without a closing "/"; fetch: the HTTP access, called on the
     // network worker (empty: the program's HTTP).
-    CEVSampleDialog(wxWindow* pParent, const std::string& strServer, UrlFetch fetch = {});
+    CEVSampleDialog(wxWindow* pParent, CWindowContext& context, const std::string& strServer,
+                    UrlFetch fetch = {});
     ~CEVSampleDialog() override;
 
     int DoModal() override;

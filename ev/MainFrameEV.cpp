@@ -69,6 +69,9 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeDa
     : wxFrame(pParent, wxID_ANY, s_pszTitle, wxDefaultPosition, wxSize(1000, 700)), m_context(context),
       m_tree(tree), m_undo(undo), m_redo(redo)
 {
+    // Shown at once: the toolkit keeps the client size when the window manager's frame comes, where a show
+    // deferred until then keeps the outer size and squeezes the view by the title bar's height.
+    m_deferShow = false;
     CreateBars();
     m_pView = new CChildFormViewEV(this, tree, undo, redo);
     auto* pMain = new wxBoxSizer(wxVERTICAL);
@@ -501,7 +504,7 @@ bool CMainFrameEV::ImportSample()
     if (!SaveModified())
         return false;
     const std::string strServer = m_context.Shared().m_strWebSiteURL;
-    CEVSampleDialog dialog(this, strServer, m_fnFetch);
+    CEVSampleDialog dialog(this, m_context, strServer, m_fnFetch);
     // Nothing taken (no selection, an empty download) acts as Cancel.
     if (dialog.DoModal() != IDOK || dialog.m_strTreeText.empty())
         return false;
@@ -660,13 +663,13 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         (void)ImportSample();
         break;
     case ID_EV_IMPORT_HISTORY: {
-        const std::string strFolder = m_context.Store().GetString("Global", "DirectoryHHLoad", "");
+        const std::string strFolder = m_context.Store().Read(Setting::DirectoryHHLoad);
         wxFileDialog dialog(this, "Import hand history", ToWx(strFolder), "",
                             "Hand history files (*.txt)|*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             break;
         const std::string strPath = ToUtf8(dialog.GetPath());
-        m_context.Store().WriteString("Global", "DirectoryHHLoad", FolderOf(strPath));
+        m_context.Store().Write(Setting::DirectoryHHLoad, FolderOf(strPath));
         (void)ImportHandHistoryFile(strPath);
         break;
     }

@@ -53,7 +53,8 @@ CRaiseDialog::CRaiseDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "rai
     pMain->Add(pOptions, 0, wxALL, 12);
     pMain->Add(pAmount, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 12);
-    SetSizer(pMain);
+    // Sized to its controls from the start: laid out at a default size, its buttons were squeezed.
+    SetSizerAndFit(pMain);
     m_pSlider->Bind(wxEVT_SLIDER, &CRaiseDialog::OnSlider, this);
     m_pEdit->Bind(wxEVT_TEXT, &CRaiseDialog::OnEdit, this);
 }
@@ -67,6 +68,9 @@ double CRaiseDialog::GetOptionValue(int nChoice) const
 
 int CRaiseDialog::DoModal()
 {
+    // The options' texts and the size they need come before the show: a shown window would first lay its
+    // buttons out at the old, narrower size.
+    TransferDataToWindow();
     if (m_ptPos != wxPoint(-1, -1))
         Move(m_ptPos);
     return CBrantelDialogBase::DoModal();

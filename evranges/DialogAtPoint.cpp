@@ -31,6 +31,6 @@ void PlaceDialogAtPoint(wxWindow* pDialog, const CIniProfile& store, int nPosX, 
     if (place.bSize)
         pDialog->SetClientSize(std::max(place.nWidth, pDialog->GetMinSize().x) - szFrame.x,
                                std::max(place.nHeight, pDialog->GetMinSize().y) - szFrame.y);
-    pDialog->Move(place.nX, place.nY);
+    MoveWindowTo(pDialog, wxPoint(place.nX, place.nY));
     FitWindowIntoWorkArea(pDialog);
 }

@@ -36,7 +36,7 @@ void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
     const std::string strNow = ToUtf8(m_pText->GetValue());
     // Writes of this handler go through ChangeValue, which raises no change of their own.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false,
-                                                       Keyword(m_context))) {
+                                                       FormatOptionsOf(m_context.Settings()))) {
         m_pText->ChangeValue(ToWx(*rewritten));
         m_pText->SetInsertionPointEnd();
     }

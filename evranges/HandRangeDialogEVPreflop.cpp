@@ -100,7 +100,7 @@ void WriteInt(CWindowContext& context, const char* pszSection, const char* pszKe
 } // namespace
 
 CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowContext& context)
-    : m_context(context), m_pParentWindow(pParent),
+    : m_context(context), m_pParentWindow(pParent), m_model(context.Settings()),
       m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
 {
     m_nShowCombos = ReadInt(m_context, kSection, kKeyShowCombos, 0);
@@ -334,7 +334,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
     SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
-                       std::uintptr_t(ReadInt(m_context, "Global", "ColorTheme", 0)));
+                       std::uintptr_t(m_context.Store().Read(Setting::ColorTheme)));
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetDisplayOptions(false, m_nShowCombos);
     SetWeight(100.0);
@@ -612,7 +612,9 @@ void CHandRangeDialogEVPreflop::OnRangeTextMenu(wxContextMenuEvent&)
 void CHandRangeDialogEVPreflop::OnCopyRange(wxCommandEvent& event)
 {
     const std::string strText = m_model.GetRangeInfoText();
-    SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS ? WeightedHandsToBracketText(strText) : strText);
+    SetClipboardText(event.GetId() == IDM_EVP_COPY_BRACKETS
+                         ? WeightedHandsToBracketText(strText, m_context.Settings().m_nDecimalsPercentages)
+                         : strText);
 }
 
 // ---- hints ----
@@ -648,10 +650,9 @@ void CHandRangeDialogEVPreflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
 {
     const std::string strNow = ToUtf8(m_pText->GetValue());
-    const CSharedObjects* pApp = &m_context.Shared();
     // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
-                                                       pApp ? pApp->m_strRandom : std::string("random"))) {
+                                                       FormatOptionsOf(m_context.Settings()))) {
         m_pText->ChangeValue(ToWx(*rewritten));
         m_pText->SetInsertionPointEnd();
     }

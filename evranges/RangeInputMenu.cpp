@@ -62,7 +62,7 @@ void CRangeInputMenu::Cut()
 void CRangeInputMenu::Paste()
 {
     const std::string strPasted =
-        ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Keyword()).strText;
+        ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Options()).strText;
     if (strPasted.empty())
         return;
     long nStart = -1;
@@ -75,7 +75,7 @@ void CRangeInputMenu::Paste()
     m_pText->ShowPosition(m_pText->GetLastPosition());
 }
 
-std::string CRangeInputMenu::Keyword() const
+FormatOptions CRangeInputMenu::Options() const
 {
-    return m_pContext ? m_pContext->Settings().m_strRandom : std::string("random");
+    return m_pContext ? FormatOptionsOf(m_pContext->Settings()) : FormatOptions{};
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class CWindowContext;
+struct FormatOptions;
 class wxTextCtrl;
 class wxWindow;
 
@@ -14,7 +15,7 @@ class CRangeInputMenu
 {
   public:
     // Binds the input's context menu and the four commands (on pOwner, the input's dialog); pasted ranges
-    // are read with the all-hands keyword of context's settings.
+    // are read with the format options of context's settings.
     void Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv, CWindowContext& context);
     // Opens the menu at the mouse when the input is shown and enabled (it takes the focus first).
     void Open();
@@ -22,7 +23,7 @@ class CRangeInputMenu
   private:
     void Cut();
     void Paste();
-    std::string Keyword() const;
+    FormatOptions Options() const;
 
     wxWindow* m_pOwner = nullptr;
     CWindowContext* m_pContext = nullptr;

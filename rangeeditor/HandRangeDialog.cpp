@@ -4,6 +4,7 @@
 
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
+#include "common/SettingKeys.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -100,7 +101,8 @@ wxButton* MakeButton(wxWindow* pParent, int nId, const char* pszLabel)
 
 } // namespace
 
-CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) : m_context(context)
+CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
+    : m_model(context.Settings()), m_context(context)
 {
     // The parent is the modal dialog's owner; a modeless dialog stands on its own.
     m_pActivateWnd = pParent;
@@ -113,6 +115,10 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context) :
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return AskUser(strText, nButtons);
     };
+    m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
+        if (&changed == &Setting::CardRemovalEffect && m_bReady)
+            CardRemovalToggled();
+    });
 }
 
 CHandRangeDialog::~CHandRangeDialog()
@@ -164,7 +170,7 @@ int CHandRangeDialog::DoModal()
 void CHandRangeDialog::InitHandRangeDialog()
 {
     m_bReady = false;
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     m_model.m_strKnownCards = m_strKnownCards;
     CreateControls();
     BindTreeCursors();
@@ -522,7 +528,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateRangeInfo();
     UpdateCaption();
     ShowOtherRanges();
-    SetPlacementSection(std::string(kSection) + std::to_string(m_nPlayer), true);
+    SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
     RedrawMatrix();
 }

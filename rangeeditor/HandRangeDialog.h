@@ -4,6 +4,7 @@
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/DialogRandom.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
+#include "common/AppSettings.h"
 #include "sharedobjects/WindowContext.h"
 
 #include <wx/bitmap.h>
@@ -136,6 +137,8 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
 
   private:
     CWindowContext& m_context;
+    // Follows the card-removal setting wherever it is switched.
+    CSettingsSubscription m_settingsSubscription;
     void CreateControls();
     void InitHandRangeDialog();
     void FocusOnOpen();

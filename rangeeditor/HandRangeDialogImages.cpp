@@ -1,4 +1,5 @@
 // The hand-range dialog's matrix pictures: copied to the clipboard, saved as an image file, uploaded.
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
@@ -10,12 +11,6 @@
 #include "rangeeditor/HandRangeWeightBand.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
-
-namespace {
-
-const char* const kFolderKey = "DirectoryHandrange";
-
-} // namespace
 
 wxBitmap CHandRangeDialog::RenderMatrixPicture()
 {
@@ -44,7 +39,7 @@ void CHandRangeDialog::OnScreenshotToClipboard()
 void CHandRangeDialog::OnSaveScreenshot()
 {
     SavePictureWithDialog(
-        this, m_context.Store(), kFolderKey, GetImageName(),
+        this, m_context.Store(), Setting::DirectoryHandrange, GetImageName(),
         [this](const std::string& strPath) { return SaveBitmapImage(RenderMatrixPicture(), strPath); });
     m_pWeightBand->RefreshWeightSlider();
 }

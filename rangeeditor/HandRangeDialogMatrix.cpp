@@ -1,6 +1,7 @@
 // The hand-range dialog's refresh routines, keys and context menus.
 #include "common/Clipboard.h"
 #include "common/Formatting.h"
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -33,8 +34,7 @@ namespace {
 
 bool CardRemovalOn(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp && pApp->m_nCardRemovalEffect != 0;
+    return context.Settings().m_nCardRemovalEffect != 0;
 }
 
 // The styled runs as the ESC mark-up of the owner-drawn statics.
@@ -280,12 +280,8 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
     switch (event.GetId()) {
     case ID_HR_CARD_REMOVAL:
-        if (CSharedObjects* pApp = &m_context.Shared()) {
-            pApp->m_nCardRemovalEffect = pApp->m_nCardRemovalEffect ? 0 : 1;
-            if (CMainWindowLink* pMain = &m_context.MainWindow())
-                pMain->UpdateCardRemovalPane();
-        }
-        CardRemovalToggled();
+        // Every window showing the setting follows it, this one included.
+        m_context.Settings().Change(Setting::CardRemovalEffect, CardRemovalOn(m_context) ? 0 : 1);
         break;
     case ID_HR_SHOW_HINTS:
         m_bShowHandrangeHints = !m_bShowHandrangeHints;
@@ -316,7 +312,7 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
         SetClipboardText(strPlain);
         break;
     case ID_HR_COPY_BRACKETS:
-        SetClipboardText(WeightedHandsToBracketText(strPlain));
+        SetClipboardText(WeightedHandsToBracketText(strPlain, m_context.Settings().m_nDecimalsPercentages));
         break;
     case ID_HR_EXPORT_MATRIX:
         OnExportMatrix();

@@ -103,9 +103,8 @@ void CHandRangeTextInputPage::OnRangeTextChanged(wxCommandEvent&)
         const std::string strClipboard = GetClipboardText();
         if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
             strSource = strClipboard;
-        const CSharedObjects* pApp = &m_host.Context().Shared();
         const PastedRangeText pasted =
-            ConvertPastedRangeText(strSource, false, pApp ? pApp->m_strRandom : std::string("random"));
+            ConvertPastedRangeText(strSource, false, FormatOptionsOf(m_host.Context().Settings()));
         m_strPastedCsv = pasted.strStoredRange;
         if (pasted.strText != strText) {
             std::string strClean;

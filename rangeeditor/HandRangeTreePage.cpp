@@ -3,6 +3,7 @@
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ScopedValue.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
@@ -319,18 +320,12 @@ bool CHandRangeTreePage::OnTreeMenuCommand(int nId)
         OnQuickPaste();
         return true;
     case ID_HR_TREE_FIRST_CHILD:
-        if (CSharedObjects* pApp = App(m_host.Context())) {
-            pApp->m_nFirstChild = pApp->m_nFirstChild ? 0 : 1;
-            if (pApp->m_pIniProfile)
-                pApp->m_pIniProfile->WriteInt("Global", "FirstChild", pApp->m_nFirstChild);
-        }
+        m_host.Context().Settings().ChangeAndWrite(m_host.Context().Store(), Setting::FirstChild,
+                                                   m_host.Context().Settings().m_nFirstChild ? 0 : 1);
         return true;
     case ID_HR_TREE_SHOW_PREDEFINED:
-        if (CSharedObjects* pApp = App(m_host.Context())) {
-            pApp->m_nShowPredefined = pApp->m_nShowPredefined ? 0 : 1;
-            if (pApp->m_pIniProfile)
-                pApp->m_pIniProfile->WriteInt("Global", "ShowPredefined", pApp->m_nShowPredefined);
-        }
+        m_host.Context().Settings().ChangeAndWrite(m_host.Context().Store(), Setting::ShowPredefined,
+                                                   m_host.Context().Settings().m_nShowPredefined ? 0 : 1);
         {
             wxBusyCursor wait;
             LoadRangeTree(true);
@@ -582,10 +577,7 @@ std::string CHandRangeTreePage::ChooseImportFile()
 {
     if (m_fnChooseImportFile)
         return m_fnChooseImportFile();
-    const std::string strFolder =
-        App(m_host.Context()) && App(m_host.Context())->m_pIniProfile
-            ? App(m_host.Context())->m_pIniProfile->GetString("Global", "DirectoryHandrangeImport", "")
-            : "";
+    const std::string strFolder = m_host.Context().Store().Read(Setting::DirectoryHandrangeImport);
     wxFileDialog dialog(Dialog(), wxFileSelectorPromptStr, ToWx(strFolder), wxString(),
                         "Brantel hand range files (*.hr)|*.hr|Poker Ranger tree files (*.prt)|*.prt",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -631,9 +623,8 @@ void CHandRangeTreePage::OnImport(wxCommandEvent&)
     AddImportedItems(items);
     const size_t nSlash = strPath.find_last_of('/') != std::string::npos ? strPath.find_last_of('/')
                                                                          : strPath.find_last_of('\\');
-    if (nSlash != std::string::npos && App(m_host.Context()) && App(m_host.Context())->m_pIniProfile)
-        App(m_host.Context())
-            ->m_pIniProfile->WriteString("Global", "DirectoryHandrangeImport", strPath.substr(0, nSlash));
+    if (nSlash != std::string::npos)
+        m_host.Context().Store().Write(Setting::DirectoryHandrangeImport, strPath.substr(0, nSlash));
     m_pTreeRanges->UpdateItemImages();
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
     if (!SaveOnlyAtEnd(m_host.Context()))

@@ -12,6 +12,7 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/HitStatistics.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -107,7 +108,8 @@ void CHandStrengthPage::UpdateHitStatistics()
     const HitSummary summary = ComputeHitStatistics(
         m_conditionTree, abChecked, model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3),
         pKnownCards && pKnownCards->GetValue() ? model.m_strKnownCards : "",
-        static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue());
+        static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue(),
+        m_host.Context().Shared().m_pPreflopInfos.get());
     for (int i = 0; i < nCount; ++i) {
         m_pTree->EnableItem(i, !m_conditionTree.GetItem(i).m_bDisabled);
         m_pTree->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));

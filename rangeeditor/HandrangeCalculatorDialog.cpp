@@ -38,10 +38,6 @@
 
 namespace {
 
-// [Global]: the texts of the two bounds, as shown ("35.00 %"); default empty.
-const char* const kGlobal = "Global";
-const char* const kKeyFrom = "HandrangeCalculatorFrom";
-const char* const kKeyTo = "HandrangeCalculatorTo";
 // [HandrangecalculatorDialog]: the profile (default 0), the check box (written only) and the placement.
 const char* const kSection = "HandrangecalculatorDialog";
 const char* const kKeyCurrentPlayability = "CurrentPlayability";
@@ -91,8 +87,8 @@ void CHandrangeCalculatorDialog::Initialize()
     BindEvents();
 
     const CIniProfile& ini = m_context.Store();
-    m_pEquityFrom->SetValue(ToWx(ini.GetString(kGlobal, kKeyFrom, "")));
-    m_pEquityTo->SetValue(ToWx(ini.GetString(kGlobal, kKeyTo, "")));
+    m_pEquityFrom->SetValue(ToWx(ini.Read(Setting::HandrangeCalculatorFrom)));
+    m_pEquityTo->SetValue(ToWx(ini.Read(Setting::HandrangeCalculatorTo)));
     m_pUsePlayability->SetValue(false);
     OnUsePlayability();
     UpdateSlider();
@@ -100,7 +96,7 @@ void CHandrangeCalculatorDialog::Initialize()
     ShowResultHtml(false);
     if (m_nOwnPosition >= 0 && m_nOwnPosition < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nOwnPosition)) + ")");
-    SetPlacementSection(kSection, true);
+    SetPlacementSection(m_context.Store(), kSection, true);
     m_pSlider->SetFocus();
 }
 
@@ -394,7 +390,7 @@ void CHandrangeCalculatorDialog::OnEditPlayability()
 void CHandrangeCalculatorDialog::SaveSettings()
 {
     CIniProfile& ini = m_context.Store();
-    ini.WriteString(kGlobal, kKeyFrom, ToUtf8(m_pEquityFrom->GetValue()));
-    ini.WriteString(kGlobal, kKeyTo, ToUtf8(m_pEquityTo->GetValue()));
+    ini.Write(Setting::HandrangeCalculatorFrom, ToUtf8(m_pEquityFrom->GetValue()));
+    ini.Write(Setting::HandrangeCalculatorTo, ToUtf8(m_pEquityTo->GetValue()));
     ini.WriteInt(kSection, kKeyCurrentPlayability, m_nPlayability);
 }

@@ -1,5 +1,6 @@
 #include "rangetools/ColorThemeDialog.h"
 
+#include "common/SettingKeys.h"
 #include "controls/OwnerDrawButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -178,10 +179,6 @@ void CColorThemeDialog::OnSelchangeTheme()
 
 void CColorThemeDialog::OnOK(wxCommandEvent& event)
 {
-    if (CSharedObjects* pApp = &m_context.Shared()) {
-        pApp->m_nColorTheme = m_pThemes->GetSelection();
-        if (pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt("Global", "ColorTheme", pApp->m_nColorTheme);
-    }
+    m_context.Settings().ChangeAndWrite(m_context.Store(), Setting::ColorTheme, m_pThemes->GetSelection());
     CBrantelDialogBase::OnOK(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "core/range/RangeWithGroups.h"
 #include "rangetools/UserColorThemeDialogBase.h"
 #include "rangetools/model/ColorThemePoolGrouping.h"
@@ -40,7 +41,7 @@ class CColorThemeDialogGrouping : public CUserColorThemeDialogOf<CColorThemePool
 
   protected:
     int& SettingMember() override;
-    const char* SettingKey() const override { return "ColorThemeGrouping"; }
+    const IntSetting& ThemeSetting() const override { return Setting::ColorThemeGrouping; }
     void LoadTheme(int nIndex) override;
     [[nodiscard]] bool SaveWorkingCopy(const std::string& strName, bool bNew) override;
 

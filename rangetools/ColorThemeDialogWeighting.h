@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "rangetools/UserColorThemeDialogBase.h"
 #include "rangetools/model/ColorThemePoolWeighting.h"
 
@@ -32,7 +33,7 @@ class CColorThemeDialogWeighting : public CUserColorThemeDialogOf<CColorThemePoo
 
   protected:
     int& SettingMember() override;
-    const char* SettingKey() const override { return "ColorThemeWeighting"; }
+    const IntSetting& ThemeSetting() const override { return Setting::ColorThemeWeighting; }
     void LoadTheme(int nIndex) override;
     [[nodiscard]] bool SaveWorkingCopy(const std::string& strName, bool bNew) override;
     void OnCancelled() override;

@@ -12,6 +12,7 @@
 #include "platform/ui/WxText.h"
 #include "rangetools/DialogColours.h"
 #include "rangetools/model/RangeExportFiles.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -24,7 +25,6 @@ constexpr int s_nMargin = 8;
 constexpr int s_nWidth = 460;
 constexpr int s_nBrowsePicture = 4332;
 constexpr int s_nExportPicture = 4300;
-const char* const s_pszGlobal = "Global";
 
 wxString WithPath(const wxString& strFormat, const std::string& strPath)
 {
@@ -86,16 +86,15 @@ void CExportDialogBase::FinishLayout()
     MoveToEndOfTabOrder({FindWindow(IDOK), FindWindow(IDCANCEL)});
     ApplyDialogColours(this, {IDC_FILE_PATH});
     ShowExportFilePath();
-    SetPlacementSection(m_setup.pszSection, true);
+    SetPlacementSection(m_context.Store(), m_setup.pszSection, true);
     CentreOnParent();
 }
 
 std::string CExportDialogBase::GetExportFilePath() const
 {
-    const CIniProfile* pIni = &m_context.Store();
-    const std::string strFolder =
-        pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFolderKey, "") : std::string();
-    const std::string strName = pIni ? pIni->GetString(s_pszGlobal, m_setup.pszFileKey, "") : std::string();
+    const CIniProfile& ini = m_context.Store();
+    const std::string strFolder = ini.Read(*m_setup.pFolder);
+    const std::string strName = ini.Read(*m_setup.pFile);
     return GetExportPath(strFolder, strName, GetMyDocumentsFolder(), m_setup.pszDefaultName);
 }
 
@@ -114,10 +113,9 @@ void CExportDialogBase::OnBrowse()
         if (std::filesystem::path(strPath).extension().empty())
             strPath += std::string(".") + m_setup.pszExtension;
         std::string strFolder, strName;
-        CIniProfile* pIni = &m_context.Store();
-        if (pIni && SplitExportPath(strPath, strFolder, strName)) {
-            pIni->WriteString(s_pszGlobal, m_setup.pszFolderKey, strFolder);
-            pIni->WriteString(s_pszGlobal, m_setup.pszFileKey, strName);
+        if (SplitExportPath(strPath, strFolder, strName)) {
+            m_context.Store().Write(*m_setup.pFolder, strFolder);
+            m_context.Store().Write(*m_setup.pFile, strName);
         }
     }
     ShowExportFilePath();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "rangetools/ControlArranger.h"
 #include "sharedobjects/WindowContext.h"
@@ -29,8 +30,8 @@ class CExportDialogBase : public CBrantelDialogBase
     {
         const char* pszTitle;
         const char* pszSection;     // placement and the dialog's own settings
-        const char* pszFolderKey;   // [Global] key of the folder
-        const char* pszFileKey;     // [Global] key of the file name
+        const TextSetting* pFolder; // the setting of the folder
+        const TextSetting* pFile;   // the setting of the file name
         const char* pszDefaultName; // file name when the setting is empty
         const char* pszWildcard;    // file dialog filter
         const char* pszExtension;   // default extension

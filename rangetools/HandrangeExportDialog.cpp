@@ -1,6 +1,7 @@
 #include "rangetools/HandrangeExportDialog.h"
 
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "controls/RangeTreeImages.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/DialogIds.h"
@@ -19,8 +20,8 @@ const char* const s_pszExportAll = "CheckExportAll";
 const CExportDialogBase::Setup s_setup = {
     "Range export",
     s_pszSection,
-    "DirectoryHandrangeExport",
-    "FileHandrangeExport",
+    &Setting::DirectoryHandrangeExport,
+    &Setting::FileHandrangeExport,
     "Brantel user-defined hand ranges.hr",
     "Brantel hand range files (*.hr)|*.hr",
     "hr",

@@ -19,8 +19,8 @@ const char* const s_pszOnlyMarked = "Check3";
 const CExportDialogBase::Setup s_setup = {
     "Hand range matrix export",
     s_pszSection,
-    "DirectoryHandrangeMatrixExport",
-    "FileHandrangeMatrixExport",
+    &Setting::DirectoryHandrangeMatrixExport,
+    &Setting::FileHandrangeMatrixExport,
     "Brantel hand range matrix.csv",
     "Brantel hand range matrix files (*.csv)|*.csv",
     "csv",

@@ -18,6 +18,7 @@
 #include "rangetools/TextEditDialog.h"
 #include "rangetools/ThemedButton.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -66,7 +67,7 @@ CHandrankingEditDialog::CHandrankingEditDialog(wxWindow* pParent, CWindowContext
     m_arranger.ArrangeControls(false);
     PlaceCells();
     ApplyDialogColours(this, {IDC_RANKINGS});
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
     CentreOnParent();
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();

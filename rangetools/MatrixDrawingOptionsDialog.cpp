@@ -1,5 +1,6 @@
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
@@ -244,14 +245,15 @@ void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
     const Options options = ReadOptions();
     if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile) {
         CIniProfile& profile = *pApp->m_pIniProfile;
-        profile.WriteInt("Global", "DrawingMethod", options.nDrawingMethod);
-        profile.WriteInt("Global", "DrawingDirection", options.nDrawingDirection);
-        profile.WriteInt("Global", "ShowCombos", options.nShowCombos);
-        profile.WriteInt("Global", "TextDrawingMethod", options.nTextDrawingMethod);
-        const char* const apszKeys[] = {"TDM1Color",  "TDM2Color1", "TDM2Color2",
-                                        "TDM2Color3", "TDM3Color1", "TDM3Color2"};
+        profile.Write(Setting::DrawingMethod, options.nDrawingMethod);
+        profile.Write(Setting::DrawingDirection, options.nDrawingDirection);
+        profile.Write(Setting::ShowCombos, options.nShowCombos);
+        profile.Write(Setting::TextDrawingMethod, options.nTextDrawingMethod);
+        const ColorSetting* const apColors[] = {&Setting::TDM1Color,  &Setting::TDM2Color1,
+                                                &Setting::TDM2Color2, &Setting::TDM2Color3,
+                                                &Setting::TDM3Color1, &Setting::TDM3Color2};
         for (size_t i = 0; i < options.crColors.size(); ++i)
-            profile.WriteColor("Global", apszKeys[i], options.crColors[i]);
+            profile.Write(*apColors[i], options.crColors[i]);
     }
     Announce();
     CBrantelDialogBase::OnOK(event);

@@ -1,5 +1,6 @@
 #include "rangetools/PlayabilityEditDialog.h"
 
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
@@ -19,6 +20,7 @@
 #include "rangetools/model/Playabilities.h"
 #include "rangetools/model/PlayabilityNames.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -85,7 +87,7 @@ CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, CWindowContext
         m_pStore = pApp->m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
     CentreOnParent();
 }
 
@@ -406,8 +408,7 @@ void CPlayabilityEditDialog::OnDelete()
 void CPlayabilityEditDialog::OnImport()
 {
     CIniProfile* pSettings = Settings(m_context);
-    const std::string strFolder =
-        pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityImport", "") : "";
+    const std::string strFolder = pSettings ? pSettings->Read(Setting::DirectoryPlayabilityImport) : "";
     wxFileDialog dialog(this, "Import", ToWx(strFolder), wxString(),
                         "Playability profiles (*.plb)|*.plb|Playability profiles CSV (*.csv)|*.csv",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -435,14 +436,13 @@ void CPlayabilityEditDialog::ImportFile(const std::string& strPath)
                              CPlayabilities::kMaxProfiles, nLeftOut),
             MB_OK | MB_ICONEXCLAMATION);
     if (CIniProfile* pSettings = Settings(m_context); pSettings && !FolderOf(strPath).empty())
-        pSettings->WriteString("Global", "DirectoryPlayabilityImport", FolderOf(strPath));
+        pSettings->Write(Setting::DirectoryPlayabilityImport, FolderOf(strPath));
 }
 
 void CPlayabilityEditDialog::OnExport()
 {
     CIniProfile* pSettings = Settings(m_context);
-    const std::string strFolder =
-        pSettings ? pSettings->GetString("Global", "DirectoryPlayabilityExport", "") : "";
+    const std::string strFolder = pSettings ? pSettings->Read(Setting::DirectoryPlayabilityExport) : "";
     wxFileDialog dialog(this, "Export", ToWx(strFolder), "Brantel playability profiles",
                         "Brantel playability profiles (*.plb)|*.plb|ZUDE custom factors (*.txt)|*.txt",
                         wxFD_SAVE);
@@ -475,7 +475,7 @@ void CPlayabilityEditDialog::ExportToFile(const std::string& strPath)
             ReportSaveFailure(strPath);
     }
     if (CIniProfile* pSettings = Settings(m_context); pSettings && !FolderOf(strPath).empty())
-        pSettings->WriteString("Global", "DirectoryPlayabilityExport", FolderOf(strPath));
+        pSettings->Write(Setting::DirectoryPlayabilityExport, FolderOf(strPath));
 }
 
 void CPlayabilityEditDialog::OnCancel(wxCommandEvent&)

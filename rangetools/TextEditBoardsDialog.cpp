@@ -6,6 +6,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/TextInputRules.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -70,7 +71,7 @@ wxString HelpText()
 }
 } // namespace
 
-CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent)
+CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent, CWindowContext& context)
     : CTextInputDialogBase(pParent, "Input boards via text", "&Add to board manager list", wxSize(620, 560),
                            s_nHelpHeight + kMargin)
 {
@@ -109,7 +110,7 @@ CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent)
     Bind(wxEVT_TEXT, &CTextEditBoardsDialog::OnEditChange, this, IDC_TEXT_EDIT);
 
     CentreOnParent();
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(context.Store(), s_pszSection, true);
     UpdateOKButton();
 }
 

@@ -3,6 +3,7 @@
 #include "rangetools/TextInputDialogBase.h"
 
 class COwnerdrawedStatic;
+class CWindowContext;
 
 // "Input boards via text": boards and dead cards for the board manager, one board per line ("2d3h4s",
 // "2d 3h 4s 5c/Ac"). The field never keeps blanks or commas and shows rank letters in upper case;
@@ -17,7 +18,7 @@ class CTextEditBoardsDialog : public CTextInputDialogBase
         IDC_BOARDS_HELP = 1534,
     };
 
-    explicit CTextEditBoardsDialog(wxWindow* pParent);
+    CTextEditBoardsDialog(wxWindow* pParent, CWindowContext& context);
 
     // Output: the accepted boards (UTF-8).
     std::string m_strBoards;

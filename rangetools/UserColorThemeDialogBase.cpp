@@ -195,9 +195,7 @@ int CUserColorThemeDialogBase::AskAboutChanges(const char* pszFormat) const
 
 void CUserColorThemeDialogBase::OnOK(wxCommandEvent&)
 {
-    SettingMember() = m_pThemes->GetSelection();
-    if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt("Global", SettingKey(), SettingMember());
+    m_context.Settings().ChangeAndWrite(m_context.Store(), ThemeSetting(), m_pThemes->GetSelection());
     if (!m_bModified) {
         EndDialog(IDOK);
         return;

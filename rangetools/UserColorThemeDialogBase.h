@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "sharedobjects/WindowContext.h"
 
@@ -71,7 +72,7 @@ class CUserColorThemeDialogBase : public CBrantelDialogBase
     virtual std::string GetPoolName(int nIndex) const = 0;
     virtual bool IsPoolUserdefined(int nIndex) const = 0;
     virtual int& SettingMember() = 0;
-    virtual const char* SettingKey() const = 0;
+    virtual const IntSetting& ThemeSetting() const = 0;
     // Loads theme nIndex (which exists) into the working copy and announces it.
     virtual void LoadTheme(int nIndex) = 0;
     // Stores the working copy under the name (bNew: as a new user theme) and writes the user file.

@@ -23,8 +23,6 @@ class CMainWindowLink
     virtual int CountOpenRangeDialogs() const = 0;
     // The master copy of the preflop range tree (hidden); null when not made.
     virtual CTreeCtrlEx* GetRangeTree() const = 0;
-    // Shows the application's CardRemovalEffect in the status bar.
-    virtual void UpdateCardRemovalPane() = 0;
 
     // The recent-file lists: adding puts the path on top; OpenRecentFile opens entry nIndex of the menu list.
     virtual void AddToRecentFileList(const wxString& strPath) = 0;

@@ -1,6 +1,7 @@
 #include "sharedobjects/WindowApp.h"
 
 #include "common/AppContext.h"
+#include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
 #include "common/ui/CommonUi.h"
@@ -96,13 +97,13 @@ int CWindowApp::OnExit()
 void CWindowApp::CreateWindowObjects()
 {
     m_pFontContainer = std::make_unique<CFontContainer>();
-    GetAppContext().m_pFontContainer = m_pFontContainer.get();
+    SetDefaultFontContainer(m_pFontContainer.get());
 }
 
 void CWindowApp::DeleteWindowObjects()
 {
-    if (GetAppContext().m_pFontContainer == m_pFontContainer.get())
-        GetAppContext().m_pFontContainer = nullptr;
+    if (&GetDefaultFontContainer() == m_pFontContainer.get())
+        SetDefaultFontContainer(nullptr);
     m_pFontContainer.reset();
 }
 
@@ -128,7 +129,7 @@ void CWindowApp::LoadResourceTexts()
 {
     m_strWebSiteURL = ToUtf8(LoadResourceString(IDS_WEB_SITE_URL));
     if (m_pIniProfile) {
-        std::string strSite = m_pIniProfile->GetString("Global", "WebSiteURL", m_strWebSiteURL);
+        std::string strSite = m_pIniProfile->Read(Setting::WebSiteURL, m_strWebSiteURL);
         while (!strSite.empty() && strSite.back() == '/')
             strSite.pop_back();
         if (IsWebUrl(strSite))

@@ -35,7 +35,6 @@ class CNoMainWindow final : public CMainWindowLink
     void GetPlayerRanges(wxString[kMainWindowRows], bool) const override {}
     int CountOpenRangeDialogs() const override { return 0; }
     CTreeCtrlEx* GetRangeTree() const override { return nullptr; }
-    void UpdateCardRemovalPane() override {}
     void AddToRecentFileList(const wxString&) override {}
     const RecentFileLists& GetRecentFiles() const override { return m_noFiles; }
     void OpenRecentFile(int) override {}

@@ -32,7 +32,6 @@
 #include <wx/stattext.h>
 
 namespace {
-const char* const s_pszLastHeroKey = "EquityTrainerLastHero";
 constexpr int s_nTrainerPlayer = 15;
 constexpr COLORREF s_crVersus = 0x0000C0;
 
@@ -61,7 +60,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
     : CEquityTrainerPage(pParent, pSheet)
 {
     if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
-        m_strHero = ToWx(pSettings->GetString("Global", s_pszLastHeroKey, ""));
+        m_strHero = ToWx(pSettings->Read(Setting::EquityTrainerLastHero));
 
     m_pHeader = new COwnerdrawedStatic(this, IDC_TRAINER_HEADER);
     m_pHeader->m_bBorder = true;
@@ -161,7 +160,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
 CEquityTrainerPage1::~CEquityTrainerPage1()
 {
     if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
-        (void)pSettings->WriteString("Global", s_pszLastHeroKey, ToUtf8(m_strHero));
+        (void)pSettings->Write(Setting::EquityTrainerLastHero, ToUtf8(m_strHero));
 }
 
 void CEquityTrainerPage1::LoadQuizzes()

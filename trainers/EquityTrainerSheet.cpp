@@ -11,6 +11,7 @@
 #include "trainers/EquityTrainerPage2.h"
 #include "trainers/EquityTrainerPage3.h"
 #include "trainers/model/EquityTrainerSetup.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/icon.h>
 #include <wx/simplebook.h>
@@ -78,7 +79,7 @@ CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent, CWindowContext& cont
     Bind(wxEVT_CLOSE_WINDOW, &CEquityTrainerSheet::OnCloseWindow, this);
     Bind(wxEVT_ICONIZE, &CEquityTrainerSheet::OnIconize, this);
 
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
     m_pBook->SetSelection(0);
     m_apPages[0]->OnSetActive();
 }

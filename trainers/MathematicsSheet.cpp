@@ -2,6 +2,7 @@
 
 #include "platform/ui/ResourceCatalogue.h"
 #include "trainers/MathematicsPages.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/icon.h>
 #include <wx/notebook.h>
@@ -14,7 +15,8 @@ constexpr int s_nIcon = 100;
 const char* const s_pszSection = "Mathematics";
 } // namespace
 
-CMathematicsSheet::CMathematicsSheet(const wxString& strCaption, wxWindow* pParent, int nFirstPage)
+CMathematicsSheet::CMathematicsSheet(const wxString& strCaption, wxWindow* pParent, CWindowContext& context,
+                                     int nFirstPage)
     : CBrantelDialogBase(pParent, strCaption)
 {
     const wxBitmap icon = LoadResourceBitmap(s_nIcon);
@@ -41,5 +43,5 @@ CMathematicsSheet::CMathematicsSheet(const wxString& strCaption, wxWindow* pPare
     pSizer->Add(m_pNotebook, 1, wxEXPAND | wxALL, 8);
     pSizer->Add(CreateButtonRow(BUTTON_CLOSE), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pSizer);
-    SetPlacementSection(s_pszSection, false);
+    SetPlacementSection(context.Store(), s_pszSection, false);
 }

@@ -2,6 +2,7 @@
 
 #include "common/ui/BrantelDialogBase.h"
 
+class CWindowContext;
 class wxNotebook;
 
 // "Brantel - Poker mathematics": six small calculators on the pages of one modal sheet, "&Close" the only
@@ -12,7 +13,8 @@ class CMathematicsSheet : public CBrantelDialogBase
   public:
     static constexpr int kPageCount = 6;
 
-    CMathematicsSheet(const wxString& strCaption, wxWindow* pParent, int nFirstPage = 0);
+    CMathematicsSheet(const wxString& strCaption, wxWindow* pParent, CWindowContext& context,
+                      int nFirstPage = 0);
 
     wxNotebook* GetNotebook() const { return m_pNotebook; }
 

@@ -119,7 +119,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
 
     LayoutControls();
     OnGridChanged();
-    SetPlacementSection(s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSection, true);
 }
 
 CSnakeDialog::~CSnakeDialog()

@@ -1,7 +1,8 @@
 #include "analysis/model/FlopFilter.h"
 
 #include "analysis/model/FlopFilterPoolEntry.h"
-#include "common/AppContext.h"
+#include "common/AppSettings.h"
+#include "common/IniProfile.h"
 #include "common/IniProfile.h"
 
 #include <memory>
@@ -71,15 +72,15 @@ void CopyFilterRanks(const CFlopFilterPoolEntry& filter, FlopTable& table)
     }
 }
 
-void GetFlopFilterFlops(std::string_view strKey, std::string_view strDeadCards,
-                        std::string_view strPlayerCards, std::string_view strTurnCard,
-                        std::string_view strRiverCard, FlopMask& result)
+void GetFlopFilterFlops(const CIniProfile& store, const CAppSettings& settings, std::string_view strKey,
+                        std::string_view strDeadCards, std::string_view strPlayerCards,
+                        std::string_view strTurnCard, std::string_view strRiverCard, FlopMask& result)
 {
     CFlopFilterPoolEntry filter;
-    filter.ReadDefinitionText(GetSettingsStore().GetString("FlopFilter", strKey, ""));
+    filter.ReadDefinitionText(store.GetString("FlopFilter", strKey, ""));
     const auto pTable = std::make_unique<FlopTable>();
     BuildFlopTable(*pTable);
-    SetKnownCards(*pTable, strDeadCards, strPlayerCards, strTurnCard, strRiverCard);
+    SetKnownCards(*pTable, settings, strDeadCards, strPlayerCards, strTurnCard, strRiverCard);
     CopyFilterRanks(filter, *pTable);
     MatchFlopFilter(*pTable, filter, result);
 }

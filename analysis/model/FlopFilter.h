@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class CIniProfile;
+
 class CFlopFilterPoolEntry;
 
 // The set of flops a filter accepts: options of one group combine by union, the groups of one kind by
@@ -23,10 +25,10 @@ void MatchFlopFilter(const FlopTable& table, const CFlopFilterPoolEntry& filter,
 // Copies the filter's allowed ranks into the table's rank flags.
 void CopyFilterRanks(const CFlopFilterPoolEntry& filter, FlopTable& table);
 
-// The flops that the definition stored under strKey in section "FlopFilter" of the settings accepts,
-// given the known cards (SetKnownCards: the application's distinct and wheels switches apply). No stored
+// The flops that the definition stored under strKey in section "FlopFilter" of store accepts, given the
+// known cards (SetKnownCards: the distinct and wheels switches of settings apply). No stored
 // definition accepts every flop that avoids the known cards. The keys in use: "CurrentFlopFilter" (main
 // window), "CurrentFlopFilterMFE" and "CurrentFlopFilterMFRR" (multiple-flop tools).
-void GetFlopFilterFlops(std::string_view strKey, std::string_view strDeadCards,
-                        std::string_view strPlayerCards, std::string_view strTurnCard,
-                        std::string_view strRiverCard, FlopMask& result);
+void GetFlopFilterFlops(const CIniProfile& store, const CAppSettings& settings, std::string_view strKey,
+                        std::string_view strDeadCards, std::string_view strPlayerCards,
+                        std::string_view strTurnCard, std::string_view strRiverCard, FlopMask& result);

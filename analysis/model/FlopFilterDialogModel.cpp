@@ -59,11 +59,11 @@ CFlopFilterDialogModel::CFlopFilterDialogModel() : m_pTable(std::make_unique<Flo
         *pMask = MakeFlopMask();
 }
 
-void CFlopFilterDialogModel::Open(std::string_view strDefinition, std::string_view strDeadCards,
-                                  std::string_view strPlayerCards, std::string_view strTurnCard,
-                                  std::string_view strRiverCard)
+void CFlopFilterDialogModel::Open(const CAppSettings& settings, std::string_view strDefinition,
+                                  std::string_view strDeadCards, std::string_view strPlayerCards,
+                                  std::string_view strTurnCard, std::string_view strRiverCard)
 {
-    SetKnownCards(*m_pTable, strDeadCards, strPlayerCards, strTurnCard, strRiverCard);
+    SetKnownCards(*m_pTable, settings, strDeadCards, strPlayerCards, strTurnCard, strRiverCard);
     m_nKnownCardCount = g_nKnownCardCount;
     CFlopFilterPoolEntry filter;
     filter.ReadDefinitionText(strDefinition);

@@ -46,11 +46,11 @@ class CFlopFilterDialogModel
     // Builds the table; only the top rows of the unpaired and paired blocks and the trips row are enabled.
     CFlopFilterDialogModel();
 
-    // Opening: the known cards (SetKnownCards, which takes the application's distinct and wheels switches),
+    // Opening: the known cards (SetKnownCards, which takes the distinct and wheels switches of settings),
     // the stored definition applied to boxes and buttons, the three blocks copied by the enabled-only rule,
     // everything counted.
-    void Open(std::string_view strDefinition, std::string_view strDeadCards, std::string_view strPlayerCards,
-              std::string_view strTurnCard, std::string_view strRiverCard);
+    void Open(const CAppSettings& settings, std::string_view strDefinition, std::string_view strDeadCards,
+              std::string_view strPlayerCards, std::string_view strTurnCard, std::string_view strRiverCard);
 
     // --- Check boxes. Options 0-36 and the kind flags; the trips kind is option 37.
     bool IsKindChecked(FlopFilterBlock nBlock) const;

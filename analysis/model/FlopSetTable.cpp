@@ -93,23 +93,25 @@ std::string LoadFlopSets(FlopSetTable& table)
     return ReadFlopSets(table, strText);
 }
 
-int FillFlopFilterSet(FlopSetTable& table, std::string_view strKey)
+int FillFlopFilterSet(FlopSetTable& table, const CIniProfile& store, const CAppSettings& settings,
+                      std::string_view strKey)
 {
     if (table.m_flops.size() < table.m_strNames.size() + 1)
         table.m_flops.resize(table.m_strNames.size() + 1);
     std::vector<std::string>& flops = table.m_flops[table.m_strNames.size()];
     flops.clear();
     FlopMask mask;
-    GetFlopFilterFlops(strKey, "", "", "", "", mask);
-    for (const FlopCards& f : GetMarkedFlopCards(mask, GetAppSettings().m_nFlopFilterDistinct != 0))
+    GetFlopFilterFlops(store, settings, strKey, "", "", "", "", mask);
+    for (const FlopCards& f : GetMarkedFlopCards(mask, settings.m_nFlopFilterDistinct != 0))
         flops.push_back(SortFlopText(CardPair(f.nRank1, f.nSuit1) + CardPair(f.nRank2, f.nSuit2) +
                                      CardPair(f.nRank3, f.nSuit3)));
     return static_cast<int>(flops.size());
 }
 
-std::string GetFlopFilterSetLabel(std::string_view strKey)
+std::string GetFlopFilterSetLabel(const CIniProfile& store, const CAppSettings& settings,
+                                  std::string_view strKey)
 {
     FlopMask mask;
-    GetFlopFilterFlops(strKey, "", "", "", "", mask);
+    GetFlopFilterFlops(store, settings, strKey, "", "", "", "", mask);
     return "use flop filter (" + std::to_string(CountMarkedFlops(mask)) + " flops)";
 }

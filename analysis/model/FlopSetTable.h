@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+class CAppSettings;
+class CIniProfile;
+
 // The flop sets of the multiple-flop windows: the sections of MultipleFlopsEquities.ini (program folder)
 // in file order, then the flop-filter set. Flop texts are canonical (SortFlopText). Window-free; user-
-// interface thread (the flop-filter set reads the settings).
+// interface thread.
 struct FlopSetTable
 {
     static constexpr int kMaxSets = 10;     // file sets and the flop-filter set
@@ -33,11 +36,13 @@ std::string ReadFlopSets(FlopSetTable& table, std::string_view strText);
 std::string LoadFlopSets(FlopSetTable& table);
 
 // Fills the flop-filter set (the set after the file sets) with the flops that the flop filter stored
-// under strKey in section "FlopFilter" accepts without known cards, in flop-table order; with the
-// FlopFilterDistinct setting the marks index the distinct flops, and those are listed. Returns the number
+// under strKey in section "FlopFilter" of store accepts without known cards, in flop-table order; with
+// the FlopFilterDistinct setting the marks index the distinct flops, and those are listed. Returns the number
 // of flops (0: the caller shows kNoFilterFlopsText).
-int FillFlopFilterSet(FlopSetTable& table, std::string_view strKey);
+int FillFlopFilterSet(FlopSetTable& table, const CIniProfile& store, const CAppSettings& settings,
+                      std::string_view strKey);
 constexpr const char* kNoFilterFlopsText = "No flops available because of flop filter.";
 
 // "use flop filter (%d flops)" with the number of flops the stored filter lets through.
-std::string GetFlopFilterSetLabel(std::string_view strKey);
+std::string GetFlopFilterSetLabel(const CIniProfile& store, const CAppSettings& settings,
+                                  std::string_view strKey);

@@ -223,10 +223,10 @@ int MatchFlopFilterOption(const FlopTable& table, int nOption, FlopMask& result)
     return 1;
 }
 
-void SetKnownCards(FlopTable& table, std::string_view strDeadCards, std::string_view strPlayerCards,
-                   std::string_view strTurnCard, std::string_view strRiverCard)
+void SetKnownCards(FlopTable& table, const CAppSettings& settings, std::string_view strDeadCards,
+                   std::string_view strPlayerCards, std::string_view strTurnCard,
+                   std::string_view strRiverCard)
 {
-    const CAppSettings& settings = GetAppSettings();
     table.m_bDistinct = settings.m_nFlopFilterDistinct ? 1 : 0;
     table.m_bWheels = settings.m_nFlopFilterWheels ? 1 : 0;
     std::fill(std::begin(table.m_bKnownCard), std::end(table.m_bKnownCard), 0);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class CAppSettings;
+
 // The table of all flops and the tests of the flop filter. Cards are numbered rank x 4 + suit with the
 // range-model indices (rank 0 = A ... 12 = 2, suit 0 = d, 1 = h, 2 = s, 3 = c): card 0 is Ad, 51 is 2c.
 // A lower rank index is a higher card. Window-free; user-interface thread (g_nKnownCardCount is shared).
@@ -82,12 +84,13 @@ int MatchFlopFilterOption(const FlopTable& table, int nOption, FlopMask& result)
 // The number of card texts the last SetKnownCards counted (also those that did not read as a card).
 extern int g_nKnownCardCount;
 
-// Takes m_bDistinct and m_bWheels from the application's FlopFilterDistinct and FlopFilterWheels, clears
+// Takes m_bDistinct and m_bWheels from the settings' FlopFilterDistinct and FlopFilterWheels, clears
 // the known cards and marks the given ones: dead and player cards as consecutive two-character texts (a
 // trailing single character is dropped), turn and river only when they are exactly two characters. Sets
 // g_nKnownCardCount to the number of texts taken.
-void SetKnownCards(FlopTable& table, std::string_view strDeadCards, std::string_view strPlayerCards,
-                   std::string_view strTurnCard, std::string_view strRiverCard);
+void SetKnownCards(FlopTable& table, const CAppSettings& settings, std::string_view strDeadCards,
+                   std::string_view strPlayerCards, std::string_view strTurnCard,
+                   std::string_view strRiverCard);
 
 // C(52 - n, 3): the number of flops that avoid n known cards; 0 for n above 49, 22,100 for n below 0.
 int GetAvailableFlopCount(int nKnownCards);

@@ -1,6 +1,5 @@
 #include "analysis/model/HandstrengthDistribution.h"
 
-#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "core/categories/RangeClassification.h"
@@ -32,9 +31,9 @@ std::vector<Card> ParseCards(const std::string& strText)
     return cards;
 }
 
-std::string Percent(double dPart, double dWhole)
+std::string Percent(double dPart, double dWhole, int nDecimals)
 {
-    return FormatDouble(dWhole > 0.0 ? dPart * 100.0 / dWhole : 0.0, GetAppSettings().m_nDecimalsPercentages);
+    return FormatDouble(dWhole > 0.0 ? dPart * 100.0 / dWhole : 0.0, nDecimals);
 }
 
 std::string ReplaceAll(std::string strText, const std::string& strFrom, const std::string& strTo)
@@ -52,8 +51,9 @@ int StreetFlag(const ConditionTreeItem& item, int nStreet)
 
 } // namespace
 
-CHandstrengthDistribution::CHandstrengthDistribution(std::string strKeyword)
-    : m_strKeyword(std::move(strKeyword)), m_rangeOriginal(m_strKeyword), m_rangeWorking(m_strKeyword)
+CHandstrengthDistribution::CHandstrengthDistribution(std::string strKeyword, int nDecimalsPercentages)
+    : m_strKeyword(std::move(strKeyword)), m_nDecimalsPercentages(nDecimalsPercentages),
+      m_rangeOriginal(m_strKeyword), m_rangeWorking(m_strKeyword)
 {
 }
 
@@ -85,7 +85,7 @@ void CHandstrengthDistribution::Initialise()
     m_dOriginalCount = m_rangeOriginal.GetWeightedComboCount();
     m_strOriginalLine = "\033EOriginal hand range\033F contains \033E" + FormatDouble(m_dOriginalCount, 2) +
                         "/" + FormatDouble(dPossible, 2) + " \033Fhands (" +
-                        Percent(m_dOriginalCount, dPossible) + "%).";
+                        Percent(m_dOriginalCount, dPossible, m_nDecimalsPercentages) + "%).";
 }
 
 void CHandstrengthDistribution::RebuildWorkingRange()
@@ -242,8 +242,9 @@ std::string CHandstrengthDistribution::GetModifiedRangeLine()
     const double dWorking = GetWorkingCount();
     const double dModified = GetModifiedCount();
     return "\033EModified hand range\033F contains \033E" + FormatDouble(dModified, 2) + "/" +
-           FormatDouble(dWorking, 2) + " \033Fhands (" + Percent(dModified, dWorking) + "%/" +
-           Percent(dWorking, dWorking) + "%).";
+           FormatDouble(dWorking, 2) + " \033Fhands (" +
+           Percent(dModified, dWorking, m_nDecimalsPercentages) + "%/" +
+           Percent(dWorking, dWorking, m_nDecimalsPercentages) + "%).";
 }
 
 std::string CHandstrengthDistribution::GetHandBackText()

@@ -20,8 +20,8 @@
 class CHandstrengthDistribution
 {
   public:
-    // strKeyword: the all-hands keyword of range texts.
-    explicit CHandstrengthDistribution(std::string strKeyword = "random");
+    // strKeyword: the all-hands keyword of range texts; nDecimalsPercentages: most decimals of the shares.
+    explicit CHandstrengthDistribution(std::string strKeyword = "random", int nDecimalsPercentages = 1);
 
     // Inputs. Card texts: two characters a card, blanks ignored.
     std::string m_strRange;     // the analysed range (range text)
@@ -80,6 +80,7 @@ class CHandstrengthDistribution
     void RebuildWorkingRange();
 
     std::string m_strKeyword;
+    int m_nDecimalsPercentages;
     CHandRangeBase m_rangeOriginal;
     CHandRangeBase m_rangeWorking;
     std::vector<HandCategoryFilter> m_filters;

@@ -28,80 +28,79 @@ void AddRangeCombos(CComboEquityTable& table, ComboEquitySide& side, const std::
         table.AddCombo(side, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
 }
 
-// One part of the pairing.
+// The pairing shared by its parts: combinations 0 .. hero count - 1 are the hero's, the rest the villain's;
+// each part takes the next combination no part has taken, so no part waits for a slow one.
 struct EquityGraphWorkerBlock
 {
     const CComboEquityTable* pTable = nullptr;
-    std::atomic<int>* pRunning = nullptr;  // one flag per part
-    std::atomic<bool>* pStopped = nullptr; // set by a stop request from the callback
-    int nParts = 1;
-    int nPart = 0;
     void* pContext = nullptr;
-    EquityProgressCallback pCallback = nullptr;
-    int nLastPercent = -1;
-    std::vector<GraphComboRecord> results1;
-    std::vector<GraphComboRecord> results2;
+    EquityProgressCallback pCallback = nullptr; // called by part 0 only
+    std::atomic<int> nNext{0};
+    std::atomic<bool> bStopped{false}; // set by a stop request from the callback
+    // One slot per combination, in combination order, so that the records do not depend on which part
+    // took which combination.
+    std::vector<GraphComboRecord> records;
+    std::vector<char> abFaced;
 };
 
-void StopAllParts(EquityGraphWorkerBlock& block)
+// Equity of combination a of `side` against the whole `other` side; false when it faced no combination.
+bool PairCombo(const CComboEquityTable& table, const ComboEquitySide& side, const ComboEquitySide& other,
+               int a, GraphComboRecord& record)
 {
-    block.pStopped->store(true);
-    for (int p = 0; p < block.nParts; ++p)
-        block.pRunning[p].store(0, std::memory_order_relaxed);
-}
-
-// Equity of every combination a of `side` taken by this part against the whole `other` side; false when
-// the part was stopped.
-bool PairSide(EquityGraphWorkerBlock& block, const ComboEquitySide& side, const ComboEquitySide& other,
-              int nDoneBefore, int nAll, std::vector<GraphComboRecord>& results)
-{
-    const CComboEquityTable& table = *block.pTable;
     const int nRunouts = table.GetRunoutCount();
-    std::atomic<int>& running = block.pRunning[block.nPart];
-    for (int a = block.nPart; a < side.nCount; a += block.nParts) {
-        const CardMask mine = side.masks[static_cast<size_t>(a)];
-        const uint32_t* pMine = table.ValuesOf(side, a);
-        double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
-        for (int v = 0; v < other.nCount; ++v) {
-            if (running.load(std::memory_order_relaxed) == 0)
-                return false;
-            if (mine.Overlaps(other.masks[static_cast<size_t>(v)]))
-                continue;
-            const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(other, v), nRunouts);
-            const double w =
-                side.weights[static_cast<size_t>(a)] * other.weights[static_cast<size_t>(v)] / 10000.0;
-            dWin += w * outcomes.nWins;
-            dTie += w * outcomes.nTies / 2.0;
-            dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
-        }
-        double adEquity[2] = {0.0, 100.0};
-        if (dTotal > 0) {
-            adEquity[0] = dWin * 100.0 / dTotal + dTie * 100.0 / dTotal;
-            adEquity[1] = 100.0 - adEquity[0];
-            results.push_back(GraphComboRecord{adEquity[0], side.weights[static_cast<size_t>(a)],
-                                               side.labels[static_cast<size_t>(a)], 0.0});
-        }
-        if (block.nPart == 0 && block.pCallback) {
-            const int nPercent = static_cast<int>(static_cast<long long>(nDoneBefore + a) * 100 / nAll);
-            if (nPercent != block.nLastPercent) {
-                block.nLastPercent = nPercent;
-                if (block.pCallback(block.pContext, 0, nPercent, adEquity) == 0) {
-                    StopAllParts(block);
-                    return false;
-                }
-            }
-        }
+    const CardMask mine = side.masks[static_cast<size_t>(a)];
+    const uint32_t* pMine = table.ValuesOf(side, a);
+    double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
+    for (int v = 0; v < other.nCount; ++v) {
+        if (mine.Overlaps(other.masks[static_cast<size_t>(v)]))
+            continue;
+        const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(other, v), nRunouts);
+        const double w =
+            side.weights[static_cast<size_t>(a)] * other.weights[static_cast<size_t>(v)] / 10000.0;
+        dWin += w * outcomes.nWins;
+        dTie += w * outcomes.nTies / 2.0;
+        dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
     }
+    if (dTotal <= 0)
+        return false;
+    record = GraphComboRecord{dWin * 100.0 / dTotal + dTie * 100.0 / dTotal,
+                              side.weights[static_cast<size_t>(a)], side.labels[static_cast<size_t>(a)], 0.0};
     return true;
 }
 
-void EquityGraphWorker(EquityGraphWorkerBlock& block)
+void EquityGraphWorker(EquityGraphWorkerBlock& block, int nPart)
 {
     const CComboEquityTable& table = *block.pTable;
-    const int nAll = table.m_hero.nCount + table.m_villain.nCount;
-    if (PairSide(block, table.m_hero, table.m_villain, 0, nAll, block.results1))
-        PairSide(block, table.m_villain, table.m_hero, table.m_hero.nCount, nAll, block.results2);
-    block.pRunning[block.nPart].store(0, std::memory_order_relaxed);
+    const int nHero = table.m_hero.nCount;
+    const int nAll = nHero + table.m_villain.nCount;
+    int nLastPercent = -1;
+    if (nPart == 0 && block.pCallback) {
+        // The first report comes before any work: the other parts may take every combination.
+        double adEquity[2] = {0.0, 100.0};
+        nLastPercent = 0;
+        if (block.pCallback(block.pContext, 0, 0.0, adEquity) == 0)
+            block.bStopped.store(true);
+    }
+    for (int n = block.nNext.fetch_add(1); n < nAll && !block.bStopped.load(std::memory_order_relaxed);
+         n = block.nNext.fetch_add(1)) {
+        GraphComboRecord& record = block.records[static_cast<size_t>(n)];
+        const bool bFaced = n < nHero ? PairCombo(table, table.m_hero, table.m_villain, n, record)
+                                      : PairCombo(table, table.m_villain, table.m_hero, n - nHero, record);
+        block.abFaced[static_cast<size_t>(n)] = bFaced ? 1 : 0;
+        if (nPart != 0 || !block.pCallback)
+            continue;
+        const int nPercent = static_cast<int>(static_cast<long long>(n) * 100 / nAll);
+        if (nPercent == nLastPercent)
+            continue;
+        nLastPercent = nPercent;
+        double adEquity[2] = {0.0, 100.0};
+        if (bFaced) {
+            adEquity[0] = record.dEquity;
+            adEquity[1] = 100.0 - adEquity[0];
+        }
+        if (block.pCallback(block.pContext, 0, nPercent, adEquity) == 0)
+            block.bStopped.store(true);
+    }
 }
 
 double EquityOfHeadsUp(const std::string& strRange, const std::string& strOpponent, bool& bFaced)
@@ -170,33 +169,25 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
     if (pTable->BuildRunouts(dead, nParts) < 0)
         return true;
 
-    const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
-    std::atomic<bool> bStopped{false};
-    std::vector<EquityGraphWorkerBlock> blocks(static_cast<size_t>(nParts));
-    for (int p = 0; p < nParts; ++p) {
-        EquityGraphWorkerBlock& block = blocks[static_cast<size_t>(p)];
-        pRunning[p].store(0);
-        block.pTable = pTable.get();
-        block.pRunning = pRunning.get();
-        block.pStopped = &bStopped;
-        block.nParts = nParts;
-        block.nPart = p;
-        block.pContext = pContext;
-        block.pCallback = pCallback;
-        pRunning[p].store(1);
-    }
+    EquityGraphWorkerBlock block;
+    block.pTable = pTable.get();
+    block.pContext = pContext;
+    block.pCallback = pCallback;
+    const int nHero = pTable->m_hero.nCount;
+    const size_t nAll = static_cast<size_t>(nHero + pTable->m_villain.nCount);
+    block.records.resize(nAll);
+    block.abFaced.assign(nAll, 0);
     // Part 0, on this thread, reports progress and may stop the others.
     CPartThreads threads(nParts);
-    threads.Run([&](int nPart) { EquityGraphWorker(blocks[static_cast<size_t>(nPart)]); });
+    threads.Run([&](int nPart) { EquityGraphWorker(block, nPart); });
 
-    for (const EquityGraphWorkerBlock& block : blocks) {
-        curves.hero.insert(curves.hero.end(), block.results1.begin(), block.results1.end());
-        curves.villain.insert(curves.villain.end(), block.results2.begin(), block.results2.end());
-    }
+    for (size_t n = 0; n < nAll; ++n)
+        if (block.abFaced[n])
+            (static_cast<int>(n) < nHero ? curves.hero : curves.villain).push_back(block.records[n]);
     double adEquity[2] = {0.0, 100.0};
     if (pCallback)
         pCallback(pContext, 0, 100.0, adEquity);
-    return !bStopped.load();
+    return !block.bStopped.load();
 }
 
 bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, void* pContext,

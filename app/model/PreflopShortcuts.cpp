@@ -2,10 +2,11 @@
 
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 
 namespace {
 
-constexpr const char* s_szGlobal = "Global";
+constexpr const char* s_szGlobal = Setting::kGlobal;
 constexpr int s_nBigBlindRow = 9;
 
 bool IsRow(int nRow)

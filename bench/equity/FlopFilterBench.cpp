@@ -6,7 +6,6 @@
 
 #include "analysis/model/FlopFilter.h"
 #include "analysis/model/FlopFilterDialogModel.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
@@ -39,11 +38,12 @@ int RunFlopFilterBench(int argc, char** argv)
 {
     std::string strDefinition, strKnown;
     int nRepeat = 5;
+    CAppSettings settings;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--distinct") == 0)
-            GetAppSettings().m_nFlopFilterDistinct = 1;
+            settings.m_nFlopFilterDistinct = 1;
         else if (std::strcmp(argv[i], "--wheels") == 0)
-            GetAppSettings().m_nFlopFilterWheels = 1;
+            settings.m_nFlopFilterWheels = 1;
         else if (std::strcmp(argv[i], "--definition") == 0 && i + 1 < argc)
             strDefinition = argv[++i];
         else if (std::strcmp(argv[i], "--known") == 0 && i + 1 < argc)
@@ -59,19 +59,20 @@ int RunFlopFilterBench(int argc, char** argv)
     ::setenv("XDG_DATA_HOME", szFolder, 1);
     ResetFolderCaches();
     int nResult = 0;
-    if (!GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilter", strDefinition)) {
+    CIniProfile store;
+    if (!store.WriteString("FlopFilter", "CurrentFlopFilter", strDefinition)) {
         std::fprintf(stderr, "the definition cannot be stored\n");
         nResult = 1;
     } else {
         FlopMask flops;
-        const double dFlops = BestMilliseconds(
-            nRepeat, [&] { GetFlopFilterFlops("CurrentFlopFilter", "", strKnown, "", "", flops); });
+        const double dFlops = BestMilliseconds(nRepeat, [&] {
+            GetFlopFilterFlops(store, settings, "CurrentFlopFilter", "", strKnown, "", "", flops);
+        });
         CFlopFilterDialogModel model;
-        model.Open(strDefinition, "", strKnown, "", "");
+        model.Open(settings, strDefinition, "", strKnown, "", "");
         const double dRecount = BestMilliseconds(nRepeat, [&] { model.SetWheels(model.IsWheels()); });
         std::printf("flops selected: %d (distinct %d, wheels %d, known \"%s\")\n", CountMarkedFlops(flops),
-                    GetAppSettings().m_nFlopFilterDistinct, GetAppSettings().m_nFlopFilterWheels,
-                    strKnown.c_str());
+                    settings.m_nFlopFilterDistinct, settings.m_nFlopFilterWheels, strKnown.c_str());
         std::printf("GetFlopFilterFlops: %.2f ms (best of %d)\n", dFlops, nRepeat);
         std::printf("full recount of the window state: %.2f ms (best of %d)\n", dRecount, nRepeat);
     }

@@ -12,6 +12,9 @@
 
 #include <cstdio>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 int RunSelectEquityBench(int argc, char** argv)
 {
     CBenchArguments arguments;
@@ -52,7 +55,7 @@ int RunPreviousWeightsBench(int argc, char** argv)
         long long nDone = 0, nWanted = 0;
     } progress;
     progress.nWanted = nRefreshes;
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText(arguments.Positional()[0]);
     const std::vector<std::string> earlier(arguments.Positional().begin() + 1, arguments.Positional().end());
     CDialogRandom random;

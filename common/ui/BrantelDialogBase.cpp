@@ -1,6 +1,5 @@
 #include "common/ui/BrantelDialogBase.h"
 
-#include "common/AppContext.h"
 #include "common/ui/WindowPlacer.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
@@ -31,6 +30,10 @@ bool CBrantelDialogBase::Create(wxWindow* pParent, const wxString& strTitle, lon
 
 void CBrantelDialogBase::Init()
 {
+    // Shown at once rather than when the window manager has told the frame's size: the toolkit then keeps
+    // the client size when the frame comes (and, deferred, would keep the outer size and squeeze the
+    // controls by the title bar's height).
+    m_deferShow = false;
     SetBackgroundColour(ToWxColour(kBackground));
     SetEscapeId(IDCANCEL);
     SetAffirmativeId(IDOK);
@@ -55,8 +58,9 @@ void CBrantelDialogBase::Init()
     });
 }
 
-void CBrantelDialogBase::SetPlacementSection(const std::string& strSection, bool bSize)
+void CBrantelDialogBase::SetPlacementSection(CIniProfile& store, const std::string& strSection, bool bSize)
 {
+    m_pStore = &store;
     m_strSection = strSection;
     m_bSize = bSize;
 }
@@ -71,9 +75,9 @@ bool CBrantelDialogBase::Show(bool bShow)
     if (bShow && !m_bPlaced) {
         m_bPlaced = true;
         if (!m_strSection.empty())
-            ApplyWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize,
-                                 GetVirtualScreenRect());
-        else if (GetParent() && !m_bOwnPlace) // not remembered: centred on the owner at every opening
+            ApplyWindowPlacement(this, m_pStore, m_strSection, m_bSize, GetVirtualScreenRect());
+        else if (!m_bOwnPlace) // not remembered: centred on the owner (the screen without one) at every
+                               // opening
             CentreWindowOnParent(this);
         else
             FitWindowIntoWorkArea(this);
@@ -91,6 +95,8 @@ void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int 
         !(nSizeFlags & wxSIZE_ALLOW_MINUS_ONE))
         m_bOwnPlace = true;
     wxDialog::DoSetSize(nX, nY, nWidth, nHeight, nSizeFlags);
+    // A size given before the window manager's frame comes (SetClientSize ends here too) is kept through it.
+    KeepClientSizeUntilFramed(this);
 }
 
 void CBrantelDialogBase::InitDialog()
@@ -103,7 +109,7 @@ void CBrantelDialogBase::InitDialog()
 void CBrantelDialogBase::SavePlacement()
 {
     if (!m_strSection.empty())
-        StoreWindowPlacement(this, GetAppContext().m_pIniProfile, m_strSection, m_bSize);
+        StoreWindowPlacement(this, m_pStore, m_strSection, m_bSize);
 }
 
 void CBrantelDialogBase::EndDialog(int nCode)

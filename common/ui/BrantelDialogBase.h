@@ -6,6 +6,7 @@
 
 #include <string>
 
+class CIniProfile;
 class wxSizer;
 
 // The base of the program's dialogs: the house background, the standard button row, the placement kept in
@@ -38,11 +39,11 @@ class CBrantelDialogBase : public wxDialog
     bool Create(wxWindow* pParent, const wxString& strTitle,
                 long nStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxWindowID nId = wxID_ANY);
 
-    // The section of Brantel.ini whose Left and Top (with bSize also Width, Height and State) place the
-    // dialog when it is first shown and take its placement when it is hidden or destroyed. Empty (the
-    // default): a dialog moved before its first show keeps that place, any other is centred on its
-    // parent; nothing is saved.
-    void SetPlacementSection(const std::string& strSection, bool bSize);
+    // The section of store (the settings store, which outlives the dialog) whose Left and Top (with bSize
+    // also Width, Height and State) place the dialog when it is first shown and take its placement when it
+    // is hidden or destroyed. Empty (the default): a dialog moved before its first show keeps that place,
+    // any other is centred on its parent (on the screen without one); nothing is saved.
+    void SetPlacementSection(CIniProfile& store, const std::string& strSection, bool bSize);
     const std::string& GetPlacementSection() const { return m_strSection; }
 
     // Runs the dialog modally; the code it ended with.
@@ -76,6 +77,7 @@ class CBrantelDialogBase : public wxDialog
     void SavePlacement();
     void OnCloseWindow(wxCloseEvent& event);
 
+    CIniProfile* m_pStore = nullptr;
     std::string m_strSection;
     bool m_bSize = false;
     bool m_bPlaced = false;

@@ -1,6 +1,5 @@
 #include "common/ui/FontContainer.h"
 
-#include "common/AppContext.h"
 #include "platform/ui/FontFaces.h"
 
 #include <wx/bitmap.h>
@@ -127,10 +126,19 @@ const wxFont* CFontContainer::GetFont(const wxString& strFace, int nHeight, bool
     return GetFont(logFont);
 }
 
+namespace {
+CFontContainer* s_pDefaultContainer = nullptr;
+} // namespace
+
+void SetDefaultFontContainer(CFontContainer* pContainer)
+{
+    s_pDefaultContainer = pContainer;
+}
+
 CFontContainer& GetDefaultFontContainer()
 {
-    if (CFontContainer* pContainer = GetAppContext().m_pFontContainer)
-        return *pContainer;
+    if (s_pDefaultContainer)
+        return *s_pDefaultContainer;
     // Deliberately never destroyed: fonts must not outlive the toolkit, and the toolkit ends first.
     static CFontContainer* s_pOwnContainer = new CFontContainer;
     return *s_pOwnContainer;

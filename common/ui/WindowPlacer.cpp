@@ -9,8 +9,11 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -106,39 +109,103 @@ wxRect NearestWorkArea(const wxRect& rcWindow)
     return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
 }
 
-// The windows waiting for their frame (FitAgainOnceFramed).
+// Centres the framed window, by its frame, on its parent's frame (on the work area without a shown parent).
+void CentreFramedWindow(wxWindow* pWnd)
+{
+    const wxRect rcWindow = OuterRect(pWnd);
+    const int nDisplay = wxDisplay::GetFromWindow(pWnd);
+    const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    wxRect rcOn = rcArea;
+    if (wxWindow* pParent = pWnd->GetParent() ? wxGetTopLevelParent(pWnd->GetParent()) : nullptr;
+        pParent && pParent->IsShownOnScreen() && OuterRect(pParent).Intersects(rcArea))
+        rcOn = OuterRect(pParent);
+    MoveOuterCorner(pWnd, wxPoint(rcOn.x + (rcOn.width - rcWindow.width) / 2,
+                                  rcOn.y + (rcOn.height - rcWindow.height) / 2));
+}
+
+// How long a shown window is watched for the window manager's frame, in milliseconds: a window manager
+// that is running frames the window sooner or later (later on a busy machine); without one no frame comes.
+constexpr long long kFrameWaitMs = 3000;
+constexpr long long kFrameWaitUnderManagerMs = 20000;
+
+// True when a window manager runs on the window's screen.
+bool HasWindowManager()
+{
+    using GetDefaultScreen = void* (*)();
+    using GetManagerName = const char* (*)(void*);
+    static const auto s_pGetScreen = FindToolkitCall<GetDefaultScreen>("gdk_screen_get_default");
+    static const auto s_pGetName = FindToolkitCall<GetManagerName>("gdk_x11_screen_get_window_manager_name");
+    void* pScreen = s_pGetScreen ? s_pGetScreen() : nullptr;
+    if (!pScreen || !s_pGetName)
+        return false;
+    const char* pszName = s_pGetName(pScreen);
+    return pszName && std::string(pszName) != "unknown";
+}
+
+// The windows waiting for their frame (FitAgainOnceFramed), and those of them to be centred then.
 std::set<wxWindow*> s_waitingForFrame;
+std::set<wxWindow*> s_centreOnceFramed;
+
+// The client size each window not yet framed was last given (KeepClientSizeUntilFramed).
+std::map<wxWindow*, wxSize> s_clientSizesUntilFramed;
+
+// Gives the window the client size it was given before its frame came: the toolkit keeps the outer size of
+// a window whose frame comes after its size, and its client loses the frame's height.
+void RestoreClientSizeKeptUntilFramed(wxWindow* pWnd)
+{
+    const auto it = s_clientSizesUntilFramed.find(pWnd);
+    if (it == s_clientSizesUntilFramed.end())
+        return;
+    const wxSize size = it->second;
+    s_clientSizesUntilFramed.erase(it);
+    if (pWnd->GetClientSize() != size)
+        pWnd->SetClientSize(size);
+}
 
 // The window manager's frame comes around a window only once it is shown, and a new start of the program
 // does not know its size before: the window is fitted into the work area again once it is framed.
 void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
 {
+    if (bCentre)
+        s_centreOnceFramed.insert(pWnd);
     if (!s_waitingForFrame.insert(pWnd).second)
         return;
-    // The idle events seen while not framed; -1 once done. The handlers stay bound, idle, once done: one
-    // unbound inside itself would be freed while it runs.
-    auto pState = std::make_shared<int>(0);
+    // When the window was first seen shown without its frame (milliseconds of the steady clock, 0 before);
+    // -1 once done. The handlers stay bound, idle, once done: one unbound inside itself would be freed
+    // while it runs.
+    auto pState = std::make_shared<long long>(0);
     pWnd->Bind(wxEVT_DESTROY, [pWnd, pState](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == pWnd && *pState >= 0) {
             *pState = -1;
             s_waitingForFrame.erase(pWnd);
+            s_centreOnceFramed.erase(pWnd);
         }
     });
-    pWnd->Bind(wxEVT_IDLE, [pWnd, pState, bCentre](wxIdleEvent& event) {
+    pWnd->Bind(wxEVT_IDLE, [pWnd, pState](wxIdleEvent& event) {
         event.Skip();
         if (*pState < 0 || !pWnd->IsShownOnScreen())
             return;
-        // Without a window manager no frame ever comes; a window is not watched for ever.
+        // Without a window manager no frame ever comes; a window is not watched for ever. The wait is
+        // timed, not counted in idle events: a busy program sees many of them before the frame comes.
+        const long long nNow = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+        if (*pState == 0)
+            *pState = nNow;
         const bool bFramed = IsFramed(pWnd);
-        if (!bFramed && ++*pState < 200)
+        if (!bFramed && (nNow - *pState < kFrameWaitMs ||
+                         (nNow - *pState < kFrameWaitUnderManagerMs && HasWindowManager())))
             return;
         *pState = -1;
         s_waitingForFrame.erase(pWnd);
-        if (bFramed && bCentre) {
-            pWnd->CentreOnParent();
-            MoveOuterCorner(pWnd, pWnd->GetPosition());
-        }
+        const bool bCentre = s_centreOnceFramed.erase(pWnd) > 0;
+        if (bFramed)
+            RestoreClientSizeKeptUntilFramed(pWnd);
+        else
+            s_clientSizesUntilFramed.erase(pWnd);
+        if (bFramed && bCentre)
+            CentreFramedWindow(pWnd);
         if (bFramed)
             FitWindowIntoWorkArea(pWnd);
     });
@@ -166,10 +233,15 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
     case PlacementDecision::Move:
         // The size is the client size, as stored: the toolkit knows it before the window manager frames the
         // window, the outer size it knows only after.
-        if (decision.bSize)
+        if (decision.bSize) {
             pWnd->SetClientSize(decision.nWidth, decision.nHeight);
+            KeepClientSizeUntilFramed(pWnd);
+        }
         MoveOuterCorner(pWnd, wxPoint(decision.nX, decision.nY));
-        pWnd->Raise();
+        // A window not shown yet comes to the top when it is shown; raising it would show it now, before
+        // its owner has finished building it.
+        if (pWnd->IsShown())
+            pWnd->Raise();
         break;
     }
     FitWindowIntoWorkArea(pWnd);
@@ -209,8 +281,44 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
     if (rc.left != rcWindow.x || rc.top != rcWindow.y || rc.Width() != rcWindow.width ||
         rc.Height() != rcWindow.height)
         MoveOuterCorner(pWnd, wxPoint(rc.left, rc.top));
-    if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd))
+    if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd)) {
+        if (!s_clientSizesUntilFramed.count(pWnd))
+            KeepClientSizeUntilFramed(pWnd);
         FitAgainOnceFramed(pWnd);
+    }
+}
+
+bool IsAwaitingFrame(const wxWindow* pWnd)
+{
+    return s_waitingForFrame.count(const_cast<wxWindow*>(pWnd)) > 0;
+}
+
+void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)
+{
+    if (!pWnd)
+        return;
+    s_centreOnceFramed.erase(pWnd);
+    MoveOuterCorner(pWnd, pt);
+}
+
+void KeepClientSizeUntilFramed(wxWindow* pWnd)
+{
+    if (!pWnd || !pWnd->IsTopLevel())
+        return;
+    // A size given once the frame is there needs no keeping, and an older one kept must not come back.
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd);
+        (pWnd->IsShownOnScreen() && IsFramed(pWnd)) ||
+        (pTop && (pTop->IsMaximized() || pTop->IsIconized()))) {
+        s_clientSizesUntilFramed.erase(pWnd);
+        return;
+    }
+    const auto [it, bNew] = s_clientSizesUntilFramed.insert_or_assign(pWnd, pWnd->GetClientSize());
+    if (bNew)
+        pWnd->Bind(wxEVT_DESTROY, [pWnd](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == pWnd)
+                s_clientSizesUntilFramed.erase(pWnd);
+        });
 }
 
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize)

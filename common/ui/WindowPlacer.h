@@ -25,9 +25,22 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
 // window.
 void FitWindowIntoWorkArea(wxWindow* pWnd);
 
+// Keeps the window's client size as it is now until the window manager has framed the window: the toolkit
+// keeps the outer size of a window whose frame comes after its size was given, the client losing the
+// frame's height, and the window is given this client size back once framed. A later call replaces the
+// size. Does nothing for a null, framed, maximised or minimised window.
+void KeepClientSizeUntilFramed(wxWindow* pWnd);
+
 // Centres the window on its parent and keeps it inside the work area; a window not yet framed by the window
 // manager is centred again once it is (its outer size, which the centre depends on, is known only then).
 void CentreWindowOnParent(wxWindow* pWnd);
+
+// True while the window waits for the window manager's frame to be fitted (and maybe centred) again.
+bool IsAwaitingFrame(const wxWindow* pWnd);
+
+// Moves the window's outer top-left corner to the point, its own place: a centring waiting for the window
+// manager's frame (CentreWindowOnParent) is given up. Does nothing for a null window.
+void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt);
 
 // Writes the window's placement into its section.
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize);

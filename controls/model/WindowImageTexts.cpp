@@ -1,13 +1,14 @@
 #include "controls/model/WindowImageTexts.h"
 
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
-constexpr const char* s_pszSection = "Global";
+constexpr const char* s_pszSection = Setting::kGlobal;
 
 // The shipped image server.
 constexpr const char* s_pszShippedHost = "images.brantel.example";

@@ -1,6 +1,5 @@
 #include "core/categories/FlopHitStatistics.h"
 
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/StringTokenizer.h"
 #include "core/categories/PreflopInfos.h"
@@ -123,14 +122,6 @@ int FlopCategoryCount(int nRow, int nColumn, int nCode)
         if (pCode->m_nEntries & (std::uint64_t{1} << k))
             nSum += g_aFlopCategoryCounts[nRow][nColumn][k];
     return nSum;
-}
-
-int CountRangeFlopHits(std::string_view strRange, std::string_view strCards,
-                       std::span<HandCategoryFilter> filtersA, std::span<HandCategoryFilter> filtersB,
-                       double& dShareA, double& dShareB, double& dShareEither)
-{
-    return CountRangeFlopHits(GetAppContext().m_pPreflopInfos, strRange, filtersA, filtersB, dShareA, dShareB,
-                              dShareEither);
 }
 
 int CountRangeFlopHits(const CPreflopInfos* pInfos, std::string_view strRange,

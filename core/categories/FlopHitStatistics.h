@@ -39,11 +39,7 @@ int FlopCategoryCount(int nRow, int nColumn, int nCode);
 // m_dPercent, every other filter 0 in both.
 //
 // Returns 1 when computed; 0 when pInfos is null or not loaded, or no combination reads, and then
-// changes nothing. strCards has no effect. The first form uses the application's table
-// (CAppContext::m_pPreflopInfos).
-int CountRangeFlopHits(std::string_view strRange, std::string_view strCards,
-                       std::span<HandCategoryFilter> filtersA, std::span<HandCategoryFilter> filtersB,
-                       double& dShareA, double& dShareB, double& dShareEither);
+// changes nothing.
 int CountRangeFlopHits(const CPreflopInfos* pInfos, std::string_view strRange,
                        std::span<HandCategoryFilter> filtersA, std::span<HandCategoryFilter> filtersB,
                        double& dShareA, double& dShareB, double& dShareEither);

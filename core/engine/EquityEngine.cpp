@@ -3,6 +3,7 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/PartThreads.h"
 #include "core/engine/PreflopEquities.h"
+#include "core/engine/WorkerPool.h"
 #include "core/lut/LutTables.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ CEquityEngine& GetEquityEngine()
 
 int InitEquityEngine(const std::string& strKeyword)
 {
+    CWorkerPool::Get().Prestart();
     return GetEquityEngine().Start(strKeyword);
 }
 

@@ -25,6 +25,12 @@ CWorkerPool::~CWorkerPool()
         thread.join();
 }
 
+void CWorkerPool::Prestart()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureIdleWorkers(m_nProcessors - 1, m_nProcessors - 1);
+}
+
 int CWorkerPool::GetWorkerCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-// The process's worker threads, started when first needed and kept until the process ends, so that a
-// calculation hands its parts to threads that already run instead of starting its own. Any thread may
-// use the pool, also from inside a part; parts never touch windows.
+// The process's worker threads, started with the engine (or when first needed) and kept until the process
+// ends, so that a calculation hands its parts to threads that already run instead of starting its own. Any
+// thread may use the pool, also from inside a part; parts never touch windows.
 class CWorkerPool
 {
   public:
@@ -36,6 +36,10 @@ class CWorkerPool
     // fnCaller; returns when fnCaller has returned and every part has finished. Ending the parts is the
     // caller's affair (a flag they read, set by fnCaller).
     void RunAlongside(int nParts, const std::function<void(int)>& job, const std::function<void()>& fnCaller);
+
+    // Starts a worker for every processor but the caller's, so that the first calculation finds them
+    // running; the engine calls it when it starts.
+    void Prestart();
 
     // Workers started so far.
     int GetWorkerCount();

@@ -1,6 +1,5 @@
 #include "core/range/PredefinedHandRanges.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -120,7 +119,8 @@ bool IsCompleteRankingText(const std::string& strText)
     return true;
 }
 
-CPredefinedHandRanges::CPredefinedHandRanges()
+CPredefinedHandRanges::CPredefinedHandRanges(const CAppSettings* pSettings, const CIniProfile* pStore)
+    : m_pSettings(pSettings), m_pStore(pStore)
 {
     Clear();
     LoadRankings();
@@ -130,8 +130,6 @@ CPredefinedHandRanges::~CPredefinedHandRanges()
 {
     if (GetHandRankingsSource() == this)
         SetHandRankingsSource(nullptr);
-    if (GetAppContext().m_pPredefinedHandRanges == this)
-        GetAppContext().m_pPredefinedHandRanges = nullptr;
 }
 
 void CPredefinedHandRanges::Clear()
@@ -328,7 +326,7 @@ void CPredefinedHandRanges::SelectPercentRange(int nRanking, double dTo, double 
 std::string CPredefinedHandRanges::GetSelectionText() const
 {
     if (std::all_of(std::begin(m_bSelected), std::end(m_bSelected), [](int b) { return b != 0; }))
-        return GetAppSettings().m_strRandom;
+        return m_pSettings ? m_pSettings->m_strRandom : std::string("random");
     int bClassFlags[kClassCount];
     for (int nGrid = 0; nGrid < kClassCount; ++nGrid)
         bClassFlags[RankingsGridToClassIndex(nGrid)] = m_bSelected[nGrid];
@@ -337,8 +335,7 @@ std::string CPredefinedHandRanges::GetSelectionText() const
 
 int CPredefinedHandRanges::GetDialogRanking() const
 {
-    const CIniProfile* pProfile = GetAppContext().m_pIniProfile;
-    return pProfile ? pProfile->GetInt("HandrangeDialog", "CurrentEquity", 2) : 2;
+    return m_pStore ? m_pStore->GetInt("HandrangeDialog", "CurrentEquity", 2) : 2;
 }
 
 int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom)

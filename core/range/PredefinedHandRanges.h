@@ -5,6 +5,9 @@
 
 #include <string>
 
+class CAppSettings;
+class CIniProfile;
+
 // One hand ranking: an order of the 169 hand classes from best to worst.
 struct HandRankingRecord
 {
@@ -35,11 +38,13 @@ class CPredefinedHandRanges : public CHandRankingsSource
     static constexpr const char* kProgramFileName = "HandRankings.ini";
     static constexpr const char* kUserFileName = "UserdefinedHandRankings.ini";
 
-    // Current ranking 3; loads both files (LoadRankings).
-    CPredefinedHandRanges();
+    // Current ranking 3; loads both files (LoadRankings). The all-hands keyword comes from pSettings and the
+    // dialog's ranking from pStore while they are given (both outlive this object).
+    explicit CPredefinedHandRanges(const CAppSettings* pSettings = nullptr,
+                                   const CIniProfile* pStore = nullptr);
     CPredefinedHandRanges(const CPredefinedHandRanges&) = delete;
     CPredefinedHandRanges& operator=(const CPredefinedHandRanges&) = delete;
-    // Unregisters itself where it is registered (rankings source, application context).
+    // Unregisters itself as the rankings source.
     ~CPredefinedHandRanges() override;
 
     // Every ranking emptied (name, user flag, positions), count 0, selection cleared.
@@ -94,10 +99,10 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // position lies from dFrom to dTo (percent, both included) when dTo is above 0; every other class is
     // unmarked. With no rankings nothing is marked.
     void SelectPercentRange(int nRanking, double dTo, double dFrom) override;
-    // The marked classes as a compact range text ("JJ+,AJs+,AKo"); the application's all-hands keyword
-    // when all 169 are marked; "" when none is.
+    // The marked classes as a compact range text ("JJ+,AJs+,AKo"); the settings' all-hands keyword
+    // ("random" without settings) when all 169 are marked; "" when none is.
     std::string GetSelectionText() const override;
-    // [HandrangeDialog] CurrentEquity of the settings store, default 2 (2 without a settings store).
+    // [HandrangeDialog] CurrentEquity of the store, default 2 (2 without a store).
     int GetDialogRanking() const override;
 
     // Where the range of the text lies in the current ranking: *pFrom is the percentage of the ranking's
@@ -117,6 +122,8 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // Writes the user file, then clears and reloads both files; false when the write failed.
     [[nodiscard]] bool SaveAndReload();
 
+    const CAppSettings* m_pSettings;
+    const CIniProfile* m_pStore;
     int m_bSelected[kClassCount] = {};
     HandRankingRecord m_Rankings[kMaxRankings];
     int m_nCount = 0;

@@ -22,7 +22,9 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -505,6 +507,83 @@ wxWindow* FindSteppedField(wxWindow* pSpin)
     return nullptr;
 }
 
+// The page a control lies on: its nearest ancestor that is a page of a book control, else its window.
+wxWindow* PageOf(wxWindow* pControl)
+{
+    for (wxWindow* p = pControl; p && !p->IsTopLevel(); p = p->GetParent())
+        if (dynamic_cast<wxBookCtrlBase*>(p->GetParent()))
+            return p;
+    return wxGetTopLevelParent(pControl);
+}
+
+// What tells a control apart from another of its page with the same name: the caption of the group box its
+// layout puts it in, else the label its row starts with; empty when neither is there.
+wxString FindGroupCaption(wxWindow* pControl, const SizerParents& parents, const wxString& strName)
+{
+    const wxWindow* pCellWindow = pControl;
+    const wxSizer* pCellSizer = nullptr;
+    wxString strRow;
+    for (wxSizer* pSizer = pControl->GetContainingSizer(); pSizer;) {
+        if (auto* pBox = dynamic_cast<wxStaticBoxSizer*>(pSizer))
+            return LabelText(pBox->GetStaticBox());
+        auto* pRow = dynamic_cast<wxBoxSizer*>(pSizer);
+        if (strRow.empty() && pRow && pRow->GetOrientation() == wxHORIZONTAL &&
+            CellIndex(pSizer, pCellWindow, pCellSizer) > 0) {
+            wxWindow* pFirst = CellWindow(pSizer->GetChildren()[0]);
+            if (IsLabel(pFirst) && LabelText(pFirst) != strName)
+                strRow = LabelText(pFirst);
+        }
+        const auto it = parents.find(pSizer);
+        pCellWindow = nullptr;
+        pCellSizer = pSizer;
+        pSizer = it == parents.end() ? nullptr : it->second;
+    }
+    for (wxWindow* p = pControl->GetParent(); p && !p->IsTopLevel(); p = p->GetParent())
+        if (dynamic_cast<wxStaticBox*>(p))
+            return LabelText(p);
+    return strRow;
+}
+
+// Controls of one page that read the same name are told apart where that makes their names unique: buttons
+// by their tooltips when those say more, else each by the caption of its group or the label its row starts
+// with ("Made hands: Reset").
+void TellRepeatedNamesApart(const std::vector<wxWindow*>& aWindows, const SizerParents& parents)
+{
+    std::map<std::pair<wxWindow*, wxString>, std::vector<wxWindow*>> repeated;
+    for (wxWindow* pWindow : aWindows) {
+        const std::string strRole = GetAccessibleRole(pWindow);
+        if (!IsInteractiveRole(strRole) || strRole == "spin button" || dynamic_cast<wxSpinButton*>(pWindow) ||
+            strRole == "table cell" || strRole == "list item" || strRole == "page tab")
+            continue;
+        const wxString strName = GetAccessibleName(pWindow);
+        if (!strName.empty())
+            repeated[{PageOf(pWindow), strName}].push_back(pWindow);
+    }
+    const auto tip = [](wxWindow* pControl, const wxString& strName) {
+        const wxString strTip = pControl->GetToolTip() ? pControl->GetToolTip()->GetTip() : wxString();
+        return dynamic_cast<wxAnyButton*>(pControl) && strTip != strName ? strTip : wxString();
+    };
+    const auto caption = [&](wxWindow* pControl, const wxString& strName) {
+        const wxString strCaption = FindGroupCaption(pControl, parents, strName);
+        return strCaption.empty() || strCaption == strName ? wxString() : strCaption + ": " + strName;
+    };
+    for (const auto& [key, aControls] : repeated) {
+        if (aControls.size() < 2)
+            continue;
+        for (const auto& fnName : {std::function<wxString(wxWindow*, const wxString&)>(tip),
+                                   std::function<wxString(wxWindow*, const wxString&)>(caption)}) {
+            std::set<wxString> names;
+            for (wxWindow* pControl : aControls)
+                names.insert(fnName(pControl, key.second));
+            if (names.size() != aControls.size() || names.count(wxString()))
+                continue;
+            for (wxWindow* pControl : aControls)
+                SetAccessibleName(pControl, fnName(pControl, key.second));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 void NameFieldsFromLabels(wxWindow* pTop)
@@ -556,6 +635,7 @@ void NameFieldsFromLabels(wxWindow* pTop)
     }
     if (aTexts.size() == 1)
         SetAccessibleName(aTexts.front(), pTop->GetLabel());
+    TellRepeatedNamesApart(aWindows, parents);
     // A spin button steps a field and reads as it.
     for (wxWindow* pSpin : aSpins) {
         wxString strName;

@@ -17,7 +17,7 @@ const char* const kNestedWeightsQuestion =
     "wrong to do some caculations with 80%, because the first group is absolutely weighted by 90% * 80% = "
     "72%.\n\nShould the Brantel do this calculations for you and adjust the nested weights?";
 
-CHandRangeEditModel::CHandRangeEditModel()
+CHandRangeEditModel::CHandRangeEditModel(const CAppSettings& settings) : m_settings(settings)
 {
     m_range.SetGroupColor(0, kEntireRangeColor);
     m_range.SetGroupName(0, kEntireRangeName);

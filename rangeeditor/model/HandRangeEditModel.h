@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AppSettings.h"
 #include "common/UndoStackHandRangeDialog.h"
 #include "core/range/HandRangeBase.h"
 #include "core/range/RangeWithGroups.h"
@@ -64,8 +65,9 @@ class CHandRangeEditModel
     static constexpr COLORREF kEntireRangeColor = 0xC0C0C0;
     static constexpr const char* kEntireRangeName = "Entire range";
 
-    // Group 0 silver, groups 1-16 with their default names, weight 100.
-    CHandRangeEditModel();
+    // Group 0 silver, groups 1-16 with their default names, weight 100. The model reads the all-hands
+    // keyword, the card-removal switch and the decimals of percentages from settings, which outlive it.
+    explicit CHandRangeEditModel(const CAppSettings& settings);
     CHandRangeEditModel(const CHandRangeEditModel&) = delete;
     CHandRangeEditModel& operator=(const CHandRangeEditModel&) = delete;
 
@@ -89,6 +91,7 @@ class CHandRangeEditModel
     const SuitPairSet* m_pSuitFilter = nullptr;
     // Questions of the operations (nested weights, deleting a group).
     AnswerCallback m_fnAnswer;
+    const CAppSettings& m_settings;
 
     // ---- display options ----
     int m_bShowFullRange = 0; // 0 full text, 1 cut to 50 characters, 2 no text

@@ -1,7 +1,6 @@
 // The selections of the "Go!" button that combine a set of hands with the edited group by the method.
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-#include "common/AppSettings.h"
 #include "rangeeditor/model/EquitySelection.h"
 #include "rangeeditor/model/HandStrengthSelection.h"
 
@@ -15,7 +14,7 @@ bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRange
     if (g == 0) {
         if (const auto* pEntire = m_range.GetGroup(0))
             current = pEntire->m_range;
-        candidates.SetText(GetAppSettings().m_strRandom);
+        candidates.SetText(m_settings.m_strRandom);
         return true;
     }
     if (!IsGroupIndex(g))

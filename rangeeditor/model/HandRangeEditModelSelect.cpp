@@ -1,8 +1,6 @@
 // Selecting hands by a typed or pasted range text.
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-#include "common/AppSettings.h"
-
 #include <algorithm>
 
 void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute)
@@ -12,7 +10,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
     int p = 0;
     if (g == 0) {
         current = m_range.GetGroupRange(0);
-        candidates.SetText(GetAppSettings().m_strRandom);
+        candidates.SetText(m_settings.m_strRandom);
     } else if (IsGroupIndex(g)) {
         current.SetText(m_range.GetGroupText(g));
         p = m_range.GetParentGroup(g);

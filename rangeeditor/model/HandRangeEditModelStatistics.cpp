@@ -32,16 +32,11 @@ std::string Fixed2(double dValue)
     return szText;
 }
 
-bool CardRemovalOn()
-{
-    return GetAppSettings().m_nCardRemovalEffect != 0;
-}
-
 // The number of combinations of the full deck left once the cards are removed.
-double CountDiscountedAllHands(const std::string& strCards)
+double CountDiscountedAllHands(const std::string& strCards, const std::string& strKeyword)
 {
     CHandRangeBase all;
-    all.SetText(GetAppSettings().m_strRandom);
+    all.SetText(strKeyword);
     RemoveCardsFromRange(strCards, &all);
     return double(all.CountCombos());
 }
@@ -67,7 +62,7 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
     if (!bCardRemoval)
         return blocked;
     CHandRangeBase all;
-    all.SetText(GetAppSettings().m_strRandom);
+    all.SetText(m_settings.m_strRandom);
     RemoveCardsFromRange(m_strKnownCards, &all);
     for (int nClass = 0; nClass < kClassCount; ++nClass)
         blocked[size_t(nClass)] = all.CountClassCombos(ClassRank2(nClass), ClassRank1(nClass)) == 0;
@@ -76,19 +71,21 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
 
 std::string CHandRangeEditModel::GetRangeInfoText()
 {
-    return ReplaceAll(m_range.GetEffectiveText(GetEditedGroup(), CardRemovalOn() ? 1 : 0), ",", ", ");
+    return ReplaceAll(
+        m_range.GetEffectiveText(GetEditedGroup(), m_settings.m_nCardRemovalEffect != 0 ? 1 : 0), ",", ", ");
 }
 
 StyledText CHandRangeEditModel::GetStatusLine(double* pdCombos)
 {
     const int g = GetEditedGroup();
-    const double c = CardRemovalOn() ? m_range.GetGroupComboShare2(g) : m_range.GetGroupComboShare(g);
+    const double c =
+        m_settings.m_nCardRemovalEffect != 0 ? m_range.GetGroupComboShare2(g) : m_range.GetGroupComboShare(g);
     if (pdCombos)
         *pdCombos = c;
     return {{"Selected range contains "},
             {Num(c), true},
             {"/" + Num(kAllHands) + " hands (" +
-             FormatDouble(c * 100.0 / kAllHands, GetAppSettings().m_nDecimalsPercentages) + "%)."}};
+             FormatDouble(c * 100.0 / kAllHands, m_settings.m_nDecimalsPercentages) + "%)."}};
 }
 
 void CHandRangeEditModel::AppendShareLine(StyledText& text, const std::string& strLabel, double dPart,
@@ -131,7 +128,7 @@ StyledText CHandRangeEditModel::GetStatistics()
     const double w0 = scratch.GetWeightedComboCount();
     RemoveCardsFromRange(m_strKnownCards, &scratch);
     const double w1 = scratch.GetWeightedComboCount();
-    const double n = CountDiscountedAllHands(m_strKnownCards);
+    const double n = CountDiscountedAllHands(m_strKnownCards, m_settings.m_strRandom);
 
     AppendShareLine(text, "Entire range: ", w0, kAllHands, w1, n, bKnown, 0, 0);
     if (m_range.GetGroupPercent1(0) >= 0.0 && !m_bRangeChanged2) {
@@ -165,7 +162,8 @@ StyledText CHandRangeEditModel::GetStatistics()
 
 void CHandRangeEditModel::AppendGroupStatistics(StyledText& text, int g, double dAllDiscounted)
 {
-    const std::string strText = ReplaceAll(m_range.GetEffectiveText(g, CardRemovalOn() ? 1 : 0), ",", ", ");
+    const std::string strText =
+        ReplaceAll(m_range.GetEffectiveText(g, m_settings.m_nCardRemovalEffect != 0 ? 1 : 0), ",", ", ");
     if (strText.empty())
         return;
     const bool bKnown = !m_strKnownCards.empty();

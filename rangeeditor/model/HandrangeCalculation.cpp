@@ -191,67 +191,64 @@ bool RunClassSimulation(const HandrangeCalculatorInput& input, const CHandRangeB
     return true;
 }
 
-// One part of the exact route: hero combinations p, p + P, p + 2P ...
+// The exact route shared by its parts: each part takes the next hero combination no part has taken, so
+// no part waits for a slow one.
 struct HandrangeCalculatorWorkerBlock
 {
     const HandrangeCalculatorInput* pInput = nullptr;
     const CComboEquityTable* pTable = nullptr;
-    std::atomic<int>* pRunning = nullptr; // one flag per part
-    std::atomic<bool>* pStopped = nullptr;
-    int nParts = 1;
-    int nPart = 0;
-    IHandrangeCalculatorProgress* pProgress = nullptr; // part 0 only
-    std::vector<int> found;                            // hero indexes that qualify, this part's own list
+    IHandrangeCalculatorProgress* pProgress = nullptr; // asked by part 0 only
+    std::atomic<int> nNext{0};
+    std::atomic<bool> bStopped{false};
+    std::vector<char> abFound; // per hero combination: it qualifies
 };
 
-void HandrangeCalculatorWorker(HandrangeCalculatorWorkerBlock& block)
+// Whether hero combination a qualifies against the villain side.
+bool HeroComboQualifies(const HandrangeCalculatorInput& input, const CComboEquityTable& table, int a)
 {
-    const CComboEquityTable& table = *block.pTable;
     const ComboEquitySide& hero = table.m_hero;
     const ComboEquitySide& villain = table.m_villain;
     const int nRunouts = table.GetRunoutCount();
-    std::atomic<int>& running = block.pRunning[block.nPart];
-    int nLastPercent = -1;
-    for (int a = block.nPart; a < hero.nCount; a += block.nParts) {
-        const size_t ia = static_cast<size_t>(a);
-        double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
-        const uint32_t* pMine = table.ValuesOf(hero, a);
-        for (int v = 0; v < villain.nCount; ++v) {
-            if (running.load(std::memory_order_relaxed) == 0) {
-                running.store(0);
-                return;
-            }
-            if (hero.masks[ia].Overlaps(villain.masks[static_cast<size_t>(v)]))
-                continue;
-            const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(villain, v), nRunouts);
-            // The hero's own weight is the same in every pairing and cancels out.
-            const double w = villain.weights[static_cast<size_t>(v)] / 100.0;
-            dWin += w * outcomes.nWins;
-            dTie += w * outcomes.nTies / 2.0;
-            dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
-        }
-        if (dTotal > 0) {
-            const double dWinShare = 100.0 * dWin / dTotal;
-            const double dEquity = dWinShare + 100.0 * dTie / dTotal;
-            const double dValue = HandrangeCalculatorValue(*block.pInput, dEquity, dWinShare, hero.r1s[ia],
-                                                           hero.r2s[ia], hero.s1s[ia] == hero.s2s[ia]);
-            if (Qualifies(*block.pInput, dValue))
-                block.found.push_back(a);
-        }
-        if (block.nPart == 0) {
-            const int nPercent = static_cast<int>(static_cast<long long>(a) * 100 / hero.nCount);
-            if (nPercent != nLastPercent) {
-                nLastPercent = nPercent;
-                if (!Continue(block.pProgress, nPercent)) {
-                    block.pStopped->store(true);
-                    for (int p = 0; p < block.nParts; ++p)
-                        block.pRunning[p].store(0);
-                    return;
-                }
-            }
+    const size_t ia = static_cast<size_t>(a);
+    double dWin = 0.0, dTie = 0.0, dTotal = 0.0;
+    const uint32_t* pMine = table.ValuesOf(hero, a);
+    for (int v = 0; v < villain.nCount; ++v) {
+        if (hero.masks[ia].Overlaps(villain.masks[static_cast<size_t>(v)]))
+            continue;
+        const RunoutOutcomes outcomes = CompareRunoutValues(pMine, table.ValuesOf(villain, v), nRunouts);
+        // The hero's own weight is the same in every pairing and cancels out.
+        const double w = villain.weights[static_cast<size_t>(v)] / 100.0;
+        dWin += w * outcomes.nWins;
+        dTie += w * outcomes.nTies / 2.0;
+        dTotal += w * (outcomes.nWins + outcomes.nLosses + outcomes.nTies);
+    }
+    if (dTotal <= 0)
+        return false;
+    const double dWinShare = 100.0 * dWin / dTotal;
+    const double dEquity = dWinShare + 100.0 * dTie / dTotal;
+    return Qualifies(input, HandrangeCalculatorValue(input, dEquity, dWinShare, hero.r1s[ia], hero.r2s[ia],
+                                                     hero.s1s[ia] == hero.s2s[ia]));
+}
+
+void HandrangeCalculatorWorker(HandrangeCalculatorWorkerBlock& block, int nPart)
+{
+    const int nCount = block.pTable->m_hero.nCount;
+    // Part 0 asks before any work: the other parts may take every combination.
+    int nLastPercent = 0;
+    if (nPart == 0 && !Continue(block.pProgress, 0))
+        block.bStopped.store(true);
+    for (int a = block.nNext.fetch_add(1); a < nCount && !block.bStopped.load(std::memory_order_relaxed);
+         a = block.nNext.fetch_add(1)) {
+        block.abFound[static_cast<size_t>(a)] = HeroComboQualifies(*block.pInput, *block.pTable, a) ? 1 : 0;
+        if (nPart != 0)
+            continue;
+        const int nPercent = static_cast<int>(static_cast<long long>(a) * 100 / nCount);
+        if (nPercent != nLastPercent) {
+            nLastPercent = nPercent;
+            if (!Continue(block.pProgress, nPercent))
+                block.bStopped.store(true);
         }
     }
-    running.store(0);
 }
 
 bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorProgress* pProgress,
@@ -272,33 +269,23 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
     if (pTable->BuildRunouts(dead, nParts) < 0)
         return true;
 
-    const auto pRunning = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nParts));
-    std::atomic<bool> bStopped{false};
-    std::vector<HandrangeCalculatorWorkerBlock> blocks(static_cast<size_t>(nParts));
-    for (int p = 0; p < nParts; ++p) {
-        HandrangeCalculatorWorkerBlock& block = blocks[static_cast<size_t>(p)];
-        block.pInput = &input;
-        block.pTable = pTable.get();
-        block.pRunning = pRunning.get();
-        block.pStopped = &bStopped;
-        block.nParts = nParts;
-        block.nPart = p;
-        block.pProgress = p == 0 ? pProgress : nullptr;
-        pRunning[p].store(1);
-    }
+    HandrangeCalculatorWorkerBlock block;
+    block.pInput = &input;
+    block.pTable = pTable.get();
+    block.pProgress = pProgress;
+    block.abFound.assign(static_cast<size_t>(pTable->m_hero.nCount), 0);
     // Part 0, on this thread, reports progress and may stop the others.
     CPartThreads threads(nParts);
-    threads.Run([&](int nPart) { HandrangeCalculatorWorker(blocks[static_cast<size_t>(nPart)]); });
+    threads.Run([&](int nPart) { HandrangeCalculatorWorker(block, nPart); });
 
-    // Every part kept its own list; only this thread writes the result.
+    // Only this thread writes the result.
     const ComboEquitySide& hero = pTable->m_hero;
-    for (const HandrangeCalculatorWorkerBlock& block : blocks)
-        for (const int a : block.found)
-            result.SetComboFlag(hero.r1s[static_cast<size_t>(a)], hero.s1s[static_cast<size_t>(a)],
-                                hero.r2s[static_cast<size_t>(a)], hero.s2s[static_cast<size_t>(a)], 1);
-    if (!bStopped.load())
+    for (size_t a = 0; a < block.abFound.size(); ++a)
+        if (block.abFound[a])
+            result.SetComboFlag(hero.r1s[a], hero.s1s[a], hero.r2s[a], hero.s2s[a], 1);
+    if (!block.bStopped.load())
         Continue(pProgress, 100);
-    return !bStopped.load();
+    return !block.bStopped.load();
 }
 
 } // namespace

@@ -31,7 +31,8 @@ std::string ConditionOf(std::span<const int> codes, const std::vector<HandCatego
 } // namespace
 
 HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked,
-                                const std::string& strRange, const std::string& strKnownCards, bool bSummary)
+                                const std::string& strRange, const std::string& strKnownCards, bool bSummary,
+                                const CPreflopInfos* pInfos)
 {
     const int nCount = tree.GetCount();
     std::vector<HandCategoryFilter> filters(static_cast<size_t>(kHitStatisticsItems));
@@ -61,8 +62,8 @@ HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& a
         made.m_bUseCondition = !strMade.empty();
         draw.m_Condition.SetText(strDraw);
         draw.m_bUseCondition = !strDraw.empty();
-        CountRangeFlopHits(strRange, strKnownCards, std::span(&made, 1), std::span(&draw, 1),
-                           summary.m_dShares[0], summary.m_dShares[1], summary.m_dShares[2]);
+        CountRangeFlopHits(pInfos, strRange, std::span(&made, 1), std::span(&draw, 1), summary.m_dShares[0],
+                           summary.m_dShares[1], summary.m_dShares[2]);
     }
     const char* const aWhat[3] = {"a made hand", "a draw", "a made hand or a draw"};
     for (size_t k = 0; k < 3; ++k) {

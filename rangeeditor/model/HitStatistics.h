@@ -5,6 +5,7 @@
 #include <vector>
 
 class CConditionTree;
+class CPreflopInfos;
 
 // The flop hit figures of a range in the hand-strength tree and the three summary lines.
 struct HitSummary
@@ -23,7 +24,8 @@ constexpr int kHitStatisticsItems = 100;
 // of the range (comma-separated combinations with weight prefixes), takes the check marks (abChecked, one
 // per item in pre-order; missing ones count as unchecked), sums the "X" folders and cumulates. With
 // bSummary the made-hand and draw lines are computed over the checked items whose condition is exactly
-// one code of the made-hand or draw list; otherwise they read undetermined. strKnownCards is handed to
-// the statistics (the flop tables do not use it).
+// one code of the made-hand or draw list over the flop tables pInfos (CountRangeFlopHits); otherwise they
+// read undetermined. strKnownCards is handed to the category statistics.
 HitSummary ComputeHitStatistics(CConditionTree& tree, const std::vector<bool>& abChecked,
-                                const std::string& strRange, const std::string& strKnownCards, bool bSummary);
+                                const std::string& strRange, const std::string& strKnownCards, bool bSummary,
+                                const CPreflopInfos* pInfos);

@@ -1,6 +1,6 @@
 #include "rangetools/model/PastedRangeFormats.h"
 
-#include "common/AppSettings.h"
+#include "common/FormatOptions.h"
 #include "common/Formatting.h"
 #include "common/StringTokenizer.h"
 #include "core/range/HandRangeBase.h"
@@ -64,15 +64,15 @@ bool IsNumberText(const std::string& strText)
     return true;
 }
 
-bool IsValidRangeText(const std::string& strText)
+bool IsValidRangeText(const std::string& strText, const FormatOptions& options)
 {
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range(options.strKeyword);
     return range.IsValidText(strText) != 0;
 }
 
-std::string FormatWeight(double dWeight)
+std::string FormatWeight(double dWeight, const FormatOptions& options)
 {
-    return FormatDouble(dWeight, GetAppSettings().m_nDecimals);
+    return FormatDouble(dWeight, options.nDecimals);
 }
 
 void AppendItem(std::string& strResult, const std::string& strItem)
@@ -98,13 +98,13 @@ bool IsRangeNumberChar(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'E' || c == 'e';
 }
 
-bool IsCsvRangeText(const std::string& strText)
+bool IsCsvRangeText(const std::string& strText, const FormatOptions& options)
 {
     if (strText.find('[') != std::string::npos)
         return false;
     for (const std::string& strLine : CsvDataLines(strText)) {
         const size_t nFirst = strLine.find(',');
-        if (nFirst == std::string::npos || !IsValidRangeText(strLine.substr(0, nFirst)))
+        if (nFirst == std::string::npos || !IsValidRangeText(strLine.substr(0, nFirst), options))
             return false;
         const size_t nSecond = strLine.find(',', nFirst + 1);
         if (nSecond == std::string::npos)
@@ -139,7 +139,7 @@ std::string ConvertCsvRangeText(const std::string& strText)
     return strResult;
 }
 
-bool IsFrequencyRangeToken(const std::string& strItem)
+bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& options)
 {
     std::string strHands = strItem;
     std::string strFrequency;
@@ -153,20 +153,20 @@ bool IsFrequencyRangeToken(const std::string& strItem)
     const double dFrequency = strFrequency.empty() ? 0.0 : ReadNumber(strFrequency);
     if (dFrequency < 0.0 || dFrequency > 1.0)
         return false;
-    return IsValidRangeText(strHands) || CHandRangeBase::IsValidCardText(Trimmed(strHands)) != 0;
+    return IsValidRangeText(strHands, options) || CHandRangeBase::IsValidCardText(Trimmed(strHands)) != 0;
 }
 
-bool IsFrequencyRangeText(const std::string& strText)
+bool IsFrequencyRangeText(const std::string& strText, const FormatOptions& options)
 {
     if (strText.find('[') != std::string::npos)
         return false;
     for (const std::string& strItem : SplitTokens(strText, ','))
-        if (!IsFrequencyRangeToken(strItem))
+        if (!IsFrequencyRangeToken(strItem, options))
             return false;
     return true;
 }
 
-std::string ConvertFrequencyRangeText(const std::string& strText)
+std::string ConvertFrequencyRangeText(const std::string& strText, const FormatOptions& options)
 {
     std::string strResult;
     for (const std::string& strToken : SplitTokens(strText, ',')) {
@@ -178,7 +178,7 @@ std::string ConvertFrequencyRangeText(const std::string& strText)
             strHands = strItem.substr(0, nColon);
             dWeight = ReadNumber(strItem.substr(nColon + 1)) * 100.0;
         }
-        AppendItem(strResult, FormatWeight(dWeight) + ":" + strHands);
+        AppendItem(strResult, FormatWeight(dWeight, options) + ":" + strHands);
     }
     return strResult;
 }
@@ -211,7 +211,7 @@ void ParseBracketTag(std::string& strItem, double& dWeight, double& dNextWeight)
     strItem.erase(0, nClose + 1);
 }
 
-std::string ConvertBracketRangeText(const std::string& strText)
+std::string ConvertBracketRangeText(const std::string& strText, const FormatOptions& options)
 {
     std::string strResult;
     double dWeight = 100.0;
@@ -227,7 +227,8 @@ std::string ConvertBracketRangeText(const std::string& strText)
             strItem.erase(nOpen);
         }
         if (dWeight > 0.0) {
-            AppendItem(strResult, dWeight == dLastWeight ? strItem : FormatWeight(dWeight) + ":" + strItem);
+            AppendItem(strResult,
+                       dWeight == dLastWeight ? strItem : FormatWeight(dWeight, options) + ":" + strItem);
             dLastWeight = dWeight;
         }
         dWeight = dNextWeight;
@@ -237,22 +238,22 @@ std::string ConvertBracketRangeText(const std::string& strText)
 }
 
 PastedRangeText ConvertPastedRangeText(const std::string& strText, bool bSkipCsv,
-                                       const std::string& strKeyword)
+                                       const FormatOptions& options)
 {
     PastedRangeText result;
     std::string strConverted;
-    if (!bSkipCsv && IsCsvRangeText(strText)) {
+    if (!bSkipCsv && IsCsvRangeText(strText, options)) {
         strConverted = ConvertCsvRangeText(strText);
         result.strStoredRange = strConverted;
-    } else if (IsFrequencyRangeText(strText)) {
-        strConverted = ConvertFrequencyRangeText(strText);
+    } else if (IsFrequencyRangeText(strText, options)) {
+        strConverted = ConvertFrequencyRangeText(strText, options);
     } else if (IsBracketRangeText(strText)) {
-        strConverted = ConvertBracketRangeText(strText);
+        strConverted = ConvertBracketRangeText(strText, options);
     } else {
         result.strText = strText;
         return result;
     }
-    CHandRangeBase range(strKeyword);
+    CHandRangeBase range(options.strKeyword);
     range.SetText(strConverted);
     result.strText = range.GetText(0);
     return result;

@@ -1,6 +1,7 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include "common/AppContext.h"
+#include "common/SettingKeys.h"
 #include "core/range/HandRankingsSource.h"
 #include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
@@ -47,9 +48,9 @@ void CSharedObjects::CreateSharedObjects()
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
     m_pIniProfile->CheckStoredFile();
-    // The rankings read a setting of the store while they load.
     GetAppContext().m_pIniProfile = m_pIniProfile.get();
-    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>();
+    // The rankings read a setting of the store while they load.
+    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>(this, m_pIniProfile.get());
     m_pColorThemePool = std::make_unique<CColorThemePool>();
     m_pColorThemePoolGrouping = std::make_unique<CColorThemePoolGrouping>();
     m_pColorThemePoolWeighting = std::make_unique<CColorThemePoolWeighting>();
@@ -92,7 +93,7 @@ void CSharedObjects::ReadInstallationId()
 {
     if (!m_pIniProfile)
         return;
-    std::string strId = m_pIniProfile->GetString("Global", "InstallationId", "");
+    std::string strId = m_pIniProfile->Read(Setting::InstallationId);
     if (!IsInstallationId(strId)) {
         std::random_device device;
         std::uniform_int_distribution<int> digit(0, 15);
@@ -100,7 +101,7 @@ void CSharedObjects::ReadInstallationId()
         for (int i = 0; i < 16; ++i)
             strId += "0123456789abcdef"[digit(device)];
         // A store that cannot be written reports itself; the identifier then lasts for this run.
-        (void)m_pIniProfile->WriteString("Global", "InstallationId", strId);
+        (void)m_pIniProfile->Write(Setting::InstallationId, strId);
     }
     m_strInstallationId = strId;
 }
@@ -169,7 +170,7 @@ void CSharedObjects::DeleteSharedObjects()
         return;
     ClearContextPointers();
     if (m_pIniProfile)
-        m_pIniProfile->WriteInt("Global", "CardRemovalEffect", m_nCardRemovalEffect);
+        m_pIniProfile->Write(Setting::CardRemovalEffect, m_nCardRemovalEffect);
     m_pHandRange.reset();
     DeleteWindowObjects();
     m_pBoardManagerPool.reset();

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <vector>
+
 namespace {
 
 using AppSettingsTest = CDataHomeFixture;
@@ -174,6 +179,149 @@ TEST_F(AppSettingsTest, LookAndBannerIgnoreStoredValues)
     settings.ReadGlobalSettings(profile, 1, 1, 1);
     EXPECT_EQ(settings.m_nUsePETheme, 1);
     EXPECT_EQ(settings.m_nUseBanner, 0);
+}
+
+// A value other than the default that the declaration accepts.
+int OtherValue(const IntSetting& setting)
+{
+    return setting.nDefault < setting.nMax ? setting.nDefault + 1 : setting.nDefault - 1;
+}
+
+TEST_F(AppSettingsTest, EveryDeclaredSettingStartsAtItsDefaultAndReadsBackWhatWasWritten)
+{
+    const CAppSettings fresh;
+    CIniProfile profile;
+    for (const CAppSettings::IntField& field : CAppSettings::IntFields()) {
+        SCOPED_TRACE(field.pSetting->pszKey);
+        EXPECT_EQ(fresh.*field.pMember, field.pSetting->nDefault);
+        ASSERT_TRUE(profile.Write(*field.pSetting, OtherValue(*field.pSetting)));
+    }
+    for (const CAppSettings::ColorField& field : CAppSettings::ColorFields()) {
+        SCOPED_TRACE(field.pSetting->pszKey);
+        EXPECT_EQ(fresh.*field.pMember, field.pSetting->crDefault);
+        ASSERT_TRUE(profile.Write(*field.pSetting, field.pSetting->crDefault ^ 0x123456));
+    }
+    // A fresh record over the written file: every member holds its written value (theme pools large
+    // enough for every index).
+    CAppSettings settings;
+    settings.ReadGlobalSettings(profile, 10, 10, 10);
+    settings.ReadEVSettings(profile);
+    for (const CAppSettings::IntField& field : CAppSettings::IntFields()) {
+        SCOPED_TRACE(field.pSetting->pszKey);
+        EXPECT_EQ(settings.*field.pMember, OtherValue(*field.pSetting));
+    }
+    for (const CAppSettings::ColorField& field : CAppSettings::ColorFields()) {
+        SCOPED_TRACE(field.pSetting->pszKey);
+        EXPECT_EQ(settings.*field.pMember, field.pSetting->crDefault ^ 0x123456);
+    }
+}
+
+TEST_F(AppSettingsTest, NoTwoSettingsOfTheRecordShareAKey)
+{
+    std::set<std::string> keys;
+    const auto add = [&](const SettingKey& setting) {
+        std::string strKey = std::string(setting.pszSection) + "/" + setting.pszKey;
+        std::transform(strKey.begin(), strKey.end(), strKey.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        EXPECT_TRUE(keys.insert(strKey).second) << strKey;
+    };
+    for (const CAppSettings::IntField& field : CAppSettings::IntFields())
+        add(*field.pSetting);
+    for (const CAppSettings::ColorField& field : CAppSettings::ColorFields())
+        add(*field.pSetting);
+}
+
+TEST_F(AppSettingsTest, StoredTextsThatAreNoValidValueGiveTheDefault)
+{
+    struct Case
+    {
+        const IntSetting* pSetting;
+        const char* pszStored;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {&Setting::OnlyShorthanded, "yes", 1},   // no number
+        {&Setting::OnlyShorthanded, "", 1},      // empty
+        {&Setting::OnlyShorthanded, " -", 1},    // a sign alone
+        {&Setting::EVIterations, " 250 k", 250}, // the leading number counts
+        {&Setting::EVIterations, "+40", 40},     // with its sign
+        {&Setting::TextDrawingMethod, "3", 1},   // methods are 0-2
+        {&Setting::TextDrawingMethod, "-1", 1},  // below the range
+        {&Setting::ShowCombos, "3", 3},          // the last of 0-3
+        {&Setting::DrawingMethod, "2", 2},       // the last of 0-2
+        {&Setting::EvaluationStreet, "9", 2},    // streets are 0-2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pSetting->pszKey) + "=" + c.pszStored);
+        CIniProfile profile;
+        ASSERT_TRUE(profile.WriteString(c.pSetting->pszSection, c.pSetting->pszKey, c.pszStored));
+        EXPECT_EQ(profile.Read(*c.pSetting), c.nExpected);
+        CAppSettings settings;
+        if (int* pMember = settings.Find(*c.pSetting)) {
+            settings.ReadGlobalSettings(profile, 1, 1, 1);
+            settings.ReadEVSettings(profile);
+            EXPECT_EQ(*pMember, c.nExpected);
+        }
+    }
+}
+
+TEST_F(AppSettingsTest, AChangeTellsEachListenerOnceWithItsDeclaration)
+{
+    CAppSettings settings;
+    std::vector<const SettingKey*> told;
+    CSettingsSubscription subscription =
+        settings.Subscribe([&](const SettingKey& changed) { told.push_back(&changed); });
+
+    settings.Change(Setting::CardRemovalEffect, 1);
+    EXPECT_EQ(settings.m_nCardRemovalEffect, 1);
+    settings.Change(Setting::CardRemovalEffect, 1); // unchanged: nobody is told
+    settings.Change(Setting::TDM2Color3, 0x010203);
+    EXPECT_EQ(settings.m_crTDM2Color3, 0x010203u);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], &Setting::CardRemovalEffect);
+    EXPECT_EQ(told[1], &Setting::TDM2Color3);
+
+    // A copy takes the values, not the listeners; an assignment keeps the listeners it has.
+    CAppSettings copy(settings);
+    copy.Change(Setting::CardRemovalEffect, 0);
+    EXPECT_EQ(told.size(), 2u);
+    settings = CAppSettings();
+    EXPECT_EQ(settings.m_nCardRemovalEffect, 0);
+    settings.Change(Setting::CardRemovalEffect, 1);
+    EXPECT_EQ(told.size(), 3u);
+
+    subscription.Reset();
+    settings.Change(Setting::CardRemovalEffect, 0);
+    EXPECT_EQ(told.size(), 3u);
+}
+
+TEST_F(AppSettingsTest, AListenerThatEndsAnotherSubscriptionKeepsItFromBeingCalled)
+{
+    CAppSettings settings;
+    int nSecondCalls = 0;
+    CSettingsSubscription second;
+    CSettingsSubscription first = settings.Subscribe([&](const SettingKey&) { second.Reset(); });
+    second = settings.Subscribe([&](const SettingKey&) { ++nSecondCalls; });
+    settings.Change(Setting::UseDeadCards, 1);
+    EXPECT_EQ(nSecondCalls, 0);
+    // A subscription that outlives its record ends without harm.
+    CSettingsSubscription orphan;
+    {
+        CAppSettings gone;
+        orphan = gone.Subscribe([](const SettingKey&) {});
+    }
+    orphan.Reset();
+}
+
+TEST_F(AppSettingsTest, ChangeAndWriteStoresTheValueUnderItsKey)
+{
+    CIniProfile profile;
+    CAppSettings settings;
+    settings.ChangeAndWrite(profile, Setting::UseDeadCards, 1);
+    settings.ChangeAndWrite(profile, Setting::TDM1Color, 0x332211);
+    EXPECT_EQ(settings.m_nUseDeadCards, 1);
+    EXPECT_EQ(profile.GetInt("Global", "UseDeadCards", 0), 1);
+    EXPECT_EQ(profile.GetString("Global", "TDM1Color", ""), "17,34,51");
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "common/Formatting.h"
 
-#include "common/AppSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,15 +105,7 @@ TEST(FormattingTest, SplitWeightPrefix)
     }
 }
 
-// Sets the decimals of bracket weights for one test and restores them.
-class BracketTextTest : public testing::Test
-{
-  protected:
-    void TearDown() override { GetAppSettings().m_nDecimalsPercentages = m_nSaved; }
-    int m_nSaved = GetAppSettings().m_nDecimalsPercentages;
-};
-
-TEST_F(BracketTextTest, WeightRunsInBrackets)
+TEST(BracketTextTest, WeightRunsInBrackets)
 {
     struct Case
     {
@@ -141,8 +131,7 @@ TEST_F(BracketTextTest, WeightRunsInBrackets)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszText);
-        GetAppSettings().m_nDecimalsPercentages = c.nDecimals;
-        EXPECT_EQ(WeightedHandsToBracketText(c.pszText), c.pszExpected);
+        EXPECT_EQ(WeightedHandsToBracketText(c.pszText, c.nDecimals), c.pszExpected);
     }
 }
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         return 0;
     const std::string strText(reinterpret_cast<const char*>(pData), nSize);
     for (bool bSkipCsv : {false, true}) {
-        const PastedRangeText pasted = ConvertPastedRangeText(strText, bSkipCsv, "random");
+        const PastedRangeText pasted = ConvertPastedRangeText(strText, bSkipCsv, FormatOptions{});
         CHandRangeBase range;
         range.SetText(pasted.strText);
         FUZZ_CHECK(range.CountCombos() >= 0 && range.CountCombos() <= 1326);
@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             FUZZ_CHECK(stored.CountCombos() <= 1326);
         }
     }
-    for (const auto& convert : {&ConvertCsvRangeText, &ConvertFrequencyRangeText, &ConvertBracketRangeText}) {
+    const FormatOptions options;
+    for (const std::string& strConverted :
+         {ConvertCsvRangeText(strText), ConvertFrequencyRangeText(strText, options),
+          ConvertBracketRangeText(strText, options)}) {
         CHandRangeBase range;
-        range.SetText(convert(strText));
+        range.SetText(strConverted);
         FUZZ_CHECK(range.GetWeightedComboCount() <= 1326.0 + 1e-6);
     }
     return 0;

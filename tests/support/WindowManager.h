@@ -3,6 +3,7 @@
 // A real window manager (openbox) on the test's X server, for what only a window manager does: minimising
 // a window and bringing it back as a task bar does. Requests go through the X server with xdotool, as a
 // task bar sends them. The manager runs while the object lives.
+#include "common/ui/WindowPlacer.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
@@ -69,7 +70,7 @@ class CWindowManager
     bool IsRunning() const { return m_bRunning; }
 
     // A framed window may be fitted into the work area once more when its frame comes: true once no shown
-    // window has moved over a round of the event loop.
+    // window waits for that and none has moved over a round of the event loop.
     static bool SettledPlaces()
     {
         const auto places = [] {
@@ -84,7 +85,9 @@ class CWindowManager
             [&] {
                 HandlePendingEvents();
                 auto now = places();
-                const bool bSame = now == before;
+                bool bSame = now == before;
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    bSame = bSame && !(pWindow->IsShown() && IsAwaitingFrame(pWindow));
                 before = std::move(now);
                 return bSame;
             },

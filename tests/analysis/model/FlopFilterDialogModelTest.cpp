@@ -15,12 +15,13 @@ using flopref::Card;
 
 constexpr FlopFilterBlock kBlocks[] = {FLOP_BLOCK_UNPAIRED, FLOP_BLOCK_PAIRED, FLOP_BLOCK_TRIPS};
 
-class CDistinctGuard
+// Settings with the distinct switch as given.
+CAppSettings DistinctSettings(int bDistinct)
 {
-  public:
-    explicit CDistinctGuard(int bDistinct) { GetAppSettings().m_nFlopFilterDistinct = bDistinct; }
-    ~CDistinctGuard() { GetAppSettings().m_nFlopFilterDistinct = 0; }
-};
+    CAppSettings settings;
+    settings.m_nFlopFilterDistinct = bDistinct;
+    return settings;
+}
 
 // The flops of the model's table, as the reference sees them.
 std::vector<std::array<Card, 3>> TableFlops(const FlopTable& table)
@@ -123,9 +124,9 @@ TEST(FlopFilterDialogModelTest, OpenedStatesShowTheBruteForceCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CDistinctGuard guard(c.bDistinct);
+        const CAppSettings settings = DistinctSettings(c.bDistinct);
         CFlopFilterDialogModel model;
-        model.Open(c.strDefinition, c.pszDead, c.pszPlayer, "", "");
+        model.Open(settings, c.strDefinition, c.pszDead, c.pszPlayer, "", "");
         const Counts counts = BruteForceCounts(c.strDefinition, model.GetTable(), c.known);
         for (int o = 0; o < 38; ++o)
             EXPECT_EQ(model.GetOptionValue(o), counts.anOption[o]) << "option " << o;
@@ -161,7 +162,7 @@ TEST(FlopFilterDialogModelTest, OpenedStatesShowTheBruteForceCounts)
 TEST(FlopFilterDialogModelTest, DefaultCountsAndTotalsLine)
 {
     CFlopFilterDialogModel model;
-    model.Open("", "", "", "", "");
+    model.Open(CAppSettings{}, "", "", "", "", "");
     EXPECT_EQ(model.GetKindValue(FLOP_BLOCK_UNPAIRED), 18304); // 52 x 48 x 44 / 6
     EXPECT_EQ(model.GetKindValue(FLOP_BLOCK_PAIRED), 3744);    // 13 ranks x 6 pairs x 48 kickers
     EXPECT_EQ(model.GetKindValue(FLOP_BLOCK_TRIPS), 52);
@@ -203,7 +204,7 @@ TEST(FlopFilterDialogModelTest, DefaultCountsAndTotalsLine)
 TEST(FlopFilterDialogModelTest, SwitchesRecountAgainstTheirTables)
 {
     CFlopFilterDialogModel model;
-    model.Open("", "", "AhKd", "", "");
+    model.Open(CAppSettings{}, "", "", "AhKd", "", "");
     EXPECT_EQ(model.GetSelectedCount(), 19600);
     model.SetDistinct(true);
     EXPECT_EQ(model.GetSelectedCount(), 1755); // the distinct table ignores known cards
@@ -222,7 +223,7 @@ TEST(FlopFilterDialogModelTest, SwitchesRecountAgainstTheirTables)
 TEST(FlopFilterDialogModelTest, RowRuleAndDragPainting)
 {
     CFlopFilterDialogModel model;
-    model.Open("", "", "", "", "");
+    model.Open(CAppSettings{}, "", "", "", "", "");
     // Deselect the top row's A and paint Q to 2 off in one drag: only K stays on the top row.
     model.PressRankButton(FLOP_BLOCK_UNPAIRED, 0, 0);
     EXPECT_TRUE(model.IsDragging());
@@ -262,7 +263,7 @@ TEST(FlopFilterDialogModelTest, RowRuleAndDragPainting)
 TEST(FlopFilterDialogModelTest, GapGridRefreshButtonsAndEnabling)
 {
     CFlopFilterDialogModel model;
-    model.Open("", "", "", "", "");
+    model.Open(CAppSettings{}, "", "", "", "", "");
     for (int nButton = 5; nButton <= 12; ++nButton)
         EXPECT_FALSE(model.IsRefreshEnabled(nButton)) << nButton;
     // The label left of the first grid row: the five boxes with no gaps between middle and bottom card.
@@ -311,12 +312,12 @@ TEST(FlopFilterDialogModelTest, ResultHoldsTheSelectedFlopsOfTheShownTable)
 {
     for (int bDistinct = 0; bDistinct < 2; ++bDistinct) {
         SCOPED_TRACE(bDistinct);
-        CDistinctGuard guard(bDistinct);
+        const CAppSettings settings = DistinctSettings(bDistinct);
         CFlopFilterDialogModel model;
         std::string strMonotone(148, '1');
         strMonotone[1] = strMonotone[2] = '0';    // rainbow and two-tone off
         strMonotone[78] = strMonotone[124] = '0'; // no paired flops, no trips
-        model.Open(strMonotone, "", "Ah", "", "");
+        model.Open(settings, strMonotone, "", "Ah", "", "");
         FlopFilterResult result;
         model.FillResult(result);
         // Monotone flops: 4 x C(13, 3) in the full table (less those with Ah: C(12, 2)); 286 distinct.
@@ -343,7 +344,7 @@ TEST(FlopFilterDialogModelTest, StoredFiltersSaveDeleteAndChoose)
     pool.GetAt(0)->m_bUserDefined = 0;
     pool.GetAt(1)->m_bUserDefined = 0;
     CFlopFilterDialogModel model;
-    model.Open("", "", "", "", "");
+    model.Open(CAppSettings{}, "", "", "", "", "");
     model.SetFilterIndex(pool, 1);
     EXPECT_EQ(model.GetSaveProposal(pool), "copy of Everything");
 
@@ -378,7 +379,7 @@ TEST(FlopFilterDialogModelTest, StoredFiltersSaveDeleteAndChoose)
 TEST(FlopFilterDialogModelTest, FlopListPagesAndProgress)
 {
     CFlopFilterDialogModel model;
-    model.Open("", "", "", "", "");
+    model.Open(CAppSettings{}, "", "", "", "", "");
     int nListed = 0;
     std::vector<int> reports;
     const std::string strList = model.BuildFlopList(FLOP_TEXT_PLAIN, 22100, nListed, [&](int n) {

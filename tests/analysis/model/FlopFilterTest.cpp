@@ -1,7 +1,6 @@
 #include "analysis/model/FlopFilter.h"
 
 #include "analysis/model/FlopFilterPoolEntry.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "tests/analysis/model/FlopReference.h"
@@ -24,12 +23,7 @@ std::string RandomDefinition(std::mt19937& random)
 class FlopFilterFlopsTest : public CDataHomeFixture
 {
   protected:
-    void TearDown() override
-    {
-        GetAppSettings().m_nFlopFilterDistinct = 0;
-        GetAppSettings().m_nFlopFilterWheels = 0;
-        CDataHomeFixture::TearDown();
-    }
+    CAppSettings m_settings;
 };
 
 TEST_F(FlopFilterFlopsTest, StoredDefinitionsSelectWhatTheReferenceAccepts)
@@ -69,6 +63,7 @@ TEST_F(FlopFilterFlopsTest, StoredDefinitionsSelectWhatTheReferenceAccepts)
         {"", "", "", "", {}},
         {"2c", "AhKd", "7s", "", {51, 1, 4, 30}},
     };
+    CIniProfile store;
     FlopMask result;
     for (const Case& c : cases)
         for (const Known& k : knowns)
@@ -76,14 +71,13 @@ TEST_F(FlopFilterFlopsTest, StoredDefinitionsSelectWhatTheReferenceAccepts)
                 for (int bWheels = 0; bWheels < 2; ++bWheels) {
                     SCOPED_TRACE(testing::Message() << c.pszName << " known " << k.pszPlayer << " distinct "
                                                     << bDistinct << " wheels " << bWheels);
-                    GetAppSettings().m_nFlopFilterDistinct = bDistinct;
-                    GetAppSettings().m_nFlopFilterWheels = bWheels;
+                    m_settings.m_nFlopFilterDistinct = bDistinct;
+                    m_settings.m_nFlopFilterWheels = bWheels;
                     if (c.strDefinition != "<none>") {
-                        ASSERT_TRUE(GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE",
-                                                                   c.strDefinition));
+                        ASSERT_TRUE(store.WriteString("FlopFilter", "CurrentFlopFilterMFE", c.strDefinition));
                     }
-                    GetFlopFilterFlops("CurrentFlopFilterMFE", k.pszDead, k.pszPlayer, k.pszTurn, k.pszRiver,
-                                       result);
+                    GetFlopFilterFlops(store, m_settings, "CurrentFlopFilterMFE", k.pszDead, k.pszPlayer,
+                                       k.pszTurn, k.pszRiver, result);
                     const std::string strStored = c.strDefinition == "<none>" ? "" : c.strDefinition;
                     ASSERT_EQ(result, flopref::ReferenceFilter(strStored, k.cards, bDistinct, bWheels));
                 }
@@ -91,18 +85,19 @@ TEST_F(FlopFilterFlopsTest, StoredDefinitionsSelectWhatTheReferenceAccepts)
 
 TEST_F(FlopFilterFlopsTest, NamedCounts)
 {
+    CIniProfile store;
     FlopMask result;
     // Nothing stored: every flop that avoids the known cards; 50 cards left give C(50, 3).
-    GetFlopFilterFlops("CurrentFlopFilter", "", "AhKd", "", "", result);
+    GetFlopFilterFlops(store, m_settings, "CurrentFlopFilter", "", "AhKd", "", "", result);
     EXPECT_EQ(CountMarkedFlops(result), 19600);
-    GetAppSettings().m_nFlopFilterDistinct = 1;
-    GetFlopFilterFlops("CurrentFlopFilter", "", "AhKd", "", "", result);
+    m_settings.m_nFlopFilterDistinct = 1;
+    GetFlopFilterFlops(store, m_settings, "CurrentFlopFilter", "", "AhKd", "", "", result);
     EXPECT_EQ(CountMarkedFlops(result), kDistinctFlopCount);
     EXPECT_TRUE(std::all_of(result.begin() + kDistinctFlopCount, result.end(), [](int n) { return n == 0; }));
     // Keys are looked up in section "FlopFilter" only.
-    ASSERT_TRUE(GetSettingsStore().WriteString("Global", "CurrentFlopFilterMFRR", std::string(148, '0')));
-    GetAppSettings().m_nFlopFilterDistinct = 0;
-    GetFlopFilterFlops("CurrentFlopFilterMFRR", "", "", "", "", result);
+    ASSERT_TRUE(store.WriteString("Global", "CurrentFlopFilterMFRR", std::string(148, '0')));
+    m_settings.m_nFlopFilterDistinct = 0;
+    GetFlopFilterFlops(store, m_settings, "CurrentFlopFilterMFRR", "", "", "", "", result);
     EXPECT_EQ(CountMarkedFlops(result), kFlopCount);
 }
 

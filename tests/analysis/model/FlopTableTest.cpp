@@ -51,25 +51,6 @@ int FullIndex(const char* a, const char* b, const char* c)
     return static_cast<int>(std::find(flops.begin(), flops.end(), cards) - flops.begin());
 }
 
-class CFlopContextGuard
-{
-  public:
-    CFlopContextGuard(int bDistinct, int bWheels)
-        : m_nDistinct(GetAppSettings().m_nFlopFilterDistinct), m_nWheels(GetAppSettings().m_nFlopFilterWheels)
-    {
-        GetAppSettings().m_nFlopFilterDistinct = bDistinct;
-        GetAppSettings().m_nFlopFilterWheels = bWheels;
-    }
-    ~CFlopContextGuard()
-    {
-        GetAppSettings().m_nFlopFilterDistinct = m_nDistinct;
-        GetAppSettings().m_nFlopFilterWheels = m_nWheels;
-    }
-
-  private:
-    int m_nDistinct, m_nWheels;
-};
-
 TEST(FlopTableTest, FullTableHoldsEveryCardTripleInOrder)
 {
     const auto pTable = NewTable();
@@ -241,7 +222,7 @@ TEST(FlopTableTest, KnownCardsAreMarkedAndCounted)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.pszDead << "|" << c.pszPlayer << "|" << c.pszTurn << "|" << c.pszRiver);
-        SetKnownCards(*pTable, c.pszDead, c.pszPlayer, c.pszTurn, c.pszRiver);
+        SetKnownCards(*pTable, CAppSettings{}, c.pszDead, c.pszPlayer, c.pszTurn, c.pszRiver);
         std::set<int> expected;
         for (const char* psz : c.marked)
             expected.insert(CardNumber(psz));
@@ -251,13 +232,15 @@ TEST(FlopTableTest, KnownCardsAreMarkedAndCounted)
     }
 }
 
-TEST(FlopTableTest, KnownCardsTakeTheApplicationSwitches)
+TEST(FlopTableTest, KnownCardsTakeTheSettingsSwitches)
 {
     auto pTable = NewTable();
     for (int nDistinct = 0; nDistinct < 2; ++nDistinct)
         for (int nWheels = 0; nWheels < 2; ++nWheels) {
-            CFlopContextGuard guard(nDistinct, nWheels);
-            SetKnownCards(*pTable, "", "", "", "");
+            CAppSettings settings;
+            settings.m_nFlopFilterDistinct = nDistinct;
+            settings.m_nFlopFilterWheels = nWheels;
+            SetKnownCards(*pTable, settings, "", "", "", "");
             EXPECT_EQ(pTable->m_bDistinct, nDistinct);
             EXPECT_EQ(pTable->m_bWheels, nWheels);
         }

@@ -4,7 +4,6 @@
 #include "analysis/model/MultipleFlopResults.h"
 #include "analysis/model/RangeReduction.h"
 #include "analysis/model/HandStrengthConditions.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
@@ -88,16 +87,11 @@ TEST(FlopSetTableTest, ShippedSetsAreWhole)
 class FlopFilterSetTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        GetAppSettings().m_nFlopFilterDistinct = 0;
-        ASSERT_TRUE(GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
-    }
-    void TearDown() override
-    {
-        GetAppSettings().m_nFlopFilterDistinct = 0;
-        EXPECT_TRUE(GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
-    }
+    void SetUp() override { ASSERT_TRUE(m_store.WriteString("FlopFilter", "CurrentFlopFilterMFE", "")); }
+    void TearDown() override { EXPECT_TRUE(m_store.WriteString("FlopFilter", "CurrentFlopFilterMFE", "")); }
+
+    CIniProfile m_store;
+    CAppSettings m_settings;
 };
 
 TEST_F(FlopFilterSetTest, TheSetHoldsTheFlopsOfTheStoredFilter)
@@ -105,8 +99,9 @@ TEST_F(FlopFilterSetTest, TheSetHoldsTheFlopsOfTheStoredFilter)
     FlopSetTable table;
     ReadFlopSets(table, "[One]\nAhKd7c\n");
     // Nothing stored: every flop, canonical, in flop-table order.
-    EXPECT_EQ(FillFlopFilterSet(table, "CurrentFlopFilterMFE"), 22100);
-    EXPECT_EQ(GetFlopFilterSetLabel("CurrentFlopFilterMFE"), "use flop filter (22100 flops)");
+    EXPECT_EQ(FillFlopFilterSet(table, m_store, m_settings, "CurrentFlopFilterMFE"), 22100);
+    EXPECT_EQ(GetFlopFilterSetLabel(m_store, m_settings, "CurrentFlopFilterMFE"),
+              "use flop filter (22100 flops)");
     const Flops& flops = table.GetFlops(1);
     EXPECT_EQ(flops.front(), "AdAhAs");
     EXPECT_EQ(flops.back(), "2h2s2c");
@@ -117,20 +112,19 @@ TEST_F(FlopFilterSetTest, TheSetHoldsTheFlopsOfTheStoredFilter)
     filter.m_bUnpaired = filter.m_bPaired = 0;
     for (int r = 1; r < 13; ++r)
         filter.m_bTripsRanks[r] = 0;
-    ASSERT_TRUE(
-        GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
-    EXPECT_EQ(FillFlopFilterSet(table, "CurrentFlopFilterMFE"), 4);
+    ASSERT_TRUE(m_store.WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
+    EXPECT_EQ(FillFlopFilterSet(table, m_store, m_settings, "CurrentFlopFilterMFE"), 4);
     EXPECT_EQ(table.GetFlops(1), (Flops{"AdAhAs", "AdAhAc", "AdAsAc", "AhAsAc"}));
-    EXPECT_EQ(GetFlopFilterSetLabel("CurrentFlopFilterMFE"), "use flop filter (4 flops)");
+    EXPECT_EQ(GetFlopFilterSetLabel(m_store, m_settings, "CurrentFlopFilterMFE"),
+              "use flop filter (4 flops)");
     // The distinct table has one trips flop per rank.
-    GetAppSettings().m_nFlopFilterDistinct = 1;
-    EXPECT_EQ(FillFlopFilterSet(table, "CurrentFlopFilterMFE"), 1);
+    m_settings.m_nFlopFilterDistinct = 1;
+    EXPECT_EQ(FillFlopFilterSet(table, m_store, m_settings, "CurrentFlopFilterMFE"), 1);
     EXPECT_EQ(table.GetFlops(1), (Flops{"AdAhAs"}));
     // A filter that lets nothing through.
     filter.m_bTrips = 0;
-    ASSERT_TRUE(
-        GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
-    EXPECT_EQ(FillFlopFilterSet(table, "CurrentFlopFilterMFE"), 0);
+    ASSERT_TRUE(m_store.WriteString("FlopFilter", "CurrentFlopFilterMFE", filter.GetDefinitionText()));
+    EXPECT_EQ(FillFlopFilterSet(table, m_store, m_settings, "CurrentFlopFilterMFE"), 0);
     EXPECT_TRUE(table.GetFlops(1).empty());
     EXPECT_EQ(table.GetFlops(0), (Flops{"AhKd7c"}));
 }

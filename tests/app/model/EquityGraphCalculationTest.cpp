@@ -95,30 +95,35 @@ TEST_F(EquityGraphCalculationTest, EveryCombinationMatchesAnEnumerationOfEveryRu
     }
 }
 
-TEST_F(EquityGraphCalculationTest, PartsGiveTheRecordsOfOnePart)
+TEST_F(EquityGraphCalculationTest, PartsGiveTheRecordsOfOnePartInItsOrder)
 {
+    // Sorted curves keep equal equities in the order the records came: that order must not depend on
+    // which part took which combination.
     const BoardCase& c = s_aBoardCases[2];
-    EquityGraphCurves single, parts;
-    SetEquityPartCount(1);
-    ASSERT_TRUE(
-        CalculateEquityGraphTable(c.pszHero, c.pszVillain, c.pszBoard, c.pszDead, nullptr, nullptr, single));
-    SetEquityPartCount(5);
-    ASSERT_TRUE(
-        CalculateEquityGraphTable(c.pszHero, c.pszVillain, c.pszBoard, c.pszDead, nullptr, nullptr, parts));
-    for (auto* pCurves : {&single, &parts}) {
-        SortGraphRecords(pCurves->hero);
-        SortGraphRecords(pCurves->villain);
-    }
-    const auto same = [](const std::vector<GraphComboRecord>& a, const std::vector<GraphComboRecord>& b) {
-        const auto mapA = ByLabel(a), mapB = ByLabel(b);
-        ASSERT_EQ(mapA.size(), mapB.size());
-        for (const auto& [strLabel, record] : mapA) {
-            ASSERT_TRUE(mapB.count(strLabel)) << strLabel;
-            EXPECT_EQ(mapB.at(strLabel).dEquity, record.dEquity) << strLabel;
+    const auto sortedCurves = [&](int nParts) {
+        SetEquityPartCount(nParts);
+        EquityGraphCurves curves;
+        EXPECT_TRUE(CalculateEquityGraphTable(c.pszHero, c.pszVillain, c.pszBoard, c.pszDead, nullptr,
+                                              nullptr, curves));
+        SortGraphRecords(curves.hero);
+        SortGraphRecords(curves.villain);
+        return curves;
+    };
+    const auto same = [](const std::vector<GraphComboRecord>& a, const std::vector<GraphComboRecord>& b,
+                         int nParts) {
+        ASSERT_EQ(a.size(), b.size()) << nParts << " parts";
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].strLabel, b[i].strLabel) << nParts << " parts, record " << i;
+            EXPECT_EQ(a[i].dEquity, b[i].dEquity) << nParts << " parts, " << a[i].strLabel;
         }
     };
-    same(single.hero, parts.hero);
-    same(single.villain, parts.villain);
+    const EquityGraphCurves single = sortedCurves(1);
+    ASSERT_FALSE(single.hero.empty());
+    for (const int nParts : {2, 3, 7, 8}) {
+        const EquityGraphCurves parts = sortedCurves(nParts);
+        same(single.hero, parts.hero, nParts);
+        same(single.villain, parts.villain, nParts);
+    }
 }
 
 TEST_F(EquityGraphCalculationTest, RiverPairingsAreWholeWinsTiesOrLosses)

@@ -1,6 +1,5 @@
 #include "core/categories/FlopHitStatistics.h"
 
-#include "common/AppContext.h"
 #include "common/UserNotices.h"
 #include "core/categories/PreflopInfos.h"
 
@@ -224,21 +223,16 @@ TEST_F(CountRangeFlopHitsTest, NoResultWithoutTableOrCombinations)
     }
 }
 
-TEST_F(CountRangeFlopHitsTest, UsesTheApplicationTable)
+TEST_F(CountRangeFlopHitsTest, UsesTheGivenTable)
 {
-    CAppContext& context = GetAppContext();
-    CPreflopInfos* pPrevious = context.m_pPreflopInfos;
     std::vector<HandCategoryFilter> a = FiltersWithCodes({"70"});
     std::vector<HandCategoryFilter> b = FiltersWithCodes({""});
     a[0].m_bUseCondition = 1;
     double dA = 0;
     double dB = 0;
     double dEither = 0;
-    context.m_pPreflopInfos = nullptr;
-    EXPECT_EQ(CountRangeFlopHits("AhAd", "", a, b, dA, dB, dEither), 0);
-    context.m_pPreflopInfos = s_pInfos.get();
-    EXPECT_EQ(CountRangeFlopHits("AhAd", "", a, b, dA, dB, dEither), 1);
-    context.m_pPreflopInfos = pPrevious;
+    EXPECT_EQ(CountRangeFlopHits(nullptr, "AhAd", a, b, dA, dB, dEither), 0);
+    EXPECT_EQ(CountRangeFlopHits(s_pInfos.get(), "AhAd", a, b, dA, dB, dEither), 1);
     EXPECT_NEAR(dA, Percent(14080, 1), 1e-9);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/core/range/RankingTestSupport.h"
 
+#include "common/AppSettings.h"
+
 #include <filesystem>
 
 namespace {
@@ -116,6 +118,12 @@ TEST_F(CPredefinedHandRangesTest, SelectPercentRangeMarksTheClassesThatStartInTh
     EXPECT_NEAR(dJacks, 1.3575, 5e-5);
     rankings.SelectPercentRange(0, dJacks, dJacks);
     EXPECT_EQ(rankings.GetSelectionText(), "JJ");
+    // Every class marked gives the all-hands keyword of the settings handed in.
+    CAppSettings settings;
+    settings.m_strRandom = "any";
+    CPredefinedHandRanges keyed(&settings);
+    keyed.SelectPercentRange(0, 100.0, 0.0);
+    EXPECT_EQ(keyed.GetSelectionText(), "any");
     rankings.SelectPercentRange(1, 5.0, 0.0);
     EXPECT_EQ(rankings.GetCurrentRanking(), 1);
 }

@@ -2,7 +2,6 @@
 
 #include "tests/core/range/RankingTestSupport.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
 
@@ -44,12 +43,12 @@ class CRankingTokensTest : public CRankingFilesTest
 {
   protected:
     // nPredefined rankings in the program file, two user rankings (U1 turned by 50 places, U2 in the
-    // order of AllClassNames), registered as the source of range texts.
-    void Load(int nPredefined)
+    // order of AllClassNames), registered as the source of range texts; the dialog's ranking from pStore.
+    void Load(int nPredefined, const CIniProfile* pStore = nullptr)
     {
         WriteProgramFile(RankingFileText(PredefinedTestRankings(nPredefined), "P"));
         WriteUserFile(RankingFileText({ShiftedRanking(50), AllClassNames()}, "U"));
-        m_pRankings = std::make_unique<CPredefinedHandRanges>();
+        m_pRankings = std::make_unique<CPredefinedHandRanges>(nullptr, pStore);
         SetHandRankingsSource(m_pRankings.get());
     }
 
@@ -124,9 +123,8 @@ TEST_F(CRankingTokensTest, NothingAtZeroAndEverythingAtOneHundred)
 
 TEST_F(CRankingTokensTest, EmptyCodeUsesTheDialogSetting)
 {
-    Load(29);
     CIniProfile profile;
-    GetAppContext().m_pIniProfile = &profile;
+    Load(29, &profile);
     CHandRangeBase range;
     range.SetText("0.1%");
     EXPECT_EQ(m_pRankings->GetCurrentRanking(), 2); // no setting: the ranking of code "3"
@@ -137,7 +135,7 @@ TEST_F(CRankingTokensTest, EmptyCodeUsesTheDialogSetting)
     ASSERT_TRUE(profile.WriteInt("HandrangeDialog", "CurrentEquity", 500));
     range.SetText("0.1%");
     EXPECT_EQ(m_pRankings->GetCurrentRanking(), 30); // clamped to the last ranking
-    GetAppContext().m_pIniProfile = nullptr;
+    m_pRankings.reset();
     profile.WriteInt("HandrangeDialog", "CurrentEquity", 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/UserNotices.h"
+#include "common/ui/FontContainer.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/Colors.h"
 #include "controls/model/MatrixCellModel.h"
@@ -27,7 +28,7 @@ TEST(BrantelAppTest, StartedApplicationHoldsItsSharedObjects)
     EXPECT_NE(App().m_pBoardManagerPool, nullptr);
     EXPECT_GE(App().m_pColorThemePool->GetSize(), 1);
     EXPECT_NE(App().m_pFontContainer, nullptr);
-    EXPECT_EQ(GetAppContext().m_pFontContainer, App().m_pFontContainer.get());
+    EXPECT_EQ(&GetDefaultFontContainer(), App().m_pFontContainer.get());
     EXPECT_EQ(GetHandRankingsSource(), App().m_pPredefinedHandRanges.get());
     EXPECT_EQ(App().m_strRandom, "random");
     EXPECT_EQ(App().m_strTitle, "Brantel");

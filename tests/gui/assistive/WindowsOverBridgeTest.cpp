@@ -4,6 +4,7 @@
 // opens and after each page change. The hand-range window reopened on each of its pages answers Tab,
 // Escape and F1-F3 (the guards fail a test on any toolkit critical).
 #include "app/SettingsDialog.h"
+#include "common/ui/MessageBoxDialog.h"
 #include "controls/InputWithBackground.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -43,13 +45,16 @@ struct ReadObject
     }
 };
 
-// The objects of the shown window titled strTitle, the window first, as the reader script prints them.
-std::vector<ReadObject> ReadWindow(const wxString& strTitle)
+// The objects of the shown window titled strTitle, the window first, as the reader script prints them (of
+// several windows with that title the active one); pstrReply (if given) receives the script's whole reply.
+std::vector<ReadObject> ReadWindow(const wxString& strTitle, std::string* pstrReply = nullptr)
 {
     CReaderScript script(BRANTEL_ACCESSIBLE_TREE);
-    std::istringstream reply(script.AwaitReply("end"));
-    std::vector<ReadObject> aObjects;
-    bool bInside = false;
+    const std::string strReply = script.AwaitReply("end");
+    if (pstrReply)
+        *pstrReply = strReply.empty() ? script.Reply() : strReply;
+    std::istringstream reply(strReply);
+    std::vector<std::vector<ReadObject>> aWindows;
     for (std::string strLine; std::getline(reply, strLine);) {
         std::vector<std::string> aFields;
         std::istringstream line(strLine);
@@ -60,11 +65,16 @@ std::vector<ReadObject> ReadWindow(const wxString& strTitle)
         aFields.resize(5);
         ReadObject object{std::atoi(aFields[0].c_str()), aFields[1], aFields[2], aFields[3], aFields[4]};
         if (object.nDepth == 0)
-            bInside = object.strName == strTitle.utf8_string();
-        if (bInside)
-            aObjects.push_back(object);
+            aWindows.emplace_back();
+        if (!aWindows.empty())
+            aWindows.back().push_back(object);
     }
-    return aObjects;
+    std::vector<ReadObject> aFound;
+    for (std::vector<ReadObject>& aObjects : aWindows)
+        if (aObjects.front().strName == strTitle.utf8_string() &&
+            (aFound.empty() || aObjects.front().Has("active")))
+            aFound = std::move(aObjects);
+    return aFound;
 }
 
 // The roles whose objects a user acts on and tells apart by their names.
@@ -120,21 +130,61 @@ void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, cons
 {
     SCOPED_TRACE(strWhere);
     HandlePendingEvents();
-    const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle());
-    ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle();
-    std::map<std::string, int> names;
+    std::string strReply;
+    const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle(), &strReply);
+    ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle()
+                                   << "; it reads:\n"
+                                   << strReply.substr(0, 2000);
+    // The roles of the controls read by each name; the parts of a control (the entry of a combo box) are
+    // the control, and so is a spin button beside the field it steps, which reads as the field.
+    std::map<std::string, std::vector<std::string>> names;
+    std::vector<int> aControlDepths;
     bool bFocus = false;
+    const ReadObject* pFocused = nullptr;
     for (const ReadObject& object : aObjects) {
+        if (object.Has("focused"))
+            pFocused = &object;
         bFocus = bFocus || object.Has("focused");
+        while (!aControlDepths.empty() && aControlDepths.back() >= object.nDepth)
+            aControlDepths.pop_back();
         if (!object.Has("showing") || !IsNamedControlRole(object.strRole))
             continue;
-        EXPECT_FALSE(object.strName.empty()) << "a " << object.strRole << " without a name";
+        const bool bPart = !aControlDepths.empty();
+        aControlDepths.push_back(object.nDepth);
+        if (bPart)
+            continue;
+        if (object.strName.empty()) {
+            std::string strControls;
+            for (wxWindow* pControl : GetInteractiveControls(&window))
+                if (pControl->IsShownOnScreen() && GetAccessibleName(pControl).empty())
+                    strControls += "\n  " + DescribeControl(pControl);
+            ADD_FAILURE() << "a " << object.strRole << " without a name" << strControls;
+        }
         if (!object.strName.empty())
-            ++names[object.strName];
+            names[object.strName].push_back(object.strRole);
     }
-    for (const auto& [strName, nCount] : names)
-        EXPECT_EQ(nCount, 1) << "'" << strName << "' is read for " << nCount << " controls";
+    for (const auto& [strName, aRoles] : names) {
+        std::string strRoles;
+        for (const std::string& strRole : aRoles)
+            strRoles += (strRoles.empty() ? "" : ", ") + strRole;
+        const bool bSteppedField = aRoles.size() == 2 &&
+                                   std::count(aRoles.begin(), aRoles.end(), "text") == 1 &&
+                                   std::count(aRoles.begin(), aRoles.end(), "spin button") == 1;
+        if (aRoles.size() == 1 || bSteppedField)
+            continue;
+        std::string strControls;
+        for (wxWindow* pControl : GetInteractiveControls(&window))
+            if (GetAccessibleName(pControl).utf8_string() == strName)
+                strControls += "\n  " + DescribeControl(pControl);
+        ADD_FAILURE() << "'" << strName << "' is read for " << strRoles << strControls;
+    }
     EXPECT_TRUE(bFocus) << "no control has the focus";
+    // A message box reads its text (a page of text, below) and has the focus on its default button.
+    if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(&window); pBox && pBox->GetDefaultButton()) {
+        ASSERT_NE(pFocused, nullptr);
+        EXPECT_EQ(pFocused->strRole, "push button");
+        EXPECT_EQ(pFocused->strName, LabelName(pBox->GetDefaultButton()));
+    }
 
     std::vector<wxWindow*> aWindows;
     CollectWindows(&window, aWindows);
@@ -204,12 +254,19 @@ class WindowsOverBridgeTest : public CGalleryFixture, public ::testing::WithPara
     }
 };
 
-// Long (a reader's walk of every window and page over the bus): run with --gtest_also_run_disabled_tests.
-TEST_P(WindowsOverBridgeTest, DISABLED_EveryPageReadsItsControlsByTheirOwnLabels)
+// Windows a reader does not read whole yet: controls of one page with one name, unnamed controls, no focus.
+const std::set<std::string> s_stillToMend = {
+    "MainWindow",           "FlopFilter",  "RangeCalculator", "HandRange",      "MultipleFlopRangeReduction",
+    "MatrixDrawingOptions", "ColorThemes", "EquityTrainer",   "EVPreflopRange", "EVRaise",
+    "EVNewDecisionTree"};
+
+TEST_P(WindowsOverBridgeTest, EveryPageReadsItsControlsByTheirOwnLabels)
 {
+    const GalleryWindow& gallery = GetParam();
+    if (s_stillToMend.count(gallery.pszName))
+        GTEST_SKIP() << "still to mend";
     CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning());
-    const GalleryWindow& gallery = GetParam();
     const auto check = [&](wxTopLevelWindow& window) {
         WaitFor([&] { return window.IsActive(); }, 3000);
         ExpectReadable(window, gallery.pszName, "opened");

@@ -8,6 +8,7 @@
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
+#include "controls/OwnerdrawedPlayabilityButton.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
@@ -18,6 +19,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/odcombo.h>
@@ -33,11 +35,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
-// Smallest height of a drawn text that can still be read.
-constexpr int kMinTextHeight = 9;
+// Smallest height, in pixels of ink, of a drawn text's figures and capitals that can still be read.
+constexpr int kMinTextHeight = 8;
 // Pixels of a drawn text's box that may stand above or below its room (the font's leading).
 constexpr int kLeadingAllowance = 2;
 // Room a list header gives its title besides the text (the separator and the sort arrow's margin).
@@ -65,14 +68,57 @@ std::string SizeText(const wxSize& size)
     return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-// A text drawn by an owner-drawn control: where it stands and the clipping box it was drawn in.
+// A text drawn by an owner-drawn control: where it stands, the clipping box it was drawn in and the height
+// of its font's figures as drawn.
 struct DrawnText
 {
     wxString strText;
     wxRect rcText;
     bool bClipped = false;
     wxRect rcClip;
+    int nInkHeight = 0;
 };
+
+// The height in pixels of the figures and capitals of the font as they are drawn: the rows a line of them
+// inks on a white picture.
+int InkHeight(const wxFont& font)
+{
+    static std::map<wxString, int> s_heights;
+    const wxString strKey = font.GetNativeFontInfoDesc();
+    if (const auto it = s_heights.find(strKey); it != s_heights.end())
+        return it->second;
+    const wxString strSample = "0123456789HEK";
+    wxBitmap bitmap(1, 1);
+    wxSize extent;
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetFont(font);
+        extent = dc.GetTextExtent(strSample);
+    }
+    bitmap = wxBitmap(std::max(1, extent.x + 4), std::max(1, extent.y + 4), 24);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        wxGCDC dc(memory);
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(strSample, 2, 2);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    int nTop = -1, nBottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160) {
+                if (nTop < 0)
+                    nTop = y;
+                nBottom = y;
+                break;
+            }
+    const int nHeight = nTop < 0 ? 0 : nBottom - nTop + 1;
+    s_heights[strKey] = nHeight;
+    return nHeight;
+}
 
 // Draws through a graphics context on a memory DC and records every text with its extent in the font in
 // use at that moment.
@@ -111,6 +157,7 @@ class CRecordingDCImpl : public wxGCDCImpl
         text.bClipped = GetOwner()->GetClippingBox(rcClip);
         text.rcClip = wxRect(GetOwner()->LogicalToDeviceX(rcClip.x), GetOwner()->LogicalToDeviceY(rcClip.y),
                              rcClip.width, rcClip.height);
+        text.nInkHeight = InkHeight(GetOwner()->GetFont());
         m_texts.push_back(text);
     }
 
@@ -330,7 +377,10 @@ class CLayoutChecker
         if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
             dynamic_cast<CFlopRankButton*>(pWindow))
             return;
-        if (auto* pDrawn = dynamic_cast<COwnerDrawnControl*>(pWindow))
+        if (auto* pPlayability = dynamic_cast<COwnerdrawedPlayabilityButton*>(pWindow))
+            CheckDrawnTexts(pWindow,
+                            [pPlayability](wxDC& dc, const wxRect& rc) { pPlayability->Draw(dc, rc); });
+        else if (auto* pDrawn = dynamic_cast<COwnerDrawnControl*>(pWindow))
             CheckDrawnTexts(pWindow, [pDrawn](wxDC& dc, const wxRect& rc) { pDrawn->Draw(dc, rc); });
         else if (auto* pButton = dynamic_cast<COwnerDrawButton*>(pWindow))
             CheckDrawnTexts(pWindow, [pButton](wxDC& dc, const wxRect& rc) { pButton->Draw(dc, rc); });
@@ -430,8 +480,9 @@ class CLayoutChecker
             else if (text.bClipped &&
                      !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
-            if (text.rcText.height < kMinTextHeight)
-                Fault(pWindow, "draws " + strText + " too small to read");
+            if (text.nInkHeight < kMinTextHeight)
+                Fault(pWindow, "draws " + strText + " too small to read (figures " +
+                                   std::to_string(text.nInkHeight) + " pixels high)");
             for (size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[j].strText != text.strText && texts[j].rcText.Intersects(text.rcText))
                     Fault(pWindow, "draws " + strText + " over \"" + Utf8(texts[j].strText) + "\" (" +

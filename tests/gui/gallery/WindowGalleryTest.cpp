@@ -5,8 +5,11 @@
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/WindowShot.h"
 
+#include "controls/OwnerDrawnControl.h"
+
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/dc.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
 
@@ -119,6 +122,40 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     EXPECT_EQ(JoinFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
     HandlePendingEvents();
+}
+
+// A drawn label in a font of the given pixel height.
+class CDrawnLabel : public COwnerDrawnControl
+{
+  public:
+    CDrawnLabel(wxWindow* pParent, int nId, int nPixels, const wxPoint& pos)
+        : COwnerDrawnControl(pParent, nId, pos, wxSize(200, 40)), m_nPixels(nPixels)
+    {
+    }
+    void Draw(wxDC& dc, const wxRect& rc) override
+    {
+        dc.SetFont(wxFontInfo(wxSize(0, m_nPixels)).Family(wxFONTFAMILY_SWISS));
+        dc.DrawText("45.3%", rc.x + 2, rc.y + 2);
+    }
+
+  private:
+    int m_nPixels;
+};
+
+// Drawn text is measured by the height its figures take on the screen: an 8-pixel font, whose figures
+// stand about 6 pixels high, is too small; a 14-pixel one is read.
+TEST(LayoutCheckTest, FindsDrawnTextTooSmallToRead)
+{
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 200));
+    new CDrawnLabel(pDialog, 201, 8, wxPoint(10, 10));
+    new CDrawnLabel(pDialog, 202, 14, wxPoint(10, 60));
+    pDialog->Show();
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
+    const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
+    EXPECT_NE(strFaults.find("201: draws \"45.3%\""), std::string::npos) << strFaults;
+    EXPECT_EQ(strFaults.find("202"), std::string::npos) << strFaults;
+    pDialog->Destroy();
+    RunEventsFor(50);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST(TextEditBoardsDialogTest, TypedTextIsNormalisedAndAddFollowsValidity)
         {"/as", "AsKd7c/2h\n2h2d2s/As", true},
         {"as", "AsKd7c/2h\n2h2d2s/AsAs", false}, // a card twice
     };
-    CTextEditBoardsDialog dialog(nullptr);
+    CTextEditBoardsDialog dialog(nullptr, TestWindowContext());
     std::vector<wxString> aShown;
     std::vector<bool> aAdd;
     bool bStartsDisabled = true;
@@ -77,7 +77,7 @@ TEST(TextEditBoardsDialogTest, TypedTextIsNormalisedAndAddFollowsValidity)
 
 TEST(TextEditBoardsDialogTest, CancelLeavesTheOutputAndPastedTextIsNormalised)
 {
-    CTextEditBoardsDialog dialog(nullptr);
+    CTextEditBoardsDialog dialog(nullptr, TestWindowContext());
     wxString strShown;
     WhenModal(&dialog, [&] {
         Field(dialog)->SetValue("ad, kh, 2c"); // a paste arrives as one change
@@ -113,7 +113,7 @@ template <class TDialog> void ExpectLayoutFollowsResize(TDialog& dialog, const w
 TEST(TextInputDialogsTest, AResizedDialogKeepsTheFieldCornerAndTheButtonsInTheCorner)
 {
     {
-        CTextEditBoardsDialog dialog(nullptr);
+        CTextEditBoardsDialog dialog(nullptr, TestWindowContext());
         // The minimum: 450 pixels high, wider than the field's right edge.
         EXPECT_EQ(dialog.GetMinSize().y, 450);
         EXPECT_GT(dialog.GetMinSize().x, Field(dialog)->GetRect().GetRight());

@@ -7,6 +7,7 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 #include "trainers/MathematicsPages.h"
 
@@ -23,7 +24,7 @@ class MathematicsSheetTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_pSheet = new CMathematicsSheet("Brantel - Poker mathematics", nullptr, 0);
+        m_pSheet = new CMathematicsSheet("Brantel - Poker mathematics", nullptr, TestWindowContext(), 0);
         m_pSheet->Move(20, 20);
         m_pSheet->Show();
         WaitFor([&] { return m_pSheet->IsShownOnScreen(); });

@@ -197,7 +197,7 @@ const std::vector<GalleryWindow>& Gallery()
          {}},
         {"TextEdit", true, Modal<CTextEditDialog>(), {}},
         {"TextEditRange", true, ModalInContext<CTextEditRangeDialog>(), {}},
-        {"TextEditBoards", true, Modal<CTextEditBoardsDialog>(), {}},
+        {"TextEditBoards", true, ModalInContext<CTextEditBoardsDialog>(), {}},
         {"ColorWithCaption",
          true,
          [](CMainFrame& frame) {

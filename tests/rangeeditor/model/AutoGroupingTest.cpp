@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 const char* const s_entire = "22+,A2s+,K9s+,Q9s+,J9s+,T8s+,97s+,87s,76s,65s,ATo+,KTo+,QTo+,JTo";
@@ -60,7 +63,7 @@ TEST(AutoGroupingTest, SubgroupsEqualTheClassificationOfEveryCombination)
                           Case{"9s8s7d", {5, 2, 6, 2, 7, 0, -1, -1, -1, -1}, 1, 1},
                           Case{"QcQd5sTh", {2, 3, 2, 0, 9, 2, 4, 1, -1, -1}, 0, 2}}) {
         SCOPED_TRACE(c.pszBoard);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.SetEntireRangeText(s_entire);
         const std::string strBefore = model.m_range.GetGroupText(0);
         AutoGroupRange(model, &made, c.nMade, &draws, c.nDraw, c.pszBoard, true);
@@ -98,7 +101,7 @@ TEST(AutoGroupingTest, StopsAtSixteenSubgroupsAndKeepsColoursWithoutTheOption)
     }
     const CAutomaticGrouping ten(strPath);
     ASSERT_EQ(ten.m_Sections[0].m_nGroupCount, 10);
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText(s_entire);
     model.m_range.SetGroupColor(16, 0x123456);
     const GroupingThemeBlock block = AutoGroupRange(model, &ten, 0, &ten, 0, "Kh7c2d", false);
@@ -112,7 +115,7 @@ TEST(AutoGroupingTest, StopsAtSixteenSubgroupsAndKeepsColoursWithoutTheOption)
 TEST(AutoGroupingTest, NoModelAndNoBoardMakeNoHands)
 {
     const CAutomaticGrouping made(CAutomaticGrouping::MadeHands);
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText(s_entire);
     model.m_range.SetGroup(1, "AA", CRangeWithGroups::kNoColor, 0);
     ASSERT_EQ(CountNonEmptySubgroups(model.m_range), 1);

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 class EquitySelectionTest : public testing::Test
@@ -172,7 +175,7 @@ class StopAfter : public ISelectionProgress
 
 TEST_F(EquitySelectionTest, StopEndsAfterTheCurrentHandAndKeepsWhatWasEvaluated)
 {
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText("JJ+,AK");
     ASSERT_TRUE(model.SelectGroup(1));
     EquitySelectionInput input;

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 // Application settings a test changes, restored afterwards.
@@ -155,7 +158,7 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
     for (int nTrial = 0; nTrial < 40; ++nTrial) {
         SCOPED_TRACE(nTrial);
         const RandomGroupedRange r = MakeRandomGroupedRange(rng, 1 + nTrial % 16);
-        CHandRangeEditModel a;
+        CHandRangeEditModel a(kSettings);
         LoadInto(a, r);
         const int nCurrent = FirstNonEmptyGroup(a);
         if (nCurrent) {
@@ -163,7 +166,7 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
         }
         const std::string strText = a.GetGroupedRangeText(true);
 
-        CHandRangeEditModel b;
+        CHandRangeEditModel b(kSettings);
         b.LoadRangeText(strText);
         EXPECT_EQ(b.GetGroupedRangeText(true), strText);
         EXPECT_EQ(b.m_bGroupMode, nCurrent > 0);
@@ -246,7 +249,7 @@ TEST(HandRangeEditModelTest, NestedWeightsYesMultipliesAlongTheChainAndCancelCha
     for (int nTrial = 0; nTrial < 10; ++nTrial) {
         SCOPED_TRACE(nTrial);
         const RandomGroupedRange r = MakeRandomGroupedRange(rng, 2 + nTrial);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         LoadInto(model, r);
         if (!model.HasNestedWeights())
             continue;
@@ -264,7 +267,7 @@ TEST(HandRangeEditModelTest, NestedWeightsYesMultipliesAlongTheChainAndCancelCha
         EXPECT_EQ(model.GetResultRangeText(false), strBefore);
 
         nAnswer = kAnswerYes;
-        CHandRangeEditModel result;
+        CHandRangeEditModel result(kSettings);
         result.LoadRangeText(model.GetResultRangeText(true));
         for (const auto& [g, w] : r.weights) {
             for (int c = 0; c < kClassCount; ++c) {
@@ -310,7 +313,7 @@ TEST(HandRangeEditModelTest, PressPaintsThePartsClassSets)
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         const std::vector<int> painted = model.PaintCell(c.nRow, c.nColumn, c.bShift, c.bCtrl, true);
         EXPECT_EQ(std::set<int>(painted.begin(), painted.end()), ClassesOf(c.pszClasses));
         EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszClasses));
@@ -321,7 +324,7 @@ TEST(HandRangeEditModelTest, PressPaintsThePartsClassSets)
 
 TEST(HandRangeEditModelTest, DragPaintsOnceAndErasesFromThePressedCell)
 {
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     bool bConsumed = false;
     EXPECT_EQ(model.PaintCell(0, 0, false, false, true, &bConsumed).size(), 1u);
     EXPECT_TRUE(bConsumed);
@@ -370,7 +373,7 @@ TEST(HandRangeEditModelTest, SuitFilterSelectsOnlyTickedPairs)
         suits.SetAll(c.bAll);
         for (auto [row, col] : c.ticked)
             suits.m_bChecked[row][col] = true;
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.m_pSuitFilter = &suits;
         model.m_dWeight = 40;
         CHandRangeBase range;
@@ -417,7 +420,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         MakeSiblings(model);
         model.m_dWeight = c.dWeight;
         model.PaintCell(0, 1, false, false, true); // AKs
@@ -429,7 +432,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
         EXPECT_EQ(model.m_range.GetGroupRange(3).GetText(0), g3.GetText(0));
     }
     // Suit pop-up with only spade-spade: AKs gives AsKs; the complete class KK shrinks to the ticked pair.
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     MakeSiblings(model);
     model.m_range.UpdateGroupRange("KK", 0x00FF00, 2, 1, 0);
     SuitPairSet suits;
@@ -452,7 +455,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
 
 TEST(HandRangeEditModelTest, ParentListOfAChainLeavesOutTheEditedSubtreeAndEmptyGroups)
 {
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText("AA,KK,QQ,JJ");
     model.m_range.UpdateGroupRange("AA,KK,QQ", 0x0000FF, 1, 0, 0);
     model.m_range.UpdateGroupRange("AA,KK", 0x00FF00, 2, 1, 0);
@@ -504,7 +507,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nChildren);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.LoadRangeText("AA,KK,QQ");
         model.m_range.UpdateGroupRange("AA,KK,QQ", 1, 1, 0, 0);
         model.m_range.UpdateGroupRange("AA,KK", 2, 2, 1, 0);
@@ -530,7 +533,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
         EXPECT_EQ(model.m_range.GetGroupName(1), "Group 1");
         EXPECT_EQ(model.m_range.GetGroupRange(0).CountCombos(), 18);
     }
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     EXPECT_FALSE(model.RenameGroup(0, "All"));
     EXPECT_FALSE(model.RenameGroup(17, "x"));
     EXPECT_FALSE(model.DeleteGroup(0));
@@ -539,7 +542,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
 
 TEST(HandRangeEditModelTest, SnapshotsUndoAndRedo)
 {
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText("QQ+");
     model.TakeSnapshot();
     model.TakeSnapshot(); // equal text dropped
@@ -587,7 +590,7 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszText) + (c.bShift ? " shift" : "") + (c.bCtrl ? " ctrl" : ""));
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.LoadRangeText(c.pszStart);
         model.LoadRangeText(c.pszText, c.bShift, c.bCtrl);
         CHandRangeBase expected;
@@ -596,7 +599,7 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
         EXPECT_EQ(model.m_rangeFull.GetText(4), expected.GetText(4));
     }
     // "$n" picks an existing group; a plain text then leaves group mode.
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText("AA,KK$2");
     EXPECT_EQ(model.m_range.m_nCurrentGroup, 0);
     EXPECT_FALSE(model.m_bGroupMode);
@@ -641,7 +644,7 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
     for (int nTrial = 0; nTrial < 60; ++nTrial) {
         const std::string strCards = RandomCardText(rng, nTrial % 9, nTrial % 2 == 0);
         SCOPED_TRACE(strCards);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.m_strKnownCards = strCards;
         const std::array<bool, kClassCount> blocked = model.MarkBlockedCells(true);
         for (int c = 0; c < kClassCount; ++c) {
@@ -700,8 +703,11 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
+        // The groups' second ranges follow the application's switch, the texts the model's settings.
         GetAppSettings().m_nCardRemovalEffect = 1;
-        CHandRangeEditModel model;
+        CAppSettings settings;
+        settings.m_nCardRemovalEffect = 1;
+        CHandRangeEditModel model(settings);
         model.m_strKnownCards = c.pszKnown;
         model.LoadRangeText("AA,KK");
         model.m_range.UpdateGroupRange("AA", 0x00FF00, 1, 0, 0);
@@ -719,7 +725,7 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
         EXPECT_TRUE(text[1].m_bBold);
     }
     // Range-text mode 1 cuts a long text at 50 characters.
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText("AKs,AQs,AJs,ATs,A8s,A6s,A4s,A2s,K9s,K7s,K5s,K3s,Q9s,Q7s");
     model.m_bShowFullRange = 1;
     const std::string strText = JoinStyledText(model.GetStatistics());
@@ -757,7 +763,7 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.LoadRangeText("AA,AKs,KK,QQ");
         if (c.nGroup) {
             model.m_range.UpdateGroupRange("AA,50:AKs", 1, 1, 0, 0);

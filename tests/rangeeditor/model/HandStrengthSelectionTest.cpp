@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 using C = CConditionCascade;
@@ -220,7 +223,7 @@ TEST(HandStrengthSelectionTest, RowsMatchWithinTheirBounds)
 TEST(HandStrengthSelectionTest, MethodsCombineInsideTheParentForEveryMadeHandChoice)
 {
     const std::string strBoard = "Ts9h4s";
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText("22+,A2s+,K9s+,QTs+,JTs,T9s,98s,ATo+,KJo+");
     std::vector<std::pair<int, int>> walks;
     for (int nKind = 0; nKind <= C::KIND_NOTHING; ++nKind)
@@ -272,7 +275,7 @@ TEST(HandStrengthSelectionTest, MethodsCombineInsideTheParentForEveryMadeHandCho
 
 TEST(HandStrengthSelectionTest, OverwriteOnTheEntireRangeTakesEveryHandTheBoardLeaves)
 {
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText("AA");
     model.SelectByHandStrength(C(), "Kh7c2d", "9s", CHandRangeEditModel::METHOD_OVERWRITE, 0);
     EXPECT_EQ(model.m_range.GetGroupRange(0).CountCombos(), 1128); // C(48, 2): four cards are known

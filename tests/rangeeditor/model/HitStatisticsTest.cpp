@@ -1,6 +1,5 @@
 #include "rangeeditor/model/HitStatistics.h"
 
-#include "common/AppContext.h"
 #include "core/categories/PreflopInfos.h"
 #include "rangeeditor/model/ConditionTree.h"
 
@@ -28,12 +27,9 @@ TEST(HitStatisticsTest, SummaryTakesOnlyCheckedSingleCodeItems)
 {
     CPreflopInfos infos;
     ASSERT_TRUE(infos.IsLoaded());
-    CAppContext saved = GetAppContext();
-    GetAppContext().m_pPreflopInfos = &infos;
     CConditionTree tree = MakeTree();
-    const HitSummary summary =
-        ComputeHitStatistics(tree, {true, true, true, false}, "AhAd,AhAs,AhAc,AdAs,AdAc,AsAc", "", true);
-    GetAppContext() = saved;
+    const HitSummary summary = ComputeHitStatistics(tree, {true, true, true, false},
+                                                    "AhAd,AhAs,AhAc,AdAs,AdAc,AsAc", "", true, &infos);
     // Exactly a set: one of the two other aces and two other cards that do not pair, 2 x (1128 - 72) of
     // the 19,600 flops.
     EXPECT_NEAR(summary.m_dShares[0], 100.0 * 2112 / 19600, 1e-9);
@@ -50,7 +46,7 @@ TEST(HitStatisticsTest, SummaryTakesOnlyCheckedSingleCodeItems)
 TEST(HitStatisticsTest, UndeterminedLinesWithoutTheSummary)
 {
     CConditionTree tree = MakeTree();
-    const HitSummary summary = ComputeHitStatistics(tree, {}, "AhAd", "", false);
+    const HitSummary summary = ComputeHitStatistics(tree, {}, "AhAd", "", false, nullptr);
     EXPECT_EQ(summary.m_strLines[2], "Range has hit <undertermined> % a made hand or a draw");
     for (int i = 0; i < tree.GetCount(); ++i)
         EXPECT_FALSE(tree.GetItem(i).m_bChecked);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 TEST(MatrixGeometryTest, SquareOfWholeCellsPerScreenResolution)
@@ -69,7 +72,7 @@ TEST(MatrixGeometryTest, NestedWeightsTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model;
+        CHandRangeEditModel model(kSettings);
         model.LoadRangeText(c.pszEntire);
         model.m_range.UpdateGroupRange(c.pszGroup1, 1, 1, 0, 0);
         model.m_range.UpdateGroupRange(c.pszGroup2, 2, 2, 1, 0);

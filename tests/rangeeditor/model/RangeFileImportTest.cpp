@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The settings the edit models read: the defaults.
+static const CAppSettings kSettings;
+
 namespace {
 
 std::string Hr(const std::string& strUtf8, bool bBom = true)
@@ -146,7 +149,7 @@ TEST(RangeFileImportTest, PrtFoldersRangesAndColouredGroups)
     EXPECT_EQ(records[3].nParent, 2);
     // The range window reads the groups after the nameless entire range in their places (the groups
     // outside the entire range are cut to it).
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText(items[1].m_strRange);
     EXPECT_EQ(model.m_range.GetGroupText(0), "KK+");
     EXPECT_EQ(model.m_range.GetGroupText(1), "AA");
@@ -203,7 +206,7 @@ TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
         "\t\t\t<range name=\"Sub\" text=\"QQ\" colorFrom=\"0,0,0\" colorTo=\"0,0,0\" />\n";
     const std::vector<ImportedRangeItem> items = ReadPrtImport(strFile);
     ASSERT_EQ(items.size(), 1u);
-    CHandRangeEditModel model;
+    CHandRangeEditModel model(kSettings);
     model.LoadRangeText(items[0].m_strRange);
     struct Case
     {

@@ -1,31 +1,23 @@
 #include "rangetools/model/PastedRangeFormats.h"
 
-#include "common/AppSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-// Sets the context's Decimals for one test and restores it.
-class CDecimalsScope
+// The options of the default settings, with nDecimals decimals of weights.
+FormatOptions Options(int nDecimals = 0)
 {
-  public:
-    explicit CDecimalsScope(int nDecimals) : m_nSaved(GetAppSettings().m_nDecimals)
-    {
-        GetAppSettings().m_nDecimals = nDecimals;
-    }
-    ~CDecimalsScope() { GetAppSettings().m_nDecimals = m_nSaved; }
-
-  private:
-    int m_nSaved;
-};
+    FormatOptions options;
+    options.nDecimals = nDecimals;
+    return options;
+}
 
 TEST(PastedRangeFormatsTest, CsvWithHeaderConvertsWeightsToPercentAndKeepsEv)
 {
     const std::string strCsv = "Combo,Weight,EV\r\nAhKd,0.5,12.3\r\nAsKs,1,-3.5\r\n";
-    ASSERT_TRUE(IsCsvRangeText(strCsv));
+    ASSERT_TRUE(IsCsvRangeText(strCsv, Options()));
     EXPECT_EQ(ConvertCsvRangeText(strCsv), "50.000000:AhKd(12.300000), 100.000000:AsKs(-3.500000)");
 }
 
@@ -50,7 +42,7 @@ TEST(PastedRangeFormatsTest, CsvTestRefusesBadLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
-        EXPECT_EQ(IsCsvRangeText(c.pszText), c.bCsv);
+        EXPECT_EQ(IsCsvRangeText(c.pszText, Options()), c.bCsv);
     }
 }
 
@@ -67,28 +59,26 @@ TEST(PastedRangeFormatsTest, FrequencyTokens)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszItem);
-        EXPECT_EQ(IsFrequencyRangeToken(c.pszItem), c.bValid);
+        EXPECT_EQ(IsFrequencyRangeToken(c.pszItem, Options()), c.bValid);
     }
-    EXPECT_TRUE(IsFrequencyRangeText("AA,KK"));
-    EXPECT_TRUE(IsFrequencyRangeText(""));
-    EXPECT_FALSE(IsFrequencyRangeText("50:AA,KK"));
-    EXPECT_FALSE(IsFrequencyRangeText("[50]AA:0.5,KK[/50]"));
+    EXPECT_TRUE(IsFrequencyRangeText("AA,KK", Options()));
+    EXPECT_TRUE(IsFrequencyRangeText("", Options()));
+    EXPECT_FALSE(IsFrequencyRangeText("50:AA,KK", Options()));
+    EXPECT_FALSE(IsFrequencyRangeText("[50]AA:0.5,KK[/50]", Options()));
 }
 
 TEST(PastedRangeFormatsTest, FrequencyTextConvertsWithTheDecimalsSetting)
 {
-    CDecimalsScope decimals(0);
-    EXPECT_EQ(ConvertFrequencyRangeText("AKs:0.5, QQ"), "50:AKs, 100:QQ");
+    EXPECT_EQ(ConvertFrequencyRangeText("AKs:0.5, QQ", Options(0)), "50:AKs, 100:QQ");
     // 1e-1 x 100 = 10.
-    EXPECT_EQ(ConvertFrequencyRangeText("AKs:1e-1"), "10:AKs");
-    CDecimalsScope one(1);
-    // 0.333 x 100 = 33.3 with one decimal.
-    EXPECT_EQ(ConvertFrequencyRangeText("JJ:0.333"), "33.3:JJ");
+    EXPECT_EQ(ConvertFrequencyRangeText("AKs:1e-1", Options(0)), "10:AKs");
+    // 0.333 x 100 = 33.3 with one decimal, 33 with none.
+    EXPECT_EQ(ConvertFrequencyRangeText("JJ:0.333", Options(1)), "33.3:JJ");
+    EXPECT_EQ(ConvertFrequencyRangeText("JJ:0.333", Options(0)), "33:JJ");
 }
 
 TEST(PastedRangeFormatsTest, BracketTexts)
 {
-    CDecimalsScope decimals(0);
     struct Case
     {
         const char* pszText;
@@ -109,7 +99,7 @@ TEST(PastedRangeFormatsTest, BracketTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
         EXPECT_TRUE(IsBracketRangeText(c.pszText) || std::string(c.pszText) == "[0]AA,[25]KK");
-        EXPECT_EQ(ConvertBracketRangeText(c.pszText), c.pszExpected);
+        EXPECT_EQ(ConvertBracketRangeText(c.pszText, Options()), c.pszExpected);
     }
     EXPECT_FALSE(IsBracketRangeText(""));
     EXPECT_FALSE(IsBracketRangeText("[50]AA"));
@@ -143,7 +133,6 @@ TEST(PastedRangeFormatsTest, BracketTagOfOneItem)
 
 TEST(PastedRangeFormatsTest, PasteConvertsAndNormalises)
 {
-    CDecimalsScope decimals(0);
     struct Case
     {
         const char* pszClipboard;
@@ -160,7 +149,7 @@ TEST(PastedRangeFormatsTest, PasteConvertsAndNormalises)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszClipboard);
-        const PastedRangeText result = ConvertPastedRangeText(c.pszClipboard, c.bSkipCsv, "random");
+        const PastedRangeText result = ConvertPastedRangeText(c.pszClipboard, c.bSkipCsv, Options());
         EXPECT_EQ(result.strText, c.pszText);
         EXPECT_EQ(result.strStoredRange, c.pszStored);
     }

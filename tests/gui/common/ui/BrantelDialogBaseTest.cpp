@@ -1,6 +1,5 @@
 #include "common/ui/BrantelDialogBase.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/common/DataHomeFixture.h"
@@ -63,17 +62,9 @@ class BrantelDialogBaseTest : public CDataHomeFixture
     {
         CDataHomeFixture::SetUp();
         m_pProfile = std::make_unique<CIniProfile>();
-        m_pSaved = GetAppContext().m_pIniProfile;
-        GetAppContext().m_pIniProfile = m_pProfile.get();
-    }
-    void TearDown() override
-    {
-        GetAppContext().m_pIniProfile = m_pSaved;
-        CDataHomeFixture::TearDown();
     }
 
     std::unique_ptr<CIniProfile> m_pProfile;
-    CIniProfile* m_pSaved = nullptr;
 };
 
 TEST_F(BrantelDialogBaseTest, ShowingCopiesInOkCopiesOutAndRefusalKeepsItOpen)
@@ -140,7 +131,7 @@ TEST_F(BrantelDialogBaseTest, PlacementComesFromTheSectionAndGoesBackOnHide)
     {
         CFieldDialog dialog(CBrantelDialogBase::BUTTON_OK);
         dialog.m_strValue = "x";
-        dialog.SetPlacementSection("FieldDialog", true);
+        dialog.SetPlacementSection(*m_pProfile, "FieldDialog", true);
         dialog.Show();
         EXPECT_EQ(dialog.GetPosition(), wxPoint(120, 90));
         EXPECT_EQ(dialog.GetSize(), wxSize(420, 260));
@@ -156,7 +147,7 @@ TEST_F(BrantelDialogBaseTest, PlacementComesFromTheSectionAndGoesBackOnHide)
     // Destroyed while shown: written too. Without a section nothing is written.
     {
         CFieldDialog dialog(CBrantelDialogBase::BUTTON_OK);
-        dialog.SetPlacementSection("FieldDialog", false);
+        dialog.SetPlacementSection(*m_pProfile, "FieldDialog", false);
         dialog.Show();
         EXPECT_EQ(dialog.GetPosition(), wxPoint(200, 150));
         dialog.Move(210, 160);
@@ -173,7 +164,7 @@ TEST_F(BrantelDialogBaseTest, PlacementComesFromTheSectionAndGoesBackOnHide)
 TEST_F(BrantelDialogBaseTest, MissingSectionCentresOnTheParent)
 {
     CFieldDialog dialog(CBrantelDialogBase::BUTTON_OK);
-    dialog.SetPlacementSection("NeverSaved", true);
+    dialog.SetPlacementSection(*m_pProfile, "NeverSaved", true);
     dialog.Show();
     const wxRect rcScreen = wxGetClientDisplayRect();
     const wxRect rc = dialog.GetScreenRect();

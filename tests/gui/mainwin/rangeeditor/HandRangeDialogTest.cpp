@@ -244,9 +244,37 @@ TEST_F(HandRangeDialogTest, CardRemovalSwitchedElsewhereReachesOpenDialogs)
     BoardEntry().FlopBox()->SetValue(true);
     ASSERT_TRUE(WaitFor([&] { return p->m_strBoard == "KhKdKc"; }));
     EXPECT_EQ(p->m_model.m_range.GetGroupSecondRange(0).CountCombos(), 6); // display off: nothing removed
-    App().m_nCardRemovalEffect = 1;
+    wxCommandEvent toggle(wxEVT_MENU, ID_CARD_REMOVAL);
+    m_pFrame->ProcessWindowEvent(toggle);
     EXPECT_TRUE(WaitFor([&] { return p->m_model.m_range.GetGroupSecondRange(0).CountCombos() == 0; }));
     App().m_nCardRemovalEffect = 0;
+}
+
+// The switch in one range window reaches the other open one and the main window's status bar, and back.
+TEST_F(HandRangeDialogTest, CardRemovalSwitchedInOneRangeWindowReachesTheOthersAndTheStatusBar)
+{
+    App().m_nCardRemovalEffect = 0;
+    CHandRangeDialog* pKings = OpenRow(1, "KK");
+    CHandRangeDialog* pAces = OpenRow(2, "AA");
+    ASSERT_TRUE(pKings && pAces);
+    BoardEntry().Flop()->SetValue("KhKdKc");
+    BoardEntry().FlopBox()->SetValue(true);
+    ASSERT_TRUE(WaitFor([&] { return pKings->m_strBoard == "KhKdKc"; }));
+    const auto kingsLeft = [&] { return pKings->m_model.m_range.GetGroupSecondRange(0).CountCombos(); };
+    const auto statusText = [&] { return m_pFrame->GetStatusBar()->GetStatusText(1); };
+    ASSERT_EQ(kingsLeft(), 6);
+    ASSERT_EQ(statusText(), "Display card removal is OFF");
+
+    wxCommandEvent toggle(wxEVT_MENU, ID_HR_CARD_REMOVAL);
+    pAces->ProcessWindowEvent(toggle);
+    EXPECT_EQ(App().m_nCardRemovalEffect, 1);
+    EXPECT_EQ(kingsLeft(), 0); // every KK holds one of the three kings on the board
+    EXPECT_EQ(statusText(), "Display card removal is ON");
+
+    pKings->ProcessWindowEvent(toggle);
+    EXPECT_EQ(App().m_nCardRemovalEffect, 0);
+    EXPECT_EQ(kingsLeft(), 6);
+    EXPECT_EQ(statusText(), "Display card removal is OFF");
 }
 
 // "Text input": clipboard text that is not UTF-8 gets the main window's message instead of pasting

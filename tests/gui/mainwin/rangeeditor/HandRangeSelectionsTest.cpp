@@ -13,6 +13,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 
@@ -198,7 +199,7 @@ TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
     Click(p->FindWindow(IDC_HR_GO));
 
     // The model's own selection on a copy of the range.
-    CHandRangeEditModel expected;
+    CHandRangeEditModel expected(TestWindowContext().Settings());
     expected.SetEntireRangeText("22+,AK,KQs");
     ASSERT_TRUE(expected.SelectGroup(1));
     C cascade;
@@ -226,7 +227,7 @@ TEST_F(HandRangeSelectionsTest, AutomaticGroupingAsksBeforeReplacingSubgroups)
 
     boxes.QueueAnswer(IDYES);
     Click(p->FindWindow(IDC_HR_GO));
-    CHandRangeEditModel expected;
+    CHandRangeEditModel expected(TestWindowContext().Settings());
     expected.SetEntireRangeText("22+,A2s+,KTs+,ATo+");
     const CAppContext& context = GetAppContext();
     AutoGroupRange(expected, context.m_pAutomaticGrouping, 0, context.m_pAutomaticGroupingDraws,

@@ -149,6 +149,64 @@ TEST_F(ControlNamesTest, ExplicitNamesAreKept)
     EXPECT_EQ(GetAccessibleName(pField), "Evaluation time in the heat map");
 }
 
+TEST_F(ControlNamesTest, RepeatedNamesOfAPageAreToldApart)
+{
+    // Two groups each with a "Reset" button; two rows each "... from [field] to [field]"; two buttons with
+    // one text and tips of their own; two buttons alike in every way stay alike.
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    wxButton* apResets[2] = {};
+    const char* apszGroups[2] = {"Made hands", "Flush draws"};
+    for (int i = 0; i < 2; ++i) {
+        auto* pBox = new wxStaticBoxSizer(wxVERTICAL, m_pDialog, apszGroups[i]);
+        apResets[i] = new wxButton(pBox->GetStaticBox(), wxID_ANY, "Reset");
+        pBox->Add(apResets[i]);
+        pSizer->Add(pBox);
+    }
+    wxTextCtrl* apTo[2] = {};
+    const char* apszRows[2] = {"Equity from:", "Only best:"};
+    for (int i = 0; i < 2; ++i) {
+        auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+        pRow->Add(new wxStaticText(m_pDialog, wxID_ANY, apszRows[i]));
+        pRow->Add(Field(m_pDialog));
+        pRow->Add(new wxStaticText(m_pDialog, wxID_ANY, "to"));
+        apTo[i] = Field(m_pDialog);
+        pRow->Add(apTo[i]);
+        pSizer->Add(pRow);
+    }
+    wxButton* apTipped[2] = {};
+    wxButton* apAlike[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        apTipped[i] = new wxButton(m_pDialog, wxID_ANY, "...");
+        apTipped[i]->SetToolTip(i == 0 ? "Choose the hero's range" : "Choose the villain's range");
+        pSizer->Add(apTipped[i]);
+        apAlike[i] = new wxButton(m_pDialog, wxID_ANY, "Delete");
+        pSizer->Add(apAlike[i]);
+    }
+    m_pDialog->SetSizerAndFit(pSizer);
+    m_pDialog->Show();
+    ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, kEventLimit));
+    HandlePendingEvents();
+    struct Case
+    {
+        wxWindow* pControl;
+        const char* pszName;
+    };
+    const Case aCases[] = {
+        {apResets[0], "Made hands: Reset"},
+        {apResets[1], "Flush draws: Reset"},
+        {apTo[0], "Equity from: to"},
+        {apTo[1], "Only best: to"},
+        {apTipped[0], "Choose the hero's range"},
+        {apTipped[1], "Choose the villain's range"},
+        {apAlike[0], "Delete"},
+        {apAlike[1], "Delete"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(GetAccessibleName(c.pControl), c.pszName);
+    }
+}
+
 TEST_F(ControlNamesTest, APageOfTextReadsAsItsText)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);

@@ -1,0 +1,25 @@
+#include "controls/MatrixFigureFont.h"
+
+#include "common/ui/FontContainer.h"
+#include "controls/OwnerDrawButton.h"
+
+#include <wx/dc.h>
+
+const wxFont& GetFigureFont(int nIndex)
+{
+    // The narrow face at the same height keeps a small cell's figures readable.
+    if (nIndex <= 0)
+        return GetMatrixFont(4);
+    return *GetDefaultFontContainer().GetFont("Arial Narrow", -12, true);
+}
+
+int FindReadableFigureFont(wxDC& dc, const wxString& strText, const wxSize& room)
+{
+    for (int nFont = 0; nFont < kFigureFonts - 1; ++nFont) {
+        dc.SetFont(GetFigureFont(nFont));
+        const wxSize size = dc.GetTextExtent(strText);
+        if (size.x <= room.x && size.y <= room.y)
+            return nFont;
+    }
+    return kFigureFonts - 1;
+}
