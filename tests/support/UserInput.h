@@ -3,6 +3,7 @@
 // Input as a user makes it: keys and mouse clicks go through the X server (XTest), so the toolkit delivers
 // them to whichever window has the focus or lies under the pointer, with every handler of the real
 // program in between. Tests read the results back from the controls.
+#include "platform/ui/TabOrder.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
@@ -42,7 +43,9 @@ inline void HandlePendingEvents(int nMilliseconds)
     RunEventsFor(nMilliseconds);
 }
 
-// Moves the pointer to the point of the window (its centre by default) and clicks there.
+// Moves the pointer to the point of the window (its centre by default) and clicks there. The click follows
+// as soon as the program has handled what the move brought (the pointer entering the control): a program
+// that is busy (a running calculation) is never idle, and the click must reach it while it runs.
 inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoint offset = wxDefaultPosition)
 {
     const wxRect rc = pWindow->GetScreenRect();
@@ -50,7 +53,8 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
         offset = wxPoint(rc.width / 2, rc.height / 2);
     wxUIActionSimulator simulator;
     simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
-    HandlePendingEvents();
+    SyncWithDisplay();
+    wxTheApp->Yield(true);
     simulator.MouseClick(nButton);
     HandlePendingEvents();
 }
@@ -117,10 +121,53 @@ inline wxPopupWindow* WaitForShownPopup(wxWindow* pParent)
     return pShown;
 }
 
-// Clicks into the field (which gives it the focus as the mouse does), waits for the focus and puts the
-// caret at the end of its text with the End key.
+// True when a shown, enabled control below the window can take the keyboard focus.
+inline bool HasFocusableControl(wxWindow* pParent)
+{
+    for (wxWindow* pChild : pParent->GetChildren())
+        if (!pChild->IsTopLevel() && pChild->IsShown() && pChild->IsEnabled() &&
+            (pChild->AcceptsFocus() || HasFocusableControl(pChild)))
+            return true;
+    return false;
+}
+
+// True when the top-level window has the keyboard: the toolkit's own word, which holds for its native
+// dialogs (a file dialog) as well, whose focus wx does not follow.
+inline bool IsActiveWindow(wxTopLevelWindow& window)
+{
+    using IsActive = int (*)(void* pWindow);
+    static const auto s_pIsActive = FindToolkitCall<IsActive>("gtk_window_is_active");
+    return window.IsActive() || (s_pIsActive && window.GetHandle() && s_pIsActive(window.GetHandle()));
+}
+
+// Waits until the top-level window takes keys as a user finds it: on the screen, active, and a control of it
+// holding the focus (when it has one that takes it). A window manager makes a newly shown window active; on
+// a bare X server nothing does and the keys would still go to the window that had the focus, so a window
+// that is not active is raised, which gives it the focus there as the manager would.
+inline bool WaitUntilReadyForKeys(wxTopLevelWindow& window)
+{
+    if (!WaitFor([&] { return window.IsShownOnScreen(); }, kEventLimit))
+        return false;
+    HandlePendingEvents();
+    if (!IsActiveWindow(window))
+        window.Raise();
+    const bool bReady = WaitFor(
+        [&] {
+            return IsActiveWindow(window) &&
+                   (FindToolkitFocus(&window) != nullptr || !HasFocusableControl(&window));
+        },
+        kEventLimit);
+    HandlePendingEvents();
+    return bReady;
+}
+
+// Clicks into the field of a window that takes keys (which gives it the focus as the mouse does), waits for
+// the focus and puts the caret at the end of its text with the End key.
 inline bool ClickIntoField(wxWindow* pField)
 {
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pField));
+        pTop && !WaitUntilReadyForKeys(*pTop))
+        return false;
     ClickWindow(pField);
     if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, kEventLimit))
         return false;
@@ -213,12 +260,11 @@ inline wxDialog* FindModalDialog()
 }
 
 // Queues the answer to the next modal dialog (AnswerModal) for a user: fnAnswer runs once the dialog stands
-// on the screen, so that its clicks land on its controls.
+// on the screen and takes keys, so that its clicks land on its controls and its keys reach it.
 inline void AnswerModalAsUser(std::function<void(wxDialog&)> fnAnswer)
 {
     AnswerModal([fnAnswer](wxDialog& dialog) {
-        WaitFor([&] { return dialog.IsShownOnScreen(); }, kEventLimit);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitUntilReadyForKeys(dialog)) << "\"" << dialog.GetTitle() << "\" did not take the keys";
         fnAnswer(dialog);
     });
 }

@@ -282,8 +282,7 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
                                    const std::function<void(wxTopLevelWindow&)>& fnCheck)
 {
     const auto check = [&](wxTopLevelWindow& window) {
-        WaitFor([&] { return window.IsShownOnScreen(); }, kEventLimit);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitUntilReadyForKeys(window)) << gallery.pszName << " did not take the keys";
         fnCheck(window);
     };
     if (!gallery.fnOpen) {
