@@ -33,8 +33,7 @@ constexpr int kFormatCommands[5] = {ID_FF_SHOW_IMAGES, ID_FF_SHOW_TEXT, ID_FF_SH
 
 CFlopFilterPool* GetPool(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pFlopFilterPool.get() : nullptr;
+    return context.Shared().m_pFlopFilterPool.get();
 }
 
 } // namespace

@@ -58,14 +58,12 @@ constexpr int s_nTakePicture = 4188;
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 std::string AllHandsKeyword(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_strRandom : std::string("random");
+    return context.Shared().m_strRandom;
 }
 } // namespace
 

@@ -166,8 +166,7 @@ CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
                                        this, m_context.Store(), m_context.Shared().m_strWebSiteURL))
 {
     // This installation's own folder on the image server.
-    if (const CSharedObjects* pApp = &m_context.Shared())
-        m_pUpload->SetServerFolder(pApp->m_strInstallationId);
+    m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
 }
 
 CHeatmapDialog::~CHeatmapDialog()
@@ -365,10 +364,14 @@ void CHeatmapDialog::LayoutControls()
     pLeft->Add(pPlay, 0, wxEXPAND | wxBOTTOM, 4);
     const char* apszLabels[2] = {"Equity from ", "Only best"};
     CRangeSlider* apSliders[2] = {m_pSliderEquity, m_pSliderBest};
+    // The two labels share one width, wide enough for the longer in the window's font.
+    int nLabelWidth = 80;
+    for (const char* pszLabel : apszLabels)
+        nLabelWidth = std::max(nLabelWidth, GetTextExtent(pszLabel).x);
     for (size_t w = 0; w < 2; ++w) {
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
         wxStaticText* pLabel = label(apszLabels[w]);
-        pLabel->SetMinSize(wxSize(80, -1));
+        pLabel->SetMinSize(wxSize(nLabelWidth, -1));
         pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
         for (size_t k = 0; k < 2; ++k) {
             if (k == 1)
@@ -513,8 +516,7 @@ void CHeatmapDialog::FillGivenRanges()
 void CHeatmapDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
         if (pStore->IsUserdefined(i))

@@ -302,9 +302,8 @@ void CHeatmapDialog::OnEditPlayability()
 
 void CHeatmapDialog::UpdatePlayabilityResults()
 {
-    const CSharedObjects* pApp = &m_context.Shared();
-    m_calc.SetPlayability(MakeHeatmapPlayability(pApp ? pApp->m_pPlayabilities.get() : nullptr,
-                                                 m_nPlayability, m_bUsePlayability));
+    m_calc.SetPlayability(
+        MakeHeatmapPlayability(m_context.Shared().m_pPlayabilities.get(), m_nPlayability, m_bUsePlayability));
     m_table.UpdatePlayabilityResults(MakeTableSource(), *m_pModel);
     SyncCells();
     for (COwnerdrawedColoredButton* pCell : m_apCells)

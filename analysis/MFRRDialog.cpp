@@ -14,6 +14,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
+#include "platform/ui/Accessible.h"
 #include "controls/PPToolTip.h"
 #include "controls/ProgressDialog.h"
 #include "controls/XHtmlTree.h"
@@ -116,6 +117,7 @@ void CMFRRDialog::CreateControls()
     auto* pRange = new wxStaticBoxSizer(wxHORIZONTAL, this, "1. Choose players range");
     m_pParts = new COwnerdrawedCombobox(this, IDC_MFRR_RANGE_PARTS, wxDefaultPosition, wxSize(190, -1));
     m_pParts->m_bGroupItems = true;
+    SetAccessibleName(m_pParts, "Range part"); // the group's caption names the range field beside it
     pRange->Add(m_pParts, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_pRange = new CInputWithBackground(this, IDC_MFRR_RANGE);
     pRange->Add(m_pRange, 1, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 4);
@@ -238,8 +240,7 @@ void CMFRRDialog::OnRangeDialog()
     dialog.m_strRange = GetRangeText();
     dialog.m_nPlayer = kMfrrRangeSlot;
     wxString astrRanges[kMainWindowRows];
-    if (const CMainWindowLink* pMain = &m_context.MainWindow())
-        pMain->GetPlayerRanges(astrRanges, false);
+    m_context.MainWindow().GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

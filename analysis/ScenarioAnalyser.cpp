@@ -59,8 +59,7 @@ CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent, CWindowContext& context)
     m_pUpload =
         std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
     // This installation's own folder on the image server.
-    if (const CSharedObjects* pApp = &m_context.Shared())
-        m_pUpload->SetServerFolder(pApp->m_strInstallationId);
+    m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
 }
 
 CScenarioAnalyser::~CScenarioAnalyser()
@@ -349,8 +348,7 @@ int CScenarioAnalyser::SimulationCallback(void* pContext, int nFlag, const std::
         pDialog->m_nStartMs = GetTimeStamp().time_since_epoch().count();
         return 1;
     }
-    const CSharedObjects* pApp = &pDialog->m_context.Shared();
-    const int nLimit = pApp ? pApp->m_nEvaluationTime3 : 0;
+    const int nLimit = pDialog->m_context.Shared().m_nEvaluationTime3;
     const TimeStamp tStart{TimeStamp::duration(pDialog->m_nStartMs)};
     if (nLimit > 0 && GetElapsedMilliseconds(GetTimeStamp(), tStart) > nLimit * 1000)
         return 0;

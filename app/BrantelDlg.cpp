@@ -2,6 +2,7 @@
 
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainPreflopMenu.h"
 #include "common/SettingKeys.h"
 #include "controls/CommandIds.h"
 #include "app/MainBoardEntry.h"
@@ -9,6 +10,7 @@
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
 #include "app/MainResults.h"
+#include "app/MainRowWindows.h"
 #include "app/MainUndoAndRecent.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
@@ -40,7 +42,9 @@ const wxColour kBottomLineDark(0xE3, 0xE3, 0xE3);
 CBrantelDlg::CBrantelDlg()
     : m_pRows(std::make_unique<CMainPlayerRows>(*this)), m_pBoard(std::make_unique<CMainBoardEntry>(*this)),
       m_pResults(std::make_unique<CMainResults>(*this)),
-      m_pUndo(std::make_unique<CMainUndoAndRecent>(*this, *m_pRows, *m_pBoard))
+      m_pUndo(std::make_unique<CMainUndoAndRecent>(*this, *m_pRows, *m_pBoard)),
+      m_pRowWindows(std::make_unique<CMainRowWindows>(*this, *m_pRows)),
+      m_pPreflopMenu(std::make_unique<CMainPreflopMenu>(*this, *m_pRows))
 {
 }
 CBrantelDlg::~CBrantelDlg()
@@ -299,7 +303,7 @@ void CBrantelDlg::ClearAll()
     m_strResultHtml.clear();
     m_pResults->EnableCopy(false);
     ShowStartPage();
-    m_roles.Reset();
+    m_pPreflopMenu->Roles().Reset();
     m_pRows->ForgetLastTexts();
 }
 

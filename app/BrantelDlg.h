@@ -5,14 +5,12 @@
 #include "app/model/MainDialogInput.h"
 #include "app/model/MainDialogLayout.h"
 #include "app/model/MainDialogTooltips.h"
-#include "app/model/PreflopShortcuts.h"
 #include "app/model/RandomCards.h"
 #include "app/model/ResultTexts.h"
 #include "app/model/ScenarioFile.h"
 #include "common/AppSettings.h"
 
 #include <wx/panel.h>
-#include <wx/weakref.h>
 
 #include <array>
 #include <chrono>
@@ -26,23 +24,22 @@ class CEditWithBackground;
 class CInputWithBackground;
 class CMainBoardEntry;
 class CMainPlayerRows;
+class CMainPreflopMenu;
 class CMainResults;
+class CMainRowWindows;
 class CMainUndoAndRecent;
 class COwnerDrawCardButton;
 class COwnerdrawedBoldText;
 class COwnerdrawedCombobox;
 class CSpezialComboBox;
 class CMessageEvent;
-class CHandRangeDialog;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
 class wxDropFilesEvent;
-class wxIdleEvent;
 class CProgressDialog;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
-class wxMenu;
 class wxRadioButton;
 class wxStaticBitmap;
 
@@ -248,13 +245,16 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainResults> m_pResults;
     // The undo and redo steps and the rows' recent inputs (MainUndoAndRecent.h).
     std::unique_ptr<CMainUndoAndRecent> m_pUndo;
+    // The windows the row buttons open (MainRowWindows.h).
+    std::unique_ptr<CMainRowWindows> m_pRowWindows;
+    // The preflop shortcuts and the rows' roles (MainPreflopMenu.h).
+    std::unique_ptr<CMainPreflopMenu> m_pPreflopMenu;
     // The field whose context menu is open, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 
-    // ---- Board entry (the board part: CMainBoardEntry); player-row entry (BrantelDlgRows.cpp); preflop
-    // shortcuts (BrantelDlgPreflop.cpp). ----
+    // ---- Board entry (the board part: CMainBoardEntry); player-row entry (BrantelDlgRows.cpp). ----
   public:
     // What the known-card rules read of the dialog: the four board texts with their boxes, the rows'
     // texts with their active boxes.
@@ -273,46 +273,21 @@ class CBrantelDlg : public wxPanel
     // Runs the evaluation routine installed with SetEvaluateHandler, when there is one.
     void RunEvaluateHandler();
 
+    // The windows the row buttons open (MainRowWindows.h) and the preflop shortcuts with the rows' roles
+    // (MainPreflopMenu.h).
+    CMainRowWindows& RowWindows() const { return *m_pRowWindows; }
+    CMainPreflopMenu& PreflopMenu() const { return *m_pPreflopMenu; }
+
     // Player rows (rows outside 0-9 do nothing).
     void OnRandomRow(int nRow);
     void OnRandomRange(int nRow);
     void OnRandomHand(int nRow);
     void OnClearRow(int nRow);
     void OnSelectHoleCards(int nRow);
-    // "Hand range selection" of a row: opens the row's hand-range window, or reloads the open one.
-    void OnHandRangeRow(int nRow);
-    // The open hand-range window of a row; null when none is open.
-    CHandRangeDialog* GetHandRangeDialog(int nRow) const;
-    // "Equity graph" of a row: the equity graph window, modal, with the row's range first.
-    void OnEquityGraphRow(int nRow);
-    void OnHeatmapRow(int nRow);
-    void OnRangeCalculatorRow(int nRow);
-    // The row's "Scenario analyser" button: the analyser for that row, modal.
-    void OnScenarioAnalyserRow(int nRow);
-    // The row's open hand-strength distribution window, null when none is open.
-    wxWindow* GetHandStrengthDialog(int nRow) const;
-    // The board, dead and known cards a distribution window gets: flop, turn, river, used cards.
-    std::array<std::string, 4> GetHandStrengthCards(int nRow) const;
-    int CountOpenRangeDialogs() const;
-    // Sends a copy of the message to every open hand-range window, in row order.
-    void SendToRangeDialogs(const CMessageEvent& event);
-    // Repaints every open hand-range window.
-    void RefreshRangeDialogs();
     // A recent input (bStored false) or stored-range item (bStored true) chosen from the row's list: it
     // replaces the row, or with bCtrl its hands are added, with bCtrl and bShift removed.
     void TakeRowListText(int nRow, const wxString& strItem, bool bStored, bool bCtrl, bool bShift);
 
-    // Preflop shortcuts. The menu of the row's "Select preflop action" button, with its entries enabled by
-    // the roles (built for the popup; tests read it).
-    std::unique_ptr<wxMenu> CreatePreflopMenu() const;
-    void OpenPreflopMenu(int nRow);
-    // The range of a menu command (PreflopCommand) for m_roles.m_nActionRow goes into that row.
-    void ApplyPreflopShortcut(int nCommand);
-    bool IsPreflopCommandEnabled(int nCommand) const;
-
-    // The rows' roles in the hand being built (m_nActionRow, m_nLimperRow, m_nRaiserRow,
-    // m_nThreeBettorRow, m_nCapperRow).
-    PreflopRoles m_roles;
     // The generator of random cards and ranges (the C generator; tests install a fixed sequence).
     RandomSource m_random = GetCRandomSource();
     // Whether a key is held down (Ctrl, Shift) when a list item is chosen; tests replace it.
@@ -321,27 +296,13 @@ class CBrantelDlg : public wxPanel
   private:
     void BindEntryHandlers();
     void BindRowEntryHandlers();
-    void BindRangeDialogHandlers();
     void BindEVWindowHandlers();
-    void OnRangeDialogClosed(CMessageEvent& event);
-    void OnRangeDialogsIdle(wxIdleEvent& event);
-    // The open hand-range windows by row, and what they were last told.
-    std::array<CHandRangeDialog*, kPlayerRows> m_pHandRangeDialog{};
-    std::array<wxWeakRef<wxWindow>, kPlayerRows> m_pHsDialog{};
-    std::array<std::array<std::string, 4>, kPlayerRows> m_aHsDialogCards{};
-    std::array<wxString, kPlayerRows> m_strRangeDialogRows;
     void OnTakeBoardMessage(CMessageEvent& event);
     void OnRowEntryButton(wxCommandEvent& event);
-    void OnPreflopCommand(wxCommandEvent& event);
     void OnSetRangeText(CMessageEvent& event);
     // A range window's text for the row (its grouped part and stored-list choice included).
     void SetReceivedRangeText(int nRow, const wxString& strText);
     void OnHsSetRangeText(CMessageEvent& event);
-    // Hand-strength distribution windows, one per row (BrantelDlgHandStrength.cpp).
-    void BindHandStrengthHandlers();
-    void OnHandStrengthButton(int nRow);
-    void UpdateHandStrengthDialogs();
-    void OnHsDialogClosed(CMessageEvent& event);
     // ---- end of the entry block ----
 
     // ---- Evaluation, result texts, undo, recent input and control states (BrantelDlgEvaluate.cpp,

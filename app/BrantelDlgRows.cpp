@@ -6,6 +6,8 @@
 #include "app/BrantelApp.h"
 #include "app/MainDialogControls.h"
 #include "app/MainPlayerRows.h"
+#include "app/MainPreflopMenu.h"
+#include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "app/model/RowEntryRules.h"
 #include "common/Clipboard.h"
@@ -40,26 +42,11 @@ void CBrantelDlg::BindRowEntryHandlers()
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowEntryButton, this, IDC_RANDOM, IDC_CARD_SELECT + kPlayerRows - 1);
     Bind(wxEVT_BUTTON, &CBrantelDlg::OnRowEntryButton, this, IDC_PREFLOP_ACTION,
          IDC_PREFLOP_ACTION + kPlayerRows - 1);
-    Bind(wxEVT_MENU, &CBrantelDlg::OnPreflopCommand, this);
+    m_pPreflopMenu->BindHandlers();
     Bind(WM_SET_RANGE_TEXT, &CBrantelDlg::OnSetRangeText, this);
     Bind(WM_HS_SET_RANGE_TEXT, &CBrantelDlg::OnHsSetRangeText, this);
-    BindHandStrengthHandlers();
-    BindRangeDialogHandlers();
+    m_pRowWindows->BindHandlers();
     BindEVWindowHandlers();
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnEquityGraphRow(event.GetId() - IDC_EQUITY_GRAPH); },
-        IDC_EQUITY_GRAPH, IDC_EQUITY_GRAPH + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent& event) { OnHeatmapRow(event.GetId() - IDC_HEATMAP); },
-        IDC_HEATMAP, IDC_HEATMAP + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent& event) { OnRangeCalculatorRow(event.GetId() - IDC_RANGE_CALCULATOR); },
-        IDC_RANGE_CALCULATOR, IDC_RANGE_CALCULATOR + kPlayerRows - 1);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent& event) { OnScenarioAnalyserRow(event.GetId() - IDC_SCENARIO_ANALYSER); },
-        IDC_SCENARIO_ANALYSER, IDC_SCENARIO_ANALYSER + kPlayerRows - 1);
 }
 
 void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)
@@ -72,7 +59,7 @@ void CBrantelDlg::OnRowEntryButton(wxCommandEvent& event)
     else if (const int nRow = RowOf(nId, IDC_CARD_SELECT); nRow >= 0)
         OnSelectHoleCards(nRow);
     else if (const int nRow = RowOf(nId, IDC_PREFLOP_ACTION); nRow >= 0)
-        OpenPreflopMenu(nRow);
+        m_pPreflopMenu->OpenPreflopMenu(nRow);
     else
         event.Skip();
 }
@@ -100,8 +87,8 @@ void CBrantelDlg::OnRandomRow(int nRow)
         return;
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, ToWx(MainDialogRandomKeyword()), true);
-    if (m_roles.m_nLimperRow == -1)
-        m_roles.m_nLimperRow = nRow;
+    if (m_pPreflopMenu->Roles().m_nLimperRow == -1)
+        m_pPreflopMenu->Roles().m_nLimperRow = nRow;
 }
 
 void CBrantelDlg::OnRandomRange(int nRow)
@@ -112,8 +99,8 @@ void CBrantelDlg::OnRandomRange(int nRow)
     const std::string strText = BuildRandomRangeText(*pApp->m_pPredefinedHandRanges, m_random);
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, ToWx(strText), true);
-    if (m_roles.m_nLimperRow == -1)
-        m_roles.m_nLimperRow = nRow;
+    if (m_pPreflopMenu->Roles().m_nLimperRow == -1)
+        m_pPreflopMenu->Roles().m_nLimperRow = nRow;
 }
 
 void CBrantelDlg::OnRandomHand(int nRow)
@@ -127,8 +114,8 @@ void CBrantelDlg::OnRandomHand(int nRow)
     }
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, ToWx(GetCardsText(aCards, 2)), true);
-    if (m_roles.m_nLimperRow == -1)
-        m_roles.m_nLimperRow = nRow;
+    if (m_pPreflopMenu->Roles().m_nLimperRow == -1)
+        m_pPreflopMenu->Roles().m_nLimperRow = nRow;
 }
 
 void CBrantelDlg::OnClearRow(int nRow)
@@ -138,7 +125,7 @@ void CBrantelDlg::OnClearRow(int nRow)
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, wxString(), true);
     m_pRows->ClearStoredRange(nRow);
-    m_roles.GiveUp(nRow);
+    m_pPreflopMenu->Roles().GiveUp(nRow);
 }
 
 void CBrantelDlg::OnSelectHoleCards(int nRow)
@@ -169,10 +156,10 @@ void CBrantelDlg::OnSelectHoleCards(int nRow)
     strCards.Replace(" ", "");
     ResetGroupedRange(nRow);
     SetRowRangeText(nRow, strCards, true);
-    if (m_roles.m_nRaiserRow == -1)
-        m_roles.m_nRaiserRow = nRow;
-    else if (m_roles.m_nThreeBettorRow == -1)
-        m_roles.m_nThreeBettorRow = nRow;
+    if (m_pPreflopMenu->Roles().m_nRaiserRow == -1)
+        m_pPreflopMenu->Roles().m_nRaiserRow = nRow;
+    else if (m_pPreflopMenu->Roles().m_nThreeBettorRow == -1)
+        m_pPreflopMenu->Roles().m_nThreeBettorRow = nRow;
 }
 
 void CBrantelDlg::OnSetRangeText(CMessageEvent& event)
@@ -195,8 +182,8 @@ void CBrantelDlg::SetReceivedRangeText(int nRow, const wxString& strText)
             !strItem.empty())
             TakeRowListText(nRow, strItem, true, false, false);
     }
-    if (m_roles.m_nRaiserRow == -1)
-        m_roles.m_nRaiserRow = nRow;
+    if (m_pPreflopMenu->Roles().m_nRaiserRow == -1)
+        m_pPreflopMenu->Roles().m_nRaiserRow = nRow;
 }
 
 void CBrantelDlg::OnHsSetRangeText(CMessageEvent& event)

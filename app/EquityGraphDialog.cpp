@@ -27,6 +27,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -185,12 +186,15 @@ void CEquityGraphDialog::CreateControls()
     m_pHeroList->m_nListKind = 7;
     m_pVillainList->m_nListKind = 8;
     const int nRowHeight = std::max(29, 16 * wxGetDisplayPPI().y / 96);
+    const std::array<int, 3> anWidths = ListColumnWidths(*m_pHeroList);
     for (COwnerdrawedListCtrl* pList : {m_pHeroList, m_pVillainList}) {
-        pList->InsertColumn(0, "#", wxLIST_FORMAT_CENTRE, 34);
-        pList->InsertColumn(1, "Hand", wxLIST_FORMAT_CENTRE, 86);
-        pList->InsertColumn(2, "Equity", wxLIST_FORMAT_CENTRE, 60);
+        pList->InsertColumn(0, "#", wxLIST_FORMAT_CENTRE, anWidths[0]);
+        pList->InsertColumn(1, "Hand", wxLIST_FORMAT_CENTRE, anWidths[1]);
+        pList->InsertColumn(2, "Equity", wxLIST_FORMAT_CENTRE, anWidths[2]);
         pList->SetRowHeight(nRowHeight);
     }
+    m_nListWidth = std::max(kListWidth, anWidths[0] + anWidths[1] + anWidths[2] +
+                                            wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4);
 
     m_pCalculate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculate(); });
     m_pCopy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopyScreenshot(); });
@@ -214,6 +218,26 @@ void CEquityGraphDialog::CreateControls()
         });
 }
 
+std::array<int, 3> CEquityGraphDialog::ListColumnWidths(COwnerdrawedListCtrl& list)
+{
+    // The widths the lists were designed with, widened for larger text: the row number, a weighted hand
+    // ("100: " in bold left of the hand as text or as two card pictures of 21 pixels) and the equity in
+    // bold, each with its margins and room for the column title.
+    const wxFont font = list.GetFont();
+    const wxFont bold = font.Bold();
+    const auto extent = [&](const wxString& str, const wxFont& with) {
+        int nWidth = 0, nHeight = 0;
+        list.GetTextExtent(str, &nWidth, &nHeight, nullptr, nullptr, &with);
+        return nWidth;
+    };
+    const int nTitle = 8 + 4;
+    const int nWeight = 2 + extent("100:", bold) + 4;
+    const int nHand = std::max(extent(" QdQh", font) + 6, 52);
+    return {std::max({34, extent("9999", font) + 8, extent("#", font) + nTitle}),
+            std::max({86, nWeight + nHand, extent("Hand", font) + nTitle}),
+            std::max({60, extent("100.0%", bold) + 12, extent("Equity", font) + nTitle})};
+}
+
 void CEquityGraphDialog::ArrangeInitialPlaces()
 {
     // The opening places: the info line across the top, the graph below it at the left, and at the right a
@@ -223,7 +247,7 @@ void CEquityGraphDialog::ArrangeInitialPlaces()
         nButton = std::max(nButton, pButton->GetBestSize().x);
         nButtonHeight = std::max(nButtonHeight, pButton->GetBestSize().y);
     }
-    const int nColumn = std::max(2 * kListWidth + kMargin, 2 * nButton + kMargin);
+    const int nColumn = std::max(2 * m_nListWidth + kMargin, 2 * nButton + kMargin);
     const int W = std::max(kClientWidth, nColumn + 420), H = kClientHeight;
     const int xRight = W - kMargin - nColumn;
     const int nInfoHeight = 46;

@@ -88,6 +88,8 @@ class CEquityGraphDialog : public CBrantelDialogBase
     bool WriteScreenshot(const std::string& strPath);
     void CreateControls();
     void ArrangeInitialPlaces();
+    // The widths of the lists' columns (number, hand, equity) for the list's font.
+    static std::array<int, 3> ListColumnWidths(COwnerdrawedListCtrl& list);
     void RestoreOptions();
     void SaveOptions();
     void FillInfoText();
@@ -152,6 +154,7 @@ class CEquityGraphDialog : public CBrantelDialogBase
     COwnerdrawedBoldText* m_pVillainHeading = nullptr;
     COwnerdrawedListCtrl* m_pHeroList = nullptr;
     COwnerdrawedListCtrl* m_pVillainList = nullptr;
+    int m_nListWidth = 0; // each list's width with its columns whole
     std::unique_ptr<CControlArranger> m_pArranger;
     std::unique_ptr<CScreenshotUpload> m_pUpload;
     std::unique_ptr<CPPToolTip> m_pTooltip;

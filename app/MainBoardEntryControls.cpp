@@ -221,7 +221,7 @@ void CMainBoardEntry::NameControlsForReaders()
     const std::pair<wxWindow*, const char*> aNames[] = {
         {m_editFlop, "Flop"},        {m_checkFlop, "Flop"},       {m_editTurn, "Turn"},
         {m_checkTurn, "Turn"},       {m_editRiver, "River"},      {m_checkRiver, "River"},
-        {m_editDead, "Dead cards"},  {m_checkDead, "Dead cards"}, {m_checkFlopFilter, "Flop filter"},
+        {m_editDead, "Dead cards"},  {m_checkDead, "Dead cards"}, {m_checkFlopFilter, "Use flop filter"},
         {m_cardsFlop, "Flop cards"}, {m_cardsTurn, "Turn card"},  {m_cardsRiver, "River card"},
         {m_cardsDead, "Dead cards"}};
     for (const auto& [pWindow, pszName] : aNames)

@@ -7,6 +7,7 @@
 #include "app/ForbiddenProcesses.h"
 #include "app/HTMLDialogNews.h"
 #include "app/HistoryDialog.h"
+#include "app/MainRowWindows.h"
 #include "app/MainWindowStartup.h"
 #include "app/NewsChecks.h"
 #include "common/AppContext.h"
@@ -261,7 +262,7 @@ void CMainFrame::StoreRangeTree()
     // The range windows still open end with the program: their trees count as if they had closed.
     if (const CBrantelDlg* pDlg = GetMainDialog())
         for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-            if (const CHandRangeDialog* pRange = pDlg->GetHandRangeDialog(nRow))
+            if (const CHandRangeDialog* pRange = pDlg->RowWindows().GetHandRangeDialog(nRow))
                 CopyRangeTree(pRange->GetRangeTree(), m_pRangeTree);
     const CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_nSaveRangesOnlyAtEnd)

@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
+#include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/ColorThemeDialog.h"
@@ -19,7 +20,6 @@ void CMainFrame::BindColorMessages()
 {
     Bind(WM_COLOR_THEME_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
-    Bind(WM_MATRIX_OPTIONS_CHANGED, &CMainFrame::OnRelayToRangeWindows, this);
     Bind(WM_WEIGHT_COLORS_CHANGED, &CMainFrame::OnWeightColorsChanged, this);
 }
 
@@ -95,7 +95,7 @@ bool CMainFrame::OnColorCommand(int nId)
 void CMainFrame::OnRelayToRangeWindows(CMessageEvent& event)
 {
     if (CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->SendToRangeDialogs(event);
+        pDlg->RowWindows().SendToRangeDialogs(event);
 }
 
 // The weight brushes are re-created from the colours; the range windows repaint with them.
@@ -107,5 +107,5 @@ void CMainFrame::OnWeightColorsChanged(CMessageEvent& event)
         return;
     pApp->CreateWeightBrushes(pColors->data());
     if (CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->RefreshRangeDialogs();
+        pDlg->RowWindows().RefreshRangeDialogs();
 }

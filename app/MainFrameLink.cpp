@@ -3,6 +3,7 @@
 
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgIds.h"
+#include "app/MainRowWindows.h"
 #include "platform/ui/PrivateMessages.h"
 
 static_assert(kPlayerRows == kMainWindowRows);
@@ -26,7 +27,7 @@ void CMainFrame::GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bAct
 int CMainFrame::CountOpenRangeDialogs() const
 {
     const CBrantelDlg* pDlg = GetMainDialog();
-    return pDlg ? pDlg->CountOpenRangeDialogs() : 0;
+    return pDlg ? pDlg->RowWindows().CountOpenRangeDialogs() : 0;
 }
 
 void CMainFrame::EVWindowClosing(wxWindow* pEVFrame)

@@ -5,6 +5,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainDialogControls.h"
+#include "app/MainPreflopMenu.h"
 #include "app/model/RowEntryRules.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
@@ -421,8 +422,8 @@ void CMainPlayerRows::OnRangeText(wxCommandEvent& event)
         m_checkActive[r]->ProcessWindowEvent(click);
     }
     m_editRange[r]->UpdateColors();
-    if (!m_bProgramWrite && !strText.empty() && m_dlg.m_roles.m_nRaiserRow == -1)
-        m_dlg.m_roles.m_nRaiserRow = nRow;
+    if (!m_bProgramWrite && !strText.empty() && m_dlg.PreflopMenu().Roles().m_nRaiserRow == -1)
+        m_dlg.PreflopMenu().Roles().m_nRaiserRow = nRow;
     m_dlg.OnRangeFieldChanged(nRow, bUserEdit);
 }
 
@@ -453,7 +454,7 @@ void CMainPlayerRows::CheckRangeField(int nRow)
         }
     }
     if (strText.empty()) {
-        m_dlg.m_roles.GiveUp(nRow);
+        m_dlg.PreflopMenu().Roles().GiveUp(nRow);
         return;
     }
     std::string strGuarded;
@@ -485,7 +486,7 @@ void CMainPlayerRows::OnRangeKillFocus(wxFocusEvent& event)
     }
     if (strResult != strText)
         m_dlg.SetRowRangeText(nRow, strResult, false);
-    m_dlg.m_roles.m_nActionRow = nRow;
+    m_dlg.PreflopMenu().Roles().m_nActionRow = nRow;
 }
 
 void CMainPlayerRows::OnListSelect(wxCommandEvent& event)

@@ -109,7 +109,9 @@ endfunction()
 # SHARDS n the executable is registered as n tests <name>.1 ... <name>.n, each running its share of the
 # test cases (GoogleTest sharding), so that ctest -j runs a long executable in parallel parts. WRAP is a
 # command that runs the test command (e.g. in a session bus of its own). With SCREENS a GUI test is
-# registered once per screen size (<name>_<WxH>), else on a 1600x1200 screen.
+# registered once per screen size (<name>_<WxH>), else on a 1600x1200 screen. A screen given as <WxH>@<scale>
+# runs the toolkit with its text scaled by that factor (GDK_DPI_SCALE), as a user's larger text setting does,
+# registered as <name>_<WxH>_text<scale>.
 function(brantel_add_test name)
     cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS" ${ARGN})
     set(sources "")
@@ -136,7 +138,14 @@ function(brantel_add_test name)
         set(screens 1600x1200)
     endif()
     foreach(nShard RANGE 1 ${ARG_SHARDS})
-      foreach(screen IN LISTS screens)
+      foreach(screenEntry IN LISTS screens)
+        set(textScale "")
+        if(screenEntry MATCHES "^([0-9]+x[0-9]+)@([0-9.]+)$")
+            set(screen ${CMAKE_MATCH_1})
+            set(textScale ${CMAKE_MATCH_2})
+        else()
+            set(screen ${screenEntry})
+        endif()
         if(ARG_SHARDS EQUAL 1)
             set(testName ${name})
         else()
@@ -144,6 +153,9 @@ function(brantel_add_test name)
         endif()
         if(ARG_SCREENS)
             set(testName ${testName}_${screen})
+        endif()
+        if(textScale)
+            set(testName ${testName}_text${textScale})
         endif()
         if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
             # Each window test gets an X server of its own, so tests that type keys or move the focus never
@@ -168,6 +180,9 @@ function(brantel_add_test name)
             # The toolkit keeps its own settings in memory: no test writes the user's dconf database or needs
             # a session bus to reach it.
             list(APPEND environment "GSETTINGS_BACKEND=memory")
+        endif()
+        if(textScale)
+            list(APPEND environment "GDK_DPI_SCALE=${textScale}")
         endif()
         if(BRANTEL_SANITIZE)
             # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the

@@ -35,6 +35,8 @@ CCheckSK::CCheckSK(wxWindow* pParent, wxWindowID nId, const wxString& strCaption
     Bind(wxEVT_MOTION, &CCheckSK::OnMouseMove, this);
     Bind(wxEVT_ENTER_WINDOW, &CCheckSK::OnMouseMove, this);
     Bind(wxEVT_LEAVE_WINDOW, &CCheckSK::OnMouseLeave, this);
+    // Read before it is first painted: the window names its controls when it is shown.
+    UpdateAccessible();
 }
 
 void CCheckSK::RepaintNow()
@@ -125,8 +127,7 @@ void CCheckSK::UpdateAccessible()
     wxString strName = GetLabel().Strip(wxString::both);
     if (strName.empty() && GetToolTip())
         strName = GetToolTip()->GetTip();
-    if (GetAccessibleName(this) != strName)
-        SetAccessibleName(this, strName);
+    SetReadName(strName);
     wxString strState = m_bChecked ? "checked" : "not checked";
     if (!GetValueText().empty())
         strState += ", " + GetValueText();

@@ -1,6 +1,7 @@
 #include "controls/OwnerDrawnControl.h"
 
 #include "controls/GridFocus.h"
+#include "platform/ui/Accessible.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -28,7 +29,21 @@ void COwnerDrawnControl::SetLabel(const wxString& strLabel)
     if (strLabel == GetLabel())
         return;
     wxControl::SetLabel(strLabel);
+    UpdateAccessible();
     Refresh();
+}
+
+void COwnerDrawnControl::DoSetToolTip(wxToolTip* pTip)
+{
+    wxControl::DoSetToolTip(pTip);
+    UpdateAccessible();
+}
+
+void COwnerDrawnControl::SetReadName(const wxString& strName)
+{
+    const wxString strRead = GetAccessibleName(this);
+    if (strRead != strName && !strRead.EndsWith(": " + strName))
+        SetAccessibleName(this, strName);
 }
 
 wxSize COwnerDrawnControl::DoGetBestSize() const

@@ -19,7 +19,7 @@ class COwnerDrawnControl : public wxControl
     // Paints the control into rect (the client rectangle when painting the window).
     virtual void Draw(wxDC& dc, const wxRect& rect) = 0;
 
-    // Labels set with SetLabel repaint the control.
+    // Labels set with SetLabel repaint the control and change what a reader reads.
     void SetLabel(const wxString& strLabel) override;
 
     // Only keyboard stops take the focus (EnableKeyboard).
@@ -27,6 +27,11 @@ class COwnerDrawnControl : public wxControl
 
   protected:
     wxSize DoGetBestSize() const override;
+    // A tip set changes what a reader reads (a picture reads as its tip).
+    void DoSetToolTip(wxToolTip* pTip) override;
+    // Sets the name a reader reads, keeping the qualification the window's naming gave it to tell it from a
+    // like-named control of its page ("Paired flop: Rainbow").
+    void SetReadName(const wxString& strName);
 
     // Makes a press and release of the left button inside the enabled control call OnClick (the mouse
     // is captured while the button is held, so a release outside is no click).

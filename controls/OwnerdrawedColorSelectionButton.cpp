@@ -124,7 +124,7 @@ void COwnerdrawedColorSelectionButton::UpdateAccessible()
         strName = ToWx(m_pGroupedRange->GetGroupName(m_nGroup));
     if (strName.empty())
         strName = m_nGroup == 0 ? wxString("Entire range") : wxString::Format("Group %d", m_nGroup);
-    SetAccessibleName(this, strName);
+    SetReadName(strName);
 }
 
 void COwnerdrawedColorSelectionButton::OnRightDown(wxMouseEvent&)

@@ -152,7 +152,7 @@ void COwnerdrawedListBox::DrawCondition(wxDC& dc, const wxRect& rect, int nItem,
         return;
     const wxFont base = ParentFont();
     CMarkupTokenizer tokenizer;
-    tokenizer.SetText(pSource->GetDisplayText(m_bConditionDisplayFlag));
+    tokenizer.SetText(pSource->GetDisplayText(m_bConditionDisplayFlag, m_nConditionDecimals));
     std::string strRun;
     StyledTextStyle style;
     int nX = rect.x + 2;

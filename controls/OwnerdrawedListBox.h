@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "common/ui/Colors.h"
 
 #include <wx/bitmap.h>
@@ -32,6 +33,8 @@ class COwnerdrawedListBox : public wxVListBox
 
     int m_nMode = 0;
     bool m_bConditionDisplayFlag = true;
+    // The decimals of a condition's share below 100 % in mode 1.
+    int m_nConditionDecimals = Setting::DecimalsPercentages.nDefault;
 
     // The ordinary list-box calls; indices outside the list are ignored.
     int Append(const wxString& strText, const void* pData = nullptr);

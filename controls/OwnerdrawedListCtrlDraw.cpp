@@ -459,7 +459,8 @@ void COwnerdrawedListCtrl::DrawPrefixedHand(Cell& cell, const wxString& strText,
     wxDC& dc = cell.dc;
     const wxRect& rc = cell.rc;
     const wxString strPrefix = PrefixOf(strText);
-    const wxString strHand = strText.Mid(strPrefix.size());
+    // The weight is followed by a blank ("50: QdQh"): the hand's cards start after it.
+    const wxString strHand = strText.Mid(strPrefix.size()).Strip(wxString::leading);
     const int nRight = rc.GetRight() + 1;
     int nPrefixEnd = 0;
     if (bPictures && strHand.size() > 3) {

@@ -11,13 +11,14 @@
 
 namespace {
 
-// The description of a font as the font cache keys it: face, character height in pixels, weight and
-// flags.
+// The description of a font as the font cache keys it: face, cell height in pixels, weight and flags. The
+// toolkit gives a font's pixel size as its cell height (ascent and descent), so the runs take the size of
+// the base font itself.
 LogFont DescribeFont(const wxFont& font)
 {
     LogFont logFont;
     const int nPixels = font.GetPixelSize().GetHeight();
-    logFont.lfHeight = nPixels > 0 ? -nPixels : 0;
+    logFont.lfHeight = nPixels > 0 ? nPixels : 0;
     logFont.lfWeight = font.GetNumericWeight();
     logFont.lfItalic = font.GetStyle() == wxFONTSTYLE_NORMAL ? 0 : 1;
     logFont.lfUnderline = font.GetUnderlined() ? 1 : 0;

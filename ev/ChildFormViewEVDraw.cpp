@@ -52,7 +52,7 @@ void CChildFormViewEV::GetColumns(int anLeft[5], int anRight[5]) const
         // A street no node has reached yet keeps one arrow's width, so headings and board cards never
         // overlap.
         const int w = std::max(m_tree.m_pRoot ? m_tree.GetStreetWidth(m_tree.m_pRoot, s, false) : 0,
-                               CEVTreeData::GetArrowWidth(s));
+                               m_tree.GetArrowWidth(s));
         EVRect rc;
         rc.left = x;
         rc.right = x + w;

@@ -52,8 +52,7 @@ constexpr int s_nZoomTextWidth = 42;
 // The main window keeps the program's recent-file lists.
 void AddToRecentFiles(CWindowContext& context, const std::string& strPath)
 {
-    if (CMainWindowLink* pMain = &context.MainWindow())
-        pMain->AddToRecentFileList(ToWx(strPath));
+    context.MainWindow().AddToRecentFileList(ToWx(strPath));
 }
 
 std::string FolderOf(const std::string& strPath)
@@ -82,17 +81,14 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeDa
     SyncZoomSlider();
     // Until the window is first activated, the trees of the program's recent files.
     CRecentFileList trees("Recent File List", 10);
-    if (const CMainWindowLink* pMain = &m_context.MainWindow())
-        trees.FilterFrom(pMain->GetRecentFiles().m_fullList, ".bev");
+    trees.FilterFrom(m_context.MainWindow().GetRecentFiles().m_fullList, ".bev");
     RebuildRecentFileMenu(trees);
-    if (CWindowServices* pServices = &m_context.Services())
-        pServices->RestoreWindowPlacement(this, s_pszSection, true);
+    m_context.Services().RestoreWindowPlacement(this, s_pszSection, true);
     Bind(wxEVT_MENU, &CMainFrameEV::OnCommand, this);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
-            if (CMainWindowLink* pMain = &m_context.MainWindow())
-                pMain->OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
+            m_context.MainWindow().OpenRecentFile(event.GetId() - ID_FILE_MRU_FIRST);
         },
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
     Bind(wxEVT_ACTIVATE, &CMainFrameEV::OnActivate, this);
@@ -116,15 +112,13 @@ CMainFrameEV::CMainFrameEV(wxWindow* pParent, CWindowContext& context, CEVTreeDa
 
 CMainFrameEV::~CMainFrameEV()
 {
-    if (CMainWindowLink* pMain = &m_context.MainWindow())
-        pMain->EVWindowClosing(this);
+    m_context.MainWindow().EVWindowClosing(this);
 }
 
 void CMainFrameEV::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive())
-        if (CMainWindowLink* pMain = &m_context.MainWindow())
-            pMain->SetEVWindowActive(true);
+        m_context.MainWindow().SetEVWindowActive(true);
     event.Skip();
 }
 
@@ -135,8 +129,7 @@ void CMainFrameEV::RebuildRecentFileMenu(const CRecentFileList& list)
 
 bool CMainFrameEV::Destroy()
 {
-    if (CWindowServices* pServices = &m_context.Services())
-        pServices->SaveWindowPlacement(this, s_pszSection, true);
+    m_context.Services().SaveWindowPlacement(this, s_pszSection, true);
     // The hand list goes first: it reports its closing to this frame, which must still exist then.
     if (m_pHandHistoryDialog)
         m_pHandHistoryDialog->GetListWindow()->Destroy();
@@ -146,15 +139,15 @@ bool CMainFrameEV::Destroy()
 
 bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp || !pApp->m_pHandHistoryParserPoolEV)
+    CHandHistoryParserPool* pPool = m_context.Shared().m_pHandHistoryParserPoolEV.get();
+    if (!pPool)
         return false;
     HandHistoryLoadResult result;
     {
         wxBusyCursor busy;
-        result = LoadHandHistoryFile(strPath, *pApp->m_pHandHistoryParserPoolEV);
+        result = LoadHandHistoryFile(strPath, *pPool);
     }
-    pApp->m_pHandHistoryParserPoolEV->m_strFileName = strPath;
+    pPool->m_strFileName = strPath;
     if (result != HandHistoryLoadResult::Ok) {
         ShowMessageBoxEV(this, MB_OK | MB_ICONINFORMATION,
                          "The file %s holds no hand history the program reads.", strPath.c_str());
@@ -163,10 +156,7 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
     if (m_pHandHistoryDialog) {
         m_pHandHistoryDialog->UpdateList();
     } else {
-        CWindowServices* pServices = &m_context.Services();
-        m_pHandHistoryDialog = pServices ? pServices->OpenEVHandList(pApp->m_pHandHistoryParserPoolEV.get(),
-                                                                     "NewHandHistoryDialogEV", this)
-                                         : nullptr;
+        m_pHandHistoryDialog = m_context.Services().OpenEVHandList(pPool, "NewHandHistoryDialogEV", this);
         if (!m_pHandHistoryDialog)
             return false;
         m_pHandHistoryDialog->GetListWindow()->Show();
@@ -177,9 +167,8 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
 
 void CMainFrameEV::TakeHand(int nHand)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    const CHandHistoryParser* pHand =
-        pApp && pApp->m_pHandHistoryParserPoolEV ? pApp->m_pHandHistoryParserPoolEV->GetAt(nHand) : nullptr;
+    const CHandHistoryParserPool* pPool = m_context.Shared().m_pHandHistoryParserPoolEV.get();
+    const CHandHistoryParser* pHand = pPool ? pPool->GetAt(nHand) : nullptr;
     if (!pHand || !SaveModified())
         return;
     m_strFileName = "Untitled";
@@ -462,6 +451,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     // with part of it. Read into a scratch tree first, so the window keeps its own.
     {
         CEVTreeData probe(nullptr);
+        probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {

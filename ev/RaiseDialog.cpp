@@ -44,7 +44,7 @@ CRaiseDialog::CRaiseDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "rai
         }
     m_pSlider = new wxSlider(this, IDC_RAISE_SLIDER, 0, 0, 1, wxDefaultPosition, wxSize(260, -1));
     m_pEdit = new wxTextCtrl(this, IDC_RAISE_AMOUNT, "", wxDefaultPosition, wxSize(90, -1));
-    SetAccessibleName(m_pSlider, "Raise amount");
+    SetAccessibleName(m_pSlider, "Raise amount slider");
     SetAccessibleName(m_pEdit, "Raise amount");
     auto* pAmount = new wxBoxSizer(wxHORIZONTAL);
     pAmount->Add(m_pSlider, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);

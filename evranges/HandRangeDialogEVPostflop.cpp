@@ -432,6 +432,7 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     PlaceDialogAtPoint(this, m_context.Store(), m_nPosX, m_nPosY, kSection);
     m_pLongNames->SetValue(m_context.Settings().m_nEVPostflopLongNames != 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
+    m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
     m_editor.SetConditionList(m_Conditions, m_nSelectedCondition);
     ShowConditionList();
     m_pTree->LoadConditions();

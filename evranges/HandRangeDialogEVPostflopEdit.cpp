@@ -194,6 +194,7 @@ void CHandRangeDialogEVPostflop::OnShowLongNames(wxCommandEvent&)
 {
     m_context.Settings().m_nEVPostflopLongNames = m_pLongNames->GetValue() ? 1 : 0;
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
+    m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
     m_pList->Refresh();
     m_pList->Update();
 }

@@ -25,8 +25,7 @@ namespace {
 
 std::string Keyword(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_strRandom : std::string("random");
+    return context.Shared().m_strRandom;
 }
 
 } // namespace
@@ -100,13 +99,14 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
     if (pFocus != this && (!pFocus || !IsDescendant(pFocus)))
         return;
     const bool bLong = m_context.Settings().m_nEVPostflopLongNames != 0;
+    const int nDecimals = m_context.Settings().m_nDecimalsPercentages;
     if (event.m_pToolWindow == m_pList) {
         // Every line has the same height; the first visible one has a rectangle.
         const int nHeight =
             m_pList->GetCount() > 0 ? m_pList->GetItemRect(m_pList->GetVisibleBegin()).height : 0;
         const int nLine =
             GetHintedLine(event.m_ptMouse.y, nHeight, int(m_pList->GetVisibleBegin()), m_pList->GetCount());
-        event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong));
+        event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong, nDecimals));
         if (!event.m_strText.empty()) {
             // The tip opens over the hovered line.
             const wxRect rcWindow = m_pList->GetScreenRect();
@@ -118,9 +118,9 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
         const RangeTreeItemData* pData = item.IsOk() ? m_pTree->GetRangeData(item) : nullptr;
         const bool bList = pData && (pData->m_nKind == RangeTreeItemData::kPredefined ||
                                      pData->m_nKind == RangeTreeItemData::kUserRange);
-        event.m_strText =
-            bList ? ToWx(BuildConditionListHint(
-                        dynamic_cast<const CConditionsEVORList*>(m_pTree->GetConditionList(item)), bLong))
-                  : wxString();
+        event.m_strText = bList ? ToWx(BuildConditionListHint(dynamic_cast<const CConditionsEVORList*>(
+                                                                  m_pTree->GetConditionList(item)),
+                                                              bLong, nDecimals))
+                                : wxString();
     }
 }

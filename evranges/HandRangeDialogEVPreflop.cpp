@@ -171,9 +171,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pWeightSpin = new wxSpinButton(m_pWeightColumn, IDC_EVP_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize,
                                      wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
-    // The "Weight" label stands above the slider, the field and its spin below it.
-    SetAccessibleName(m_pWeightEdit, "Weight");
-    SetAccessibleName(m_pWeightSpin, "Weight");
+    // The "Weight" label stands above the slider and names it; the field below gives the same weight as a
+    // number.
+    SetAccessibleName(m_pWeightEdit, "Weight in percent");
+    SetAccessibleName(m_pWeightSpin, "Weight in percent");
     pWeight->Add(m_pWeightSpin, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
     m_pWeightColumn->SetSizer(pWeight);
 
@@ -318,9 +319,9 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     StoreRangeTree(); // the range tree of the main window
     SetRangeName(std::string());
     // The group colours and names of the grouping theme, before the range brings its own.
-    const CSharedObjects* pApp = &m_context.Shared();
-    if (const auto* pEntry = pApp && pApp->m_pColorThemePoolGrouping
-                                 ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
+    const CSharedObjects& app = m_context.Shared();
+    if (const auto* pEntry = app.m_pColorThemePoolGrouping
+                                 ? app.m_pColorThemePoolGrouping->GetEntry(app.m_nColorThemeGrouping)
                                  : nullptr) {
         CMessageEvent event(WM_GROUP_COLORS_CHANGED);
         event.m_payload = GroupingThemeOf(*pEntry);
@@ -329,7 +330,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_model.LoadRangeText(m_strRange);
     ClipEntireRange();
     m_model.TakeSnapshot();
-    m_bRandomNotChosen = m_strRange == (pApp ? pApp->m_strRandom : std::string("random"));
+    m_bRandomNotChosen = m_strRange == app.m_strRandom;
     m_nUndoAtOpen = m_model.m_undoStack.GetSize();
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
@@ -397,8 +398,7 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
     WriteInt(m_context, kOwnSection, kKeyWidth, size.x);
     WriteInt(m_context, kOwnSection, kKeyHeight, size.y);
     // The main window keeps the tree for the next range window.
-    if (const CMainWindowLink* pMain = &m_context.MainWindow())
-        CopyRangeTree(m_pTree, pMain->GetRangeTree());
+    CopyRangeTree(m_pTree, m_context.MainWindow().GetRangeTree());
 }
 // ---- range ----
 

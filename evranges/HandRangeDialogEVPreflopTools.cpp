@@ -5,6 +5,7 @@
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/Accessible.h"
 #include "controls/TreeCtrlEx.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPreflop.h"
@@ -92,6 +93,7 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTextPage(wxWindow* pParent)
         m_pMethod->Append(wxString::FromUTF8(pszMethod) +
                           wxString::FromUTF8("\u00B0\u00B0\u00B0\u00B0\u00B0"));
     m_pMethod->SetSelection(std::clamp(m_context.Store().GetInt(kSection, "Method", 0), 0, 3));
+    SetAccessibleName(m_pMethod, "Selection method"); // no label: the list would read its choice
     pGo->Add(m_pMethod, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pGo->Add(new CXPStyleButtonST(pPage, IDC_EVP_GO, "Go!", 4315, "Perform the selection"), 0,
              wxALIGN_CENTER_VERTICAL);
@@ -119,10 +121,10 @@ void CHandRangeDialogEVPreflop::OnTabChanged(wxBookCtrlEvent& event)
 
 void CHandRangeDialogEVPreflop::StoreRangeTree()
 {
-    const CMainWindowLink* pMain = &m_context.MainWindow();
+    CTreeCtrlEx* pMaster = m_context.MainWindow().GetRangeTree();
     m_pTree->Freeze();
-    if (pMain && pMain->GetRangeTree())
-        CopyRangeTree(pMain->GetRangeTree(), m_pTree);
+    if (pMaster)
+        CopyRangeTree(pMaster, m_pTree);
     else {
         m_pTree->DeleteAllItemData(m_pTree->GetFirstRootItem());
         m_pTree->DeleteAllItems();
@@ -158,8 +160,7 @@ void CHandRangeDialogEVPreflop::TakeSelectedTreeItem()
         }
         chain.push_back(facts);
     }
-    const CSharedObjects* pApp = &m_context.Shared();
-    const RangeTreePick pick = PickRangeTreeItem(chain, pApp && pApp->m_nFirstChild);
+    const RangeTreePick pick = PickRangeTreeItem(chain, m_context.Shared().m_nFirstChild != 0);
     if (!pick.bTake)
         return;
     if (!pick.bGroupMode)
@@ -222,9 +223,9 @@ void CHandRangeDialogEVPreflop::UpdateGroupTitle()
 
 void CHandRangeDialogEVPreflop::OnColorThemeChanged(CMessageEvent& event)
 {
-    const CSharedObjects* pApp = &m_context.Shared();
+    const CSharedObjects& app = m_context.Shared();
     const CColorThemePoolEntry* pEntry =
-        pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
+        app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
     if (!pEntry)
         return;
     const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam));

@@ -30,7 +30,8 @@ constexpr const char* kNoBoardText = "No board is given in the main window.\nIn 
 } // namespace
 
 CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context)
-    : wxPanel(pParent), m_context(context)
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
+      m_context(context)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
@@ -65,6 +66,9 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindo
                                     wxRE_MULTILINE | wxRE_READONLY);
     pSizer->Add(m_richGroupingInfo, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
+    SetScrollRate(0, 8);
+    // The content keeps its height and scrolls in a shorter page.
+    FitInside();
     Bind(
         wxEVT_CHECKBOX,
         [this](wxCommandEvent&) {

@@ -3,6 +3,7 @@
 #include "sharedobjects/WindowContext.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <string>
 
@@ -15,7 +16,7 @@ class wxCheckBox;
 // The selection page "automatic grouping" of the hand-range window: the board, the made-hands and draws
 // models (each with a tip listing its groups) and "Take new colors to groups"; without a board a notice
 // that the flop is needed instead. "Go!" splits the range into the models' groups.
-class CHandRangeAutoGroupingPage : public wxPanel
+class CHandRangeAutoGroupingPage : public wxScrolled<wxPanel>
 {
   public:
     CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context);

@@ -4,6 +4,7 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -34,23 +35,37 @@ struct ConditionGroup
     const char* pszCaption;
     int nReset;
     const char* pszReset;
-    int nFirst; // cascade index of the group's first list
+    const char* apszRows[3]; // what the list of each row chooses
+    int nFirst;              // cascade index of the group's first list
 };
 
 const ConditionGroup s_conditionGroups[] = {
-    {IDC_HR_MADE_HANDS_LABEL, "Made hands", IDC_HR_RESET_MADE_HANDS, "Reset made hand conditions",
+    {IDC_HR_MADE_HANDS_LABEL,
+     "Made hands",
+     IDC_HR_RESET_MADE_HANDS,
+     "Reset made hand conditions",
+     {"Made hand", "Made hand detail", "Made hand subdetail"},
      CConditionCascade::MADE_KIND},
-    {IDC_HR_FLUSH_DRAWS_LABEL, "Flush draws", IDC_HR_RESET_FLUSH_DRAWS, "Reset flush draw conditions",
+    {IDC_HR_FLUSH_DRAWS_LABEL,
+     "Flush draws",
+     IDC_HR_RESET_FLUSH_DRAWS,
+     "Reset flush draw conditions",
+     {"Flush draw", "Flush draw target", "Flush draw hole cards"},
      CConditionCascade::FLUSH_KIND},
-    {IDC_HR_STRAIGHT_DRAWS_LABEL, "Straight draws", IDC_HR_RESET_STRAIGHT_DRAWS,
-     "Reset straight draw conditions", CConditionCascade::STRAIGHT_KIND},
+    {IDC_HR_STRAIGHT_DRAWS_LABEL,
+     "Straight draws",
+     IDC_HR_RESET_STRAIGHT_DRAWS,
+     "Reset straight draw conditions",
+     {"Straight draw", "Straight draw detail", "Straight draw hole cards"},
+     CConditionCascade::STRAIGHT_KIND},
 };
 
 } // namespace
 
 CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host,
                                                    const std::string& strBoard)
-    : wxPanel(pParent), m_host(host), m_bBoard(!strBoard.empty())
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
+      m_host(host), m_bBoard(!strBoard.empty())
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     // Made hands and flush draws side by side, straight draws under them beside the board and the named
@@ -82,6 +97,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
                 new COwnerdrawedCombobox(this, CConditionCascade::kControlIds[size_t(i)], wxDefaultPosition,
                                          wxSize(bQualifier ? nQualifierWidth : nListWidth, -1));
             m_comboConditions[size_t(i)] = pCombo;
+            // No labels in the grid: each list says what it chooses, each qualifier which list it qualifies.
+            const wxString strRow = group.apszRows[(i - group.nFirst) / 2];
+            SetAccessibleName(pCombo, bQualifier ? strRow + " qualifier" : strRow);
             if (!bQualifier)
                 pCombo->SetPopupMinWidth(GetTextExtent("Two overcards without ace").x + 40);
             pGrid->Add(pCombo, 0, wxEXPAND);
@@ -119,6 +137,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     pColumns->Add(pBottom, 0, wxEXPAND);
     pSizer->Add(pColumns, 0, wxEXPAND | wxALL, 4);
     SetSizer(pSizer);
+    SetScrollRate(0, 8);
+    // The content keeps its height and scrolls in a shorter page.
+    FitInside();
     Bind(wxEVT_COMBOBOX, &CHandRangeConditionsPage::OnSelChangePredefinedCondition, this,
          IDC_HR_PREDEFINED_CONDITIONS);
     Bind(wxEVT_BUTTON, &CHandRangeConditionsPage::OnSavePredefinedCondition, this, IDC_HR_SAVE_CONDITION);

@@ -4,6 +4,7 @@
 #include "rangeeditor/model/ConditionStateStore.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <array>
 #include <string>
@@ -15,7 +16,7 @@ class COwnerdrawedCombobox;
 // The selection page "Hand strength" of the hand-range window: the condition lists of made hands, flush
 // draws and straight draws with their reset buttons, the board, and the named conditions (save, recall,
 // delete). The lists work only with a board; "Go!" selects the hands that meet the conditions.
-class CHandRangeConditionsPage : public wxPanel
+class CHandRangeConditionsPage : public wxScrolled<wxPanel>
 {
   public:
     CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host, const std::string& strBoard);

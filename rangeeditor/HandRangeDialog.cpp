@@ -20,6 +20,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangetools/MatrixDrawingOptionsDialog.h"
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
 #include "rangeeditor/HandRangeConditionsPage.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -49,6 +50,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Raised while a modeless dialog hands its range to its owner (OK, Apply): the owner's reaction to the new
@@ -71,8 +74,7 @@ constexpr const char* kCaption = "Brantel - Hand range selection";
 
 CIniProfile* Ini(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 int ReadInt(CWindowContext& context, const char* pszKey, int nDefault)
@@ -118,6 +120,8 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
     m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
         if (&changed == &Setting::CardRemovalEffect && m_bReady)
             CardRemovalToggled();
+        else if (CMatrixDrawingOptionsDialog::IsOption(changed) && m_bReady)
+            MatrixOptionsChanged();
     });
 }
 
@@ -130,9 +134,9 @@ CHandRangeDialog::~CHandRangeDialog()
     if (m_pHandStrengthPage)
         m_pHandStrengthPage->SaveTreeState();
     // The main frame keeps the tree for the next window (and writes it at the end when so set).
-    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
+    {
         wxBusyCursor wait;
-        CopyRangeTree(m_pRangeTreePage->GetTree(), pMain->GetRangeTree());
+        CopyRangeTree(m_pRangeTreePage->GetTree(), m_context.MainWindow().GetRangeTree());
     }
     if (m_bModeless && m_pNotifyWnd && !wxTheApp->IsScheduledForDestruction(m_pNotifyWnd.get())) {
         SendPrivateMessage(m_pNotifyWnd.get(), WM_RANGE_DIALOG_CLOSED, std::uintptr_t(m_nPlayer));
@@ -178,12 +182,9 @@ void CHandRangeDialog::InitHandRangeDialog()
     LoadSettings();
     m_pRangeTreePage->LoadRangeTree();
     m_pHandStrengthPage->LoadTree();
-    if (const CMainWindowLink* pMain = &m_context.MainWindow()) {
-        wxString strBoard, strDead;
-        if (pMain->GetKnownCards(strBoard, strDead)) {
-            m_strBoard = ToUtf8(strBoard);
-            m_strDeadCards = ToUtf8(strDead);
-        }
+    if (wxString strBoard, strDead; m_context.MainWindow().GetKnownCards(strBoard, strDead)) {
+        m_strBoard = ToUtf8(strBoard);
+        m_strDeadCards = ToUtf8(strDead);
     }
     UpdateCaption();
     ShowOtherRanges();
@@ -192,8 +193,8 @@ void CHandRangeDialog::InitHandRangeDialog()
     TakeSnapshot();
     m_pWeightBand->SyncPercentSlider();
     UpdateCardRemovalDisplay();
-    if (const CSharedObjects* pApp = &m_context.Shared())
-        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(pApp->m_nColorTheme));
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                       static_cast<std::uintptr_t>(m_context.Shared().m_nColorTheme));
     m_pWeightBand->SetWeight(100.0);
     m_bReady = true;
     UpdateControls();
@@ -337,6 +338,12 @@ void CHandRangeDialog::CreateControls()
 
     SetSizerAndFit(pTop);
     SetMinSize(GetSize());
+    // Once the window has its whole size, a smaller one takes height from the lower tabs first.
+    wxWindow* pRightPanel = m_tabSelection->GetParent();
+    pRightPanel->Bind(wxEVT_SIZE, [this, pRightPanel](wxSizeEvent& event) {
+        FitSelectionTabs(pRightPanel);
+        event.Skip();
+    });
 
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnOKButton, this, IDOK);
     Bind(wxEVT_BUTTON, &CHandRangeDialog::OnApply, this, IDC_HR_APPLY);
@@ -361,7 +368,6 @@ void CHandRangeDialog::CreateControls()
         pEdit->GetParent()->Bind(WM_RICHEDIT_RCLICK, &CHandRangeDialog::OnRichEditRClick, this);
     Bind(WM_GROUP_COLORS_CHANGED, &CHandRangeDialog::OnGroupColorsChanged, this);
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
-    Bind(WM_MATRIX_OPTIONS_CHANGED, &CHandRangeDialog::OnMatrixOptionsChanged, this);
 }
 
 wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
@@ -410,6 +416,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_comboMethod = new wxChoice(pPanel, IDC_HR_METHOD);
     for (const char* pszMethod : {"Add (logical or)", "Combine (logical and)", "Overwrite", "Remove"})
         m_comboMethod->Append(pszMethod);
+    SetAccessibleName(m_comboMethod, "Selection method"); // no label: the list would read its choice
     pGo->Add(m_comboMethod, 1, wxALIGN_CENTER_VERTICAL);
     auto* pGoButton = new wxButton(pPanel, IDC_HR_GO, "Go!");
     pGoButton->SetToolTip("Perform the selection");
@@ -426,7 +433,39 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     pSizer->Add(m_richInfo, 0, wxEXPAND | wxTOP, 4);
     pPanel->SetSizer(pSizer);
     pPanel->SetMinSize(wxSize(nWidth, -1));
+    // The scrolled pages ask for no height of their own: the lower tabs' whole height is the tab strip and
+    // the tallest page's content. The window opens with it.
+    int nContent = 0, nAsked = 0;
+    for (size_t nPage = 0; nPage < m_tabSelection->GetPageCount(); ++nPage) {
+        wxWindow* pPage = m_tabSelection->GetPage(nPage);
+        nAsked = std::max(nAsked, pPage->GetBestSize().y);
+        if (wxSizer* pPageSizer = pPage->GetSizer())
+            nContent = std::max(nContent, pPageSizer->GetMinSize().y);
+    }
+    m_nSelectionTabStrip = std::max(0, m_tabSelection->GetBestSize().y - nAsked);
+    m_nSelectionTabsHeight = m_nSelectionTabStrip + std::max(nAsked, nContent);
+    m_tabSelection->SetMinSize(wxSize(-1, m_nSelectionTabsHeight));
     return pPanel;
+}
+
+void CHandRangeDialog::FitSelectionTabs(wxWindow* pPanel)
+{
+    // On a short screen (or with large text) the lower tabs give up height first: the upper tabs' pages
+    // keep the room they need and the lower pages scroll, down to a few lines of them.
+    int nOthers = 0;
+    for (wxSizerItem* pItem : pPanel->GetSizer()->GetChildren())
+        if (pItem->GetWindow() != m_tabHandRange && pItem->GetWindow() != m_tabSelection && pItem->IsShown())
+            nOthers += pItem->GetMinSizeWithBorder().y;
+    nOthers += 4; // the lower tabs' gap
+    const int nUpper = m_tabHandRange->GetBestSize().y;
+    // The text input page does not scroll: it keeps its few lines whole.
+    const int nFloor =
+        std::min(m_nSelectionTabsHeight,
+                 m_nSelectionTabStrip + std::max(4 * GetCharHeight(), m_pTextInputPage->GetBestSize().y));
+    const int nHeight = std::clamp(pPanel->GetClientSize().y - nOthers - nUpper, nFloor,
+                                   std::max(nFloor, m_nSelectionTabsHeight));
+    if (m_tabSelection->GetMinSize().y != nHeight)
+        m_tabSelection->SetMinSize(wxSize(-1, nHeight));
 }
 
 void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)
@@ -545,9 +584,8 @@ void CHandRangeDialog::KnownCardsChanged()
 {
     if (s_bHandingOverRange)
         return;
-    const CMainWindowLink* pMain = &m_context.MainWindow();
     wxString strBoardText, strDeadText;
-    if (!pMain || !pMain->GetKnownCards(strBoardText, strDeadText))
+    if (!m_context.MainWindow().GetKnownCards(strBoardText, strDeadText))
         return;
     const std::string strBoard = ToUtf8(strBoardText);
     const std::string strDead = ToUtf8(strDeadText);

@@ -145,6 +145,9 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void LoadSettings();
     void SaveSettings();
     wxWindow* CreateRightPanel(wxWindow* pParent);
+    // Gives the lower tabs the height the upper tabs' pages leave in the panel, their pages scrolling
+    // when it is less than they ask for.
+    void FitSelectionTabs(wxWindow* pPanel);
     void UpdateCaption();
     void UpdateCardRemovalDisplay();
     void ShowOtherRanges();
@@ -210,7 +213,7 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     // Messages.
     void OnGroupColorsChanged(CMessageEvent& event);
     void OnColorThemeChanged(CMessageEvent& event);
-    void OnMatrixOptionsChanged(CMessageEvent& event);
+    void MatrixOptionsChanged();
 
     int AskUser(const std::string& strText, int nButtons);
 
@@ -233,6 +236,8 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     CRichEditCtrlWithBorder* m_richInfo2 = nullptr;
     wxNotebook* m_tabHandRange = nullptr;
     wxNotebook* m_tabSelection = nullptr;
+    int m_nSelectionTabsHeight = 0; // the lower tabs' height with their pages whole
+    int m_nSelectionTabStrip = 0;   // the height the lower tabs take besides their page
     wxChoice* m_comboMethod = nullptr;
     CHandRangeGroupsPage* m_pGroupsPage = nullptr;
     CHandRangeTreePage* m_pRangeTreePage = nullptr;

@@ -18,9 +18,8 @@ namespace {
 
 void WriteSetting(CWindowContext& context, const char* pszKey, int nValue)
 {
-    CSharedObjects* pApp = &context.Shared();
-    if (pApp && pApp->m_pIniProfile)
-        pApp->m_pIniProfile->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
+    if (CIniProfile* pIni = context.Shared().m_pIniProfile.get())
+        pIni->WriteInt(CHandRangeDialog::kSection, pszKey, nValue);
 }
 
 } // namespace
@@ -68,7 +67,7 @@ void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 }
 
 // The cells read the drawing options at each paint; the corner number is set here.
-void CHandRangeDialog::OnMatrixOptionsChanged(CMessageEvent&)
+void CHandRangeDialog::MatrixOptionsChanged()
 {
     UpdateCardRemovalDisplay();
 }

@@ -29,8 +29,7 @@ namespace {
 
 CPlayabilities* Playabilities(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    return context.Shared().m_pPlayabilities.get();
 }
 
 // The progress of the selection by equity: bar and "n % complete".
@@ -208,9 +207,6 @@ std::array<std::string, 10> CHandRangeDialog::CollectAnalysisRanges() const
 
 void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
 {
-    CWindowServices* pServices = &m_context.Services();
-    if (!pServices)
-        return;
     HeatmapOpening opening;
     opening.bUsePlayability = m_pEquityPage->IsPlayabilityUsed();
     std::array<std::string, 10> ranges = CollectAnalysisRanges();
@@ -233,13 +229,13 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
     opening.astrRanges = ranges;
     opening.strBoard = m_strBoard;
     HeatmapFilter filter;
-    if (!pServices->ChooseHeatmapBounds(this, opening, filter))
+    if (!m_context.Services().ChooseHeatmapBounds(this, opening, filter))
         return;
     m_pEquityPage->TakeHeatmapBounds(filter);
 }
 
 void CHandRangeDialog::OnEquityGraph(wxCommandEvent&)
 {
-    if (CWindowServices* pServices = &m_context.Services())
-        pServices->ShowEquityGraph(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards, m_nPlayer);
+    m_context.Services().ShowEquityGraph(this, CollectAnalysisRanges(), m_strBoard, m_strDeadCards,
+                                         m_nPlayer);
 }

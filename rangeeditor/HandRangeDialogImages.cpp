@@ -49,8 +49,7 @@ void CHandRangeDialog::OnUploadScreenshot()
     if (!m_pUpload) {
         m_pUpload =
             std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
-        if (const CSharedObjects* pApp = &m_context.Shared())
-            m_pUpload->SetServerFolder(pApp->m_strInstallationId);
+        m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
         Bind(WM_PROGRESS_CANCELLED, [this](CMessageEvent& event) {
             event.SetResult(0);
             m_pUpload->OnUploadWindowClosed();

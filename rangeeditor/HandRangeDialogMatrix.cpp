@@ -273,9 +273,8 @@ void CHandRangeDialog::OnRichEditRClick(CMessageEvent& event)
 void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
 {
     const auto writeOption = [this](const char* pszKey, int nValue) {
-        CSharedObjects* pApp = &m_context.Shared();
-        if (pApp && pApp->m_pIniProfile)
-            pApp->m_pIniProfile->WriteInt(kSection, pszKey, nValue);
+        if (CIniProfile* pIni = m_context.Shared().m_pIniProfile.get())
+            pIni->WriteInt(kSection, pszKey, nValue);
     };
     const std::string strPlain = ReplaceAll(m_model.GetRangeInfoText(), ", ", ",");
     switch (event.GetId()) {
@@ -329,9 +328,8 @@ void CHandRangeDialog::OnMenuCommand(wxCommandEvent& event)
     case ID_HR_COLOR_THEMES: {
         CColorThemeDialog dialog(this, m_context);
         dialog.ShowModal();
-        if (const CSharedObjects* pApp = &m_context.Shared())
-            SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
-                               static_cast<std::uintptr_t>(pApp->m_nColorTheme));
+        SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
+                           static_cast<std::uintptr_t>(m_context.Shared().m_nColorTheme));
         break;
     }
     case ID_HR_GROUPING_THEMES:

@@ -47,8 +47,7 @@ constexpr COLORREF kDarkRed = 0x0000C0;
 
 CPlayabilities* Playabilities(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    return context.Shared().m_pPlayabilities.get();
 }
 
 std::string FormatSpan(double dValue)
@@ -59,7 +58,8 @@ std::string FormatSpan(double dValue)
 } // namespace
 
 CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& host)
-    : wxPanel(pParent), m_host(host)
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
+      m_host(host)
 {
     CIniProfile& ini = m_host.Context().Store();
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -151,6 +151,9 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
     // The profile always starts switched off.
     ini.WriteInt(kSection, kKeyUsePlayability, 0);
     SetSizer(pSizer);
+    SetScrollRate(0, 8);
+    // The content keeps its height and scrolls in a shorter page.
+    FitInside();
 
     Bind(wxEVT_CHECKBOX, &CHandRangeEquityPage::OnUsePlayability, this, IDC_HR_USE_PLAYABILITY);
     Bind(wxEVT_COMBOBOX, &CHandRangeEquityPage::OnSelChangePlayability, this, IDC_HR_PLAYABILITY);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <array>
 #include <string>
@@ -20,7 +21,7 @@ struct OpponentsDescription;
 // against (a right click copies them as text), the equity span and the "Only best" span (fields, spin
 // buttons and sliders, kept in the settings), the street the equities run to, the playability profile,
 // and the buttons that open the heat map and the equity graph (the window handles those).
-class CHandRangeEquityPage : public wxPanel
+class CHandRangeEquityPage : public wxScrolled<wxPanel>
 {
   public:
     // The spans, percent 0-100: equity from and to, "Only best" from and to.

@@ -265,10 +265,9 @@ namespace {
 // The application's current grouping theme; null when there is none.
 const CColorThemePoolGroupingEntry* AppGroupingEntry(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp && pApp->m_pColorThemePoolGrouping
-               ? pApp->m_pColorThemePoolGrouping->GetEntry(pApp->m_nColorThemeGrouping)
-               : nullptr;
+    const CSharedObjects& app = context.Shared();
+    return app.m_pColorThemePoolGrouping ? app.m_pColorThemePoolGrouping->GetEntry(app.m_nColorThemeGrouping)
+                                         : nullptr;
 }
 
 } // namespace

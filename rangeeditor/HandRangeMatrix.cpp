@@ -28,8 +28,7 @@ constexpr int kCellPitch = 31;
 
 bool CardRemovalOn(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp && pApp->m_nCardRemovalEffect != 0;
+    return context.Shared().m_nCardRemovalEffect != 0;
 }
 
 } // namespace
@@ -94,12 +93,12 @@ void CHandRangeMatrix::Redraw()
 void CHandRangeMatrix::ShowCardRemoval()
 {
     const std::array<bool, kClassCount> blocked = m_model.MarkBlockedCells(CardRemovalOn(m_host.Context()));
-    const CSharedObjects* pApp = &m_host.Context().Shared();
+    const int nShowCombos = m_host.Context().Shared().m_nShowCombos;
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             COwnerDrawButton* pCell = GetCell(r, c);
             pCell->SetDisabled(blocked[size_t(ClassIndex(c, r))]);
-            pCell->SetDisplayOptions(CardRemovalOn(m_host.Context()), pApp ? pApp->m_nShowCombos : 0);
+            pCell->SetDisplayOptions(CardRemovalOn(m_host.Context()), nShowCombos);
         }
     Redraw();
 }

@@ -36,14 +36,9 @@
 
 namespace {
 
-CSharedObjects* App(CWindowContext& context)
-{
-    return &context.Shared();
-}
-
 bool SaveOnlyAtEnd(CWindowContext& context)
 {
-    return App(context) && App(context)->m_nSaveRangesOnlyAtEnd;
+    return context.Shared().m_nSaveRangesOnlyAtEnd != 0;
 }
 
 // The label without the info suffix and anything from the first "{", trimmed.
@@ -76,8 +71,7 @@ bool IsValidRangeText(const std::string& strText)
 bool ConfirmChangeWithSeveralRangeWindows(CWindowContext& context, wxWindow* pDialog,
                                           const std::string& strOperation)
 {
-    const CMainWindowLink* pMain = &context.MainWindow();
-    if (!pMain || pMain->CountOpenRangeDialogs() < 2)
+    if (context.MainWindow().CountOpenRangeDialogs() < 2)
         return false;
     // The box's buttons are OK and Cancel; the text names the operation OK performs.
     const wxString strText = wxString(kSeveralWindowsText) + "\n\nOK: nevertheless perform the operation \"" +
@@ -142,14 +136,12 @@ void CHandRangeTreePage::SetShowPercentages(bool bShow)
 
 void CHandRangeTreePage::LoadRangeTree(bool bFromFiles)
 {
-    const CMainWindowLink* pMain = &m_host.Context().MainWindow();
-    CTreeCtrlEx* pMaster = pMain ? pMain->GetRangeTree() : nullptr;
+    CTreeCtrlEx* pMaster = m_host.Context().MainWindow().GetRangeTree();
     m_pTreeRanges->Freeze();
     if (pMaster && !bFromFiles)
         CopyRangeTree(pMaster, m_pTreeRanges);
     else {
-        if (App(m_host.Context()))
-            CTreeCtrlEx::SetShowPredefined(App(m_host.Context())->m_nShowPredefined);
+        CTreeCtrlEx::SetShowPredefined(m_host.Context().Shared().m_nShowPredefined);
         m_pTreeRanges->DeleteAllItemData(m_pTreeRanges->GetFirstRootItem());
         m_pTreeRanges->DeleteAllItems();
         m_pTreeRanges->LoadRanges();
@@ -236,7 +228,7 @@ void CHandRangeTreePage::LoadSelectedTreeRange()
                 }
             }
             int nGroup = pData->m_nId > 0 ? pData->m_nId : 0;
-            if (nGroup == 0 && App(m_host.Context()) && App(m_host.Context())->m_nFirstChild &&
+            if (nGroup == 0 && m_host.Context().Shared().m_nFirstChild &&
                 strText.Contains(wxString::FromUTF8("°")))
                 nGroup = 1;
             m_model.LoadRangeText(
@@ -348,10 +340,10 @@ bool CHandRangeTreePage::UpdateTreeMenuItem(wxUpdateUIEvent& event)
         event.Enable(IsValidRangeText(GetClipboardText()) && !GetClipboardText().empty());
         return true;
     case ID_HR_TREE_FIRST_CHILD:
-        event.Check(App(m_host.Context()) && App(m_host.Context())->m_nFirstChild);
+        event.Check(m_host.Context().Shared().m_nFirstChild != 0);
         return true;
     case ID_HR_TREE_SHOW_PREDEFINED:
-        event.Check(App(m_host.Context()) && App(m_host.Context())->m_nShowPredefined);
+        event.Check(m_host.Context().Shared().m_nShowPredefined != 0);
         return true;
     default:
         break;
@@ -565,9 +557,8 @@ void CHandRangeTreePage::OnQuickPaste()
 void CHandRangeTreePage::OnCheckAppendix(wxCommandEvent&)
 {
     m_bCheckAppendix = static_cast<wxCheckBox*>(FindWindow(IDC_HR_CHECK_APPENDIX))->GetValue();
-    if (App(m_host.Context()) && App(m_host.Context())->m_pIniProfile)
-        App(m_host.Context())
-            ->m_pIniProfile->WriteInt(CHandRangeHost::kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
+    if (CIniProfile* pIni = m_host.Context().Shared().m_pIniProfile.get())
+        pIni->WriteInt(CHandRangeHost::kSection, "CheckAppendix", m_bCheckAppendix ? 1 : 0);
     m_pTreeRanges->ShowItemInfo(m_bCheckAppendix);
 }
 

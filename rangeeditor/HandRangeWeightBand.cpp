@@ -37,8 +37,7 @@ double LeadingNumber(const wxString& strText)
 
 CPredefinedHandRanges* Rankings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pPredefinedHandRanges.get() : nullptr;
+    return context.Shared().m_pPredefinedHandRanges.get();
 }
 
 } // namespace
@@ -62,9 +61,10 @@ wxSizer* CHandRangeWeightBand::CreateWeightColumn()
     m_spinWeight =
         new wxSpinButton(m_pWindow, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_spinWeight->SetRange(-1000, 1000);
-    // The "Weight" label stands above the slider, the field and its spin below it.
-    SetAccessibleName(m_editWeight, "Weight");
-    SetAccessibleName(m_spinWeight, "Weight");
+    // The "Weight" label stands above the slider and names it; the field below gives the same weight as a
+    // number.
+    SetAccessibleName(m_editWeight, "Weight in percent");
+    SetAccessibleName(m_spinWeight, "Weight in percent");
     pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
     pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
     pWeight->Add(pWeightEdit, 0, wxTOP, 4);
@@ -106,6 +106,7 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
     pBand->Add(m_editVPIP, 0, wxALIGN_CENTER_VERTICAL);
     pBand->Add(m_spinVPIP, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     m_comboRanking = new wxChoice(m_pWindow, IDC_HR_RANKING);
+    SetAccessibleName(m_comboRanking, "Hand ranking"); // no label of its own
     FillRankings();
     pBand->Add(m_comboRanking, 1, wxALIGN_CENTER_VERTICAL);
     pBand->Add(

@@ -130,13 +130,14 @@ void CHandrangeCalculatorDialog::CreateControls()
     for (CXPStyleButtonST* pButton : {m_pCallFrom, m_pCallTo})
         if (!pButton->GetBitmap().IsOk())
             pButton->SetLabel("...");
+    // One tip serves both buttons: the names say which bound each calculates.
+    SetAccessibleName(m_pCallFrom, "Equity calculator for the lower bound");
+    SetAccessibleName(m_pCallTo, "Equity calculator for the upper bound");
     m_pSlider = new CRangeSlider(this, IDC_RC_SLIDER, wxDefaultPosition, wxSize(200, 18));
     m_pSlider->SetMinMax(0.0, 100.0);
-    const CSharedObjects* pApp = &m_context.Shared();
+    const CSharedObjects& app = m_context.Shared();
     const CColorThemePoolEntry* pTheme =
-        pApp && pApp->m_pColorThemePool
-            ? pApp->m_pColorThemePool->GetEntry(m_context.Settings().m_nColorTheme)
-            : nullptr;
+        app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(m_context.Settings().m_nColorTheme) : nullptr;
     if (pTheme)
         m_pSlider->SetColors(pTheme->m_crColors[18], pTheme->m_crColors[19], pTheme->m_crColors[20],
                              pTheme->m_crColors[21]);
@@ -267,8 +268,7 @@ void CHandrangeCalculatorDialog::FillRangeFields()
 void CHandrangeCalculatorDialog::FillPlayabilityCombo()
 {
     m_pPlayability->Clear();
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     for (int i = 0; pStore && i < pStore->GetCount(); ++i) {
         wxString strName = ToWx(pStore->GetName(i));
         if (pStore->IsUserdefined(i))
@@ -354,11 +354,10 @@ void CHandrangeCalculatorDialog::OnEquityCalculator(bool bFrom)
 {
     CXPStyleButtonST* pButton = bFrom ? m_pCallFrom : m_pCallTo;
     const wxRect rc = pButton->GetScreenRect();
-    CWindowServices* pServices = &m_context.Services();
     double dResult = 0.0;
-    if (!pServices ||
-        !pServices->AskEquity(this, bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
-                              wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
+    if (!m_context.Services().AskEquity(this,
+                                        bFrom ? "EquitycalculatorDialogFrom" : "EquitycalculatorDialogTo",
+                                        wxPoint(rc.GetRight() + 1, rc.GetTop()), dResult))
         return;
     const double v = std::clamp(dResult, 0.0, 100.0);
     WriteBound(bFrom, v);

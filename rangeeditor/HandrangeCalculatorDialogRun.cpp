@@ -76,8 +76,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
     input.dEquityTo = m_dEquityTo;
     m_nMethod = std::max(m_pMethod->GetSelection(), 0);
     input.nMethod = m_nMethod;
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     input.bUsePlayability = m_bUsePlayability;
     // A copy: the search never reads the store the editor changes. A profile outside it corrects nothing.
     if (m_bUsePlayability && pStore && pStore->GetProfile(m_nPlayability))
@@ -106,8 +105,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
 void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
 {
     HandrangeCalculatorPage page;
-    const CSharedObjects* pApp = &m_context.Shared();
-    page.strStyle = pApp ? pApp->m_strHtmlStyle : std::string();
+    page.strStyle = m_context.Shared().m_strHtmlStyle;
     page.bCalculated = m_bCalculated;
     page.bCancelled = bCancelled;
     m_nMethod = std::max(m_pMethod->GetSelection(), 0);

@@ -24,8 +24,7 @@ CChoosePlayabilityDialog::CChoosePlayabilityDialog(wxWindow* pParent, CWindowCon
     pSizer->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(pSizer);
 
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     for (int p = 0; pStore && p < pStore->GetCount(); ++p)
         if (pStore->IsPercentage(p)) {
             m_pProfiles->Append(ToWx(pStore->GetName(p)) +
@@ -46,8 +45,7 @@ bool CChoosePlayabilityDialog::TransferDataFromWindow()
 {
     // Entry k is the k-th percentage profile of the store.
     const int nChosen = m_pProfiles->GetSelection();
-    const CSharedObjects* pApp = &m_context.Shared();
-    const CPlayabilities* pStore = pApp ? pApp->m_pPlayabilities.get() : nullptr;
+    const CPlayabilities* pStore = m_context.Shared().m_pPlayabilities.get();
     m_nProfile = -1;
     for (int p = 0, k = 0; pStore && nChosen >= 0 && p < pStore->GetCount(); ++p)
         if (pStore->IsPercentage(p) && k++ == nChosen) {

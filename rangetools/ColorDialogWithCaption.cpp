@@ -172,9 +172,8 @@ int CColorDialogWithCaption::DoModal()
 {
     if (m_nX != -1 && m_nY != -1) {
         wxRect rcScreen = wxDisplay(0u).GetGeometry();
-        if (const CWindowServices* pServices = &m_context.Services();
-            pServices && !pServices->GetVirtualScreen().IsEmpty())
-            rcScreen = pServices->GetVirtualScreen();
+        if (const wxRect rcVirtual = m_context.Services().GetVirtualScreen(); !rcVirtual.IsEmpty())
+            rcScreen = rcVirtual;
         Move(PlaceInScreen({m_nX, m_nY}, GetSize(), rcScreen, m_bAbove));
     }
     if (!m_strCaption.empty())

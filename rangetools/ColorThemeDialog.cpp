@@ -51,9 +51,8 @@ constexpr std::array<PreviewCell, CColorThemeDialog::kCellCount> s_aCells = {{
 
 MatrixTheme GetPoolMatrixTheme(const CSharedObjects& shared, int nIndex)
 {
-    const CSharedObjects* pApp = &shared;
     const CColorThemePoolEntry* pEntry =
-        pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
+        shared.m_pColorThemePool ? shared.m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return GetCurrentMatrixTheme();
     MatrixTheme theme{};
@@ -71,11 +70,11 @@ CColorThemeDialog::CColorThemeDialog(wxWindow* pParent, CWindowContext& context)
         wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeTheme(); }, IDC_THEMES);
 
     // The list: every theme in pool order, the stored one selected (none when it names no theme).
-    const CSharedObjects* pApp = &m_context.Shared();
-    if (pApp && pApp->m_pColorThemePool)
-        for (int i = 0; i < pApp->m_pColorThemePool->GetSize(); ++i)
-            m_pThemes->Append(ToWx(pApp->m_pColorThemePool->GetEntry(i)->GetName()));
-    const int nTheme = pApp ? pApp->m_nColorTheme : -1;
+    const CSharedObjects& app = m_context.Shared();
+    if (app.m_pColorThemePool)
+        for (int i = 0; i < app.m_pColorThemePool->GetSize(); ++i)
+            m_pThemes->Append(ToWx(app.m_pColorThemePool->GetEntry(i)->GetName()));
+    const int nTheme = app.m_nColorTheme;
     if (nTheme >= 0 && nTheme < int(m_pThemes->GetCount()))
         m_pThemes->SetSelection(nTheme);
     m_pThemes->SetFocus();
@@ -160,9 +159,9 @@ void CColorThemeDialog::CreateControls()
 void CColorThemeDialog::OnSelchangeTheme()
 {
     const int nIndex = m_pThemes->GetSelection();
-    const CSharedObjects* pApp = &m_context.Shared();
+    const CSharedObjects& app = m_context.Shared();
     const CColorThemePoolEntry* pEntry =
-        pApp && pApp->m_pColorThemePool ? pApp->m_pColorThemePool->GetEntry(nIndex) : nullptr;
+        app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
     const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), nIndex);

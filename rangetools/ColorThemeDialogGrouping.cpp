@@ -32,8 +32,7 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 CColorThemeDialogGrouping::CColorThemeDialogGrouping(wxWindow* pParent, CWindowContext& context)
     : CUserColorThemeDialogOf(pParent, context, "Grouping color themes", s_texts)
 {
-    if (CSharedObjects* pApp = &m_context.Shared())
-        m_pPool = pApp->m_pColorThemePoolGrouping.get();
+    m_pPool = m_context.Shared().m_pColorThemePoolGrouping.get();
     CreateLayout(CreateGroupControls());
     for (int n = 0; n < kGroups; ++n)
         m_strLoadedNames[size_t(n)] = GetDefaultGroupName(n + 1);
@@ -131,8 +130,7 @@ void CColorThemeDialogGrouping::OnChangeGroupName(int nGroup)
 
 int& CColorThemeDialogGrouping::SettingMember()
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    return pApp ? pApp->m_nColorThemeGrouping : m_nSettingFallback;
+    return m_context.Shared().m_nColorThemeGrouping;
 }
 
 void CColorThemeDialogGrouping::LoadTheme(int nIndex)

@@ -50,7 +50,6 @@ class CColorThemeDialogGrouping : public CUserColorThemeDialogOf<CColorThemePool
     void SendGroupColors();
     void OnChangeGroupName(int nGroup);
 
-    int m_nSettingFallback = -1;
     CRangeWithGroups m_groups;
     std::array<COwnerdrawedColorSelectionButton*, kGroups> m_apButtons{};
     std::array<wxTextCtrl*, kGroups> m_apNames{};

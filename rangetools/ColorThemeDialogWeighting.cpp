@@ -32,24 +32,21 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent, CWindowContext& context)
     : CUserColorThemeDialogOf(pParent, context, "Weighting color themes", s_texts)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (pApp)
-        m_pPool = pApp->m_pColorThemePoolWeighting.get();
+    CSharedObjects& app = m_context.Shared();
+    m_pPool = app.m_pColorThemePoolWeighting.get();
     CreateLayout(CreateLevelControls());
     InitThemes();
     // Without a theme at the stored index the tables hold the colours of the current weight brushes, so
     // that Cancel sends defined colours.
     if (const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(SettingMember()) : nullptr)
         m_crOriginal = pEntry->m_crColors;
-    else if (pApp) {
-        const CWindowServices* pServices = &m_context.Services();
+    else {
+        const CWindowServices& services = m_context.Services();
         for (size_t i = 0; i < m_crOriginal.size(); ++i) {
-            const wxBrush* pBrush = pServices ? &pServices->GetWeightBrush(int(i)) : nullptr;
-            m_crOriginal[i] =
-                pBrush && pBrush->IsOk() ? FromWxColour(pBrush->GetColour()) : pApp->GetWeightingColors()[i];
+            const wxBrush& brush = services.GetWeightBrush(int(i));
+            m_crOriginal[i] = brush.IsOk() ? FromWxColour(brush.GetColour()) : app.GetWeightingColors()[i];
         }
-    } else
-        m_crOriginal = GetDefaultWeightingColors();
+    }
     m_crWorking = m_crOriginal;
     ShowLevels();
     UpdateButtons();
@@ -120,8 +117,7 @@ void CColorThemeDialogWeighting::ChooseLevelColor(int nLevel, wxWindow* pControl
 
 int& CColorThemeDialogWeighting::SettingMember()
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    return pApp ? pApp->m_nColorThemeWeighting : m_nSettingFallback;
+    return m_context.Shared().m_nColorThemeWeighting;
 }
 
 void CColorThemeDialogWeighting::LoadTheme(int nIndex)
@@ -129,8 +125,7 @@ void CColorThemeDialogWeighting::LoadTheme(int nIndex)
     const CColorThemePoolWeightingEntry* pEntry = m_pPool ? m_pPool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
-    if (CWindowServices* pServices = &m_context.Services())
-        pServices->CreateWeightBrushes(pEntry->m_crColors.data());
+    m_context.Services().CreateWeightBrushes(pEntry->m_crColors.data());
     m_crWorking = pEntry->m_crColors;
     ShowLevels();
     SendWeightColors(m_crWorking);

@@ -43,7 +43,6 @@ class CColorThemeDialogWeighting : public CUserColorThemeDialogOf<CColorThemePoo
     void ShowLevels();
     static void SendWeightColors(const CColorThemePoolWeightingEntry::Colors& crColors);
 
-    int m_nSettingFallback = -1;
     CColorThemePoolWeightingEntry::Colors m_crOriginal{};
     CColorThemePoolWeightingEntry::Colors m_crWorking{};
     std::array<COwnerDrawPercent*, kLevels> m_apLevels{};

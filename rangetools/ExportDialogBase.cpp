@@ -14,6 +14,7 @@
 #include "rangetools/model/RangeExportFiles.h"
 #include "sharedobjects/WindowContext.h"
 
+#include <wx/dcclient.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/statbox.h>
@@ -100,7 +101,13 @@ std::string CExportDialogBase::GetExportFilePath() const
 
 void CExportDialogBase::ShowExportFilePath()
 {
-    m_pPath->SetLabel(ToWx(GetExportFilePath()));
+    // One line: a path longer than the field loses its middle, and the whole path is the field's tip.
+    const wxString strPath = ToWx(GetExportFilePath());
+    const int nRoom = m_pPath->GetClientSize().x - 2 * 6 - 4;
+    wxClientDC dc(m_pPath);
+    dc.SetFont(m_pPath->GetParent()->GetFont());
+    m_pPath->SetLabel(nRoom > 0 ? wxControl::Ellipsize(strPath, dc, wxELLIPSIZE_MIDDLE, nRoom) : strPath);
+    m_pPath->SetToolTip(strPath);
 }
 
 void CExportDialogBase::OnBrowse()

@@ -10,6 +10,9 @@
 #include "rangetools/MatrixOptionPictures.h"
 #include "sharedobjects/model/SharedObjects.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/generic/statbmpg.h>
@@ -72,25 +75,12 @@ constexpr OptionGroup s_aGroups[] = {
     {"Text options", CMatrixDrawingOptionsDialog::IDC_INFO_TEXT, 293},
 };
 
-int* OptionMember(CSharedObjects& app, int nOption)
-{
-    switch (nOption) {
-    case 0:
-        return &app.m_nDrawingMethod;
-    case 1:
-        return &app.m_nDrawingDirection;
-    case 2:
-        return &app.m_nShowCombos;
-    default:
-        return &app.m_nTextDrawingMethod;
-    }
-}
-
-std::array<COLORREF*, CMatrixDrawingOptionsDialog::kColorButtons> ColorMembers(CSharedObjects& app)
-{
-    return {&app.m_crTDM1Color,  &app.m_crTDM2Color1, &app.m_crTDM2Color2,
-            &app.m_crTDM2Color3, &app.m_crTDM3Color1, &app.m_crTDM3Color2};
-}
+// The settings of the four option groups and of the six colour buttons, in their order.
+constexpr const IntSetting* s_apOptionSettings[] = {&Setting::DrawingMethod, &Setting::DrawingDirection,
+                                                    &Setting::ShowCombos, &Setting::TextDrawingMethod};
+constexpr const ColorSetting* s_apColorSettings[CMatrixDrawingOptionsDialog::kColorButtons] = {
+    &Setting::TDM1Color,  &Setting::TDM2Color1, &Setting::TDM2Color2,
+    &Setting::TDM2Color3, &Setting::TDM3Color1, &Setting::TDM3Color2};
 } // namespace
 
 CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent, CWindowContext& context)
@@ -113,39 +103,37 @@ CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent, CWin
     Bind(WM_TOOLTIP_DISPLAY, &CMatrixDrawingOptionsDialog::OnTooltipDisplay, this);
 }
 
+bool CMatrixDrawingOptionsDialog::IsOption(const SettingKey& setting)
+{
+    return std::find(std::begin(s_apOptionSettings), std::end(s_apOptionSettings), &setting) !=
+               std::end(s_apOptionSettings) ||
+           std::find(std::begin(s_apColorSettings), std::end(s_apColorSettings), &setting) !=
+               std::end(s_apColorSettings);
+}
+
 CMatrixDrawingOptionsDialog::Options CMatrixDrawingOptionsDialog::ReadOptions() const
 {
-    Options options{0, 0, 0, 1, {}};
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return options;
-    options.nDrawingMethod = pApp->m_nDrawingMethod;
-    options.nDrawingDirection = pApp->m_nDrawingDirection;
-    options.nShowCombos = pApp->m_nShowCombos;
-    options.nTextDrawingMethod = pApp->m_nTextDrawingMethod;
-    const auto apColors = ColorMembers(*pApp);
-    for (size_t i = 0; i < apColors.size(); ++i)
-        options.crColors[i] = *apColors[i];
+    const CAppSettings& settings = m_context.Settings();
+    Options options{};
+    int* const apValues[] = {&options.nDrawingMethod, &options.nDrawingDirection, &options.nShowCombos,
+                             &options.nTextDrawingMethod};
+    for (size_t i = 0; i < std::size(apValues); ++i)
+        *apValues[i] = *settings.Find(*s_apOptionSettings[i]);
+    for (size_t i = 0; i < options.crColors.size(); ++i)
+        options.crColors[i] = *settings.Find(*s_apColorSettings[i]);
     return options;
 }
 
+// Each changed value tells the windows that show the matrix.
 void CMatrixDrawingOptionsDialog::WriteMembers(const Options& options)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return;
-    pApp->m_nDrawingMethod = options.nDrawingMethod;
-    pApp->m_nDrawingDirection = options.nDrawingDirection;
-    pApp->m_nShowCombos = options.nShowCombos;
-    pApp->m_nTextDrawingMethod = options.nTextDrawingMethod;
-    const auto apColors = ColorMembers(*pApp);
-    for (size_t i = 0; i < apColors.size(); ++i)
-        *apColors[i] = options.crColors[i];
-}
-
-void CMatrixDrawingOptionsDialog::Announce()
-{
-    SendPrivateMessage(GetMainWindow(), WM_MATRIX_OPTIONS_CHANGED, 0, 0);
+    CAppSettings& settings = m_context.Settings();
+    const int anValues[] = {options.nDrawingMethod, options.nDrawingDirection, options.nShowCombos,
+                            options.nTextDrawingMethod};
+    for (size_t i = 0; i < std::size(anValues); ++i)
+        settings.Change(*s_apOptionSettings[i], anValues[i]);
+    for (size_t i = 0; i < options.crColors.size(); ++i)
+        settings.Change(*s_apColorSettings[i], options.crColors[i]);
 }
 
 void CMatrixDrawingOptionsDialog::CreateControls()
@@ -206,13 +194,9 @@ void CMatrixDrawingOptionsDialog::CreateControls()
 
 void CMatrixDrawingOptionsDialog::OnOptionRadio(int nId)
 {
-    CSharedObjects* pApp = &m_context.Shared();
-    if (!pApp)
-        return;
     for (const OptionRadio& radio : s_aRadios)
         if (radio.nId == nId)
-            *OptionMember(*pApp, radio.nOption) = radio.nValue;
-    Announce();
+            m_context.Settings().Change(*s_apOptionSettings[radio.nOption], radio.nValue);
 }
 
 void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
@@ -223,11 +207,9 @@ void CMatrixDrawingOptionsDialog::OnTextColorButton(int nId)
     COLORREF crColor = m_groups.GetGroupColor(n);
     if (!ChooseColorBelow(this, m_context, GetColorButton(nId), s_aButtons[n - 1].pszCaption, crColor))
         return;
-    if (CSharedObjects* pApp = &m_context.Shared())
-        *ColorMembers(*pApp)[size_t(n - 1)] = crColor;
+    m_context.Settings().Change(*s_apColorSettings[n - 1], crColor);
     m_groups.SetGroupColor(n, crColor);
     GetColorButton(nId)->Refresh();
-    Announce();
 }
 
 void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event)
@@ -242,26 +224,17 @@ void CMatrixDrawingOptionsDialog::OnTooltipDisplay(CPPToolTipDisplayEvent& event
 
 void CMatrixDrawingOptionsDialog::OnOK(wxCommandEvent& event)
 {
-    const Options options = ReadOptions();
-    if (CSharedObjects* pApp = &m_context.Shared(); pApp && pApp->m_pIniProfile) {
-        CIniProfile& profile = *pApp->m_pIniProfile;
-        profile.Write(Setting::DrawingMethod, options.nDrawingMethod);
-        profile.Write(Setting::DrawingDirection, options.nDrawingDirection);
-        profile.Write(Setting::ShowCombos, options.nShowCombos);
-        profile.Write(Setting::TextDrawingMethod, options.nTextDrawingMethod);
-        const ColorSetting* const apColors[] = {&Setting::TDM1Color,  &Setting::TDM2Color1,
-                                                &Setting::TDM2Color2, &Setting::TDM2Color3,
-                                                &Setting::TDM3Color1, &Setting::TDM3Color2};
-        for (size_t i = 0; i < options.crColors.size(); ++i)
-            profile.Write(*apColors[i], options.crColors[i]);
-    }
-    Announce();
+    const CAppSettings& settings = m_context.Settings();
+    CIniProfile& profile = m_context.Store();
+    for (const IntSetting* pSetting : s_apOptionSettings)
+        profile.Write(*pSetting, *settings.Find(*pSetting));
+    for (const ColorSetting* pSetting : s_apColorSettings)
+        profile.Write(*pSetting, *settings.Find(*pSetting));
     CBrantelDialogBase::OnOK(event);
 }
 
 void CMatrixDrawingOptionsDialog::OnCancel(wxCommandEvent& event)
 {
     WriteMembers(m_original);
-    Announce();
     CBrantelDialogBase::OnCancel(event);
 }

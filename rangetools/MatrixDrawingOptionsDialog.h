@@ -11,9 +11,9 @@ class COwnerdrawedColorSelectionButton;
 class wxRadioButton;
 
 // "Matrix drawing options": how matrix cells draw the coloured part of a range, its direction, the
-// corner number and the text colours. Each change sets the application's member at once and announces
-// WM_MATRIX_OPTIONS_CHANGED to the main window, which passes it on to the open range windows. OK writes
-// the ten keys of section "Global"; Cancel puts the values of the opening back (and announces them).
+// corner number and the text colours. Each change sets the setting at once, which tells the windows that
+// show a matrix (CAppSettings::Change). OK writes the ten keys of section "Global"; Cancel puts the values
+// of the opening back (telling the windows again).
 // The information icons show HTML tips (resources 290 to 293).
 class CMatrixDrawingOptionsDialog : public CBrantelDialogBase
 {
@@ -29,6 +29,9 @@ class CMatrixDrawingOptionsDialog : public CBrantelDialogBase
     static constexpr int kColorButtons = 6;
 
     CMatrixDrawingOptionsDialog(wxWindow* pParent, CWindowContext& context);
+
+    // True for a setting the dialog changes.
+    static bool IsOption(const SettingKey& setting);
 
     CPPToolTip& GetToolTip() { return m_tooltip; }
     COwnerdrawedColorSelectionButton* GetColorButton(int nId) const
@@ -52,7 +55,6 @@ class CMatrixDrawingOptionsDialog : public CBrantelDialogBase
     };
     Options ReadOptions() const;
     void WriteMembers(const Options& options);
-    static void Announce();
 
     void CreateControls();
     void OnOptionRadio(int nId);

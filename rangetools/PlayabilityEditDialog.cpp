@@ -83,8 +83,7 @@ CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, CWindowContext
     : CBrantelDialogBase(pParent, "Brantel - Playability editor", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_nProfile(nProfile), m_context(context)
 {
-    if (CSharedObjects* pApp = &m_context.Shared())
-        m_pStore = pApp->m_pPlayabilities.get();
+    m_pStore = m_context.Shared().m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});
     SetPlacementSection(m_context.Store(), s_pszSection, true);

@@ -10,6 +10,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/Accessible.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/ui/MessageEvent.h"
@@ -37,8 +38,7 @@ constexpr COLORREF s_crVersus = 0x0000C0;
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 } // namespace
@@ -97,6 +97,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
     m_pHero = new CInputWithBackground(pUser, IDC_TRAINER_HERO, m_strHero);
     m_pSubranges = new COwnerdrawedCombobox(pUser, IDC_TRAINER_SUBRANGES);
     m_pSubranges->m_bGroupItems = true;
+    SetAccessibleName(m_pSubranges, "Hero's range part"); // "Hero:" labels the range field
     auto* pHeroRow = new wxBoxSizer(wxHORIZONTAL);
     pHeroRow->Add(pHeroLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     pHeroRow->Add(m_pHero, 1, wxALIGN_CENTER_VERTICAL);
@@ -284,8 +285,7 @@ void CEquityTrainerPage1::OnEditHeroRange()
 {
     CHandRangeDialog dialog(this, GetSheet()->Context());
     wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
-    if (const CMainWindowLink* pMain = &GetSheet()->Context().MainWindow())
-        pMain->GetPlayerRanges(astrRanges, false);
+    GetSheet()->Context().MainWindow().GetPlayerRanges(astrRanges, false);
     for (size_t i = 0; i < dialog.m_strOtherRanges.size(); ++i)
         dialog.m_strOtherRanges[i] = ToUtf8(astrRanges[i]);
     dialog.m_strKnownCards.clear();

@@ -7,6 +7,7 @@
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/Accessible.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/StaticLock.h"
 #include "controls/model/CardRow.h"
@@ -41,8 +42,7 @@ const char* const s_pszSixMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 int ReadSetting(CWindowContext& context, const char* pszKey, int nDefault)
@@ -136,6 +136,7 @@ CEquityTrainerPage2::CEquityTrainerPage2(wxWindow* pParent, CEquityTrainerSheet*
     m_pEstimate =
         new CEditWithBackground(this, IDC_TRAINER_ESTIMATE, wxString(), wxDefaultPosition, wxSize(80, -1));
     m_pSlider = new wxSlider(this, IDC_TRAINER_SLIDER, 0, 0, s_nSliderSteps);
+    SetAccessibleName(m_pSlider, "Estimated equity slider"); // sets the estimate field beside it
     m_pResult = new CXPStyleButtonST(this, IDC_TRAINER_RESULT, "&Result", 3473);
     m_pEquity = new CEditWithBackground(this, IDC_TRAINER_EQUITY, wxString(), wxDefaultPosition,
                                         wxSize(80, -1), wxTE_READONLY);

@@ -48,14 +48,12 @@ const wxString s_strOwnMark = wxString::FromUTF8("\xC2\xB0");
 
 CIniProfile* Settings(CWindowContext& context)
 {
-    CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_pIniProfile.get() : nullptr;
+    return context.Shared().m_pIniProfile.get();
 }
 
 std::string ServerAddress(CWindowContext& context)
 {
-    const CSharedObjects* pApp = &context.Shared();
-    return pApp ? pApp->m_strWebSiteURL : std::string();
+    return context.Shared().m_strWebSiteURL;
 }
 } // namespace
 
@@ -264,9 +262,8 @@ void CSnakeDialog::LoadHighScores()
 
 void CSnakeDialog::UploadScoreAndReload(const wxString& strName, int nPoints)
 {
-    const CSharedObjects* pApp = &m_context.Shared();
     ExchangeScores(BuildAppendScoreUrl(ServerAddress(m_context), CurrentGrid().pszScoreFile, ToUtf8(strName),
-                                       nPoints, pApp ? pApp->m_strInstallationId : std::string()));
+                                       nPoints, m_context.Shared().m_strInstallationId));
 }
 
 void CSnakeDialog::ExchangeScores(const std::string& strAppendUrl)

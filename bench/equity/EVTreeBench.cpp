@@ -94,14 +94,15 @@ int RunEVTreeBench(int argc, char** argv)
     if (nSeed >= 0)
         SetEngineRandomSeed(true, static_cast<uint32_t>(nSeed));
     CEmptyBoardRanges emptyBoardRanges;
+    CAppSettings settings;
+    settings.m_nEVIterations = nIterations;
     CEVTreeData tree(nullptr);
+    tree.SetSettings(settings);
     tree.m_pEmptyBoardRanges = &emptyBoardRanges;
     if (!tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}) || !tree.m_pRoot)
         return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
     for (int s = 0; s < kEVSeats; ++s)
         tree.m_dPayout[s] = size_t(s) < adPayouts.size() ? adPayouts[size_t(s)] : 0.0;
-    CAppSettings& settings = GetAppSettings();
-    settings.m_nEVIterations = nIterations;
     CEVCalculator calculator(tree, settings, nullptr);
 
     const auto start = std::chrono::steady_clock::now();

@@ -49,7 +49,9 @@ double CellPerEm(const wxString& strFace, int nWeight, bool bItalic)
     wxBitmap bitmap(8, 8);
     wxMemoryDC dc(bitmap);
     dc.SetFont(font);
-    const double dEm = 100.0 * dc.GetPPI().y / 72.0;
+    // Point sizes are drawn at the toolkit's text resolution, which a larger-text setting raises; the DC's
+    // own PPI stays at the screen's.
+    const double dEm = 100.0 * GetTextResolution() / 72.0;
     double dRatio = dEm > 0 ? dc.GetCharHeight() / dEm : 1.15;
     if (!(dRatio > 0.8 && dRatio < 2.0)) // a measurement that makes no sense: a typical value
         dRatio = 1.15;

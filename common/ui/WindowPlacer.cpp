@@ -4,9 +4,12 @@
 #include "common/WindowPlacement.h"
 #include "platform/ui/ToolkitCalls.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <chrono>
@@ -109,8 +112,9 @@ wxRect NearestWorkArea(const wxRect& rcWindow)
     return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
 }
 
-// Centres the framed window, by its frame, on its parent's frame (on the work area without a shown parent).
-void CentreFramedWindow(wxWindow* pWnd)
+// Centres the framed window, by its frame, on its parent's frame (on the work area without a shown parent);
+// the frame's new top-left corner.
+wxPoint CentreFramedWindow(wxWindow* pWnd)
 {
     const wxRect rcWindow = OuterRect(pWnd);
     const int nDisplay = wxDisplay::GetFromWindow(pWnd);
@@ -119,8 +123,46 @@ void CentreFramedWindow(wxWindow* pWnd)
     if (wxWindow* pParent = pWnd->GetParent() ? wxGetTopLevelParent(pWnd->GetParent()) : nullptr;
         pParent && pParent->IsShownOnScreen() && OuterRect(pParent).Intersects(rcArea))
         rcOn = OuterRect(pParent);
-    MoveOuterCorner(pWnd, wxPoint(rcOn.x + (rcOn.width - rcWindow.width) / 2,
-                                  rcOn.y + (rcOn.height - rcWindow.height) / 2));
+    const wxPoint pt(rcOn.x + (rcOn.width - rcWindow.width) / 2,
+                     rcOn.y + (rcOn.height - rcWindow.height) / 2);
+    MoveOuterCorner(pWnd, pt);
+    return pt;
+}
+
+// The re-centred windows watched by KeepCentredPlace.
+std::set<wxWindow*> s_keepingPlace;
+
+// A window manager still placing a window it has just framed may put it back where the window asked to
+// stand before: for a short while the window is moved to its centred place again when that happens. The
+// watch ends once the window stands still there, or moves anywhere else (the user's or its own move).
+void KeepCentredPlace(wxWindow* pWnd, const wxPoint& ptBefore, const wxPoint& ptCentred)
+{
+    constexpr int kTickMs = 100;
+    constexpr int kLastTick = 15;
+    constexpr int kSteadyTicks = 2;
+    if (ptBefore == ptCentred || !wxTheApp || !s_keepingPlace.insert(pWnd).second)
+        return;
+    auto* pTimer = new wxTimer;
+    const wxWeakRef<wxWindow> pWatched(pWnd);
+    auto pTicks = std::make_shared<std::pair<int, int>>(0, 0); // ticks in all, ticks standing still
+    pTimer->Bind(wxEVT_TIMER, [pTimer, pWatched, pWnd, ptBefore, ptCentred, pTicks](wxTimerEvent&) {
+        bool bDone = !pWatched || pWatched->IsBeingDeleted() || ++pTicks->first > kLastTick;
+        if (!bDone) {
+            const wxPoint pt = OuterRect(pWnd).GetPosition();
+            if (pt == ptBefore) {
+                MoveOuterCorner(pWnd, ptCentred);
+                pTicks->second = 0;
+            } else {
+                bDone = pt != ptCentred || ++pTicks->second >= kSteadyTicks;
+            }
+        }
+        if (bDone) {
+            pTimer->Stop();
+            s_keepingPlace.erase(pWnd);
+            wxTheApp->CallAfter([pTimer] { delete pTimer; });
+        }
+    });
+    pTimer->Start(kTickMs);
 }
 
 // How long a shown window is watched for the window manager's frame, in milliseconds: a window manager
@@ -204,8 +246,10 @@ void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
             RestoreClientSizeKeptUntilFramed(pWnd);
         else
             s_clientSizesUntilFramed.erase(pWnd);
-        if (bFramed && bCentre)
-            CentreFramedWindow(pWnd);
+        if (bFramed && bCentre) {
+            const wxPoint ptBefore = OuterRect(pWnd).GetPosition();
+            KeepCentredPlace(pWnd, ptBefore, CentreFramedWindow(pWnd));
+        }
         if (bFramed)
             FitWindowIntoWorkArea(pWnd);
     });
@@ -290,7 +334,8 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
 
 bool IsAwaitingFrame(const wxWindow* pWnd)
 {
-    return s_waitingForFrame.count(const_cast<wxWindow*>(pWnd)) > 0;
+    auto* p = const_cast<wxWindow*>(pWnd);
+    return s_waitingForFrame.count(p) > 0 || s_keepingPlace.count(p) > 0;
 }
 
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)

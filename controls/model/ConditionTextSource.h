@@ -11,8 +11,8 @@ class CConditionTextSource
 {
   public:
     virtual ~CConditionTextSource() = default;
-    // bFlag: the list box's m_bConditionDisplayFlag.
-    virtual std::string GetDisplayText(bool bFlag) const = 0;
+    // bFlag: the list box's m_bConditionDisplayFlag; nPercentDecimals: the decimals of a share below 100 %.
+    virtual std::string GetDisplayText(bool bFlag, int nPercentDecimals) const = 0;
     // The serialised list, as the condition tree stores it ("" when the list has no such form).
     virtual std::string GetSaveText() const { return std::string(); }
 };

@@ -20,7 +20,7 @@
 class CHandRangeBase
 {
   public:
-    // Keyword "random".
+    // The all-hands keyword of the program's language (SetDefaultKeyword; "random" until set).
     CHandRangeBase();
     // strKeyword: the all-hands keyword of this range.
     explicit CHandRangeBase(std::string strKeyword);
@@ -30,6 +30,11 @@ class CHandRangeBase
     // range's own keyword and cached text.
     CHandRangeBase& operator=(const CHandRangeBase& other);
     virtual ~CHandRangeBase() = default;
+
+    // The all-hands keyword of the program's language, which ranges made without one take; set once the
+    // language's texts are loaded. User-interface thread only.
+    static void SetDefaultKeyword(std::string strKeyword);
+    static const std::string& DefaultKeyword();
 
     // Whole-range operations.
     // Empties selection and marks, all weights 100; values and m_bHasValues stay.

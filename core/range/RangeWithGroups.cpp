@@ -1,6 +1,5 @@
 #include "core/range/RangeWithGroups.h"
 
-#include "common/AppSettings.h"
 #include "common/CardText.h"
 
 #include <algorithm>
@@ -88,7 +87,7 @@ CHandRangeBase& CRangeWithGroups::GetGroupSecondRange(int nIndex)
 
 CHandRangeBase& CRangeWithGroups::GetGroupActiveRange(int nIndex)
 {
-    return GetAppSettings().m_nCardRemovalEffect != 0 ? GetGroupSecondRange(nIndex) : GetGroupRange(nIndex);
+    return IsCardRemovalOn() ? GetGroupSecondRange(nIndex) : GetGroupRange(nIndex);
 }
 
 const CHandRangeBase& CRangeWithGroups::RangeOf(int nIndex, bool bSecond) const
@@ -219,7 +218,7 @@ void CRangeWithGroups::SetGroupPercents(double dEquity, double dWin, double dTie
 void CRangeWithGroups::UpdateSecondRanges(const std::string& strCards, int nIndex)
 {
     std::vector<RangeCard> cards;
-    if (GetAppSettings().m_nCardRemovalEffect != 0) {
+    if (IsCardRemovalOn()) {
         std::string strPlain;
         std::copy_if(strCards.begin(), strCards.end(), std::back_inserter(strPlain),
                      [](char c) { return c != ' ' && c != '\t'; });

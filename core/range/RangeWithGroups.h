@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingKeys.h"
 #include "core/range/HandRangeBase.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ using COLORREF = std::uint32_t;
 // the next parent were group 0, so every walk ends.
 //
 // Each group also holds a second range: its range without the combinations holding a known card (board
-// and dead cards), refreshed only by UpdateSecondRanges. The application setting CardRemovalEffect
-// (GetAppSettings().m_nCardRemovalEffect) chooses which of the two ranges the windows show.
+// and dead cards), refreshed only by UpdateSecondRanges. The card-removal setting the owner hands in
+// (FollowCardRemoval) chooses which of the two ranges the windows show.
 //
 // User-interface thread only; one object per range editor.
 class CRangeWithGroups
@@ -71,8 +72,12 @@ class CRangeWithGroups
     int GetParentGroup(int nIndex) const;
     CHandRangeBase& GetGroupRange(int nIndex);
     CHandRangeBase& GetGroupSecondRange(int nIndex);
-    // The second range while CardRemovalEffect is on, else the range.
+    // The second range while the card-removal setting is on, else the range.
     CHandRangeBase& GetGroupActiveRange(int nIndex);
+    // Follows the card-removal setting nSetting (nonzero: on), which must outlive the object; until then
+    // the setting's declared default.
+    void FollowCardRemoval(const int& nSetting) { m_pCardRemoval = &nSetting; }
+    bool IsCardRemovalOn() const { return *m_pCardRemoval != 0; }
     // Equity, win and tie in percent; -1.0 for a missing group or a figure not computed.
     double GetGroupPercent1(int nIndex) const;
     double GetGroupPercent2(int nIndex) const;
@@ -96,8 +101,8 @@ class CRangeWithGroups
     // Stores equity, win and tie (percent) of an existing group; nothing for a missing one.
     void SetGroupPercents(double dEquity, double dWin, double dTie, int nIndex);
     // The second range of the group (every group for nIndex -1) becomes a copy of its range; while
-    // CardRemovalEffect is on, every combination holding a card of strCards ("AhKd7c", blanks ignored) is
-    // then removed from it. Two characters that are no card remove nothing; a last single one is ignored.
+    // the card-removal setting is on, every combination holding a card of strCards ("AhKd7c", blanks ignored)
+    // is then removed from it. Two characters that are no card remove nothing; a last single one is ignored.
     void UpdateSecondRanges(const std::string& strCards, int nIndex);
 
     // Percentage (0-100) of hand class (r1, r2) that the ancestors leave to the group: the product of
@@ -126,6 +131,8 @@ class CRangeWithGroups
     const CHandRangeBase& RangeOf(int nIndex, bool bSecond) const;
     double ClassComboShare(const std::vector<int>& ancestors, int nIndex, bool bSecond, int r1, int r2) const;
 
+    static constexpr int kDefaultCardRemoval = Setting::CardRemovalEffect.nDefault;
+    const int* m_pCardRemoval = &kDefaultCardRemoval;
     CHandRangeBase m_rangeEmpty;
     std::vector<std::unique_ptr<_CRangeWithGroupsData>> m_arrGroups;
     int m_nMaxGroupIndex = -1;

@@ -172,19 +172,19 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
     return pList;
 }
 
-std::string CConditionsEVANDList::GetDisplayText(bool bLong) const
+std::string CConditionsEVANDList::GetDisplayText(bool bLong, int nDecimals) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionAndSeparator, pEntry->GetDisplayText(bLong));
+        AppendConditionPart(strText, kConditionAndSeparator, pEntry->GetDisplayText(bLong, nDecimals));
     return strText;
 }
 
-std::string CConditionsEVANDList::GetHtmlText(bool bLong) const
+std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionHtmlAnd, pEntry->GetHtmlText(bLong));
+        AppendConditionPart(strText, kConditionHtmlAnd, pEntry->GetHtmlText(bLong, nDecimals));
     return strText;
 }
 
@@ -218,7 +218,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             bResult = DrawConditionRandom();
             break;
         case 2: {
-            CHandRangeBase range(GetAppSettings().m_strRandom);
+            CHandRangeBase range;
             range.SetText(pEntry->m_strRange);
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {
@@ -243,7 +243,7 @@ std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBo
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range;
     for (const auto& pEntry : m_aEntries)
         range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges));
     return range.GetText(0);

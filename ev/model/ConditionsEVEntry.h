@@ -54,9 +54,9 @@ class CConditionsEVEntry
 
     // Text with the ESC mark-up (ESC "E"/"F" bold, ESC "C" digit colour) in the short or long form; ""
     // for a percentage of 0 or less.
-    std::string GetDisplayText(bool bLong) const;
+    std::string GetDisplayText(bool bLong, int nDecimals) const;
     // The display text as HTML.
-    std::string GetHtmlText(bool bLong) const;
+    std::string GetHtmlText(bool bLong, int nDecimals) const;
 
     double m_dPercentage;
     int m_nMadeHand;

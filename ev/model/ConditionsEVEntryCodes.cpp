@@ -327,11 +327,11 @@ std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoar
     if (nStreet < 0 || nStreet > 2)
         return std::string();
     const EVCodeRecords records = BuildCodeRecords();
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range;
     for (int nKind = 0; nKind < 3; ++nKind) {
         for (const EVCodeRecord& record : records.m_aGroups[nKind]) {
             if (record.m_anCodes.size() >= 400)
-                return GetAppSettings().m_strRandom;
+                return CHandRangeBase::DefaultKeyword();
             for (int v : record.m_anCodes) {
                 if (record.m_nCompare == 0) {
                     range.AddText(ranges.GetRange(nKind, v, nStreet));

@@ -220,7 +220,7 @@ std::string CConditionsEVEntry::GetBoardText() const
     return "Board: " + strWords;
 }
 
-std::string CConditionsEVEntry::GetDisplayText(bool bLong) const
+std::string CConditionsEVEntry::GetDisplayText(bool bLong, int nDecimals) const
 {
     if (m_dPercentage <= 0.0)
         return std::string();
@@ -244,16 +244,15 @@ std::string CConditionsEVEntry::GetDisplayText(bool bLong) const
         break;
     }
     if (m_dPercentage < 100.0) {
-        strText = std::string(kConditionBoldOn) +
-                  FormatDoubleOrExponent(m_dPercentage, GetAppSettings().m_nDecimalsPercentages) + ":" +
+        strText = std::string(kConditionBoldOn) + FormatDoubleOrExponent(m_dPercentage, nDecimals) + ":" +
                   std::string(kConditionBoldOff) + "(" + strText + ")";
     }
     return strText;
 }
 
-std::string CConditionsEVEntry::GetHtmlText(bool bLong) const
+std::string CConditionsEVEntry::GetHtmlText(bool bLong, int nDecimals) const
 {
-    std::string strText = EscapeHtml(GetDisplayText(bLong));
+    std::string strText = EscapeHtml(GetDisplayText(bLong, nDecimals));
     ReplaceAllText(strText, kConditionAndSeparator, kConditionHtmlAnd);
     ReplaceAllText(strText, kConditionBoldOn, "<b>");
     ReplaceAllText(strText, kConditionBoldOff, "</b>");

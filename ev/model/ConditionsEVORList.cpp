@@ -76,19 +76,19 @@ std::unique_ptr<CConditionsEVORList> CConditionsEVORList::ParseSaveText(const st
     return pList;
 }
 
-std::string CConditionsEVORList::GetDisplayText(bool bLong) const
+std::string CConditionsEVORList::GetDisplayText(bool bLong, int nDecimals) const
 {
     std::string strText;
     for (const auto& pList : m_aLists)
-        AppendConditionPart(strText, kConditionOrSeparator, pList->GetDisplayText(bLong));
+        AppendConditionPart(strText, kConditionOrSeparator, pList->GetDisplayText(bLong, nDecimals));
     return strText;
 }
 
-std::string CConditionsEVORList::GetHtmlText(bool bLong) const
+std::string CConditionsEVORList::GetHtmlText(bool bLong, int nDecimals) const
 {
     std::string strText;
     for (const auto& pList : m_aLists)
-        AppendConditionPart(strText, "<br>", pList->GetHtmlText(bLong));
+        AppendConditionPart(strText, "<br>", pList->GetHtmlText(bLong, nDecimals));
     ReplaceAllText(strText, kConditionBoldOn, "<b>");
     ReplaceAllText(strText, kConditionBoldOff, "</b>");
     return strText;

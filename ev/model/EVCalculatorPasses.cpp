@@ -218,7 +218,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 node.UpdateActionRanges();
                 const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
                 const bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
-                CHandRangeBase hero(GetAppSettings().m_strRandom);
+                CHandRangeBase hero(m_settings.m_strRandom);
                 hero.SetText(bAllHands ? node.GetPlayerRangeText() : node.m_Seats[P].strRange);
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                     if (hero.GetComboFlag(r1, s1, r2, s2))

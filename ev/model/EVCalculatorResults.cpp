@@ -18,7 +18,7 @@ struct Combo
 
 CHandRangeBase NewRange(const std::string& strText)
 {
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range;
     range.SetText(strText);
     return range;
 }
@@ -97,7 +97,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     const int nActions = node.GetActionCount();
     const bool bPostflop = node.m_nStreet >= 1;
 
-    CHandRangeBase all = NewRange(GetAppSettings().m_strRandom);
+    CHandRangeBase all = NewRange(m_settings.m_strRandom);
     RemoveKnownCards(all, node);
     const double dAll = Count(all);
     CHandRangeBase own = NewRange(node.GetPlayerRangeText());
@@ -188,7 +188,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     if (!pNode || nAction < 0 || nAction >= pNode->GetActionCount())
         return 0.0;
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
-    CHandRangeBase hero(GetAppSettings().m_strRandom);
+    CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
         hero.SetText(PreflopActionHands(*pNode, nAction));
     else if (nAndList < 0)

@@ -20,7 +20,7 @@ struct DealCombo
 // The combinations of the range without a card of the mask, with running weights for drawing.
 std::vector<DealCombo> DealableCombos(const std::string& strRange, const CardMask& dead)
 {
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range;
     range.SetText(strRange);
     std::vector<DealCombo> aCombos;
     double dRunning = 0.0;
@@ -133,7 +133,7 @@ std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat)
         CHandRangeBase range = r.m_pActions[nIndex]->m_HandRange;
         return range.GetText(0);
     }
-    return GetAppSettings().m_strRandom;
+    return m_settings.m_strRandom;
 }
 
 std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNode* pNode, int nFolder)

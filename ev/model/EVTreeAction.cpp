@@ -34,12 +34,12 @@ void EVActionInput::CopyValues(const EVActionInput& other)
     m_dRakeback = other.m_dRakeback;
 }
 
-CEVTreeAction::CEVTreeAction() : m_HandRange(GetAppSettings().m_strRandom)
+CEVTreeAction::CEVTreeAction() : m_HandRange()
 {
     Reset();
 }
 
-CEVTreeAction::CEVTreeAction(const CEVTreeAction& other) : m_HandRange(GetAppSettings().m_strRandom)
+CEVTreeAction::CEVTreeAction(const CEVTreeAction& other) : m_HandRange()
 {
     *this = other;
 }

@@ -13,12 +13,12 @@ namespace {
 
 std::string AllHands()
 {
-    return GetAppSettings().m_strRandom;
+    return CHandRangeBase::DefaultKeyword();
 }
 
 CHandRangeBase NewRange()
 {
-    return CHandRangeBase(GetAppSettings().m_strRandom);
+    return CHandRangeBase();
 }
 
 // The hands of an action made at node r: the preflop range text ("all remaining hands" resolved to
@@ -209,7 +209,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             }
         }
     } else {
-        const bool bAllSubconditions = GetAppSettings().m_bEvaluateAllSubconditions != 0;
+        const bool bAllSubconditions = Settings().m_bEvaluateAllSubconditions != 0;
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
             if (!player.GetComboFlag(r1, s1, r2, s2))
                 return;
@@ -286,7 +286,7 @@ int CEVTreeData::GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[
     return nCount;
 }
 
-void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode)
+void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode) const
 {
     if (!pNode)
         return;
@@ -315,7 +315,7 @@ void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode)
         pFold->m_nPlayer = pFold->GetNextUsedSeat(pNode->m_nPlayer + 1);
         pFold->m_nStreet = pNode->m_pActions[0]->m_pChild->m_nStreet;
         pFold->m_dPot = pNode->m_dPot;
-        pFold->InitRects();
+        pFold->InitRects(GetArrowWidth(pFold->m_nStreet));
         fold.m_pChild = pFold;
     }
     for (int i = 0; i < nActions; ++i)

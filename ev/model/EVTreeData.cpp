@@ -54,7 +54,16 @@ const AmountKey s_aAmountKeys[] = {{"SB", &CEVTreeData::m_dSB},
 
 } // namespace
 
-CEVTreeData::CEVTreeData(CIniProfile* pProfile) : m_strCurrency("\xE2\x82\xAC"), m_pProfile(pProfile)
+namespace {
+const CAppSettings& DeclaredDefaults()
+{
+    static const CAppSettings s_defaults;
+    return s_defaults;
+}
+} // namespace
+
+CEVTreeData::CEVTreeData(CIniProfile* pProfile)
+    : m_strCurrency("\xE2\x82\xAC"), m_pProfile(pProfile), m_pSettings(&DeclaredDefaults())
 {
     for (int s = 0; s < kEVSeats; ++s) {
         m_dStack[s] = 100.0;
@@ -158,16 +167,16 @@ void CEVTreeData::DeleteTree(CEVTreeNode* pNode)
 
 namespace {
 
-void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong)
+void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong, int nDecimals)
 {
     if (!pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         CEVTreeAction& action = *pNode->m_pActions[i];
-        UpdateNodeConditionTexts(action.m_pChild, bLong);
+        UpdateNodeConditionTexts(action.m_pChild, bLong, nDecimals);
         const int nLines = std::min(action.m_Conditions.GetCount(), CEVTreeNodeTextInfo::kMaxLines);
         for (int n = 0; n < nLines; ++n)
-            action.m_TextInfo.m_strLine[n] = action.m_Conditions.GetAt(n)->GetDisplayText(bLong);
+            action.m_TextInfo.m_strLine[n] = action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals);
     }
 }
 
@@ -175,7 +184,8 @@ void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong)
 
 void CEVTreeData::UpdateConditionTexts()
 {
-    UpdateNodeConditionTexts(m_pRoot, GetAppSettings().m_nEVPostflopLongNames != 0);
+    UpdateNodeConditionTexts(m_pRoot, Settings().m_nEVPostflopLongNames != 0,
+                             Settings().m_nDecimalsPercentages);
 }
 
 void CEVTreeData::NumberNodes(CEVTreeNode* pNode, int& nCounter)
@@ -209,7 +219,7 @@ bool CEVTreeData::HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat)
     return pNode->m_nStreet == nStreet && pNode->m_nPlayer == nSeat;
 }
 
-int CEVTreeData::GetArrowWidth(int nStreet)
+int CEVTreeData::GetArrowWidth(int nStreet) const
 {
-    return GetAppSettings().GetEVArrowWidth(nStreet);
+    return Settings().GetEVArrowWidth(nStreet);
 }

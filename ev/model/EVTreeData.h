@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/AppSettings.h"
+
 #include "ev/model/EVRect.h"
 #include "ev/model/EVTreeNode.h"
 
@@ -23,6 +25,11 @@ class CEVTreeData
     virtual ~CEVTreeData();
     CEVTreeData(const CEVTreeData&) = delete;
     CEVTreeData& operator=(const CEVTreeData&) = delete;
+
+    // The settings the tree follows (condition names, arrow widths, subconditions): the declared defaults
+    // until the owner hands it the program's. The record must outlive the tree.
+    void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
+    const CAppSettings& Settings() const { return *m_pSettings; }
 
     // Writes section "EV" (Tablesize, StartTree, Zoom, per seat Stacksize, Used, Payout, then SB, BB,
     // Rake, Cap, Rakeback, Pot); amounts with one decimal (FormatDoubleOrExponent).
@@ -57,8 +64,8 @@ class CEVTreeData
     // A new node from one node line of the given version; hands back the parent's number and the index of
     // the parent's action that leads to it.
     // *pbWhole (optional) says whether every field the record names was there.
-    static CEVTreeNode* ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                        int* pnIndexInParent, bool* pbWhole = nullptr);
+    CEVTreeNode* ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
+                                 int* pnIndexInParent, bool* pbWhole = nullptr) const;
     // After ParseTreeText: whether the text was read whole, a header with all its fields, a root, every
     // record with all its fields and attached to its parent, and a line break at the end. A text cut off
     // or damaged gives false; the tree then holds only part of the file.
@@ -83,7 +90,7 @@ class CEVTreeData
     static int GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[kEVSeats]);
     // Turns the first childless action of every node that leaves hands untaken into a fold to a new
     // terminal node (once: a node that already has one is left); then the same below. Relayout after it.
-    static void InsertFoldNodes(CEVTreeNode* pNode);
+    void InsertFoldNodes(CEVTreeNode* pNode) const;
     // Marks again the nodes InsertFoldNodes made (a fold of "all remaining hands" to a node without
     // actions or end flag), which the file does not store.
     static void RebuildFoldNodeFlags(CEVTreeNode* pNode);
@@ -96,7 +103,7 @@ class CEVTreeData
     // The subtree (children first, then the node) holds a node of that street whose player is the seat.
     static bool HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat);
     // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value).
-    static int GetArrowWidth(int nStreet);
+    int GetArrowWidth(int nStreet) const;
 
     // Betting arithmetic along the path from a node to the root.
     double GetTotalInvested(const CEVTreeNode* pNode) const;
@@ -134,7 +141,7 @@ class CEVTreeData
     static constexpr int kLineHeight = 16;
     static void MoveSubtree(CEVTreeNode* pNode, int dx);
     // Places the subtree with its top left at (x, y); returns its height.
-    static int LayoutNode(CEVTreeNode* pNode, int x, int y);
+    int LayoutNode(CEVTreeNode* pNode, int x, int y) const;
     int GetStreetWidth(const CEVTreeNode* pNode, int nStreet, bool bScaled) const;
     static void AlignStreet(CEVTreeNode* pNode, int x, int nStreet);
     void AlignStreets();
@@ -173,5 +180,6 @@ class CEVTreeData
     void ReadSettings();
 
     CIniProfile* m_pProfile;
+    const CAppSettings* m_pSettings;
     bool m_bReadWhole = false;
 };

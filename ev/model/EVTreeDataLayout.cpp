@@ -12,12 +12,12 @@ void CEVTreeData::MoveSubtree(CEVTreeNode* pNode, int dx)
         MoveSubtree(pNode->m_pActions[i]->m_pChild, dx);
 }
 
-int CEVTreeData::LayoutNode(CEVTreeNode* pNode, int x, int y)
+int CEVTreeData::LayoutNode(CEVTreeNode* pNode, int x, int y) const
 {
     if (!pNode)
         return 0;
     constexpr int L = kLineHeight;
-    pNode->InitRects();
+    pNode->InitRects(GetArrowWidth(pNode->m_nStreet));
     pNode->MoveRects(x, y);
     const int xChild = x + GetArrowWidth(pNode->m_nStreet);
     int yChild = y;

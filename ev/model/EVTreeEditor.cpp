@@ -12,7 +12,7 @@ namespace {
 
 CHandRangeBase RangeOf(const std::string& strText)
 {
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range;
     range.SetText(strText);
     return range;
 }
@@ -49,7 +49,7 @@ bool CEVTreeEditor::CanInsertAction(const CEVTreeNode& node) const
         return false;
     if (node.m_nStreet == 0)
         return !node.GetRemainingHandsText(node.GetActionCount()).empty();
-    return node.GetTakenHandsText() != GetAppSettings().m_strRandom;
+    return node.GetTakenHandsText() != CHandRangeBase::DefaultKeyword();
 }
 
 CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dAmount, int nChoice)
@@ -72,8 +72,8 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
     action.m_pChild = pChild;
     if (node.m_nStreet > 0) {
         action.m_Conditions.Copy(*CConditionsEVORList::CreateAllHands());
-        action.m_TextInfo.m_strLine[0] =
-            action.m_Conditions.GetAt(0)->GetDisplayText(GetAppSettings().m_nEVPostflopLongNames != 0);
+        action.m_TextInfo.m_strLine[0] = action.m_Conditions.GetAt(0)->GetDisplayText(
+            m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages);
     } else {
         action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText() : node.GetRemainingHandsText(nIndex);
         action.m_TextInfo.m_strAvailable = action.RangeText();
@@ -222,7 +222,7 @@ void AddFoldSlots(CEVTreeNode* pNode)
         bSlot = bSlot || !pChild || pChild->m_bAutoFold;
         AddFoldSlots(pNode->m_pActions[i]->m_pChild);
     }
-    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText() != GetAppSettings().m_strRandom)
+    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText() != CHandRangeBase::DefaultKeyword())
         pNode->AddAction(); // null when all slots are used: then nothing is added
 }
 
@@ -234,7 +234,7 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
         return;
     PushUndo();
     AddFoldSlots(m_tree.m_pRoot);
-    CEVTreeData::InsertFoldNodes(m_tree.m_pRoot);
+    m_tree.InsertFoldNodes(m_tree.m_pRoot);
     m_tree.Relayout();
 }
 
@@ -295,10 +295,11 @@ void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction,
     PushUndo();
     CEVTreeAction& action = *node.m_pActions[nAction];
     action.m_Conditions.Copy(conditions);
-    const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
+    const bool bLong = m_tree.Settings().m_nEVPostflopLongNames != 0;
+    const int nDecimals = m_tree.Settings().m_nDecimalsPercentages;
     for (int n = 0; n < CEVTreeNodeTextInfo::kMaxLines; ++n)
         action.m_TextInfo.m_strLine[n] = n < action.m_Conditions.GetCount()
-                                             ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong)
+                                             ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals)
                                              : std::string();
 }
 

@@ -68,7 +68,8 @@ class CFields
 };
 
 // The line of one action's range (preflop) or conditions (later streets) as read.
-void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::string& strField, bool bLong)
+void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::string& strField, bool bLong,
+                    int nDecimals)
 {
     if (!pAction || nLine >= kMaxLinesPerAction)
         return;
@@ -83,7 +84,7 @@ void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::s
     const int nIndex = pAction->m_Conditions.GetCount();
     if (nIndex >= kMaxLinesPerAction)
         return;
-    pAction->m_TextInfo.m_strLine[nIndex] = pList->GetDisplayText(bLong);
+    pAction->m_TextInfo.m_strLine[nIndex] = pList->GetDisplayText(bLong, nDecimals);
     pAction->m_Conditions.Add(std::move(pList));
 }
 
@@ -188,7 +189,7 @@ std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
 }
 
 CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                          int* pnIndexInParent, bool* pbWhole)
+                                          int* pnIndexInParent, bool* pbWhole) const
 {
     CFields f(strLine);
     bool bCut = false;
@@ -226,9 +227,10 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     n.m_nLastRaiseChoice = f.Int();
     for (int& b : n.m_bUsed)
         b = f.Int() != 0 ? 1 : 0;
-    n.InitRects();
+    n.InitRects(GetArrowWidth(n.m_nStreet));
 
-    const bool bLong = GetAppSettings().m_nEVPostflopLongNames != 0;
+    const bool bLong = Settings().m_nEVPostflopLongNames != 0;
+    const int nDecimals = Settings().m_nDecimalsPercentages;
     bool bListEnded = false;
     if (nVersion >= 4) {
         const int nActions = f.Int();
@@ -243,7 +245,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
             const int nLines = f.Int();
             int k = 0;
             for (; k < nLines && f.Remaining() > 0; ++k)
-                ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong);
+                ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong, nDecimals);
             bCut = bCut || k < nLines;
             const std::string strNote = UnescapeTreeField(f.Text(), true);
             if (pAction)
@@ -271,7 +273,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     for (int i = 0; i < kOldVersionSlots; ++i) {
         const int nLines = f.Int();
         for (int k = 0; k < nLines && f.Remaining() > 0; ++k)
-            ReadActionLine(n.m_pActions[i], n.m_nStreet, k, f.Text(), bLong);
+            ReadActionLine(n.m_pActions[i], n.m_nStreet, k, f.Text(), bLong, nDecimals);
     }
     if (nVersion >= 2) {
         for (int i = 0; i < kOldVersionSlots; ++i) {

@@ -8,7 +8,7 @@
 CEVTreeNode::CEVTreeNode()
 {
     ClearKnownCards();
-    InitRects();
+    InitRects(Setting::EVArrowWidthPreflop.nDefault);
 }
 
 void CEVTreeNode::ClearKnownCards()
@@ -157,10 +157,9 @@ std::string CEVTreeNode::GetActionLabel(int nAction) const
     }
 }
 
-void CEVTreeNode::InitRects()
+void CEVTreeNode::InitRects(int nArrowWidth)
 {
-    const int nWidth = GetAppSettings().GetEVArrowWidth(m_nStreet);
-    m_rcCell = {0, 0, nWidth, 100};
+    m_rcCell = {0, 0, nArrowWidth, 100};
     m_rcPlayer = {0, 0, 54, 21};
     m_rcHeader = {0, -21, 163, 1};
     m_rcHeaderPart[0] = {0, -21, 55, 1};

@@ -52,7 +52,7 @@ class CEVTreeNode : public EVEquityNode
     void UpdateActionRanges();
 
     // The seven layout rectangles at the origin, for the node's street's arrow width.
-    void InitRects();
+    void InitRects(int nArrowWidth);
     // Moves the seven layout rectangles.
     void MoveRects(int dx, int dy);
 

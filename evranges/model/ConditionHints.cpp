@@ -10,12 +10,12 @@ int GetHintedLine(int nY, int nItemHeight, int nFirstVisible, int nLineCount)
     return nLine < nLineCount ? nLine : -1;
 }
 
-std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames)
+std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals)
 {
-    return pList ? "<font face=Tahoma>" + pList->GetHtmlText(bLongNames) : std::string();
+    return pList ? "<font face=Tahoma>" + pList->GetHtmlText(bLongNames, nDecimals) : std::string();
 }
 
-std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames)
+std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals)
 {
-    return pList ? pList->GetHtmlText(bLongNames) : std::string();
+    return pList ? pList->GetHtmlText(bLongNames, nDecimals) : std::string();
 }

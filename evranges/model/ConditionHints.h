@@ -12,7 +12,7 @@ class CConditionsEVORList;
 int GetHintedLine(int nY, int nItemHeight, int nFirstVisible, int nLineCount);
 
 // A line's hint: its AND list as HTML in the dialog's font; "" without a list.
-std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames);
+std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals);
 
 // A saved or predefined list's hint: its AND lists one per line; "" without a list (a folder).
-std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames);
+std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals);

@@ -406,9 +406,12 @@ wxString FindPairedLabel(wxWindow* pControl, const SizerParents& parents)
                 return LabelText(pHeading) + " " + LabelText(pRowLabel);
             return wxString();
         }
-        // A box: the nearest cell before, spacers skipped.
+        // A box: the nearest cell before, spacers skipped, and cells hidden while the control is shown (a
+        // control hidden with its page keeps its label).
+        const bool bControlShown = pControl->IsShown();
         int nBefore = nIndex - 1;
-        while (nBefore >= 0 && (itemAt(nBefore)->IsSpacer() || !itemAt(nBefore)->IsShown()))
+        while (nBefore >= 0 &&
+               (itemAt(nBefore)->IsSpacer() || (bControlShown && !itemAt(nBefore)->IsShown())))
             --nBefore;
         if (nBefore >= 0) {
             wxWindow* pBefore = CellWindow(itemAt(nBefore));
@@ -516,37 +519,71 @@ wxWindow* PageOf(wxWindow* pControl)
     return wxGetTopLevelParent(pControl);
 }
 
-// What tells a control apart from another of its page with the same name: the caption of the group box its
-// layout puts it in, else the label its row starts with; empty when neither is there.
-wxString FindGroupCaption(wxWindow* pControl, const SizerParents& parents, const wxString& strName)
+// The text a heading shows: a label's, or the own text of a check box or radio button that heads a row or
+// a block of controls ("Unpaired flop", "Smart automatic colors"); empty for anything else.
+wxString HeadingText(wxWindow* pWindow)
 {
+    if (!pWindow)
+        return wxString();
+    if (IsLabel(pWindow))
+        return LabelText(pWindow);
+    const std::string strRole = GetAccessibleRole(pWindow);
+    if ((strRole == "check box" || strRole == "radio button") && !LabelText(pWindow).empty())
+        return LabelText(pWindow);
+    return wxString();
+}
+
+// The first window of a layout cell, in its first sub-layouts too: the heading of a block.
+wxWindow* FirstWindowOf(wxSizerItem* pItem)
+{
+    if (pItem->IsWindow())
+        return pItem->GetWindow();
+    if (wxSizer* pSizer = pItem->GetSizer())
+        for (wxSizerItem* pChild : pSizer->GetChildren())
+            if (!pChild->IsSpacer())
+                return FirstWindowOf(pChild);
+    return nullptr;
+}
+
+// What can tell a control apart from another of its page with the same name, from the layouts around it
+// (the innermost of each kind): the caption of its group box, the heading its row starts with and the
+// heading its block (a column of rows) starts with.
+struct Surroundings
+{
+    wxString strGroup, strRow, strBlock;
+};
+
+Surroundings FindSurroundings(wxWindow* pControl, const SizerParents& parents, const wxString& strName)
+{
+    Surroundings around;
     const wxWindow* pCellWindow = pControl;
     const wxSizer* pCellSizer = nullptr;
-    wxString strRow;
-    for (wxSizer* pSizer = pControl->GetContainingSizer(); pSizer;) {
+    for (wxSizer* pSizer = pControl->GetContainingSizer(); pSizer && around.strGroup.empty();) {
         if (auto* pBox = dynamic_cast<wxStaticBoxSizer*>(pSizer))
-            return LabelText(pBox->GetStaticBox());
-        auto* pRow = dynamic_cast<wxBoxSizer*>(pSizer);
-        if (strRow.empty() && pRow && pRow->GetOrientation() == wxHORIZONTAL &&
-            CellIndex(pSizer, pCellWindow, pCellSizer) > 0) {
-            wxWindow* pFirst = CellWindow(pSizer->GetChildren()[0]);
-            if (IsLabel(pFirst) && LabelText(pFirst) != strName)
-                strRow = LabelText(pFirst);
+            around.strGroup = LabelText(pBox->GetStaticBox());
+        auto* pLine = dynamic_cast<wxBoxSizer*>(pSizer);
+        if (pLine && CellIndex(pSizer, pCellWindow, pCellSizer) > 0) {
+            wxString& strHeading = pLine->GetOrientation() == wxHORIZONTAL ? around.strRow : around.strBlock;
+            const wxString strFirst = HeadingText(FirstWindowOf(pSizer->GetChildren()[0]));
+            if (strHeading.empty() && strFirst != strName)
+                strHeading = strFirst;
         }
         const auto it = parents.find(pSizer);
         pCellWindow = nullptr;
         pCellSizer = pSizer;
         pSizer = it == parents.end() ? nullptr : it->second;
     }
-    for (wxWindow* p = pControl->GetParent(); p && !p->IsTopLevel(); p = p->GetParent())
+    for (wxWindow* p = pControl->GetParent(); p && !p->IsTopLevel() && around.strGroup.empty();
+         p = p->GetParent())
         if (dynamic_cast<wxStaticBox*>(p))
-            return LabelText(p);
-    return strRow;
+            around.strGroup = LabelText(p);
+    return around;
 }
 
 // Controls of one page that read the same name are told apart where that makes their names unique: buttons
-// by their tooltips when those say more, else each by the caption of its group or the label its row starts
-// with ("Made hands: Reset").
+// by their tooltips when those say more, else each by the caption of its group (or, outside a group, the
+// heading its row starts with: "Made hands: Reset"), else by the heading of its row, else by the heading of
+// its block.
 void TellRepeatedNamesApart(const std::vector<wxWindow*>& aWindows, const SizerParents& parents)
 {
     std::map<std::pair<wxWindow*, wxString>, std::vector<wxWindow*>> repeated;
@@ -559,19 +596,28 @@ void TellRepeatedNamesApart(const std::vector<wxWindow*>& aWindows, const SizerP
         if (!strName.empty())
             repeated[{PageOf(pWindow), strName}].push_back(pWindow);
     }
-    const auto tip = [](wxWindow* pControl, const wxString& strName) {
+    using Namer = std::function<wxString(wxWindow*, const wxString&)>;
+    const auto prefixed = [](const wxString& strPrefix, const wxString& strName) {
+        return strPrefix.empty() || strPrefix == strName ? wxString() : strPrefix + ": " + strName;
+    };
+    const Namer tip = [](wxWindow* pControl, const wxString& strName) {
         const wxString strTip = pControl->GetToolTip() ? pControl->GetToolTip()->GetTip() : wxString();
         return dynamic_cast<wxAnyButton*>(pControl) && strTip != strName ? strTip : wxString();
     };
-    const auto caption = [&](wxWindow* pControl, const wxString& strName) {
-        const wxString strCaption = FindGroupCaption(pControl, parents, strName);
-        return strCaption.empty() || strCaption == strName ? wxString() : strCaption + ": " + strName;
+    const Namer caption = [&](wxWindow* pControl, const wxString& strName) {
+        const Surroundings around = FindSurroundings(pControl, parents, strName);
+        return prefixed(around.strGroup.empty() ? around.strRow : around.strGroup, strName);
+    };
+    const Namer row = [&](wxWindow* pControl, const wxString& strName) {
+        return prefixed(FindSurroundings(pControl, parents, strName).strRow, strName);
+    };
+    const Namer block = [&](wxWindow* pControl, const wxString& strName) {
+        return prefixed(FindSurroundings(pControl, parents, strName).strBlock, strName);
     };
     for (const auto& [key, aControls] : repeated) {
         if (aControls.size() < 2)
             continue;
-        for (const auto& fnName : {std::function<wxString(wxWindow*, const wxString&)>(tip),
-                                   std::function<wxString(wxWindow*, const wxString&)>(caption)}) {
+        for (const Namer& fnName : {tip, caption, row, block}) {
             std::set<wxString> names;
             for (wxWindow* pControl : aControls)
                 names.insert(fnName(pControl, key.second));

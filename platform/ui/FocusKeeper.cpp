@@ -109,6 +109,9 @@ class CFocusKeeper : public wxEventFilter
         } else if (nType == wxEVT_SHOW) {
             if (auto* pDialog = dynamic_cast<wxDialog*>(event.GetEventObject()))
                 OnDialogShown(pDialog, static_cast<wxShowEvent&>(event).IsShown());
+            else if (auto* pPage = dynamic_cast<wxWindow*>(event.GetEventObject());
+                     pPage && !pPage->IsTopLevel())
+                OnPageShown(pPage);
         } else if (nType == wxEVT_LEFT_DOWN || nType == wxEVT_RIGHT_DOWN || nType == wxEVT_MIDDLE_DOWN) {
             // The user's own click decides where the focus goes: no focus is given back after it.
             m_restore.clear();
@@ -117,11 +120,42 @@ class CFocusKeeper : public wxEventFilter
             m_disabled.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
             m_beforeDialog.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
             m_restore.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
+            m_pendingChecks.erase(dynamic_cast<wxWindow*>(event.GetEventObject()));
         }
         return Event_Skip;
     }
 
   private:
+    // A page shown in place of another (a book's page change) may leave the focus on the page that went:
+    // once the change has settled, a window that is not waiting for a dialog and has lost its focus gives it
+    // to the first control that takes it (a window may get no idle time until the next input).
+    void OnPageShown(wxWindow* pPage)
+    {
+        wxWeakRef<wxTopLevelWindow> pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pPage));
+        if (!pTop || m_pendingChecks.count(pTop.get()))
+            return;
+        m_pendingChecks.insert(pTop.get());
+        wxTheApp->CallAfter([this, pTop] {
+            if (!pTop)
+                return;
+            m_pendingChecks.erase(pTop.get());
+            GiveLostFocus(pTop.get());
+        });
+    }
+
+    void GiveLostFocus(wxTopLevelWindow* pTop)
+    {
+        const GtkCalls* pCalls = Calls();
+        if (!pCalls || !pTop->IsShown() || !pTop->IsEnabled() || !pTop->GetHandle() ||
+            !pCalls->pIsMapped(pTop->GetHandle()) || pTop->IsBeingDeleted() || m_restore.count(pTop))
+            return;
+        void* pWidget = pCalls->pGetFocus(pTop->GetHandle());
+        if (pWidget && pCalls->pIsDrawable(pWidget) && pCalls->pIsSensitive(pWidget))
+            return;
+        if (wxWindow* pTarget = FindFocusTarget(pTop))
+            pTarget->SetFocus();
+    }
+
     // A dialog over a window takes the keyboard; when it goes, the control of the window that had the
     // focus gets it back (the toolkit would else give it to the window's first control).
     void OnDialogShown(wxDialog* pDialog, bool bShown)
@@ -226,7 +260,8 @@ class CFocusKeeper : public wxEventFilter
     }
 
     std::map<wxWindow*, wxWeakRef<wxWindow>> m_lastFocus;
-    std::set<wxWindow*> m_disabled; // windows seen disabled (a modal dialog over them)
+    std::set<wxWindow*> m_disabled;      // windows seen disabled (a modal dialog over them)
+    std::set<wxWindow*> m_pendingChecks; // windows whose focus is checked after a page change
     std::map<wxWindow*, wxWeakRef<wxWindow>> m_beforeDialog; // shown dialog: the focus of its owner before
     struct PendingFocus
     {

@@ -1,5 +1,6 @@
 #include "platform/ui/FontFaces.h"
 
+#include "platform/ui/ToolkitCalls.h"
 #include "platform/ui/WxText.h"
 
 #include <fontconfig/fontconfig.h>
@@ -53,4 +54,15 @@ wxString GetInstalledFace(const wxString& strFace)
     const wxString strInstalled = ToWx(MatchFamily(strKey));
     s_mapFaces[strKey] = strInstalled;
     return strInstalled;
+}
+
+double GetTextResolution()
+{
+    using GetScreen = void* (*)();
+    using GetResolution = double (*)(void* pScreen);
+    static const auto s_pGetScreen = FindToolkitCall<GetScreen>("gdk_screen_get_default");
+    static const auto s_pGetResolution = FindToolkitCall<GetResolution>("gdk_screen_get_resolution");
+    void* pScreen = s_pGetScreen ? s_pGetScreen() : nullptr;
+    const double dResolution = pScreen && s_pGetResolution ? s_pGetResolution(pScreen) : -1.0;
+    return dResolution > 0 ? dResolution : 96.0;
 }

@@ -19,6 +19,7 @@ const char* const kNestedWeightsQuestion =
 
 CHandRangeEditModel::CHandRangeEditModel(const CAppSettings& settings) : m_settings(settings)
 {
+    m_range.FollowCardRemoval(m_settings.m_nCardRemovalEffect);
     m_range.SetGroupColor(0, kEntireRangeColor);
     m_range.SetGroupName(0, kEntireRangeName);
     for (int g = 1; g <= kMaxGroup; ++g)
@@ -132,6 +133,7 @@ std::string CHandRangeEditModel::GetResultRangeText(bool bAsk)
             return "Cancel";
         if (nAnswer == kAnswerYes) {
             CRangeWithGroups temp;
+            temp.FollowCardRemoval(m_settings.m_nCardRemovalEffect);
             const int nGroups = m_range.GetGroupArraySize();
             for (int i = 0; i < nGroups; ++i)
                 temp.UpdateGroupRange(m_range.GetGroupRange(i).GetText(0), m_range.GetGroupColor(i), i,

@@ -74,6 +74,7 @@ void CSharedObjects::CreateSharedObjects()
     m_pRedoStackEV = std::make_unique<CUndoStackEV>();
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
+    m_pEVTreeData->SetSettings(*this);
     FillContextPointers();
 }
 

@@ -36,7 +36,7 @@ ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetS
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
-NOT_YET_HANDED_THE_CONTEXT = ["common", "core", "ev/model", "sharedobjects"]
+NOT_YET_HANDED_THE_CONTEXT = ["common", "core", "sharedobjects"]
 # The folders that hold the program's own code (tests, tools and benchmarks drive it from outside).
 SOURCE_FOLDERS = ["platform", "common", "core", "controls", "sharedobjects", "app", "rangetools", "rangeeditor",
                   "analysis", "ev", "evranges"]

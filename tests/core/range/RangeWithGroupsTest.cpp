@@ -1,7 +1,5 @@
 #include "core/range/RangeWithGroups.h"
 
-#include "common/AppSettings.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,31 +15,18 @@ int FlagOf(const CHandRangeBase& range, int r1, int s1, int r2, int s2)
     return range.GetComboFlag(r1, s1, r2, s2);
 }
 
-// Sets CardRemovalEffect for one test and puts the old value back.
-class CCardRemovalSetting
-{
-  public:
-    explicit CCardRemovalSetting(int nValue) : m_nSaved(GetAppSettings().m_nCardRemovalEffect)
-    {
-        GetAppSettings().m_nCardRemovalEffect = nValue;
-    }
-    ~CCardRemovalSetting() { GetAppSettings().m_nCardRemovalEffect = m_nSaved; }
-
-  private:
-    int m_nSaved;
-};
-
-// Group 0 "random", group 1 "50:AA,KK" at the top level, group 2 "AA,KK,QQ" below group 1.
 class CNestedGroupsTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
+        m_groups.FollowCardRemoval(m_nCardRemoval);
         m_groups.SetGroup(0, "random", 0x0000ff, 0);
         m_groups.SetGroup(1, "50:AA,KK", 0x00ff00, 0);
         m_groups.SetGroup(2, "AA,KK,QQ", 0xff0000, 1);
     }
 
+    int m_nCardRemoval = 0;
     CRangeWithGroups m_groups;
 };
 
@@ -141,7 +126,7 @@ TEST_F(CNestedGroupsTest, ComboSharesCarryTheWeightsOfEveryAncestor)
     EXPECT_DOUBLE_EQ(m_groups.GetGroupComboShare(7), 0.0);       // a missing group
 
     // Second ranges: without the ace of hearts AA keeps 3 of its 6 combinations.
-    CCardRemovalSetting on(1);
+    m_nCardRemoval = 1;
     m_groups.UpdateSecondRanges("Ah", -1);
     EXPECT_DOUBLE_EQ(m_groups.GetClassComboShare2(2, 0, 0), 0.75);
     EXPECT_DOUBLE_EQ(m_groups.GetClassComboShare(2, 0, 0), 1.5);
@@ -166,15 +151,18 @@ TEST_F(CNestedGroupsTest, EffectiveTextMultipliesTheAncestorsWeights)
 
 TEST(CRangeWithGroupsTest, SecondRangesRemoveKnownCardsOnlyWithCardRemovalOn)
 {
+    // The range follows the setting it is handed, off by default.
     CRangeWithGroups groups;
     groups.SetGroup(1, "AA,AKs", 0, 0);
-    {
-        CCardRemovalSetting off(0);
-        groups.UpdateSecondRanges("AhKs", 1);
-        EXPECT_EQ(groups.GetGroupSecondRange(1).CountCombos(), 10);
-        EXPECT_EQ(&groups.GetGroupActiveRange(1), &groups.GetGroupRange(1));
-    }
-    CCardRemovalSetting on(1);
+    groups.UpdateSecondRanges("AhKs", 1);
+    EXPECT_EQ(groups.GetGroupSecondRange(1).CountCombos(), 10);
+    EXPECT_EQ(&groups.GetGroupActiveRange(1), &groups.GetGroupRange(1));
+    int nCardRemoval = 0;
+    groups.FollowCardRemoval(nCardRemoval);
+    groups.UpdateSecondRanges("AhKs", 1);
+    EXPECT_EQ(groups.GetGroupSecondRange(1).CountCombos(), 10);
+    nCardRemoval = 1;
+    EXPECT_EQ(&groups.GetGroupActiveRange(1), &groups.GetGroupSecondRange(1));
     struct Case
     {
         const char* pszCards;

@@ -116,7 +116,7 @@ TEST_F(CActionRangesTest, FoldInsertionIsIdempotent)
     pRoot->AddAction(); // childless, kind 4
     pRoot->m_dPot = 2.5;
     pSB->AddAction()->RangeText() = "random"; // takes every hand: no fold
-    CEVTreeData::InsertFoldNodes(pRoot);
+    m_tree.InsertFoldNodes(pRoot);
     const CEVTreeAction& fold = *pRoot->m_pActions[1];
     ASSERT_NE(fold.m_pChild, nullptr);
     EXPECT_EQ(fold.m_nKind, CEVTreeAction::kFold);
@@ -130,6 +130,6 @@ TEST_F(CActionRangesTest, FoldInsertionIsIdempotent)
     EXPECT_EQ(n.m_dPot, 2.5);
     EXPECT_EQ(pSB->m_pActions[0]->m_pChild, nullptr);
     const std::string strOnce = m_tree.GetTreeText();
-    CEVTreeData::InsertFoldNodes(pRoot);
+    m_tree.InsertFoldNodes(pRoot);
     EXPECT_EQ(m_tree.GetTreeText(), strOnce);
 }

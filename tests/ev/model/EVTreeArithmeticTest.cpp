@@ -149,7 +149,10 @@ TEST_F(CEVArithmeticTest, CanRaiseOnlyWithChipsBehindTheCall)
 TEST_F(CEVArithmeticTest, LeafHeightsAndColumns)
 {
     constexpr int L = CEVTreeData::kLineHeight;
-    const CAppSettings& settings = GetAppSettings();
+    // The tree lays out with the arrow widths of the settings it was handed.
+    CAppSettings settings;
+    settings.m_nEVArrowWidthPreflop += 16;
+    m_tree.SetSettings(settings);
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     CEVTreeNode* pBB = m_build.Act(pRoot, kCall, 0.5, 9);
     CEVTreeNode* pFlopLate = m_build.Act(pBB, kCheck, 0, 9, 1);
@@ -157,8 +160,8 @@ TEST_F(CEVArithmeticTest, LeafHeightsAndColumns)
     pFold->m_bFoldEnd = 1;
     CEVTreeNode* pFlopEarly = m_build.Act(pRoot, kCall, 3, 9, 1);
 
-    EXPECT_EQ(CEVTreeData::LayoutNode(pFold, 0, 0), 2 * L + 25); // a fold end: 57, not 100
-    EXPECT_EQ(CEVTreeData::LayoutNode(pFlopLate, 0, 0), 100);
+    EXPECT_EQ(m_tree.LayoutNode(pFold, 0, 0), 2 * L + 25); // a fold end: 57, not 100
+    EXPECT_EQ(m_tree.LayoutNode(pFlopLate, 0, 0), 100);
 
     m_tree.Relayout();
     // The root's first action has a child, so each child row is at least 100 high.
@@ -188,10 +191,10 @@ TEST_F(CEVArithmeticTest, PostflopRowsAreAsHighAsTheirConditionLines)
     for (int i = 0; i < 9; ++i)
         pRoot->m_pActions[0]->m_Conditions.Add(std::make_unique<CConditionsEVANDList>());
     // A leaf whose first action has nine AND lists is 9 x 16 = 144 high.
-    EXPECT_EQ(CEVTreeData::LayoutNode(pRoot, 0, 0), 9 * L);
+    EXPECT_EQ(m_tree.LayoutNode(pRoot, 0, 0), 9 * L);
     CEVTreeNode* pFold = m_build.Act(pRoot, kFold, 0, 9);
     pFold->m_bFoldEnd = 1;
     pRoot->m_pActions[1]->m_Conditions.Add(std::make_unique<CConditionsEVANDList>());
     // The fold row: the larger of 57 and 16 x 1 + 16.
-    EXPECT_EQ(CEVTreeData::LayoutNode(pRoot, 0, 0), 2 * L + 25);
+    EXPECT_EQ(m_tree.LayoutNode(pRoot, 0, 0), 2 * L + 25);
 }

@@ -332,13 +332,14 @@ TEST(EVTreeDataTexts, ConditionLinesFollowTheLongNamesSetting)
     pChild->m_pActions[0]->m_Conditions.Add(CConditionsEVANDList::ParseSaveText("0,100,10"));
     pChild->m_pActions[0]->m_Conditions.Add(CConditionsEVANDList::ParseSaveText("0,100,8"));
 
+    CAppSettings settings;
+    tree.SetSettings(settings);
     for (int bLong : {0, 1}) {
-        GetAppSettings().m_nEVPostflopLongNames = bLong;
+        settings.m_nEVPostflopLongNames = bLong;
         tree.UpdateConditionTexts();
         EXPECT_EQ(pRoot->m_pActions[0]->m_TextInfo.m_strLine[0], bLong ? "all hands" : "**");
         EXPECT_EQ(pChild->m_pActions[0]->m_TextInfo.m_strLine[1], bLong ? "One pair" : "1p");
     }
-    GetAppSettings().m_nEVPostflopLongNames = 1;
     CEVTreeData::DeleteTree(tree.m_pRoot);
 }
 

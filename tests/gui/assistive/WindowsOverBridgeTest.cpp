@@ -3,6 +3,7 @@
 // controls shown with it; a page of text reads as its text; some control has the focus after the window
 // opens and after each page change. The hand-range window reopened on each of its pages answers Tab,
 // Escape and F1-F3 (the guards fail a test on any toolkit critical).
+#include "app/MainRowWindows.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/InputWithBackground.h"
@@ -17,6 +18,7 @@
 #include "trainers/MathematicsPages.h"
 
 #include <wx/bookctrl.h>
+#include <wx/choice.h>
 #include <wx/control.h>
 #include <wx/html/htmlwin.h>
 #include <wx/stattext.h>
@@ -178,6 +180,15 @@ void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, cons
                 strControls += "\n  " + DescribeControl(pControl);
         ADD_FAILURE() << "'" << strName << "' is read for " << strRoles << strControls;
     }
+    // A drop-down list keeps the toolkit's focus on a button inside it that the reader does not list; the
+    // toolkit reports that focus to a reader as the list's own.
+    if (auto* pChoice = dynamic_cast<wxChoice*>(FindFocusedControl(&window)); !bFocus && pChoice) {
+        const std::string strName = GetAccessibleName(pChoice).utf8_string();
+        bFocus = pChoice->IsShownOnScreen() &&
+                 std::any_of(aObjects.begin(), aObjects.end(), [&](const ReadObject& o) {
+                     return o.strRole == "combo box" && o.Has("showing") && o.strName == strName;
+                 });
+    }
     EXPECT_TRUE(bFocus) << "no control has the focus";
     // A message box reads its text (a page of text, below) and has the focus on its default button.
     if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(&window); pBox && pBox->GetDefaultButton()) {
@@ -254,17 +265,9 @@ class WindowsOverBridgeTest : public CGalleryFixture, public ::testing::WithPara
     }
 };
 
-// Windows a reader does not read whole yet: controls of one page with one name, unnamed controls, no focus.
-const std::set<std::string> s_stillToMend = {
-    "MainWindow",           "FlopFilter",  "RangeCalculator", "HandRange",      "MultipleFlopRangeReduction",
-    "MatrixDrawingOptions", "ColorThemes", "EquityTrainer",   "EVPreflopRange", "EVRaise",
-    "EVNewDecisionTree"};
-
 TEST_P(WindowsOverBridgeTest, EveryPageReadsItsControlsByTheirOwnLabels)
 {
     const GalleryWindow& gallery = GetParam();
-    if (s_stillToMend.count(gallery.pszName))
-        GTEST_SKIP() << "still to mend";
     CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning());
     const auto check = [&](wxTopLevelWindow& window) {
@@ -298,9 +301,11 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
   protected:
     CHandRangeDialog* Open()
     {
-        Dlg().OnHandRangeRow(0);
+        Dlg().RowWindows().OnHandRangeRow(0);
         CHandRangeDialog* pDialog = nullptr;
-        WaitFor([&] { return (pDialog = Dlg().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen(); });
+        WaitFor([&] {
+            return (pDialog = Dlg().RowWindows().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen();
+        });
         if (pDialog)
             WaitFor([&] { return pDialog->IsActive(); }, 3000);
         HandlePendingEvents();

@@ -1,6 +1,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
+#include "app/MainPreflopMenu.h"
 #include "controls/CommandIds.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
@@ -371,9 +372,9 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         m_pDialog->ClearAll();
-        m_pDialog->m_roles.m_nRaiserRow = c.nRaiser;
-        m_pDialog->m_roles.m_nActionRow = c.nAction;
-        const std::unique_ptr<wxMenu> pMenu = m_pDialog->CreatePreflopMenu();
+        m_pDialog->PreflopMenu().Roles().m_nRaiserRow = c.nRaiser;
+        m_pDialog->PreflopMenu().Roles().m_nActionRow = c.nAction;
+        const std::unique_ptr<wxMenu> pMenu = m_pDialog->PreflopMenu().CreatePreflopMenu();
         EXPECT_TRUE(pMenu->IsEnabled(CommandId(ID_PREFLOP_THREE_BET)));
         EXPECT_FALSE(pMenu->IsEnabled(CommandId(ID_PREFLOP_OPEN_RAISE)));
         EXPECT_FALSE(pMenu->IsEnabled(CommandId(ID_PREFLOP_LIMP_15_10)));
@@ -381,12 +382,12 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
         // The menu command, as the popup sends it.
         wxCommandEvent command(wxEVT_MENU, CommandId(ID_PREFLOP_THREE_BET));
         m_pDialog->ProcessWindowEvent(command);
-        EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, c.nAction);
+        EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nThreeBettorRow, c.nAction);
         const wxString strWant = ToWx(ReadPreflopShortcut({"Global", c.pszKey}));
         EXPECT_FALSE(strWant.empty());
         EXPECT_EQ(Rows().Range(static_cast<size_t>(c.nAction))->GetValue(), strWant);
         // Now a cap fits, a second 3-bet does not.
-        const std::unique_ptr<wxMenu> pAfter = m_pDialog->CreatePreflopMenu();
+        const std::unique_ptr<wxMenu> pAfter = m_pDialog->PreflopMenu().CreatePreflopMenu();
         EXPECT_TRUE(pAfter->IsEnabled(CommandId(ID_PREFLOP_CAP)));
         EXPECT_FALSE(pAfter->IsEnabled(CommandId(ID_PREFLOP_THREE_BET)));
     }
@@ -395,7 +396,7 @@ TEST_F(CMainDialogEntryTest, PreflopMenuFollowsTheRolesAndAppliesTheKeys)
 TEST_F(CMainDialogEntryTest, PreflopButtonOpensTheMenuAtTheRowsRangeField)
 {
     Type(Rows().Range(2), "QQ+"); // UTG+2 raises first
-    ASSERT_EQ(m_pDialog->m_roles.m_nRaiserRow, 2);
+    ASSERT_EQ(m_pDialog->PreflopMenu().Roles().m_nRaiserRow, 2);
     wxPoint ptMenu;
     bool bOpenRaise = true;
     bool bThreeBet = false;
@@ -410,7 +411,7 @@ TEST_F(CMainDialogEntryTest, PreflopButtonOpensTheMenuAtTheRowsRangeField)
     EXPECT_EQ(ptMenu, Rows().Range(6)->GetPosition());
     EXPECT_FALSE(bOpenRaise);
     EXPECT_TRUE(bThreeBet);
-    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nThreeBettorRow, 6);
     EXPECT_EQ(Rows().Range(6)->GetValue(), ToWx(ReadPreflopShortcut({"Global", "3BetVsUTG+2"})));
 }
 
@@ -423,7 +424,7 @@ TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
     leave.SetEventObject(pField);
     pField->ProcessWindowEvent(leave);
     EXPECT_EQ(pField->GetValue(), ToWx(ReadPreflopShortcut({"BU", "OpenRaise"})));
-    EXPECT_EQ(m_pDialog->m_roles.m_nActionRow, 7);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nActionRow, 7);
     // A lone "O" stays.
     wxTextCtrl* pOther = Rows().Range(8);
     Type(pOther, "o");
@@ -478,13 +479,13 @@ TEST_F(CMainDialogEntryTest, RowTypingRefusesKnownCardsAndEmptyRowsGiveUpTheirRo
     // Typing a range makes the first row with text the raiser; emptying it clears the later roles.
     m_pDialog->ClearAll();
     Type(Rows().Range(6), "QQ+");
-    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
-    m_pDialog->m_roles.m_nThreeBettorRow = 8;
-    m_pDialog->m_roles.m_nCapperRow = 9;
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nRaiserRow, 6);
+    m_pDialog->PreflopMenu().Roles().m_nThreeBettorRow = 8;
+    m_pDialog->PreflopMenu().Roles().m_nCapperRow = 9;
     Rows().Range(6)->SetValue("");
-    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, -1);
-    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, -1);
-    EXPECT_EQ(m_pDialog->m_roles.m_nCapperRow, -1);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nRaiserRow, -1);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nThreeBettorRow, -1);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nCapperRow, -1);
 }
 
 TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
@@ -534,7 +535,7 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
 {
     Type(BoardEntry().Flop(), "AhKd7c");
     m_pDialog->SetRowRangeText(5, "QsJs", false);
-    m_pDialog->m_roles.Reset();
+    m_pDialog->PreflopMenu().Roles().Reset();
     int nRuns = 0;
     const auto answer = [&](CCardSelectDialog& dialog) {
         ++nRuns;
@@ -559,11 +560,11 @@ TEST_F(CMainDialogEntryTest, HoleCardsComeFromTheCardSelectionAndTakeTheNextRole
     AnswerModalAs<CCardSelectDialog>(answer); // row 6
     ClickButton(IDC_CARD_SELECT + 5);
     EXPECT_EQ(Rows().Range(5)->GetValue(), "2d2c");
-    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 5);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nRaiserRow, 5);
     m_pDialog->SetRowRangeText(5, "QsJs", false);
     ClickButton(IDC_CARD_SELECT + 6);
     EXPECT_EQ(Rows().Range(6)->GetValue(), "2d2c");
-    EXPECT_EQ(m_pDialog->m_roles.m_nThreeBettorRow, 6);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nThreeBettorRow, 6);
 }
 
 TEST_F(CMainDialogEntryTest, RangesFromRangeWindowsCarryGroupsAndStoredItems)
@@ -573,7 +574,7 @@ TEST_F(CMainDialogEntryTest, RangesFromRangeWindowsCarryGroupsAndStoredItems)
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 6, 0, strRecord);
     EXPECT_EQ(Rows().Range(6)->GetValue(), "QQ+");
     EXPECT_EQ(m_pDialog->GetGroupedRange(6), strRecord);
-    EXPECT_EQ(m_pDialog->m_roles.m_nRaiserRow, 6);
+    EXPECT_EQ(m_pDialog->PreflopMenu().Roles().m_nRaiserRow, 6);
     // Rows outside 0-9 are ignored.
     SendPrivateMessage(m_pDialog, WM_SET_RANGE_TEXT, 10, 0, "AA");
     SendPrivateMessage(m_pDialog, WM_HS_SET_RANGE_TEXT, 4, 0, "TT+");

@@ -113,7 +113,8 @@ TEST_F(CPostflopFromViewTest, OkStoresTheEditedListWithOneUndoStep)
     ASSERT_EQ(action.m_Conditions.GetCount(), 2);
     EXPECT_EQ(action.m_Conditions.GetAt(1)->GetAt(0)->m_nStraightDraw, 2);
     EXPECT_EQ(action.m_TextInfo.m_strLine[1],
-              action.m_Conditions.GetAt(1)->GetDisplayText(GetAppSettings().m_nEVPostflopLongNames != 0));
+              action.m_Conditions.GetAt(1)->GetDisplayText(GetAppSettings().m_nEVPostflopLongNames != 0,
+                                                           GetAppSettings().m_nDecimalsPercentages));
     EXPECT_TRUE(m_pFrame->GetView()->m_bModified);
     // The undo step holds the tree as it was.
     CEVTreeNode* pSaved = m_undo.GetTop().m_pRoot;

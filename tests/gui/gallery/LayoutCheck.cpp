@@ -9,6 +9,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
+#include "controls/OwnerdrawedStatic.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
@@ -125,12 +126,20 @@ int InkHeight(const wxFont& font)
 class CRecordingDCImpl : public wxGCDCImpl
 {
   public:
-    CRecordingDCImpl(wxDC* pOwner, const wxMemoryDC& dc, std::vector<DrawnText>& texts)
-        : wxGCDCImpl(pOwner, dc), m_texts(texts)
+    CRecordingDCImpl(wxDC* pOwner, const wxMemoryDC& dc, std::vector<DrawnText>& texts,
+                     std::vector<wxRect>* pPictures = nullptr)
+        : wxGCDCImpl(pOwner, dc), m_texts(texts), m_pPictures(pPictures)
     {
     }
 
   protected:
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool bUseMask) override
+    {
+        if (m_pPictures)
+            m_pPictures->push_back(wxRect(GetOwner()->LogicalToDeviceX(x), GetOwner()->LogicalToDeviceY(y),
+                                          bitmap.GetWidth(), bitmap.GetHeight()));
+        wxGCDCImpl::DoDrawBitmap(bitmap, x, y, bUseMask);
+    }
     void DoDrawText(const wxString& strText, wxCoord x, wxCoord y) override
     {
         Record(strText, x, y);
@@ -162,13 +171,15 @@ class CRecordingDCImpl : public wxGCDCImpl
     }
 
     std::vector<DrawnText>& m_texts;
+    std::vector<wxRect>* m_pPictures;
 };
 
 class CRecordingDC : public wxDC
 {
   public:
-    CRecordingDC(const wxMemoryDC& dc, std::vector<DrawnText>& texts)
-        : wxDC(new CRecordingDCImpl(this, dc, texts))
+    CRecordingDC(const wxMemoryDC& dc, std::vector<DrawnText>& texts,
+                 std::vector<wxRect>* pPictures = nullptr)
+        : wxDC(new CRecordingDCImpl(this, dc, texts, pPictures))
     {
     }
 };
@@ -377,6 +388,18 @@ class CLayoutChecker
         if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
             dynamic_cast<CFlopRankButton*>(pWindow))
             return;
+        // A styled text leaves out the lines that find no room below the ones above.
+        if (auto* pStatic = dynamic_cast<COwnerdrawedStatic*>(pWindow)) {
+            wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y));
+            wxMemoryDC dc(bitmap);
+            for (const StyledTextRun& run : pStatic->LayoutText(dc, wxRect(size)))
+                if (!run.m_bVisible && run.m_strText.find_first_not_of(" \r\n") != std::string::npos) {
+                    Fault(pWindow, "has no room for \"" + run.m_strText + "\" (" +
+                                       std::to_string(run.m_nHeight) + " pixels high in " + SizeText(size) +
+                                       ")");
+                    break;
+                }
+        }
         if (auto* pPlayability = dynamic_cast<COwnerdrawedPlayabilityButton*>(pWindow))
             CheckDrawnTexts(pWindow,
                             [pPlayability](wxDC& dc, const wxRect& rc) { pPlayability->Draw(dc, rc); });
@@ -501,4 +524,26 @@ std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowan
     if (pWindow)
         checker.CheckWindow(pWindow);
     return checker.m_faults;
+}
+
+std::vector<DrawnItem> RecordDrawing(const wxFont& font, const wxSize& size,
+                                     const std::function<void(wxDC&, const wxRect&)>& fnDraw)
+{
+    std::vector<DrawnItem> items;
+    if (size.x <= 0 || size.y <= 0)
+        return items;
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    std::vector<DrawnText> texts;
+    std::vector<wxRect> pictures;
+    {
+        CRecordingDC dc(memory, texts, &pictures);
+        dc.SetFont(font);
+        fnDraw(dc, wxRect(size));
+    }
+    for (const DrawnText& text : texts)
+        items.push_back({Utf8(text.strText), text.rcText});
+    for (const wxRect& rc : pictures)
+        items.push_back({std::string(), rc});
+    return items;
 }

@@ -3,10 +3,15 @@
 // The layout check of the window gallery: finds, in a shown top-level window, texts that do not fit the
 // room their control gives them, controls that stand over each other or over their parent's edge, and a
 // window that does not lie inside the work area of its screen.
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class wxDC;
 class wxWindow;
 
 // What a window may do on purpose.
@@ -25,3 +30,14 @@ struct LayoutAllowance
 
 // One line per fault, each naming the control by class, id and text; empty when the window is whole.
 std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowance& allowance = {});
+
+// A text or a picture a drawing routine drew, with its box in the drawing's pixels.
+struct DrawnItem
+{
+    std::string strText; // empty for a picture
+    wxRect rc;
+};
+
+// Runs the drawing routine on a picture of the size, the font set first, and records what it draws.
+std::vector<DrawnItem> RecordDrawing(const wxFont& font, const wxSize& size,
+                                     const std::function<void(wxDC&, const wxRect&)>& fnDraw);

@@ -5,6 +5,7 @@
 // afterwards are those of a fresh calculation of the input shown, and the progress text stays the run's.
 #include "app/BoardManagerDialog.h"
 #include "app/HistoryDialog.h"
+#include "app/MainRowWindows.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -261,8 +262,8 @@ TEST_F(CalculationInputTest, EveryOtherInputCommandStopsTheRunOrIsRefused)
         {"range window OK",
          [&] {
              ClickWindow(Rows().RangeSelectButton(0));
-             EXPECT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) != nullptr; }));
-             CHandRangeDialog* pRange = Dlg().GetHandRangeDialog(0);
+             EXPECT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(0) != nullptr; }));
+             CHandRangeDialog* pRange = Dlg().RowWindows().GetHandRangeDialog(0);
              pRange->Move(0, 0);
              pRange->Raise();
              HandlePendingEvents();
@@ -298,7 +299,7 @@ TEST_F(CalculationInputTest, EveryOtherInputCommandStopsTheRunOrIsRefused)
             ExpectShownEquitiesOfShownInput(2.0);
         }
         m_pFrame->GetToolWindows().DestroyAll();
-        if (CHandRangeDialog* pRange = Dlg().GetHandRangeDialog(0))
+        if (CHandRangeDialog* pRange = Dlg().RowWindows().GetHandRangeDialog(0))
             pRange->Close(true);
         HandlePendingEvents();
     }

@@ -3,6 +3,7 @@
 // are read back from the controls.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "app/MainPreflopMenu.h"
 #include "controls/CommandIds.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
@@ -238,7 +239,7 @@ TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
             EXPECT_TRUE(entry.bEnabled);
         }
     }
-    EXPECT_EQ(Dlg().m_roles.m_nThreeBettorRow, 6);
+    EXPECT_EQ(Dlg().PreflopMenu().Roles().m_nThreeBettorRow, 6);
     EXPECT_FALSE(Rows().Range(6)->GetValue().empty());
 }
 

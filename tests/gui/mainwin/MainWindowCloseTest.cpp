@@ -4,6 +4,7 @@
 // AddressSanitizer in the sanitizer build, see the note of the build).
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "app/MainRowWindows.h"
 #include "app/ShutdownSignals.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
@@ -123,8 +124,8 @@ TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
         const std::set<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
         // The hand-range window stands on its own (no owner), as the row's button opens it.
         ClickWindow(Rows().RangeSelectButton(0));
-        ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) != nullptr; }));
-        wxWeakRef<CHandRangeDialog> pRange(Dlg().GetHandRangeDialog(0));
+        ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(0) != nullptr; }));
+        wxWeakRef<CHandRangeDialog> pRange(Dlg().RowWindows().GetHandRangeDialog(0));
         wxWeakRef<CMainFrame> pFrame(m_pFrame);
         if (closeBy == CloseBy::Sigterm)
             ::raise(SIGTERM);

@@ -3,6 +3,7 @@
 #include "analysis/HandstrengthDistributionExportDialog.h"
 #include "app/BrantelDlgIds.h"
 #include "app/HTMLDialog.h"
+#include "app/MainRowWindows.h"
 #include "app/UpdateAvailableDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/CardSelectDialog.h"
@@ -114,23 +115,26 @@ const std::vector<GalleryWindow>& Gallery()
          {}},
         {"Heatmap",
          true,
-         [](CMainFrame& frame) { frame.GetMainDialog()->OnHeatmapRow(0); },
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHeatmapRow(0); },
          // Beside the matrix on a 1024-pixel screen, the equity table scrolls sideways.
          {.sidewaysLists = {1373}}},
         {"ScenarioAnalyser",
          true,
-         [](CMainFrame& frame) { frame.GetMainDialog()->OnScenarioAnalyserRow(0); },
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnScenarioAnalyserRow(0); },
          {}},
         {"EquityGraph",
          true,
-         [](CMainFrame& frame) { frame.GetMainDialog()->OnEquityGraphRow(0); },
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnEquityGraphRow(0); },
          // The options' background panel behind their controls.
          {.backgrounds = {1406}}},
         {"RangeCalculator",
          true,
-         [](CMainFrame& frame) { frame.GetMainDialog()->OnRangeCalculatorRow(0); },
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnRangeCalculatorRow(0); },
          {}},
-        {"HandRange", false, [](CMainFrame& frame) { frame.GetMainDialog()->OnHandRangeRow(0); }, {}},
+        {"HandRange",
+         false,
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHandRangeRow(0); },
+         {}},
         {"MultipleFlopEquities",
          false,
          [](CMainFrame& frame) { Command(frame, ID_MULTIPLE_FLOPS_EQUITIES); },
@@ -301,12 +305,18 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
         // The main menu opens its modal windows from the event loop.
         return WaitFor([&] { return bChecked; }, kEventLimit);
     }
-    const std::set<wxWindow*> before = ShownTopLevelWindows();
-    gallery.fnOpen(*m_pFrame);
-    wxTopLevelWindow* pWindow = nullptr;
-    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, kEventLimit);
+    wxTopLevelWindow* pWindow = OpenModeless(gallery);
     if (!pWindow)
         return false;
     check(*pWindow);
     return true;
+}
+
+wxTopLevelWindow* CGalleryFixture::OpenModeless(const GalleryWindow& gallery)
+{
+    const std::set<wxWindow*> before = ShownTopLevelWindows();
+    gallery.fnOpen(*m_pFrame);
+    wxTopLevelWindow* pWindow = nullptr;
+    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, kEventLimit);
+    return pWindow;
 }

@@ -39,4 +39,6 @@ class CGalleryFixture : public CMainFrameFixture
     // Opens the window and runs fnCheck on it once it stands on the screen (for a modal window inside its
     // modal loop, which is ended afterwards with Cancel); false when the window did not open.
     bool OpenAndCheck(const GalleryWindow& gallery, const std::function<void(wxTopLevelWindow&)>& fnCheck);
+    // Opens the modeless window of the entry: the new window once it is shown, null when none came.
+    wxTopLevelWindow* OpenModeless(const GalleryWindow& gallery);
 };

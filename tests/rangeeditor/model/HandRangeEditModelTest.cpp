@@ -703,8 +703,7 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        // The groups' second ranges follow the application's switch, the texts the model's settings.
-        GetAppSettings().m_nCardRemovalEffect = 1;
+        // The groups' second ranges and the texts follow the model's settings.
         CAppSettings settings;
         settings.m_nCardRemovalEffect = 1;
         CHandRangeEditModel model(settings);

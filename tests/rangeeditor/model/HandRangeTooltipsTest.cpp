@@ -14,9 +14,9 @@ namespace {
 class HandRangeTooltipsTest : public ::testing::Test
 {
   protected:
-    void SetUp() override { GetAppSettings().m_nCardRemovalEffect = 0; }
-    void TearDown() override { GetAppSettings().m_nCardRemovalEffect = 0; }
+    void SetUp() override { m_range.FollowCardRemoval(m_nCardRemoval); }
 
+    int m_nCardRemoval = 0;
     CRangeWithGroups m_range;
 };
 
@@ -70,7 +70,7 @@ TEST_F(HandRangeTooltipsTest, PlainTipWeightsAndBlockedCombinations)
               std::string::npos);
 
     // With card removal the board's Ah takes AhKh out: faded cards, 2.5 hands.
-    GetAppSettings().m_nCardRemovalEffect = 1;
+    m_nCardRemoval = 1;
     m_range.UpdateSecondRanges("Ah7c2d", -1);
     strHtml = BuildRangeCellTooltipHtml(m_range, 1, 0, false, 0, 1);
     EXPECT_NE(strHtml.find(GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 1, 0)), std::string::npos);
@@ -78,7 +78,7 @@ TEST_F(HandRangeTooltipsTest, PlainTipWeightsAndBlockedCombinations)
               std::string::npos);
 
     // One weighted hand reads "hand".
-    GetAppSettings().m_nCardRemovalEffect = 0;
+    m_nCardRemoval = 0;
     m_range.SetGroup(0, "50:AdKd,50:AhKh", 0, 0);
     EXPECT_NE(BuildRangeCellTooltipHtml(m_range, 1, 0, false, 0, 1).find("contains 1 hand<br>"),
               std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "analysis/HandstrengthDistributionDialog.h"
 #include "analysis/HandstrengthDistributionExportDialog.h"
+#include "app/MainRowWindows.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NameInputDialog.h"
@@ -37,7 +38,7 @@ class HandstrengthDialogTest : public CMainFrameFixture
     {
         SetMessageBoxHook(nullptr);
         for (int r = 0; r < kPlayerRows; ++r)
-            if (wxWindow* p = Dlg().GetHandStrengthDialog(r))
+            if (wxWindow* p = Dlg().RowWindows().GetHandStrengthDialog(r))
                 p->Destroy();
         HandlePendingEvents();
         CMainFrameFixture::TearDown();
@@ -56,8 +57,9 @@ class HandstrengthDialogTest : public CMainFrameFixture
         wxWindow* pButton = Dlg().FindWindow(IDC_HAND_STRENGTH + nRow);
         EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, kEventLimit));
         ClickWindow(pButton);
-        WaitFor([&] { return Dlg().GetHandStrengthDialog(nRow) != nullptr; }, kEventLimit);
-        auto* pDialog = dynamic_cast<CHandstrengthDistributionDialog*>(Dlg().GetHandStrengthDialog(nRow));
+        WaitFor([&] { return Dlg().RowWindows().GetHandStrengthDialog(nRow) != nullptr; }, kEventLimit);
+        auto* pDialog =
+            dynamic_cast<CHandstrengthDistributionDialog*>(Dlg().RowWindows().GetHandStrengthDialog(nRow));
         if (pDialog) {
             pDialog->Move(wxGetDisplaySize().x - pDialog->GetSize().x, 0);
             pDialog->Raise();
@@ -147,7 +149,7 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     wxWeakRef<wxWindow> pWeak(pDialog);
     ClickWindow(pDialog->FindWindow(IDOK));
     EXPECT_TRUE(WaitFor([&] { return !pWeak; }, kEventLimit));
-    EXPECT_EQ(Dlg().GetHandStrengthDialog(0), nullptr);
+    EXPECT_EQ(Dlg().RowWindows().GetHandStrengthDialog(0), nullptr);
     EXPECT_EQ(Rows().Range(0)->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
 }
 
@@ -204,7 +206,7 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     TypeKeys("2s");
     EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, kEventLimit))
-        << Dlg().GetHandStrengthCards(2)[1] << "|" << ToUtf8(BoardEntry().Turn()->GetValue());
+        << Dlg().RowWindows().GetHandStrengthCards(2)[1] << "|" << ToUtf8(BoardEntry().Turn()->GetValue());
     EXPECT_LT(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_GT(pDialog->GetModel().GetModifiedCount(), 0.0); // a fresh turn tree starts checked
     // Back to the flop: its unchecked state returns.

@@ -1,3 +1,4 @@
+#include "app/MainRowWindows.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "platform/ui/DialogIds.h"
@@ -46,7 +47,7 @@ TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
     EXPECT_EQ(p->m_model.m_range.GetGroupRange(0).CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
 
     Click(p->FindWindow(IDOK));
-    EXPECT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(7) == nullptr; }));
     CHandRangeBase row;
     row.SetText(ToUtf8(Rows().Range(7)->GetValue()));
     EXPECT_EQ(row.CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
@@ -168,10 +169,10 @@ TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKe
     EXPECT_EQ(nAsked, 1);
     EXPECT_EQ(Rows().Range(1)->GetValue(), "AA,KK");
     Click(p->FindWindow(IDOK));
-    EXPECT_EQ(Dlg().GetHandRangeDialog(1), p); // still open
+    EXPECT_EQ(Dlg().RowWindows().GetHandRangeDialog(1), p); // still open
     nAnswer = IDNO;
     Click(p->FindWindow(IDC_HR_APPLY));
-    EXPECT_EQ(Dlg().GetHandRangeDialog(1), p);
+    EXPECT_EQ(Dlg().RowWindows().GetHandRangeDialog(1), p);
     EXPECT_NE(Dlg().GetGroupedRange(1), "");
 }
 
@@ -183,7 +184,7 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
     ASSERT_TRUE(p0 && p1);
     wxCommandEvent ok(wxEVT_BUTTON, IDOK);
     p0->FindWindow(IDOK)->GetEventHandler()->ProcessEvent(ok);
-    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(0) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(0) == nullptr; }));
     BoardEntry().Flop()->SetValue("KhKdKc");
     BoardEntry().FlopBox()->SetValue(true);
     EXPECT_TRUE(WaitFor([&] { return p1->m_strBoard == "KhKdKc"; }));
@@ -223,12 +224,12 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
     pMethod->SetSelection(2);
     HandlePendingEvents();
     Click(p->FindWindow(IDCANCEL));
-    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(2) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(2) == nullptr; }));
     // Reopened without moving it away.
     Rows().Range(2)->ChangeValue("KK");
     wxCommandEvent open(wxEVT_BUTTON, IDC_RANGE_SELECT + 2);
     Dlg().GetEventHandler()->ProcessEvent(open);
-    p = Dlg().GetHandRangeDialog(2);
+    p = Dlg().RowWindows().GetHandRangeDialog(2);
     ASSERT_NE(p, nullptr);
     HandlePendingEvents();
     EXPECT_EQ(p->GetPosition(), pt);

@@ -5,6 +5,7 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/HandRangeDrivers.h"
 
+#include "app/MainRowWindows.h"
 #include "common/Clipboard.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
@@ -37,7 +38,7 @@ class HandRangeDialogTest : public CMainFrameFixture
     {
         SetMessageBoxHook(nullptr);
         for (int r = 0; r < kPlayerRows; ++r)
-            if (CHandRangeDialog* p = Dlg().GetHandRangeDialog(r))
+            if (CHandRangeDialog* p = Dlg().RowWindows().GetHandRangeDialog(r))
                 p->Destroy();
         HandlePendingEvents();
         CMainFrameFixture::TearDown();
@@ -50,9 +51,13 @@ class HandRangeDialogTest : public CMainFrameFixture
         HandlePendingEvents();
         Rows().Range(size_t(nRow))->ChangeValue(strText);
         Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
-        WaitFor([&] { return Dlg().GetHandRangeDialog(nRow) && Dlg().GetHandRangeDialog(nRow)->IsShown(); },
-                kEventLimit);
-        CHandRangeDialog* pDialog = Dlg().GetHandRangeDialog(nRow);
+        WaitFor(
+            [&] {
+                return Dlg().RowWindows().GetHandRangeDialog(nRow) &&
+                       Dlg().RowWindows().GetHandRangeDialog(nRow)->IsShown();
+            },
+            kEventLimit);
+        CHandRangeDialog* pDialog = Dlg().RowWindows().GetHandRangeDialog(nRow);
         if (pDialog) {
             // Out of the way of the rows' buttons, as far as the screen leaves room (the window with its
             // frame is wider than the room right of the buttons on a 1600-pixel screen).

@@ -1,6 +1,7 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 #include "tests/support/HandRangeDrivers.h"
 
+#include "app/MainRowWindows.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -412,7 +413,7 @@ TEST_F(HandRangeGroupsTest, NewGroupsTakeTheGroupingThemeColours)
     // OK hands the grouped range to the row, whose stored-range list then offers the whole range and the
     // three groups.
     Click(p->FindWindow(IDOK));
-    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(7) == nullptr; }));
     COwnerdrawedCombobox* pStored = Rows().StoredRanges(7);
     EXPECT_TRUE(pStored->IsEnabled());
     EXPECT_EQ(pStored->GetCount(), 4u);

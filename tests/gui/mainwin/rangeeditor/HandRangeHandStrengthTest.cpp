@@ -1,6 +1,7 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 #include "tests/support/HandRangeDrivers.h"
 
+#include "app/MainRowWindows.h"
 #include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
@@ -128,7 +129,7 @@ TEST_F(HandRangeHandStrengthTest, TreeStateSurvivesClosingAndReopening)
     page.ClickCheckBox(nSet);
     ASSERT_EQ(page.Conditions().GetItem(nSet).m_bChecked, 1);
     Click(p->FindWindow(IDCANCEL));
-    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(7) == nullptr; }));
 
     p = OpenRow(7, "AA");
     ASSERT_NE(p, nullptr);

@@ -1,6 +1,7 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 
 #include "app/EquityGraphDialog.h"
+#include "app/MainRowWindows.h"
 #include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -162,7 +163,7 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
 
     // After closing and opening again the name is offered and restores the lists.
     p->Destroy();
-    ASSERT_TRUE(WaitFor([&] { return Dlg().GetHandRangeDialog(5) == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(5) == nullptr; }));
     p = OpenOnPage(5, "22+,AK", 0);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Combo(p, C::MADE_KIND)->IsEnabled(); }));

@@ -1,3 +1,4 @@
+#include "app/MainRowWindows.h"
 #include "common/SystemServices.h"
 #include "controls/NameInputDialog.h"
 #include "controls/ProgressDialog.h"
@@ -269,7 +270,7 @@ TEST_F(HandRangeTreesTest, WindowsShareTheFramesTreeWhichTheEndSavesWhenSoSet)
     Click(p->FindWindow(IDC_HR_RENAME_ITEM));
     EXPECT_NE(UserFileText().find(".Premium {KK+}"), std::string::npos);
     p->Close();
-    WaitFor([&] { return Dlg().GetHandRangeDialog(7) == nullptr; });
+    WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(7) == nullptr; });
     EXPECT_TRUE(FindUserRangeItem(*m_pFrame->GetRangeTree(), "Ours").IsOk());
 
     // The next window starts from the frame's tree, not from the file.

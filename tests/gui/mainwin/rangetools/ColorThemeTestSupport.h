@@ -4,6 +4,7 @@
 
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -29,10 +30,10 @@ class CColorThemeFixture : public CMainFrameFixture
     void SetUp() override
     {
         CMainFrameFixture::SetUp();
-        Dlg().OnHandRangeRow(0);
-        m_pRangeWindow = Dlg().GetHandRangeDialog(0);
+        Dlg().RowWindows().OnHandRangeRow(0);
+        m_pRangeWindow = Dlg().RowWindows().GetHandRangeDialog(0);
         ASSERT_NE(m_pRangeWindow, nullptr);
-        ASSERT_EQ(Dlg().CountOpenRangeDialogs(), 1);
+        ASSERT_EQ(Dlg().RowWindows().CountOpenRangeDialogs(), 1);
         for (const CMessageEventType* pType : {&WM_COLOR_THEME_CHANGED, &WM_GROUP_COLORS_CHANGED,
                                                &WM_MATRIX_OPTIONS_CHANGED, &WM_WEIGHT_COLORS_CHANGED})
             m_pRangeWindow->Bind(*pType, [this](CMessageEvent& event) {
@@ -45,7 +46,7 @@ class CColorThemeFixture : public CMainFrameFixture
 
     void TearDown() override
     {
-        if (CHandRangeDialog* p = Dlg().GetHandRangeDialog(0))
+        if (CHandRangeDialog* p = Dlg().RowWindows().GetHandRangeDialog(0))
             p->Destroy();
         HandlePendingEvents();
         CMainFrameFixture::TearDown();

@@ -22,9 +22,18 @@ class MatrixDrawingOptionsTest : public CColorThemeFixture
         App().m_crTDM2Color1 = 0x101010;
         App().m_crTDM3Color1 = 0x202020;
         App().m_crTDM3Color2 = 0xE0E0E0;
+        // What the open windows are told: the changed matrix drawing options.
+        m_subscription = App().Subscribe([this](const SettingKey& changed) {
+            if (CMatrixDrawingOptionsDialog::IsOption(changed))
+                ++m_nMatrixChanges;
+        });
     }
+    int m_nMatrixChanges = 0;
+    CSettingsSubscription m_subscription;
+
     void TearDown() override
     {
+        m_subscription.Reset();
         App().m_nDrawingMethod = 0;
         CColorThemeFixture::TearDown();
     }
@@ -40,12 +49,12 @@ TEST_F(MatrixDrawingOptionsTest, TreatAllHandsRedrawsAtOnceAndCancelRestores)
         ClickWindow(pRadio);
         EXPECT_TRUE(pRadio->GetValue());
         EXPECT_EQ(App().m_nDrawingMethod, 1);
-        EXPECT_EQ(ReceivedOf(WM_MATRIX_OPTIONS_CHANGED).size(), 1u);
+        EXPECT_EQ(m_nMatrixChanges, 1);
         PressButton(&dialog, IDCANCEL);
     });
     RunCommand(ID_MATRIX_DRAWING_OPTIONS);
     EXPECT_EQ(App().m_nDrawingMethod, 0);
-    EXPECT_EQ(ReceivedOf(WM_MATRIX_OPTIONS_CHANGED).size(), 2u);
+    EXPECT_EQ(m_nMatrixChanges, 2);
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "DrawingMethod", -5), -5); // nothing written
 }
 
@@ -62,7 +71,7 @@ TEST_F(MatrixDrawingOptionsTest, Button1525ChangesTDM3Color1OnlyAndOKWritesAllTe
         AnswerColorPicker("Please choose the new text color on light background", 8, &crChosen);
         ClickWindow(options.GetColorButton(1525));
         EXPECT_EQ(options.GetColorButton(1525)->GetFillColor(), crChosen);
-        EXPECT_EQ(ReceivedOf(WM_MATRIX_OPTIONS_CHANGED).size(), 1u);
+        EXPECT_EQ(m_nMatrixChanges, 1);
         PressButton(&options, IDOK);
     });
     RunCommand(ID_MATRIX_DRAWING_OPTIONS);

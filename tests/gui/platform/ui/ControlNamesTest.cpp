@@ -13,6 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
@@ -152,7 +153,9 @@ TEST_F(ControlNamesTest, ExplicitNamesAreKept)
 TEST_F(ControlNamesTest, RepeatedNamesOfAPageAreToldApart)
 {
     // Two groups each with a "Reset" button; two rows each "... from [field] to [field]"; two buttons with
-    // one text and tips of their own; two buttons alike in every way stay alike.
+    // one text and tips of their own; two buttons alike in every way stay alike; in one group two rows
+    // started by radio buttons each with a "Dark" button; two blocks headed by a check box each with a
+    // "Rainbow" box.
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     wxButton* apResets[2] = {};
     const char* apszGroups[2] = {"Made hands", "Flush draws"};
@@ -182,6 +185,28 @@ TEST_F(ControlNamesTest, RepeatedNamesOfAPageAreToldApart)
         apAlike[i] = new wxButton(m_pDialog, wxID_ANY, "Delete");
         pSizer->Add(apAlike[i]);
     }
+    auto* pOptions = new wxStaticBoxSizer(wxVERTICAL, m_pDialog, "Text options");
+    wxButton* apDark[2] = {};
+    const char* apszRadios[2] = {"&Smart colors", "Inverted colors"};
+    for (int i = 0; i < 2; ++i) {
+        auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+        pRow->Add(new wxRadioButton(pOptions->GetStaticBox(), wxID_ANY, apszRadios[i]));
+        apDark[i] = new wxButton(pOptions->GetStaticBox(), wxID_ANY, "Dark");
+        pRow->Add(apDark[i]);
+        pOptions->Add(pRow);
+    }
+    pSizer->Add(pOptions);
+    wxCheckBox* apRainbow[2] = {};
+    const char* apszBlocks[2] = {"Unpaired flop", "Paired flop"};
+    for (int i = 0; i < 2; ++i) {
+        auto* pBlock = new wxBoxSizer(wxVERTICAL);
+        pBlock->Add(new wxCheckBox(m_pDialog, wxID_ANY, apszBlocks[i]));
+        auto* pSuits = new wxBoxSizer(wxHORIZONTAL);
+        apRainbow[i] = new wxCheckBox(m_pDialog, wxID_ANY, "Rainbow");
+        pSuits->Add(apRainbow[i]);
+        pBlock->Add(pSuits);
+        pSizer->Add(pBlock);
+    }
     m_pDialog->SetSizerAndFit(pSizer);
     m_pDialog->Show();
     ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, kEventLimit));
@@ -200,6 +225,10 @@ TEST_F(ControlNamesTest, RepeatedNamesOfAPageAreToldApart)
         {apTipped[1], "Choose the villain's range"},
         {apAlike[0], "Delete"},
         {apAlike[1], "Delete"},
+        {apDark[0], "Smart colors: Dark"},
+        {apDark[1], "Inverted colors: Dark"},
+        {apRainbow[0], "Unpaired flop: Rainbow"},
+        {apRainbow[1], "Paired flop: Rainbow"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);

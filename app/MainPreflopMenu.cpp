@@ -1,7 +1,8 @@
 // The main dialog's preflop shortcuts: the "Select preflop action" menu of each row, its enabling by the
 // roles the rows took, and the ranges of PreflopShortcuts.ini it puts into the row.
-#include "app/BrantelDlg.h"
+#include "app/MainPreflopMenu.h"
 
+#include "app/BrantelDlg.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/MainPlayerRows.h"
 #include "controls/CommandIds.h"
@@ -37,12 +38,19 @@ constexpr PreflopMenuEntry s_aCallEntries[] = {
 
 } // namespace
 
-bool CBrantelDlg::IsPreflopCommandEnabled(int nCommand) const
+CMainPreflopMenu::CMainPreflopMenu(CBrantelDlg& dlg, CMainPlayerRows& rows) : m_dlg(dlg), m_rows(rows) {}
+
+void CMainPreflopMenu::BindHandlers()
 {
-    return ::IsPreflopCommandEnabled(nCommand, m_roles, m_bShorthandedLayout ? 4 : 0);
+    m_dlg.Bind(wxEVT_MENU, &CMainPreflopMenu::OnPreflopCommand, this);
 }
 
-std::unique_ptr<wxMenu> CBrantelDlg::CreatePreflopMenu() const
+bool CMainPreflopMenu::IsPreflopCommandEnabled(int nCommand) const
+{
+    return ::IsPreflopCommandEnabled(nCommand, m_roles, m_dlg.m_bShorthandedLayout ? 4 : 0);
+}
+
+std::unique_ptr<wxMenu> CMainPreflopMenu::CreatePreflopMenu() const
 {
     auto pMenu = std::make_unique<wxMenu>();
     auto* pLimp = new wxMenu;
@@ -64,22 +72,20 @@ std::unique_ptr<wxMenu> CBrantelDlg::CreatePreflopMenu() const
     return pMenu;
 }
 
-void CBrantelDlg::OpenPreflopMenu(int nRow)
+void CMainPreflopMenu::OpenPreflopMenu(int nRow)
 {
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
     m_roles.m_nActionRow = nRow;
     const std::unique_ptr<wxMenu> pMenu = CreatePreflopMenu();
-    const int nChosen = ChoosePopupMenuCommand(this, *pMenu, m_pRows->GetRangeField(nRow)->GetPosition());
+    const int nChosen = ChoosePopupMenuCommand(&m_dlg, *pMenu, m_rows.GetRangeField(nRow)->GetPosition());
     // Window ids of commands are the program's numbers less 30000.
     const int nCommand = nChosen - CommandId(0);
-    if (nChosen != wxID_NONE && IsPreflopCommand(nCommand) && IsPreflopCommandEnabled(nCommand)) {
-        m_roles.TakeRole(nCommand);
-        ApplyPreflopShortcut(nCommand);
-    }
+    if (nChosen != wxID_NONE && IsPreflopCommand(nCommand) && IsPreflopCommandEnabled(nCommand))
+        TakeCommand(nCommand);
 }
 
-void CBrantelDlg::OnPreflopCommand(wxCommandEvent& event)
+void CMainPreflopMenu::OnPreflopCommand(wxCommandEvent& event)
 {
     // Window ids of commands are the program's numbers less 30000.
     const int nCommand = event.GetId() - CommandId(0);
@@ -87,16 +93,16 @@ void CBrantelDlg::OnPreflopCommand(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    m_roles.TakeRole(nCommand);
-    ApplyPreflopShortcut(nCommand);
+    TakeCommand(nCommand);
 }
 
-void CBrantelDlg::ApplyPreflopShortcut(int nCommand)
+void CMainPreflopMenu::TakeCommand(int nCommand)
 {
+    m_roles.TakeRole(nCommand);
     const int nRow = m_roles.m_nActionRow;
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
     const std::string strRange = ReadPreflopShortcut(GetPreflopShortcutKey(nCommand, m_roles));
-    ResetGroupedRange(nRow);
-    SetRowRangeText(nRow, ToWx(strRange), true);
+    m_dlg.ResetGroupedRange(nRow);
+    m_dlg.SetRowRangeText(nRow, ToWx(strRange), true);
 }

@@ -1,0 +1,222 @@
+// Crowded pages as a user meets them under a window manager on the test's screen: every control of the
+// hand-range window's grouping page can be brought into view and used, and the equity graph's lists draw a
+// combination's weight beside its hand, never over it. Pictures of each are kept (BRANTEL_SHOT_DIR).
+#include "tests/gui/gallery/LayoutCheck.h"
+#include "tests/gui/windows/WindowTable.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/WindowShot.h"
+
+#include "app/MainRowWindows.h"
+#include "app/EquityGraphDialog.h"
+#include "controls/OwnerdrawedGraph.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "platform/ui/DialogIds.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string ScreenName()
+{
+    const wxSize size = wxGetDisplaySize();
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+std::string RectText(const wxRect& rc)
+{
+    return std::to_string(rc.width) + "x" + std::to_string(rc.height) + "+" + std::to_string(rc.x) + "+" +
+           std::to_string(rc.y);
+}
+
+// The part of the window's screen rectangle that each of its parents up to the top-level window shows.
+wxRect VisibleScreenRect(wxWindow* pWindow)
+{
+    wxRect rc = pWindow->GetScreenRect();
+    for (wxWindow* pParent = pWindow->GetParent(); pParent; pParent = pParent->GetParent()) {
+        rc.Intersect(
+            wxRect(pParent->GetScreenPosition() + pParent->GetClientAreaOrigin(), pParent->GetClientSize()));
+        if (pParent->IsTopLevel())
+            break;
+    }
+    return rc;
+}
+
+// Scrolls the scrolled page holding the control so that the control stands in view, as the page's scroll
+// bar does.
+void ScrollIntoView(wxWindow* pControl)
+{
+    for (wxWindow* pParent = pControl->GetParent(); pParent && !pParent->IsTopLevel();
+         pParent = pParent->GetParent())
+        if (auto* pScrolled = dynamic_cast<wxScrolled<wxPanel>*>(pParent)) {
+            int nRateX = 0, nRateY = 0;
+            pScrolled->GetScrollPixelsPerUnit(&nRateX, &nRateY);
+            if (nRateY <= 0)
+                return;
+            const wxPoint ptVirtual =
+                pScrolled->CalcUnscrolledPosition(pScrolled->ScreenToClient(pControl->GetScreenPosition()));
+            const int nVisible = pScrolled->GetClientSize().y;
+            const int nWanted = ptVirtual.y + pControl->GetSize().y - nVisible;
+            int nX = 0, nY = 0;
+            pScrolled->GetViewStart(&nX, &nY);
+            if (ptVirtual.y < nY * nRateY)
+                pScrolled->Scroll(-1, ptVirtual.y / nRateY);
+            else if (nWanted > nY * nRateY)
+                pScrolled->Scroll(-1, (nWanted + nRateY - 1) / nRateY);
+            RunEventsFor(100);
+            return;
+        }
+}
+
+const GalleryWindow& GalleryEntry(const std::string& strName)
+{
+    for (const GalleryWindow& window : Gallery())
+        if (strName == window.pszName)
+            return window;
+    throw std::runtime_error("no gallery window " + strName);
+}
+
+class CrowdedPagesTest : public CGalleryFixture
+{
+  protected:
+    // Opens the modeless window of the gallery entry and waits for it to stand in its frame.
+    wxTopLevelWindow* OpenFramed(const GalleryWindow& gallery)
+    {
+        wxTopLevelWindow* pWindow = OpenModeless(gallery);
+        if (pWindow) {
+            WaitFor([&] { return CWindowManager::IsFramed(pWindow) && !IsAwaitingFrame(pWindow); }, 25000);
+            CWindowManager::SettledPlaces();
+        }
+        return pWindow;
+    }
+};
+
+// The grouping page's controls are each brought into view by the page's scroll bar and then stand whole
+// in the window, the topmost control at their centre, so a click reaches them.
+TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
+    ASSERT_NE(pWindow, nullptr);
+    auto* pTabs = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE));
+    ASSERT_NE(pTabs, nullptr);
+    pTabs->SetSelection(2);
+    RunEventsFor(200);
+    ASSERT_EQ(pTabs->GetPageText(2), "Grouping options");
+    SaveWindowShot(pWindow, ("GroupingOptions-" + ScreenName()).c_str());
+
+    // A picked group shows its edit buttons.
+    wxWindow* pGroup1 = pWindow->FindWindow(IDC_HR_GROUP_FIRST + 1);
+    ASSERT_NE(pGroup1, nullptr);
+    ScrollIntoView(pGroup1);
+    ClickWindow(pGroup1);
+    ASSERT_TRUE(WaitFor([&] { return pWindow->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown(); }, 3000));
+
+    const wxRect rcWork = wxDisplay(0u).GetClientArea();
+    struct Control
+    {
+        int nId;
+        const char* pszName;
+    };
+    const Control aControls[] = {
+        {IDC_HR_GROUP_FIRST, "entire range"},        {IDC_HR_GROUP_FIRST + 4, "group 4"},
+        {IDC_HR_GROUP_FIRST + 16, "group 16"},       {IDC_HR_PARENT_GROUP, "Parent group"},
+        {IDC_HR_EDIT_GROUP_NAME, "Edit group name"}, {IDC_HR_EDIT_GROUP_COLOR, "Edit group color"},
+        {IDC_HR_DELETE_GROUP, "Delete group"},       {IDC_HR_SELECT_REMAINDER, "Select remainder"},
+        {IDC_HR_STATISTICS, "group statistics"}};
+    for (const Control& control : aControls) {
+        SCOPED_TRACE(control.pszName);
+        wxWindow* pControl = pWindow->FindWindow(control.nId);
+        ASSERT_NE(pControl, nullptr);
+        ASSERT_TRUE(pControl->IsShownOnScreen());
+        ScrollIntoView(pControl);
+        const wxRect rcControl = pControl->GetScreenRect();
+        const wxRect rcVisible = VisibleScreenRect(pControl);
+        // The statistics field may be cut by the page's end as long as lines of it show.
+        if (control.nId == IDC_HR_STATISTICS)
+            EXPECT_GE(rcVisible.height, 2 * pControl->GetCharHeight()) << RectText(rcVisible);
+        else
+            EXPECT_EQ(rcVisible, rcControl)
+                << "shows " << RectText(rcVisible) << " of " << RectText(rcControl);
+        EXPECT_TRUE(rcWork.Contains(rcVisible)) << RectText(rcVisible) << " outside " << RectText(rcWork);
+        const wxPoint ptCentre(rcVisible.x + rcVisible.width / 2, rcVisible.y + rcVisible.height / 2);
+        wxWindow* pAtCentre = wxFindWindowAtPoint(ptCentre);
+        bool bReached = false;
+        for (wxWindow* p = pAtCentre; p && !bReached; p = p->GetParent())
+            bReached = p == pControl;
+        EXPECT_TRUE(bReached) << "covered by "
+                              << (pAtCentre ? pAtCentre->GetClassInfo()->GetClassName() : L"") << " "
+                              << (pAtCentre ? pAtCentre->GetId() : 0);
+    }
+    SaveWindowShot(pWindow, ("GroupingOptions-scrolled-" + ScreenName()).c_str());
+}
+
+// Rows of a weighted range draw the weight ("50: ") left of the hand, as text and as card pictures.
+TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    Rows().Range(0)->ChangeValue("50: QQ,100: AKs");
+    Rows().Range(1)->ChangeValue("75: JJ+");
+    BoardEntry().Flop()->ChangeValue("7s8h2d");
+    HandlePendingEvents(50);
+    bool bDone = false;
+    AnswerModal([&](wxDialog& dialog) {
+        auto* pGraph = dynamic_cast<CEquityGraphDialog*>(&dialog);
+        if (!pGraph) {
+            ADD_FAILURE() << "no equity graph";
+            dialog.EndModal(IDCANCEL);
+            bDone = true;
+            return;
+        }
+        WaitFor([&] { return CWindowManager::IsFramed(&dialog) && !IsAwaitingFrame(&dialog); }, 25000);
+        CWindowManager::SettledPlaces();
+        ClickWindow(dialog.FindWindow(IDC_EG_CALCULATE));
+        WaitFor([&] { return !pGraph->GetGraph()->m_aCombos1.empty(); }, 60000);
+        COwnerdrawedListCtrl* pList = pGraph->GetHeroList();
+        EXPECT_GT(pList->GetItemCount(), 0);
+        auto* pAsText = dynamic_cast<wxCheckBox*>(dialog.FindWindow(IDC_EG_CARDS_AS_TEXT));
+        for (const bool bAsText : {false, true}) {
+            SCOPED_TRACE(bAsText ? "cards as text" : "card pictures");
+            if (pAsText->GetValue() != bAsText)
+                ClickWindow(pAsText);
+            WaitFor([&] { return pAsText->GetValue() == bAsText; }, 2000);
+            RunEventsFor(200);
+            SaveWindowShot(
+                &dialog,
+                (std::string("EquityGraphWeights-") + (bAsText ? "text-" : "cards-") + ScreenName()).c_str());
+            const wxRect rcRow = pList->GetItemRect(0);
+            const auto items = RecordDrawing(pList->GetFont(), wxSize(rcRow.width, rcRow.height),
+                                             [&](wxDC& dc, const wxRect& rc) { pList->DrawItem(dc, 0, rc); });
+            bool bWeight = false;
+            int nPictures = 0;
+            for (size_t i = 0; i < items.size(); ++i) {
+                nPictures += items[i].strText.empty() ? 1 : 0;
+                bWeight = bWeight || items[i].strText.rfind("50:", 0) == 0 ||
+                          items[i].strText.rfind("100:", 0) == 0;
+                for (size_t j = i + 1; j < items.size(); ++j)
+                    EXPECT_FALSE(items[i].rc.Intersects(items[j].rc))
+                        << "\"" << items[i].strText << "\" " << RectText(items[i].rc) << " over \""
+                        << items[j].strText << "\" " << RectText(items[j].rc);
+            }
+            EXPECT_TRUE(bWeight) << pList->GetItemText(0, 1);
+            // The hand's two cards, as pictures unless asked for as text.
+            EXPECT_EQ(nPictures, bAsText ? 0 : 2) << pList->GetItemText(0, 1);
+        }
+        dialog.EndModal(IDCANCEL);
+        bDone = true;
+    });
+    Dlg().RowWindows().OnEquityGraphRow(0);
+    EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000));
+}
+
+} // namespace
