@@ -54,7 +54,7 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
     wxUIActionSimulator simulator;
     simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
     SyncWithDisplay();
-    wxTheApp->Yield(true);
+    HandleWaitingEvents();
     simulator.MouseClick(nButton);
     HandlePendingEvents();
 }
@@ -140,17 +140,28 @@ inline bool IsActiveWindow(wxTopLevelWindow& window)
     return window.IsActive() || (s_pIsActive && window.GetHandle() && s_pIsActive(window.GetHandle()));
 }
 
-// Waits until the top-level window takes keys as a user finds it: on the screen, active, and a control of it
-// holding the focus (when it has one that takes it). A window manager makes a newly shown window active; on
-// a bare X server nothing does and the keys would still go to the window that had the focus, so a window
-// that is not active is raised, which gives it the focus there as the manager would.
-inline bool WaitUntilReadyForKeys(wxTopLevelWindow& window)
+// Waits until the top-level window is on the screen and active, as a user sees it before clicking into it. A
+// window manager makes a newly shown window active; on a bare X server nothing does and the keys would still
+// go to the window that had the focus, so a window that is not active is raised, which gives it the focus
+// there as the manager would.
+inline bool WaitUntilActive(wxTopLevelWindow& window)
 {
     if (!WaitFor([&] { return window.IsShownOnScreen(); }, kEventLimit))
         return false;
     HandlePendingEvents();
     if (!IsActiveWindow(window))
         window.Raise();
+    const bool bActive = WaitFor([&] { return IsActiveWindow(window); }, kEventLimit);
+    HandlePendingEvents();
+    return bActive;
+}
+
+// Waits until the top-level window takes keys as a user finds it: active (WaitUntilActive) and a control of
+// it holding the focus (when it has one that takes it), so that keys typed without a click reach a control.
+inline bool WaitUntilReadyForKeys(wxTopLevelWindow& window)
+{
+    if (!WaitUntilActive(window))
+        return false;
     const bool bReady = WaitFor(
         [&] {
             return IsActiveWindow(window) &&
@@ -161,12 +172,22 @@ inline bool WaitUntilReadyForKeys(wxTopLevelWindow& window)
     return bReady;
 }
 
-// Clicks into the field of a window that takes keys (which gives it the focus as the mouse does), waits for
+// Where the window's keys would go, for a failure's message.
+inline std::string DescribeKeyboard(wxTopLevelWindow& window)
+{
+    wxWindow* pFocus = FindToolkitFocus(&window);
+    return std::string(IsActiveWindow(window) ? "active" : "not active") + ", focus on " +
+           (pFocus ? wxString(pFocus->GetClassInfo()->GetClassName()).ToStdString() + " " +
+                         std::to_string(pFocus->GetId())
+                   : std::string("no control"));
+}
+
+// Clicks into the field of an active window (the click gives the field the focus, wherever it was), waits for
 // the focus and puts the caret at the end of its text with the End key.
 inline bool ClickIntoField(wxWindow* pField)
 {
     if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pField));
-        pTop && !WaitUntilReadyForKeys(*pTop))
+        pTop && !WaitUntilActive(*pTop))
         return false;
     ClickWindow(pField);
     if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, kEventLimit))
@@ -264,7 +285,8 @@ inline wxDialog* FindModalDialog()
 inline void AnswerModalAsUser(std::function<void(wxDialog&)> fnAnswer)
 {
     AnswerModal([fnAnswer](wxDialog& dialog) {
-        EXPECT_TRUE(WaitUntilReadyForKeys(dialog)) << "\"" << dialog.GetTitle() << "\" did not take the keys";
+        EXPECT_TRUE(WaitUntilReadyForKeys(dialog))
+            << "\"" << dialog.GetTitle() << "\" did not take the keys: " << DescribeKeyboard(dialog);
         fnAnswer(dialog);
     });
 }

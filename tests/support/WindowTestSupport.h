@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/eventfilter.h>
+#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -23,6 +24,21 @@
 // a wait ends as soon as its event comes.
 constexpr long kEventLimit = 20000;
 
+// Handles the events that are waiting. Test code runs inside a handler too (a modal dialog's answer, a
+// timer during a calculation whose progress pumps the events): wxYield does nothing there, as the program
+// is already handling events, and a click made by the test would reach the program only after the test's
+// handler returned. Events are handled here then as well, unless the program is handling only some kinds
+// of events (a clipboard wait): those others must wait for it.
+inline void HandleWaitingEvents()
+{
+    wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+    if (!pLoop)
+        wxTheApp->Yield(true);
+    else if (!pLoop->IsYielding() || (pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT) &&
+                                      pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_UI)))
+        pLoop->YieldFor(wxEVT_CATEGORY_ALL);
+}
+
 // Runs the event loop until the condition holds or nMaxMilliseconds have passed; returns the condition.
 inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseconds = kEventLimit)
 {
@@ -30,7 +46,7 @@ inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseco
     while (!fnCondition()) {
         if (watch.Time() > nMaxMilliseconds)
             return false;
-        wxTheApp->Yield(true);
+        HandleWaitingEvents();
         wxMilliSleep(5);
     }
     return true;
@@ -41,7 +57,7 @@ inline void RunEventsFor(long nMilliseconds)
 {
     wxStopWatch watch;
     while (watch.Time() < nMilliseconds) {
-        wxTheApp->Yield(true);
+        HandleWaitingEvents();
         wxMilliSleep(5);
     }
 }
@@ -76,7 +92,7 @@ inline void HandlePendingEvents()
         }
         SyncWithDisplay();
         if (wxTheApp->Pending() || wxTheApp->HasPendingEvents()) {
-            wxTheApp->Yield(true);
+            HandleWaitingEvents();
             quiet.Start();
             continue;
         }

@@ -286,7 +286,8 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
                                    const std::function<void(wxTopLevelWindow&)>& fnCheck)
 {
     const auto check = [&](wxTopLevelWindow& window) {
-        EXPECT_TRUE(WaitUntilReadyForKeys(window)) << gallery.pszName << " did not take the keys";
+        EXPECT_TRUE(WaitUntilReadyForKeys(window))
+            << gallery.pszName << " did not take the keys: " << DescribeKeyboard(window);
         fnCheck(window);
     };
     if (!gallery.fnOpen) {
