@@ -509,7 +509,7 @@ void CHandstrengthDistributionDialog::OnExport()
     CHandstrengthDistributionExportDialog dialog(this, m_context);
     dialog.m_strDescription =
         m_model.m_strRange + " on board " + m_model.m_strFlop + m_model.m_strTurn + m_model.m_strRiver;
-    dialog.m_aRows = BuildHandstrengthExportRows(m_model.m_tree);
+    dialog.m_aRows = BuildHandStrengthExportRows(m_model.m_tree);
     dialog.m_strModifiedRange = m_model.GetModifiedRangeText();
     dialog.DoModal();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/model/HandStrengthConditions.h"
-#include "analysis/model/HandstrengthDistribution.h"
+#include "analysis/model/HandStrengthDistribution.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "sharedobjects/WindowContext.h"
 
@@ -71,7 +71,7 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     void OnChecksChanged();
     void TakeRange();
 
-    CHandstrengthDistribution& GetModel() { return m_model; }
+    CHandStrengthDistribution& GetModel() { return m_model; }
     CXHtmlTree* GetTree() const { return m_pTree; }
     COwnerDrawSpecialButton* GetCell(int nRow, int nColumn) const;
     int GetPlayer() const { return m_nPlayer; }
@@ -116,7 +116,7 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     int m_nPlayer = 0;
     int m_nStreet = 0;
     int m_nLastStreet = -1;
-    CHandstrengthDistribution m_model;
+    CHandStrengthDistribution m_model;
     CConditionStateStore m_states;
     bool m_bSuppressCheckNotify = false;
 

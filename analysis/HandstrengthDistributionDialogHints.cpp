@@ -2,7 +2,7 @@
 // the original and the modified range) while "Show hints over the matrix" is on, and the hits of the tree
 // item under the mouse blinking in the matrix.
 #include "analysis/HandstrengthDistributionDialog.h"
-#include "analysis/model/HandstrengthMatrixTip.h"
+#include "analysis/model/HandStrengthMatrixTip.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
@@ -64,7 +64,7 @@ wxString CHandstrengthDistributionDialog::GetCellTip(const COwnerDrawSpecialButt
     const wxSize szGrid = pCell->GetCellSize();
     if (nIndex < 0 || nIndex >= 169 || szGrid.x <= 0 || szGrid.y <= 0 || ptCell.x < 0 || ptCell.y < 0)
         return wxString();
-    const std::string strTip = BuildHandstrengthCellTip(
+    const std::string strTip = BuildHandStrengthCellTip(
         m_model, nIndex / 13, nIndex % 13, ptCell.x / szGrid.x, ptCell.y / szGrid.y,
         m_context.Settings().m_nDecimals, [](int nId) { return ToUtf8(LoadResourceString(nId)); });
     return ToWx(strTip);

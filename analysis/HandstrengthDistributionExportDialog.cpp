@@ -124,14 +124,14 @@ CHandstrengthDistributionExportDialog::~CHandstrengthDistributionExportDialog()
 std::string CHandstrengthDistributionExportDialog::GetExportPath() const
 {
     const CIniProfile* pSettings = Settings(m_context);
-    return GetHandstrengthExportPath(
+    return GetHandStrengthExportPath(
         pSettings ? pSettings->Read(Setting::DirectoryHandstrengthExport) : std::string(),
         pSettings ? pSettings->Read(Setting::FileHandstrengthExport) : std::string(), GetMyDocumentsFolder());
 }
 
-HandstrengthExportOptions CHandstrengthDistributionExportDialog::GetOptions() const
+HandStrengthExportOptions CHandstrengthDistributionExportDialog::GetOptions() const
 {
-    HandstrengthExportOptions options;
+    HandStrengthExportOptions options;
     options.bOriginalRange = m_apOptions[0]->GetValue();
     options.bModifiedRange = m_apOptions[1]->GetValue();
     for (size_t i = 0; i < 4; ++i)
@@ -179,7 +179,7 @@ void CHandstrengthDistributionExportDialog::OnOK(wxCommandEvent&)
     }
     // Written whole or not at all: a failure leaves an existing file as it was.
     const std::string strText =
-        BuildHandstrengthExportText(m_strDescription, m_aRows, m_strModifiedRange, GetOptions());
+        BuildHandStrengthExportText(m_strDescription, m_aRows, m_strModifiedRange, GetOptions());
     if (WriteFileAtomic(strPath, strText))
         ShowInformation(this, "Hand strength distribution successfully written to file [%s]", strPath);
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/model/HandstrengthExport.h"
+#include "analysis/model/HandStrengthExport.h"
 #include "common/ui/BrantelDialogBase.h"
 #include "sharedobjects/WindowContext.h"
 
@@ -36,13 +36,13 @@ class CHandstrengthDistributionExportDialog : public CBrantelDialogBase
 
     // The range and board line, the rows (headings first) and the modified range, filled before DoModal.
     std::string m_strDescription;
-    std::vector<HandstrengthExportRow> m_aRows;
+    std::vector<HandStrengthExportRow> m_aRows;
     std::string m_strModifiedRange;
 
     // The full path of the export file.
     std::string GetExportPath() const;
     // The options as the boxes show them.
-    HandstrengthExportOptions GetOptions() const;
+    HandStrengthExportOptions GetOptions() const;
     wxCheckBox* GetOption(int nIndex) const { return m_apOptions[size_t(nIndex)]; }
 
   protected:

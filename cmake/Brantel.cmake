@@ -264,7 +264,7 @@ endfunction()
 # or -Warray-bounds.
 # These are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
-    analysis/model/HandstrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
+    analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
     ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
     evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
     rangeeditor/HandRangeTreePage.cpp rangeeditor/model/GroupEquities.cpp
@@ -272,7 +272,7 @@ set(BRANTEL_GCC12_RESTRICT_SOURCES
     rangeeditor/model/HandRangeTooltips.cpp rangeeditor/model/HitStatistics.cpp
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
-    tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandstrengthDistributionTest.cpp
+    tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandStrengthDistributionTest.cpp
     tests/sharedobjects/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
     tests/gui/analysis/FlopFilterDialogTest.cpp tests/gui/app/HistoryDialogTest.cpp tests/gui/gallery/LayoutCheck.cpp
     tests/controls/model/RangeTreeItemsTest.cpp tests/controls/model/RangeTreeLabelsTest.cpp

@@ -16,10 +16,10 @@ constexpr int s_nScrollStepX = 8;
 } // namespace
 
 // The header over the rows: shows the list's columns.
-class COwnerdrawedListHeader : public wxHeaderCtrl
+class COwnerDrawnListHeader : public wxHeaderCtrl
 {
   public:
-    COwnerdrawedListHeader(wxWindow* pParent, std::vector<wxHeaderColumnSimple>& aColumns)
+    COwnerDrawnListHeader(wxWindow* pParent, std::vector<wxHeaderColumnSimple>& aColumns)
         : wxHeaderCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0), m_aColumns(aColumns)
     {
     }
@@ -32,16 +32,16 @@ class COwnerdrawedListHeader : public wxHeaderCtrl
 };
 
 // The scrolled area under the header that paints the rows through the list.
-class COwnerdrawedListRows : public wxScrolledWindow
+class COwnerDrawnListRows : public wxScrolledWindow
 {
   public:
-    explicit COwnerdrawedListRows(COwnerdrawedListCtrl* pList)
+    explicit COwnerDrawnListRows(COwnerdrawedListCtrl* pList)
         : wxScrolledWindow(pList, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
           m_pList(pList)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, &COwnerdrawedListRows::OnPaint, this);
+        Bind(wxEVT_PAINT, &COwnerDrawnListRows::OnPaint, this);
         Bind(wxEVT_LEFT_DOWN, &COwnerdrawedListCtrl::OnRowsMouse, pList);
         Bind(wxEVT_LEFT_DCLICK, &COwnerdrawedListCtrl::OnRowsMouse, pList);
         Bind(wxEVT_RIGHT_DOWN, &COwnerdrawedListCtrl::OnRowsMouse, pList);
@@ -94,8 +94,8 @@ bool COwnerdrawedListCtrl::Create(wxWindow* pParent, wxWindowID nId, const wxPoi
 {
     if (!wxControl::Create(pParent, nId, pos, size, nStyle | wxBORDER_THEME))
         return false;
-    m_pHeader = new COwnerdrawedListHeader(this, m_aColumns);
-    m_pRows = new COwnerdrawedListRows(this);
+    m_pHeader = new COwnerDrawnListHeader(this, m_aColumns);
+    m_pRows = new COwnerDrawnListRows(this);
     m_pRows->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     m_pHeader->Bind(wxEVT_HEADER_CLICK, [this](wxHeaderCtrlEvent& event) {
         SendListEvent(wxEVT_LIST_COL_CLICK, -1, event.GetColumn());

@@ -120,7 +120,7 @@ class COwnerdrawedListCtrl : public wxControl
     wxSize DoGetBestSize() const override;
 
   private:
-    friend class COwnerdrawedListRows;
+    friend class COwnerDrawnListRows;
 
     const CAppSettings* m_pSettings = &DefaultAppSettings();
 

@@ -48,7 +48,7 @@ enum HandrangeCalculatorDialogId
 };
 
 // "Hand range calculator": the hands of one player's range whose all-in equity against the other players'
-// ranges lies within a band, found by the window-free search (rangeeditor/model/HandrangeCalculation.h)
+// ranges lies within a band, found by the window-free search (rangeeditor/model/HandRangeCalculation.h)
 // behind a progress window with Stop, shown as a results page and handed back to the player's own row or
 // to an empty row. Modal and resizable.
 //

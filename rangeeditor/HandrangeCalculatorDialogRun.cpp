@@ -14,8 +14,8 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
-#include "rangeeditor/model/HandrangeCalculation.h"
-#include "rangeeditor/model/HandrangeCalculatorPage.h"
+#include "rangeeditor/model/HandRangeCalculation.h"
+#include "rangeeditor/model/HandRangeCalculatorPage.h"
 #include "rangetools/model/Playabilities.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
@@ -29,7 +29,7 @@ namespace {
 
 // The search's progress on the progress window: the bar and "%0.0lf %% complete" move when the whole
 // percent changes; Stop is looked at after every step.
-class CCalculatorProgress : public IHandrangeCalculatorProgress
+class CCalculatorProgress : public IHandRangeCalculatorProgress
 {
   public:
     explicit CCalculatorProgress(CProgressDialog& progress) : m_progress(progress) {}
@@ -67,7 +67,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
 {
     if (m_pProgress || !m_pCalculate->IsEnabled())
         return;
-    HandrangeCalculatorInput input;
+    HandRangeCalculatorInput input;
     input.strFromRange = m_strFromRange;
     input.astrOpponentRanges = m_astrOpponentRanges;
     input.strBoard = m_strBoard;
@@ -88,13 +88,13 @@ void CHandrangeCalculatorDialog::OnCalculate()
     m_pProgress->m_nPlaceX = rcButton.GetLeft();
     m_pProgress->m_nPlaceY = rcButton.GetBottom();
     m_pProgress->m_bPlaceTopLeft = true;
-    HandrangeCalculatorOutcome outcome;
+    HandRangeCalculatorOutcome outcome;
     if (m_pProgress->Create(this)) {
         CCalculatorProgress progress(*m_pProgress);
-        outcome = RunHandrangeCalculator(input, &progress);
+        outcome = RunHandRangeCalculator(input, &progress);
         m_pProgress->DestroyWindow();
     } else {
-        outcome = RunHandrangeCalculator(input, nullptr);
+        outcome = RunHandRangeCalculator(input, nullptr);
     }
     m_pProgress.reset();
     m_result = outcome.result;
@@ -104,7 +104,7 @@ void CHandrangeCalculatorDialog::OnCalculate()
 
 void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
 {
-    HandrangeCalculatorPage page;
+    HandRangeCalculatorPage page;
     page.strStyle = m_context.Shared().m_strHtmlStyle;
     page.bCalculated = m_bCalculated;
     page.bCancelled = bCancelled;
@@ -114,7 +114,7 @@ void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
     page.dEquityTo = m_dEquityTo;
     page.strRange = m_result.GetText(0);
     page.dWeightedCombos = m_result.GetWeightedComboCount();
-    m_strPage = FormatHandrangeCalculatorPage(page);
+    m_strPage = FormatHandRangeCalculatorPage(page);
     SetBrowserHtml(m_pResults, ToWx(m_strPage));
     UpdateButtons();
 }

@@ -5,7 +5,7 @@
 #include "bench/equity/BenchSupport.h"
 
 #include "analysis/model/HandStrengthConditions.h"
-#include "analysis/model/HandstrengthDistribution.h"
+#include "analysis/model/HandStrengthDistribution.h"
 
 #include <cstdio>
 
@@ -17,7 +17,7 @@ int RunHsDistributionBench(int argc, char** argv)
         !arguments.GetInt("repeat", 1, 100000, 20, nRepeat) || arguments.Positional().size() != 1 ||
         arguments.GetText("flop").empty())
         return 2;
-    CHandstrengthDistribution distribution;
+    CHandStrengthDistribution distribution;
     distribution.m_strRange = arguments.Positional()[0];
     distribution.m_strFlop = arguments.GetText("flop");
     distribution.m_strTurn = arguments.GetText("turn");

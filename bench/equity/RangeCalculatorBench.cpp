@@ -6,7 +6,7 @@
 
 #include "app/model/AllInCall.h"
 #include "platform/base/NumberText.h"
-#include "rangeeditor/model/HandrangeCalculation.h"
+#include "rangeeditor/model/HandRangeCalculation.h"
 
 #include <cstdio>
 #include <optional>
@@ -33,7 +33,7 @@ int RunRangeCalculatorBench(int argc, char** argv)
         !args.GetInt("method", 0, 1, 0, nMethod) || !args.GetInt("seed", 0, 0xFFFFFFFF, -1, nSeed) ||
         args.Positional().size() < 2 || args.Positional().size() > 10)
         return Usage(pszUsage);
-    HandrangeCalculatorInput input;
+    HandRangeCalculatorInput input;
     input.strFromRange = args.Positional()[0];
     input.astrOpponentRanges.assign(args.Positional().begin() + 1, args.Positional().end());
     input.strBoard = args.GetText("board");
@@ -57,10 +57,10 @@ int RunRangeCalculatorBench(int argc, char** argv)
     }
     StartEngine(nSeed);
     const CStopwatch watch;
-    HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, nullptr);
+    HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, nullptr);
     const double dSeconds = watch.Seconds();
     std::printf("route %s, band %.2f to %.2f\nhands found: %d combinations, %s\nseconds: %.3f\n",
-                HandrangeCalculatorPathName(outcome.path), input.dEquityFrom, input.dEquityTo,
+                HandRangeCalculatorPathName(outcome.path), input.dEquityFrom, input.dEquityTo,
                 outcome.result.CountCombos(), outcome.result.GetText(0).c_str(), dSeconds);
     ShutdownEquityEngine();
     return 0;

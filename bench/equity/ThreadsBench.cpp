@@ -10,7 +10,7 @@
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/MonteCarloEquity.h"
 #include "core/engine/RangeCombos.h"
-#include "rangeeditor/model/HandrangeCalculation.h"
+#include "rangeeditor/model/HandRangeCalculation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,13 +115,13 @@ int RunThreadsBench(int argc, char** argv)
              }));
 
     PrintRow("range calculator", TimeBoth(static_cast<int>(nRepeat), [](int) {
-                 HandrangeCalculatorInput input;
+                 HandRangeCalculatorInput input;
                  input.strFromRange = kVillain;
                  input.astrOpponentRanges = {kHero};
                  input.strBoard = kBoard;
                  input.dEquityFrom = 40.0;
                  input.dEquityTo = 60.0;
-                 RunHandrangeCalculator(input, nullptr);
+                 RunHandRangeCalculator(input, nullptr);
              }));
 
     PrintRow("heat map, one opponent", TimeBoth(static_cast<int>(nRepeat), [](int nParts) {

@@ -1,5 +1,5 @@
 #include "analysis/model/HandStrengthConditions.h"
-#include "analysis/model/HandstrengthExport.h"
+#include "analysis/model/HandStrengthExport.h"
 
 #include "core/categories/HandCategoryCondition.h"
 #include "core/categories/HandCategoryInfo.h"
@@ -167,7 +167,7 @@ TEST(HandStrengthFilesTest, AuthoredFilesUseRealCodesAndFitTheirTrees)
     }
 }
 
-class HandstrengthExportTest : public ::testing::Test
+class HandStrengthExportTest : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -180,37 +180,37 @@ class HandstrengthExportTest : public ::testing::Test
         m_tree.GetItem(1).m_dCumulatedPercentage = 40;
         m_tree.GetItem(2).m_bChecked = 0;
     }
-    std::string Text(const HandstrengthExportOptions& options)
+    std::string Text(const HandStrengthExportOptions& options)
     {
-        return BuildHandstrengthExportText("AA, KK on board AhKd7c", BuildHandstrengthExportRows(m_tree),
+        return BuildHandStrengthExportText("AA, KK on board AhKd7c", BuildHandStrengthExportRows(m_tree),
                                            "AA", options);
     }
     CConditionTree m_tree;
 };
 
-TEST_F(HandstrengthExportTest, TextFollowsTheOptions)
+TEST_F(HandStrengthExportTest, TextFollowsTheOptions)
 {
-    HandstrengthExportOptions all;
+    HandStrengthExportOptions all;
     EXPECT_EQ(Text(all), "Original hand range\r\nAA, KK on board AhKd7c\r\n\r\n"
                          "Hand strength;Count;Frequency;Frequency cummulated\r\n"
                          "Made;12;25,5;0,0\r\n  Pair;12;25,5;40,0\r\n  Air;0;0,0;0,0\r\n"
                          "\r\nModified hand range\r\nAA\r\n");
-    HandstrengthExportOptions counts;
+    HandStrengthExportOptions counts;
     counts.bOriginalRange = counts.bModifiedRange = false;
     counts.abColumns = {false, true, false, false};
     counts.bOnlyWithCount = true;
     EXPECT_EQ(Text(counts), "Count\r\n12\r\n12\r\n\r\n");
-    HandstrengthExportOptions ranges;
+    HandStrengthExportOptions ranges;
     ranges.abColumns = {false, false, false, false};
     ranges.bOnlyChecked = true;
     EXPECT_EQ(Text(ranges), "Original hand range\r\nAA, KK on board AhKd7c\r\n\r\n\r\n\r\n\r\n\r\n"
                             "Modified hand range\r\nAA\r\n");
-    HandstrengthExportOptions none;
-    none = HandstrengthExportOptions{false, false, {false, false, false, false}, false, false};
+    HandStrengthExportOptions none;
+    none = HandStrengthExportOptions{false, false, {false, false, false, false}, false, false};
     EXPECT_FALSE(none.AnyChecked());
-    EXPECT_EQ(GetHandstrengthExportPath("", "", "/home/u/Documents"),
+    EXPECT_EQ(GetHandStrengthExportPath("", "", "/home/u/Documents"),
               "/home/u/Documents/Brantel hand range distribution.csv");
-    EXPECT_EQ(GetHandstrengthExportPath("/tmp/x", "a.csv", "/home"), "/tmp/x/a.csv");
+    EXPECT_EQ(GetHandStrengthExportPath("/tmp/x", "a.csv", "/home"), "/tmp/x/a.csv");
 }
 
 } // namespace

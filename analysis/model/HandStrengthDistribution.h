@@ -17,11 +17,11 @@
 // Combinations holding a board or used card are never counted. The tree is the window's mirror: the
 // window writes the check marks into the items (m_bChecked) before ApplyResults and draws the figures
 // the computation writes back.
-class CHandstrengthDistribution
+class CHandStrengthDistribution
 {
   public:
     // strKeyword: the all-hands keyword of range texts; nDecimalsPercentages: most decimals of the shares.
-    explicit CHandstrengthDistribution(std::string strKeyword = "random", int nDecimalsPercentages = 1);
+    explicit CHandStrengthDistribution(std::string strKeyword = "random", int nDecimalsPercentages = 1);
 
     // Inputs. Card texts: two characters a card, blanks ignored.
     std::string m_strRange;     // the analysed range (range text)

@@ -1,4 +1,4 @@
-#include "analysis/model/HandstrengthExport.h"
+#include "analysis/model/HandStrengthExport.h"
 
 #include "platform/base/NumberText.h"
 
@@ -12,20 +12,20 @@ std::string DecimalComma(std::string strText)
 }
 } // namespace
 
-bool HandstrengthExportOptions::AnyChecked() const
+bool HandStrengthExportOptions::AnyChecked() const
 {
     return bOriginalRange || bModifiedRange || bOnlyChecked || bOnlyWithCount ||
            std::any_of(abColumns.begin(), abColumns.end(), [](bool b) { return b; });
 }
 
-std::vector<HandstrengthExportRow> BuildHandstrengthExportRows(const CConditionTree& tree)
+std::vector<HandStrengthExportRow> BuildHandStrengthExportRows(const CConditionTree& tree)
 {
-    std::vector<HandstrengthExportRow> aRows;
+    std::vector<HandStrengthExportRow> aRows;
     aRows.push_back({{"Hand strength", "Count", "Frequency", "Frequency cummulated"}, true});
     for (int i = 0; i < tree.GetCount(); ++i) {
         const CConditionTree::Node& node = tree.GetNode(i);
         const ConditionTreeItem& item = node.m_item;
-        HandstrengthExportRow row;
+        HandStrengthExportRow row;
         row.bChecked = item.m_bChecked != 0;
         row.astrColumns[0] = std::string(2 * static_cast<size_t>(node.m_nDepth), ' ') + node.m_strLabel;
         row.astrColumns[1] = DecimalComma(FormatFixedC(std::max(item.m_dHitCount, 0.0), 0));
@@ -36,15 +36,15 @@ std::vector<HandstrengthExportRow> BuildHandstrengthExportRows(const CConditionT
     return aRows;
 }
 
-std::string BuildHandstrengthExportText(const std::string& strDescription,
-                                        const std::vector<HandstrengthExportRow>& aRows,
+std::string BuildHandStrengthExportText(const std::string& strDescription,
+                                        const std::vector<HandStrengthExportRow>& aRows,
                                         const std::string& strModifiedRange,
-                                        const HandstrengthExportOptions& options)
+                                        const HandStrengthExportOptions& options)
 {
     std::string strText;
     if (options.bOriginalRange)
         strText += "Original hand range\r\n" + strDescription + "\r\n\r\n";
-    for (const HandstrengthExportRow& row : aRows) {
+    for (const HandStrengthExportRow& row : aRows) {
         if (options.bOnlyChecked && !row.bChecked)
             continue;
         if (options.bOnlyWithCount && row.astrColumns[1] == "0")
@@ -62,7 +62,7 @@ std::string BuildHandstrengthExportText(const std::string& strDescription,
     return strText;
 }
 
-std::string GetHandstrengthExportPath(const std::string& strFolder, const std::string& strFile,
+std::string GetHandStrengthExportPath(const std::string& strFolder, const std::string& strFile,
                                       const std::string& strDocuments)
 {
     const std::string strDir = strFolder.empty() ? strDocuments : strFolder;

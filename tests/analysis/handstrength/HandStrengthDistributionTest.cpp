@@ -1,5 +1,5 @@
 #include "analysis/model/HandStrengthConditions.h"
-#include "analysis/model/HandstrengthDistribution.h"
+#include "analysis/model/HandStrengthDistribution.h"
 
 #include "common/CardText.h"
 #include "core/categories/HandCategoryInfo.h"
@@ -131,7 +131,7 @@ std::string RandomRange(std::mt19937& random)
     return strRange;
 }
 
-TEST(HandstrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
+TEST(HandStrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
 {
     struct Case
     {
@@ -149,7 +149,7 @@ TEST(HandstrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszFlop);
-        CHandstrengthDistribution distribution;
+        CHandStrengthDistribution distribution;
         distribution.m_strFlop = c.pszFlop;
         distribution.m_strTurn = c.pszTurn;
         distribution.m_strRiver = c.pszRiver;
@@ -162,14 +162,14 @@ TEST(HandstrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
     }
 }
 
-TEST(HandstrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
+TEST(HandStrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
 {
     std::mt19937 random(11);
     const char* const apszBoards[][3] = {
         {"Kh9h4c", "", ""}, {"Ts8s2d", "Jc", ""}, {"Ad7d7s", "3c", "Kd"}, {"QcJdTh", "", "9c"}};
     for (const auto& board : apszBoards) {
         for (int nRun = 0; nRun < 3; ++nRun) {
-            CHandstrengthDistribution distribution;
+            CHandStrengthDistribution distribution;
             distribution.m_strRange = RandomRange(random);
             distribution.m_strFlop = board[0];
             distribution.m_strTurn = board[1];
@@ -210,9 +210,9 @@ TEST(HandstrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
     }
 }
 
-TEST(HandstrengthDistributionTest, FractionalWeightsStillReachAHundredPercent)
+TEST(HandStrengthDistributionTest, FractionalWeightsStillReachAHundredPercent)
 {
-    CHandstrengthDistribution distribution;
+    CHandStrengthDistribution distribution;
     distribution.m_strRange = "33.7:KK,50:AA";
     distribution.m_strFlop = "9h5c2d";
     BuildHandStrengthTree({"All!1," + AnyMadeHand() + ",111,1"}, 0, distribution.m_tree);
@@ -221,7 +221,7 @@ TEST(HandstrengthDistributionTest, FractionalWeightsStillReachAHundredPercent)
     EXPECT_DOUBLE_EQ(distribution.m_tree.GetItem(0).m_dHitPercentage, 100.0);
 }
 
-class HandstrengthFixture : public ::testing::Test
+class HandStrengthFixture : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -233,10 +233,10 @@ class HandstrengthFixture : public ::testing::Test
         m_distribution.Recalculate();
     }
     ConditionTreeItem& Item(int i) { return m_distribution.m_tree.GetItem(i); }
-    CHandstrengthDistribution m_distribution;
+    CHandStrengthDistribution m_distribution;
 };
 
-TEST_F(HandstrengthFixture, AnItemEveryHandMeetsShowsTheWholeRange)
+TEST_F(HandStrengthFixture, AnItemEveryHandMeetsShowsTheWholeRange)
 {
     // KK counts 6, AA 6 x 0.5 = 3: T = 9.
     EXPECT_DOUBLE_EQ(m_distribution.GetOriginalCount(), 9.0);
@@ -246,7 +246,7 @@ TEST_F(HandstrengthFixture, AnItemEveryHandMeetsShowsTheWholeRange)
               "\033EOriginal hand range\033F contains \033E9/1176 \033Fhands (0.8%).");
 }
 
-TEST_F(HandstrengthFixture, FoldersSumAllOrCheckedChildrenAndOnlyUnderFolders)
+TEST_F(HandStrengthFixture, FoldersSumAllOrCheckedChildrenAndOnlyUnderFolders)
 {
     // Both pairs are overpairs: "Pair or better" 9 (100 %), "Nothing" 0.
     EXPECT_DOUBLE_EQ(Item(0).m_dHitCount, 9.0);
@@ -265,7 +265,7 @@ TEST_F(HandstrengthFixture, FoldersSumAllOrCheckedChildrenAndOnlyUnderFolders)
     EXPECT_DOUBLE_EQ(Item(5).m_dHitCount, 0.0);
 }
 
-TEST_F(HandstrengthFixture, CumulatedColumnAndModifiedRangeFollowTheChecks)
+TEST_F(HandStrengthFixture, CumulatedColumnAndModifiedRangeFollowTheChecks)
 {
     EXPECT_DOUBLE_EQ(Item(1).m_dCumulatedPercentage, 100.0);
     EXPECT_DOUBLE_EQ(Item(2).m_dCumulatedPercentage, 100.0); // 100 + 0
@@ -288,7 +288,7 @@ TEST_F(HandstrengthFixture, CumulatedColumnAndModifiedRangeFollowTheChecks)
     EXPECT_EQ(m_distribution.GetHandBackText(), "100:KK"); // the range holds two weights
 }
 
-TEST_F(HandstrengthFixture, AnUnreadableFlopKeepsTheResults)
+TEST_F(HandStrengthFixture, AnUnreadableFlopKeepsTheResults)
 {
     m_distribution.m_strFlop = "9h5c";
     m_distribution.m_strRange = "QQ";
@@ -296,9 +296,9 @@ TEST_F(HandstrengthFixture, AnUnreadableFlopKeepsTheResults)
     EXPECT_DOUBLE_EQ(Item(4).m_dHitCount, 9.0);
 }
 
-TEST(HandstrengthDistributionTest, AnEmptyRangeShowsZeroPercent)
+TEST(HandStrengthDistributionTest, AnEmptyRangeShowsZeroPercent)
 {
-    CHandstrengthDistribution distribution;
+    CHandStrengthDistribution distribution;
     distribution.m_strFlop = "9h5c2d";
     BuildHandStrengthTree(FixtureEntries(), 0, distribution.m_tree);
     distribution.Initialise();
@@ -307,7 +307,7 @@ TEST(HandstrengthDistributionTest, AnEmptyRangeShowsZeroPercent)
               "\033EModified hand range\033F contains \033E0/0 \033Fhands (0%/0%).");
 }
 
-TEST(HandstrengthDistributionTest, ShiftClickMarksTheSuitGroupInTheRange)
+TEST(HandStrengthDistributionTest, ShiftClickMarksTheSuitGroupInTheRange)
 {
     struct Case
     {
@@ -317,7 +317,7 @@ TEST(HandstrengthDistributionTest, ShiftClickMarksTheSuitGroupInTheRange)
     // AKs and AKo at full weight, AdKh removed by a used card.
     const Case aCases[] = {{0, 0, 1, 0, 4.0}, {0, 2, 1, 3, 11.0}, {0, 0, 0, 1, 0.0}};
     for (const Case& c : aCases) {
-        CHandstrengthDistribution distribution;
+        CHandStrengthDistribution distribution;
         distribution.m_strRange = "AK";
         distribution.m_strFlop = "9h5c2d";
         distribution.m_strUsedCards = "";

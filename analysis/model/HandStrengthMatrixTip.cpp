@@ -1,6 +1,6 @@
-#include "analysis/model/HandstrengthMatrixTip.h"
+#include "analysis/model/HandStrengthMatrixTip.h"
 
-#include "analysis/model/HandstrengthDistribution.h"
+#include "analysis/model/HandStrengthDistribution.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/StringIds.h"
@@ -36,7 +36,7 @@ std::string ReplaceAll(std::string strText, const std::string& strFrom, const st
 }
 } // namespace
 
-std::string BuildHandstrengthCellTip(const CHandstrengthDistribution& model, int nRow, int nColumn,
+std::string BuildHandStrengthCellTip(const CHandStrengthDistribution& model, int nRow, int nColumn,
                                      int nSuit1, int nSuit2, int nDecimals,
                                      const std::function<std::string(int)>& fnText)
 {

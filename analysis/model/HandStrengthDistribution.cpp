@@ -1,4 +1,4 @@
-#include "analysis/model/HandstrengthDistribution.h"
+#include "analysis/model/HandStrengthDistribution.h"
 
 #include "common/CardText.h"
 #include "common/Formatting.h"
@@ -51,20 +51,20 @@ int StreetFlag(const ConditionTreeItem& item, int nStreet)
 
 } // namespace
 
-CHandstrengthDistribution::CHandstrengthDistribution(std::string strKeyword, int nDecimalsPercentages)
+CHandStrengthDistribution::CHandStrengthDistribution(std::string strKeyword, int nDecimalsPercentages)
     : m_strKeyword(std::move(strKeyword)), m_nDecimalsPercentages(nDecimalsPercentages),
       m_rangeOriginal(m_strKeyword), m_rangeWorking(m_strKeyword)
 {
 }
 
-int CHandstrengthDistribution::GetStreet() const
+int CHandStrengthDistribution::GetStreet() const
 {
     if (!m_strRiver.empty())
         return 2;
     return m_strTurn.empty() ? 0 : 1;
 }
 
-double CHandstrengthDistribution::RemoveKnownCards(CHandRangeBase& range) const
+double CHandStrengthDistribution::RemoveKnownCards(CHandRangeBase& range) const
 {
     CHandRangeBase all(m_strKeyword);
     all.SetText(m_strKeyword);
@@ -77,7 +77,7 @@ double CHandstrengthDistribution::RemoveKnownCards(CHandRangeBase& range) const
     return all.GetWeightedComboCount();
 }
 
-void CHandstrengthDistribution::Initialise()
+void CHandStrengthDistribution::Initialise()
 {
     m_rangeOriginal.Clear();
     m_rangeOriginal.SetText(m_strRange);
@@ -88,14 +88,14 @@ void CHandstrengthDistribution::Initialise()
                         Percent(m_dOriginalCount, dPossible, m_nDecimalsPercentages) + "%).";
 }
 
-void CHandstrengthDistribution::RebuildWorkingRange()
+void CHandStrengthDistribution::RebuildWorkingRange()
 {
     m_rangeWorking.Clear();
     m_rangeWorking.SetText(m_strRange);
     RemoveKnownCards(m_rangeWorking);
 }
 
-void CHandstrengthDistribution::Recalculate()
+void CHandStrengthDistribution::Recalculate()
 {
     const std::vector<Card> flop = ParseCards(m_strFlop);
     if (flop.size() < 3 || flop[0].nRank < 0 || flop[1].nRank < 0 || flop[2].nRank < 0)
@@ -144,7 +144,7 @@ void CHandstrengthDistribution::Recalculate()
     ApplyResults();
 }
 
-void CHandstrengthDistribution::ApplyResults()
+void CHandStrengthDistribution::ApplyResults()
 {
     const int nStreet = GetStreet();
     for (int i = 0; i < m_tree.GetCount(); ++i) {
@@ -179,7 +179,7 @@ void CHandstrengthDistribution::ApplyResults()
     }
 }
 
-void CHandstrengthDistribution::SumFolderItems()
+void CHandStrengthDistribution::SumFolderItems()
 {
     // Only folders on the top level or inside other folders are summed; deepest first.
     std::vector<bool> abSummed(static_cast<size_t>(m_tree.GetCount()), false);
@@ -213,31 +213,31 @@ void CHandstrengthDistribution::SumFolderItems()
     }
 }
 
-void CHandstrengthDistribution::SetMarkIfInRange(int r1, int s1, int r2, int s2, bool bMark)
+void CHandStrengthDistribution::SetMarkIfInRange(int r1, int s1, int r2, int s2, bool bMark)
 {
     CHandRangeBase::NormalizeCombo(r1, s1, r2, s2);
     if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) && m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
         m_rangeWorking.SetComboMark(r1, s1, r2, s2, bMark ? 1 : 0);
 }
 
-double CHandstrengthDistribution::GetWorkingCount()
+double CHandStrengthDistribution::GetWorkingCount()
 {
     RemoveKnownCards(m_rangeWorking);
     return m_rangeWorking.GetWeightedComboCount();
 }
 
-double CHandstrengthDistribution::GetModifiedCount()
+double CHandStrengthDistribution::GetModifiedCount()
 {
     RemoveKnownCards(m_rangeWorking);
     return m_rangeWorking.GetMarkedWeightedCount();
 }
 
-std::string CHandstrengthDistribution::GetModifiedRangeText()
+std::string CHandStrengthDistribution::GetModifiedRangeText()
 {
     return ReplaceAll(m_rangeWorking.GetMarkedText(), ",", ", ");
 }
 
-std::string CHandstrengthDistribution::GetModifiedRangeLine()
+std::string CHandStrengthDistribution::GetModifiedRangeLine()
 {
     const double dWorking = GetWorkingCount();
     const double dModified = GetModifiedCount();
@@ -247,12 +247,12 @@ std::string CHandstrengthDistribution::GetModifiedRangeLine()
            Percent(dWorking, dWorking, m_nDecimalsPercentages) + "%).";
 }
 
-std::string CHandstrengthDistribution::GetHandBackText()
+std::string CHandStrengthDistribution::GetHandBackText()
 {
     return ReplaceAll(GetModifiedRangeText(), ", ", ",");
 }
 
-void CHandstrengthDistribution::ClickCombination(int r1, int s1, int r2, int s2, bool bShift)
+void CHandStrengthDistribution::ClickCombination(int r1, int s1, int r2, int s2, bool bShift)
 {
     CHandRangeBase::NormalizeCombo(r1, s1, r2, s2);
     if (!CHandRangeBase::IsValidCombo(r1, s1, r2, s2) || !m_rangeWorking.GetComboFlag(r1, s1, r2, s2))
@@ -270,7 +270,7 @@ void CHandstrengthDistribution::ClickCombination(int r1, int s1, int r2, int s2,
         }
 }
 
-void CHandstrengthDistribution::InvertMarks()
+void CHandStrengthDistribution::InvertMarks()
 {
     for (int r1 = 0; r1 < 13; ++r1)
         for (int s1 = 0; s1 < 4; ++s1)

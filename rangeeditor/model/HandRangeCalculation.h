@@ -10,8 +10,8 @@
 // players' ranges lies between a lower and an upper bound. Window-free; runs on the calling thread (the
 // exact route adds worker threads of its own and joins them before it returns).
 
-// How the hands are valued, chosen by the shape of the input (ChooseHandrangeCalculatorPath).
-enum class HandrangeCalculatorPath
+// How the hands are valued, chosen by the shape of the input (ChooseHandRangeCalculatorPath).
+enum class HandRangeCalculatorPath
 {
     PreflopTables,   // one opponent, no board, no dead cards: precomputed preflop equities per combination
     ExactTable,      // one opponent and a board of 3-5 cards: exact enumeration per combination
@@ -20,9 +20,9 @@ enum class HandrangeCalculatorPath
 };
 
 // Name of a route for reports ("preflop tables", "exact table", "class simulation", "combo simulation").
-const char* HandrangeCalculatorPathName(HandrangeCalculatorPath path);
+const char* HandRangeCalculatorPathName(HandRangeCalculatorPath path);
 
-struct HandrangeCalculatorInput
+struct HandRangeCalculatorInput
 {
     std::string strFromRange;                    // the keyword "random" for all hands
     std::vector<std::string> astrOpponentRanges; // the other players' non-empty ranges, in position order
@@ -43,10 +43,10 @@ struct HandrangeCalculatorInput
 };
 
 // What a run tells its progress window, on the calling thread.
-class IHandrangeCalculatorProgress
+class IHandRangeCalculatorProgress
 {
   public:
-    virtual ~IHandrangeCalculatorProgress() = default;
+    virtual ~IHandRangeCalculatorProgress() = default;
     // The run's positions go from 0 to nRange (1326 combinations, 169 classes, or 100 percent).
     virtual void SetRange(int nRange) = 0;
     // Position nPosition is reached. False when the user asked to stop: the run ends at once, keeping the
@@ -54,22 +54,22 @@ class IHandrangeCalculatorProgress
     virtual bool Step(int nPosition) = 0;
 };
 
-struct HandrangeCalculatorOutcome
+struct HandRangeCalculatorOutcome
 {
-    HandrangeCalculatorPath path = HandrangeCalculatorPath::PreflopTables;
+    HandRangeCalculatorPath path = HandRangeCalculatorPath::PreflopTables;
     // The qualifying hands with the weights they have in the from-range.
     CHandRangeBase result;
     bool bCancelled = false;
 };
 
-HandrangeCalculatorPath ChooseHandrangeCalculatorPath(const HandrangeCalculatorInput& input);
+HandRangeCalculatorPath ChooseHandRangeCalculatorPath(const HandRangeCalculatorInput& input);
 
 // The whole search on the route its input calls for. The engine must be started. Without opponents the
 // result is empty. pProgress may be null.
-HandrangeCalculatorOutcome RunHandrangeCalculator(const HandrangeCalculatorInput& input,
-                                                  IHandrangeCalculatorProgress* pProgress);
+HandRangeCalculatorOutcome RunHandRangeCalculator(const HandRangeCalculatorInput& input,
+                                                  IHandRangeCalculatorProgress* pProgress);
 
 // The value compared with the bounds: equity (method 0) or winning percentage (method 1), then the
 // playability correction for the class of the ranks (range-model rank indexes, A = 0) and suitedness.
-double HandrangeCalculatorValue(const HandrangeCalculatorInput& input, double dEquity, double dWin,
+double HandRangeCalculatorValue(const HandRangeCalculatorInput& input, double dEquity, double dWin,
                                 int nRank1, int nRank2, bool bSuited);

@@ -1,4 +1,4 @@
-#include "rangeeditor/model/HandrangeCalculation.h"
+#include "rangeeditor/model/HandRangeCalculation.h"
 
 #include "common/CardLetters.h"
 #include "common/CardText.h"
@@ -47,7 +47,7 @@ bool HoldsSingleCombination(const std::string& strRange)
     return false;
 }
 
-bool Qualifies(const HandrangeCalculatorInput& input, double dValue)
+bool Qualifies(const HandRangeCalculatorInput& input, double dValue)
 {
     return dValue >= input.dEquityFrom && dValue <= input.dEquityTo;
 }
@@ -68,13 +68,13 @@ std::string ClassText(int r1, int r2)
 }
 
 // Stops the run when the user asks to.
-bool Continue(IHandrangeCalculatorProgress* pProgress, int nPosition)
+bool Continue(IHandRangeCalculatorProgress* pProgress, int nPosition)
 {
     return !pProgress || pProgress->Step(nPosition);
 }
 
 // One hand of the Monte Carlo routes against every opponent range; false when the engine cannot deal it.
-bool SimulateHand(const HandrangeCalculatorInput& input, const std::string& strHand,
+bool SimulateHand(const HandRangeCalculatorInput& input, const std::string& strHand,
                   const std::string& strBoardDead, int nTrials, double& dEquity, double& dWin)
 {
     EquityRanges ranges;
@@ -91,23 +91,23 @@ bool SimulateHand(const HandrangeCalculatorInput& input, const std::string& strH
 }
 
 // The value of one hand by simulation, computed again with more trials when it lies near a bound.
-bool SimulateValue(const HandrangeCalculatorInput& input, const std::string& strHand,
+bool SimulateValue(const HandRangeCalculatorInput& input, const std::string& strHand,
                    const std::string& strBoardDead, int nTrials, int nRefineTrials, int r1, int r2,
                    bool bSuited, double& dValue)
 {
     double dEquity = 0.0, dWin = 0.0;
     if (!SimulateHand(input, strHand, strBoardDead, nTrials, dEquity, dWin))
         return false;
-    dValue = HandrangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
+    dValue = HandRangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
     for (const double dBound : {input.dEquityFrom, input.dEquityTo}) {
         if (std::fabs(dValue - dBound) < 0.5 &&
             SimulateHand(input, strHand, strBoardDead, nRefineTrials, dEquity, dWin))
-            dValue = HandrangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
+            dValue = HandRangeCalculatorValue(input, dEquity, dWin, r1, r2, bSuited);
     }
     return true;
 }
 
-std::string BoardAndDead(const HandrangeCalculatorInput& input)
+std::string BoardAndDead(const HandRangeCalculatorInput& input)
 {
     std::string strText = input.strBoard;
     if (!input.strDeadCards.empty())
@@ -118,7 +118,7 @@ std::string BoardAndDead(const HandrangeCalculatorInput& input)
 // Visits the 1326 combinations of the from-range in slot order; fn(r1, s1, r2, s2) for each one the range
 // holds. False when stopped.
 template <class Fn>
-bool ForEachFromCombo(const CHandRangeBase& from, IHandrangeCalculatorProgress* pProgress, Fn fn)
+bool ForEachFromCombo(const CHandRangeBase& from, IHandRangeCalculatorProgress* pProgress, Fn fn)
 {
     if (pProgress)
         pProgress->SetRange(kValidComboCount);
@@ -138,8 +138,8 @@ bool ForEachFromCombo(const CHandRangeBase& from, IHandrangeCalculatorProgress* 
     return true;
 }
 
-bool RunPreflopTables(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
-                      IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+bool RunPreflopTables(const HandRangeCalculatorInput& input, const CHandRangeBase& from,
+                      IHandRangeCalculatorProgress* pProgress, CHandRangeBase& result)
 {
     return ForEachFromCombo(from, pProgress, [&](int r1, int s1, int r2, int s2) {
         EquityRanges ranges;
@@ -149,13 +149,13 @@ bool RunPreflopTables(const HandrangeCalculatorInput& input, const CHandRangeBas
         if (CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr,
                                           EquityStreetRiver) != 0)
             return;
-        if (Qualifies(input, HandrangeCalculatorValue(input, adEquity[0], adWin[0], r1, r2, s1 == s2)))
+        if (Qualifies(input, HandRangeCalculatorValue(input, adEquity[0], adWin[0], r1, r2, s1 == s2)))
             result.SetComboFlag(r1, s1, r2, s2, 1);
     });
 }
 
-bool RunComboSimulation(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
-                        IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+bool RunComboSimulation(const HandRangeCalculatorInput& input, const CHandRangeBase& from,
+                        IHandRangeCalculatorProgress* pProgress, CHandRangeBase& result)
 {
     const std::string strBoardDead = BoardAndDead(input);
     return ForEachFromCombo(from, pProgress, [&](int r1, int s1, int r2, int s2) {
@@ -167,8 +167,8 @@ bool RunComboSimulation(const HandrangeCalculatorInput& input, const CHandRangeB
     });
 }
 
-bool RunClassSimulation(const HandrangeCalculatorInput& input, const CHandRangeBase& from,
-                        IHandrangeCalculatorProgress* pProgress, CHandRangeBase& result)
+bool RunClassSimulation(const HandRangeCalculatorInput& input, const CHandRangeBase& from,
+                        IHandRangeCalculatorProgress* pProgress, CHandRangeBase& result)
 {
     if (pProgress)
         pProgress->SetRange(kClassCount);
@@ -195,16 +195,16 @@ bool RunClassSimulation(const HandrangeCalculatorInput& input, const CHandRangeB
 // no part waits for a slow one.
 struct HandrangeCalculatorWorkerBlock
 {
-    const HandrangeCalculatorInput* pInput = nullptr;
+    const HandRangeCalculatorInput* pInput = nullptr;
     const CComboEquityTable* pTable = nullptr;
-    IHandrangeCalculatorProgress* pProgress = nullptr; // asked by part 0 only
+    IHandRangeCalculatorProgress* pProgress = nullptr; // asked by part 0 only
     std::atomic<int> nNext{0};
     std::atomic<bool> bStopped{false};
     std::vector<char> abFound; // per hero combination: it qualifies
 };
 
 // Whether hero combination a qualifies against the villain side.
-bool HeroComboQualifies(const HandrangeCalculatorInput& input, const CComboEquityTable& table, int a)
+bool HeroComboQualifies(const HandRangeCalculatorInput& input, const CComboEquityTable& table, int a)
 {
     const ComboEquitySide& hero = table.m_hero;
     const ComboEquitySide& villain = table.m_villain;
@@ -226,7 +226,7 @@ bool HeroComboQualifies(const HandrangeCalculatorInput& input, const CComboEquit
         return false;
     const double dWinShare = 100.0 * dWin / dTotal;
     const double dEquity = dWinShare + 100.0 * dTie / dTotal;
-    return Qualifies(input, HandrangeCalculatorValue(input, dEquity, dWinShare, hero.r1s[ia], hero.r2s[ia],
+    return Qualifies(input, HandRangeCalculatorValue(input, dEquity, dWinShare, hero.r1s[ia], hero.r2s[ia],
                                                      hero.s1s[ia] == hero.s2s[ia]));
 }
 
@@ -251,7 +251,7 @@ void HandrangeCalculatorWorker(HandrangeCalculatorWorkerBlock& block, int nPart)
     }
 }
 
-bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorProgress* pProgress,
+bool RunExactTable(const HandRangeCalculatorInput& input, IHandRangeCalculatorProgress* pProgress,
                    CHandRangeBase& result)
 {
     if (pProgress)
@@ -290,42 +290,42 @@ bool RunExactTable(const HandrangeCalculatorInput& input, IHandrangeCalculatorPr
 
 } // namespace
 
-const char* HandrangeCalculatorPathName(HandrangeCalculatorPath path)
+const char* HandRangeCalculatorPathName(HandRangeCalculatorPath path)
 {
     switch (path) {
-    case HandrangeCalculatorPath::PreflopTables:
+    case HandRangeCalculatorPath::PreflopTables:
         return "preflop tables";
-    case HandrangeCalculatorPath::ExactTable:
+    case HandRangeCalculatorPath::ExactTable:
         return "exact table";
-    case HandrangeCalculatorPath::ClassSimulation:
+    case HandRangeCalculatorPath::ClassSimulation:
         return "class simulation";
-    case HandrangeCalculatorPath::ComboSimulation:
+    case HandRangeCalculatorPath::ComboSimulation:
         break;
     }
     return "combo simulation";
 }
 
-HandrangeCalculatorPath ChooseHandrangeCalculatorPath(const HandrangeCalculatorInput& input)
+HandRangeCalculatorPath ChooseHandRangeCalculatorPath(const HandRangeCalculatorInput& input)
 {
     CardMask board;
     const int nBoardCards = CardsTextToMask(input.strBoard, board);
     const bool bBoard = !Trimmed(input.strBoard).empty();
     if (input.astrOpponentRanges.size() == 1) {
         if (!bBoard && Trimmed(input.strDeadCards).empty())
-            return HandrangeCalculatorPath::PreflopTables;
+            return HandRangeCalculatorPath::PreflopTables;
         // The table holds the runouts of three or more board cards; a shorter board is simulated.
         if (nBoardCards >= 3 && nBoardCards <= 5)
-            return HandrangeCalculatorPath::ExactTable;
+            return HandRangeCalculatorPath::ExactTable;
     }
     bool bSingle = false;
     for (const std::string& strRange : input.astrOpponentRanges)
         bSingle = bSingle || HoldsSingleCombination(strRange);
     bSingle = bSingle || HoldsSingleCombination(input.strFromRange);
-    return (bSingle || bBoard) ? HandrangeCalculatorPath::ComboSimulation
-                               : HandrangeCalculatorPath::ClassSimulation;
+    return (bSingle || bBoard) ? HandRangeCalculatorPath::ComboSimulation
+                               : HandRangeCalculatorPath::ClassSimulation;
 }
 
-double HandrangeCalculatorValue(const HandrangeCalculatorInput& input, double dEquity, double dWin,
+double HandRangeCalculatorValue(const HandRangeCalculatorInput& input, double dEquity, double dWin,
                                 int nRank1, int nRank2, bool bSuited)
 {
     const double dValue = input.nMethod == 1 ? dWin : dEquity;
@@ -338,11 +338,11 @@ double HandrangeCalculatorValue(const HandrangeCalculatorInput& input, double dE
         input.playability.m_bIsPercentage);
 }
 
-HandrangeCalculatorOutcome RunHandrangeCalculator(const HandrangeCalculatorInput& input,
-                                                  IHandrangeCalculatorProgress* pProgress)
+HandRangeCalculatorOutcome RunHandRangeCalculator(const HandRangeCalculatorInput& input,
+                                                  IHandRangeCalculatorProgress* pProgress)
 {
-    HandrangeCalculatorOutcome outcome;
-    outcome.path = ChooseHandrangeCalculatorPath(input);
+    HandRangeCalculatorOutcome outcome;
+    outcome.path = ChooseHandRangeCalculatorPath(input);
     outcome.result.Clear();
     if (input.astrOpponentRanges.empty())
         return outcome;
@@ -350,16 +350,16 @@ HandrangeCalculatorOutcome RunHandrangeCalculator(const HandrangeCalculatorInput
     from.SetText(input.strFromRange);
     bool bCompleted = true;
     switch (outcome.path) {
-    case HandrangeCalculatorPath::PreflopTables:
+    case HandRangeCalculatorPath::PreflopTables:
         bCompleted = RunPreflopTables(input, from, pProgress, outcome.result);
         break;
-    case HandrangeCalculatorPath::ExactTable:
+    case HandRangeCalculatorPath::ExactTable:
         bCompleted = RunExactTable(input, pProgress, outcome.result);
         break;
-    case HandrangeCalculatorPath::ClassSimulation:
+    case HandRangeCalculatorPath::ClassSimulation:
         bCompleted = RunClassSimulation(input, from, pProgress, outcome.result);
         break;
-    case HandrangeCalculatorPath::ComboSimulation:
+    case HandRangeCalculatorPath::ComboSimulation:
         bCompleted = RunComboSimulation(input, from, pProgress, outcome.result);
         break;
     }

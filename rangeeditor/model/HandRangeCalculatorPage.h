@@ -4,7 +4,7 @@
 
 // The hand-range calculator's results page.
 
-struct HandrangeCalculatorPage
+struct HandRangeCalculatorPage
 {
     std::string strStyle;     // the application's HTML style block
     bool bCalculated = false; // a calculation has run
@@ -20,4 +20,4 @@ struct HandrangeCalculatorPage
 // winning-percentage method, the two cancellation lines after a stop, the heading for the bounds
 // ("... %0.2lf %% or less:" when L = 0 and U < 100, "... or higher:" when U = 100 and L > 0, else
 // "between"), the range (escaped, weight labels bold, ", " between items) and the number of hands.
-std::string FormatHandrangeCalculatorPage(const HandrangeCalculatorPage& page);
+std::string FormatHandRangeCalculatorPage(const HandRangeCalculatorPage& page);

@@ -10,14 +10,14 @@
 
 // One row: hand strength (two blanks per level before the label), count ("%0.0lf"), frequency and
 // cumulated frequency ("%0.1lf"), and whether the item is checked. Row 0 holds the headings.
-struct HandstrengthExportRow
+struct HandStrengthExportRow
 {
     std::array<std::string, 4> astrColumns;
     bool bChecked = true;
 };
 
 // The eight options of the export dialog.
-struct HandstrengthExportOptions
+struct HandStrengthExportOptions
 {
     bool bOriginalRange = true;
     bool bModifiedRange = true;
@@ -29,17 +29,17 @@ struct HandstrengthExportOptions
 };
 
 // The headings and one row per tree item in pre-order (as many as the tree holds).
-std::vector<HandstrengthExportRow> BuildHandstrengthExportRows(const CConditionTree& tree);
+std::vector<HandStrengthExportRow> BuildHandStrengthExportRows(const CConditionTree& tree);
 
 // The file's text with "\r\n" line ends: the original-range block, the rows, an empty line and the
 // modified-range block, as the options choose. A row's columns are each followed by ";", the last ";"
 // of the line dropped.
-std::string BuildHandstrengthExportText(const std::string& strDescription,
-                                        const std::vector<HandstrengthExportRow>& aRows,
+std::string BuildHandStrengthExportText(const std::string& strDescription,
+                                        const std::vector<HandStrengthExportRow>& aRows,
                                         const std::string& strModifiedRange,
-                                        const HandstrengthExportOptions& options);
+                                        const HandStrengthExportOptions& options);
 
 // The export file: folder (or the documents folder when empty) + "/" + file (or "Brantel hand range
 // distribution.csv" when empty).
-std::string GetHandstrengthExportPath(const std::string& strFolder, const std::string& strFile,
+std::string GetHandStrengthExportPath(const std::string& strFolder, const std::string& strFile,
                                       const std::string& strDocuments);

@@ -1,4 +1,4 @@
-#include "rangeeditor/model/HandrangeCalculatorPage.h"
+#include "rangeeditor/model/HandRangeCalculatorPage.h"
 
 #include "common/Formatting.h"
 #include "rangeeditor/model/EditModelText.h"
@@ -28,7 +28,7 @@ std::string Heading(double dFrom, double dTo)
 
 } // namespace
 
-std::string FormatHandrangeCalculatorPage(const HandrangeCalculatorPage& page)
+std::string FormatHandRangeCalculatorPage(const HandRangeCalculatorPage& page)
 {
     if (!page.bCalculated && page.strRange.empty())
         return "<html><head></head><body></body>\n";

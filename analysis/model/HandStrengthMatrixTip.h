@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-class CHandstrengthDistribution;
+class CHandStrengthDistribution;
 
 // The tool tip of one suit combination in the distribution window's matrix (HTML for the tool-tip
 // drawer): the hand's card pictures (with its weight in the original range when below 100), the board's
@@ -14,6 +14,6 @@ class CHandstrengthDistribution;
 // combination is (nColumn, nSuit1, nRow, nSuit2). Returns "" for a grid position that is no combination
 // of the class (a pair needs nSuit2 < nSuit1, a suited class equal suits, an offsuit class different
 // suits). fnText gives the string-table texts 5316-5322; nDecimals the places of the weight.
-std::string BuildHandstrengthCellTip(const CHandstrengthDistribution& model, int nRow, int nColumn,
+std::string BuildHandStrengthCellTip(const CHandStrengthDistribution& model, int nRow, int nColumn,
                                      int nSuit1, int nSuit2, int nDecimals,
                                      const std::function<std::string(int)>& fnText);

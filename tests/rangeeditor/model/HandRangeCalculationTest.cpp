@@ -1,4 +1,4 @@
-#include "rangeeditor/model/HandrangeCalculation.h"
+#include "rangeeditor/model/HandRangeCalculation.h"
 
 #include "core/cards/Deck.h"
 #include "core/engine/EquityCalculation.h"
@@ -63,7 +63,7 @@ std::vector<std::pair<double, double>> ClearBands(std::vector<double> values)
     return bands;
 }
 
-class HandrangeCalculationTest : public testing::Test
+class HandRangeCalculationTest : public testing::Test
 {
   protected:
     static void SetUpTestSuite()
@@ -74,10 +74,10 @@ class HandrangeCalculationTest : public testing::Test
     static void TearDownTestSuite() { SetEngineRandomSeed(false); }
     void TearDown() override { SetEquityPartCount(0); }
 
-    static HandrangeCalculatorInput Input(const std::string& strFrom, std::vector<std::string> opponents,
+    static HandRangeCalculatorInput Input(const std::string& strFrom, std::vector<std::string> opponents,
                                           const std::string& strBoard = "", const std::string& strDead = "")
     {
-        HandrangeCalculatorInput input;
+        HandRangeCalculatorInput input;
         input.strFromRange = strFrom;
         input.astrOpponentRanges = std::move(opponents);
         input.strBoard = strBoard;
@@ -86,9 +86,9 @@ class HandrangeCalculationTest : public testing::Test
     }
 };
 
-TEST_F(HandrangeCalculationTest, RouteFollowsTheShapeOfTheInput)
+TEST_F(HandRangeCalculationTest, RouteFollowsTheShapeOfTheInput)
 {
-    using P = HandrangeCalculatorPath;
+    using P = HandRangeCalculatorPath;
     struct Case
     {
         std::string strFrom;
@@ -112,12 +112,12 @@ TEST_F(HandrangeCalculationTest, RouteFollowsTheShapeOfTheInput)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.strFrom + " vs " + c.opponents[0] + " on " + c.strBoard + "|" + c.strDead);
-        EXPECT_EQ(ChooseHandrangeCalculatorPath(Input(c.strFrom, c.opponents, c.strBoard, c.strDead)),
+        EXPECT_EQ(ChooseHandRangeCalculatorPath(Input(c.strFrom, c.opponents, c.strBoard, c.strDead)),
                   c.expected);
     }
 }
 
-TEST_F(HandrangeCalculationTest, ExactRouteFindsExactlyTheHandsInTheBand)
+TEST_F(HandRangeCalculationTest, ExactRouteFindsExactlyTheHandsInTheBand)
 {
     struct Case
     {
@@ -140,18 +140,18 @@ TEST_F(HandrangeCalculationTest, ExactRouteFindsExactlyTheHandsInTheBand)
             for (const auto& [nSlot, e] : exact)
                 values.push_back(nMethod == 0 ? e.dEquity : e.dWin);
             for (const auto& [dFrom, dTo] : ClearBands(values)) {
-                HandrangeCalculatorInput input = Input(c.strFrom, {c.strVillain}, c.strBoard, c.strDead);
+                HandRangeCalculatorInput input = Input(c.strFrom, {c.strVillain}, c.strBoard, c.strDead);
                 input.nMethod = nMethod;
                 input.dEquityFrom = dFrom;
                 input.dEquityTo = dTo;
-                const HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, nullptr);
+                const HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, nullptr);
                 std::set<int> expected;
                 for (const auto& [nSlot, e] : exact) {
                     const double v = nMethod == 0 ? e.dEquity : e.dWin;
                     if (v >= dFrom && v <= dTo)
                         expected.insert(nSlot);
                 }
-                EXPECT_EQ(outcome.path, HandrangeCalculatorPath::ExactTable);
+                EXPECT_EQ(outcome.path, HandRangeCalculatorPath::ExactTable);
                 EXPECT_FALSE(outcome.bCancelled);
                 EXPECT_EQ(SelectedSlots(outcome.result), expected)
                     << "method " << nMethod << " band " << dFrom << " to " << dTo;
@@ -160,7 +160,7 @@ TEST_F(HandrangeCalculationTest, ExactRouteFindsExactlyTheHandsInTheBand)
     }
 }
 
-TEST_F(HandrangeCalculationTest, WinOnlyDropsAChoppingPairBelowTheBound)
+TEST_F(HandRangeCalculationTest, WinOnlyDropsAChoppingPairBelowTheBound)
 {
     // The straight on the board plays for every hand: 22 chops every pot against QQ and JJ.
     const std::map<int, Exact> exact = EnumerateRange("2d2h", "QQ,JJ", "4h5c6d7s8c", "");
@@ -169,14 +169,14 @@ TEST_F(HandrangeCalculationTest, WinOnlyDropsAChoppingPairBelowTheBound)
     ASSERT_DOUBLE_EQ(e.dEquity, 50.0);
     ASSERT_DOUBLE_EQ(e.dWin, 0.0);
     for (int nMethod : {0, 1}) {
-        HandrangeCalculatorInput input = Input("2d2h", {"QQ,JJ"}, "4h5c6d7s8c");
+        HandRangeCalculatorInput input = Input("2d2h", {"QQ,JJ"}, "4h5c6d7s8c");
         input.nMethod = nMethod;
         input.dEquityFrom = 35.0;
-        EXPECT_EQ(RunHandrangeCalculator(input, nullptr).result.CountCombos(), nMethod == 0 ? 1 : 0);
+        EXPECT_EQ(RunHandRangeCalculator(input, nullptr).result.CountCombos(), nMethod == 0 ? 1 : 0);
     }
 }
 
-TEST_F(HandrangeCalculationTest, PreflopTablesAgreeWithEnumerationWithinTheirRounding)
+TEST_F(HandRangeCalculationTest, PreflopTablesAgreeWithEnumerationWithinTheirRounding)
 {
     const std::string strFrom = "AcKs,AhKh,7s6s,TcTd,Jd9c";
     const std::map<int, Exact> exact = EnumerateRange(strFrom, "QhQd", "", "");
@@ -186,33 +186,33 @@ TEST_F(HandrangeCalculationTest, PreflopTablesAgreeWithEnumerationWithinTheirRou
         SCOPED_TRACE(nSlot);
         for (int nMethod : {0, 1}) {
             const double v = nMethod == 0 ? e.dEquity : e.dWin;
-            HandrangeCalculatorInput input = Input(strFrom, {"QhQd"});
+            HandRangeCalculatorInput input = Input(strFrom, {"QhQd"});
             input.nMethod = nMethod;
             input.dEquityFrom = v - dRounding;
             input.dEquityTo = v + dRounding;
-            const HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, nullptr);
-            EXPECT_EQ(outcome.path, HandrangeCalculatorPath::PreflopTables);
+            const HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, nullptr);
+            EXPECT_EQ(outcome.path, HandRangeCalculatorPath::PreflopTables);
             EXPECT_EQ(SelectedSlots(outcome.result), std::set<int>{nSlot}) << "method " << nMethod;
         }
     }
 }
 
-TEST_F(HandrangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
+TEST_F(HandRangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
 {
     struct Case
     {
         std::string strFrom;
         std::vector<std::string> opponents;
         std::string strBoard, strDead;
-        HandrangeCalculatorPath path;
+        HandRangeCalculatorPath path;
     };
     const Case aCases[] = {
-        {"AA,KK,AKs,T9s,72o,55", {"QQ"}, "", "2s", HandrangeCalculatorPath::ClassSimulation},
+        {"AA,KK,AKs,T9s,72o,55", {"QQ"}, "", "2s", HandRangeCalculatorPath::ClassSimulation},
         {"AhKh,QcQd,7s6s,Tc9c,2d2h,AsJd",
          {"JJ", "KdTd"},
          "Kc7h2c",
          "",
-         HandrangeCalculatorPath::ComboSimulation},
+         HandRangeCalculatorPath::ComboSimulation},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.strFrom);
@@ -228,7 +228,7 @@ TEST_F(HandrangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
             CHandRangeBase one;
             one.SetComboFlag(SlotRank1(combo.nSlot), SlotSuit1(combo.nSlot), SlotRank2(combo.nSlot),
                              SlotSuit2(combo.nSlot), 1);
-            if (c.path == HandrangeCalculatorPath::ClassSimulation)
+            if (c.path == HandRangeCalculatorPath::ClassSimulation)
                 one.SetClassFlag(SlotRank1(combo.nSlot), SlotRank2(combo.nSlot), 1);
             ranges[0] = one.GetText(0);
             double adEquity[3] = {}, adWin[3] = {}, adTie[3] = {};
@@ -250,11 +250,11 @@ TEST_F(HandrangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
             if (!bClear)
                 continue;
             ++nBands;
-            HandrangeCalculatorInput input = Input(c.strFrom, c.opponents, c.strBoard, c.strDead);
+            HandRangeCalculatorInput input = Input(c.strFrom, c.opponents, c.strBoard, c.strDead);
             input.dEquityFrom = dFrom;
             input.dEquityTo = dTo;
             input.nClassTrials = 50000;
-            const HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, nullptr);
+            const HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, nullptr);
             EXPECT_EQ(outcome.path, c.path);
             std::set<int> expected;
             for (const auto& [nSlot, v] : exact)
@@ -266,10 +266,10 @@ TEST_F(HandrangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
     }
 }
 
-TEST_F(HandrangeCalculationTest, ResultCarriesTheFromRangeWeights)
+TEST_F(HandRangeCalculationTest, ResultCarriesTheFromRangeWeights)
 {
-    HandrangeCalculatorInput input = Input("AA,50:AKs,25:7h6h", {"QQ"});
-    const HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, nullptr);
+    HandRangeCalculatorInput input = Input("AA,50:AKs,25:7h6h", {"QQ"});
+    const HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, nullptr);
     EXPECT_EQ(outcome.result.CountCombos(), 4 + 6 + 1);
     // 4 x 0.5 + 6 + 0.25 weighted combinations.
     EXPECT_DOUBLE_EQ(outcome.result.GetWeightedComboCount(), 8.25);
@@ -277,9 +277,9 @@ TEST_F(HandrangeCalculationTest, ResultCarriesTheFromRangeWeights)
     EXPECT_EQ(result.GetText(0), "100:AA,50:AKs,25:7h6h");
 }
 
-TEST_F(HandrangeCalculationTest, PlayabilityUsesTheClassOfEachCombination)
+TEST_F(HandRangeCalculationTest, PlayabilityUsesTheClassOfEachCombination)
 {
-    HandrangeCalculatorInput input;
+    HandRangeCalculatorInput input;
     input.bUsePlayability = true;
     input.playability.m_dFactor[0][1] = 10.0;  // AKs
     input.playability.m_dFactor[1][0] = -20.0; // AKo
@@ -300,12 +300,12 @@ TEST_F(HandrangeCalculationTest, PlayabilityUsesTheClassOfEachCombination)
         const RangeCombo combo = ListRangeCombos(c.strHand).at(0);
         const int r1 = SlotRank1(combo.nSlot), r2 = SlotRank2(combo.nSlot);
         const bool bSuited = SlotSuit1(combo.nSlot) == SlotSuit2(combo.nSlot) && r1 != r2;
-        EXPECT_DOUBLE_EQ(HandrangeCalculatorValue(input, 50.0, 10.0, r1, r2, bSuited), c.dExpected);
+        EXPECT_DOUBLE_EQ(HandRangeCalculatorValue(input, 50.0, 10.0, r1, r2, bSuited), c.dExpected);
     }
 }
 
 // Stops at a chosen step and remembers what it was told.
-struct StopAt : IHandrangeCalculatorProgress
+struct StopAt : IHandRangeCalculatorProgress
 {
     explicit StopAt(int nStep) : nStopAt(nStep) {}
     void SetRange(int n) override { nRange = n; }
@@ -315,11 +315,11 @@ struct StopAt : IHandrangeCalculatorProgress
     int nSteps = 0;
 };
 
-TEST_F(HandrangeCalculationTest, StopKeepsTheHandsFoundSoFar)
+TEST_F(HandRangeCalculationTest, StopKeepsTheHandsFoundSoFar)
 {
     struct Case
     {
-        HandrangeCalculatorInput input;
+        HandRangeCalculatorInput input;
         int nRange;
     };
     const Case aCases[] = {
@@ -329,12 +329,12 @@ TEST_F(HandrangeCalculationTest, StopKeepsTheHandsFoundSoFar)
         {Input("random", {"QQ+", "JJ"}, "Kd7c2h5s9d"), 1326},
     };
     for (const Case& c : aCases) {
-        SCOPED_TRACE(HandrangeCalculatorPathName(ChooseHandrangeCalculatorPath(c.input)));
+        SCOPED_TRACE(HandRangeCalculatorPathName(ChooseHandRangeCalculatorPath(c.input)));
         SetEquityPartCount(1);
-        HandrangeCalculatorInput input = c.input;
+        HandRangeCalculatorInput input = c.input;
         input.nClassTrials = input.nComboTrials = 2000;
         StopAt stop(30);
-        const HandrangeCalculatorOutcome outcome = RunHandrangeCalculator(input, &stop);
+        const HandRangeCalculatorOutcome outcome = RunHandRangeCalculator(input, &stop);
         EXPECT_TRUE(outcome.bCancelled);
         EXPECT_EQ(stop.nRange, c.nRange);
         EXPECT_EQ(stop.nSteps, 30);
@@ -344,9 +344,9 @@ TEST_F(HandrangeCalculationTest, StopKeepsTheHandsFoundSoFar)
     }
 }
 
-TEST_F(HandrangeCalculationTest, NoOpponentsGiveAnEmptyResult)
+TEST_F(HandRangeCalculationTest, NoOpponentsGiveAnEmptyResult)
 {
-    EXPECT_EQ(RunHandrangeCalculator(Input("AA", {}), nullptr).result.CountCombos(), 0);
+    EXPECT_EQ(RunHandRangeCalculator(Input("AA", {}), nullptr).result.CountCombos(), 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "rangeeditor/model/HandrangeCalculatorPage.h"
+#include "rangeeditor/model/HandRangeCalculatorPage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@ bool Holds(const std::string& strPage, const std::string& strPart)
     return strPage.find(strPart) != std::string::npos;
 }
 
-TEST(HandrangeCalculatorPageTest, EmptyBeforeTheFirstCalculation)
+TEST(HandRangeCalculatorPageTest, EmptyBeforeTheFirstCalculation)
 {
-    EXPECT_EQ(FormatHandrangeCalculatorPage({}), "<html><head></head><body></body>\n");
+    EXPECT_EQ(FormatHandRangeCalculatorPage({}), "<html><head></head><body></body>\n");
 }
 
-TEST(HandrangeCalculatorPageTest, HeadingFollowsTheBounds)
+TEST(HandRangeCalculatorPageTest, HeadingFollowsTheBounds)
 {
     struct Case
     {
@@ -28,11 +28,11 @@ TEST(HandrangeCalculatorPageTest, HeadingFollowsTheBounds)
         {20.0, 60.0, "equity between 20.00 % and  60.00 %:"},
     };
     for (const Case& c : aCases) {
-        HandrangeCalculatorPage page;
+        HandRangeCalculatorPage page;
         page.bCalculated = true;
         page.dEquityFrom = c.dFrom;
         page.dEquityTo = c.dTo;
-        const std::string strPage = FormatHandrangeCalculatorPage(page);
+        const std::string strPage = FormatHandRangeCalculatorPage(page);
         EXPECT_TRUE(Holds(strPage, "<br><b>Hand range in which every single hand has an " + c.strHeading +
                                        "</b><br><br>"))
             << strPage;
@@ -40,14 +40,14 @@ TEST(HandrangeCalculatorPageTest, HeadingFollowsTheBounds)
     }
 }
 
-TEST(HandrangeCalculatorPageTest, RangeWarningsAndCancellation)
+TEST(HandRangeCalculatorPageTest, RangeWarningsAndCancellation)
 {
-    HandrangeCalculatorPage page;
+    HandRangeCalculatorPage page;
     page.bCalculated = true;
     page.strStyle = "<style>td{}</style>";
     page.strRange = "50:AKs,AA,<x>";
     page.dWeightedCombos = 8.5;
-    std::string strPage = FormatHandrangeCalculatorPage(page);
+    std::string strPage = FormatHandRangeCalculatorPage(page);
     EXPECT_EQ(strPage.find("<html><head>\n\n<style>td{}</style></head><body>\n"), 0u);
     EXPECT_TRUE(Holds(strPage, "<b>50: </b>AKs, AA, &lt;x&gt;<br><br><b>Hand range contains 8.5 hands.</b>"))
         << strPage;
@@ -57,7 +57,7 @@ TEST(HandrangeCalculatorPageTest, RangeWarningsAndCancellation)
 
     page.nMethod = 1;
     page.bCancelled = true;
-    strPage = FormatHandrangeCalculatorPage(page);
+    strPage = FormatHandRangeCalculatorPage(page);
     EXPECT_TRUE(Holds(strPage,
                       "<b><font color=red>WARNING! The range is calculated only with winning percentages "
                       "(without tie percentages)</font></b><br>"
