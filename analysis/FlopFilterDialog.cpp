@@ -22,6 +22,8 @@
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -30,6 +32,21 @@
 #include <wx/utils.h>
 
 namespace {
+
+// The windows a sizer holds, its nested sizers' included, in their order.
+std::vector<wxWindow*> SizerWindows(wxSizer* pSizer)
+{
+    std::vector<wxWindow*> aWindows;
+    for (wxSizerItem* pItem : pSizer->GetChildren()) {
+        if (pItem->IsWindow())
+            aWindows.push_back(pItem->GetWindow());
+        else if (pItem->IsSizer()) {
+            const std::vector<wxWindow*> aNested = SizerWindows(pItem->GetSizer());
+            aWindows.insert(aWindows.end(), aNested.begin(), aNested.end());
+        }
+    }
+    return aWindows;
+}
 
 // Section "FlopFilter": FlopFilterDrawingOption, FlopFilterShowNumOfFlops, FlopFilterShowPercentages and
 // the placement (with size); [Global] FlopFilterDistinct and FlopFilterWheels.
@@ -229,8 +246,11 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     windows.push_back(pValues);
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
-    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    pBlock->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT | wxTOP, 4);
+    // The card values heading stands beside its ranks.
+    auto* pValuesLine = new wxBoxSizer(wxHORIZONTAL);
+    pValuesLine->Add(pValuesRow, 0, wxALIGN_TOP);
+    pValuesLine->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT, 8);
+    pBlock->Add(pValuesLine, 0, wxEXPAND | wxTOP, 6);
     // Refresh buttons 5, 6, 7 beside the kind box, the structure and the card values.
     pKind->Add(m_apRefresh[0] = CreateIconButton(5, "", kRefreshPicture, s_apszRefreshTips[0]));
     pHeading->Add(m_apRefresh[1] = CreateIconButton(6, "", kRefreshPicture, s_apszRefreshTips[1]));
@@ -280,8 +300,11 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
     pValuesRow->Add(m_apRefresh[5] = CreateIconButton(10, "", kRefreshPicture, s_apszRefreshTips[5]));
-    pBlock->Add(pValuesRow, 0, wxEXPAND | wxTOP, 6);
-    pBlock->Add(CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS), 0, wxLEFT | wxTOP, 4);
+    // The card values heading stands beside its ranks.
+    auto* pValuesLine = new wxBoxSizer(wxHORIZONTAL);
+    pValuesLine->Add(pValuesRow, 0, wxALIGN_TOP);
+    pValuesLine->Add(CreateRankRows(FLOP_BLOCK_PAIRED, IDC_FF_PAIRED_RANKS), 0, wxLEFT, 8);
+    pBlock->Add(pValuesLine, 0, wxEXPAND | wxTOP, 6);
     return pBlock;
 }
 
@@ -319,6 +342,8 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     auto* pGroup = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined flop filter");
     pGroup->GetStaticBox()->SetId(IDC_FF_FILTER_GROUP);
     m_pFilterList = new COwnerdrawedCombobox(this, IDC_FF_FILTER_LIST, wxDefaultPosition, wxSize(200, -1));
+    // The list column has no room to spare; the list takes the column's width.
+    m_pFilterList->m_bWidthForItems = false;
     pGroup->Add(m_pFilterList, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_pSave =
         CreateIconButton(IDC_FF_SAVE, "&Save", kSavePicture, "Save current settings to new flop filter");
@@ -373,23 +398,29 @@ void CFlopFilterDialog::CreateControls()
     auto* pUnpaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pUnpaired->Add(CreateUnpairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pUnpaired, 0, wxEXPAND);
-    auto* pLower = new wxBoxSizer(wxHORIZONTAL);
     auto* pPaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pPaired->Add(CreatePairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pPaired, 0, wxEXPAND | wxTOP, 4);
     auto* pTrips = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     pTrips->Add(CreateTripsBlock(), 0, wxEXPAND | wxALL, 4);
-    pLower->Add(pTrips, 1);
-    pBlocks->Add(pLower, 0, wxEXPAND | wxTOP, 4);
     pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
     wxSizer* pListArea = CreateListArea();
     pListArea->Insert(0, pSwitches);
+    pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
     // The switches head the list column: Tab reaches them after the blocks on the left.
     m_pDistinct->MoveBeforeInTabOrder(m_pTotals);
     m_pWheels->MoveAfterInTabOrder(m_pDistinct);
     pBody->Add(pListArea, 1, wxEXPAND);
     pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
+    // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger text):
+    // the trip flop block stands in the list column, above the list, which gives up the height. Tab reaches
+    // it where it stands: after the totals, before the flop list.
+    wxWindow* pPrevious = m_pTotals;
+    for (wxWindow* pWindow : SizerWindows(pTrips)) {
+        pWindow->MoveAfterInTabOrder(pPrevious);
+        pPrevious = pWindow;
+    }
     const wxSize size = GetSize();
     SetMinSize(wxSize(std::max(size.x, kMinimumSize), std::max(size.y, kMinimumSize)));
 }

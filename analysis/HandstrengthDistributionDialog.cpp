@@ -76,7 +76,8 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
     : CBrantelDialogBase(nullptr, "Hand strength distribution and hand range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
       m_context(context), m_pOwner(pOwner), m_nPlayer(nPlayer),
-      m_model(AllHandsKeyword(context), context.Settings().m_nDecimalsPercentages)
+      m_model(AllHandsKeyword(context), context.Settings().m_nDecimalsPercentages,
+              context.Settings().m_nDecimals)
 {
     m_model.m_strRange = strRange;
     m_model.m_strFlop = strFlop;

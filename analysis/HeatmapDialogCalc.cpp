@@ -36,6 +36,7 @@ void CHeatmapDialog::Calculate()
     input.strDead = m_strDead;
     input.nStreet = m_pStreet->GetSelection() >= 0 ? m_pStreet->GetSelection() : 2;
     input.strKeyword = m_context.Settings().m_strRandom;
+    input.nDecimals = m_context.Settings().m_nDecimals;
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
     m_calc.SetPumpHook([this] {
         SyncCells();

@@ -71,7 +71,7 @@ void CHeatmapDialog::UpdateSelection()
     }
     SyncCells();
 
-    wxString strText = ToWx(m_rangeSelected.GetText(0));
+    wxString strText = ToWx(m_rangeSelected.GetText(0, m_context.Settings().m_nDecimals));
     strText.Replace(", ", ",");
     strText.Replace(",", ", ");
     m_pSelectedRange->Clear();

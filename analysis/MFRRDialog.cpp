@@ -373,7 +373,7 @@ void CMFRRDialog::OnRangeKillFocus(wxFocusEvent& event)
     event.Skip();
     CHandRangeBase range(Keyword(m_context));
     range.SetText(GetRangeText());
-    m_pRange->ChangeValue(ToWx(range.GetText(0)));
+    m_pRange->ChangeValue(ToWx(range.GetText(0, m_context.Settings().m_nDecimals)));
     UpdateControls();
 }
 
@@ -410,7 +410,8 @@ void CMFRRDialog::OnEvaluate()
         progress.SetText(wxString::Format("%d / %d = %d%%", nDone, nFlops, nDone * 100 / nFlops));
         RangeReductionRow row;
         row.strFlop = flops[static_cast<size_t>(nDone)];
-        if (!ReduceRangeOnFlop(strRange, filters, row.strFlop, row.strReducedRange, row.dReducedHands))
+        if (!ReduceRangeOnFlop(strRange, filters, row.strFlop, row.strReducedRange, row.dReducedHands,
+                               m_context.Settings().m_nDecimals))
             continue;
         row.nIndex = static_cast<int>(m_rows.size());
         row.strStartRange = strRange;

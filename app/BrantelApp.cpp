@@ -16,6 +16,11 @@ CBrantelApp* GetBrantelApp()
     return s_pTheApp;
 }
 
+CWindowContext& GetWindowContext()
+{
+    return dynamic_cast<CWindowApp&>(*wxApp::GetInstance()).WindowContext();
+}
+
 CBrantelApp::CBrantelApp()
 {
     s_pTheApp = this;

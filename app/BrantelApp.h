@@ -11,8 +11,8 @@ class wxWindow;
 // The application object: the window start-up (CWindowApp: the shared objects, the application-wide
 // settings as public members such as m_pIniProfile, m_pBoardManagerPool, m_nOnlyShorthanded, the fonts and
 // brushes) plus the program's own start-up and main window, and the window services that open the windows
-// of app/ and analysis/. Window code of app/ reaches it through GetBrantelApp(); window-free code reads the
-// mirror GetAppContext() instead. User-interface thread only.
+// of app/ and analysis/. Window code of app/ reaches it through GetBrantelApp() and its window context
+// through GetWindowContext(); every other window is handed that context. User-interface thread only.
 class CBrantelApp : public CWindowApp
 {
   public:
@@ -45,3 +45,7 @@ class CBrantelApp : public CWindowApp
 // The one application object: set by its constructor and cleared by its destructor, so it is never null
 // while the program runs (also in test programs whose application derives from CBrantelApp).
 CBrantelApp* GetBrantelApp();
+
+// The one window context, made by the running application (a window test's application in window tests) and
+// handed to every window it creates. Only app/ reaches it this way; the application must be running.
+CWindowContext& GetWindowContext();

@@ -77,7 +77,9 @@ void CBrantelDlg::TakeRowListText(int nRow, const wxString& strItem, bool bStore
     }
     const wxString strCurrent = m_pRows->GetText(nRow);
     SetRowRangeText(
-        nRow, ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword())),
+        nRow,
+        ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword(),
+                               GetWindowContext().Settings().m_nDecimals)),
         true);
 }
 

@@ -1,7 +1,7 @@
 #include "app/EquityCalculatorDialog.h"
 
+#include "app/BrantelApp.h"
 #include "app/model/AllInCall.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/EditWithBackground.h"
 #include "platform/base/NumberText.h"
@@ -116,7 +116,7 @@ void CEquityCalculatorDialog::Initialize()
     } else {
         CentreOnParent();
     }
-    const CIniProfile& ini = GetSettingsStore();
+    const CIniProfile& ini = GetWindowContext().Store();
     m_pPot->ChangeValue(ToWx(ini.GetString(m_strSection, kKeyPot, "0")));
     m_pToCall->ChangeValue(ToWx(ini.GetString(m_strSection, kKeyToCall, "0")));
     Calculate();
@@ -153,7 +153,7 @@ CEquityCalculatorDialog::~CEquityCalculatorDialog()
     // Kept whichever way the dialog ended.
     if (!m_bInitialized || m_strSection.empty())
         return;
-    CIniProfile& ini = GetSettingsStore();
+    CIniProfile& ini = GetWindowContext().Store();
     ini.WriteString(m_strSection, kKeyPot, ToUtf8(m_pPot->GetValue()));
     ini.WriteString(m_strSection, kKeyToCall, ToUtf8(m_pToCall->GetValue()));
 }

@@ -1,8 +1,8 @@
 #include "app/EquityGraphDialog.h"
 
+#include "app/BrantelApp.h"
 #include "app/WindowPictures.h"
 #include "app/model/EquityGraphOpening.h"
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
-#include "sharedobjects/model/SharedObjects.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -88,8 +88,8 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     for (const std::string& strRange : m_strRanges)
         m_nRangeCount += strRange.empty() ? 0 : 1;
     m_nBoardCards = static_cast<int>(m_strBoard.size() / 2);
-    m_pUpload = std::make_unique<CScreenshotUpload>(
-        this, GetSettingsStore(), GetAppModel() ? GetAppModel()->m_strWebSiteURL : std::string());
+    m_pUpload = std::make_unique<CScreenshotUpload>(this, GetWindowContext().Store(),
+                                                    GetWindowContext().Shared().m_strWebSiteURL);
 
     RegisterWindowPictures();
     if (const wxBitmap icon = LoadResourceBitmap(kProgramIcon); icon.IsOk()) {
@@ -131,7 +131,7 @@ void CEquityGraphDialog::CreateControls()
                                           wxRE_MULTILINE | wxRE_READONLY);
     m_pInfo->SetBackgroundColour(*wxWHITE);
     m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
-    m_pGraph->SetSettings(GetAppSettings());
+    m_pGraph->SetSettings(GetWindowContext().Settings());
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
     m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));
@@ -322,7 +322,7 @@ void CEquityGraphDialog::ArrangeInitialPlaces()
 
 void CEquityGraphDialog::RestoreOptions()
 {
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = GetWindowContext().Store();
     const int nType = profile.GetInt(kSection, kKeyType, 0);
     m_apMethods[nType == 0 ? 0 : nType == 1 ? 1 : 2]->SetValue(true);
     m_pCardsAsText->SetValue(profile.GetInt(kSection, kKeyCards, 0) != 0);
@@ -338,7 +338,7 @@ void CEquityGraphDialog::RestoreOptions()
 
 void CEquityGraphDialog::SaveOptions()
 {
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = GetWindowContext().Store();
     (void)profile.WriteInt(kSection, kKeyCards, m_pCardsAsText->GetValue() ? 1 : 0);
     (void)profile.WriteInt(kSection, kKeyListsByGraph, m_pListsByGraph->GetValue() ? 1 : 0);
     (void)profile.WriteInt(kSection, kKeyGraphByLists, m_pGraphByLists->GetValue() ? 1 : 0);
@@ -393,7 +393,7 @@ bool CEquityGraphDialog::IsTextMode() const
 void CEquityGraphDialog::OnTabChanged()
 {
     const int t = GetTab();
-    (void)GetSettingsStore().WriteInt(kSection, kKeyTab, t);
+    (void)GetWindowContext().Store().WriteInt(kSection, kKeyTab, t);
     const bool bText = IsTextMode();
     for (wxWindow* pMethod : std::initializer_list<wxWindow*>{m_pMethodBox, m_apMethods[0], m_apMethods[1],
                                                               m_apMethods[2], m_pBest, m_pFast, m_pQuality})

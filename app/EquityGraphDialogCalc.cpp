@@ -1,8 +1,8 @@
 // The equity graph window's calculations, lists and pointing.
 #include "app/EquityGraphDialog.h"
 
+#include "app/BrantelApp.h"
 #include "app/model/EquityGraphCalculation.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
@@ -94,7 +94,7 @@ bool OpenCentredProgress(CProgressDialog& progress, wxWindow* pWindow)
 void FillList(COwnerdrawedListCtrl* pList, const std::vector<GraphComboRecord>& records)
 {
     pList->DeleteAllItems();
-    const int nDecimals = GetAppSettings().m_nDecimals;
+    const int nDecimals = GetWindowContext().Settings().m_nDecimals;
     for (size_t i = 0; i < records.size(); ++i) {
         const std::array<std::string, 3> cells =
             FormatGraphListRow(static_cast<int>(i) + 1, records[i], nDecimals);
@@ -121,8 +121,9 @@ void CEquityGraphDialog::CalculateCurrentStreet()
     if (!OpenCentredProgress(progress, this))
         return;
     progress.SetRange(0, 100);
-    const CurrentStreetGraph graph = CalculateCurrentStreetGraph(m_strRanges[0], m_strRanges[1], m_strBoard,
-                                                                 m_strDead, &progress, CurrentStreetProgress);
+    const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
+        m_strRanges[0], m_strRanges[1], m_strBoard, m_strDead, GetWindowContext().Settings().m_nDecimals,
+        &progress, CurrentStreetProgress);
     progress.DestroyWindow();
 
     m_pHeroHeading->SetLabel(wxString::FromUTF8(FormatHeroHeading(graph.dHeroCombos)));

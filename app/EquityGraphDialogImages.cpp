@@ -1,12 +1,12 @@
 // The equity graph window's screenshots: copy, save and upload.
 #include "app/EquityGraphDialog.h"
 
-#include "common/SettingKeys.h"
-#include "controls/ScreenshotUpload.h"
-#include "common/AppContext.h"
+#include "app/BrantelApp.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScreenshotUpload.h"
 #include "controls/WindowImage.h"
 
 void CEquityGraphDialog::OnCopyScreenshot()
@@ -30,7 +30,7 @@ bool CEquityGraphDialog::SaveScreenshot(const std::string& strPath)
 
 void CEquityGraphDialog::OnSaveScreenshot()
 {
-    SavePictureWithDialog(this, GetSettingsStore(), Setting::EquityGraphDirectory, BuildImageName(),
+    SavePictureWithDialog(this, GetWindowContext().Store(), Setting::EquityGraphDirectory, BuildImageName(),
                           [this](const std::string& strPath) { return WriteScreenshot(strPath); });
 }
 

@@ -1,5 +1,6 @@
 #include "app/HTMLDialog.h"
 
+#include "app/BrantelApp.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "platform/base/FileIO.h"

@@ -1,7 +1,7 @@
 #include "app/HTMLDialogNews.h"
 
+#include "app/BrantelApp.h"
 #include "app/model/NewsCheck.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
@@ -22,7 +22,7 @@ CHTMLDialogNews::CHTMLDialogNews(wxWindow* pParent, const wxString& strHtml, int
 {
     m_pPage = new CBrowserHtmlWindow(this, IDC_PAGE, wxDefaultPosition, wxSize(640, 420));
     m_pDontShow = new wxCheckBox(this, IDC_DONT_SHOW, "&Don't show this message again at application start");
-    const CIniProfile* pIni = GetAppContext().m_pIniProfile;
+    const CIniProfile* pIni = GetWindowContext().Shared().m_pIniProfile.get();
     m_pDontShow->SetValue(pIni && pIni->GetInt(s_pszFeed, s_pszIgnoreVersion, -1) >= 0);
 
     auto* pBottom = new wxBoxSizer(wxHORIZONTAL);
@@ -41,6 +41,6 @@ CHTMLDialogNews::~CHTMLDialogNews()
 {
     if (m_nVersion == kInteractiveNewsVersion)
         return;
-    if (CIniProfile* pIni = GetAppContext().m_pIniProfile)
+    if (CIniProfile* pIni = GetWindowContext().Shared().m_pIniProfile.get())
         pIni->WriteInt(s_pszFeed, s_pszIgnoreVersion, m_pDontShow->GetValue() ? m_nVersion : -1);
 }

@@ -10,7 +10,6 @@
 #include "app/MainRowWindows.h"
 #include "app/MainWindowStartup.h"
 #include "app/NewsChecks.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
 #include "common/UserNotices.h"
@@ -234,7 +233,7 @@ void CMainFrame::CreateRangeTree()
     // A child of the view, so the frame keeps laying out the view alone.
     m_pRangeTree = new CTreeCtrlEx(m_pView, IDC_RANGE_TREE, wxDefaultPosition, wxDefaultSize,
                                    CTreeCtrlEx::kDefaultStyle);
-    m_pRangeTree->SetSettings(GetAppSettings());
+    m_pRangeTree->SetSettings(GetWindowContext().Settings());
     m_pRangeTree->Hide();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp)
@@ -252,7 +251,7 @@ void CMainFrame::CreateRangeTree()
         else
             ReportSaveFailure(GetDataFolder() + "/TreeState.ini");
     }
-    m_pRangeTree->LoadTreeState(GetSettingsStore(), kHandRangeSection, true);
+    m_pRangeTree->LoadTreeState(GetWindowContext().Store(), kHandRangeSection, true);
 }
 
 void CMainFrame::StoreRangeTree()
@@ -267,7 +266,7 @@ void CMainFrame::StoreRangeTree()
     const CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_nSaveRangesOnlyAtEnd)
         m_pRangeTree->SaveUserdefinedRangesOrReport(this);
-    m_pRangeTree->SaveTreeState(GetSettingsStore(), kHandRangeSection, true);
+    m_pRangeTree->SaveTreeState(GetWindowContext().Store(), kHandRangeSection, true);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)

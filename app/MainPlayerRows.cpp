@@ -59,7 +59,8 @@ struct CMainPlayerRows::Columns
 {
     Metrics metrics;
     int nLabelWidth;
-    int xLabel, xActive, xButtons, xStored, wStored, xRange, xRecent, wRecent, xTools, xFolded, xEquity;
+    int xLabel, xActive, xButtons, xStored, wStored, xRange, xRecent, wRecent, xTools, xFolded, xEquity,
+        wEquity;
     int yHeading, yRows;
     int nWidth;
 };
@@ -167,7 +168,9 @@ CMainPlayerRows::Columns CMainPlayerRows::ComputeColumns() const
     c.xFolded = x;
     x += nCheck + kMainDialogGap;
     c.xEquity = x;
-    c.nWidth = x + kEquityWidth + kMainDialogMargin;
+    // Wider with larger text: the heading stays whole.
+    c.wEquity = std::max(kEquityWidth, m_labelEquity->GetBestSize().x);
+    c.nWidth = x + c.wEquity + kMainDialogMargin;
     return c;
 }
 
@@ -194,7 +197,7 @@ void CMainPlayerRows::Place(int nExtra)
     // Headings.
     PlaceCentred(m_labelHandRange, c.xRange, c.yHeading, hLabel, kRangeFieldWidth + nExtra, hLabel);
     PlaceCentred(m_picFoldHeader, c.xFolded + dx, c.yHeading, hLabel, m.szCheck.x, std::min(hLabel, 16));
-    PlaceCentred(m_labelEquity, c.xEquity + dx, c.yHeading, hLabel, kEquityWidth, hLabel);
+    PlaceCentred(m_labelEquity, c.xEquity + dx, c.yHeading, hLabel, c.wEquity, hLabel);
 
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const size_t r = static_cast<size_t>(nRow);
@@ -222,7 +225,7 @@ void CMainPlayerRows::Place(int nExtra)
             txRow += bw + 1;
         }
         PlaceCentred(m_checkFolded[r], c.xFolded + dx, y, nPitch, m.szCheck.x, m.szCheck.y);
-        PlaceCentred(m_editEquity[r], c.xEquity + dx, y, nPitch, kEquityWidth, m.nEditHeight);
+        PlaceCentred(m_editEquity[r], c.xEquity + dx, y, nPitch, c.wEquity, m.nEditHeight);
     }
 }
 
@@ -482,7 +485,8 @@ void CMainPlayerRows::OnRangeKillFocus(wxFocusEvent& event)
         CHandRangeBase fallback(MainDialogRandomKeyword());
         CHandRangeBase& range = pApp && pApp->m_pHandRange ? *pApp->m_pHandRange : fallback;
         if (range.IsValidText(ToUtf8(strText)))
-            strResult = ToWx(NormalizeRangeText(ToUtf8(strText), range));
+            strResult =
+                ToWx(NormalizeRangeText(ToUtf8(strText), range, GetWindowContext().Settings().m_nDecimals));
     }
     if (strResult != strText)
         m_dlg.SetRowRangeText(nRow, strResult, false);

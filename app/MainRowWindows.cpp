@@ -5,6 +5,7 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 #include "analysis/HeatmapDialog.h"
 #include "analysis/ScenarioAnalyser.h"
+#include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/EquityGraphDialog.h"
 #include "app/MainPlayerRows.h"

@@ -1,11 +1,11 @@
 #include "app/UpdateAvailableDialog.h"
 
-#include "common/AppContext.h"
+#include "app/BrantelApp.h"
+#include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
-#include "common/Formatting.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -79,7 +79,7 @@ bool OfferUpdate(wxWindow* pParent, const ProgramVersion& installed, const Progr
                  const std::string& strDownloadUrl, const std::function<bool(const std::string&)>& fnOpen,
                  const std::function<void()>& fnBeforeDialog)
 {
-    CIniProfile* pIni = GetAppContext().m_pIniProfile;
+    CIniProfile* pIni = GetWindowContext().Shared().m_pIniProfile.get();
     const std::string strSuppressed = pIni ? pIni->Read(Setting::SuppressUpdateVersion) : std::string();
     if (!ShouldOfferUpdate(strSuppressed, available))
         return true;

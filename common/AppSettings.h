@@ -39,8 +39,8 @@ class CSettingsSubscription
 // keys. Each stored member is bound to its declaration (common/SettingKeys.h, IntFields, ColorFields) and
 // starts at the declared default. A window that edits a setting changes it with Change (and writes it with
 // ChangeAndWrite), which tells every subscribed window; the application writes back only
-// CardRemovalEffect (at exit). A copy holds the values only, never the listeners. The application object is
-// the one instance every reader sees (GetAppSettings in common/AppContext.h). User-interface thread only.
+// CardRemovalEffect (at exit). A copy holds the values only, never the listeners. The application's shared
+// objects hold the one instance the program reads; each reader is handed it. User-interface thread only.
 class CAppSettings
 {
   public:
@@ -188,8 +188,3 @@ class CAppSettings
     };
     ListenerList m_listeners;
 };
-
-// The application's settings (GetAppContext().m_pSettings), or, before the application has registered
-// them, one instance holding the defaults (tests change it freely). Every reader of a setting goes
-// through here; there is no copy to keep in step.
-CAppSettings& GetAppSettings();

@@ -10,6 +10,7 @@
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -88,8 +89,11 @@ void COwnerdrawedCombobox::OnCursorEvent(wxEvent& event)
 
 void COwnerdrawedCombobox::SetItemData(int nItem, std::intptr_t nData)
 {
-    if (nItem >= 0 && static_cast<unsigned>(nItem) < GetCount())
+    if (nItem >= 0 && static_cast<unsigned>(nItem) < GetCount()) {
         SetClientData(static_cast<unsigned>(nItem), reinterpret_cast<void*>(nData));
+        // The data adds a suffix to the drawn item.
+        ItemsChanged();
+    }
 }
 
 std::intptr_t COwnerdrawedCombobox::GetItemData(int nItem) const
@@ -157,6 +161,69 @@ void COwnerdrawedCombobox::DoClear()
 {
     CComboBoxCtl::DoClear();
     SetSelection(wxNOT_FOUND);
+    ItemsChanged();
+}
+
+void COwnerdrawedCombobox::DoDeleteOneItem(unsigned int nItem)
+{
+    CComboBoxCtl::DoDeleteOneItem(nItem);
+    ItemsChanged();
+}
+
+int COwnerdrawedCombobox::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int nPos,
+                                        void** ppClientData, wxClientDataType type)
+{
+    const int nResult = CComboBoxCtl::DoInsertItems(items, nPos, ppClientData, type);
+    ItemsChanged();
+    return nResult;
+}
+
+void COwnerdrawedCombobox::ItemsChanged()
+{
+    m_nItemsWidth = -1;
+    InvalidateBestSize();
+}
+
+void COwnerdrawedCombobox::SetString(unsigned int nItem, const wxString& strItem)
+{
+    CComboBoxCtl::SetString(nItem, strItem);
+    ItemsChanged();
+}
+
+int COwnerdrawedCombobox::GetItemsWidth() const
+{
+    const wxString strFont = GetFont().GetNativeFontInfoDesc();
+    if (m_nItemsWidth >= 0 && strFont == m_strItemsFont)
+        return m_nItemsWidth;
+    int nWidest = 0;
+    for (unsigned n = 0; n < GetCount(); ++n)
+        nWidest = std::max(nWidest, OnMeasureItemWidth(n));
+    // The frame and the button beside the part that shows the item.
+    const int nText = GetTextRect().width;
+    const int nChrome = nText > 0 && GetSize().x > nText ? GetSize().x - nText : GetSizeFromTextSize(0).x;
+    int nWidth = nWidest + nChrome;
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0 : unsigned(nDisplay)).GetClientArea().width;
+    if (nScreen > 0)
+        nWidth = std::min(nWidth, nScreen * 2 / 3);
+    m_nItemsWidth = nWidth;
+    m_strItemsFont = strFont;
+    return nWidth;
+}
+
+wxSize COwnerdrawedCombobox::DoGetBestSize() const
+{
+    wxSize size = CComboBoxCtl::DoGetBestSize();
+    size.x = std::max(size.x, GetItemsWidth());
+    return size;
+}
+
+wxSize COwnerdrawedCombobox::GetMinSize() const
+{
+    wxSize size = CComboBoxCtl::GetMinSize();
+    if (size.x > 0 && m_bWidthForItems)
+        size.x = std::max(size.x, GetItemsWidth());
+    return size;
 }
 
 void COwnerdrawedCombobox::OnDrawBackground(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const

@@ -47,6 +47,13 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     int GetDropDownMaxHeight() const { return m_heightPopup; }
     int GetDropDownMinWidth() const { return m_widthMinPopup; }
 
+    // A width given at creation grows to the best width: the widest item as drawn beside the button, up
+    // to two thirds of the screen's width (a long user-defined name does not widen the window past it).
+    // Unless m_bWidthForItems is false: the window has no more room and keeps the width given.
+    wxSize GetMinSize() const override;
+    bool m_bWidthForItems = true;
+    void SetString(unsigned int nItem, const wxString& strItem) override;
+
     // Height of ordinary list items in pixels (three-card items are at least 29).
     int GetItemHeight() const;
 
@@ -58,6 +65,10 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     // Also empties the shown text: a read-only list keeps the text of the item selected before otherwise,
     // and shows it with its markup while no item is selected.
     void DoClear() override;
+    void DoDeleteOneItem(unsigned int nItem) override;
+    int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int nPos, void** ppClientData,
+                      wxClientDataType type) override;
+    wxSize DoGetBestSize() const override;
     void OnDrawItem(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int nItem, int nFlags) const override;
     wxCoord OnMeasureItem(size_t nItem) const override;
@@ -67,4 +78,9 @@ class COwnerdrawedCombobox : public CComboBoxCtl
     // Returns the right end of the drawn text.
     int DrawGroupItem(wxDC& dc, const wxRect& rect, int nItem, const wxColour& colourText) const;
     void OnCursorEvent(wxEvent& event);
+    // The best width for the items (cached until the items or the font change; -1: not measured).
+    int GetItemsWidth() const;
+    void ItemsChanged();
+    mutable int m_nItemsWidth = -1;
+    mutable wxString m_strItemsFont;
 };

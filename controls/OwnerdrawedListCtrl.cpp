@@ -184,9 +184,9 @@ int COwnerdrawedListCtrl::InsertColumn(int nColumn, const wxString& strTitle, in
                               : nFormat == wxLIST_FORMAT_CENTRE ? wxALIGN_CENTRE
                                                                 : wxALIGN_LEFT;
     // A shown column is at least as wide as its title in the header's font (larger text widens it), with
-    // the header's separator and sort-arrow margin.
+    // the five pixels the header's renderer keeps free at either end and its separator.
     if (nWidth > 0 && !strTitle.empty())
-        nWidth = std::max(nWidth, m_pHeader->GetTextExtent(strTitle).x + 8);
+        nWidth = std::max(nWidth, m_pHeader->GetTextExtent(strTitle).x + 12);
     m_aColumns.insert(m_aColumns.begin() + nColumn, wxHeaderColumnSimple(strTitle, std::max(nWidth, 0), align,
                                                                          wxCOL_RESIZABLE | wxCOL_SORTABLE));
     m_pHeader->SetColumnCount(static_cast<unsigned>(m_aColumns.size()));

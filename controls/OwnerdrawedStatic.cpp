@@ -5,9 +5,12 @@
 #include "platform/ui/WxText.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -53,6 +56,81 @@ bool COwnerdrawedStatic::Create(wxWindow* pParent, wxWindowID nId, const wxStrin
     return true;
 }
 
+wxFont COwnerdrawedStatic::GetParentFont() const
+{
+    const wxWindow* pParent = GetParent();
+    return pParent && pParent->GetFont().IsOk() ? pParent->GetFont() : *wxNORMAL_FONT;
+}
+
+int COwnerdrawedStatic::GetOneLineHeight() const
+{
+    const wxFont font = GetParentFont();
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    int nLine = 0;
+    for (const bool bBold : {false, true}) {
+        StyledTextStyle style;
+        style.m_bBold = bBold;
+        dc.SetFont(*GetStyledRunFont(font, style));
+        nLine = std::max(nLine, dc.GetTextExtent("Hg").GetHeight());
+    }
+    // A centred line is drawn when its bottom stays above the client's (a pixel either side, two more
+    // inside a frame); a top-aligned one starts 4 pixels down.
+    if (m_bCenterVertically)
+        return nLine + (m_bBorder ? 4 : 2);
+    return nLine + 6;
+}
+
+int COwnerdrawedStatic::GetTextHeight(int nWidth) const
+{
+    if (nWidth <= 0 || GetLabel().empty())
+        return 0;
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    // Laid out from the top on an unbounded height, every run lies 4 pixels below its line's top.
+    int nHeight = 0;
+    for (const StyledTextRun& run : LayoutLabel(dc, GetParentFont(), wxRect(0, 0, nWidth, 1 << 20), false)) {
+        const int nLineTop = run.m_nY - 4;
+        // Centred, the first line stands in the middle and the rest below it.
+        const int nNeeded =
+            m_bCenterVertically ? 2 * nLineTop + run.m_nHeight + 2 : run.m_nY + run.m_nHeight + 2;
+        nHeight = std::max(nHeight, nNeeded);
+    }
+    return nHeight;
+}
+
+int COwnerdrawedStatic::GetTextWidth() const
+{
+    if (GetLabel().empty())
+        return 0;
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    // The widest line, whatever its alignment shifts it by.
+    std::map<int, int> lineWidths;
+    for (const StyledTextRun& run : LayoutLabel(dc, GetParentFont(), wxRect(0, 0, 1 << 20, 1 << 20), false))
+        lineWidths[run.m_nLine] += run.m_nWidth;
+    int nWidest = 0;
+    for (const auto& [nLine, nWidth] : lineWidths)
+        nWidest = std::max(nWidest, nWidth);
+    // The layout wraps a run that passes 4 pixels short of the right edge, less the border's indent; a
+    // right-aligned line ends 10 pixels short.
+    return nWidest + (m_bAlignRight ? 10 : (m_bBorder ? 6 : 0) + 4);
+}
+
+wxSize COwnerdrawedStatic::GetMinSize() const
+{
+    wxSize size = COwnerDrawnControl::GetMinSize();
+    if (size.y <= 0 || m_bFrameOnly)
+        return size;
+    const int nLine = GetOneLineHeight();
+    // A field too low for two lines is meant for one: it is as wide as its line.
+    if (size.y < 2 * nLine - 4)
+        size.x = std::max(size.x, GetTextWidth());
+    // Wrapped, the label takes the lines it needs at the width it has (at least the least width).
+    size.y = std::max({size.y, nLine, GetTextHeight(std::max(size.x, GetSize().x))});
+    return size;
+}
+
 const wxFont* COwnerdrawedStatic::GetRunFont(const StyledTextStyle& style) const
 {
     return GetStyledRunFont(m_font, style);
@@ -71,19 +149,24 @@ const wxFont* COwnerdrawedStatic::GetStyledRunFont(const wxFont& baseFont, const
 
 std::vector<StyledTextRun> COwnerdrawedStatic::LayoutText(wxDC& dc, const wxRect& rect)
 {
-    const wxWindow* pParent = GetParent();
-    m_font = pParent && pParent->GetFont().IsOk() ? pParent->GetFont() : *wxNORMAL_FONT;
+    m_font = GetParentFont();
+    return LayoutLabel(dc, m_font, rect, m_bCenterVertically);
+}
+
+std::vector<StyledTextRun> COwnerdrawedStatic::LayoutLabel(wxDC& dc, const wxFont& font, const wxRect& rect,
+                                                           bool bCenterVertically) const
+{
     StyledTextOptions options;
     options.m_nClientWidth = rect.width;
     options.m_nClientHeight = rect.height;
     options.m_bBorder = m_bBorder;
     options.m_bAlignRight = m_bAlignRight;
-    options.m_bCenterVertically = m_bCenterVertically;
+    options.m_bCenterVertically = bCenterVertically;
     options.m_bCenterHorizontally = m_bCenterHorizontally;
     options.m_bEnabled = IsEnabled();
     const auto measure = [&](const std::string& strRun, const StyledTextStyle& style, int& nWidth,
                              int& nHeight) {
-        dc.SetFont(*GetRunFont(style));
+        dc.SetFont(*GetStyledRunFont(font, style));
         if (IsBreakRun(strRun)) {
             // Break characters have no glyphs; the toolkit would measure them as extra lines.
             nWidth = 0;

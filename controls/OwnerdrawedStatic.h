@@ -53,7 +53,20 @@ class COwnerdrawedStatic : public COwnerDrawnControl
     // The base font of the latest drawing (the parent's font).
     const wxFont& GetBaseFont() const { return m_font; }
 
+    // The height one line of text needs in the parent's font with the current flags.
+    int GetOneLineHeight() const;
+    // The height the current label needs to show all its lines at the width (0 for no label or width).
+    int GetTextHeight(int nWidth) const;
+    // The width the current label needs on one line (0 for no label).
+    int GetTextWidth() const;
+    // A height fixed at creation grows to one line and to the label's lines at the least width, and a field
+    // too low for two lines grows as wide as its line, so a larger desktop text size never hides its text.
+    wxSize GetMinSize() const override;
+
   private:
+    wxFont GetParentFont() const;
+    std::vector<StyledTextRun> LayoutLabel(wxDC& dc, const wxFont& font, const wxRect& rect,
+                                           bool bCenterVertically) const;
     void DrawBackground(wxDC& dc, const wxRect& rect) const;
     const wxFont* GetRunFont(const StyledTextStyle& style) const;
 

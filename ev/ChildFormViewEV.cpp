@@ -200,7 +200,7 @@ bool CChildFormViewEV::EditActionRange(CEVTreeNode& node, int nAction, int nLine
         const EVPreflopRangeEditor& fnEdit = GetEVPreflopRangeEditor();
         if (!fnEdit)
             return false;
-        CEVTreeEditor::RefreshAvailableHands(node);
+        editor.RefreshAvailableHands(node);
         EVPreflopRangeRequest request;
         request.pContext = &m_pFrame->Context();
         request.pParent = this;

@@ -73,6 +73,7 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
     context.strCurrency = m_tree.m_strCurrency;
     context.bCashGame = m_tree.m_bCashGame != 0;
     context.strRandom = m_pFrame->Context().Settings().m_strRandom;
+    context.nDecimals = m_pFrame->Context().Settings().m_nDecimals;
     context.strEquity = WordOr(IDS_EQUITY, "Equity");
     context.strWin = WordOr(IDS_WIN, "Win");
     context.strTie = WordOr(IDS_TIE, "Tie");

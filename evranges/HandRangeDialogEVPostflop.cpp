@@ -175,7 +175,9 @@ void CHandRangeDialogEVPostflop::CreateControls()
     m_pWeightSpin =
         new wxSpinButton(this, IDC_EVR_WEIGHT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_pWeightSpin->SetRange(-1000, 1000);
-    const int xSlider = x + 60 + 58 + m_pWeightSpin->GetSize().x + kGap;
+    // The label's room: 60 pixels, more for larger text.
+    const int nLabel = std::max(60, pWeightLabel->GetSize().x + 4);
+    const int xSlider = x + nLabel + 58 + m_pWeightSpin->GetSize().x + kGap;
     m_pWeightSlider =
         new CTooltipSliderCtrl(this, IDC_EVR_WEIGHT_SLIDER, 100, 0, 100, wxDefaultPosition,
                                wxSize(xRight + kRightWidth - kMargin - xSlider, -1), wxSL_HORIZONTAL);
@@ -183,8 +185,8 @@ void CHandRangeDialogEVPostflop::CreateControls()
     const int nRow =
         std::max({m_pWeightEdit->GetSize().y, m_pWeightSpin->GetSize().y, m_pWeightSlider->GetSize().y});
     pWeightLabel->Move(x, y + (nRow - pWeightLabel->GetSize().y) / 2);
-    m_pWeightEdit->Move(x + 60, y + (nRow - m_pWeightEdit->GetSize().y) / 2);
-    m_pWeightSpin->Move(x + 60 + 58, y + (nRow - m_pWeightSpin->GetSize().y) / 2);
+    m_pWeightEdit->Move(x + nLabel, y + (nRow - m_pWeightEdit->GetSize().y) / 2);
+    m_pWeightSpin->Move(x + nLabel + 58, y + (nRow - m_pWeightSpin->GetSize().y) / 2);
     m_pWeightSlider->Move(xSlider, y + (nRow - m_pWeightSlider->GetSize().y) / 2);
     y += nRow + kMargin;
 
@@ -347,8 +349,22 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
         MakeButton(this, IDC_EVR_TREE_DOWN, wxString(), 3472, LoadResourceString(IDS_EV_TREE_DOWN_TIP),
                    wxString::FromUTF8("\u25BC")),
     };
-    const int yTreeButtons = yTreeBottom - kMargin - nButtonHeight;
-    PlaceRow(apTreeButtons, x + kMargin, yTreeButtons);
+    // In as many rows as the group's width needs (larger text), the last row at the bottom.
+    std::vector<std::vector<wxWindow*>> aRows(1);
+    int nRowWidth = 0;
+    for (wxWindow* pButton : apTreeButtons) {
+        const int nWidth = pButton->GetSize().x;
+        if (!aRows.back().empty() && nRowWidth + nWidth > nLeftWidth - 2 * kMargin) {
+            aRows.emplace_back();
+            nRowWidth = 0;
+        }
+        aRows.back().push_back(pButton);
+        nRowWidth += nWidth + 4;
+    }
+    const int nRowPitch = nButtonHeight + kGap;
+    const int yTreeButtons = yTreeBottom - kMargin - nButtonHeight - int(aRows.size() - 1) * nRowPitch;
+    for (size_t nRow = 0; nRow < aRows.size(); ++nRow)
+        PlaceRow(aRows[nRow], x + kMargin, yTreeButtons + int(nRow) * nRowPitch);
     const int yTree = kMargin + 22;
     m_pTree = new CTreeCtrlExEV(this, IDC_CONDITION_TREE, wxPoint(x + kMargin, yTree),
                                 wxSize(nLeftWidth - 2 * kMargin, yTreeButtons - kGap - yTree));
@@ -372,7 +388,8 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
         m_pLongNames->Move(xCheck + kGap, yListButtons + (nButtonHeight - sizeCheck.y) / 2);
     else
         m_pLongNames->Move(x + nLeftWidth - kMargin - sizeCheck.x, yList);
-    const int yListBox = yList + 22;
+    // Below the check box when it stands on the caption line.
+    const int yListBox = std::max(yList + 22, m_pLongNames->GetRect().GetBottom() + 1 + 2);
     m_pList = new COwnerdrawedListBox(this, IDC_EVR_CONDITION_LIST, wxPoint(x + kMargin, yListBox),
                                       wxSize(nLeftWidth - 2 * kMargin, yListButtons - kGap - yListBox));
     m_pList->m_nMode = 1;

@@ -381,7 +381,8 @@ void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)
     // The edited group with the weights of its ancestors multiplied in: what the action holds.
     const int g = m_model.GetEditedGroup();
     if (g >= 0 && g < m_model.m_range.GetGroupArraySize())
-        m_strRange = ClipToParentRange(m_model.m_range.GetEffectiveText(g, 0), m_strParentRange);
+        m_strRange = ClipToParentRange(m_model.m_range.GetEffectiveText(g, 0, m_model.Decimals()),
+                                       m_strParentRange, m_model.Decimals());
     EndDialog(IDOK);
 }
 void CHandRangeDialogEVPreflop::SaveOnClose()
@@ -406,8 +407,8 @@ void CHandRangeDialogEVPreflop::ClipEntireRange()
 {
     if (m_model.m_bGroupMode)
         return;
-    const std::string strText = m_model.m_range.GetGroupRange(0).GetText(0);
-    const std::string strClipped = ClipToParentRange(strText, m_strParentRange);
+    const std::string strText = m_model.m_range.GetGroupRange(0).GetText(0, m_model.Decimals());
+    const std::string strClipped = ClipToParentRange(strText, m_strParentRange, m_model.Decimals());
     if (strClipped != strText)
         m_model.SetEntireRangeText(strClipped);
 }

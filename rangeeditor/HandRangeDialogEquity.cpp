@@ -102,7 +102,7 @@ void CHandRangeDialog::OnAssignPlayability()
 void CHandRangeDialog::RunEquitySelection()
 {
     wxBusyCursor busy;
-    EquitySelectionInput input;
+    EquitySelectionInput input(m_model.Decimals());
     input.otherRanges = CollectOtherRanges();
     input.strBoard = m_strBoard;
     input.strDead = m_strDeadCards;
@@ -222,7 +222,7 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
         range.SetText(ranges[0]);
         for (int c = 0; c < kClassCount; ++c)
             range.SetClassWeight(ClassRank1(c), ClassRank2(c), 100.0, 1);
-        ranges[0] = range.GetText(0);
+        ranges[0] = range.GetText(0, m_model.Decimals());
     }
     opening.nPosition = m_nPlayer;
     opening.strDead = m_strDeadCards;

@@ -106,7 +106,8 @@ void CHandStrengthPage::UpdateHitStatistics()
     }
     auto* pKnownCards = static_cast<wxCheckBox*>(FindWindow(IDC_HR_KNOWN_CARDS_HITS));
     const HitSummary summary = ComputeHitStatistics(
-        m_conditionTree, abChecked, model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3),
+        m_conditionTree, abChecked,
+        model.m_range.GetGroupRange(model.m_range.m_nCurrentGroup).GetText(3, model.Decimals()),
         pKnownCards && pKnownCards->GetValue() ? model.m_strKnownCards : "",
         static_cast<wxCheckBox*>(FindWindow(IDC_HR_CUMULATED_HITS))->GetValue(),
         m_host.Context().Shared().m_pPreflopInfos.get());

@@ -285,7 +285,7 @@ void CHandrangeCalculatorDialog::UpdateButtons()
     const double dFrom = ParseHeatmapBound(ToUtf8(m_pEquityFrom->GetValue()));
     const double dTo = ParseHeatmapBound(ToUtf8(m_pEquityTo->GetValue()));
     m_pCalculate->Enable(dTo > dFrom);
-    m_pTake->Enable(!m_result.GetText(0).empty());
+    m_pTake->Enable(!m_result.GetText(0, m_context.Settings().m_nDecimals).empty());
 }
 
 // ---- bounds ----

@@ -112,7 +112,7 @@ void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
     page.nMethod = m_nMethod;
     page.dEquityFrom = m_dEquityFrom;
     page.dEquityTo = m_dEquityTo;
-    page.strRange = m_result.GetText(0);
+    page.strRange = m_result.GetText(0, m_context.Settings().m_nDecimals);
     page.dWeightedCombos = m_result.GetWeightedComboCount();
     m_strPage = FormatHandRangeCalculatorPage(page);
     SetBrowserHtml(m_pResults, ToWx(m_strPage));
@@ -121,7 +121,7 @@ void CHandrangeCalculatorDialog::ShowResultHtml(bool bCancelled)
 
 void CHandrangeCalculatorDialog::OnTake()
 {
-    std::string strResult = m_result.GetText(0);
+    std::string strResult = m_result.GetText(0, m_context.Settings().m_nDecimals);
     std::erase(strResult, ' ');
     m_strResult = strResult;
     // The right 14 pixels of the button open the position menu.
@@ -177,7 +177,7 @@ void CHandrangeCalculatorDialog::TakeToPosition(int nSlot)
 {
     if (!IsPositionEnabled(nSlot))
         return;
-    std::string strResult = m_result.GetText(0);
+    std::string strResult = m_result.GetText(0, m_context.Settings().m_nDecimals);
     std::erase(strResult, ' ');
     m_strResult = strResult;
     m_nPosition = nSlot;

@@ -17,6 +17,7 @@ const char* const s_pszSection = "AddBoardsViaText";
 constexpr int s_nAddPicture = 4333;
 constexpr int s_nMinimumHeight = 450;
 constexpr int s_nHelpHeight = 340; // opening guess, corrected by the measured text
+constexpr int s_nLeastEditHeight = 60;
 
 // The help text in the styled-text mark-up: ESC "E"/"F" bold, ESC "C9" the examples' colour, "C0" back.
 wxString HelpText()
@@ -87,8 +88,15 @@ CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent, CWindowContext& 
             nBottom = std::max(nBottom, run.m_nY + run.m_nHeight);
         const int nShift = nBottom + 6 - s_nHelpHeight;
         m_pHelp->SetSize(wxSize(m_pHelp->GetSize().x, s_nHelpHeight + nShift));
+        // With larger text the window grows, so that the field keeps its least height above the buttons.
+        const int nEditHeight = m_pEdit->GetSize().y - nShift;
+        if (const int nGrow = s_nLeastEditHeight - nEditHeight; nGrow > 0) {
+            SetClientSize(GetClientSize() + wxSize(0, nGrow));
+            for (wxWindow* pButton : {static_cast<wxWindow*>(m_pOK), static_cast<wxWindow*>(m_pCancel)})
+                pButton->Move(pButton->GetPosition() + wxPoint(0, nGrow));
+        }
         m_pEdit->SetSize(m_pEdit->GetRect().x, m_pEdit->GetRect().y + nShift, m_pEdit->GetSize().x,
-                         std::max(m_pEdit->GetSize().y - nShift, 60));
+                         std::max(nEditHeight, s_nLeastEditHeight));
     }
     m_arranger.Add(IDC_BOARDS_HELP, {EAnchor::Stretch}, {EAnchor::Fixed});
 

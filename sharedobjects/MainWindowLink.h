@@ -10,7 +10,7 @@ constexpr int kMainWindowRows = 10;
 
 // What the windows of the subsystems ask of the program's main window: its known cards and player ranges,
 // the master range tree, the card-removal pane, the recent-file lists and the EV window's coming and going.
-// The main frame implements it; GetMainWindowLink finds it.
+// The main frame implements it and links itself to the window context (CWindowContext::SetMainWindow).
 class CMainWindowLink
 {
   public:
@@ -36,6 +36,3 @@ class CMainWindowLink
   protected:
     ~CMainWindowLink() = default;
 };
-
-// The main window's link; null without a main window.
-CMainWindowLink* GetMainWindowLink();

@@ -1,6 +1,5 @@
 #include "sharedobjects/WindowApp.h"
 
-#include "common/AppContext.h"
 #include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
@@ -25,19 +24,10 @@ namespace {
 constexpr int kHtmlStyleResource = 546;
 } // namespace
 
-CWindowContext& GetWindowContext()
-{
-    return dynamic_cast<CWindowApp&>(*wxApp::GetInstance()).WindowContext();
-}
-
-CWindowApp::CWindowApp()
-{
-    RegisterWindowServices(this);
-}
+CWindowApp::CWindowApp() = default;
 
 CWindowApp::~CWindowApp()
 {
-    RegisterWindowServices(nullptr);
     // The window objects go before the model's destructor runs.
     DeleteSharedObjects();
     DeleteSettingsStore();

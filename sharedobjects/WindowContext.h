@@ -48,7 +48,3 @@ class CWindowContext
     CMainWindowLink* m_pMainWindow;
     mutable std::unique_ptr<CIniProfile> m_pOwnStore;
 };
-
-// The running application's context, for the code not yet handed one when it is made: only app/ and the
-// folders tools/checks/check_include_layers.py lists as not yet converted call it.
-CWindowContext& GetWindowContext();

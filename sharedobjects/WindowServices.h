@@ -78,8 +78,3 @@ class CWindowServices
     virtual CHandListWindow* OpenEVHandList(CHandHistoryParserPool* pPool, const std::string& strSection,
                                             wxWindow* pOwner) = 0;
 };
-
-// The program's window services for the windows not yet handed a context; null while none are registered.
-CWindowServices* GetWindowServices();
-// Registers pServices as the ones GetWindowServices answers with; null unregisters.
-void RegisterWindowServices(CWindowServices* pServices);

@@ -232,7 +232,7 @@ void CEquityTrainerPage1::OnHeroKillFocus(wxFocusEvent& event)
     if (strText.empty() || range.IsValidText(strText) != 1)
         return;
     range.SetText(strText);
-    const std::string strNormal = range.GetText(0);
+    const std::string strNormal = range.GetText(0, GetSheet()->Context().Settings().m_nDecimals);
     if (!strNormal.empty() && strNormal != strText)
         SetHeroText(ToWx(strNormal));
 }

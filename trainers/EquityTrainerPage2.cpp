@@ -260,7 +260,8 @@ void CEquityTrainerPage2::OnSetActive()
     m_pEquity->ChangeValue(wxString());
     m_pAbsolute->SetLabel(wxString());
     m_pRelative->SetLabel(wxString());
-    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, GetSheet()->Context().Settings().m_strRandom);
+    const CAppSettings& settings = GetSheet()->Context().Settings();
+    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, settings.m_strRandom, settings.m_nDecimals);
 
     ReadOptions();
     LoadTrainerFlops();

@@ -98,12 +98,18 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     nX += pLabel->GetBestSize().x + 6;
     m_pGrid->SetSize(nX, s_nMargin + (start.y - choice.y) / 2, choice.x, choice.y);
     nX += m_pGrid->GetSize().x + 16;
-    m_pPoints->SetPosition(wxPoint(nX, s_nMargin + (start.y - 24) / 2));
     m_pPoints->m_bCenterVertically = true;
     m_pCaption->m_bCenterVertically = true;
+    const int nPointsHeight = std::max(24, m_pPoints->GetOneLineHeight());
+    m_pPoints->SetSize(nX, s_nMargin + (start.y - nPointsHeight) / 2, m_pPoints->GetSize().x, nPointsHeight);
 
-    SetClientSize(wxSize(660, 440));
-    SetMinSize(wxSize(550, 300));
+    // Wide enough for the top row beside the widest caption.
+    int nCaption = 0;
+    for (const SnakeGrid& grid : kSnakeGrids)
+        nCaption = std::max(nCaption, CaptionWidth(CaptionText(grid.pszItem)));
+    const int nWidth = std::max(660, m_pPoints->GetRect().GetRight() + 1 + 16 + nCaption + s_nMargin);
+    SetClientSize(wxSize(nWidth, 440));
+    SetMinSize(wxSize(nWidth - 110, 300));
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnStart(); }, IDC_SNAKE_START);
@@ -147,19 +153,30 @@ wxRect CSnakeDialog::GetPlayfield() const
     return wxRect(room.x, room.y, nCell * nColumns, nCell * nRows);
 }
 
+wxString CSnakeDialog::CaptionText(const wxString& strGrid)
+{
+    return "\033EHiscores for grid " + strGrid;
+}
+
+int CSnakeDialog::CaptionWidth(const wxString& strCaption)
+{
+    wxClientDC dc(this);
+    StyledTextStyle bold;
+    bold.m_bBold = true;
+    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(GetFont(), bold));
+    return std::max(s_nListWidth, dc.GetTextExtent(strCaption.Mid(2)).x + 8);
+}
+
 void CSnakeDialog::LayoutControls()
 {
     // The caption and the list keep their widths at the right edge; the list reaches down to the margin.
     const wxSize client = GetClientSize();
     const int nLeft = client.x - s_nMargin - s_nListWidth;
     // The caption may reach further left than the list when its bold text needs the room.
-    wxClientDC dc(this);
-    StyledTextStyle bold;
-    bold.m_bBold = true;
-    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(GetFont(), bold));
-    const int nCaption = std::max(s_nListWidth, dc.GetTextExtent(m_pCaption->GetLabel().Mid(2)).x + 8);
-    m_pCaption->SetSize(client.x - s_nMargin - nCaption, s_nMargin, nCaption, s_nCaptionHeight);
-    const int nListTop = s_nMargin + s_nCaptionHeight + 2;
+    const int nCaption = CaptionWidth(m_pCaption->GetLabel());
+    const int nCaptionHeight = std::max(s_nCaptionHeight, m_pCaption->GetOneLineHeight());
+    m_pCaption->SetSize(client.x - s_nMargin - nCaption, s_nMargin, nCaption, nCaptionHeight);
+    const int nListTop = s_nMargin + nCaptionHeight + 2;
     m_pList->SetSize(nLeft, nListTop, s_nListWidth, std::max(40, client.y - s_nMargin - nListTop));
     Refresh();
 }
@@ -179,7 +196,7 @@ void CSnakeDialog::ShowPoints()
 void CSnakeDialog::OnGridChanged()
 {
     m_timer.Stop();
-    m_pCaption->SetLabel("\033EHiscores for grid " + m_pGrid->GetStringSelection());
+    m_pCaption->SetLabel(CaptionText(m_pGrid->GetStringSelection()));
     LayoutControls();
     const SnakeGrid& grid = CurrentGrid();
     m_hero.m_nWidth = grid.nColumns;

@@ -73,6 +73,9 @@ class CSnakeDialog : public CBrantelDialogBase
     const SnakeGrid& CurrentGrid() const;
     void ShowPoints();
     void LayoutControls();
+    static wxString CaptionText(const wxString& strGrid);
+    // The caption's width for its bold text, at least the list's.
+    int CaptionWidth(const wxString& strCaption);
     void FinishGame();
     void ExchangeScores(const std::string& strAppendUrl);
     void ShowHighScores(const std::string& strReply);

@@ -51,9 +51,10 @@ int StreetFlag(const ConditionTreeItem& item, int nStreet)
 
 } // namespace
 
-CHandStrengthDistribution::CHandStrengthDistribution(std::string strKeyword, int nDecimalsPercentages)
+CHandStrengthDistribution::CHandStrengthDistribution(std::string strKeyword, int nDecimalsPercentages,
+                                                     int nDecimals)
     : m_strKeyword(std::move(strKeyword)), m_nDecimalsPercentages(nDecimalsPercentages),
-      m_rangeOriginal(m_strKeyword), m_rangeWorking(m_strKeyword)
+      m_nDecimals(nDecimals), m_rangeOriginal(m_strKeyword), m_rangeWorking(m_strKeyword)
 {
 }
 
@@ -126,9 +127,9 @@ void CHandStrengthDistribution::Recalculate()
         filter.m_bAddToRange = item.m_strCondition == "X" ? 0 : 1;
         filter.m_Condition.SetText(item.m_strCondition == "X" ? "9999" : item.m_strCondition);
     }
-    ClassifyRangeOnBoard(m_rangeWorking.GetText(4), m_filters, &m_rangeWorking, flop[0].nRank, flop[0].nSuit,
-                         flop[1].nRank, flop[1].nSuit, flop[2].nRank, flop[2].nSuit, cardTurn.nRank,
-                         cardTurn.nSuit, cardRiver.nRank, cardRiver.nSuit);
+    ClassifyRangeOnBoard(m_rangeWorking.GetText(4, m_nDecimals), m_filters, &m_rangeWorking, flop[0].nRank,
+                         flop[0].nSuit, flop[1].nRank, flop[1].nSuit, flop[2].nRank, flop[2].nSuit,
+                         cardTurn.nRank, cardTurn.nSuit, cardRiver.nRank, cardRiver.nSuit);
     // The hits count whole-number weights; so does the total here, so that fractional weights still
     // reach 100 %.
     double dTotal = 0.0;
@@ -234,7 +235,7 @@ double CHandStrengthDistribution::GetModifiedCount()
 
 std::string CHandStrengthDistribution::GetModifiedRangeText()
 {
-    return ReplaceAll(m_rangeWorking.GetMarkedText(), ",", ", ");
+    return ReplaceAll(m_rangeWorking.GetMarkedText(m_nDecimals), ",", ", ");
 }
 
 std::string CHandStrengthDistribution::GetModifiedRangeLine()

@@ -20,8 +20,10 @@
 class CHandStrengthDistribution
 {
   public:
-    // strKeyword: the all-hands keyword of range texts; nDecimalsPercentages: most decimals of the shares.
-    explicit CHandStrengthDistribution(std::string strKeyword = "random", int nDecimalsPercentages = 1);
+    // strKeyword: the all-hands keyword of range texts; nDecimalsPercentages: most decimals of the shares;
+    // nDecimals: most decimals of the weights in range texts.
+    explicit CHandStrengthDistribution(std::string strKeyword = "random", int nDecimalsPercentages = 1,
+                                       int nDecimals = 0);
 
     // Inputs. Card texts: two characters a card, blanks ignored.
     std::string m_strRange;     // the analysed range (range text)
@@ -81,6 +83,7 @@ class CHandStrengthDistribution
 
     std::string m_strKeyword;
     int m_nDecimalsPercentages;
+    int m_nDecimals;
     CHandRangeBase m_rangeOriginal;
     CHandRangeBase m_rangeWorking;
     std::vector<HandCategoryFilter> m_filters;

@@ -349,7 +349,7 @@ HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, cons
                         s2s.push_back(s2);
                     }
     EquityRanges ranges;
-    ranges[0] = hero.GetText(4);
+    ranges[0] = hero.GetText(4, input.nDecimals);
     for (int i = 1; i < nPlayers && i < kMaxEquityPlayers; ++i)
         ranges[static_cast<size_t>(i)] = input.astrRanges[static_cast<size_t>(i)];
     const int nResult = CalculateHeatMapEquities(

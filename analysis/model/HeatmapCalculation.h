@@ -59,6 +59,7 @@ struct HeatmapInput
     std::string strDead;
     int nStreet = EquityStreetRiver; // 0 to the flop, 1 to the turn, 2 to the river
     std::string strKeyword = "random";
+    int nDecimals = 0; // most decimals of the weights in range texts
 };
 
 // How a run ended.

@@ -58,7 +58,8 @@ std::vector<HandCategoryFilter> BuildReductionFilters(const CConditionTree& tree
 }
 
 bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter>& filters,
-                       std::string_view strFlop, std::string& strReduced, double& dReducedHands)
+                       std::string_view strFlop, std::string& strReduced, double& dReducedHands,
+                       int nDecimals)
 {
     std::array<RangeCard, 3> cards;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -73,7 +74,7 @@ bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter
     input.SetText(std::string(strRange));
     CHandRangeBase working;
     working.SetText(std::string(strRange));
-    const std::string strCombos = working.GetText(3);
+    const std::string strCombos = working.GetText(3, nDecimals);
     working.Clear();
     for (int r1 = 0; r1 < 13; ++r1)
         for (int s1 = 0; s1 < 4; ++s1)
@@ -84,8 +85,8 @@ bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter
     ClassifyRangeOnBoard(strCombos, filters, &working, cards[0].m_nRank, cards[0].m_nSuit, cards[1].m_nRank,
                          cards[1].m_nSuit, cards[2].m_nRank, cards[2].m_nSuit, -1, -1, -1, -1);
     CHandRangeBase reduced;
-    reduced.SetText(working.GetMarkedText());
-    strReduced = reduced.GetText(0);
+    reduced.SetText(working.GetMarkedText(nDecimals));
+    strReduced = reduced.GetText(0, nDecimals);
     dReducedHands = reduced.GetWeightedComboCount();
     return true;
 }

@@ -27,7 +27,8 @@ std::vector<HandCategoryFilter> BuildReductionFilters(const CConditionTree& tree
 // text), with their weights, in normal form; reduced hands receives their weighted count. False (nothing
 // written) when the flop text does not read as three cards.
 bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter>& filters,
-                       std::string_view strFlop, std::string& strReduced, double& dReducedHands);
+                       std::string_view strFlop, std::string& strReduced, double& dReducedHands,
+                       int nDecimals);
 
 // The weighted combination count of a range text (sum of weight / 100).
 double CountWeightedCombos(std::string_view strRange);

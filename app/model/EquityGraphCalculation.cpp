@@ -115,14 +115,14 @@ double EquityOfHeadsUp(const std::string& strRange, const std::string& strOppone
 }
 
 // Records of one side's combination text against the other range; false when stopped.
-bool PreflopSide(const std::string& strRange, const std::string& strOpponent, void* pContext,
+bool PreflopSide(const std::string& strRange, const std::string& strOpponent, int nDecimals, void* pContext,
                  EquityProgressCallback pCallback, int nRecordsBefore, int nAll,
                  std::vector<GraphComboRecord>& results)
 {
     const auto pItems = std::make_unique<std::string[]>(kMaxRangeItems);
     const auto pWeights = std::make_unique<double[]>(kMaxRangeItems);
     int nCount = 0;
-    SplitRangeTextForm3(strRange, pItems.get(), pWeights.get(), nCount, RangeKeyword());
+    SplitRangeTextForm3(strRange, pItems.get(), pWeights.get(), nCount, nDecimals, RangeKeyword());
     for (int i = 0; i < nCount; ++i) {
         bool bFaced = false;
         double adEquity[2] = {EquityOfHeadsUp(pItems[i], strOpponent, bFaced), 0.0};
@@ -190,15 +190,16 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
     return !block.bStopped.load();
 }
 
-bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, void* pContext,
-                                 EquityProgressCallback pCallback, EquityGraphCurves& curves)
+bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, int nDecimals,
+                                 void* pContext, EquityProgressCallback pCallback, EquityGraphCurves& curves)
 {
     curves.hero.clear();
     curves.villain.clear();
     const int nAll = CountRangeCombos(strHero) + CountRangeCombos(strVillain);
-    const bool bCompleted = PreflopSide(strHero, strVillain, pContext, pCallback, 0, nAll, curves.hero) &&
-                            PreflopSide(strVillain, strHero, pContext, pCallback,
-                                        static_cast<int>(curves.hero.size()), nAll, curves.villain);
+    const bool bCompleted =
+        PreflopSide(strHero, strVillain, nDecimals, pContext, pCallback, 0, nAll, curves.hero) &&
+        PreflopSide(strVillain, strHero, nDecimals, pContext, pCallback, static_cast<int>(curves.hero.size()),
+                    nAll, curves.villain);
     if (!bCompleted) {
         curves.hero.clear();
         curves.villain.clear();
@@ -208,7 +209,8 @@ bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& 
 
 CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const std::string& strVillain,
                                                const std::string& strBoard, const std::string& strDead,
-                                               void* pContext, EquityProgressCallback pCallback)
+                                               int nDecimals, void* pContext,
+                                               EquityProgressCallback pCallback)
 {
     CurrentStreetGraph graph;
     CardMask board;
@@ -222,7 +224,7 @@ CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const
         graph.dHeroCombos = WeightedRangeCombos(strHero);
         graph.dVillainCombos = WeightedRangeCombos(strVillain);
         graph.bCompleted =
-            CalculatePreflopGraphCurves(strHero, strVillain, pContext, pCallback, graph.curves);
+            CalculatePreflopGraphCurves(strHero, strVillain, nDecimals, pContext, pCallback, graph.curves);
     }
     SortGraphRecords(graph.curves.hero);
     SortGraphRecords(graph.curves.villain);

@@ -38,13 +38,14 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
 // hero text, weights carried from the texts' weight prefixes. A combination that no opponent combination
 // can face gets no record. After every combination the callback gets (context, 0, 100 x records / (both
 // combination counts), integer division, &equity); a return of 0 stops the run and empties both curves.
-// Returns true when the run was not stopped.
-bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, void* pContext,
-                                 EquityProgressCallback pCallback, EquityGraphCurves& curves);
+// Returns true when the run was not stopped. The combination texts write weights with at most nDecimals
+// decimals (the Decimals setting).
+bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, int nDecimals,
+                                 void* pContext, EquityProgressCallback pCallback, EquityGraphCurves& curves);
 
 // The whole current-street run: the board path with 3-5 board cards, else the preflop path (a board of
 // one or two cards is not used), then both curves sorted by equity (best first, equal equities in their
-// gathered order) and their cumulative weights filled.
+// gathered order) and their cumulative weights filled. nDecimals as for the preflop path.
 struct CurrentStreetGraph
 {
     EquityGraphCurves curves;
@@ -54,7 +55,8 @@ struct CurrentStreetGraph
 };
 CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const std::string& strVillain,
                                                const std::string& strBoard, const std::string& strDead,
-                                               void* pContext, EquityProgressCallback pCallback);
+                                               int nDecimals, void* pContext,
+                                               EquityProgressCallback pCallback);
 
 // Sorts a curve by equity, best first; equal equities keep their order.
 void SortGraphRecords(std::vector<GraphComboRecord>& records);

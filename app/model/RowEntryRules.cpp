@@ -64,14 +64,14 @@ bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::
     return true;
 }
 
-std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range)
+std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals)
 {
     range.SetText(std::string(strText));
-    return range.GetText(0);
+    return range.GetText(0, nDecimals);
 }
 
 std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strText, bool bRemove,
-                              const std::string& strKeyword)
+                              const std::string& strKeyword, int nDecimals)
 {
     CHandRangeBase range(strKeyword);
     range.SetText(std::string(strCurrent));
@@ -79,7 +79,7 @@ std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strT
         range.RemoveText(std::string(strText));
     else
         range.AddText(std::string(strText));
-    return range.GetText(0);
+    return range.GetText(0, nDecimals);
 }
 
 std::string GetStoredRangeItemText(std::string_view strRecord)

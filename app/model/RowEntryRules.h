@@ -26,14 +26,15 @@ std::string ChoosePastedText(std::string_view strFieldText, std::string_view str
 // to change) otherwise.
 bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::string& strGuarded);
 
-// The text with the range model's compact form: parsed into the range and printed again (GetText(0)).
-std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range);
+// The text with the range model's compact form: parsed into the range and printed again (GetText(0)),
+// weights with at most nDecimals decimals.
+std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals);
 
 // Ctrl and Ctrl+Shift with a recent input or stored range: the current text with the hands of strText
 // added (AddText) or, with bRemove, removed (RemoveText), in a fresh range with the all-hands keyword
-// strKeyword; the compact text of the result.
+// strKeyword; the compact text of the result, weights with at most nDecimals decimals.
 std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strText, bool bRemove,
-                              const std::string& strKeyword);
+                              const std::string& strKeyword, int nDecimals);
 
 // The range text of a stored-range item (a range record): its second "°"-separated field, between the
 // first and the second "°"; "" when the record has no first "°" (to the end when it has no second).

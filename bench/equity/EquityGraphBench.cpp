@@ -4,6 +4,7 @@
 #include "app/model/NextStreetDistribution.h"
 #include "bench/equity/BenchCommands.h"
 #include "bench/equity/BenchSupport.h"
+#include "common/SettingKeys.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ int RunCurrentStreet(const std::vector<std::string>& ranges, const std::string& 
         return Usage("the current-street graph needs exactly two ranges");
     StartEngine(-1);
     const CStopwatch watch;
-    const CurrentStreetGraph graph =
-        CalculateCurrentStreetGraph(ranges[0], ranges[1], strBoard, "", nullptr, nullptr);
+    const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
+        ranges[0], ranges[1], strBoard, "", Setting::Decimals.nDefault, nullptr, nullptr);
     const double dSeconds = watch.Seconds();
     PrintCurve("hero", graph.curves.hero);
     PrintCurve("villain", graph.curves.villain);

@@ -7,6 +7,7 @@
 #include "app/model/AllInCall.h"
 #include "platform/base/NumberText.h"
 #include "rangeeditor/model/HandRangeCalculation.h"
+#include "common/SettingKeys.h"
 
 #include <cstdio>
 #include <optional>
@@ -61,7 +62,8 @@ int RunRangeCalculatorBench(int argc, char** argv)
     const double dSeconds = watch.Seconds();
     std::printf("route %s, band %.2f to %.2f\nhands found: %d combinations, %s\nseconds: %.3f\n",
                 HandRangeCalculatorPathName(outcome.path), input.dEquityFrom, input.dEquityTo,
-                outcome.result.CountCombos(), outcome.result.GetText(0).c_str(), dSeconds);
+                outcome.result.CountCombos(), outcome.result.GetText(0, Setting::Decimals.nDefault).c_str(),
+                dSeconds);
     ShutdownEquityEngine();
     return 0;
 }

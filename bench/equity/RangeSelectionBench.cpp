@@ -9,6 +9,7 @@
 #include "rangeeditor/model/EquitySelection.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/PreviousRangeWeights.h"
+#include "common/SettingKeys.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ int RunSelectEquityBench(int argc, char** argv)
     StartEngine(nSeed);
     CHandRangeBase candidates;
     candidates.SetText(arguments.Positional()[0]);
-    EquitySelectionInput input;
+    EquitySelectionInput input(Setting::Decimals.nDefault);
     input.otherRanges.assign(arguments.Positional().begin() + 1, arguments.Positional().end());
     input.strBoard = arguments.GetText("board");
     input.dEquityFrom = double(nFrom);
@@ -66,6 +67,7 @@ int RunPreviousWeightsBench(int argc, char** argv)
     std::printf("prev-weights: %zu earlier ranges, %s, %lld refreshes of %d passes\n", earlier.size(),
                 earlier.size() == 1 ? "exact" : "Monte Carlo", earlier.size() == 1 ? 0LL : progress.nDone,
                 kPreviousWeightsRefreshPasses);
-    std::printf("weighted range: %s\n", model.m_range.GetGroupRange(0).GetText(0).c_str());
+    std::printf("weighted range: %s\n",
+                model.m_range.GetGroupRange(0).GetText(0, Setting::Decimals.nDefault).c_str());
     return Finish(0, dSeconds);
 }

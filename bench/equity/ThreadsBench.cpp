@@ -11,6 +11,7 @@
 #include "core/engine/MonteCarloEquity.h"
 #include "core/engine/RangeCombos.h"
 #include "rangeeditor/model/HandRangeCalculation.h"
+#include "common/SettingKeys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,7 +112,8 @@ int RunThreadsBench(int argc, char** argv)
                 "busy", "1 part ms", "cpu ms", "busy", "speed-up");
 
     PrintRow("equity graph", TimeBoth(static_cast<int>(nRepeat), [](int) {
-                 CalculateCurrentStreetGraph(kHero, kVillain, kBoard, "", nullptr, nullptr);
+                 CalculateCurrentStreetGraph(kHero, kVillain, kBoard, "", Setting::Decimals.nDefault, nullptr,
+                                             nullptr);
              }));
 
     PrintRow("range calculator", TimeBoth(static_cast<int>(nRepeat), [](int) {

@@ -4,22 +4,28 @@
 #include "common/WindowPlacement.h"
 #include "platform/ui/ToolkitCalls.h"
 
-#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/settings.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 
 #include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+// Types and constants only: the calls are found in the running process (FindToolkitCall).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace {
+// How long the window manager is given to tell the frame of a window not shown yet, in milliseconds.
+constexpr long long kFrameAnswerWaitMs = 1000;
+
 PlacementRect ToPlacementRect(const wxRect& rc)
 {
     return PlacementRect{rc.x, rc.y, rc.x + rc.width, rc.y + rc.height};
@@ -44,7 +50,8 @@ unsigned NearestDisplay(int nX, int nY)
 }
 
 // True once the window manager holds the shown window in its frame and the toolkit counts the frame in the
-// window's outer size.
+// window's outer size. The window manager tells the frame's size before it has put the window into it; the
+// window is mapped only after that.
 bool IsFramed(wxWindow* pWnd)
 {
     struct Rectangle
@@ -54,11 +61,15 @@ bool IsFramed(wxWindow* pWnd)
     using GetWindow = void* (*)(void*);
     using GetFrameExtents = void (*)(void*, Rectangle*);
     using GetOrigin = int (*)(void*, int*, int*);
+    using GetState = int (*)(void*);
+    constexpr int kWithdrawn = 1 << 0;
     static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
     static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
     static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+    static const auto s_pGetState = FindToolkitCall<GetState>("gdk_window_get_state");
     void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
-    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin)
+    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin || !s_pGetState ||
+        (s_pGetState(pGdkWindow) & kWithdrawn))
         return false;
     Rectangle frame{};
     s_pGetFrameExtents(pGdkWindow, &frame);
@@ -68,8 +79,221 @@ bool IsFramed(wxWindow* pWnd)
     return (frame.y < nY || frame.x < nX) && size.x >= frame.width && size.y >= frame.height;
 }
 
-// The window's outer rectangle as the window manager placed it (its frame), the toolkit's idea of it when
-// the window has no frame yet.
+// The widths of the four sides of the frame a window manager puts around a window.
+struct FrameExtents
+{
+    int nLeft = 0, nRight = 0, nTop = 0, nBottom = 0;
+
+    wxSize Size() const { return wxSize(nLeft + nRight, nTop + nBottom); }
+};
+
+// The frames the window manager said it will put around windows not shown yet (FrameToldBeforeShow).
+// Without an answer, the window is not asked again.
+std::map<wxWindow*, std::optional<FrameExtents>> s_framesTold;
+
+// The X calls the frame request makes, found in the running process; all null when one is missing.
+struct XCalls
+{
+    Display* (*pDefaultDisplay)() = nullptr;
+    unsigned long (*pWindowId)(void*) = nullptr;
+    Atom (*pInternAtom)(Display*, const char*, Bool) = nullptr;
+    Status (*pSendEvent)(Display*, Window, Bool, long, XEvent*) = nullptr;
+    int (*pFlush)(Display*) = nullptr;
+    int (*pDeleteProperty)(Display*, Window, Atom) = nullptr;
+    int (*pGetWindowProperty)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                              unsigned long*, unsigned char**) = nullptr;
+    int (*pFree)(void*) = nullptr;
+
+    static const XCalls& Get()
+    {
+        static const XCalls s_calls = [] {
+            XCalls calls;
+            FindToolkitCall(calls.pDefaultDisplay, "gdk_x11_get_default_xdisplay");
+            FindToolkitCall(calls.pWindowId, "gdk_x11_window_get_xid");
+            FindToolkitCall(calls.pInternAtom, "XInternAtom");
+            FindToolkitCall(calls.pSendEvent, "XSendEvent");
+            FindToolkitCall(calls.pFlush, "XFlush");
+            FindToolkitCall(calls.pDeleteProperty, "XDeleteProperty");
+            FindToolkitCall(calls.pGetWindowProperty, "XGetWindowProperty");
+            FindToolkitCall(calls.pFree, "XFree");
+            const bool bAll = calls.pDefaultDisplay && calls.pWindowId && calls.pInternAtom &&
+                              calls.pSendEvent && calls.pFlush && calls.pDeleteProperty &&
+                              calls.pGetWindowProperty && calls.pFree;
+            return bAll ? calls : XCalls();
+        }();
+        return s_calls;
+    }
+
+    // The 32-bit items (at most four) of the window's property, read from the server without taking events
+    // from the toolkit's queue; empty when the window has no such property.
+    std::vector<long> ReadProperty(Display* pDisplay, Window nWindow, const char* pszProperty,
+                                   Atom nType) const
+    {
+        Atom nActualType = 0;
+        int nFormat = 0;
+        unsigned long nItems = 0, nAfter = 0;
+        unsigned char* pData = nullptr;
+        std::vector<long> items;
+        if (pGetWindowProperty(pDisplay, nWindow, pInternAtom(pDisplay, pszProperty, False), 0, 4, False,
+                               nType, &nActualType, &nFormat, &nItems, &nAfter, &pData) == Success &&
+            pData && nFormat == 32)
+            items.assign(reinterpret_cast<const long*>(pData), reinterpret_cast<const long*>(pData) + nItems);
+        if (pData)
+            pFree(pData);
+        return items;
+    }
+};
+
+// Realizes the top-level window before it is shown, as the toolkit does before it asks for the frame
+// itself: a window of the default allocation would be laid out at its natural size first, which the
+// toolkit is kept from, and the window is given the size event its own first show would send.
+void RealizeBeforeShow(wxWindow* pWnd)
+{
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    using IsRealized = int (*)(void*);
+    using AllocationCall = void (*)(void*, Allocation*);
+    using Realize = void (*)(void*);
+    static const auto s_pIsRealized = FindToolkitCall<IsRealized>("gtk_widget_get_realized");
+    static const auto s_pGetAllocation = FindToolkitCall<AllocationCall>("gtk_widget_get_allocation");
+    static const auto s_pSetAllocation = FindToolkitCall<AllocationCall>("gtk_widget_set_allocation");
+    static const auto s_pRealize = FindToolkitCall<Realize>("gtk_widget_realize");
+    void* pWidget = pWnd->GetHandle();
+    if (!s_pIsRealized || !s_pGetAllocation || !s_pSetAllocation || !s_pRealize || s_pIsRealized(pWidget))
+        return;
+    Allocation alloc{};
+    s_pGetAllocation(pWidget, &alloc);
+    const bool bDefault = alloc.width == 1;
+    if (bDefault) {
+        alloc.width = 2;
+        s_pSetAllocation(pWidget, &alloc);
+    }
+    s_pRealize(pWidget);
+    if (bDefault) {
+        alloc.width = 1;
+        s_pSetAllocation(pWidget, &alloc);
+    }
+    pWnd->SendSizeEvent();
+    pWnd->GTKSizeRevalidate();
+}
+
+// The size of the toolkit's window inside the frame (menu and tool bars too), as it will ask the window
+// manager for it when shown.
+wxSize ToolkitWindowSize(wxWindow* pWnd)
+{
+    using GetSize = void (*)(void*, int*, int*);
+    static const auto s_pGetSize = FindToolkitCall<GetSize>("gtk_window_get_size");
+    int nWidth = 0, nHeight = 0;
+    if (!s_pGetSize || !pWnd->GetHandle())
+        return pWnd->GetClientSize();
+    s_pGetSize(pWnd->GetHandle(), &nWidth, &nHeight);
+    return wxSize(nWidth, nHeight);
+}
+
+// Tells the window manager, which decides from them whether the frame gets a resize handle, that a window
+// of a fixed size cannot be resized: the toolkit sets these hints itself only when it shows the window.
+void HintFixedSize(wxWindow* pWnd, void* pGdkWindow)
+{
+    struct Geometry
+    {
+        int nMinWidth, nMinHeight, nMaxWidth, nMaxHeight, nBaseWidth, nBaseHeight, nWidthInc, nHeightInc;
+        double dMinAspect, dMaxAspect;
+        int nGravity;
+    };
+    using GetResizable = int (*)(void*);
+    using SetGeometryHints = void (*)(void*, const Geometry*, int);
+    static const auto s_pGetResizable = FindToolkitCall<GetResizable>("gtk_window_get_resizable");
+    static const auto s_pSetHints = FindToolkitCall<SetGeometryHints>("gdk_window_set_geometry_hints");
+    constexpr int kMinSizeHint = 1 << 1, kMaxSizeHint = 1 << 2;
+    if (!s_pGetResizable || !s_pSetHints || s_pGetResizable(pWnd->GetHandle()))
+        return;
+    const wxSize size = ToolkitWindowSize(pWnd);
+    const Geometry hints{size.x, size.y, size.x, size.y, 0, 0, 0, 0, 0.0, 0.0, 0};
+    s_pSetHints(pGdkWindow, &hints, kMinSizeHint | kMaxSizeHint);
+}
+
+// Asks the window manager which frame it will put around the top-level window, not shown yet, and waits a
+// while for its answer; false without an answer.
+bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
+{
+    using GetScreen = void* (*)();
+    using InternAtom = void* (*)(const char*, int);
+    using SupportsHint = int (*)(void*, void*);
+    using GetWindow = void* (*)(void*);
+    static const auto s_pGetScreen = FindToolkitCall<GetScreen>("gdk_screen_get_default");
+    static const auto s_pInternAtom = FindToolkitCall<InternAtom>("gdk_atom_intern");
+    static const auto s_pSupportsHint = FindToolkitCall<SupportsHint>("gdk_x11_screen_supports_net_wm_hint");
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    const XCalls& x = XCalls::Get();
+    void* pScreen = s_pGetScreen ? s_pGetScreen() : nullptr;
+    Display* pDisplay = x.pDefaultDisplay ? x.pDefaultDisplay() : nullptr;
+    if (!pScreen || !pDisplay || !s_pInternAtom || !s_pSupportsHint || !s_pGetWindow || !pWnd->GetHandle() ||
+        !s_pSupportsHint(pScreen, s_pInternAtom("_NET_REQUEST_FRAME_EXTENTS", 0)))
+        return false;
+    // A window manager that once left the question unanswered is not asked again; it is known by the
+    // window it names as its own.
+    static long s_nUnansweredManager = 0;
+    const std::vector<long> manager =
+        x.ReadProperty(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (manager.empty() || manager[0] == s_nUnansweredManager)
+        return false;
+    RealizeBeforeShow(pWnd);
+    void* pGdkWindow = s_pGetWindow(pWnd->GetHandle());
+    if (!pGdkWindow)
+        return false;
+    HintFixedSize(pWnd, pGdkWindow);
+    const Window nWindow = x.pWindowId(pGdkWindow);
+    x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = nWindow;
+    request.xclient.message_type = x.pInternAtom(pDisplay, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    x.pSendEvent(pDisplay, DefaultRootWindow(pDisplay), False,
+                 SubstructureNotifyMask | SubstructureRedirectMask, &request);
+    x.pFlush(pDisplay);
+    // The answer is a property of the window, set in a few milliseconds. It is taken away once read: the
+    // toolkit would otherwise take it for the frame of a window already framed.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kFrameAnswerWaitMs)) {
+        const std::vector<long> sides = x.ReadProperty(pDisplay, nWindow, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (sides.size() == 4) {
+            x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
+            x.pFlush(pDisplay);
+            extents = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    s_nUnansweredManager = manager[0];
+    return false;
+}
+
+// The frame the window manager said it will put around the top-level window, asked (with bAsk) once, when
+// the window is placed before it is first shown; null when it has not said.
+const FrameExtents* FrameToldBeforeShow(wxWindow* pWnd, bool bAsk = false)
+{
+    if (const auto it = s_framesTold.find(pWnd); it != s_framesTold.end())
+        return it->second ? &*it->second : nullptr;
+    if (!bAsk || !pWnd->IsTopLevel() || pWnd->IsShown() || pWnd->IsBeingDeleted() || !pWnd->GetHandle())
+        return nullptr;
+    FrameExtents extents;
+    std::optional<FrameExtents> told;
+    if (AskFrameExtents(pWnd, extents))
+        told = extents;
+    pWnd->Bind(wxEVT_DESTROY, [pWnd](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == pWnd)
+            s_framesTold.erase(pWnd);
+    });
+    const auto& entry = *s_framesTold.insert_or_assign(pWnd, told).first;
+    return entry.second ? &*entry.second : nullptr;
+}
+
+// The window's outer rectangle as the window manager placed it (its frame); when the window has no frame
+// yet, its own with the frame the window manager said it will get, else the toolkit's idea of it.
 wxRect OuterRect(wxWindow* pWnd)
 {
     struct Rectangle
@@ -86,6 +310,8 @@ wxRect OuterRect(wxWindow* pWnd)
         s_pGetFrameExtents(pGdkWindow, &frame);
         return wxRect(frame.x, frame.y, frame.width, frame.height);
     }
+    if (const FrameExtents* pFrame = FrameToldBeforeShow(pWnd))
+        return wxRect(pWnd->GetPosition(), ToolkitWindowSize(pWnd) + pFrame->Size());
     return wxRect(pWnd->GetPosition(), pWnd->GetSize());
 }
 
@@ -112,9 +338,9 @@ wxRect NearestWorkArea(const wxRect& rcWindow)
     return wxRect(rc.left, rc.top, rc.Width(), rc.Height());
 }
 
-// Centres the framed window, by its frame, on its parent's frame (on the work area without a shown parent);
-// the frame's new top-left corner.
-wxPoint CentreFramedWindow(wxWindow* pWnd)
+// Where the window's frame stands centred on its parent's frame (on the work area without a shown parent):
+// the frame's top-left corner.
+wxPoint CentredPlace(wxWindow* pWnd)
 {
     const wxRect rcWindow = OuterRect(pWnd);
     const int nDisplay = wxDisplay::GetFromWindow(pWnd);
@@ -125,44 +351,7 @@ wxPoint CentreFramedWindow(wxWindow* pWnd)
         rcOn = OuterRect(pParent);
     const wxPoint pt(rcOn.x + (rcOn.width - rcWindow.width) / 2,
                      rcOn.y + (rcOn.height - rcWindow.height) / 2);
-    MoveOuterCorner(pWnd, pt);
     return pt;
-}
-
-// The re-centred windows watched by KeepCentredPlace.
-std::set<wxWindow*> s_keepingPlace;
-
-// A window manager still placing a window it has just framed may put it back where the window asked to
-// stand before: for a short while the window is moved to its centred place again when that happens. The
-// watch ends once the window stands still there, or moves anywhere else (the user's or its own move).
-void KeepCentredPlace(wxWindow* pWnd, const wxPoint& ptBefore, const wxPoint& ptCentred)
-{
-    constexpr int kTickMs = 100;
-    constexpr int kLastTick = 15;
-    constexpr int kSteadyTicks = 2;
-    if (ptBefore == ptCentred || !wxTheApp || !s_keepingPlace.insert(pWnd).second)
-        return;
-    auto* pTimer = new wxTimer;
-    const wxWeakRef<wxWindow> pWatched(pWnd);
-    auto pTicks = std::make_shared<std::pair<int, int>>(0, 0); // ticks in all, ticks standing still
-    pTimer->Bind(wxEVT_TIMER, [pTimer, pWatched, pWnd, ptBefore, ptCentred, pTicks](wxTimerEvent&) {
-        bool bDone = !pWatched || pWatched->IsBeingDeleted() || ++pTicks->first > kLastTick;
-        if (!bDone) {
-            const wxPoint pt = OuterRect(pWnd).GetPosition();
-            if (pt == ptBefore) {
-                MoveOuterCorner(pWnd, ptCentred);
-                pTicks->second = 0;
-            } else {
-                bDone = pt != ptCentred || ++pTicks->second >= kSteadyTicks;
-            }
-        }
-        if (bDone) {
-            pTimer->Stop();
-            s_keepingPlace.erase(pWnd);
-            wxTheApp->CallAfter([pTimer] { delete pTimer; });
-        }
-    });
-    pTimer->Start(kTickMs);
 }
 
 // How long a shown window is watched for the window manager's frame, in milliseconds: a window manager
@@ -248,7 +437,9 @@ void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
             s_clientSizesUntilFramed.erase(pWnd);
         if (bFramed && bCentre) {
             const wxPoint ptBefore = OuterRect(pWnd).GetPosition();
-            KeepCentredPlace(pWnd, ptBefore, CentreFramedWindow(pWnd));
+            const wxPoint ptCentred = CentredPlace(pWnd);
+            if (ptCentred != ptBefore)
+                MoveOuterCorner(pWnd, ptCentred);
         }
         if (bFramed)
             FitWindowIntoWorkArea(pWnd);
@@ -262,8 +453,9 @@ void ApplyWindowPlacement(wxWindow* pWnd, const CIniProfile* pProfile, const std
 {
     if (!pWnd || !pProfile)
         return;
+    FrameToldBeforeShow(pWnd, true);
     const WindowPlacementKeys keys = ReadWindowPlacementKeys(*pProfile, strSection, bSize);
-    const wxRect rcWindow(pWnd->GetPosition(), pWnd->GetSize());
+    const wxRect rcWindow = OuterRect(pWnd);
     const int nFrameHeight = std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, pWnd));
     const PlacementDecision decision = DecideWindowPlacement(keys, bSize, ToPlacementRect(rcVirtualScreen),
                                                              rcWindow.width, rcWindow.height, nFrameHeight);
@@ -295,6 +487,14 @@ void CentreWindowOnParent(wxWindow* pWnd)
 {
     if (!pWnd)
         return;
+    // A window not shown yet whose frame the window manager has told is centred by that frame at once, at the
+    // size it is shown at: shrunk into the work area first.
+    if (!pWnd->IsShown() && FrameToldBeforeShow(pWnd, true)) {
+        FitWindowIntoWorkArea(pWnd);
+        MoveOuterCorner(pWnd, CentredPlace(pWnd));
+        FitWindowIntoWorkArea(pWnd);
+        return;
+    }
     pWnd->CentreOnParent();
     MoveOuterCorner(pWnd, pWnd->GetPosition());
     if (!pWnd->IsShownOnScreen() || !IsFramed(pWnd))
@@ -309,17 +509,22 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
     if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWnd);
         pTop && (pTop->IsMaximized() || pTop->IsIconized()))
         return;
+    FrameToldBeforeShow(pWnd, true);
     const wxRect rcWindow = OuterRect(pWnd);
     const wxRect rcArea = NearestWorkArea(rcWindow);
-    // A minimum size larger than the work area would keep the window hanging over its edge.
+    // A minimum size larger than the work area would keep the window hanging over its edge. The toolkit's
+    // sizes may leave out the frame (not known to it yet): the minimum is brought to the area with it.
+    const wxSize szUncounted = rcWindow.GetSize() - pWnd->GetSize();
     wxSize minSize = pWnd->GetMinSize();
-    if (minSize.x > rcArea.width || minSize.y > rcArea.height) {
-        minSize.x = std::min(minSize.x, rcArea.width);
-        minSize.y = std::min(minSize.y, rcArea.height);
+    const wxSize maxMinSize = rcArea.GetSize() - szUncounted;
+    if (minSize.x > maxMinSize.x || minSize.y > maxMinSize.y) {
+        minSize.x = std::min(minSize.x, maxMinSize.x);
+        minSize.y = std::min(minSize.y, maxMinSize.y);
         pWnd->SetMinSize(minSize);
     }
-    const PlacementRect rc = FitRectIntoArea(ToPlacementRect(rcWindow), std::max(0, minSize.x),
-                                             std::max(0, minSize.y), ToPlacementRect(rcArea));
+    const PlacementRect rc =
+        FitRectIntoArea(ToPlacementRect(rcWindow), minSize.x > 0 ? minSize.x + szUncounted.x : 0,
+                        minSize.y > 0 ? minSize.y + szUncounted.y : 0, ToPlacementRect(rcArea));
     if (rc.Width() != rcWindow.width || rc.Height() != rcWindow.height)
         pWnd->SetSize(pWnd->GetSize() + wxSize(rc.Width() - rcWindow.width, rc.Height() - rcWindow.height));
     if (rc.left != rcWindow.x || rc.top != rcWindow.y || rc.Width() != rcWindow.width ||
@@ -335,7 +540,7 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
 bool IsAwaitingFrame(const wxWindow* pWnd)
 {
     auto* p = const_cast<wxWindow*>(pWnd);
-    return s_waitingForFrame.count(p) > 0 || s_keepingPlace.count(p) > 0;
+    return s_waitingForFrame.count(p) > 0;
 }
 
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)

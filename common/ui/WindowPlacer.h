@@ -10,7 +10,8 @@ class wxWindow;
 // The placement rule of every remembering window (common/WindowPlacement.h) applied to real windows and
 // monitors. Both do nothing for a null window or profile. One measure both ways: Left and Top are the
 // window's outer top-left corner (with the window manager's frame), Width and Height its client size, the
-// one size the toolkit knows before the window manager has framed a window of a new start.
+// one size the toolkit knows before the window manager has framed a window of a new start. The outer size
+// of a window not shown yet counts the frame the window manager says it will put around it.
 
 // Puts the window where its section of the profile says: maximised on the nearest monitor, centred on its
 // parent, or moved (and with bSize sized) into rcVirtualScreen, the union of the monitors' work areas; then
@@ -31,8 +32,9 @@ void FitWindowIntoWorkArea(wxWindow* pWnd);
 // size. Does nothing for a null, framed, maximised or minimised window.
 void KeepClientSizeUntilFramed(wxWindow* pWnd);
 
-// Centres the window on its parent and keeps it inside the work area; a window not yet framed by the window
-// manager is centred again once it is (its outer size, which the centre depends on, is known only then).
+// Centres the window, by its frame, on its parent's frame and keeps it inside the work area. A window not
+// shown yet is placed by the frame the window manager says it will get, asked before it is shown, so that it
+// is shown where it stays; without that answer it is centred again once framed.
 void CentreWindowOnParent(wxWindow* pWnd);
 
 // True while the window waits for the window manager's frame to be fitted (and maybe centred) again.

@@ -105,7 +105,8 @@ std::string GetSelectedCardsText(const int* pRanks, const int* pSuits, int nSlot
     strText.erase(std::remove(strText.begin(), strText.end(), ' '), strText.end());
     CHandRangeBase range(strKeyword);
     range.SetText(strText);
-    return range.GetText(0);
+    // Cards alone carry no weight: nothing below 100 to write, so no decimals.
+    return range.GetText(0, 0);
 }
 
 CardSelectRect PlaceCardSelectDialog(int nX, int nY, int nWidth, int nHeight, int nMinWidth, bool bAbove,

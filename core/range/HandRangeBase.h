@@ -155,11 +155,13 @@ class CHandRangeBase
     // Range text out. Forms: 0 compact, 1 class list, 2 class list with weights, 3 combinations,
     // 4 combinations with weights; any other form gives "".
     // With weights: several weights give weight groups ("100:KK-22,50:AA"); form 0 is cached.
-    std::string GetText(int nForm);
+    // nDecimals: most decimals of the weights written (the Decimals setting); a weight above 0 never
+    // prints as "0".
+    std::string GetText(int nForm, int nDecimals);
     // One form of the current selection without weight groups; forms 0 to 2 update the class flags.
-    std::string FormatRange(int nForm);
+    std::string FormatRange(int nForm, int nDecimals);
     // Compact text of the marked combinations, with weight groups when the weights differ.
-    std::string GetMarkedText();
+    std::string GetMarkedText(int nDecimals);
     // Compact text of the marked combinations, weights ignored.
     std::string FormatMarkedCombos() const;
     // Compact text of the classes whose flags are set (runs such as "TT+", "A9s-A6s"), pairs first, then
@@ -201,12 +203,12 @@ class CHandRangeBase
     bool IsKeywordText(const std::string& strText) const;
     bool ContainsKeyword(const std::string& strText) const;
     void AppendSingleCombos(std::string& strText, HandClassKind kind) const;
-    std::string FormatWeightGroups(int nForm, bool bMarks);
+    std::string FormatWeightGroups(int nForm, bool bMarks, int nDecimals);
     // True with the weight when all 1326 valid slots, selected or not, carry the same weight.
     bool HasUniformWeight(double& dWeight) const;
     // True when every valid slot is selected (bMarks: marked).
     bool IsWholeRangeSet(bool bMarks) const;
     // How a text without weight prefixes would lose the weights: the plain form is enough only for one
     // weight of 100, or for a whole range that the compact form writes as "w:random".
-    std::string FormatWithWeights(int nForm, bool bMarks);
+    std::string FormatWithWeights(int nForm, bool bMarks, int nDecimals);
 };

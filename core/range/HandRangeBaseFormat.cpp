@@ -3,7 +3,6 @@
 
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 
@@ -11,11 +10,10 @@
 #include <cstring>
 
 namespace {
-// A weight as the decimals setting prints it. A weight above 0 never prints as "0", which would read back
+// A weight with at most nDecimals decimals. A weight above 0 never prints as "0", which would read back
 // as no hand at all: it gets as many further decimals as it needs to show.
-std::string WeightText(double dWeight)
+std::string WeightText(double dWeight, int nDecimals)
 {
-    const int nDecimals = GetAppSettings().m_nDecimals;
     std::string strText = FormatDouble(dWeight, nDecimals);
     for (int n = std::max(nDecimals, 0) + 1; dWeight > 0.0 && strText == "0" && n <= 15; ++n)
         strText = FormatDouble(dWeight, n);
@@ -129,7 +127,7 @@ void CHandRangeBase::AppendSingleCombos(std::string& strText, HandClassKind kind
     }
 }
 
-std::string CHandRangeBase::FormatRange(int nForm)
+std::string CHandRangeBase::FormatRange(int nForm, int nDecimals)
 {
     std::string strText;
     switch (nForm) {
@@ -148,7 +146,7 @@ std::string CHandRangeBase::FormatRange(int nForm)
                     bUniform = false;
             }
             if (bUniform && dFirst != 100.0)
-                return WeightText(dFirst) + ":random";
+                return WeightText(dFirst, nDecimals) + ":random";
             return m_strKeyword;
         }
         AppendPairRuns(strText, m_bClassSelected);
@@ -184,8 +182,10 @@ std::string CHandRangeBase::FormatRange(int nForm)
             if (!asClass(nClass))
                 return;
             const std::string strPrefix =
-                nForm == 2 ? WeightText(GetClassAverageWeight(ClassRank1(nClass), ClassRank2(nClass))) + ":"
-                           : "";
+                nForm == 2
+                    ? WeightText(GetClassAverageWeight(ClassRank1(nClass), ClassRank2(nClass)), nDecimals) +
+                          ":"
+                    : "";
             AppendItem(strText, strPrefix + ClassName(nClass));
         };
         for (int r = 0; r < kRankCount; ++r)
@@ -199,7 +199,8 @@ std::string CHandRangeBase::FormatRange(int nForm)
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
             if (!m_bComboSelected[nSlot] || !IsValidSlot(nSlot) || asClass(SlotClass(nSlot)))
                 continue;
-            const std::string strPrefix = nForm == 2 ? WeightText(m_dComboWeight[nSlot]) + ":" : "";
+            const std::string strPrefix =
+                nForm == 2 ? WeightText(m_dComboWeight[nSlot], nDecimals) + ":" : "";
             AppendItem(strText, strPrefix + SlotText(nSlot));
         }
         break;
@@ -209,7 +210,8 @@ std::string CHandRangeBase::FormatRange(int nForm)
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
             if (!m_bComboSelected[nSlot] || !IsValidSlot(nSlot))
                 continue;
-            const std::string strPrefix = nForm == 4 ? WeightText(m_dComboWeight[nSlot]) + ":" : "";
+            const std::string strPrefix =
+                nForm == 4 ? WeightText(m_dComboWeight[nSlot], nDecimals) + ":" : "";
             AppendItem(strText, strPrefix + SlotText(nSlot));
         }
         break;
@@ -220,11 +222,11 @@ std::string CHandRangeBase::FormatRange(int nForm)
     return strText;
 }
 
-std::string CHandRangeBase::GetText(int nForm)
+std::string CHandRangeBase::GetText(int nForm, int nDecimals)
 {
     if (nForm < 0 || nForm > 4)
         return std::string();
-    const std::string strText = FormatWithWeights(nForm, false);
+    const std::string strText = FormatWithWeights(nForm, false, nDecimals);
     if (nForm == 0)
         m_strText = strText;
     return strText;
@@ -256,9 +258,9 @@ std::string CHandRangeBase::FormatMarkedCombos() const
     return strText;
 }
 
-std::string CHandRangeBase::GetMarkedText()
+std::string CHandRangeBase::GetMarkedText(int nDecimals)
 {
-    return FormatWithWeights(0, true);
+    return FormatWithWeights(0, true, nDecimals);
 }
 
 bool CHandRangeBase::HasUniformWeight(double& dWeight) const
@@ -286,7 +288,7 @@ bool CHandRangeBase::IsWholeRangeSet(bool bMarks) const
     return true;
 }
 
-std::string CHandRangeBase::FormatWithWeights(int nForm, bool bMarks)
+std::string CHandRangeBase::FormatWithWeights(int nForm, bool bMarks, int nDecimals)
 {
     double dUniform = 100.0;
     const bool bIsUniform = HasUniformWeight(dUniform);
@@ -295,15 +297,15 @@ std::string CHandRangeBase::FormatWithWeights(int nForm, bool bMarks)
     if (bIsUniform && dUniform == 0.0 && bWhole)
         return "0:random";
     if (nForm == 2 || nForm == 4)
-        return FormatRange(nForm); // every item carries its weight
+        return FormatRange(nForm, nDecimals); // every item carries its weight
     if (!bIsUniform)
-        return FormatWeightGroups(nForm, bMarks);
+        return FormatWeightGroups(nForm, bMarks, nDecimals);
     if (dUniform == 100.0 || (bWhole && nForm == 0 && !bMarks))
-        return bMarks ? FormatMarkedCombos() : FormatRange(nForm);
-    return FormatWeightGroups(nForm, bMarks);
+        return bMarks ? FormatMarkedCombos() : FormatRange(nForm, nDecimals);
+    return FormatWeightGroups(nForm, bMarks, nDecimals);
 }
 
-std::string CHandRangeBase::FormatWeightGroups(int nForm, bool bMarks)
+std::string CHandRangeBase::FormatWeightGroups(int nForm, bool bMarks, int nDecimals)
 {
     // One group per distinct weight, in the order each weight first occurs over all 2704 slots. The
     // selection (or the marks) is cut down to one weight at a time and restored afterwards.
@@ -323,11 +325,11 @@ std::string CHandRangeBase::FormatWeightGroups(int nForm, bool bMarks)
             bAny = bAny || bSet[i];
         }
         if (bAny) {
-            const std::string strGroup = bMarks ? FormatMarkedCombos() : FormatRange(nForm);
+            const std::string strGroup = bMarks ? FormatMarkedCombos() : FormatRange(nForm, nDecimals);
             if (!strGroup.empty()) {
                 if (!strGroups.empty())
                     strGroups += ',';
-                strGroups += WeightText(dWeight) + ":" + strGroup;
+                strGroups += WeightText(dWeight, nDecimals) + ":" + strGroup;
             }
         }
         for (int i = 0; i < kSlotCount; ++i)

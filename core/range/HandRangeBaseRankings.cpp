@@ -3,7 +3,6 @@
 
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "core/range/HandRankingsSource.h"
 #include "platform/base/NumberText.h"
@@ -121,6 +120,6 @@ void CHandRangeBase::ApplyRankingToken(const std::string& strToken, int nForm, d
     pSource->SelectPercentRange(nRanking, dTo, dFrom);
     std::string strClasses = pSource->GetSelectionText();
     if (dWeight < 100.0)
-        strClasses = FormatDouble(dWeight, GetAppSettings().m_nDecimals) + ":" + strClasses;
+        strClasses = FormatDouble(dWeight, pSource->GetWeightDecimals()) + ":" + strClasses;
     AddText(strClasses);
 }

@@ -25,6 +25,10 @@ class CHandRankingsSource
     // rankings is clamped to them; with no rankings nothing is marked.
     virtual void SelectPercentRange(int nRanking, double dTo, double dFrom) = 0;
 
+    // Most decimals of the weight written before the classes of a weighted token ("50:10%"): the Decimals
+    // setting of the texts these rankings serve. The classes are added at the weight so written.
+    virtual int GetWeightDecimals() const = 0;
+
     // The marked classes as a compact range text: the all-hands keyword when all 169 are marked, "" when
     // none is.
     virtual std::string GetSelectionText() const = 0;

@@ -338,11 +338,16 @@ int CPredefinedHandRanges::GetDialogRanking() const
     return m_pStore ? m_pStore->GetInt("HandrangeDialog", "CurrentEquity", 2) : 2;
 }
 
+int CPredefinedHandRanges::GetWeightDecimals() const
+{
+    return m_pSettings ? m_pSettings->m_nDecimals : Setting::Decimals.nDefault;
+}
+
 int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom)
 {
     CHandRangeBase range;
     range.SetText(strRangeText);
-    const std::string strClasses = range.GetText(1);
+    const std::string strClasses = range.GetText(1, GetWeightDecimals());
     *pFrom = 0.0;
     *pTo = 0.0;
     if (strClasses.empty())

@@ -104,6 +104,8 @@ class CPredefinedHandRanges : public CHandRankingsSource
     std::string GetSelectionText() const override;
     // [HandrangeDialog] CurrentEquity of the store, default 2 (2 without a store).
     int GetDialogRanking() const override;
+    // The settings' Decimals (its declared default without settings).
+    int GetWeightDecimals() const override;
 
     // Where the range of the text lies in the current ranking: *pFrom is the percentage of the ranking's
     // combinations before the first of its classes that the range holds, *pTo the end of the unbroken

@@ -13,13 +13,13 @@ namespace {
 
 // Prints a range text in one form of CHandRangeBase::GetText and hands each comma-separated token,
 // with its weight prefix taken off, to f together with the running weight (start 100).
-void ForEachWeightedToken(const std::string& strText, const std::string& strKeyword, int nForm,
+void ForEachWeightedToken(const std::string& strText, const std::string& strKeyword, int nForm, int nDecimals,
                           const std::function<void(std::string&, double)>& f)
 {
     CHandRangeBase range(strKeyword);
     range.SetText(strText);
     CStringTokenizer tokenizer(',');
-    tokenizer.SetText(range.GetText(nForm));
+    tokenizer.SetText(range.GetText(nForm, nDecimals));
     double dWeight = 100.0;
     for (std::string strToken = tokenizer.NextToken(); !strToken.empty(); strToken = tokenizer.NextToken()) {
         SplitWeightPrefix(strToken, dWeight);
@@ -39,14 +39,14 @@ void ClearUniformWeights(double* pWeights, int nCount)
 }
 
 void SplitRangeText(const std::string& strText, int nForm, std::string* pItems, double* pWeights, int& nCount,
-                    const std::string& strKeyword)
+                    int nDecimals, const std::string& strKeyword)
 {
     for (int n = 0; n < kMaxRangeItems; ++n) {
         pItems[n].clear();
         pWeights[n] = 100.0;
     }
     nCount = 0;
-    ForEachWeightedToken(strText, strKeyword, nForm, [&](std::string& strToken, double dWeight) {
+    ForEachWeightedToken(strText, strKeyword, nForm, nDecimals, [&](std::string& strToken, double dWeight) {
         if (nCount >= kMaxRangeItems)
             return;
         pItems[nCount] = std::move(strToken);
@@ -68,14 +68,14 @@ bool ParseComboCards(const std::string& strToken, int& nCard1, int& nCard2)
 } // namespace
 
 void RangeTextToCombos(const std::string& strText, CardMask* pMasks, double* pWeights, int& nCount,
-                       const std::string& strKeyword)
+                       int nDecimals, const std::string& strKeyword)
 {
     for (int n = 0; n < kMaxRangeCombos; ++n) {
         pMasks[n] = CardMask{};
         pWeights[n] = 100.0;
     }
     nCount = 0;
-    ForEachWeightedToken(strText, strKeyword, 4, [&](std::string& strToken, double dWeight) {
+    ForEachWeightedToken(strText, strKeyword, 4, nDecimals, [&](std::string& strToken, double dWeight) {
         int nCard1 = 0, nCard2 = 0;
         if (nCount >= kMaxRangeCombos || !ParseComboCards(strToken, nCard1, nCard2))
             return;
@@ -87,25 +87,25 @@ void RangeTextToCombos(const std::string& strText, CardMask* pMasks, double* pWe
 }
 
 void SplitRangeTextForm1(const std::string& strText, std::string* pItems, double* pWeights, int& nCount,
-                         const std::string& strKeyword)
+                         int nDecimals, const std::string& strKeyword)
 {
-    SplitRangeText(strText, 1, pItems, pWeights, nCount, strKeyword);
+    SplitRangeText(strText, 1, pItems, pWeights, nCount, nDecimals, strKeyword);
 }
 
 void SplitRangeTextForm3(const std::string& strText, std::string* pItems, double* pWeights, int& nCount,
-                         const std::string& strKeyword)
+                         int nDecimals, const std::string& strKeyword)
 {
-    SplitRangeText(strText, 3, pItems, pWeights, nCount, strKeyword);
+    SplitRangeText(strText, 3, pItems, pWeights, nCount, nDecimals, strKeyword);
 }
 
-void RangeTextToPairTable(const std::string& strText, CardPairTable& table, int& nCount)
+void RangeTextToPairTable(const std::string& strText, CardPairTable& table, int& nCount, int nDecimals)
 {
     for (auto& row : table.aCells) {
         for (CardPairCell& cell : row)
             cell = CardPairCell{};
     }
     nCount = 0;
-    ForEachWeightedToken(strText, "random", 4, [&](std::string& strToken, double dWeight) {
+    ForEachWeightedToken(strText, "random", 4, nDecimals, [&](std::string& strToken, double dWeight) {
         if (strToken.size() != 4)
             return;
         int nRank1 = -1, nSuit1 = -1, nRank2 = -1, nSuit2 = -1;

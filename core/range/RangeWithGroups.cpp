@@ -178,14 +178,14 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF
 }
 
 void CRangeWithGroups::UpdateGroupRange(const std::string& strText, COLORREF crColor, int nIndex, int nParent,
-                                        int bRestrictToParent)
+                                        int bRestrictToParent, int nDecimals)
 {
     std::string strGroupText = strText;
     if (bRestrictToParent && nIndex >= 1) {
         CHandRangeBase range;
         range.SetText(strText);
         range.IntersectText(GetGroupText(nParent), 0);
-        strGroupText = range.GetText(0);
+        strGroupText = range.GetText(0, nDecimals);
     }
     SetGroup(nIndex, strGroupText, crColor, nParent);
 }
@@ -195,13 +195,13 @@ void CRangeWithGroups::SetGroupColor(int nIndex, COLORREF crColor)
     if (_CRangeWithGroupsData* pGroup = GetGroup(nIndex))
         pGroup->m_crColor = crColor;
     else
-        UpdateGroupRange(std::string(), crColor, nIndex, 0, 0);
+        SetGroup(nIndex, std::string(), crColor, 0);
 }
 
 void CRangeWithGroups::SetGroupName(int nIndex, const std::string& strName)
 {
     if (!GetGroup(nIndex))
-        UpdateGroupRange(std::string(), kNoColor, nIndex, 0, 0);
+        SetGroup(nIndex, std::string(), kNoColor, 0);
     if (_CRangeWithGroupsData* pGroup = GetGroup(nIndex))
         pGroup->m_strName = strName;
 }
@@ -300,7 +300,7 @@ double CRangeWithGroups::GetClassComboShare2(int nIndex, int r2, int r1) const
     return ClassComboShare(GetAncestors(nIndex), nIndex, true, r1, r2);
 }
 
-std::string CRangeWithGroups::GetEffectiveText(int nIndex, int bSecondRange) const
+std::string CRangeWithGroups::GetEffectiveText(int nIndex, int bSecondRange, int nDecimals) const
 {
     if (!GetGroup(nIndex))
         return std::string();
@@ -326,7 +326,7 @@ std::string CRangeWithGroups::GetEffectiveText(int nIndex, int bSecondRange) con
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
         effective.SetComboWeight(SlotRank1(nSlot), SlotSuit1(nSlot), SlotRank2(nSlot), SlotSuit2(nSlot),
                                  weights[size_t(nSlot)]);
-    return effective.GetText(0);
+    return effective.GetText(0, nDecimals);
 }
 
 std::string CRangeWithGroups::GetDefaultGroupName(int n)

@@ -92,9 +92,9 @@ class CRangeWithGroups
     // existing group stay. Nothing for a negative index.
     void SetGroup(int nIndex, const std::string& strText, COLORREF crColor, int nParent);
     // SetGroup, after cutting the text down to the parent's range (weights ignored) when bRestrictToParent
-    // is set and the index is 1 or more.
+    // is set and the index is 1 or more; the cut text writes weights with at most nDecimals decimals.
     void UpdateGroupRange(const std::string& strText, COLORREF crColor, int nIndex, int nParent,
-                          int bRestrictToParent);
+                          int bRestrictToParent, int nDecimals);
     // Colour or name of the group; a missing group is created empty at the top level first.
     void SetGroupColor(int nIndex, COLORREF crColor);
     void SetGroupName(int nIndex, const std::string& strName);
@@ -116,8 +116,9 @@ class CRangeWithGroups
     double GetClassComboShare(int nIndex, int r2, int r1) const;
     double GetClassComboShare2(int nIndex, int r2, int r1) const;
     // The group's range text (compact form) with each combination's weight multiplied by the weights of
-    // that combination in the ancestors' ranges (bSecondRange: the second ranges); "" for a missing group.
-    std::string GetEffectiveText(int nIndex, int bSecondRange) const;
+    // that combination in the ancestors' ranges (bSecondRange: the second ranges), weights with at most
+    // nDecimals decimals; "" for a missing group.
+    std::string GetEffectiveText(int nIndex, int bSecondRange, int nDecimals) const;
 
     // "Group n".
     static std::string GetDefaultGroupName(int n);

@@ -239,12 +239,13 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
     return bResult;
 }
 
-std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges) const
+std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                                     int nDecimals) const
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
     CHandRangeBase range;
     for (const auto& pEntry : m_aEntries)
-        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges));
-    return range.GetText(0);
+        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, nDecimals));
+    return range.GetText(0, nDecimals);
 }

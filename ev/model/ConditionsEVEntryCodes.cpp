@@ -322,7 +322,8 @@ bool CConditionsEVEntry::MatchesCodes(int nMadeHand, int nFlushDraw, int nStraig
     return BuildCodeRecords().Matches(nMadeHand, nFlushDraw, nStraightDraw);
 }
 
-std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges) const
+std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                                   int nDecimals) const
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
@@ -344,5 +345,5 @@ std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoar
             }
         }
     }
-    return range.GetText(0);
+    return range.GetText(0, nDecimals);
 }

@@ -127,10 +127,11 @@ int CEVCalculator::Iterations() const
     return std::clamp(m_settings.m_nEVIterations, 0, 2000000) * 1000;
 }
 
-std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction)
+std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction, int nDecimals)
 {
     const std::string& strRange = node.m_pActions[nAction]->RangeText();
-    return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction) : strRange;
+    return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction, nDecimals)
+                                                       : strRange;
 }
 
 void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo,

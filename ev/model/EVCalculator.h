@@ -160,7 +160,7 @@ class CEVCalculator
     bool AutomaticOn() const;
     int Iterations() const;
     // The hands of a preflop action, "all remaining hands" resolved.
-    static std::string PreflopActionHands(const CEVTreeNode& node, int nAction);
+    static std::string PreflopActionHands(const CEVTreeNode& node, int nAction, int nDecimals);
     void CloseProgress();
     // One engine run over the nodes (all marked in play) with the user's board (strBoard; the engine
     // itself takes the first node's board).

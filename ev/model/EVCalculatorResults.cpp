@@ -100,7 +100,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     CHandRangeBase all = NewRange(m_settings.m_strRandom);
     RemoveKnownCards(all, node);
     const double dAll = Count(all);
-    CHandRangeBase own = NewRange(node.GetPlayerRangeText());
+    CHandRangeBase own = NewRange(node.GetPlayerRangeText(m_settings.m_nDecimals));
     if (bPostflop)
         RemoveKnownCards(own, node);
     const double dOwn = Count(own);
@@ -118,7 +118,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndRangeShare[k], dSelected, dOwn);
             }
         } else {
-            const std::string strHands = PreflopActionHands(node, i);
+            const std::string strHands = PreflopActionHands(node, i, m_settings.m_nDecimals);
             action.m_HandRange.Clear();
             action.m_HandRange.ClearComboFlags();
             if (strHands.empty()) {
@@ -190,7 +190,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
-        hero.SetText(PreflopActionHands(*pNode, nAction));
+        hero.SetText(PreflopActionHands(*pNode, nAction, m_settings.m_nDecimals));
     else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())

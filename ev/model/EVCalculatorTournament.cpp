@@ -129,9 +129,9 @@ std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat)
         if (nIndex < 0 || r.m_nPlayer != nSeat)
             continue;
         if (r.m_nStreet == 0)
-            return PreflopActionHands(r, nIndex);
+            return PreflopActionHands(r, nIndex, m_settings.m_nDecimals);
         CHandRangeBase range = r.m_pActions[nIndex]->m_HandRange;
-        return range.GetText(0);
+        return range.GetText(0, m_settings.m_nDecimals);
     }
     return m_settings.m_strRandom;
 }

@@ -174,7 +174,8 @@ std::string BuildEVActionTip(const CEVTreeNode& node, int nAction, const EVToolt
     if (c <= 0)
         return std::string();
     const double t = AllHands(node, context).GetWeightedComboCount();
-    std::string strTip = RangeHead(range, range.GetText(0)) + CountTable(c, t) + "<hr color=black>\n";
+    std::string strTip =
+        RangeHead(range, range.GetText(0, context.nDecimals)) + CountTable(c, t) + "<hr color=black>\n";
     strTip += "<table BORDER=0 WIDTH=10>";
     if (!node.m_strActionBoard.empty())
         strTip += BoardRows(node.m_strActionBoard, false);

@@ -14,6 +14,7 @@ struct EVTooltipContext
     int nTableSize = 0; // the tree's m_nTableSize (players - 2)
     std::string strCurrency;
     std::string strRandom = "random"; // the all-hands keyword
+    int nDecimals = 0;                // most decimals of the weights in range texts
     std::string strEquity = "Equity"; // the seat table's column heads
     std::string strWin = "Win";
     std::string strTie = "Tie";

@@ -23,18 +23,18 @@ CHandRangeBase NewRange()
 
 // The hands of an action made at node r: the preflop range text ("all remaining hands" resolved to
 // them), later the text of its hand range.
-std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a)
+std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a, int nDecimals)
 {
     if (r.m_nStreet == 0) {
         if (a.RangeText() != CEVTreeData::kAllRemainingHands)
             return a.RangeText();
         for (int i = 0; i < kMaxEVActions && r.m_pActions[i]; ++i)
             if (r.m_pActions[i] == &a)
-                return r.GetRemainingHandsText(i);
+                return r.GetRemainingHandsText(i, nDecimals);
         return std::string();
     }
     CHandRangeBase range = a.m_HandRange;
-    return range.GetText(0);
+    return range.GetText(0, nDecimals);
 }
 
 // Calls f(ancestor, its action toward the path, the node below it on the path), nearest first.
@@ -55,19 +55,19 @@ void AddCombo(CHandRangeBase& range, int r1, int s1, int r2, int s2, double dWei
 
 } // namespace
 
-std::string CEVTreeNode::GetPlayerRangeText() const
+std::string CEVTreeNode::GetPlayerRangeText(int nDecimals) const
 {
     std::string strRange = AllHands();
     ForEachPathAction(this, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
         if (r.m_nPlayer != m_nPlayer)
             return true;
-        strRange = ActionHands(r, a);
+        strRange = ActionHands(r, a, nDecimals);
         return false;
     });
     return strRange;
 }
 
-std::string CEVTreeNode::GetRemainingHandsText(int nAction) const
+std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
 {
     CHandRangeBase remaining = NewRange();
     remaining.SetText(AllHands());
@@ -80,21 +80,21 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction) const
         else
             remaining.RemoveText(strRange);
     }
-    remaining.IntersectText(GetPlayerRangeText(), 1);
-    std::string strText = remaining.GetText(0);
+    remaining.IntersectText(GetPlayerRangeText(nDecimals), 1);
+    std::string strText = remaining.GetText(0, nDecimals);
     if (strText.rfind("100:", 0) == 0)
         strText.erase(0, 4);
     return strText;
 }
 
-std::string CEVTreeNode::GetTakenHandsText() const
+std::string CEVTreeNode::GetTakenHandsText(int nDecimals) const
 {
     const int nActions = GetActionCount();
     if (m_nStreet == 0) {
         CHandRangeBase taken = NewRange();
         for (int i = 0; i < nActions; ++i)
             taken.AddText(m_pActions[i]->RangeText());
-        return taken.GetText(0);
+        return taken.GetText(0, nDecimals);
     }
     for (int i = 0; i < nActions; ++i) {
         const CEVTreeAction& a = *m_pActions[i];
@@ -107,7 +107,7 @@ std::string CEVTreeNode::GetTakenHandsText() const
     return std::string();
 }
 
-void CEVTreeNode::UpdateActionRanges()
+void CEVTreeNode::UpdateActionRanges(int nDecimals)
 {
     const int P = std::clamp(m_nPlayer, 0, kEVSeats - 1);
     const int nActions = GetActionCount();
@@ -115,7 +115,7 @@ void CEVTreeNode::UpdateActionRanges()
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *m_pActions[i];
         action.m_Input.Reset();
-        action.m_Input.aSeats[P].strRange = ActionHands(*this, action);
+        action.m_Input.aSeats[P].strRange = ActionHands(*this, action, nDecimals);
         action.m_Input.aSeats[P].nHero = 1;
         if (!action.m_Input.aSeats[P].strRange.empty())
             strUnion += (strUnion.empty() ? "" : ",") + action.m_Input.aSeats[P].strRange;
@@ -127,7 +127,7 @@ void CEVTreeNode::UpdateActionRanges()
                 return true;
             anDecided[q] = 1;
             if (a.m_nKind != CEVTreeAction::kFold)
-                action.m_Input.aSeats[q].strRange = ActionHands(r, a);
+                action.m_Input.aSeats[q].strRange = ActionHands(r, a, nDecimals);
             return true;
         });
         // A call that nobody has acted against yet (the small blind's limp) is played against the seats
@@ -148,12 +148,12 @@ void CEVTreeNode::UpdateActionRanges()
         seat.ClearResults();
     }
     m_nSeatCount = 0;
-    m_Seats[P].strRange = GetPlayerRangeText();
+    m_Seats[P].strRange = GetPlayerRangeText(nDecimals);
     m_Seats[P].nHero = 1;
     if (!strUnion.empty()) {
         CHandRangeBase all = NewRange();
         all.SetText(strUnion);
-        const std::string strText = all.GetText(0);
+        const std::string strText = all.GetText(0, nDecimals);
         if (!strText.empty())
             m_Seats[P].strRange = strText;
     }
@@ -165,7 +165,7 @@ void CEVTreeNode::UpdateActionRanges()
             return true;
         anDecided[q] = 1;
         if (a.m_nKind != CEVTreeAction::kFold || below.m_bFoldEnd || below.m_bShowdown) {
-            m_Seats[q].strRange = ActionHands(r, a);
+            m_Seats[q].strRange = ActionHands(r, a, nDecimals);
             m_Seats[q].nHero = 0;
             ++m_nSeatCount;
         }
@@ -179,7 +179,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         return;
     const int nActions = pNode->GetActionCount();
     CHandRangeBase player = NewRange();
-    player.SetText(pNode->GetPlayerRangeText());
+    player.SetText(pNode->GetPlayerRangeText(Settings().m_nDecimals));
     for (int i = 0; i < nActions; ++i)
         for (int k = 0; k < pNode->m_pActions[i]->m_Conditions.GetCount(); ++k)
             pNode->m_pActions[i]->m_Conditions.GetAt(k)->m_Range.Clear();
@@ -190,9 +190,10 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
             for (int k = 0; k < conditions.GetCount(); ++k) {
                 CConditionsEVANDList& list = *conditions.GetAt(k);
-                list.m_Range.SetText(m_pEmptyBoardRanges
-                                         ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges)
-                                         : std::string());
+                list.m_Range.SetText(
+                    m_pEmptyBoardRanges
+                        ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges, Settings().m_nDecimals)
+                        : std::string());
                 // The list's share scales every weight of its hands.
                 const double dShare = list.GetPercentage() / 100.0;
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
@@ -244,7 +245,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
     CollectActionHandRanges(pNode);
 }
 
-void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode)
+void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode) const
 {
     if (!pNode)
         return;
@@ -259,7 +260,7 @@ void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode)
                 if (pNode->m_nKnownCardSeat[c] != pNode->m_nPlayer)
                     list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
             list.m_Range.UpdateClassFlags();
-            list.m_strRange = list.m_Range.GetText(0);
+            list.m_strRange = list.m_Range.GetText(0, Settings().m_nDecimals);
             ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                 if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
                     return;
@@ -300,7 +301,7 @@ void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode) const
             nChildless = i;
     }
     if (!bHasAutoFold && nActions > 0 && pNode->m_pActions[0]->m_pChild && nChildless >= 0 &&
-        pNode->GetTakenHandsText() != AllHands()) {
+        pNode->GetTakenHandsText(Settings().m_nDecimals) != AllHands()) {
         CEVTreeAction& fold = *pNode->m_pActions[nChildless];
         fold.m_nKind = CEVTreeAction::kFold;
         fold.m_dAmount = 0.0;

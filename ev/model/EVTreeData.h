@@ -85,7 +85,7 @@ class CEVTreeData
     void ApplyConditions(CEVTreeNode* pNode, const std::string& strBoard) const;
     // Rebuilds each action's hand range from its AND lists' hands (the larger weight wins), without the
     // combinations holding a card known at the node that is not the player's own.
-    static void CollectActionHandRanges(CEVTreeNode* pNode);
+    void CollectActionHandRanges(CEVTreeNode* pNode) const;
     // For every seat that acted on the path, the range of its first action there; the actions passed.
     static int GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[kEVSeats]);
     // Turns the first childless action of every node that leaves hands untaken into a fold to a new

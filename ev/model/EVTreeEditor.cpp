@@ -37,6 +37,11 @@ CEVTreeEditor::CEVTreeEditor(CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV
 {
 }
 
+int CEVTreeEditor::Decimals() const
+{
+    return m_tree.Settings().m_nDecimals;
+}
+
 void CEVTreeEditor::PushUndo()
 {
     m_undo.PushRoot(CEVTreeNode::DeepCopy(m_tree.m_pRoot));
@@ -48,8 +53,8 @@ bool CEVTreeEditor::CanInsertAction(const CEVTreeNode& node) const
     if (node.GetActionCount() >= kMaxEVActions)
         return false;
     if (node.m_nStreet == 0)
-        return !node.GetRemainingHandsText(node.GetActionCount()).empty();
-    return node.GetTakenHandsText() != CHandRangeBase::DefaultKeyword();
+        return !node.GetRemainingHandsText(node.GetActionCount(), Decimals()).empty();
+    return node.GetTakenHandsText(Decimals()) != CHandRangeBase::DefaultKeyword();
 }
 
 CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dAmount, int nChoice)
@@ -75,7 +80,8 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
         action.m_TextInfo.m_strLine[0] = action.m_Conditions.GetAt(0)->GetDisplayText(
             m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages);
     } else {
-        action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText() : node.GetRemainingHandsText(nIndex);
+        action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText(Decimals())
+                                         : node.GetRemainingHandsText(nIndex, Decimals());
         action.m_TextInfo.m_strAvailable = action.RangeText();
     }
     switch (nKind) {
@@ -211,7 +217,7 @@ namespace {
 
 // Gives every node whose actions leave hands untaken (and that has no fold node of its own yet) the empty
 // action slot that InsertFoldNodes turns into the collecting fold.
-void AddFoldSlots(CEVTreeNode* pNode)
+void AddFoldSlots(CEVTreeNode* pNode, int nDecimals)
 {
     if (!pNode)
         return;
@@ -220,9 +226,9 @@ void AddFoldSlots(CEVTreeNode* pNode)
     for (int i = 0; i < nActions; ++i) {
         const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
         bSlot = bSlot || !pChild || pChild->m_bAutoFold;
-        AddFoldSlots(pNode->m_pActions[i]->m_pChild);
+        AddFoldSlots(pNode->m_pActions[i]->m_pChild, nDecimals);
     }
-    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText() != CHandRangeBase::DefaultKeyword())
+    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText(nDecimals) != CHandRangeBase::DefaultKeyword())
         pNode->AddAction(); // null when all slots are used: then nothing is added
 }
 
@@ -233,7 +239,7 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     if (!m_tree.m_pRoot)
         return;
     PushUndo();
-    AddFoldSlots(m_tree.m_pRoot);
+    AddFoldSlots(m_tree.m_pRoot, Decimals());
     m_tree.InsertFoldNodes(m_tree.m_pRoot);
     m_tree.Relayout();
 }
@@ -261,7 +267,8 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
     if (nAction < 0 || nAction >= node.GetActionCount() || node.m_nStreet != 0)
         return kRangeUnchanged;
     CEVTreeAction& action = *node.m_pActions[nAction];
-    const std::string strOld = IsCatchAll(action) ? node.GetRemainingHandsText(nAction) : action.RangeText();
+    const std::string strOld =
+        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Decimals()) : action.RangeText();
     const int nChange = CompareRanges(strOld, strNew);
     if (nChange == 0)
         return kRangeUnchanged;
@@ -275,8 +282,8 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
             if (IsCatchAll(later))
                 continue;
             CHandRangeBase range = RangeOf(later.RangeText());
-            range.IntersectText(node.GetRemainingHandsText(k), 1);
-            later.RangeText() = range.GetText(0);
+            range.IntersectText(node.GetRemainingHandsText(k, Decimals()), 1);
+            later.RangeText() = range.GetText(0, Decimals());
         }
     }
     RefreshAvailableHands(node);
@@ -303,7 +310,7 @@ void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction,
                                              : std::string();
 }
 
-void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange)
+void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange) const
 {
     if (!pNode)
         return;
@@ -317,15 +324,15 @@ void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const s
             continue;
         CHandRangeBase range = RangeOf(action.RangeText());
         range.IntersectText(strRange, 1);
-        action.RangeText() = range.GetText(0);
+        action.RangeText() = range.GetText(0, Decimals());
     }
 }
 
-void CEVTreeEditor::RefreshAvailableHands(CEVTreeNode& node)
+void CEVTreeEditor::RefreshAvailableHands(CEVTreeNode& node) const
 {
     for (int k = 0; k < node.GetActionCount(); ++k)
         node.m_pActions[k]->m_TextInfo.m_strAvailable =
-            k == 0 ? node.GetPlayerRangeText() : node.GetRemainingHandsText(k);
+            k == 0 ? node.GetPlayerRangeText(Decimals()) : node.GetRemainingHandsText(k, Decimals());
 }
 
 void CEVTreeEditor::GetOtherRanges(const CEVTreeNode& node, std::string astrRanges[kEVSeats])

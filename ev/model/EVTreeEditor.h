@@ -83,10 +83,10 @@ class CEVTreeEditor
 
     // At every preflop node of the subtree whose player is nSeat, each action with a range that is not
     // "all remaining hands" keeps only the hands of strRange (children first).
-    static void RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange);
+    void RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange) const;
     // The first action's available hands become the player's range, action k's the hands the first k
     // actions leave.
-    static void RefreshAvailableHands(CEVTreeNode& node);
+    void RefreshAvailableHands(CEVTreeNode& node) const;
     // For the node's path, per seat the first line of the seat's action nearest the root ("" for seats
     // that did not act).
     static void GetOtherRanges(const CEVTreeNode& node, std::string astrRanges[kEVSeats]);
@@ -95,6 +95,8 @@ class CEVTreeEditor
     static int CompareRanges(const std::string& strOld, const std::string& strNew);
 
   private:
+    // Most decimals of the weights in the range texts written (the tree's Decimals setting).
+    int Decimals() const;
     void FillChild(CEVTreeNode& child) const;
     void SetEndFlags(CEVTreeNode& child, int nKind) const;
 

@@ -41,15 +41,16 @@ class CEVTreeNode : public EVEquityNode
     // "Fold", "Call x", "Bet x" / "Raise x", "Check" or "" (kind 4 or no such action).
     std::string GetActionLabel(int nAction) const;
 
-    // Action ranges (see EVTreeActionRanges.cpp).
+    // Action ranges (see EVTreeActionRanges.cpp). The texts they write carry weights with at most
+    // nDecimals decimals (the Decimals setting).
     // The range of the player to act as his last decision on the path left it; "random" before it.
-    std::string GetPlayerRangeText() const;
+    std::string GetPlayerRangeText(int nDecimals) const;
     // The player's hands that the actions before nAction have not taken (without a leading "100:").
-    std::string GetRemainingHandsText(int nAction) const;
+    std::string GetRemainingHandsText(int nAction, int nDecimals) const;
     // The hands all actions take together: preflop their union, later "random" or "".
-    std::string GetTakenHandsText() const;
+    std::string GetTakenHandsText(int nDecimals) const;
     // Fills the seat records of the node and of each action for the equity calculation.
-    void UpdateActionRanges();
+    void UpdateActionRanges(int nDecimals);
 
     // The seven layout rectangles at the origin, for the node's street's arrow width.
     void InitRects(int nArrowWidth);

@@ -8,14 +8,14 @@ const std::string s_strDegree = "\xC2\xB0";
 
 } // namespace
 
-std::string ClipToParentRange(const std::string& strText, const std::string& strParentRange)
+std::string ClipToParentRange(const std::string& strText, const std::string& strParentRange, int nDecimals)
 {
     const size_t nNote = strText.find(s_strDegree);
     const std::string strNote = nNote == std::string::npos ? std::string() : strText.substr(nNote);
     CHandRangeBase range;
     range.SetText(strText.substr(0, nNote));
     range.IntersectText(strParentRange, 1);
-    return range.GetText(0) + strNote;
+    return range.GetText(0, nDecimals) + strNote;
 }
 
 std::array<bool, kClassCount> GetClassesOutsideParent(const std::string& strParentRange)

@@ -35,7 +35,7 @@ struct Hole
 
 // The combinations of one model group that the board classification lets through, at weight 100.
 std::string CollectGroup(const AutomaticGroupingGroup& group, const std::vector<Hole>& holes,
-                         const std::vector<HandCategoryInfo>& infos)
+                         const std::vector<HandCategoryInfo>& infos, int nDecimals)
 {
     CHandRangeBase collected;
     for (int e = 0; e < group.m_nEntryCount; ++e) {
@@ -52,9 +52,9 @@ std::string CollectGroup(const AutomaticGroupingGroup& group, const std::vector<
                 MatchHandCategoryFilter(filter, &working, holes[i].r1, holes[i].s1, holes[i].r2, holes[i].s2,
                                         100, infos[i]);
         working.UpdateClassFlags();
-        collected.AddText(working.GetText(0));
+        collected.AddText(working.GetText(0, nDecimals));
     }
-    return collected.GetText(0);
+    return collected.GetText(0, nDecimals);
 }
 } // namespace
 
@@ -77,7 +77,7 @@ int CountNonEmptySubgroups(const CRangeWithGroups& range)
 void ClearSubgroups(CHandRangeEditModel& model)
 {
     for (int g = 1; g < model.m_range.GetGroupArraySize(); ++g)
-        model.m_range.UpdateGroupRange("", model.m_range.GetGroupColor(g), g, 0, 0);
+        model.m_range.UpdateGroupRange("", model.m_range.GetGroupColor(g), g, 0, 0, model.Decimals());
 }
 
 GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGrouping* pMadeHands,
@@ -126,7 +126,8 @@ GroupingThemeBlock AutoGroupRange(CHandRangeEditModel& model, const CAutomaticGr
     for (size_t i = 0; i < modelGroups.size(); ++i) {
         const int k = int(i) + 1;
         const COLORREF crColor = bTakeColors ? modelGroups[i]->GetColor() : range.GetGroupColor(k);
-        range.UpdateGroupRange(CollectGroup(*modelGroups[i], holes, infos), crColor, k, 0, 0);
+        range.UpdateGroupRange(CollectGroup(*modelGroups[i], holes, infos, model.Decimals()), crColor, k, 0,
+                               0, model.Decimals());
         range.SetGroupName(k, modelGroups[i]->m_strName);
     }
     range.UpdateSecondRanges(model.m_strKnownCards, -1);

@@ -60,19 +60,20 @@ std::vector<Hand> ListHands(const CHandRangeBase& range, bool bWholeClasses)
 // Player lists of the general route: player 0 (the hand) first, then the other ranges.
 struct PlayerLists
 {
-    explicit PlayerLists(int nPlayers)
+    PlayerLists(int nPlayers, int nWeightDecimals)
         : masks(size_t(nPlayers) * kComboListEntries), weights(size_t(nPlayers) * kComboListEntries),
-          counts(size_t(nPlayers))
+          counts(size_t(nPlayers)), nDecimals(nWeightDecimals)
     {
     }
     void Set(int nPlayer, const std::string& strText)
     {
         RangeTextToCombos(strText, &masks[size_t(nPlayer) * kComboListEntries],
-                          &weights[size_t(nPlayer) * kComboListEntries], counts[size_t(nPlayer)]);
+                          &weights[size_t(nPlayer) * kComboListEntries], counts[size_t(nPlayer)], nDecimals);
     }
     std::vector<CardMask> masks;
     std::vector<double> weights;
     std::vector<int> counts;
+    int nDecimals;
 };
 } // namespace
 
@@ -110,7 +111,7 @@ std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
     } else {
         const std::vector<Hand> hands = ListHands(candidates, false);
         const int nCount = int(hands.size());
-        PlayerLists lists(m + 1);
+        PlayerLists lists(m + 1, input.nDecimals);
         for (int i = 0; i < m; ++i)
             lists.Set(i + 1, input.otherRanges[size_t(i)]);
         CardMask board{}, dead{};

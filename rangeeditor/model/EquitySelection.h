@@ -11,6 +11,9 @@ class CPlayabilities;
 // Everything the selection by equity reads besides the candidate range.
 struct EquitySelectionInput
 {
+    explicit EquitySelectionInput(int nWeightDecimals) : nDecimals(nWeightDecimals) {}
+    // Most decimals of the weights the other ranges are read with (the Decimals setting).
+    int nDecimals;
     // The other players' non-empty ranges in slot order (the edited player's slot left out).
     std::vector<std::string> otherRanges;
     std::string strBoard;

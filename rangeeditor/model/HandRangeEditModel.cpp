@@ -44,8 +44,9 @@ void CHandRangeEditModel::RemoveKnownCards(int g)
 
 void CHandRangeEditModel::StoreGroupFromRange(int g)
 {
-    const std::string strText = m_range.GetGroupRange(g).GetText(0);
-    m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, m_range.GetParentGroup(g), 0);
+    const std::string strText = m_range.GetGroupRange(g).GetText(0, Decimals());
+    m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, m_range.GetParentGroup(g), 0,
+                             Decimals());
     RemoveKnownCards(g);
     if (g == 0)
         m_rangeFull = m_range.GetGroupRange(0);
@@ -72,8 +73,8 @@ std::string CHandRangeEditModel::GetGroupedRangeText(CRangeWithGroups& range, bo
     for (int i = 0; i < nGroups; ++i) {
         if (!range.GetGroup(i))
             continue;
-        const std::string strText = range.GetGroupRange(i).GetText(0);
-        range.UpdateGroupRange(strText, m_range.GetGroupColor(i), i, range.GetParentGroup(i), 0);
+        const std::string strText = range.GetGroupRange(i).GetText(0, Decimals());
+        range.UpdateGroupRange(strText, m_range.GetGroupColor(i), i, range.GetParentGroup(i), 0, Decimals());
         range.UpdateSecondRanges(m_strKnownCards, i);
     }
     bool bAnyGroup = false;
@@ -86,7 +87,7 @@ std::string CHandRangeEditModel::GetGroupedRangeText(CRangeWithGroups& range, bo
         for (int i = 0; i < nGroups; ++i) {
             CHandRangeBase probe;
             probe.SetText(range.GetGroupText(i));
-            if (probe.GetText(0).empty())
+            if (probe.GetText(0, Decimals()).empty())
                 continue;
             const COLORREF cr = m_range.GetGroupColor(i);
             char szColor[16];
@@ -136,8 +137,8 @@ std::string CHandRangeEditModel::GetResultRangeText(bool bAsk)
             temp.FollowCardRemoval(m_settings.m_nCardRemovalEffect);
             const int nGroups = m_range.GetGroupArraySize();
             for (int i = 0; i < nGroups; ++i)
-                temp.UpdateGroupRange(m_range.GetGroupRange(i).GetText(0), m_range.GetGroupColor(i), i,
-                                      m_range.GetParentGroup(i), 0);
+                temp.UpdateGroupRange(m_range.GetGroupRange(i).GetText(0, Decimals()),
+                                      m_range.GetGroupColor(i), i, m_range.GetParentGroup(i), 0, Decimals());
             temp.m_nCurrentGroup = m_range.m_nCurrentGroup;
             // Deepest groups first, so that every share is taken from unchanged ancestors.
             for (int nLevel = nGroups - 1; nLevel >= 0; --nLevel) {
@@ -154,8 +155,8 @@ std::string CHandRangeEditModel::GetResultRangeText(bool bAsk)
                             range.m_dComboWeight[nSlot] = copy.m_dComboWeight[nSlot] * dShare / 100.0;
                     }
                     range.m_strText.clear();
-                    temp.UpdateGroupRange(range.GetText(0), CRangeWithGroups::kNoColor, g,
-                                          temp.GetParentGroup(g), 0);
+                    temp.UpdateGroupRange(range.GetText(0, Decimals()), CRangeWithGroups::kNoColor, g,
+                                          temp.GetParentGroup(g), 0, Decimals());
                 }
             }
             return GetGroupedRangeText(temp, true);
@@ -183,7 +184,7 @@ void CHandRangeEditModel::LoadRangeText(const std::string& strText, bool bShift,
             const int nId = items.GetField2(k);
             if (nId < 0 || nId > kMaxGroup)
                 continue; // no such group slot: the record is dropped
-            m_range.UpdateGroupRange(items.GetRange(k), items.GetColor(k), nId, 0, 0);
+            m_range.UpdateGroupRange(items.GetRange(k), items.GetColor(k), nId, 0, 0, Decimals());
             m_range.SetGroupColor(nId, items.GetColor(k));
             m_range.SetGroupName(nId, items.GetName(k));
         }
@@ -208,9 +209,9 @@ void CHandRangeEditModel::LoadRangeText(const std::string& strText, bool bShift,
         CHandRangeBase copy(entire);
         copy.m_strText.clear();
         copy.RemoveText(strLoad);
-        strNew = copy.GetText(0);
+        strNew = copy.GetText(0, Decimals());
     } else if (bShift || bCtrl) {
-        std::string strCurrent = entire.GetText(0);
+        std::string strCurrent = entire.GetText(0, Decimals());
         std::string strGiven = strLoad;
         if (!strGiven.empty())
             strGiven += ",";
@@ -220,14 +221,14 @@ void CHandRangeEditModel::LoadRangeText(const std::string& strText, bool bShift,
         strNew = strGiven + strCurrent;
     }
     m_range.ResetGroups();
-    m_range.UpdateGroupRange(strNew, CRangeWithGroups::kNoColor, 0, 0, 0);
+    m_range.UpdateGroupRange(strNew, CRangeWithGroups::kNoColor, 0, 0, 0, Decimals());
     RemoveKnownCards(0);
     m_rangeFull = m_range.GetGroupRange(0);
 }
 
 void CHandRangeEditModel::SetEntireRangeText(const std::string& strText)
 {
-    m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, 0, 0, 0);
+    m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, 0, 0, 0, Decimals());
     m_rangeFull = m_range.GetGroupRange(0);
     RemoveKnownCards(0);
     RemoveKnownCards(m_range.m_nCurrentGroup);

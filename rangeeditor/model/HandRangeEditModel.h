@@ -92,6 +92,8 @@ class CHandRangeEditModel
     // Questions of the operations (nested weights, deleting a group).
     AnswerCallback m_fnAnswer;
     const CAppSettings& m_settings;
+    // Most decimals of the weights in the range texts the model writes (the Decimals setting).
+    int Decimals() const { return m_settings.m_nDecimals; }
 
     // ---- display options ----
     int m_bShowFullRange = 0; // 0 full text, 1 cut to 50 characters, 2 no text

@@ -59,7 +59,8 @@ void CHandRangeEditModel::StoreSelection(const CHandRangeBase& current, const CH
     result.UpdateClassFlags();
     if (g == 0 || nParent < 0 || nParent > m_range.GetGroupArraySize())
         nParent = 0;
-    m_range.UpdateGroupRange(result.GetText(0), CRangeWithGroups::kNoColor, g, nParent, 0);
+    m_range.UpdateGroupRange(result.GetText(0, Decimals()), CRangeWithGroups::kNoColor, g, nParent, 0,
+                             Decimals());
     RemoveKnownCards(g);
     if (g == 0)
         m_rangeFull = m_range.GetGroupRange(0);

@@ -48,7 +48,7 @@ void CHandRangeEditModel::SetGroupMode(bool bOn)
         ClipDescendantGroups(g);
     } else if (m_range.m_nCurrentGroup == 0) {
         m_bCellHidden.fill(false);
-        SetEntireRangeText(m_range.GetGroupRange(0).GetText(0));
+        SetEntireRangeText(m_range.GetGroupRange(0).GetText(0, Decimals()));
     }
 }
 
@@ -83,7 +83,7 @@ bool CHandRangeEditModel::SetParentGroup(int p)
     const int g = GetEditedGroup();
     if (g <= 0 || !IsGroupIndex(p) || p == g || m_range.IsDescendantOf(p, g))
         return false;
-    m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0);
+    m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0, Decimals());
     RemoveKnownCards(g);
     SetGroupMode(m_bGroupMode);
     return true;
@@ -135,10 +135,10 @@ bool CHandRangeEditModel::DeleteGroup(int g)
         if (i != g && m_range.GetGroup(i) && m_range.IsDescendantOf(i, g))
             descendants.push_back(i);
     for (int i : descendants) {
-        m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, i, 0, 0);
+        m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, i, 0, 0, Decimals());
         RemoveKnownCards(i);
     }
-    m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, 0, 0);
+    m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, 0, 0, Decimals());
     m_range.SetGroupName(g, CRangeWithGroups::GetDefaultGroupName(g));
     RemoveKnownCards(g);
     SetGroupMode(m_bGroupMode);
@@ -172,7 +172,7 @@ void CHandRangeEditModel::SelectRemainder()
     }
     range.m_strText.clear();
     range.UpdateClassFlags();
-    m_range.UpdateGroupRange(range.GetText(0), CRangeWithGroups::kNoColor, g, p, 0);
+    m_range.UpdateGroupRange(range.GetText(0, Decimals()), CRangeWithGroups::kNoColor, g, p, 0, Decimals());
     RemoveKnownCards(g);
     SetGroupMode(m_bGroupMode);
     m_bRangeChanged = m_bRangeChanged2 = true;
@@ -184,7 +184,7 @@ bool CHandRangeEditModel::CanFitRangeToChildren(int a)
     if (!IsGroupIndex(a) || m_range.GetGroupArraySize() < 2)
         return false;
     for (int i : GetChildren(a))
-        if (!m_range.GetGroupRange(i).GetText(0).empty())
+        if (!m_range.GetGroupRange(i).GetText(0, Decimals()).empty())
             return true;
     return false;
 }
@@ -206,7 +206,8 @@ void CHandRangeEditModel::FitRangeToChildren(int a)
         }
     }
     fitted.UpdateClassFlags();
-    m_range.UpdateGroupRange(fitted.GetText(0), CRangeWithGroups::kNoColor, a, m_range.GetParentGroup(a), 0);
+    m_range.UpdateGroupRange(fitted.GetText(0, Decimals()), CRangeWithGroups::kNoColor, a,
+                             m_range.GetParentGroup(a), 0, Decimals());
     RemoveKnownCards(a);
     if (a == 0)
         m_rangeFull = m_range.GetGroupRange(0);
@@ -288,7 +289,7 @@ void CHandRangeEditModel::PaintClass(int nClass, bool bSelect)
     SetCellSelection(entire, r1, r2, bSelect);
     SetCellSelection(m_rangeFull, r1, r2, bSelect);
     entire.m_strText.clear();
-    m_range.GetGroup(0)->m_strText = entire.GetText(0);
+    m_range.GetGroup(0)->m_strText = entire.GetText(0, Decimals());
     RemoveKnownCards(0);
 }
 

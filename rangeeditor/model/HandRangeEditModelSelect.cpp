@@ -78,7 +78,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
             ClipDescendantGroups(s);
         }
     result.UpdateClassFlags();
-    m_range.UpdateGroupRange(result.GetText(0), CRangeWithGroups::kNoColor, g, p, 0);
+    m_range.UpdateGroupRange(result.GetText(0, Decimals()), CRangeWithGroups::kNoColor, g, p, 0, Decimals());
     RemoveKnownCards(g);
     if (typed.m_bHasValues) {
         CHandRangeBase& active = m_range.GetGroupActiveRange(g);

@@ -72,7 +72,8 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
 std::string CHandRangeEditModel::GetRangeInfoText()
 {
     return ReplaceAll(
-        m_range.GetEffectiveText(GetEditedGroup(), m_settings.m_nCardRemovalEffect != 0 ? 1 : 0), ",", ", ");
+        m_range.GetEffectiveText(GetEditedGroup(), m_settings.m_nCardRemovalEffect != 0 ? 1 : 0, Decimals()),
+        ",", ", ");
 }
 
 StyledText CHandRangeEditModel::GetStatusLine(double* pdCombos)
@@ -124,7 +125,7 @@ StyledText CHandRangeEditModel::GetStatistics()
     const bool bKnown = !m_strKnownCards.empty();
     CHandRangeBase scratch;
     scratch.SetText(m_range.GetGroupText(0));
-    const std::string strRangeText = ReplaceAll(scratch.GetText(0), ",", ", ");
+    const std::string strRangeText = ReplaceAll(scratch.GetText(0, Decimals()), ",", ", ");
     const double w0 = scratch.GetWeightedComboCount();
     RemoveCardsFromRange(m_strKnownCards, &scratch);
     const double w1 = scratch.GetWeightedComboCount();
@@ -162,8 +163,8 @@ StyledText CHandRangeEditModel::GetStatistics()
 
 void CHandRangeEditModel::AppendGroupStatistics(StyledText& text, int g, double dAllDiscounted)
 {
-    const std::string strText =
-        ReplaceAll(m_range.GetEffectiveText(g, m_settings.m_nCardRemovalEffect != 0 ? 1 : 0), ",", ", ");
+    const std::string strText = ReplaceAll(
+        m_range.GetEffectiveText(g, m_settings.m_nCardRemovalEffect != 0 ? 1 : 0, Decimals()), ",", ", ");
     if (strText.empty())
         return;
     const bool bKnown = !m_strKnownCards.empty();

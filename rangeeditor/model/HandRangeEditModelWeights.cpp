@@ -137,7 +137,7 @@ void CHandRangeEditModel::PaintClassInGroup(CHandRangeBase& range, int r1, int r
     range.UpdateClassFlags();
     if (bLimitSiblings)
         LimitSiblingWeights(g);
-    m_range.UpdateGroupRange(range.GetText(0), CRangeWithGroups::kNoColor, g, p, 0);
+    m_range.UpdateGroupRange(range.GetText(0, Decimals()), CRangeWithGroups::kNoColor, g, p, 0, Decimals());
     RemoveKnownCards(g);
     ClipDescendantGroups(g);
 }
@@ -220,7 +220,7 @@ void CHandRangeEditModel::ApplyRangeToCurrentGroup(const std::string& strText)
     const int p = m_range.GetParentGroup(g);
     const double dWeight = GetPaintWeight();
     if (!m_pSuitFilter || m_pSuitFilter->AreAllSuitCombosChecked()) {
-        m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, p, 0);
+        m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, p, 0, Decimals());
         CHandRangeBase& range = m_range.GetGroupRange(g);
         for (int nClass = 0; nClass < kClassCount; ++nClass)
             if (range.HasAnyComboInClass(ClassRank1(nClass), ClassRank2(nClass)))
@@ -229,7 +229,7 @@ void CHandRangeEditModel::ApplyRangeToCurrentGroup(const std::string& strText)
     } else {
         CHandRangeBase parsed;
         parsed.SetText(strText);
-        m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0);
+        m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0, Decimals());
         CHandRangeBase& range = m_range.GetGroupRange(g);
         const CHandRangeBase& parent = m_range.GetGroupRange(p);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
@@ -262,8 +262,8 @@ void CHandRangeEditModel::ApplyRankingBand(CHandRankingsSource& rankings)
 
 bool CHandRangeEditModel::SyncPercentSpan(CPredefinedHandRanges& rankings)
 {
-    const std::string strText =
-        m_bGroupMode ? m_range.GetGroupText(GetEditedGroup()) : m_range.GetGroupRange(0).GetText(0);
+    const std::string strText = m_bGroupMode ? m_range.GetGroupText(GetEditedGroup())
+                                             : m_range.GetGroupRange(0).GetText(0, Decimals());
     double dTo = 0.0, dFrom = 0.0;
     if (!rankings.GetRankingPercents(strText, &dTo, &dFrom))
         return false;
@@ -278,7 +278,8 @@ void CHandRangeEditModel::Clear()
     if (m_bGroupMode) {
         const int g = GetEditedGroup();
         if (g > 0) {
-            m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, m_range.GetParentGroup(g), 0);
+            m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, m_range.GetParentGroup(g), 0,
+                                     Decimals());
             RemoveKnownCards(g);
             SetGroupMode(true);
         }
@@ -293,7 +294,7 @@ void CHandRangeEditModel::Clear()
 void CHandRangeEditModel::Invert()
 {
     // The stored weight counts whether the combination is selected or not.
-    auto invert = [](const CHandRangeBase& source, const CHandRangeBase& outer) {
+    auto invert = [this](const CHandRangeBase& source, const CHandRangeBase& outer) {
         CHandRangeBase inverted;
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
             if (!IsValidSlot(nSlot))
@@ -305,14 +306,14 @@ void CHandRangeEditModel::Invert()
             inverted.m_dComboWeight[nSlot] = bPartial ? 100.0 - w : 100.0;
         }
         inverted.UpdateClassFlags();
-        return inverted.GetText(0);
+        return inverted.GetText(0, Decimals());
     };
     const int g = GetEditedGroup();
     if (m_bGroupMode && g > 0) {
         m_bCellHidden.fill(false);
         const int p = m_range.GetParentGroup(g);
         const std::string strText = invert(m_range.GetGroupRange(g), m_range.GetGroupRange(p));
-        m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, p, 0);
+        m_range.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, p, 0, Decimals());
         RemoveKnownCards(g);
         LimitSiblingWeights(g);
         SetGroupMode(m_bGroupMode);

@@ -54,7 +54,7 @@ void RemoveClass(CHandRangeBase& range, int nClass)
 void StoreEntireRange(CHandRangeEditModel& model, CHandRangeBase& entire)
 {
     entire.UpdateClassFlags();
-    model.SetEntireRangeText(entire.GetText(4));
+    model.SetEntireRangeText(entire.GetText(4, model.Decimals()));
 }
 
 void ExactWeights(CHandRangeEditModel& model, CHandRangeBase& earlier)

@@ -255,6 +255,6 @@ PastedRangeText ConvertPastedRangeText(const std::string& strText, bool bSkipCsv
     }
     CHandRangeBase range(options.strKeyword);
     range.SetText(strConverted);
-    result.strText = range.GetText(0);
+    result.strText = range.GetText(0, options.nDecimals);
     return result;
 }

@@ -1,6 +1,5 @@
 #include "sharedobjects/model/SharedObjects.h"
 
-#include "common/AppContext.h"
 #include "common/SettingKeys.h"
 #include "core/range/HandRankingsSource.h"
 #include "ev/model/PlayabilityNameSource.h"
@@ -19,26 +18,17 @@ class CRedoStack : public CUndoStack
     bool Accepts(const CUndoStackEntry&) const override { return true; }
 };
 
-CSharedObjects* s_pTheModel = nullptr;
+// The shared objects whose playabilities name the profiles of range texts; null while none do.
+const CSharedObjects* s_pNameSourceOwner = nullptr;
 
 } // namespace
 
-CSharedObjects* GetAppModel()
-{
-    return s_pTheModel;
-}
-
-CSharedObjects::CSharedObjects()
-{
-    s_pTheModel = this;
-}
+CSharedObjects::CSharedObjects() = default;
 
 CSharedObjects::~CSharedObjects()
 {
     DeleteSharedObjects();
     DeleteSettingsStore();
-    if (s_pTheModel == this)
-        s_pTheModel = nullptr;
 }
 
 void CSharedObjects::CreateSharedObjects()
@@ -48,7 +38,6 @@ void CSharedObjects::CreateSharedObjects()
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
     m_pIniProfile->CheckStoredFile();
-    GetAppContext().m_pIniProfile = m_pIniProfile.get();
     // The rankings read a setting of the store while they load.
     m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>(this, m_pIniProfile.get());
     m_pColorThemePool = std::make_unique<CColorThemePool>();
@@ -75,7 +64,7 @@ void CSharedObjects::CreateSharedObjects()
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
     m_pEVTreeData->SetSettings(*this);
-    FillContextPointers();
+    RegisterSources();
 }
 
 namespace {
@@ -128,48 +117,31 @@ const CColorThemePoolWeightingEntry::Colors& CSharedObjects::GetWeightingColors(
                                       : GetDefaultWeightingColors();
 }
 
-void CSharedObjects::FillContextPointers()
+void CSharedObjects::RegisterSources()
 {
-    CAppContext& context = GetAppContext();
-    context.m_pSettings = this;
-    context.m_pIniProfile = m_pIniProfile.get();
-    context.m_pHandRange = m_pHandRange.get();
-    context.m_pPredefinedHandRanges = m_pPredefinedHandRanges.get();
-    context.m_pPreflopInfos = m_pPreflopInfos.get();
-    context.m_pAutomaticGrouping = m_pAutomaticGrouping.get();
-    context.m_pAutomaticGroupingDraws = m_pAutomaticGroupingDraws.get();
-    context.m_pUndoStack = m_pUndoStack.get();
-    context.m_pRedoStack = m_pRedoStack.get();
     SetHandRankingsSource(m_pPredefinedHandRanges.get());
-    // The store is looked up at each call: it may be replaced while the source is set.
+    // The playabilities are looked up at each call: they may be replaced while the source is set.
     SetPlayabilityNameSource([this](int nProfile) {
         return m_pPlayabilities ? m_pPlayabilities->GetName(nProfile) : std::string();
     });
+    s_pNameSourceOwner = this;
 }
 
-void CSharedObjects::ClearContextPointers()
+void CSharedObjects::UnregisterSources()
 {
     if (GetHandRankingsSource() == m_pPredefinedHandRanges.get())
         SetHandRankingsSource(nullptr);
-    CAppContext& context = GetAppContext();
-    if (context.m_pSettings == this) {
-        context.m_pSettings = nullptr;
+    if (s_pNameSourceOwner == this) {
+        s_pNameSourceOwner = nullptr;
         SetPlayabilityNameSource(nullptr);
     }
-    context.m_pHandRange = nullptr;
-    context.m_pPredefinedHandRanges = nullptr;
-    context.m_pPreflopInfos = nullptr;
-    context.m_pAutomaticGrouping = nullptr;
-    context.m_pAutomaticGroupingDraws = nullptr;
-    context.m_pUndoStack = nullptr;
-    context.m_pRedoStack = nullptr;
 }
 
 void CSharedObjects::DeleteSharedObjects()
 {
     if (!m_pHandRange && !m_pBoardManagerPool && !m_pPredefinedHandRanges)
         return;
-    ClearContextPointers();
+    UnregisterSources();
     if (m_pIniProfile)
         m_pIniProfile->Write(Setting::CardRemovalEffect, m_nCardRemovalEffect);
     m_pHandRange.reset();
@@ -204,7 +176,5 @@ void CSharedObjects::DeleteSharedObjects()
 
 void CSharedObjects::DeleteSettingsStore()
 {
-    if (GetAppContext().m_pIniProfile == m_pIniProfile.get())
-        GetAppContext().m_pIniProfile = nullptr;
     m_pIniProfile.reset();
 }

@@ -25,15 +25,13 @@
 #include <string>
 
 // The window-free half of the application object: the long-lived shared objects it owns and the
-// settings it holds (CAppSettings). Every part of the program reaches them as public members of the
-// one application object (wxGetApp() in window code); window-free code reaches the same objects through
-// GetAppContext() and the same settings through GetAppSettings(), registered while the objects exist. The
+// settings it holds (CAppSettings). Windows reach them through the window context they are handed
+// (sharedobjects/WindowContext.h); window-free code is handed the objects and settings it uses. The
 // owned objects exist from CreateSharedObjects to DeleteSharedObjects; before and after, the pointers are
 // null. User-interface thread only.
 class CSharedObjects : public CAppSettings
 {
   public:
-    // Registers this object as the one GetAppModel answers with.
     CSharedObjects();
     CSharedObjects(const CSharedObjects&) = delete;
     CSharedObjects& operator=(const CSharedObjects&) = delete;
@@ -47,8 +45,8 @@ class CSharedObjects : public CAppSettings
     // the window objects (CreateWindowObjects), saved boards, flop filters, empty-board ranges, board
     // categories, history, flop-hit table, the two hand-history pools, the undo and redo stacks, the EV undo
     // and redo stacks and the EV tree. Each loads its own files; a missing mandatory file is reported by the
-    // object and asks the program to close (IsProgramCloseRequested). Registers the rankings and fills the
-    // application context.
+    // object and asks the program to close (IsProgramCloseRequested). Registers the rankings as the source
+    // of percentage tokens and the playabilities as the namer of profiles.
     void CreateSharedObjects();
 
     // Reads sections "Global" and "FlopFilter" with the theme clamps. Needs the settings store.
@@ -58,7 +56,8 @@ class CSharedObjects : public CAppSettings
 
     // Writes [Global] CardRemovalEffect, then deletes the owned objects in the shutdown order (the saved
     // boards, board categories and forbidden processes write their files as they go), all but the
-    // settings store. The context's pointers are cleared first. Does nothing when nothing is owned.
+    // settings store. The rankings and playabilities are unregistered first. Does nothing when nothing is
+    // owned.
     void DeleteSharedObjects();
     // Deletes the settings store; the last step of the shutdown.
     void DeleteSettingsStore();
@@ -121,11 +120,6 @@ class CSharedObjects : public CAppSettings
     virtual void DeleteWindowObjects() {}
 
   private:
-    void FillContextPointers();
-    void ClearContextPointers();
+    void RegisterSources();
+    void UnregisterSources();
 };
-
-// The one application model of the process (the program's application object, or a window test's stand-in):
-// set by its constructor and cleared by its destructor; null before and after. Windows read the shared
-// objects and the settings through it.
-CSharedObjects* GetAppModel();

@@ -1,6 +1,5 @@
 #include "common/StartupTables.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/UxTheme.h"
@@ -81,15 +80,11 @@ TEST(StartupTablesTest, UxThemeIsInert)
 
 TEST(StartupTablesTest, AppContextStartValues)
 {
-    const CAppContext context;
-    EXPECT_EQ(context.m_pSettings, nullptr);
-    EXPECT_EQ(context.m_pIniProfile, nullptr);
     const CAppSettings settings;
     EXPECT_EQ(settings.m_nDecimals, 0);
     EXPECT_EQ(settings.m_nDecimalsPercentages, 1);
     EXPECT_EQ(settings.m_nCardRemovalEffect, 0);
     EXPECT_EQ(settings.m_strRandom, "random");
-    EXPECT_EQ(&GetAppContext(), &GetAppContext());
 }
 
 } // namespace

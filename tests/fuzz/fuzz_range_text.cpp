@@ -1,7 +1,6 @@
 // Range texts: whatever a text selects reads back the same from each of the five text forms, the
 // selected hands at their weights within the printed decimals.
 
-#include "common/AppSettings.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -18,14 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const int nDecimals = nSize > 0 ? pData[0] % 4 : 0;
     const std::string strText(reinterpret_cast<const char*>(pData) + (nSize > 0 ? 1 : 0),
                               nSize > 0 ? nSize - 1 : 0);
-    GetAppSettings().m_nDecimals = nDecimals;
     const double dSlack = 0.5 * std::pow(10.0, -nDecimals) + 1e-9;
 
     CHandRangeBase range;
     range.IsValidText(strText);
     range.SetText(strText);
     for (int nForm = 0; nForm <= 4; ++nForm) {
-        const std::string strForm = range.GetText(nForm);
+        const std::string strForm = range.GetText(nForm, nDecimals);
         CHandRangeBase reread;
         reread.SetText(strForm);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
@@ -42,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     other.AddText(strText);
     other.RemoveText(strText);
     other.IntersectText(strText, 1);
-    other.GetMarkedText();
+    other.GetMarkedText(nDecimals);
     return 0;
 }

@@ -5,7 +5,6 @@
 // For GUI tests that link the application.
 #include "app/BrantelApp.h"
 #include "controls/ScreenshotUpload.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/ProgressUploadDialog.h"
@@ -13,6 +12,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <string>
@@ -26,7 +26,7 @@ class CImageServerForTest
         : m_strHome(CTestEnvironment::MakeScratchFolder("image-server")),
           m_server(m_strHome, "uploader", "pw-of-the-test")
     {
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = TestWindowContext().Store();
         (void)profile.WriteString("Global", "ImageServerHost", "127.0.0.1");
         (void)profile.WriteInt("Global", "ImageServerPort", m_server.GetPort());
         (void)profile.WriteString("Global", "ImageServerUser", "uploader");
@@ -38,7 +38,7 @@ class CImageServerForTest
     {
         for (const char* pszKey :
              {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
-            (void)GetSettingsStore().WriteString("Global", pszKey, "");
+            (void)TestWindowContext().Store().WriteString("Global", pszKey, "");
         GetBrantelApp()->m_strWebSiteURL = m_strSavedSite;
     }
     CImageServerForTest(const CImageServerForTest&) = delete;

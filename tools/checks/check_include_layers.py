@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Fails when a file includes a header of a layer above its own, when window folders include each other in a
 cycle, when a file outside app/ includes app/, or when a window, control or model outside app/ reaches the
-program-wide accessors instead of the window context it is handed.
+program-wide accessors instead of the window context it is handed. In tests/, only the tests of the application
+(TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of app/'s own windows
+(tests/gui/app/) reach the application's window context.
 
 The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
 platform/ui; common/ui; controls; sharedobjects (the window context); the window subsystems; app. The controls use
@@ -36,7 +38,18 @@ ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetS
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
-NOT_YET_HANDED_THE_CONTEXT = ["common", "core", "sharedobjects"]
+NOT_YET_HANDED_THE_CONTEXT = []
+# The test folders that test the application itself: its window-free model, its windows and the main window
+# with the windows it opens. They may include app/ and reach the application object (GetBrantelApp); every other
+# test makes its windows over the context its fixture made (tests/support/WindowTestContext.h).
+TESTS_OF_THE_APPLICATION = ["tests/app/", "tests/gui/app/", "tests/gui/mainwin/", "tests/gui/boardentry/",
+                            "tests/gui/evaluation/", "tests/gui/keyboard/", "tests/gui/windows/",
+                            "tests/gui/gallery/", "tests/gui/assistive/", "tests/fuzz/"]
+# The test helpers of those tests that drive the application.
+APPLICATION_TEST_HELPERS = ["tests/support/ImageServerForTest.h", "tests/support/MainDialogDrivers.h"]
+# Only the tests of app/'s own windows reach the application's window context through app/.
+APP_ONLY_ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|"
+                                r"GetAppSettings|GetAppContext|GetWindowContext)\b")
 # The folders that hold the program's own code (tests, tools and benchmarks drive it from outside).
 SOURCE_FOLDERS = ["platform", "common", "core", "controls", "sharedobjects", "app", "rangetools", "rangeeditor",
                   "analysis", "ev", "evranges"]
@@ -112,6 +125,32 @@ def check_window_tests(root, faults):
                         faults.append(f"{where}: includes {header} from a higher layer")
 
 
+def check_tests(root, faults):
+    """Tests of the lower layers include no app/ header and reach no program-wide accessor; the application's
+    window context is reached only by the tests of app/'s windows."""
+    top = os.path.join(root, "tests")
+    for folder, _, files in os.walk(top):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+            of_the_application = rel in APPLICATION_TEST_HELPERS or any(
+                rel.startswith(prefix) for prefix in TESTS_OF_THE_APPLICATION)
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
+                for number, line in enumerate(source, 1):
+                    code = line.split("//", 1)[0]
+                    match = INCLUDE.match(line)
+                    if match and match.group(1).startswith("app/") and not of_the_application:
+                        faults.append(f"{rel}:{number}: includes {match.group(1)}, but tests only the layers below "
+                                      "the application")
+                    elif not rel.startswith("tests/gui/app/") and APP_ONLY_ACCESSORS.search(code):
+                        faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
+                                      "its fixture made")
+                    elif not of_the_application and ACCESSORS.search(code):
+                        faults.append(f"{rel}:{number}: reaches the application object, but tests only the "
+                                      "layers below the application")
+
+
 def window_folder(path):
     """The window folder a file or header belongs to; None for the other layers and the models."""
     top = path.split("/", 1)[0]
@@ -170,6 +209,7 @@ def main(root):
                         if source and target and source != target:
                             edges.setdefault(source, set()).add(target)
     check_window_tests(root, faults)
+    check_tests(root, faults)
     cycle = find_cycle(edges)
     if cycle:
         faults.append("window folders include each other in a cycle: " + " -> ".join(cycle))

@@ -134,7 +134,8 @@ int main(int argc, char** argv)
                     continue;
                 CHandRangeBase range("random");
                 range.SetText(strTokens);
-                strSection += std::to_string(nCode) + "=" + range.GetText(0) + "\n";
+                // Whole-number weights: no decimals to write.
+                strSection += std::to_string(nCode) + "=" + range.GetText(0, 0) + "\n";
             }
             std::fprintf(stderr, "%s%c: %zu characters\n", apszKinds[k], aStreets[s], strSection.size());
         }

@@ -4,6 +4,7 @@
 
 #include "app/model/EquityGraphCalculation.h"
 #include "app/model/NextStreetDistribution.h"
+#include "common/SettingKeys.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "core/engine/EquityEngine.h"
 
@@ -17,8 +18,8 @@ constexpr const char* s_pszFlop = "Qs8h2d";
 
 void FillCurrentStreet(COwnerdrawedGraph& graph)
 {
-    const CurrentStreetGraph result =
-        CalculateCurrentStreetGraph(s_pszHero, s_pszVillain, s_pszFlop, "", nullptr, nullptr);
+    const CurrentStreetGraph result = CalculateCurrentStreetGraph(
+        s_pszHero, s_pszVillain, s_pszFlop, "", Setting::Decimals.nDefault, nullptr, nullptr);
     graph.m_bComboMode = true;
     graph.m_bCardsAsText = false;
     graph.m_aCombos1 = result.curves.hero;

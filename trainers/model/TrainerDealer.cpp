@@ -27,7 +27,8 @@ bool operator==(const RangeCard& a, const RangeCard& b)
     return a.m_nRank == b.m_nRank && a.m_nSuit == b.m_nSuit;
 }
 
-std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword)
+std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword,
+                                              int nDecimals)
 {
     std::vector<TrainerHeroCombo> combos;
     if (strRange.empty())
@@ -35,7 +36,7 @@ std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const
     CHandRangeBase range;
     range.m_strKeyword = strKeyword;
     range.SetText(strRange);
-    const std::string strCombos = range.GetText(3);
+    const std::string strCombos = range.GetText(3, nDecimals);
     double dWeight = 100.0;
     size_t nStart = 0;
     while (nStart <= strCombos.size()) {

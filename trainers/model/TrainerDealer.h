@@ -17,9 +17,11 @@ struct TrainerHeroCombo
 };
 
 // Hero's combinations of a range text: the range's combinations with their weights ("w:" prefixes hold
-// for the following combinations too), in the range model's order. strKeyword is the all-hands keyword.
-// An empty or unreadable text gives none.
-std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword);
+// for the following combinations too), in the range model's order. strKeyword is the all-hands keyword;
+// the weights are read as the range text writes them with at most nDecimals decimals. An empty or
+// unreadable text gives none.
+std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword,
+                                              int nDecimals);
 
 // The card slots of a question, in the order in which locks are tested.
 enum TrainerCardSlot

@@ -3,6 +3,7 @@
 #include "analysis/model/HeatmapTable.h"
 
 #include "core/range/HandRangeBase.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST(HeatmapSelectionTest, WindowsPickPositionsOfTheAscendingOrder)
         CHandRangeBase before = selected;
         EXPECT_EQ(SelectFilteredCombos(model, hero, c.filter, selected), c.bChanged);
         if (!c.bChanged) {
-            EXPECT_EQ(selected.GetText(0), before.GetText(0));
+            EXPECT_EQ(selected.GetText(0, kDefaultDecimals), before.GetText(0, kDefaultDecimals));
             continue;
         }
         EXPECT_EQ(selected.CountCombos(), int(c.expected.size()));

@@ -8,6 +8,7 @@
 #include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
 #include "platform/base/FileIO.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ std::string Normal(const std::string& strRange)
 {
     CHandRangeBase range;
     range.SetText(strRange);
-    return range.GetText(0);
+    return range.GetText(0, kDefaultDecimals);
 }
 
 TEST(RangeReductionTest, KeepsTheCombinationsOfTheTickedConditionsWithTheirWeights)
@@ -253,7 +254,8 @@ TEST(RangeReductionTest, KeepsTheCombinationsOfTheTickedConditionsWithTheirWeigh
         EXPECT_FALSE(bCut);
         std::string strReduced;
         double dHands = -1;
-        ASSERT_TRUE(ReduceRangeOnFlop("50:AA,100:KK", filters, "Kh7c2d", strReduced, dHands));
+        ASSERT_TRUE(
+            ReduceRangeOnFlop("50:AA,100:KK", filters, "Kh7c2d", strReduced, dHands, kDefaultDecimals));
         EXPECT_EQ(strReduced, Normal(c.pszExpected)) << c.pszExpected;
         EXPECT_DOUBLE_EQ(dHands, c.dHands);
     }
@@ -262,8 +264,8 @@ TEST(RangeReductionTest, KeepsTheCombinationsOfTheTickedConditionsWithTheirWeigh
     std::vector<HandCategoryFilter> filters = BuildReductionFilters(tree, {}, bCut);
     std::string strReduced;
     double dHands = 0;
-    EXPECT_FALSE(ReduceRangeOnFlop("AA", filters, "Kh7c", strReduced, dHands));
-    EXPECT_FALSE(ReduceRangeOnFlop("AA", filters, "KhXc2d", strReduced, dHands));
+    EXPECT_FALSE(ReduceRangeOnFlop("AA", filters, "Kh7c", strReduced, dHands, kDefaultDecimals));
+    EXPECT_FALSE(ReduceRangeOnFlop("AA", filters, "KhXc2d", strReduced, dHands, kDefaultDecimals));
 }
 
 TEST(RangeReductionTest, RowsCellsCsvAndSorting)

@@ -1,7 +1,6 @@
 #include "analysis/model/FlopFilter.h"
 #include "analysis/model/FlopFilterPool.h"
 
-#include "common/AppContext.h"
 #include "tests/analysis/model/FlopReference.h"
 #include "tests/support/PoolTestFixture.h"
 

@@ -4,6 +4,7 @@
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/RangeCombos.h"
 #include "tests/core/engine/EngineTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(EquityGraphCalculationTest, PreflopRecordsAgreeWithTheExactEnumeration)
     const char* pszHero = "AhKh, 50:7c7d";
     const char* pszVillain = "QsQd, JcTc";
     EquityGraphCurves curves;
-    ASSERT_TRUE(CalculatePreflopGraphCurves(pszHero, pszVillain, nullptr, nullptr, curves));
+    ASSERT_TRUE(CalculatePreflopGraphCurves(pszHero, pszVillain, kDefaultDecimals, nullptr, nullptr, curves));
     ASSERT_EQ(curves.hero.size(), 2u);
     ASSERT_EQ(curves.villain.size(), 2u);
 
@@ -243,15 +244,15 @@ TEST_F(EquityGraphCalculationTest, PreflopStopLeavesBothCurvesEmpty)
 {
     StopState state{0, 2};
     EquityGraphCurves curves;
-    EXPECT_FALSE(CalculatePreflopGraphCurves("AA, KK", "QQ", &state, StopAtCall, curves));
+    EXPECT_FALSE(CalculatePreflopGraphCurves("AA, KK", "QQ", kDefaultDecimals, &state, StopAtCall, curves));
     EXPECT_TRUE(curves.hero.empty());
     EXPECT_TRUE(curves.villain.empty());
 }
 
 TEST_F(EquityGraphCalculationTest, CurvesAreSortedWithRunningWeights)
 {
-    const CurrentStreetGraph graph = CalculateCurrentStreetGraph("AhKh, 50:QQ, 7s6s, 25:Td9d", "JJ+, 30:AKo",
-                                                                 "Qs8h2d7c", "", nullptr, nullptr);
+    const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
+        "AhKh, 50:QQ, 7s6s, 25:Td9d", "JJ+, 30:AKo", "Qs8h2d7c", "", kDefaultDecimals, nullptr, nullptr);
     ASSERT_TRUE(graph.bCompleted);
     EXPECT_EQ(graph.dHeroCombos, static_cast<double>(graph.curves.hero.size()));
     double dSum = 0.0;
@@ -265,7 +266,7 @@ TEST_F(EquityGraphCalculationTest, CurvesAreSortedWithRunningWeights)
     }
     // Preflop headings count weighted combinations: 4 x 100 % + 6 x 50 % = 7.
     const CurrentStreetGraph preflop =
-        CalculateCurrentStreetGraph("AKs, 50:QQ", "JJ", "", "", nullptr, nullptr);
+        CalculateCurrentStreetGraph("AKs, 50:QQ", "JJ", "", "", kDefaultDecimals, nullptr, nullptr);
     EXPECT_DOUBLE_EQ(preflop.dHeroCombos, 7.0);
     EXPECT_EQ(FormatHeroHeading(preflop.dHeroCombos), "Hero range: 7 combos");
     EXPECT_EQ(FormatVillainHeading(12.345), "Villain range: 12.35 combos");

@@ -1,7 +1,5 @@
 #include "controls/model/MatrixCellModel.h"
 
-#include "common/AppContext.h"
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/cards/Deck.h"
 #include "core/range/RangeTextCombos.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ struct ComboList
 TEST(CEngineCardsTest, RangeTextToCombosListsMasksAndWeights)
 {
     auto list = std::make_unique<ComboList>();
-    RangeTextToCombos("AKs", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("AKs", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     ASSERT_EQ(list->nCount, 4);
     CardMask all;
     for (int n = 0; n < 4; ++n) {
@@ -118,18 +119,18 @@ TEST(CEngineCardsTest, RangeTextToCombosListsMasksAndWeights)
     EXPECT_TRUE(list->aMasks[4].IsEmpty());
 
     // One weight for every combination counts as unweighted.
-    RangeTextToCombos("50:AKs", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("50:AKs", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     ASSERT_EQ(list->nCount, 4);
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(list->adWeights[n], 100.0);
 
     // A weight prefix holds for the following tokens too, so "50:AKs,QQ" is uniform as well.
-    RangeTextToCombos("50:AKs,QQ", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("50:AKs,QQ", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     ASSERT_EQ(list->nCount, 10);
     for (int n = 0; n < 10; ++n)
         EXPECT_EQ(list->adWeights[n], 100.0);
 
-    RangeTextToCombos("50:AKs,100:QQ", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("50:AKs,100:QQ", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     ASSERT_EQ(list->nCount, 10);
     int nFifty = 0, nHundred = 0;
     for (int n = 0; n < 10; ++n) {
@@ -140,11 +141,11 @@ TEST(CEngineCardsTest, RangeTextToCombosListsMasksAndWeights)
     EXPECT_EQ(nFifty, 4);
     EXPECT_EQ(nHundred, 6);
 
-    RangeTextToCombos("not a range", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("not a range", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     EXPECT_EQ(list->nCount, 0);
-    RangeTextToCombos("random", list->aMasks, list->adWeights, list->nCount);
+    RangeTextToCombos("random", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals);
     EXPECT_EQ(list->nCount, 1326);
-    RangeTextToCombos("all", list->aMasks, list->adWeights, list->nCount, "all");
+    RangeTextToCombos("all", list->aMasks, list->adWeights, list->nCount, kDefaultDecimals, "all");
     EXPECT_EQ(list->nCount, 1326);
 }
 
@@ -153,7 +154,7 @@ TEST(CEngineCardsTest, SplitRangeTextKeepsItemsWithTheirWeights)
     std::vector<std::string> items(kMaxRangeItems, "old");
     std::vector<double> weights(kMaxRangeItems, 0.0);
     int nCount = -1;
-    SplitRangeTextForm1("AA,50:KhQh", items.data(), weights.data(), nCount);
+    SplitRangeTextForm1("AA,50:KhQh", items.data(), weights.data(), nCount, kDefaultDecimals);
     ASSERT_EQ(nCount, 2);
     EXPECT_EQ(items[0], "AA");
     EXPECT_EQ(weights[0], 100.0);
@@ -162,7 +163,7 @@ TEST(CEngineCardsTest, SplitRangeTextKeepsItemsWithTheirWeights)
     EXPECT_EQ(items[2], "");
     EXPECT_EQ(weights[2], 100.0);
 
-    SplitRangeTextForm3("30:QQ", items.data(), weights.data(), nCount);
+    SplitRangeTextForm3("30:QQ", items.data(), weights.data(), nCount, kDefaultDecimals);
     ASSERT_EQ(nCount, 6);
     for (int n = 0; n < 6; ++n) {
         EXPECT_EQ(items[n].size(), 4u) << items[n];
@@ -176,7 +177,7 @@ TEST(CEngineCardsTest, RangeTextToPairTableFillsTheCellAboveTheDiagonal)
     auto table = std::make_unique<CardPairTable>();
     table->aCells[20][30].nValue = 5;
     int nCount = -1;
-    RangeTextToPairTable("50:AKs,100:QQ", *table, nCount);
+    RangeTextToPairTable("50:AKs,100:QQ", *table, nCount, kDefaultDecimals);
     EXPECT_EQ(nCount, 10);
     // AhKh: Ah = rank 0 x 4 + suit 1 = 1, Kh = 1 x 4 + 1 = 5.
     const CardPairCell& aceKing = table->aCells[1][5];

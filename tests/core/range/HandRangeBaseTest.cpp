@@ -1,6 +1,7 @@
 #include "core/range/HandRangeBase.h"
 
 #include "tests/core/range/RangeTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ TEST(CHandRangeBaseTest, CopyConstructorCopiesStringsAssignmentKeepsThem)
     CHandRangeBase source("alle");
     source.SetText("50:AA,AhKd(3)");
     source.SetComboMark(rQ, sH, rQ, sD, 1);
-    source.GetText(0);
+    source.GetText(0, kDefaultDecimals);
     ASSERT_FALSE(source.m_strText.empty());
 
     CHandRangeBase copy(source);

@@ -1,7 +1,7 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppSettings.h"
 #include "tests/core/range/RangeTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,8 @@ std::string Compact(const char* pszText)
 {
     CHandRangeBase range;
     range.SetText(pszText);
-    return range.GetText(0);
+    return range.GetText(0, kDefaultDecimals);
 }
-
-// Restores the decimals setting a test changes.
-class DecimalsGuard
-{
-  public:
-    explicit DecimalsGuard(int nDecimals) : m_nSaved(GetAppSettings().m_nDecimals)
-    {
-        GetAppSettings().m_nDecimals = nDecimals;
-    }
-    ~DecimalsGuard() { GetAppSettings().m_nDecimals = m_nSaved; }
-
-  private:
-    int m_nSaved;
-};
 } // namespace
 
 TEST(CHandRangeBaseFormatTest, CompactRunsOfClasses)
@@ -69,9 +55,9 @@ TEST(CHandRangeBaseFormatTest, FiveOfSixAcesInFormsZeroAndThree)
     CHandRangeBase range;
     range.SetText("AA");
     range.SetComboFlag(0, 3, 0, 2, 0); // AsAc
-    EXPECT_EQ(range.GetText(0), "AdAh,AdAs,AhAs,AdAc,AhAc");
-    EXPECT_EQ(range.GetText(1), "AhAd,AsAd,AsAh,AcAd,AcAh");
-    EXPECT_EQ(range.GetText(3), "AhAd,AsAd,AsAh,AcAd,AcAh");
+    EXPECT_EQ(range.GetText(0, kDefaultDecimals), "AdAh,AdAs,AhAs,AdAc,AhAc");
+    EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AhAd,AsAd,AsAh,AcAd,AcAh");
+    EXPECT_EQ(range.GetText(3, kDefaultDecimals), "AhAd,AsAd,AsAh,AcAd,AcAh");
 }
 
 TEST(CHandRangeBaseFormatTest, SingleCombinationsFollowTheirClassKind)
@@ -79,37 +65,37 @@ TEST(CHandRangeBaseFormatTest, SingleCombinationsFollowTheirClassKind)
     // Pairs first, then suited (by class index: lower card K to 2, then higher card), then offsuit.
     CHandRangeBase range;
     range.SetText("Ah2c,3s2s,AdKd,QhQs,KhAd");
-    EXPECT_EQ(range.GetText(0), "QhQs,AdKd,3s2s,AdKh,Ah2c");
-    EXPECT_EQ(range.GetText(1), "AdKh,Ah2c,KdAd,QsQh,2s3s");
+    EXPECT_EQ(range.GetText(0, kDefaultDecimals), "QhQs,AdKd,3s2s,AdKh,Ah2c");
+    EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AdKh,Ah2c,KdAd,QsQh,2s3s");
 }
 
 TEST(CHandRangeBaseFormatTest, TheFiveForms)
 {
     CHandRangeBase range;
     range.SetText("TT+,ATs+,A5s,KQo,AhKd");
-    EXPECT_EQ(range.GetText(1), "AA,KK,QQ,JJ,TT,AKs,AQs,AJs,ATs,A5s,KQo,AhKd");
+    EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AA,KK,QQ,JJ,TT,AKs,AQs,AJs,ATs,A5s,KQo,AhKd");
 
     range.SetText("AA,50:AQs,75:AhKh");
-    EXPECT_EQ(range.GetText(2), "100:AA,50:AQs,75:KhAh");
+    EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:AA,50:AQs,75:KhAh");
 
     range.SetText("AhAd,50:AhKd");
-    EXPECT_EQ(range.GetText(4), "100:AhAd,50:AhKd");
+    EXPECT_EQ(range.GetText(4, kDefaultDecimals), "100:AhAd,50:AhKd");
     // Form 3 carries no weights per item, so several weights make groups.
-    EXPECT_EQ(range.GetText(3), "100:AhAd,50:AhKd");
-    EXPECT_EQ(range.GetText(0), "100:AdAh,50:AhKd");
+    EXPECT_EQ(range.GetText(3, kDefaultDecimals), "100:AhAd,50:AhKd");
+    EXPECT_EQ(range.GetText(0, kDefaultDecimals), "100:AdAh,50:AhKd");
     range.SetText("AhAd,AhKd");
-    EXPECT_EQ(range.GetText(3), "AhAd,AhKd");
+    EXPECT_EQ(range.GetText(3, kDefaultDecimals), "AhAd,AhKd");
 
     for (int nForm : {-1, 5, 99})
-        EXPECT_EQ(range.GetText(nForm), "") << nForm;
+        EXPECT_EQ(range.GetText(nForm, kDefaultDecimals), "") << nForm;
 }
 
 TEST(CHandRangeBaseFormatTest, EmptyRangeGivesEmptyTextInEveryForm)
 {
     CHandRangeBase range;
     for (int nForm = 0; nForm <= 4; ++nForm)
-        EXPECT_EQ(range.GetText(nForm), "") << nForm;
-    EXPECT_EQ(range.GetMarkedText(), "");
+        EXPECT_EQ(range.GetText(nForm, kDefaultDecimals), "") << nForm;
+    EXPECT_EQ(range.GetMarkedText(kDefaultDecimals), "");
 }
 
 TEST(CHandRangeBaseFormatTest, FullRange)
@@ -118,9 +104,9 @@ TEST(CHandRangeBaseFormatTest, FullRange)
     EXPECT_EQ(Compact("50:random"), "50:random");
     CHandRangeBase custom("alle");
     custom.SelectAll();
-    EXPECT_EQ(custom.GetText(0), "alle");
+    EXPECT_EQ(custom.GetText(0, kDefaultDecimals), "alle");
     custom.SetText("50:alle");
-    EXPECT_EQ(custom.GetText(0), "50:random");
+    EXPECT_EQ(custom.GetText(0, kDefaultDecimals), "50:random");
     EXPECT_EQ(Compact("random,50:AA"),
               "100:KK-22,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,A2o+,K2o+,Q2o+,J2o+,T2o+,"
               "92o+,82o+,72o+,62o+,52o+,42o+,32o,50:AA");
@@ -140,35 +126,30 @@ TEST(CHandRangeBaseFormatTest, WeightGroupsInOrderOfFirstSlot)
     CHandRangeBase range;
     range.SetText("AA,KK");
     range.SetComboWeight(12, 3, 12, 2, 40);
-    EXPECT_EQ(range.GetText(0), "100:KK+");
-    EXPECT_EQ(range.GetText(3), "100:AhAd,AsAd,AsAh,AcAd,AcAh,AcAs,KhKd,KsKd,KsKh,KcKd,KcKh,KcKs");
+    EXPECT_EQ(range.GetText(0, kDefaultDecimals), "100:KK+");
+    EXPECT_EQ(range.GetText(3, kDefaultDecimals),
+              "100:AhAd,AsAd,AsAh,AcAd,AcAh,AcAs,KhKd,KsKd,KsKh,KcKd,KcKh,KcKs");
 }
 
 TEST(CHandRangeBaseFormatTest, DecimalsDecideHowWeightsPrint)
 {
     CHandRangeBase range;
     range.SetText("33.3:AA,33.4:KK");
-    {
-        DecimalsGuard guard(0);
-        EXPECT_EQ(range.GetText(0), "33:AA,33:KK");
-        range.SetText("12.5:AA");
-        EXPECT_EQ(range.GetText(4).substr(0, 3), "12:");
-    }
-    {
-        DecimalsGuard guard(2);
-        range.SetText("33.3:AA,33.4:KK");
-        EXPECT_EQ(range.GetText(0), "33.3:AA,33.4:KK");
-        EXPECT_EQ(range.GetText(2), "33.3:AA,33.4:KK");
-    }
+    EXPECT_EQ(range.GetText(0, 0), "33:AA,33:KK");
+    EXPECT_EQ(range.GetText(0, 2), "33.3:AA,33.4:KK");
+    EXPECT_EQ(range.GetText(2, 2), "33.3:AA,33.4:KK");
+    range.SetText("12.5:AA");
+    EXPECT_EQ(range.GetText(4, 0).substr(0, 3), "12:");
+    EXPECT_EQ(range.GetText(4, 1).substr(0, 5), "12.5:");
 }
 
 TEST(CHandRangeBaseFormatTest, FormTwoWritesAClassOfMixedWeightsAsItsHands)
 {
     CHandRangeBase range;
     range.SetText("KK,60:AKs");
-    EXPECT_EQ(range.GetText(2), "100:KK,60:AKs");
+    EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:KK,60:AKs");
     range.SetComboWeight(1, 1, 0, 1, 20); // KhAh: an average of 50 would lose both weights
-    EXPECT_EQ(range.GetText(2), "100:KK,60:KdAd,20:KhAh,60:KsAs,60:KcAc");
+    EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:KK,60:KdAd,20:KhAh,60:KsAs,60:KcAc");
 }
 
 TEST(CHandRangeBaseFormatTest, FormattingLeavesTheRangeAsItWas)
@@ -180,8 +161,8 @@ TEST(CHandRangeBaseFormatTest, FormattingLeavesTheRangeAsItWas)
     range.UpdateClassFlags();
     const CHandRangeBase before(range);
     for (int nForm = 0; nForm <= 4; ++nForm)
-        range.GetText(nForm);
-    range.GetMarkedText();
+        range.GetText(nForm, kDefaultDecimals);
+    range.GetMarkedText(kDefaultDecimals);
     EXPECT_EQ(std::memcmp(before.m_bComboSelected, range.m_bComboSelected, sizeof(range.m_bComboSelected)),
               0);
     EXPECT_EQ(std::memcmp(before.m_dComboWeight, range.m_dComboWeight, sizeof(range.m_dComboWeight)), 0);
@@ -195,9 +176,9 @@ TEST(CHandRangeBaseFormatTest, FormZeroIsCachedAndAnyChangeEmptiesTheCache)
     CHandRangeBase range;
     range.SetText("AA,50:KK");
     EXPECT_EQ(range.m_strText, "");
-    range.GetText(3);
+    range.GetText(3, kDefaultDecimals);
     EXPECT_EQ(range.m_strText, "");
-    range.GetText(0);
+    range.GetText(0, kDefaultDecimals);
     EXPECT_EQ(range.m_strText, "100:AA,50:KK");
     range.SetClassWeight(2, 2, 10, 1);
     EXPECT_EQ(range.m_strText, "");
@@ -213,15 +194,15 @@ TEST(CHandRangeBaseFormatTest, MarkedText)
     range.SetComboMark(0, 3, 0, 2, 1);           // AsAc
     range.SetComboMark(1, 0, 0, 0, 1);           // KdAd, not selected
     EXPECT_EQ(range.FormatMarkedCombos(), "KK,AsAc,AdKd");
-    EXPECT_EQ(range.GetMarkedText(), "KK,AsAc,AdKd");
+    EXPECT_EQ(range.GetMarkedText(kDefaultDecimals), "KK,AsAc,AdKd");
 
     range.SetComboWeight(1, 0, 0, 0, 25);
-    EXPECT_EQ(range.GetMarkedText(), "100:KK,AsAc,25:AdKd");
+    EXPECT_EQ(range.GetMarkedText(kDefaultDecimals), "100:KK,AsAc,25:AdKd");
 
     CHandRangeBase all;
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
         all.m_bComboMarked[nSlot] = IsValidSlot(nSlot);
-    EXPECT_EQ(all.GetMarkedText(), "random");
+    EXPECT_EQ(all.GetMarkedText(kDefaultDecimals), "random");
 }
 
 TEST(CHandRangeBaseFormatTest, ClassRunsOfAGrid)

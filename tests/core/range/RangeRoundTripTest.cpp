@@ -1,6 +1,5 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppSettings.h"
 #include "tests/core/range/RangeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +88,7 @@ int CountDifferingHands(const CHandRangeBase& range, const std::string& strText,
 class CHandRangeBaseRoundTripTest : public testing::Test
 {
   protected:
-    void SetUp() override { GetAppSettings().m_nDecimals = 2; }
-    void TearDown() override { GetAppSettings().m_nDecimals = m_nSavedDecimals; }
-
-    int m_nSavedDecimals = GetAppSettings().m_nDecimals;
+    static constexpr int kDecimals = 2;
 };
 } // namespace
 
@@ -101,7 +97,7 @@ TEST_F(CHandRangeBaseRoundTripTest, CompactTextReadsBackToTheSameRange)
     std::mt19937 rng(20240611);
     for (int nRun = 0; nRun < 400; ++nRun) {
         CHandRangeBase range = RandomRange(rng);
-        const std::string strText = range.GetText(0);
+        const std::string strText = range.GetText(0, kDecimals);
         SCOPED_TRACE(testing::Message() << "run " << nRun << ": " << strText);
         CHandRangeBase reread;
         ASSERT_EQ(reread.IsValidText(strText), 1);
@@ -110,7 +106,7 @@ TEST_F(CHandRangeBaseRoundTripTest, CompactTextReadsBackToTheSameRange)
         for (int nClass = 0; nClass < kClassCount; ++nClass)
             EXPECT_EQ(reread.m_bClassSelected[nClass], range.m_bClassSelected[nClass]) << nClass;
         // And the text is stable.
-        EXPECT_EQ(reread.GetText(0), strText);
+        EXPECT_EQ(reread.GetText(0, kDecimals), strText);
         if (HasFailure())
             break;
     }
@@ -122,7 +118,7 @@ TEST_F(CHandRangeBaseRoundTripTest, EveryFormReadsBackToTheSameSelectionAndWeigh
     for (int nRun = 0; nRun < 300; ++nRun) {
         CHandRangeBase range = RandomRange(rng);
         for (int nForm = 0; nForm <= 4; ++nForm) {
-            const std::string strText = range.GetText(nForm);
+            const std::string strText = range.GetText(nForm, kDecimals);
             EXPECT_EQ(CountDifferingHands(range, strText, 0.0), 0)
                 << "run " << nRun << " form " << nForm << ": " << strText.substr(0, 200);
         }
@@ -151,12 +147,11 @@ TEST_F(CHandRangeBaseRoundTripTest, NamedTextsReadBackInEveryForm)
         {"20:*s*,70:AA", 0, 0.0},
     };
     for (const Case& c : aCases) {
-        GetAppSettings().m_nDecimals = c.nDecimals;
         CHandRangeBase range;
         range.SetText(c.pszText);
         ASSERT_GT(range.CountCombos(), 0) << c.pszText;
         for (int nForm = 0; nForm <= 4; ++nForm) {
-            const std::string strText = range.GetText(nForm);
+            const std::string strText = range.GetText(nForm, c.nDecimals);
             EXPECT_EQ(CountDifferingHands(range, strText, c.dSlack), 0)
                 << c.pszText << " form " << nForm << ": " << strText.substr(0, 200);
         }

@@ -1,4 +1,5 @@
 #include "core/range/RangeWithGroups.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(CRangeWithGroupsTest, NewObjectHasNoGroups)
     EXPECT_EQ(groups.GetGroup(0), nullptr);
     EXPECT_EQ(groups.GetGroupColor(0), 0u);
     EXPECT_EQ(groups.GetParentGroup(3), 0);
-    EXPECT_EQ(groups.GetEffectiveText(0, 0), "");
+    EXPECT_EQ(groups.GetEffectiveText(0, 0, kDefaultDecimals), "");
     EXPECT_EQ(groups.m_nCurrentGroup, 0);
 }
 
@@ -92,11 +93,11 @@ TEST(CRangeWithGroupsTest, RestrictingToTheParentIntersectsExceptForTheRoot)
 {
     CRangeWithGroups groups;
     groups.SetGroup(1, "KK+", 0, 0);
-    groups.UpdateGroupRange("AA,QQ,AKs", 0, 2, 1, 1);
+    groups.UpdateGroupRange("AA,QQ,AKs", 0, 2, 1, 1, kDefaultDecimals);
     EXPECT_EQ(groups.GetGroupText(2), "AA");
-    groups.UpdateGroupRange("AA,QQ,AKs", 0, 3, 1, 0);
+    groups.UpdateGroupRange("AA,QQ,AKs", 0, 3, 1, 0, kDefaultDecimals);
     EXPECT_EQ(groups.GetGroupText(3), "AA,QQ,AKs");
-    groups.UpdateGroupRange("QQ", 0, 0, 1, 1); // index 0 is never cut down
+    groups.UpdateGroupRange("QQ", 0, 0, 1, 1, kDefaultDecimals); // index 0 is never cut down
     EXPECT_EQ(groups.GetGroupText(0), "QQ");
 }
 
@@ -135,7 +136,7 @@ TEST_F(CNestedGroupsTest, ComboSharesCarryTheWeightsOfEveryAncestor)
 TEST_F(CNestedGroupsTest, EffectiveTextMultipliesTheAncestorsWeights)
 {
     CHandRangeBase effective;
-    effective.SetText(m_groups.GetEffectiveText(2, 0));
+    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals));
     EXPECT_EQ(WeightOf(effective, 0, 1, 0, 0), 50.0);  // AhAd: 100 x 50 %
     EXPECT_EQ(WeightOf(effective, 1, 1, 1, 0), 50.0);  // KhKd
     EXPECT_EQ(WeightOf(effective, 2, 1, 2, 0), 100.0); // QhQd
@@ -143,7 +144,7 @@ TEST_F(CNestedGroupsTest, EffectiveTextMultipliesTheAncestorsWeights)
 
     // An ancestor weight of 0 on one combination takes it out of the text.
     m_groups.GetGroupRange(1).SetComboWeight(0, 1, 0, 0, 0.0);
-    effective.SetText(m_groups.GetEffectiveText(2, 0));
+    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals));
     EXPECT_EQ(FlagOf(effective, 0, 1, 0, 0), 0);
     EXPECT_EQ(effective.CountCombos(), 17);
     EXPECT_EQ(m_groups.GetGroupText(2), "AA,KK,QQ"); // the group itself is unchanged
@@ -214,7 +215,7 @@ TEST(CRangeWithGroupsTest, StoredParentLoopsEndAtTheRoot)
     EXPECT_DOUBLE_EQ(groups.GetGroupComboShare(4), 1.5);   // 6 x 0.5 (group 5) x 0.5 (group 0)
     EXPECT_DOUBLE_EQ(groups.GetClassShare(5, 0, 0), 50.0); // group 4 at 100, group 0 at 50
     CHandRangeBase effective;
-    effective.SetText(groups.GetEffectiveText(4, 0));
+    effective.SetText(groups.GetEffectiveText(4, 0, kDefaultDecimals));
     EXPECT_EQ(WeightOf(effective, 0, 1, 0, 0), 25.0);
 }
 

@@ -1,6 +1,5 @@
 #include "core/range/HandRangeBase.h"
 
-#include "common/AppSettings.h"
 #include "core/range/HandRankingsSource.h"
 #include "tests/core/range/RangeTestSupport.h"
 
@@ -30,6 +29,7 @@ class CFakeRankings : public CHandRankingsSource
     }
     int GetCount() const override { return m_nCount; }
     int GetDialogRanking() const override { return m_nDialogRanking; }
+    int GetWeightDecimals() const override { return m_nWeightDecimals; }
     void SelectPercentRange(int nRanking, double dTo, double dFrom) override
     {
         m_nCurrent = nRanking;
@@ -47,6 +47,7 @@ class CFakeRankings : public CHandRankingsSource
 
     int m_nCount;
     int m_nDialogRanking = 2;
+    int m_nWeightDecimals = 0;
     int m_nCurrent = -1;
     double m_dTo = -1.0, m_dFrom = -1.0;
     double m_dPosition[kClassCount] = {};
@@ -149,12 +150,14 @@ TEST_F(RankingTokensTest, WeightedRankingTokensAddTheirClasses)
     EXPECT_EQ(WeightOf(range, "AhAd"), 100.0);
     EXPECT_EQ(WeightOf(range, "QhQd"), 50.0);
 
-    // With no decimals a weight of 12.4 is written as 12 before the classes are added.
-    const int nSaved = GetAppSettings().m_nDecimals;
-    GetAppSettings().m_nDecimals = 0;
+    // The weight is written with the rankings' decimals before the classes are added: 12.4 becomes 12
+    // with none, stays 12.4 with one.
     range.SetText("12.4:0.1%");
     EXPECT_EQ(WeightOf(range, "AhAd"), 12.0);
-    GetAppSettings().m_nDecimals = nSaved;
+    m_rankings.m_nWeightDecimals = 1;
+    range.SetText("12.4:0.1%");
+    EXPECT_EQ(WeightOf(range, "AhAd"), 12.4);
+    m_rankings.m_nWeightDecimals = 0;
 
     // All classes give the keyword: every hand, weights unchanged.
     range.SetText("50:100%");

@@ -1,5 +1,6 @@
 #include "ev/model/EVTreeData.h"
 #include "tests/ev/model/EVTreeBuilder.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,13 @@ TEST_F(CActionRangesTest, PlayerRangeIsHisLastDecisionOnThePath)
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     CEVTreeNode* pBB = m_build.Act(pRoot, CEVTreeAction::kCall, 0.5, 9);
     pRoot->m_pActions[0]->RangeText() = "AA,KK,QQ";
-    EXPECT_EQ(pBB->GetPlayerRangeText(), "random"); // the big blind has not acted yet
+    EXPECT_EQ(pBB->GetPlayerRangeText(kDefaultDecimals), "random"); // the big blind has not acted yet
     CEVTreeNode* pFlop = m_build.Act(pBB, CEVTreeAction::kCall, 0, 9, 1);
     pBB->m_pActions[0]->RangeText() = "JJ,TT";
     m_build.Act(pBB, CEVTreeAction::kBetRaise, 3, 8);
     pBB->m_pActions[1]->RangeText() = "AKs";
     // The big blind checked preflop and acts first on the flop: his check's range, not the raise's.
-    EXPECT_EQ(pFlop->GetPlayerRangeText(), "JJ,TT");
+    EXPECT_EQ(pFlop->GetPlayerRangeText(kDefaultDecimals), "JJ,TT");
 
     std::string astrRanges[kEVSeats];
     EXPECT_EQ(CEVTreeData::GetPathRanges(pFlop, astrRanges), 2);
@@ -59,13 +60,13 @@ TEST_F(CActionRangesTest, RemainingHandsLeaveOutEarlierActions)
         pAction->m_nKind = CEVTreeAction::kCall;
         pAction->RangeText() = pszRange;
     }
-    const std::string strRemaining = pRoot->GetRemainingHandsText(1);
+    const std::string strRemaining = pRoot->GetRemainingHandsText(1, kDefaultDecimals);
     EXPECT_EQ(strRemaining.rfind("100:", 0), std::string::npos);
     EXPECT_EQ(Weight(strRemaining, "AhAd"), 0.0);
     EXPECT_EQ(Weight(strRemaining, "KhKd"), 0.0);
     EXPECT_EQ(Weight(strRemaining, "QhQd"), 100.0);
-    EXPECT_EQ(pRoot->GetRemainingHandsText(2), ""); // after "all remaining hands"
-    EXPECT_EQ(pRoot->GetTakenHandsText(), "QQ+");   // AA, KK and QQ
+    EXPECT_EQ(pRoot->GetRemainingHandsText(2, kDefaultDecimals), ""); // after "all remaining hands"
+    EXPECT_EQ(pRoot->GetTakenHandsText(kDefaultDecimals), "QQ+");     // AA, KK and QQ
 }
 
 TEST_F(CActionRangesTest, SeatRecordsOfNodeAndActions)
@@ -77,7 +78,7 @@ TEST_F(CActionRangesTest, SeatRecordsOfNodeAndActions)
     pSB->m_pActions[0]->RangeText() = "all remaining hands";
     pBB->AddAction()->m_nKind = CEVTreeAction::kCall;
     pBB->m_pActions[0]->RangeText() = "AK";
-    pBB->UpdateActionRanges();
+    pBB->UpdateActionRanges(kDefaultDecimals);
     const EVActionInput& input = pBB->m_pActions[0]->m_Input;
     EXPECT_EQ(input.aSeats[9].strRange, "AK");
     EXPECT_EQ(input.aSeats[9].nHero, 1);
@@ -100,8 +101,10 @@ TEST_F(CActionRangesTest, KnownBoardSharesCombinationsAcrossActions)
     }
     m_tree.ApplyConditions(pRoot, "2c7d9s");
     // Every combination enters the first list at half its weight and keeps the other half for the second.
-    const std::string strFirst = CHandRangeBase(pRoot->m_pActions[0]->m_HandRange).GetText(0);
-    const std::string strSecond = CHandRangeBase(pRoot->m_pActions[1]->m_HandRange).GetText(0);
+    const std::string strFirst =
+        CHandRangeBase(pRoot->m_pActions[0]->m_HandRange).GetText(0, kDefaultDecimals);
+    const std::string strSecond =
+        CHandRangeBase(pRoot->m_pActions[1]->m_HandRange).GetText(0, kDefaultDecimals);
     EXPECT_EQ(Weight(strFirst, "AhKd"), 50.0);
     EXPECT_EQ(Weight(strSecond, "AhKd"), 50.0);
     EXPECT_EQ(Weight(strFirst, "7h7s"), 50.0);

@@ -17,6 +17,7 @@
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/ev/model/IcmOracle.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ std::vector<Hand> HandsOf(const CHandRangeBase& range)
 
 std::vector<Hand> HandsOf(const std::string& strRange)
 {
-    CHandRangeBase range(GetAppSettings().m_strRandom);
+    CHandRangeBase range(CAppSettings().m_strRandom);
     range.SetText(strRange);
     return HandsOf(range);
 }
@@ -141,17 +142,18 @@ class COracle
                 if (r.m_pActions[k]->m_pChild == p)
                     return ActionRange(r, k);
         }
-        return GetAppSettings().m_strRandom;
+        return CAppSettings().m_strRandom;
     }
 
     static std::string ActionRange(const CEVTreeNode& r, int k)
     {
         if (r.m_nStreet > 0) {
             CHandRangeBase range = r.m_pActions[k]->m_HandRange;
-            return range.GetText(0);
+            return range.GetText(0, kDefaultDecimals);
         }
         const std::string& strText = r.m_pActions[k]->RangeText();
-        return strText == CEVTreeData::kAllRemainingHands ? r.GetRemainingHandsText(k) : strText;
+        return strText == CEVTreeData::kAllRemainingHands ? r.GetRemainingHandsText(k, kDefaultDecimals)
+                                                          : strText;
     }
 
     // One hand per seat from the ranges, no card twice; false when the deal failed.

@@ -3,6 +3,7 @@
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/UndoStackEV.h"
 #include "tests/ev/model/EVTreeBuilder.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,8 @@ TEST_F(CEVTreeEditorTest, AddedHandsReduceTheLaterActionsWithOneUndoStep)
     EXPECT_EQ(pRoot->m_pActions[1]->RangeText(), "JJ");       // QQ now goes to the raise
     EXPECT_EQ(pRoot->m_pActions[2]->RangeText(), CEVTreeData::kAllRemainingHands);
     EXPECT_EQ(pRoot->m_pActions[0]->m_TextInfo.m_strAvailable, "random");
-    EXPECT_EQ(pRoot->m_pActions[1]->m_TextInfo.m_strAvailable, pRoot->GetRemainingHandsText(1));
+    EXPECT_EQ(pRoot->m_pActions[1]->m_TextInfo.m_strAvailable,
+              pRoot->GetRemainingHandsText(1, kDefaultDecimals));
     ASSERT_EQ(m_undo.GetSize(), 1);
     // The snapshot holds the tree before the edit.
     EXPECT_EQ(m_undo.GetTop().m_pRoot->m_pActions[0]->RangeText(), "AA,KK");
@@ -285,7 +287,8 @@ TEST_F(CEVTreeEditorTest, AnInsertionIsRefusedWhenNoHandIsLeft)
     ASSERT_TRUE(m_editor.CanInsertAction(*pRoot));
     CEVTreeNode* pFold = m_editor.InsertAction(*pRoot, CEVTreeAction::kFold);
     ASSERT_NE(pFold, nullptr);
-    EXPECT_EQ(pRoot->m_pActions[1]->RangeText(), pRoot->GetRemainingHandsText(1)); // what AA leaves
+    EXPECT_EQ(pRoot->m_pActions[1]->RangeText(),
+              pRoot->GetRemainingHandsText(1, kDefaultDecimals)); // what AA leaves
     // A twenty-first action is refused by the operation itself.
     for (int i = 2; i < kMaxEVActions; ++i)
         pRoot->AddAction();

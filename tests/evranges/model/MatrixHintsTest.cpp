@@ -2,6 +2,7 @@
 
 #include "controls/model/CardBitmapTags.h"
 #include "core/range/RangeWithGroups.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,10 @@ struct GroupSpec
 
 void Fill(CRangeWithGroups& range, const char* pszEntire, std::initializer_list<GroupSpec> groups)
 {
-    range.UpdateGroupRange(pszEntire, CRangeWithGroups::kNoColor, 0, 0, 0);
+    range.UpdateGroupRange(pszEntire, CRangeWithGroups::kNoColor, 0, 0, 0, kDefaultDecimals);
     int g = 1;
     for (const GroupSpec& group : groups) {
-        range.UpdateGroupRange(group.pszText, group.crColor, g, group.nParent, 0);
+        range.UpdateGroupRange(group.pszText, group.crColor, g, group.nParent, 0, kDefaultDecimals);
         range.SetGroupName(g, group.pszName);
         ++g;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/range/HandRangeBase.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <string>
 
@@ -9,5 +10,5 @@ inline std::string NormalRange(const std::string& strText)
 {
     CHandRangeBase range;
     range.SetText(strText);
-    return range.GetText(0);
+    return range.GetText(0, kDefaultDecimals);
 }

@@ -2,6 +2,7 @@
 
 #include "core/range/HandRangeBase.h"
 #include "tests/evranges/model/NormalRange.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(ParentRangeTest, ClipKeepsTheCommonHandsAtTheSmallerWeightAndTheNote)
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pszText);
-        EXPECT_EQ(ClipToParentRange(c.pszText, c.pszParent), c.strExpected);
+        EXPECT_EQ(ClipToParentRange(c.pszText, c.pszParent, kDefaultDecimals), c.strExpected);
     }
 }
 

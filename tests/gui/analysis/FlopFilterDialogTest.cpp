@@ -1,7 +1,6 @@
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/FlopRankButton.h"
 #include "analysis/model/FlopFilterPool.h"
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"

@@ -1,6 +1,5 @@
 #include "app/BrantelApp.h"
 
-#include "common/AppContext.h"
 #include "common/UserNotices.h"
 #include "common/ui/FontContainer.h"
 #include "common/ui/MessageBox.h"

@@ -2,7 +2,6 @@
 
 #include "app/BrantelApp.h"
 
-#include "common/AppContext.h"
 #include "common/ui/MessageBox.h"
 #include "core/categories/PreflopInfos.h"
 #include "core/engine/EquityEngine.h"
@@ -46,7 +45,7 @@ std::vector<std::string> StartWithProgramFolder(const std::string& strFolder)
         SetProgramFolderOverride(strFolder);
         EXPECT_TRUE(app.StartApplication());
         // The flop sets are read when first asked for: that first question names a damaged Preflop.bin.
-        if (CPreflopInfos* pInfos = GetAppContext().m_pPreflopInfos)
+        if (CPreflopInfos* pInfos = GetWindowContext().Shared().m_pPreflopInfos.get())
             pInfos->IsLoaded();
         for (const MessageBoxRequest& box : recorder.GetBoxes())
             texts.push_back(ToUtf8(box.strText));

@@ -1,8 +1,8 @@
 #include "app/EquityGraphDialog.h"
+#include "app/BrantelApp.h"
 #include "controls/InputWithBackground.h"
 #include <wx/bmpbuttn.h>
 #include "controls/ScreenshotUpload.h"
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
@@ -394,7 +394,7 @@ TEST_F(EquityGraphWindowTest, ScreenshotsAreWrittenInTheirFormats)
             ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(strPath)));
             EXPECT_EQ(image.GetSize(), sizeArea);
         }
-        EXPECT_EQ(GetSettingsStore().GetString("Global", "EquityGraphDirectory", ""), strFolder);
+        EXPECT_EQ(GetWindowContext().Store().GetString("Global", "EquityGraphDirectory", ""), strFolder);
 
         // An extension of no image format writes nothing and says so.
         CMessageBoxRecorder boxes;
@@ -415,7 +415,7 @@ class EquityGraphUploadTest : public EquityGraphWindowTest
         m_pServer = std::make_unique<loopback::CFtpServer>(m_strHome, "grapher", "pw-of-the-test");
         ASSERT_TRUE(m_pServer->IsReady()) << "pyftpdlib did not start";
         SetServer(m_pServer->GetPort(), "pw-of-the-test");
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = GetWindowContext().Store();
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerFolder", "shots"));
         m_strSavedSite = App().m_strWebSiteURL;
         App().m_strWebSiteURL = "https://web.test";
@@ -424,14 +424,14 @@ class EquityGraphUploadTest : public EquityGraphWindowTest
     {
         for (const char* pszKey : {"ImageServerHost", "ImageServerPort", "ImageServerUser",
                                    "ImageServerPassword", "ImageServerFolder"})
-            (void)GetSettingsStore().WriteString("Global", pszKey, "");
+            (void)GetWindowContext().Store().WriteString("Global", pszKey, "");
         App().m_strWebSiteURL = m_strSavedSite;
         m_pServer.reset();
         EquityGraphWindowTest::TearDown();
     }
     static void SetServer(int nPort, const char* pszPassword)
     {
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = GetWindowContext().Store();
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
         ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", nPort));
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "grapher"));

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/TreeCtrlExEV.h"
 #include "controls/model/ConditionTreeFile.h"

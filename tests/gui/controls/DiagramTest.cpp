@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "tests/gui/controls/ControlTestSupport.h"

@@ -2,6 +2,7 @@
 #include "tests/gui/controls/ControlTestSupport.h"
 
 #include <wx/settings.h>
+#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,38 @@ TEST_F(COwnerdrawedComboboxTest, RefilledListWithoutSelectionShowsNoText)
     ShowAndSettle();
     EXPECT_EQ(m_pCombo->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(m_pCombo->GetValue(), "");
+}
+
+} // namespace
+
+namespace {
+
+// A list given a narrow width grows, in its window's sizer, until its widest item as drawn fits beside the
+// button; told to keep its width, it does.
+TEST_F(COwnerdrawedComboboxTest, NarrowListGrowsToItsWidestItem)
+{
+    for (const bool bWidthForItems : {true, false}) {
+        SCOPED_TRACE(bWidthForItems ? "grows" : "keeps its width");
+        auto* pCombo = new COwnerdrawedCombobox(m_pPanel, wxID_ANY, wxDefaultPosition, wxSize(80, -1));
+        pCombo->m_bWidthForItems = bWidthForItems;
+        pCombo->Append("Equity");
+        pCombo->Append("calculate with equity (winning percentages + tie percentages)");
+        pCombo->SetSelection(1);
+        auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
+        pSizer->Add(pCombo);
+        m_pPanel->SetSizer(pSizer);
+        m_pPanel->SetSize(wxSize(1000, 600));
+        m_pPanel->Layout();
+        const wxRect rcText = pCombo->GetTextRect();
+        CCanvas canvas(1000, 40);
+        const int nDrawn = pCombo->DrawComboItem(canvas.Dc(), wxRect(rcText.GetSize()), 1, false, false);
+        if (bWidthForItems)
+            EXPECT_LE(nDrawn, rcText.width);
+        else
+            EXPECT_EQ(pCombo->GetSize().x, 80);
+        m_pPanel->SetSizer(nullptr);
+        pCombo->Destroy();
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "controls/OwnerdrawedStaticWithBackground.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 
+#include <wx/sizer.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -229,6 +231,57 @@ TEST_F(COwnerdrawedStaticTest, StaticWithBackgroundIsWhiteBelowItsStrip)
     EXPECT_EQ(PixelOf(image, 50, 7), COLORREF(0xFFFFFF));
     EXPECT_EQ(PixelOf(image, 0, 30), COLORREF(0x00FF00));
     EXPECT_EQ(PixelOf(image, 1, 30), COLORREF(0xFFFFFF));
+}
+
+} // namespace
+
+namespace {
+
+// A field given a fixed size for the standard text grows, in its window's sizer, to show every line of its
+// label when the window's font is twice as large; with the standard font it keeps the size it was given.
+TEST_F(COwnerdrawedStaticTest, FixedSizeGrowsToShowItsLabelInALargerFont)
+{
+    struct Case
+    {
+        const char* pszName;
+        wxString strText;
+        wxSize size;
+        bool bBorder;
+        bool bCenter;
+    };
+    const Case aCases[] = {
+        {"bold caption, bordered and centred",
+         "\x1b"
+         "EPayouts\x1b"
+         "F",
+         wxSize(90, 22), true, true},
+        {"one line from the top", "Running version 1.0.0.0", wxSize(300, 26), false, false},
+        {"wrapped lines from the top",
+         "Please choose one of the predefined quizzes or define the hero's range by hand. Click on Start.",
+         wxSize(300, 60), true, false},
+    };
+    for (const int nPixels : {13, 26})
+        for (const Case& c : aCases) {
+            SCOPED_TRACE(std::string(c.pszName) + " at " + std::to_string(nPixels) + " pixels");
+            m_pPanel->SetFont(wxFont(wxFontInfo(wxSize(0, nPixels)).FaceName("DejaVu Sans")));
+            auto* pStatic = new COwnerdrawedStatic(m_pPanel, wxID_ANY, c.strText, wxDefaultPosition, c.size);
+            pStatic->m_bBorder = c.bBorder;
+            pStatic->m_bCenterVertically = c.bCenter;
+            auto* pSizer = new wxBoxSizer(wxVERTICAL);
+            pSizer->Add(pStatic);
+            m_pPanel->SetSizer(pSizer);
+            m_pPanel->SetSize(wxSize(1000, 600));
+            m_pPanel->Layout();
+            const wxSize size = pStatic->GetSize();
+            if (nPixels == 13)
+                EXPECT_EQ(size, c.size);
+            CCanvas canvas(size.x, size.y);
+            for (const StyledTextRun& run : pStatic->LayoutText(canvas.Dc(), wxRect(size)))
+                EXPECT_TRUE(run.m_bVisible)
+                    << "\"" << run.m_strText << "\" hidden in " << size.x << "x" << size.y;
+            m_pPanel->SetSizer(nullptr);
+            pStatic->Destroy();
+        }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
 #include "controls/XHtmlTree.h"

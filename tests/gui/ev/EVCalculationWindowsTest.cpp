@@ -1,6 +1,5 @@
 #include "ev/EVCalculationWindows.h"
 
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
@@ -8,6 +7,7 @@
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ class CEVCalculationWindowsTest : public ::testing::Test, public CEVCalculatorFi
         CEVTreeNode* pFlop = Act(Root({8, 9}), CEVTreeAction::kCall, 0.5, 9, 1);
         CEVTreeNode* pBet = Act(pFlop, CEVTreeAction::kBetRaise, 2.0, 8, 1);
         Act(pBet, CEVTreeAction::kCall, 2.0, 9, 4)->m_bShowdown = 1;
-        EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", 0));
+        EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked4", 0));
     }
     ~CEVCalculationWindowsTest() override { m_pFrame->Destroy(); }
 
@@ -54,7 +54,7 @@ class CEVCalculationWindowsTest : public ::testing::Test, public CEVCalculatorFi
 
 TEST_F(CEVCalculationWindowsTest, WarningOpensAtTheBoardFieldAndItsTickIsStored)
 {
-    CIniProfile& profile = GetSettingsStore();
+    CIniProfile& profile = TestWindowContext().Store();
     CEVCalculator calculator(m_tree, m_settings, &profile);
     calculator.SetEquitySource(&m_source);
     CEVWarningBox warning(m_pFrame, [](int nAnchor) { return wxPoint(300 + 10 * nAnchor, 200); });
@@ -124,8 +124,8 @@ TEST_F(CEVCalculationWindowsTest, CheckBoxSetsItsBitInTheResult)
 
 TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
 {
-    ASSERT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", 1));
-    CEVCalculator calculator(m_tree, m_settings, &GetSettingsStore());
+    ASSERT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked4", 1));
+    CEVCalculator calculator(m_tree, m_settings, &TestWindowContext().Store());
     calculator.SetEquitySource(&m_source);
     CEVProgressWindow progress(m_pFrame);
     calculator.SetProgressSink(&progress);

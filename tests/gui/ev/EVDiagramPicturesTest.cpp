@@ -4,6 +4,7 @@
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/dcmemory.h>
 
@@ -172,7 +173,7 @@ TEST(EVDiagramPicturesTest, UnsetBoardCardsShowTheBackSetOnesTheirFace)
 
 TEST(EVDiagramPicturesTest, GameHeaderHasItsLabelsLeftOfTheRedValues)
 {
-    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
+    CEVTreeData& tree = *TestWindowContext().Shared().m_pEVTreeData;
     const wxImage image = Drawn([&](wxDC& dc) { DrawGameHeader(dc, tree, wxPoint(10, 10)); });
     int nRightmostLabel = -1, nLeftmostValue = 300, nTop = 200, nBottom = -1;
     for (int y = 0; y < 200; ++y)
@@ -198,7 +199,7 @@ TEST(EVDiagramPicturesTest, GameHeaderHasItsLabelsLeftOfTheRedValues)
 
 TEST(EVDiagramPicturesTest, TournamentBlockStandsOnItsBottomInTournamentModeOnly)
 {
-    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
+    CEVTreeData& tree = *TestWindowContext().Shared().m_pEVTreeData;
     const int bCash = tree.m_bCashGame;
     tree.m_bCashGame = 1;
     int nTop = 0;

@@ -8,7 +8,7 @@
 
 inline CMainFrameEV* OpenEVFrame()
 {
-    CSharedObjects& app = *GetAppModel();
+    CSharedObjects& app = TestWindowContext().Shared();
     auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
                                     *app.m_pRedoStackEV);
     pFrame->SetPosition(wxPoint(20, 20));

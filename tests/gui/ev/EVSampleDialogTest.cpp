@@ -15,6 +15,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,9 @@ namespace {
 class CEVSampleDialogTest : public ::testing::Test
 {
   protected:
-    CEVSampleDialogTest() : m_tree(*GetAppModel()->m_pEVTreeData), m_strSite(GetAppModel()->m_strWebSiteURL)
+    CEVSampleDialogTest()
+        : m_tree(*TestWindowContext().Shared().m_pEVTreeData),
+          m_strSite(TestWindowContext().Shared().m_strWebSiteURL)
     {
         // The server's folder: the index and two trees, one of them beyond the size cap.
         m_strFolder = CTestEnvironment::MakeScratchFolder("evsamples");
@@ -40,14 +43,15 @@ class CEVSampleDialogTest : public ::testing::Test
                                     strTree + std::string(kMaxSampleTreeBytes, '\n')));
         m_pServer = std::make_unique<loopback::CHttpServer>(m_strFolder);
         EXPECT_TRUE(m_pServer->IsReady());
-        GetAppModel()->m_strWebSiteURL = "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
+        TestWindowContext().Shared().m_strWebSiteURL =
+            "http://127.0.0.1:" + std::to_string(m_pServer->GetPort());
 
         m_pFrame = OpenEVFrame();
     }
     ~CEVSampleDialogTest() override
     {
         CloseEVFrame(m_pFrame);
-        GetAppModel()->m_strWebSiteURL = m_strSite;
+        TestWindowContext().Shared().m_strWebSiteURL = m_strSite;
     }
 
     void ImportSample()

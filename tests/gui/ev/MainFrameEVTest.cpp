@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/ui/MessageBox.h"
@@ -52,8 +51,9 @@ class CMainFrameEVTest : public ::testing::Test
 {
   protected:
     CMainFrameEVTest()
-        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV),
-          m_redo(*GetAppModel()->m_pRedoStackEV)
+        : m_tree(*TestWindowContext().Shared().m_pEVTreeData),
+          m_undo(*TestWindowContext().Shared().m_pUndoStackEV),
+          m_redo(*TestWindowContext().Shared().m_pRedoStackEV)
     {
         m_pFrame = OpenEVFrame();
         m_strFolder = CTestEnvironment::MakeScratchFolder("evframe");
@@ -154,9 +154,9 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
     // test does not depend on the tests run before it.
     struct WarningTicked
     {
-        const int nBefore = GetSettingsStore().GetInt("EV", "EVMessageboxChecked4", 0);
-        WarningTicked() { GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", 1); }
-        ~WarningTicked() { GetSettingsStore().WriteInt("EV", "EVMessageboxChecked4", nBefore); }
+        const int nBefore = TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked4", 0);
+        WarningTicked() { TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked4", 1); }
+        ~WarningTicked() { TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked4", nBefore); }
     } ticked;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("three-way-unknown-flop.bev")));
     EXPECT_EQ(m_pFrame->GetTitle(), "three-way-unknown-flop - Brantel EV-Calculation");
@@ -193,7 +193,7 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
 
     // Save as, reload, same text (without automatic calculation, whose Monte Carlo values differ from
     // run to run, loading leaves no results).
-    GetAppSettings().m_nEVAutomaticMW = 0;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 0;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("three-way-unknown-flop.bev")));
     const std::string strPath = m_strFolder + "/copy.bev";
     m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
@@ -233,7 +233,7 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
     EXPECT_EQ(m_pFrame->m_strFileName, "copy");
     ASSERT_TRUE(ReadFileBytes(strPath, bytes));
     EXPECT_EQ(DecodeTreeFileBytes(bytes), strText);
-    GetAppSettings().m_nEVAutomaticMW = 1;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 1;
     m_pFrame->GetView()->m_bModified = false;
 }
 
@@ -309,12 +309,12 @@ TEST_F(CMainFrameEVTest, BadFilesAreReportedAndChangeNothing)
 
 TEST_F(CMainFrameEVTest, PlacementIsKeptForTheNextWindow)
 {
-    const wxRect rcScreen = GetWindowServices()->GetVirtualScreen();
+    const wxRect rcScreen = TestWindowContext().Services().GetVirtualScreen();
     const wxRect rc(rcScreen.x + 60, rcScreen.y + 50, 900, 640);
     m_pFrame->SetSize(rc);
     HandlePendingEvents();
     CloseEVFrame(m_pFrame);
-    EXPECT_EQ(GetAppModel()->m_pIniProfile->GetInt("EV", "Width", 0), 900);
+    EXPECT_EQ(TestWindowContext().Shared().m_pIniProfile->GetInt("EV", "Width", 0), 900);
     m_pFrame = new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, m_redo);
     m_pFrame->Show();
     HandlePendingEvents();
@@ -351,7 +351,7 @@ TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
 
 TEST_F(CMainFrameEVTest, NodeNoteIsDrawnAndSaved)
 {
-    GetAppSettings().m_nEVAutomaticMW = 0;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 0;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
     CEVTreeNode* pNode = m_tree.m_pRoot->m_pActions[0]->m_pChild;
     const wxRect marker = m_pFrame->GetView()->GetNoteMarker(*pNode);
@@ -367,7 +367,7 @@ TEST_F(CMainFrameEVTest, NodeNoteIsDrawnAndSaved)
     ASSERT_TRUE(m_pFrame->SaveTree(true));
     ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
     EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_pChild->m_strNote, "3-bet light\nhere");
-    GetAppSettings().m_nEVAutomaticMW = 1;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 1;
 }
 
 TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
@@ -448,7 +448,7 @@ namespace {
 // keeps the tree it shows, so that a later save cannot replace the whole file with part of it.
 TEST_F(CMainFrameEVTest, DamagedTreeFilesAreRefusedAndTheShownTreeStays)
 {
-    GetAppSettings().m_nEVAutomaticMW = 0;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 0;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
     const std::string strShown = m_tree.GetTreeText();
     std::string strWhole;

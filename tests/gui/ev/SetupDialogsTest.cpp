@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
@@ -23,6 +22,7 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ void ChooseStructure(wxWindow& dialog, const wxString& strName)
 class CSetupDialogsTest : public ::testing::Test
 {
   protected:
-    CSetupDialogsTest() : m_tree(*GetAppModel()->m_pEVTreeData)
+    CSetupDialogsTest() : m_tree(*TestWindowContext().Shared().m_pEVTreeData)
     {
         m_pFrame = OpenEVFrame();
         m_tree.m_nTableSize = 0;
@@ -422,17 +422,17 @@ void Choose(wxWindow& dialog, int nId, const wxString& strItem)
 
 TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawingOptions)
 {
-    GetAppSettings().m_nEVAutomaticMW = 0;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 0;
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
     const CEVTreeNode* pFlop = FindFlopParent(m_tree.m_pRoot);
     ASSERT_NE(pFlop, nullptr);
     auto flopArrow = [&] { return pFlop->m_pActions[0]->m_pChild->m_rcPlayer.left - pFlop->m_rcPlayer.left; };
     const int nFlopArrow = flopArrow();
-    const int nFlopWidth = GetAppSettings().m_nEVArrowWidthFlop;
-    CIniProfile& profile = GetSettingsStore();
+    const int nFlopWidth = TestWindowContext().Settings().m_nEVArrowWidthFlop;
+    CIniProfile& profile = TestWindowContext().Store();
     for (int n = 1; n <= CSettingsDialogEV::kMessageFlags; ++n)
         ASSERT_TRUE(profile.WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), n == 4 ? 1 : 0));
-    const int nIterations = GetAppSettings().m_nEVIterations;
+    const int nIterations = TestWindowContext().Settings().m_nEVIterations;
 
     AnswerModalAsUser([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetScreenPosition(), m_pFrame->GetToolBarAnchor(13));
@@ -448,7 +448,7 @@ TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawing
         EXPECT_FALSE(pReset->IsEnabled());
         // Typed iterations take effect at once and are not taken back.
         TypeInto(Edit(dialog, IDC_EVS_ITERATIONS), "25");
-        EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
+        EXPECT_EQ(TestWindowContext().Settings().m_nEVIterations, 25);
         // Currency lines: the value is a currency, never a heading or an empty line; a heading changes
         // nothing and is not taken as the value, a sign line sets the tree's currency.
         auto* pCurrency = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EVS_CURRENCY));
@@ -466,9 +466,9 @@ TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawing
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     Command(ID_EV_SETTINGS);
-    EXPECT_EQ(GetAppSettings().m_nEVArrowWidthFlop, nFlopWidth);
+    EXPECT_EQ(TestWindowContext().Settings().m_nEVArrowWidthFlop, nFlopWidth);
     EXPECT_EQ(flopArrow(), nFlopArrow);
-    EXPECT_EQ(GetAppSettings().m_nEVIterations, 25);
+    EXPECT_EQ(TestWindowContext().Settings().m_nEVIterations, 25);
     EXPECT_EQ(profile.GetInt("EV", "EVIterations", 0), 25);
     EXPECT_EQ(m_tree.m_strCurrency, "$");
 
@@ -484,12 +484,12 @@ TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawing
         ClickWindow(dialog.FindWindow(IDOK));
     });
     Command(ID_EV_SETTINGS);
-    EXPECT_EQ(GetAppSettings().m_nEVArrowWidthFlop, nFlopWidth + 40);
+    EXPECT_EQ(TestWindowContext().Settings().m_nEVArrowWidthFlop, nFlopWidth + 40);
     EXPECT_EQ(flopArrow(), nFlopArrow + 40);
     EXPECT_EQ(profile.GetInt("EV", "EVArrowWidthFlop", 0), nFlopWidth + 40);
 
-    GetAppSettings().m_nEVArrowWidthFlop = nFlopWidth;
-    GetAppSettings().m_nEVIterations = nIterations;
-    GetAppSettings().m_nEVAutomaticMW = 1;
+    TestWindowContext().Settings().m_nEVArrowWidthFlop = nFlopWidth;
+    TestWindowContext().Settings().m_nEVIterations = nIterations;
+    TestWindowContext().Settings().m_nEVAutomaticMW = 1;
     m_tree.m_strCurrency = "\xE2\x82\xAC";
 }

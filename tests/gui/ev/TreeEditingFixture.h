@@ -2,7 +2,6 @@
 
 // The EV window on a new heads-up tree (blinds 0.5 / 1, stacks 100), with the pointer moved through the
 // X server.
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
 #include "ev/ChildFormViewEV.h"
@@ -15,6 +14,7 @@
 #include "tests/gui/ev/EVFrameTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,15 @@ class CTreeEditingTest : public ::testing::Test
 {
   protected:
     CTreeEditingTest()
-        : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV),
-          m_redo(*GetAppModel()->m_pRedoStackEV)
+        : m_tree(*TestWindowContext().Shared().m_pEVTreeData),
+          m_undo(*TestWindowContext().Shared().m_pUndoStackEV),
+          m_redo(*TestWindowContext().Shared().m_pRedoStackEV)
     {
         m_pFrame = OpenEVFrame();
         m_pView = m_pFrame->GetView();
         for (int n : {1, 2})
-            EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
+            EXPECT_TRUE(
+                TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
         // A new heads-up tree: blinds 0.5 / 1, stacks 100.
         StartNewTree(0.5, 1.0, {100.0, 100.0});
     }

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
@@ -20,6 +19,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText(), "All hands are filtered out by this action.\nNo further action "
                                       "available, hence no further node inserted.");
-    EXPECT_EQ(GetSettingsStore().GetInt("EV", "EVMessageboxChecked2", 0), 1);
+    EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked2", 0), 1);
     EXPECT_EQ(m_pRoot->GetActionCount(), 1);
     EXPECT_EQ(m_undo.GetSize(), 1);
 
@@ -113,8 +113,8 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     ASSERT_EQ(recorder.GetBoxes().size(), 2u);
     EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete the action 'Call 0.5'?");
     EXPECT_EQ(m_pRoot->GetActionCount(), 0);
-    EXPECT_EQ(GetSettingsStore().GetInt("EV", "EVMessageboxChecked1", 0), 1);
-    EXPECT_TRUE(GetSettingsStore().WriteInt("EV", "EVMessageboxChecked1", 0));
+    EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked1", 0), 1);
+    EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked1", 0));
 }
 
 TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastChoice)

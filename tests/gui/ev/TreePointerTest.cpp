@@ -12,6 +12,7 @@
 #include "rangetools/TextEditRangeDialog.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -306,8 +307,8 @@ TEST_F(CTreePointerTest, TheShareAtTheEndOfAConditionLineShowsItsCounts)
     info.m_AndRangeShare[0].m_dCount = 200;
     info.m_AndRangeShare[0].m_dTotal = 500;
     info.m_AndRangeShare[0].m_strText = "40%";
-    const int nPercentages = GetAppSettings().m_nEVPercentages;
-    GetAppSettings().m_nEVPercentages = 0; // shares of occurrence
+    const int nPercentages = TestWindowContext().Settings().m_nEVPercentages;
+    TestWindowContext().Settings().m_nEVPercentages = 0; // shares of occurrence
     m_pView->Refresh();
     const wxRect rcShare = m_pView->GetLinePercentRect(*pFlop, 0, 0);
     ASSERT_FALSE(rcShare.IsEmpty());
@@ -321,7 +322,7 @@ TEST_F(CTreePointerTest, TheShareAtTheEndOfAConditionLineShowsItsCounts)
     EXPECT_TRUE(info.m_bHotLinePercent[0]);
     SaveWindowShot(m_pFrame, "ev-line-share");
     // A setting outside 0-2 shows no share.
-    GetAppSettings().m_nEVPercentages = 3;
+    TestWindowContext().Settings().m_nEVPercentages = 3;
     EXPECT_TRUE(m_pView->GetLinePercentRect(*pFlop, 0, 0).IsEmpty());
-    GetAppSettings().m_nEVPercentages = nPercentages;
+    TestWindowContext().Settings().m_nEVPercentages = nPercentages;
 }

@@ -1,6 +1,5 @@
 #include "evranges/HandRangeDialogEVPostflop.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/Clipboard.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/DefaultDecimals.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -89,10 +89,10 @@ class CPostflopDialogTest : public ::testing::Test
   protected:
     CPostflopDialogTest()
     {
-        GetSettingsStore().WriteInt(Dialog::kSection, "SelectionTab", 0);
-        GetSettingsStore().WriteInt(Dialog::kSection, "Width", 0);
-        GetSettingsStore().WriteInt(Dialog::kSection, "Height", 0);
-        GetAppSettings().m_nEVPostflopLongNames = 1;
+        TestWindowContext().Store().WriteInt(Dialog::kSection, "SelectionTab", 0);
+        TestWindowContext().Store().WriteInt(Dialog::kSection, "Width", 0);
+        TestWindowContext().Store().WriteInt(Dialog::kSection, "Height", 0);
+        TestWindowContext().Settings().m_nEVPostflopLongNames = 1;
     }
 
     // Opens a dialog on m_Conditions (set up by fnSetup), runs fnInside inside its modal loop (which must
@@ -275,7 +275,7 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
         });
     EXPECT_EQ(m_strResult, Conditions("AA|AK,QQ").GetSaveText());
     // F2 does not store the tab.
-    EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
+    EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
 }
 
 // Select all and type over a text while the clipboard holds its beginning: the typed letters replace it;
@@ -352,9 +352,9 @@ TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
             HandlePendingEvents();
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
-    EXPECT_EQ(GetSettingsStore().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
-    const int nWidth = GetSettingsStore().GetInt(Dialog::kSection, "Width", 0);
-    const int nHeight = GetSettingsStore().GetInt(Dialog::kSection, "Height", 0);
+    EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
+    const int nWidth = TestWindowContext().Store().GetInt(Dialog::kSection, "Width", 0);
+    const int nHeight = TestWindowContext().Store().GetInt(Dialog::kSection, "Height", 0);
     ASSERT_GT(nWidth, 0);
     Run(
         [](Dialog& dialog) {
@@ -433,7 +433,7 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
             HandlePendingEvents();
             CHandRangeBase expected;
             expected.SetText("50:QQ,100:JJ");
-            EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0));
+            EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0, kDefaultDecimals));
             // A typed hand is preselected in the card picker; its choice comes back without blanks.
             pText->SelectAll();
             TypeKeys("AhKd");

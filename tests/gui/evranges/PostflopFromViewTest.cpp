@@ -19,10 +19,12 @@ namespace {
 class CPostflopFromViewTest : public ::testing::Test
 {
   protected:
-    CPostflopFromViewTest() : m_tree(*GetAppModel()->m_pEVTreeData), m_undo(*GetAppModel()->m_pUndoStackEV)
+    CPostflopFromViewTest()
+        : m_tree(*TestWindowContext().Shared().m_pEVTreeData),
+          m_undo(*TestWindowContext().Shared().m_pUndoStackEV)
     {
-        m_pFrame =
-            new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, *GetAppModel()->m_pRedoStackEV);
+        m_pFrame = new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo,
+                                    *TestWindowContext().Shared().m_pRedoStackEV);
         m_pFrame->SetSize(20, 20, 1200, 800);
         m_pFrame->Show();
         WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, kEventLimit);
@@ -112,9 +114,9 @@ TEST_F(CPostflopFromViewTest, OkStoresTheEditedListWithOneUndoStep)
     const CEVTreeAction& action = *m_pNode->m_pActions[m_nAction];
     ASSERT_EQ(action.m_Conditions.GetCount(), 2);
     EXPECT_EQ(action.m_Conditions.GetAt(1)->GetAt(0)->m_nStraightDraw, 2);
-    EXPECT_EQ(action.m_TextInfo.m_strLine[1],
-              action.m_Conditions.GetAt(1)->GetDisplayText(GetAppSettings().m_nEVPostflopLongNames != 0,
-                                                           GetAppSettings().m_nDecimalsPercentages));
+    EXPECT_EQ(action.m_TextInfo.m_strLine[1], action.m_Conditions.GetAt(1)->GetDisplayText(
+                                                  TestWindowContext().Settings().m_nEVPostflopLongNames != 0,
+                                                  TestWindowContext().Settings().m_nDecimalsPercentages));
     EXPECT_TRUE(m_pFrame->GetView()->m_bModified);
     // The undo step holds the tree as it was.
     CEVTreeNode* pSaved = m_undo.GetTop().m_pRoot;

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/PPToolTip.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "sharedobjects/model/SharedObjects.h"
 #include "tests/evranges/model/NormalRange.h"
+#include "tests/support/DefaultDecimals.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
@@ -149,11 +149,12 @@ TEST(CPreflopDialogTest, NothingOutsideTheParentCanBeSelected)
 TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedOneWithout)
 {
     // The view's notices about the consequences for other actions stay away.
-    GetSettingsStore().WriteInt("EV", "EVMessageboxChecked3", 1);
-    GetSettingsStore().WriteInt("EV", "EVMessageboxChecked5", 1);
-    CEVTreeData& tree = *GetAppModel()->m_pEVTreeData;
-    CUndoStackEV& undo = *GetAppModel()->m_pUndoStackEV;
-    auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), tree, undo, *GetAppModel()->m_pRedoStackEV);
+    TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked3", 1);
+    TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked5", 1);
+    CEVTreeData& tree = *TestWindowContext().Shared().m_pEVTreeData;
+    CUndoStackEV& undo = *TestWindowContext().Shared().m_pUndoStackEV;
+    auto* pFrame = new CMainFrameEV(nullptr, TestWindowContext(), tree, undo,
+                                    *TestWindowContext().Shared().m_pRedoStackEV);
     pFrame->SetSize(20, 20, 1200, 800);
     pFrame->Show();
     ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, kEventLimit));
@@ -206,7 +207,7 @@ TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
 {
     for (int bHints : {1, 0}) {
         SCOPED_TRACE(bHints);
-        GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", bHints);
+        TestWindowContext().Store().WriteInt(Dialog::kSection, "ShowHandrangeHints", bHints);
         std::string strRange = "50:KdKh,100:KsKc,AA";
         RunDialog(strRange, "random", [&](Dialog& dialog) {
             ClickWindow(dialog.FindWindow(IDC_EVP_RANGE_TEXT));
@@ -245,7 +246,7 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.nMethod);
-        GetSettingsStore().WriteInt(Dialog::kSection, "Method", c.nMethod);
+        TestWindowContext().Store().WriteInt(Dialog::kSection, "Method", c.nMethod);
         std::string strRange = "AA,KK";
         RunDialog(strRange, "QQ+,AK", [](Dialog& dialog) {
             PressKey(WXK_F2); // the text input's tab
@@ -268,7 +269,7 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
 // it as Go! does and the dialog stays open; the next one is added by the chosen method.
 TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen)
 {
-    GetSettingsStore().WriteInt(Dialog::kSection, "Method", 0); // add
+    TestWindowContext().Store().WriteInt(Dialog::kSection, "Method", 0); // add
     std::string strRange = "random";
     const int nCode = RunDialog(strRange, "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
@@ -280,7 +281,7 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
         HandlePendingEvents();
         ASSERT_TRUE(dialog.IsModal());
         CHandRangeEditModel& model = const_cast<CHandRangeEditModel&>(dialog.GetModel());
-        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0), NormalRange("AKs"));
+        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0, kDefaultDecimals), NormalRange("AKs"));
         // AKs is one slice of the ranking: the PFR and VPIP fields show its ends, 4 of 1326 hands apart.
         double dPFR = 0.0, dVPIP = 0.0;
         ASSERT_TRUE(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR))
@@ -299,7 +300,7 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
         PressKey(WXK_RETURN);
         HandlePendingEvents();
         ASSERT_TRUE(dialog.IsModal());
-        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0), NormalRange("QQ,AKs"));
+        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0, kDefaultDecimals), NormalRange("QQ,AKs"));
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
     });
     EXPECT_EQ(nCode, IDOK);

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
@@ -141,8 +140,8 @@ TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.pszItem << " " << c.nFirstChild);
-        GetAppSettings().m_nFirstChild = c.nFirstChild;
-        GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+        TestWindowContext().Settings().m_nFirstChild = c.nFirstChild;
+        TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
         const std::string strResult = RunDialog("AA", "random", [&](Dialog& dialog) {
             CTreeCtrlEx& tree = *dialog.GetRangeTree();
             const wxTreeItemId grouped = FindItem(tree, "Grouped");
@@ -168,7 +167,7 @@ TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
         });
         EXPECT_EQ(NormalRange(strResult), c.strOk);
     }
-    GetAppSettings().m_nFirstChild = 0;
+    TestWindowContext().Settings().m_nFirstChild = 0;
 }
 
 TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
@@ -186,7 +185,7 @@ TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.modifiers.size());
-        GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+        TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
         const std::string strResult = RunDialog("AKs,QQ", "random", [&](Dialog& dialog) {
             CTreeCtrlEx& tree = *dialog.GetRangeTree();
             const wxTreeItemId root = tree.FindUserdefinedRoot();
@@ -248,8 +247,8 @@ TEST(CPreflopToolsTest, UndoWithShiftAddsAndWithShiftAndCtrlRemovesTheRestoredSn
 TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
 {
     WriteUserRanges();
-    GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", 1);
-    GetSettingsStore().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
+    TestWindowContext().Store().WriteInt(Dialog::kSection, "ShowHandrangeHints", 1);
+    TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
     RunDialog("AA", "random", [](Dialog& dialog) {
         CTreeCtrlEx& tree = *dialog.GetRangeTree();
         const CPPToolTip* pTip = dialog.GetToolTip();
@@ -268,7 +267,7 @@ TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
         EXPECT_NE(pTip->GetShownText().Find("pairs &lt;b>only&lt;/b>"), wxNOT_FOUND) << pTip->GetShownText();
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
-    GetSettingsStore().WriteInt(Dialog::kSection, "ShowHandrangeHints", 0);
+    TestWindowContext().Store().WriteInt(Dialog::kSection, "ShowHandrangeHints", 0);
 }
 
 TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
@@ -424,7 +423,7 @@ TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatri
 
 TEST(CPreflopToolsTest, TheMethodChosenHereIsWhatTheMainEditorShowsNext)
 {
-    GetSettingsStore().WriteInt(Dialog::kSection, "Method", 0);
+    TestWindowContext().Store().WriteInt(Dialog::kSection, "Method", 0);
     RunDialog("AA", "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
         static_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_EVP_METHOD))->SetSelection(3);

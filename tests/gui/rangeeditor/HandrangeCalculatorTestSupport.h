@@ -2,7 +2,6 @@
 
 // Helpers of the hand-range calculator's window tests: the window filled as the main window fills it, its
 // fields typed into through the display.
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "platform/ui/DialogIds.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"
 #include "core/range/HandRangeBase.h"

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/ui/MessageBox.h"
 #include "controls/NameInputDialog.h"
 #include "core/range/PredefinedHandRanges.h"

@@ -5,6 +5,7 @@
 #include "core/range/HandRangeBase.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangetools/model/Playabilities.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
                                            {0, 100, 50, 50}}) {
         SCOPED_TRACE(testing::Message()
                      << c.dFrom << "-" << c.dTo << " best " << c.dBestFrom << "-" << c.dBestTo);
-        EquitySelectionInput input;
+        EquitySelectionInput input(kDefaultDecimals);
         input.otherRanges = {strOther};
         input.strBoard = strBoard;
         input.dEquityFrom = c.dFrom;
@@ -119,7 +120,7 @@ TEST_F(EquitySelectionTest, PreflopClassesAgreeWithTheEngine)
 {
     CHandRangeBase candidates;
     candidates.SetText("AA,AKs,AKo,T9s,72o,22,AhQh");
-    EquitySelectionInput input;
+    EquitySelectionInput input(kDefaultDecimals);
     input.otherRanges = {"QQ"};
     input.dEquityFrom = 30;
     input.dEquityTo = 85;
@@ -147,7 +148,7 @@ TEST_F(EquitySelectionTest, SingleCombinationOpponentBlocksItsCards)
 {
     CHandRangeBase candidates;
     candidates.SetText("AK,99");
-    EquitySelectionInput input;
+    EquitySelectionInput input(kDefaultDecimals);
     input.otherRanges = {"AsAd", "QQ"};
     input.strBoard = "Kh7c2d";
     const std::vector<EquityEntry> entries = EvaluateHandEquities(candidates, input, nullptr);
@@ -178,7 +179,7 @@ TEST_F(EquitySelectionTest, StopEndsAfterTheCurrentHandAndKeepsWhatWasEvaluated)
     CHandRangeEditModel model(kSettings);
     model.SetEntireRangeText("JJ+,AK");
     ASSERT_TRUE(model.SelectGroup(1));
-    EquitySelectionInput input;
+    EquitySelectionInput input(kDefaultDecimals);
     input.otherRanges = {"22+"};
     input.strBoard = "8c5d2h";
     StopAfter progress(3);
@@ -210,7 +211,7 @@ TEST_F(EquitySelectionTest, PlayabilityCorrectsTheTestedEquity)
                                            {nHalf, 1, 1, false, 60, 0}, // factor 0 everywhere but AA
                                            {nPlus, 0, 1, true, 95, 100},
                                            {nPlus, 0, 1, false, 40, 50}}) {
-        EquitySelectionInput input;
+        EquitySelectionInput input(kDefaultDecimals);
         input.pPlayabilities = &profiles;
         input.nPlayability = c.nProfile;
         input.bUsePlayability = true;

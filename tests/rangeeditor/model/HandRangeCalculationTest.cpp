@@ -6,6 +6,7 @@
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/RangeCombos.h"
 #include "tests/core/engine/EngineTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(HandRangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
                              SlotSuit2(combo.nSlot), 1);
             if (c.path == HandRangeCalculatorPath::ClassSimulation)
                 one.SetClassFlag(SlotRank1(combo.nSlot), SlotRank2(combo.nSlot), 1);
-            ranges[0] = one.GetText(0);
+            ranges[0] = one.GetText(0, kDefaultDecimals);
             double adEquity[3] = {}, adWin[3] = {}, adTie[3] = {};
             ASSERT_EQ(CalculateEquity(ranges, strBoardDead, 0, adEquity, adWin, adTie, nullptr, nullptr, 2,
                                       nullptr),
@@ -274,7 +275,7 @@ TEST_F(HandRangeCalculationTest, ResultCarriesTheFromRangeWeights)
     // 4 x 0.5 + 6 + 0.25 weighted combinations.
     EXPECT_DOUBLE_EQ(outcome.result.GetWeightedComboCount(), 8.25);
     CHandRangeBase result = outcome.result;
-    EXPECT_EQ(result.GetText(0), "100:AA,50:AKs,25:7h6h");
+    EXPECT_EQ(result.GetText(0, kDefaultDecimals), "100:AA,50:AKs,25:7h6h");
 }
 
 TEST_F(HandRangeCalculationTest, PlayabilityUsesTheClassOfEachCombination)

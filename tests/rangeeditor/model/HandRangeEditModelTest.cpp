@@ -1,8 +1,8 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "rangeeditor/model/EditModelText.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,6 @@
 static const CAppSettings kSettings;
 
 namespace {
-
-// Application settings a test changes, restored afterwards.
-class ContextGuard
-{
-  public:
-    ContextGuard() : m_saved(GetAppContext()) {}
-    ~ContextGuard() { GetAppContext() = m_saved; }
-
-  private:
-    CAppContext m_saved;
-};
 
 // The selected classes of a range text, as a set of class indices.
 std::set<int> ClassesOf(const std::string& strText)
@@ -127,7 +116,7 @@ RandomGroupedRange MakeRandomGroupedRange(std::mt19937& rng, int nGroups)
             one.SetClassFlag(ClassRank1(c), ClassRank2(c), 1);
             if (!strText.empty())
                 strText += ",";
-            strText += std::to_string(w[size_t(c)]) + ":" + one.GetText(0);
+            strText += std::to_string(w[size_t(c)]) + ":" + one.GetText(0, kDefaultDecimals);
         }
         r.texts[g] = strText;
     }
@@ -138,7 +127,7 @@ void LoadInto(CHandRangeEditModel& model, const RandomGroupedRange& r)
 {
     for (const auto& [g, text] : r.texts)
         model.m_range.UpdateGroupRange(text, g ? r.colors.at(g) : CHandRangeEditModel::kEntireRangeColor, g,
-                                       g ? r.parents.at(g) : 0, 0);
+                                       g ? r.parents.at(g) : 0, 0, kDefaultDecimals);
     for (const auto& [g, name] : r.names)
         model.m_range.SetGroupName(g, name);
     model.m_rangeFull = model.m_range.GetGroupRange(0);
@@ -241,15 +230,33 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
     }
 }
 
+TEST(HandRangeEditModelTest, RangeTextsCarryTheWeightsWithTheSettingsDecimals)
+{
+    struct Case
+    {
+        int nDecimals;
+        const char* pszExpected;
+    };
+    const Case cases[] = {{0, "33:AA, 67:KK"}, {1, "33.3:AA, 66.7:KK"}, {2, "33.3:AA, 66.66:KK"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nDecimals);
+        CAppSettings settings;
+        settings.m_nDecimals = c.nDecimals;
+        CHandRangeEditModel model(settings);
+        model.SetEntireRangeText("33.3:AA,66.66:KK");
+        EXPECT_EQ(model.GetRangeInfoText(), c.pszExpected);
+    }
+}
+
 TEST(HandRangeEditModelTest, NestedWeightsYesMultipliesAlongTheChainAndCancelChangesNothing)
 {
-    ContextGuard guard;
-    GetAppSettings().m_nDecimals = 4;
+    CAppSettings settings;
+    settings.m_nDecimals = 4;
     std::mt19937 rng(7);
     for (int nTrial = 0; nTrial < 10; ++nTrial) {
         SCOPED_TRACE(nTrial);
         const RandomGroupedRange r = MakeRandomGroupedRange(rng, 2 + nTrial);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(settings);
         LoadInto(model, r);
         if (!model.HasNestedWeights())
             continue;
@@ -399,9 +406,9 @@ TEST(HandRangeEditModelTest, SuitFilterSelectsOnlyTickedPairs)
 void MakeSiblings(CHandRangeEditModel& model)
 {
     model.LoadRangeText("AA,KK,AKs");
-    model.m_range.UpdateGroupRange("AA,KK,AKs", 0x0000FF, 1, 0, 0);
-    model.m_range.UpdateGroupRange("", 0x00FF00, 2, 1, 0);
-    model.m_range.UpdateGroupRange("60:AKs", 0xFF0000, 3, 1, 0);
+    model.m_range.UpdateGroupRange("AA,KK,AKs", 0x0000FF, 1, 0, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("", 0x00FF00, 2, 1, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("60:AKs", 0xFF0000, 3, 1, 0, kDefaultDecimals);
     ASSERT_TRUE(model.SelectGroup(2));
 }
 
@@ -428,13 +435,15 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
         CHandRangeBase g2, g3;
         g2.SetText(c.pszGroup2);
         g3.SetText(c.pszGroup3);
-        EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0), g2.GetText(0));
-        EXPECT_EQ(model.m_range.GetGroupRange(3).GetText(0), g3.GetText(0));
+        EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0, kDefaultDecimals),
+                  g2.GetText(0, kDefaultDecimals));
+        EXPECT_EQ(model.m_range.GetGroupRange(3).GetText(0, kDefaultDecimals),
+                  g3.GetText(0, kDefaultDecimals));
     }
     // Suit pop-up with only spade-spade: AKs gives AsKs; the complete class KK shrinks to the ticked pair.
     CHandRangeEditModel model(kSettings);
     MakeSiblings(model);
-    model.m_range.UpdateGroupRange("KK", 0x00FF00, 2, 1, 0);
+    model.m_range.UpdateGroupRange("KK", 0x00FF00, 2, 1, 0, kDefaultDecimals);
     SuitPairSet suits;
     suits.SetAll(false);
     suits.m_bChecked[2][2] = true;
@@ -445,7 +454,8 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
     model.EndPaint();
     CHandRangeBase expected;
     expected.SetText("AsKs,KhKd");
-    EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0), expected.GetText(0));
+    EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0, kDefaultDecimals),
+              expected.GetText(0, kDefaultDecimals));
     // A hidden cell (outside the parent) is not painted by a plain drag.
     EXPECT_TRUE(model.m_bCellHidden[size_t(ClassIndex(2, 2))]);
     model.m_pSuitFilter = nullptr;
@@ -457,11 +467,11 @@ TEST(HandRangeEditModelTest, ParentListOfAChainLeavesOutTheEditedSubtreeAndEmpty
 {
     CHandRangeEditModel model(kSettings);
     model.LoadRangeText("AA,KK,QQ,JJ");
-    model.m_range.UpdateGroupRange("AA,KK,QQ", 0x0000FF, 1, 0, 0);
-    model.m_range.UpdateGroupRange("AA,KK", 0x00FF00, 2, 1, 0);
-    model.m_range.UpdateGroupRange("AA", 255, 3, 2, 0);
-    model.m_range.UpdateGroupRange("", 0, 4, 0, 0);
-    model.m_range.UpdateGroupRange("JJ", 0, 5, 4, 0); // under an empty group
+    model.m_range.UpdateGroupRange("AA,KK,QQ", 0x0000FF, 1, 0, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("AA,KK", 0x00FF00, 2, 1, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("AA", 255, 3, 2, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("", 0, 4, 0, 0, kDefaultDecimals);
+    model.m_range.UpdateGroupRange("JJ", 0, 5, 4, 0, kDefaultDecimals); // under an empty group
     const std::string d = kDegree;
     const std::string strEntire = "Entire Range" + d + d + d + d + d;
     struct Case
@@ -509,11 +519,11 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
         SCOPED_TRACE(c.nChildren);
         CHandRangeEditModel model(kSettings);
         model.LoadRangeText("AA,KK,QQ");
-        model.m_range.UpdateGroupRange("AA,KK,QQ", 1, 1, 0, 0);
-        model.m_range.UpdateGroupRange("AA,KK", 2, 2, 1, 0);
-        model.m_range.UpdateGroupRange("AA", 3, 3, 2, 0); // grandchild
+        model.m_range.UpdateGroupRange("AA,KK,QQ", 1, 1, 0, 0, kDefaultDecimals);
+        model.m_range.UpdateGroupRange("AA,KK", 2, 2, 1, 0, kDefaultDecimals);
+        model.m_range.UpdateGroupRange("AA", 3, 3, 2, 0, kDefaultDecimals); // grandchild
         if (c.nChildren == 2)
-            model.m_range.UpdateGroupRange("QQ", 4, 4, 1, 0);
+            model.m_range.UpdateGroupRange("QQ", 4, 4, 1, 0, kDefaultDecimals);
         ASSERT_TRUE(model.RenameGroup(1, "Strong"));
         std::string strAsked;
         int nAnswer = kAnswerNo;
@@ -595,8 +605,9 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
         model.LoadRangeText(c.pszText, c.bShift, c.bCtrl);
         CHandRangeBase expected;
         expected.SetText(c.pszExpected);
-        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(4), expected.GetText(4));
-        EXPECT_EQ(model.m_rangeFull.GetText(4), expected.GetText(4));
+        EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(4, kDefaultDecimals),
+                  expected.GetText(4, kDefaultDecimals));
+        EXPECT_EQ(model.m_rangeFull.GetText(4, kDefaultDecimals), expected.GetText(4, kDefaultDecimals));
     }
     // "$n" picks an existing group; a plain text then leaves group mode.
     CHandRangeEditModel model(kSettings);
@@ -671,7 +682,6 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
 
 TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
 {
-    ContextGuard guard;
     const std::string tri = "\xE2\x96\xBA\t";
     const std::string mark = "\xE2\x96\x88\xE2\x96\x8C";
     struct Case
@@ -709,7 +719,7 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
         CHandRangeEditModel model(settings);
         model.m_strKnownCards = c.pszKnown;
         model.LoadRangeText("AA,KK");
-        model.m_range.UpdateGroupRange("AA", 0x00FF00, 1, 0, 0);
+        model.m_range.UpdateGroupRange("AA", 0x00FF00, 1, 0, 0, kDefaultDecimals);
         model.m_range.SetGroupName(1, "Premium");
         model.m_range.UpdateSecondRanges(c.pszKnown, -1);
         model.m_bShowFullRange = c.nMode;
@@ -728,7 +738,8 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
     model.LoadRangeText("AKs,AQs,AJs,ATs,A8s,A6s,A4s,A2s,K9s,K7s,K5s,K3s,Q9s,Q7s");
     model.m_bShowFullRange = 1;
     const std::string strText = JoinStyledText(model.GetStatistics());
-    const std::string strRange = ReplaceAll(model.m_range.GetGroupRange(0).GetText(0), ",", ", ");
+    const std::string strRange =
+        ReplaceAll(model.m_range.GetGroupRange(0).GetText(0, kDefaultDecimals), ",", ", ");
     ASSERT_GT(strRange.size(), 50u);
     EXPECT_NE(strText.find(tri + strRange.substr(0, 50) + " .....\r\n"), std::string::npos);
     // Status line.
@@ -765,17 +776,18 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
         CHandRangeEditModel model(kSettings);
         model.LoadRangeText("AA,AKs,KK,QQ");
         if (c.nGroup) {
-            model.m_range.UpdateGroupRange("AA,50:AKs", 1, 1, 0, 0);
-            model.m_range.UpdateGroupRange("AKs", 3, 3, 1, 0); // sibling of group 2
+            model.m_range.UpdateGroupRange("AA,50:AKs", 1, 1, 0, 0, kDefaultDecimals);
+            model.m_range.UpdateGroupRange("AKs", 3, 3, 1, 0, kDefaultDecimals); // sibling of group 2
             ASSERT_TRUE(model.SelectGroup(c.nGroup));
-            model.m_range.UpdateGroupRange("", 2, 2, 1, 0);
+            model.m_range.UpdateGroupRange("", 2, 2, 1, 0, kDefaultDecimals);
         } else {
             model.LoadRangeText(c.pszStart);
         }
         model.SelectByRangeText(c.pszText, c.nMethod, c.bAbsolute);
         CHandRangeBase expected;
         expected.SetText(c.pszExpected);
-        EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4), expected.GetText(4));
+        EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4, kDefaultDecimals),
+                  expected.GetText(4, kDefaultDecimals));
         if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE) {
             EXPECT_EQ(model.m_range.GetGroupRange(3).CountCombos(), 0); // the sibling lost AKs
             ExpectGroupRules(model);

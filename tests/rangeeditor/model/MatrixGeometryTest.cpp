@@ -3,6 +3,7 @@
 #include "rangeeditor/model/MatrixGeometry.h"
 
 #include "core/engine/RandomGenerators.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,8 @@ TEST(MatrixGeometryTest, NestedWeightsTable)
         SCOPED_TRACE(c.pszName);
         CHandRangeEditModel model(kSettings);
         model.LoadRangeText(c.pszEntire);
-        model.m_range.UpdateGroupRange(c.pszGroup1, 1, 1, 0, 0);
-        model.m_range.UpdateGroupRange(c.pszGroup2, 2, 2, 1, 0);
+        model.m_range.UpdateGroupRange(c.pszGroup1, 1, 1, 0, 0, kDefaultDecimals);
+        model.m_range.UpdateGroupRange(c.pszGroup2, 2, 2, 1, 0, kDefaultDecimals);
         EXPECT_EQ(model.HasNestedWeights(), c.bNested);
     }
 }

@@ -3,6 +3,7 @@
 #include "rangeeditor/model/HandRangeEditModel.h"
 #include "rangeeditor/model/RangeFileImport.h"
 #include "rangetools/model/RangeExportFiles.h"
+#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g);
-        EXPECT_EQ(model.m_range.GetGroupRange(c.g).GetText(0), c.pszText);
+        EXPECT_EQ(model.m_range.GetGroupRange(c.g).GetText(0, kDefaultDecimals), c.pszText);
         EXPECT_EQ(model.m_range.GetParentGroup(c.g), c.nParent);
         if (c.g > 0) {
             EXPECT_EQ(model.m_range.GetGroupName(c.g), c.pszName);

@@ -1,4 +1,3 @@
-#include "common/AppContext.h"
 #include "common/AppSettings.h"
 #include "core/range/HandRankingsSource.h"
 #include "ev/model/PlayabilityNameSource.h"
@@ -68,15 +67,6 @@ TEST_F(SharedObjectsTest, CreatesTheSharedObjectsAndPublishesThem)
     EXPECT_NE(model.m_pRedoStack, nullptr);
     EXPECT_NE(model.m_pUndoStack, model.m_pRedoStack);
 
-    const CAppContext& context = GetAppContext();
-    EXPECT_EQ(context.m_pIniProfile, model.m_pIniProfile.get());
-    EXPECT_EQ(context.m_pHandRange, model.m_pHandRange.get());
-    EXPECT_EQ(context.m_pPredefinedHandRanges, model.m_pPredefinedHandRanges.get());
-    EXPECT_EQ(context.m_pPreflopInfos, model.m_pPreflopInfos.get());
-    EXPECT_EQ(context.m_pAutomaticGrouping, model.m_pAutomaticGrouping.get());
-    EXPECT_EQ(context.m_pAutomaticGroupingDraws, model.m_pAutomaticGroupingDraws.get());
-    EXPECT_EQ(context.m_pUndoStack, model.m_pUndoStack.get());
-    EXPECT_EQ(context.m_pRedoStack, model.m_pRedoStack.get());
     EXPECT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
 }
 
@@ -113,24 +103,24 @@ TEST_F(SharedObjectsTest, WithoutBrantelIniTheSettingsKeepTheirDefaults)
     EXPECT_EQ(model.m_nEVIterations, 1000);
     EXPECT_EQ(model.m_nColorThemeWeighting, 0);
     EXPECT_EQ(model.m_crTDM2Color3, 0xC0C0C0u);
-    EXPECT_EQ(GetAppSettings().m_nDecimalsPercentages, 1);
+    EXPECT_EQ(model.m_nDecimalsPercentages, 1);
 }
 
 TEST_F(SharedObjectsTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObjectsExist)
 {
     CSharedObjects model;
-    EXPECT_NE(&GetAppSettings(), &model);
     model.CreateSharedObjects();
-    ASSERT_EQ(&GetAppSettings(), &model);
-    model.m_nDecimals = 3; // a change is seen at once, with nothing to copy
-    EXPECT_EQ(GetAppSettings().m_nDecimals, 3);
+    // Percentage tokens write their weights with the model's decimals: a change is seen at once.
+    ASSERT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
+    model.m_nDecimals = 3;
+    EXPECT_EQ(GetHandRankingsSource()->GetWeightDecimals(), 3);
     // Condition texts name the model's playability profiles.
     const int nProfile = model.m_pPlayabilities->GetCount();
     model.m_pPlayabilities->SetProfile(nProfile, "0", "Loose calls", true);
     EXPECT_EQ(GetPlayabilityName(nProfile), "Loose calls");
     EXPECT_EQ(GetPlayabilityName(nProfile + 1), "");
     model.DeleteSharedObjects();
-    EXPECT_NE(&GetAppSettings(), &model);
+    EXPECT_EQ(GetHandRankingsSource(), nullptr);
     EXPECT_EQ(GetPlayabilityName(nProfile), "");
 }
 
@@ -191,11 +181,11 @@ TEST_F(SharedObjectsTest, ShutdownSavesAndForgetsEverything)
         EXPECT_EQ(model.m_pBoardManagerPool, nullptr);
         EXPECT_EQ(model.m_pPredefinedHandRanges, nullptr);
         EXPECT_NE(model.m_pIniProfile, nullptr); // the settings store goes last
-        EXPECT_EQ(GetAppContext().m_pHandRange, nullptr);
-        EXPECT_EQ(GetAppContext().m_pUndoStack, nullptr);
+        EXPECT_EQ(model.m_pHandRange, nullptr);
+        EXPECT_EQ(model.m_pUndoStack, nullptr);
         EXPECT_EQ(GetHandRankingsSource(), nullptr);
         model.DeleteSettingsStore();
-        EXPECT_EQ(GetAppContext().m_pIniProfile, nullptr);
+        EXPECT_EQ(model.m_pIniProfile, nullptr);
     }
     CIniProfile profile;
     EXPECT_EQ(profile.GetInt("Global", "CardRemovalEffect", 0), 1);

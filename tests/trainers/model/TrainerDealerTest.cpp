@@ -1,5 +1,6 @@
 #include "trainers/model/TrainerDealer.h"
 
+#include "tests/support/DefaultDecimals.h"
 #include "trainers/model/TrainerFlopSets.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST(TrainerDealerTest, HeroCombosCarryTheirWeights)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszRange);
-        const std::vector<TrainerHeroCombo> combos = BuildHeroCombos(c.pszRange, "random");
+        const std::vector<TrainerHeroCombo> combos = BuildHeroCombos(c.pszRange, "random", kDefaultDecimals);
         ASSERT_EQ(combos.size(), c.nCombos);
         if (combos.empty())
             continue;
@@ -65,7 +66,7 @@ TEST(TrainerDealerTest, HeroCombosCarryTheirWeights)
 
 TEST(TrainerDealerTest, OneCombinationIsAlwaysDealtAndNoCardTwice)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random");
+    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random", kDefaultDecimals);
     CTrainerDealer dealer;
     TrainerDeal deal;
     for (int i = 0; i < 200; ++i) {
@@ -94,7 +95,7 @@ TEST(TrainerDealerTest, WeightZeroIsDealtAboutOnceInAHundredDraws)
 
 TEST(TrainerDealerTest, LockedCardsStay)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random");
+    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random", kDefaultDecimals);
     CTrainerDealer dealer;
     TrainerDeal deal;
     ASSERT_TRUE(dealer.Deal(combos, s_abNoLocks, {}, deal));
@@ -126,7 +127,7 @@ TEST(TrainerDealerTest, LockedCardsStay)
 
 TEST(TrainerDealerTest, FlopsFollowTheFilter)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random");
+    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random", kDefaultDecimals);
     RangeCard representative[3];
     ASSERT_TRUE(ParseFlopCards("AhKh7c", representative));
     const CTrainerDealer::FlopFilter filter = [&](const RangeCard flop[3]) {
@@ -145,7 +146,7 @@ TEST(TrainerDealerTest, AHopelessDealGivesUpAndKeepsTheQuestion)
 {
     CTrainerDealer dealer;
     TrainerDeal deal;
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random");
+    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random", kDefaultDecimals);
     ASSERT_TRUE(dealer.Deal(combos, s_abNoLocks, {}, deal));
     const TrainerDeal before = deal;
     auto unchanged = [&] {
@@ -172,7 +173,7 @@ TEST(TrainerDealerTest, AHopelessDealGivesUpAndKeepsTheQuestion)
 
 TEST(TrainerDealerTest, ASeedRepeatsTheQuestions)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("QQ+,AKs", "random");
+    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("QQ+,AKs", "random", kDefaultDecimals);
     CTrainerDealer first;
     CTrainerDealer second;
     first.m_random.Seed(42);

@@ -1,6 +1,5 @@
 #include "analysis/HeatmapDialog.h"
 #include "analysis/model/HeatmapScale.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -116,7 +115,8 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
 TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByEquity)
 {
     App().m_nEvaluationTime2 = 1;
-    GetSettingsStore().WriteString("Global", "HeatmapFrom", "0.00 %"); // every computed hand in the table
+    TestWindowContext().Store().WriteString("Global", "HeatmapFrom",
+                                            "0.00 %"); // every computed hand in the table
     auto pDialog = Open({"AA,KK,QQ,AKs,AKo,AQs,JTs,76s", "random", "QQ+,AK"});
     CHeatmapDialog& dialog = *pDialog;
     ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));

@@ -1,5 +1,4 @@
 #include "analysis/HeatmapDialog.h"
-#include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/MessageBox.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/HeatmapDialog.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/WindowTestContext.h"
@@ -18,8 +17,8 @@ class CHeatmapFixture : public CMainFrameFixture
     void SetUp() override
     {
         CMainFrameFixture::SetUp();
-        GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
-        GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
+        TestWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
+        TestWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
     }
 
     void TearDown() override

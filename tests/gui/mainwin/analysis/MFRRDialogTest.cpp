@@ -5,7 +5,7 @@
 #include "analysis/model/FlopText.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawOneCardButton.h"
-#include "common/AppContext.h"
+#include "tests/support/DefaultDecimals.h"
 #include "common/IniProfile.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -35,7 +36,8 @@ void StoreTripsFilter(int nRank)
     filter.m_bUnpaired = filter.m_bPaired = 0;
     for (int r = 0; r < 13; ++r)
         filter.m_bTripsRanks[r] = r == nRank ? 1 : 0;
-    ASSERT_TRUE(GetSettingsStore().WriteString("FlopFilter", kFilterKey, filter.GetDefinitionText()));
+    ASSERT_TRUE(
+        TestWindowContext().Store().WriteString("FlopFilter", kFilterKey, filter.GetDefinitionText()));
 }
 
 // The range text in normal form, as the window writes it.
@@ -43,7 +45,7 @@ std::string Normal(const std::string& strRange)
 {
     CHandRangeBase range("random");
     range.SetText(strRange);
-    return range.GetText(0);
+    return range.GetText(0, kDefaultDecimals);
 }
 
 class MFRRDialogTest : public CMainFrameFixture
@@ -53,7 +55,7 @@ class MFRRDialogTest : public CMainFrameFixture
     {
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = TestWindowContext().Store();
         for (const char* pszKey :
              {"MFRRRange", "MFRRFlopFilterIndex", "TreeState", "CheckState", "FirstVisible"})
             EXPECT_TRUE(profile.WriteString("MFRR", pszKey, ""));
@@ -61,7 +63,7 @@ class MFRRDialogTest : public CMainFrameFixture
     }
     void TearDown() override
     {
-        EXPECT_TRUE(GetSettingsStore().WriteString("FlopFilter", kFilterKey, ""));
+        EXPECT_TRUE(TestWindowContext().Store().WriteString("FlopFilter", kFilterKey, ""));
         CMainFrameFixture::TearDown();
     }
 
@@ -288,7 +290,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         EXPECT_FALSE(Control(IDC_MFRR_FLOP_FILTER)->IsEnabled());
     });
     EXPECT_EQ(std::count(abTicked.begin(), abTicked.end(), true), 2);
-    EXPECT_EQ(GetSettingsStore().GetString("MFRR", "MFRRRange", ""), "random");
+    EXPECT_EQ(TestWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
     Open([&](CMFRRDialog& dialog) {
         EXPECT_EQ(Range()->GetValue(), "random");
         EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_FLOP_SET))->GetSelection(), 1);
@@ -300,7 +302,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         ASSERT_TRUE(ClickIntoField(Range()));
         TypeKeys(",KK");
     });
-    EXPECT_EQ(GetSettingsStore().GetString("MFRR", "MFRRRange", ""), "random");
+    EXPECT_EQ(TestWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
 }
 
 TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)

@@ -3,7 +3,6 @@
 #include "analysis/FlopFilterDialog.h"
 #include "analysis/FlopRankButton.h"
 #include "controls/CommandIds.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/CheckSK.h"
 #include "controls/InputWithBackground.h"
@@ -12,6 +11,7 @@
 #include "tests/gui/analysis/RankDrag.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -24,11 +24,11 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
   protected:
     void SetUp() override
     {
-        GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilter", "");
-        GetSettingsStore().WriteInt("Global", "FlopFilterDistinct", 0);
+        TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
+        TestWindowContext().Store().WriteInt("Global", "FlopFilterDistinct", 0);
         App().m_nFlopFilterDistinct = 0;
         App().m_nFlopFilterActive = 0;
-        GetSettingsStore().WriteInt("Global", "FlopFilterChecked", 0);
+        TestWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
         HandlePendingEvents();
@@ -36,8 +36,8 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
     void TearDown() override
     {
         CMainFrameFixture::TearDown();
-        GetSettingsStore().WriteString("FlopFilter", "CurrentFlopFilter", "");
-        GetSettingsStore().WriteInt("Global", "FlopFilterChecked", 0);
+        TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
+        TestWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
         App().m_nFlopFilterActive = 0;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop
     TypeKeys("QQ");
     ClickWindow(BoardEntry().FlopFilterBox());
     ASSERT_TRUE(BoardEntry().FlopFilterBox()->GetValue());
-    EXPECT_EQ(GetSettingsStore().GetInt("Global", "FlopFilterChecked", 0), 1);
+    EXPECT_EQ(TestWindowContext().Store().GetInt("Global", "FlopFilterChecked", 0), 1);
     ASSERT_TRUE(BoardEntry().FlopFilterButton()->IsEnabled());
     // Every flop without Ah and Kd: C(50, 3).
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("<b>19600</b> of 19600 available flops"));

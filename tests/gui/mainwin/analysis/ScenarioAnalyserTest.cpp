@@ -2,7 +2,6 @@
 
 #include "analysis/ScenarioAnalyser.h"
 #include "controls/ScreenshotUpload.h"
-#include "common/AppContext.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
@@ -17,6 +16,7 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/clipbrd.h>
 #include <wx/timer.h>
@@ -235,7 +235,7 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
         m_strHome = CTestEnvironment::MakeScratchFolder("analyser-ftp");
         m_pServer = std::make_unique<loopback::CFtpServer>(m_strHome, "analyst", "pw-of-the-test");
         ASSERT_TRUE(m_pServer->IsReady()) << "pyftpdlib did not start";
-        CIniProfile& profile = GetSettingsStore();
+        CIniProfile& profile = TestWindowContext().Store();
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
         ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", m_pServer->GetPort()));
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "analyst"));
@@ -247,7 +247,7 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
     {
         for (const char* pszKey :
              {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
-            (void)GetSettingsStore().WriteString("Global", pszKey, "");
+            (void)TestWindowContext().Store().WriteString("Global", pszKey, "");
         App().m_strWebSiteURL = m_strSavedSite;
         m_pServer.reset();
         ScenarioAnalyserTest::TearDown();

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 #include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -156,8 +157,8 @@ TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKe
 {
     CHandRangeDialog* p = OpenRow(1, "AA,KK");
     ASSERT_NE(p, nullptr);
-    p->m_model.m_range.UpdateGroupRange("50:AA,KK", 0xFF, 1, 0, 0);
-    p->m_model.m_range.UpdateGroupRange("50:AA", 0xFF00, 2, 1, 0);
+    p->m_model.m_range.UpdateGroupRange("50:AA,KK", 0xFF, 1, 0, 0, kDefaultDecimals);
+    p->m_model.m_range.UpdateGroupRange("50:AA", 0xFF00, 2, 1, 0, kDefaultDecimals);
     int nAsked = 0;
     int nAnswer = IDCANCEL;
     SetMessageBoxHook([&](const MessageBoxRequest&) {

@@ -1,11 +1,11 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 #include "tests/support/HandRangeDrivers.h"
 
 #include "app/MainRowWindows.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
-#include "common/AppContext.h"
 #include "common/ui/Colors.h"
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
@@ -15,6 +15,7 @@
 #include "tests/support/PictureFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
@@ -62,7 +63,7 @@ class HandRangeGroupsTest : public HandRangeDialogTest
 
     static std::string GroupText(CHandRangeDialog* p, int g)
     {
-        return p->m_model.m_range.GetGroupRange(g).GetText(0);
+        return p->m_model.m_range.GetGroupRange(g).GetText(0, kDefaultDecimals);
     }
 };
 
@@ -265,7 +266,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
         EXPECT_EQ(pButton->GetFillColor(), c.crAfter);
     }
     App().m_nColorThemeGrouping = nThemeBefore;
-    GetSettingsStore().WriteInt("Global", "ColorThemeGrouping", nThemeBefore);
+    TestWindowContext().Store().WriteInt("Global", "ColorThemeGrouping", nThemeBefore);
 }
 
 } // namespace
@@ -310,7 +311,7 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     EXPECT_FALSE(panelText().Contains("KK+")) << panelText(); // "no ranges" leaves the range texts out
     for (int nShow : {2, 1, 0}) {
         SCOPED_TRACE(nShow);
-        EXPECT_EQ(GetSettingsStore().GetInt("HandrangeDialog", "ShowFullRange", -1), nShow);
+        EXPECT_EQ(TestWindowContext().Store().GetInt("HandrangeDialog", "ShowFullRange", -1), nShow);
         aEntries = openMenu(nShow > 0 ? astrShow[nShow - 1] : astrPercent[0]);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(isChecked(aEntries, astrShow[k]), k == nShow) << k;
@@ -318,7 +319,8 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     EXPECT_TRUE(panelText().Contains("KK+")) << panelText();
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(GetSettingsStore().GetInt("HandrangeDialog", apszPercentKeys[k], -1), abPercent[k] ? 0 : 1);
+        EXPECT_EQ(TestWindowContext().Store().GetInt("HandrangeDialog", apszPercentKeys[k], -1),
+                  abPercent[k] ? 0 : 1);
         aEntries = openMenu(k < 2 ? astrPercent[k + 1] : wxString());
         EXPECT_EQ(isChecked(aEntries, astrPercent[k]), !abPercent[k]);
     }

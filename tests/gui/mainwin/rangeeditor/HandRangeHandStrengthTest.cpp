@@ -2,10 +2,10 @@
 #include "tests/support/HandRangeDrivers.h"
 
 #include "app/MainRowWindows.h"
-#include "common/AppContext.h"
 #include "common/IniProfile.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/RegisteredMessages.h"
+#include "tests/support/WindowTestContext.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class HandRangeHandStrengthTest : public HandRangeDialogTest
     static void ForgetTreeState()
     {
         for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
-            GetSettingsStore().WriteString(CHandRangeDialog::kSection, pszKey, "");
+            TestWindowContext().Store().WriteString(CHandRangeDialog::kSection, pszKey, "");
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/EquityGraphDialog.h"
 #include "app/MainRowWindows.h"
-#include "common/AppContext.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "controls/NameInputDialog.h"
@@ -159,7 +158,8 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     });
     Click(p->FindWindow(IDC_HR_SAVE_CONDITION));
     EXPECT_EQ(strPrompt, "Save selected conditions as ...");
-    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", ""), strState);
+    EXPECT_EQ(TestWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus", ""),
+              strState);
 
     // After closing and opening again the name is offered and restores the lists.
     p->Destroy();
@@ -182,8 +182,9 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     EXPECT_EQ(boxes.GetLastText(),
               "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
     EXPECT_LT(CConditionsDriver(*p).PredefinedConditions().Find("Two pair plus"), 0);
-    EXPECT_EQ(GetSettingsStore().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"),
-              "gone");
+    EXPECT_EQ(
+        TestWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"),
+        "gone");
 }
 
 TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
@@ -230,9 +231,9 @@ TEST_F(HandRangeSelectionsTest, AutomaticGroupingAsksBeforeReplacingSubgroups)
     Click(p->FindWindow(IDC_HR_GO));
     CHandRangeEditModel expected(TestWindowContext().Settings());
     expected.SetEntireRangeText("22+,A2s+,KTs+,ATo+");
-    const CAppContext& context = GetAppContext();
-    AutoGroupRange(expected, context.m_pAutomaticGrouping, 0, context.m_pAutomaticGroupingDraws,
-                   context.m_pAutomaticGroupingDraws->m_nSectionCount, "Kh7c2d", false);
+    const CSharedObjects& shared = TestWindowContext().Shared();
+    AutoGroupRange(expected, shared.m_pAutomaticGrouping.get(), 0, shared.m_pAutomaticGroupingDraws.get(),
+                   shared.m_pAutomaticGroupingDraws->m_nSectionCount, "Kh7c2d", false);
     for (int g = 1; g < 17; ++g) {
         SCOPED_TRACE(g);
         EXPECT_EQ(p->m_model.m_range.GetGroupText(g), expected.m_range.GetGroupText(g));
@@ -328,10 +329,10 @@ TEST_F(HandRangeSelectionsTest, WeightsFromTwoEarlierRowsRunUntilCancelled)
 // then the map on the unweighted range; the bounds set in it come back into the four span edits.
 TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFourBounds)
 {
-    GetSettingsStore().WriteString("Global", "HeatmapFrom", "35.00 %");
-    GetSettingsStore().WriteString("Global", "HeatmapTo", "100.00 %");
-    GetSettingsStore().WriteString("Global", "HeatmapFrom2", "0.00 %");
-    GetSettingsStore().WriteString("Global", "HeatmapTo2", "100.00 %");
+    TestWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
+    TestWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
+    TestWindowContext().Store().WriteString("Global", "HeatmapFrom2", "0.00 %");
+    TestWindowContext().Store().WriteString("Global", "HeatmapTo2", "100.00 %");
     Rows().Range(3)->ChangeValue("QQ+");
     CHandRangeDialog* p = OpenOnPage(5, "60:AA,KK,AKs", 1);
     ASSERT_NE(p, nullptr);

@@ -1,4 +1,5 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
+#include "tests/support/DefaultDecimals.h"
 #include "tests/support/HandRangeDrivers.h"
 
 #include "controls/TreeCtrlEx.h"
@@ -17,7 +18,7 @@ std::set<std::string> Combos(CHandRangeBase& range)
     std::set<std::string> combos;
     for (const std::string& strCombo : [&] {
              std::vector<std::string> items;
-             std::string strText = range.GetText(3);
+             std::string strText = range.GetText(3, kDefaultDecimals);
              size_t nStart = 0;
              for (size_t nComma; (nComma = strText.find(',', nStart)) != std::string::npos;
                   nStart = nComma + 1)

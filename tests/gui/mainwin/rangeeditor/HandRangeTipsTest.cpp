@@ -1,7 +1,6 @@
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 #include "tests/support/HandRangeDrivers.h"
 
-#include "common/AppContext.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/PPToolTip.h"
@@ -13,6 +12,7 @@
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TextCount.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 #include <wx/image.h>
 #include <wx/popupwin.h>
@@ -129,9 +129,9 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     // The model combos on the automatic-grouping page; the draws model starts on "no draw".
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
     ClickTab(p, IDC_HR_TAB_SELECTION, 3);
-    const CAppContext& context = GetAppContext();
-    ASSERT_NE(context.m_pAutomaticGrouping, nullptr);
-    const wxString strMade = ToWx(BuildAutomaticGroupingHtml(*context.m_pAutomaticGrouping, 0));
+    const CSharedObjects& shared = TestWindowContext().Shared();
+    ASSERT_NE(shared.m_pAutomaticGrouping.get(), nullptr);
+    const wxString strMade = ToWx(BuildAutomaticGroupingHtml(*shared.m_pAutomaticGrouping, 0));
     ASSERT_FALSE(strMade.empty());
 
     struct Case

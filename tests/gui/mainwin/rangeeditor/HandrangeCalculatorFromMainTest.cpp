@@ -7,6 +7,7 @@
 #include "tests/gui/rangeeditor/HandrangeCalculatorTestSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowShot.h"
+#include "tests/support/WindowTestContext.h"
 
 namespace {
 
@@ -151,10 +152,13 @@ TEST_F(HandrangeCalculatorDialogTest, AllInCallResultFollowsBothFieldsAndBecomes
     EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_FROM)->GetValue(), "20.00 %");
     EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_TO)->GetValue(), "20.00 %"); // raised to the lower bound
     // The opener's section keeps the last figures.
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorPot", ""),
-              "800");
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorLastToCall", ""),
+    EXPECT_EQ(
+        TestWindowContext().Store().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorPot", ""),
+        "800");
+    EXPECT_EQ(TestWindowContext().Store().GetString("EquitycalculatorDialogFrom",
+                                                    "HandrangeCalculatorLastToCall", ""),
               "200");
-    EXPECT_EQ(GetSettingsStore().GetString("EquitycalculatorDialogTo", "HandrangeCalculatorPot", ""), "0");
+    EXPECT_EQ(TestWindowContext().Store().GetString("EquitycalculatorDialogTo", "HandrangeCalculatorPot", ""),
+              "0");
     PressButton(&dialog, IDC_RC_CANCEL);
 }
