@@ -90,6 +90,8 @@ class CPPToolTip : public wxEvtHandler
     void RestartDelay();
 
     bool IsTipShown() const;
+    // True while the tip waits out its delay before it shows.
+    bool IsTipDue() const { return m_timerDelay.IsRunning(); }
     wxString GetShownText() const;
     wxPopupWindow* GetTipWindow() const { return m_pTipWindow; }
     CPPHtmlPanel* GetTipPanel() const { return m_pPanel; }

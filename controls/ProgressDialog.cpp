@@ -71,6 +71,9 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
         return true;
     wxWindow* pOwner = pParent ? wxGetTopLevelParent(pParent) : GetMainWindow();
     m_pOwner = pOwner;
+    // Taken before the owner is disabled: the toolkit drops the focus of a control that is disabled.
+    wxWindow* pFocus = wxWindow::FindFocus();
+    m_pOwnerFocus = pFocus && pOwner && wxGetTopLevelParent(pFocus) == pOwner ? pFocus : nullptr;
     if (pOwner && pOwner->IsEnabled()) {
         pOwner->Disable();
         m_bOwnerDisabled = true;
@@ -146,7 +149,8 @@ void CProgressDialogBase::DestroyWindow()
     auto* pWindow = static_cast<CProgressWindow*>(m_pWindow);
     m_pWindow = nullptr;
     // The keyboard goes back to the owner when the progress window had it (or nothing had it), so that
-    // the owner's keys, Escape among them, work at once after the calculation.
+    // the owner's keys, Escape among them, work at once after the calculation: to the control that had it
+    // before when that can take it again, else to the owner's first control.
     const wxWindow* pFocus = wxWindow::FindFocus();
     const bool bGiveFocusBack = !pFocus || wxGetTopLevelParent(const_cast<wxWindow*>(pFocus)) == pWindow;
     pWindow->Detach();
@@ -155,7 +159,11 @@ void CProgressDialogBase::DestroyWindow()
     if (bGiveFocusBack && m_pOwner && m_pOwner->IsShown()) {
         if (auto* pOwner = dynamic_cast<wxTopLevelWindow*>(m_pOwner.get()))
             pOwner->Raise();
-        m_pOwner->SetFocus();
+        wxWindow* pControl = m_pOwnerFocus.get();
+        if (pControl && !pControl->IsBeingDeleted() && pControl->IsEnabled() && pControl->IsShownOnScreen())
+            pControl->SetFocus();
+        else
+            m_pOwner->SetFocus();
     }
 }
 

@@ -63,7 +63,8 @@ class CProgressDialogBase
     int m_nStep = 10;
     bool m_bCancelRequested = false;
     bool m_bOwnerDisabled = false;
-    wxWeakRef<wxWindow> m_pOwner; // the owner Create determined
+    wxWeakRef<wxWindow> m_pOwner;      // the owner Create determined
+    wxWeakRef<wxWindow> m_pOwnerFocus; // the owner's control that had the keyboard before Create
 
   protected:
     // Creates the window: determines and disables the owner, builds the window with fnBuild (which adds

@@ -103,9 +103,14 @@ class CFocusKeeper : public wxEventFilter
     {
         const wxEventType nType = event.GetEventType();
         if (nType == wxEVT_IDLE) {
-            auto* pWindow = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-            if (pWindow)
-                Check(pWindow);
+            // The application's own idle event, once per idle time: the one the windows get is a single
+            // object handed from window to window, which an event filter sees only for the first of them.
+            if (event.GetEventObject() == wxTheApp) {
+                const std::vector<wxWindow*> aWindows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+                for (wxWindow* pWindow : aWindows)
+                    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow))
+                        Check(pTop);
+            }
         } else if (nType == wxEVT_SHOW) {
             if (auto* pDialog = dynamic_cast<wxDialog*>(event.GetEventObject()))
                 OnDialogShown(pDialog, static_cast<wxShowEvent&>(event).IsShown());

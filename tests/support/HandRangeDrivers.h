@@ -34,45 +34,6 @@
 #include <utility>
 #include <vector>
 
-// How long a test waits for an event of the window before it gives up: long enough for a loaded machine;
-// a wait ends as soon as its event comes.
-constexpr long kEventLimit = 20000;
-
-// Counts the events of the given types (that fnMatch accepts) the program handles while it lives, so that a
-// test waits for what it means (a click made through the display arriving, a tip deciding) instead of
-// sleeping on it.
-class CEventWatch : public wxEventFilter
-{
-  public:
-    CEventWatch(std::initializer_list<wxEventType> types, std::function<bool(wxEvent&)> fnMatch = {})
-        : m_aTypes(types), m_fnMatch(std::move(fnMatch))
-    {
-        wxEvtHandler::AddFilter(this);
-    }
-    ~CEventWatch() override { wxEvtHandler::RemoveFilter(this); }
-    CEventWatch(const CEventWatch&) = delete;
-    CEventWatch& operator=(const CEventWatch&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (std::find(m_aTypes.begin(), m_aTypes.end(), event.GetEventType()) != m_aTypes.end() &&
-            (!m_fnMatch || m_fnMatch(event)))
-            ++m_nCount;
-        return Event_Skip;
-    }
-
-    // Waits until such an event has been handled (with everything its handlers did); false after the limit.
-    bool Wait(long nMaxMilliseconds = kEventLimit) const
-    {
-        return WaitFor([this] { return m_nCount > 0; }, nMaxMilliseconds);
-    }
-
-  private:
-    std::vector<wxEventType> m_aTypes;
-    std::function<bool(wxEvent&)> m_fnMatch;
-    int m_nCount = 0;
-};
-
 // Releases the held mouse button (or clicks it) through the display and waits for the program to have
 // handled the release, then briefly handles what its handlers posted.
 inline void ReleaseAndWait(wxUIActionSimulator& simulator, bool bClick = false,
@@ -84,7 +45,7 @@ inline void ReleaseAndWait(wxUIActionSimulator& simulator, bool bClick = false,
     else
         simulator.MouseUp(nButton);
     EXPECT_TRUE(watch.Wait()) << "the release never reached the program";
-    HandlePendingEvents(50);
+    HandlePendingEvents();
 }
 
 // Clicks into the field as a user does, selects its text with Ctrl+A and types the new one over it, all
@@ -122,19 +83,19 @@ class CMatrixDriver
         if (nModifiers & wxMOD_CONTROL)
             simulator.KeyDown(WXK_CONTROL);
         simulator.MouseMove(CellCentre(cells[0].first, cells[0].second));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseDown();
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         for (size_t i = 1; i < cells.size(); ++i) {
             simulator.MouseMove(CellCentre(cells[i].first, cells[i].second));
-            HandlePendingEvents(40);
+            HandlePendingEvents();
         }
         ReleaseAndWait(simulator);
         if (nModifiers & wxMOD_CONTROL)
             simulator.KeyUp(WXK_CONTROL);
         if (nModifiers & wxMOD_SHIFT)
             simulator.KeyUp(WXK_SHIFT);
-        HandlePendingEvents(60);
+        HandlePendingEvents();
     }
 
     // The picture the window copies, saves and uploads: the range header and the cells.
@@ -181,7 +142,7 @@ class CHandStrengthDriver
         ASSERT_FALSE(rect.IsEmpty());
         wxUIActionSimulator simulator;
         simulator.MouseMove(Tree().ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         ReleaseAndWait(simulator, true);
     }
 
@@ -240,7 +201,7 @@ class CRangeTreeDriver
         const CEventWatch closed({wxEVT_MENU_CLOSE});
         wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
         EXPECT_TRUE(closed.Wait()) << "the menu never closed";
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         return watch.GetEntries();
     }
 
@@ -249,7 +210,7 @@ class CRangeTreeDriver
     {
         wxCommandEvent command(wxEVT_MENU, nId);
         m_page.ProcessWindowEvent(command);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     // The file "Import" reads, instead of the file dialog.
@@ -264,13 +225,13 @@ class CRangeTreeDriver
     {
         CTreeCtrlEx& tree = Tree();
         tree.EnsureVisible(item);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         wxRect rect;
         if (!tree.GetBoundingRect(item, rect, true))
             return false;
         wxUIActionSimulator().MouseMove(
             tree.ClientToScreen(rect.GetPosition() + wxPoint(6, rect.height / 2)));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         return true;
     }
 

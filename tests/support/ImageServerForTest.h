@@ -69,7 +69,7 @@ class CImageServerForTest
         if (!upload.GetLogWindow())
             return false;
         ClickWindow(upload.GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
-        return WaitFor([&] { return upload.GetLogWindow() == nullptr; }, 3000);
+        return WaitFor([&] { return upload.GetLogWindow() == nullptr; }, kEventLimit);
     }
 
   private:

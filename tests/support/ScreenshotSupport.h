@@ -12,7 +12,7 @@ inline void SaveScreenshot(const char* pszName)
     const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR");
     if (!pszFolder)
         return;
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     const std::string strCommand = "import -window root '" + std::string(pszFolder) + "/" + pszName + "'";
     EXPECT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
 }

@@ -3,6 +3,7 @@
 // Input as a user makes it: keys and mouse clicks go through the X server (XTest), so the toolkit delivers
 // them to whichever window has the focus or lies under the pointer, with every handler of the real
 // program in between. Tests read the results back from the controls.
+#include "platform/ui/TabOrder.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
@@ -10,6 +11,7 @@
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/popupwin.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -34,13 +36,16 @@ inline bool PutClipboardTextBytes(const std::string& bytes)
     return bSet;
 }
 
-// Handles events for about nMilliseconds.
-inline void HandlePendingEvents(int nMilliseconds = 100)
+// Handles events for about nMilliseconds, a fixed wait; HandlePendingEvents() waits for the program to be
+// idle.
+inline void HandlePendingEvents(int nMilliseconds)
 {
     RunEventsFor(nMilliseconds);
 }
 
-// Moves the pointer to the point of the window (its centre by default) and clicks there.
+// Moves the pointer to the point of the window (its centre by default) and clicks there. The click follows
+// as soon as the program has handled what the move brought (the pointer entering the control): a program
+// that is busy (a running calculation) is never idle, and the click must reach it while it runs.
 inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoint offset = wxDefaultPosition)
 {
     const wxRect rc = pWindow->GetScreenRect();
@@ -48,9 +53,10 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
         offset = wxPoint(rc.width / 2, rc.height / 2);
     wxUIActionSimulator simulator;
     simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
-    HandlePendingEvents(50);
+    SyncWithDisplay();
+    HandleWaitingEvents();
     simulator.MouseClick(nButton);
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 }
 
 // Rests the pointer on the point of the window (client coordinates): moves there and a little further, as
@@ -59,47 +65,208 @@ inline void RestMouseAt(wxWindow* pWindow, const wxPoint& ptClient)
 {
     wxUIActionSimulator simulator;
     simulator.MouseMove(pWindow->ClientToScreen(ptClient));
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseMove(pWindow->ClientToScreen(ptClient + wxPoint(2, 0)));
 }
 
-// Clicks into the field (which gives it the focus as the mouse does), waits for the focus and puts the
-// caret at the end of its text with the End key.
+// While it lives, two clicks on one spot are two single clicks however close in time (the toolkit's
+// double-click time is 1 ms), so that a test clicking twice need not wait the double-click time out.
+class CSingleClicksOnly
+{
+  public:
+    CSingleClicksOnly() { SetDoubleClickTime(1); }
+    ~CSingleClicksOnly() { SetDoubleClickTime(m_nSaved); }
+    CSingleClicksOnly(const CSingleClicksOnly&) = delete;
+    CSingleClicksOnly& operator=(const CSingleClicksOnly&) = delete;
+
+  private:
+    static void SetDoubleClickTime(int nMilliseconds)
+    {
+        using GetDisplay = void* (*)();
+        using SetTime = void (*)(void* pDisplay, unsigned nMilliseconds);
+        static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+        static const auto s_pSetTime = FindToolkitCall<SetTime>("gdk_display_set_double_click_time");
+        if (s_pGetDisplay && s_pSetTime)
+            if (void* pDisplay = s_pGetDisplay())
+                s_pSetTime(pDisplay, static_cast<unsigned>(nMilliseconds));
+    }
+    static int ReadDoubleClickTime()
+    {
+        using GetSettings = void* (*)();
+        using GetProperty = void (*)(void* pObject, const char* pszName, ...);
+        static const auto s_pGetSettings = FindToolkitCall<GetSettings>("gtk_settings_get_default");
+        static const auto s_pGet = FindToolkitCall<GetProperty>("g_object_get");
+        int nMilliseconds = 400; // the toolkit's default
+        if (s_pGetSettings && s_pGet)
+            if (void* pSettings = s_pGetSettings())
+                s_pGet(pSettings, "gtk-double-click-time", &nMilliseconds, nullptr);
+        return nMilliseconds;
+    }
+
+    int m_nSaved = ReadDoubleClickTime();
+};
+
+// Waits for a shown popup window (a tip) among the window's children and gives it; null when none came.
+inline wxPopupWindow* WaitForShownPopup(wxWindow* pParent)
+{
+    wxPopupWindow* pShown = nullptr;
+    WaitFor(
+        [&] {
+            for (wxWindow* pChild : pParent->GetChildren())
+                if (auto* pPopup = dynamic_cast<wxPopupWindow*>(pChild); pPopup && pPopup->IsShown())
+                    pShown = pPopup;
+            return pShown != nullptr;
+        },
+        kEventLimit);
+    return pShown;
+}
+
+// True when a shown, enabled control below the window can take the keyboard focus.
+inline bool HasFocusableControl(wxWindow* pParent)
+{
+    for (wxWindow* pChild : pParent->GetChildren())
+        if (!pChild->IsTopLevel() && pChild->IsShown() && pChild->IsEnabled() &&
+            (pChild->AcceptsFocus() || HasFocusableControl(pChild)))
+            return true;
+    return false;
+}
+
+// True when the top-level window has the keyboard: the toolkit's own word, which holds for its native
+// dialogs (a file dialog) as well, whose focus wx does not follow.
+inline bool IsActiveWindow(wxTopLevelWindow& window)
+{
+    using IsActive = int (*)(void* pWindow);
+    static const auto s_pIsActive = FindToolkitCall<IsActive>("gtk_window_is_active");
+    return window.IsActive() || (s_pIsActive && window.GetHandle() && s_pIsActive(window.GetHandle()));
+}
+
+// Waits until the top-level window is on the screen and active, as a user sees it before clicking into it. A
+// window manager makes a newly shown window active; on a bare X server nothing does and the keys would still
+// go to the window that had the focus, so a window that is not active is raised, which gives it the focus
+// there as the manager would.
+inline bool WaitUntilActive(wxTopLevelWindow& window)
+{
+    if (!WaitFor([&] { return window.IsShownOnScreen(); }, kEventLimit))
+        return false;
+    HandlePendingEvents();
+    if (!IsActiveWindow(window))
+        window.Raise();
+    const bool bActive = WaitFor([&] { return IsActiveWindow(window); }, kEventLimit);
+    HandlePendingEvents();
+    return bActive;
+}
+
+// Waits until the top-level window takes keys as a user finds it: active (WaitUntilActive) and a control of
+// it holding the focus (when it has one that takes it), so that keys typed without a click reach a control.
+inline bool WaitUntilReadyForKeys(wxTopLevelWindow& window)
+{
+    if (!WaitUntilActive(window))
+        return false;
+    const bool bReady = WaitFor(
+        [&] {
+            return IsActiveWindow(window) &&
+                   (FindToolkitFocus(&window) != nullptr || !HasFocusableControl(&window));
+        },
+        kEventLimit);
+    HandlePendingEvents();
+    return bReady;
+}
+
+// Where the window's keys would go, for a failure's message.
+inline std::string DescribeKeyboard(wxTopLevelWindow& window)
+{
+    wxWindow* pFocus = FindToolkitFocus(&window);
+    return std::string(IsActiveWindow(window) ? "active" : "not active") + ", focus on " +
+           (pFocus ? wxString(pFocus->GetClassInfo()->GetClassName()).ToStdString() + " " +
+                         std::to_string(pFocus->GetId())
+                   : std::string("no control"));
+}
+
+// Clicks into the field of an active window (the click gives the field the focus, wherever it was), waits for
+// the focus and puts the caret at the end of its text with the End key.
 inline bool ClickIntoField(wxWindow* pField)
 {
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pField));
+        pTop && !WaitUntilActive(*pTop))
+        return false;
     ClickWindow(pField);
-    if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, 2000))
+    if (!WaitFor([&] { return wxWindow::FindFocus() == pField; }, kEventLimit))
         return false;
     wxUIActionSimulator().Char(WXK_END);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     return true;
 }
 
-// Types the text key by key into the window that has the focus, as on a US keyboard: upper-case letters
-// and the shifted symbols ("+", ":" ...) with Shift on their key.
-inline void TypeKeys(const wxString& strText)
+// Sends the keys that type the character on a US keyboard: upper-case letters and the shifted symbols
+// ("+", ":" ...) with Shift on their key.
+inline void SendCharKeys(wxUIActionSimulator& simulator, wxUniChar c)
 {
     static const std::string s_strShifted = "~!@#$%^&*()_+{}|:\"<>?";
     static const std::string s_strUnshifted = "`1234567890-=[]\\;',./";
+    const int nChar = static_cast<int>(c.GetValue());
+    const size_t nShifted = nChar < 128 ? s_strShifted.find(static_cast<char>(nChar)) : std::string::npos;
+    if (nChar >= 'A' && nChar <= 'Z')
+        simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
+    else if (nShifted != std::string::npos)
+        simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
+    else
+        simulator.Char(nChar);
+}
+
+// Types the text key by key into the window that has the focus, each key handled before the next.
+inline void TypeKeys(const wxString& strText)
+{
     wxUIActionSimulator simulator;
     for (const wxUniChar c : strText) {
-        const int nChar = static_cast<int>(c.GetValue());
-        const size_t nShifted = nChar < 128 ? s_strShifted.find(static_cast<char>(nChar)) : std::string::npos;
-        if (nChar >= 'A' && nChar <= 'Z')
-            simulator.Char(nChar - 'A' + 'a', wxMOD_SHIFT);
-        else if (nShifted != std::string::npos)
-            simulator.Char(s_strUnshifted[nShifted], wxMOD_SHIFT);
-        else
-            simulator.Char(nChar);
-        HandlePendingEvents(20);
+        SendCharKeys(simulator, c);
+        HandlePendingEvents();
     }
-    HandlePendingEvents(100);
 }
 
 inline void PressKey(int nKey, int nModifiers = wxMOD_NONE)
 {
     wxUIActionSimulator().Char(nKey, nModifiers);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
+}
+
+// The text of the name field of the toolkit's file dialog (one that saves).
+inline wxString GetFileDialogName(wxDialog& dialog)
+{
+    using GetName = char* (*)(void* pChooser);
+    using Free = void (*)(void* p);
+    static const auto s_pGetName = FindToolkitCall<GetName>("gtk_file_chooser_get_current_name");
+    static const auto s_pFree = FindToolkitCall<Free>("g_free");
+    if (!s_pGetName || !s_pFree || !dialog.GetHandle())
+        return wxString();
+    char* pszName = s_pGetName(dialog.GetHandle());
+    const wxString strName = pszName ? wxString::FromUTF8(pszName) : wxString();
+    s_pFree(pszName);
+    return strName;
+}
+
+// Answers the shown file dialog as a user: Ctrl+A in its name field (which has the keyboard focus), the path
+// typed over the offered name, Return once the field holds the path. The dialog's fields are the toolkit's,
+// not windows of the program, so the keys go out together (the display keeps their order) and the wait is
+// for the field's text. True once the dialog has ended.
+inline bool EnterFileDialogPath(wxDialog& dialog, const wxString& strPath)
+{
+    wxUIActionSimulator simulator;
+    simulator.Char('a', wxMOD_CONTROL);
+    for (const wxUniChar c : strPath)
+        SendCharKeys(simulator, c);
+    const bool bTyped = WaitFor([&] { return GetFileDialogName(dialog) == strPath; }, kEventLimit);
+    EXPECT_TRUE(bTyped) << "the name field holds \"" << GetFileDialogName(dialog) << "\"";
+    if (!bTyped)
+        return false;
+    simulator.Char(WXK_RETURN);
+    return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+}
+
+// Closes the shown file dialog with Escape; true once it has ended.
+inline bool CancelFileDialog(wxDialog& dialog)
+{
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
 }
 
 // The shown dialog that runs modally, null when none does.
@@ -114,12 +281,12 @@ inline wxDialog* FindModalDialog()
 }
 
 // Queues the answer to the next modal dialog (AnswerModal) for a user: fnAnswer runs once the dialog stands
-// on the screen, so that its clicks land on its controls.
+// on the screen and takes keys, so that its clicks land on its controls and its keys reach it.
 inline void AnswerModalAsUser(std::function<void(wxDialog&)> fnAnswer)
 {
     AnswerModal([fnAnswer](wxDialog& dialog) {
-        WaitFor([&] { return dialog.IsShownOnScreen(); }, 2000);
-        RunEventsFor(100);
+        EXPECT_TRUE(WaitUntilReadyForKeys(dialog))
+            << "\"" << dialog.GetTitle() << "\" did not take the keys: " << DescribeKeyboard(dialog);
         fnAnswer(dialog);
     });
 }
@@ -167,7 +334,6 @@ class CMenuWatch
             if (!entry.bEnabled)
                 continue; // the keyboard skips greyed entries
             simulator.Char(WXK_DOWN);
-            wxMilliSleep(30);
             if (entry.strLabel == strLabel) {
                 simulator.Char(WXK_RETURN);
                 return;
@@ -189,9 +355,8 @@ class CMenuWatch
                                       pItem->IsCheckable() && pItem->IsChecked()});
         auto fnAnswer = m_fnAnswer;
         auto aEntries = m_aEntries;
-        // After the menu is up and has taken the keyboard.
+        // After the menu is up: it has taken the keyboard before it opened, and its keys reach it in order.
         wxTheApp->CallAfter([fnAnswer, aEntries] {
-            wxMilliSleep(100);
             if (fnAnswer)
                 fnAnswer(aEntries);
             else

@@ -37,7 +37,7 @@ class CWindowManager
         posix_spawn_file_actions_destroy(&actions);
         // The manager answers desktop requests once it manages the screen; the windows already shown it takes
         // into its frames after that, one by one, and a click before then may land beside its control.
-        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, 10000) &&
+        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, kEventLimit) &&
                      WaitFor(
                          [] {
                              for (wxWindow* pWindow : wxTopLevelWindows)
@@ -45,7 +45,7 @@ class CWindowManager
                                      return false;
                              return true;
                          },
-                         10000) &&
+                         kEventLimit) &&
                      SettledPlaces();
     }
     ~CWindowManager()
@@ -55,7 +55,15 @@ class CWindowManager
             waitpid(m_pid, nullptr, 0);
         }
         // The windows go back to the bare screen.
-        RunEventsFor(200);
+        WaitFor(
+            [] {
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    if (pWindow->IsShown() && pWindow->HasFlag(wxCAPTION) && IsFramed(pWindow))
+                        return false;
+                return true;
+            },
+            kEventLimit);
+        HandlePendingEvents();
     }
     CWindowManager(const CWindowManager&) = delete;
     CWindowManager& operator=(const CWindowManager&) = delete;
@@ -83,7 +91,7 @@ class CWindowManager
         auto before = places();
         return WaitFor(
             [&] {
-                HandlePendingEvents(50);
+                HandlePendingEvents();
                 auto now = places();
                 bool bSame = now == before;
                 for (wxWindow* pWindow : wxTopLevelWindows)
@@ -91,7 +99,7 @@ class CWindowManager
                 before = std::move(now);
                 return bSame;
             },
-            10000);
+            kEventLimit);
     }
 
     // True when a window manager holds the window in its frame and shows it there: the frame reaches above

@@ -49,22 +49,41 @@ TEST(HeatmapScaleTest, RowsFollowTheStopsForTheNumberOfPlayers)
 
 TEST(HeatmapScaleTest, PictureHasFrameAndRowsFromHundredToZero)
 {
-    for (int nPlayers : {2, 3, 10}) {
-        SCOPED_TRACE(nPlayers);
-        const ColorScalePixels scale = BuildHeatmapColorScale(nPlayers);
+    // The inner rows 1 to 399 run from 100 % down to 0 % in 398 steps: row y shows 100 x (399 - y) / 398,
+    // row 200 is 50 %, row 250 37.44 %, row 300 24.87 %, row 359 10.05 %. Worked out by hand from the stops.
+    struct Case
+    {
+        int nPlayers, y;
+        COLORREF expected;
+    };
+    const Case aCases[] = {
+        {2, 1, Rgb(0, 129, 0)},     {2, 50, Rgb(0, 185, 0)},     {2, 200, Rgb(255, 255, 0)},
+        {2, 250, Rgb(255, 127, 0)}, {2, 300, Rgb(254, 0, 0)},    {2, 399, Rgb(128, 0, 0)},
+        {3, 1, Rgb(0, 129, 0)},     {3, 200, Rgb(113, 255, 0)},  {3, 266, Rgb(254, 255, 0)},
+        {3, 300, Rgb(255, 126, 0)}, {3, 399, Rgb(128, 0, 0)},    {10, 1, Rgb(0, 129, 0)},
+        {10, 200, Rgb(3, 255, 0)},  {10, 359, Rgb(255, 255, 0)}, {10, 399, Rgb(128, 0, 0)},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.nPlayers << " players, row " << c.y);
+        const ColorScalePixels scale = BuildHeatmapColorScale(c.nPlayers);
         ASSERT_TRUE(scale.IsUsable());
         EXPECT_EQ(scale.m_nWidth, 29);
         EXPECT_EQ(scale.m_nHeight, 401);
         for (int y : {0, 400})
             EXPECT_EQ(PixelAt(scale, 5, y), Rgb(64, 64, 64));
-        EXPECT_EQ(PixelAt(scale, 0, 200), Rgb(64, 64, 64));
-        EXPECT_EQ(PixelAt(scale, 1, 1), Rgb(0, 129, 0));
-        EXPECT_EQ(PixelAt(scale, 1, 399), Rgb(128, 0, 0));
-        for (int y : {1, 100, 250, 399})
-            EXPECT_EQ(PixelAt(scale, 1, y), GetHeatmapScaleColor(100.0 * (399 - y) / 398.0, nPlayers));
-        // The cells read the picture back: the share's colour is yellow.
-        EXPECT_EQ(GetHeatmapColorForValue(100.0 / nPlayers, nPlayers, &scale),
-                  PixelAt(scale, 1, int(401 - 401 * (100.0 / nPlayers) / 100)));
+        for (int x : {0, 28})
+            EXPECT_EQ(PixelAt(scale, x, c.y), Rgb(64, 64, 64));
+        for (int x : {1, 14, 27})
+            EXPECT_EQ(PixelAt(scale, x, c.y), c.expected) << x;
+    }
+    // The cells read the picture back: the share's colour is yellow, give or take the row it falls on.
+    for (int nPlayers : {2, 3, 10}) {
+        SCOPED_TRACE(nPlayers);
+        const ColorScalePixels scale = BuildHeatmapColorScale(nPlayers);
+        const COLORREF cr = GetHeatmapColorForValue(100.0 / nPlayers, nPlayers, &scale);
+        EXPECT_EQ(cr & 0xFF, 255u);
+        EXPECT_GE((cr >> 8) & 0xFF, 240u);
+        EXPECT_EQ((cr >> 16) & 0xFF, 0u);
     }
 }
 

@@ -44,14 +44,14 @@ class CFlopFilterDialogTest : public ::testing::Test
         m_pDialog->m_strPlayerCards = "AhKd";
         m_pDialog->Show();
         m_pDialog->Raise();
-        WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, 3000);
-        RunEventsFor(200);
+        WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, kEventLimit);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         m_pDialog->Destroy();
         m_pFrame->Destroy();
-        RunEventsFor(50);
+        HandlePendingEvents();
         ResetSettings();
     }
 
@@ -188,7 +188,8 @@ TEST_F(CFlopFilterDialogTest, OptionsMenuFormatsAndShowOnlyChangeTheList)
             CMenuWatch::ChooseWithKeys(entries, c.pszEntry);
         });
         ClickWindow(m_pDialog->FindWindow(IDC_FF_OPTIONS));
-        EXPECT_TRUE(WaitFor([&] { return m_pDialog->GetFlopListPage().Contains(c.pszFragment); }, 3000));
+        EXPECT_TRUE(
+            WaitFor([&] { return m_pDialog->GetFlopListPage().Contains(c.pszFragment); }, kEventLimit));
     }
     // Ctrl+Tab shows the counts as percentages of the 19,600 flops left: 3,318 paired are 16.93 %.
     ASSERT_EQ(Shown(IDC_FF_PAIRED), Count(3318));
@@ -238,10 +239,11 @@ TEST_F(CFlopFilterDialogTest, ListedFlopPicturesKeepTheirThreeCardsOnOneLine)
         CMenuWatch::ChooseWithKeys(entries, "Show flops by images");
     });
     ClickWindow(m_pDialog->FindWindow(IDC_FF_OPTIONS));
-    ASSERT_TRUE(WaitFor([&] { return m_pDialog->GetFlopListPage().Contains("bitmap_card_Ad"); }, 3000));
+    ASSERT_TRUE(
+        WaitFor([&] { return m_pDialog->GetFlopListPage().Contains("bitmap_card_Ad"); }, kEventLimit));
     auto* pList = dynamic_cast<wxHtmlWindow*>(m_pDialog->FindWindow(IDC_FF_FLOP_LIST));
     ASSERT_NE(pList, nullptr);
-    RunEventsFor(100);
+    HandlePendingEvents();
     // The pictures are the drawn cells that are no words; counted per line, top to bottom.
     std::map<int, int> picturesPerLine;
     std::function<void(const wxHtmlCell*)> count = [&](const wxHtmlCell* pCell) {
@@ -277,7 +279,7 @@ TEST_F(CFlopFilterDialogTest, SaveAndDeleteAskAndTheFiltersSurviveARestart)
             PressKey('a', wxMOD_CONTROL);
             TypeKeys(strName);
             PressKey(WXK_RETURN);
-            WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
         });
         ClickWindow(m_pDialog->FindWindow(IDC_FF_SAVE));
     };
@@ -332,10 +334,7 @@ TEST_F(CFlopFilterDialogTest, ExportWritesTheListedFlopsAndOkStoresTheFilter)
             ASSERT_NE(pFiles, nullptr);
             EXPECT_EQ(pFiles->GetFilename(), "flopfilter.csv");
             // The name field has the focus: the whole path replaces the offered name.
-            PressKey('a', wxMOD_CONTROL);
-            TypeKeys(ToWx(strPath));
-            PressKey(WXK_RETURN);
-            WaitFor([&] { return !dialog.IsModal(); }, 3000);
+            EXPECT_TRUE(EnterFileDialogPath(dialog, ToWx(strPath)));
         });
         ClickWindow(m_pDialog->FindWindow(IDC_FF_EXPORT));
     };

@@ -16,15 +16,15 @@ inline void DragAcross(wxWindow& dialog, int nFirstId, int nLastId, const std::f
     const auto moveTo = [&](int nId) {
         const wxRect rc = dialog.FindWindow(nId)->GetScreenRect();
         mouse.MouseMove(rc.GetLeft() + 5, rc.GetTop() + 8);
-        RunEventsFor(40);
+        HandlePendingEvents();
     };
     moveTo(nFirstId);
     mouse.MouseDown();
-    RunEventsFor(50);
+    HandlePendingEvents();
     for (int nId = nFirstId + 1; nId <= nLastId; ++nId)
         moveTo(nId);
     if (fnHeld)
         fnHeld();
     mouse.MouseUp();
-    RunEventsFor(150);
+    HandlePendingEvents();
 }

@@ -58,7 +58,7 @@ class BoardManagerTest : public CMainFrameFixture
     {
         ASSERT_TRUE(ClickIntoField(pField));
         TypeKeys(strKeys);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     // The board manager button of the main window, clicked.
@@ -73,7 +73,7 @@ class BoardManagerTest : public CMainFrameFixture
         auto* pManager = windows.Get<CBoardManagerDialog>(TOOL_WINDOW_BOARD_MANAGER);
         if (pManager) {
             pManager->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return pManager;
     }
@@ -95,12 +95,12 @@ class BoardManagerTest : public CMainFrameFixture
         const wxPoint pt = pRows->ClientToScreen(wxPoint(rcItem.x + 20, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         if (bDouble)
             simulator.MouseDblClick();
         else
             simulator.MouseClick();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 
     static std::string Category(int nIndex) { return Categories().GetAt(nIndex)->GetName(); }
@@ -121,7 +121,7 @@ TEST_F(BoardManagerTest, SaveAddsTheMainWindowsCardsWithTheChosenCategoryOnceOnT
 
     // The second category, chosen with the keyboard in the category box.
     pManager->GetCategoryCombo()->SetFocus();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     PressKey(WXK_DOWN);
     WaitFor([&] { return pManager->GetCategoryCombo()->GetSelection() == 1; });
     ASSERT_EQ(pManager->GetCategoryCombo()->GetSelection(), 1);
@@ -218,7 +218,7 @@ TEST_F(BoardManagerTest, BoardsAddedAsTextAreNotCategorized)
         ASSERT_NE(pEdit, nullptr);
         ASSERT_TRUE(ClickIntoField(pEdit));
         TypeKeys("9s8s2d/4c4h");
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         ClickWindow(dialog.FindWindow(IDOK));
     });
     ClickButton(pManager, CBoardManagerDialog::IDC_BM_ADD_VIA_TEXT);
@@ -293,9 +293,9 @@ TEST_F(BoardManagerTest, CategoryPopUpChangesTheSelectedBoardsCategory)
         const wxPoint pt = pList->ClientToScreen(wxPoint(rcRow.x + 30, rcRow.y + rcRow.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDblClick();
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     });
     ClickButton(pManager, CBoardManagerDialog::IDC_BM_CHANGE_CATEGORY);
     EXPECT_EQ(Boards().GetAt(0)->GetCategory(), Category(2));
@@ -340,7 +340,7 @@ TEST_F(BoardManagerTest, ManagerFollowsTheMainWindowAndOpensOnce)
     ASSERT_NE(pManager, nullptr);
     // Asked again with a new board: the same window gets the cards.
     m_pFrame->Raise();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     TypeInto(BoardEntry().Flop(), "AhKd7c");
     ClickWindow(BoardEntry().BoardManagerButton());
     WaitFor([&] { return pManager->GetBoardCards()->GetCardsText() == "AhKd7c"; });

@@ -23,10 +23,10 @@ TEST_F(CTreeEditingTest, AnImportedHandIsTakenFromTheHistoryList)
     ASSERT_NE(m_pFrame->GetHandHistoryDialog(), nullptr);
     auto* pList = dynamic_cast<CHandHistoryDialog*>(m_pFrame->GetHandHistoryDialog()->GetListWindow());
     ASSERT_NE(pList, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pList->IsShownOnScreen(); }, kEventLimit));
     pList->GetList()->SelectItem(0);
     pList->TakeSelected();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     ASSERT_NE(m_tree.m_pRoot, nullptr);
     EXPECT_EQ(m_tree.m_pRoot->m_strHistoryLine, "Cutter folds");
     EXPECT_TRUE(m_pView->m_bModified);

@@ -91,7 +91,7 @@ class EquityGraphWindowTest : public CMainFrameFixture
         for (int x = 2; x < pTabs->GetSize().x; x += 4) {
             if (pTabs->HitTest(wxPoint(x, nStrip / 2)) == nTab) {
                 ClickWindow(pTabs, wxMOUSE_BTN_LEFT, wxPoint(x + 6, nStrip / 2));
-                WaitFor([&] { return pTabs->GetCurSel() == nTab; }, 2000);
+                WaitFor([&] { return pTabs->GetCurSel() == nTab; }, kEventLimit);
                 return;
             }
         }
@@ -140,7 +140,8 @@ TEST_F(EquityGraphWindowTest, CurrentStreetCurvesListsAndHover)
         simulator.MouseMove(ptRow);
         const wxRect plot = pGraph->GetPlotRect();
         const int nExpected = static_cast<int>(pGraph->GetPercentOfCombo(3) * plot.width / 100.0) + plot.x;
-        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nCursorX == nExpected; }, 3000)) << pGraph->m_nCursorX;
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nCursorX == nExpected; }, kEventLimit))
+            << pGraph->m_nCursorX;
         EXPECT_EQ(pGraph->m_nHoverCombo1, 3);
         EXPECT_TRUE(pList->IsItemSelected(3));
         SaveScreen("equity-graph-current");
@@ -183,7 +184,7 @@ TEST_F(EquityGraphWindowTest, NextStreetDrawsSeveralMethodsTogether)
 static wxImage OptionPicture(wxWindow* pOption, bool bIndicatorOnly)
 {
     wxUIActionSimulator().MouseMove(0, 0);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     wxRect rect = pOption->GetScreenRect();
     if (bIndicatorOnly)
         rect.width = std::min(rect.width, rect.height + 4);
@@ -265,7 +266,7 @@ TEST_F(EquityGraphWindowTest, TickedBoxesChosenMethodAndSliderThumbAreDrawn)
                     EXPECT_LT(FilledShare(picture), 0.1) << "an unticked box drawn filled";
                 const bool bWas = pBox->GetValue();
                 ClickWindow(pBox, wxMOUSE_BTN_LEFT, wxPoint(pBox->GetSize().y / 2, pBox->GetSize().y / 2));
-                ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() != bWas; }, 2000));
+                ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() != bWas; }, kEventLimit));
             }
         }
         SaveScreen("equity-graph-options-current");
@@ -323,7 +324,10 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
         EXPECT_EQ(pTabs->GetPageImage(0), 0);
         EXPECT_EQ(pTabs->GetPageImage(1), 1);
 
-        // Before a calculation the tip follows the pointer over the plot with its place in percent.
+        // Before a calculation the tip follows the pointer over the plot with its place in percent, while
+        // the window is the active one.
+        dialog.Raise();
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsActive(); }));
         COwnerdrawedGraph* pGraph = dialog.GetGraph();
         const wxRect plot = pGraph->GetPlotRect();
         wxUIActionSimulator simulator;
@@ -342,10 +346,10 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
                     return dialog.GetToolTip().IsTipShown() &&
                            dialog.GetToolTip().GetShownText() == strExpected;
                 },
-                3000))
+                kEventLimit))
                 << dialog.GetToolTip().GetShownText() << " " << strExpected;
         }
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         SaveScreen("equity-graph-plot-tip");
 
         // With the curves drawn the marks show the hands; no tip.
@@ -353,10 +357,12 @@ TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHave
         ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
         simulator.MouseMove(
             pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2, plot.y + plot.height / 2)));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         simulator.MouseMove(
             pGraph->ClientToScreen(wxPoint(plot.x + plot.width / 2 + 3, plot.y + plot.height / 2)));
-        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return pGraph->m_nHoverCombo1 >= 0 && !dialog.GetToolTip().IsTipDue(); },
+                            kEventLimit));
+        HandlePendingEvents();
         EXPECT_FALSE(dialog.GetToolTip().IsTipShown());
     });
 }
@@ -380,13 +386,10 @@ TEST_F(EquityGraphWindowTest, ScreenshotsAreWrittenInTheirFormats)
                 ASSERT_NE(pFiles, nullptr);
                 EXPECT_EQ(pFiles->GetFilename(), wxString::FromUTF8(dialog.BuildImageName() + ".png"));
                 // The name field has the focus: the whole path replaces the offered name.
-                PressKey('a', wxMOD_CONTROL);
-                TypeKeys(wxString::FromUTF8(strPath));
-                PressKey(WXK_RETURN);
-                WaitFor([&] { return !files.IsModal(); }, 3000);
+                EXPECT_TRUE(EnterFileDialogPath(files, wxString::FromUTF8(strPath)));
             });
             Click(dialog, IDC_EG_SAVE);
-            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, kEventLimit));
             wxImage image;
             ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(strPath)));
             EXPECT_EQ(image.GetSize(), sizeArea);
@@ -452,7 +455,7 @@ class EquityGraphUploadTest : public EquityGraphWindowTest
             },
             60000));
         EXPECT_EQ(boxes.GetBoxes().size(), 1u); // the question only
-        RunEventsFor(100);
+        HandlePendingEvents();
         return pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
     }
 
@@ -486,7 +489,7 @@ TEST_F(EquityGraphUploadTest, TheImageArrivesAndTheLinkIsOnTheClipboard)
         EXPECT_EQ(GetClipboardText(), strCopied);
         SaveScreen("equity-graph-upload");
         ClickWindow(dialog.GetUpload()->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
-        EXPECT_TRUE(WaitFor([&] { return dialog.GetUpload()->GetLogWindow() == nullptr; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return dialog.GetUpload()->GetLogWindow() == nullptr; }, kEventLimit));
     });
 }
 
@@ -534,15 +537,16 @@ TEST_F(EquityGraphUploadTest, ClosingTheWindowDuringAnUploadToASilentServerEndsI
         boxes.QueueAnswer(IDYES);
         Click(dialog, IDC_EG_UPLOAD);
         CScreenshotUpload* pUpload = dialog.GetUpload();
-        ASSERT_TRUE(WaitFor([&] { return pUpload->IsTransferring() && pUpload->GetLogWindow(); }, 10000));
+        ASSERT_TRUE(
+            WaitFor([&] { return pUpload->IsTransferring() && pUpload->GetLogWindow(); }, kEventLimit));
         pLog = pUpload->GetLogWindow()->GetWindow();
         // The window answers while the server is silent; its close then ends the upload.
         EXPECT_TRUE(dialog.IsModal());
         EXPECT_TRUE(std::filesystem::exists(strTempPath));
     });
     // Nothing of the upload is left: no transfer, no log window, no picture in the data folder.
-    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
-    EXPECT_TRUE(WaitFor([&] { return !pLog && !std::filesystem::exists(strTempPath); }, 3000));
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, kEventLimit));
+    EXPECT_TRUE(WaitFor([&] { return !pLog && !std::filesystem::exists(strTempPath); }, kEventLimit));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ class HandHistoryDialogTest : public CMainFrameFixture
         auto* pDialog = windows.Get<CHandHistoryDialog>(TOOL_WINDOW_HAND_HISTORY);
         if (pDialog) {
             pDialog->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return pDialog;
     }
@@ -62,9 +62,9 @@ class HandHistoryDialogTest : public CMainFrameFixture
             wxPoint(rcItem.x + nColumnX, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseClick();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 
     std::string m_strFolder;
@@ -120,14 +120,15 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
               "");
     // Shown on screen when the mouse rests on the cell (Take raised the main window above the list).
     pDialog->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxRect rcCell(pList->GetColumnStrip(6).x, pList->GetItemRect(1).y, 40,
                         pList->GetItemRect(1).height);
     wxUIActionSimulator simulator;
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(rcCell.GetTopLeft() + wxPoint(8, 8)));
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(rcCell.GetTopLeft() + wxPoint(10, 10)));
-    HandlePendingEvents(900);
+    EXPECT_NE(WaitForShownPopup(pDialog), nullptr);
+    HandlePendingEvents();
     SaveScreenshot("hand-history.png");
     // The date with its time zone stands whole in its column (drawn 2 pixels from the left edge).
     EXPECT_GE(pList->GetColumnWidth(1), pList->GetTextExtent(pList->GetItemText(0, 1)).x + 4)

@@ -45,7 +45,7 @@ class HistoryDialogTest : public CMainFrameFixture
     {
         ASSERT_TRUE(ClickIntoField(pField));
         TypeKeys(strKeys);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     // Ctrl+H in the main window.
@@ -53,14 +53,14 @@ class HistoryDialogTest : public CMainFrameFixture
     {
         m_pFrame->Raise();
         Results().EvaluateButton()->SetFocus();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         PressKey('H', wxMOD_CONTROL);
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();
         WaitFor([&] { return windows.Get(TOOL_WINDOW_HISTORY) != nullptr; });
         auto* pHistory = windows.Get<CHistoryDialog>(TOOL_WINDOW_HISTORY);
         if (pHistory) {
             pHistory->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return pHistory;
     }
@@ -94,13 +94,13 @@ class HistoryDialogTest : public CMainFrameFixture
                          bool bDouble = false)
     {
         pList->EnsureVisible(nItem);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         const wxRect rcItem = pList->GetItemRect(nItem);
         const wxPoint pt =
             pList->GetRowsWindow()->ClientToScreen(wxPoint(rcItem.x + 30, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         if (nModifiers & wxMOD_CONTROL)
             simulator.KeyDown(WXK_CONTROL);
         if (nModifiers & wxMOD_SHIFT)
@@ -113,7 +113,7 @@ class HistoryDialogTest : public CMainFrameFixture
             simulator.KeyUp(WXK_SHIFT);
         if (nModifiers & wxMOD_CONTROL)
             simulator.KeyUp(WXK_CONTROL);
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 };
 
@@ -138,7 +138,7 @@ TEST_F(HistoryDialogTest, CalculationsAppearNewestFirst)
     PressKey(WXK_BACK);
     PressKey(WXK_BACK);
     TypeKeys("JJ");
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     ClickWindow(Results().EvaluateButton());
     WaitFor([&] { return pHistory->GetList()->GetItemCount() == 2; });
     COwnerdrawedListCtrl* pList = pHistory->GetList();
@@ -264,7 +264,7 @@ TEST_F(HistoryDialogTest, OnlyTheCardsOfAnUntickedStreetArePale)
     ASSERT_NE(pHistory, nullptr);
     COwnerdrawedListCtrl* pList = pHistory->GetList();
     pList->SetColumnWidth(1, 160);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     const wxRect rcItem = pList->GetItemRect(0);
     const wxRect rcStrip = pList->GetColumnStrip(1);
     const wxImage screen =
@@ -303,9 +303,10 @@ TEST_F(HistoryDialogTest, PlayerCellTooltipShowsTheRangeWithoutItsPosition)
     // Shown on screen when the mouse rests on the cell.
     wxUIActionSimulator simulator;
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x + 8, rcItem.y + 4)));
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(rcStrip.x + 10, rcItem.y + 5)));
-    HandlePendingEvents(900);
+    EXPECT_NE(WaitForShownPopup(pHistory), nullptr);
+    HandlePendingEvents();
     SaveScreenshot("history-tooltip.png");
 }
 
@@ -347,6 +348,6 @@ TEST_F(HistoryDialogTest, EveryCellThePointerMovesOntoShowsItsOwnTip)
                     }
                 return false;
             },
-            3000));
+            kEventLimit));
     }
 }

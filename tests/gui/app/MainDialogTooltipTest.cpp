@@ -33,7 +33,7 @@ class MainDialogTooltipTest : public CMainFrameFixture
     {
         ASSERT_TRUE(ClickIntoField(pField));
         TypeKeys(strKeys);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     // Rests the mouse on the window until its tooltip shows; the shown text ("" when none shows).
@@ -45,10 +45,10 @@ class MainDialogTooltipTest : public CMainFrameFixture
         // Away from the tool first, as the mouse comes to it from elsewhere.
         const wxRect rcLabel = Rows().RangeHeading()->GetScreenRect();
         simulator.MouseMove(rcLabel.x + 2, rcLabel.y + 2);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         const wxRect rc = pWindow->GetScreenRect();
         simulator.MouseMove(rc.x + rc.width / 2 - 5, rc.y + rc.height / 2);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
         WaitFor([&] { return pTip->IsTipShown(); }, 3000);
         return pTip->IsTipShown() ? pTip->GetShownText() : wxString();

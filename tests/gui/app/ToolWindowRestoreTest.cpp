@@ -43,7 +43,7 @@ TEST_F(ToolWindowRestoreTest, ToolWindowRestoredFromTheTaskBarBringsTheMinimised
         SCOPED_TRACE(c.pszName);
         m_pFrame->Raise();
         Results().EvaluateButton()->SetFocus();
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         c.fnOpen(*m_pFrame);
         CToolWindowRegistry& windows = m_pFrame->GetToolWindows();
         ASSERT_TRUE(WaitFor([&] { return windows.Get(c.nKind) != nullptr; }));

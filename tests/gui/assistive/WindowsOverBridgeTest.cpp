@@ -131,7 +131,7 @@ struct KnownName
 void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, const std::string& strWhere)
 {
     SCOPED_TRACE(strWhere);
-    RunEventsFor(200);
+    HandlePendingEvents();
     std::string strReply;
     const std::vector<ReadObject> aObjects = ReadWindow(window.GetTitle(), &strReply);
     ASSERT_FALSE(aObjects.empty()) << "the reader does not find the window " << window.GetTitle()
@@ -308,7 +308,7 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
         });
         if (pDialog)
             WaitFor([&] { return pDialog->IsActive(); }, 3000);
-        RunEventsFor(200);
+        HandlePendingEvents();
         return pDialog;
     }
     // The control holding the toolkit's focus, if it stands on the screen.
@@ -337,7 +337,7 @@ TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
     PressKey(WXK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, 3000))
         << "Escape did not close it";
-    HandlePendingEvents(100);
+    HandlePendingEvents();
 
     pDialog = Open();
     ASSERT_NE(pDialog, nullptr);

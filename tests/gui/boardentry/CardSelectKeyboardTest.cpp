@@ -82,7 +82,7 @@ TEST(CardSelectKeyboardTest, CardsReadAsTheirNamesAndStates)
     dialog.m_nSelRanks[0] = A;
     dialog.m_nSelSuits[0] = S;
     RunHoleCards(dialog, [](CCardSelectDialog& running) {
-        RunEventsFor(100); // the cards take their names as they are drawn
+        HandlePendingEvents(); // the cards take their names as they are drawn
         EXPECT_EQ(GetAccessibleName(running.GetCardButton(A, S)), "Ace of spades");
         EXPECT_EQ(GetAccessibleName(running.GetCardButton(J, D)), "Jack of diamonds");
         EXPECT_EQ(GetAccessibleRole(running.GetCardButton(A, S)), "toggle button");

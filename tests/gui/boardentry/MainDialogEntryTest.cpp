@@ -610,10 +610,7 @@ TEST_F(CMainDialogEntryTest, ScreenWithABoardAndTheCardSelectionOpen)
     wxRect rcDialog;
     AnswerModalAs<CCardSelectDialog>([&](CCardSelectDialog& dialog) {
         // Let the toolkit draw everything, then read the screen.
-        for (int i = 0; i < 20; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(20);
-        }
+        HandlePendingEvents();
         rcDialog = dialog.GetScreenRect();
         const wxSize size = wxGetDisplaySize();
         wxBitmap bitmap(size.x, size.y, 24);

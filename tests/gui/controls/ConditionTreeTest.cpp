@@ -5,6 +5,7 @@
 #include "platform/base/FileFaults.h"
 #include "tests/gui/controls/TreeTestSupport.h"
 #include "tests/support/UserMessageRecorder.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/uiaction.h>
 
@@ -173,12 +174,7 @@ TEST_F(CConditionTreeTest, DoubleClickOnAFolderIsReported)
 {
     WriteUser(UserFixture());
     m_pEV->LoadConditions();
-    m_pFrame->Show();
-    m_pFrame->Raise();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(ShowAndWaitForPaint(m_pFrame));
     const wxTreeItemId folder = Find({"Made hands"});
     wxRect rc;
     ASSERT_TRUE(m_pEV->GetBoundingRect(folder, rc, true));
@@ -186,11 +182,7 @@ TEST_F(CConditionTreeTest, DoubleClickOnAFolderIsReported)
     simulator.MouseMove(m_pEV->ClientToScreen(rc.GetPosition() + wxPoint(5, rc.height / 2)));
     wxYield();
     simulator.MouseDblClick();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    EXPECT_GE(m_nDoubleClicks, 1);
+    EXPECT_TRUE(WaitFor([&] { return m_nDoubleClicks >= 1; }, kEventLimit));
 }
 
 TEST_F(CConditionTreeTest, ItemsBeyondTheCheckStateAreUnchecked)
@@ -221,12 +213,7 @@ TEST_F(CConditionTreeTest, Screenshot)
     for (const char* pszFolderLabel : {"Made hands", "Draws", "Combined hands", "Userdefined conditions"})
         m_pEV->Expand(Find({pszFolderLabel}));
     m_pEV->Expand(Find({"Userdefined conditions", "Turn"}));
-    m_pFrame->Show();
-    m_pFrame->Raise();
-    for (int i = 0; i < 40; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(ShowAndWaitForPaint(m_pFrame));
     const wxString strPath = wxString::FromUTF8(pszFolder) + "/condition-tree.png";
     const wxScopedCharBuffer path = strPath.utf8_str();
     const char* aArgs[] = {"import", "-window", "root", path.data(), nullptr};

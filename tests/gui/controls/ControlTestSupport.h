@@ -4,6 +4,7 @@
 
 #include "common/ui/Colors.h"
 #include "platform/ui/ToolkitCalls.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -32,22 +33,11 @@ class CControlHost : public ::testing::Test
         // Hidden at once, so the next test's frame is the one on screen.
         m_pFrame->Hide();
         m_pFrame->Destroy();
-        for (int i = 0; i < 10; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
+        HandlePendingEvents();
     }
 
     // Shows the frame and lets the toolkit draw it.
-    void ShowAndSettle()
-    {
-        m_pFrame->Show();
-        m_pFrame->Raise();
-        for (int i = 0; i < 30; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-    }
+    void ShowAndSettle() { ASSERT_TRUE(ShowAndWaitForPaint(m_pFrame)); }
 
     wxFrame* m_pFrame = nullptr;
     wxPanel* m_pPanel = nullptr;

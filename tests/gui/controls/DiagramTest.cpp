@@ -43,12 +43,12 @@ TEST_F(CDiagramTest, SetThresholdRepaintsOnlyLinesAndCrossingBars)
     COwnerdrawedDiagramm* pChart = MakeChart();
     pChart->SetBarValue(0, 0, 80.0); // As: x 543
     pChart->SetBarValue(5, 1, 20.0); // 8h: slot 7 at 36 + 550 x 7 / 13 = 332, heart bar at 342
-    Settle(60);
+    HandlePendingEvents();
     const DiagramLayout layout = pChart->GetLayout();
     {
         // 30 -> 40: no bar crosses; only the strips around y(30) and y(40) are painted.
         pChart->SetThreshold(30);
-        Settle(30);
+        HandlePendingEvents();
         const int nPaints = pChart->GetPaintCount();
         pChart->SetThreshold(40);
         EXPECT_EQ(pChart->GetPaintCount(), nPaints + 1);

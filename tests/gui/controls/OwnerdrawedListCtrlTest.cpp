@@ -4,6 +4,7 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "tests/gui/controls/CardFaceProbe.h"
 #include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/WindowShot.h"
 
 #include <wx/headerctrl.h>
 #include <wx/settings.h>
@@ -13,15 +14,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
+#include <set>
 
-void RunEvents()
-{
-    for (int i = 0; i < 15; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
+namespace {
 
 class OwnerdrawedListCtrlTest : public CControlHost
 {
@@ -246,9 +242,9 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
     wxUIActionSimulator simulator;
     const auto click = [&](wxWindow* pWindow, int nX, int nY) {
         simulator.MouseMove(pWindow->ClientToScreen(wxPoint(nX, nY)));
-        RunEvents();
+        HandlePendingEvents();
         simulator.MouseClick();
-        RunEvents();
+        HandlePendingEvents();
     };
     for (const int nX : {40, 150, 260})
         click(pList->GetHeader(), nX, 8);
@@ -259,11 +255,11 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
     EXPECT_EQ(aSelected, (std::vector<int>{1}));
     EXPECT_EQ(pList->GetFirstSelectedItem(), 1);
     simulator.Char(WXK_DOWN);
-    RunEvents();
+    HandlePendingEvents();
     EXPECT_EQ(pList->GetFirstSelectedItem(), 2);
     EXPECT_EQ(pList->GetSelectedCount(), 1);
     simulator.Char(WXK_RETURN);
-    RunEvents();
+    HandlePendingEvents();
     EXPECT_EQ(aActivated, (std::vector<int>{2}));
     pList->Destroy();
 }
@@ -273,6 +269,15 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
 namespace {
 
 // Every kind with a few fixture rows, side by side in one window, for looking at them.
+// The pixels of the row that differ from the row's own background (read at its right end).
+int InkOfRow(COwnerdrawedListCtrl* pList, const wxImage& image, int nItem)
+{
+    wxRect rcRow = pList->GetItemRect(nItem);
+    rcRow.width = std::min(rcRow.width, pList->GetRowsWindow()->GetClientSize().x);
+    const COLORREF crBackground = PixelOf(image, rcRow.GetRight() - 2, rcRow.y + rcRow.height / 2);
+    return CountPixels(image, rcRow, [&](COLORREF cr) { return !IsNear(cr, crBackground, 24); });
+}
+
 TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
 {
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "list gallery", wxPoint(0, 0), wxSize(1580, 1160));
@@ -358,6 +363,7 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
                                                    {2, "QhJhTh", 38.0, 35.0, 6.0, 59.0}};
     static const RangeReductionRow s_aMfrr[] = {{0, "QQ+,AK", 34.0, "Ah7c2d", "QQ+,AK", 25.5},
                                                 {1, "22+", 78.0, "Kc8d3s", "88+", 36.0}};
+    std::vector<COwnerdrawedListCtrl*> aLists;
     for (size_t g = 0; g < aGalleries.size(); ++g) {
         const Gallery& gallery = aGalleries[g];
         const wxPoint pos(6 + static_cast<int>(g % 3) * 522, 6 + static_cast<int>(g / 3) * 286);
@@ -385,15 +391,50 @@ TEST(OwnerdrawedListGalleryTest, EveryKindWithFixtureRows)
         }
         pList->ShowSortIndicator(1, g % 2 == 0);
         pList->SelectItem(1);
+        aLists.push_back(pList);
     }
+    std::set<wxObject*> painted;
+    const CEventWatch paints({wxEVT_PAINT}, [&](wxEvent& event) {
+        painted.insert(event.GetEventObject());
+        return true;
+    });
     pFrame->Show();
-    for (int i = 0; i < 40; ++i) {
-        wxYield();
-        wxMilliSleep(10);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return std::all_of(aLists.begin(), aLists.end(), [&](COwnerdrawedListCtrl* pList) {
+                return painted.count(pList->GetRowsWindow()) > 0;
+            });
+        },
+        kEventLimit));
+    HandlePendingEvents();
+    // Until every list's repaint after its layout has reached the screen.
+    WaitFor([&] {
+        return std::all_of(aLists.begin(), aLists.end(), [&](COwnerdrawedListCtrl* pList) {
+            const wxImage image = GrabScreenArea(pList->GetRowsWindow());
+            for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+                if (InkOfRow(pList, image, nItem) <= 20)
+                    return false;
+            return true;
+        });
+    });
+    for (size_t g = 0; g < aGalleries.size(); ++g) {
+        const Gallery& gallery = aGalleries[g];
+        COwnerdrawedListCtrl* pList = aLists[g];
+        SCOPED_TRACE(testing::Message() << "kind " << gallery.nKind);
+        ASSERT_EQ(pList->GetItemCount(), static_cast<int>(gallery.aRows.size()));
+        EXPECT_EQ(pList->GetColumnCount(), static_cast<int>(gallery.aColumns.size()));
+        EXPECT_EQ(pList->GetColumnTitle(1), gallery.aColumns[1].first);
+        EXPECT_EQ(pList->GetSortIndicatorColumn(), 1);
+        EXPECT_EQ(pList->IsSortIndicatorAscending(), g % 2 == 0);
+        EXPECT_EQ(pList->GetFirstSelectedItem(), pList->GetItemCount() > 1 ? 1 : -1);
+        // On the screen every row carries ink on its own background.
+        const wxImage image = GrabScreenArea(pList->GetRowsWindow());
+        for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem)
+            EXPECT_GT(InkOfRow(pList, image, nItem), 20) << "row " << nItem;
     }
     SaveScreenshot(pFrame, "list-gallery");
     pFrame->Destroy();
-    wxYield();
+    HandlePendingEvents();
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)
     EXPECT_GE(shown.Time(), 380); // a timer never fires early
     // Resting on the same tool brings no new tip.
     Move(m_pButton, wxPoint(6, 6));
-    RunEventsFor(150);
+    EXPECT_TRUE(WaitFor([&] { return !m_tooltip.IsTipDue(); }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_FALSE(m_tooltip.IsTipShown());
 }
 
@@ -102,7 +103,7 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
     bAnswer = false;
     Move(m_pEdit, wxPoint(30, 12));
     ASSERT_TRUE(WaitFor([&] { return aIds.size() == 2; }));
-    RunEventsFor(50);
+    HandlePendingEvents();
     EXPECT_FALSE(m_tooltip.IsTipShown());
 }
 

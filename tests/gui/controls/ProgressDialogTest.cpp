@@ -6,6 +6,7 @@
 #include "controls/ProgressUploadDialog.h"
 #include "platform/ui/PrivateMessages.h"
 #include "tests/gui/controls/ControlTestSupport.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/button.h>
@@ -117,6 +118,25 @@ TEST_F(ProgressDialogTest, OwnerIsDisabledWhileTheWindowExists)
     EXPECT_TRUE(m_pFrame->IsEnabled());
     EXPECT_FALSE(progress.IsWindow());
     progress.DestroyWindow();
+}
+
+TEST_F(ProgressDialogTest, KeyboardGoesBackToTheControlThatHadIt)
+{
+    // Disabling the owner takes the focus from its control; after the calculation the keys go on where they
+    // went before, not to the owner's first control.
+    auto* pFirst = new wxButton(m_pPanel, wxID_ANY, "First", wxPoint(10, 10));
+    auto* pSecond = new wxButton(m_pPanel, wxID_ANY, "Second", wxPoint(10, 60));
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    pSecond->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pSecond; }));
+    {
+        CProgressDialog progress(IDS_PROGRESS_EVALUATING);
+        ASSERT_TRUE(progress.Create(m_pPanel));
+        HandlePendingEvents();
+    }
+    HandlePendingEvents();
+    EXPECT_EQ(wxWindow::FindFocus(), pSecond)
+        << "the focus is on " << (wxWindow::FindFocus() == pFirst ? "the first button" : "another control");
 }
 
 TEST_F(ProgressDialogTest, BarTextAndPositions)

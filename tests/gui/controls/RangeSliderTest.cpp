@@ -182,11 +182,11 @@ TEST_F(CRangeSliderTest, ThemeColoursEnabledDisabledAndWhileDragging)
         SCOPED_TRACE("dragging");
         MoveTo(pSlider, ptThumb);
         wxUIActionSimulator().MouseDown();
-        Settle(60);
+        HandlePendingEvents();
         ASSERT_TRUE(pSlider->IsDragging());
         probe(0x0000C0, 0x0000C0, 0xEEEEEE);
         wxUIActionSimulator().MouseUp();
-        Settle(60);
+        HandlePendingEvents();
     }
     {
         // Disabled colours lie half way to 0xD8: (0xC0 + 0xD8) / 2 = 0xCC, (0 + 0xD8) / 2 = 0x6C.

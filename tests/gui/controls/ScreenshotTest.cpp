@@ -68,17 +68,16 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     aCells[size_t(4 * 13 + 4)]->SetHot(false);                               // TT under the mouse
     aCells[size_t(12 * 13 + 0)]->SetDisabled(true);                          // A2o disabled
     aCells[size_t(12 * 13 + 1)]->SetForcedState(MATRIX_STATE_MARKED, false); // K2o marked
-    pFrame->Show();
-    RunEventsFor(300);
+    EXPECT_TRUE(ShowAndWaitForPaint(pFrame));
     pFrame->Refresh();
     pFrame->Update();
-    RunEventsFor(300);
+    HandlePendingEvents();
     EXPECT_TRUE(SaveScreen("matrix_method0"));
     options.nDrawingMethod = 2;
     options.nDrawingDirection = 1;
     options.nTextDrawingMethod = 2;
     pFrame->Refresh();
-    RunEventsFor(300);
+    HandlePendingEvents();
     EXPECT_TRUE(SaveScreen("matrix_method2_inverted"));
     // The root group with its weights: bars of the weighted share, average weight in the corner.
     range.m_nCurrentGroup = 0;
@@ -86,10 +85,10 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     for (COwnerDrawButton* pCell : aCells)
         pCell->SetDisplayOptions(false, 2);
     pFrame->Refresh();
-    RunEventsFor(300);
+    HandlePendingEvents();
     EXPECT_TRUE(SaveScreen("matrix_root_weights"));
     pFrame->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
     SetMatrixDrawingOptionsSource(nullptr);
 }
 
@@ -104,11 +103,10 @@ TEST(ScreenshotTest, HtmlMessageBoxWithCountdown)
         "<font color=red>Hands: <bmp idres=3400 mask> <bmp idres=3413 mask></font>",
         MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, 10);
     pBox->Move(20, 20);
-    pBox->Show();
-    RunEventsFor(400);
+    EXPECT_TRUE(ShowAndWaitForPaint(pBox));
     EXPECT_TRUE(SaveScreen("message_box"));
     pBox->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
     SetMessageBoxPresenter(nullptr);
 }
 

@@ -135,7 +135,7 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
     for (int r = 0; r < 13; ++r)
         for (int s = 0; s < 4; ++s)
             pChart->SetBarValue(r, s, 15.0 + 5.0 * ((r * 7 + s * 3) % 14));
-    Settle(300);
+    HandlePendingEvents();
     EXPECT_TRUE(SaveScreen("small-controls-gallery"));
 }
 

@@ -1,34 +1,26 @@
 #pragma once
 // Mouse helpers of the small-control tests: moves and clicks go through the X server.
 
+#include "tests/support/WindowTestSupport.h"
+
 #include <wx/app.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
-
-// Lets the toolkit deliver what is pending for about nMilliseconds.
-inline void Settle(int nMilliseconds = 60)
-{
-    for (int i = 0; i < nMilliseconds / 10; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    wxYield();
-}
 
 // Moves the mouse to a client point of the window.
 inline void MoveTo(wxWindow* pWindow, const wxPoint& ptClient)
 {
     const wxPoint pt = pWindow->ClientToScreen(ptClient);
     wxUIActionSimulator().MouseMove(pt);
-    Settle(40);
+    HandlePendingEvents();
 }
 
 inline void ClickAt(wxWindow* pWindow, const wxPoint& ptClient, int nButton = wxMOUSE_BTN_LEFT)
 {
     MoveTo(pWindow, ptClient);
     wxUIActionSimulator().MouseClick(nButton);
-    Settle(60);
+    HandlePendingEvents();
 }
 
 // Presses the left button at one client point, moves in steps to another and releases there.
@@ -37,12 +29,12 @@ inline void DragFromTo(wxWindow* pWindow, const wxPoint& ptFrom, const wxPoint& 
     wxUIActionSimulator simulator;
     MoveTo(pWindow, ptFrom);
     simulator.MouseDown();
-    Settle(40);
+    HandlePendingEvents();
     for (int i = 1; i <= nSteps; ++i) {
         const wxPoint pt = ptFrom + (ptTo - ptFrom) * i / nSteps;
         simulator.MouseMove(pWindow->ClientToScreen(pt));
-        Settle(30);
+        HandlePendingEvents();
     }
     simulator.MouseUp();
-    Settle(60);
+    HandlePendingEvents();
 }

@@ -24,26 +24,25 @@ TEST_F(CTreeTest, ShippedRangesAndUserRangesOnScreen)
     m_pTree->SelectItem(Find({"User-defined ranges", "Cash", "AA"}));
     m_pFrame->SetClientSize(420, 700);
     m_pTree->SetSize(0, 0, 420, 700);
-    m_pFrame->Show();
-    m_pFrame->Raise();
-    for (int i = 0; i < 40; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(ShowAndWaitForPaint(m_pFrame));
 
-    const wxImage image = GrabScreenArea(m_pTree);
-    ASSERT_TRUE(image.IsOk());
-    // The frame along the edge.
-    EXPECT_EQ(RGB(image.GetRed(0, 300), image.GetGreen(0, 300), image.GetBlue(0, 300)),
-              CTreeCtrlEx::kFrameColor);
-    EXPECT_EQ(RGB(image.GetRed(419, 5), image.GetGreen(419, 5), image.GetBlue(419, 5)),
-              CTreeCtrlEx::kFrameColor);
     // The red box of the "Top" group stands left of its label.
     wxRect rect;
     ASSERT_TRUE(m_pTree->GetBoundingRect(Find({"User-defined ranges", "Grouped", "Top"}), rect, true));
     const wxPoint box(rect.x - 9, rect.y + rect.height / 2);
-    EXPECT_EQ(RGB(image.GetRed(box.x, box.y), image.GetGreen(box.x, box.y), image.GetBlue(box.x, box.y)),
-              RGB(255, 0, 0));
+    const auto pixel = [](const wxImage& image, int x, int y) {
+        return RGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    // Once the tree's repaint after its layout has reached the screen.
+    const wxImage image = WaitForScreenArea(m_pTree, [&](const wxImage& shown) {
+        return pixel(shown, 0, 300) == CTreeCtrlEx::kFrameColor &&
+               pixel(shown, box.x, box.y) == RGB(255, 0, 0);
+    });
+    ASSERT_TRUE(image.IsOk());
+    // The frame along the edge.
+    EXPECT_EQ(pixel(image, 0, 300), CTreeCtrlEx::kFrameColor);
+    EXPECT_EQ(pixel(image, 419, 5), CTreeCtrlEx::kFrameColor);
+    EXPECT_EQ(pixel(image, box.x, box.y), RGB(255, 0, 0));
     if (const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR")) {
         EnsureImageHandlers();
         EXPECT_TRUE(

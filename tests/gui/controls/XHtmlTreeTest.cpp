@@ -121,25 +121,25 @@ TEST_F(CXHtmlTreeTest, ArrowKeysSkipDisabledItemsAndSpaceToggles)
     ASSERT_EQ(m_pTree->GetSelectedItem(), m_nTwoPair);
     wxUIActionSimulator simulator;
     simulator.Char(WXK_DOWN);
-    Settle(60);
+    HandlePendingEvents();
     // Two pair -> (separator) -> (disabled Set) -> Draws: the separator is enabled, Set is skipped.
     EXPECT_EQ(m_pTree->GetSelectedItem(), m_nSeparator);
     simulator.Char(WXK_DOWN);
-    Settle(60);
+    HandlePendingEvents();
     EXPECT_EQ(m_pTree->GetSelectedItem(), m_nDraws);
     simulator.Char(WXK_UP);
-    Settle(60);
+    HandlePendingEvents();
     EXPECT_EQ(m_pTree->GetSelectedItem(), m_nSeparator);
     simulator.Char(WXK_UP);
-    Settle(60);
+    HandlePendingEvents();
     EXPECT_EQ(m_pTree->GetSelectedItem(), m_nTwoPair);
     simulator.Char(' ');
-    Settle(60);
+    HandlePendingEvents();
     EXPECT_TRUE(m_pTree->GetCheck(m_nTwoPair));
     simulator.Char(WXK_UP);
     simulator.Char(WXK_UP);
     simulator.Char(WXK_LEFT);
-    Settle(60);
+    HandlePendingEvents();
     EXPECT_EQ(m_pTree->GetSelectedItem(), m_nMade);
     EXPECT_FALSE(m_pTree->GetModel().IsExpanded(m_nMade));
 }
@@ -173,7 +173,7 @@ TEST_F(CXHtmlTreeTest, TooltipAppearsOverTheInfoArea)
     ASSERT_FALSE(rcInfo.IsEmpty());
     MoveTo(m_pTree, Centre(rcInfo));
     MoveTo(m_pTree, Centre(rcInfo) + wxPoint(1, 0));
-    Settle(400);
+    HandlePendingEvents();
     EXPECT_GE(nDisplays, 1);
     EXPECT_TRUE(m_pTree->GetToolTip()->IsTipShown());
     EXPECT_NE(m_pTree->GetToolTip()->GetShownText().Find("12 combinations"), wxNOT_FOUND);
@@ -181,7 +181,7 @@ TEST_F(CXHtmlTreeTest, TooltipAppearsOverTheInfoArea)
     m_pTree->GetToolTip()->HideTip();
     MoveTo(m_pTree, wxPoint(m_pTree->GetCheckBoxRect(m_nMade).GetRight() + 12, Centre(rcInfo).y));
     MoveTo(m_pTree, wxPoint(m_pTree->GetCheckBoxRect(m_nMade).GetRight() + 13, Centre(rcInfo).y));
-    Settle(400);
+    HandlePendingEvents();
     EXPECT_FALSE(m_pTree->GetToolTip()->IsTipShown());
 }
 
@@ -262,7 +262,7 @@ TEST_F(CXHtmlTreeTest, Screenshot)
     m_pTree->SetCheck(m_nPair, true);
     m_pTree->SelectItem(m_nTwoPair);
     MoveTo(m_pTree, Centre(m_pTree->GetCheckBoxRect(m_nFlush)));
-    Settle(200);
+    HandlePendingEvents();
     const wxString strPath = wxString::FromUTF8(pszFolder) + "/xhtml-tree.png";
     const wxScopedCharBuffer path = strPath.utf8_str();
     const char* aArgs[] = {"import", "-window", "root", path.data(), nullptr};

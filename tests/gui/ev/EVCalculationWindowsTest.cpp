@@ -38,7 +38,7 @@ class CEVCalculationWindowsTest : public ::testing::Test, public CEVCalculatorFi
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "EV", wxPoint(40, 40), wxSize(700, 500));
         m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 2000);
+        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, kEventLimit);
         // A heads-up tree whose flop decision leads into another flop node: the flop is needed.
         CEVTreeNode* pFlop = Act(Root({8, 9}), CEVTreeAction::kCall, 0.5, 9, 1);
         CEVTreeNode* pBet = Act(pFlop, CEVTreeAction::kBetRaise, 2.0, 8, 1);
@@ -143,7 +143,7 @@ TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
             if (!bStopped && pProgress->GetDialog()) {
                 bStopped = true;
                 wxWindow* pStop = pProgress->GetDialog()->GetWindow()->FindWindow(2);
-                WaitFor([&] { return pStop->IsShownOnScreen(); }, 2000);
+                WaitFor([&] { return pStop->IsShownOnScreen(); }, kEventLimit);
                 ClickWindow(pStop);
             }
             EXPECT_TRUE(pProgress->GetDialog()->m_bOwnerDisabled);

@@ -13,8 +13,8 @@ inline CMainFrameEV* OpenEVFrame()
                                     *app.m_pRedoStackEV);
     pFrame->SetPosition(wxPoint(20, 20));
     pFrame->Show();
-    WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000);
-    RunEventsFor(200);
+    WaitFor([&] { return pFrame->IsShownOnScreen(); }, kEventLimit);
+    HandlePendingEvents();
     return pFrame;
 }
 
@@ -25,5 +25,5 @@ inline void CloseEVFrame(CMainFrameEV* pFrame)
         return;
     pFrame->m_bAskOnClose = false;
     pFrame->Destroy();
-    RunEventsFor(100);
+    HandlePendingEvents();
 }

@@ -107,7 +107,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
         const wxPoint pt = pList->ClientToScreen(wxPoint(rcItem.x + 20, rcItem.y + rcItem.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDblClick();
         EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); // once the tree has arrived
     });
@@ -134,9 +134,9 @@ TEST_F(CEVSampleDialogTest, AStoppedServerIsReportedAndAModifiedTreeIsOfferedFor
     m_pServer->Stop();
     {
         CMessageBoxRecorder recorder;
-        // The dialog opens, says that the server cannot be reached and closes itself.
-        AnswerModalAsUser(
-            [](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); });
+        // The dialog opens, says that the server cannot be reached and closes itself: no input, so no
+        // wait for it to take the keys (it may be gone before it would).
+        AnswerModal([](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); });
         ImportSample();
         ASSERT_EQ(recorder.GetBoxes().size(), 1u);
         EXPECT_EQ(recorder.GetLastText(), "Cannot acces to the sample server.");

@@ -64,14 +64,14 @@ TEST_F(CHTMLDialogEVTest, NewsPageShowsAndCloseStaysInTheCorner)
         const wxSize margin =
             dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
         if (const char* pszFolder = std::getenv("BRANTEL_SHOT_DIR")) {
-            RunEventsFor(300);
+            HandlePendingEvents();
             const wxString strPath = wxString::FromUTF8(pszFolder) + "/ev-news.png";
             const wxScopedCharBuffer path = strPath.utf8_str();
             const char* aArgs[] = {"import", "-window", "root", path.data(), nullptr};
             EXPECT_EQ(wxExecute(aArgs, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
         }
         dialog.SetSize(dialog.GetSize() + wxSize(120, 80));
-        RunEventsFor(200);
+        HandlePendingEvents();
         const wxSize after =
             dialog.GetClientSize() - wxSize(pClose->GetRect().GetRight(), pClose->GetRect().GetBottom());
         EXPECT_EQ(after, margin);

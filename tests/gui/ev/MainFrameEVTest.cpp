@@ -35,7 +35,7 @@ void SaveShot(const char* pszName)
     const char* pszFolder = std::getenv("BRANTEL_SHOT_DIR");
     if (!pszFolder)
         return;
-    RunEventsFor(300);
+    HandlePendingEvents();
     const wxString strPath = wxString::FromUTF8(pszFolder) + "/" + pszName;
     const wxScopedCharBuffer path = strPath.utf8_str();
     const char* aArgs[] = {"import", "-window", "root", path.data(), nullptr};
@@ -312,12 +312,12 @@ TEST_F(CMainFrameEVTest, PlacementIsKeptForTheNextWindow)
     const wxRect rcScreen = TestWindowContext().Services().GetVirtualScreen();
     const wxRect rc(rcScreen.x + 60, rcScreen.y + 50, 900, 640);
     m_pFrame->SetSize(rc);
-    RunEventsFor(200);
+    HandlePendingEvents();
     CloseEVFrame(m_pFrame);
     EXPECT_EQ(TestWindowContext().Shared().m_pIniProfile->GetInt("EV", "Width", 0), 900);
     m_pFrame = new CMainFrameEV(nullptr, TestWindowContext(), m_tree, m_undo, m_redo);
     m_pFrame->Show();
-    RunEventsFor(200);
+    HandlePendingEvents();
     EXPECT_EQ(m_pFrame->GetScreenRect(), rc);
 }
 
@@ -338,12 +338,12 @@ TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
     recorder.QueueAnswer(IDCANCEL);
     recorder.QueueAnswer(IDNO);
     m_pFrame->Close();
-    RunEventsFor(100);
+    HandlePendingEvents();
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText(), "Save changes to heads-up-known-flop?");
     EXPECT_TRUE(m_pFrame->IsShown());
     m_pFrame->Close();
-    RunEventsFor(100);
+    HandlePendingEvents();
     EXPECT_EQ(recorder.GetBoxes().size(), 2u);
     m_pFrame = nullptr; // closed and destroyed
     EXPECT_EQ(m_tree.m_pRoot, nullptr);
@@ -383,9 +383,9 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
         const wxPoint pt = pView->DiagramToScreen(wxPoint(rc.x + 10, rc.y + rc.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseClick();
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     };
 
     // Without an installed editor the click opens nothing (the program installs its dialogs at start-up).

@@ -248,7 +248,7 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
                 ASSERT_TRUE(ClickIntoField(pSecond));
                 pSecond->SelectAll();
                 PressKey('v', wxMOD_CONTROL);
-                HandlePendingEvents(200);
+                HandlePendingEvents();
                 EXPECT_GE(pSecond->GetValue().size(), 1000u);
             } else {
                 TypeInto(pSecond, pszTyped);
@@ -284,7 +284,7 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
 TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
 {
     m_pFrame->GetView()->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pFrame->GetView(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pFrame->GetView(); }, kEventLimit));
     bool bOpened = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
         bOpened = true;
@@ -341,7 +341,7 @@ TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     PressKey(WXK_F11);
-    EXPECT_TRUE(WaitFor([&] { return bOpened; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
 }
 
 TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)

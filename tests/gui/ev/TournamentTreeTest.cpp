@@ -33,7 +33,7 @@ class CTournamentTreeTest : public CTreeEditingTest
             return nullptr;
         const int nBefore = node.GetActionCount();
         ClickRow(pMenu, strRow);
-        WaitFor([&] { return node.GetActionCount() > nBefore; }, 5000);
+        WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
         return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
     }
 };
@@ -69,7 +69,7 @@ TEST_F(CTournamentTreeTest, TheBigBlindsCallAfterAFoldIsLimitedToHisStack)
     // The diagram's EV of the big blind, from the tip over his EV line: about -0.25 % of the prize pool
     // (Monte Carlo equities of random against random; exact figures give -0.2498).
     m_pView->Refresh();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxString strTip = TipAt(Centre(m_pView->GetEVTextRect(*pBB)));
     ASSERT_TRUE(strTip.StartsWith("<b>EV:</b> ")) << strTip;
     // The number up to the currency sign.
@@ -114,7 +114,7 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
     ASSERT_NE(pBB, nullptr);
     ASSERT_NE(Choose(*pBB, "&call"), nullptr);
     m_pView->Refresh();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     const wxFont font = m_pView->GetDiagramFont();
     struct Label
     {
@@ -136,14 +136,14 @@ TEST_F(CTournamentTreeTest, LabelsShowTheirAmountsAndTheStreetColumnsAreAlwaysTh
     const int yView = m_pView->GetPosition().y;
     wxCommandEvent toggle(wxEVT_MENU, ID_EV_VIEW_TOOLBAR);
     m_pFrame->GetEventHandler()->ProcessEvent(toggle);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_FALSE(pNew->IsShownOnScreen());
     EXPECT_LT(m_pView->GetPosition().y, yView);
     wxUpdateUIEvent update(ID_EV_VIEW_TOOLBAR);
     m_pFrame->ProcessWindowEvent(update);
     EXPECT_FALSE(update.GetChecked());
     m_pFrame->GetEventHandler()->ProcessEvent(toggle);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_TRUE(pNew->IsShownOnScreen());
 }
 
@@ -165,7 +165,7 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
         PointAt(wxPoint(rc.x + 10, rc.y + rc.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseClick();
-        WaitFor([&] { return node.m_pActions[nAction]->RangeText() == pszRange; }, 5000);
+        WaitFor([&] { return node.m_pActions[nAction]->RangeText() == pszRange; }, kEventLimit);
         EXPECT_EQ(node.m_pActions[nAction]->RangeText(), pszRange);
     };
     AnswerModalAsUser([&](wxDialog& dialog) {
@@ -188,7 +188,7 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
     {
         CMessageBoxRecorder recorder;
         m_pView->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
         PressKey(WXK_F7);
     }
     // The button's fold and both big blinds' folds end there.

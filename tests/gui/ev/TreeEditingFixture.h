@@ -66,7 +66,7 @@ class CTreeEditingTest : public ::testing::Test
     {
         wxUIActionSimulator simulator;
         simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 
     // Moves off the diagram, then rests on the point until the tip shows (or not); its HTML.
@@ -86,7 +86,7 @@ class CTreeEditingTest : public ::testing::Test
         PointAt(wxPoint(10, 10)); // off any spot first, so that the move below is a new arrival
         const wxRect rc = m_pView->GetMenuArea(node);
         PointAt(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2));
-        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, 2000);
+        WaitFor([&] { return m_pView->GetPopupMenu() != nullptr; }, kEventLimit);
         return m_pView->GetPopupMenu();
     }
 
@@ -100,9 +100,9 @@ class CTreeEditingTest : public ::testing::Test
             const wxRect rc = pMenu->GetRowScreenRect(i);
             wxUIActionSimulator simulator;
             simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             simulator.MouseClick();
-            HandlePendingEvents(300);
+            HandlePendingEvents();
             return;
         }
         ADD_FAILURE() << "no row " << strLabel;

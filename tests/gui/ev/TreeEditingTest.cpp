@@ -84,13 +84,13 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
     CMessageBoxRecorder recorder;
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(1); // call: takes all hands
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(m_pRoot->GetActionCount(), 1);
     // Nothing left for a second action: the notice, whose tick sets its flag.
     recorder.QueueAnswer(IDOK | MB_RESULT_CHECKED);
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(0);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_EQ(recorder.GetLastText(), "All hands are filtered out by this action.\nNo further action "
                                       "available, hence no further node inserted.");
@@ -108,7 +108,7 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
             Labels(*m_pView->GetPopupMenu()),
             (std::vector<wxString>{"&Delete", "Move &up (disabled)", "Move &down (disabled)", "&Note ..."}));
         m_pView->GetPopupMenu()->ChooseRow(0);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
     ASSERT_EQ(recorder.GetBoxes().size(), 2u);
     EXPECT_EQ(recorder.GetBoxes()[0].strText, "Do you really want to delete the action 'Call 0.5'?");
@@ -133,7 +133,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     ASSERT_EQ(nOpened, 1);
     ASSERT_EQ(m_pRoot->GetActionCount(), 1);
     EXPECT_EQ(m_pRoot->m_pActions[0]->m_dAmount, dPot);
@@ -147,7 +147,7 @@ TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastCh
     });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(nOpened, 2);
     EXPECT_EQ(m_pRoot->GetActionCount(), 1); // Cancel inserts nothing
 }
@@ -156,12 +156,12 @@ TEST_F(CTreeEditingTest, F7AddsFoldNodesAndRecalculates)
 {
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(2 - 1); // call
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     m_pRoot->m_pActions[0]->RangeText() = "AA,KK";
     const int nUndo = m_undo.GetSize();
     CMessageBoxRecorder recorder;
     m_pView->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
     PressKey(WXK_F7);
     ASSERT_EQ(recorder.GetBoxes().size(), 1u);
     EXPECT_TRUE(recorder.GetLastText().StartsWith("The Brantel EV will automatically insert fold-nodes"));

@@ -34,7 +34,7 @@ class CTreePointerTest : public CTreeEditingTest
             CEVTreeNode* pAt = pNode ? pNode : m_pRoot->m_pActions[0]->m_pChild;
             m_pView->OpenNodeMenu(*pAt);
             m_pView->GetPopupMenu()->ChooseRow(1);
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         CEVTreeNode* pFlop = m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
         EXPECT_EQ(pFlop->m_nStreet, 1);
@@ -83,7 +83,8 @@ TEST_F(CTreePointerTest, TipsOfARangeLineAndOfTheResultsShowTheirHtml)
     CEVMessageBoxOpen warningOpen;
     PointAt(wxPoint(2, 60));
     PointAt(Centre(m_pView->GetRangeLineRect(*m_pRoot, 0)));
-    RunEventsFor(600);
+    EXPECT_TRUE(WaitFor([&] { return !m_pView->GetToolTip().IsTipDue(); }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_FALSE(m_pView->GetToolTip().IsTipShown());
 }
 
@@ -130,7 +131,7 @@ TEST_F(CTreePointerTest, PickingTheFlopOnTheDiagramRecalculates)
     CEVTreeNode* pFlop = GrowToTheFlop();
     m_pView->OpenNodeMenu(*pFlop);
     m_pView->GetPopupMenu()->ChooseRow(1); // check
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     m_tree.m_nBoard[3][0] = 12; // the turn is the 2d: taken for the flop
     m_tree.m_nBoard[3][1] = 0;
     const std::string strOldEquityBoard = pFlop->m_pActions[0]->m_pChild->m_strEquityBoard;
@@ -153,7 +154,8 @@ TEST_F(CTreePointerTest, PickingTheFlopOnTheDiagramRecalculates)
     });
     PointAt(Centre(rcFlop));
     wxUIActionSimulator().MouseClick();
-    HandlePendingEvents(500);
+    EXPECT_TRUE(WaitFor([&] { return nOpened == 1; }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_EQ(nOpened, 1);
     // The dialog gives the cards diamonds first.
     EXPECT_EQ(m_tree.GetBoardText(0), "KdAhQc");
@@ -168,7 +170,7 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
 {
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(1);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     m_pView->m_bModified = false;
     // The node's note from its menu, the action's from the action menu.
     AnswerModalAs<CTextEditRangeDialog>([](CTextEditRangeDialog& dialog) {
@@ -179,7 +181,7 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
     });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(4);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_EQ(m_pRoot->m_strNote, "raise <b>wide</b> & often");
     EXPECT_TRUE(m_pView->m_bModified);
     AnswerModalAs<CTextEditRangeDialog>([](CTextEditRangeDialog& dialog) {
@@ -190,7 +192,7 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
     });
     m_pView->OpenActionMenu(*m_pRoot, 0, wxGetMousePosition());
     m_pView->GetPopupMenu()->ChooseRow(3);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_EQ(m_pRoot->m_pActions[0]->m_strNote, "limp");
 
     // The node's marker shows the note as text, and a click on it opens it again.
@@ -205,7 +207,7 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
         dialog.FindWindow(IDCANCEL)->ProcessWindowEvent(cancel);
     });
     wxUIActionSimulator().MouseClick();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(nOpened, 1);
     // The tree's icon in the header.
     AnswerModalAs<CTextEditRangeDialog>([&](CTextEditRangeDialog& dialog) {
@@ -216,7 +218,7 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
     });
     PointAt(Centre(m_pView->GetTreeNoteIconRect()));
     wxUIActionSimulator().MouseClick();
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(m_tree.m_strNote, "my tree");
     SaveWindowShot(m_pFrame, "ev-notes");
 }
@@ -230,12 +232,12 @@ TEST_F(CTreePointerTest, TakingAPointHandsItsSeatsToTheMainWindow)
     pMain->Bind(WM_TAKE_SCENARIO, [&](CMessageEvent& event) { strTaken = event.m_strText; });
     m_pView->OpenNodeMenu(*m_pRoot);
     m_pView->GetPopupMenu()->ChooseRow(1);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     m_pView->Calculate(true);
     CEVTreeNode* pBB = m_pRoot->m_pActions[0]->m_pChild;
     m_pView->OpenNodeMenu(*pBB);
     m_pView->GetPopupMenu()->ChooseRow(5);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     // The big blind to act first, then the small blind who limped.
     EXPECT_EQ(strTaken, "random|BB||random|SB|");
     SetMainWindow(pOldMain);
@@ -262,18 +264,19 @@ TEST_F(CTreePointerTest, TheRaiseCellOfTheActionBarOpensARaiseDialogThatLeavesIt
 
     // Pot chosen inside; leaving downwards by less than 21 pixels keeps the dialog.
     ClickWindow(pDialog->FindWindow(IDC_RAISE_POT));
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxRect rcDialog = pDialog->GetScreenRect();
     wxUIActionSimulator simulator;
     simulator.MouseMove(rcDialog.x + 20, rcDialog.GetBottom() + 12);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(m_pView->GetRaiseDialog(), pDialog);
     EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, -1);
     // Back in and out well away: it closes and the node keeps the pot as its preset, inserting nothing.
     simulator.MouseMove(rcDialog.x + rcDialog.width / 2, rcDialog.y + rcDialog.height / 2);
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     simulator.MouseMove(rcDialog.GetRight() + 150, rcDialog.GetBottom() + 150);
-    HandlePendingEvents(400);
+    EXPECT_TRUE(WaitFor([&] { return m_pView->GetRaiseDialog() == nullptr; }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_EQ(m_pView->GetRaiseDialog(), nullptr);
     EXPECT_EQ(m_pRoot->m_pRaiseDialog, nullptr);
     EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, 1);
@@ -296,7 +299,7 @@ TEST_F(CTreePointerTest, TheShareAtTheEndOfAConditionLineShowsItsCounts)
     CEVTreeNode* pFlop = GrowToTheFlop();
     m_pView->OpenNodeMenu(*pFlop);
     m_pView->GetPopupMenu()->ChooseRow(1); // check
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(pFlop->GetActionCount(), 1);
     CEVTreeNodeTextInfo& info = pFlop->m_pActions[0]->m_TextInfo;
     info.m_AndFrequency[0].m_strText = "40%";

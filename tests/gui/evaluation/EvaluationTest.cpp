@@ -14,6 +14,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -444,10 +445,7 @@ TEST_F(EvaluationTest, Screenshot)
     BoardEntry().FlopBox()->SetValue(true);
     ProcessPending();
     m_pDlg->Evaluate();
-    for (int i = 0; i < 20; ++i) {
-        ProcessPending();
-        wxMilliSleep(20);
-    }
+    HandlePendingEvents();
     wxClientDC dcWindow(m_pFrame);
     const wxSize size = m_pFrame->GetClientSize();
     wxBitmap bitmap(size);

@@ -26,10 +26,10 @@ void WithTextInput(const std::function<void(CHandRangeDialogEVPostflop&, wxTextC
     AnswerModal([&](wxDialog& shown) {
         // Without a window manager the keys go to the window under the pointer.
         wxUIActionSimulator().MouseMove(shown.GetScreenRect().GetPosition() + wxPoint(60, 60));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(shown.FindWindow(IDC_EVR_TEXT));
-        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
         fnInside(static_cast<CHandRangeDialogEVPostflop&>(shown), *pText);
         PressButton(&shown, IDC_EVR_CLOSE);
     });
@@ -48,7 +48,7 @@ std::vector<MenuEntry> ChooseFromMenu(wxWindow& dialog, wxWindow& target, const 
             CMenuWatch::ChooseWithKeys(aEntries, strEntry);
     });
     ClickWindow(&target, wxMOUSE_BTN_RIGHT);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     return aOffered;
 }
 

@@ -77,10 +77,10 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
             return pCombo->HasFocus() ||
                    (wxWindow::FindFocus() && pCombo->IsDescendant(wxWindow::FindFocus()));
         },
-        2000));
+        kEventLimit));
     for (int i = pCombo->GetSelection(); i < nItem; ++i)
         PressKey(WXK_DOWN);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     ASSERT_EQ(pCombo->GetSelection(), nItem);
 }
 
@@ -202,17 +202,17 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
             PickWithKeys(dialog, 1414, 8); // One pair
             auto* pCombo = Control<COwnerdrawedCombobox>(dialog, 1414);
             ClickWindow(pCombo);
-            ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pCombo->IsPopupShown(); }, kEventLimit));
             PressKey(WXK_ESCAPE);
-            EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, 2000));
-            HandlePendingEvents(200);
+            EXPECT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, kEventLimit));
+            HandlePendingEvents();
             bStillOpen = dialog.IsModal();
             EXPECT_TRUE(bStillOpen);
             EXPECT_EQ(pCombo->GetSelection(), 8);
             // Escape without an open list still cancels.
             PressKey(WXK_ESCAPE);
             if (dialog.IsModal())
-                WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
         });
     EXPECT_TRUE(bStillOpen);
     EXPECT_EQ(nCode, IDCANCEL);
@@ -258,15 +258,15 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             EXPECT_FALSE(dialog.FindWindow(1414)->IsShown());
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("random");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "random");
             pText->Clear();
             TypeKeys("ak,qq");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK,QQ");
             // The weight controls belong to the hand-strength tab.
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_WEIGHT_EDIT));
@@ -286,17 +286,17 @@ TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefus
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("AK,KQ,AK,KQ");
             SetClipboardText("AK,KQ");
             PressKey('a', wxMOD_CONTROL);
             TypeKeys("AK");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK");
             EXPECT_TRUE(IsEnabled(dialog, IDC_EVR_ADD_OR));
             TypeKeys(",K");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_EQ(pText->GetValue(), "AK,K");
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_ADD_OR));
             EXPECT_FALSE(IsEnabled(dialog, IDC_EVR_APPEND_AND));
@@ -323,7 +323,7 @@ TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)
                 ASSERT_TRUE(ClickIntoField(pEdit));
                 pEdit->SelectAll();
                 TypeKeys(c.pszTyped);
-                HandlePendingEvents(100);
+                HandlePendingEvents();
                 EXPECT_EQ(dialog.GetWeight(), c.dWeight);
                 EXPECT_EQ(pEdit->GetValue(), c.pszShown);
                 EXPECT_EQ(pSlider->GetValue(), int(c.dWeight));
@@ -349,7 +349,7 @@ TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
             ClickWindow(pTabs, wxMOUSE_BTN_LEFT, at);
             EXPECT_EQ(pTabs->GetCurSel(), 1);
             dialog.SetSize(dialog.GetSize() + wxSize(60, 40));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
     EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
@@ -386,7 +386,7 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
                 before[nId] = rect(nId);
             const wxSize minimum = dialog.GetSize();
             dialog.SetSize(minimum + wxSize(100, 100));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             struct Case
             {
                 int nId;
@@ -412,7 +412,7 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
                     c.delta);
             }
             dialog.SetSize(minimum - wxSize(200, 200));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             EXPECT_GE(dialog.GetSize().x, minimum.x);
             EXPECT_GE(dialog.GetSize().y, minimum.y);
             PressButton(&dialog, IDC_EVR_CLOSE);
@@ -425,19 +425,19 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
         [](Dialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
             // A pasted frequency list turns into the weighted syntax at once.
             SetClipboardText("QQ:0.5,JJ:1");
             ASSERT_TRUE(ClickIntoField(pText));
             PressKey('V', wxMOD_CONTROL);
-            HandlePendingEvents(150);
+            HandlePendingEvents();
             CHandRangeBase expected;
             expected.SetText("50:QQ,100:JJ");
             EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0, kDefaultDecimals));
             // A typed hand is preselected in the card picker; its choice comes back without blanks.
             pText->SelectAll();
             TypeKeys("AhKd");
-            HandlePendingEvents(50);
+            HandlePendingEvents();
             ASSERT_EQ(pText->GetValue(), "AhKd");
             bool bPicked = false;
             AnswerModal([&](wxDialog& picker) {
@@ -472,7 +472,7 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
             ClickWindow(pList, wxMOUSE_BTN_LEFT, wxPoint(30, 5));
             pList->ScrollToRow(6);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             ASSERT_EQ(pList->GetVisibleBegin(), 6u);
             // The third visible line is line 8: "66".
             const int nHeight = pList->GetItemRect(6).height;
@@ -480,10 +480,10 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             wxUIActionSimulator simulator;
             simulator.MouseMove(dialog.FindWindow(IDC_EVR_ADD_OR)->GetScreenRect().GetPosition() +
                                 wxPoint(4, 4));
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             simulator.MouseMove(pList->ClientToScreen(wxPoint(40, 2 * nHeight + nHeight / 2)));
             const CPPToolTip* pTip = dialog.GetToolTip();
-            ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
             EXPECT_NE(pTip->GetShownText().Find("66"), wxNOT_FOUND) << pTip->GetShownText();
             EXPECT_EQ(pTip->GetShownText().Find("QQ"), wxNOT_FOUND); // the line at that height unscrolled
             EXPECT_EQ(pTip->GetTipWindow()->GetScreenPosition().y,

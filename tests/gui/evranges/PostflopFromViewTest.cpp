@@ -27,15 +27,15 @@ class CPostflopFromViewTest : public ::testing::Test
                                     *TestWindowContext().Shared().m_pRedoStackEV);
         m_pFrame->SetSize(20, 20, 1200, 800);
         m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, 3000);
+        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, kEventLimit);
         EXPECT_TRUE(m_pFrame->OpenTreeFile(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev"));
-        RunEventsFor(200);
+        HandlePendingEvents();
     }
     ~CPostflopFromViewTest() override
     {
         m_pFrame->m_bAskOnClose = false;
         m_pFrame->Destroy();
-        RunEventsFor(100);
+        HandlePendingEvents();
     }
 
     // The first action of a flop node that has a child and a condition list of its own.
@@ -102,15 +102,15 @@ TEST_F(CPostflopFromViewTest, OkStoresTheEditedListWithOneUndoStep)
                 return wxWindow::FindFocus() &&
                        (wxWindow::FindFocus() == pCombo || pCombo->IsDescendant(wxWindow::FindFocus()));
             },
-            2000);
+            kEventLimit);
         PressKey(WXK_DOWN);
         PressKey(WXK_DOWN);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
         ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
     });
     ClickRangeLine();
-    ASSERT_TRUE(WaitFor([&] { return m_undo.GetSize() == nUndo + 1; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return m_undo.GetSize() == nUndo + 1; }, kEventLimit));
     const CEVTreeAction& action = *m_pNode->m_pActions[m_nAction];
     ASSERT_EQ(action.m_Conditions.GetCount(), 2);
     EXPECT_EQ(action.m_Conditions.GetAt(1)->GetAt(0)->m_nStraightDraw, 2);
@@ -140,8 +140,8 @@ TEST_F(CPostflopFromViewTest, CloseLeavesTheTreeAsItWas)
         ClickWindow(dialog.FindWindow(IDC_EVR_CLOSE));
     });
     ClickRangeLine();
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
-    HandlePendingEvents(100);
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_EQ(m_undo.GetSize(), nUndo);
     EXPECT_EQ(CEVTreeData::GetNodeTreeText(m_tree.m_pRoot), strTree);
     EXPECT_FALSE(m_pFrame->GetView()->m_bModified);

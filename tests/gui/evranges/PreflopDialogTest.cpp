@@ -42,19 +42,19 @@ void DragOver(Dialog& dialog, const std::vector<std::pair<int, int>>& cells, int
     wxUIActionSimulator simulator;
     const wxPoint ptStart = CellCentre(dialog, cells.front().first, cells.front().second);
     simulator.MouseMove(ptStart);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     if (nModifiers)
         simulator.KeyDown(0, nModifiers);
     simulator.MouseDown();
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     for (const auto& cell : cells) {
         simulator.MouseMove(CellCentre(dialog, cell.first, cell.second));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     simulator.MouseUp();
     if (nModifiers)
         simulator.KeyUp(0, nModifiers);
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 }
 
 int RunDialog(std::string& strRange, const std::string& strParent,
@@ -100,7 +100,7 @@ TEST(CPreflopDialogTest, ADragPaintsWithTheTypedWeightAndIsOneUndoStep)
         ASSERT_TRUE(ClickIntoField(pEdit));
         pEdit->SelectAll();
         TypeKeys("60");
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         ASSERT_EQ(dialog.GetWeight(), 60);
         // AKs, AQs, AJs: row 0, columns 1 to 3.
         DragOver(dialog, {{0, 1}, {0, 2}, {0, 3}});
@@ -157,9 +157,9 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
                                     *TestWindowContext().Shared().m_pRedoStackEV);
     pFrame->SetSize(20, 20, 1200, 800);
     pFrame->Show();
-    ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pFrame->IsShownOnScreen(); }, kEventLimit));
     ASSERT_TRUE(pFrame->OpenTreeFile(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev"));
-    RunEventsFor(200);
+    HandlePendingEvents();
     CEVTreeNode& root = *tree.m_pRoot;
     ASSERT_EQ(root.m_nStreet, 0);
     CChildFormViewEV* pView = pFrame->GetView();
@@ -182,8 +182,8 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
         PressButton(&dialog, IDC_EVP_OK);
     });
     click();
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
-    HandlePendingEvents(100);
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_EQ(undo.GetSize(), nUndo);
 
     // Invert, then OK: the action's range changes with one undo step.
@@ -194,13 +194,13 @@ TEST(CPreflopDialogTest, TheViewTakesAChangedRangeWithOneUndoStepAndAnUnchangedO
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
     });
     click();
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
-    HandlePendingEvents(100);
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
+    HandlePendingEvents();
     EXPECT_EQ(undo.GetSize(), nUndo + 1);
     EXPECT_NE(root.m_pActions[0]->RangeText(), strBefore);
     pFrame->m_bAskOnClose = false;
     pFrame->Destroy();
-    RunEventsFor(100);
+    HandlePendingEvents();
 }
 
 TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
@@ -215,7 +215,7 @@ TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
             simulator.MouseMove(CellCentre(dialog, 1, 1)); // KK
             const CPPToolTip* pTip = dialog.GetToolTip();
             if (bHints) {
-                ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+                ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
                 const wxString strShown = pTip->GetShownText();
                 EXPECT_NE(strShown.Find("Combination is weighted by 75%"), wxNOT_FOUND) << strShown;
                 EXPECT_NE(strShown.Find("multiple weights"), wxNOT_FOUND);
@@ -223,7 +223,8 @@ TEST(CPreflopDialogTest, MatrixHintsExplainTheClassOnlyWithTheOptionOn)
                 SaveWindowShot(&dialog, "ev-preflop-matrix");
                 SaveWindowShot(pTip->GetTipWindow(), "ev-preflop-hint");
             } else {
-                RunEventsFor(800);
+                EXPECT_TRUE(WaitFor([&] { return !pTip->IsTipDue(); }, kEventLimit));
+                HandlePendingEvents();
                 EXPECT_FALSE(pTip->IsTipShown());
             }
             PressButton(&dialog, IDC_EVP_CANCEL);
@@ -250,12 +251,12 @@ TEST(CPreflopDialogTest, TheTypedRangeGoesIntoTheRangeByEachMethodWithinTheParen
         RunDialog(strRange, "QQ+,AK", [](Dialog& dialog) {
             PressKey(WXK_F2); // the text input's tab
             wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
-            ASSERT_TRUE(WaitFor([&] { return pGo->IsShownOnScreen(); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return pGo->IsShownOnScreen(); }, kEventLimit));
             EXPECT_FALSE(pGo->IsEnabled());
             ASSERT_TRUE(ClickIntoField(dialog.FindWindow(IDC_EVP_TEXT)));
             // JJ lies outside the parent range and never enters.
             TypeKeys("KK,QQ,JJ");
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             ASSERT_TRUE(pGo->IsEnabled());
             ClickWindow(pGo);
             ClickWindow(dialog.FindWindow(IDC_EVP_OK));
@@ -273,11 +274,11 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
     const int nCode = RunDialog(strRange, "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
-        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
         ASSERT_TRUE(ClickIntoField(pText));
         TypeKeys("AKs");
         PressKey(WXK_RETURN);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ASSERT_TRUE(dialog.IsModal());
         CHandRangeEditModel& model = const_cast<CHandRangeEditModel&>(dialog.GetModel());
         EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0, kDefaultDecimals), NormalRange("AKs"));
@@ -297,7 +298,7 @@ TEST(CPreflopDialogTest, EnterInTheTextInputAppliesTheRangeAndKeepsTheDialogOpen
         pText->SelectAll();
         TypeKeys("QQ");
         PressKey(WXK_RETURN);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ASSERT_TRUE(dialog.IsModal());
         EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(0, kDefaultDecimals), NormalRange("QQ,AKs"));
         ClickWindow(dialog.FindWindow(IDC_EVP_OK));
@@ -327,7 +328,7 @@ TEST(CPreflopDialogTest, TheRankingSliceFollowsTheEditsAndADragIsOneUndoStep)
         ASSERT_TRUE(ClickIntoField(pVPIP));
         pVPIP->SelectAll();
         TypeKeys("10");
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         const int nTenPercent =
             const_cast<CHandRangeEditModel&>(model).m_range.GetGroupRange(0).CountCombos();
         EXPECT_GT(nTenPercent, 100);
@@ -340,14 +341,14 @@ TEST(CPreflopDialogTest, TheRankingSliceFollowsTheEditsAndADragIsOneUndoStep)
             pSlider->ClientToScreen(rcThumb.GetPosition() + wxPoint(rcThumb.width / 2, rcThumb.height / 2));
         wxUIActionSimulator simulator;
         simulator.MouseMove(ptFrom);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDown();
         for (int dx = 10; dx <= 60; dx += 10) {
             simulator.MouseMove(ptFrom + wxPoint(dx, 0));
-            HandlePendingEvents(30);
+            HandlePendingEvents();
         }
         simulator.MouseUp();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
         EXPECT_GT(const_cast<CHandRangeEditModel&>(model).m_range.GetGroupRange(0).CountCombos(),
                   nTenPercent);
         EXPECT_EQ(model.m_undoStack.GetSize(), 2);

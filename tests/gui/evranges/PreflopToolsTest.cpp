@@ -67,7 +67,7 @@ wxTreeItemId FindItem(const CTreeCtrlEx& tree, const wxString& strStart)
 wxPoint ItemPoint(CTreeCtrlEx& tree, const wxTreeItemId& item)
 {
     tree.EnsureVisible(item);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     wxRect rc;
     tree.GetBoundingRect(item, rc, true);
     return wxPoint(rc.x + 10, rc.y + rc.height / 2);
@@ -76,7 +76,7 @@ wxPoint ItemPoint(CTreeCtrlEx& tree, const wxTreeItemId& item)
 void ClickItem(CTreeCtrlEx& tree, const wxTreeItemId& item)
 {
     ClickWindow(&tree, wxMOUSE_BTN_LEFT, ItemPoint(tree, item));
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 }
 
 // A click at the screen point with the keys held.
@@ -84,15 +84,15 @@ void ClickWithKeys(const wxPoint& pt, const std::vector<int>& keys)
 {
     wxUIActionSimulator simulator;
     simulator.MouseMove(pt);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     for (int nKey : keys)
         simulator.KeyDown(nKey);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     simulator.MouseClick();
-    HandlePendingEvents(150);
+    HandlePendingEvents();
     for (int nKey : keys)
         simulator.KeyUp(nKey);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
 }
 
 wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
@@ -110,7 +110,7 @@ std::string RunDialog(const std::string& strRange, const std::string& strParent,
     AnswerModal([&](wxDialog& shown) {
         // Without a window manager the keys go to the window under the pointer.
         wxUIActionSimulator().MouseMove(shown.GetScreenRect().GetPosition() + wxPoint(60, 60));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         fnInside(static_cast<Dialog&>(shown));
     });
     dialog.DoModal();
@@ -256,12 +256,13 @@ TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
         wxUIActionSimulator simulator;
         // A folder has no note.
         simulator.MouseMove(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Folder"))));
-        RunEventsFor(800);
+        EXPECT_TRUE(WaitFor([&] { return !pTip->IsTipDue(); }, kEventLimit));
+        HandlePendingEvents();
         EXPECT_FALSE(pTip->IsTipShown());
         simulator.MouseMove(dialog.GetCell(6, 6)->GetScreenRect().GetPosition());
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         simulator.MouseMove(tree.ClientToScreen(ItemPoint(tree, FindItem(tree, "Plain"))));
-        ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, 3000));
+        ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
         // The note shows as written, its mark-up as text.
         EXPECT_NE(pTip->GetShownText().Find("pairs &lt;b>only&lt;/b>"), wxNOT_FOUND) << pTip->GetShownText();
         PressButton(&dialog, IDC_EVP_CANCEL);
@@ -290,9 +291,9 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
         SaveWindowShot(&dialog, "ev-preflop-suits-dialog");
         wxUIActionSimulator simulator;
         simulator.MouseMove(CellCentre(dialog, 0, 1)); // AKs
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseClick();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
         // The dialog moves: the pop-up stays beside the button.
         dialog.Move(dialog.GetPosition() + wxPoint(40, 30));
         EXPECT_TRUE(WaitFor([&] {
@@ -331,7 +332,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         pText->ChangeValue("QQ+");
         TypeKeys(",");
         wxWindow* pGo = dialog.FindWindow(IDC_EVP_GO);
-        EXPECT_TRUE(WaitFor([&] { return pGo->IsEnabled(); }, 1000));
+        EXPECT_TRUE(WaitFor([&] { return pGo->IsEnabled(); }, kEventLimit));
         ClickWindow(dialog.FindWindow(IDC_EVP_CLEAR_TEXT));
         EXPECT_TRUE(pText->IsEmpty());
         EXPECT_FALSE(pGo->IsEnabled());
@@ -343,12 +344,12 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         PressKey(WXK_LEFT, wxMOD_SHIFT);
         wxUIActionSimulator simulator;
         simulator.MouseMove(pText->GetScreenRect().GetPosition() + wxPoint(20, 8));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         CMenuWatch cut(&dialog, [](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, "Cut");
         });
         PressKey(WXK_F10, wxMOD_SHIFT);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         EXPECT_EQ(pText->GetValue(), "AA,");
         EXPECT_EQ(GetClipboardText(), "KK");
         SetClipboardText("Combo,Weight,EV\nAhKh,1,0.5\nQQ,0.5,0.1\n");
@@ -357,7 +358,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
             CMenuWatch::ChooseWithKeys(aEntries, "Paste");
         });
         ClickWindow(pText, wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         EXPECT_EQ(NormalRange(ToUtf8(pText->GetValue().Mid(3))), NormalRange("AhKh,50:QQ"));
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
@@ -375,18 +376,18 @@ TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
         for (const Case& c : aCases) {
             SCOPED_TRACE(testing::Message() << c.nRow << "," << c.nColumn);
             simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn) + wxPoint(2, 0));
-            HandlePendingEvents(50);
+            HandlePendingEvents();
             simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn));
-            HandlePendingEvents(80);
+            HandlePendingEvents();
             EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)
                             ->GetCursor()
                             .IsSameAs(CHandRangeMatrix::GetCtrlCursor(c.nKind)));
         }
         simulator.KeyUp(WXK_CONTROL);
         simulator.MouseMove(CellCentre(dialog, 5, 5) + wxPoint(2, 0));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseMove(CellCentre(dialog, 5, 5));
-        HandlePendingEvents(80);
+        HandlePendingEvents();
         EXPECT_FALSE(dialog.GetCell(5, 5)->GetCursor().IsOk());
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
@@ -404,7 +405,7 @@ TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatri
         const wxRect rcLast = dialog.GetCell(12, 12)->GetRect();
         const wxRect rcTabs = dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect();
         dialog.SetSize(minimum + wxSize(300, 200));
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         const wxRect rcGrown = dialog.GetCell(12, 12)->GetRect();
         EXPECT_GT(rcGrown.width, rcLast.width);
         EXPECT_EQ(rcGrown.width, rcGrown.height);
@@ -413,7 +414,7 @@ TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatri
         EXPECT_GT(dialog.FindWindow(IDC_EVP_TABS)->GetScreenRect().x,
                   dialog.GetCell(12, 12)->GetScreenRect().GetRight());
         dialog.SetSize(minimum - wxSize(200, 200));
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         EXPECT_GE(dialog.GetSize().x, minimum.x);
         EXPECT_GE(dialog.GetSize().y, minimum.y);
         PressButton(&dialog, IDC_EVP_CANCEL);

@@ -51,17 +51,17 @@ wxTreeItemId FindUserItem(CTreeCtrlExEV& tree, const wxString& strName)
 void ClickItem(CTreeCtrlExEV& tree, const wxTreeItemId& item, bool bDouble = false)
 {
     tree.EnsureVisible(item);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     wxRect rc;
     ASSERT_TRUE(tree.GetBoundingRect(item, rc, true));
     wxUIActionSimulator simulator;
     simulator.MouseMove(tree.ClientToScreen(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)));
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     if (bDouble)
         simulator.MouseDblClick();
     else
         simulator.MouseClick();
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 }
 
 // Answers the next name prompt with the typed name.
@@ -72,7 +72,7 @@ void AnswerName(const wxString& strName)
         pEdit->SetFocus();
         pEdit->SelectAll();
         TypeKeys(strName);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         PressButton(&prompt, IDOK);
     });
 }

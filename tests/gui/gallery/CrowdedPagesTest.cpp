@@ -67,11 +67,17 @@ void ScrollIntoView(wxWindow* pControl)
             const int nWanted = ptVirtual.y + pControl->GetSize().y - nVisible;
             int nX = 0, nY = 0;
             pScrolled->GetViewStart(&nX, &nY);
+            const int nTop = pControl->GetScreenPosition().y;
             if (ptVirtual.y < nY * nRateY)
                 pScrolled->Scroll(-1, ptVirtual.y / nRateY);
             else if (nWanted > nY * nRateY)
                 pScrolled->Scroll(-1, (nWanted + nRateY - 1) / nRateY);
-            RunEventsFor(100);
+            // The control moves on the screen by as much as the page scrolled.
+            int nNewY = nY;
+            pScrolled->GetViewStart(&nX, &nNewY);
+            const int nExpectedTop = nTop - (nNewY - nY) * nRateY;
+            WaitFor([&] { return pControl->GetScreenPosition().y == nExpectedTop; }, kEventLimit);
+            HandlePendingEvents();
             return;
         }
 }
@@ -110,7 +116,8 @@ TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
     auto* pTabs = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE));
     ASSERT_NE(pTabs, nullptr);
     pTabs->SetSelection(2);
-    RunEventsFor(200);
+    ASSERT_TRUE(WaitFor([&] { return pTabs->GetPage(2)->IsShownOnScreen(); }, kEventLimit));
+    HandlePendingEvents();
     ASSERT_EQ(pTabs->GetPageText(2), "Grouping options");
     SaveWindowShot(pWindow, ("GroupingOptions-" + ScreenName()).c_str());
 
@@ -119,7 +126,7 @@ TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
     ASSERT_NE(pGroup1, nullptr);
     ScrollIntoView(pGroup1);
     ClickWindow(pGroup1);
-    ASSERT_TRUE(WaitFor([&] { return pWindow->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pWindow->FindWindow(IDC_HR_EDIT_GROUP_NAME)->IsShown(); }, kEventLimit));
 
     const wxRect rcWork = wxDisplay(0u).GetClientArea();
     struct Control
@@ -168,7 +175,7 @@ TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
     Rows().Range(0)->ChangeValue("50: QQ,100: AKs");
     Rows().Range(1)->ChangeValue("75: JJ+");
     BoardEntry().Flop()->ChangeValue("7s8h2d");
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     bool bDone = false;
     AnswerModal([&](wxDialog& dialog) {
         auto* pGraph = dynamic_cast<CEquityGraphDialog*>(&dialog);
@@ -189,8 +196,8 @@ TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
             SCOPED_TRACE(bAsText ? "cards as text" : "card pictures");
             if (pAsText->GetValue() != bAsText)
                 ClickWindow(pAsText);
-            WaitFor([&] { return pAsText->GetValue() == bAsText; }, 2000);
-            RunEventsFor(200);
+            WaitFor([&] { return pAsText->GetValue() == bAsText; }, kEventLimit);
+            HandlePendingEvents();
             SaveWindowShot(
                 &dialog,
                 (std::string("EquityGraphWeights-") + (bAsText ? "text-" : "cards-") + ScreenName()).c_str());

@@ -29,7 +29,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
-    RunEventsFor(300);
+    HandlePendingEvents();
     std::vector<size_t> rows;
     for (size_t nRow = 0; nRow < 10; ++nRow)
         if (Rows().Range(nRow) && Rows().Range(nRow)->IsShownOnScreen()) {
@@ -47,7 +47,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
         pTip->HideTip();
         // From elsewhere onto the field, as a hand moves the mouse.
         RestMouseAt(Rows().RangeHeading(), wxPoint(2, 2));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         wxWindow* pField = Rows().Range(nRow);
         const wxPoint ptClient(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2);
         RestMouseAt(pField, ptClient);

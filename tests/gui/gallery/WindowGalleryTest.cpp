@@ -60,7 +60,7 @@ void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
             if (int(nPage) == nShown || !pBook->IsShownOnScreen())
                 continue;
             pBook->ChangeSelection(nPage);
-            RunEventsFor(100);
+            HandlePendingEvents();
             const std::string strPage = "page \"" + pBook->GetPageText(nPage).utf8_string() + "\": ";
             for (const std::string& strFault : FindLayoutFaults(pWindow, gallery.allowance))
                 if (std::find(faults.begin(), faults.end(), strFault) == faults.end())
@@ -71,7 +71,7 @@ void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
         }
         if (nShown != wxNOT_FOUND)
             pBook->ChangeSelection(size_t(nShown));
-        RunEventsFor(50);
+        HandlePendingEvents();
     }
     EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << ScreenName()
                                 << " screen:" << JoinFaults(faults);
@@ -104,7 +104,7 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     new wxButton(pDialog, 105, "Edge", wxPoint(270, 150));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
-    RunEventsFor(100);
+    HandlePendingEvents();
 
     const std::vector<std::string> faults = FindLayoutFaults(pDialog);
     const auto reported = [&](const std::string& strWhat) {
@@ -122,7 +122,7 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     allowance.overlaps = {{104, 103}};
     EXPECT_EQ(JoinFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
 }
 
 // A drawn label in a font of the given pixel height.

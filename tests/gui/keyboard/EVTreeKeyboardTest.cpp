@@ -28,7 +28,7 @@ class EVTreeKeyboardTest : public CMainFrameFixture
         if (m_pEV) {
             m_pEV->m_bAskOnClose = false;
             m_pEV->Destroy();
-            HandlePendingEvents(100);
+            HandlePendingEvents();
         }
         CMainFrameFixture::TearDown();
     }
@@ -49,7 +49,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
         const wxRect rc = pWindow->GetScreenRect();
         wxUIActionSimulator().MouseMove(bCorner ? wxPoint(rc.GetRight() - 8, rc.GetBottom() - 8)
                                                 : wxPoint(rc.x + rc.width / 2, rc.y + 8));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     };
     pointInto(pView, true);
 

@@ -102,7 +102,7 @@ class CalculationInputTest : public CMainFrameFixture
         SetRow(2, "QQ");
         BoardEntry().Flop()->SetValue("2c7d9h");
         Dlg().SetEnumerateAll(false);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     // Starts the run; once it handles events, the background input is made; once that is done and the
@@ -112,7 +112,7 @@ class CalculationInputTest : public CMainFrameFixture
     {
         // The pointer away from the evaluate button's menu strip.
         CWindowManager::Run("xdotool mousemove 0 0");
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         std::unique_ptr<CBackgroundInput> pInput;
         bool bStoppedByTest = false;
         int nTicksAfterInput = 0;
@@ -138,7 +138,7 @@ class CalculationInputTest : public CMainFrameFixture
         Dlg().Evaluate();
         timer.Stop();
         // The commands that waited for the run.
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         return bStoppedByTest;
     }
 
@@ -198,9 +198,9 @@ TEST_F(CalculationInputTest, HistoryTakeStopsTheRunAndShowsTheEntryWithItsOwnNum
     BoardEntry().Turn()->SetValue("2s");
     BoardEntry().Dead()->SetValue("QhQd");
     Dlg().SetEnumerateAll(true);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     Dlg().Evaluate();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(History().GetSize(), 1);
 
     EnterRunScenario();
@@ -212,7 +212,7 @@ TEST_F(CalculationInputTest, HistoryTakeStopsTheRunAndShowsTheEntryWithItsOwnNum
     // In the screen's corner, clear of the progress window (which stands at the evaluate button).
     pHistory->Move(0, 0);
     pHistory->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     auto* pList = dynamic_cast<COwnerdrawedListCtrl*>(pHistory->FindWindow(CHistoryDialog::IDC_HISTORY_LIST));
     ASSERT_NE(pList, nullptr);
     const wxRect rcItem = pList->GetItemRect(0);
@@ -250,7 +250,7 @@ TEST_F(CalculationInputTest, EveryOtherInputCommandStopsTheRunOrIsRefused)
              auto* pManager = windows.Get<CBoardManagerDialog>(TOOL_WINDOW_BOARD_MANAGER);
              pManager->Move(0, 0);
              pManager->Raise();
-             HandlePendingEvents(200);
+             HandlePendingEvents();
              COwnerdrawedListCtrl* pList = pManager->GetList();
              const wxRect rcItem = pList->GetItemRect(0);
              ClickWindow(pList->GetRowsWindow(), wxMOUSE_BTN_LEFT,
@@ -266,7 +266,7 @@ TEST_F(CalculationInputTest, EveryOtherInputCommandStopsTheRunOrIsRefused)
              CHandRangeDialog* pRange = Dlg().RowWindows().GetHandRangeDialog(0);
              pRange->Move(0, 0);
              pRange->Raise();
-             HandlePendingEvents(300);
+             HandlePendingEvents();
              return "mousemove " + PointArgs(pRange->FindWindow(IDOK)) + " click 1";
          }},
         {"Undo in the main window",
@@ -301,6 +301,6 @@ TEST_F(CalculationInputTest, EveryOtherInputCommandStopsTheRunOrIsRefused)
         m_pFrame->GetToolWindows().DestroyAll();
         if (CHandRangeDialog* pRange = Dlg().RowWindows().GetHandRangeDialog(0))
             pRange->Close(true);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
 }

@@ -34,7 +34,7 @@ class DialogClosingTest : public CMainFrameFixture
         CMainFrameFixture::SetUp();
         Dlg().ClearAll();
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     void TypeInto(wxWindow* pField, const wxString& strKeys)
@@ -76,7 +76,7 @@ void CalculateHandRange(wxDialog& dialog)
     ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
     auto& calculator = static_cast<CHandrangeCalculatorDialog&>(dialog);
     ASSERT_TRUE(WaitFor([&] { return calculator.GetResult().CountCombos() > 0; }, 20000));
-    HandlePendingEvents(200);
+    HandlePendingEvents();
 }
 
 } // namespace
@@ -114,20 +114,20 @@ TEST_F(DialogClosingTest, ModalDialogsCloseWithEscapeAndWithTheirCloseButton)
             AnswerModalAsUser([&](wxDialog& dialog) {
                 bAnswered = true;
                 dialog.Raise();
-                HandlePendingEvents(100);
+                HandlePendingEvents();
                 if (c.fnBefore)
                     c.fnBefore(dialog);
                 Close(dialog, closeBy, c.nButton);
-                bClosed = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+                bClosed = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
                 nCode = dialog.GetReturnCode();
             });
             c.fnOpen();
-            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
             EXPECT_TRUE(bClosed);
             // Closed as cancelled: nothing is handed back to the main window.
             EXPECT_TRUE(nCode == IDCANCEL || (closeBy == CloseBy::Button && nCode == IDOK)) << nCode;
             EXPECT_EQ(Rows().Range(0)->GetValue(), strRow);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
         }
     }
 }
@@ -148,10 +148,10 @@ TEST_F(DialogClosingTest, EquityTrainerClosesWithEscapeAndWithItsCloseButton)
         pTrainer->Raise();
         WaitFor(
             [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == pTrainer; },
-            2000);
-        HandlePendingEvents(100);
+            kEventLimit);
+        HandlePendingEvents();
         Close(*pTrainer, closeBy, wxID_CANCEL);
-        EXPECT_TRUE(WaitFor([&] { return !pWeak || !pWeak->IsShown(); }, 3000));
-        EXPECT_TRUE(WaitFor([&] { return windows.Get(TOOL_WINDOW_EQUITY_TRAINER) == nullptr; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return !pWeak || !pWeak->IsShown(); }, kEventLimit));
+        EXPECT_TRUE(WaitFor([&] { return windows.Get(TOOL_WINDOW_EQUITY_TRAINER) == nullptr; }, kEventLimit));
     }
 }

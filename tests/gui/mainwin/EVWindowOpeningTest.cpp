@@ -45,8 +45,8 @@ class EVWindowOpeningTest : public CMainFrameFixture
         SetProgramFolderOverride(CTestEnvironment::MakeScratchFolder("ev-no-news"));
         AnswerModal([](wxDialog& dialog) { dialog.EndModal(IDCANCEL); });
         Command();
-        WaitFor([&] { return Dlg().m_pEVFrame != nullptr; }, 3000);
-        HandlePendingEvents(300);
+        WaitFor([&] { return Dlg().m_pEVFrame != nullptr; }, kEventLimit);
+        HandlePendingEvents();
         return dynamic_cast<CMainFrameEV*>(Dlg().m_pEVFrame);
     }
 
@@ -54,7 +54,7 @@ class EVWindowOpeningTest : public CMainFrameFixture
     {
         wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
         m_pFrame->ProcessWindowEvent(command);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(EVWindowOpeningTest, NewsFirstThenTheWindowOnANewTreeOpenedOnce)
         dialog.EndModal(IDCANCEL);
     });
     Command();
-    ASSERT_TRUE(WaitFor([&] { return aOpened.size() == 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return aOpened.size() == 2; }, kEventLimit));
     EXPECT_EQ(aOpened, (std::vector<std::string>{"news", "new tree"}));
     auto* pEV = dynamic_cast<CMainFrameEV*>(Dlg().m_pEVFrame);
     ASSERT_NE(pEV, nullptr);
@@ -87,7 +87,7 @@ TEST_F(EVWindowOpeningTest, NewsFirstThenTheWindowOnANewTreeOpenedOnce)
     // The main window's end closes it; the dialog forgets it.
     wxWeakRef<wxWindow> pWeak(pEV);
     DestroyFrame();
-    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, kEventLimit));
     CreateFrame();
 }
 
@@ -95,7 +95,7 @@ TEST_F(EVWindowOpeningTest, WithoutNewsTheWindowOpensAtOnceAndClosingForgetsIt)
 {
     ASSERT_NE(OpenEVWindow(), nullptr);
     Dlg().m_pEVFrame->Close();
-    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, kEventLimit));
 }
 
 TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpenThere)
@@ -116,11 +116,11 @@ TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpe
     ASSERT_NE(pEV, nullptr);
     // Whichever window becomes active, the menus list its files.
     m_pFrame->Raise();
-    ASSERT_TRUE(WaitFor([&] { return m_pFrame->IsActive(); }, 3000));
-    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*m_pFrame) == aScenarios; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return m_pFrame->IsActive(); }, kEventLimit));
+    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*m_pFrame) == aScenarios; }, kEventLimit));
     pEV->Raise();
-    ASSERT_TRUE(WaitFor([&] { return pEV->IsActive(); }, 3000));
-    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*pEV) == aTrees; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pEV->IsActive(); }, kEventLimit));
+    EXPECT_TRUE(WaitFor([&] { return RecentLabels(*pEV) == aTrees; }, kEventLimit));
 
     // The first entry loads the tree in the EV window.
     wxCommandEvent first(wxEVT_MENU, ID_FILE_MRU_FIRST);
@@ -135,7 +135,7 @@ TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpe
     EXPECT_EQ(RecentLabels(*pEV), (std::vector<wxString>{"1 " + strTree}));
     pEV->m_bAskOnClose = false;
     pEV->Close();
-    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, kEventLimit));
 }
 
 } // namespace

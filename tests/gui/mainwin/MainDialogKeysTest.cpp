@@ -151,7 +151,7 @@ TEST_F(ApplicationKeysTest, CtrlDigitPostsTheRowsRangeCommand)
     EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '1', '1', true)));
     App().m_nOnlyShorthanded = 0;
     EXPECT_FALSE(keys.HandleKey(KeyEvent(wxEVT_KEY_DOWN, '2', '2', false))); // no Ctrl: nothing
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     EXPECT_EQ(aCommands, (std::vector<int>{1265, 1270, 1265}));
 }
 
@@ -184,10 +184,10 @@ class FieldMenuTest : public CMainFrameFixture
         wxUIActionSimulator simulator;
         const wxRect rc = pWindow->GetScreenRect();
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         simulator.MouseClick(wxMOUSE_BTN_RIGHT);
         // Until the menu closed again; a click that opens none gets a second.
-        WaitFor([&] { return bClosed; }, 1000);
+        WaitFor([&] { return bClosed; }, kEventLimit);
         Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
         Dlg().Unbind(wxEVT_MENU_CLOSE, onClose);
         return aItems;
@@ -200,9 +200,9 @@ TEST_F(FieldMenuTest, RightClickOnAFieldFocusesItAndOpensTheEditMenu)
                                              "Select all"};
     Rows().Range(6)->ChangeValue("AKs");
     EXPECT_EQ(RightClick(Rows().Range(6)), aEditMenu);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(6); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(6); }, kEventLimit));
     EXPECT_EQ(RightClick(BoardEntry().Dead()), aEditMenu);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Dead(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == BoardEntry().Dead(); }, kEventLimit));
     // An empty part of the dialog has no menu.
     EXPECT_TRUE(RightClick(Rows().RangeHeading()).empty());
 }

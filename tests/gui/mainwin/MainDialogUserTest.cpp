@@ -46,7 +46,7 @@ class MainDialogUserTest : public CMainFrameFixture
         App().m_nReEvalIfBoardChanged = 1;
         CMainFrameFixture::SetUp();
         Dlg().ClearAll();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     void TearDown() override
@@ -191,7 +191,7 @@ TEST_F(MainDialogUserTest, CardSelectionFromARowAndFromTheBoard)
         ClickWindow(dialog.FindWindow(IDOK));
     });
     ClickWindow(BoardEntry().FlopSelectButton());
-    ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return aCaptions.size() == 2 && !FindModalDialog(); }, kEventLimit));
     EXPECT_EQ(aCaptions, (std::vector<wxString>{"Card selection (Flop)", "Card selection (Turn)"}));
     EXPECT_FALSE(bAceEnabled); // Ah is row 3's
     // The dialog lists its cards diamonds, hearts, spades, clubs.
@@ -227,7 +227,7 @@ TEST_F(MainDialogUserTest, PreflopActionFromTheRowsButton)
             CMenuWatch::ChooseWithKeys(aOpened, "3-bet");
         });
         ClickWindow(Rows().PreflopActionButton(6));
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
     ASSERT_FALSE(aEntries.empty());
     for (const MenuEntry& entry : aEntries) {
@@ -252,7 +252,7 @@ TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
             CMenuWatch::ChooseWithKeys(aOpened, "Create random hand");
         });
         ClickWindow(Rows().RandomButton(5), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
     ASSERT_EQ(aEntries.size(), 3u);
     for (const MenuEntry& entry : aEntries)
@@ -275,7 +275,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
             CMenuWatch::ChooseWithKeys(aOpened, "Copy");
         });
         ClickWindow(Rows().Range(0), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         EXPECT_FALSE(watch.GetEntries().empty());
     }
     EXPECT_EQ(GetClipboardText(), "AKs");
@@ -286,7 +286,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
             CMenuWatch::ChooseWithKeys(aOpened, "Paste");
         });
         ClickWindow(Rows().Range(4), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         EXPECT_TRUE(watch.IsEnabled("Paste"));
         EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
     }
@@ -392,8 +392,8 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
     bool bClosed = false;
     AnswerModalAsUser([&](wxDialog& box) {
         bAnswered = true;
-        WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, 3000);
-        HandlePendingEvents(200);
+        WaitFor([&] { return CWindowManager::FindWindow(&box) != 0; }, kEventLimit);
+        HandlePendingEvents();
         // What the X server shows, whatever the toolkit's flags say.
         bProgressVisible = false;
         for (wxWindow* pWindow : wxTopLevelWindows)
@@ -402,14 +402,14 @@ TEST_F(MainDialogUserTest, CalculationMessageIsNotUnderTheProgressWindow)
                 bProgressVisible = bProgressVisible || CWindowManager::FindWindow(pTop) != 0;
         SaveScreenshot("calculation-message.png");
         ClickWindow(box.FindWindow(IDOK));
-        bClosed = WaitFor([&] { return !box.IsModal(); }, 2000);
+        bClosed = WaitFor([&] { return !box.IsModal(); }, kEventLimit);
     });
     ClickWindow(Results().EvaluateButton());
-    EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
     EXPECT_FALSE(bProgressVisible);
     EXPECT_TRUE(bClosed);
     // The run is over: the progress window is gone and the main window takes input again.
-    EXPECT_TRUE(WaitFor([&] { return m_pFrame->IsEnabled(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return m_pFrame->IsEnabled(); }, kEventLimit));
 }
 
 using MainDialogSmallScreenTest = MainDialogUserTest;
@@ -424,7 +424,7 @@ TEST_F(MainDialogSmallScreenTest, TenRowsStayOnAScreenOf1024By768)
     // View > the short-handed switch back to ten rows, as the menu sends it.
     wxCommandEvent command(wxEVT_MENU, ID_SHORTHANDED);
     m_pFrame->ProcessWindowEvent(command);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxRect rcFrame = m_pFrame->GetRect();
     App().m_rcVirtualScreen = rcOld;
     EXPECT_FALSE(Dlg().m_bShorthandedLayout);
@@ -449,7 +449,7 @@ TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
     ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(2)->GetValue().empty(); }, 20000));
     // The user scrolled down the last result.
     Results().Browser()->Scroll(0, 1000);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     ASSERT_GT(Results().Browser()->GetViewStart().y, 0) << "the page is too short to scroll";
     TypeInto(BoardEntry().Turn(), "Ts");
     ClickWindow(Results().EvaluateButton());
@@ -485,7 +485,7 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     const int nItem = pRecent->FindString("AhKh", true);
     ASSERT_NE(nItem, wxNOT_FOUND);
     ClickWindow(pRecent);
-    ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pRecent->IsPopupShown(); }, kEventLimit));
     // The list lies under the range field and reaches from its left edge to the button's right edge.
     const wxRect rcPopup = pRecent->GetPopupWindow()->GetScreenRect();
     const wxRect rcField = Rows().Range(0)->GetScreenRect();
@@ -497,7 +497,7 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
     ASSERT_NE(pItems, nullptr);
     const wxRect rcItem = pItems->GetItemRect(size_t(nItem));
     ClickWindow(pItems, wxMOUSE_BTN_LEFT, wxPoint(20, rcItem.y + rcItem.height / 2));
-    EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pRecent->IsPopupShown(); }, kEventLimit));
     EXPECT_EQ(Rows().Range(0)->GetValue(), "AhKh");
 
     // The stored ranges (as the hand-range window fills them) open from the list's left edge across to
@@ -508,12 +508,12 @@ TEST_F(MainDialogUserTest, RowListsAreDropButtonsThatOpenUnderTheRangeField)
                                        "255"));
     pStored->Enable();
     ClickWindow(pStored);
-    ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pStored->IsPopupShown(); }, kEventLimit));
     const wxRect rcStored = pStored->GetPopupWindow()->GetScreenRect();
     EXPECT_EQ(rcStored.x, pStored->GetScreenRect().x);
     EXPECT_EQ(rcStored.GetRight(), Rows().FoldedBox(2)->GetScreenRect().GetRight());
     PressKey(WXK_ESCAPE);
-    EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pStored->IsPopupShown(); }, kEventLimit));
 }
 
 } // namespace

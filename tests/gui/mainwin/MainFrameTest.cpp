@@ -189,7 +189,7 @@ TEST_F(ShortHandedStartTest, OpensWithSixRowsAndFocusInMp2)
 TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheNextFrameTakesThePlacement)
 {
     m_pFrame->SetSize(140, 60, 900, 760);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const wxRect rcBefore = m_pFrame->GetScreenRect();
     Dlg().SetEnumerateAll(false);
     DestroyFrame();
@@ -242,7 +242,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirWindowsAreDisabled)
     }
     // The frame's and the dialog's own state is not touched by the command rules.
     EXPECT_TRUE(m_pFrame->IsEnabled());
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     EXPECT_TRUE(Rows().Range(0)->IsEnabled());
 }
 

@@ -94,7 +94,7 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
                 ::raise(SIGTERM);
             else
                 pFrame->Close(); // the close box asks the same way
-            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
             // The window waits for the dialog's caller to return.
             EXPECT_TRUE(pFrame);
         });
@@ -108,7 +108,7 @@ TEST_F(MainWindowCloseTest, WindowClosesAfterTheOpenDialogEnds)
         } else {
             ClickWindow(Rows().CardSelectButton(0));
         }
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         EXPECT_TRUE(bAnswered);
         m_pFrame = nullptr;
     }
@@ -131,7 +131,7 @@ TEST_F(MainWindowCloseTest, ModelessWindowsEndWithTheMainWindow)
             ::raise(SIGTERM);
         else
             m_pFrame->Close();
-        EXPECT_TRUE(WaitFor([&] { return !pFrame && !pRange; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame && !pRange; }, kEventLimit));
         m_pFrame = nullptr;
         // No window of the program is left that would keep it running.
         for (wxWindow* pWindow : wxTopLevelWindows)
@@ -155,13 +155,13 @@ TEST_F(MainWindowCloseTest, EVNewsPageEndsAndNoDialogOfTheGoingEVWindowRuns)
                 ::raise(SIGTERM);
             else
                 pFrame->Close();
-            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 3000));
+            EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
         });
         wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
         m_pFrame->ProcessWindowEvent(command);
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         m_pFrame = nullptr;
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);
     }
 }
@@ -183,7 +183,7 @@ TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
         Dlg().SetEnumerateAll(false);
         // The pointer away from the evaluate button's menu strip.
         wxUIActionSimulator().MouseMove(0, 0);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         bool bRunning = false;
         // Inside the run, once it handles events.
         Dlg().CallAfter([&] {
@@ -195,9 +195,9 @@ TEST_F(MainWindowCloseTest, RunningCalculationStopsAndTheWindowCloses)
         });
         Dlg().RunEvaluateHandler();
         EXPECT_TRUE(bRunning);
-        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
         m_pFrame = nullptr;
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         ExpectNoWindowLeftBut(aBefore);
     }
 }

@@ -34,16 +34,16 @@ class MainWindowSizeTest : public CMainFrameFixture
     // Waits until the shown window has its frame and its size has settled.
     void Settle()
     {
-        WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, 5000);
+        WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit);
         wxSize szLast;
         WaitFor(
             [&] {
-                HandlePendingEvents(150);
+                HandlePendingEvents();
                 const bool bSame = m_pFrame->GetSize() == szLast;
                 szLast = m_pFrame->GetSize();
                 return bSame;
             },
-            3000);
+            kEventLimit);
     }
 };
 
@@ -127,14 +127,14 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
                                           " --name '^Brantel$'");
                 return !strWindow.empty();
             },
-            15000);
+            kEventLimit);
         RunEventsFor(2000);
         const std::string strGeometry =
             CommandOutput("xdotool getwindowgeometry " + strWindow.substr(0, strWindow.find('\n')));
         aShown.push_back(strGeometry.substr(
             strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
         ::kill(static_cast<pid_t>(nPid), SIGTERM);
-        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, 10000);
+        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, kEventLimit);
         // The [Global] keys of the started program's own Brantel.ini.
         std::vector<char> buffer(65536);
         const int nChars = CIniProfile::GetSectionFromFile(strHome + "/data/Brantel/Brantel.ini", "Global",

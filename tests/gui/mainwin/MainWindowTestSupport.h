@@ -38,8 +38,7 @@ class CMainFrameFixture : public ::testing::Test
         ClearProgramEnd(); // an earlier case may have ended the program by a signal
         m_pFrame = new CMainFrame("Brantel");
         SetMainWindow(m_pFrame);
-        m_pFrame->Show();
-        HandlePendingEvents(50);
+        EXPECT_TRUE(ShowAndWaitForPaint(m_pFrame));
     }
 
     void DestroyFrame()

@@ -59,7 +59,7 @@ class NewsTest : public CMainFrameFixture
     {
         m_pFrame->StartStartupChecks();
         ASSERT_TRUE(WaitFor([&] { return !m_pFrame->IsCheckingNews(); }, 30000));
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     void Serve(const std::string& strPath, const std::string& strText)
@@ -100,7 +100,7 @@ TEST_F(NewsTest, IgnoredNewsStaysAwayAtStartAndShowsWhenAsked)
     ServeFeed(5, "news.html");
     Ini().WriteInt("Feed", "IgnoreVersion", 5);
     RunStartupChecks();
-    RunEventsFor(1000); // a news dialog now would be an unanswered dialog
+    HandlePendingEvents(); // a news dialog now would be an unanswered dialog
     EXPECT_TRUE(m_pFrame->GetNews().empty());
 
     wxString strShown;
@@ -111,7 +111,7 @@ TEST_F(NewsTest, IgnoredNewsStaysAwayAtStartAndShowsWhenAsked)
         ClickWindow(news.GetDontShowBox());
     });
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_TRUE(strShown.Contains("Brantel 2 is out")) << strShown;
     // The interactive check never changes the ignored version.
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), 5);
@@ -125,7 +125,7 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
         ClickWindow(news.GetDontShowBox());
     });
     RunStartupChecks();
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), 5);
 
     // "Show news ..." shows the kept page without asking the server again; clearing the box forgets it.
@@ -137,7 +137,7 @@ TEST_F(NewsTest, NewsAtStartIsShownAndItsBoxKeepsItAway)
         ClickWindow(news.GetDontShowBox());
     });
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
-    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return m_bAnswered; }, kEventLimit));
     EXPECT_TRUE(strShown.Contains("Brantel 2 is out")) << strShown;
     EXPECT_EQ(Ini().GetInt("Feed", "IgnoreVersion", 0), -1);
 }
@@ -149,7 +149,7 @@ TEST_F(NewsTest, ErrorPagesAndAStoppedServerShowNothingAtStartAndAMessageWhenAsk
     RunStartupChecks();
     m_pServer->Stop();
     RunStartupChecks();
-    RunEventsFor(1000);                       // a dialog now would be an unanswered dialog
+    HandlePendingEvents();                    // a dialog now would be an unanswered dialog
     EXPECT_TRUE(recorder.GetBoxes().empty()); // the start-up stays silent
     // Asked for, the news say why nothing came.
     m_pFrame->ProcessCommand(ID_SHOW_NEWS);
@@ -228,7 +228,7 @@ TEST_F(SilentNewsServerTest, StartupChecksLeaveTheWindowFreeAndClosingItCancelsT
     TypeIntoRow(0, "AKs");
     // The frame goes at once and takes the exchange with it, long before the request's time-out.
     DestroyFrame();
-    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, 3000));
+    EXPECT_TRUE(WaitFor([] { return CNetworkWorker::Get().GetPendingCount() == 0; }, kEventLimit));
     EXPECT_TRUE(recorder.GetBoxes().empty());
 }
 

@@ -32,7 +32,7 @@ TEST_F(PasteTest, TextThatIsNotUtf8IsRefusedWithTheReason)
         CMessageBoxRecorder recorder;
         ASSERT_TRUE(ClickIntoField(Rows().Range(0)));
         PressKey('v', wxMOD_CONTROL);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         EXPECT_EQ(Rows().Range(0)->GetValue(), c.pszField);
         ASSERT_EQ(recorder.GetBoxes().size(), c.bMessage ? 1u : 0u);
         if (c.bMessage) {

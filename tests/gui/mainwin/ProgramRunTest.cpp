@@ -90,7 +90,7 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
     std::printf("main window mapped after %.1f s with the port closed, %.1f s with a silent server\n",
                 dClosed, dSilent);
     // The window stands while the program still waits for the server's answer.
-    ASSERT_TRUE(WaitFor([&] { return server.TakeConnection(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return server.TakeConnection(); }, kEventLimit));
     EXPECT_TRUE(server.IsConnectionOpen());
 
     // Ctrl+1 opens the first row's hand-range window, a window without an owner.

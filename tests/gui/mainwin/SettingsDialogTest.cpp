@@ -56,7 +56,7 @@ TEST_F(SettingsDialogTest, OkWritesTheNineKeysAndTheMembers)
     bool bShownAtEnd = false, bBoard = false;
     int nShownTime = -1;
     AnswerModal([&](wxDialog& dialog) {
-        RunEventsFor(300);
+        HandlePendingEvents();
         SaveScreenshot(&dialog, "settings");
         nShownTime = Control<wxSpinCtrl>(dialog, CSettingsDialog::IDC_EVALUATION_TIME)->GetValue();
         bShownAtEnd = Control<wxRadioButton>(dialog, CSettingsDialog::IDC_SAVE_AT_END)->GetValue();
@@ -122,7 +122,7 @@ TEST_F(SettingsDialogTest, NegativeMainWindowTimeBecomesZeroWhileTyping)
         ClickWindow(pMain, wxMOUSE_BTN_LEFT, wxPoint(10, pMain->GetSize().y / 2));
         PressKey('a', wxMOD_CONTROL);
         TypeKeys("-5");
-        WaitFor([&] { return pMain->GetTextValue() == "0"; }, 1000);
+        WaitFor([&] { return pMain->GetTextValue() == "0"; }, kEventLimit);
         strMain = pMain->GetTextValue();
         bFocusKept =
             pMain->HasFocus() || (wxWindow::FindFocus() && wxWindow::FindFocus()->GetParent() == pMain);

@@ -131,7 +131,7 @@ class ForbiddenProcessTest : public CMainFrameFixture
         const wxString strCommand = ToWx(m_strProgram) + " 60";
         m_nPid = wxExecute(strCommand, wxEXEC_ASYNC);
         ASSERT_GT(m_nPid, 0);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
 
     void TearDown() override
@@ -177,7 +177,7 @@ TEST_F(ForbiddenProcessTest, GuardClosesTheMainWindowWhenTheProgramIsIdle)
     CMessageBoxRecorder recorder;
     wxWeakRef<CMainFrame> pFrame(m_pFrame);
     App().m_pForbiddenPool->AddEntry("brantelguardtest", true);
-    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
     m_pFrame = nullptr;
     EXPECT_EQ(recorder.GetBoxes().size(), 1u);
 }
@@ -222,11 +222,11 @@ TEST_F(ForbiddenProcessTest, GuardShowsOneBoxThatCountsDownAndThenClosesTheWindo
     CCountdownWatch watch;
     AnswerModalAsUser([&](wxDialog& dialog) {
         ASSERT_NE(dynamic_cast<CMessageBoxDialog*>(&dialog), nullptr);
-        WaitFor([&] { return !dialog.IsModal(); }, 10000);
+        WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     wxWeakRef<CMainFrame> pFrame(m_pFrame);
     App().m_pForbiddenPool->AddEntry("brantelguardtest", true);
-    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, 15000));
+    EXPECT_TRUE(WaitFor([&] { return !pFrame; }, kEventLimit));
     m_pFrame = nullptr;
     CMessageBoxDialog::SetCountdownTick(1000);
     const std::vector<wxString>& aLabels = watch.GetLabels();

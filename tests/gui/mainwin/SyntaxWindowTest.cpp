@@ -40,7 +40,7 @@ class SyntaxWindowTest : public CMainFrameFixture
     {
         wxCommandEvent command(wxEVT_MENU, ID_SYNTAX_DOCUMENTATION);
         m_pFrame->ProcessWindowEvent(command);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         return m_pFrame->GetToolWindows().Get<CHTMLDialog>(TOOL_WINDOW_HTML);
     }
 
@@ -56,7 +56,7 @@ class SyntaxWindowTest : public CMainFrameFixture
 TEST_F(SyntaxWindowTest, FirstOpensRightOfTheFrameWithTheProgramsPage)
 {
     m_pFrame->Move(100, 50);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const wxRect rcFrame = m_pFrame->GetRect();
     const wxRect rcScreen = App().m_rcVirtualScreen;
     CHTMLDialog* pSyntax = OpenSyntax();
@@ -80,9 +80,9 @@ TEST_F(SyntaxWindowTest, FirstOpensRightOfTheFrameWithTheProgramsPage)
     pSyntax->Raise();
     pSyntax->GetPage()->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return pSyntax->IsActive(); })) << "the syntax window never became active";
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     PressKey(WXK_RETURN);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_EQ(m_pFrame->GetToolWindows().Get(TOOL_WINDOW_HTML), pSyntax);
     EXPECT_TRUE(pSyntax->IsShown());
     PressKey(WXK_ESCAPE);
@@ -104,7 +104,7 @@ TEST_F(SyntaxWindowTest, SecondCommandOnlyActivatesAndStoredPlacementWins)
 
     UsePage("<html><body>second page</body></html>");
     m_pFrame->Raise();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     EXPECT_EQ(OpenSyntax(), pSyntax);
     EXPECT_EQ(m_pFrame->GetToolWindows().GetOpenCount(), 1);
     EXPECT_EQ(pSyntax->GetPage()->ToText().Trim(), "first page");

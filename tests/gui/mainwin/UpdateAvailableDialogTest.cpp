@@ -11,6 +11,7 @@
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/radiobut.h>
@@ -43,8 +44,7 @@ TEST(UpdateAvailableDialogTest, EachChoiceActs)
         SCOPED_TRACE(c.nButton);
         ini.WriteString("Global", "SuppressUpdateVersion", "");
         wxString strInstalledLine, strSuppressLabel;
-        AnswerModal([&](wxDialog& dialog) {
-            RunEventsFor(200);
+        AnswerModalAsUser([&](wxDialog& dialog) {
             strInstalledLine = dialog.FindWindow(CUpdateAvailableDialog::IDC_INSTALLED)->GetLabel();
             strSuppressLabel = dialog.FindWindow(CUpdateAvailableDialog::IDC_SUPPRESS)->GetLabel();
             if (c.nButton == CUpdateAvailableDialog::IDC_SUPPRESS)
@@ -147,8 +147,8 @@ TEST_F(DownloadPageTest, ABrowserThatCannotStartIsToldAndTheProgramStays)
         EXPECT_TRUE(bOffered);
         // The program ends once the launcher had its time to fail: wait for the end or the message, then
         // past the launcher's time.
-        WaitFor([&] { return !frame || !recorder.GetBoxes().empty(); }, 10000);
-        WaitFor([&] { return !frame; }, 3000);
+        WaitFor([&] { return !frame || !recorder.GetBoxes().empty(); }, kEventLimit);
+        WaitFor([&] { return !frame; }, kEventLimit);
         ::setenv("PATH", m_strSavedPath.c_str(), 1);
         EXPECT_EQ(!frame, c.bEnds);
         if (!frame)

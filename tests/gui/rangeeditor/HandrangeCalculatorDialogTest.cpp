@@ -31,13 +31,13 @@ class HandrangeCalculatorDialogTest : public ::testing::Test, protected CHandran
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "Brantel");
         m_pFrame->Show();
         m_pParent = m_pFrame;
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     void TearDown() override
     {
         m_pFrame->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         TestWindowContext().Settings().m_nOnlyShorthanded = 0;
     }
 
@@ -111,8 +111,8 @@ TEST_F(HandrangeCalculatorDialogTest, CalculateWaitsForAnUpperBoundAboveTheLower
     TypeInto(dialog, IDC_RC_EQUITY_FROM, "35");
     TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
     ClickWindow(pCalculate);
-    ASSERT_TRUE(
-        WaitFor([&] { return !dialog.IsCalculating() && dialog.GetResult().CountCombos() > 0; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.IsCalculating() && dialog.GetResult().CountCombos() > 0; },
+                        kEventLimit));
     EXPECT_EQ(dialog.GetResult().CountCombos(), 12); // 6 of AA and 6 of KK
     EXPECT_TRUE(PageText(dialog).Contains("Hand range contains 12 hands."));
     EXPECT_TRUE(PageText(dialog).Contains("equity of 35.00 % or higher:"));
@@ -222,13 +222,13 @@ TEST_F(HandrangeCalculatorSixHandedTest, PositionMenuListsMp2ToBb)
     CHandrangeCalculatorDialog& dialog = *pDialog;
     TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
     ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-    ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, kEventLimit));
     // The menu opens, its entries are read and Escape closes it.
     CMenuWatch watch(&dialog);
     wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
     ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-    WaitFor([&] { return !watch.GetEntries().empty(); }, 3000);
-    HandlePendingEvents(300);
+    WaitFor([&] { return !watch.GetEntries().empty(); }, kEventLimit);
+    HandlePendingEvents();
     const std::vector<MenuEntry> entries = watch.GetEntries();
     const std::vector<std::pair<wxString, bool>> expected = {{"MP2: ", true}, {"MP3: QQ+", false},
                                                              {"CO: ", true},  {"BU: JJ", false},

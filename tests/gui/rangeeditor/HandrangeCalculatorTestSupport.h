@@ -47,7 +47,7 @@ class CHandrangeCalculatorHelpers
         pDialog->Move(0, 0);
         pDialog->Show();
         pDialog->Raise();
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         return pDialog;
     }
 
@@ -55,7 +55,7 @@ class CHandrangeCalculatorHelpers
     static void Activate(wxWindow& window)
     {
         window.Raise();
-        WaitFor([&] { return wxWindow::FindFocus() != nullptr; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() != nullptr; }, kEventLimit);
     }
 
     static wxTextCtrl* Field(wxWindow& window, int nId)
@@ -72,7 +72,7 @@ class CHandrangeCalculatorHelpers
             PressKey(WXK_DELETE);
         else
             TypeKeys(strText);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     static wxString PageText(wxWindow& window)

@@ -49,7 +49,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     pDialog->m_pRange = &m_range;
     pDialog->Show();
     ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));
-    RunEventsFor(200);
+    HandlePendingEvents();
     // A range without combination values: "Export EV" is disabled though restored checked.
     EXPECT_FALSE(pDialog->FindWindow(CHandrangeMatrixExportDialog::IDC_EV)->IsEnabled());
     EXPECT_EQ(pDialog->GetExportFilePath(), (m_folder / "Brantel hand range matrix.csv").string());
@@ -61,7 +61,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
 
     CMessageBoxRecorder recorder;
     pDialog->FindWindow(CHandrangeMatrixExportDialog::IDC_WEIGHTS)->SetFocus();
-    RunEventsFor(50);
+    HandlePendingEvents();
     wxUIActionSimulator().Char(WXK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }));
     EXPECT_TRUE(pDialog->IsShown());
@@ -106,7 +106,7 @@ TEST_F(MatrixExportDialogTest, EnterExportsAndTheDialogStaysOpen)
     pDialog->UpdateControls();
     EXPECT_FALSE(pDialog->FindWindow(IDOK)->IsEnabled());
     pDialog->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
     EXPECT_EQ(Ini().GetInt("HandrangeMatrixExport", "Check1", 1), 0);
     EXPECT_EQ(Ini().GetInt("HandrangeMatrixExport", "Check3", 1), 0);
 }
@@ -149,7 +149,7 @@ class RangeExportDialogTest : public ::testing::Test
         m_pFrame->Destroy();
         std::filesystem::remove_all(m_folder);
         Ini().WriteString("Global", "DirectoryHandrangeExport", "");
-        RunEventsFor(50);
+        HandlePendingEvents();
     }
     static CIniProfile& Ini() { return TestWindowContext().Store(); }
     static RangeTreeItemData* Data(int nKind, const char* pszRange, const char* pszSuffix,
@@ -187,7 +187,7 @@ TEST_F(RangeExportDialogTest, AllRangesOrOnlyTheCheckedOnes)
     pDialog->m_pSourceTree = m_pSource;
     pDialog->Show();
     ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));
-    RunEventsFor(200);
+    HandlePendingEvents();
     CTreeCtrlEx* pTree = pDialog->GetTree();
     // The copy: the user root, Limp, Small and Empty; the group entry is left out.
     std::vector<wxString> aLabels;
@@ -201,7 +201,7 @@ TEST_F(RangeExportDialogTest, AllRangesOrOnlyTheCheckedOnes)
 
     CMessageBoxRecorder recorder;
     pDialog->FindWindow(CHandrangeExportDialog::IDC_ALL)->SetFocus();
-    RunEventsFor(50);
+    HandlePendingEvents();
     wxUIActionSimulator().Char(WXK_RETURN); // Export is the default button
     ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }));
     EXPECT_TRUE(pDialog->IsShown());
@@ -224,7 +224,7 @@ TEST_F(RangeExportDialogTest, AllRangesOrOnlyTheCheckedOnes)
     PressButton(pDialog, IDOK);
     EXPECT_EQ(FileText(), "[Userdefined]\n.Limp\n..Small {22-55}{first~second}\n");
     pDialog->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
     EXPECT_EQ(Ini().GetInt("HandrangeExport", "CheckExportAll", 1), 0);
 }
 

@@ -31,13 +31,13 @@ class HandrankingEditDialogTest : public ::testing::Test
         m_pDialog = new CHandrankingEditDialog(nullptr, TestWindowContext(), 0);
         m_pDialog->Show();
         ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }));
-        RunEventsFor(200);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         m_pDialog->Hide();
         m_pDialog->Destroy();
-        RunEventsFor(50);
+        HandlePendingEvents();
     }
 
     // Drags from one cell to another (nTarget -1: to a point outside the matrix) through the display.
@@ -49,16 +49,16 @@ class HandrankingEditDialogTest : public ::testing::Test
                                ? m_pDialog->GetCell(nTarget)->GetScreenRect().GetPosition() + wxPoint(10, 10)
                                : m_pDialog->GetScreenRect().GetPosition() + wxPoint(20, 20);
         simulator.MouseMove(rcSource.GetPosition() + wxPoint(10, 10));
-        RunEventsFor(60);
+        HandlePendingEvents();
         simulator.MouseDown();
-        RunEventsFor(60);
+        HandlePendingEvents();
         const wxPoint from = rcSource.GetPosition() + wxPoint(10, 10);
         for (int i = 1; i <= 5; ++i) {
             simulator.MouseMove(from + (to - from) * i / 5);
-            RunEventsFor(40);
+            HandlePendingEvents();
         }
         simulator.MouseUp();
-        RunEventsFor(100);
+        HandlePendingEvents();
     }
 
     HandRankingArrangement Shown() const
@@ -191,7 +191,7 @@ TEST_F(HandrankingEditDialogTest, EditAsTextRefusesABadTextWithTheMessage)
         strShown = pField->GetValue();
         pField->SetValue("AA, KK, AKx");
         PressButton(&dialog, IDOK);
-        RunEventsFor(50);
+        HandlePendingEvents();
         PressButton(&dialog, IDCANCEL);
     });
     m_pDialog->OnEditText();
@@ -222,7 +222,8 @@ TEST_F(HandrankingEditDialogTest, SpaceAndArrowKeysMoveAHandClass)
         SCOPED_TRACE(c.pszName);
         const HandRankingArrangement before = Shown();
         m_pDialog->GetCell(c.nSource)->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pDialog->GetCell(c.nSource); }, 2000));
+        ASSERT_TRUE(
+            WaitFor([&] { return wxWindow::FindFocus() == m_pDialog->GetCell(c.nSource); }, kEventLimit));
         PressKey(WXK_SPACE);
         for (const int nArrow : c.aArrows)
             PressKey(nArrow);
@@ -252,7 +253,7 @@ TEST_F(HandrankingEditDialogTest, Screenshot)
     EXPECT_LT(rcLast.GetBottom(),
               m_pDialog->FindWindow(CHandrankingEditDialog::IDC_EDIT_TEXT)->GetRect().GetTop());
     m_pDialog->SetSize(m_pDialog->GetSize() + wxSize(130, 130));
-    RunEventsFor(300);
+    HandlePendingEvents();
     EXPECT_GT(m_pDialog->GetCell(0)->GetRect().width, rcFirst.width);
     SaveScreenshot(m_pDialog, "handranking-editor-larger");
 }

@@ -82,7 +82,7 @@ class PlayabilityEditDialogTest : public ::testing::Test
         const char* pszFolder = std::getenv("BRANTEL_SCREENSHOTS");
         if (!pszFolder)
             return;
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         const wxRect rect = pWindow->GetScreenRect();
         wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height,
                                    rect.x, rect.y, pszFolder, pszName),
@@ -125,11 +125,11 @@ TEST_F(PlayabilityEditDialogTest, OneCtrlStepRaisesEveryCellOfAnOffsetProfile)
         wxUIActionSimulator simulator;
         simulator.KeyDown(WXK_CONTROL);
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + 2); // the upper half: up
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         simulator.MouseClick();
-        HandlePendingEvents(150);
+        HandlePendingEvents();
         simulator.KeyUp(WXK_CONTROL);
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         for (int r = 0; r < 13; ++r)
             for (int c = 0; c < 13; ++c)
                 ASSERT_NEAR(dialog.GetCell(r, c)->m_dValue, m_pStore->GetFactor(nOffset, r, c) + 0.1, 1e-9)
@@ -160,15 +160,15 @@ TEST_F(PlayabilityEditDialogTest, PickUpAndDragPaintCells)
             return dialog.GetCell(r, c)->GetScreenRect().GetPosition() + wxPoint(8, 8);
         };
         simulator.MouseMove(at(5, 2));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         simulator.MouseDown();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (int c = 3; c <= 6; ++c) {
             simulator.MouseMove(at(5, c));
-            HandlePendingEvents(50);
+            HandlePendingEvents();
         }
         simulator.MouseUp();
-        HandlePendingEvents(80);
+        HandlePendingEvents();
         for (int c = 2; c <= 6; ++c)
             EXPECT_DOUBLE_EQ(dialog.GetCell(5, c)->m_dValue, dHeld) << c;
         EXPECT_DOUBLE_EQ(dialog.GetCell(5, 7)->m_dValue, m_pStore->GetFactor(nTight, 5, 7));
@@ -222,7 +222,7 @@ TEST_F(PlayabilityEditDialogTest, PlusAndMinusStepTheFocusedCell)
         ASSERT_GE(nProfile, 0);
         RunEditor(nProfile, [&](CPlayabilityEditDialog& dialog) {
             dialog.GetCell(2, 7)->SetFocus();
-            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog.GetCell(2, 7); }, 2000));
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog.GetCell(2, 7); }, kEventLimit));
             for (const Key& key : c.aKeys)
                 PressKey(key.nCode, key.nModifiers);
             EXPECT_EQ(wxWindow::FindFocus(), dialog.GetCell(c.nRow, c.nColumn));
@@ -250,7 +250,7 @@ TEST_F(PlayabilityEditDialogTest, SpacePutsTheHeldValueOnTheFocusedCell)
         COwnerdrawedPlayabilityButton* pCell = dialog.GetCell(2, 7);
         const double dBefore = pCell->m_dValue, dMirrored = dialog.GetCell(7, 2)->m_dValue;
         pCell->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, kEventLimit));
         PressKey(WXK_SPACE);
         EXPECT_DOUBLE_EQ(pCell->m_dValue, dBefore);
         EXPECT_FALSE(dialog.IsModified());
@@ -260,7 +260,7 @@ TEST_F(PlayabilityEditDialogTest, SpacePutsTheHeldValueOnTheFocusedCell)
         ClickWindow(dialog.GetCell(12, 12), wxMOUSE_BTN_RIGHT, wxPoint(8, 8));
         ASSERT_DOUBLE_EQ(CPlayabilityEditDialog::GetHeldValue(), dHeld);
         pCell->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pCell; }, kEventLimit));
         PressKey(WXK_SPACE);
         EXPECT_DOUBLE_EQ(pCell->m_dValue, dHeld);
         EXPECT_DOUBLE_EQ(dialog.GetCell(7, 2)->m_dValue, dMirrored);
@@ -444,9 +444,9 @@ TEST_F(PlayabilityEditDialogTest, ChooserShowsEveryProfileWhole)
         dialog.Raise();
         WaitFor(
             [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == &dialog; },
-            2000);
+            kEventLimit);
         PressKey(WXK_ESCAPE);
-        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
     });
     EXPECT_EQ(chooser.DoModal(), IDCANCEL);
 }

@@ -31,9 +31,9 @@ inline void Type(const char* pszKeys)
             simulator.Char(WXK_RETURN);
         else
             simulator.Text(std::string(1, *p).c_str());
-        RunEventsFor(20);
+        HandlePendingEvents();
     }
-    RunEventsFor(80);
+    HandlePendingEvents();
 }
 
 // Clicks the window's centre through the display.
@@ -42,7 +42,7 @@ inline void ClickOn(wxWindow* pWindow)
     wxUIActionSimulator simulator;
     const wxRect rc = pWindow->GetScreenRect();
     simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-    RunEventsFor(60);
+    HandlePendingEvents();
     simulator.MouseClick();
-    RunEventsFor(150);
+    HandlePendingEvents();
 }

@@ -24,7 +24,7 @@ void ClearField(wxDialog& dialog)
 {
     Field(dialog)->SetFocus();
     Field(dialog)->SelectAll();
-    RunEventsFor(30);
+    HandlePendingEvents();
 }
 
 TEST(TextEditBoardsDialogTest, TypedTextIsNormalisedAndAddFollowsValidity)
@@ -61,7 +61,7 @@ TEST(TextEditBoardsDialogTest, TypedTextIsNormalisedAndAddFollowsValidity)
         // Back to a valid text; Add ends the dialog.
         wxUIActionSimulator().Char(WXK_BACK);
         wxUIActionSimulator().Char(WXK_BACK);
-        RunEventsFor(100);
+        HandlePendingEvents();
         ClickOn(dialog.FindWindow(IDOK));
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -98,7 +98,7 @@ template <class TDialog> void ExpectLayoutFollowsResize(TDialog& dialog, const w
     const wxRect rcCancel = dialog.FindWindow(IDCANCEL)->GetRect();
     dialog.SetSize(dialog.GetSize() + grow);
     ASSERT_TRUE(WaitFor([&] { return dialog.GetClientSize() != clientBefore; }));
-    RunEventsFor(100);
+    HandlePendingEvents();
     const wxSize delta = dialog.GetClientSize() - clientBefore;
     EXPECT_EQ(Field(dialog)->GetRect(), wxRect(rcField.GetPosition(), rcField.GetSize() + delta));
     EXPECT_EQ(dialog.FindWindow(IDOK)->GetRect(), wxRect(rcOK.GetPosition() + delta, rcOK.GetSize()));

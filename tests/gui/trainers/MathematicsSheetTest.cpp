@@ -29,21 +29,21 @@ class MathematicsSheetTest : public ::testing::Test
         m_pSheet->Show();
         WaitFor([&] { return m_pSheet->IsShownOnScreen(); });
         m_pSheet->Raise();
-        HandlePendingEvents(200);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         // Closing a main window closes the sheet as well.
         if (m_pSheet)
             m_pSheet->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     wxWindow* Page(int nPage)
     {
         wxNotebook* pNotebook = m_pSheet->GetNotebook();
         pNotebook->SetSelection(static_cast<size_t>(nPage));
-        HandlePendingEvents(150);
+        HandlePendingEvents();
         return pNotebook->GetPage(static_cast<size_t>(nPage));
     }
     static wxTextCtrl* Field(wxWindow* pPage, int nId)
@@ -176,7 +176,7 @@ TEST_F(MathematicsSheetTest, OvercardsOfAHandPickedWithTheCardSelection)
         dialog.FindWindow(IDOK)->ProcessWindowEvent(ok);
     });
     ClickWindow(pPage->FindWindow(IDC_MATH_HERO_SELECT));
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_NE(Result(pPage, IDC_MATH_OVERCARD_RESULT).Find("69.469 %"), wxNOT_FOUND)
         << Result(pPage, IDC_MATH_OVERCARD_RESULT);
 }
@@ -186,24 +186,24 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     wxWindow* pPage = Page(1);
     auto* pMath = static_cast<CMathematicsPage*>(pPage);
     m_pSheet->Raise();
-    WaitFor([&] { return m_pSheet->IsActive(); }, 2000);
+    WaitFor([&] { return m_pSheet->IsActive(); }, kEventLimit);
     ASSERT_TRUE(m_pSheet->IsActive());
     EXPECT_NE(pMath->GetHelpText(IDC_MATH_HELP1).Find("Outs"), wxNOT_FOUND);
     // Resting the mouse on the icon shows the tip.
     const wxRect icon = pPage->FindWindow(IDC_MATH_HELP1)->GetScreenRect();
     wxUIActionSimulator().MouseMove(icon.x + icon.width / 2, icon.y + icon.height / 2);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     wxUIActionSimulator().MouseMove(icon.x + icon.width / 2 + 1, icon.y + icon.height / 2);
-    EXPECT_TRUE(WaitFor([&] { return pMath->GetHelpTip().IsTipShown(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return pMath->GetHelpTip().IsTipShown(); }, kEventLimit));
     EXPECT_NE(pMath->GetHelpTip().GetShownText().Find("flush draw"), wxNOT_FOUND);
     SaveWindowShot(m_pSheet, "mathematics-help-tip");
     wxUIActionSimulator().MouseMove(0, 0);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     // Another active window takes the tips away.
     auto* pOther = new wxFrame(nullptr, wxID_ANY, "other");
     pOther->Show();
     pOther->Raise();
-    WaitFor([&] { return !m_pSheet->IsActive(); }, 2000);
+    WaitFor([&] { return !m_pSheet->IsActive(); }, kEventLimit);
     EXPECT_TRUE(pMath->GetHelpText(IDC_MATH_HELP1).empty());
     pOther->Destroy();
 }

@@ -267,7 +267,7 @@ void CGalleryFixture::SetUp()
     CMainFrameFixture::SetUp();
     Rows().Range(0)->ChangeValue("AA,KK,AKs,AQo");
     Rows().Range(1)->ChangeValue("22+,A2s+,KTo+");
-    HandlePendingEvents(50);
+    HandlePendingEvents();
 }
 
 void CGalleryFixture::TearDown()
@@ -278,7 +278,7 @@ void CGalleryFixture::TearDown()
                 pEV->m_bAskOnClose = false;
             pWindow->Destroy();
         }
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     CMainFrameFixture::TearDown();
 }
 
@@ -286,8 +286,8 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
                                    const std::function<void(wxTopLevelWindow&)>& fnCheck)
 {
     const auto check = [&](wxTopLevelWindow& window) {
-        WaitFor([&] { return window.IsShownOnScreen(); }, 3000);
-        RunEventsFor(300);
+        EXPECT_TRUE(WaitUntilReadyForKeys(window))
+            << gallery.pszName << " did not take the keys: " << DescribeKeyboard(window);
         fnCheck(window);
     };
     if (!gallery.fnOpen) {
@@ -304,7 +304,7 @@ bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,
         });
         gallery.fnOpen(*m_pFrame);
         // The main menu opens its modal windows from the event loop.
-        return WaitFor([&] { return bChecked; }, 10000);
+        return WaitFor([&] { return bChecked; }, kEventLimit);
     }
     wxTopLevelWindow* pWindow = OpenModeless(gallery);
     if (!pWindow)
@@ -318,6 +318,6 @@ wxTopLevelWindow* CGalleryFixture::OpenModeless(const GalleryWindow& gallery)
     const std::set<wxWindow*> before = ShownTopLevelWindows();
     gallery.fnOpen(*m_pFrame);
     wxTopLevelWindow* pWindow = nullptr;
-    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, 5000);
+    WaitFor([&] { return (pWindow = NewWindow(before)) != nullptr; }, kEventLimit);
     return pWindow;
 }

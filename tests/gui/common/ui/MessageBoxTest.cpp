@@ -176,7 +176,7 @@ TEST(MessageBoxWindowTest, LongPathsWrapInsideTheBox)
                              "data/folder/UserdefinedPlayabilities.ini";
     int nTextWidth = 0, nWindowWidth = 0;
     AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
-        RunEventsFor(200);
+        HandlePendingEvents();
         nTextWidth = box.GetHtmlWindow()->GetInternalRepresentation()->GetWidth();
         nWindowWidth = box.GetHtmlWindow()->GetClientSize().GetWidth();
         SaveScreenshot("message-box-long-path.png");

@@ -40,7 +40,7 @@ class HandstrengthDialogTest : public CMainFrameFixture
         for (int r = 0; r < kPlayerRows; ++r)
             if (wxWindow* p = Dlg().RowWindows().GetHandStrengthDialog(r))
                 p->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         CMainFrameFixture::TearDown();
     }
 
@@ -49,21 +49,21 @@ class HandstrengthDialogTest : public CMainFrameFixture
     CHandstrengthDistributionDialog* Open(int nRow, const wxString& strRange, const wxString& strFlop)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         EXPECT_TRUE(ClickIntoField(Rows().Range(size_t(nRow))));
         TypeKeys(strRange);
         EXPECT_TRUE(ClickIntoField(BoardEntry().Flop()));
         TypeKeys(strFlop);
         wxWindow* pButton = Dlg().FindWindow(IDC_HAND_STRENGTH + nRow);
-        EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, kEventLimit));
         ClickWindow(pButton);
-        WaitFor([&] { return Dlg().RowWindows().GetHandStrengthDialog(nRow) != nullptr; }, 2000);
+        WaitFor([&] { return Dlg().RowWindows().GetHandStrengthDialog(nRow) != nullptr; }, kEventLimit);
         auto* pDialog =
             dynamic_cast<CHandstrengthDistributionDialog*>(Dlg().RowWindows().GetHandStrengthDialog(nRow));
         if (pDialog) {
             pDialog->Move(wxGetDisplaySize().x - pDialog->GetSize().x, 0);
             pDialog->Raise();
-            HandlePendingEvents(300);
+            HandlePendingEvents();
         }
         return pDialog;
     }
@@ -112,10 +112,10 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     FindItem(*pDialog, "Top set", &nIndex);
     CXHtmlTree* pTree = pDialog->GetTree();
     pTree->Expand(0, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const int nItem = nIndex; // the tree's items follow the model's order
     pTree->SelectItem(nItem);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const wxRect box = pTree->GetCheckBoxRect(nItem);
     ASSERT_FALSE(box.IsEmpty());
     const wxPoint ptClient = pTree->CalcScrolledPosition(box.GetPosition());
@@ -137,10 +137,10 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_EQ(static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue(), "AdKd, AcKc");
     wxUIActionSimulator keys;
     keys.KeyDown(WXK_SHIFT);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     clickSuit(0);
     keys.KeyUp(WXK_SHIFT);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 
     // Check all marks everything again; Take hands the range to the row and closes the window.
@@ -148,7 +148,7 @@ TEST_F(HandstrengthDialogTest, ShowsTheRowsRangeOnTheFlopAndReducesIt)
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 6.0);
     wxWeakRef<wxWindow> pWeak(pDialog);
     ClickWindow(pDialog->FindWindow(IDOK));
-    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return !pWeak; }, kEventLimit));
     EXPECT_EQ(Dlg().RowWindows().GetHandStrengthDialog(0), nullptr);
     EXPECT_EQ(Rows().Range(0)->GetValue(), "AdKd,AsKs,AcKc,KdKs,KdKc,KsKc");
 }
@@ -165,7 +165,7 @@ TEST_F(HandstrengthDialogTest, AFoldersBoxReachesItsItemsAndTheRangeFollows)
     ASSERT_NE(FindItem(*pDialog, "Made hands", &nMade), nullptr);
     CXHtmlTree* pTree = pDialog->GetTree();
     pTree->Expand(nMade, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     auto modified = [&] {
         return static_cast<wxTextCtrl*>(pDialog->FindWindow(IDC_HS_MODIFIED_TEXT))->GetValue();
     };
@@ -177,9 +177,9 @@ TEST_F(HandstrengthDialogTest, AFoldersBoxReachesItsItemsAndTheRangeFollows)
         const char* pszCount;
         int nMadeImage; // 2 all ticked, 3 some
     };
+    const CSingleClicksOnly singleClicks; // two clicks, not a double click
     for (const Case& c : {Case{false, "0/12", 3}, Case{true, "12/12", 2}}) {
         SCOPED_TRACE(c.bTicked);
-        HandlePendingEvents(600); // two clicks, not a double click
         const wxRect box = pTree->GetCheckBoxRect(nOnePair);
         ASSERT_FALSE(box.IsEmpty());
         ClickWindow(pTree, wxMOUSE_BTN_LEFT,
@@ -202,10 +202,10 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     // The turn: a tree without backdoor draws. The window steps behind the main window for the typing.
     pDialog->Lower();
     m_pFrame->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     TypeKeys("2s");
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, 2000))
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 1; }, kEventLimit))
         << Dlg().RowWindows().GetHandStrengthCards(2)[1] << "|" << ToUtf8(BoardEntry().Turn()->GetValue());
     EXPECT_LT(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_GT(pDialog->GetModel().GetModifiedCount(), 0.0); // a fresh turn tree starts checked
@@ -213,7 +213,7 @@ TEST_F(HandstrengthDialogTest, TheTurnRebuildsTheTreeAndTheFlopStateReturns)
     ASSERT_TRUE(ClickIntoField(BoardEntry().Turn()));
     PressKey(WXK_BACK);
     PressKey(WXK_BACK);
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 0; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetStreet() == 0; }, kEventLimit));
     EXPECT_EQ(pDialog->GetModel().m_tree.GetCount(), nFlopItems);
     EXPECT_DOUBLE_EQ(pDialog->GetModel().GetModifiedCount(), 0.0);
 }
@@ -383,8 +383,8 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
     const wxSize sizeMin = pDialog->GetSize();
     EXPECT_EQ(pDialog->GetCell(0, 0)->GetSize(), wxSize(35, 35));
     pDialog->SetSize(wxRect(wxPoint(0, 0), sizeMin + wxSize(260, 330)));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, 3000));
-    RunEventsFor(200);
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetCell(0, 0)->GetSize().x > 35; }, kEventLimit));
+    HandlePendingEvents();
     const wxRect rcFirst = pDialog->GetCell(0, 0)->GetScreenRect();
     const wxRect rcInfo = pDialog->FindWindow(IDC_HS_RANGE_INFO)->GetScreenRect();
     const wxWindow* pInvert = pDialog->FindWindow(IDC_HS_INVERT);
@@ -415,13 +415,13 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
         wxUIActionSimulator mouse;
         mouse.MouseMove(pCell->GetScreenPosition() +
                         wxPoint(nGrid * nSuit1 + nGrid / 2, nGrid * nSuit2 + nGrid / 2));
-        return WaitFor([&] { return pDialog->GetToolTip()->IsTipShown(); }, 2000);
+        return WaitFor([&] { return pDialog->GetToolTip()->IsTipShown(); }, kEventLimit);
     };
     // Off: no tip over the matrix.
     EXPECT_FALSE(pointAt(pAKs, 2, 2));
 
     ClickWindow(pDialog->FindWindow(IDC_HS_SHOW_HINTS));
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     // The tip comes up (its drawer shows the text the window gives for the point).
     ASSERT_TRUE(pointAt(pAKs, 2, 2));
     const wxString strTip = pDialog->GetCellTip(pAKs, wxPoint(2 * nGrid + nGrid / 2, 2 * nGrid + nGrid / 2));
@@ -449,15 +449,15 @@ TEST_F(HandstrengthDialogTest, HintsDescribeTheHandAndTreeHitsBlink)
     ASSERT_LT(nItem, tree.GetCount());
     RestMouseAt(pTree,
                 pTree->GetInfoRect(nItem).GetTopLeft() + wxPoint(4, pTree->GetInfoRect(nItem).height / 2));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, 3000)) << nItem;
-    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() == nItem; }, kEventLimit)) << nItem;
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, kEventLimit));
     // Another window active: the blinking stops.
     m_pFrame->Raise();
     ClickIntoField(Rows().Range(0));
-    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return pDialog->GetBlinkingItem() < 0; }, kEventLimit));
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 0);
     pDialog->Destroy();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     EXPECT_EQ(App().m_pIniProfile->GetInt("Global", "ShowHandstrengthHints", 0), 1);
 }
 

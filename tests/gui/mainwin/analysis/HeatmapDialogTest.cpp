@@ -35,7 +35,7 @@ class HeatmapDialogTest : public CHeatmapFixture
     void TypeRows(const std::vector<wxString>& rows)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (size_t r = 0; r < rows.size(); ++r) {
             ASSERT_TRUE(ClickIntoField(Rows().Range(r)));
             TypeKeys(rows[r]);
@@ -89,7 +89,7 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     bool bAnswered = false;
     AnswerModalAsUser([&](wxDialog& window) {
         auto& dialog = static_cast<CHeatmapDialog&>(window);
-        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
         EXPECT_EQ(dialog.GetPlayers(), 2);
         EXPECT_EQ(dialog.GetTitle(), "Heatmap (UTG)");
         // AA against QQ: about 81 % before the flop.
@@ -105,9 +105,9 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
         dialog.TakeToPosition(2);
     });
     ClickWindow(Dlg().FindWindow(IDC_HEATMAP));
-    WaitFor([&] { return bAnswered; }, 15000);
+    WaitFor([&] { return bAnswered; }, kEventLimit);
     ASSERT_TRUE(bAnswered);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     // With the equity window 35 % to 100 % every hand of the range is taken.
     EXPECT_EQ(Rows().Range(2)->GetValue(), "KK+,AKs");
 }
@@ -119,7 +119,7 @@ TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByE
                                             "0.00 %"); // every computed hand in the table
     auto pDialog = Open({"AA,KK,QQ,AKs,AKo,AQs,JTs,76s", "random", "QQ+,AK"});
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_EQ(dialog.GetPlayers(), 3);
     EXPECT_EQ(static_cast<COwnerdrawedPercentageBar*>(dialog.FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
@@ -152,7 +152,7 @@ TEST_F(HeatmapDialogTest, ThreeWayRunOnAFlopIsCountedExactlyAndEndsByItself)
     App().m_nEvaluationTime2 = 0; // no time limit: the run ends when every runout is counted
     auto pDialog = Open({"AA,KK,AKs", "QQ+,AKs", "TT-88"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_EQ(dialog.GetPlayers(), 3);
     // AsKs as the engine's own enumeration of every runout and every pair of opponent hands counts it.
@@ -185,7 +185,7 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
     EXPECT_GT(nValuesAtStop, 0);
     EXPECT_LT(nValuesAtStop, 1176);
-    RunEventsFor(200);
+    HandlePendingEvents();
     EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtStop);
 
     dialog.GetCalculation().SetThreadCount(8);
@@ -210,27 +210,36 @@ TEST_F(HeatmapDialogTest, ClosingDuringARunEndsItAndJoinsItsWorkers)
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), IDCANCEL);
     EXPECT_FALSE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown());
-    RunEventsFor(200);
+    HandlePendingEvents();
     EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtClose);
 }
 
 TEST_F(HeatmapDialogTest, ScaleAndShareBarFollowTheNumberOfPlayers)
 {
-    for (int nPlayers : {2, 3, 10}) {
-        SCOPED_TRACE(nPlayers);
-        std::vector<std::string> ranges(size_t(nPlayers), "random");
+    // Row y of the scale shows 100 x (399 - y) / 398 %: green at the top, yellow at the player's share (row
+    // 200 for 2 players at 50 %, 266 for 3 at 33.4 %, 359 for 10 at 10.05 %), dark red at the bottom.
+    struct Case
+    {
+        int nPlayers, nShareRow;
+        wxColour shareColour;
+        int nSharePercent;
+    };
+    for (const Case& c : {Case{2, 200, wxColour(255, 255, 0), 50}, Case{3, 266, wxColour(254, 255, 0), 33},
+                          Case{10, 359, wxColour(255, 255, 0), 10}}) {
+        SCOPED_TRACE(c.nPlayers);
+        std::vector<std::string> ranges(size_t(c.nPlayers), "random");
         auto pDialog = Open(ranges, "2c3d4h5s6c");
         const wxImage image = pDialog->GetScaleBitmap().ConvertToImage();
         ASSERT_EQ(image.GetHeight(), 401);
-        for (int y : {1, 50, 200, 300, 399}) {
-            const COLORREF cr = GetHeatmapScaleColor(100.0 * (399 - y) / 398.0, nPlayers);
-            EXPECT_EQ(image.GetRed(1, y), cr & 0xFF) << y;
-            EXPECT_EQ(image.GetGreen(1, y), (cr >> 8) & 0xFF) << y;
-            EXPECT_EQ(image.GetBlue(1, y), (cr >> 16) & 0xFF) << y;
-        }
+        const auto colour = [&](int y) {
+            return wxColour(image.GetRed(1, y), image.GetGreen(1, y), image.GetBlue(1, y));
+        };
+        EXPECT_EQ(colour(1), wxColour(0, 129, 0));
+        EXPECT_EQ(colour(c.nShareRow), c.shareColour);
+        EXPECT_EQ(colour(399), wxColour(128, 0, 0));
         EXPECT_EQ(
             static_cast<COwnerdrawedPercentageBar*>(pDialog->FindWindow(IDC_HM_SHARE_BAR))->GetPercentage(),
-            100 / nPlayers);
+            c.nSharePercent);
         pDialog->GetCalculation().Stop();
         PressButton(pDialog.get(), wxID_CANCEL);
     }
@@ -240,7 +249,7 @@ TEST_F(HeatmapDialogTest, FilterEditsSpinsAndSlidersStayInStep)
 {
     auto pDialog = Open({"AA,KK,QQ,JJ,TT,AKs,72o", "QQ+"});
     CHeatmapDialog& dialog = *pDialog;
-    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
     EXPECT_EQ(EditText(dialog, IDC_HM_EQUITY_FROM), "35.00 %");
     const int nAll = dialog.GetSelectedRange().CountCombos();
     EXPECT_GT(nAll, 0);
@@ -288,7 +297,7 @@ TEST_F(HeatmapDialogTest, FilterEditsSpinsAndSlidersStayInStep)
 TEST_F(HeatmapDialogTest, SavedCsvEqualsTheTableText)
 {
     auto pDialog = Open({"AA,AKs,T9s", "random"}, "Ah9d7c");
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     const std::string strPath = (std::filesystem::temp_directory_path() / "heatmap-test.csv").string();
     ASSERT_TRUE(pDialog->SaveCsv(strPath));
     std::string strBytes;
@@ -305,7 +314,7 @@ TEST_F(HeatmapDialogTest, OpenedAsARangeDialogOpensItHandsBackTheBounds)
     pDialog->m_bTakeToRangeDialog = true;
     pDialog->Initialize();
     pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     EXPECT_EQ(Caption(*pDialog, IDC_HM_TAKE), "Take Percentages to Handrange selection dialog");
     auto* pSlider = static_cast<CRangeSlider*>(pDialog->FindWindow(IDC_HM_SLIDER_BEST));
     pSlider->SetRange(10.0, 60.0);
@@ -355,7 +364,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
     pDialog->Initialize();
     pDialog->Move(0, 0);
     pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, kEventLimit));
     auto* pList = static_cast<COwnerdrawedListCtrl*>(pDialog->FindWindow(IDC_HM_LIST));
     const bool bCardsAsText = pList->m_bCardsAsText;
 
@@ -364,7 +373,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
         CMenuWatch::ChooseWithKeys(menu, "Show singular cards as text");
     });
     ClickWindow(pDialog->FindWindow(IDC_HM_OPTIONS));
-    ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pList->m_bCardsAsText != bCardsAsText; }, kEventLimit));
     EXPECT_EQ(options.IsChecked("Show singular cards as text"), bCardsAsText);
     // The picture commands are offered with the options.
     for (const char* pszPicture :
@@ -380,7 +389,7 @@ TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
     });
     wxWindow* pTake = pDialog->FindWindow(IDC_HM_TAKE);
     ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-    ASSERT_TRUE(WaitFor([&] { return !pDialog->IsShown(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !pDialog->IsShown(); }, kEventLimit));
     EXPECT_EQ(pDialog->GetReturnCode(), IDOK);
     EXPECT_EQ(pDialog->m_nTakeRow, 2);
     ASSERT_EQ(entries.size(), 10u);

@@ -45,7 +45,7 @@ class HeatmapPicturesTest : public CHeatmapFixture
     {
         auto pDialog = Open(ranges, strBoard);
         EXPECT_TRUE(WaitFor([&] { return pDialog->IsStopped(); }, 20000));
-        RunEventsFor(100);
+        HandlePendingEvents();
         return pDialog;
     }
 
@@ -57,7 +57,7 @@ class HeatmapPicturesTest : public CHeatmapFixture
         if (offset == wxDefaultPosition)
             offset = wxPoint(rc.width / 2, rc.height / 2);
         simulator.MouseMove(rc.x + 2, rc.y + 2);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
         CPPToolTip* pTip = dialog.GetTooltip();
         WaitFor([&] { return pTip->IsTipShown(); }, 2000);
@@ -189,7 +189,7 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
     auto pDialog = OpenFinished({"AA,KK,72o", "random"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
     dialog.Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     const wxImage expected = dialog.RenderMatrixPicture().ConvertToImage();
     const wxPoint probe =
         dialog.GetCell(1, 1)->GetRect().GetTopLeft() - dialog.GetCell(0, 0)->GetPosition() + wxPoint(8, 8);
@@ -198,13 +198,13 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
             CMenuWatch::ChooseWithKeys(aEntries, strLabel);
         });
         ClickWindow(dialog.FindWindow(IDC_HM_OPTIONS));
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         return menu.IsEnabled(strLabel);
     };
 
     SetClipboardText("");
     ASSERT_TRUE(choose("Copy screenshot from matrix to clipboard"));
-    ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, kEventLimit));
     EXPECT_EQ(m_messages.back(), "A screenshot from the matrix was taken to the clipboard");
     const wxImage copied = ClipboardImage();
     ASSERT_TRUE(copied.IsOk());
@@ -223,20 +223,17 @@ TEST_F(HeatmapPicturesTest, OptionsMenuCopiesSavesAndUploadsTheMatrixPicture)
         m_messages.clear();
         AnswerModalAsUser([&](wxDialog& files) {
             ASSERT_NE(dynamic_cast<wxFileDialog*>(&files), nullptr);
-            PressKey('a', wxMOD_CONTROL);
-            TypeKeys(wxString::FromUTF8(strPath));
-            PressKey(WXK_RETURN);
-            WaitFor([&] { return !files.IsModal(); }, 3000);
+            EXPECT_TRUE(EnterFileDialogPath(files, wxString::FromUTF8(strPath)));
         });
         ASSERT_TRUE(choose("Save screenshot from matrix to file"));
         if (c.bWritten) {
-            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(strPath); }, kEventLimit));
             const wxImage image(wxString::FromUTF8(strPath));
             ASSERT_TRUE(image.IsOk());
             EXPECT_EQ(image.GetSize(), expected.GetSize());
             EXPECT_TRUE(m_messages.empty());
         } else {
-            ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return !m_messages.empty(); }, kEventLimit));
             EXPECT_TRUE(m_messages.back().Contains("m2.tif")) << m_messages.back();
             EXPECT_TRUE(m_messages.back().Contains(".png, .jpg, .jpeg, .bmp or .gif")) << m_messages.back();
             EXPECT_FALSE(std::filesystem::exists(strPath));

@@ -28,13 +28,13 @@ class MFEDialogTest : public CMainFrameFixture
     {
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
         if (m_pDialog)
             m_pDialog->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         EXPECT_TRUE(TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
         CMainFrameFixture::TearDown();
     }
@@ -48,12 +48,12 @@ class MFEDialogTest : public CMainFrameFixture
             TypeKeys(pszRange);
         }
         PressKey('f', wxMOD_CONTROL);
-        WaitFor([&] { return FindDialog() != nullptr; }, 3000);
+        WaitFor([&] { return FindDialog() != nullptr; }, kEventLimit);
         m_pDialog = FindDialog();
         if (m_pDialog) {
             m_pDialog->Move(wxGetDisplaySize().x - m_pDialog->GetSize().x, 0);
             m_pDialog->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return m_pDialog;
     }
@@ -147,10 +147,7 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
         auto* pFiles = dynamic_cast<wxFileDialog*>(&dialog);
         ASSERT_NE(pFiles, nullptr);
         EXPECT_EQ(pFiles->GetFilename(), "[AdAh] vs. [KK, QQ].csv");
-        PressKey('a', wxMOD_CONTROL);
-        TypeKeys(ToWx(strPath));
-        PressKey(WXK_RETURN);
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        EXPECT_TRUE(EnterFileDialogPath(dialog, ToWx(strPath)));
     });
     {
         CMessageBoxRecorder boxes;

@@ -59,7 +59,7 @@ class MFRRDialogTest : public CMainFrameFixture
         for (const char* pszKey :
              {"MFRRRange", "MFRRFlopFilterIndex", "TreeState", "CheckState", "FirstVisible"})
             EXPECT_TRUE(profile.WriteString("MFRR", pszKey, ""));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
@@ -79,7 +79,7 @@ class MFRRDialogTest : public CMainFrameFixture
         });
         EXPECT_TRUE(ClickIntoField(Rows().Range(0))); // the keys go to the main window
         PressKey('g', wxMOD_CONTROL);
-        WaitFor([] { return FindModalDialog() == nullptr; }, 5000);
+        WaitFor([] { return FindModalDialog() == nullptr; }, kEventLimit);
         m_pDialog = nullptr;
     }
     wxWindow* Control(int nId) const { return m_pDialog->FindWindow(nId); }
@@ -114,11 +114,11 @@ class MFRRDialogTest : public CMainFrameFixture
         const int nIndex = pMethods->FindString(strName);
         ASSERT_GT(nIndex, 0) << strName;
         pMethods->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pMethods; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pMethods; }, kEventLimit));
         for (int n = pMethods->GetSelection(); n < nIndex; ++n)
             PressKey(WXK_DOWN);
         EXPECT_EQ(pMethods->GetSelection(), nIndex);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
     void Evaluate()
     {
@@ -138,10 +138,10 @@ class MFRRDialogTest : public CMainFrameFixture
     wxString HoverTip(wxWindow* pWindow, const wxPoint& point)
     {
         wxUIActionSimulator().MouseMove(0, 0);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         const wxPoint screen = pWindow->ClientToScreen(point);
         wxUIActionSimulator().MouseMove(screen.x, screen.y);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         wxUIActionSimulator().MouseMove(screen.x + 1, screen.y);
         CPPToolTip& tip = m_pDialog->GetTooltip();
         if (!WaitFor([&] { return tip.IsTipShown(); }, 3000))
@@ -226,8 +226,7 @@ TEST_F(MFRRDialogTest, ReducesAWeightedRangeByTickedConditionsOnEveryFlop)
             ASSERT_NE(pFiles, nullptr);
             EXPECT_EQ(ToUtf8(pFiles->GetFilename()),
                       Normal("50:AA,100:KK") + " on use flop filter (4 flops).csv");
-            PressKey(WXK_ESCAPE);
-            WaitFor([&] { return !files.IsModal(); }, 3000);
+            EXPECT_TRUE(CancelFileDialog(files));
         });
         ClickWindow(Control(IDC_MFRR_SAVE));
     });

@@ -31,7 +31,7 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
         TestWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
     void TearDown() override
     {
@@ -95,19 +95,19 @@ TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
     // The Tools menu opened with the keyboard shows the entry as the window decides it.
     auto entryShown = [&] {
         Rows().Range(0)->SetFocus();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         PressKey('t', wxMOD_ALT);
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         const bool bEnabled = pItem->IsEnabled();
         PressKey(WXK_ESCAPE);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         return bEnabled;
     };
     ASSERT_FALSE(BoardEntry().FlopFilterBox()->GetValue());
     EXPECT_FALSE(entryShown());
     // Its key does nothing while the box is clear (an opened window would stand unanswered).
     PressKey('l', wxMOD_CONTROL);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_EQ(FindModalDialog(), nullptr);
 
     ClickWindow(BoardEntry().FlopFilterBox());
@@ -119,9 +119,9 @@ TEST_F(MainWindowFlopFilterTest, TheToolsEntryFollowsTheBox)
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     Rows().Range(0)->SetFocus();
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     PressKey('l', wxMOD_CONTROL);
-    EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return bOpened && !FindModalDialog(); }, kEventLimit));
     ClickWindow(BoardEntry().FlopFilterBox());
 }
 

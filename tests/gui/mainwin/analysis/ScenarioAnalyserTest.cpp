@@ -43,12 +43,12 @@ class ScenarioAnalyserTest : public CMainFrameFixture
         for (int nRow = 0; nRow < 10; ++nRow)
             Dlg().SetRowRangeText(nRow, wxString(), false);
         Dlg().OnTakeScenario(strScenario);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
         bool bRan = false;
         AnswerModal([&](wxDialog& dialog) {
             auto* pAnalyser = dynamic_cast<CScenarioAnalyser*>(&dialog);
             ASSERT_NE(pAnalyser, nullptr);
-            WaitFor([&] { return dialog.IsShownOnScreen(); }, 2000);
+            WaitFor([&] { return dialog.IsShownOnScreen(); }, kEventLimit);
             bRan = true;
             fnDrive(*pAnalyser);
             dialog.EndModal(IDCANCEL);
@@ -103,9 +103,9 @@ TEST_F(ScenarioAnalyserTest, TwoPlayersTurnThenRiverFromARowClick)
                             layout.m_nBase - GetDiagramBarHeight(layout, 50.0));
         analyser.Raise();
         wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         wxUIActionSimulator().MouseMove(pDiagram->ClientToScreen(ptBar + wxPoint(1, 0)));
-        EXPECT_TRUE(WaitFor([&] { return analyser.GetToolTip().IsTipShown(); }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return analyser.GetToolTip().IsTipShown(); }, kEventLimit));
         EXPECT_NE(analyser.GetToolTip().GetShownText().Find("77.27% Equity"), wxNOT_FOUND)
             << analyser.GetToolTip().GetShownText();
         const int nReference = static_cast<int>(analyser.GetDiagram()->m_dReferenceLine);
@@ -160,12 +160,12 @@ TEST_F(ScenarioAnalyserTest, ARowsButtonOpensTheAnalyserWhoseRiverBarsMatchTheBe
         Dlg().SetRowRangeText(nRow, wxString(), false);
     Dlg().OnTakeScenario("AK|UTG|Qh7h2c3s|JJ,QQ,77|UTG+1|");
     wxWindow* pButton = Dlg().FindWindow(IDC_SCENARIO_ANALYSER);
-    ASSERT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }, kEventLimit));
     // A row without a range has nothing to analyse.
     EXPECT_FALSE(Dlg().FindWindow(IDC_SCENARIO_ANALYSER + 2)->IsEnabled());
     m_pFrame->Move(0, 0);
     m_pFrame->Raise();
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     bool bRan = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
         auto& analyser = dynamic_cast<CScenarioAnalyser&>(dialog);
@@ -265,11 +265,11 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
                        pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP)->IsEnabled();
             },
             60000));
-        RunEventsFor(100);
+        HandlePendingEvents();
         const wxString strLog =
             pUpload->GetLogWindow() ? pUpload->GetLogWindow()->GetPanel()->GetLabel() : wxString();
         ClickWindow(pUpload->GetLogWindow()->GetWindow()->FindWindow(IDC_PROGRESS_STOP));
-        EXPECT_TRUE(WaitFor([&] { return pUpload->GetLogWindow() == nullptr; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return pUpload->GetLogWindow() == nullptr; }, kEventLimit));
         return strLog;
     }
 

@@ -97,7 +97,7 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
 
     // A pasted CSV text is converted.
     pText->SetValue("Combo,Weight,EV\nAhKh,0.5,1.2\nQsQd,1,0.3");
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     CHandRangeBase pasted;
     pasted.SetText(ToUtf8(pText->GetValue()));
     EXPECT_EQ(pasted.CountCombos(), 2);
@@ -120,7 +120,7 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         pEdit->SetValue(c.pszTyped);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
         EXPECT_EQ(pSlider->GetValue(), c.nSlider);
     }
@@ -138,7 +138,7 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
                                    pszDir),
                   wxEXEC_ASYNC);
         Click(p->FindWindow(IDC_HR_OPTIONS));
-        HandlePendingEvents(300);
+        HandlePendingEvents();
     }
     // A larger window keeps a square matrix of whole cells.
     {
@@ -223,7 +223,7 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
     p->Move(pt);
     auto* pMethod = dynamic_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD));
     pMethod->SetSelection(2);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     Click(p->FindWindow(IDCANCEL));
     ASSERT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(2) == nullptr; }));
     // Reopened without moving it away.
@@ -232,7 +232,7 @@ TEST_F(HandRangeDialogTest, PlacementAndSettingsSurviveAReopen)
     Dlg().GetEventHandler()->ProcessEvent(open);
     p = Dlg().RowWindows().GetHandRangeDialog(2);
     ASSERT_NE(p, nullptr);
-    HandlePendingEvents(200);
+    HandlePendingEvents();
     EXPECT_EQ(p->GetPosition(), pt);
     EXPECT_EQ(dynamic_cast<wxChoice*>(p->FindWindow(IDC_HR_METHOD))->GetSelection(), 2);
 }
@@ -304,7 +304,7 @@ TEST_F(HandRangeDialogTest, TextInputSaysWhatItCannotRead)
     for (const char* pszJunk : {"\x01\x02\x03", ",,,", "@@@", "\x7F"}) {
         SCOPED_TRACE(ToWx(pszJunk));
         pText->SetValue(wxString::FromUTF8(pszJunk));
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         if (!p->FindWindow(IDC_HR_GO)->IsEnabled())
             continue; // not taken as a range at all
         CMessageBoxRecorder recorder;

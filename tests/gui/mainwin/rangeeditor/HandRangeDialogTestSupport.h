@@ -40,7 +40,7 @@ class HandRangeDialogTest : public CMainFrameFixture
         for (int r = 0; r < kPlayerRows; ++r)
             if (CHandRangeDialog* p = Dlg().RowWindows().GetHandRangeDialog(r))
                 p->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         CMainFrameFixture::TearDown();
     }
 
@@ -48,7 +48,7 @@ class HandRangeDialogTest : public CMainFrameFixture
     CHandRangeDialog* OpenRow(int nRow, const wxString& strText)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         Rows().Range(size_t(nRow))->ChangeValue(strText);
         Click(Dlg().FindWindow(IDC_RANGE_SELECT + nRow));
         WaitFor(
@@ -65,8 +65,9 @@ class HandRangeDialogTest : public CMainFrameFixture
             const int nRight = wxGetDisplaySize().x - pDialog->GetSize().x;
             pDialog->Move(std::max(nRight, button.GetRight() + 10), 0);
             pDialog->Raise();
-            WaitFor([&] { return wxGetActiveWindow() == pDialog || wxWindow::FindFocus() != nullptr; }, 500);
-            HandlePendingEvents(100);
+            WaitFor([&] { return wxGetActiveWindow() == pDialog || wxWindow::FindFocus() != nullptr; },
+                    kEventLimit);
+            HandlePendingEvents();
         }
         return pDialog;
     }
@@ -78,10 +79,10 @@ class HandRangeDialogTest : public CMainFrameFixture
         ASSERT_NE(pWindow, nullptr);
         wxUIActionSimulator simulator;
         simulator.MouseMove(pWindow->GetScreenRect().GetPosition() + pWindow->GetSize() / 2);
-        HandlePendingEvents(30);
+        HandlePendingEvents();
         if (!pWindow->IsEnabled()) {
             simulator.MouseClick();
-            HandlePendingEvents(150);
+            HandlePendingEvents();
             return;
         }
         ReleaseAndWait(simulator, true);
@@ -101,7 +102,7 @@ class HandRangeDialogTest : public CMainFrameFixture
         const wxRect rect = pList->GetScreenRect();
         wxUIActionSimulator simulator;
         simulator.MouseMove(wxPoint(rect.x + 20, rect.y + nHeight * nItem + nHeight / 2));
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         simulator.MouseClick();
         ASSERT_TRUE(WaitFor([&] { return !pCombo->IsPopupShown(); }, kEventLimit));
         ASSERT_EQ(pCombo->GetSelection(), nItem);
@@ -119,7 +120,7 @@ class HandRangeDialogTest : public CMainFrameFixture
                 if (pTabs->HitTest(wxPoint(x, y)) == nPage) {
                     wxUIActionSimulator simulator;
                     simulator.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, y)));
-                    HandlePendingEvents(30);
+                    HandlePendingEvents();
                     ReleaseAndWait(simulator, true);
                     ASSERT_TRUE(WaitFor([&] { return pTabs->GetSelection() == nPage; }, kEventLimit));
                     return;
@@ -133,14 +134,14 @@ class HandRangeDialogTest : public CMainFrameFixture
         const wxRect thumb = bLeft ? pSlider->GetLeftThumbRect() : pSlider->GetRightThumbRect();
         wxUIActionSimulator simulator;
         simulator.MouseMove(pSlider->ClientToScreen(thumb.GetPosition() + thumb.GetSize() / 2));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseDown();
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseMove(pSlider->ClientToScreen(
             wxPoint((nToX + thumb.x + thumb.width / 2) / 2, thumb.y + thumb.height / 2)));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseMove(pSlider->ClientToScreen(wxPoint(nToX, thumb.y + thumb.height / 2)));
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         ReleaseAndWait(simulator);
     }
 
@@ -149,9 +150,9 @@ class HandRangeDialogTest : public CMainFrameFixture
         wxUIActionSimulator simulator;
         for (const char* q = pszKeys; *q; ++q) {
             simulator.Char(*q);
-            HandlePendingEvents(40);
+            HandlePendingEvents();
         }
-        HandlePendingEvents(150);
+        HandlePendingEvents();
     }
 
     static std::set<int> Classes(CHandRangeBase& range)
@@ -176,7 +177,7 @@ class HandRangeDialogTest : public CMainFrameFixture
         const char* pszDir = std::getenv("BRANTEL_SHOT_DIR");
         if (!pszDir)
             return;
-        HandlePendingEvents(200);
+        HandlePendingEvents();
         wxScreenDC screen;
         wxRect rect = pWindow->GetScreenRect();
         rect.height += nExtraHeight;

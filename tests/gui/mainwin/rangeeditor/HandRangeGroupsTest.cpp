@@ -55,7 +55,7 @@ class HandRangeGroupsTest : public HandRangeDialogTest
                 change.SetEventObject(pCombo);
                 change.SetInt(int(i));
                 pCombo->GetEventHandler()->ProcessEvent(change);
-                HandlePendingEvents(50);
+                HandlePendingEvents();
                 return;
             }
         ADD_FAILURE() << "no parent item " << strKey;
@@ -74,7 +74,7 @@ TEST_F(HandRangeGroupsTest, NestedGroupsRenameRecolourAndDelete)
     CHandRangeDialog* pOther = OpenRow(8, "JJ");
     ASSERT_NE(pOther, nullptr);
     p->Raise();
-    HandlePendingEvents(150);
+    HandlePendingEvents();
 
     EditGroup(p, 1);
     CMatrixDriver(*p).Drag({{0, 0}, {1, 1}, {2, 2}});
@@ -257,7 +257,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
             CMenuWatch::ChooseWithKeys(aEntries, "Grouping color themes ...");
         });
         ClickWindow(pButton, wxMOUSE_BTN_RIGHT);
-        ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return crPreview != 0 && !FindModalDialog(); }, kEventLimit));
         EXPECT_TRUE(menu->IsEnabled("Edit group name ..."));
         EXPECT_TRUE(menu->IsEnabled("Grouping color themes ..."));
         EXPECT_EQ(crPreview, theme1.m_crGroupColors[1]);

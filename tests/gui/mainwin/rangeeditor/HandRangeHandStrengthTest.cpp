@@ -39,7 +39,7 @@ TEST_F(HandRangeHandStrengthTest, FlopHitsOfTheRangeWithFolderSumsAndCumulation)
     // Checking two cumulating items: the later one carries the running sum; its own figure stays.
     page.Tree().Expand(tree.GetNode(nSet).m_nParent, XHTML_EXPAND);
     page.Tree().Expand(tree.GetNode(nOverpair).m_nParent, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     page.ClickCheckBox(nSet);
     page.ClickCheckBox(nOverpair);
     EXPECT_EQ(tree.GetItem(nSet).m_bChecked, 1);
@@ -125,7 +125,7 @@ TEST_F(HandRangeHandStrengthTest, TreeStateSurvivesClosingAndReopening)
     const int nSet = page.FindItem("Set");
     const int nSetsFolder = page.Conditions().GetNode(nSet).m_nParent;
     page.Tree().Expand(nSetsFolder, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     page.ClickCheckBox(nSet);
     ASSERT_EQ(page.Conditions().GetItem(nSet).m_bChecked, 1);
     Click(p->FindWindow(IDCANCEL));
@@ -165,7 +165,7 @@ TEST_F(HandRangeHandStrengthTest, AFoldersBoxReachesItsItemsAndTheFiguresFollow)
     EXPECT_EQ(madeLine(), "Range has hit \033E100.00 %\033F a made hand");
 
     page.Tree().Expand(tree.GetNode(nSetsFolder).m_nParent, XHTML_EXPAND);
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     page.ClickCheckBox(nSetsFolder);
     EXPECT_EQ(tree.GetItem(nSet).m_bChecked, 0);
     EXPECT_EQ(tree.GetItem(nOverpair).m_bChecked, 1);

@@ -368,7 +368,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
             ASSERT_NE(pMap, nullptr) << window.GetTitle();
             ranges = pMap->m_astrRanges;
             EXPECT_TRUE(pMap->m_bTakeToRangeDialog);
-            ASSERT_TRUE(WaitFor([&] { return pMap->IsStopped(); }, 10000));
+            ASSERT_TRUE(WaitFor([&] { return pMap->IsStopped(); }, kEventLimit));
             auto* pSlider = static_cast<CRangeSlider*>(pMap->FindWindow(IDC_HM_SLIDER_BEST));
             pSlider->SetRange(10.0, 60.0);
             CMessageEvent changed(g_nMsgRangeChanged, CRangeSlider::RS_BOTHCHANGED, 0);
@@ -384,7 +384,7 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
             ClickWindow(pMap->FindWindow(c.bTake ? int(IDC_HM_TAKE) : int(wxID_CANCEL)));
         });
         Click(pButton);
-        ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, 15000));
+        ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, kEventLimit));
         // The map got the parent range without weights, then the other row.
         EXPECT_EQ(ranges[0], "KK+,AKs");
         EXPECT_EQ(ranges[1], "QQ+");
@@ -474,7 +474,7 @@ TEST_F(HandRangeSelectionsTest, EquityGraphButtonOpensTheGraphOnTheRangeTheOther
         dialog.EndModal(IDCANCEL);
     });
     Click(p->FindWindow(IDC_HR_EQUITY_GRAPH));
-    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit));
     EXPECT_TRUE(seen.bGraph);
     EXPECT_EQ(seen.strTitle, "Equity graph (" + wxString::FromUTF8(GetPositionName(5)) + ")");
     EXPECT_TRUE(seen.strInfo.StartsWith("KK+ vs. { QQ } on board")) << seen.strInfo;

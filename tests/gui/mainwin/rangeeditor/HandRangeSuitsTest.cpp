@@ -63,15 +63,15 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
         return pPair->GetScreenRect().GetPosition() + pPair->GetSize() / 2;
     };
     simulator.MouseMove(centre(3, 0));
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     simulator.MouseDown();
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     simulator.MouseMove(centre(3, 1));
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     simulator.MouseMove(centre(3, 3));
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     simulator.MouseUp();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     for (int c = 0; c < 4; ++c)
         EXPECT_FALSE(pPopup->IsSuitComboChecked(3, c)) << c;
     Shot(p, "handrange-suits", pPopup->GetSize().y);
@@ -79,7 +79,7 @@ TEST_F(HandRangeSuitsTest, TickedPairsRestrictAClassClick)
     // AKo now takes only the pairs left: the ace (first card, the column) not a spade, the king (second
     // card, the row) a diamond or a heart, suits differing.
     p->Raise();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     CMatrixDriver(*p).Drag({{1, 0}});
     EXPECT_EQ(Combos(p->m_model.m_range.GetGroupRange(0)),
               (std::set<std::string>{"AcKd", "AcKh", "AdKh", "AhKd"}));
@@ -222,24 +222,24 @@ TEST_F(HandRangeSuitsTest, CtrlOverPairSuitedAndOffsuitCellsShowsThreeCursors)
     ASSERT_NE(p, nullptr);
     wxUIActionSimulator simulator;
     simulator.KeyDown(WXK_CONTROL);
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     struct Case
     {
         int r, c, nKind;
     };
     for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 2}, Case{5, 5, 0}}) {
         simulator.MouseMove(CMatrixDriver(*p).CellCentre(k.r, k.c) + wxPoint(1, 1));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseMove(CMatrixDriver(*p).CellCentre(k.r, k.c));
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         EXPECT_TRUE(SameCursor(CMatrixDriver(*p).Cell(k.r, k.c)->GetCursor(),
                                CHandRangeMatrix::GetCtrlCursor(k.nKind)))
             << k.r << k.c;
     }
     simulator.KeyUp(WXK_CONTROL);
-    HandlePendingEvents(40);
+    HandlePendingEvents();
     simulator.MouseMove(CMatrixDriver(*p).CellCentre(0, 1) + wxPoint(2, 2));
-    HandlePendingEvents(60);
+    HandlePendingEvents();
     EXPECT_FALSE(CMatrixDriver(*p).Cell(0, 1)->GetCursor().IsOk());
     // The three cursors differ.
     EXPECT_FALSE(SameCursor(CHandRangeMatrix::GetCtrlCursor(0), CHandRangeMatrix::GetCtrlCursor(1)));
@@ -272,18 +272,18 @@ TEST_F(HandRangeSuitsTest, CtrlAndShiftOverTheRangeTreeShowAddAndRemoveCursors)
         wxUIActionSimulator simulator;
         for (int nKey : k.keys)
             simulator.KeyDown(nKey);
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseMove(ptTree + wxPoint(1, 1));
-        HandlePendingEvents(40);
+        HandlePendingEvents();
         simulator.MouseMove(ptTree);
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         if (k.nKind < 0)
             EXPECT_FALSE(cursorThere().IsOk());
         else
             EXPECT_TRUE(SameCursor(cursorThere(), CHandRangeMatrix::GetCtrlCursor(k.nKind))) << k.keys.size();
         for (int nKey : k.keys)
             simulator.KeyUp(nKey);
-        HandlePendingEvents(40);
+        HandlePendingEvents();
     }
     EXPECT_FALSE(SameCursor(CHandRangeMatrix::GetCtrlCursor(3), CHandRangeMatrix::GetCtrlCursor(4)));
 }

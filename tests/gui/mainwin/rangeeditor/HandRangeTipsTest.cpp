@@ -35,7 +35,7 @@ class HandRangeTipsTest : public HandRangeDialogTest
     {
         wxCommandEvent command(wxEVT_MENU, nId);
         p->ProcessWindowEvent(command);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     // Rests the pointer on the window (at the offset, its centre by default); the text of the tip that
@@ -50,7 +50,7 @@ class HandRangeTipsTest : public HandRangeDialogTest
             offset = wxPoint(rc.width / 2, rc.height / 2);
         // From outside the window, so that the kit sees the pointer enter the tool.
         simulator.MouseMove(rc.x - 3, rc.y - 3);
-        HandlePendingEvents(60);
+        HandlePendingEvents();
         // The tip asks the window for its text once the pointer has rested on this tool: shown or not, that
         // is when the tip has decided.
         const CEventWatch asked({WM_TOOLTIP_DISPLAY}, [pWindow](wxEvent& event) {
@@ -119,7 +119,7 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     ASSERT_TRUE(noted.IsOk());
     pTree->GetRangeData(noted)->m_strComment = "<b>not bold</b> & co\r\nsecond line";
     pTree->EnsureVisible(noted);
-    HandlePendingEvents(50);
+    HandlePendingEvents();
     wxRect rcItem;
     ASSERT_TRUE(pTree->GetBoundingRect(noted, rcItem, true));
     EXPECT_EQ(HoverTip(p, pTree, rcItem.GetPosition() + wxPoint(6, rcItem.height / 2)),
@@ -186,7 +186,7 @@ TEST_F(HandRangeTipsTest, MatrixPicturesGoToFilesAndTheClipboard)
     // A cell under the mouse is shaded; the picture shows it plain.
     wxUIActionSimulator simulator;
     simulator.MouseMove(CMatrixDriver(*p).CellCentre(5, 9));
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     const wxImage expected = CMatrixDriver(*p).Picture().ConvertToImage();
     ASSERT_TRUE(expected.IsOk());
     // The picture starts 2 pixels left of and 5 above the matrix header.

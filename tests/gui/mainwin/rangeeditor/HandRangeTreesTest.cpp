@@ -175,7 +175,7 @@ TEST_F(HandRangeTreesTest, SeveralOpenWindowsAskBeforeAChange)
 
     ASSERT_NE(OpenRow(8, "KK"), nullptr);
     p->Raise();
-    HandlePendingEvents(150);
+    HandlePendingEvents();
     boxes.QueueAnswer(IDCANCEL);
     Click(p->FindWindow(IDC_HR_CREATE_FOLDER)); // refused: no name prompt follows
     ASSERT_EQ(boxes.GetBoxes().size(), 1u);
@@ -289,7 +289,7 @@ TEST_F(HandRangeTreesTest, WindowsShareTheFramesTreeWhichTheEndSavesWhenSoSet)
     EXPECT_EQ(strText.find("Premium"), std::string::npos) << strText;
     if (pOpen)
         pOpen->Destroy();
-    HandlePendingEvents(50);
+    HandlePendingEvents();
 
     // Saving with every change: the end writes nothing.
     App().m_nSaveRangesOnlyAtEnd = 0;
@@ -369,13 +369,13 @@ TEST_F(HandRangeTreesTest, ShiftOrCtrlMergesThePickedRangeWithTheRange)
             simulator.KeyDown(WXK_SHIFT);
         if (c.nModifiers & wxMOD_CONTROL)
             simulator.KeyDown(WXK_CONTROL);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         tree.ClickItem(tree.FindUserItem("Aces"));
         if (c.nModifiers & wxMOD_CONTROL)
             simulator.KeyUp(WXK_CONTROL);
         if (c.nModifiers & wxMOD_SHIFT)
             simulator.KeyUp(WXK_SHIFT);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         EXPECT_TRUE(boxes.GetBoxes().empty());
         EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(c.pszExpected));
     }

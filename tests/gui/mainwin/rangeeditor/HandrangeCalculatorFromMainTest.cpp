@@ -25,7 +25,7 @@ class HandrangeCalculatorDialogTest : public CMainFrameFixture, protected CHandr
     void TypeRows(const std::vector<wxString>& rows)
     {
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty())
                 continue;
@@ -51,7 +51,7 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
         TypeInto(dialog, IDC_RC_EQUITY_FROM, "35");
         TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
         ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, kEventLimit))
             << Field(dialog, IDC_RC_EQUITY_FROM)->GetValue() << " "
             << Field(dialog, IDC_RC_EQUITY_TO)->GetValue() << " " << dialog.GetPageHtml();
         SaveWindowShot(&dialog, "handrange-calculator-main");
@@ -69,10 +69,10 @@ TEST_F(HandrangeCalculatorDialogTest, TakeFromThePositionMenuSetsAnEmptyRow)
         });
         wxWindow* pTake = dialog.FindWindow(IDC_RC_TAKE);
         ClickWindow(pTake, wxMOUSE_BTN_LEFT, wxPoint(pTake->GetSize().x - 6, pTake->GetSize().y / 2));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, 15000))
+    ASSERT_TRUE(WaitFor([&] { return Rows().Range(2)->GetValue() == "KK+"; }, kEventLimit))
         << Rows().Range(2)->GetValue();
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(entries[0].strLabel, "UTG: ");
@@ -100,12 +100,12 @@ TEST_F(HandrangeCalculatorDialogTest, CancelLeavesTheMainWindowAsItWas)
         Activate(dialog);
         TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
         ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
-        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return dialog.GetResult().CountCombos() > 0; }, kEventLimit));
         ClickWindow(dialog.FindWindow(IDC_RC_CANCEL));
-        WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     ClickWindow(Dlg().FindWindow(IDC_RANGE_CALCULATOR));
-    HandlePendingEvents(300);
+    HandlePendingEvents();
     EXPECT_EQ(FindModalDialog(), nullptr);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(Rows().Range(size_t(r))->GetValue(), astrBefore[r]) << r;

@@ -41,14 +41,14 @@ class CColorThemeFixture : public CMainFrameFixture
                 event.Skip();
             });
         m_pFrame->Move(0, 0);
-        HandlePendingEvents(100);
+        HandlePendingEvents();
     }
 
     void TearDown() override
     {
         if (CHandRangeDialog* p = Dlg().RowWindows().GetHandRangeDialog(0))
             p->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         CMainFrameFixture::TearDown();
     }
 
@@ -58,7 +58,7 @@ class CColorThemeFixture : public CMainFrameFixture
         wxCommandEvent event(wxEVT_MENU, nId);
         event.SetEventObject(m_pFrame);
         m_pFrame->ProcessWindowEvent(event);
-        HandlePendingEvents(50);
+        HandlePendingEvents();
     }
 
     // The messages of one type that reached the range window, in order.
@@ -80,7 +80,7 @@ class CColorThemeFixture : public CMainFrameFixture
         // The range window stays open beside the frame; the pictured window comes on top of it.
         m_pRangeWindow->Lower();
         pWindow->Raise();
-        HandlePendingEvents(300);
+        HandlePendingEvents();
         // The display's own picture: a screen DC of the toolkit may still hold older content.
         const wxRect rect = pWindow->GetScreenRect();
         wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", rect.width, rect.height,

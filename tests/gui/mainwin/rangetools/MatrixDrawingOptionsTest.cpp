@@ -106,7 +106,7 @@ TEST_F(MatrixDrawingOptionsTest, HoveringAnInformationIconShowsItsTip)
             SCOPED_TRACE(c.nIcon);
             const wxRect rc = options.FindWindow(c.nIcon)->GetScreenRect();
             simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-            ASSERT_TRUE(WaitFor([&] { return options.GetToolTip().IsTipShown(); }, 3000));
+            ASSERT_TRUE(WaitFor([&] { return options.GetToolTip().IsTipShown(); }, kEventLimit));
             EXPECT_TRUE(options.GetToolTip().GetShownText().Contains(c.pszHeading));
             EXPECT_TRUE(options.GetToolTip().GetShownText().Contains("<bmp idres="));
             if (c.nIcon == CMatrixDrawingOptionsDialog::IDC_INFO_PARTS)
@@ -115,8 +115,10 @@ TEST_F(MatrixDrawingOptionsTest, HoveringAnInformationIconShowsItsTip)
         // Elsewhere no tip.
         const wxRect rcOK = options.FindWindow(IDOK)->GetScreenRect();
         simulator.MouseMove(rcOK.x + 5, rcOK.y + 5);
-        EXPECT_TRUE(WaitFor([&] { return !options.GetToolTip().IsTipShown(); }, 2000));
-        RunEventsFor(400);
+        EXPECT_TRUE(
+            WaitFor([&] { return !options.GetToolTip().IsTipShown() && !options.GetToolTip().IsTipDue(); },
+                    kEventLimit));
+        HandlePendingEvents();
         EXPECT_FALSE(options.GetToolTip().IsTipShown());
         PressButton(&options, IDCANCEL);
     });

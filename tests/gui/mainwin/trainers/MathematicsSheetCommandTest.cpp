@@ -12,8 +12,7 @@ TEST(MathematicsSheetCommandTest, FrameCommandRunsTheSheetModally)
 {
     CMainFrame* pFrame = new CMainFrame("Brantel");
     SetMainWindow(pFrame);
-    pFrame->Show();
-    HandlePendingEvents(50);
+    EXPECT_TRUE(ShowAndWaitForPaint(pFrame));
     bool bSheet = false;
     AnswerModal([&](wxDialog& dialog) {
         bSheet = dynamic_cast<CMathematicsSheet*>(&dialog) != nullptr;

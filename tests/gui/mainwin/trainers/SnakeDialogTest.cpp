@@ -77,7 +77,7 @@ class SnakeDialogTest : public CMainFrameFixture
         SetMessageBoxHook(nullptr);
         if (m_pSnake)
             m_pSnake->Destroy();
-        HandlePendingEvents(50);
+        HandlePendingEvents();
         App().m_strWebSiteURL = m_strOldSite;
         CMainFrameFixture::TearDown();
     }
@@ -95,7 +95,7 @@ class SnakeDialogTest : public CMainFrameFixture
             WaitForScores();
             m_pSnake->Move(0, 0);
             m_pSnake->Raise();
-            HandlePendingEvents(200);
+            HandlePendingEvents();
         }
         return m_pSnake;
     }
@@ -120,7 +120,7 @@ class SnakeDialogTest : public CMainFrameFixture
     {
         ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
         ASSERT_TRUE(m_pSnake->IsRunning());
-        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
     }
 
     std::string m_strFolder;
@@ -165,7 +165,7 @@ TEST_F(SnakeDialogTest, CellsAreSquareAtEverySize)
             SCOPED_TRACE(pGrid->GetString(static_cast<unsigned>(nGrid)) +
                          wxString::Format(" in %dx%d", size.x, size.y));
             m_pSnake->SetClientSize(size);
-            HandlePendingEvents(100);
+            HandlePendingEvents();
             const int nColumns = m_pSnake->GetHero().m_nWidth;
             const int nRows = m_pSnake->GetHero().m_nHeight;
             const wxRect field = m_pSnake->GetPlayfield();
@@ -187,10 +187,10 @@ TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 2);
     PressKey(WXK_UP);
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 1);
-    EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, kEventLimit));
     EXPECT_EQ(static_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID))->GetSelection(), 0);
     SetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
-    EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
 }
 
 TEST_F(SnakeDialogTest, AGoodScoreIsEnteredEncodedAndTheListReloads)
@@ -247,9 +247,9 @@ TEST_F(SnakeDialogTest, EnterClosesTheWindowAndTheFrameForgetsIt)
 {
     ASSERT_NE(Open(), nullptr);
     m_pSnake->FindWindow(IDC_SNAKE_START)->SetFocus();
-    HandlePendingEvents(100);
+    HandlePendingEvents();
     PressKey(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return !m_pSnake; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !m_pSnake; }, kEventLimit));
     EXPECT_EQ(App().m_pIniProfile->GetString("Snake", "Nickname", ""), "Tom");
     // A new command opens a new window.
     EXPECT_NE(Open(), nullptr);

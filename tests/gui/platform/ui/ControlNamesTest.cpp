@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -38,10 +39,22 @@ class ControlNamesTest : public ::testing::Test
     void TearDown() override
     {
         m_pDialog->Destroy();
-        RunEventsFor(50);
+        HandlePendingEvents();
     }
 
     wxTextCtrl* Field(wxWindow* pParent) { return new wxTextCtrl(pParent, wxID_ANY); }
+
+    // Shows the dialog, gives pControl the focus and disables it: the focus moves on to pNext.
+    static void ExpectFocusMovesOnDisabling(wxDialog* pDialog, wxWindow* pControl, wxWindow* pNext)
+    {
+        pDialog->Show();
+        ASSERT_TRUE(WaitFor([&] { return pDialog->IsShownOnScreen(); }));
+        pControl->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return FindToolkitFocus(pDialog) == pControl; }));
+        pControl->Disable();
+        EXPECT_TRUE(WaitFor([&] { return FindToolkitFocus(pDialog) == pNext; }))
+            << "after disabling: " << (FindToolkitFocus(pDialog) ? "another control" : "no control");
+    }
 
     wxDialog* m_pDialog = nullptr;
 };
@@ -110,8 +123,7 @@ TEST_F(ControlNamesTest, FieldsReadTheLabelTheirLayoutPairsThemWith)
     pTop->Add(pBook, 1, wxEXPAND);
     pTop->Add(pGroups);
     m_pDialog->SetSizerAndFit(pTop);
-    m_pDialog->Show();
-    RunEventsFor(100);
+    EXPECT_TRUE(ShowAndWaitForPaint(m_pDialog));
 
     struct Case
     {
@@ -147,8 +159,7 @@ TEST_F(ControlNamesTest, ExplicitNamesAreKept)
     SetAccessibleName(pField, "Evaluation time in the heat map");
     pSizer->Add(pField);
     m_pDialog->SetSizerAndFit(pSizer);
-    m_pDialog->Show();
-    RunEventsFor(100);
+    EXPECT_TRUE(ShowAndWaitForPaint(m_pDialog));
     EXPECT_EQ(GetAccessibleName(pField), "Evaluation time in the heat map");
 }
 
@@ -211,7 +222,8 @@ TEST_F(ControlNamesTest, RepeatedNamesOfAPageAreToldApart)
     }
     m_pDialog->SetSizerAndFit(pSizer);
     m_pDialog->Show();
-    RunEventsFor(100);
+    ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }, kEventLimit));
+    HandlePendingEvents();
     struct Case
     {
         wxWindow* pControl;
@@ -245,11 +257,12 @@ TEST_F(ControlNamesTest, APageOfTextReadsAsItsText)
     pSizer->Add(pHtml);
     m_pDialog->SetSizerAndFit(pSizer);
     m_pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "The news could not be read."; }, 3000))
+    ASSERT_TRUE(
+        WaitFor([&] { return GetAccessibleName(pHtml) == "The news could not be read."; }, kEventLimit))
         << GetAccessibleName(pHtml);
     EXPECT_EQ(GetAccessibleRole(pHtml), "label");
     pHtml->SetPage("<html><body>Later text</body></html>");
-    EXPECT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "Later text"; }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return GetAccessibleName(pHtml) == "Later text"; }, kEventLimit))
         << GetAccessibleName(pHtml);
 }
 
@@ -263,16 +276,31 @@ TEST_F(ControlNamesTest, FocusMovesOnWhenItsControlIsDisabledOrHidden)
     for (wxWindow* pButton : {pClear, pInvert, pUndo})
         pSizer->Add(pButton);
     m_pDialog->SetSizerAndFit(pSizer);
-    m_pDialog->Show();
-    ASSERT_TRUE(WaitFor([&] { return m_pDialog->IsShownOnScreen(); }));
-    pClear->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return FindToolkitFocus(m_pDialog) == pClear; }));
-    pClear->Disable();
-    EXPECT_TRUE(WaitFor([&] { return FindToolkitFocus(m_pDialog) == pInvert; }))
-        << "after disabling: " << (FindToolkitFocus(m_pDialog) ? "another control" : "no control");
+    ExpectFocusMovesOnDisabling(m_pDialog, pClear, pInvert);
     pInvert->Hide();
     EXPECT_TRUE(WaitFor([&] { return FindToolkitFocus(m_pDialog) == pUndo; }))
         << "after hiding: " << (FindToolkitFocus(m_pDialog) ? "another control" : "no control");
+}
+
+// The window is not the first one the program made (the idle time reaches every window), and the control
+// after the one that goes sits in a box (the box passes the focus on to the control).
+TEST_F(ControlNamesTest, FocusMovesIntoABoxInALaterWindow)
+{
+    InstallFocusKeeper();
+    auto* pFirst = new wxFrame(nullptr, wxID_ANY, "First");
+    pFirst->Show();
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Later");
+    auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    auto* pReset = new wxButton(pDialog, wxID_ANY, "Reset");
+    pSizer->Add(pReset);
+    auto* pBox = new wxStaticBoxSizer(wxVERTICAL, pDialog, "Options");
+    auto* pField = Field(pBox->GetStaticBox());
+    pBox->Add(pField);
+    pSizer->Add(pBox);
+    pDialog->SetSizerAndFit(pSizer);
+    ExpectFocusMovesOnDisabling(pDialog, pReset, pField);
+    pDialog->Destroy();
+    pFirst->Destroy();
 }
 
 } // namespace

@@ -17,11 +17,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// True while a process this one started has not been reaped (ended or not).
+bool HasChildProcess()
+{
+    const std::string strParent = " " + std::to_string(::getpid()) + " ";
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string strStat;
+        std::getline(stat, strStat);
+        // pid (name) state ppid ...: the parent follows the state after the name's closing bracket.
+        const size_t nClose = strStat.rfind(')');
+        if (nClose != std::string::npos && strStat.compare(nClose + 3, strParent.size(), strParent) == 0)
+            return true;
+    }
+    return false;
+}
 
 TEST(PumpMessagesTest, HandlesWaitingEventsWithoutWaiting)
 {
@@ -140,11 +159,9 @@ TEST(BrowserTest, ALauncherThatIsMissingOrFailsIsReported)
             OpenInDefaultBrowser("https://www.brantel.example/download", [&] { bFailed = true; });
         ::setenv("PATH", strSavedPath.c_str(), 1);
         EXPECT_EQ(bStarted, c.bStarted);
-        // The launcher's end arrives as an event; wait for it (a started one that succeeds never fails).
-        for (int i = 0; i < 100 && !bFailed && c.bFailure; ++i)
-            RunEventsFor(50);
-        if (!c.bFailure)
-            RunEventsFor(500);
+        // The launcher's end arrives as an event: the program reaps it there and reports a failure.
+        EXPECT_TRUE(WaitFor([] { return !HasChildProcess(); }, kEventLimit));
+        HandlePendingEvents();
         EXPECT_EQ(bFailed, c.bFailure);
     }
 }

@@ -24,7 +24,7 @@ class ToolWindowRegistryTest : public ::testing::Test
         m_pRegistry->DestroyAll();
         m_pRegistry.reset();
         m_pFrame->Destroy();
-        RunEventsFor(20);
+        HandlePendingEvents();
     }
 
     wxFrame* MakeTool(int nKind)
@@ -68,7 +68,7 @@ TEST_F(ToolWindowRegistryTest, ClosedWindowIsForgottenAndTheNextRequestCreatesAN
     EXPECT_EQ(m_pRegistry->Get(2), nullptr);
     EXPECT_TRUE(m_aDestroyed.empty());
     pFirst->Destroy();
-    RunEventsFor(20);
+    HandlePendingEvents();
     wxWindow* pSecond = m_pRegistry->Open(2, [&] { return MakeTool(2); });
     EXPECT_EQ(m_nCreated, 2);
     // A window destroyed without its message is forgotten as well.

@@ -46,5 +46,5 @@ TEST(XPStyleButtonSTTest, MagentaOfThePictureIsTransparentAndTheCaptionAndToolti
     pButton->SetTooltipText(wxString());
     EXPECT_EQ(pButton->GetToolTip(), nullptr);
     pFrame->Destroy();
-    RunEventsFor(20);
+    HandlePendingEvents();
 }
