@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -162,7 +163,9 @@ class CModalAnswerer : public wxModalDialogHook
   protected:
     int Enter(wxDialog* pDialog) override
     {
-        if (!pDialog)
+        // The toolkit's file dialog enters twice, in its own modal run and then in the dialog's: it is
+        // answered once.
+        if (!pDialog || m_answering.count(pDialog))
             return wxID_NONE;
         if (m_answers.empty()) {
             CloseWhenLeftOpen(pDialog, "a modal dialog nobody answered");
@@ -170,6 +173,7 @@ class CModalAnswerer : public wxModalDialogHook
         }
         std::function<void(wxDialog&)> fnAnswer = std::move(m_answers.front());
         m_answers.pop_front();
+        m_answering.insert(pDialog);
         pDialog->CallAfter([pDialog, fnAnswer] {
             fnAnswer(*pDialog);
             if (pDialog->IsModal()) {
@@ -181,7 +185,7 @@ class CModalAnswerer : public wxModalDialogHook
         return wxID_NONE;
     }
 
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* pDialog) override { m_answering.erase(pDialog); }
 
   private:
     // A one-shot timer: if the dialog is still modal when the time is up, the test fails and the dialog
@@ -208,6 +212,8 @@ class CModalAnswerer : public wxModalDialogHook
     }
 
     std::deque<std::function<void(wxDialog&)>> m_answers;
+    // The dialogs whose answer is given or on its way, until their modal run ends.
+    std::set<wxDialog*> m_answering;
 };
 
 CModalAnswerer* s_pAnswerer = nullptr;
