@@ -35,8 +35,9 @@ case "$mode" in
         /usr/bin/python3 tools/checks/check_packages.py "$build_dir" build.sh
         cd "$build_dir"
         # Window tests start their own X server (xvfb-run) each and spend most of their time waiting for
-        # the window system, so more of them run at once than there are processors.
-        jobs=$(( $(nproc) * 3 ))
+        # the window system, so more of them run at once than there are processors; twice as many keeps a
+        # small machine answering its window managers.
+        jobs=$(( $(nproc) * 2 ))
         [ "$jobs" -gt 16 ] && jobs=16
         ctest --output-on-failure -j "$jobs"
         ;;
