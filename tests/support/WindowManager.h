@@ -51,6 +51,8 @@ class CWindowManager
     ~CWindowManager()
     {
         if (m_pid > 0) {
+            // A manager left paused (a test that ended early) would never see the signal.
+            kill(m_pid, SIGCONT);
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
