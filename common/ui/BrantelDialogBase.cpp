@@ -8,6 +8,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 CBrantelDialogBase::CBrantelDialogBase(wxWindow* pParent, const wxString& strTitle, long nStyle,
                                        wxWindowID nId)
 {
@@ -74,6 +76,7 @@ bool CBrantelDialogBase::Show(bool bShow)
 {
     if (bShow && !m_bPlaced) {
         m_bPlaced = true;
+        GrowToContents();
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, m_pStore, m_strSection, m_bSize, GetVirtualScreenRect());
         else if (!m_bOwnPlace) // not remembered: centred on the owner (the screen without one) at every
@@ -85,6 +88,25 @@ bool CBrantelDialogBase::Show(bool bShow)
         SavePlacement();
     }
     return wxDialog::Show(bShow);
+}
+
+void CBrantelDialogBase::GrowToContents()
+{
+    // Lists filled and texts set after the window was fitted can need more room than it has; the toolkit
+    // would give it to them only once the window is shown, moving it on the screen.
+    wxSizer* pSizer = GetSizer();
+    if (!pSizer)
+        return;
+    const wxSize client = GetClientSize();
+    const wxSize fitting = pSizer->ComputeFittingClientSize(this);
+    if (fitting.x <= client.x && fitting.y <= client.y)
+        return;
+    const wxSize grown(std::max(client.x, fitting.x), std::max(client.y, fitting.y));
+    const wxSize minSize = GetMinSize();
+    if (minSize != wxDefaultSize)
+        SetMinSize(wxSize(std::max(minSize.x, minSize.x + grown.x - client.x),
+                          std::max(minSize.y, minSize.y + grown.y - client.y)));
+    SetClientSize(grown);
 }
 
 void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags)
