@@ -93,20 +93,22 @@ bool CBrantelDialogBase::Show(bool bShow)
 void CBrantelDialogBase::GrowToContents()
 {
     // Lists filled and texts set after the window was fitted can need more room than it has; the toolkit
-    // would give it to them only once the window is shown, moving it on the screen.
+    // would give it to them only once the window is shown, moving it on the screen. Only a side the window
+    // was fitted on (its size there is its minimum) follows its controls: a window sized on its own
+    // (a matrix that grows with it) keeps its size.
     wxSizer* pSizer = GetSizer();
-    if (!pSizer)
+    const wxSize minSize = GetMinSize();
+    if (!pSizer || minSize == wxDefaultSize)
         return;
+    const wxSize size = GetSize();
     const wxSize client = GetClientSize();
     const wxSize fitting = pSizer->ComputeFittingClientSize(this);
-    if (fitting.x <= client.x && fitting.y <= client.y)
+    const wxSize grow(size.x <= minSize.x ? std::max(0, fitting.x - client.x) : 0,
+                      size.y <= minSize.y ? std::max(0, fitting.y - client.y) : 0);
+    if (grow == wxSize(0, 0))
         return;
-    const wxSize grown(std::max(client.x, fitting.x), std::max(client.y, fitting.y));
-    const wxSize minSize = GetMinSize();
-    if (minSize != wxDefaultSize)
-        SetMinSize(wxSize(std::max(minSize.x, minSize.x + grown.x - client.x),
-                          std::max(minSize.y, minSize.y + grown.y - client.y)));
-    SetClientSize(grown);
+    SetMinSize(minSize + grow);
+    SetClientSize(client + grow);
 }
 
 void CBrantelDialogBase::DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags)

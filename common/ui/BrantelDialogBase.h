@@ -75,7 +75,8 @@ class CBrantelDialogBase : public wxDialog
   private:
     void Init();
     void SavePlacement();
-    // Grows the window (and its minimum) to the room its controls need now, before it is first shown.
+    // Grows a window fitted to its controls (and its minimum) to the room they need now, before it is
+    // first shown.
     void GrowToContents();
     void OnCloseWindow(wxCloseEvent& event);
 

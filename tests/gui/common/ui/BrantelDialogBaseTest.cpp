@@ -171,4 +171,42 @@ TEST_F(BrantelDialogBaseTest, MissingSectionCentresOnTheParent)
     EXPECT_NEAR(rc.x + rc.width / 2, rcScreen.x + rcScreen.width / 2, 2);
 }
 
+TEST_F(BrantelDialogBaseTest, AFittedSideGrowsToControlsFilledAfterFittingBeforeItIsShown)
+{
+    // A list filled after the window fitted itself needs more room. The window takes it, with its minimum,
+    // before it is shown (the toolkit would widen it once shown); a side sized on its own stays.
+    struct Case
+    {
+        const char* pszName;
+        wxSize ownSize; // set after fitting, below the minimum so it is ignored when default
+        bool bWidthGrows;
+        bool bHeightGrows;
+    };
+    const Case cases[] = {
+        {"fitted", wxDefaultSize, true, true},
+        {"own height", wxSize(-1, 300), true, false},
+        {"own width", wxSize(500, -1), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CFieldDialog dialog(CBrantelDialogBase::BUTTON_OK);
+        const wxSize fitted = dialog.GetClientSize();
+        if (c.ownSize != wxDefaultSize) {
+            dialog.SetMinSize(dialog.GetSize());
+            dialog.SetSize(c.ownSize.x == -1 ? dialog.GetSize().x : c.ownSize.x,
+                           c.ownSize.y == -1 ? dialog.GetSize().y : c.ownSize.y);
+        }
+        const wxSize before = dialog.GetClientSize();
+        // Wider and taller than the own sizes above.
+        dialog.m_pField->SetMinSize(wxSize(560, 340));
+        dialog.Show();
+        const wxSize after = dialog.GetClientSize();
+        const wxSize needed = dialog.GetSizer()->ComputeFittingClientSize(&dialog);
+        EXPECT_GT(needed.x, fitted.x);
+        EXPECT_EQ(after.x, c.bWidthGrows ? needed.x : before.x);
+        EXPECT_EQ(after.y, c.bHeightGrows ? needed.y : before.y);
+        EXPECT_EQ(dialog.GetMinSize().x >= needed.x, c.bWidthGrows);
+    }
+}
+
 } // namespace
