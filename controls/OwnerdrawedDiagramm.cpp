@@ -13,6 +13,7 @@
 #include <wx/rawbmp.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr COLORREF s_crFrame = 0x939393;
@@ -231,9 +232,13 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
     dc.SetTextForeground(ToWxColour(s_crScaleText));
+    std::vector<wxRect> aLabels;
     for (int v = 0; v <= 100; v += 10) {
         const int y = nPlotBottom - H * v / 100;
-        dc.DrawLabel(wxString::Format("%d", v), wxRect(rect.x, y - 8, nPlotLeft - 4 - rect.x, 16),
+        const wxString strLabel = wxString::Format("%d", v);
+        const int nWidth = dc.GetTextExtent(strLabel).x;
+        aLabels.emplace_back(nPlotLeft - 4 - nWidth, y - 8, nWidth, 16);
+        dc.DrawLabel(strLabel, wxRect(rect.x, y - 8, nPlotLeft - 4 - rect.x, 16),
                      wxALIGN_RIGHT | wxALIGN_CENTRE_VERTICAL);
     }
 
@@ -262,8 +267,14 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 12, true));
     dc.SetTextForeground(ToWxColour(s_crCaption));
     const wxSize sizeText = dc.GetTextExtent(strCaption);
-    const int nMarginMiddle = rect.x + 4 + (nPlotLeft - 5 - rect.x - 4 - sizeText.y) / 2;
-    dc.DrawRotatedText(strCaption, nMarginMiddle, nPlotTop + H / 2 + sizeText.x / 2, 90);
+    const int nCaptionTop = nPlotTop + H / 2 - sizeText.x / 2;
+    // Left of the scale labels beside it, as far as the margin allows.
+    int nCaptionRight = rect.x + 4 + (nPlotLeft - 5 - rect.x - 4 + sizeText.y) / 2;
+    for (const wxRect& rcLabel : aLabels)
+        if (rcLabel.GetBottom() >= nCaptionTop && rcLabel.y <= nCaptionTop + sizeText.x)
+            nCaptionRight = std::min(nCaptionRight, rcLabel.x - 2);
+    const int nCaptionLeft = std::max(rect.x + 1, nCaptionRight - sizeText.y);
+    dc.DrawRotatedText(strCaption, nCaptionLeft, nCaptionTop + sizeText.x, 90);
 }
 
 void COwnerdrawedDiagramm::DrawBar(wxDC& dc, const DiagramLayout& layout, int nRank, int nSuit)

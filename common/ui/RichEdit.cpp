@@ -90,33 +90,73 @@ int GetRichEditHeightForLines(wxRichTextCtrl* pControl, int nLines, int nPointSi
     return nHeight + pControl->GetSize().y - pControl->GetClientSize().y;
 }
 
+namespace {
+
+wxBitmap RichEditImageBitmap(const wxRichTextImage& image)
+{
+    if (image.GetImageCache().IsOk())
+        return image.GetImageCache();
+    wxImage loaded;
+    wxRichTextImageBlock block = const_cast<wxRichTextImage&>(image).GetImageBlock();
+    return block.IsOk() && block.Load(loaded) ? wxBitmap(loaded) : wxBitmap();
+}
+
+} // namespace
+
 void DrawRichEditText(wxDC& dc, const wxRichTextCtrl& control, const wxRect& rc)
 {
     const wxFont fontBase = control.GetFont();
+    const auto setFont = [&](const wxRichTextAttr& attr) {
+        wxFont font = fontBase;
+        if (attr.HasFontPointSize())
+            font.SetPointSize(attr.GetFontSize());
+        if (attr.HasFontWeight())
+            font.SetWeight(attr.GetFontWeight());
+        dc.SetFont(font);
+    };
     int y = rc.y;
     for (const wxRichTextObject* pParagraphObject : control.GetBuffer().GetChildren()) {
         const auto* pParagraph = dynamic_cast<const wxRichTextParagraph*>(pParagraphObject);
         if (!pParagraph)
             continue;
+        // Text and pictures (cards) stand on one baseline, as the control shows them.
+        int nTextHeight = dc.GetCharHeight(), nDescent = 0, nPictureHeight = 0;
+        for (const wxRichTextObject* pObject : pParagraph->GetChildren()) {
+            if (const auto* pImage = dynamic_cast<const wxRichTextImage*>(pObject)) {
+                const wxBitmap bitmap = RichEditImageBitmap(*pImage);
+                nPictureHeight = std::max(nPictureHeight, bitmap.IsOk() ? bitmap.GetHeight() : 0);
+            } else if (const auto* pText = dynamic_cast<const wxRichTextPlainText*>(pObject)) {
+                setFont(pText->GetAttributes());
+                int nWidth = 0, nHeight = 0, nFontDescent = 0;
+                dc.GetTextExtent("Ag", &nWidth, &nHeight, &nFontDescent);
+                nTextHeight = std::max(nTextHeight, nHeight);
+                nDescent = std::max(nDescent, nFontDescent);
+            }
+        }
+        const int nLineHeight = std::max(nTextHeight, nPictureHeight + nDescent);
         int x = rc.x;
-        int nLineHeight = dc.GetCharHeight();
         const auto newLine = [&] {
             y += nLineHeight;
             x = rc.x;
         };
         for (const wxRichTextObject* pObject : pParagraph->GetChildren()) {
+            if (const auto* pImage = dynamic_cast<const wxRichTextImage*>(pObject)) {
+                const wxBitmap bitmap = RichEditImageBitmap(*pImage);
+                if (!bitmap.IsOk())
+                    continue;
+                if (x > rc.x && x + bitmap.GetWidth() > rc.GetRight() + 1)
+                    newLine();
+                dc.DrawBitmap(bitmap, x, y + nLineHeight - nDescent - bitmap.GetHeight(), true);
+                x += bitmap.GetWidth();
+                continue;
+            }
             const auto* pText = dynamic_cast<const wxRichTextPlainText*>(pObject);
             if (!pText)
                 continue;
             const wxRichTextAttr& attr = pText->GetAttributes();
-            wxFont font = fontBase;
-            if (attr.HasFontPointSize())
-                font.SetPointSize(attr.GetFontSize());
-            if (attr.HasFontWeight())
-                font.SetWeight(attr.GetFontWeight());
-            dc.SetFont(font);
+            setFont(attr);
             dc.SetTextForeground(attr.HasTextColour() ? attr.GetTextColour() : *wxBLACK);
-            nLineHeight = std::max(nLineHeight, dc.GetCharHeight());
+            const int nTextTop = nLineHeight - dc.GetCharHeight();
             // Word by word, a word that does not fit the line starts the next one.
             const wxString strText = pText->GetText();
             size_t nPos = 0;
@@ -132,7 +172,7 @@ void DrawRichEditText(wxDC& dc, const wxRichTextCtrl& control, const wxRect& rc)
                 const int nWidth = dc.GetTextExtent(strWord).x;
                 if (x > rc.x && x + dc.GetTextExtent(wxString(strWord).Trim()).x > rc.GetRight() + 1)
                     newLine();
-                dc.DrawText(strWord, x, y);
+                dc.DrawText(strWord, x, y + nTextTop);
                 x += nWidth;
             }
         }

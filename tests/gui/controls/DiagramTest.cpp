@@ -1,4 +1,5 @@
 #include "common/IniProfile.h"
+#include "common/ui/FontContainer.h"
 #include "controls/OwnerdrawedDiagramm.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/controls/SmallControlsTestSupport.h"
@@ -113,6 +114,29 @@ TEST_F(CDiagramTest, ReferenceLineAtTheTruncatedPercentage)
     EXPECT_EQ(redPixels(Paint(pChart)), 0); // 0: no line
     pChart->SetReferenceLine(37.9);
     EXPECT_GT(redPixels(Paint(pChart)), 400);
+}
+
+TEST_F(CDiagramTest, TheAxisCaptionStandsLeftOfTheScaleLabels)
+{
+    // The caption is turned on its side at the plot's middle height, beside the "50" label: in those
+    // rows it has ink of its own, and the column just left of the label stays blank (it stood over it).
+    COwnerdrawedDiagramm* pChart = MakeChart();
+    for (const wxSize size : {wxSize(600, 494), wxSize(420, 320), wxSize(300, 200)}) {
+        SCOPED_TRACE(wxString::Format("%dx%d", size.x, size.y).ToStdString());
+        CCanvas canvas(size.x, size.y);
+        pChart->Draw(canvas.Dc(), wxRect(size));
+        canvas.Dc().SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
+        const DiagramLayout layout = GetDiagramLayout(0, 0, size.x, size.y);
+        const int nLabelLeft = layout.m_nPlotLeft - 4 - canvas.Dc().GetTextExtent("50").x;
+        const wxImage image = canvas.Image();
+        const wxRect rcBand(1, layout.m_nPlotTop + layout.m_nHeight / 2 - 15, 0, 31);
+        const auto inked = [&](int nFrom, int nTo) {
+            return CountPixels(image, wxRect(nFrom, rcBand.y, nTo - nFrom, rcBand.height),
+                               [](COLORREF cr) { return cr != 0xF5F5F5; });
+        };
+        EXPECT_GT(inked(1, nLabelLeft - 1), 20);
+        EXPECT_EQ(inked(nLabelLeft - 1, nLabelLeft), 0);
+    }
 }
 
 TEST_F(CDiagramTest, TooltipOnlyInsideABar)

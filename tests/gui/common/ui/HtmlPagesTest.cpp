@@ -3,6 +3,7 @@
 #include "common/ui/CommonUi.h"
 #include "common/ui/HtmlPages.h"
 #include "common/ui/RichEdit.h"
+#include "common/ui/RichEditPicture.h"
 #include "platform/ui/ResourceCatalogue.h"
 
 #include <wx/dcclient.h>
@@ -133,6 +134,47 @@ TEST_F(CRichEditFixture, LabelledTextHasBoldLabels)
     EXPECT_EQ(StyleAt(9).GetFontWeight(), wxFONTWEIGHT_NORMAL); // "4" of 45.1%
     EXPECT_EQ(StyleAt(15).GetFontWeight(), wxFONTWEIGHT_BOLD);  // "i" of Win
     EXPECT_EQ(StyleAt(9).GetFontSize(), 8);
+}
+
+TEST_F(CRichEditFixture, DrawnTextKeepsItsPicturesOnTheLine)
+{
+    // A description with a card picture, drawn into a picture of its own (the control draws only on
+    // its window): the whole card, right of the text before it, on the text's line.
+    InitCommonUi();
+    wxBitmap card(12, 20, 24);
+    {
+        wxMemoryDC dc(card);
+        dc.SetBackground(*wxBLUE_BRUSH);
+        dc.Clear();
+    }
+    AppendRichEditText(m_pEdit, "AhKh on board ", true, RGB(0, 0, 0), 0, 0, -1);
+    m_pEdit->SetInsertionPointEnd();
+    m_pEdit->WriteImage(card, wxBITMAP_TYPE_PNG);
+    AppendRichEditText(m_pEdit, " end", false, RGB(0, 0, 0), 0, 0, -1);
+
+    wxBitmap bitmap(300, 60, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        DrawRichEditText(dc, *m_pEdit, wxRect(3, 3, 290, 50));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    wxRect rcCard, rcText;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const wxRect rcPixel(x, y, 1, 1);
+            if (image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 255)
+                rcCard = rcCard.IsEmpty() ? rcPixel : rcCard.Union(rcPixel);
+            else if (image.GetRed(x, y) < 96 && image.GetBlue(x, y) < 96)
+                rcText = rcText.IsEmpty() ? rcPixel : rcText.Union(rcPixel);
+        }
+    EXPECT_EQ(rcCard.GetSize(), wxSize(12, 20));
+    EXPECT_LT(rcText.x, rcCard.x);
+    EXPECT_GT(rcText.GetRight(), rcCard.GetRight()); // " end" after it
+    EXPECT_LE(rcCard.y, rcText.y);
+    EXPECT_GE(rcCard.GetBottom() + 6, rcText.GetBottom());
+    EXPECT_LT(rcText.GetBottom(), rcCard.GetBottom() + 20); // not on a line below
 }
 
 TEST(ResourceFileSystemTest, CardPicturesAndPagesOpenThroughRes)
