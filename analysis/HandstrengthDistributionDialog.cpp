@@ -202,6 +202,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pSizer->Add(pColumns, 1, wxEXPAND);
     pSizer->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pSizer);
+    GrowToContentsOnShow(); // lists and texts are filled after this
     SetMinSize(GetSize());
     m_pMatrixArea->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayoutMatrix();

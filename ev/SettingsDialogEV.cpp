@@ -118,6 +118,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
                wxLEFT | wxRIGHT | wxTOP, 10);
     pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(pMain);
+    GrowToContentsOnShow(); // lists and texts are filled after this
 
     // The values at opening.
     m_pAutomaticHU->SetValue(settings.m_nEVAutomaticHU != 0);

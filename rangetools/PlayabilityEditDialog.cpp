@@ -155,6 +155,7 @@ void CPlayabilityEditDialog::CreateControls()
     pBottom->Add(pClose, 0, wxALIGN_BOTTOM | wxLEFT, 10);
     pSizer->Add(pBottom, 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(pSizer);
+    GrowToContentsOnShow(); // lists and texts are filled after this
     SetMinSize(GetSize());
 
     m_pGrid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

@@ -76,7 +76,8 @@ bool CBrantelDialogBase::Show(bool bShow)
 {
     if (bShow && !m_bPlaced) {
         m_bPlaced = true;
-        GrowToContents();
+        if (m_bGrowToContents)
+            GrowToContents();
         if (!m_strSection.empty())
             ApplyWindowPlacement(this, m_pStore, m_strSection, m_bSize, GetVirtualScreenRect());
         else if (!m_bOwnPlace) // not remembered: centred on the owner (the screen without one) at every
@@ -92,15 +93,14 @@ bool CBrantelDialogBase::Show(bool bShow)
 
 void CBrantelDialogBase::GrowToContents()
 {
-    // Lists filled and texts set after the window was fitted can need more room than it has; the toolkit
-    // would give it to them only once the window is shown, moving it on the screen. Only a side the window
-    // was fitted on (its size there is its minimum) follows its controls: a window sized on its own
-    // (a matrix that grows with it) keeps its size.
+    // Only a side the window was fitted on (its size there is its minimum) follows its controls.
     wxSizer* pSizer = GetSizer();
     const wxSize minSize = GetMinSize();
     if (!pSizer || minSize == wxDefaultSize)
         return;
     const wxSize size = GetSize();
+    if (size.x > minSize.x && size.y > minSize.y)
+        return;
     const wxSize client = GetClientSize();
     const wxSize fitting = pSizer->ComputeFittingClientSize(this);
     const wxSize grow(size.x <= minSize.x ? std::max(0, fitting.x - client.x) : 0,

@@ -69,14 +69,17 @@ class CBrantelDialogBase : public wxDialog
     // Cancel, Escape and the close box: EndDialog(IDCANCEL).
     virtual void OnCancel(wxCommandEvent& event);
 
+    // For a window fitted to its controls before its lists and texts are filled: on its first show, before
+    // it is placed, a side it was fitted on grows (with its minimum) to the room they need then. Without
+    // this the toolkit gives them that room only once the window is shown, moving it on the screen.
+    void GrowToContentsOnShow() { m_bGrowToContents = true; }
+
     // A move before the first show is the dialog's own place (see SetPlacementSection).
     void DoSetSize(int nX, int nY, int nWidth, int nHeight, int nSizeFlags) override;
 
   private:
     void Init();
     void SavePlacement();
-    // Grows a window fitted to its controls (and its minimum) to the room they need now, before it is
-    // first shown.
     void GrowToContents();
     void OnCloseWindow(wxCloseEvent& event);
 
@@ -85,4 +88,5 @@ class CBrantelDialogBase : public wxDialog
     bool m_bSize = false;
     bool m_bPlaced = false;
     bool m_bOwnPlace = false;
+    bool m_bGrowToContents = false;
 };

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -104,6 +105,22 @@ class CRunningProgram
                 return nWindow;
         }
         return 0;
+    }
+
+    // Whether the program still runs and the titles of its visible windows, for a failure's message.
+    std::string Describe() const
+    {
+        // An ended program not yet waited for stays in the process table as a zombie ("Z").
+        std::string strStat;
+        std::getline(std::ifstream("/proc/" + std::to_string(m_pid) + "/stat"), strStat);
+        const size_t nState = strStat.rfind(") ");
+        const bool bRunning = m_pid > 0 && nState != std::string::npos && nState + 2 < strStat.size() &&
+                              strStat[nState + 2] != 'Z';
+        std::string str = bRunning ? "running" : "ended";
+        str += ", visible windows:";
+        for (const long nWindow : FindWindows())
+            str += " " + std::to_string(nWindow) + " \"" + GetWindowName(nWindow) + "\"";
+        return str;
     }
 
     // The program's visible windows.

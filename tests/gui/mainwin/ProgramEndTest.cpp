@@ -226,7 +226,7 @@ const WrittenFiles& GetPlainEndFiles()
         options.strIni = BaseIni();
         CRunningProgram program(options);
         const long nMain = program.WaitForMainWindow() < 0 ? 0 : program.FindWindow("Brantel", true);
-        EXPECT_NE(nMain, 0);
+        EXPECT_NE(nMain, 0) << program.Describe();
         const ProgramExit exit = program.RequestClose(nMain, kEndLimitMs);
         EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
         return ReadWrittenFiles(program.GetDataFolder());
@@ -255,7 +255,7 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
         options.aArgs = state.fnArgs();
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted());
-    ASSERT_NE(state.fnReach(program), 0) << "the state was not reached";
+    ASSERT_NE(state.fnReach(program), 0) << "the state was not reached: " << program.Describe();
 
     ProgramExit exit;
     if (endBy == EndBy::CloseBox) {

@@ -27,6 +27,7 @@ class CFieldDialog : public CBrantelDialogBase
         pSizer->Add(m_pField, 0, wxEXPAND | wxALL, 8);
         pSizer->Add(CreateButtonRow(nButtons), 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(pSizer);
+        GrowToContentsOnShow();
     }
 
     bool TransferDataToWindow() override
