@@ -148,6 +148,7 @@ TEST(EVDiagramPicturesTest, EndNodesShowTheirPictureCentredOnThePlayerBox)
 
 TEST(EVDiagramPicturesTest, UnsetBoardCardsShowTheBackSetOnesTheirFace)
 {
+    RegisterEVDiagramPictures(); // the back is read before anything is drawn
     const wxImage back = LoadResourceImage(4355);
     ASSERT_EQ(back.GetHeight(), 54);
     struct Case
