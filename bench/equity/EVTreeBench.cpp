@@ -31,7 +31,8 @@ int CountNodes(const CEVTreeNode* pNode)
 }
 
 // One line per action, indented by depth: label, frequency, the acting seat's equity and the action's EV
-// (the figure of its tip; a call's is the figure the diagram shows under the caller's node).
+// (the figure of its tip: percent of the prize pool in a tournament, chips at a cash table, rake and
+// rakeback taken).
 void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
     if (!pNode)

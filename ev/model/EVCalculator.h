@@ -120,34 +120,45 @@ class CEVCalculator
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
 
-    // Frequencies and EVs (EVCalculatorResults.cpp).
+    // Frequencies (EVCalculatorResults.cpp).
     void ComputeAllActionFrequencies(CEVTreeNode* pNode);
     void ComputeActionFrequencies(CEVTreeNode* pNode);
     // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
     // opponents' ranges.
     double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList);
+
+    // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
+    // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
+    // end of the hand main and side pots given to the hands dealt from the seats' ranges on that path.
+    // Cash game: in chips, before rake (m_dUnrakedEV), the rake the player pays of the pots he wins and the
+    // rakeback on it; a node shows the frequency-weighted EV of its actions before rake, with its own rake
+    // and rakeback taken from that. Tournament: in prize equity (percent of the payouts' unit); a node
+    // shows the frequency-weighted EV of its actions.
     void ComputeCashGameEVs(CEVTreeNode* pNode);
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
-    // The call leads to the decision of the only other player in the hand on the same street.
-    bool BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const;
-    // Tournament (EVCalculatorTournament.cpp). An action is worth the prize equity of what the tree says
-    // follows it less that of folding instead, both as percent of the payouts' unit; a node shows its
-    // call's worth, or without a call the frequency-weighted worth of its actions.
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
     // The hand at the node: the seats' stacks before it, what each has put in (at most its stack), who is
-    // still in; nFolder (a seat, or -1) counts as folded as well.
+    // still in, the rake of a cash game; nFolder (a seat, or -1) counts as folded as well.
     EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
     // The range of a seat at the node: the hands of his last action on the path, all hands before it.
     std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
-    // The expected prize equity of every seat when the hand ends at the node (nFolder as in GetHandEnd):
-    // the pot to the one seat left, else main and side pots to the hands dealt from the seats' ranges.
-    std::array<double, kEVSeats> GetEndPrizeEquities(const CEVTreeNode* pNode, int nFolder = -1);
-    // The expected prize equity of the seat from the node on: the action frequencies down to every end of
-    // the hand, each valued as GetEndPrizeEquities.
-    double GetFollowingPrizeEquity(const CEVTreeNode* pNode, int nSeat);
-    // The seat's prize equity when the player to act at the node folds there.
-    double GetFoldPrizeEquity(const CEVTreeNode* pNode, int nSeat);
+    // What a seat expects to have after the hand: cash game, its chips before rake and the rake it pays;
+    // tournament, its prize equity (no rake).
+    struct SeatWorth
+    {
+        double dValue = 0.0;
+        double dRake = 0.0;
+    };
+    using SeatWorths = std::array<SeatWorth, kEVSeats>;
+    // Every seat's worth when the hand ends at the node (nFolder as in GetHandEnd): the pot to the one seat
+    // left, else main and side pots to the hands dealt from the seats' ranges.
+    SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
+    // The seat's expected worth from the node on: the action frequencies down to every end of the hand,
+    // each valued as GetEndWorths.
+    SeatWorth GetFollowingWorth(const CEVTreeNode* pNode, int nSeat);
+    // The seat's worth when the player to act at the node folds there.
+    SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
@@ -184,8 +195,11 @@ class CEVCalculator
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
     std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
-    // Tournament values: the payouts in use, the deals at the ends of the hand and their results.
+    // The EV pass over the subtree, parents first, with the node's computation of the game: the payouts in
+    // use, no deal kept from an earlier run, the deals' generator seeded.
+    void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
+    // The payouts in use (tournament), the deals at the ends of the hand and their results.
     std::vector<double> m_adPayouts;
     std::mt19937_64 m_dealRandom;
-    std::map<std::pair<const CEVTreeNode*, int>, std::array<double, kEVSeats>> m_endEquities;
+    std::map<std::pair<const CEVTreeNode*, int>, SeatWorths> m_endWorths;
 };

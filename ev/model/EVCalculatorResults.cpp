@@ -1,4 +1,4 @@
-// How often each action is taken, and the EVs of actions and nodes (cash game and tournament).
+// How often each action is taken, with card removal.
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
@@ -71,11 +71,6 @@ void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
 double Count(CHandRangeBase range)
 {
     return range.GetWeightedComboCount();
-}
-
-int Player(const CEVTreeNode& node)
-{
-    return std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
 }
 
 } // namespace
@@ -272,68 +267,4 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
         dCount += h.dWeight / 100.0 * dRatio;
     }
     return dCount;
-}
-
-void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
-{
-    if (!pNode)
-        return;
-    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
-        ComputeCashGameEVs(pNode->m_pActions[i]->m_pChild);
-    ComputeNodeCashGameEV(pNode);
-}
-
-// The action leads to the other player's decision on the same street (the small blind's limp before the
-// big blind's option): what it is worth follows from that decision, as for a bet.
-bool CEVCalculator::BettingGoesOnHeadsUp(const CEVTreeNode& node, const CEVTreeAction& action) const
-{
-    const CEVTreeNode* pChild = action.m_pChild;
-    if (!pChild || pChild->m_bFoldEnd || pChild->m_bShowdown || pChild->m_bAutoFold ||
-        pChild->GetActionCount() == 0 || pChild->m_nStreet != node.m_nStreet ||
-        pChild->m_nPlayer == node.m_nPlayer)
-        return false;
-    int anIn[kEVSeats];
-    return m_tree.CountActivePlayers(pChild, anIn, false) == 2;
-}
-
-void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
-{
-    if (!pNode)
-        return;
-    CEVTreeNode& node = *pNode;
-    const double dRake = m_tree.m_dRake;
-    const double dCap = dRake != 0.0 ? m_tree.m_dCap : 0.0;
-    const int P = Player(node);
-    const int nStreet = std::clamp(node.m_nStreet, 0, 3);
-    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
-    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
-        CEVTreeAction& action = *node.m_pActions[i];
-        EVActionInput& input = action.m_Input;
-        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
-        const bool bBet = action.m_nKind == CEVTreeAction::kBetRaise;
-        if (action.m_nKind != CEVTreeAction::kCall && action.m_nKind != CEVTreeAction::kCheck && !bBet)
-            continue;
-        const double q = input.aSeats[P].dEquity / 100.0;
-        const double dAdded = bBet ? action.m_dAmount - node.m_dInvested[nStreet] : action.m_dAmount;
-        const double dPotAfter = action.m_pChild ? action.m_pChild->m_dPot : node.m_dPot + dAdded;
-        double dUnraked;
-        if (bBet || (action.m_nKind == CEVTreeAction::kCall && BettingGoesOnHeadsUp(node, action)))
-            dUnraked = dPotAfter - (action.m_pChild ? action.m_pChild->m_dUnrakedEV : 0.0) - dAdded;
-        else
-            dUnraked = node.m_dPot * q - action.m_dAmount * (1.0 - q);
-        const double dActionRake = std::min(dPotAfter * dRake / 100.0, dCap);
-        const double dPaid = std::max(0.0, dActionRake * q);
-        input.m_dUnrakedEV = dUnraked;
-        input.m_dPaidRake = dPaid;
-        input.m_dRakeback = dPaid * m_tree.m_dRakeback / 100.0;
-        input.m_dEV = dUnraked - dPaid + input.m_dRakeback;
-    }
-    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
-        node.m_dUnrakedEV +=
-            node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
-    // Rake is only paid out of a gain: a negative EV pays none.
-    node.m_dPaidRake = std::max(0.0, std::min(node.m_dUnrakedEV * dRake / 100.0, dCap));
-    node.m_dRakeback = node.m_dPaidRake * m_tree.m_dRakeback / 100.0;
-    node.m_dEV = node.m_dUnrakedEV - node.m_dPaidRake + node.m_dRakeback;
-    node.m_bEVCalculated = 1;
 }

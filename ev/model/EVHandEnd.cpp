@@ -8,6 +8,38 @@ namespace {
 
 constexpr double kChipEpsilon = 1e-9;
 
+// The rake of one pot won.
+double PotRake(const EVHandEnd& end, double dPot)
+{
+    if (!(end.dRake > 0.0) || dPot <= kChipEpsilon)
+        return 0.0;
+    return std::max(0.0, std::min(dPot * end.dRake / 100.0, end.dRakeCap));
+}
+
+// The seat in the hand that put in more than every other seat, and by how much (chips nobody called);
+// -1 when there is none.
+int UncalledSeat(const EVHandEnd& end, double& dUncalled)
+{
+    int nTop = -1;
+    double dTop = 0.0;
+    double dSecond = 0.0;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (end.adIn[s] > dTop) {
+            dSecond = dTop;
+            dTop = end.adIn[s];
+            nTop = s;
+        } else {
+            dSecond = std::max(dSecond, end.adIn[s]);
+        }
+    }
+    dUncalled = dTop - dSecond;
+    if (nTop < 0 || !end.abInHand[nTop] || dUncalled <= kChipEpsilon) {
+        dUncalled = 0.0;
+        return -1;
+    }
+    return nTop;
+}
+
 } // namespace
 
 int EVHandEnd::CountInHand() const
@@ -15,28 +47,47 @@ int EVHandEnd::CountInHand() const
     return int(std::count(std::begin(abInHand), std::end(abInHand), 1));
 }
 
-void EVHandEnd::TakeWholePot(double adFinal[kEVSeats]) const
+void EVHandEnd::TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats]) const
 {
     double dPot = dDeadPot;
     int nTaker = -1;
     for (int s = 0; s < kEVSeats; ++s) {
         adFinal[s] = adStart[s] - adIn[s];
+        if (adRake)
+            adRake[s] = 0.0;
         dPot += adIn[s];
         if (abInHand[s] && nTaker < 0)
             nTaker = s;
     }
-    if (nTaker >= 0)
-        adFinal[nTaker] += dPot;
+    if (nTaker < 0)
+        return;
+    adFinal[nTaker] += dPot;
+    if (adRake) {
+        double dUncalled = 0.0;
+        UncalledSeat(*this, dUncalled);
+        adRake[nTaker] = PotRake(*this, dPot - dUncalled);
+    }
 }
 
-void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats]) const
+void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats],
+                          double adRake[kEVSeats]) const
 {
+    double adPut[kEVSeats];
     std::vector<double> adLevels;
     for (int s = 0; s < kEVSeats; ++s) {
         adFinal[s] = adStart[s] - adIn[s];
-        if (abInHand[s] && adIn[s] > kChipEpsilon)
-            adLevels.push_back(adIn[s]);
+        if (adRake)
+            adRake[s] = 0.0;
+        adPut[s] = adIn[s];
     }
+    double dUncalled = 0.0;
+    if (const int nTop = UncalledSeat(*this, dUncalled); nTop >= 0) {
+        adPut[nTop] -= dUncalled;
+        adFinal[nTop] += dUncalled;
+    }
+    for (int s = 0; s < kEVSeats; ++s)
+        if (abInHand[s] && adPut[s] > kChipEpsilon)
+            adLevels.push_back(adPut[s]);
     std::sort(adLevels.begin(), adLevels.end());
     adLevels.erase(std::unique(adLevels.begin(), adLevels.end(),
                                [](double a, double b) { return b - a <= kChipEpsilon; }),
@@ -50,13 +101,13 @@ void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[
         double dLayer = k == 0 ? dDeadPot : 0.0;
         for (int s = 0; s < kEVSeats; ++s) {
             // Chips above the highest total of a seat in the hand (a folded raise) fall into the last layer.
-            const double dTop = bLast ? adIn[s] : std::min(adIn[s], dHigh);
+            const double dTop = bLast ? adPut[s] : std::min(adPut[s], dHigh);
             dLayer += std::max(0.0, dTop - dLow);
         }
         std::uint32_t nBest = 0;
         int nWinners = 0;
         for (int s = 0; s < kEVSeats; ++s) {
-            if (!abInHand[s] || adIn[s] < dHigh - kChipEpsilon)
+            if (!abInHand[s] || adPut[s] < dHigh - kChipEpsilon)
                 continue;
             if (nWinners == 0 || anValue[s] > nBest) {
                 nBest = anValue[s];
@@ -65,9 +116,13 @@ void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[
                 ++nWinners;
             }
         }
+        const double dPotRake = nWinners > 0 && adRake ? PotRake(*this, dLayer) : 0.0;
         for (int s = 0; s < kEVSeats && nWinners > 0; ++s)
-            if (abInHand[s] && adIn[s] >= dHigh - kChipEpsilon && anValue[s] == nBest)
+            if (abInHand[s] && adPut[s] >= dHigh - kChipEpsilon && anValue[s] == nBest) {
                 adFinal[s] += dLayer / nWinners;
+                if (adRake)
+                    adRake[s] += dPotRake / nWinners;
+            }
         dLow = dHigh;
     }
 }
@@ -93,11 +148,21 @@ void GetPrizeEquities(const std::vector<double>& adPayouts, const EVHandEnd& end
             adEquity[anLive[i]] =
                 CalculateICMEquity(adPayouts.data(), nPayouts, adStacks.data(), int(adStacks.size()), int(i));
     }
-    // The seats that lost all their chips share the places below the live ones: the chips that order the
-    // places are gone for all of them alike.
-    double dShared = 0.0;
-    for (size_t k = 0; k < anBusted.size(); ++k)
-        dShared += payout(anLive.size() + k);
-    for (int s : anBusted)
-        adEquity[s] = dShared / double(anBusted.size());
+    // The seats that lost all their chips take the places below the live ones, the larger stack at the
+    // start of the hand first; equal starting stacks share their places.
+    std::stable_sort(anBusted.begin(), anBusted.end(),
+                     [&](int a, int b) { return end.adStart[a] > end.adStart[b]; });
+    size_t nPlace = anLive.size();
+    for (size_t k = 0; k < anBusted.size();) {
+        size_t nEnd = k + 1;
+        while (nEnd < anBusted.size() &&
+               end.adStart[anBusted[k]] - end.adStart[anBusted[nEnd]] <= kChipEpsilon)
+            ++nEnd;
+        double dShared = 0.0;
+        for (size_t j = k; j < nEnd; ++j)
+            dShared += payout(nPlace++);
+        for (size_t j = k; j < nEnd; ++j)
+            adEquity[anBusted[j]] = dShared / double(nEnd - k);
+        k = nEnd;
+    }
 }

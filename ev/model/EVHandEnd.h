@@ -14,19 +14,27 @@ struct EVHandEnd
     int abInGame[kEVSeats] = {};   // seats of the game (they take places)
     int abInHand[kEVSeats] = {};   // seats of the game that have not folded
     double dDeadPot = 0.0;         // the tree's starting pot (antes, dead money)
+    double dRake = 0.0;            // percent of every pot won, paid by its winners (cash game; 0 = none)
+    double dRakeCap = 0.0;         // the most rake one pot pays
 
     int CountInHand() const;
-    // The stacks when nobody else is left: the one seat in the hand takes every chip in the pot.
-    void TakeWholePot(double adFinal[kEVSeats]) const;
-    // The stacks after the showdown. The pot is cut into layers at each total put in by a seat in the
-    // hand; each layer goes to the best hand (largest value of anValue) among the seats in the hand that
-    // put in at least its top, equal hands sharing, so chips only one seat matched go back to him. Chips
-    // of folded seats fall into the layers they reach; the starting pot into the first.
-    void SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats]) const;
+    // The stacks when nobody else is left: the one seat in the hand takes every chip in the pot. adFinal
+    // holds the stacks before rake; adRake (may be null) what each seat pays of them.
+    void TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats] = nullptr) const;
+    // The stacks after the showdown (before rake; adRake as above). The chips of the seat that put in most
+    // that no other seat matched go back to him. The rest is cut into pots at each total put in by a seat
+    // in the hand; each pot goes to the best hand (largest value of anValue) among the seats in the hand
+    // that put in at least its top, equal hands sharing. Chips of folded seats fall into the pots they
+    // reach; the starting pot into the first. Each pot pays min(pot x dRake / 100, dRakeCap), shared by
+    // its winners.
+    void SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats],
+                   double adRake[kEVSeats] = nullptr) const;
 };
 
 // The prize equity of every seat of the game for the stacks after a hand (Malmuth-Harville over the
-// seats that still hold chips). Seats without chips share the places below those seats equally. adPayouts:
-// the payouts of places 1, 2, ... (all positive); results in the payouts' unit, 0 outside the game.
+// seats that still hold chips). Seats without chips take the places below those seats, the one that
+// started the hand with more chips the higher place; seats that started it with equal stacks share their
+// places equally. adPayouts: the payouts of places 1, 2, ... (all positive); results in the payouts' unit,
+// 0 outside the game.
 void GetPrizeEquities(const std::vector<double>& adPayouts, const EVHandEnd& end,
                       const double adFinal[kEVSeats], double adEquity[kEVSeats]);

@@ -3,7 +3,6 @@
 
 #include "common/AppSettings.h"
 #include "common/CardText.h"
-#include "common/AppSettings.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EmptyBoardRanges.h"
 
@@ -75,10 +74,19 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
         if (!m_pActions[k])
             continue;
         const std::string& strRange = m_pActions[k]->RangeText();
-        if (strRange == CEVTreeData::kAllRemainingHands)
+        if (strRange == CEVTreeData::kAllRemainingHands) {
             remaining.Clear();
-        else
-            remaining.RemoveText(strRange);
+            continue;
+        }
+        // Read as a range, so that every notation takes its hands out ("A9+" as "A9s+,A9o+"); taking the
+        // text off directly leaves the forms without s or o in.
+        CHandRangeBase taken = NewRange();
+        taken.SetText(strRange);
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            if (taken.GetComboFlag(r1, s1, r2, s2) && remaining.GetComboFlag(r1, s1, r2, s2))
+                remaining.SubtractComboWeight(r1, r2, s1, s2, taken.GetComboWeight(r1, s1, r2, s2));
+        });
+        remaining.UpdateClassFlags();
     }
     remaining.IntersectText(GetPlayerRangeText(nDecimals), 1);
     std::string strText = remaining.GetText(0, nDecimals);

@@ -69,6 +69,47 @@ TEST_F(CActionRangesTest, RemainingHandsLeaveOutEarlierActions)
     EXPECT_EQ(pRoot->GetTakenHandsText(kDefaultDecimals), "QQ+");     // AA, KK and QQ
 }
 
+// Every notation the range text takes leaves "all remaining hands" the hands its own text form (with s and
+// o written out) leaves: none of them is held a second time by the action after it.
+TEST_F(CActionRangesTest, EveryNotationTakesItsHandsOutOfTheRemainingHands)
+{
+    struct Case
+    {
+        const char* pszTaken;
+        const char* pszHand; // one of its hands
+        double dLeft;        // that hand's weight left
+    };
+    const Case aCases[] = {
+        {"A9+", "Ah9d", 0},   {"KQ", "KhQh", 0},  {"QT+", "QhJd", 0},     {"22+,A2+,K9+,QT+,JT", "JhTh", 0},
+        {"Ax", "Ah2d", 0},    {"Kh*", "KhQs", 0}, {"50:A9+", "AsTs", 50}, {"T9s-54s", "6h5h", 0},
+        {"AKs", "AhKd", 100},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszTaken);
+        CHandRangeBase taken("random");
+        taken.SetText(c.pszTaken);
+        const std::string strWritten = taken.GetText(0, kDefaultDecimals);
+        std::string astrRemaining[2];
+        for (int n = 0; n < 2; ++n) {
+            CEVTreeData::DeleteTree(m_tree.m_pRoot);
+            CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);
+            for (const std::string& strRange : {n == 0 ? std::string(c.pszTaken) : strWritten,
+                                                std::string(CEVTreeData::kAllRemainingHands)}) {
+                CEVTreeAction* pAction = pRoot->AddAction();
+                pAction->m_nKind = CEVTreeAction::kCall;
+                pAction->RangeText() = strRange;
+            }
+            astrRemaining[n] = pRoot->GetRemainingHandsText(1, kDefaultDecimals);
+        }
+        EXPECT_EQ(astrRemaining[0], astrRemaining[1]);
+        EXPECT_EQ(Weight(astrRemaining[0], c.pszHand), c.dLeft);
+        // Taken and left make every hand once.
+        CHandRangeBase left("random");
+        left.SetText(astrRemaining[0]);
+        EXPECT_NEAR(left.GetWeightedComboCount() + taken.GetWeightedComboCount(), 1326.0, 1e-9);
+    }
+}
+
 TEST_F(CActionRangesTest, SeatRecordsOfNodeAndActions)
 {
     CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);

@@ -32,8 +32,10 @@ double Sum(const double (&ad)[kEVSeats])
 
 } // namespace
 
-// Blinds 0.5 / 1, rake 5 % up to 3, rakeback 15 %. The small blind raises 22 to 3 or folds the rest; the big
-// blind calls 2 with AA (equity 80 %) or folds the rest. The shares come from the frequency pass.
+// Blinds 0.5 / 1, stacks 100. The small blind raises 22 to 3 or folds the rest; the big blind calls 2 with
+// AA (win 79 %, tie 2 %) or folds the rest. The shares come from the frequency pass: the big blind calls
+// 6 of 1225 times, the small blind raises 6 of 1326 times. Every pot won pays min(pot x rake %, cap), its
+// winner paying it; the rakeback is that share of the rake paid.
 TEST_F(CEVCalculatorEVTest, HeadsUpCashTreeMatchesTheHandComputedEVs)
 {
     CEVTreeNode* pRoot = Root({8, 9});
@@ -43,135 +45,72 @@ TEST_F(CEVCalculatorEVTest, HeadsUpCashTreeMatchesTheHandComputedEVs)
     Act(pBB, CEVTreeAction::kFold, 0.0, 8, 0, CEVTreeData::kAllRemainingHands)->m_bFoldEnd = 1;
     m_source.m_values["AA"] = {80.0, 79.0, 2.0};
     m_source.m_values["22"] = {20.0, 19.0, 2.0};
-    ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
-
-    // Big blind: pot 0.5 + 1 + 2.5 = 4, call 2 into a pot of 6 after it.
     ASSERT_DOUBLE_EQ(pBB->m_dPot, 4.0);
-    const double dCall = 4 * 0.8 - 2 * 0.2;                 // 2.8
-    const double dCallRake = std::min(6 * 0.05, 3.0) * 0.8; // 0.3 paid in proportion to the equity: 0.24
-    EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, dCall, 1e-9);
-    EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dPaidRake, dCallRake, 1e-9);
-    EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dRakeback, dCallRake * 0.15, 1e-9);
-    EXPECT_NEAR(EV(pBB, 0), 2.8 - 0.24 + 0.036, 1e-9);
-    EXPECT_EQ(EV(pBB, 1), 0.0);
-    // AA is played 6 of 1225 times (see the frequency test): node EV before rake 6 / 1225 x 2.8.
-    const double dNode = 6.0 / 1225.0 * dCall;
-    EXPECT_NEAR(pBB->m_dUnrakedEV, dNode, 1e-9);
-    EXPECT_NEAR(pBB->m_dPaidRake, dNode * 0.05, 1e-9);
-    EXPECT_NEAR(pBB->m_dEV, dNode - dNode * 0.05 + dNode * 0.05 * 0.15, 1e-9);
-    // The raise: pot after it 4, less the big blind's EV, less the 2.5 the raise adds; the small blind
-    // has no opponent in that record (equity 0), so it pays no rake.
-    const double dRaise = 4 - dNode - 2.5;
-    EXPECT_NEAR(EV(pRoot, 0), dRaise, 1e-9);
-    EXPECT_EQ(EV(pRoot, 1), 0.0);
-    const double dRoot = 6.0 / 1326.0 * dRaise;
-    EXPECT_NEAR(pRoot->m_dEV, dRoot - dRoot * 0.05 + dRoot * 0.05 * 0.15, 1e-9);
-    // Seat values: the call's end node copies its action, the big blind's node averages over actions.
-    EXPECT_EQ(pBB->m_pActions[0]->m_pChild->m_Seats[9].dEquity, 80.0);
-    EXPECT_TRUE(pBB->m_pActions[0]->m_pChild->m_bEquityCalculated);
-}
-
-// Three seats (button 7, blinds 8 and 9), two streets, frequencies and equities put in by hand.
-// Preflop: the button raises to 3 (25 %, equity 60 %) or folds; the small blind folds; the big blind
-// calls 2 (70 %, equity 40 %) or folds. Flop: the big blind checks (equity 35 %), the button bets 4
-// (equity 70 %), the big blind folds (60 %) or calls 4 (40 %, equity 30 %).
-TEST_F(CEVCalculatorEVTest, ThreeWayCashTreeMatchesTheHandComputedEVs)
-{
-    CEVTreeNode* pBU = Root({7, 8, 9});
-    CEVTreeNode* pSB = Act(pBU, CEVTreeAction::kBetRaise, 3.0, 8);
-    Act(pBU, CEVTreeAction::kFold, 0.0, 8)->m_bFoldEnd = 1;
-    CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kFold, 0.0, 9);
-    CEVTreeNode* pFlopBB = Act(pBB, CEVTreeAction::kCall, 2.0, 9, 1);
-    Act(pBB, CEVTreeAction::kFold, 0.0, 7)->m_bFoldEnd = 1;
-    CEVTreeNode* pFlopBU = Act(pFlopBB, CEVTreeAction::kCheck, 0.0, 7, 1);
-    CEVTreeNode* pFacing = Act(pFlopBU, CEVTreeAction::kBetRaise, 4.0, 9, 1);
-    Act(pFacing, CEVTreeAction::kFold, 0.0, 7, 1)->m_bFoldEnd = 1;
-    Act(pFacing, CEVTreeAction::kCall, 4.0, 7, 4)->m_bShowdown = 1;
-    // Pots: 1.5 at the root, 4.5 after the raise, 6.5 after the call, 10.5 after the bet, 14.5 at showdown.
-    ASSERT_DOUBLE_EQ(pFacing->m_dPot, 10.5);
-    ASSERT_DOUBLE_EQ(pFlopBB->m_dPot, 6.5);
-    SetAction(pBU, 0, 25, 60);
-    SetAction(pBU, 1, 75, 0);
-    SetAction(pSB, 0, 100, 0);
-    SetAction(pBB, 0, 70, 40);
-    SetAction(pBB, 1, 30, 0);
-    SetAction(pFlopBB, 0, 100, 35);
-    SetAction(pFlopBU, 0, 100, 70);
-    SetAction(pFacing, 0, 60, 0);
-    SetAction(pFacing, 1, 40, 30);
-
+    const double fCall = 6.0 / 1225.0;
+    const double fRaise = 6.0 / 1326.0;
+    // The call: win 0.79 x 4 (103 against the 99 of a fold), tie 0.02 x 1, loss 0.19 x -2.
+    const double dCall = 0.79 * 4 + 0.02 * 1 - 0.19 * 2; // 2.8
+    // The raise against the fold's 99.5: the big blind folds (the 2 nobody called come back, the pot of 2
+    // is won: 101) or calls (win 0.19 x 3.5, tie 0.02 x 0.5, loss 0.79 x -2.5).
+    const double dRaise =
+        (1 - fCall) * 1.5 + fCall * (0.19 * 3.5 + 0.02 * 0.5 - 0.79 * 2.5); // 1.5 - 2.8 fCall
     struct Case
     {
         const char* pszName;
         double dRake, dCap, dRakeback;
-        // Expected EVs: the call facing the bet, its node, the bet, the flop check, the big blind's
-        // preflop call and node, the button's raise and the root node.
-        double adExpected[8];
+        double dCallRake;  // the big blind's, of the pot of 6 he wins or shares
+        double dRaiseRake; // the small blind's, of the pot of 2 and of the pot of 6
     };
     const Case aCases[] = {
-        {"rake 5 % cap 3, rakeback 15 %",
-         5,
-         3,
-         15,
-         {
-             // call: 10.5 x 0.3 - 4 x 0.7 = 0.35; rake min(14.5 x 5 %, 3) = 0.725 x 0.3 = 0.2175, back
-             // 0.032625
-             0.35 - 0.2175 + 0.032625,
-             // node: 0.4 x 0.35 = 0.14; rake 0.14 x 5 % = 0.007, back 0.00105
-             0.14 - 0.007 + 0.00105,
-             // bet: 10.5 - 0.14 - 4 = 6.36; rake 10.5 x 5 % = 0.525 x 0.7 = 0.3675, back 0.055125
-             6.36 - 0.3675 + 0.055125,
-             // check: 6.5 x 0.35 = 2.275; rake 6.5 x 5 % = 0.325 x 0.35 = 0.11375, back 0.0170625
-             2.275 - 0.11375 + 0.0170625,
-             // preflop call: 4.5 x 0.4 - 2 x 0.6 = 0.6; rake 0.325 x 0.4 = 0.13, back 0.0195
-             0.6 - 0.13 + 0.0195,
-             // node: 0.7 x 0.6 = 0.42; rake 0.021, back 0.00315
-             0.42 - 0.021 + 0.00315,
-             // raise: 4.5 - 0 (the small blind's node) - 3 = 1.5; rake 4.5 x 5 % = 0.225 x 0.6 = 0.135
-             1.5 - 0.135 + 0.02025,
-             // root: 0.25 x 1.5 = 0.375; rake 0.01875, back 0.0028125
-             0.375 - 0.01875 + 0.0028125,
-         }},
-        {"rake 0 takes no rake whatever the cap", 0, 3, 15, {0.35, 0.14, 6.36, 2.275, 0.6, 0.42, 1.5, 0.375}},
-        {"cap 0.2 limits every rake",
-         5,
-         0.2,
-         50,
-         {0.35 - 0.06 + 0.03, 0.14 - 0.007 + 0.0035, 6.36 - 0.14 + 0.07, 2.275 - 0.07 + 0.035,
-          0.6 - 0.08 + 0.04, 0.42 - 0.021 + 0.0105, 1.5 - 0.12 + 0.06, 0.375 - 0.01875 + 0.009375}},
+        // 6 x 5 % = 0.3 x (0.79 + 0.02 / 2); 2 x 5 % = 0.1 when the big blind folds, 0.3 x 0.2 when he calls.
+        {"rake 5 % cap 3, rakeback 15 %", 5, 3, 15, 0.3 * 0.8, (1 - fCall) * 0.1 + fCall * 0.3 * 0.2},
+        {"rake 0 takes no rake whatever the cap", 0, 3, 15, 0, 0},
+        // The pot of 6 pays the cap of 0.2, the pot of 2 its 0.1.
+        {"cap 0.2 limits the rake of a pot", 5, 0.2, 50, 0.2 * 0.8, (1 - fCall) * 0.1 + fCall * 0.2 * 0.2},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         m_tree.m_dRake = c.dRake;
         m_tree.m_dCap = c.dCap;
         m_tree.m_dRakeback = c.dRakeback;
-        m_calculator.ComputeCashGameEVs(pBU);
-        const double adActual[8] = {EV(pFacing, 1), pFacing->m_dEV, EV(pFlopBU, 0), EV(pFlopBB, 0),
-                                    EV(pBB, 0),     pBB->m_dEV,     EV(pBU, 0),     pBU->m_dEV};
-        for (int i = 0; i < 8; ++i)
-            EXPECT_NEAR(adActual[i], c.adExpected[i], 1e-9) << i;
-        for (const CEVTreeNode* p : {pBU, pSB, pBB, pFacing}) {
-            for (int i = 0; i < p->GetActionCount(); ++i) {
-                if (p->m_pActions[i]->m_nKind == CEVTreeAction::kFold) {
-                    EXPECT_EQ(EV(p, i), 0.0);
-                }
-            }
-        }
-        if (c.dRake == 0) {
-            EXPECT_EQ(pBU->m_dPaidRake, 0.0);
-            EXPECT_EQ(pFacing->m_pActions[1]->m_Input.m_dRakeback, 0.0);
-        }
+        ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
+        const double b = c.dRakeback / 100;
+        const EVActionInput& call = pBB->m_pActions[0]->m_Input;
+        EXPECT_NEAR(call.m_dUnrakedEV, dCall, 1e-9);
+        EXPECT_NEAR(call.m_dPaidRake, c.dCallRake, 1e-9);
+        EXPECT_NEAR(call.m_dRakeback, c.dCallRake * b, 1e-9);
+        EXPECT_NEAR(EV(pBB, 0), dCall - c.dCallRake * (1 - b), 1e-9);
+        EXPECT_EQ(EV(pBB, 1), 0.0);
+        // A node: its actions before rake, weighted by their frequencies; its rake taken from that.
+        const double dNode = fCall * dCall;
+        const double dNodeRake = std::min(dNode * c.dRake / 100, c.dRake != 0 ? c.dCap : 0.0);
+        EXPECT_NEAR(pBB->m_dUnrakedEV, dNode, 1e-9);
+        EXPECT_NEAR(pBB->m_dPaidRake, dNodeRake, 1e-9);
+        EXPECT_NEAR(pBB->m_dEV, dNode - dNodeRake * (1 - b), 1e-9);
+        const EVActionInput& raise = pRoot->m_pActions[0]->m_Input;
+        EXPECT_NEAR(raise.m_dUnrakedEV, dRaise, 1e-9);
+        EXPECT_NEAR(raise.m_dPaidRake, c.dRaiseRake, 1e-9);
+        EXPECT_NEAR(EV(pRoot, 0), dRaise - c.dRaiseRake * (1 - b), 1e-9);
+        EXPECT_EQ(EV(pRoot, 1), 0.0);
+        const double dRoot = fRaise * dRaise;
+        const double dRootRake = std::min(dRoot * c.dRake / 100, c.dRake != 0 ? c.dCap : 0.0);
+        EXPECT_NEAR(pRoot->m_dEV, dRoot - dRootRake * (1 - b), 1e-9);
     }
+    // Seat values: the call's end node copies its action, the big blind's node averages over actions.
+    EXPECT_EQ(pBB->m_pActions[0]->m_pChild->m_Seats[9].dEquity, 80.0);
+    EXPECT_TRUE(pBB->m_pActions[0]->m_pChild->m_bEquityCalculated);
 
-    // A losing call: 10.5 x 0.1 - 4 x 0.9 = -2.55, node 0.4 x -2.55 = -1.02; a loss pays no rake.
+    // A losing call (win 9 %, tie 2 %): the node's EV before rake is below 0 and pays no rake.
+    m_source.m_values["AA"] = {10.0, 9.0, 2.0};
+    m_source.m_values["22"] = {90.0, 89.0, 2.0};
     m_tree.m_dRake = 5;
     m_tree.m_dCap = 3;
-    SetAction(pFacing, 1, 40, 10);
-    m_calculator.ComputeNodeCashGameEV(pFacing);
-    EXPECT_NEAR(pFacing->m_dUnrakedEV, -1.02, 1e-9);
-    EXPECT_EQ(pFacing->m_dPaidRake, 0.0);
-    EXPECT_EQ(pFacing->m_dRakeback, 0.0);
-    EXPECT_NEAR(pFacing->m_dEV, -1.02, 1e-9);
+    ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
+    EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, 0.09 * 4 + 0.02 - 0.89 * 2, 1e-9);
+    EXPECT_LT(pBB->m_dUnrakedEV, 0.0);
+    EXPECT_EQ(pBB->m_dPaidRake, 0.0);
+    EXPECT_EQ(pBB->m_dRakeback, 0.0);
+    EXPECT_EQ(pBB->m_dEV, pBB->m_dUnrakedEV);
 }
 
 // Three players with 10 chips each: the button folds, the small blind moves all in (to 10), the big
@@ -207,8 +146,8 @@ TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
     const double dSecond = 10.0 / 30 * 9 / 20 + 11.0 / 30 * 9 / 19;
     const double dFold = 50 * dFirst + 30 * dSecond + 20 * (1 - dFirst - dSecond);
     EXPECT_NEAR(pBB->m_pActions[1]->m_Input.m_dEV, dCall - dFold, 1e-9);
-    // The node shows its call.
-    EXPECT_NEAR(pBB->m_dEV, dCall - dFold, 1e-9);
+    // The node shows its actions' worth weighted by how often each is taken (a fold is worth 0).
+    EXPECT_NEAR(pBB->m_dEV, pBB->m_pActions[1]->m_Frequency.m_dPercent / 100 * (dCall - dFold), 1e-9);
     EXPECT_TRUE(pBB->m_bEVCalculated);
     EXPECT_EQ(pBB->m_pActions[0]->m_Input.m_dEV, 0.0);
 
@@ -234,7 +173,7 @@ TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
     const double dSBCall = 0.45 * 20 + 0.50 * (2.0 / 3 * 50 + 1.0 / 3 * 30) + 0.05 * 100.0 / 3;
     const double dPush = fFold * icm3(10, 11, 9, 1) + fCall * dSBCall - icm3(10, 9.5, 10.5, 1);
     EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, dPush, 1e-9);
-    // Without a call the node shows the frequency-weighted worth of its actions.
+    // The node shows the frequency-weighted worth of its actions.
     EXPECT_NEAR(pSB->m_dEV, pSB->m_pActions[0]->m_Frequency.m_dPercent / 100 * dPush, 1e-9);
     // The button's fold is worth nothing.
     EXPECT_EQ(pBU->m_pActions[0]->m_Input.m_dEV, 0.0);
@@ -286,6 +225,95 @@ TEST_F(CEVCalculatorEVTest, HandEndsHoldEveryChipInPlay)
             for (int s = 0; s < kEVSeats; ++s)
                 EXPECT_GE(adFinal[s], 0.0);
         }
+    }
+}
+
+// Three seats in the hand: seat 7 all in for 10, seat 8 has 40 in, seat 9 30 (stacks 10, 50, 50); 10 %
+// rake up to 2.5 a pot. The 10 of seat 8 nobody called come back unraked; the main pot of 30 and the side
+// pot of 40 each pay 2.5, shared by their winners.
+TEST_F(CEVCalculatorEVTest, EveryPotWonPaysItsRakeAndUncalledChipsPayNone)
+{
+    EVHandEnd end;
+    const double adStart[3] = {10, 50, 50}, adIn[3] = {10, 40, 30};
+    for (int i = 0; i < 3; ++i) {
+        end.abInGame[7 + i] = end.abInHand[7 + i] = 1;
+        end.adStart[7 + i] = adStart[i];
+        end.adIn[7 + i] = adIn[i];
+    }
+    end.dRake = 10;
+    end.dRakeCap = 2.5;
+    struct Case
+    {
+        const char* pszName;
+        std::uint32_t anValue[3]; // of seats 7, 8, 9
+        double adFinal[3], adRake[3];
+    };
+    const Case aCases[] = {
+        {"seat 7 best, then seat 8", {3, 2, 1}, {30, 10 + 10 + 40, 20}, {2.5, 2.5, 0}},
+        {"seat 9 best", {1, 2, 3}, {0, 10 + 10, 20 + 70}, {0, 0, 5}},
+        // Main pot 10 each, side pot 20 each to seats 8 and 9.
+        {"all equal",
+         {1, 1, 1},
+         {10, 10 + 10 + 10 + 20, 20 + 10 + 20},
+         {2.5 / 3, 2.5 / 3 + 1.25, 2.5 / 3 + 1.25}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::uint32_t anValue[kEVSeats] = {};
+        std::copy(std::begin(c.anValue), std::end(c.anValue), anValue + 7);
+        double adFinal[kEVSeats], adRake[kEVSeats];
+        end.SharePots(anValue, adFinal, adRake);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(adFinal[7 + i], c.adFinal[i], 1e-9) << 7 + i;
+            EXPECT_NEAR(adRake[7 + i], c.adRake[i], 1e-9) << 7 + i;
+        }
+    }
+    // Seats 7 and 9 fold: seat 8 takes the pot; of his 40 the 10 over seat 9's 30 were never called, so
+    // the pot won is 70: 7 at a cap of 10, 2.5 at a cap of 2.5.
+    end.abInHand[7] = end.abInHand[9] = 0;
+    for (const double dCap : {10.0, 2.5}) {
+        end.dRakeCap = dCap;
+        double adFinal[kEVSeats], adRake[kEVSeats];
+        end.TakeWholePot(adFinal, adRake);
+        EXPECT_NEAR(adFinal[8], 50 + 40, 1e-9);
+        EXPECT_NEAR(adRake[8], std::min(7.0, dCap), 1e-9);
+        EXPECT_EQ(adRake[7] + adRake[9], 0.0);
+    }
+}
+
+// Payouts 50 / 30 / 20 / 10; seat 6 holds every chip after the hand, seats 7, 8 and 9 lost theirs in it.
+// The one who started the hand with more chips finishes higher; equal starting stacks share their places.
+TEST_F(CEVCalculatorEVTest, BustedSeatsArePlacedByTheirStacksAtTheStartOfTheHand)
+{
+    struct Case
+    {
+        const char* pszName;
+        double adStart[3];    // of seats 7, 8, 9
+        double adExpected[3]; // their prize equities
+    };
+    const Case aCases[] = {
+        {"all unequal", {3000, 2000, 1000}, {30, 20, 10}},
+        {"the two larger equal", {2000, 2000, 1000}, {25, 25, 10}},
+        {"the two smaller equal", {1000, 2000, 2000}, {10, 25, 25}},
+        {"all equal", {1500, 1500, 1500}, {20, 20, 20}},
+    };
+    const std::vector<double> adPayouts{50, 30, 20, 10};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        EVHandEnd end;
+        double adFinal[kEVSeats] = {};
+        adFinal[6] = 9000;
+        end.abInGame[6] = 1;
+        end.adStart[6] = 3000;
+        for (int i = 0; i < 3; ++i) {
+            end.abInGame[7 + i] = 1;
+            end.adStart[7 + i] = c.adStart[i];
+        }
+        double adEquity[kEVSeats];
+        GetPrizeEquities(adPayouts, end, adFinal, adEquity);
+        EXPECT_NEAR(adEquity[6], 50, 1e-9);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(adEquity[7 + i], c.adExpected[i], 1e-9) << 7 + i;
     }
 }
 

@@ -146,9 +146,8 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
         // The big blind's fold leaves two all-in players: the button's 2000 over the small blind's 3000 go
         // back, 3000 + 3000 + 200 are played for.
         {"call, fold", true, false, false, {}, 6200},
-        // (Both calling is a three-way showdown: EVTournamentOracleTest deals it.)
+        // (Both calling is a three-way showdown: EVTreeOracleTest deals it, as a tournament and for cash.)
         {"cash: fold, call", false, true, true, {1800, 2300, 4100, {}, {}, {}, {}, 61, 6}, 4100},
-        {"cash: call, call", true, true, true, {1800, 4200, 8000, {}, {}, {}, {}, 61, 6}, 8000},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
@@ -174,8 +173,9 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
             EXPECT_DOUBLE_EQ(action.m_dAmount, call.dToCall);
             double dExpected;
             if (c.bCash) {
-                // Pot odds against the seats that acted; rake 5 % of the pot after the call up to 3, paid in
-                // proportion to the equity, 15 % of it back.
+                // Heads-up to the showdown, pot odds: the big blind wins 4100 (the 3000 nobody matched go
+                // back to the button) against the 1800 he keeps by folding. The pot pays 5 % up to 3, paid by
+                // its winner, 15 % of it back.
                 const double q = (call.dWin + call.dTie / 2) / 100;
                 const double dRake = std::min(call.dPotAfter * 0.05, 3.0) * q;
                 dExpected = call.dPot * q - call.dToCall * (1 - q) - dRake + dRake * 0.15;

@@ -197,9 +197,15 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
         EXPECT_EQ(pNode->m_pActions[1]->m_pChild->m_bAutoFold, 1);
     }
     ASSERT_TRUE(WaitFor([&] { return pBBAfterCall->m_bEVCalculated != 0; }, 20000));
-    // The calls valued by what follows them: the small blind's about -0.72, the big blind's of both 0.99.
-    EXPECT_NEAR(pSB->m_dEV, -0.72, 0.15);
-    EXPECT_NEAR(pBBAfterCall->m_dEV, 0.99, 0.15);
+    // The calls valued by what follows them: the small blind's about -0.69, the big blind's of both -0.10
+    // (when both blinds bust, the small blind, who started with more, is second); each node shows its
+    // actions' worth weighted by how often they are taken.
+    EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, -0.69, 0.15);
+    EXPECT_NEAR(pBBAfterCall->m_pActions[0]->m_Input.m_dEV, -0.10, 0.15);
+    for (const CEVTreeNode* pNode : {pSB, pBBAfterCall})
+        EXPECT_NEAR(pNode->m_dEV,
+                    pNode->m_pActions[0]->m_Frequency.m_dPercent / 100 * pNode->m_pActions[0]->m_Input.m_dEV,
+                    1e-9);
 
     struct Node
     {

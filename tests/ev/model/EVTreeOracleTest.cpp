@@ -1,15 +1,19 @@
-// Tournament EVs of trees built with the editing operations, on the real engine, against an oracle
-// written here from the rules alone: an action is worth the prize equity of what follows it less that of
-// folding. Below the action every node's actions are taken as often as the player's hands fall into
-// them (hands dealt for all the seats in the hand, card removal included); every end of the hand deals
-// the hands of the seats still in it from their ranges on that path, cuts main and side pots, gives each
-// to the best hand and values the final stacks by Malmuth-Harville, the seats busted in the hand sharing
-// the places below. Where the tree stops while a seat has not matched the bet, he gives the hand up.
+// EVs of trees built with the editing operations or saved by the program, on the real engine, against an
+// oracle written here from the rules alone: an action is worth what follows it less what folding leaves the
+// player. Below the action every node's actions are taken as often as the player's hands fall into them
+// (hands dealt for all the seats in the hand, card removal included); every end of the hand deals the
+// hands of the seats still in it from their ranges on that path, gives back the chips nobody called, cuts
+// main and side pots and gives each to the best hand. Cash game: the chips after the hand, every pot won
+// paying min(pot x rake %, cap) from its winners. Tournament: the final stacks by Malmuth-Harville, the
+// seats busted in the hand below them, the larger stack at the start of the hand first, equal stacks
+// sharing. Where the tree stops while a seat has not matched the bet, he gives the hand up.
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/RandomGenerators.h"
+#include "ev/model/ConditionsEVANDList.h"
+#include "ev/model/ConditionsEVORList.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
@@ -17,12 +21,12 @@
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/ev/model/IcmOracle.h"
-#include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,10 +41,11 @@ struct Hand
     int c1, c2;
     double w;
 };
+using Hands = std::vector<Hand>;
 
-std::vector<Hand> HandsOf(const CHandRangeBase& range)
+Hands HandsOf(const CHandRangeBase& range)
 {
-    std::vector<Hand> aHands;
+    Hands aHands;
     for (int r1 = 0; r1 < 13; ++r1)
         for (int r2 = 0; r2 < 13; ++r2)
             for (int s1 = 0; s1 < 4; ++s1)
@@ -52,11 +57,16 @@ std::vector<Hand> HandsOf(const CHandRangeBase& range)
     return aHands;
 }
 
-std::vector<Hand> HandsOf(const std::string& strRange)
+Hands HandsOf(const std::string& strRange)
 {
     CHandRangeBase range(CAppSettings().m_strRandom);
     range.SetText(strRange);
     return HandsOf(range);
+}
+
+std::pair<int, int> KeyOf(const Hand& h)
+{
+    return {std::min(h.c1, h.c2), std::max(h.c1, h.c2)};
 }
 
 // Engine card of a card 0-51 counted ace first (rank x 4 + suit, suits d h s c).
@@ -79,15 +89,25 @@ struct State
     std::vector<bool> abGame, abIn;
 };
 
+// What a seat has after the hand: cash game, its chips before rake and the rake it pays; tournament, its
+// prize equity.
+struct Worth
+{
+    double dValue = 0, dRake = 0;
+};
+using Worths = std::vector<Worth>;
+
 class COracle
 {
   public:
     COracle(const CEVTreeData& tree, int nDeals) : m_tree(tree), m_nDeals(nDeals) {}
 
-    // What the action is worth to the player who takes it.
-    double ActionEV(const CEVTreeNode& node, int nAction)
+    // What the action is worth to the player who takes it (before rake), and the rake he pays.
+    Worth ActionEV(const CEVTreeNode& node, int nAction)
     {
-        return Follow(*node.m_pActions[nAction]->m_pChild, node.m_nPlayer) - Fold(node, node.m_nPlayer);
+        const Worth follow = Follow(*node.m_pActions[nAction]->m_pChild, node.m_nPlayer);
+        const Worth fold = Fold(node, node.m_nPlayer);
+        return {follow.dValue - fold.dValue, follow.dRake - fold.dRake};
     }
 
   private:
@@ -131,8 +151,8 @@ class COracle
         return st;
     }
 
-    // The range of the seat as his last action on the path to the node left it.
-    std::string RangeAt(const CEVTreeNode& node, int nSeat) const
+    // The hands of the seat as his last action on the path to the node left them.
+    Hands RangeAt(const CEVTreeNode& node, int nSeat) const
     {
         for (const CEVTreeNode* p = &node; p->m_pParent; p = p->m_pParent) {
             const CEVTreeNode& r = *p->m_pParent;
@@ -142,27 +162,40 @@ class COracle
                 if (r.m_pActions[k]->m_pChild == p)
                     return ActionRange(r, k);
         }
-        return CAppSettings().m_strRandom;
+        return HandsOf(CAppSettings().m_strRandom);
     }
 
-    static std::string ActionRange(const CEVTreeNode& r, int k)
+    // The hands of action k: after the flop those its conditions selected; before it its range text, and
+    // "all remaining hands" the player's hands less what the actions before it take.
+    Hands ActionRange(const CEVTreeNode& r, int k) const
     {
-        if (r.m_nStreet > 0) {
-            CHandRangeBase range = r.m_pActions[k]->m_HandRange;
-            return range.GetText(0, kDefaultDecimals);
+        if (r.m_nStreet > 0)
+            return HandsOf(r.m_pActions[k]->m_HandRange);
+        if (r.m_pActions[k]->RangeText() != CEVTreeData::kAllRemainingHands)
+            return HandsOf(r.m_pActions[k]->RangeText());
+        std::map<std::pair<int, int>, double> taken;
+        for (int j = 0; j < k; ++j) {
+            if (r.m_pActions[j]->RangeText() == CEVTreeData::kAllRemainingHands)
+                return {};
+            for (const Hand& h : HandsOf(r.m_pActions[j]->RangeText()))
+                taken[KeyOf(h)] += h.w;
         }
-        const std::string& strText = r.m_pActions[k]->RangeText();
-        return strText == CEVTreeData::kAllRemainingHands ? r.GetRemainingHandsText(k, kDefaultDecimals)
-                                                          : strText;
+        Hands aLeft;
+        for (const Hand& h : RangeAt(r, r.m_nPlayer)) {
+            const auto it = taken.find(KeyOf(h));
+            const double w = std::min(h.w, 1.0 - (it == taken.end() ? 0.0 : std::min(it->second, 1.0)));
+            if (w > 1e-12)
+                aLeft.push_back({h.c1, h.c2, w});
+        }
+        return aLeft;
     }
 
     // One hand per seat from the ranges, no card twice; false when the deal failed.
-    bool Deal(const std::vector<std::vector<Hand>>& aRanges, std::vector<Hand>& aDealt,
-              unsigned long long& nUsed)
+    bool Deal(const std::vector<Hands>& aRanges, Hands& aDealt, unsigned long long& nUsed)
     {
         nUsed = 0;
         aDealt.clear();
-        for (const std::vector<Hand>& range : aRanges) {
+        for (const Hands& range : aRanges) {
             const Hand& h = range[m_random() % range.size()];
             const unsigned long long m = (1ull << h.c1) | (1ull << h.c2);
             if ((nUsed & m) || std::uniform_real_distribution<double>(0, 1)(m_random) >= h.w)
@@ -178,19 +211,22 @@ class COracle
         return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
     }
 
-    double Follow(const CEVTreeNode& node, int nSeat)
+    Worth Follow(const CEVTreeNode& node, int nSeat)
     {
         if (IsEnd(node))
             return End(node, -1)[size_t(nSeat)];
         const std::vector<double> adShare = Shares(node);
-        double dValue = 0;
+        Worth value;
         for (int k = 0; k < node.GetActionCount(); ++k)
-            if (adShare[size_t(k)] > 0)
-                dValue += adShare[size_t(k)] * Follow(*node.m_pActions[k]->m_pChild, nSeat);
-        return dValue;
+            if (adShare[size_t(k)] > 0) {
+                const Worth below = Follow(*node.m_pActions[k]->m_pChild, nSeat);
+                value.dValue += adShare[size_t(k)] * below.dValue;
+                value.dRake += adShare[size_t(k)] * below.dRake;
+            }
+        return value;
     }
 
-    double Fold(const CEVTreeNode& node, int nSeat)
+    Worth Fold(const CEVTreeNode& node, int nSeat)
     {
         for (int k = 0; k < node.GetActionCount(); ++k)
             if (node.m_pActions[k]->m_nKind == CEVTreeAction::kFold)
@@ -215,24 +251,22 @@ class COracle
         }
         std::vector<std::map<std::pair<int, int>, double>> aActionHands(static_cast<size_t>(nActions));
         for (int k = 0; k < nActions; ++k)
-            for (const Hand& h : HandsOf(ActionRange(node, k)))
-                aActionHands[size_t(k)][{std::min(h.c1, h.c2), std::max(h.c1, h.c2)}] = h.w;
+            for (const Hand& h : ActionRange(node, k))
+                aActionHands[size_t(k)][KeyOf(h)] = h.w;
         const State st = StateAt(node, -1);
-        std::vector<std::vector<Hand>> aRanges{HandsOf(RangeAt(node, node.m_nPlayer))};
+        std::vector<Hands> aRanges{RangeAt(node, node.m_nPlayer)};
         for (int s = 0; s < 10; ++s)
             if (st.abIn[size_t(s)] && s != node.m_nPlayer)
-                aRanges.push_back(HandsOf(RangeAt(node, s)));
-        std::vector<Hand> aDealt;
+                aRanges.push_back(RangeAt(node, s));
+        Hands aDealt;
         unsigned long long nUsed;
         double dTotal = 0;
         for (int n = 0; n < m_nDeals;) {
             if (!Deal(aRanges, aDealt, nUsed))
                 continue;
             ++n;
-            const std::pair<int, int> key{std::min(aDealt[0].c1, aDealt[0].c2),
-                                          std::max(aDealt[0].c1, aDealt[0].c2)};
             for (int k = 0; k < nActions; ++k) {
-                const auto it = aActionHands[size_t(k)].find(key);
+                const auto it = aActionHands[size_t(k)].find(KeyOf(aDealt[0]));
                 if (it != aActionHands[size_t(k)].end()) {
                     adShare[size_t(k)] += it->second;
                     dTotal += it->second;
@@ -244,15 +278,15 @@ class COracle
         return adShare;
     }
 
-    // The prize equity of every seat when the hand ends at the node.
-    std::vector<double> End(const CEVTreeNode& node, int nFolder)
+    // What every seat has when the hand ends at the node.
+    Worths End(const CEVTreeNode& node, int nFolder)
     {
         const auto key = std::make_pair(&node, nFolder);
         if (const auto it = m_ends.find(key); it != m_ends.end())
             return it->second;
         return m_ends[key] = DealEnd(node, nFolder);
     }
-    std::vector<double> DealEnd(const CEVTreeNode& node, int nFolder)
+    Worths DealEnd(const CEVTreeNode& node, int nFolder)
     {
         State st = StateAt(node, nFolder);
         double dTop = 0;
@@ -266,21 +300,19 @@ class COracle
             if (st.abIn[size_t(s)])
                 anPlayers.push_back(s);
         }
-        std::vector<double> adValue(10, 0.0);
-        if (anPlayers.size() == 1) {
-            std::vector<int> anRank(10, 0);
-            return Prizes(st, anRank);
-        }
-        std::vector<std::vector<Hand>> aRanges;
+        Worths value(10);
+        if (anPlayers.size() == 1)
+            return Prizes(st, std::vector<int>(10, 0));
+        std::vector<Hands> aRanges;
         for (int s : anPlayers)
-            aRanges.push_back(HandsOf(RangeAt(node, s)));
+            aRanges.push_back(RangeAt(node, s));
         std::vector<int> anBoardGiven;
         const int nGiven = node.m_nStreet <= 0 ? 0 : std::min(node.m_nStreet + 2, 5);
         for (int i = 0; i < nGiven; ++i)
             if (m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0)
                 anBoardGiven.push_back(m_tree.m_nBoard[i][0] * 4 + m_tree.m_nBoard[i][1]);
         std::map<std::vector<int>, int> outcomes;
-        std::vector<Hand> aDealt;
+        Hands aDealt;
         unsigned long long nUsed;
         for (int n = 0; n < m_nDeals;) {
             if (!Deal(aRanges, aDealt, nUsed))
@@ -318,21 +350,40 @@ class COracle
             ++outcomes[anRank];
         }
         for (const auto& [anRank, nCount] : outcomes) {
-            const std::vector<double> adPrize = Prizes(st, anRank);
-            for (int s = 0; s < 10; ++s)
-                adValue[size_t(s)] += adPrize[size_t(s)] * nCount / m_nDeals;
+            const Worths prize = Prizes(st, anRank);
+            for (int s = 0; s < 10; ++s) {
+                value[size_t(s)].dValue += prize[size_t(s)].dValue * nCount / m_nDeals;
+                value[size_t(s)].dRake += prize[size_t(s)].dRake * nCount / m_nDeals;
+            }
         }
-        return adValue;
+        return value;
     }
 
-    // Pots peeled off from the smallest total of a seat still in the hand; each to the best hand that
-    // reaches it. Then the final stacks are valued.
-    std::vector<double> Prizes(const State& st, const std::vector<int>& anRank) const
+    // The rake of one pot won.
+    double Rake(double dPot) const
+    {
+        if (!m_tree.m_bCashGame || m_tree.m_dRake == 0)
+            return 0;
+        return std::min(dPot * m_tree.m_dRake / 100, m_tree.m_dCap);
+    }
+
+    // The chips nobody called go back; then pots are peeled off from the smallest total of a seat still in
+    // the hand, each to the best hand that reaches it. Then the final stacks are valued.
+    Worths Prizes(const State& st, const std::vector<int>& anRank) const
     {
         std::vector<double> adLeft = st.adIn;
-        std::vector<double> adStack(10, 0.0);
+        std::vector<double> adStack(10, 0.0), adRake(10, 0.0);
         for (int s = 0; s < 10; ++s)
             adStack[size_t(s)] = st.adStart[size_t(s)] - st.adIn[size_t(s)];
+        std::vector<int> anBySize{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::sort(anBySize.begin(), anBySize.end(),
+                  [&](int a, int b) { return adLeft[size_t(a)] > adLeft[size_t(b)]; });
+        const size_t nTop = size_t(anBySize[0]);
+        if (st.abIn[nTop]) {
+            const double dUncalled = adLeft[nTop] - adLeft[size_t(anBySize[1])];
+            adStack[nTop] += dUncalled;
+            adLeft[nTop] -= dUncalled;
+        }
         auto best = [&](const std::vector<int>& anSeats) {
             std::vector<int> anBest;
             for (int s : anSeats)
@@ -341,6 +392,12 @@ class COracle
                 else if (anRank[size_t(s)] == anRank[size_t(anBest[0])])
                     anBest.push_back(s);
             return anBest;
+        };
+        auto award = [&](const std::vector<int>& anWinners, double dPot) {
+            for (int s : anWinners) {
+                adStack[size_t(s)] += dPot / double(anWinners.size());
+                adRake[size_t(s)] += Rake(dPot) / double(anWinners.size());
+            }
         };
         std::vector<int> anInHand;
         for (int s = 0; s < 10; ++s)
@@ -359,8 +416,7 @@ class COracle
                     dPot += d;
                 if (anWinners.empty())
                     anWinners = best(anInHand);
-                for (int s : anWinners)
-                    adStack[size_t(s)] += dPot / double(anWinners.size());
+                award(anWinners, dPot);
                 break;
             }
             std::vector<int> anEligible;
@@ -379,41 +435,53 @@ class COracle
             anWinners = best(anEligible);
             if (!bMore)
                 continue;
-            for (int s : anWinners)
-                adStack[size_t(s)] += dPot / double(anWinners.size());
+            award(anWinners, dPot);
             dPot = 0;
+        }
+        Worths prize(10);
+        if (m_tree.m_bCashGame) {
+            for (int s = 0; s < 10; ++s)
+                prize[size_t(s)] = {adStack[size_t(s)], adRake[size_t(s)]};
+            return prize;
         }
         // Places: seats with chips by Malmuth-Harville over the first places, the busted ones below them.
         std::vector<int> anLive, anBusted;
         for (int s = 0; s < 10; ++s)
             if (st.abGame[size_t(s)])
                 (adStack[size_t(s)] > 1e-9 ? anLive : anBusted).push_back(s);
-        std::vector<double> adLive, adPrize(10, 0.0);
+        std::vector<double> adLive;
         for (int s : anLive)
             adLive.push_back(adStack[size_t(s)]);
         std::vector<double> adTop(s_adPayouts.begin(),
                                   s_adPayouts.begin() + std::min(s_adPayouts.size(), anLive.size()));
         for (size_t i = 0; i < anLive.size(); ++i)
-            adPrize[size_t(anLive[i])] = IcmOracle(adLive, adTop, int(i));
-        // The busted seats, ordered by nothing, each take any of the places left with the same chance.
-        for (int s : anBusted)
-            for (size_t p = anLive.size(); p < anLive.size() + anBusted.size(); ++p)
-                adPrize[size_t(s)] +=
-                    (p < s_adPayouts.size() ? s_adPayouts[p] : 0.0) / double(anBusted.size());
-        return adPrize;
+            prize[size_t(anLive[i])].dValue = IcmOracle(adLive, adTop, int(i));
+        // A busted seat's place: below every live seat and every busted seat that started the hand with
+        // more chips; the places of those that started with as many are shared.
+        auto payout = [](size_t p) { return p < s_adPayouts.size() ? s_adPayouts[p] : 0.0; };
+        for (int s : anBusted) {
+            size_t nAbove = anLive.size(), nSame = 0;
+            for (int t : anBusted) {
+                nAbove += st.adStart[size_t(t)] > st.adStart[size_t(s)] ? 1 : 0;
+                nSame += st.adStart[size_t(t)] == st.adStart[size_t(s)] ? 1 : 0;
+            }
+            for (size_t p = nAbove; p < nAbove + nSame; ++p)
+                prize[size_t(s)].dValue += payout(p) / double(nSame);
+        }
+        return prize;
     }
 
     const CEVTreeData& m_tree;
     int m_nDeals;
     std::mt19937_64 m_random{20240611};
-    std::map<std::pair<const CEVTreeNode*, int>, std::vector<double>> m_ends;
+    std::map<std::pair<const CEVTreeNode*, int>, Worths> m_ends;
     std::map<const CEVTreeNode*, std::vector<double>> m_shares;
 };
 
-class CEVTournamentOracleTest : public ::testing::Test
+class CEVTreeOracleTest : public ::testing::Test
 {
   protected:
-    CEVTournamentOracleTest()
+    CEVTreeOracleTest()
     {
         StartEngineForTests();
         SetEngineRandomSeed(true, 11);
@@ -423,6 +491,7 @@ class CEVTournamentOracleTest : public ::testing::Test
         m_tree.m_dSB = 100;
         m_tree.m_dBB = 200;
         m_tree.m_dPot = 0;
+        m_tree.m_dRake = m_tree.m_dCap = m_tree.m_dRakeback = 0;
         for (int s = 0; s < kEVSeats; ++s) {
             m_tree.m_dPayout[s] = s < 3 ? s_adPayouts[size_t(s)] : 0;
             m_tree.m_dStack[s] = 0;
@@ -430,13 +499,23 @@ class CEVTournamentOracleTest : public ::testing::Test
         for (auto& an : m_tree.m_nBoard)
             an[0] = an[1] = -1;
     }
-    ~CEVTournamentOracleTest() override
+    ~CEVTreeOracleTest() override
     {
         SetEngineRandomSeed(false);
         CEVTreeData::DeleteTree(m_tree.m_pRoot);
         m_tree.m_pRoot = nullptr;
     }
 
+    // A cash table with the blinds, rake in percent, its cap and the rakeback in percent.
+    void SetUpCash(double dSB, double dBB, double dRake, double dCap, double dRakeback)
+    {
+        m_tree.m_bCashGame = 1;
+        m_tree.m_dSB = dSB;
+        m_tree.m_dBB = dBB;
+        m_tree.m_dRake = dRake;
+        m_tree.m_dCap = dCap;
+        m_tree.m_dRakeback = dRakeback;
+    }
     // A new tree for the seats with their stacks, as the New command starts it.
     CEVTreeNode* NewTree(const std::vector<std::pair<int, double>>& seats)
     {
@@ -451,21 +530,56 @@ class CEVTournamentOracleTest : public ::testing::Test
     {
         return InsertEdited(m_editor, pNode, nKind, dAmount, pszHands);
     }
-    // Every action that is not a fold, by the program and by the oracle, within Monte Carlo tolerance.
+    // After the flop: an action whose hands are those of the range (all hands when empty).
+    CEVTreeNode* InsertPostflop(CEVTreeNode* pNode, int nKind, double dAmount, const char* pszHands)
+    {
+        CEVTreeNode* pChild = Insert(pNode, nKind, dAmount);
+        if (pChild && *pszHands) {
+            CConditionsEVORList conditions;
+            auto pList = std::make_unique<CConditionsEVANDList>();
+            pList->AddRangeTextCondition(pszHands);
+            conditions.Add(std::move(pList));
+            m_editor.ApplyPostflopConditions(*pNode, pNode->GetActionCount() - 1, conditions);
+        }
+        return pChild;
+    }
+    void SetFlop(const char* pszCards)
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_tree.m_nBoard[i][0] = int(std::string("AKQJT98765432").find(pszCards[2 * i]));
+            m_tree.m_nBoard[i][1] = int(std::string("dhsc").find(pszCards[2 * i + 1]));
+        }
+    }
+    // Every action that is not a fold, by the program and by the oracle, within Monte Carlo tolerance
+    // (percent of the prize pool, or chips); every node's figure is the frequency-weighted one of its
+    // actions.
     void ExpectEveryActionMatchesTheOracle(double dTolerance)
     {
         COracle oracle(m_tree, 200000);
         std::vector<CEVTreeNode*> aNodes;
         CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
-        for (const CEVTreeNode* pNode : aNodes)
+        const double dRakeback = m_tree.m_dRakeback / 100;
+        for (const CEVTreeNode* pNode : aNodes) {
+            double dWeighted = 0;
             for (int k = 0; k < pNode->GetActionCount(); ++k) {
                 const CEVTreeAction& action = *pNode->m_pActions[k];
-                if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0)
+                const EVActionInput& input = action.m_Input;
+                dWeighted += action.m_Frequency.m_dPercent / 100 * input.m_dUnrakedEV;
+                if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0) {
+                    EXPECT_EQ(input.m_dEV, 0.0);
                     continue;
+                }
                 SCOPED_TRACE("seat " + std::to_string(pNode->m_nPlayer) + " street " +
                              std::to_string(pNode->m_nStreet) + " " + pNode->GetActionLabel(k));
-                EXPECT_NEAR(action.m_Input.m_dEV, oracle.ActionEV(*pNode, k), dTolerance);
+                const Worth expected = oracle.ActionEV(*pNode, k);
+                EXPECT_NEAR(input.m_dUnrakedEV, expected.dValue, dTolerance);
+                EXPECT_NEAR(input.m_dPaidRake, expected.dRake, dTolerance / 10);
+                EXPECT_NEAR(input.m_dEV, input.m_dUnrakedEV - input.m_dPaidRake * (1 - dRakeback), 1e-9);
             }
+            if (pNode->GetActionCount() > 0 && pNode->m_bEVCalculated) {
+                EXPECT_NEAR(pNode->m_dUnrakedEV, dWeighted, 1e-9) << "node of seat " << pNode->m_nPlayer;
+            }
+        }
     }
 
     CEVTreeData m_tree{nullptr};
@@ -482,7 +596,7 @@ const char* const s_pszPush = "22+,A2s+,K9s+,A2o+,K9o+";
 
 // Button 5000, small blind 3000, big blind 2000, blinds 100 / 200, payouts 50 / 30 / 20: the figures of
 // the trees a player builds for push or fold and for limped pots, in percent of the prize pool.
-TEST_F(CEVTournamentOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
+TEST_F(CEVTreeOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
 {
     const std::vector<std::pair<int, double>> seats{{7, 5000}, {8, 3000}, {9, 2000}};
     {
@@ -497,10 +611,16 @@ TEST_F(CEVTournamentOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
         Insert(pBBAfterFold, CEVTreeAction::kCall, 0, "22+,A2s+,K9s+,QTs+,A7o+,KTo+");
         Insert(pBBAfterFold, CEVTreeAction::kFold);
         ASSERT_TRUE(m_calculator.CalculateTree(pBU));
-        // The big blind's call of both: 0.99; the small blind's call with the big blind still to act: -0.72.
-        EXPECT_NEAR(pBBAfterCall->m_pActions[0]->m_Input.m_dEV, 0.99, 0.15);
-        EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, -0.72, 0.15);
-        EXPECT_DOUBLE_EQ(pSB->m_dEV, pSB->m_pActions[0]->m_Input.m_dEV);
+        // The big blind's call of both: -0.10 (when both blinds lose, the small blind, who started with
+        // more, is second and the big blind third); the small blind's call with the big blind still to act:
+        // -0.69; the big blind's call after the small blind's fold: 0.14.
+        EXPECT_NEAR(pBBAfterCall->m_pActions[0]->m_Input.m_dEV, -0.10, 0.15);
+        EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, -0.69, 0.15);
+        EXPECT_NEAR(pBBAfterFold->m_pActions[0]->m_Input.m_dEV, 0.14, 0.15);
+        // The node's figure: how often the call is made times its worth (the fold is worth 0).
+        EXPECT_NEAR(pSB->m_dEV,
+                    pSB->m_pActions[0]->m_Frequency.m_dPercent / 100 * pSB->m_pActions[0]->m_Input.m_dEV,
+                    1e-12);
         ExpectEveryActionMatchesTheOracle(0.2);
     }
     {
@@ -512,7 +632,7 @@ TEST_F(CEVTournamentOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
         ASSERT_NE(m_editor.InsertCheckdown(*pFlop), nullptr);
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         EXPECT_NEAR(m_tree.m_pRoot->m_pActions[0]->m_Input.m_dEV, 0.03, 0.15);
-        EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, 0.35, 0.15);
+        EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, 0.33, 0.15);
         ExpectEveryActionMatchesTheOracle(0.2);
     }
     {
@@ -535,8 +655,10 @@ TEST_F(CEVTournamentOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
 }
 
 // One player moves all in, each of the others calls with a range or folds: every combination, three and
-// four players.
-TEST_F(CEVTournamentOracleTest, PushFoldEveryFoldAndCallCombination)
+// four players, as a tournament and at a cash table (blinds 100 / 200, 5 % rake capped at 150 a pot, 15 %
+// back: the main pot of a three-way all-in pays the cap, its side pot less; the chips nobody called come
+// back unraked).
+TEST_F(CEVTreeOracleTest, PushFoldEveryFoldAndCallCombination)
 {
     struct Table
     {
@@ -548,23 +670,29 @@ TEST_F(CEVTournamentOracleTest, PushFoldEveryFoldAndCallCombination)
         {"three players", {{7, 5000}, {8, 3000}, {9, 2000}}, {"77+,AJs+,AQo+", "99+,AK"}},
         {"four players", {{6, 4000}, {7, 2500}, {8, 2000}, {9, 1500}}, {"88+,AQ+", "77+,AJ+", "66+,AT+"}},
     };
-    for (const Table& t : aTables) {
-        const int nOthers = int(t.apszCalls.size());
-        for (int nMask = 0; nMask < (1 << nOthers); ++nMask) {
-            SCOPED_TRACE(std::string(t.pszName) + ", calls " + std::to_string(nMask));
-            CEVTreeNode* pNode = Insert(NewTree(t.seats), CEVTreeAction::kBetRaise, 5000, s_pszPush);
-            for (int i = 0; i < nOthers; ++i)
-                pNode = (nMask >> i) & 1 ? Insert(pNode, CEVTreeAction::kCall, 0, t.apszCalls[size_t(i)])
-                                         : Insert(pNode, CEVTreeAction::kFold);
-            ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
-            ExpectEveryActionMatchesTheOracle(0.2);
+    for (const bool bCash : {false, true}) {
+        if (bCash)
+            SetUpCash(100, 200, 5, 150, 15);
+        for (const Table& t : aTables) {
+            const int nOthers = int(t.apszCalls.size());
+            for (int nMask = 0; nMask < (1 << nOthers); ++nMask) {
+                SCOPED_TRACE(std::string(bCash ? "cash, " : "tournament, ") + t.pszName + ", calls " +
+                             std::to_string(nMask));
+                CEVTreeNode* pNode = Insert(NewTree(t.seats), CEVTreeAction::kBetRaise, 5000, s_pszPush);
+                for (int i = 0; i < nOthers; ++i)
+                    pNode = (nMask >> i) & 1 ? Insert(pNode, CEVTreeAction::kCall, 0, t.apszCalls[size_t(i)])
+                                             : Insert(pNode, CEVTreeAction::kFold);
+                ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+                // Tournament: percent of the prize pool; cash: chips, with pots of thousands.
+                ExpectEveryActionMatchesTheOracle(bCash ? 20.0 : 0.2);
+            }
         }
     }
 }
 
 // Heads-up the call that ends the betting keeps its closed form: win, loss and tie stacks valued by ICM
 // with the engine's own win and tie figures, against the push taking the blinds.
-TEST_F(CEVTournamentOracleTest, HeadsUpCallKeepsItsClosedForm)
+TEST_F(CEVTreeOracleTest, HeadsUpCallKeepsItsClosedForm)
 {
     m_tree.m_dPayout[2] = 0;
     CEVTreeNode* pSB = NewTree({{8, 3000}, {9, 2000}});
@@ -579,31 +707,149 @@ TEST_F(CEVTournamentOracleTest, HeadsUpCallKeepsItsClosedForm)
     const double dCall = w * IcmOracle({1000, 4000}, adPayouts, 1) + (1 - w - t) * 30 +
                          t * IcmOracle({3000, 2000}, adPayouts, 1) - IcmOracle({3200, 1800}, adPayouts, 1);
     EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dEV, dCall, 1e-9);
-    EXPECT_NEAR(pBB->m_dEV, dCall, 1e-9);
+    EXPECT_NEAR(pBB->m_dEV, pBB->m_pActions[0]->m_Frequency.m_dPercent / 100 * dCall, 1e-9);
     ExpectEveryActionMatchesTheOracle(0.2);
 }
 
-// The three-handed trees as the program saved them (payouts 50 / 30 / 20 come from the settings, not the
-// file): the calls of the push-or-fold tree and of the limped pots, in percent of the prize pool.
-TEST_F(CEVTournamentOracleTest, SavedTreesGiveTheFiguresOfTheirCalls)
+// Two players bust in the same hand: four players, payouts 50 / 30 / 20, the cutoff moves all in and the
+// button and the small blind call. With unequal stacks the one who started with more is third; with equal
+// stacks they share third and fourth place.
+TEST_F(CEVTreeOracleTest, PlayersBustingInOneHandArePlacedByTheirStartingStacks)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dButton, dSmallBlind;
+    };
+    for (const Case& c : {Case{"unequal stacks", 3000, 2000}, Case{"equal stacks", 2500, 2500},
+                          Case{"the small blind larger", 2000, 3000}}) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pBU = Insert(NewTree({{6, 6000}, {7, c.dButton}, {8, c.dSmallBlind}, {9, 1500}}),
+                                  CEVTreeAction::kBetRaise, 6000, "22+,A2+,K9+");
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "99+,AJ+");
+        Insert(pBU, CEVTreeAction::kFold);
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, "TT+,AQ+");
+        Insert(pSB, CEVTreeAction::kFold);
+        Insert(pBB, CEVTreeAction::kFold);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        ExpectEveryActionMatchesTheOracle(0.2);
+    }
+}
+
+// A raise typed without s and o takes the same hands out of "all remaining hands" as its suited and
+// offsuit form: the automatic fold holds the rest once, the raise is made with 382 of 1326 hands
+// (28.81 %), and every frequency and EV is that of the s/o form.
+TEST_F(CEVTreeOracleTest, ShorthandRangesGiveTheFiguresOfTheirSuitedAndOffsuitForms)
+{
+    struct Case
+    {
+        const char* pszRaise;
+        const char* pszCall;
+    };
+    const Case aCases[] = {
+        {"22+,A2s+,A2o+,K9s+,K9o+,QTs+,QTo+,JTs,JTo", "77+,A9s+,A9o+,KQs,KQo"},
+        {"22+,A2+,K9+,QT+,JT", "77+,A9+,KQ"},
+    };
+    std::vector<double> adFigures[2];
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(aCases[n].pszRaise);
+        SetEngineRandomSeed(true, 11);
+        m_calculator.SeedRandom(11);
+        CEVTreeNode* pBU = NewTree({{7, 5000}, {8, 3000}, {9, 2000}});
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000, aCases[n].pszRaise);
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, aCases[n].pszCall);
+        Insert(pBB, CEVTreeAction::kCall, 0, aCases[n].pszCall);
+        m_editor.InsertFoldNodesAutomatically();
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        EXPECT_NEAR(pBU->m_pActions[0]->m_Frequency.m_dPercent, 382.0 / 1326 * 100, 1e-9);
+        ExpectEveryActionMatchesTheOracle(0.2);
+        std::vector<CEVTreeNode*> aNodes;
+        CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
+        for (const CEVTreeNode* pNode : aNodes)
+            for (int k = 0; k < pNode->GetActionCount(); ++k) {
+                adFigures[n].push_back(pNode->m_pActions[k]->m_Frequency.m_dPercent);
+                adFigures[n].push_back(pNode->m_pActions[k]->m_Input.m_dEV);
+            }
+    }
+    ASSERT_EQ(adFigures[0].size(), adFigures[1].size());
+    for (size_t i = 0; i < adFigures[0].size(); ++i)
+        EXPECT_NEAR(adFigures[1][i], adFigures[0][i], 0.05) << i;
+}
+
+// A four-handed cash game, blinds 0.5 / 1, stacks 100, rake 5 % up to 3, rakeback 15 %, on the flop
+// Ks 7d 2c: the cutoff raises to 3, the button calls, the big blind calls; on the flop the big blind checks,
+// the cutoff bets 5 with his strong hands, then the button and the big blind call or fold, and the hand
+// is checked down; when the cutoff checks, the others check it down. Every action against the oracle, in
+// chips.
+TEST_F(CEVTreeOracleTest, CashTreeWithPostflopBettingMatchesTheOracle)
+{
+    SetUpCash(0.5, 1, 5, 3, 15);
+    SetFlop("Ks7d2c");
+    CEVTreeNode* pCO = NewTree({{6, 100}, {7, 100}, {8, 100}, {9, 100}});
+    CEVTreeNode* pBU = Insert(pCO, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
+    CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "99-22,AJs-ATs,KQs,QJs");
+    Insert(pBU, CEVTreeAction::kFold);
+    CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kFold);
+    CEVTreeNode* pFlop =
+        Insert(pBB, CEVTreeAction::kCall, 0, "22+,A2s+,K2s+,Q8s+,J8s+,T8s+,98s,A9o+,KTo+,QTo+");
+    Insert(pBB, CEVTreeAction::kFold);
+    m_editor.InsertFoldNodesAutomatically();
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    ASSERT_EQ(pFlop->m_nPlayer, 9);
+    CEVTreeNode* pFlopCO = InsertPostflop(pFlop, CEVTreeAction::kCall, 0, "");
+    ASSERT_EQ(pFlopCO->m_nPlayer, 6);
+    CEVTreeNode* pFacingBU = InsertPostflop(pFlopCO, CEVTreeAction::kBetRaise, 5, "KK+,77,22,AK,KQ");
+    CEVTreeNode* pCheckedBU = InsertPostflop(pFlopCO, CEVTreeAction::kCall, 0, "");
+    ASSERT_EQ(pFacingBU->m_nPlayer, 7);
+    CEVTreeNode* pFacingBB = InsertPostflop(pFacingBU, CEVTreeAction::kCall, 5, "99+,KJ+,A7s");
+    InsertPostflop(pFacingBU, CEVTreeAction::kFold, 0, "");
+    ASSERT_EQ(pFacingBB->m_nPlayer, 9);
+    CEVTreeNode* pTurn = InsertPostflop(pFacingBB, CEVTreeAction::kCall, 5, "TT+,KT+,77,22");
+    InsertPostflop(pFacingBB, CEVTreeAction::kFold, 0, "");
+    ASSERT_EQ(pTurn->m_nStreet, 2);
+    ASSERT_NE(m_editor.InsertCheckdown(*pTurn), nullptr);
+    ASSERT_NE(m_editor.InsertCheckdown(*pCheckedBU), nullptr);
+    ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    ExpectEveryActionMatchesTheOracle(0.1);
+}
+
+// The four trees as the program saved them (payouts 50 / 30 / 20 come from the settings, not the file):
+// the three-handed tournament trees in percent of the prize pool, the limped three-handed cash pot
+// (blinds 0.5 / 1, no rake) in big blinds.
+TEST_F(CEVTreeOracleTest, SavedTreesGiveTheirFigures)
 {
     struct Figure
     {
-        int nNode; // pre-order number
+        int nNode;   // pre-order number
+        int nAction; // of the node
         double dEV;
     };
     struct Case
     {
         const char* pszFile;
+        bool bCash;
         std::vector<Figure> aFigures;
     };
     const Case aCases[] = {
-        // The small blind's call with the big blind still to act; the big blind's call of both.
-        {"push-fold-3-handed.bev", {{1, -0.72}, {2, 0.99}}},
+        // The small blind's call with the big blind still to act; the big blind's call of both; his call
+        // after the small blind's fold.
+        {"push-fold-3-handed.bev", false, {{1, 0, -0.69}, {2, 0, -0.10}, {5, 0, 0.14}}},
         // The button's limp; the small blind's completion.
-        {"limp-checked-down.bev", {{0, 0.03}, {1, 0.35}}},
+        {"limp-checked-down.bev", false, {{0, 0, 0.03}, {1, 0, 0.33}}},
         // The button's limp; his call of the big blind's all-in on the flop.
-        {"limp-then-flop-all-in.bev", {{0, 0.01}, {5, 0.60}}},
+        {"limp-then-flop-all-in.bev", false, {{0, 0, 0.01}, {5, 0, 0.60}}},
+        // The button's limp, the small blind's completion, the big blind's check; on the flop the small
+        // blind's bet of 2 and his check (he folds to a bet), the big blind's check behind it and the
+        // button's bet of 2 after the two checks.
+        {"limped-pot-cash.bev",
+         true,
+         {{0, 0, 1.02},
+          {1, 0, -0.09},
+          {2, 0, 0.25},
+          {3, 0, 2.62},
+          {3, 1, 0.00},
+          {25, 0, 0.28},
+          {26, 0, 2.72}}},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszFile);
@@ -612,15 +858,14 @@ TEST_F(CEVTournamentOracleTest, SavedTreesGiveTheFiguresOfTheirCalls)
         CEVTreeData::DeleteTree(m_tree.m_pRoot);
         m_tree.m_pRoot = nullptr;
         ASSERT_TRUE(m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
-        EXPECT_EQ(m_tree.m_bCashGame, 0);
+        EXPECT_EQ(m_tree.m_bCashGame, c.bCash ? 1 : 0);
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         for (const Figure& f : c.aFigures) {
             const CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, f.nNode);
             ASSERT_NE(pNode, nullptr);
-            ASSERT_EQ(pNode->m_pActions[0]->m_nKind, CEVTreeAction::kCall) << f.nNode;
-            EXPECT_NEAR(pNode->m_pActions[0]->m_Input.m_dEV, f.dEV, 0.15) << f.nNode;
-            // The diagram shows the call's figure under the caller's node.
-            EXPECT_EQ(pNode->m_dEV, pNode->m_pActions[0]->m_Input.m_dEV) << f.nNode;
+            ASSERT_LT(f.nAction, pNode->GetActionCount());
+            EXPECT_NEAR(pNode->m_pActions[f.nAction]->m_Input.m_dEV, f.dEV, 0.15) << f.nNode;
         }
+        ExpectEveryActionMatchesTheOracle(c.bCash ? 0.1 : 0.2);
     }
 }

@@ -1,4 +1,4 @@
-// Tournament EVs: every action valued by the prize equity of what follows it in the tree, against folding.
+// EVs of cash games and tournaments: every action valued by what follows it in the tree, against folding.
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
@@ -43,20 +43,86 @@ bool IsHandEnd(const CEVTreeNode& node)
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
 }
 
+// A fold is worth nothing by definition; an action not chosen yet leads nowhere.
+bool IsValued(const CEVTreeAction& action)
+{
+    return action.m_nKind != CEVTreeAction::kFold && action.m_nKind != CEVTreeAction::kNotChosen &&
+           action.m_pChild;
+}
+
+// The EV blocks of the node and its actions back to 0.
+void ClearEVs(CEVTreeNode& node)
+{
+    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+    node.m_bEVCalculated = 0;
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        EVActionInput& input = node.m_pActions[i]->m_Input;
+        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+    }
+}
+
 } // namespace
 
-void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
+void CEVCalculator::ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*))
 {
     if (!pNode)
         return;
-    m_endEquities.clear();
+    m_endWorths.clear();
+    m_adPayouts.clear();
+    for (double d : m_tree.m_dPayout)
+        if (d > 0.0)
+            m_adPayouts.push_back(d);
     m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
     std::vector<CEVTreeNode*> aNodes;
     CollectNodes(pNode, true, true, true, true, aNodes);
     // CollectNodes puts children first; the values do not depend on the order, the deals do.
     std::reverse(aNodes.begin(), aNodes.end());
     for (CEVTreeNode* p : aNodes)
-        ComputeNodeTournamentEV(p);
+        (this->*pfnNode)(p);
+}
+
+void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
+{
+    ComputeTreeEVs(pNode, &CEVCalculator::ComputeNodeCashGameEV);
+}
+
+void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    CEVTreeNode& node = *pNode;
+    ClearEVs(node);
+    const double dRake = m_tree.m_dRake;
+    const double dCap = dRake != 0.0 ? m_tree.m_dCap : 0.0;
+    const double dRakeback = m_tree.m_dRakeback / 100.0;
+    if (!IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {
+        const int P = node.m_nPlayer;
+        const SeatWorth fold = GetFoldWorth(pNode, P);
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            if (!IsValued(action))
+                continue;
+            EVActionInput& input = action.m_Input;
+            const SeatWorth follow = GetFollowingWorth(action.m_pChild, P);
+            input.m_dUnrakedEV = follow.dValue - fold.dValue;
+            input.m_dPaidRake = std::max(0.0, follow.dRake - fold.dRake);
+            input.m_dRakeback = input.m_dPaidRake * dRakeback;
+            input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
+        }
+    }
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+        node.m_dUnrakedEV +=
+            node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
+    // Rake is only paid out of a gain: a negative EV pays none.
+    node.m_dPaidRake = std::max(0.0, std::min(node.m_dUnrakedEV * dRake / 100.0, dCap));
+    node.m_dRakeback = node.m_dPaidRake * dRakeback;
+    node.m_dEV = node.m_dUnrakedEV - node.m_dPaidRake + node.m_dRakeback;
+    node.m_bEVCalculated = 1;
+}
+
+void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
+{
+    ComputeTreeEVs(pNode, &CEVCalculator::ComputeNodeTournamentEV);
 }
 
 void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
@@ -65,37 +131,21 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         return;
     CEVTreeNode& node = *pNode;
     // No value of a cash-game run stays behind.
-    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
-    node.m_bEVCalculated = 0;
-    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
-        EVActionInput& input = node.m_pActions[i]->m_Input;
-        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
-    }
-    m_adPayouts.clear();
-    for (double d : m_tree.m_dPayout)
-        if (d > 0.0)
-            m_adPayouts.push_back(d);
+    ClearEVs(node);
     if (m_adPayouts.empty() || IsHandEnd(node) || node.m_nPlayer < 0 || node.m_nPlayer >= kEVSeats)
         return;
     const int P = node.m_nPlayer;
-    const double dFold = GetFoldPrizeEquity(pNode, P);
-    double dWeighted = 0.0;
-    const CEVTreeAction* pCall = nullptr;
+    const double dFold = GetFoldWorth(pNode, P).dValue;
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
-        if (action.m_nKind == CEVTreeAction::kFold || action.m_nKind == CEVTreeAction::kNotChosen ||
-            !action.m_pChild)
+        if (!IsValued(action))
             continue;
         EVActionInput& input = action.m_Input;
-        input.m_dEV = GetFollowingPrizeEquity(action.m_pChild, P) - dFold;
+        input.m_dEV = GetFollowingWorth(action.m_pChild, P).dValue - dFold;
         // No rake in a tournament.
         input.m_dUnrakedEV = input.m_dEV;
-        dWeighted += action.m_Frequency.m_dPercent / 100.0 * input.m_dEV;
-        if (action.m_nKind == CEVTreeAction::kCall && !pCall)
-            pCall = &action;
+        node.m_dEV += action.m_Frequency.m_dPercent / 100.0 * input.m_dEV;
     }
-    // The figure of a push-or-fold decision is its call; other nodes show what all their actions are worth.
-    node.m_dEV = pCall ? pCall->m_Input.m_dEV : dWeighted;
     node.m_dUnrakedEV = node.m_dEV;
     node.m_bEVCalculated = 1;
 }
@@ -118,6 +168,10 @@ EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
         end.adIn[s] = std::clamp(adTotals[s], 0.0, end.adStart[s]);
         end.abInHand[s] = anIn[s] && s != nFolder ? 1 : 0;
     }
+    if (m_tree.m_bCashGame && m_tree.m_dRake != 0.0) {
+        end.dRake = m_tree.m_dRake;
+        end.dRakeCap = m_tree.m_dCap;
+    }
     return end;
 }
 
@@ -136,12 +190,12 @@ std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat)
     return m_settings.m_strRandom;
 }
 
-std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNode* pNode, int nFolder)
+CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, int nFolder)
 {
     const auto key = std::make_pair(pNode, nFolder);
-    if (const auto it = m_endEquities.find(key); it != m_endEquities.end())
+    if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
-    std::array<double, kEVSeats> adResult{};
+    SeatWorths result{};
     EVHandEnd end = GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
     // still put chips in gives up the hand: nothing in the tree has him pay more.
@@ -153,14 +207,27 @@ std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNod
         if (end.abInHand[s] && end.adIn[s] < dTop - 1e-9 && end.adIn[s] < end.adStart[s] - 1e-9)
             end.abInHand[s] = 0;
     double adFinal[kEVSeats];
+    double adRake[kEVSeats];
+    // The worth of the stacks after the hand, weighted.
+    auto addStacks = [&](double dWeight) {
+        double adEquity[kEVSeats];
+        if (m_tree.m_bCashGame)
+            std::copy(std::begin(adFinal), std::end(adFinal), adEquity);
+        else
+            GetPrizeEquities(m_adPayouts, end, adFinal, adEquity);
+        for (int s = 0; s < kEVSeats; ++s) {
+            result[size_t(s)].dValue += dWeight * adEquity[s];
+            result[size_t(s)].dRake += dWeight * adRake[s];
+        }
+    };
     std::vector<int> anPlayers;
     for (int s = 0; s < kEVSeats; ++s)
         if (end.abInHand[s])
             anPlayers.push_back(s);
     if (anPlayers.size() <= 1) {
-        end.TakeWholePot(adFinal);
-        GetPrizeEquities(m_adPayouts, end, adFinal, adResult.data());
-        return m_endEquities[key] = adResult;
+        end.TakeWholePot(adFinal, adRake);
+        addStacks(1.0);
+        return m_endWorths[key] = result;
     }
 
     std::vector<std::string> astrRanges;
@@ -171,11 +238,8 @@ std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNod
         std::uint32_t anValue[kEVSeats] = {};
         for (size_t i = 0; i < anPlayers.size(); ++i)
             anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
-        end.SharePots(anValue, adFinal);
-        double adEquity[kEVSeats];
-        GetPrizeEquities(m_adPayouts, end, adFinal, adEquity);
-        for (int s = 0; s < kEVSeats; ++s)
-            adResult[size_t(s)] += dWeight * adEquity[s];
+        end.SharePots(anValue, adFinal, adRake);
+        addStacks(dWeight);
     };
 
     // Two players: the win and tie chances the equity passes found for exactly these two ranges.
@@ -204,20 +268,19 @@ std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNod
             addOutcome(h == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0}, w);
             addOutcome(h == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1}, std::max(0.0, 1.0 - w - t));
             addOutcome({0, 0}, t);
-            return m_endEquities[key] = adResult;
+            return m_endWorths[key] = result;
         }
     }
 
     // Otherwise deal: each player's hand from his range, the board cards not given at random.
     CardMask fixedBoard{};
-    int anBoard[5];
     int nFixed = 0;
     const int nStreetCards = pNode->m_nStreet <= 0 ? 0 : std::min(pNode->m_nStreet + 2, 5);
     for (int i = 0; i < nStreetCards; ++i) {
         const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
         if (c >= 0 && !fixedBoard.Contains(c)) {
             fixedBoard = fixedBoard | CardMaskOf(c);
-            anBoard[nFixed++] = c;
+            ++nFixed;
         }
     }
     std::vector<std::vector<DealCombo>> aCombos;
@@ -273,44 +336,52 @@ std::array<double, kEVSeats> CEVCalculator::GetEndPrizeEquities(const CEVTreeNod
     if (nDealt == 0) {
         // No deal fits the ranges: the pots are shared.
         addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0);
-        return m_endEquities[key] = adResult;
+        return m_endWorths[key] = result;
     }
     for (const auto& [anOrder, dCount] : outcomes)
         addOutcome(anOrder, dCount / double(nDealt));
-    return m_endEquities[key] = adResult;
+    return m_endWorths[key] = result;
 }
 
-double CEVCalculator::GetFollowingPrizeEquity(const CEVTreeNode* pNode, int nSeat)
+CEVCalculator::SeatWorth CEVCalculator::GetFollowingWorth(const CEVTreeNode* pNode, int nSeat)
 {
     if (!pNode)
-        return 0.0;
+        return {};
     if (!IsHandEnd(*pNode)) {
-        double dValue = 0.0;
+        SeatWorth value;
         double dShares = 0.0;
         for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
             const CEVTreeAction& action = *pNode->m_pActions[i];
             const double f = action.m_Frequency.m_dPercent;
             if (!action.m_pChild || f <= 0.0)
                 continue;
-            dValue += f * GetFollowingPrizeEquity(action.m_pChild, nSeat);
+            const SeatWorth below = GetFollowingWorth(action.m_pChild, nSeat);
+            value.dValue += f * below.dValue;
+            value.dRake += f * below.dRake;
             dShares += f;
         }
         if (dShares > 0.0)
-            return dValue / dShares;
+            return {value.dValue / dShares, value.dRake / dShares};
     }
     // The hand ends here, or no hands reach any of the node's actions.
-    return GetEndPrizeEquities(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
+    return GetEndWorths(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
 }
 
-double CEVCalculator::GetFoldPrizeEquity(const CEVTreeNode* pNode, int nSeat)
+CEVCalculator::SeatWorth CEVCalculator::GetFoldWorth(const CEVTreeNode* pNode, int nSeat)
 {
     if (!pNode)
-        return 0.0;
+        return {};
+    const int nSlot = std::clamp(nSeat, 0, kEVSeats - 1);
+    // At a cash table the chips a player folds keep are his whatever the others do.
+    if (m_tree.m_bCashGame && nSeat == pNode->m_nPlayer) {
+        const EVHandEnd end = GetHandEnd(pNode, nSeat);
+        return {end.adStart[nSlot] - end.adIn[nSlot], 0.0};
+    }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& action = *pNode->m_pActions[i];
         if (action.m_nKind == CEVTreeAction::kFold && action.m_pChild)
-            return GetFollowingPrizeEquity(action.m_pChild, nSeat);
+            return GetFollowingWorth(action.m_pChild, nSeat);
     }
     // The tree has no fold here: the others play the hand out as it stands.
-    return GetEndPrizeEquities(pNode, pNode->m_nPlayer)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
+    return GetEndWorths(pNode, pNode->m_nPlayer)[size_t(nSlot)];
 }
