@@ -186,42 +186,58 @@ class CHeatMapDrawer
     bool m_bByRank;
 };
 
+// The hero's own sums at the end of a round, all a report needs.
+struct HeatMapHeroTotals
+{
+    double dEquity = 0.0;
+    double dWin = 0.0;
+    double dTie = 0.0;
+    double dTotal = 0.0;
+};
+
 // The rounds of a heat-map run: round k holds the passes that bring every hero's draws up to the k-th
 // report point (1024 draws, then 1024 more each time, at least one pass), and ends with a copy of every
-// hero's sums for the reports. A unit of work is one hero's passes of one round; the parts take the units
+// hero's totals for the reports. A unit of work is one hero's passes of one round; the parts take the units
 // in order (round by round, hero by hero), whichever part is free, a unit waiting only for the hero's
-// unit of the round before. The parts may run up to kHeatMapRoundsAhead rounds ahead of the reports, so
-// that reporting on the calling thread does not hold the sampling up; as every hero draws from its own
-// stream, each round's copy is the same whatever the timing and the part count.
-constexpr uint64_t kHeatMapRoundsAhead = 4;
+// unit of the round before. The parts may run ahead of the reports by as many rounds as the copies fit in
+// kHeatMapAheadBytes (at least kHeatMapMinRoundsAhead, at most kHeatMapMaxRoundsAhead), so that reporting
+// on the calling thread, and a window drawing there between reports, does not hold the sampling up; as
+// every hero draws from its own stream, each round's copy is the same whatever the timing and the part
+// count.
+constexpr size_t kHeatMapAheadBytes = size_t{4} << 20;
+constexpr uint64_t kHeatMapMinRoundsAhead = 4;
+constexpr uint64_t kHeatMapMaxRoundsAhead = 1024;
 
 class CHeatMapRounds
 {
   public:
     explicit CHeatMapRounds(std::vector<HeatMapHero>& heroes)
-        : m_heroes(heroes), m_anRoundsDone(heroes.size()), m_nDraws(heroes.size(), 0)
+        : m_heroes(heroes), m_anRoundsDone(heroes.size()), m_nDraws(heroes.size(), 0),
+          m_nRoundsAhead(std::clamp<uint64_t>(
+              kHeatMapAheadBytes / (sizeof(HeatMapHeroTotals) * std::max<size_t>(1, heroes.size())),
+              kHeatMapMinRoundsAhead, kHeatMapMaxRoundsAhead)),
+          m_totals(m_nRoundsAhead * heroes.size()),
+          m_anDone(std::make_unique<std::atomic<uint64_t>[]>(m_nRoundsAhead))
     {
-        for (auto& slot : m_ring)
-            slot.sums.resize(heroes.size());
     }
     CHeatMapRounds(const CHeatMapRounds&) = delete;
     CHeatMapRounds& operator=(const CHeatMapRounds&) = delete;
 
-    // Every hero's sums at the end of round nRound; valid until Release(nRound).
-    const std::vector<SamplerSums>& WaitForRound(uint64_t nRound)
+    // Every hero's totals at the end of round nRound, by hero; valid until Release(nRound).
+    const HeatMapHeroTotals* WaitForRound(uint64_t nRound)
     {
-        Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
+        std::atomic<uint64_t>& nDone = m_anDone[nRound % m_nRoundsAhead];
         const uint64_t nCount = m_heroes.size();
-        for (uint64_t n = slot.nDone.load(std::memory_order_acquire); n != nCount;
-             n = slot.nDone.load(std::memory_order_acquire))
-            slot.nDone.wait(n, std::memory_order_acquire);
-        return slot.sums;
+        for (uint64_t n = nDone.load(std::memory_order_acquire); n != nCount;
+             n = nDone.load(std::memory_order_acquire))
+            nDone.wait(n, std::memory_order_acquire);
+        return RoundTotals(nRound);
     }
 
     // Lets the parts reuse the copy of round nRound.
     void Release(uint64_t nRound)
     {
-        m_ring[nRound % kHeatMapRoundsAhead].nDone.store(0, std::memory_order_relaxed);
+        m_anDone[nRound % m_nRoundsAhead].store(0, std::memory_order_relaxed);
         m_nReleased.store(nRound + 1, std::memory_order_release);
         m_nReleased.notify_all();
     }
@@ -230,7 +246,7 @@ class CHeatMapRounds
     void End()
     {
         m_bEnd.store(true);
-        m_nReleased.fetch_add(kHeatMapRoundsAhead, std::memory_order_release);
+        m_nReleased.fetch_add(m_nRoundsAhead, std::memory_order_release);
         m_nReleased.notify_all();
     }
 
@@ -243,7 +259,7 @@ class CHeatMapRounds
             const uint64_t nRound = nUnit / nCount;
             const size_t i = static_cast<size_t>(nUnit % nCount);
             for (uint64_t n = m_nReleased.load(std::memory_order_acquire);
-                 !m_bEnd.load() && nRound >= n + kHeatMapRoundsAhead;
+                 !m_bEnd.load() && nRound >= n + m_nRoundsAhead;
                  n = m_nReleased.load(std::memory_order_acquire))
                 m_nReleased.wait(n, std::memory_order_acquire);
             // The hero's unit of the round before, taken earlier, is running or done; it ends soon after
@@ -267,26 +283,28 @@ class CHeatMapRounds
             if (hero.bDealable)
                 for (uint64_t k = 0; k < nPasses && !m_bEnd.load(std::memory_order_relaxed); ++k)
                     drawer.Draw(hero);
-            Slot& slot = m_ring[nRound % kHeatMapRoundsAhead];
-            slot.sums[i] = hero.sums;
+            RoundTotals(nRound)[i] = {hero.sums.adEquity[0], hero.sums.adWin[0], hero.sums.adTie[0],
+                                      hero.sums.dTotal};
             nHeroRounds.store(nRound + 1, std::memory_order_release);
             nHeroRounds.notify_all();
-            if (slot.nDone.fetch_add(1, std::memory_order_acq_rel) + 1 == nCount)
-                slot.nDone.notify_all();
+            std::atomic<uint64_t>& nDone = m_anDone[nRound % m_nRoundsAhead];
+            if (nDone.fetch_add(1, std::memory_order_acq_rel) + 1 == nCount)
+                nDone.notify_all();
         }
     }
 
   private:
-    struct Slot
+    HeatMapHeroTotals* RoundTotals(uint64_t nRound)
     {
-        std::vector<SamplerSums> sums;
-        std::atomic<uint64_t> nDone{0}; // heroes copied
-    };
+        return m_totals.data() + nRound % m_nRoundsAhead * m_heroes.size();
+    }
 
     std::vector<HeatMapHero>& m_heroes;
     std::vector<std::atomic<uint64_t>> m_anRoundsDone; // per hero: rounds finished
     std::vector<uint64_t> m_nDraws;                    // per hero: draws so far, in units of its passes
-    Slot m_ring[kHeatMapRoundsAhead];
+    const uint64_t m_nRoundsAhead;
+    std::vector<HeatMapHeroTotals> m_totals;           // per round ahead: every hero's copy
+    std::unique_ptr<std::atomic<uint64_t>[]> m_anDone; // per round ahead: heroes copied
     std::atomic<uint64_t> m_nNextUnit{0};
     std::atomic<uint64_t> m_nReleased{0}; // rounds the reports are done with
     std::atomic<bool> m_bEnd{false};
@@ -338,15 +356,15 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
         hero.bDealable = bVillainsDealable && !hero.combo.mask.Overlaps(known);
     }
     // The cell of a hero at the end of a round: the sums of every hero of its slot.
-    const auto cellOf = [&](const std::vector<SamplerSums>& sums, int i) {
-        SamplerSums cell;
+    const auto cellOf = [&](const HeatMapHeroTotals* pTotals, int i) {
+        HeatMapHeroTotals cell;
         const int nSlot = heroes[static_cast<size_t>(i)].nSlot;
         for (int j = nSlot < 0 ? -1 : firstOfSlot[static_cast<size_t>(nSlot)]; j >= 0;
              j = heroes[static_cast<size_t>(j)].nNextSameSlot) {
-            const SamplerSums& hero = sums[static_cast<size_t>(j)];
-            cell.adEquity[0] += hero.adEquity[0];
-            cell.adWin[0] += hero.adWin[0];
-            cell.adTie[0] += hero.adTie[0];
+            const HeatMapHeroTotals& hero = pTotals[j];
+            cell.dEquity += hero.dEquity;
+            cell.dWin += hero.dWin;
+            cell.dTie += hero.dTie;
             cell.dTotal += hero.dTotal;
         }
         return cell;
@@ -365,12 +383,12 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
         },
         [&] {
             for (uint64_t nRound = 0;; ++nRound) {
-                const std::vector<SamplerSums>& cells = rounds.WaitForRound(nRound);
+                const HeatMapHeroTotals* pCells = rounds.WaitForRound(nRound);
                 for (int k = 0; k < nCount; ++k) {
                     const int i = static_cast<int>(ScaleRandom(NextRandom(), static_cast<uint32_t>(nCount)));
-                    const SamplerSums cell = cellOf(cells, i);
-                    if (pCallback(pContext, 0, pR1[i], pR2[i], pS1[i], pS2[i], cell.adEquity[0],
-                                  cell.adWin[0], cell.adTie[0], cell.dTotal) == 0) {
+                    const HeatMapHeroTotals cell = cellOf(pCells, i);
+                    if (pCallback(pContext, 0, pR1[i], pR2[i], pS1[i], pS2[i], cell.dEquity, cell.dWin,
+                                  cell.dTie, cell.dTotal) == 0) {
                         rounds.End();
                         return;
                     }

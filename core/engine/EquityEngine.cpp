@@ -38,8 +38,13 @@ void CEquityEngine::BuildLuts() const
     std::lock_guard<std::mutex> lock(m_mutexLuts);
     if (m_bLutsBuilt.load(std::memory_order_relaxed))
         return;
-    m_pLutRanks = AllocLutRanks();
-    BuildLutRanks(m_pLutRanks);
+    // The build writes the ranks block into the program folder; it is built here only when that file is
+    // missing or does not fit. The block is handed out read-only.
+    m_pLutRanks = const_cast<uint32_t*>(GetMappedLutRanks());
+    if (!m_pLutRanks) {
+        m_pLutRanks = AllocLutRanks();
+        BuildLutRanks(m_pLutRanks);
+    }
     m_pLutSuitsEvals = AllocLutSuitsEvals();
     BuildLutSuitsEvals(m_pLutSuitsEvals);
     m_bLutsBuilt.store(true, std::memory_order_release);
@@ -72,7 +77,9 @@ void CEquityEngine::Shutdown()
     m_bLutsBuilt.store(false);
     FreeLut(m_pLutSuitsEvals);
     m_pLutSuitsEvals = nullptr;
-    FreeLut(m_pLutRanks);
+    // The mapped block stays for the life of the process.
+    if (m_pLutRanks && m_pLutRanks != GetMappedLutRanks())
+        FreeLut(m_pLutRanks);
     m_pLutRanks = nullptr;
 }
 

@@ -8,14 +8,15 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <utility>
 
 namespace {
 
 // Per-part scratch of one completion: the valued combinations of each player, sorted by value.
 struct ValuedList
 {
-    std::vector<uint64_t> keys; // value << 32 | combination index, sorted by descending value
+    std::vector<uint32_t> keys;    // value << 16 | combination index, by descending value, then index
+    std::vector<uint32_t> scratch; // the keys in index order, then after the first pass
 };
 
 std::vector<HeadsUpCombo> MakeCombos(const std::string& strRange, CardMask known)
@@ -33,28 +34,53 @@ std::vector<HeadsUpCombo> MakeCombos(const std::string& strRange, CardMask known
     return combos;
 }
 
-// Values the combinations that avoid the completion and lists them by descending value.
+// Values the combinations that avoid the completion and lists them by descending value, equal values by
+// descending index (the order of a descending sort of the keys). A hand value and an index (a range has
+// at most 1326 combinations) have 16 bits each: two stable counting passes, low byte then high byte, over
+// the keys taken in descending index order.
 void ValueCombos(const std::vector<HeadsUpCombo>& combos, CardMask cards, HandKey nKey, ValuedList& list)
 {
-    list.keys.clear();
-    for (size_t i = 0; i < combos.size(); ++i) {
+    std::array<uint32_t, 256> anLow{}, anHigh{};
+    std::vector<uint32_t>& in = list.scratch;
+    in.clear();
+    for (size_t i = combos.size(); i-- > 0;) {
         const HeadsUpCombo& combo = combos[i];
         if (combo.mask.Overlaps(cards))
             continue;
         const HandValue nValue = EvaluateKeyed(nKey + combo.nKey, cards | combo.mask);
-        list.keys.push_back(static_cast<uint64_t>(nValue) << 32 | i);
+        // Descending values sort as ascending complements.
+        const uint32_t nDigits = 0xFFFFu - nValue;
+        ++anLow[nDigits & 0xFF];
+        ++anHigh[nDigits >> 8];
+        in.push_back(nValue << 16 | static_cast<uint32_t>(i));
     }
-    std::sort(list.keys.begin(), list.keys.end(), std::greater<uint64_t>());
+    const size_t nCount = in.size();
+    list.keys.resize(nCount);
+    if (nCount == 0)
+        return;
+    auto startsOf = [](std::array<uint32_t, 256>& anCounts) {
+        uint32_t nAt = 0;
+        for (uint32_t& n : anCounts)
+            nAt += std::exchange(n, nAt);
+    };
+    auto digit = [](uint32_t nEntry, int nShift) { return ((0xFFFFu - (nEntry >> 16)) >> nShift) & 0xFF; };
+    startsOf(anLow);
+    startsOf(anHigh);
+    for (const uint32_t nEntry : in)
+        list.keys[anLow[digit(nEntry, 0)]++] = nEntry;
+    for (const uint32_t nEntry : list.keys)
+        in[anHigh[digit(nEntry, 8)]++] = nEntry;
+    list.keys.swap(in);
 }
 
-uint32_t ValueOf(uint64_t nEntry)
+uint32_t ValueOf(uint32_t nEntry)
 {
-    return static_cast<uint32_t>(nEntry >> 32);
+    return nEntry >> 16;
 }
 
-uint32_t IndexOf(uint64_t nEntry)
+uint32_t IndexOf(uint32_t nEntry)
 {
-    return static_cast<uint32_t>(nEntry);
+    return nEntry & 0xFFFFu;
 }
 
 } // namespace
@@ -65,7 +91,9 @@ int EquityWorkerThread(EquityWorkBlock* pBlock)
     ValuedList listA;
     ValuedList listB;
     listA.keys.reserve(work.combosA.size());
+    listA.scratch.reserve(work.combosA.size());
     listB.keys.reserve(work.combosB.size());
+    listB.scratch.reserve(work.combosB.size());
 
     for (size_t nCompletion = pBlock->nFirst; nCompletion < pBlock->nEnd; ++nCompletion) {
         // The combinations avoid the known cards already; the hands are the board, the completion and
@@ -83,7 +111,7 @@ int EquityWorkerThread(EquityWorkBlock* pBlock)
         std::array<double, kCardCount> adHighB{};
         std::array<double, kCardCount> adEqualB{};
         double dTotalB = 0.0;
-        for (uint64_t nEntry : listB.keys) {
+        for (uint32_t nEntry : listB.keys) {
             const HeadsUpCombo& b = work.combosB[IndexOf(nEntry)];
             dTotalB += b.dWeight;
             adTotalB[b.anCards[0]] += b.dWeight;

@@ -1,8 +1,15 @@
 #include "core/lut/LutTables.h"
 
+#include "platform/base/Folders.h"
+
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -381,6 +388,63 @@ uint32_t* AllocLutSuitsEvals()
 void FreeLut(uint32_t* pBlock)
 {
     std::free(pBlock);
+}
+
+namespace {
+
+// The header of the "LUT Ranks" file: its format, then the block's size in bytes; the block starts at the
+// next page.
+constexpr char kLutRanksMagic[8] = {'B', 'r', 'L', 'u', 't', 'R', 'k', '1'};
+constexpr std::size_t kLutFilePage = 4096;
+constexpr std::size_t kLutRanksFileBytes = kLutFilePage + kLutRanksBytes;
+
+std::string LutRanksHeader()
+{
+    std::string header(kLutRanksMagic, sizeof(kLutRanksMagic));
+    const uint64_t nBytes = kLutRanksBytes;
+    header.append(reinterpret_cast<const char*>(&nBytes), sizeof(nBytes));
+    return header;
+}
+
+} // namespace
+
+std::string SaveLutRanks(const uint32_t* pBlock)
+{
+    std::string bytes = LutRanksHeader();
+    bytes.resize(kLutFilePage, '\0');
+    bytes.append(reinterpret_cast<const char*>(pBlock), kLutRanksBytes);
+    return bytes;
+}
+
+const uint32_t* MapLutRanksFile(const std::string& strPath)
+{
+    const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile < 0)
+        return nullptr;
+    const std::string header = LutRanksHeader();
+    char achHeader[sizeof(kLutRanksMagic) + sizeof(uint64_t)];
+    struct stat info;
+    void* pMapped = MAP_FAILED;
+    if (fstat(nFile, &info) == 0 && static_cast<std::size_t>(info.st_size) == kLutRanksFileBytes &&
+        pread(nFile, achHeader, sizeof(achHeader), 0) == static_cast<ssize_t>(sizeof(achHeader)) &&
+        std::memcmp(achHeader, header.data(), sizeof(achHeader)) == 0)
+        pMapped = mmap(nullptr, kLutRanksFileBytes, PROT_READ, MAP_PRIVATE, nFile, 0);
+    close(nFile);
+    if (pMapped == MAP_FAILED)
+        return nullptr;
+    return reinterpret_cast<const uint32_t*>(static_cast<const char*>(pMapped) + kLutFilePage);
+}
+
+void UnmapLutRanks(const uint32_t* pBlock)
+{
+    if (pBlock)
+        munmap(const_cast<char*>(reinterpret_cast<const char*>(pBlock) - kLutFilePage), kLutRanksFileBytes);
+}
+
+const uint32_t* GetMappedLutRanks()
+{
+    static const uint32_t* const s_pMapped = MapLutRanksFile(GetProgramFilePath(kLutRanksFile));
+    return s_pMapped;
 }
 
 int BuildLutRanks(uint32_t* pBlock)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The lookup-table evaluator's two state machines and its binomial table.
 //
@@ -39,6 +40,23 @@ void FreeLut(uint32_t* pBlock);
 // Fill a block from AllocLutRanks / AllocLutSuitsEvals, one level after the other. Return 1.
 int BuildLutRanks(uint32_t* pBlock);
 int BuildLutSuitsEvals(uint32_t* pBlock);
+
+// File of the program folder holding the "LUT Ranks" block, which the build writes so that programs map it
+// instead of building it.
+constexpr const char* kLutRanksFile = "LutRanks.bin";
+
+// The file's bytes for a block built by BuildLutRanks: a page with a header (format and block size), then
+// the block.
+std::string SaveLutRanks(const uint32_t* pBlock);
+
+// The block of a file made by SaveLutRanks, mapped read-only (its pages are read when first used); null
+// when the file is missing or does not hold a block of this layout. Release it with UnmapLutRanks.
+const uint32_t* MapLutRanksFile(const std::string& strPath);
+void UnmapLutRanks(const uint32_t* pBlock);
+
+// The block of the program folder's file, mapped on the first call for the life of the process; null when
+// the file is missing or does not fit. Thread-safe.
+const uint32_t* GetMappedLutRanks();
 
 // C(n, k) for 0 <= n <= 52 and 0 <= k <= 9 (0 when n < k); the arguments are not checked.
 int64_t Binomial(int n, int k);

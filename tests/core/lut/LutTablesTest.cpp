@@ -2,12 +2,15 @@
 
 #include "core/cards/CardMask.h"
 #include "core/cards/HandEvaluator.h"
+#include "platform/base/FileIO.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -369,6 +372,53 @@ TEST_F(CLutTablesTest, OrderAgreesWithTheCardEvaluator)
             EXPECT_EQ(nFaults, 0);
         }
     }
+}
+
+TEST_F(CLutTablesTest, ProgramFolderFileMapsToTheBuiltRanksBlock)
+{
+    // The build writes the file beside the test program.
+    const uint32_t* pMapped = GetMappedLutRanks();
+    ASSERT_NE(pMapped, nullptr);
+    EXPECT_EQ(std::memcmp(pMapped, s_pRanks, kLutRanksBytes), 0);
+    EXPECT_EQ(GetMappedLutRanks(), pMapped);
+}
+
+TEST_F(CLutTablesTest, OnlyAWholeRanksFileOfThisFormatIsMapped)
+{
+    std::string strFolder = (std::filesystem::temp_directory_path() / "brantel-lut-XXXXXX").string();
+    ASSERT_NE(mkdtemp(strFolder.data()), nullptr);
+    const std::string strPath = strFolder + "/" + kLutRanksFile;
+    const std::string saved = SaveLutRanks(s_pRanks);
+    std::string otherMagic = saved;
+    otherMagic[7] ^= 1;
+    std::string otherSize = saved;
+    otherSize[8] ^= 1;
+    struct Case
+    {
+        const char* pszName;
+        std::string bytes;
+        bool bMapped;
+    };
+    const Case aCases[] = {
+        {"whole", saved, true},
+        {"one byte short", saved.substr(0, saved.size() - 1), false},
+        {"one byte more", saved + '\0', false},
+        {"other format", otherMagic, false},
+        {"other block size", otherSize, false},
+        {"empty", "", false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(WriteFileAtomic(strPath, c.bytes));
+        const uint32_t* pMapped = MapLutRanksFile(strPath);
+        EXPECT_EQ(pMapped != nullptr, c.bMapped);
+        if (pMapped) {
+            EXPECT_EQ(std::memcmp(pMapped, s_pRanks, kLutRanksBytes), 0);
+            UnmapLutRanks(pMapped);
+        }
+    }
+    std::filesystem::remove_all(strFolder);
+    EXPECT_EQ(MapLutRanksFile(strPath), nullptr); // missing
 }
 
 TEST(CLutBinomialTest, TableHoldsTheBinomialCoefficients)
