@@ -124,8 +124,24 @@ class CEVTreeData
     double GetStreetStartPot(const CEVTreeNode* pNode) const;
     // The highest bet on the node's street, never below 0.
     double GetHighestBet(const CEVTreeNode* pNode) const;
-    // Whether the betting round of nStreet is complete at the node.
+    // Whether the betting round of nStreet is complete at the node: every seat still in the hand with
+    // chips behind has acted on the street and matched its highest bet (a seat all in for less need not).
     bool IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const;
+    // Seats still in the hand at the node that have chips behind (what they put in on the path is below
+    // their stack) into anSeats; their number.
+    int CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSeats]) const;
+    // Whether nobody left in the hand has a decision at the node: at most one seat has chips behind and
+    // the betting of the street of the path's last action is complete.
+    bool GoesToShowdown(const CEVTreeNode* pNode) const;
+    // Fills a node just made below its parent by an action of nKind (its seats in the hand, parent, street
+    // of the parent and next seat set): pot, player and street to act as the betting says (the next
+    // street's first seat when the round is complete; seats all in are passed over), its investments,
+    // amount to call, stack and odds, the end flags (won without showdown, showdown), and limits it to
+    // the player's stack.
+    void FillNewNode(CEVTreeNode& node, int nKind) const;
+    // Turns every showdown node without actions at which a seat with chips behind still has to answer a
+    // bet into that seat's decision, as FillNewNode makes it (trees saved before such a seat was asked).
+    void ReopenUnansweredBets(CEVTreeNode* pNode) const;
     // Seats still in the hand (not folded; with bCheckStacks also not all in) into anActive; their number.
     int CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const;
     // Distinct seats that folded on the path.
