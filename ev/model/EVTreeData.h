@@ -102,7 +102,8 @@ class CEVTreeData
     static CEVTreeNode* FindNode(CEVTreeNode* pNode, int nNumber);
     // The subtree (children first, then the node) holds a node of that street whose player is the seat.
     static bool HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat);
-    // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value).
+    // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value), or the
+    // street's m_anArrowWidthNeeded when that is larger.
     int GetArrowWidth(int nStreet) const;
 
     // Betting arithmetic along the path from a node to the root.
@@ -155,6 +156,11 @@ class CEVTreeData
 
     // Diagram layout (unzoomed units; L = kLineHeight).
     static constexpr int kLineHeight = 16;
+    // What the view's texts need of the layout, set by the view from its font (the defaults leave the
+    // layout of the settings): the height of a node's cell, the least distance between the boxes of
+    // sibling nodes (at least 100), and per street the least arrow width.
+    int m_nNodeHeight = 100;
+    int m_anArrowWidthNeeded[4] = {};
     static void MoveSubtree(CEVTreeNode* pNode, int dx);
     // Places the subtree with its top left at (x, y); returns its height.
     int LayoutNode(CEVTreeNode* pNode, int x, int y) const;
