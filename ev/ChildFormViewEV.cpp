@@ -53,6 +53,11 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
     Bind(wxEVT_MOTION, &CChildFormViewEV::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CChildFormViewEV::OnKeyDown, this);
     Bind(wxEVT_CONTEXT_MENU, &CChildFormViewEV::OnContextMenu, this);
+    // The tournament block keeps to the bottom of the first screen.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        UpdateScrollSize();
+    });
     // The keyboard's node shows its focus frame only while the view has the focus.
     const auto onFocus = [this](wxFocusEvent& event) {
         event.Skip();
@@ -155,6 +160,14 @@ void CChildFormViewEV::UpdateDiagram()
     CloseMenu();
     CloseRaiseDialog();
     ClearHover();
+    if (UpdateLayoutNeeds())
+        m_tree.Relayout();
+    UpdateScrollSize();
+    Refresh();
+}
+
+void CChildFormViewEV::UpdateScrollSize()
+{
     int nRight = 0;
     int nBottom = 0;
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
@@ -168,8 +181,9 @@ void CChildFormViewEV::UpdateDiagram()
     nRight = std::max(nRight, anRight[3]);
     m_nDiagramWidth = nRight + 20;
     m_nDiagramHeight = m_tree.m_pRoot ? nBottom + 20 : 0;
+    if (const wxRect rcBlock = GetTournamentBlockRect(); !rcBlock.IsEmpty())
+        m_nDiagramHeight = std::max(m_nDiagramHeight, rcBlock.GetBottom() + 1 + 4);
     SetVirtualSize(m_nDiagramWidth, m_nDiagramHeight);
-    Refresh();
 }
 
 void CChildFormViewEV::OnPaint(wxPaintEvent&)

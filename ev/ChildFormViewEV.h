@@ -74,6 +74,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     void PickBoardCards(int nField);
     // The note icon of the whole tree, top left of the header (shown always; a click edits the note).
     wxRect GetTreeNoteIconRect() const;
+    // In tournament mode the block of stacks and prizes, at the left: at the bottom of the first screen,
+    // or below the nodes and arrows that reach down to it there; empty in a cash game.
+    wxRect GetTournamentBlockRect() const;
     // Diagram rectangles of a node's equity and EV lines (empty when the node shows none).
     wxRect GetEquityTextRect(const CEVTreeNode& node) const;
     wxRect GetEVTextRect(const CEVTreeNode& node) const;
@@ -183,6 +186,14 @@ class CChildFormViewEV : public wxScrolledCanvas
     int GetLineHeight() const;
     // The distance between two figure lines under a node.
     int GetFigureAdvance() const;
+    // Widths in the diagram's font: of a text, of the widest text under the node's box.
+    int GetTextWidth(const std::string& strText) const;
+    int GetFiguresWidth(const CEVTreeNode& node) const;
+    // Hands the tree the node height and arrow widths that the figure lines and the action labels need
+    // at the zoom (so that no line lies under the next box and no amount is cut); true when they changed.
+    bool UpdateLayoutNeeds();
+    // Sizes the scroll area to the diagram, the tournament block included.
+    void UpdateScrollSize();
     // The node ends the hand or the tree (fold, showdown, inserted fold).
     static bool IsEndNode(const CEVTreeNode& node);
     // The texts under the node's box (long forms), as DrawNode writes them.

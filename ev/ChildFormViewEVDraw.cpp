@@ -13,6 +13,7 @@
 #include "sharedobjects/WindowContext.h"
 
 #include <wx/control.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -126,8 +127,70 @@ void CChildFormViewEV::DrawColumns(wxDC& dc)
         }
     }
     DrawGameHeader(dc, m_tree, wxPoint(rcTreeNote.GetRight() + 6, 4));
-    // In tournament mode the stacks and prizes at the bottom of the first screen.
-    DrawTournamentBlock(dc, m_tree, 4, GetClientSize().y - 4);
+    // In tournament mode the stacks and prizes at the bottom of the first screen, below the tree's parts
+    // that reach there.
+    if (const wxRect rcBlock = GetTournamentBlockRect(); !rcBlock.IsEmpty())
+        DrawTournamentBlock(dc, m_tree, rcBlock.x, rcBlock.GetBottom() + 1);
+}
+
+wxRect CChildFormViewEV::GetTournamentBlockRect() const
+{
+    if (m_tree.m_bCashGame)
+        return wxRect();
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    const wxSize block = MeasureTournamentBlock(dc, m_tree);
+    if (block.y <= 0)
+        return wxRect();
+    const int nLeft = 4;
+    const int nRight = nLeft + block.x;
+    // The lowest node or arrow in the block's columns: a node's cell and the run of its arrows down to the
+    // boxes of its children.
+    int nLowest = 0;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        wxRect rc = ToView(node.m_rcCell);
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+            if (const CEVTreeNode* pChild = node.m_pActions[i]->m_pChild)
+                rc.Union(ToView(pChild->m_rcCell));
+        if (rc.GetLeft() <= nRight && rc.GetRight() >= nLeft)
+            nLowest = std::max(nLowest, rc.GetBottom() + 1);
+    });
+    const int nBottom = std::max(GetClientSize().y - 4, nLowest + 8 + block.y);
+    return wxRect(nLeft, nBottom - block.y, block.x, block.y);
+}
+
+bool CChildFormViewEV::UpdateLayoutNeeds()
+{
+    const int nZoom = std::max(1, m_tree.m_nZoom);
+    // Unzoomed units that cover a length in pixels at the zoom.
+    auto unzoomed = [&](int nPixels) { return (nPixels * 100 + nZoom - 1) / nZoom + 1; };
+    // Six figure lines under a box, and a little room before the next box.
+    const wxRect rcBox = ToView(EVRect{0, 0, 54, 21});
+    const int nFigures = rcBox.height + 3 + 5 * GetFigureAdvance() + GetLineHeight() + 4;
+    const int nNodeHeight = std::max(100, unzoomed(nFigures));
+    // An action's label whole between the bend right of the node's figures and the child's box.
+    int anWidth[4] = {};
+    const int nHead = std::max(4, 7 * nZoom / 100);
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        if (node.m_nStreet < 0 || node.m_nStreet > 3)
+            return;
+        const int xBend = std::max(rcBox.width + std::max(6, 8 * nZoom / 100), GetFiguresWidth(node) + 4);
+        for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+            const CEVTreeAction& action = *node.m_pActions[i];
+            if (!action.m_pChild)
+                continue;
+            const int nMarker = action.m_strNote.empty() ? 0 : std::max(6, 9 * nZoom / 100) + 2;
+            const int nCell = xBend + 4 + GetTextWidth(GetLabelText(node, i)) + nMarker + 2 + nHead + 4;
+            anWidth[node.m_nStreet] = std::max(anWidth[node.m_nStreet], unzoomed(nCell));
+        }
+    });
+    bool bChanged = nNodeHeight != m_tree.m_nNodeHeight;
+    m_tree.m_nNodeHeight = nNodeHeight;
+    for (int s = 0; s < 4; ++s) {
+        bChanged = bChanged || anWidth[s] != m_tree.m_anArrowWidthNeeded[s];
+        m_tree.m_anArrowWidthNeeded[s] = anWidth[s];
+    }
+    return bChanged;
 }
 
 void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
@@ -275,6 +338,23 @@ void CChildFormViewEV::DrawActionBar(wxDC& dc, const CEVTreeNode& node)
     }
 }
 
+int CChildFormViewEV::GetTextWidth(const std::string& strText) const
+{
+    const wxFont font = GetDiagramFont();
+    int w = 0;
+    int h = 0;
+    GetTextExtent(ToWx(strText), &w, &h, nullptr, nullptr, &font);
+    return w;
+}
+
+int CChildFormViewEV::GetFiguresWidth(const CEVTreeNode& node) const
+{
+    int nWidest = 0;
+    for (const std::string& strLine : GetFigureTexts(node))
+        nWidest = std::max(nWidest, GetTextWidth(strLine));
+    return nWidest;
+}
+
 wxFont CChildFormViewEV::GetDiagramFont() const
 {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -301,19 +381,9 @@ CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTr
     g.a = wxPoint(from.GetRight() + 1, from.GetTop() + from.GetHeight() / 2);
     g.b = wxPoint(to.GetLeft() - 1, to.GetTop() + to.GetHeight() / 2);
     g.nHead = std::max(4, 7 * m_tree.m_nZoom / 100);
-    const wxFont font = GetDiagramFont();
-    auto width = [&](const std::string& strText) {
-        int w = 0;
-        int h = 0;
-        GetTextExtent(ToWx(strText), &w, &h, nullptr, nullptr, &font);
-        return w;
-    };
     // The bar joining the actions' arrows stands right of the node's own figures, never through them,
     // as long as the child's box leaves room for it.
-    int nFigures = 0;
-    for (const std::string& strLine : GetFigureTexts(node))
-        nFigures = std::max(nFigures, width(strLine));
-    nFigures = std::min(nFigures, std::max(0, ToView(node.m_rcCell).GetWidth() - 8));
+    const int nFigures = std::min(GetFiguresWidth(node), std::max(0, ToView(node.m_rcCell).GetWidth() - 8));
     g.xBend = std::max(g.a.x + std::max(6, 8 * m_tree.m_nZoom / 100), from.GetLeft() + nFigures + 4);
     g.xBend = std::min(g.xBend, std::max(g.a.x + 2, g.b.x - g.nHead - 60 * m_tree.m_nZoom / 100));
     // Label, share, note marker and range lines fit between the bend and the child's box.
@@ -324,8 +394,8 @@ CChildFormViewEV::ActionGeometry CChildFormViewEV::GetActionGeometry(const CEVTr
     const int nLabelRoom = std::max(0, nRoom - (action.m_strNote.empty() ? 0 : nMarker + 2));
     // The label with its amount comes first; the share follows when it fits whole (its tip shows it too).
     const std::string strPercent = GetPercentText(action);
-    const int nLabelWidth = width(GetLabelText(node, nAction));
-    const int nPercentWidth = strPercent.empty() ? 0 : width(strPercent);
+    const int nLabelWidth = GetTextWidth(GetLabelText(node, nAction));
+    const int nPercentWidth = strPercent.empty() ? 0 : GetTextWidth(strPercent);
     const int nLabel = std::min(nLabelRoom, nLabelWidth);
     const int nPercent = nLabelWidth + nPercentWidth <= nLabelRoom ? nPercentWidth : 0;
     g.rcLabel = wxRect(g.xBend + 4, g.b.y - nLine - 1, nLabel, nLine);

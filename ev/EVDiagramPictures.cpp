@@ -238,13 +238,14 @@ void DrawGameHeader(wxDC& dc, const CEVTreeData& tree, const wxPoint& ptTopLeft)
     dc.SetTextForeground(colourBefore);
 }
 
-int DrawTournamentBlock(wxDC& dc, const CEVTreeData& tree, int nLeft, int nBottom)
+namespace {
+
+// Sets each line's font and colour, measures it and hands it to fnLine from the bottom line upward.
+template <class F> void ForEachTournamentLine(wxDC& dc, const CEVTreeData& tree, F fnLine)
 {
     const std::vector<TournamentBlockLine> aLines = BuildTournamentBlock(tree);
     const wxFont fontBefore = dc.GetFont();
     const wxColour colourBefore = dc.GetTextForeground();
-    int b = nBottom;
-    // From the bottom line upward.
     for (auto it = aLines.rbegin(); it != aLines.rend(); ++it) {
         switch (it->nStyle) {
         case TournamentBlockLine::HEADING:
@@ -261,11 +262,30 @@ int DrawTournamentBlock(wxDC& dc, const CEVTreeData& tree, int nLeft, int nBotto
             break;
         }
         const wxString strText = ToWx(it->strText);
-        const wxSize size = dc.GetTextExtent(strText.empty() ? wxString(" ") : strText);
-        b -= size.y;
-        dc.DrawText(strText, nLeft, b);
+        fnLine(strText, dc.GetTextExtent(strText.empty() ? wxString(" ") : strText));
     }
     dc.SetFont(fontBefore);
     dc.SetTextForeground(colourBefore);
+}
+
+} // namespace
+
+wxSize MeasureTournamentBlock(wxDC& dc, const CEVTreeData& tree)
+{
+    wxSize block(0, 0);
+    ForEachTournamentLine(dc, tree, [&](const wxString&, const wxSize& size) {
+        block.x = std::max(block.x, size.x);
+        block.y += size.y;
+    });
+    return block;
+}
+
+int DrawTournamentBlock(wxDC& dc, const CEVTreeData& tree, int nLeft, int nBottom)
+{
+    int b = nBottom;
+    ForEachTournamentLine(dc, tree, [&](const wxString& strText, const wxSize& size) {
+        b -= size.y;
+        dc.DrawText(strText, nLeft, b);
+    });
     return b;
 }

@@ -47,3 +47,5 @@ void DrawGameHeader(wxDC& dc, const CEVTreeData& tree, const wxPoint& ptTopLeft)
 // In tournament mode, the block of stacks and prizes stacked upward from nBottom at nLeft; returns its
 // top (nBottom when nothing is drawn).
 int DrawTournamentBlock(wxDC& dc, const CEVTreeData& tree, int nLeft, int nBottom);
+// Its width and height as DrawTournamentBlock writes it; (0, 0) in a cash game.
+wxSize MeasureTournamentBlock(wxDC& dc, const CEVTreeData& tree);

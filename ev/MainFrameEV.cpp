@@ -631,7 +631,7 @@ void CMainFrameEV::OnCommand(wxCommandEvent& event)
         break;
     case ID_EV_TOURNAMENT_MODE:
         m_tree.m_bCashGame = m_tree.m_bCashGame ? 0 : 1;
-        m_pView->Refresh();
+        m_pView->UpdateDiagram(); // the tournament block comes or goes
         m_pView->Update();
         break;
     case ID_EV_GAME_PROPERTIES:

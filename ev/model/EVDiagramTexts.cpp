@@ -44,6 +44,6 @@ std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node)
     int anIn[kEVSeats];
     if (node.m_bFoldEnd || tree.CountActivePlayers(&node, anIn, false) <= 1)
         return "won without showdown";
-    int anCanAct[kEVSeats];
-    return tree.CountActivePlayers(&node, anCanAct, true) == 0 ? "showdown" : "folded";
+    // The fold leaves nobody who still has to decide: the others' hands are shown down.
+    return tree.GoesToShowdown(&node) ? "showdown" : "folded";
 }

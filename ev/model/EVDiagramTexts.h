@@ -34,6 +34,7 @@ std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree);
 class CEVTreeNode;
 
 // The first line under an end node: "won without showdown" when one seat is left in the hand,
-// "showdown" when the seats left go to it, "folded" for the inserted fold of a node while others still
-// play; "" for a node that does not end the hand.
+// "showdown" when the seats left go to it (nobody with chips behind has a bet to answer or another to
+// bet against), "folded" for the inserted fold of a node while others still play; "" for a node that
+// does not end the hand.
 std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node);

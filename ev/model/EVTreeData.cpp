@@ -221,5 +221,6 @@ bool CEVTreeData::HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat)
 
 int CEVTreeData::GetArrowWidth(int nStreet) const
 {
-    return Settings().GetEVArrowWidth(nStreet);
+    const int nNeeded = m_anArrowWidthNeeded[nStreet >= 1 && nStreet <= 3 ? nStreet : 0];
+    return std::max(Settings().GetEVArrowWidth(nStreet), nNeeded);
 }

@@ -102,7 +102,8 @@ class CEVTreeData
     static CEVTreeNode* FindNode(CEVTreeNode* pNode, int nNumber);
     // The subtree (children first, then the node) holds a node of that street whose player is the seat.
     static bool HasNodeOf(const CEVTreeNode* pNode, int nStreet, int nSeat);
-    // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value).
+    // The [EV] arrow width of a street (flop, turn, river for 1-3, preflop for any other value), or the
+    // street's m_anArrowWidthNeeded when that is larger.
     int GetArrowWidth(int nStreet) const;
 
     // Betting arithmetic along the path from a node to the root.
@@ -124,8 +125,24 @@ class CEVTreeData
     double GetStreetStartPot(const CEVTreeNode* pNode) const;
     // The highest bet on the node's street, never below 0.
     double GetHighestBet(const CEVTreeNode* pNode) const;
-    // Whether the betting round of nStreet is complete at the node.
+    // Whether the betting round of nStreet is complete at the node: every seat still in the hand with
+    // chips behind has acted on the street and matched its highest bet (a seat all in for less need not).
     bool IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const;
+    // Seats still in the hand at the node that have chips behind (what they put in on the path is below
+    // their stack) into anSeats; their number.
+    int CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSeats]) const;
+    // Whether nobody left in the hand has a decision at the node: at most one seat has chips behind and
+    // the betting of the street of the path's last action is complete.
+    bool GoesToShowdown(const CEVTreeNode* pNode) const;
+    // Fills a node just made below its parent by an action of nKind (its seats in the hand, parent, street
+    // of the parent and next seat set): pot, player and street to act as the betting says (the next
+    // street's first seat when the round is complete; seats all in are passed over), its investments,
+    // amount to call, stack and odds, the end flags (won without showdown, showdown), and limits it to
+    // the player's stack.
+    void FillNewNode(CEVTreeNode& node, int nKind) const;
+    // Turns every showdown node without actions at which a seat with chips behind still has to answer a
+    // bet into that seat's decision, as FillNewNode makes it (trees saved before such a seat was asked).
+    void ReopenUnansweredBets(CEVTreeNode* pNode) const;
     // Seats still in the hand (not folded; with bCheckStacks also not all in) into anActive; their number.
     int CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const;
     // Distinct seats that folded on the path.
@@ -139,6 +156,11 @@ class CEVTreeData
 
     // Diagram layout (unzoomed units; L = kLineHeight).
     static constexpr int kLineHeight = 16;
+    // What the view's texts need of the layout, set by the view from its font (the defaults leave the
+    // layout of the settings): the height of a node's cell, the least distance between the boxes of
+    // sibling nodes (at least 100), and per street the least arrow width.
+    int m_nNodeHeight = 100;
+    int m_anArrowWidthNeeded[4] = {};
     static void MoveSubtree(CEVTreeNode* pNode, int dx);
     // Places the subtree with its top left at (x, y); returns its height.
     int LayoutNode(CEVTreeNode* pNode, int x, int y) const;

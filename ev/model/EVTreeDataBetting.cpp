@@ -2,6 +2,7 @@
 #include "ev/model/EVTreeData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,12 @@ template <class F> void ForEachAncestorAction(const CEVTreeNode* pNode, F f)
 bool IsSeat(int nSeat)
 {
     return nSeat >= 0 && nSeat < kEVSeats;
+}
+
+// An amount below another by more than the rounding of the sums that make them.
+bool IsBelow(double d, double dOther)
+{
+    return d < dOther - 1e-9 * std::max(1.0, std::abs(dOther));
 }
 
 } // namespace
@@ -155,13 +162,8 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
 {
     if (!pNode)
         return true;
-    int anActive[kEVSeats];
-    std::copy(std::begin(pNode->m_bUsed), std::end(pNode->m_bUsed), anActive);
-    ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
-        if (a.m_nKind == CEVTreeAction::kFold && IsSeat(r.m_nPlayer))
-            anActive[r.m_nPlayer] = 0;
-        return true;
-    });
+    int anIn[kEVSeats];
+    CountActivePlayers(pNode, anIn, false);
     double adBet[kEVSeats] = {};
     if (nStreet == 0) {
         adBet[8] = m_dSB;
@@ -173,7 +175,7 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
         const int q = r.m_nPlayer;
         if (r.m_nStreet != nStreet || !IsSeat(q))
             return true;
-        if (anActive[q])
+        if (anIn[q])
             anActed[q] = 1;
         switch (a.m_nKind) {
         case CEVTreeAction::kCall:
@@ -191,28 +193,131 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
         }
         return true;
     });
-    // A seat that has put in all its chips has nothing more to decide.
+    // The bet to match is the highest, an all-in one included; only a seat that cannot put in more
+    // (all in) may stay below it.
+    const double dHighest = *std::max_element(std::begin(adBet), std::end(adBet));
+    int anCanAct[kEVSeats];
+    CountSeatsWithChips(pNode, anCanAct);
+    for (int q = 0; q < kEVSeats; ++q)
+        if (anCanAct[q] && (!anActed[q] || IsBelow(adBet[q], dHighest)))
+            return false;
+    return true;
+}
+
+int CEVTreeData::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSeats]) const
+{
+    CountActivePlayers(pNode, anSeats, false);
     double adTotal[kEVSeats];
     GetSeatTotals(pNode, adTotal);
-    for (int s = 0; s < kEVSeats; ++s)
-        if (adTotal[s] > 0.0 && m_dStack[s] - adTotal[s] <= 0.0)
-            anActive[s] = 0;
-    int i = 0;
-    while (i < kEVSeats && !anActive[i])
-        ++i;
-    if (i == kEVSeats)
-        return true;
-    if (!anActed[i])
-        return false;
-    if (i == 9)
-        return true;
-    for (int j = i + 1; j < kEVSeats; ++j) {
-        if (!anActive[j])
-            continue;
-        if (!anActed[j] || adBet[j] != adBet[i])
-            return false;
+    int nCount = 0;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (anSeats[s] && adTotal[s] > 0.0 && !IsBelow(adTotal[s], m_dStack[s]))
+            anSeats[s] = 0;
+        nCount += anSeats[s];
     }
-    return true;
+    return nCount;
+}
+
+bool CEVTreeData::GoesToShowdown(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return false;
+    int anCanAct[kEVSeats];
+    if (CountSeatsWithChips(pNode, anCanAct) > 1)
+        return false;
+    return IsRoundClosed(pNode, pNode->m_pParent ? pNode->m_pParent->m_nStreet : pNode->m_nStreet);
+}
+
+void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
+{
+    child.m_dPot = GetPotAtNode(&child);
+    auto fill = [&] {
+        ComputeInvested(&child);
+        const int s = std::clamp(child.m_nStreet, 0, 3);
+        child.m_dToCall = std::max(0.0, GetHighestBet(&child) - child.m_dInvested[s]);
+        const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
+        child.m_dStack = m_dStack[P] - GetTotalInvested(&child);
+        child.m_dOdds = child.m_dToCall != 0.0 ? child.m_dPot / child.m_dToCall : 0.0;
+    };
+    // A seat that is all in is never the one to act while another can.
+    auto skipAllIn = [&] {
+        int anCanAct[kEVSeats];
+        if (CountSeatsWithChips(&child, anCanAct) == 0)
+            return;
+        for (int i = 0; i < kEVSeats && !anCanAct[std::clamp(child.m_nPlayer, 0, kEVSeats - 1)]; ++i) {
+            child.m_nPlayer = child.GetNextUsedSeat(child.m_nPlayer + 1);
+            fill();
+        }
+    };
+    auto setEndFlags = [&] {
+        int anIn[kEVSeats];
+        const int nIn = CountActivePlayers(&child, anIn, false);
+        if (nKind == CEVTreeAction::kFold && nIn <= 1) {
+            child.m_bFoldEnd = 1;
+            child.m_bShowdown = 0;
+            return;
+        }
+        // Nobody left who could still bet against another, and every bet answered: the hand goes to the
+        // showdown.
+        if (nIn >= 2 && GoesToShowdown(&child)) {
+            child.m_bFoldEnd = 0;
+            child.m_bShowdown = 1;
+        }
+    };
+    fill();
+    if (child.m_nStreet <= 3 && IsRoundClosed(&child, child.m_nStreet)) {
+        ++child.m_nStreet;
+        if (child.m_nStreet > 3) {
+            child.m_bShowdown = 1;
+        } else {
+            child.m_nPlayer = m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
+            fill();
+        }
+    }
+    if (child.m_nStreet <= 3)
+        skipAllIn();
+    setEndFlags();
+    // Whatever led here, nobody is asked for more than his stack.
+    LimitToStack(&child);
+}
+
+void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ReopenUnansweredBets(pNode->m_pActions[i]->m_pChild);
+    const int nIndex = pNode->GetIndexInParent();
+    if (!pNode->m_bShowdown || pNode->GetActionCount() > 0 || nIndex < 0)
+        return;
+    const CEVTreeNode& parent = *pNode->m_pParent;
+    auto* pTrial = new CEVTreeNode();
+    CEVTreeNode& trial = *pTrial;
+    std::copy(std::begin(pNode->m_bUsed), std::end(pNode->m_bUsed), trial.m_bUsed);
+    trial.m_pParent = pNode->m_pParent;
+    trial.m_nDepth = pNode->m_nDepth;
+    trial.m_nStreet = std::clamp(parent.m_nStreet, 0, 3);
+    trial.m_nPlayer = trial.GetNextUsedSeat(parent.m_nPlayer + 1);
+    // The trial stands in the node's place while it is filled: the path is the node's.
+    CEVTreeAction& action = *pNode->m_pParent->m_pActions[nIndex];
+    action.m_pChild = pTrial;
+    FillNewNode(trial, action.m_nKind);
+    action.m_pChild = pNode;
+    if (!trial.m_bShowdown && !trial.m_bFoldEnd) {
+        CEVTreeNode& n = *pNode;
+        n.m_bShowdown = 0;
+        n.m_nStreet = trial.m_nStreet;
+        n.m_nPlayer = trial.m_nPlayer;
+        n.m_dPot = trial.m_dPot;
+        n.m_dToCall = trial.m_dToCall;
+        n.m_dOdds = trial.m_dOdds;
+        n.m_dStack = trial.m_dStack;
+        std::copy(std::begin(trial.m_dInvested), std::end(trial.m_dInvested), n.m_dInvested);
+        // The showdown's figures are no decision's.
+        n.m_dEquity = n.m_dWin = n.m_dTie = n.m_dEV = 0.0;
+        n.m_bEquityCalculated = n.m_bEVCalculated = 0;
+    }
+    delete pTrial;
 }
 
 int CEVTreeData::CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const

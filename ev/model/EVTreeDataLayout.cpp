@@ -17,7 +17,9 @@ int CEVTreeData::LayoutNode(CEVTreeNode* pNode, int x, int y) const
     if (!pNode)
         return 0;
     constexpr int L = kLineHeight;
+    const int nNodeHeight = std::max(100, m_nNodeHeight);
     pNode->InitRects(GetArrowWidth(pNode->m_nStreet));
+    pNode->m_rcCell.bottom = nNodeHeight;
     pNode->MoveRects(x, y);
     const int xChild = x + GetArrowWidth(pNode->m_nStreet);
     int yChild = y;
@@ -31,13 +33,13 @@ int CEVTreeData::LayoutNode(CEVTreeNode* pNode, int x, int y) const
         if (pNode->m_nStreet > 0)
             h = std::max(h, L * action.m_Conditions.GetCount() + L);
         if (bFirstHasChild)
-            h = std::max(h, 100);
+            h = std::max(h, nNodeHeight);
         yChild += h;
         nTotal += h;
     }
     if (nTotal > 0)
         return nTotal;
-    int nHeight = (pNode->m_bFoldEnd || pNode->m_bShowdown || pNode->m_bAutoFold) ? 2 * L + 25 : 100;
+    int nHeight = (pNode->m_bFoldEnd || pNode->m_bShowdown || pNode->m_bAutoFold) ? 2 * L + 25 : nNodeHeight;
     if (pNode->m_nStreet > 0 && pNode->m_pActions[0])
         nHeight = std::max(nHeight, L * pNode->m_pActions[0]->m_Conditions.GetCount());
     return nHeight;

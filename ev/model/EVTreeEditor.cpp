@@ -99,79 +99,9 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
         action.m_dAmount = node.m_dToCall;
         break;
     }
-    pChild->m_dPot = m_tree.GetPotAtNode(pChild);
-    FillChild(*pChild);
-    SetEndFlags(*pChild, nKind);
-    // Whatever led here, nobody is asked for more than his stack.
-    m_tree.LimitToStack(pChild);
+    m_tree.FillNewNode(*pChild, nKind);
     m_tree.Relayout();
     return pChild;
-}
-
-// The child's investments, amount to call, stack and odds for its player and street; the next street
-// (its first player to act) when the betting round is over. A seat that is all in is never the one to act
-// while another can.
-void CEVTreeEditor::FillChild(CEVTreeNode& child) const
-{
-    auto fill = [&] {
-        m_tree.ComputeInvested(&child);
-        const int s = std::clamp(child.m_nStreet, 0, 3);
-        child.m_dToCall = std::max(0.0, m_tree.GetHighestBet(&child) - child.m_dInvested[s]);
-        const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
-        child.m_dStack = m_tree.m_dStack[P] - m_tree.GetTotalInvested(&child);
-        child.m_dOdds = child.m_dToCall != 0.0 ? child.m_dPot / child.m_dToCall : 0.0;
-    };
-    auto skipAllIn = [&] {
-        int anCanAct[kEVSeats];
-        if (m_tree.CountActivePlayers(&child, anCanAct, true) == 0)
-            return;
-        for (int i = 0; i < kEVSeats && child.m_dStack <= 0.0; ++i) {
-            int nNext = child.GetNextUsedSeat(child.m_nPlayer + 1);
-            for (int k = 0; k < kEVSeats && !anCanAct[nNext]; ++k)
-                nNext = child.GetNextUsedSeat(nNext + 1);
-            if (nNext == child.m_nPlayer)
-                return;
-            child.m_nPlayer = nNext;
-            fill();
-        }
-    };
-    fill();
-    if (child.m_nStreet > 3 || !m_tree.IsRoundClosed(&child, child.m_nStreet)) {
-        skipAllIn();
-        return;
-    }
-    ++child.m_nStreet;
-    if (child.m_nStreet > 3) {
-        child.m_bShowdown = 1;
-        return;
-    }
-    child.m_nPlayer = m_tree.m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
-    fill();
-    skipAllIn();
-}
-
-void CEVTreeEditor::SetEndFlags(CEVTreeNode& child, int nKind) const
-{
-    int anActive[kEVSeats];
-    const int nCanAct = m_tree.CountActivePlayers(&child, anActive, true);
-    const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
-    int anIn[kEVSeats];
-    const int nIn = m_tree.CountActivePlayers(&child, anIn, false);
-    if (nKind == CEVTreeAction::kFold && nIn <= 1) {
-        child.m_bFoldEnd = 1;
-        child.m_bShowdown = 0;
-        return;
-    }
-    // Nobody left who could still bet, or the one who could has nothing to call: the hand goes to the
-    // showdown.
-    const bool bNothingToDecide =
-        nCanAct == 0 || (nCanAct == 1 && anActive[P] && child.m_dToCall <= 0.0 &&
-                         (child.m_pParent && child.m_nStreet > child.m_pParent->m_nStreet));
-    if (nIn >= 2 && (bNothingToDecide || (nKind == CEVTreeAction::kCall && nCanAct <= 1 &&
-                                          (!anActive[P] || child.m_dStack <= 0.0)))) {
-        child.m_bFoldEnd = 0;
-        child.m_bShowdown = 1;
-    }
 }
 
 CEVTreeNode* CEVTreeEditor::InsertCheckdown(CEVTreeNode& node)
@@ -232,6 +162,16 @@ void AddFoldSlots(CEVTreeNode* pNode, int nDecimals)
         pNode->AddAction(); // null when all slots are used: then nothing is added
 }
 
+void CollectFoldNodes(const CEVTreeNode* pNode, std::vector<const CEVTreeNode*>& apFolds)
+{
+    if (!pNode)
+        return;
+    if (pNode->m_bAutoFold)
+        apFolds.push_back(pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        CollectFoldNodes(pNode->m_pActions[i]->m_pChild, apFolds);
+}
+
 } // namespace
 
 void CEVTreeEditor::InsertFoldNodesAutomatically()
@@ -239,8 +179,24 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     if (!m_tree.m_pRoot)
         return;
     PushUndo();
+    std::vector<const CEVTreeNode*> apBefore;
+    CollectFoldNodes(m_tree.m_pRoot, apBefore);
     AddFoldSlots(m_tree.m_pRoot, Decimals());
     m_tree.InsertFoldNodes(m_tree.m_pRoot);
+    std::vector<const CEVTreeNode*> apAfter;
+    CollectFoldNodes(m_tree.m_pRoot, apAfter);
+    // A new fold node names the seat and street that come next, as a fold inserted by hand does.
+    for (const CEVTreeNode* pFold : apAfter) {
+        if (std::find(apBefore.begin(), apBefore.end(), pFold) != apBefore.end() || !pFold->m_pParent)
+            continue;
+        CEVTreeNode& fold = *const_cast<CEVTreeNode*>(pFold);
+        fold.m_nStreet = std::clamp(fold.m_pParent->m_nStreet, 0, 3);
+        fold.m_nPlayer = fold.GetNextUsedSeat(fold.m_pParent->m_nPlayer + 1);
+        m_tree.FillNewNode(fold, CEVTreeAction::kFold);
+        // It stays the fold node: the end texts follow from the betting.
+        fold.m_bFoldEnd = fold.m_bShowdown = 0;
+        fold.m_bAutoFold = 1;
+    }
     m_tree.Relayout();
 }
 

@@ -97,8 +97,6 @@ class CEVTreeEditor
   private:
     // Most decimals of the weights in the range texts written (the tree's Decimals setting).
     int Decimals() const;
-    void FillChild(CEVTreeNode& child) const;
-    void SetEndFlags(CEVTreeNode& child, int nKind) const;
 
     CEVTreeData& m_tree;
     CUndoStackEV& m_undo;

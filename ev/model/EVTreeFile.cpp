@@ -369,6 +369,7 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         nodes.emplace(pNode->m_nNumber, pNode);
     }
     RebuildFoldNodeFlags(m_pRoot);
+    ReopenUnansweredBets(m_pRoot);
     return true;
 }
 

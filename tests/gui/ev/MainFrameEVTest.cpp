@@ -274,17 +274,26 @@ TEST_F(CMainFrameEVTest, EndNodesShowTheirPicturesArrowsTheirShadesAndTournament
     EXPECT_EQ(At(drawing, rcChild.GetLeft() - 12, yArrow), wxColour(194, 209, 237));
     EXPECT_EQ(At(drawing, rcChild.GetLeft() - 12, yArrow - 2), wxColour(56, 93, 138));
 
-    // Tournament mode: the block at the bottom of the first screen, left.
-    const int nBottom = view.GetClientSize().y - 4;
+    // Tournament mode: the block at the left, at the bottom of the first screen or, where the tree reaches
+    // down there, below it.
+    m_tree.m_bCashGame = 0;
+    view.UpdateDiagram();
+    const wxRect rcBlock = view.GetTournamentBlockRect();
+    ASSERT_FALSE(rcBlock.IsEmpty());
+    EXPECT_EQ(rcBlock.x, 4);
+    EXPECT_GE(rcBlock.GetBottom() + 1, view.GetClientSize().y - 4);
     auto countRed = [&] {
         int n = 0;
-        for (int y = nBottom - 120; y < nBottom; ++y)
-            for (int x = 4; x < 120; ++x)
+        for (int y = rcBlock.GetTop(); y <= rcBlock.GetBottom(); ++y)
+            for (int x = rcBlock.GetLeft(); x <= rcBlock.GetRight(); ++x)
                 n += At(drawing, x, y) == wxColour(222, 0, 0) ? 1 : 0;
         return n;
     };
-    // Action labels are of the same red: the block adds to what the cash game shows there.
+    // Action labels are of the same red: none of them lies where the block goes.
+    m_tree.m_bCashGame = 1;
+    drawing = Drawing();
     const int nCashRed = countRed();
+    EXPECT_EQ(nCashRed, 0);
     m_tree.m_bCashGame = 0;
     drawing = Drawing();
     EXPECT_GT(countRed(), nCashRed + 50);

@@ -23,19 +23,6 @@ class CTournamentTreeTest : public CTreeEditingTest
         StartNewTree(100, 200, {5000, 3000, 2000});
         m_tree.m_bCashGame = 0;
     }
-
-    // Opens the node's menu with the pointer and clicks the row.
-    CEVTreeNode* Choose(CEVTreeNode& node, const wxString& strRow)
-    {
-        CEVPopupMenu* pMenu = OpenNodeMenu(node);
-        EXPECT_NE(pMenu, nullptr);
-        if (!pMenu)
-            return nullptr;
-        const int nBefore = node.GetActionCount();
-        ClickRow(pMenu, strRow);
-        WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
-        return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
-    }
 };
 
 } // namespace

@@ -108,6 +108,19 @@ class CTreeEditingTest : public ::testing::Test
         ADD_FAILURE() << "no row " << strLabel;
     }
 
+    // Opens the node's menu with the pointer and clicks the row; the child of the new action.
+    CEVTreeNode* Choose(CEVTreeNode& node, const wxString& strRow)
+    {
+        CEVPopupMenu* pMenu = OpenNodeMenu(node);
+        EXPECT_NE(pMenu, nullptr);
+        if (!pMenu)
+            return nullptr;
+        const int nBefore = node.GetActionCount();
+        ClickRow(pMenu, strRow);
+        WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
+        return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
+    }
+
     CEVTreeData& m_tree;
     CUndoStackEV& m_undo;
     CUndoStackEV& m_redo;

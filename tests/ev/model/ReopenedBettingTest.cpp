@@ -1,0 +1,310 @@
+// After a bet or raise every seat still in the hand with chips behind that has not matched it acts
+// before the street ends or the hand goes to the showdown: inserted actions, automatic fold nodes and
+// loaded trees alike.
+#include "ev/model/EVDiagramTexts.h"
+#include "ev/model/EVTreeEditor.h"
+#include "ev/model/TreeFileText.h"
+#include "ev/model/UndoStackEV.h"
+#include "platform/base/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum
+{
+    kFold = CEVTreeAction::kFold,
+    kCall = CEVTreeAction::kCall,
+    kRaise = CEVTreeAction::kBetRaise,
+    kCheck = CEVTreeAction::kCheck
+};
+
+struct Step
+{
+    int nKind;
+    double dAmount; // a bet or raise: the player's total on the street
+};
+
+// What the node after the last step shows.
+struct Expected
+{
+    int nPlayer;
+    int nStreet;
+    double dToCall;
+    double dPot;
+    int bShowdown;
+    int bFoldEnd;
+};
+
+struct Spot
+{
+    const char* pszName;
+    std::vector<std::pair<int, double>> aStacks; // seat, stack; blinds 100 / 200
+    std::vector<Step> aSteps;
+    Expected expected;
+};
+
+class CReopenedBettingTest : public ::testing::Test
+{
+  protected:
+    ~CReopenedBettingTest() override { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
+
+    // A new tree for the seats and stacks, as the New command starts it.
+    CEVTreeNode* Start(const std::vector<std::pair<int, double>>& aStacks)
+    {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        m_tree.m_dSB = 100;
+        m_tree.m_dBB = 200;
+        m_tree.m_dPot = 0;
+        for (int s = 0; s < kEVSeats; ++s)
+            m_tree.m_bUsed[s] = 0;
+        for (const auto& [nSeat, dStack] : aStacks) {
+            m_tree.m_bUsed[nSeat] = 1;
+            m_tree.m_dStack[nSeat] = dStack;
+        }
+        m_tree.m_nTableSize = int(aStacks.size()) - 2;
+        return m_tree.CreateRoot();
+    }
+
+    // Each step inserted at the node the previous one made; every action but the last takes only "AA" so
+    // that a second action can still go to its node.
+    CEVTreeNode* Play(CEVTreeNode* pNode, const std::vector<Step>& aSteps)
+    {
+        for (const Step& step : aSteps) {
+            CEVTreeNode* pChild = m_editor.InsertAction(*pNode, step.nKind, step.dAmount);
+            EXPECT_NE(pChild, nullptr);
+            if (!pChild)
+                return nullptr;
+            if (pNode->m_nStreet == 0)
+                pNode->m_pActions[pNode->GetActionCount() - 1]->RangeText() = "AA";
+            pNode = pChild;
+        }
+        return pNode;
+    }
+
+    CEVTreeData m_tree{nullptr};
+    CUndoStackEV m_undo;
+    CUndoStackEV m_redo;
+    CEVTreeEditor m_editor{m_tree, m_undo, m_redo};
+};
+
+} // namespace
+
+TEST_F(CReopenedBettingTest, EverySeatWithChipsAnswersTheLastBetBeforeTheRoundEnds)
+{
+    const std::vector<std::pair<int, double>> aHeadsUp = {{8, 7000}, {9, 3000}};
+    const std::vector<std::pair<int, double>> aThree = {{7, 5000}, {8, 3000}, {9, 2000}};
+    const Spot aSpots[] = {
+        // SB limps, BB all in for 3000: SB (200 in) is asked for 2800; pot 200 + 3000.
+        {"heads-up limp, all in", aHeadsUp, {{kCall, 0}, {kRaise, 3000}}, {8, 0, 2800, 3200, 0, 0}},
+        {"... SB calls", aHeadsUp, {{kCall, 0}, {kRaise, 3000}, {kCall, 0}}, {8, 1, 0, 6000, 1, 0}},
+        {"... SB folds", aHeadsUp, {{kCall, 0}, {kRaise, 3000}, {kFold, 0}}, {9, 1, 0, 3200, 0, 1}},
+        // BU raises to 600, SB all in for 3000; BB folds: BU (600 in) is asked for 2400; pot 600 + 3000 +
+        // 200.
+        {"BU raise, SB all in, BB folds",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kFold, 0}},
+         {7, 0, 2400, 3800, 0, 0}},
+        // BB calls all in for 1800 more: BU is still asked; pot 600 + 3000 + 2000.
+        {"BU raise, SB all in, BB calls",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kCall, 0}},
+         {7, 0, 2400, 5600, 0, 0}},
+        {"... BB folded, BU calls",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kFold, 0}, {kCall, 0}},
+         {7, 1, 0, 6200, 1, 0}},
+        {"... BB folded, BU folds",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kFold, 0}, {kFold, 0}},
+         {8, 1, 0, 3800, 0, 1}},
+        // SB and BB all in, BU folds: the two of them show down; the SB's 1000 nobody matched go back.
+        {"... BB called, BU folds",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kCall, 0}, {kFold, 0}},
+         {8, 1, 0, 4600, 1, 0}},
+        // A short all-in, less than a full raise (to 700 over 600): BU still owes 100.
+        {"short all-in",
+         {{7, 5000}, {8, 700}, {9, 5000}},
+         {{kRaise, 600}, {kRaise, 700}, {kFold, 0}},
+         {7, 0, 100, 1500, 0, 0}},
+        {"short all-in called",
+         {{7, 5000}, {8, 700}, {9, 5000}},
+         {{kRaise, 600}, {kRaise, 700}, {kCall, 0}},
+         {7, 0, 100, 2000, 0, 0}},
+        // An all-in call for less (SB has 400): BB decides (pot 600 + 400 + 200); after his fold the hand is
+        // shown down, BU's 200 over the SB's 400 back to him.
+        {"all-in caller",
+         {{7, 5000}, {8, 400}, {9, 5000}},
+         {{kRaise, 600}, {kCall, 0}},
+         {9, 0, 400, 1200, 0, 0}},
+        {"all-in caller, BB folds",
+         {{7, 5000}, {8, 400}, {9, 5000}},
+         {{kRaise, 600}, {kCall, 0}, {kFold, 0}},
+         {7, 1, 0, 1000, 1, 0}},
+        // BB calls: BU and BB play the flop, BB first (the SB is all in); pot 600 + 400 + 600.
+        {"all-in caller, BB calls",
+         {{7, 5000}, {8, 400}, {9, 5000}},
+         {{kRaise, 600}, {kCall, 0}, {kCall, 0}},
+         {9, 1, 0, 1600, 0, 0}},
+        // Four seats: CO raises to 500, BU all in for 1500, SB calls, BB folds: CO owes 1000.
+        {"several seats",
+         {{6, 5000}, {7, 1500}, {8, 5000}, {9, 5000}},
+         {{kRaise, 500}, {kRaise, 1500}, {kCall, 0}, {kFold, 0}},
+         {6, 0, 1000, 3700, 0, 0}},
+        {"several seats, CO calls",
+         {{6, 5000}, {7, 1500}, {8, 5000}, {9, 5000}},
+         {{kRaise, 500}, {kRaise, 1500}, {kCall, 0}, {kFold, 0}, {kCall, 0}},
+         {8, 1, 0, 4700, 0, 0}},
+        // Nothing reopened: BU 600, SB calls, BB folds: the flop, SB first.
+        {"called raise", aThree, {{kRaise, 600}, {kCall, 0}, {kFold, 0}}, {8, 1, 0, 1400, 0, 0}},
+        // On the flop: BB bets his last 2800 after a limped pot; SB has to answer it.
+        {"flop all-in bet", aHeadsUp, {{kCall, 0}, {kCheck, 0}, {kRaise, 2800}}, {8, 1, 2800, 3200, 0, 0}},
+        // The flop bet is raised all in by the SB: BB calls his last 2400 and the hand is shown down.
+        {"flop raise all in",
+         aHeadsUp,
+         {{kCall, 0}, {kCheck, 0}, {kRaise, 400}, {kRaise, 6800}, {kCall, 0}},
+         {9, 2, 0, 6000, 1, 0}},
+    };
+    for (const Spot& spot : aSpots) {
+        SCOPED_TRACE(spot.pszName);
+        CEVTreeNode* pNode = Play(Start(spot.aStacks), spot.aSteps);
+        ASSERT_NE(pNode, nullptr);
+        const Expected& e = spot.expected;
+        EXPECT_EQ(pNode->m_nPlayer, e.nPlayer);
+        EXPECT_EQ(pNode->m_nStreet, e.nStreet);
+        EXPECT_DOUBLE_EQ(pNode->m_dToCall, e.dToCall);
+        EXPECT_DOUBLE_EQ(pNode->m_dPot, e.dPot);
+        EXPECT_EQ(pNode->m_bShowdown, e.bShowdown);
+        EXPECT_EQ(pNode->m_bFoldEnd, e.bFoldEnd);
+        if (!e.bShowdown && !e.bFoldEnd) {
+            EXPECT_GT(pNode->m_dStack, 0.0);
+            EXPECT_TRUE(m_editor.CanInsertAction(*pNode));
+        }
+    }
+}
+
+// The fold node F7 makes names what comes next; its text says whether the others show down.
+TEST_F(CReopenedBettingTest, AutomaticFoldNodesFollowTheBetting)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dBUBet;
+        double dSBBet; // 0: SB calls
+        int nPlayer;
+        int nStreet;
+        const char* pszText;
+    };
+    const Case aCases[] = {
+        // BU 600, SB all in 3000: after the BB's fold BU decides.
+        {"SB all in over the raise", 600, 3000, 7, 0, "folded"},
+        // BU 3000, SB calls all in: after the BB's fold nobody is left to bet, the two show down.
+        {"BU covers, SB calls all in", 3000, 0, 7, 1, "showdown"},
+        // BU 600, SB calls: BU and SB play the flop, SB first.
+        {"raise called", 600, 0, 8, 1, "folded"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pBU = Start({{7, 5000}, {8, 3000}, {9, 2000}});
+        std::vector<Step> aSteps = {{kRaise, c.dBUBet}};
+        aSteps.push_back(c.dSBBet > 0 ? Step{kRaise, c.dSBBet} : Step{kCall, 0});
+        CEVTreeNode* pBB = Play(pBU, aSteps);
+        ASSERT_NE(pBB, nullptr);
+        ASSERT_EQ(pBB->m_nPlayer, 9);
+        ASSERT_NE(Play(pBB, {{kCall, 0}}), nullptr); // BB calls with AA
+        m_editor.InsertFoldNodesAutomatically();
+        ASSERT_EQ(pBB->GetActionCount(), 2);
+        const CEVTreeNode* pFold = pBB->m_pActions[1]->m_pChild;
+        ASSERT_NE(pFold, nullptr);
+        EXPECT_EQ(pFold->m_bAutoFold, 1);
+        EXPECT_EQ(pFold->m_bShowdown, 0);
+        EXPECT_EQ(pFold->m_bFoldEnd, 0);
+        EXPECT_EQ(pFold->m_nPlayer, c.nPlayer);
+        EXPECT_EQ(pFold->m_nStreet, c.nStreet);
+        EXPECT_EQ(pFold->m_bUsed[9], 0);
+        EXPECT_EQ(GetEndNodeText(m_tree, *pFold), c.pszText);
+    }
+}
+
+// Built, saved and read back, the tree is the same: the reopened decisions stay decisions.
+TEST_F(CReopenedBettingTest, SavedTreesKeepTheReopenedDecisions)
+{
+    CEVTreeNode* pBU = Start({{7, 5000}, {8, 3000}, {9, 2000}});
+    CEVTreeNode* pBB = Play(pBU, {{kRaise, 600}, {kRaise, 3000}});
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pAfterCall = Play(pBB, {{kCall, 0}});
+    ASSERT_NE(Play(pAfterCall, {{kCall, 0}}), nullptr);
+    CEVTreeNode* pAfterFold = Play(pBB, {{kFold, 0}});
+    ASSERT_NE(pAfterFold, nullptr);
+    ASSERT_EQ(pAfterFold->m_nPlayer, 7);
+    m_editor.InsertFoldNodesAutomatically();
+    const std::string strText = m_tree.GetTreeText();
+
+    CEVTreeData reloaded(nullptr);
+    ASSERT_TRUE(reloaded.ParseTreeText(strText, {}));
+    EXPECT_EQ(reloaded.GetTreeText(), strText);
+    const CEVTreeNode* pBBAgain = reloaded.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+    ASSERT_NE(pBBAgain, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CEVTreeNode* pBUAgain = pBBAgain->m_pActions[i]->m_pChild;
+        ASSERT_NE(pBUAgain, nullptr);
+        EXPECT_EQ(pBUAgain->m_nPlayer, 7);
+        EXPECT_EQ(pBUAgain->m_nStreet, 0);
+        EXPECT_EQ(pBUAgain->m_bShowdown, 0);
+        EXPECT_EQ(pBUAgain->m_bAutoFold, 0);
+    }
+    CEVTreeData::DeleteTree(reloaded.m_pRoot);
+    reloaded.m_pRoot = nullptr;
+}
+
+// A tree saved when the betting ended at an unanswered all-in holds a showdown there; read back, the
+// node is the decision of the seat that has to answer, and nothing else changes.
+TEST_F(CReopenedBettingTest, LoadingAsksTheSeatAnOlderTreeSkipped)
+{
+    CEVTreeNode* pSB = Start({{8, 7000}, {9, 3000}});
+    CEVTreeNode* pAnswer = Play(pSB, {{kCall, 0}, {kRaise, 3000}});
+    ASSERT_NE(pAnswer, nullptr);
+    const std::string strGood = m_tree.GetTreeText();
+    // As the older build wrote it: the flop's showdown of the limped pot.
+    pAnswer->m_nStreet = 1;
+    pAnswer->m_bShowdown = 1;
+    pAnswer->m_dPot = 400;
+    pAnswer->m_dToCall = 0;
+    pAnswer->m_dOdds = 0;
+    pAnswer->m_dStack = 6800;
+    const std::string strOld = m_tree.GetTreeText();
+    ASSERT_NE(strOld, strGood);
+
+    CEVTreeData reloaded(nullptr);
+    ASSERT_TRUE(reloaded.ParseTreeText(strOld, {}));
+    EXPECT_EQ(reloaded.GetTreeText(), strGood);
+    CEVTreeData::DeleteTree(reloaded.m_pRoot);
+    reloaded.m_pRoot = nullptr;
+}
+
+// The stored trees hold no unanswered bet: they read back and write out as they were.
+TEST_F(CReopenedBettingTest, StoredTreesLoadUnchanged)
+{
+    for (const char* pszName :
+         {"heads-up-known-flop.bev", "limp-checked-down.bev", "limp-then-flop-all-in.bev",
+          "push-fold-3-handed.bev", "three-way-unknown-flop.bev"}) {
+        SCOPED_TRACE(pszName);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes));
+        const std::string strText = DecodeTreeFileBytes(bytes);
+        CEVTreeData tree(nullptr);
+        ASSERT_TRUE(tree.ParseTreeText(strText, {}));
+        std::string strExpected = strText;
+        for (size_t n = strExpected.find('\r'); n != std::string::npos; n = strExpected.find('\r', n))
+            strExpected.erase(n, 1);
+        EXPECT_EQ(tree.GetTreeText(), strExpected);
+        CEVTreeData::DeleteTree(tree.m_pRoot);
+        tree.m_pRoot = nullptr;
+    }
+}
