@@ -2,6 +2,7 @@
 
 #include "platform/base/Folders.h"
 
+#include <wx/app.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -23,34 +24,26 @@ bool StartsWithNoCase(const std::string& str, const char* pszPrefix)
     return true;
 }
 
-// Whether the launcher is still being started, and whether it failed meanwhile.
-struct LaunchState
-{
-    bool bStarting = true;
-    bool bFailedWhileStarting = false;
-};
-
-// The launcher's end: an exit code other than 0 means it found nothing to open the target with. On a
-// busy system the end can be seen before wxExecute returns; that failure is the start's own.
+// The launcher's end: an exit code other than 0 means it found nothing to open the target with. The end
+// is told after the start has returned, also when a busy system lets the launcher end before wxExecute
+// returns: a launcher that started is reported started however soon it fails.
 class CLauncherProcess : public wxProcess
 {
   public:
-    CLauncherProcess(std::function<void()> onFailure, std::shared_ptr<LaunchState> pState)
-        : m_onFailure(std::move(onFailure)), m_pState(std::move(pState))
-    {
-    }
+    explicit CLauncherProcess(std::function<void()> onFailure) : m_onFailure(std::move(onFailure)) {}
     void OnTerminate(int, int nStatus) override
     {
-        if (nStatus != 0 && m_pState->bStarting)
-            m_pState->bFailedWhileStarting = true;
-        else if (nStatus != 0 && m_onFailure)
-            m_onFailure();
+        if (nStatus != 0 && m_onFailure) {
+            if (wxTheApp)
+                wxTheApp->CallAfter(m_onFailure);
+            else
+                m_onFailure();
+        }
         delete this;
     }
 
   private:
     std::function<void()> m_onFailure;
-    std::shared_ptr<LaunchState> m_pState;
 };
 
 // Whether the program can be started: an executable file in a folder of PATH (or at the path given).
@@ -85,12 +78,9 @@ bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<vo
         aArgv.push_back(strArgument.c_str());
     aArgv.push_back(nullptr);
     // wxExecute with an argument vector runs the program directly (no shell) and reaps it when it ends.
-    const auto pState = std::make_shared<LaunchState>();
-    auto* pProcess = new CLauncherProcess(std::move(onFailure), pState);
-    const long nPid = wxExecute(aArgv.data(), wxEXEC_ASYNC, pProcess);
-    pState->bStarting = false;
-    if (nPid > 0)
-        return !pState->bFailedWhileStarting;
+    auto* pProcess = new CLauncherProcess(std::move(onFailure));
+    if (wxExecute(aArgv.data(), wxEXEC_ASYNC, pProcess) > 0)
+        return true;
     delete pProcess;
     return false;
 }

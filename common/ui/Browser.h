@@ -10,7 +10,8 @@
 // of address, a missing file, or a launcher that could not start (also one that is not on PATH).
 bool OpenInDefaultBrowser(const std::string& strTarget);
 // The same, and onFailure runs (on the user-interface thread) when nothing could be opened: the target
-// is refused, the launcher cannot start, or it ends with an error (no browser or viewer to start).
+// is refused or the launcher cannot start (before this returns false), or the launcher started and ends
+// with an error, no browser or viewer to start (after this returned true, however soon it ends).
 bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure);
 
 // The argument vector OpenInDefaultBrowser would start for the target; empty when it refuses it.

@@ -59,6 +59,36 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
     HandlePendingEvents();
 }
 
+// Double-clicks the left button at the point of the screen as one gesture. The toolkit's simulator handles
+// the program's events and sleeps after each click, which on a busy machine can outlast the double-click
+// time and make two single clicks; here both clicks go to the X server together and carry one time.
+inline void DoubleClickAt(const wxPoint& ptScreen)
+{
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(ptScreen);
+    SyncWithDisplay();
+    HandleWaitingEvents();
+    using GetDisplay = void* (*)();
+    using GetXDisplay = void* (*)(void* pDisplay);
+    using FakeButton = int (*)(void* pXDisplay, unsigned nButton, int bPress, unsigned long nDelay);
+    using Flush = int (*)(void* pXDisplay);
+    static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+    static const auto s_pGetXDisplay = FindToolkitCall<GetXDisplay>("gdk_x11_display_get_xdisplay");
+    static const auto s_pFakeButton = FindToolkitCall<FakeButton>("XTestFakeButtonEvent");
+    static const auto s_pFlush = FindToolkitCall<Flush>("XFlush");
+    void* pXDisplay = s_pGetDisplay && s_pGetXDisplay ? s_pGetXDisplay(s_pGetDisplay()) : nullptr;
+    if (!pXDisplay || !s_pFakeButton || !s_pFlush) {
+        simulator.MouseDblClick();
+    } else {
+        for (int nClick = 0; nClick < 2; ++nClick) {
+            s_pFakeButton(pXDisplay, 1, 1, 0);
+            s_pFakeButton(pXDisplay, 1, 0, 0);
+        }
+        s_pFlush(pXDisplay);
+    }
+    HandlePendingEvents();
+}
+
 // Rests the pointer on the point of the window (client coordinates): moves there and a little further, as
 // a hand does, so that a tip waiting for the mouse to settle starts.
 inline void RestMouseAt(wxWindow* pWindow, const wxPoint& ptClient)

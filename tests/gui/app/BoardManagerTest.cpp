@@ -93,13 +93,14 @@ class BoardManagerTest : public CMainFrameFixture
         const wxRect rcItem = pList->GetItemRect(nItem);
         wxWindow* pRows = pList->GetRowsWindow();
         const wxPoint pt = pRows->ClientToScreen(wxPoint(rcItem.x + 20, rcItem.y + rcItem.height / 2));
+        if (bDouble) {
+            DoubleClickAt(pt);
+            return;
+        }
         wxUIActionSimulator simulator;
         simulator.MouseMove(pt);
         HandlePendingEvents();
-        if (bDouble)
-            simulator.MouseDblClick();
-        else
-            simulator.MouseClick();
+        simulator.MouseClick();
         HandlePendingEvents();
     }
 
@@ -291,11 +292,7 @@ TEST_F(BoardManagerTest, CategoryPopUpChangesTheSelectedBoardsCategory)
         // The third category, double-clicked.
         const wxRect rcRow = pList->GetItemRect(2);
         const wxPoint pt = pList->ClientToScreen(wxPoint(rcRow.x + 30, rcRow.y + rcRow.height / 2));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(pt);
-        HandlePendingEvents();
-        simulator.MouseDblClick();
-        HandlePendingEvents();
+        DoubleClickAt(pt);
     });
     ClickButton(pManager, CBoardManagerDialog::IDC_BM_CHANGE_CATEGORY);
     EXPECT_EQ(Boards().GetAt(0)->GetCategory(), Category(2));

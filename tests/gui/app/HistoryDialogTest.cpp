@@ -106,7 +106,7 @@ class HistoryDialogTest : public CMainFrameFixture
         if (nModifiers & wxMOD_SHIFT)
             simulator.KeyDown(WXK_SHIFT);
         if (bDouble)
-            simulator.MouseDblClick();
+            DoubleClickAt(pt);
         else
             simulator.MouseClick();
         if (nModifiers & wxMOD_SHIFT)

@@ -4,10 +4,9 @@
 #include "ev/model/ConditionsEVORList.h"
 #include "platform/base/FileFaults.h"
 #include "tests/gui/controls/TreeTestSupport.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/UserMessageRecorder.h"
 #include "tests/support/WindowTestSupport.h"
-
-#include <wx/uiaction.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -178,10 +177,7 @@ TEST_F(CConditionTreeTest, DoubleClickOnAFolderIsReported)
     const wxTreeItemId folder = Find({"Made hands"});
     wxRect rc;
     ASSERT_TRUE(m_pEV->GetBoundingRect(folder, rc, true));
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(m_pEV->ClientToScreen(rc.GetPosition() + wxPoint(5, rc.height / 2)));
-    wxYield();
-    simulator.MouseDblClick();
+    DoubleClickAt(m_pEV->ClientToScreen(rc.GetPosition() + wxPoint(5, rc.height / 2)));
     EXPECT_TRUE(WaitFor([&] { return m_nDoubleClicks >= 1; }, kEventLimit));
 }
 

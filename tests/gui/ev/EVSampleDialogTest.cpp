@@ -105,10 +105,7 @@ TEST_F(CEVSampleDialogTest, TheIndexListsSamplesAndADoubleClickTakesOne)
         // A double click on the first name takes it.
         const wxRect rcItem = pList->GetItemRect(0);
         const wxPoint pt = pList->ClientToScreen(wxPoint(rcItem.x + 20, rcItem.y + rcItem.height / 2));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(pt);
-        HandlePendingEvents();
-        simulator.MouseDblClick();
+        DoubleClickAt(pt);
         EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, 30000)); // once the tree has arrived
     });
     ImportSample();

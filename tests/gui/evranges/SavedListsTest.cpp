@@ -54,13 +54,15 @@ void ClickItem(CTreeCtrlExEV& tree, const wxTreeItemId& item, bool bDouble = fal
     HandlePendingEvents();
     wxRect rc;
     ASSERT_TRUE(tree.GetBoundingRect(item, rc, true));
+    const wxPoint pt = tree.ClientToScreen(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2));
+    if (bDouble) {
+        DoubleClickAt(pt);
+        return;
+    }
     wxUIActionSimulator simulator;
-    simulator.MouseMove(tree.ClientToScreen(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)));
+    simulator.MouseMove(pt);
     HandlePendingEvents();
-    if (bDouble)
-        simulator.MouseDblClick();
-    else
-        simulator.MouseClick();
+    simulator.MouseClick();
     HandlePendingEvents();
 }
 
