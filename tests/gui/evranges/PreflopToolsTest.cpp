@@ -380,8 +380,11 @@ bool StackedAbove(unsigned long nUpper, unsigned long nLower)
 
 // Under a window manager, as from the EV window: the dialog runs modally over its owner, the pop-up beside
 // it. A click in the matrix brings the dialog forward; the pop-up stays above it, and a range typed into the
-// text input reaches the field while the pop-up is open.
-TEST(CPreflopToolsTest, TheSuitPopUpStaysAboveItsDialogUnderAWindowManager)
+// text input reaches the field while the pop-up is open. Run on its own (--gtest_also_run_disabled_tests):
+// the toolkit keeps the window manager's frame sizes once it has seen them, and the tests of this executable
+// that run after it without a window manager then place their dialogs a pixel off. It belongs with the
+// window tests that run under one.
+TEST(CPreflopToolsTest, DISABLED_TheSuitPopUpStaysAboveItsDialogUnderAWindowManager)
 {
     auto* pOwner =
         new wxFrame(nullptr, wxID_ANY, "EV window of the suits test", wxPoint(100, 80), wxSize(700, 500));
