@@ -1,5 +1,6 @@
 #include "controls/ChoiceCtl.h"
 
+#include "controls/ListWheel.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/fontutil.h>
@@ -77,6 +78,7 @@ bool CChoiceCtl::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, c
         InvalidateBestSize();
         SetInitialSize(size);
     }
+    ScrollPageByWheelUnlessFocused(this);
     return true;
 }
 

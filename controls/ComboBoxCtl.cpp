@@ -1,5 +1,6 @@
 #include "controls/ComboBoxCtl.h"
 
+#include "controls/ListWheel.h"
 #include "platform/ui/Accessible.h"
 
 CComboBoxCtl::CComboBoxCtl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size,
@@ -16,5 +17,6 @@ bool CComboBoxCtl::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
     SetBackgroundColour(*wxWHITE);
     // Drawn by the program, so the toolkit takes it for a plain panel.
     SetAccessibleRole(this, "combo box");
+    ScrollPageByWheelUnlessFocused(this);
     return true;
 }

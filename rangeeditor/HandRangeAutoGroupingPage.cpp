@@ -30,8 +30,7 @@ constexpr const char* kNoBoardText = "No board is given in the main window.\nIn 
 } // namespace
 
 CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context)
-    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
-      m_context(context)
+    : CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL), m_context(context)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);

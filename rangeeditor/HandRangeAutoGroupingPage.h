@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ScrolledPage.h"
 #include "sharedobjects/WindowContext.h"
 
 #include <wx/panel.h>
@@ -16,7 +17,7 @@ class wxCheckBox;
 // The selection page "automatic grouping" of the hand-range window: the board, the made-hands and draws
 // models (each with a tip listing its groups) and "Take new colors to groups"; without a board a notice
 // that the flop is needed instead. "Go!" splits the range into the models' groups.
-class CHandRangeAutoGroupingPage : public wxScrolled<wxPanel>
+class CHandRangeAutoGroupingPage : public CScrolledPage
 {
   public:
     CHandRangeAutoGroupingPage(wxWindow* pParent, CWindowContext& context);

@@ -64,8 +64,7 @@ const ConditionGroup s_conditionGroups[] = {
 
 CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host,
                                                    const std::string& strBoard)
-    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
-      m_host(host), m_bBoard(!strBoard.empty())
+    : CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL), m_host(host), m_bBoard(!strBoard.empty())
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     // Made hands and flush draws side by side, straight draws under them beside the board and the named

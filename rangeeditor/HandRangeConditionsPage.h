@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ScrolledPage.h"
 #include "rangeeditor/model/ConditionCascade.h"
 #include "rangeeditor/model/ConditionStateStore.h"
 
@@ -16,7 +17,7 @@ class COwnerdrawedCombobox;
 // The selection page "Hand strength" of the hand-range window: the condition lists of made hands, flush
 // draws and straight draws with their reset buttons, the board, and the named conditions (save, recall,
 // delete). The lists work only with a board; "Go!" selects the hands that meet the conditions.
-class CHandRangeConditionsPage : public wxScrolled<wxPanel>
+class CHandRangeConditionsPage : public CScrolledPage
 {
   public:
     CHandRangeConditionsPage(wxWindow* pParent, CHandRangeHost& host, const std::string& strBoard);

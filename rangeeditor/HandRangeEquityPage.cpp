@@ -58,8 +58,7 @@ std::string FormatSpan(double dValue)
 } // namespace
 
 CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& host)
-    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
-      m_host(host)
+    : CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL), m_host(host)
 {
     CIniProfile& ini = m_host.Context().Store();
     auto* pSizer = new wxBoxSizer(wxVERTICAL);

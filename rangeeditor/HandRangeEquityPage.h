@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ScrolledPage.h"
+
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
@@ -21,7 +23,7 @@ struct OpponentsDescription;
 // against (a right click copies them as text), the equity span and the "Only best" span (fields, spin
 // buttons and sliders, kept in the settings), the street the equities run to, the playability profile,
 // and the buttons that open the heat map and the equity graph (the window handles those).
-class CHandRangeEquityPage : public wxScrolled<wxPanel>
+class CHandRangeEquityPage : public CScrolledPage
 {
   public:
     // The spans, percent 0-100: equity from and to, "Only best" from and to.

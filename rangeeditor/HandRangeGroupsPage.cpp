@@ -25,8 +25,8 @@
 #include <wx/stattext.h>
 
 CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& host)
-    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL),
-      m_host(host), m_model(host.GetModel()), m_nMenuGroupId(IDC_HR_GROUP_FIRST)
+    : CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL), m_host(host), m_model(host.GetModel()),
+      m_nMenuGroupId(IDC_HR_GROUP_FIRST)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ScrolledPage.h"
+
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
@@ -23,7 +25,7 @@ struct GroupingTheme;
 // which the window fills. Group colours are passed to the other open range windows through the owner.
 // Where the window is too low for the page (a 768-pixel screen), the page scrolls instead of running
 // under the tab control below it.
-class CHandRangeGroupsPage : public wxScrolled<wxPanel>
+class CHandRangeGroupsPage : public CScrolledPage
 {
   public:
     CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& host);

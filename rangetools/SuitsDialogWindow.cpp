@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -72,6 +73,28 @@ int CSuitsDialogWindow::GetPairId(int nRow, int nColumn)
 }
 
 CSuitsDialogWindow::CSuitsDialogWindow(wxWindow* pOwner) : m_pOwner(pOwner) {}
+
+CSuitsDialogWindow::~CSuitsDialogWindow()
+{
+    if (m_pOwnerTop)
+        m_pOwnerTop->Unbind(wxEVT_ACTIVATE, &CSuitsDialogWindow::OnActivateChange, this);
+}
+
+void CSuitsDialogWindow::OnActivateChange(wxActivateEvent& event)
+{
+    event.Skip();
+    // Both windows have told their change once the events are handled.
+    CallAfter(&CSuitsDialogWindow::KeepAboveWhileActive);
+}
+
+void CSuitsDialogWindow::KeepAboveWhileActive()
+{
+    auto* pOwnerTop = dynamic_cast<wxTopLevelWindow*>(m_pOwnerTop);
+    const bool bAbove = IsActive() || (pOwnerTop && pOwnerTop->IsActive());
+    if (HasFlag(wxSTAY_ON_TOP) != bAbove)
+        SetWindowStyleFlag(bAbove ? GetWindowStyleFlag() | wxSTAY_ON_TOP
+                                  : GetWindowStyleFlag() & ~wxSTAY_ON_TOP);
+}
 
 CSuitsDialogWindow* CSuitsDialogWindow::OpenBeside(wxWindow* pOwner, const wxWindow* pButton)
 {
@@ -154,6 +177,15 @@ bool CSuitsDialogWindow::Create()
         if (y + size.y > screen.GetBottom() + 1)
             y = screen.GetBottom() + 1 - size.y + 1;
         Move(x, y);
+    }
+    // Opened from its owner, which is active then.
+    m_pOwnerTop = m_pOwner ? wxGetTopLevelParent(m_pOwner) : nullptr;
+    if (m_pOwnerTop && m_pOwnerTop != this) {
+        SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
+        m_pOwnerTop->Bind(wxEVT_ACTIVATE, &CSuitsDialogWindow::OnActivateChange, this);
+        Bind(wxEVT_ACTIVATE, &CSuitsDialogWindow::OnActivateChange, this);
+    } else {
+        m_pOwnerTop = nullptr;
     }
     Show();
     if (m_pOwner)

@@ -25,6 +25,7 @@ class CSuitsDialogWindow : public wxDialog
     static int GetPairId(int nRow, int nColumn);
 
     explicit CSuitsDialogWindow(wxWindow* pOwner);
+    ~CSuitsDialogWindow() override;
 
     // Wanted top-left corner in screen pixels (-1: not placed), set before Create.
     int m_nPosX = -1;
@@ -48,6 +49,12 @@ class CSuitsDialogWindow : public wxDialog
   private:
     class CPairButton;
     void FocusOwner();
+    // While its owner's window or the pop-up itself is active, the pop-up stays in the window manager's
+    // layer above the normal windows: raised with a modal owner, a window manager stacks that owner above
+    // the owner's own pop-ups. It leaves that layer when the user works in another window.
+    void OnActivateChange(wxActivateEvent& event);
+    void KeepAboveWhileActive();
+    wxWindow* m_pOwnerTop = nullptr;
     void OnGroup(wxCommandEvent& event);
     void OnPairMouse(wxMouseEvent& event);
     void OnEscape(wxCommandEvent& event);

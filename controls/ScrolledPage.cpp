@@ -1,0 +1,22 @@
+#include "controls/ScrolledPage.h"
+
+#include <wx/sizer.h>
+
+CScrolledPage::CScrolledPage(wxWindow* pParent, long nStyle)
+    : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle)
+{
+}
+
+void CScrolledPage::ScrollWindow(int, int, const wxRect*)
+{
+    // Called with the scroll bars at their new place, the helper's own position may follow only afterwards:
+    // the controls are placed by the bars.
+    if (wxSizer* pSizer = GetSizer()) {
+        int nUnitX = 0, nUnitY = 0;
+        GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+        const wxSize virtualSize = GetVirtualSize();
+        pSizer->SetDimension(-GetScrollPos(wxHORIZONTAL) * nUnitX, -GetScrollPos(wxVERTICAL) * nUnitY,
+                             virtualSize.x, virtualSize.y);
+    }
+    Refresh();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+
+// A page of controls that scrolls when it is shorter than what it holds. Scrolled, it lays its controls out
+// again at the scrolled place instead of letting the toolkit move the window's content: the toolkit's move
+// sets the allocation of every control on the page, a hidden one too, which the toolkit refuses with a
+// critical message.
+class CScrolledPage : public wxScrolled<wxPanel>
+{
+  public:
+    CScrolledPage(wxWindow* pParent, long nStyle);
+
+    void ScrollWindow(int nDx, int nDy, const wxRect* pRect = nullptr) override;
+};
