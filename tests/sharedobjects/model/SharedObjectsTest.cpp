@@ -197,14 +197,18 @@ TEST_F(SharedObjectsTest, ShutdownSavesAndForgetsEverything)
 
 TEST_F(SharedObjectsTest, StartingRemovesTheTemporariesOfKilledSaves)
 {
-    const std::string strStale = JoinPath(GetDataFolder(), "Brantel.ini.tmpQ1w2E3");
+    const std::string strStale = JoinPath(GetDataFolder(), ".Brantel.ini.brantel-tmp-Q1w2E3");
+    const std::string strStaleOther = JoinPath(GetDataFolder(), ".History.ini.brantel-tmp-x9Y8z7");
     const std::string strOther = JoinPath(GetDataFolder(), "Brantel.ini.bak");
-    ASSERT_TRUE(WriteFileAtomic(strStale, "[Global]\nDecim"));
-    ASSERT_TRUE(WriteFileAtomic(strOther, "kept"));
+    const std::string strUsers = JoinPath(GetDataFolder(), "notes.tmp2024ab");
+    for (const std::string& strPath : {strStale, strStaleOther, strOther, strUsers})
+        ASSERT_TRUE(WriteFileAtomic(strPath, "[Global]\nDecim"));
     CSharedObjects model;
     model.CreateSharedObjects();
     EXPECT_FALSE(FileExists(strStale));
+    EXPECT_FALSE(FileExists(strStaleOther));
     EXPECT_TRUE(FileExists(strOther));
+    EXPECT_TRUE(FileExists(strUsers));
 }
 
 TEST_F(SharedObjectsTest, InstallationIdIsMadeOnceAndKept)
