@@ -25,6 +25,7 @@
 #include "platform/ui/WxText.h"
 #include "rangetools/HandrankingEditDialog.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/HandHistoryImport.h"
 #include "sharedobjects/model/HandHistoryParserPool.h"
 #include "trainers/EquityTrainerSheet.h"
 #include "trainers/MathematicsSheet.h"
@@ -567,13 +568,12 @@ bool CMainFrame::LoadHandHistoryFile(const wxString& strPath)
     if (!pApp || !pApp->m_pHandHistoryParserPool)
         return false;
     const std::string strFile = ToUtf8(strPath);
-    HandHistoryLoadResult result;
-    {
-        wxBusyCursor busy;
-        result = ::LoadHandHistoryFile(strFile, *pApp->m_pHandHistoryParserPool);
-    }
+    const HandHistoryLoadResult result =
+        ImportHandHistoryFile(this, strFile, *pApp->m_pHandHistoryParserPool);
     const std::string strShown = ToUtf8(EscapeHtmlText(strPath));
     switch (result) {
+    case HandHistoryLoadResult::Stopped: // the list keeps the hands it showed
+        return false;
     case HandHistoryLoadResult::Unreadable:
         ShowMessageBox(this, MB_OK | MB_ICONEXCLAMATION, "The hand history file %s could not be read.",
                        strShown.c_str());

@@ -1,6 +1,7 @@
 #include "ev/DialogICM.h"
 
 #include "common/Formatting.h"
+#include "common/ui/MessageBox.h"
 #include "controls/ChoiceCtl.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -90,6 +91,9 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
     pGrid->Add(m_pPayoutSum);
     pGrid->Add(m_pStackSum);
     pGrid->AddSpacer(1);
+    m_pMessage = new wxStaticText(this, IDC_ICM_MESSAGE, "");
+    m_pMessage->SetForegroundColour(*wxRED);
+    m_pMessage->SetMinSize(wxSize(-1, 2 * GetCharHeight())); // room for a message of two lines
     m_apPayout[0]->ChangeValue("50");
     m_apPayout[1]->ChangeValue("30");
     m_apPayout[2]->ChangeValue("20");
@@ -101,6 +105,7 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     pMain->Add(pTop, 0, wxEXPAND | wxALL, 12);
     pMain->Add(pGrid, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    pMain->Add(m_pMessage, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(pMain);
 
@@ -122,8 +127,22 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
         m_apPayout[i]->Bind(wxEVT_TEXT, onEdit);
         m_apStack[i]->Bind(wxEVT_TEXT, onEdit);
     }
+    // Calculate says in a box what a field does not take, and puts the focus on that field.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculate(); }, IDC_ICM_CALCULATE);
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            double adPayouts[kEVSeats] = {};
+            double adStacks[kEVSeats] = {};
+            wxTextCtrl* pEdit = nullptr;
+            const wxString strMessage = ReadRows(adPayouts, adStacks, &pEdit);
+            if (!strMessage.empty()) {
+                ShowMessageBoxText(this, strMessage, MB_OK | MB_ICONEXCLAMATION);
+                pEdit->SetFocus();
+                pEdit->SelectAll();
+            }
+            OnCalculate();
+        },
+        IDC_ICM_CALCULATE);
     UpdateControls();
 }
 
@@ -147,13 +166,46 @@ void CDialogICM::UpdateControls()
     OnCalculate();
 }
 
-void CDialogICM::OnCalculate()
+wxString CDialogICM::ReadRows(double* adPayouts, double* adStacks, wxTextCtrl** ppEdit) const
+{
+    constexpr NumberFieldLimits payout{kMaxSetupAmount, true, true}; // an empty payout: the place is not paid
+    constexpr NumberFieldLimits stack{kMaxSetupAmount, true, false};
+    for (int i = 0; i < m_nPlaces; ++i) {
+        const wxString strPlace = wxControl::RemoveMnemonics(GetPlaceLabel(i + 1)).BeforeLast(':');
+        wxString strMessage = CheckNumberField(
+            m_apPayout[i]->GetValue(), "The payout of the " + strPlace + " place", payout, adPayouts[i]);
+        *ppEdit = m_apPayout[i];
+        if (strMessage.empty()) {
+            strMessage = CheckNumberField(m_apStack[i]->GetValue(), "The stack of the " + strPlace + " place",
+                                          stack, adStacks[i]);
+            *ppEdit = m_apStack[i];
+        }
+        if (!strMessage.empty())
+            return strMessage;
+    }
+    *ppEdit = nullptr;
+    return wxString();
+}
+
+bool CDialogICM::OnCalculate()
 {
     double adPayouts[kEVSeats] = {};
     double adStacks[kEVSeats] = {};
-    for (int i = 0; i < m_nPlaces; ++i) {
-        adPayouts[i] = ReadAmountField(*m_apPayout[i]);
-        adStacks[i] = ReadAmountField(*m_apStack[i]);
+    wxTextCtrl* pEdit = nullptr;
+    const wxString strMessage = ReadRows(adPayouts, adStacks, &pEdit);
+    if (m_pMessage->GetLabel() != strMessage) {
+        m_pMessage->SetLabel(strMessage);
+        if (m_pMessage->GetSize().x > 0)
+            m_pMessage->Wrap(m_pMessage->GetSize().x);
+        Layout();
+    }
+    if (!strMessage.empty()) {
+        // No results of numbers the user did not mean.
+        m_pPayoutSum->SetLabel(wxString());
+        m_pStackSum->SetLabel(wxString());
+        for (COwnerdrawedStatic* pResult : m_apResult)
+            pResult->SetLabel(wxString());
+        return false;
     }
     // The places paid: up to the first payout that is not above 0.
     int n = 0;
@@ -174,4 +226,5 @@ void CDialogICM::OnCalculate()
                 Bold(ToWx(FormatFixedC(CalculateICMEquity(adPayouts, n, adStacks, m_nPlaces, i), 2))));
         m_apResult[i]->SetLabel(strResult);
     }
+    return true;
 }

@@ -22,14 +22,19 @@ class CDialogICM : public CBrantelDialogBase
   public:
     explicit CDialogICM(wxWindow* pParent);
 
-    // Reads the rows and shows the sums and the equities.
-    void OnCalculate();
+    // Reads the rows and shows the sums and the equities; while a field holds no number it takes
+    // (payouts and stacks from 0 to 1000000000, an empty payout 0), shows no results but the message
+    // naming the field, and returns false.
+    bool OnCalculate();
 
     int GetPlaces() const { return m_nPlaces; }
     int GetStructure() const { return m_nStructure; }
 
   private:
     void UpdateControls();
+    // The message about the first field of the shown rows that holds no number it takes, with the field
+    // in *ppEdit; empty when all hold numbers, which are then in the arrays.
+    wxString ReadRows(double* adPayouts, double* adStacks, wxTextCtrl** ppEdit) const;
 
     int m_nPlaces = 10;
     int m_nStructure = -1;
@@ -42,4 +47,5 @@ class CDialogICM : public CBrantelDialogBase
     COwnerdrawedStatic* m_apResult[kEVSeats] = {};
     COwnerdrawedStatic* m_pPayoutSum = nullptr;
     COwnerdrawedStatic* m_pStackSum = nullptr;
+    wxStaticText* m_pMessage = nullptr;
 };

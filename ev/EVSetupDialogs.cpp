@@ -63,24 +63,37 @@ double ReadAmountField(const wxTextCtrl& edit)
     return LeadingDoubleC(std::string(edit.GetValue().utf8_str()));
 }
 
-bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
-                       double& dValue)
+wxString CheckNumberField(const wxString& strText, const wxString& strField, const NumberFieldLimits& limits,
+                          double& dValue)
 {
-    const std::string strText(edit.GetValue().utf8_str());
+    const std::string strNumber(strText.utf8_str());
     double d = 0.0;
-    bool bValid =
-        ParseDoubleC(strText, d) || (bZeroAllowed && strText.find_first_not_of(" \t") == std::string::npos);
-    bValid = bValid && (bZeroAllowed ? d >= 0.0 : d > 0.0) && d <= kMaxSetupAmount;
+    bool bValid = ParseDoubleC(strNumber, d) ||
+                  (limits.bEmptyIsZero && strNumber.find_first_not_of(" \t") == std::string::npos);
+    bValid = bValid && (limits.bZeroAllowed ? d >= 0.0 : d > 0.0) && d <= limits.dMax;
     if (bValid) {
         dValue = d;
-        return true;
+        return wxString();
     }
-    ShowMessageBoxText(&dialog,
-                       strField + (bZeroAllowed
-                                       ? wxString(" must be a number from 0 to 1000000000.")
-                                       : wxString(" must be a number above 0 and at most 1000000000.")),
-                       MB_OK | MB_ICONEXCLAMATION);
+    const wxString strMax = wxString::Format("%.0f", limits.dMax);
+    return strField + (limits.bZeroAllowed ? " must be a number from 0 to " + strMax + "."
+                                           : " must be a number above 0 and at most " + strMax + ".");
+}
+
+bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField,
+                       const NumberFieldLimits& limits, double& dValue)
+{
+    const wxString strMessage = CheckNumberField(edit.GetValue(), strField, limits, dValue);
+    if (strMessage.empty())
+        return true;
+    ShowMessageBoxText(&dialog, strMessage, MB_OK | MB_ICONEXCLAMATION);
     edit.SetFocus();
     edit.SelectAll();
     return false;
+}
+
+bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
+                       double& dValue)
+{
+    return ReadCheckedNumber(dialog, edit, strField, {kMaxSetupAmount, bZeroAllowed, bZeroAllowed}, dValue);
 }

@@ -40,8 +40,25 @@ double ReadAmountField(const wxTextCtrl& edit);
 
 // The largest stack or payout the set-up dialogs take.
 constexpr double kMaxSetupAmount = 1e9;
-// Reads a stack or payout: a whole number text up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0;
-// an empty text then reads 0). Anything else is refused with a message naming the field (strField,
-// such as "The stack of SB"), the edit gets the focus, and dValue is left unchanged.
+
+// What a checked number field takes: numbers from 0 (bZeroAllowed) or above 0, up to dMax; an empty
+// text reads 0 only with bEmptyIsZero.
+struct NumberFieldLimits
+{
+    double dMax = kMaxSetupAmount;
+    bool bZeroAllowed = true;
+    bool bEmptyIsZero = false;
+};
+// The message for a text the field does not take, naming the field (strField, such as "The rake"): "The
+// rake must be a number from 0 to 100."; empty when the field takes the text, whose number is then in
+// dValue.
+wxString CheckNumberField(const wxString& strText, const wxString& strField, const NumberFieldLimits& limits,
+                          double& dValue);
+// Reads the edit as CheckNumberField does; a text it refuses is shown in a message box, the edit gets the
+// focus with its text selected, dValue is left unchanged and the result is false.
+bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField,
+                       const NumberFieldLimits& limits, double& dValue);
+// Reads a stack or payout: up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0; an empty text then
+// reads 0), as ReadCheckedNumber.
 bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
                        double& dValue);

@@ -16,14 +16,24 @@ struct Field
     const char* pszLabel;
     const char* pszUnit;
     double CGamePropertiesDialog::*pValue;
+    const char* pszName; // in the message about a number the field does not take
+    NumberFieldLimits limits;
 };
+constexpr NumberFieldLimits s_amount{kMaxSetupAmount, true, false};
+constexpr NumberFieldLimits s_percent{100.0, true, false};
 const Field s_aFields[] = {
-    {IDC_GP_SMALL_BLIND, "&Small blind:", "", &CGamePropertiesDialog::m_dSB},
-    {IDC_GP_BIG_BLIND, "&Big blind:", "", &CGamePropertiesDialog::m_dBB},
-    {IDC_GP_RAKE, "&Rake:", "%", &CGamePropertiesDialog::m_dRake},
-    {IDC_GP_CAP, "Rake &cap:", "", &CGamePropertiesDialog::m_dCap},
-    {IDC_GP_RAKEBACK, "Rake&back:", "%", &CGamePropertiesDialog::m_dRakeback},
-    {IDC_GP_POT, "&Pot before 1st action:", "", &CGamePropertiesDialog::m_dPot},
+    {IDC_GP_SMALL_BLIND, "&Small blind:", "", &CGamePropertiesDialog::m_dSB, "The small blind", s_amount},
+    {IDC_GP_BIG_BLIND,
+     "&Big blind:",
+     "",
+     &CGamePropertiesDialog::m_dBB,
+     "The big blind",
+     {kMaxSetupAmount, false, false}},
+    {IDC_GP_RAKE, "&Rake:", "%", &CGamePropertiesDialog::m_dRake, "The rake", s_percent},
+    {IDC_GP_CAP, "Rake &cap:", "", &CGamePropertiesDialog::m_dCap, "The rake cap", s_amount},
+    {IDC_GP_RAKEBACK, "Rake&back:", "%", &CGamePropertiesDialog::m_dRakeback, "The rakeback", s_percent},
+    {IDC_GP_POT, "&Pot before 1st action:", "", &CGamePropertiesDialog::m_dPot,
+     "The pot before the first action", s_amount},
 };
 
 } // namespace
@@ -59,7 +69,12 @@ bool CGamePropertiesDialog::TransferDataToWindow()
 
 bool CGamePropertiesDialog::TransferDataFromWindow()
 {
+    // All or nothing is taken: the first field that holds no number it takes is refused with a message.
+    double adValue[std::size(s_aFields)] = {};
     for (size_t i = 0; i < std::size(s_aFields); ++i)
-        this->*s_aFields[i].pValue = ReadAmountField(*m_apEdit[i]);
+        if (!ReadCheckedNumber(*this, *m_apEdit[i], s_aFields[i].pszName, s_aFields[i].limits, adValue[i]))
+            return false;
+    for (size_t i = 0; i < std::size(s_aFields); ++i)
+        this->*s_aFields[i].pValue = adValue[i];
     return true;
 }

@@ -17,7 +17,8 @@ enum
 
 // "Game properties": blinds, rake (percent), rake cap, rakeback (percent) and the pot before the first
 // action of a decision tree. The caller fills the members and copies them back after IDOK. Numbers are
-// shown with one decimal; typed text that is no number reads as 0.
+// shown with one decimal. OK takes amounts from 0 to 1000000000 (the big blind above 0) and percentages
+// from 0 to 100; any other text is refused with a message naming the field, and nothing is taken.
 class CGamePropertiesDialog : public CBrantelDialogBase
 {
   public:

@@ -27,6 +27,7 @@
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/WindowServices.h"
+#include "sharedobjects/HandHistoryImport.h"
 #include "sharedobjects/model/HandHistoryParserPool.h"
 #include "sharedobjects/model/SharedObjects.h"
 
@@ -142,11 +143,9 @@ bool CMainFrameEV::ImportHandHistoryFile(const std::string& strPath)
     CHandHistoryParserPool* pPool = m_context.Shared().m_pHandHistoryParserPoolEV.get();
     if (!pPool)
         return false;
-    HandHistoryLoadResult result;
-    {
-        wxBusyCursor busy;
-        result = LoadHandHistoryFile(strPath, *pPool);
-    }
+    const HandHistoryLoadResult result = ::ImportHandHistoryFile(this, strPath, *pPool);
+    if (result == HandHistoryLoadResult::Stopped)
+        return false; // the list keeps the hands it showed
     pPool->m_strFileName = strPath;
     if (result != HandHistoryLoadResult::Ok) {
         ShowMessageBoxEV(this, MB_OK | MB_ICONINFORMATION,

@@ -23,6 +23,7 @@ enum
     IDC_ICM_FIRST_RESULT = 1614, // 1614-1623: players 1-10
     IDC_ICM_PAYOUT_SUM = 1624,
     IDC_ICM_STACK_SUM = 1625,
+    IDC_ICM_MESSAGE = 1626, // what the calculator does not take, while results cannot be shown
     IDC_ICM_CALCULATE = 1416,
     IDC_ICM_FIRST_PLACE_LABEL = CommandId(40400), // 10 labels "1st:" ... "10th:" (the program's 40400-40409)
 };

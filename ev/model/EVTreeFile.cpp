@@ -345,7 +345,9 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
 
     bool bRecordWhole = true;
     const std::string strRoot = lines.NextToken();
-    m_bReadWhole = m_bReadWhole && !strRoot.empty();
+    // A tree without a root (no tree started yet) is written as the header alone.
+    if (strRoot.empty())
+        return true;
     m_pRoot = ParseNodeRecord(nVersion, strRoot, nullptr, nullptr, &bRecordWhole);
     m_bReadWhole = m_bReadWhole && bRecordWhole;
     m_pRoot->m_nDepth = 0;

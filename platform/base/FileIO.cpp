@@ -41,6 +41,31 @@ std::string FolderOfPath(const std::string& strPath)
            : nSlash == 0               ? std::string("/")
                                        : strPath.substr(0, nSlash);
 }
+
+std::string NameOfPath(const std::string& strPath)
+{
+    const size_t nSlash = strPath.rfind('/');
+    return nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
+}
+
+// A temporary is ".<name>.brantel-tmp-" and the six letters or digits mkstemp puts in place of "XXXXXX":
+// hidden, and marked with the program's name, so that no file of the user's is taken for one.
+constexpr std::string_view s_strTempMark = ".brantel-tmp-";
+constexpr size_t s_nTempRandom = 6;
+
+// The name of the file a temporary was made for; empty when strName is no temporary of ours.
+std::string_view TemporaryTarget(std::string_view strName)
+{
+    if (strName.size() < 2 + s_strTempMark.size() + s_nTempRandom || strName.front() != '.')
+        return {};
+    const size_t nMark = strName.size() - s_nTempRandom - s_strTempMark.size();
+    if (strName.substr(nMark, s_strTempMark.size()) != s_strTempMark)
+        return {};
+    for (char c : strName.substr(nMark + s_strTempMark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return {};
+    return strName.substr(1, nMark - 1);
+}
 } // namespace
 
 namespace {
@@ -106,7 +131,10 @@ bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxByte
 
 bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
 {
-    std::string strTemp = strPath + ".tmpXXXXXX";
+    const std::string strFolder = FolderOfPath(strPath);
+    const std::string strName = NameOfPath(strPath);
+    std::string strTemp =
+        strFolder + "/." + strName + std::string(s_strTempMark) + std::string(s_nTempRandom, 'X');
     const int fd =
         Checked(FileCall::CreateTemp, strPath, [&] { return ::mkostemp(strTemp.data(), O_CLOEXEC); });
     if (fd < 0)
@@ -141,35 +169,24 @@ bool WriteFileAtomic(const std::string& strPath, std::string_view bytes)
         return false;
     // Make the rename itself durable. Some file systems refuse fsync on a folder; the file is in place
     // all the same, so that is no failure.
-    const std::string strFolder = FolderOfPath(strPath);
     const int fdFolder = s_bSync ? ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fdFolder >= 0) {
         ::fsync(fdFolder);
         ::close(fdFolder);
     }
-    // A write killed before its rename leaves its temporary behind; the next write into the folder
-    // takes it away, so none stays for good wherever the program writes.
-    RemoveStaleTemporaries(strFolder);
+    // A write of this file killed before its rename left its temporary behind; the next write takes it
+    // away. Temporaries of other files are left to their own writes (and, in the data folder, to the
+    // start-up): a folder of the user's may hold a file that another program is writing.
+    RemoveStaleTemporaries(strFolder, strName);
     return true;
 }
 
 bool IsAtomicWriteTemporaryName(std::string_view strName)
 {
-    // "<name>.tmp" and the six characters mkstemp puts in place of "XXXXXX".
-    constexpr std::string_view kMark = ".tmp";
-    constexpr size_t kRandom = 6;
-    if (strName.size() < 1 + kMark.size() + kRandom)
-        return false;
-    const size_t nMark = strName.size() - kRandom - kMark.size();
-    if (strName.substr(nMark, kMark.size()) != kMark)
-        return false;
-    for (char c : strName.substr(nMark + kMark.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return false;
-    return true;
+    return !TemporaryTarget(strName).empty();
 }
 
-int RemoveStaleTemporaries(const std::string& strFolder)
+int RemoveStaleTemporaries(const std::string& strFolder, std::string_view strOfName)
 {
     DIR* pDir = ::opendir(strFolder.c_str());
     if (!pDir)
@@ -177,7 +194,8 @@ int RemoveStaleTemporaries(const std::string& strFolder)
     int nRemoved = 0;
     const uid_t uid = ::getuid();
     while (const dirent* pEntry = ::readdir(pDir)) {
-        if (!IsAtomicWriteTemporaryName(pEntry->d_name))
+        const std::string_view strTarget = TemporaryTarget(pEntry->d_name);
+        if (strTarget.empty() || (!strOfName.empty() && strTarget != strOfName))
             continue;
         // Only regular files of this user, never through a link, and only when no running write holds
         // the file's lock.

@@ -27,20 +27,21 @@ FileReadResult ReadFileHead(const std::string& strPath, std::string& out, size_t
 // As ReadFileBytesChecked; false for anything but Ok (also when a read fails part-way).
 bool ReadFileBytes(const std::string& strPath, std::string& out, size_t nMaxBytes = 256u << 20);
 
-// Writes the bytes to a temporary file in the same folder ("<name>.tmpXXXXXX"), flushes it, renames it
-// over the target and syncs the folder, so the old file stays whole when anything fails. False on any
-// failure. After a good write the folder's stale temporaries are removed (RemoveStaleTemporaries), so
-// those of writes killed before their rename do not stay. Builds with BRANTEL_NO_FSYNC (fuzzing) skip
-// the syncs.
+// Writes the bytes to a temporary file in the same folder (".<name>.brantel-tmp-XXXXXX"), flushes it,
+// renames it over the target and syncs the folder, so the old file stays whole when anything fails. False
+// on any failure. After a good write the stale temporaries of the same file are removed, so those of its
+// writes killed before their rename do not stay. Builds with BRANTEL_NO_FSYNC (fuzzing) skip the syncs.
 [[nodiscard]] bool WriteFileAtomic(const std::string& strPath, std::string_view bytes);
 
-// True for a name WriteFileAtomic gives its temporary files: "<name>.tmp" and six letters or digits.
+// True for a name WriteFileAtomic gives its temporary files: ".<name>.brantel-tmp-" and six letters or
+// digits.
 bool IsAtomicWriteTemporaryName(std::string_view strName);
 
 // Removes the temporaries that writes killed before their rename left in the folder: regular files of
 // this user whose names IsAtomicWriteTemporaryName accepts and that no running write holds (a write
-// keeps its temporary locked); links and folders are left alone. Returns how many were removed.
-int RemoveStaleTemporaries(const std::string& strFolder);
+// keeps its temporary locked); links and folders are left alone. With strOfName only the temporaries made
+// for the file of that name. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& strFolder, std::string_view strOfName = {});
 
 // Reads a text file as UTF-8: UTF-16LE with a byte-order mark is converted, a UTF-8 byte-order mark
 // is dropped, other bytes are UTF-8 with Windows-1252 fallback. False when the file cannot be read.

@@ -167,15 +167,14 @@ int CHandHistoryParserPool::CompareHands(const CHandHistoryParser& a, const CHan
 
 void CHandHistoryParserPool::Sort(int nColumn, bool bDescending)
 {
-    std::vector<std::unique_ptr<CHandHistoryParser>> aSorted;
-    for (auto& pHand : m_aHands) {
-        auto it = std::find_if(aSorted.begin(), aSorted.end(),
-                               [&](const std::unique_ptr<CHandHistoryParser>& pOther) {
-                                   return CompareHands(*pHand, *pOther, nColumn, bDescending) >= 0;
-                               });
-        aSorted.insert(it, std::move(pHand));
-    }
-    m_aHands = std::move(aSorted);
+    // A stable sort of the reversed hands puts the later of equal hands first, in n log n steps: an import
+    // holds tens of thousands of hands.
+    std::reverse(m_aHands.begin(), m_aHands.end());
+    std::stable_sort(
+        m_aHands.begin(), m_aHands.end(),
+        [&](const std::unique_ptr<CHandHistoryParser>& a, const std::unique_ptr<CHandHistoryParser>& b) {
+            return CompareHands(*a, *b, nColumn, bDescending) > 0;
+        });
 }
 
 std::vector<std::string> SplitHandHistoryText(const std::string& strText)
@@ -209,18 +208,31 @@ std::vector<std::string> SplitHandHistoryText(const std::string& strText)
     return aHands;
 }
 
-HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHistoryParserPool& pool)
+HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHistoryParserPool& pool,
+                                           HandHistoryLoadProgress* pProgress)
 {
     pool.RemoveAllEntries();
+    const auto stopped = [pProgress] { return pProgress && pProgress->bStop.load(); };
     // Rooms write 8-bit text; a file saved as UTF-16 is read as such.
     const std::string strText =
         HasUtf16LeBom(strBytes) ? Utf16LeToUtf8(strBytes) : DecodeLegacyText(strBytes);
-    for (const std::string& strHand : SplitHandHistoryText(strText))
-        pool.AddHand(strHand);
+    if (stopped())
+        return HandHistoryLoadResult::Stopped;
+    const std::vector<std::string> aHands = SplitHandHistoryText(strText);
+    if (pProgress)
+        pProgress->nHandsTotal = aHands.size();
+    for (size_t i = 0; i < aHands.size(); ++i) {
+        if (stopped())
+            return HandHistoryLoadResult::Stopped;
+        pool.AddHand(aHands[i]);
+        if (pProgress)
+            pProgress->nHandsRead = i + 1;
+    }
     return pool.GetSize() > 0 ? HandHistoryLoadResult::Ok : HandHistoryLoadResult::NoHands;
 }
 
-HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHistoryParserPool& pool)
+HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHistoryParserPool& pool,
+                                          HandHistoryLoadProgress* pProgress)
 {
     std::string strBytes;
     switch (ReadFileBytesChecked(strPath, strBytes, kMaxHandHistoryBytes)) {
@@ -231,5 +243,5 @@ HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHisto
     default:
         return HandHistoryLoadResult::Unreadable;
     }
-    return LoadHandHistoryBytes(strBytes, pool);
+    return LoadHandHistoryBytes(strBytes, pool, pProgress);
 }

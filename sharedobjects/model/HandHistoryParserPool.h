@@ -2,6 +2,7 @@
 
 #include "sharedobjects/model/HandHistoryParser.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ class CHandHistoryParserPool
     bool AddHand(const std::string& strText);
     // Deletes every hand; always true.
     bool RemoveAllEntries();
+    // Exchanges the hands (not the file name) with the other pool.
+    void SwapHands(CHandHistoryParserPool& other) { m_aHands.swap(other.m_aHands); }
 
     // Reorders the hands by a list column: smaller keys first, or larger with bDescending; among equal
     // keys the later hand comes first.
@@ -79,11 +82,23 @@ enum class HandHistoryLoadResult
     NoHands,    // the file holds no valid hand: the pool is empty
     Unreadable, // missing, not a file or not readable: the pool is as it was
     TooLarge,   // above kMaxHandHistoryBytes: the pool is as it was
+    Stopped,    // the stop request came first: the pool holds the valid hands read until then
 };
 constexpr size_t kMaxHandHistoryBytes = 64u << 20;
 
+// The progress of a load that runs on another thread, and the request to stop it. Any thread.
+struct HandHistoryLoadProgress
+{
+    std::atomic<size_t> nHandsRead{0};  // hand texts parsed so far
+    std::atomic<size_t> nHandsTotal{0}; // hand texts in the file; 0 until it is read and cut into hands
+    std::atomic<bool> bStop{false};     // set to stop the load between two hands
+};
+
 // Reads the file (8-bit text: UTF-8, other bytes as Windows-1252; UTF-16 with its byte-order mark) into the
-// pool: the pool is emptied first and then takes every valid hand in file order.
-HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHistoryParserPool& pool);
+// pool: the pool is emptied first and then takes every valid hand in file order. With pProgress the load
+// reports its progress there and stops at its request; the pool may then be one no other thread uses.
+HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHistoryParserPool& pool,
+                                          HandHistoryLoadProgress* pProgress = nullptr);
 // The same for a file's bytes.
-HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHistoryParserPool& pool);
+HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHistoryParserPool& pool,
+                                           HandHistoryLoadProgress* pProgress = nullptr);

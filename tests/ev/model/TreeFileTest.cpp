@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,6 +167,30 @@ TEST(TreeFileTest, OlderVersionsLoad)
         EXPECT_EQ(pBare->GetActionCount(), 0);
         CEVTreeData::DeleteTree(tree.m_pRoot);
     }
+}
+
+// A tree not yet started (no root) is written as its header alone and reads back whole, with its game.
+TEST(TreeFileTest, ATreeWithoutRootReadsBackWhole)
+{
+    CEVTreeData tree(nullptr);
+    tree.m_dBB = 3;
+    tree.m_strNote = "not started";
+    const std::string strText = tree.GetTreeText();
+    EXPECT_EQ(std::count(strText.begin(), strText.end(), '\n'), 1);
+    BuildSampleTree(tree);
+    CEVTreeData reread(nullptr);
+    reread.m_pRoot = tree.m_pRoot; // a tree shown before is replaced by the empty one
+    tree.m_pRoot = nullptr;
+    ASSERT_TRUE(reread.ParseTreeText(strText, nullptr));
+    EXPECT_TRUE(reread.WasReadWhole());
+    EXPECT_EQ(reread.m_pRoot, nullptr);
+    EXPECT_EQ(reread.m_dBB, 3);
+    EXPECT_EQ(reread.m_strNote, "not started");
+    EXPECT_EQ(reread.GetTreeText(), strText);
+    // Cut inside the header it is not whole.
+    CEVTreeData cut(nullptr);
+    ASSERT_TRUE(cut.ParseTreeText(strText.substr(0, strText.size() - 4), nullptr));
+    EXPECT_FALSE(cut.WasReadWhole());
 }
 
 TEST(TreeFileTest, NewerVersionsAndEmptyTextsChangeNothing)

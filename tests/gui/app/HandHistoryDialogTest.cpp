@@ -5,6 +5,7 @@
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "controls/ProgressDialog.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
@@ -17,7 +18,17 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/headerctrl.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,4 +181,130 @@ TEST_F(HandHistoryDialogTest, FilesWithoutHandsAreReportedAndOpenNothing)
         EXPECT_NE(boxes.GetLastText().Find(c.pszMessage), wxNOT_FOUND);
         EXPECT_EQ(m_pFrame->GetToolWindows().Get(TOOL_WINDOW_HAND_HISTORY), nullptr);
     }
+}
+
+namespace {
+
+// The shown window of the running import, null while none stands.
+wxDialog* FindImportWindow()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow);
+            pDialog && pDialog->IsShown() && pDialog->GetTitle() == "Importing hand history ...")
+            return pDialog;
+    return nullptr;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+} // namespace
+
+// A 50 MB file is read beside the window's thread: while it runs, a popup menu asked for from another
+// thread opens at once (the times are printed), Stop ends the import and the list keeps the hands it
+// showed; an import left to run lists every hand of the file.
+TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTheShownHands)
+{
+    const std::string strSmall =
+        WriteFile("hands.txt", std::string(kStarsCashHand) + "\n" + std::string(k888CashHand));
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strSmall)));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_EQ(pDialog->GetList()->GetItemCount(), 2);
+    int nHands = 0;
+    const std::string strLarge = WriteFile("large.txt", MakeLargeHandHistory(50u << 20, &nHands));
+
+    // Each probe is queued from the other thread at t and runs on the window's thread: with the import's
+    // window up it opens a menu there (closed with Escape once open), the fifth time it clicks Stop.
+    struct Probes
+    {
+        std::vector<double> aQueuedMs; // from the request to its run on the window's thread
+        std::vector<double> aMenuMs;   // from the request to the menu standing open
+        std::chrono::steady_clock::time_point tStop;
+        bool bInMenu = false;
+        size_t nMenusAsked = 0;
+        bool bOnStop = false;
+        bool bStopClicked = false;
+        std::atomic<bool> bRunning{true};
+    };
+    auto pProbes = std::make_shared<Probes>();
+    auto probe = [pProbes](std::chrono::steady_clock::time_point t) {
+        wxDialog* pWindow = FindImportWindow();
+        if (!pProbes->bRunning || !pWindow || pProbes->bInMenu || pProbes->bStopClicked)
+            return;
+        pProbes->aQueuedMs.push_back(MillisecondsSince(t));
+        if (pProbes->aMenuMs.size() >= 5) {
+            // The pointer goes to Stop first; the click follows with the next probe, once it is there.
+            wxWindow* pStop = pWindow->FindWindow(IDC_PROGRESS_STOP);
+            wxUIActionSimulator simulator;
+            if (!pProbes->bOnStop) {
+                simulator.MouseMove(pStop->GetScreenRect().GetPosition() + pStop->GetSize() / 2);
+                pProbes->bOnStop = true;
+                return;
+            }
+            pProbes->tStop = std::chrono::steady_clock::now();
+            pProbes->bStopClicked = true;
+            simulator.MouseClick();
+            return;
+        }
+        if (const char* pszShots = std::getenv("BRANTEL_SHOT_DIR"); pszShots && pProbes->aMenuMs.empty()) {
+            const wxRect rc = pWindow->GetScreenRect();
+            const std::string strCommand = "import -window root -crop " + std::to_string(rc.width) + "x" +
+                                           std::to_string(rc.height) + "+" + std::to_string(rc.x) + "+" +
+                                           std::to_string(rc.y) + " " + pszShots + "/hand-history-import.png";
+            EXPECT_EQ(std::system(strCommand.c_str()), 0);
+        }
+        wxMenu menu;
+        menu.Append(wxID_ANY, "Answering");
+        menu.Bind(wxEVT_MENU_OPEN, [pProbes, t](wxMenuEvent& event) {
+            event.Skip();
+            if (pProbes->aMenuMs.size() >= pProbes->nMenusAsked)
+                return;
+            pProbes->aMenuMs.push_back(MillisecondsSince(t));
+            wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        });
+        pProbes->bInMenu = true;
+        pProbes->nMenusAsked = pProbes->aMenuMs.size() + 1;
+        pWindow->PopupMenu(&menu);
+        pProbes->bInMenu = false;
+    };
+    std::thread asker([pProbes, probe] {
+        while (pProbes->bRunning) {
+            const auto t = std::chrono::steady_clock::now();
+            wxTheApp->CallAfter([probe, t] { probe(t); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    const auto tStart = std::chrono::steady_clock::now();
+    const bool bImported = m_pFrame->LoadHandHistoryFile(ToWx(strLarge));
+    const double dStoppedMs = pProbes->bStopClicked ? MillisecondsSince(pProbes->tStop) : -1;
+    const double dRunMs = MillisecondsSince(tStart);
+    pProbes->bRunning = false;
+    asker.join();
+    HandlePendingEvents();
+    EXPECT_FALSE(bImported);
+    ASSERT_TRUE(pProbes->bStopClicked) << "the import of " << nHands << " hands ended before Stop";
+    EXPECT_EQ(pDialog->GetList()->GetItemCount(), 2);
+    EXPECT_EQ(App().m_pHandHistoryParserPool->GetSize(), 2);
+    std::string strMenus;
+    for (double d : pProbes->aMenuMs)
+        strMenus += " " + std::to_string(int(d));
+    double dMaxQueued = 0;
+    for (double d : pProbes->aQueuedMs)
+        dMaxQueued = std::max(dMaxQueued, d);
+    std::printf("[ import   ] %d hands, %zu MB: menus opened after (ms):%s; calls waited at most %.0f ms; "
+                "Stop ended it after %.0f ms (%.0f ms in all)\n",
+                nHands, size_t(std::filesystem::file_size(strLarge) >> 20), strMenus.c_str(), dMaxQueued,
+                dStoppedMs, dRunMs);
+
+    // Left to run, the import lists every hand, in file order.
+    const auto tWhole = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strLarge)));
+    std::printf("[ import   ] the whole import with its list took %.0f ms\n", MillisecondsSince(tWhole));
+    EXPECT_EQ(App().m_pHandHistoryParserPool->GetSize(), nHands);
+    EXPECT_EQ(pDialog->GetList()->GetItemCount(), nHands);
+    EXPECT_EQ(pDialog->GetList()->GetItemText(0, 0), "1");
+    EXPECT_EQ(pDialog->GetList()->GetItemText(nHands - 2, 0), std::to_string(nHands - 1));
 }

@@ -453,6 +453,32 @@ TEST_F(CMainFrameEVTest, AClickOnARangeLineOpensTheActionsEditor)
 
 namespace {
 
+// With the start dialog cancelled no tree is started; saved like that, the file opens again without a word
+// and shows the same empty tree with the same game.
+TEST_F(CMainFrameEVTest, TheTreeOfACancelledStartIsSavedAndOpensAgain)
+{
+    m_pFrame->GetView()->ResetTree();
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetLabel(), "Start new decision tree");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    m_pFrame->NewTree();
+    ASSERT_EQ(m_tree.m_pRoot, nullptr);
+    m_tree.m_dBB = 4;
+    const std::string strSaved = m_tree.GetTreeText();
+    const std::string strPath = m_strFolder + "/emptytree.bev";
+    m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+    CMessageBoxRecorder recorder;
+    ASSERT_TRUE(m_pFrame->SaveTree(true));
+    m_tree.m_dBB = 2;
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+    EXPECT_TRUE(recorder.GetBoxes().empty()) << recorder.GetLastText();
+    EXPECT_EQ(m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(m_tree.m_dBB, 4);
+    EXPECT_EQ(m_tree.GetTreeText(), strSaved);
+    EXPECT_TRUE(m_pFrame->GetTitle().Contains("emptytree")) << m_pFrame->GetTitle();
+}
+
 // A tree file cut off or damaged is not opened: the user is told what could not be read, and the window
 // keeps the tree it shows, so that a later save cannot replace the whole file with part of it.
 TEST_F(CMainFrameEVTest, DamagedTreeFilesAreRefusedAndTheShownTreeStays)

@@ -32,6 +32,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 wxTextCtrl* Edit(wxWindow& dialog, int nId)
@@ -117,7 +120,7 @@ TEST_F(CSetupDialogsTest, GamePropertiesOpenAtTheirButtonAndOkCopiesTheTypedValu
         EXPECT_EQ(Edit(dialog, IDC_GP_SMALL_BLIND)->GetValue(), "0.5");
         EXPECT_EQ(Edit(dialog, IDC_GP_RAKE)->GetValue(), "5");
         SaveWindowShot(&dialog, "ev-game-properties");
-        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "abc"); // no number: 0
+        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "0");
         TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), "2.5");
         ClickWindow(dialog.FindWindow(IDOK));
     });
@@ -279,6 +282,148 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
     EXPECT_EQ(boxes.GetLastText(), "At least one place must have a payout above 0.");
     EXPECT_EQ(m_tree.m_dPayout[0], 100.0);
     EXPECT_EQ(m_tree.m_dPayout[1], 0.0);
+}
+
+// Game properties refuse a typed text that is no number they take, with a message naming the field; the
+// dialog stays open, and only numbers that all fields take reach the tree.
+TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
+{
+    struct Case
+    {
+        int nId;
+        const char* pszTyped;
+        const char* pszMessage;
+    };
+    const char* const pszAmount = " must be a number from 0 to 1000000000.";
+    const char* const pszPercent = " must be a number from 0 to 100.";
+    const char* const pszBigBlind = "The big blind must be a number above 0 and at most 1000000000.";
+    const std::string strHuge = "100000000000000000000"; // 10^20
+    std::vector<Case> cases;
+    for (const char* pszBad : {"-5", strHuge.c_str(), "abc", "", "1e9x"}) {
+        cases.push_back({IDC_GP_SMALL_BLIND, pszBad, "The small blind"});
+        cases.push_back({IDC_GP_BIG_BLIND, pszBad, nullptr});
+        cases.push_back({IDC_GP_RAKE, pszBad, "The rake"});
+        cases.push_back({IDC_GP_CAP, pszBad, "The rake cap"});
+        cases.push_back({IDC_GP_RAKEBACK, pszBad, "The rakeback"});
+        cases.push_back({IDC_GP_POT, pszBad, "The pot before the first action"});
+    }
+    cases.push_back({IDC_GP_BIG_BLIND, "0", nullptr});
+    cases.push_back({IDC_GP_RAKE, "100.5", "The rake"});
+    cases.push_back({IDC_GP_RAKEBACK, "1e9", "The rakeback"});
+    m_tree.m_dSB = 0.5;
+    m_tree.m_dBB = 1.0;
+    m_tree.m_dRake = 5.0;
+    m_tree.m_dCap = 3.0;
+    m_tree.m_dRakeback = 15.0;
+    m_tree.m_dPot = 0.0;
+    CMessageBoxRecorder boxes;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.nId) + " \"" + c.pszTyped + "\"");
+            wxTextCtrl* pEdit = Edit(dialog, c.nId);
+            const wxString strBefore = pEdit->GetValue();
+            const size_t nBoxes = boxes.GetBoxes().size();
+            TypeInto(pEdit, wxString::FromUTF8(c.pszTyped));
+            ClickWindow(dialog.FindWindow(IDOK));
+            ASSERT_TRUE(WaitFor([&] { return boxes.GetBoxes().size() > nBoxes; }, kEventLimit));
+            EXPECT_TRUE(dialog.IsModal());
+            ASSERT_EQ(boxes.GetBoxes().size(), nBoxes + 1);
+            EXPECT_EQ(boxes.GetLastText(),
+                      c.pszMessage
+                          ? wxString(c.pszMessage) +
+                                (c.nId == IDC_GP_RAKE || c.nId == IDC_GP_RAKEBACK ? pszPercent : pszAmount)
+                          : wxString(pszBigBlind));
+            EXPECT_EQ(wxWindow::FindFocus(), pEdit); // the refused field has the keyboard
+            TypeInto(pEdit, strBefore);
+        }
+        // Good numbers in every field pass, the exponent form as the number it writes.
+        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "0");
+        TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), "1e3");
+        TypeInto(Edit(dialog, IDC_GP_RAKE), "100");
+        TypeInto(Edit(dialog, IDC_GP_CAP), " 2.5 ");
+        TypeInto(Edit(dialog, IDC_GP_RAKEBACK), "0");
+        TypeInto(Edit(dialog, IDC_GP_POT), "1000000000");
+        const size_t nBoxes = boxes.GetBoxes().size();
+        ClickWindow(dialog.FindWindow(IDOK));
+        EXPECT_EQ(boxes.GetBoxes().size(), nBoxes);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(7));
+    EXPECT_EQ(boxes.GetBoxes().size(), cases.size());
+    EXPECT_EQ(m_tree.m_dSB, 0.0);
+    EXPECT_EQ(m_tree.m_dBB, 1000.0);
+    EXPECT_EQ(m_tree.m_dRake, 100.0);
+    EXPECT_EQ(m_tree.m_dCap, 2.5);
+    EXPECT_EQ(m_tree.m_dRakeback, 0.0);
+    EXPECT_EQ(m_tree.m_dPot, 1e9);
+}
+
+// The ICM calculator shows no results for a typed payout or stack it does not take but says why, under the
+// rows as the user types and in a box on Calculate; a good number brings the results back.
+TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
+{
+    struct Case
+    {
+        int nId;
+        const char* pszTyped;
+        const char* pszMessage;
+    };
+    const Case cases[] = {
+        {IDC_ICM_FIRST_STACK + 2, "-5000",
+         "The stack of the 3rd place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_STACK, "99999999999999999999",
+         "The stack of the 1st place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_STACK + 9, "", "The stack of the 10th place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_STACK + 4, "abc", "The stack of the 5th place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_PAYOUT + 1, "99999999999999999999",
+         "The payout of the 2nd place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_PAYOUT, "-5", "The payout of the 1st place must be a number from 0 to 1000000000."},
+        {IDC_ICM_FIRST_PAYOUT + 2, "1e9x",
+         "The payout of the 3rd place must be a number from 0 to 1000000000."},
+    };
+    bool bOpened = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bOpened = true;
+        const wxString strDefaults = PanelText(dialog, IDC_ICM_FIRST_RESULT);
+        EXPECT_FALSE(strDefaults.empty());
+        EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.nId) + " \"" + c.pszTyped + "\"");
+            wxTextCtrl* pEdit = Edit(dialog, c.nId);
+            const wxString strBefore = pEdit->GetValue();
+            TypeInto(pEdit, wxString::FromUTF8(c.pszTyped));
+            wxString strShown = dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel();
+            strShown.Replace("\n", " "); // wrapped to the dialog's width
+            EXPECT_EQ(strShown, c.pszMessage);
+            for (int i = 0; i < kEVSeats; ++i)
+                EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + i), "") << "player " << i + 1;
+            EXPECT_EQ(PanelText(dialog, IDC_ICM_STACK_SUM), "");
+            if (c.nId == IDC_ICM_FIRST_STACK + 2)
+                SaveWindowShot(&dialog, "ev-icm-calculator-refused");
+            CMessageBoxRecorder boxes;
+            PressKey('a', wxMOD_ALT); // "C&alculate"
+            ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+            ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+            EXPECT_EQ(boxes.GetLastText(), c.pszMessage);
+            EXPECT_EQ(wxWindow::FindFocus(), pEdit);
+            TypeInto(pEdit, strBefore);
+            EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+            EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT), strDefaults);
+        }
+        // Good numbers pass: an empty payout is a place not paid, a stack of 0 a player without chips.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 2), "");
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 9), "0");
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK), "1e9");
+        EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_PAYOUT_SUM), "80");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + 9), "0.00");
+        CMessageBoxRecorder boxes;
+        PressKey('a', wxMOD_ALT);
+        EXPECT_TRUE(boxes.GetBoxes().empty());
+        PressKey(WXK_ESCAPE); // "&Close"
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
+    });
+    Command(ID_EV_ICM);
+    EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
 }
 
 TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)

@@ -249,23 +249,30 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
     ASSERT_EQ(before.size(), 2u); // the settings and the killed write's temporary
 
     // What is not a stale temporary of ours stays.
-    const std::string strBusy = strFolder + "/History.ini.tmpAb12Cd";
+    const std::string strBusy = strFolder + "/.History.ini.brantel-tmp-Ab12Cd";
     // Written in place: an atomic write would already take the killed write's temporary away.
-    for (const char* pszName : {"/notes.tmp", "/short.tmpAb12C", "/sign.tmpAb12C!"}) {
+    for (const char* pszName : {"/notes.tmp", "/notes.tmp2024ab", "/.short.brantel-tmp-Ab12C",
+                                "/.sign.brantel-tmp-Ab12C!", "/unhidden.brantel-tmp-Ab12Cd"}) {
         const int fd = ::open((strFolder + pszName).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
-    std::filesystem::create_directory(strFolder + "/folder.tmpAb12Cd");
-    std::filesystem::create_symlink(strIni, strFolder + "/link.tmpAb12Cd");
+    std::filesystem::create_directory(strFolder + "/.folder.brantel-tmp-Ab12Cd");
+    std::filesystem::create_symlink(strIni, strFolder + "/.link.brantel-tmp-Ab12Cd");
     const int fdBusy = ::open(strBusy.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
     ASSERT_GE(fdBusy, 0);
     ASSERT_EQ(::flock(fdBusy, LOCK_EX), 0); // a write still running
 
     EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1);
-    const std::set<std::string> expected = {"Brantel.ini",          "notes.tmp",        "short.tmpAb12C",
-                                            "sign.tmpAb12C!",       "folder.tmpAb12Cd", "link.tmpAb12Cd",
-                                            "History.ini.tmpAb12Cd"};
+    const std::set<std::string> expected = {"Brantel.ini",
+                                            "notes.tmp",
+                                            "notes.tmp2024ab",
+                                            ".short.brantel-tmp-Ab12C",
+                                            ".sign.brantel-tmp-Ab12C!",
+                                            "unhidden.brantel-tmp-Ab12Cd",
+                                            ".folder.brantel-tmp-Ab12Cd",
+                                            ".link.brantel-tmp-Ab12Cd",
+                                            ".History.ini.brantel-tmp-Ab12Cd"};
     EXPECT_EQ(names(), expected);
     ::close(fdBusy);
     EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1); // its write has ended
@@ -275,22 +282,22 @@ TEST(FileIOTest, TemporariesOfKilledWritesAreRemovedAndOthersKept)
 }
 
 // A save killed with SIGKILL between creating its temporary and the rename (the file-size limit stops the
-// write, and its signal handler kills the process outright), in the data folder or any other folder the
-// program writes into; the next save into the folder, of the same file or another one, leaves no
-// temporary behind.
-TEST(FileIOTest, NoTemporaryOfAKilledSaveSurvivesTheNextSaveIntoTheFolder)
+// write, and its signal handler kills the process outright); the next save of the same file leaves no
+// temporary behind, a save of another file leaves the temporary to its own file's next save (the data
+// folder's are removed at start-up).
+TEST(FileIOTest, TheTemporaryOfAKilledSaveGoesWithTheNextSaveOfItsFile)
 {
     struct Case
     {
         const char* pszFolder;
         const char* pszKilled;
         const char* pszNext;
+        int nLeft; // temporaries left after the next save
     };
     const Case cases[] = {
-        {"documents", "tree.bev", "tree.bev"},
-        {"documents", "tree.bev", "other.bev"},
-        {"data", "History.ini", "Brantel.ini"},
-        {"export", "table.csv", "table.csv"},
+        {"documents", "tree.bev", "tree.bev", 0},  {"documents", "tree.bev", "other.bev", 1},
+        {"data", "History.ini", "History.ini", 0}, {"data", "History.ini", "Brantel.ini", 1},
+        {"export", "table.csv", "table.csv", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszFolder) + ": " + c.pszKilled + " then " + c.pszNext);
@@ -319,9 +326,47 @@ TEST(FileIOTest, NoTemporaryOfAKilledSaveSurvivesTheNextSaveIntoTheFolder)
         ASSERT_EQ(temporaries(), 1);
 
         ASSERT_TRUE(WriteFileAtomic(strFolder + "/" + c.pszNext, "next"));
-        EXPECT_EQ(temporaries(), 0);
+        EXPECT_EQ(temporaries(), c.nLeft);
         std::string strText;
         ASSERT_TRUE(ReadFileBytes(strKilled, strText));
         EXPECT_EQ(strText, std::string(c.pszKilled) == c.pszNext ? "next" : "whole");
+        ASSERT_TRUE(WriteFileAtomic(strKilled, "again"));
+        EXPECT_EQ(temporaries(), 0);
     }
+}
+
+// A folder of the user's (Documents, say) holds files named like temporaries: of other programs, of the
+// user's own, and even one named as this program names the temporary of another file, which some other
+// copy of the program may be writing. Saves into the folder and the clean-up of the folder leave them all.
+TEST(FileIOTest, SavingIntoAFolderKeepsEveryFileOfTheUsers)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("user-files");
+    const char* const userNames[] = {
+        "notes.tmp2024ab",               // a user's own name
+        "scenario.tbf.tmpAb12Cd",        // as temporaries were once named
+        "report.tmp",                    //
+        ".tree.bev.tmp123456",           // hidden, without the program's mark
+        ".tree.bev.brantel-tmp-12345",   // one letter short
+        "tree.bev.brantel-tmp-123456",   // not hidden
+        ".tree.bev.brantel-tmp-12345_",  // a sign in place of a letter
+        ".other.bev.brantel-tmp-Ab12Cd", // the program's temporary of another file
+    };
+    for (const char* pszName : userNames) {
+        const int fd = ::open((strFolder + "/" + pszName).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "mine", 4), 4);
+        ::close(fd);
+    }
+    for (const char* pszSaved : {"tree.bev", "scenario.tbf", "notes", "tree.bev"})
+        ASSERT_TRUE(WriteFileAtomic(strFolder + "/" + pszSaved, "saved"));
+    for (const char* pszName : userNames) {
+        SCOPED_TRACE(pszName);
+        std::string strText;
+        EXPECT_TRUE(ReadFileBytes(strFolder + "/" + pszName, strText));
+        EXPECT_EQ(strText, "mine");
+    }
+    // Only the program's own temporary goes, and only when the folder is cleaned as a whole.
+    EXPECT_EQ(RemoveStaleTemporaries(strFolder), 1);
+    EXPECT_FALSE(FileExists(strFolder + "/.other.bev.brantel-tmp-Ab12Cd"));
+    EXPECT_TRUE(FileExists(strFolder + "/notes.tmp2024ab"));
 }

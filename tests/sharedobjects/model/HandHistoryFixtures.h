@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Hands written as the two rooms write them, for the parser, the pool and the import window.
 
 // A six-seat cash hand: seats 1, 3, 4 and 6, big blind at seat 4, the hero on the button (seat 1).
@@ -113,3 +115,22 @@ Emil folds
 ** Summary **
 Hero collected [ 950 ]
 )";
+
+// A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
+// in file order; *pnHands gets the number of hands.
+inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)
+{
+    const std::string strCash = kStarsCashHand;
+    const size_t nNumber = strCash.find("123456789012");
+    std::string strText;
+    strText.reserve(nMinBytes + 4 * strCash.size());
+    int nHands = 0;
+    while (strText.size() < nMinBytes) {
+        strText +=
+            strCash.substr(0, nNumber) + std::to_string(++nHands) + strCash.substr(nNumber + 12) + "\n";
+        strText += std::string(k888CashHand) + "\n";
+        ++nHands;
+    }
+    *pnHands = nHands;
+    return strText;
+}

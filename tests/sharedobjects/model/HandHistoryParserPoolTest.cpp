@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 // The fixture hand with another hand number and hole cards.
 std::string CashHand(const std::string& strNumber, const std::string& strCards)
@@ -77,6 +79,56 @@ TEST(HandHistoryParserPoolTest, UnreadableAndHugeFilesLeaveThePool)
     ASSERT_TRUE(WriteFileAtomic(strPath, std::string(kStarsTournamentHand) + "\n" + kStarsCashHand));
     EXPECT_EQ(LoadHandHistoryFile(strPath, pool), HandHistoryLoadResult::Ok);
     EXPECT_EQ(HandNumbers(pool), (std::vector<std::string>{"987654321", "123456789012"}));
+}
+
+// A load on another thread counts the hand texts it has parsed and stops at the request between two hands.
+TEST(HandHistoryParserPoolTest, ALoadReportsItsProgressAndStopsWhenAsked)
+{
+    std::string strFile;
+    for (int i = 0; i < 50; ++i)
+        strFile += CashHand(std::to_string(1000 + i), "Ah Kd") + "\n";
+    strFile += "no hand\n\n"; // a text that is no hand counts as read as well
+    struct Case
+    {
+        const char* pszName;
+        bool bStopAtStart;
+    };
+    for (const Case& c : {Case{"whole", false}, Case{"stopped", true}}) {
+        SCOPED_TRACE(c.pszName);
+        HandHistoryLoadProgress progress;
+        progress.bStop = c.bStopAtStart;
+        CHandHistoryParserPool pool;
+        const HandHistoryLoadResult result = LoadHandHistoryBytes(strFile, pool, &progress);
+        EXPECT_EQ(result, c.bStopAtStart ? HandHistoryLoadResult::Stopped : HandHistoryLoadResult::Ok);
+        EXPECT_EQ(pool.GetSize(), c.bStopAtStart ? 0 : 50);
+        EXPECT_EQ(progress.nHandsRead, c.bStopAtStart ? 0u : 51u);
+    }
+    // Stopped half-way from another thread: the pool holds the hands read until then, in file order.
+    HandHistoryLoadProgress progress;
+    CHandHistoryParserPool pool;
+    std::string strMany;
+    for (int i = 0; i < 20; ++i)
+        strMany += strFile;
+    std::thread stopper([&] {
+        while (progress.nHandsRead < 100)
+            std::this_thread::yield();
+        progress.bStop = true;
+    });
+    const HandHistoryLoadResult result = LoadHandHistoryBytes(strMany, pool, &progress);
+    stopper.join();
+    EXPECT_EQ(progress.nHandsTotal, 1020u);
+    if (result == HandHistoryLoadResult::Stopped) {
+        EXPECT_GE(pool.GetSize(), 98);
+        EXPECT_LE(pool.GetSize(), 1000);
+    } else {
+        EXPECT_EQ(result, HandHistoryLoadResult::Ok); // a machine fast enough to end first
+        EXPECT_EQ(pool.GetSize(), 1000);
+    }
+    CHandHistoryParserPool other;
+    other.SwapHands(pool);
+    EXPECT_EQ(pool.GetSize(), 0);
+    ASSERT_GT(other.GetSize(), 0);
+    EXPECT_EQ(other.GetAt(0)->GetHandNumber(), "1000");
 }
 
 TEST(HandHistoryParserPoolTest, EachColumnSortsBothWays)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -197,14 +199,18 @@ TEST_F(SharedObjectsTest, ShutdownSavesAndForgetsEverything)
 
 TEST_F(SharedObjectsTest, StartingRemovesTheTemporariesOfKilledSaves)
 {
-    const std::string strStale = JoinPath(GetDataFolder(), "Brantel.ini.tmpQ1w2E3");
+    const std::string strStale = JoinPath(GetDataFolder(), ".Brantel.ini.brantel-tmp-Q1w2E3");
+    const std::string strStaleOther = JoinPath(GetDataFolder(), ".History.ini.brantel-tmp-x9Y8z7");
     const std::string strOther = JoinPath(GetDataFolder(), "Brantel.ini.bak");
-    ASSERT_TRUE(WriteFileAtomic(strStale, "[Global]\nDecim"));
-    ASSERT_TRUE(WriteFileAtomic(strOther, "kept"));
+    const std::string strUsers = JoinPath(GetDataFolder(), "notes.tmp2024ab");
+    for (const std::string& strPath : {strStale, strStaleOther, strOther, strUsers})
+        ASSERT_TRUE(WriteFileAtomic(strPath, "[Global]\nDecim"));
     CSharedObjects model;
     model.CreateSharedObjects();
     EXPECT_FALSE(FileExists(strStale));
+    EXPECT_FALSE(FileExists(strStaleOther));
     EXPECT_TRUE(FileExists(strOther));
+    EXPECT_TRUE(FileExists(strUsers));
 }
 
 TEST_F(SharedObjectsTest, InstallationIdIsMadeOnceAndKept)
@@ -228,4 +234,60 @@ TEST_F(SharedObjectsTest, InstallationIdIsMadeOnceAndKept)
     again.ReadInstallationId();
     EXPECT_NE(again.m_strInstallationId, "../x");
     EXPECT_EQ(again.m_strInstallationId.size(), 16u);
+}
+
+namespace {
+
+// The files of the data folder with their bytes.
+std::map<std::string, std::string> DataFiles()
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(GetDataFolder())) {
+        std::string strBytes;
+        if (entry.is_regular_file() && ReadFileBytes(entry.path().string(), strBytes))
+            files[entry.path().filename().string()] = strBytes;
+    }
+    return files;
+}
+
+} // namespace
+
+// What a start and an end write with nothing changed, and with the user lists emptied, the next start
+// reads whole: no file is kept aside as damaged, no message comes, and its end writes the same bytes.
+TEST_F(SharedObjectsTest, TheFilesOfAnUntouchedOrEmptiedRunLoadBackWhole)
+{
+    for (const bool bEmptied : {false, true}) {
+        SCOPED_TRACE(bEmptied ? "emptied" : "untouched");
+        {
+            CSharedObjects model;
+            model.CreateSharedObjects();
+            model.ReadSettings();
+            if (bEmptied) {
+                model.m_pBoardManagerPool->AddEntry("AhKd7c", "", "", "", "");
+                model.m_pBoardManagerCategoriesPool->AddEntry("Mine", true);
+                model.m_pBoardManagerPool->RemoveAllEntries();
+                model.m_pBoardManagerCategoriesPool->RemoveAllEntries();
+                model.m_pHistoryPool->RemoveAllEntries();
+            }
+            model.DeleteSharedObjects();
+        }
+        const std::map<std::string, std::string> written = DataFiles();
+        ASSERT_FALSE(written.empty());
+        const size_t nMessages = m_messages.size();
+        {
+            CSharedObjects model;
+            model.CreateSharedObjects();
+            model.ReadSettings();
+            model.DeleteSharedObjects();
+        }
+        for (size_t i = nMessages; i < m_messages.size(); ++i)
+            EXPECT_EQ(m_messages[i].find("could not be read"), std::string::npos) << m_messages[i];
+        const std::map<std::string, std::string> again = DataFiles();
+        for (const auto& [strName, strBytes] : again) {
+            SCOPED_TRACE(strName);
+            EXPECT_EQ(strName.find(".unreadable-"), std::string::npos);
+            EXPECT_EQ(written.count(strName), 1u);
+        }
+        EXPECT_EQ(again, written);
+    }
 }
