@@ -132,9 +132,10 @@ CFlopFilterDialog::~CFlopFilterDialog()
 {
     // The display options are kept however the window was closed.
     CIniProfile& profile = m_context.Store();
-    profile.WriteInt(kSection, "FlopFilterDrawingOption", Settings(m_context).m_nFlopFilterDrawingOption);
-    profile.WriteInt(kSection, "FlopFilterShowNumOfFlops", Settings(m_context).m_nFlopFilterShowNumOfFlops);
-    profile.WriteInt(kSection, "FlopFilterShowPercentages", Settings(m_context).m_nFlopFilterShowPercentages);
+    const CAppSettings& settings = Settings(m_context);
+    profile.Write(Setting::FlopFilterDrawingOption, settings.m_nFlopFilterDrawingOption);
+    profile.Write(Setting::FlopFilterShowNumOfFlops, settings.m_nFlopFilterShowNumOfFlops);
+    profile.Write(Setting::FlopFilterShowPercentages, settings.m_nFlopFilterShowPercentages);
 }
 
 CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
@@ -435,10 +436,9 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     CAppSettings& settings = Settings(m_context);
     const CIniProfile& profile = m_context.Store();
     // "all" is not reopened: a list of every flop waits for the user to ask for it.
-    settings.m_nFlopFilterShowNumOfFlops = std::clamp(settings.m_nFlopFilterShowNumOfFlops, 0, 4);
+    settings.Change(Setting::FlopFilterShowNumOfFlops,
+                    std::clamp(settings.m_nFlopFilterShowNumOfFlops, 0, 4));
     m_pShowOnly->SetSelection(settings.m_nFlopFilterShowNumOfFlops);
-    settings.m_nFlopFilterDistinct = profile.Read(Setting::FlopFilterDistinct);
-    settings.m_nFlopFilterWheels = profile.Read(Setting::FlopFilterWheels);
     SetBrowserHtml(m_pFlopList, LoadHtmlResource(5155));
     FillFilterList(0);
     m_pModel->Open(settings, ToUtf8(profile.GetString(kSection, ToUtf8(m_strIniKey), "")),

@@ -104,7 +104,7 @@ void CFlopFilterDialog::OnFormat(wxCommandEvent& event)
 {
     for (int n = 0; n < 5; ++n)
         if (kFormatCommands[n] == event.GetId() && m_context.Settings().m_nFlopFilterDrawingOption != n) {
-            m_context.Settings().m_nFlopFilterDrawingOption = n;
+            m_context.Settings().Change(Setting::FlopFilterDrawingOption, n);
             RebuildFlopList();
         }
 }
@@ -112,7 +112,7 @@ void CFlopFilterDialog::OnFormat(wxCommandEvent& event)
 void CFlopFilterDialog::OnPercentages(wxCommandEvent&)
 {
     CAppSettings& settings = m_context.Settings();
-    settings.m_nFlopFilterShowPercentages = settings.m_nFlopFilterShowPercentages ? 0 : 1;
+    settings.Change(Setting::FlopFilterShowPercentages, settings.m_nFlopFilterShowPercentages ? 0 : 1);
     ShowPercentageBases();
     m_pTotals->SetLabel(
         wxString::FromUTF8(m_pModel->GetTotalsText(settings.m_nFlopFilterShowPercentages != 0)));
@@ -130,7 +130,7 @@ void CFlopFilterDialog::OnCharHook(wxKeyEvent& event)
 
 void CFlopFilterDialog::OnShowOnly(wxCommandEvent&)
 {
-    m_context.Settings().m_nFlopFilterShowNumOfFlops = m_pShowOnly->GetSelection();
+    m_context.Settings().Change(Setting::FlopFilterShowNumOfFlops, m_pShowOnly->GetSelection());
     RebuildFlopList();
 }
 
@@ -274,10 +274,8 @@ void CFlopFilterDialog::OnOK(wxCommandEvent&)
     profile.WriteString(kSection, ToUtf8(m_strIniKey), m_pModel->GetDefinitionText());
     // The switches reach the application with the filter they were chosen for.
     CAppSettings& settings = m_context.Settings();
-    settings.m_nFlopFilterDistinct = m_pModel->IsDistinct() ? 1 : 0;
-    settings.m_nFlopFilterWheels = m_pModel->IsWheels() ? 1 : 0;
-    profile.Write(Setting::FlopFilterDistinct, settings.m_nFlopFilterDistinct);
-    profile.Write(Setting::FlopFilterWheels, settings.m_nFlopFilterWheels);
+    settings.ChangeAndWrite(profile, Setting::FlopFilterDistinct, m_pModel->IsDistinct() ? 1 : 0);
+    settings.ChangeAndWrite(profile, Setting::FlopFilterWheels, m_pModel->IsWheels() ? 1 : 0);
     m_pModel->FillResult(m_result);
     EndDialog(IDOK);
 }

@@ -120,8 +120,7 @@ void CBrantelDlg::ReadOptions()
     CIniProfile* pProfile = pApp ? pApp->m_pIniProfile.get() : nullptr;
     if (pProfile) {
         m_pBoard->TickFlopFilterBox(pProfile->Read(Setting::FlopFilterChecked) != 0);
-        pApp->m_nFlopFilterActive = m_pBoard->IsFlopFilterTicked() ? 1 : 0;
-        pApp->m_nFlopFilterDistinct = pProfile->Read(Setting::FlopFilterDistinct);
+        pApp->Change(Setting::FlopFilterActive, m_pBoard->IsFlopFilterTicked() ? 1 : 0);
         m_nEvaluationStreet = pProfile->Read(Setting::EvaluationStreet);
         m_nClipboardFormat = std::clamp(pProfile->Read(Setting::ClipboardFormat), 0, 7);
         m_bEnumerateAll = pProfile->Read(Setting::EnumerateAll);

@@ -51,7 +51,7 @@ void CBrantelDlg::LoadHistoryEntry(int nEntry)
 
     // The layout the calculation was made in (for this run; Brantel.ini keeps the setting).
     if ((entry.m_bOnlyShorthanded != 0) != (pApp->m_nOnlyShorthanded != 0)) {
-        pApp->m_nOnlyShorthanded = entry.m_bOnlyShorthanded ? 1 : 0;
+        pApp->Change(Setting::OnlyShorthanded, entry.m_bOnlyShorthanded ? 1 : 0);
         ApplyShorthandedLayout();
     }
     ClearAll();
@@ -146,7 +146,7 @@ void CBrantelDlg::TakeHand(int nHand)
         }
     }
     if (bUpperRows && m_bShorthandedLayout) {
-        pApp->m_nOnlyShorthanded = 0;
+        pApp->Change(Setting::OnlyShorthanded, 0);
         ApplyShorthandedLayout();
     }
     if (nHeroRow >= 0) {

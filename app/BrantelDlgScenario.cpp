@@ -84,7 +84,7 @@ void CBrantelDlg::SetScenario(const ScenarioData& scenario)
     CBrantelApp* pApp = GetBrantelApp();
     if (bUpperRows && m_bShorthandedLayout) {
         if (pApp)
-            pApp->m_nOnlyShorthanded = 0;
+            pApp->Change(Setting::OnlyShorthanded, 0);
         ApplyShorthandedLayout();
         for (int nRow = 0; nRow < kFirstShorthandedRow; ++nRow)
             setRow(nRow, scenario.astrRanges[static_cast<size_t>(nRow)]);

@@ -248,7 +248,7 @@ void CMainBoardEntry::OnFlopFilterBoxClicked()
     const int bChecked = m_checkFlopFilter->GetValue() ? 1 : 0;
     if (pApp->m_pIniProfile)
         pApp->m_pIniProfile->Write(Setting::FlopFilterChecked, bChecked);
-    pApp->m_nFlopFilterActive = bChecked;
+    pApp->Change(Setting::FlopFilterActive, bChecked);
     m_dlg.UpdateControlStates();
 }
 

@@ -57,7 +57,7 @@ void CMainBoardEntry::OnFlopFilterButton()
     const int nResult = dialog.DoModal();
     m_bFlopFilterOpen = false;
     if (nResult == IDOK)
-        pApp->m_nFlopFilterActive = 1;
+        pApp->Change(Setting::FlopFilterActive, 1);
     m_dlg.UpdateControlStates();
 }
 

@@ -30,15 +30,13 @@ const char* const s_apszPercentages[] = {"relative percentage of occurance",
                                          "absolute percentage of all combos"};
 const char* const s_apszArrows[] = {"Arrow width &preflop", "Arrow width &flop", "Arrow width &turn",
                                     "Arrow width &river"};
-const char* const s_apszArrowKeys[] = {"EVArrowWidthPreflop", "EVArrowWidthFlop", "EVArrowWidthTurn",
-                                       "EVArrowWidthRiver"};
-
 // The arrow width settings by street.
-int* ArrowWidths(CAppSettings& settings, int nStreet)
+const IntSetting* const s_apArrowWidths[] = {&Setting::EVArrowWidthPreflop, &Setting::EVArrowWidthFlop,
+                                             &Setting::EVArrowWidthTurn, &Setting::EVArrowWidthRiver};
+
+int ArrowWidth(const CAppSettings& settings, int nStreet)
 {
-    int* apWidth[] = {&settings.m_nEVArrowWidthPreflop, &settings.m_nEVArrowWidthFlop,
-                      &settings.m_nEVArrowWidthTurn, &settings.m_nEVArrowWidthRiver};
-    return apWidth[nStreet];
+    return *settings.Find(*s_apArrowWidths[nStreet]);
 }
 
 std::string FlagKey(int n)
@@ -55,7 +53,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
 {
     CAppSettings& settings = m_context.Settings();
     for (int s = 0; s < 4; ++s)
-        m_nSavedArrowWidth[s] = *ArrowWidths(settings, s);
+        m_nSavedArrowWidth[s] = ArrowWidth(settings, s);
     m_nSavedPercentages = settings.m_nEVPercentages;
     m_nSavedLongNames = settings.m_nEVPostflopLongNames;
 
@@ -142,11 +140,11 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     UpdateResetButton();
 
     m_pAutomaticHU->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        m_context.Settings().m_nEVAutomaticHU = m_pAutomaticHU->GetValue() ? 1 : 0;
+        m_context.Settings().Change(Setting::EVAutomaticHU, m_pAutomaticHU->GetValue() ? 1 : 0);
         UpdateResetButton();
     });
     m_pAutomatic->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        m_context.Settings().m_nEVAutomaticMW = m_pAutomatic->GetValue() ? 1 : 0;
+        m_context.Settings().Change(Setting::EVAutomaticMW, m_pAutomatic->GetValue() ? 1 : 0);
         UpdateResetButton();
     });
     m_pLongNames->Bind(wxEVT_CHECKBOX, &CSettingsDialogEV::OnLongNames, this);
@@ -154,7 +152,7 @@ CSettingsDialogEV::CSettingsDialogEV(wxWindow* pParent, CWindowContext& context,
     m_pSpin->Bind(wxEVT_SPIN_DOWN, &CSettingsDialogEV::OnSpin, this);
     m_pIterations->Bind(wxEVT_TEXT, &CSettingsDialogEV::OnIterations, this);
     m_pPercentages->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        m_context.Settings().m_nEVPercentages = m_pPercentages->GetSelection();
+        m_context.Settings().Change(Setting::EVPercentages, m_pPercentages->GetSelection());
         Relayout();
     });
     for (int s = 0; s < 4; ++s)
@@ -167,13 +165,12 @@ CSettingsDialogEV::~CSettingsDialogEV()
 {
     const CAppSettings& settings = m_context.Settings();
     CIniProfile& profile = m_context.Store();
-    (void)profile.WriteInt(s_pszSection, "EVAutomaticHU", settings.m_nEVAutomaticHU);
-    (void)profile.WriteInt(s_pszSection, "EVAutomaticMW", settings.m_nEVAutomaticMW);
-    (void)profile.WriteInt(s_pszSection, "EVIterations", settings.m_nEVIterations);
-    (void)profile.WriteInt(s_pszSection, "EVPostflopLongNames", settings.m_nEVPostflopLongNames);
-    for (int s = 0; s < 4; ++s)
-        (void)profile.WriteInt(s_pszSection, s_apszArrowKeys[s], *ArrowWidths(m_context.Settings(), s));
-    (void)profile.WriteInt(s_pszSection, "EVPercentages", settings.m_nEVPercentages);
+    for (const IntSetting* pSetting :
+         {&Setting::EVAutomaticHU, &Setting::EVAutomaticMW, &Setting::EVIterations,
+          &Setting::EVPostflopLongNames, &Setting::EVPercentages})
+        (void)profile.Write(*pSetting, *settings.Find(*pSetting));
+    for (const IntSetting* pSetting : s_apArrowWidths)
+        (void)profile.Write(*pSetting, *settings.Find(*pSetting));
 }
 
 int CSettingsDialogEV::DoModal()
@@ -200,10 +197,9 @@ void CSettingsDialogEV::Relayout()
 
 void CSettingsDialogEV::OnArrowWidth(int nStreet)
 {
-    int& nWidth = *ArrowWidths(m_context.Settings(), nStreet);
-    if (m_apArrow[nStreet]->GetValue() == nWidth)
+    if (m_apArrow[nStreet]->GetValue() == ArrowWidth(m_context.Settings(), nStreet))
         return;
-    nWidth = m_apArrow[nStreet]->GetValue();
+    m_context.Settings().Change(*s_apArrowWidths[nStreet], m_apArrow[nStreet]->GetValue());
     Relayout();
 }
 
@@ -211,7 +207,7 @@ void CSettingsDialogEV::OnSpin(wxSpinEvent& event)
 {
     const int nStep = event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1;
     const int nValue = std::max(0, LeadingIntC(std::string(m_pIterations->GetValue().utf8_str())) + nStep);
-    m_context.Settings().m_nEVIterations = nValue;
+    m_context.Settings().Change(Setting::EVIterations, nValue);
     m_pIterations->ChangeValue(wxString::Format("%d", nValue));
 }
 
@@ -222,7 +218,7 @@ void CSettingsDialogEV::OnIterations(wxCommandEvent&)
         nValue = 0;
         m_pIterations->ChangeValue("0");
     }
-    m_context.Settings().m_nEVIterations = nValue;
+    m_context.Settings().Change(Setting::EVIterations, nValue);
 }
 
 void CSettingsDialogEV::OnLongNames(wxCommandEvent&)
@@ -230,7 +226,7 @@ void CSettingsDialogEV::OnLongNames(wxCommandEvent&)
     const int nLong = m_pLongNames->GetValue() ? 1 : 0;
     if (nLong == m_context.Settings().m_nEVPostflopLongNames)
         return;
-    m_context.Settings().m_nEVPostflopLongNames = nLong;
+    m_context.Settings().Change(Setting::EVPostflopLongNames, nLong);
     m_tree.UpdateConditionTexts();
     Relayout();
 }
@@ -267,9 +263,9 @@ void CSettingsDialogEV::OnCancel(wxCommandEvent& event)
 {
     CAppSettings& settings = m_context.Settings();
     for (int s = 0; s < 4; ++s)
-        *ArrowWidths(settings, s) = m_nSavedArrowWidth[s];
-    settings.m_nEVPercentages = m_nSavedPercentages;
-    settings.m_nEVPostflopLongNames = m_nSavedLongNames;
+        settings.Change(*s_apArrowWidths[s], m_nSavedArrowWidth[s]);
+    settings.Change(Setting::EVPercentages, m_nSavedPercentages);
+    settings.Change(Setting::EVPostflopLongNames, m_nSavedLongNames);
     m_tree.UpdateConditionTexts();
     Relayout();
     CBrantelDialogBase::OnCancel(event);

@@ -192,7 +192,7 @@ void CHandRangeDialogEVPostflop::OnRedo(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnShowLongNames(wxCommandEvent&)
 {
-    m_context.Settings().m_nEVPostflopLongNames = m_pLongNames->GetValue() ? 1 : 0;
+    m_context.Settings().Change(Setting::EVPostflopLongNames, m_pLongNames->GetValue() ? 1 : 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
     m_pList->Refresh();

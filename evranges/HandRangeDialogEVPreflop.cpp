@@ -334,8 +334,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_nUndoAtOpen = m_model.m_undoStack.GetSize();
     // The parent shows as the cells that are not hidden (the cell's highlight would cover the selection).
     m_abOutsideParent = GetClassesOutsideParent(m_strParentRange);
-    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED,
-                       std::uintptr_t(m_context.Store().Read(Setting::ColorTheme)));
+    SendPrivateMessage(this, WM_COLOR_THEME_CHANGED, std::uintptr_t(m_context.Settings().m_nColorTheme));
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetDisplayOptions(false, m_nShowCombos);
     SetWeight(100.0);

@@ -1,7 +1,7 @@
 // The hand-range dialog's equity tools: the opponents, the selection by equity, "Evaluate" (group
 // equities), the weights from earlier rows and the playability assignment, each long run behind its
 // progress window; the heat map and the equity graph opened from the "Equity / Range %" page.
-#include "analysis/model/HeatmapSelection.h"
+#include "rangetools/model/HeatmapBounds.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"

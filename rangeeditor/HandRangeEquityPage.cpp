@@ -1,6 +1,6 @@
 #include "rangeeditor/HandRangeEquityPage.h"
 
-#include "analysis/model/HeatmapSelection.h"
+#include "rangetools/model/HeatmapBounds.h"
 #include "common/Clipboard.h"
 #include "common/IniProfile.h"
 #include "common/ui/RichEdit.h"

@@ -1,6 +1,6 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 
-#include "analysis/model/HeatmapSelection.h"
+#include "rangetools/model/HeatmapBounds.h"
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"

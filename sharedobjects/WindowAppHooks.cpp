@@ -26,7 +26,7 @@ void CWindowApp::InstallControlHooks()
 
     // The theme setting is read on every call, so a theme chosen in any window shows at the next paint.
     SetMatrixThemeSource([this] {
-        const int nTheme = m_pIniProfile ? m_pIniProfile->Read(Setting::ColorTheme) : m_nColorTheme;
+        const int nTheme = m_nColorTheme;
         const CColorThemePoolEntry* pEntry =
             m_pColorThemePool ? m_pColorThemePool->GetEntryOrFirst(nTheme) : nullptr;
         if (!pEntry)

@@ -111,19 +111,3 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
            FormatDouble(c3, 2) + " hands (" + FormatDouble(p2, nDecimalsPercentages) +
            "%) with card removal.";
 }
-
-std::string FormatHeatmapBound(double dPercent)
-{
-    return FormatFixedC(dPercent, 2) + " %";
-}
-
-double ParseHeatmapBound(const std::string& strText)
-{
-    const double d = LeadingDoubleC(strText);
-    return std::isfinite(d) ? d : 0.0;
-}
-
-double TruncateToHalfPercent(double dPercent)
-{
-    return std::trunc(2.0 * dPercent) / 2.0;
-}

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "rangetools/model/HeatmapBounds.h"
+
 #include <array>
 #include <string>
 
 class CHandRangeBase;
 class CHeatmapModel;
 class CHeatmapTable;
-
-// The two filter windows of the heat map, in percent: the equity window (playability equities from..to,
-// both inclusive) and the only-best window (positions within the ascending order of the combinations
-// inside the equity window).
-struct HeatmapFilter
-{
-    double dEquityFrom = 35.0;
-    double dEquityTo = 100.0;
-    double dBestFrom = 0.0;
-    double dBestTo = 100.0;
-};
 
 // Builds the selected range from the model's playability equities: the combinations with a value inside
 // the equity window, ordered ascending, then positions trunc(n x from / 100) (0 for a bound of 0 or
@@ -36,11 +27,3 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
                                     const std::array<std::string, 10>& astrRanges,
                                     const std::string& strBoard, const std::string& strDead,
                                     const std::string& strKeyword, int nDecimalsPercentages);
-
-// A bound as its edit shows it: "%0.2lf %%" ("35.00 %").
-std::string FormatHeatmapBound(double dPercent);
-// A bound read back: the leading decimal number of the text (blanks before it allowed), 0 when there is
-// none.
-double ParseHeatmapBound(const std::string& strText);
-// A slider position in half percents, truncated toward zero (37.8 gives 37.5).
-double TruncateToHalfPercent(double dPercent);

@@ -119,7 +119,7 @@ std::uint32_t CEVCalculator::NextRandom128()
 
 bool CEVCalculator::AutomaticOn() const
 {
-    return m_settings.m_nEVAutomaticMW != 0;
+    return m_bForceAutomatic || m_settings.m_nEVAutomaticMW != 0;
 }
 
 int CEVCalculator::Iterations() const
@@ -175,12 +175,11 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
 
 void CEVCalculator::Calculate(bool bForce)
 {
-    const int nAutomatic = m_settings.m_nEVAutomaticMW;
-    if (bForce)
-        m_settings.m_nEVAutomaticMW = 1;
+    const bool bWasForced = m_bForceAutomatic;
+    m_bForceAutomatic = m_bForceAutomatic || bForce;
     if (m_tree.m_pRoot)
         CalculateTree(m_tree.m_pRoot);
-    m_settings.m_nEVAutomaticMW = nAutomatic;
+    m_bForceAutomatic = bWasForced;
 }
 
 void CEVCalculator::CollectNodes(CEVTreeNode* pNode, bool bPreflop, bool bFlop, bool bTurn, bool bRiver,

@@ -185,6 +185,8 @@ class CEVCalculator
 
     CEVTreeData& m_tree;
     CAppSettings& m_settings;
+    // Calculate(true) runs with automatic calculation on, whatever the setting says.
+    bool m_bForceAutomatic = false;
     CIniProfile* m_pProfile;
     CEVEquitySource m_defaultSource;
     CEVEquitySource* m_pSource = &m_defaultSource;

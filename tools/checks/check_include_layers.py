@@ -50,9 +50,45 @@ APPLICATION_TEST_HELPERS = ["tests/support/ImageServerForTest.h", "tests/support
 # Only the tests of app/'s own windows reach the application's window context through app/.
 APP_ONLY_ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|"
                                 r"GetAppSettings|GetAppContext|GetWindowContext)\b")
-# The folders that hold the program's own code (tests, tools and benchmarks drive it from outside).
-SOURCE_FOLDERS = ["platform", "common", "core", "controls", "sharedobjects", "app", "rangetools", "rangeeditor",
-                  "analysis", "ev", "evranges"]
+# The folders the build holds that are not the program's own code (tests, tools and benchmarks drive it from
+# outside, data holds no code). Every other folder the top-level CMakeLists.txt adds is checked.
+NOT_PROGRAM_CODE = ["tools", "data", "bench", "tests"]
+# The layers below the window subsystems and app/ that are not window-free (their folders and models).
+WINDOW_LAYERS = ["platform/ui", "common/ui", "controls", "sharedobjects"]
+ADD_SUBDIRECTORY = re.compile(r"^\s*add_subdirectory\(\s*([\w/]+)\s*\)", re.M)
+
+
+def build_folders(root):
+    """The folders the top-level CMakeLists.txt adds, in its (dependency) order."""
+    with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as cmake:
+        return ADD_SUBDIRECTORY.findall(cmake.read())
+
+
+def source_folders(root):
+    """The top folders of the program's own code, in build order."""
+    tops = []
+    for folder in build_folders(root):
+        top = folder.split("/", 1)[0]
+        if top not in NOT_PROGRAM_CODE and top not in tops:
+            tops.append(top)
+    return tops
+
+
+def check_build_order(root, faults):
+    """Every folder the build adds has a known layer, and the build adds the subsystems and their models in an
+    order their include rules agree with."""
+    folders = build_folders(root)
+    known = {"platform/base", "common", "core", "app", "app/model"} | set(WINDOW_LAYERS) | set(SUBSYSTEMS_BELOW) | {
+        f"{name}/model" for name in list(SUBSYSTEMS_BELOW) + ["controls", "sharedobjects"]}
+    for folder in folders:
+        if folder.split("/", 1)[0] not in NOT_PROGRAM_CODE and folder not in known:
+            faults.append(f"CMakeLists.txt: builds {folder}, a folder whose layer this check does not know")
+    for name, lower in SUBSYSTEMS_BELOW.items():
+        for below in lower:
+            for suffix in ("", "/model"):
+                if name + suffix in folders and below + suffix in folders and \
+                        folders.index(below + suffix) > folders.index(name + suffix):
+                    faults.append(f"CMakeLists.txt: builds {name + suffix} before {below + suffix}, which it uses")
 
 # (pattern of the including file, patterns of the headers it may include), first match wins.
 RULES = [
@@ -72,7 +108,26 @@ RULES = [
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
+def model_allowed(rel, owner):
+    """Whether a file may include a header of the model of folder owner: a model uses the controls' model, its
+    own subsystem's and those of the subsystems below it; a window subsystem also the shared objects' model;
+    the shared objects every subsystem's model; app/ everything."""
+    top = rel.split("/", 1)[0]
+    if top in ("platform", "core") or (top == "common"):
+        return False
+    if top in (owner, "app") or owner == "controls":
+        return True
+    if top == "sharedobjects":
+        return owner in SUBSYSTEMS_BELOW
+    if top in SUBSYSTEMS_BELOW:
+        return owner in SUBSYSTEMS_BELOW[top] or (owner == "sharedobjects" and not re.match(MODELS, rel))
+    return False
+
+
 def allowed(rel, header):
+    model = re.match(r"([a-z]+)/model/", header)
+    if model:
+        return model_allowed(rel, model.group(1))
     for pattern, headers in RULES:
         if re.match(pattern, rel):
             return any(re.match(h, header) for h in headers)
@@ -152,11 +207,9 @@ def check_tests(root, faults):
 
 
 def window_folder(path):
-    """The window folder a file or header belongs to; None for the other layers and the models."""
+    """The window folder a file or header belongs to, its model included; None for the other layers."""
     top = path.split("/", 1)[0]
-    if top in WINDOW_FOLDERS and not re.match(MODELS, path):
-        return top
-    return None
+    return top if top in WINDOW_FOLDERS else None
 
 
 def find_cycle(edges):
@@ -186,7 +239,8 @@ def find_cycle(edges):
 def main(root):
     faults = []
     edges = {}
-    for top in SOURCE_FOLDERS:
+    check_build_order(root, faults)
+    for top in source_folders(root):
         for folder, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):

@@ -241,6 +241,26 @@ TEST(TreeFileTest, OutsideValuesStayInTheirRanges)
     CEVTreeData::DeleteTree(tree.m_pRoot);
 }
 
+namespace {
+
+// Every node below an action names that action's node as its parent; the number of nodes reached.
+int CheckParentLinks(const CEVTreeNode* pNode)
+{
+    int nNodes = 1;
+    for (const CEVTreeAction* pAction : pNode->m_pActions) {
+        if (!pAction || !pAction->m_pChild)
+            continue;
+        EXPECT_EQ(pAction->m_pChild->m_pParent, pNode);
+        nNodes += CheckParentLinks(pAction->m_pChild);
+    }
+    return nNodes;
+}
+
+} // namespace
+
+// Whatever a damaged text holds, the reader gives a tree whose parent links hold, and the text written from
+// that tree reads back to the same tree: what the program writes after opening a damaged file, it opens
+// again.
 TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
 {
     CEVTreeData source(nullptr);
@@ -250,6 +270,8 @@ TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
     std::mt19937 rng(52);
     const char* const apszInserts[] = {"|", "||", "-1",    "999999999", "4", "\n",
                                        "x", "-",  "1e308", "20",        "50"};
+    int nReadWhole = 0;
+    int nWithTree = 0;
     for (int nRound = 0; nRound < 400; ++nRound) {
         std::string strMutated = strText;
         const int nEdits = 1 + int(rng() % 6);
@@ -267,12 +289,34 @@ TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
                 break;
             }
         }
+        SCOPED_TRACE(strMutated);
         CEVTreeData tree(nullptr);
-        tree.ParseTreeText(strMutated, nullptr);
+        const bool bRead = tree.ParseTreeText(strMutated, nullptr);
+        nReadWhole += bRead && tree.WasReadWhole() ? 1 : 0;
+        int nNodes = 0;
+        if (tree.m_pRoot) {
+            ++nWithTree;
+            EXPECT_EQ(tree.m_pRoot->m_pParent, nullptr);
+            nNodes = CheckParentLinks(tree.m_pRoot);
+        }
         tree.Relayout();
-        tree.GetTreeText();
+        const std::string strWritten = tree.GetTreeText();
         CEVTreeData::DeleteTree(tree.m_pRoot);
+
+        CEVTreeData reread(nullptr);
+        reread.ParseTreeText(strWritten, nullptr);
+        if (nNodes > 0) {
+            EXPECT_TRUE(reread.WasReadWhole());
+            ASSERT_NE(reread.m_pRoot, nullptr);
+            EXPECT_EQ(CheckParentLinks(reread.m_pRoot), nNodes);
+            reread.Relayout();
+            EXPECT_EQ(reread.GetTreeText(), strWritten);
+        }
+        CEVTreeData::DeleteTree(reread.m_pRoot);
     }
+    // The mutations reach both kinds of text: some still read whole, most keep a tree.
+    EXPECT_GT(nReadWhole, 0);
+    EXPECT_GT(nWithTree, 200);
 }
 
 namespace {

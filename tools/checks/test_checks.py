@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Plants each kind of fault the source checks exist for in a scratch copy of the tree and expects the check to
+name it; the unplanted copy passes. Usage: test_checks.py <source root>
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CHECKS = os.path.dirname(os.path.abspath(__file__))
+LAYERS = "check_include_layers.py"
+SETTINGS = "check_settings_use.py"
+
+# (what is planted, check, file, text added, where: "top" or "end", expected fault (a regular expression))
+PLANTS = [
+    ("an accessor in a window subsystem", LAYERS, "trainers/SnakeDialog.cpp",
+     "static auto& s_context = GetWindowContext();", "end",
+     r"trainers/SnakeDialog\.cpp:\d+: calls a program-wide accessor"),
+    ("an app/ include in a window subsystem", LAYERS, "trainers/SnakeDialog.cpp",
+     '#include "app/BrantelApp.h"', "top",
+     r"trainers/SnakeDialog\.cpp:1: includes app/BrantelApp\.h from a higher layer"),
+    ("a model including app/'s model", LAYERS, "rangeeditor/model/AutoGrouping.h",
+     '#include "app/model/MainDialogTooltips.h"', "end",
+     r"rangeeditor/model/AutoGrouping\.h:\d+: includes app/model/MainDialogTooltips\.h from a higher layer"),
+    ("a model including a higher subsystem's model", LAYERS, "rangetools/model/HeatmapBounds.h",
+     '#include "analysis/model/HeatmapModel.h"', "end",
+     r"rangetools/model/HeatmapBounds\.h:\d+: includes analysis/model/HeatmapModel\.h from a higher layer"),
+    ("a window including a higher subsystem's model", LAYERS, "ev/MainFrameEV.cpp",
+     '#include "evranges/model/RangeTextInput.h"', "top",
+     r"ev/MainFrameEV\.cpp:1: includes evranges/model/RangeTextInput\.h from a higher layer"),
+    ("two window folders including each other", LAYERS, "rangeeditor/HandRangeEquityPage.cpp",
+     '#include "analysis/model/HeatmapSelection.h"', "top",
+     r"window folders include each other in a cycle: (analysis -> rangeeditor -> analysis|"
+     r"rangeeditor -> analysis -> rangeeditor)"),
+    ("a folder the build adds that the check does not know", LAYERS, "CMakeLists.txt",
+     "add_subdirectory(handhistories)", "end",
+     r"CMakeLists\.txt: builds handhistories, a folder whose layer this check does not know"),
+    ("a literal key of a declared setting", SETTINGS, "ev/SettingsDialogEV.cpp",
+     'void Planted(CIniProfile& p) { p.WriteInt(s_pszSection, "EVIterations", 1); }', "end",
+     r'ev/SettingsDialogEV\.cpp:\d+: names the declared setting "EVIterations" by its text'),
+    ("a literal section and key of a declared setting", SETTINGS, "analysis/FlopFilterDialog.cpp",
+     'int Planted(const CIniProfile& p) { return p.GetInt("Global", "Decimals", 0); }', "end",
+     r'analysis/FlopFilterDialog\.cpp:\d+: names the declared setting "Decimals" by its text'),
+    ("a settings member set directly", SETTINGS, "app/BrantelDlgHistory.cpp",
+     "void Planted(CAppSettings& s) { s.m_nDecimals = 2; }", "end",
+     r"app/BrantelDlgHistory\.cpp:\d+: sets the settings record's m_nDecimals directly"),
+    ("a record setting read from the file", SETTINGS, "evranges/HandRangeDialogEVPreflop.cpp",
+     "int Planted(const CIniProfile& p) { return p.Read(Setting::ColorTheme); }", "end",
+     r"evranges/HandRangeDialogEVPreflop\.cpp:\d+: reads ColorTheme from the file beside the settings record"),
+]
+
+
+def run(check, root):
+    result = subprocess.run([sys.executable, os.path.join(CHECKS, check), root], capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def plant(root, rel, text, where):
+    """Adds the text to the file; returns the file's old content."""
+    path = os.path.join(root, rel)
+    with open(path, encoding="utf-8") as source:
+        old = source.read()
+    content = text + "\n" + old if where == "top" else old.rstrip("\n") + "\n" + text + "\n"
+    with open(path, "w", encoding="utf-8") as source:
+        source.write(content)
+    return old
+
+
+def main(root):
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = os.path.join(scratch, "tree")
+        # Only what the checks read: the build's folder list and the sources.
+        ignore = shutil.ignore_patterns(".git", "build", "build-*", "data", "resources", "*.png", "*.bin")
+        shutil.copytree(root, copy, ignore=ignore)
+        for check in (LAYERS, SETTINGS):
+            code, output = run(check, copy)
+            if code != 0:
+                failures.append(f"{check} fails on the unplanted tree:\n{output}")
+        for name, check, rel, text, where, expected in PLANTS:
+            old = plant(copy, rel, text, where)
+            code, output = run(check, copy)
+            with open(os.path.join(copy, rel), "w", encoding="utf-8") as source:
+                source.write(old)
+            if code == 0 or not re.search(expected, output):
+                failures.append(f"{check} does not find {name} (exit {code}, expected /{expected}/):\n{output}")
+            else:
+                print(f"found: {name}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(PLANTS) - len([f for f in failures if 'does not find' in f])} of {len(PLANTS)} planted faults found")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
