@@ -233,6 +233,19 @@ const std::vector<State>& GetStates()
                                   {"Brantel EV calculation", "Escape", "Start new decision tree"},
                                   {"Start new decision tree", "Escape", "Brantel EV-Calculation"},
                                   {"Brantel EV-Calculation", "alt+d Return", "Game properties"}})});
+        // Start-up boxes about a damaged file met while the main window is made.
+        for (const char* pszFile : {"RecentInput.ini", "PreflopUserdefined.ini"}) {
+            State box{std::string("start-up box about ") + pszFile,
+                      "",
+                      [pszFile](const std::string& strData) {
+                          std::filesystem::create_directory(strData + "/" + pszFile);
+                      },
+                      {},
+                      [](CRunningProgram& program) { return WaitForDialog(program, "Brantel"); },
+                      {pszFile},
+                      false};
+            aStates.push_back(box);
+        }
         for (const NestedDialog& nested : GetNestedDialogs())
             aStates.push_back({nested.pszPlace, "", {}, {}, Steps(nested.aSteps)});
         return aStates;
