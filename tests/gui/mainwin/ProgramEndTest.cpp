@@ -133,6 +133,9 @@ struct NestedDialog
 const std::vector<Step> kEVStart = {{"", "ctrl+e", "Brantel EV calculation"},
                                     {"Brantel EV calculation", "Escape", "Start new decision tree"}};
 
+// From the table size: two players checked, which enables the stack sizes, and their button pressed.
+const char* const kStackSizesKeys = "Tab Tab space Down space Tab Tab Tab space";
+
 std::vector<Step> Then(std::vector<Step> aFirst, const std::vector<Step>& aMore)
 {
     aFirst.insert(aFirst.end(), aMore.begin(), aMore.end());
@@ -146,14 +149,13 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          {{"", "alt+o f", "Forbidden processes"},
           {"Forbidden processes", "alt+a", "Please enter the name of the process"}}},
         {"CStartNewDecisionTreeDialog::OnGameProperties",
-         Then(kEVStart,
-              {{"Start new decision tree", "shift+Tab shift+Tab shift+Tab space", "Game properties"}})},
+         Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Game properties"}})},
         {"CStartNewDecisionTreeDialog::OnStackSizes",
-         Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Stack sizes"}})},
+         Then(kEVStart, {{"Start new decision tree", kStackSizesKeys, "Stack sizes"}})},
         // Three deep: "must be a number" over the stack sizes over the start dialog.
         {"CStacksizesDialog::TransferDataFromWindow",
-         Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Stack sizes"},
-                         {"Stack sizes", "ctrl+a x Return", "Brantel EV-Calculation", true}})},
+         Then(kEVStart, {{"Start new decision tree", kStackSizesKeys, "Stack sizes"},
+                         {"Stack sizes", "ctrl+a x Return", "Brantel", true}})},
         {"CPlayabilityEditDialog::OnSaveAs",
          {{"", "ctrl+p", "Brantel - Playability editor"},
           {"Brantel - Playability editor", "alt+a", "Save playability profile as"}}},
