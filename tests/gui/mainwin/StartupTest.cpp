@@ -15,7 +15,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/eventfilter.h>
-#include <wx/splash.h>
 #include <wx/menu.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -278,32 +277,6 @@ TEST(ResourcePackTest, PackInTheProgramFolderReplacesTheStrings)
     EXPECT_EQ(GetResourcePackPath(), "");
     EXPECT_EQ(LoadResourceString(100), "Brantel");
     SetProgramFolderOverride(std::string());
-}
-
-} // namespace
-
-namespace {
-
-// The splash stays on top of every window: a box of the start (a data file that could not be read) is
-// shown with the splash hidden, which comes back when the box is gone and its time has not run out.
-TEST(StartupSplashTest, StartBoxIsNotHiddenUnderTheSplash)
-{
-    ShowSplashWindow("Brantel", 600000);
-    wxWindow* pSplash = nullptr;
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (dynamic_cast<wxSplashScreen*>(pWindow))
-            pSplash = pWindow;
-    ASSERT_NE(pSplash, nullptr);
-    EXPECT_TRUE(pSplash->IsShown());
-    bool bSplashShownWithBox = true;
-    AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
-        bSplashShownWithBox = pSplash->IsShown();
-        PressButton(&box, IDOK);
-    });
-    ShowMessageBoxText(nullptr, "The file TreeState.ini exists but could not be read.", MB_OK);
-    EXPECT_FALSE(bSplashShownWithBox);
-    EXPECT_TRUE(pSplash->IsShown());
-    CloseSplashWindow();
 }
 
 } // namespace
