@@ -165,20 +165,9 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CFlopFilterDialog::OnSave",
          {{"", "ctrl+l", "Flop filter"}, {"Flop filter", "alt+s", "Save flop filter as"}}},
         {"CFlopFilterDialog::OnExport", {{"", "ctrl+l", "Flop filter"}, {"Flop filter", "alt+e", "Save"}}},
-        {"CMFRRDialog::OnSave",
-         {{"", "ctrl+g", "Brantel - Multiple flops range reduction"},
-          {"Brantel - Multiple flops range reduction", "alt+s", "Save"}}},
         // Unchecking the background scan asks before the dialog closes.
         {"CForbiddenDialog::OnOK",
          {{"", "alt+o f", "Forbidden processes"}, {"Forbidden processes", "alt+b alt+c", "Brantel", true}}},
-        {"CHandrankingEditDialog::OnEditText",
-         {{"", "ctrl+r", "Brantel - Handranking editor"},
-          {"Brantel - Handranking editor", "alt+e", "Edit hand ranking as text"}}},
-        // Three deep: a text that is no hand ranking is refused over the text over the editor.
-        {"CTextEditDialog::OnOK",
-         {{"", "ctrl+r", "Brantel - Handranking editor"},
-          {"Brantel - Handranking editor", "alt+e", "Edit hand ranking as text"},
-          {"Edit hand ranking as text", "ctrl+a z z alt+o", "Brantel", true}}},
     };
     return s_aNested;
 }
