@@ -162,9 +162,6 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CPlayabilityEditDialog::OnImport",
          {{"", "ctrl+p", "Brantel - Playability editor"},
           {"Brantel - Playability editor", "alt+i", "Import"}}},
-        {"CFlopFilterDialog::OnSave",
-         {{"", "ctrl+l", "Flop filter"}, {"Flop filter", "alt+s", "Save flop filter as"}}},
-        {"CFlopFilterDialog::OnExport", {{"", "ctrl+l", "Flop filter"}, {"Flop filter", "alt+e", "Save"}}},
         // Unchecking the background scan asks before the dialog closes.
         {"CForbiddenDialog::OnOK",
          {{"", "alt+o f", "Forbidden processes"}, {"Forbidden processes", "alt+b alt+c", "Brantel", true}}},
