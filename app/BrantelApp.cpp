@@ -49,10 +49,16 @@ bool CBrantelApp::OnInit()
     m_shutdownSignals.Start(CloseProgramForSignal);
     if (!StartApplication() || !StartMainWindow(*this, args))
         return false;
-    // A signal during start-up (under a message box of the start, say) ends the program from its event
-    // loop, through OnExit, with the settings saved and without a main window.
-    if (IsProgramEnding() && !GetMainWindow())
-        CallAfter([this] { ExitMainLoop(); });
+    // A signal during start-up (under a message box of the start, say, before the main window or while it
+    // was made) ends the program from its event loop, through OnExit, with the settings saved: the main
+    // window, when it came, closes as at a signal.
+    if (IsProgramEnding())
+        CallAfter([this] {
+            if (wxWindow* pMain = GetMainWindow())
+                pMain->Close(true);
+            else
+                ExitMainLoop();
+        });
     return true;
 }
 

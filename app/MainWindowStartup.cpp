@@ -8,6 +8,7 @@
 #include "app/WindowPictures.h"
 #include "app/MainFrame.h"
 #include "common/StringIds.h"
+#include "common/ui/MessageBoxCover.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
@@ -84,9 +85,11 @@ void ShowSplashWindow(const std::string& strTitle, int nMilliseconds)
         const wxRect rcText(int(22 * dScale), int(220 * dScale), int(378 * dScale), int(20 * dScale));
         dc.DrawLabel(ToWx(strTitle), rcText, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
-    new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, nMilliseconds, nullptr, wxID_ANY,
-                       wxDefaultPosition, wxDefaultSize,
-                       wxBORDER_SIMPLE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR);
+    auto* pSplash = new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, nMilliseconds,
+                                       nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxBORDER_SIMPLE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR);
+    // It stays on top: a box of the start (a file that could not be read) would come up under it.
+    HideWhileMessageBoxIsShown(pSplash);
 }
 
 bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)

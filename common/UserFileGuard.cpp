@@ -45,19 +45,24 @@ bool ReadGuardedUserFile(const std::string& strPath, bool& bBlocked, const std::
         return bRead; // gone since the read: nothing left to keep
     if (fnCheck(strBytes))
         return bRead;
-    const std::string strKept = KeepUnreadableUserFile(strPath, strBytes);
+    bool bKeptBefore = false;
+    const std::string strKept = KeepUnreadableUserFile(strPath, strBytes, &bKeptBefore);
     if (strKept.empty()) {
         // Without a copy the file must not be replaced by the part that was understood.
         bBlocked = true;
         ReportUnreadableFile(strPath);
-    } else {
+    } else if (!bKeptBefore) {
+        // A file written only when what it holds changes stays damaged from start to start: the user was
+        // told when its copy was kept.
         ReportDamagedUserFile(strPath, strKept);
     }
     return bRead;
 }
 
-std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view bytes)
+std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view bytes, bool* pbKeptBefore)
 {
+    if (pbKeptBefore)
+        *pbKeptBefore = false;
     namespace fs = std::filesystem;
     const fs::path path(strPath);
     const std::string strPrefix = path.filename().string() + ".unreadable-";
@@ -67,8 +72,11 @@ std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view 
         const std::string strName = it->path().filename().string();
         std::string strOld;
         if (strName.starts_with(strPrefix) && it->is_regular_file(ec) && it->file_size(ec) == bytes.size() &&
-            ReadFileBytes(it->path().string(), strOld, bytes.size()) && strOld == bytes)
+            ReadFileBytes(it->path().string(), strOld, bytes.size()) && strOld == bytes) {
+            if (pbKeptBefore)
+                *pbKeptBefore = true;
             return it->path().string();
+        }
     }
     char szStamp[32] = {};
     const std::time_t tNow = std::time(nullptr);

@@ -20,8 +20,9 @@ bool ReadGuardedUserFile(const std::string& strPath, bool& bBlocked, const std::
 // understood (see UserFileChecks.h). When not (random bytes, a file cut off, an empty file where the
 // program never writes one), the original is kept beside the file (KeepUnreadableUserFile), the user is
 // told once (ReportDamagedUserFile) and the program goes on with what fnRead took: later writes replace
-// the file as usual, the kept copy stays. When no copy can be made the file is handled as unreadable
-// (bBlocked).
+// the file as usual, the kept copy stays. The same damaged bytes found at a later start (a file written
+// only when what it holds changes) are not told again: their copy was kept and told before. When no copy
+// can be made the file is handled as unreadable (bBlocked).
 using UserFileCheck = std::function<bool(std::string_view bytes)>;
 bool ReadGuardedUserFile(const std::string& strPath, bool& bBlocked, const std::function<bool()>& fnRead,
                          const UserFileCheck& fnCheck);
@@ -29,8 +30,10 @@ bool ReadGuardedUserFile(const std::string& strPath, bool& bBlocked, const std::
 // Keeps the bytes of the file at strPath beside it as "<name>.unreadable-<YYYYMMDD-HHMMSS>" (a number
 // added when that name is taken): a second name of the same file where the system allows it, else a
 // copy of bytes (the file's content as read). A copy kept before with the same bytes is used again, so
-// starting again and again does not pile up copies. Returns the kept path, "" when none could be made.
-std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view bytes);
+// starting again and again does not pile up copies; *pbKeptBefore (when given) says so. Returns the kept
+// path, "" when none could be made.
+std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view bytes,
+                                   bool* pbKeptBefore = nullptr);
 
 // Runs fnWrite (a write or deletion of the file) unless bBlocked. False when blocked, else what fnWrite
 // returned; a failed write is the caller's to report.

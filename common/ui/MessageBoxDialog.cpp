@@ -19,6 +19,7 @@ namespace {
 
 const wxColour s_colourBackground = ToWxColour(CBrantelDialogBase::kBackground);
 constexpr int s_nMaxTextWidth = 520;
+constexpr int s_nMaxTextHeight = 560; // no taller than most screens
 int s_nTickMilliseconds = 1000;
 
 wxString ButtonLabel(int nId)
@@ -85,12 +86,14 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
         BreakLongRuns(MarkupToHtml(strText), s_nMaxTextWidth - 40,
                       [&](const wxString& str) { return dc.GetTextExtent(str).GetWidth(); });
     m_pHtml->SetPage("<html><body bgcolor=#F5F5F5>" + strHtml + "</body></html>");
-    // Size the text area to the laid-out text, no wider than the limit and no taller than most screens.
+    // Size the text area to the laid-out text, no wider and no taller than the limits.
     wxHtmlContainerCell* pCell = m_pHtml->GetInternalRepresentation();
     pCell->Layout(s_nMaxTextWidth);
     const int nWidth = std::max(120, std::min(s_nMaxTextWidth, pCell->GetMaxTotalWidth()) + 4);
     pCell->Layout(nWidth);
-    const int nHeight = std::min(pCell->GetHeight() + 4, 560);
+    // The window shows a scroll bar unless it is a line taller than the text; the bar's width would wrap the
+    // text once more and push its last line out of sight.
+    const int nHeight = std::min(pCell->GetHeight() + m_pHtml->GetCharHeight() + 4, s_nMaxTextHeight);
     m_pHtml->SetMinSize(wxSize(nWidth, nHeight));
     m_pHtml->SetSize(wxSize(nWidth, nHeight));
     pRow->Add(m_pHtml, 1, wxALL | wxEXPAND, 10);

@@ -39,6 +39,8 @@ class CModalDialogWatch : public wxModalDialogHook
     std::vector<OpenLoop> m_aOpen;
     std::vector<std::function<void()>> m_aWaiting;
     bool m_bProgramEnding = false;
+    bool m_bEndingAll = false;     // every running loop is to end, innermost first
+    bool m_bNextEndQueued = false; // the next step of that is queued
 
   protected:
     int Enter(wxDialog* pDialog) override
@@ -61,8 +63,49 @@ class CModalDialogWatch : public wxModalDialogHook
         });
         if (it != m_aOpen.rend())
             m_aOpen.erase(std::next(it).base());
-        if (m_aOpen.empty())
+        if (m_aOpen.empty()) {
+            m_bEndingAll = false;
             ReleaseWaiting();
+        } else if (m_bEndingAll) {
+            QueueNextEnd();
+        }
+    }
+
+    // Ends the innermost running loops: calculations are asked to stop, and the innermost dialog that
+    // still runs is ended. A dialog's loop can only be left while it is the active loop, so the dialogs
+    // beneath wait until the ended one has returned (Remove queues the next step); a dialog ended that
+    // way before would only be hidden while its loop kept running for ever. Returns how many were asked.
+    int EndInnermost()
+    {
+        int nEnded = 0;
+        for (auto it = m_aOpen.rbegin(); it != m_aOpen.rend(); ++it) {
+            if (it->pScope) {
+                it->pScope->End();
+                ++nEnded;
+                continue;
+            }
+            // A dialog that no longer is modal was ended and its loop is returning (a dialog entered
+            // twice, as the toolkit's file dialog, is ended once).
+            if (it->pDialog->IsModal()) {
+                it->pDialog->EndModal(IDCANCEL);
+                ++nEnded;
+            }
+            break;
+        }
+        return nEnded;
+    }
+
+    void QueueNextEnd()
+    {
+        if (m_bNextEndQueued)
+            return;
+        m_bNextEndQueued = true;
+        // From the event loop: the loop that returned and the code that called it finish first.
+        wxTheApp->CallAfter([this] {
+            m_bNextEndQueued = false;
+            if (m_bEndingAll && !m_aOpen.empty())
+                EndInnermost();
+        });
     }
 
     void ReleaseWaiting()
@@ -101,28 +144,10 @@ int GetOpenModalDialogCount()
 
 int EndOpenModalDialogs()
 {
-    if (!s_pWatch)
+    if (!s_pWatch || s_pWatch->m_aOpen.empty())
         return 0;
-    // A copy: ending a loop may start or end others. A dialog can be entered twice (the toolkit's file
-    // dialog counts itself and its base), but is ended once.
-    const std::vector<OpenLoop> aOpen = s_pWatch->m_aOpen;
-    std::vector<wxDialog*> aEnded;
-    int nEnded = 0;
-    for (auto it = aOpen.rbegin(); it != aOpen.rend(); ++it) {
-        if (it->pScope) {
-            it->pScope->End();
-            ++nEnded;
-            continue;
-        }
-        if (std::find(aEnded.begin(), aEnded.end(), it->pDialog) != aEnded.end())
-            continue;
-        aEnded.push_back(it->pDialog);
-        if (it->pDialog->IsModal()) {
-            it->pDialog->EndModal(IDCANCEL);
-            ++nEnded;
-        }
-    }
-    return nEnded;
+    s_pWatch->m_bEndingAll = true;
+    return s_pWatch->EndInnermost();
 }
 
 void CallWhenNoModalDialog(std::function<void()> fn)

@@ -125,8 +125,9 @@ TEST(UserFileChecksTest, WholeFilesPassDamagedOnesDoNot)
               (std::vector<std::string_view>{"[G]", "A=1", "B=2"}));
 }
 
-// A damaged file is kept once: a later start that finds the same bytes (the program ended before it saved)
-// reuses the kept copy, and a failed copy blocks writes as for an unreadable file.
+// A damaged file is kept and told once: a later start that finds the same bytes (the program ended before
+// it saved, or writes the file only when what it holds changes) reuses the kept copy without telling again;
+// other damaged bytes are kept and told anew.
 TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
 {
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("guard-damaged");
@@ -149,7 +150,7 @@ TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
             strKeptPath = entry.path().string();
         }
     EXPECT_EQ(nKept, 1);
-    ASSERT_EQ(messages.GetMessages().size(), 2u);
+    ASSERT_EQ(messages.GetMessages().size(), 1u);
     EXPECT_EQ(messages.GetMessages()[0],
               "The file " + strPath +
                   " could not be read completely: part of it is damaged, cut off or "
@@ -160,6 +161,13 @@ TEST(UserFileGuardTest, DamagedFileIsKeptOnceAndWritesGoOn)
     std::string strKept;
     ASSERT_TRUE(ReadFileBytes(strKeptPath, strKept));
     EXPECT_EQ(strKept, "junk");
+
+    ASSERT_TRUE(WriteFileAtomic(strPath, "other junk"));
+    ForgetReportedFileFailures();
+    EXPECT_TRUE(ReadGuardedUserFile(
+        strPath, bBlocked, [] { return true; }, notWhole));
+    ASSERT_EQ(messages.GetMessages().size(), 2u);
+    EXPECT_NE(messages.GetMessages()[1].find("could not be read completely"), std::string::npos);
 }
 
 } // namespace

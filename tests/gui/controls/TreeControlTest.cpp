@@ -1,11 +1,16 @@
 // Checks, moves, drag and drop, messages and tree state of the range tree.
 #include "common/IniProfile.h"
+#include "common/UserNotices.h"
 #include "controls/RangeTreeImages.h"
+#include "controls/model/TreeStateFile.h"
 #include "platform/base/FileFaults.h"
 #include "tests/gui/controls/TreeTestSupport.h"
 #include "tests/support/UserMessageRecorder.h"
 
 #include <wx/imaglist.h>
+
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -141,6 +146,79 @@ TEST_F(CCheckTreeTest, UnreadableTreeStateFileIsLeftAloneAndReportedOnce)
     ASSERT_EQ(messages.GetMessages().size(), 1u);
     EXPECT_NE(messages.GetMessages()[0].find("TreeState.ini exists but could not be read."),
               std::string::npos);
+}
+
+// TreeState.ini that cannot be read is told when it is loaded, not only when it would be saved; one whose
+// content is damaged is kept aside and told, and the next save writes a whole file. The same damaged bytes
+// found again at a later start are not told again.
+TEST_F(CCheckTreeTest, DamagedOrUnreadableTreeStateFileIsToldAndKept)
+{
+    const std::string strPath = JoinPath(GetDataFolder(), "TreeState.ini");
+    struct Case
+    {
+        const char* pszName;
+        std::string strBytes;
+        bool bUnreadable;     // reading fails (EIO)
+        const char* pszTold;  // part of the one message, nullptr for none
+        const char* pszState; // what the load reads
+    };
+    const Case aCases[] = {
+        {"whole", "[TreeState]\r\n0110", false, nullptr, "0110"},
+        {"whole with a line break", "[TreeState]\r\n01\r\n", false, nullptr, "01"},
+        {"random bytes",
+         std::string("\x01\xff\x80[Tr\x00"
+                     "e",
+                     8),
+         false, "could not be read completely", ""},
+        {"letters in the flags", "[TreeState]\r\n01x1", false, "could not be read completely", ""},
+        {"no section", "0110\r\n", false, "could not be read completely", ""},
+        {"cannot be read", "[TreeState]\r\n01", true, "exists but could not be read", ""},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        ForgetReportedFileFailures();
+        ASSERT_TRUE(WriteFileAtomic(strPath, c.strBytes));
+        CUserMessageRecorder messages;
+        std::string strState;
+        {
+            std::unique_ptr<CFileFault> pFault;
+            if (c.bUnreadable)
+                pFault = std::make_unique<CFileFault>(FileCall::Read, "TreeState.ini", EIO);
+            strState = CTreeCtrlEx::ReadTreeStateFile();
+        }
+        EXPECT_EQ(strState, c.pszState);
+        std::vector<std::string> aKept;
+        for (const auto& entry : std::filesystem::directory_iterator(GetDataFolder()))
+            if (entry.path().filename().string().starts_with("TreeState.ini.unreadable-"))
+                aKept.push_back(entry.path().string());
+        if (!c.pszTold) {
+            EXPECT_TRUE(messages.GetMessages().empty());
+            EXPECT_TRUE(aKept.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.GetMessages().size(), 1u);
+        EXPECT_NE(messages.GetMessages()[0].find(c.pszTold), std::string::npos) << messages.GetMessages()[0];
+        if (c.bUnreadable) {
+            EXPECT_TRUE(aKept.empty());
+            continue;
+        }
+        ASSERT_EQ(aKept.size(), 1u);
+        std::string strKept;
+        ASSERT_TRUE(ReadFileBytes(aKept[0], strKept));
+        EXPECT_EQ(strKept, c.strBytes);
+        // A later start that finds the same bytes (nothing was saved) does not tell again.
+        ForgetReportedFileFailures();
+        EXPECT_EQ(CTreeCtrlEx::ReadTreeStateFile(), "");
+        EXPECT_EQ(messages.GetMessages().size(), 1u);
+        // The save writes a whole file; the kept copy stays.
+        CIniProfile store;
+        m_pTree->SaveTreeState(store, "HandrangeDialog", false);
+        std::string strFile;
+        ASSERT_TRUE(ReadFileBytes(strPath, strFile));
+        EXPECT_TRUE(IsWholeTreeStateFile(strFile)) << strFile;
+        EXPECT_TRUE(std::filesystem::exists(aKept[0]));
+        std::filesystem::remove(aKept[0]);
+    }
 }
 
 TEST_F(CCheckTreeTest, TreeStateKeepsExpandedAndCheckedItems)

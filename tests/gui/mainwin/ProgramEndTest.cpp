@@ -54,7 +54,7 @@ std::string WriteScenario(const std::vector<std::string>& aRows)
 // come.
 struct State
 {
-    const char* pszName;
+    std::string strName;
     std::string strIniLines; // more [Global] lines of Brantel.ini
     std::function<void(const std::string& strDataFolder)> fnPrepare;
     std::function<std::vector<std::string>()> fnArgs; // the program's arguments
@@ -98,6 +98,7 @@ struct Step
     std::string strWindow; // the window that gets the keys ("" for the main window)
     std::string strKeys;
     std::string strNext; // the window the keys open
+    bool bBox = false;   // it is a message box, whose title other windows may carry too
 };
 
 std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
@@ -112,13 +113,60 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                                                         : program.WaitForWindow(step.strWindow, false);
             if (nWindow == 0 || !CRunningProgram::TypeInto(nWindow, step.strKeys))
                 return 0;
-            nNext = step.strNext == "Brantel" ? WaitForDialog(program, step.strNext)
-                                              : program.WaitForWindow(step.strNext, false);
+            nNext = step.bBox || step.strNext == "Brantel" ? WaitForDialog(program, step.strNext)
+                                                           : program.WaitForWindow(step.strNext, false);
             if (nNext == 0)
                 return 0;
         }
         return nNext;
     };
+}
+
+// A place where a modal dialog opens another (the function of the outer dialog's class that does it, as
+// tools/checks/check_nested_dialogs.py finds them in the code) and the keys that open both.
+struct NestedDialog
+{
+    const char* pszPlace;
+    std::vector<Step> aSteps;
+};
+
+const std::vector<Step> kEVStart = {{"", "ctrl+e", "Brantel EV calculation"},
+                                    {"Brantel EV calculation", "Escape", "Start new decision tree"}};
+
+// From the table size: two players checked, which enables the stack sizes, and their button pressed.
+const char* const kStackSizesKeys = "Tab Tab space Down space Tab Tab Tab space";
+
+std::vector<Step> Then(std::vector<Step> aFirst, const std::vector<Step>& aMore)
+{
+    aFirst.insert(aFirst.end(), aMore.begin(), aMore.end());
+    return aFirst;
+}
+
+const std::vector<NestedDialog>& GetNestedDialogs()
+{
+    static const std::vector<NestedDialog> s_aNested = {
+        {"CForbiddenDialog::OnAdd",
+         {{"", "alt+o f", "Forbidden processes"},
+          {"Forbidden processes", "alt+a", "Please enter the name of the process"}}},
+        {"CStartNewDecisionTreeDialog::OnGameProperties",
+         Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Game properties"}})},
+        {"CStartNewDecisionTreeDialog::OnStackSizes",
+         Then(kEVStart, {{"Start new decision tree", kStackSizesKeys, "Stack sizes"}})},
+        // Three deep: "must be a number" over the stack sizes over the start dialog.
+        {"CStacksizesDialog::TransferDataFromWindow",
+         Then(kEVStart, {{"Start new decision tree", kStackSizesKeys, "Stack sizes"},
+                         {"Stack sizes", "ctrl+a x Return", "Brantel", true}})},
+        {"CPlayabilityEditDialog::OnSaveAs",
+         {{"", "ctrl+p", "Brantel - Playability editor"},
+          {"Brantel - Playability editor", "alt+a", "Save playability profile as"}}},
+        {"CPlayabilityEditDialog::OnImport",
+         {{"", "ctrl+p", "Brantel - Playability editor"},
+          {"Brantel - Playability editor", "alt+i", "Import"}}},
+        // Unchecking the background scan asks before the dialog closes.
+        {"CForbiddenDialog::OnOK",
+         {{"", "alt+o f", "Forbidden processes"}, {"Forbidden processes", "alt+b alt+c", "Brantel", true}}},
+    };
+    return s_aNested;
 }
 
 const std::vector<State>& GetStates()
@@ -173,6 +221,21 @@ const std::vector<State>& GetStates()
                                   {"Brantel EV calculation", "Escape", "Start new decision tree"},
                                   {"Start new decision tree", "Escape", "Brantel EV-Calculation"},
                                   {"Brantel EV-Calculation", "alt+d Return", "Game properties"}})});
+        // Start-up boxes about a damaged file met while the main window is made.
+        for (const char* pszFile : {"RecentInput.ini", "PreflopUserdefined.ini"}) {
+            State box{std::string("start-up box about ") + pszFile,
+                      "",
+                      [pszFile](const std::string& strData) {
+                          std::filesystem::create_directory(strData + "/" + pszFile);
+                      },
+                      {},
+                      [](CRunningProgram& program) { return WaitForDialog(program, "Brantel"); },
+                      {pszFile},
+                      false};
+            aStates.push_back(box);
+        }
+        for (const NestedDialog& nested : GetNestedDialogs())
+            aStates.push_back({nested.pszPlace, "", {}, {}, Steps(nested.aSteps)});
         return aStates;
     }();
     return s_aStates;
@@ -244,7 +307,7 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     const EndBy endBy = std::get<1>(GetParam());
     if (endBy == EndBy::CloseBox && !state.bMainWindow)
         GTEST_SKIP() << "no main window in this state";
-    SCOPED_TRACE(std::string(state.pszName) + ", " + NameOf(endBy));
+    SCOPED_TRACE(state.strName + ", " + NameOf(endBy));
     const WrittenFiles& plain = GetPlainEndFiles();
     ASSERT_FALSE(plain.aKeys.empty());
 
@@ -265,8 +328,8 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     } else {
         exit = program.Signal(endBy == EndBy::Sigterm ? SIGTERM : SIGINT, kEndLimitMs);
     }
-    std::printf("%-22s %-9s  %s after %.2f s\n", state.pszName, NameOf(endBy), exit.Describe().c_str(),
-                exit.dSeconds);
+    std::printf("%-22s %-9s  %s after %.2f s\n", state.strName.c_str(), NameOf(endBy),
+                exit.Describe().c_str(), exit.dSeconds);
     EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
 
     const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());
@@ -286,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(States, ProgramEndTest,
                                             ::testing::Values(EndBy::Sigterm, EndBy::Sigint,
                                                               EndBy::CloseBox)),
                          [](const ::testing::TestParamInfo<ProgramEndTest::ParamType>& info) {
-                             std::string strName = GetStates()[std::get<0>(info.param)].pszName;
+                             std::string strName = GetStates()[std::get<0>(info.param)].strName;
                              strName += std::string("_") + NameOf(std::get<1>(info.param));
                              for (char& c : strName)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))

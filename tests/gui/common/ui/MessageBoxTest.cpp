@@ -1,6 +1,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/WxText.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -190,6 +191,49 @@ TEST(MessageBoxWindowTest, LongPathsWrapInsideTheBox)
         MB_OK | MB_ICONEXCLAMATION);
     EXPECT_GT(nWindowWidth, 0);
     EXPECT_LE(nTextWidth, nWindowWidth);
+}
+
+// The boxes about a data file that could not be read show their whole text, whatever the length of the
+// path: every line is inside the text window (no scroll bar hides the last one), for short and long names
+// of the data files in a shallow and a deep data folder.
+TEST(MessageBoxWindowTest, FileBoxesShowTheirWholeText)
+{
+    const char* const aFolders[] = {"/home/ann/.local/share/Brantel",
+                                    "/tmp/brantel-test-XXXXXX/home/.local/share/Brantel"};
+    const char* const aFiles[] = {"Brantel.ini",
+                                  "History.ini",
+                                  "RecentInput.ini",
+                                  "TreeState.ini",
+                                  "PreflopUserdefined.ini",
+                                  "UserdefinedBoardManagerCategories.ini"};
+    for (const char* pszFolder : aFolders)
+        for (const char* pszFile : aFiles)
+            for (const bool bDamaged : {false, true}) {
+                const std::string strPath = std::string(pszFolder) + "/" + pszFile;
+                SCOPED_TRACE(strPath + (bDamaged ? " damaged" : " unreadable"));
+                const std::string strText =
+                    bDamaged ? "The file " + strPath +
+                                   " could not be read completely: part of it is damaged, cut off or "
+                                   "missing.\nThe original is kept as " +
+                                   strPath +
+                                   ".unreadable-20261214-221447, and the program goes on with what "
+                                   "could be read."
+                             : "The file " + strPath +
+                                   " exists but could not be read.\nIt is left as it is, and changes to what "
+                                   "it holds are not saved.";
+                wxSize textSize, clientSize;
+                AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
+                    HandlePendingEvents();
+                    wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
+                    textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
+                    clientSize = box.GetHtmlWindow()->GetClientSize();
+                    PressButton(&box, IDOK);
+                });
+                ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
+                EXPECT_GT(textSize.y, 0);
+                EXPECT_LE(textSize.x, clientSize.x);
+                EXPECT_LE(textSize.y, clientSize.y);
+            }
 }
 
 TEST(MessageBoxWindowTest, TimedBoxPressesItsDefaultButton)

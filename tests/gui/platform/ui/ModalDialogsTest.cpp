@@ -1,0 +1,140 @@
+#include "platform/ui/ModalDialogs.h"
+
+#include "platform/ui/DialogIds.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Dialogs opened one over the other (each the owner of the next), the innermost possibly running a
+// calculation that handles events; once all stand, every loop is asked to end. Each ShowModal must
+// return, innermost first, as cancelled, and a call waiting for no modal loop runs after the last.
+struct Case
+{
+    const char* pszName;
+    int nDepth;        // dialogs one over the other
+    bool bCalculation; // the innermost dialog runs a calculation loop when the end comes
+    int nReopenLevel;  // this dialog opens another when the one over it was cancelled, -1 none
+    bool bProgramEnd;  // ended by BeginProgramEnd (a signal) rather than EndOpenModalDialogs
+};
+
+const Case kCases[] = {
+    {"one dialog", 1, false, -1, false},
+    {"dialog over dialog", 2, false, -1, false},
+    {"three dialogs", 3, false, -1, false},
+    {"calculation in a dialog over a dialog", 2, true, -1, false},
+    {"a new box after the inner one was cancelled", 2, false, 0, false},
+    {"dialog over dialog at a signal", 2, false, -1, true},
+    {"three dialogs and a calculation at a signal", 3, true, -1, true},
+};
+
+class CNestedDialogs
+{
+  public:
+    explicit CNestedDialogs(const Case& c) : m_case(c) {}
+
+    std::vector<std::string> m_aReturned; // "<level>:<result>" in the order the loops returned
+    bool m_bCalculationAsked = false;
+
+    void Run() { Open(nullptr, 0); }
+
+  private:
+    const Case& m_case;
+
+    void Open(wxWindow* pOwner, int nLevel)
+    {
+        auto pDialog = std::make_unique<wxDialog>(pOwner, wxID_ANY, "level " + std::to_string(nLevel));
+        wxDialog* pThis = pDialog.get();
+        // Queued before the loop starts, so it runs inside this dialog's loop.
+        wxTheApp->CallAfter([this, pThis, nLevel] {
+            if (nLevel + 1 < m_case.nDepth) {
+                Open(pThis, nLevel + 1);
+                if (nLevel == m_case.nReopenLevel) {
+                    // Opened after the dialog over this one was cancelled: it is ended too.
+                    wxDialog box(pThis, wxID_ANY, "reopened");
+                    const int nBox = box.ShowModal();
+                    m_aReturned.push_back("box:" + std::to_string(nBox));
+                }
+            } else if (m_case.bCalculation)
+                Calculate();
+            else
+                End();
+        });
+        const int nResult = pDialog->ShowModal();
+        m_aReturned.push_back(std::to_string(nLevel) + ":" + std::to_string(nResult));
+    }
+
+    void Calculate()
+    {
+        bool bStop = false;
+        const CModalLoopScope running([&] {
+            bStop = true;
+            m_bCalculationAsked = true;
+        });
+        wxTheApp->CallAfter([this] { End(); });
+        while (!bStop)
+            wxEventLoopBase::GetActive()->Dispatch();
+        m_aReturned.push_back("calculation");
+    }
+
+    void End()
+    {
+        if (m_case.bProgramEnd)
+            BeginProgramEnd();
+        else
+            EndOpenModalDialogs();
+    }
+};
+
+TEST(ModalDialogsTest, NestedLoopsEndInnermostFirst)
+{
+    InstallModalDialogWatch();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CNestedDialogs nested(c);
+        bool bWaitedCall = false;
+        wxTheApp->CallAfter([&] { CallWhenNoModalDialog([&] { bWaitedCall = true; }); });
+        nested.Run();
+
+        std::vector<std::string> aExpected;
+        if (c.bCalculation)
+            aExpected.push_back("calculation");
+        for (int nLevel = c.nDepth - 1; nLevel >= 0; --nLevel) {
+            if (nLevel == c.nReopenLevel)
+                aExpected.push_back("box:" + std::to_string(IDCANCEL));
+            aExpected.push_back(std::to_string(nLevel) + ":" + std::to_string(IDCANCEL));
+        }
+        EXPECT_EQ(nested.m_aReturned, aExpected);
+        EXPECT_EQ(nested.m_bCalculationAsked, c.bCalculation);
+        EXPECT_EQ(GetOpenModalDialogCount(), 0);
+
+        // The waiting call runs from the event loop once every loop has returned.
+        wxEventLoop loop;
+        wxTheApp->CallAfter([&] { wxTheApp->CallAfter([&] { loop.Exit(); }); });
+        loop.Run();
+        EXPECT_TRUE(bWaitedCall);
+        ClearProgramEnd();
+    }
+}
+
+// While the program ends, a dialog that would open is cancelled at once without a loop.
+TEST(ModalDialogsTest, NoDialogStartsWhileTheProgramEnds)
+{
+    InstallModalDialogWatch();
+    BeginProgramEnd();
+    wxDialog dialog(nullptr, wxID_ANY, "late");
+    EXPECT_EQ(dialog.ShowModal(), IDCANCEL);
+    EXPECT_EQ(GetOpenModalDialogCount(), 0);
+    ClearProgramEnd();
+}
+
+} // namespace
