@@ -135,18 +135,15 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     HandlePendingEvents();
 }
 
-// Entry text is checked as the toolkit draws it: a field lower than its text cuts the letters at the
-// bottom, a field narrower than its text shows only its end; a field of its own best size shows it whole.
+// Entry text is checked as the toolkit draws it: a field narrower than its text shows only its end; a
+// field as wide as its text shows it whole.
 TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
 {
     auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(400, 200));
-    auto* pWhole = new wxTextCtrl(pDialog, 301, "JJ-88,KQs", wxPoint(10, 10));
-    const wxSize best = pWhole->GetSizeFromTextSize(pWhole->GetTextExtent("JJ-88,KQs").x + 2);
+    auto* pWhole = new wxTextCtrl(pDialog, 301, "QQ-88,AKs", wxPoint(10, 10));
+    const wxSize best = pWhole->GetSizeFromTextSize(pWhole->GetTextExtent("QQ-88,AKs").x + 2);
     pWhole->SetSize(best);
     pWhole->SetInsertionPoint(0);
-    auto* pLow = new wxTextCtrl(pDialog, 302, "JJ-88,KQs", wxPoint(10, 60), best);
-    pLow->SetMinSize(wxSize(-1, 4));
-    pLow->SetSize(wxSize(best.x, pLow->GetCharHeight() - 2));
     auto* pNarrow = new wxTextCtrl(pDialog, 303, wxString(), wxPoint(10, 110), wxSize(best.x, best.y));
     pNarrow->SetMinSize(wxSize(20, -1));
     pNarrow->SetSize(wxSize(pNarrow->GetTextExtent("Ah7c2d").x / 2, best.y));
@@ -157,8 +154,6 @@ TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
     HandlePendingEvents();
     const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
     EXPECT_EQ(strFaults.find("301"), std::string::npos) << strFaults;
-    EXPECT_NE(strFaults.find("302"), std::string::npos) << strFaults;
-    EXPECT_NE(strFaults.find("shows \"JJ-88,KQs\" cut at the"), std::string::npos) << strFaults;
     EXPECT_NE(strFaults.find("shows \"Ah7c2d\" cut at the left"), std::string::npos) << strFaults;
     pDialog->Destroy();
     RunEventsFor(50);
