@@ -8,6 +8,7 @@
 #include "common/StringIds.h"
 #include "common/ui/RichEdit.h"
 #include "controls/CardBitmaps.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/EditWithBackground.h"
 #include "controls/OwnerdrawedBoldText.h"
 #include "controls/OwnerdrawedColoredButton.h"
@@ -300,6 +301,10 @@ void CHeatmapDialog::CreateControls()
     for (size_t i = 0; i < 4; ++i) {
         m_apEdits[i] =
             new CEditWithBackgroundSpin(this, anEdits[i], wxString(), wxDefaultPosition, wxSize(80, -1));
+        // Wide and high enough for the widest bound in the window's font.
+        m_apEdits[i]->SetMinSize(
+            wxSize(GetEntryWidthForText(*m_apEdits[i], ToWx(FormatHeatmapBound(100.0)), 80),
+                   GetEntryHeightForText(*m_apEdits[i], 0)));
         m_apSpins[i] = new wxSpinButton(this, anSpins[i], wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         m_apSpins[i]->SetRange(-1000000, 1000000);
     }

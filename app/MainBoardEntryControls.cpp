@@ -7,6 +7,7 @@
 #include "common/StringIds.h"
 #include "common/UndoStackEntry.h"
 #include "controls/AllHandsKeyword.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
 #include "controls/OwnerdrawedBoldText.h"
@@ -25,6 +26,7 @@ namespace {
 // Pixels of the board line.
 constexpr int kGap = 2;
 constexpr int kBlockGap = 10;
+// The fields' widths at the normal text size; larger text widens them to their widest cards.
 constexpr int kFlopFieldWidth = 66;
 constexpr int kCardFieldWidth = 34;
 
@@ -122,21 +124,21 @@ int CMainBoardEntry::PlaceBoardLine(int nLeft, int nTop, int nHeight, const wxSi
         {m_labelFlop,
          m_checkFlop,
          m_editFlop,
-         kFlopFieldWidth,
+         GetEntryWidthForText(*m_editFlop, GetWidestCardsText(*m_editFlop, 3), kFlopFieldWidth),
          m_cardsFlop,
          3,
          {m_btnFlopSelect, m_btnFlopClear, m_btnFlopRandom}},
         {m_labelTurn,
          m_checkTurn,
          m_editTurn,
-         kCardFieldWidth,
+         GetEntryWidthForText(*m_editTurn, GetWidestCardsText(*m_editTurn, 1), kCardFieldWidth),
          m_cardsTurn,
          1,
          {m_btnTurnSelect, m_btnTurnClear, m_btnTurnRandom}},
         {m_labelRiver,
          m_checkRiver,
          m_editRiver,
-         kCardFieldWidth,
+         GetEntryWidthForText(*m_editRiver, GetWidestCardsText(*m_editRiver, 1), kCardFieldWidth),
          m_cardsRiver,
          1,
          {m_btnRiverSelect, m_btnRiverClear, m_btnRiverRandom}},

@@ -12,6 +12,7 @@
 #include "common/StringIds.h"
 #include "controls/AllHandsKeyword.h"
 #include "controls/CommandIds.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedBoldText.h"
@@ -126,7 +127,7 @@ CMainPlayerRows::Metrics CMainPlayerRows::Measure() const
     // Heights come from the controls themselves, so every row is as tall as its tallest control. The two
     // row lists show only their drop buttons, square and as tall as the range field.
     Metrics metrics{};
-    metrics.nEditHeight = m_editRange[0]->GetBestSize().y;
+    metrics.nEditHeight = GetEntryHeightForText(*m_editRange[0], 0);
     metrics.szButton = m_btnRangeSelect[0]->GetBestSize();
     metrics.szCheck = m_checkActive[0]->GetBestSize();
     metrics.nLabelHeight = m_labelPosition[0]->GetBestSize().y;
@@ -168,8 +169,9 @@ CMainPlayerRows::Columns CMainPlayerRows::ComputeColumns() const
     c.xFolded = x;
     x += nCheck + kMainDialogGap;
     c.xEquity = x;
-    // Wider with larger text: the heading stays whole.
-    c.wEquity = std::max(kEquityWidth, m_labelEquity->GetBestSize().x);
+    // Wider with larger text: the heading and the widest equity stay whole.
+    c.wEquity = std::max(GetEntryWidthForText(*m_editEquity[0], "100.00%", kEquityWidth),
+                         m_labelEquity->GetBestSize().x);
     c.nWidth = x + c.wEquity + kMainDialogMargin;
     return c;
 }

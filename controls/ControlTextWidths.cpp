@@ -3,9 +3,13 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/model/ComboItemMarkup.h"
+#include "platform/ui/ToolkitCalls.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/textctrl.h>
+
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -42,4 +46,44 @@ int GetComboWidthForItems(COwnerdrawedCombobox& combo)
     }
     // The frame of the text area inside the control.
     return nWidest + combo.GetButtonSize().x + 8;
+}
+
+int GetEntryWidthForText(const wxTextCtrl& edit, const wxString& strText, int nMinimum)
+{
+    // The cursor stands after the last letter: without its two pixels the entry scrolls the text.
+    constexpr int kCursor = 2;
+    return std::max(nMinimum, edit.GetSizeFromTextSize(TextWidth(edit, strText) + kCursor).x);
+}
+
+int GetEntryHeightForText(const wxTextCtrl& edit, int nMinimum)
+{
+    int nHeight = 0;
+#ifdef __WXGTK__
+    using GetPreferred = void (*)(void* pWidget, int* pMinimum, int* pNatural);
+    static const auto s_pGetPreferred = FindToolkitCall<GetPreferred>("gtk_widget_get_preferred_height");
+    if (void* pWidget = edit.GetHandle(); s_pGetPreferred && pWidget) {
+        int nLeast = 0, nNatural = 0;
+        s_pGetPreferred(pWidget, &nLeast, &nNatural);
+        nHeight = std::max(nLeast, nNatural);
+    }
+#endif
+    return std::max({nMinimum, nHeight, edit.GetBestSize().y});
+}
+
+wxString GetWidestCardsText(const wxWindow& window, int nCards)
+{
+    wxString strWidest;
+    int nWidest = -1;
+    for (const char cRank : std::string("23456789TJQKA"))
+        for (const char cSuit : std::string("cdhs")) {
+            const wxString strCard = wxString(cRank) + cSuit;
+            if (const int nWidth = TextWidth(window, strCard); nWidth > nWidest) {
+                nWidest = nWidth;
+                strWidest = strCard;
+            }
+        }
+    wxString strText;
+    for (int i = 0; i < nCards; ++i)
+        strText += strWidest;
+    return strText;
 }

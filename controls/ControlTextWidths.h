@@ -7,6 +7,8 @@
 
 class COwnerdrawedCombobox;
 class COwnerdrawedListCtrl;
+class wxTextCtrl;
+class wxWindow;
 
 // The width a list column needs to show every one of the texts whole in the list's font, with nMargin
 // pixels on either side.
@@ -16,3 +18,16 @@ int GetListColumnWidthForTexts(const COwnerdrawedListCtrl& list, const std::vect
 // The width a combo box needs to show each of its ordinary and user-defined items whole (icon, text and
 // item-data suffix as the box draws them), its drop-down button included.
 int GetComboWidthForItems(COwnerdrawedCombobox& combo);
+
+// The width a single-line entry needs to show the text whole in its font, with the toolkit's margins and
+// room for the cursor after the text; at least nMinimum.
+int GetEntryWidthForText(const wxTextCtrl& edit, const wxString& strText, int nMinimum);
+
+// The height a single-line entry needs to show a line of text whole in its font, as the toolkit lays the
+// line out with the entry's padding and border; at least nMinimum. (wxWidgets takes an entry's best height
+// from the font's character height before it is shown, several pixels short of that line with larger text,
+// and the toolkit then cuts the letters at the bottom.)
+int GetEntryHeightForText(const wxTextCtrl& edit, int nMinimum);
+
+// nCards times the card (rank letter and suit letter, "Qd") that is widest in the window's font.
+wxString GetWidestCardsText(const wxWindow& window, int nCards);

@@ -44,7 +44,8 @@ bool PaintHtmlMatrixCell(wxDC& dc, const wxRect& rc, const HtmlStyle& style)
     const int nClassWidth = (rc.width - (bEV ? s_nStripEV : s_nStrip)) / 13;
     const int nClassHeight = rc.height / 13;
     const wxFont& fontLabel = MatrixHtmlFont(bEV ? 11 : 12, FW_BOLD);
-    const wxFont& fontValue = MatrixHtmlFont(10, FW_NORMAL);
+    // Figures of 8 pixels and more are read at a glance.
+    const wxFont& fontValue = MatrixHtmlFont(12, FW_NORMAL);
     // The outline takes the colour of the DC's pen as the engine left it.
     const wxPen penOutline = dc.GetPen();
     const wxColour colourOutline = penOutline.IsOk() && penOutline.GetStyle() != wxPENSTYLE_TRANSPARENT

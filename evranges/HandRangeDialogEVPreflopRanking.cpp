@@ -1,6 +1,7 @@
 // The preflop range dialog: the slice of a hand ranking between the PFR and the VPIP value, chosen by the
 // ranking combo, the two edits with their spins and the two-thumb slider under the matrix.
 #include "common/IniProfile.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "evranges/EVRangeDialogIds.h"
@@ -47,6 +48,8 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
     auto percent = [&](const char* pszLabel, int nLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {
         pStrip->Add(new wxStaticText(this, nLabel, pszLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         pEdit = new wxTextCtrl(this, nEdit, PercentText(0.0), wxDefaultPosition, wxSize(70, -1));
+        // Wide enough for the widest share in the window's font.
+        pEdit->SetMinSize(wxSize(GetEntryWidthForText(*pEdit, PercentText(100.0), 70), -1));
         pStrip->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
         auto* pSpin = new wxSpinButton(this, nSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         pSpin->SetRange(-1000, 1000);

@@ -10,6 +10,7 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "platform/ui/ToolkitCalls.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
@@ -20,8 +21,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/display.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/odcombo.h>
 #include <wx/radiobut.h>
@@ -29,6 +30,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -69,34 +71,35 @@ std::string SizeText(const wxSize& size)
     return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-// A text drawn by an owner-drawn control: where it stands, the clipping box it was drawn in and the height
-// of its font's figures as drawn.
+// A text drawn by an owner-drawn control: where it stands, the clipping box it was drawn in and the font
+// it was drawn in.
 struct DrawnText
 {
     wxString strText;
     wxRect rcText;
     bool bClipped = false;
     wxRect rcClip;
-    int nInkHeight = 0;
+    wxFont font;
 };
 
-// The height in pixels of the figures and capitals of the font as they are drawn: the rows a line of them
-// inks on a white picture.
-int InkHeight(const wxFont& font)
+// The box of the ink the text leaves when drawn in the font (a graphics context on a white picture, as
+// the toolkit draws text), relative to the point it is drawn at; empty for a text that leaves none.
+wxRect TextInk(const wxFont& font, const wxString& strText)
 {
-    static std::map<wxString, int> s_heights;
-    const wxString strKey = font.GetNativeFontInfoDesc();
-    if (const auto it = s_heights.find(strKey); it != s_heights.end())
+    static std::map<std::pair<wxString, wxString>, wxRect> s_inks;
+    const auto key = std::make_pair(font.GetNativeFontInfoDesc(), strText);
+    if (const auto it = s_inks.find(key); it != s_inks.end())
         return it->second;
-    const wxString strSample = "0123456789HEK";
     wxBitmap bitmap(1, 1);
-    wxSize extent;
+    wxCoord w = 0, h = 0;
     {
         wxMemoryDC dc(bitmap);
         dc.SetFont(font);
-        extent = dc.GetTextExtent(strSample);
+        dc.GetMultiLineTextExtent(strText, &w, &h);
     }
-    bitmap = wxBitmap(std::max(1, extent.x + 4), std::max(1, extent.y + 4), 24);
+    // Room around the text for glyphs that reach out of their cell (italics, accents).
+    const int nMargin = std::max(4, h);
+    bitmap = wxBitmap(std::max(1, w + 2 * nMargin), std::max(1, h + 2 * nMargin), 24);
     {
         wxMemoryDC memory(bitmap);
         memory.SetBackground(*wxWHITE_BRUSH);
@@ -104,21 +107,83 @@ int InkHeight(const wxFont& font)
         wxGCDC dc(memory);
         dc.SetFont(font);
         dc.SetTextForeground(*wxBLACK);
-        dc.DrawText(strSample, 2, 2);
+        dc.DrawText(strText, nMargin, nMargin);
     }
     const wxImage image = bitmap.ConvertToImage();
-    int nTop = -1, nBottom = -1;
+    int nLeft = image.GetWidth(), nTop = image.GetHeight(), nRight = -1, nBottom = -1;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
             if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160) {
-                if (nTop < 0)
-                    nTop = y;
-                nBottom = y;
-                break;
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+                nTop = std::min(nTop, y);
+                nBottom = std::max(nBottom, y);
             }
-    const int nHeight = nTop < 0 ? 0 : nBottom - nTop + 1;
-    s_heights[strKey] = nHeight;
-    return nHeight;
+    const wxRect rcInk =
+        nRight < 0 ? wxRect()
+                   : wxRect(nLeft - nMargin, nTop - nMargin, nRight - nLeft + 1, nBottom - nTop + 1);
+    s_inks[key] = rcInk;
+    return rcInk;
+}
+
+// The height in pixels of the figures and capitals of the font as they are drawn.
+int InkHeight(const wxFont& font)
+{
+    return TextInk(font, "0123456789HEK").height;
+}
+
+// The ink of a native entry's text as the toolkit lays it out to draw it, and the area the entry draws its
+// text in (text outside it is cut away), both in the entry's pixels; false for a window that holds no
+// entry or an entry without text. A drop-down list that takes typing holds one.
+bool FindEntryInk(wxWindow* pWindow, wxRect& rcInk, wxRect& rcArea)
+{
+    struct NativeRect
+    {
+        int x, y, width, height;
+    };
+    using GetType = unsigned long (*)();
+    using IsA = int (*)(void* pInstance, unsigned long nType);
+    using GetChild = void* (*)(void* pBin);
+    using GetLayout = void* (*)(void* pEntry);
+    using GetOffsets = void (*)(void* pEntry, int* pX, int* pY);
+    using GetExtents = void (*)(void* pLayout, NativeRect* pInk, NativeRect* pLogical);
+    using GetArea = void (*)(void* pEntry, NativeRect* pArea);
+    using GetLength = unsigned short (*)(void* pEntry);
+    static const auto s_pEntryType = FindToolkitCall<GetType>("gtk_entry_get_type");
+    static const auto s_pBinType = FindToolkitCall<GetType>("gtk_bin_get_type");
+    static const auto s_pIsA = FindToolkitCall<IsA>("g_type_check_instance_is_a");
+    static const auto s_pGetChild = FindToolkitCall<GetChild>("gtk_bin_get_child");
+    static const auto s_pGetLayout = FindToolkitCall<GetLayout>("gtk_entry_get_layout");
+    static const auto s_pGetOffsets = FindToolkitCall<GetOffsets>("gtk_entry_get_layout_offsets");
+    static const auto s_pGetExtents = FindToolkitCall<GetExtents>("pango_layout_get_pixel_extents");
+    static const auto s_pGetArea = FindToolkitCall<GetArea>("gtk_entry_get_text_area");
+    static const auto s_pGetLength = FindToolkitCall<GetLength>("gtk_entry_get_text_length");
+    if (!s_pEntryType || !s_pBinType || !s_pIsA || !s_pGetChild || !s_pGetLayout || !s_pGetOffsets ||
+        !s_pGetExtents || !s_pGetArea || !s_pGetLength)
+        return false;
+    void* pWidget = pWindow->GetHandle();
+    if (!pWidget)
+        return false;
+    if (!s_pIsA(pWidget, s_pEntryType())) {
+        if (!s_pIsA(pWidget, s_pBinType()))
+            return false;
+        pWidget = s_pGetChild(pWidget);
+        if (!pWidget || !s_pIsA(pWidget, s_pEntryType()))
+            return false;
+    }
+    void* pLayout = s_pGetLayout(pWidget);
+    if (!pLayout || s_pGetLength(pWidget) == 0)
+        return false;
+    NativeRect ink{}, logical{}, area{};
+    s_pGetExtents(pLayout, &ink, &logical);
+    int x = 0, y = 0;
+    s_pGetOffsets(pWidget, &x, &y);
+    s_pGetArea(pWidget, &area);
+    if (ink.width <= 0 || ink.height <= 0 || area.width <= 0 || area.height <= 0)
+        return false;
+    rcInk = wxRect(x + ink.x, y + ink.y, ink.width, ink.height);
+    rcArea = wxRect(area.x, area.y, area.width, area.height);
+    return true;
 }
 
 // Draws through a graphics context on a memory DC and records every text with its extent in the font in
@@ -166,7 +231,7 @@ class CRecordingDCImpl : public wxGCDCImpl
         text.bClipped = GetOwner()->GetClippingBox(rcClip);
         text.rcClip = wxRect(GetOwner()->LogicalToDeviceX(rcClip.x), GetOwner()->LogicalToDeviceY(rcClip.y),
                              rcClip.width, rcClip.height);
-        text.nInkHeight = InkHeight(GetOwner()->GetFont());
+        text.font = GetOwner()->GetFont();
         m_texts.push_back(text);
     }
 
@@ -317,6 +382,7 @@ class CLayoutChecker
     {
         if (TextMayBeCut(pWindow))
             return;
+        CheckEntryInk(pWindow);
         const wxSize size = pWindow->GetSize();
         if (auto* pStatic = dynamic_cast<wxStaticText*>(pWindow)) {
             if (pStatic->HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END))
@@ -330,6 +396,9 @@ class CLayoutChecker
             dc.GetMultiLineTextExtent(strText, &w, &h);
             if (w > size.x || h > size.y)
                 Fault(pWindow, "text of " + SizeText(wxSize(w, h)) + " in " + SizeText(size));
+            if (const int nInkHeight = InkHeight(pStatic->GetFont()); nInkHeight < kMinTextHeight)
+                Fault(pWindow,
+                      "text too small to read (figures " + std::to_string(nInkHeight) + " pixels high)");
             return;
         }
         if (dynamic_cast<wxButton*>(pWindow) || dynamic_cast<wxCheckBox*>(pWindow) ||
@@ -476,6 +545,7 @@ class CLayoutChecker
                                std::to_string(nClientWidth));
     }
 
+  public:
     // Draws the control on a memory DC and checks every text it draws: inside the control (or the given
     // size of its drawn part) and its clipping box, tall enough to read and clear of the other texts.
     void CheckDrawnTexts(wxWindow* pWindow, const std::function<void(wxDC&, const wxRect&)>& fnDraw,
@@ -503,14 +573,56 @@ class CLayoutChecker
             else if (text.bClipped &&
                      !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
-            if (text.nInkHeight < kMinTextHeight)
+            // What the letters ink: inside the control and its clipping box.
+            wxRect rcInk = TextInk(text.font, text.strText);
+            if (!rcInk.IsEmpty()) {
+                rcInk.Offset(text.rcText.GetTopLeft());
+                if (!wxRect(size).Contains(rcInk))
+                    Fault(pWindow, "draws " + strText + " with ink (" + RectText(rcInk) +
+                                       ") over its edge (" + SizeText(size) + ")");
+                else if (text.bClipped && !text.rcClip.Contains(rcInk))
+                    Fault(pWindow, "draws " + strText + " with ink (" + RectText(rcInk) +
+                                       ") cut by its box " + RectText(text.rcClip));
+            }
+            const int nInkHeight = InkHeight(text.font);
+            if (nInkHeight < kMinTextHeight)
                 Fault(pWindow, "draws " + strText + " too small to read (figures " +
-                                   std::to_string(text.nInkHeight) + " pixels high)");
+                                   std::to_string(nInkHeight) + " pixels high)");
             for (size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[j].strText != text.strText && texts[j].rcText.Intersects(text.rcText))
                     Fault(pWindow, "draws " + strText + " over \"" + Utf8(texts[j].strText) + "\" (" +
                                        RectText(texts[j].rcText) + ")");
         }
+    }
+
+  private:
+    // The text of a native entry as the toolkit draws it: its ink inside the entry's text area, and
+    // figures tall enough to read.
+    void CheckEntryInk(wxWindow* pWindow)
+    {
+        wxRect rcInk, rcArea;
+        if (!FindEntryInk(pWindow, rcInk, rcArea))
+            return;
+        std::string strWhat = "shows its text";
+        if (auto* pText = dynamic_cast<wxTextEntry*>(pWindow))
+            strWhat = "shows \"" + Utf8(pText->GetValue()) + "\"";
+        // Pixel extents are rounded outwards: one pixel of them may stand out.
+        if (!wxRect(rcArea).Inflate(1, 1).Contains(rcInk)) {
+            std::string strSides;
+            for (const auto& [bCut, pszSide] :
+                 {std::pair(rcInk.x < rcArea.x - 1, "left"),
+                  std::pair(rcInk.GetRight() > rcArea.GetRight() + 1, "right"),
+                  std::pair(rcInk.y < rcArea.y - 1, "top"),
+                  std::pair(rcInk.GetBottom() > rcArea.GetBottom() + 1, "bottom")})
+                if (bCut)
+                    strSides += std::string(strSides.empty() ? "" : ", ") + pszSide;
+            Fault(pWindow, strWhat + " cut at the " + strSides + " (ink " + RectText(rcInk) +
+                               " in its text area " + RectText(rcArea) + ")");
+        }
+        const int nInkHeight = InkHeight(pWindow->GetFont());
+        if (nInkHeight < kMinTextHeight)
+            Fault(pWindow,
+                  strWhat + " too small to read (figures " + std::to_string(nInkHeight) + " pixels high)");
     }
 
     const LayoutAllowance& m_allowance;
@@ -523,6 +635,16 @@ std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowan
     CLayoutChecker checker(allowance);
     if (pWindow)
         checker.CheckWindow(pWindow);
+    return checker.m_faults;
+}
+
+std::vector<std::string> FindDrawnTextFaults(wxWindow* pWindow,
+                                             const std::function<void(wxDC&, const wxRect&)>& fnDraw)
+{
+    const LayoutAllowance allowance;
+    CLayoutChecker checker(allowance);
+    if (pWindow)
+        checker.CheckDrawnTexts(pWindow, fnDraw);
     return checker.m_faults;
 }
 

@@ -2,9 +2,11 @@
 // window where a new user finds it, under a window manager: the pointer rests on each row's range field,
 // moved there through the X server, and the tip must show beside the pointer and still be there two
 // seconds later.
+#include "tests/gui/gallery/LayoutCheck.h"
 #include "tests/gui/windows/WindowTable.h"
 
 #include "controls/InputWithBackground.h"
+#include "controls/PPHtmlPanel.h"
 #include "controls/PPToolTip.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowManager.h"
@@ -20,8 +22,40 @@
 
 namespace {
 
+std::string JoinFaults(const std::vector<std::string>& faults)
+{
+    std::string str;
+    for (const std::string& strFault : faults)
+        str += "\n  " + strFault;
+    return str;
+}
+
 class RangeTipTest : public CGalleryFixture
 {
+  protected:
+    // Gives the shown rows a wide range, their tips at their tallest (the matrix and both counts); the
+    // rows shown.
+    std::vector<size_t> FillShownRows()
+    {
+        std::vector<size_t> rows;
+        for (size_t nRow = 0; nRow < 10; ++nRow)
+            if (Rows().Range(nRow) && Rows().Range(nRow)->IsShownOnScreen()) {
+                Rows().Range(nRow)->ChangeValue("22+,A2s+,K9s+,Q9s+,J9s+,T9s,A9o+,KTo+");
+                Rows().ActiveBox(nRow)->SetValue(true);
+                rows.push_back(nRow);
+            }
+        return rows;
+    }
+
+    // Rests the pointer on the source, then moves it onto the tool as a hand does; false when no tip
+    // shows there.
+    static bool TipShowsComingFrom(CPPToolTip& tip, wxWindow* pSource, wxWindow* pTool)
+    {
+        RestMouseAt(pSource, wxPoint(pSource->GetClientSize().x / 2, pSource->GetClientSize().y / 2));
+        WaitFor([&] { return !tip.IsTipShown(); }, 3000);
+        RestMouseAt(pTool, wxPoint(pTool->GetClientSize().x / 2, pTool->GetClientSize().y / 2));
+        return WaitFor([&] { return tip.IsTipShown(); }, 3000);
+    }
 };
 
 TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
@@ -30,14 +64,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
     HandlePendingEvents();
-    std::vector<size_t> rows;
-    for (size_t nRow = 0; nRow < 10; ++nRow)
-        if (Rows().Range(nRow) && Rows().Range(nRow)->IsShownOnScreen()) {
-            // A wide range: its tip is at its tallest (the matrix and both counts).
-            Rows().Range(nRow)->ChangeValue("22+,A2s+,K9s+,Q9s+,J9s+,T9s,A9o+,KTo+");
-            Rows().ActiveBox(nRow)->SetValue(true);
-            rows.push_back(nRow);
-        }
+    const std::vector<size_t> rows = FillShownRows();
     ASSERT_GE(rows.size(), 2u);
     CPPToolTip* pTip = Dlg().GetTooltip();
     ASSERT_NE(pTip, nullptr);
@@ -70,12 +97,81 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
             faults.push_back(strRow + ": the tip reaches out of the screen");
     }
     pTip->HideTip();
-    EXPECT_TRUE(faults.empty()) << [&] {
-        std::string str;
-        for (const std::string& strFault : faults)
-            str += "\n  " + strFault;
-        return str;
-    }();
+    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
+}
+
+// The pointer comes to a range field from any side: from the heading above, from the result panel,
+// "Evaluate" and the board fields below, from the field's neighbours left and right and from the range
+// field of another row. Its tip shows each time, its texts (the matrix's counts among them) big enough
+// to read.
+TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
+    HandlePendingEvents();
+    const std::vector<size_t> rows = FillShownRows();
+    ASSERT_GE(rows.size(), 2u);
+    CPPToolTip* pTip = Dlg().GetTooltip();
+    ASSERT_NE(pTip, nullptr);
+    std::vector<std::string> faults;
+    for (const size_t nRow : {rows.front(), rows.back()}) {
+        const size_t nOther = nRow == rows.front() ? rows.back() : rows.front();
+        const std::pair<const char*, wxWindow*> sources[] = {
+            {"the range heading", Rows().RangeHeading()},
+            {"the result panel", Results().Browser()},
+            {"Evaluate", Results().EvaluateButton()},
+            {"the flop field", BoardEntry().Flop()},
+            {"the turn field", BoardEntry().Turn()},
+            {"the river field", BoardEntry().River()},
+            {"the row's equity field", Rows().Equity(nRow)},
+            {"the row's active box", Rows().ActiveBox(nRow)},
+            {"another row's range field", Rows().Range(nOther)},
+        };
+        for (const auto& [pszSource, pSource] : sources) {
+            if (!pSource->IsShownOnScreen())
+                continue;
+            if (!TipShowsComingFrom(*pTip, pSource, Rows().Range(nRow)))
+                faults.push_back("row " + std::to_string(nRow) + ": no tip coming from " + pszSource);
+        }
+    }
+    // The last tip shown is read as drawn.
+    if (pTip->IsTipShown())
+        for (const std::string& strFault : FindDrawnTextFaults(
+                 pTip->GetTipPanel(), [&](wxDC&dc, const wxRect&rc) { pTip->GetTipPanel()->Draw(dc, rc); }))
+            faults.push_back("the range tip " + strFault);
+    else
+        faults.push_back("no range tip to read");
+    pTip->HideTip();
+    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
+}
+
+// The same for the random-flop button: from the flop field left of it, the flop filter right of it, the
+// last row above it and "Evaluate" below it.
+TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
+    HandlePendingEvents();
+    const std::vector<size_t> rows = FillShownRows();
+    ASSERT_FALSE(rows.empty());
+    CPPToolTip* pTip = Dlg().GetTooltip();
+    ASSERT_NE(pTip, nullptr);
+    wxWindow* pButton = BoardEntry().FlopRandomButton();
+    const std::pair<const char*, wxWindow*> sources[] = {
+        {"the flop field", BoardEntry().Flop()},
+        {"the flop filter button", BoardEntry().FlopFilterButton()},
+        {"the last row's range field", Rows().Range(rows.back())},
+        {"Evaluate", Results().EvaluateButton()},
+        {"the result panel", Results().Browser()},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [pszSource, pSource] : sources)
+        if (pSource->IsShownOnScreen() && !TipShowsComingFrom(*pTip, pSource, pButton))
+            faults.push_back(std::string("no tip coming from ") + pszSource);
+    pTip->HideTip();
+    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <wx/dc.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,15 @@ class WindowGalleryTest : public CGalleryFixture, public ::testing::WithParamInt
 TEST_P(WindowGalleryTest, FitsTheScreenAndShowsItsTextsWhole)
 {
     const GalleryWindow& gallery = GetParam();
+    if (!gallery.fnOpen) {
+        // The main window's fields hold what they hold in use: a board of five cards and each row's equity.
+        BoardEntry().Flop()->ChangeValue("Ah7c2d");
+        BoardEntry().Turn()->ChangeValue("Qd");
+        BoardEntry().River()->ChangeValue("5s");
+        Rows().Equity(0)->ChangeValue("92.45%");
+        Rows().Equity(1)->ChangeValue("7.55%");
+        HandlePendingEvents();
+    }
     EXPECT_TRUE(OpenAndCheck(gallery, [&](wxTopLevelWindow& window) { CheckWindow(&window, gallery); }))
         << gallery.pszName << " did not open";
 }
@@ -123,6 +133,30 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     EXPECT_EQ(JoinFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
     HandlePendingEvents();
+}
+
+// Entry text is checked as the toolkit draws it: a field narrower than its text shows only its end; a
+// field as wide as its text shows it whole.
+TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
+{
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(400, 200));
+    auto* pWhole = new wxTextCtrl(pDialog, 301, "QQ-88,AKs", wxPoint(10, 10));
+    const wxSize best = pWhole->GetSizeFromTextSize(pWhole->GetTextExtent("QQ-88,AKs").x + 2);
+    pWhole->SetSize(best);
+    pWhole->SetInsertionPoint(0);
+    auto* pNarrow = new wxTextCtrl(pDialog, 303, wxString(), wxPoint(10, 110), wxSize(best.x, best.y));
+    pNarrow->SetMinSize(wxSize(20, -1));
+    pNarrow->SetSize(wxSize(pNarrow->GetTextExtent("Ah7c2d").x / 2, best.y));
+    pNarrow->ChangeValue("Ah7c2d");
+    pNarrow->SetInsertionPointEnd();
+    pDialog->Show();
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
+    HandlePendingEvents();
+    const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
+    EXPECT_EQ(strFaults.find("301"), std::string::npos) << strFaults;
+    EXPECT_NE(strFaults.find("shows \"Ah7c2d\" cut at the left"), std::string::npos) << strFaults;
+    pDialog->Destroy();
+    RunEventsFor(50);
 }
 
 // A drawn label in a font of the given pixel height.
