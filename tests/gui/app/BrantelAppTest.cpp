@@ -148,16 +148,16 @@ TEST(BrantelAppHooksTest, MatrixCellsTakeTheApplicationsOptionsAndTheme)
     app.m_nDrawingMethod = nOldMethod;
 
     ASSERT_GE(app.m_pColorThemePool->GetSize(), 2);
-    const int nOldTheme = app.m_pIniProfile->GetInt("Global", "ColorTheme", 0);
+    const int nOldTheme = app.m_nColorTheme;
     for (int nTheme : {1, 0, 999}) { // 999 names no theme: the first one shows
         SCOPED_TRACE(nTheme);
-        app.m_pIniProfile->WriteInt("Global", "ColorTheme", nTheme);
+        app.Change(Setting::ColorTheme, nTheme);
         const auto& crExpected = app.m_pColorThemePool->GetEntryOrFirst(nTheme)->m_crColors;
         const MatrixTheme theme = GetCurrentMatrixTheme();
         for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
             EXPECT_EQ(theme[static_cast<size_t>(i)], crExpected[static_cast<size_t>(i)]) << i;
     }
-    app.m_pIniProfile->WriteInt("Global", "ColorTheme", nOldTheme);
+    app.Change(Setting::ColorTheme, nOldTheme);
 }
 
 } // namespace
