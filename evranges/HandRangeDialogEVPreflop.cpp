@@ -343,21 +343,17 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     SelectRangeTab(std::clamp(ReadInt(m_context, kOwnSection, kKeyHandRangeTab, 0), 0, 1));
     if (const wxTreeItemId root = m_pTree->FindUserdefinedRoot(); root.IsOk())
         m_pTree->SelectItem(root);
-    // The least size the tree asks for comes first: a size given back is kept where it is at least that.
-    FitPaneToTree();
     PlaceDialogAtPoint(this, m_context.Store(), m_nPosX, m_nPosY, kOwnSection);
     m_bInitialising = false;
     SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
+    FitPaneToTree();
     m_pRankingSlider->SetFocus();
 }
 
 void CHandRangeDialogEVPreflop::FitPaneToTree()
 {
-    // The pane's least width, and the window's with it, grows until the tree shows its visible items whole.
-    // Before the window is first shown the tree still has the width of the window's first layout, so what
-    // it lacks is added to the least size; the window is only made as wide as that. Added to the window's
-    // size, it would grow a size given back by the same amount at every opening.
+    // The pane widens, and the window with it, until the tree shows its visible items whole.
     int nOver = 0;
     const int nTreeWidth = m_pTree->GetClientSize().x;
     for (wxTreeItemId item = m_pTree->GetFirstVisibleItem(); item.IsOk();
@@ -371,13 +367,12 @@ void CHandRangeDialogEVPreflop::FitPaneToTree()
     // Where the screen has no room for the whole widening, the matrix gives up the rest.
     const int nDisplay = wxDisplay::GetFromWindow(this);
     const int nRoom =
-        wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetMinSize().x;
+        wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetSize().x;
     const int nGrow = std::clamp(nRoom, 0, nOver);
     m_nMinPaneWidth += nOver;
     m_pUpper->SetMinSize(m_pUpper->GetMinSize() + wxSize(nGrow, 0));
     SetMinSize(GetMinSize() + wxSize(nGrow, 0));
-    if (GetSize().x < GetMinSize().x)
-        SetSize(GetMinSize().x, GetSize().y);
+    SetSize(GetSize() + wxSize(nGrow, 0));
     LayoutUpper();
 }
 void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)
