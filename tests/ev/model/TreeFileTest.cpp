@@ -305,13 +305,10 @@ TEST(TreeFileTest, SeededMutationsNeverBreakTheReader)
 
         CEVTreeData reread(nullptr);
         reread.ParseTreeText(strWritten, nullptr);
-        if (nNodes > 0) {
-            EXPECT_TRUE(reread.WasReadWhole());
-            ASSERT_NE(reread.m_pRoot, nullptr);
-            EXPECT_EQ(CheckParentLinks(reread.m_pRoot), nNodes);
-            reread.Relayout();
-            EXPECT_EQ(reread.GetTreeText(), strWritten);
-        }
+        EXPECT_TRUE(reread.WasReadWhole());
+        EXPECT_EQ(reread.m_pRoot ? CheckParentLinks(reread.m_pRoot) : 0, nNodes);
+        reread.Relayout();
+        EXPECT_EQ(reread.GetTreeText(), strWritten);
         CEVTreeData::DeleteTree(reread.m_pRoot);
     }
     // The mutations reach both kinds of text: some still read whole, most keep a tree.
