@@ -92,12 +92,15 @@ inline std::vector<wxWindow*> WalkTabCycle(wxWindow* pTop, wxWindow* pStart, int
         fnBack = [pStart](wxWindow* pWindow) { return pWindow == pStart; };
     std::vector<wxWindow*> aVisited;
     pStart->SetFocus();
-    if (!WaitFor([&] { return FindFocusedControl(pTop) == pStart; }, 2000))
+    if (!WaitFor([&] { return FindFocusedControl(pTop) == pStart; }, kEventLimit))
         return aVisited;
     wxUIActionSimulator simulator;
     for (int i = 0; i < nMaxPresses; ++i) {
         wxWindow* pBefore = FindFocusedControl(pTop);
         simulator.Char(WXK_TAB, bBackward ? wxMOD_SHIFT : wxMOD_NONE);
+        // The key is handled before the watch; a Tab that keeps the focus (a lone control) is a step too.
+        SyncWithDisplay();
+        HandlePendingEvents();
         WaitFor([&] { return FindFocusedControl(pTop) != pBefore; }, 300);
         RunEventsFor(10);
         wxWindow* pNow = FindFocusedControl(pTop);

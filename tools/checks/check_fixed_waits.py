@@ -8,6 +8,11 @@ and WaitFor(...) wait for events and are not listed.
 
 The allow-list (fixed_waits_allowed.txt beside this script) names each wait that stays, one a line:
     <path below the source root> | <the wait's code line, trimmed> | <why it cannot wait for an event>
+It also fails on a WaitFor(..., n) whose literal limit is under the event limit (kEventLimit, 20 s) unless its
+result is asserted false: a wait for something that must happen may take that long on a busy machine, and a
+wait that ends when the condition holds costs nothing for the longer limit. A short limit is for a watch that
+nothing happens (EXPECT_FALSE / ASSERT_FALSE) or a line on the allow-list.
+
 Usage: check_fixed_waits.py <source root> [--all]   (--all lists the shorter fixed waits too)
 """
 import os
@@ -33,6 +38,9 @@ CALLS = [
 # sleep and handle events.
 FIXED_LOOP = re.compile(r"\bfor\s*\([^;]*;\s*\w+\s*<\s*([^;&|]+?)\s*;[^;]*\)")
 IDLE_STATEMENT = re.compile(r"^(wxYield\(\)|\w*Pending\w*\(\)|wx(The)?App->(Yield|ProcessIdle|ProcessPendingEvents)\([^;]*\)|.*[sS]leep.*\))$")
+EVENT_LIMIT_MS = 20000
+WAIT_FOR = re.compile(r"\bWaitFor\(")
+ASSERTED_FALSE = re.compile(r"\b(?:EXPECT|ASSERT)_FALSE\(\s*$")
 DEFINITION = re.compile(r"^\s*(?:inline\s+)?(?:void|bool)\s+\w+\s*\(")
 
 
@@ -105,6 +113,36 @@ def scan(path):
     return found
 
 
+def short_limits(path):
+    """(line, milliseconds, code) of each WaitFor whose literal limit is under the event limit and whose result
+    is not asserted false."""
+    with open(path, encoding="utf-8", errors="replace") as source:
+        lines = source.read().split("\n")
+    text = "\n".join(strip_comment(line) for line in lines)
+    found = []
+    for match in WAIT_FOR.finditer(text):
+        depth, last_comma, end = 0, None, None
+        for index in range(match.end() - 1, len(text)):
+            char = text[index]
+            if char in "([{":
+                depth += 1
+            elif char in ")]}":
+                depth -= 1
+                if depth == 0:
+                    end = index
+                    break
+            elif char == "," and depth == 1:
+                last_comma = index
+        if end is None or last_comma is None:
+            continue
+        ms = length(text[last_comma + 1:end], 1)
+        if ms is None or ms >= EVENT_LIMIT_MS or ASSERTED_FALSE.search(text[:match.start()]):
+            continue
+        line = text.count("\n", 0, match.start())
+        found.append((line + 1, ms, lines[line].strip()))
+    return found
+
+
 def load_allowed(path):
     allowed = {}
     with open(path, encoding="utf-8") as source:
@@ -150,6 +188,14 @@ def main():
                 else:
                     failures += 1
                     print(f"{rel}:{line}: {shown} ms, waits a fixed time instead of for an event: {code}")
+            for line, ms, code in short_limits(path):
+                reason = allowed.get((rel, code))
+                if reason:
+                    used.add((rel, code))
+                    continue
+                failures += 1
+                print(f"{rel}:{line}: waits at most {ms:g} ms for what must happen; a busy machine needs the "
+                      f"event limit: {code}")
     for rel, code in sorted(set(allowed) - used):
         print(f"allow-list entry matches no wait (remove it): {rel} | {code}")
     print(f"{long_waits} fixed waits over {LIMIT_MS} ms ({long_ms / 1000:g} s with literal lengths), "

@@ -12,6 +12,7 @@ import tempfile
 CHECKS = os.path.dirname(os.path.abspath(__file__))
 LAYERS = "check_include_layers.py"
 SETTINGS = "check_settings_use.py"
+WAITS = "check_fixed_waits.py"
 
 # (what is planted, check, file, text added, where: "top" or "end", expected fault (a regular expression))
 PLANTS = [
@@ -49,6 +50,12 @@ PLANTS = [
     ("a record setting read from the file", SETTINGS, "evranges/HandRangeDialogEVPreflop.cpp",
      "int Planted(const CIniProfile& p) { return p.Read(Setting::ColorTheme); }", "end",
      r"evranges/HandRangeDialogEVPreflop\.cpp:\d+: reads ColorTheme from the file beside the settings record"),
+    ("a fixed wait in a window test", WAITS, "tests/gui/ev/TreePointerTest.cpp",
+     "void Planted()\n{\n    RunEventsFor(500);\n}", "end",
+     r"tests/gui/ev/TreePointerTest\.cpp:\d+: 500 ms, waits a fixed time instead of for an event"),
+    ("a short limit on a wait for what must happen", WAITS, "tests/gui/ev/TreePointerTest.cpp",
+     "void Planted(wxWindow* p) {\n    EXPECT_TRUE(WaitFor([&] { return p->IsShown(); },\n                        3000));\n}",
+     "end", r"tests/gui/ev/TreePointerTest\.cpp:\d+: waits at most 3000 ms for what must happen"),
 ]
 
 
@@ -75,7 +82,7 @@ def main(root):
         # Only what the checks read: the build's folder list and the sources.
         ignore = shutil.ignore_patterns(".git", "build", "build-*", "data", "resources", "*.png", "*.bin")
         shutil.copytree(root, copy, ignore=ignore)
-        for check in (LAYERS, SETTINGS):
+        for check in (LAYERS, SETTINGS, WAITS):
             code, output = run(check, copy)
             if code != 0:
                 failures.append(f"{check} fails on the unplanted tree:\n{output}")

@@ -50,7 +50,7 @@ class MainDialogTooltipTest : public CMainFrameFixture
         simulator.MouseMove(rc.x + rc.width / 2 - 5, rc.y + rc.height / 2);
         HandlePendingEvents();
         simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-        WaitFor([&] { return pTip->IsTipShown(); }, 3000);
+        WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit);
         return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
     }
 };

@@ -49,21 +49,22 @@ TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
                 EXPECT_TRUE(WaitFor([&] { return dialog.IsActive(); })) << "the editor never became active";
                 wxWindow* pBefore = wxWindow::FindFocus();
                 PressKey(WXK_TAB);
-                EXPECT_TRUE(WaitFor(
-                    [&] {
-                        wxWindow* pFocus = wxWindow::FindFocus();
-                        return pFocus != pBefore && pFocus && wxGetTopLevelParent(pFocus) == &dialog;
-                    },
-                    3000))
-                    << "Tab did not move the focus inside the editor";
+                EXPECT_TRUE(WaitFor([&] {
+                    wxWindow* pFocus = wxWindow::FindFocus();
+                    return pFocus != pBefore && pFocus && wxGetTopLevelParent(pFocus) == &dialog;
+                })) << "Tab did not move the focus inside the editor";
                 PressKey(WXK_ESCAPE);
-                bAnswered = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+                bAnswered = WaitFor([&] { return !dialog.IsModal(); });
             });
-            m_pFrame->Raise();
+            // The window manager hands the keyboard back to the main window some time after the editor
+            // closed; a key typed before that goes nowhere.
+            ASSERT_TRUE(WaitUntilActive(*m_pFrame));
             Rows().Range(0)->SetFocus();
             ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
             PressKey(c.cKey, wxMOD_CONTROL);
-            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 5000)) << "the editor did not close on Escape";
+            // The answer itself waits up to an event limit for each step.
+            EXPECT_TRUE(WaitFor([&] { return bAnswered; }, 4 * kEventLimit))
+                << "the editor did not close on Escape";
             if (!bAnswered)
                 return;
         }
@@ -111,11 +112,12 @@ TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnswer
                 // The reader's question after its action is answered from this modal loop.
                 WaitFor([&] { return !(strReply = pReader->Reply()).empty(); }, 30000);
                 PressKey(WXK_ESCAPE);
-                bClosed = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+                bClosed = WaitFor([&] { return !dialog.IsModal(); });
             });
             pReader = std::make_unique<CScreenReaderAction>(c.pszEntry);
             ASSERT_TRUE(pReader->IsStarted());
-            EXPECT_TRUE(WaitFor([&] { return bClosed; }, 40000)) << "the editor did not close on Escape";
+            EXPECT_TRUE(WaitFor([&] { return bClosed; }, 30000 + 3 * kEventLimit))
+                << "the editor did not close on Escape";
             EXPECT_EQ(strReply.substr(0, 8), "answered") << strReply;
             if (!bClosed)
                 return;

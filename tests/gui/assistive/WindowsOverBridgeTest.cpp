@@ -271,7 +271,7 @@ TEST_P(WindowsOverBridgeTest, EveryPageReadsItsControlsByTheirOwnLabels)
     CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning());
     const auto check = [&](wxTopLevelWindow& window) {
-        WaitFor([&] { return window.IsActive(); }, 3000);
+        WaitFor([&] { return window.IsActive(); }, kEventLimit);
         ExpectReadable(window, gallery.pszName, "opened");
         std::vector<wxWindow*> aWindows;
         CollectWindows(&window, aWindows);
@@ -307,7 +307,7 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
             return (pDialog = Dlg().RowWindows().GetHandRangeDialog(0)) && pDialog->IsShownOnScreen();
         });
         if (pDialog)
-            WaitFor([&] { return pDialog->IsActive(); }, 3000);
+            WaitFor([&] { return pDialog->IsActive(); }, kEventLimit);
         HandlePendingEvents();
         return pDialog;
     }
@@ -329,13 +329,14 @@ TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
     CHandRangeDialog* pDialog = Open();
     ASSERT_NE(pDialog, nullptr);
     wxWeakRef<CHandRangeDialog> pWatched(pDialog);
-    ASSERT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) != nullptr; }, 3000)) << "no focus on opening";
+    ASSERT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) != nullptr; }, kEventLimit))
+        << "no focus on opening";
     PressKey(WXK_F1 + nPage);
     auto* pBook = dynamic_cast<wxBookCtrlBase*>(pDialog->FindWindow(IDC_HR_TAB_HANDRANGE));
     ASSERT_NE(pBook, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pBook->GetSelection() == nPage; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return pBook->GetSelection() == nPage; }, kEventLimit));
     PressKey(WXK_ESCAPE);
-    ASSERT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, 3000))
+    ASSERT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, kEventLimit))
         << "Escape did not close it";
     HandlePendingEvents();
 
@@ -346,27 +347,28 @@ TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
     ASSERT_NE(pBook, nullptr);
     EXPECT_EQ(pBook->GetSelection(), nPage);
     wxWindow* pFocus = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (pFocus = FocusOnScreen(pDialog)) != nullptr; }, 3000))
+    ASSERT_TRUE(WaitFor([&] { return (pFocus = FocusOnScreen(pDialog)) != nullptr; }, kEventLimit))
         << "no focus after reopening; the toolkit's focus on " << DescribeControl(FindToolkitFocus(pDialog));
     // On the grouping page the entire range's group button has it.
     if (nPage == 2) {
         EXPECT_EQ(pFocus, pDialog->FindWindow(IDC_HR_GROUP_FIRST)) << DescribeControl(pFocus);
     }
     PressKey(WXK_TAB);
-    EXPECT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) && FocusOnScreen(pDialog) != pFocus; }, 3000))
+    EXPECT_TRUE(
+        WaitFor([&] { return FocusOnScreen(pDialog) && FocusOnScreen(pDialog) != pFocus; }, kEventLimit))
         << "Tab did not move the focus from " << DescribeControl(pFocus);
     PressKey(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) == pFocus; }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) == pFocus; }, kEventLimit))
         << "Shift+Tab did not come back to " << DescribeControl(pFocus);
     for (int nKey = 0; nKey < 3; ++nKey) {
         const int nNext = (nPage + 1 + nKey) % 3;
         PressKey(WXK_F1 + nNext);
-        EXPECT_TRUE(WaitFor([&] { return pBook->GetSelection() == nNext; }, 3000)) << "F" << nNext + 1;
-        EXPECT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) != nullptr; }, 3000))
+        EXPECT_TRUE(WaitFor([&] { return pBook->GetSelection() == nNext; }, kEventLimit)) << "F" << nNext + 1;
+        EXPECT_TRUE(WaitFor([&] { return FocusOnScreen(pDialog) != nullptr; }, kEventLimit))
             << "no focus on page " << nNext;
     }
     PressKey(WXK_ESCAPE);
-    EXPECT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return !pWatched || !pWatched->IsShown(); }, kEventLimit))
         << "Escape did not close it";
 }
 

@@ -74,7 +74,7 @@ class CTreeEditingTest : public ::testing::Test
     {
         PointAt(wxPoint(2, 60));
         PointAt(ptDiagram);
-        WaitFor([&] { return m_pView->GetToolTip().IsTipShown(); }, 1500);
+        WaitFor([&] { return m_pView->GetToolTip().IsTipShown(); }, kEventLimit);
         return m_pView->GetToolTip().GetShownText();
     }
 

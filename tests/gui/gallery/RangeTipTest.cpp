@@ -52,9 +52,9 @@ class RangeTipTest : public CGalleryFixture
     static bool TipShowsComingFrom(CPPToolTip& tip, wxWindow* pSource, wxWindow* pTool)
     {
         RestMouseAt(pSource, wxPoint(pSource->GetClientSize().x / 2, pSource->GetClientSize().y / 2));
-        WaitFor([&] { return !tip.IsTipShown(); }, 3000);
+        WaitFor([&] { return !tip.IsTipShown(); }, kEventLimit);
         RestMouseAt(pTool, wxPoint(pTool->GetClientSize().x / 2, pTool->GetClientSize().y / 2));
-        return WaitFor([&] { return tip.IsTipShown(); }, 3000);
+        return WaitFor([&] { return tip.IsTipShown(); }, kEventLimit);
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
+    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit);
     HandlePendingEvents();
     const std::vector<size_t> rows = FillShownRows();
     ASSERT_GE(rows.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
         const wxPoint ptClient(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2);
         RestMouseAt(pField, ptClient);
         const std::string strRow = "row " + std::to_string(nRow);
-        if (!WaitFor([&] { return pTip->IsTipShown(); }, 3000)) {
+        if (!WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit)) {
             faults.push_back(strRow + ": no tip");
             continue;
         }
@@ -108,7 +108,7 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
+    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit);
     HandlePendingEvents();
     const std::vector<size_t> rows = FillShownRows();
     ASSERT_GE(rows.size(), 2u);
@@ -152,7 +152,7 @@ TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, 5000);
+    WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit);
     HandlePendingEvents();
     const std::vector<size_t> rows = FillShownRows();
     ASSERT_FALSE(rows.empty());

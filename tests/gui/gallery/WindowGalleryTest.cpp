@@ -113,7 +113,7 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     new wxButton(pDialog, 104, "Second", wxPoint(10 + pFirst->GetSize().x / 2, 80));
     new wxButton(pDialog, 105, "Edge", wxPoint(270, 150));
     pDialog->Show();
-    WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
 
     const std::vector<std::string> faults = FindLayoutFaults(pDialog);
@@ -150,7 +150,7 @@ TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
     pNarrow->ChangeValue("Ah7c2d");
     pNarrow->SetInsertionPointEnd();
     pDialog->Show();
-    WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
     const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
     EXPECT_EQ(strFaults.find("301"), std::string::npos) << strFaults;
@@ -185,7 +185,7 @@ TEST(LayoutCheckTest, FindsDrawnTextTooSmallToRead)
     new CDrawnLabel(pDialog, 201, 8, wxPoint(10, 10));
     new CDrawnLabel(pDialog, 202, 14, wxPoint(10, 60));
     pDialog->Show();
-    WaitFor([&] { return pDialog->IsShownOnScreen(); }, 3000);
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
     EXPECT_NE(strFaults.find("201: draws \"45.3%\""), std::string::npos) << strFaults;
     EXPECT_EQ(strFaults.find("202"), std::string::npos) << strFaults;

@@ -41,7 +41,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
     CEVTreeData& tree = *app.m_pEVTreeData;
     m_pEV = new CMainFrameEV(nullptr, TestWindowContext(), tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
     m_pEV->Show();
-    ASSERT_TRUE(WaitFor([&] { return m_pEV->IsShownOnScreen(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return m_pEV->IsShownOnScreen(); }, kEventLimit));
     CChildFormViewEV* pView = m_pEV->GetView();
     // Without a window manager the keys go to the window under the pointer: it rests on an empty corner of
     // the diagram, and on each dialog while it is open.
@@ -58,7 +58,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
     AnswerModalAsUser([&](wxDialog& dialog) {
         pointInto(&dialog);
         wxWindow* pSize = dialog.FindWindow(IDC_EV_TABLE_SIZE);
-        ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(&dialog) == pSize; }, 3000))
+        ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(&dialog) == pSize; }, kEventLimit))
             << "the focus is on " << DescribeControl(FindFocusedControl(&dialog));
         PressKey(WXK_HOME);
         // Both seats play: Tab to the players' list, Space checks the item under the cursor, Down moves it.
@@ -73,18 +73,18 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
             PressKey(WXK_DOWN);
         }
         PressKey('s', wxMOD_ALT);
-        bStarted = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        bStarted = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     PressKey('F', wxMOD_ALT);
     PressKey('N');
-    ASSERT_TRUE(WaitFor([&] { return bStarted; }, 5000)) << "the new tree did not start";
+    ASSERT_TRUE(WaitFor([&] { return bStarted; }, kEventLimit)) << "the new tree did not start";
     pointInto(pView, true);
     ASSERT_EQ(tree.m_nTableSize, 0) << "not heads-up";
     ASSERT_NE(tree.m_pRoot, nullptr);
     CEVTreeNode* pSB = tree.m_pRoot;
 
     // The view has the focus on the first node; Enter opens its menu, "r" raises.
-    ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(m_pEV) == pView; }, 3000))
+    ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(m_pEV) == pView; }, kEventLimit))
         << "the focus is on " << DescribeControl(FindFocusedControl(m_pEV));
     EXPECT_EQ(pView->GetKeyNode(), pSB);
     EXPECT_EQ(GetAccessibleName(pView), pView->DescribeNode(*pSB));
@@ -92,12 +92,13 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
     AnswerModalAsUser([&](wxDialog& dialog) {
         pointInto(&dialog);
         PressKey(WXK_RETURN);
-        bRaised = WaitFor([&] { return !dialog.IsModal(); }, 3000);
+        bRaised = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
     });
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return pView->GetPopupMenu() != nullptr; }, 3000)) << "Enter opened no menu";
+    ASSERT_TRUE(WaitFor([&] { return pView->GetPopupMenu() != nullptr; }, kEventLimit))
+        << "Enter opened no menu";
     PressKey('R');
-    ASSERT_TRUE(WaitFor([&] { return bRaised; }, 5000)) << "the raise was not made";
+    ASSERT_TRUE(WaitFor([&] { return bRaised; }, kEventLimit)) << "the raise was not made";
     pointInto(pView, true);
     ASSERT_EQ(pSB->GetActionCount(), 1);
     EXPECT_EQ(pSB->m_pActions[0]->m_nKind, CEVTreeAction::kBetRaise);
@@ -107,7 +108,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
 
     // The big blind calls through the menu of Shift+F10, its row chosen with the arrow keys and Enter.
     PressKey(WXK_F10, wxMOD_SHIFT);
-    ASSERT_TRUE(WaitFor([&] { return pView->GetPopupMenu() != nullptr; }, 3000))
+    ASSERT_TRUE(WaitFor([&] { return pView->GetPopupMenu() != nullptr; }, kEventLimit))
         << "Shift+F10 opened no menu";
     CEVPopupMenu* pMenu = pView->GetPopupMenu();
     const auto& aEntries = pMenu->GetEntries();
@@ -120,7 +121,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
         PressKey(WXK_DOWN);
     ASSERT_EQ(pMenu->GetHighlightedRow(), nCall);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return pBB->GetActionCount() == 1; }, 3000)) << "the call was not made";
+    ASSERT_TRUE(WaitFor([&] { return pBB->GetActionCount() == 1; }, kEventLimit)) << "the call was not made";
     EXPECT_EQ(pBB->m_pActions[0]->m_nKind, CEVTreeAction::kCall);
 
     // Back to the big blind's node, reached by the raise: Space edits the raise's range.
@@ -134,7 +135,7 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
         dialog.EndModal(wxID_CANCEL);
     });
     PressKey(WXK_SPACE);
-    EXPECT_TRUE(WaitFor([&] { return bEditor; }, 5000)) << "Space opened no range editor";
+    EXPECT_TRUE(WaitFor([&] { return bEditor; }, kEventLimit)) << "Space opened no range editor";
 }
 
 } // namespace

@@ -87,7 +87,8 @@ TEST_P(WindowKeyboardTest, EscapeClosesADialog)
         PressKey(WXK_ESCAPE);
         // A modal dialog ends its loop; a modeless one is hidden or destroyed.
         EXPECT_TRUE(WaitFor(
-            [&] { return !pDialog || !pDialog->IsShown() || (gallery.bModal && !pDialog->IsModal()); }, 2000))
+            [&] { return !pDialog || !pDialog->IsShown() || (gallery.bModal && !pDialog->IsModal()); },
+            kEventLimit))
             << gallery.pszName << " stayed open";
     };
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
@@ -131,14 +132,15 @@ TEST_P(WindowKeyboardTest, EnterPressesTheDefaultButton)
         wxWindow* pField = FindFieldForEnter(*pDialog);
         wxWindow* pFocus = pField ? pField : pDefault;
         pFocus->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(pDialog) == pFocus; }, 2000))
+        ASSERT_TRUE(WaitFor([&] { return FindFocusedControl(pDialog) == pFocus; }, kEventLimit))
             << "no focus on " << DescribeControl(pFocus);
         wxWeakRef<wxDialog> pWatched(pDialog);
         PressKey(WXK_RETURN);
         const auto ended = [&] {
             return !pWatched || !pWatched->IsShown() || (gallery.bModal && !pWatched->IsModal());
         };
-        EXPECT_TRUE(WaitFor([&] { return nPresses > 0 && (ended() || !boxes.GetBoxes().empty()); }, 3000))
+        EXPECT_TRUE(
+            WaitFor([&] { return nPresses > 0 && (ended() || !boxes.GetBoxes().empty()); }, kEventLimit))
             << "Enter in " << DescribeControl(pFocus) << ": " << nPresses << " presses of "
             << DescribeControl(pDefault);
         EXPECT_EQ(nPresses, 1);

@@ -60,7 +60,7 @@ class HeatmapPicturesTest : public CHeatmapFixture
         HandlePendingEvents();
         simulator.MouseMove(rc.x + offset.x, rc.y + offset.y);
         CPPToolTip* pTip = dialog.GetTooltip();
-        WaitFor([&] { return pTip->IsTipShown(); }, 2000);
+        WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit);
         return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
     }
 

@@ -144,7 +144,7 @@ class MFRRDialogTest : public CMainFrameFixture
         HandlePendingEvents();
         wxUIActionSimulator().MouseMove(screen.x + 1, screen.y);
         CPPToolTip& tip = m_pDialog->GetTooltip();
-        if (!WaitFor([&] { return tip.IsTipShown(); }, 3000))
+        if (!WaitFor([&] { return tip.IsTipShown(); }, kEventLimit))
             return wxString();
         return tip.GetShownText();
     }
