@@ -455,8 +455,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         CMenuWatch paste(&dialog, [](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, "Paste");
         });
-        ClickWindow(pText, wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(pText, wxMOUSE_BTN_RIGHT); }, true));
         EXPECT_EQ(NormalRange(ToUtf8(pText->GetValue().Mid(3))), NormalRange("AhKh,50:QQ"));
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
