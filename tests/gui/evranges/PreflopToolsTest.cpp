@@ -314,6 +314,35 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
     EXPECT_EQ(NormalRange(strResult), NormalRange("AA,AhKh"));
 }
 
+// Opened at a point, as the EV view opens it, the dialog gives back the size it was closed at: the width the
+// tree's items ask for at the first opening is not added again at each one after.
+TEST(CPreflopToolsTest, ReopensAtAPointAsLargeAsItWasLeft)
+{
+    CIniProfile& store = TestWindowContext().Store();
+    store.WriteInt(Dialog::kOwnSection, "Width", 0);
+    store.WriteInt(Dialog::kOwnSection, "Height", 0);
+    std::vector<wxSize> aSizes;
+    for (const int nId : {IDC_EVP_OK, IDC_EVP_CANCEL, IDC_EVP_OK}) {
+        Dialog dialog(nullptr, TestWindowContext());
+        dialog.m_strRange = "AA";
+        dialog.m_strParentRange = "random";
+        dialog.m_nPosX = 100;
+        dialog.m_nPosY = 400;
+        AnswerModal([&](wxDialog& shown) {
+            ASSERT_TRUE(WaitFor([&] { return shown.IsShownOnScreen(); }));
+            HandlePendingEvents();
+            aSizes.push_back(shown.GetClientSize());
+            SaveWindowShot(&shown, ("ev-preflop-reopened-" + std::to_string(aSizes.size())).c_str());
+            PressButton(&shown, nId);
+        });
+        dialog.DoModal();
+    }
+    ASSERT_EQ(aSizes.size(), 3u);
+    EXPECT_EQ(aSizes[1], aSizes[0]) << "second opening " << aSizes[1].x << "x" << aSizes[1].y << ", first "
+                                    << aSizes[0].x << "x" << aSizes[0].y;
+    EXPECT_EQ(aSizes[2], aSizes[0]) << "third opening " << aSizes[2].x << "x" << aSizes[2].y;
+}
+
 // The client windows the window manager shows, from the bottom to the top.
 std::vector<unsigned long> StackingOrder()
 {
