@@ -1,8 +1,9 @@
 // The program ends from every state it can be in: SIGTERM, SIGINT and the main window's close box (the
 // window manager's close request) while a calculation runs, while a start-up message box, a file dialog,
-// a message box, a dialog, the EV window's news page or one of its dialogs is open, or a modeless window
-// stands. Each time the program exits with status 0 and writes its settings and user files as after a
-// plain close. The program runs as a user starts it; windows are found and keys typed through the X server.
+// a message box, a dialog, the EV window's news page or one of its dialogs is open, a modeless window
+// stands, or a dialog stands over another (the places tools/checks/check_nested_dialogs.py finds). Each time
+// the program exits with status 0 and writes its settings and user files as after a plain close. The program
+// runs as a user starts it; windows are found and keys typed through the X server.
 #include "app/model/ScenarioFile.h"
 #include "platform/base/IniFile.h"
 #include "tests/support/LoopbackServer.h"
