@@ -122,8 +122,10 @@ void CHandHistoryDialog::UpdateCaption()
 
 void CHandHistoryDialog::FillList()
 {
-    FillListRows(*m_pList, m_pPool ? m_pPool->GetSize() : 0,
-                 [this](int nRow) { return MakeHandHistoryRowTexts(*m_pPool->GetAt(nRow)); });
+    FillListRows(*m_pList, m_pPool ? m_pPool->GetSize() : 0, [this](int nRow) {
+        const CHandHistoryParser* pHand = m_pPool ? m_pPool->GetAt(nRow) : nullptr;
+        return pHand ? MakeHandHistoryRowTexts(*pHand) : std::vector<std::string>();
+    });
     UpdateOkButton();
 }
 

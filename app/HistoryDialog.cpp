@@ -133,8 +133,10 @@ void CHistoryDialog::CreateControls()
 void CHistoryDialog::FillList()
 {
     const CHistoryPool* pPool = Pool();
-    FillListRows(*m_pList, pPool ? pPool->GetSize() : 0,
-                 [pPool](int nRow) { return MakeHistoryRowTexts(*pPool->GetAt(nRow)); });
+    FillListRows(*m_pList, pPool ? pPool->GetSize() : 0, [pPool](int nRow) {
+        const CHistoryPoolEntry* pEntry = pPool->GetAt(nRow);
+        return pEntry ? MakeHistoryRowTexts(*pEntry) : std::vector<std::string>();
+    });
     UpdateButtons();
 }
 

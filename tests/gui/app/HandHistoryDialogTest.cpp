@@ -21,6 +21,7 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -299,11 +300,32 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
                 nHands, size_t(std::filesystem::file_size(strLarge) >> 20), strMenus.c_str(), dMaxQueued,
                 dStoppedMs, dRunMs);
 
-    // Left to run, the import lists every hand, in file order.
+    // Left to run, the import lists every hand, in file order. Calls queued from another thread meanwhile run
+    // on the window's thread while the import and the list's filling go on (their longest wait is printed).
+    auto pWaits = std::make_shared<std::vector<double>>();
+    std::atomic<bool> bWholeRunning{true};
+    std::thread waiter([pWaits, &bWholeRunning] {
+        while (bWholeRunning) {
+            const auto t = std::chrono::steady_clock::now();
+            wxTheApp->CallAfter([pWaits, t] { pWaits->push_back(MillisecondsSince(t)); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
     const auto tWhole = std::chrono::steady_clock::now();
-    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strLarge)));
-    std::printf("[ import   ] the whole import with its list took %.0f ms\n", MillisecondsSince(tWhole));
+    const bool bWhole = m_pFrame->LoadHandHistoryFile(ToWx(strLarge));
+    const double dWholeMs = MillisecondsSince(tWhole);
+    bWholeRunning = false;
+    waiter.join();
+    HandlePendingEvents();
+    ASSERT_TRUE(bWhole);
+    std::printf("[ import   ] the whole import with its list took %.0f ms; calls waited at most %.0f ms\n",
+                dWholeMs, pWaits->empty() ? 0.0 : *std::max_element(pWaits->begin(), pWaits->end()));
     EXPECT_EQ(App().m_pHandHistoryParserPool->GetSize(), nHands);
+    // The list takes its rows' texts when it shows them: filling it holds the window's thread up briefly.
+    const auto tFill = std::chrono::steady_clock::now();
+    pDialog->UpdateList();
+    std::printf("[ import   ] filling the list with %d hands took %.0f ms\n", nHands,
+                MillisecondsSince(tFill));
     EXPECT_EQ(pDialog->GetList()->GetItemCount(), nHands);
     EXPECT_EQ(pDialog->GetList()->GetItemText(0, 0), "1");
     EXPECT_EQ(pDialog->GetList()->GetItemText(nHands - 2, 0), std::to_string(nHands - 1));
