@@ -451,6 +451,7 @@ class CLayoutChecker
             for (int c = 0; c < pList->GetColumnCount(); ++c)
                 columns.emplace_back(pList->GetColumnTitle(c), pList->GetColumnWidth(c));
             CheckColumns(pWindow, columns, pList->GetClientSize().x);
+            CheckCellsNotCutAway(pList);
             return;
         }
         // Card pictures draw their rank and suit as a picture, not as text to read.
@@ -524,6 +525,26 @@ class CLayoutChecker
         if (nNeeded > pWindow->GetSize().x)
             Fault(pWindow, "shows \"" + Utf8(strShown) + "\" that needs " + std::to_string(nNeeded) +
                                " pixels in " + std::to_string(pWindow->GetSize().x));
+    }
+
+    // A cell may end its text in "..." where the column is too narrow for it, but a text cut down to the
+    // dots alone shows nothing of what it holds.
+    void CheckCellsNotCutAway(COwnerdrawedListCtrl* pList)
+    {
+        const wxWindow* pRows = pList->GetRowsWindow();
+        int nWidth = 0;
+        for (int c = 0; c < pList->GetColumnCount(); ++c)
+            nWidth += std::max(pList->GetColumnWidth(c), 0);
+        const wxSize size(nWidth, pRows ? pRows->GetClientSize().y : 0);
+        for (const DrawnItem& item : RecordDrawing(
+                 pList->GetFont(), size, [pList](wxDC&dc, const wxRect&rc) { pList->Draw(dc, rc); })) {
+            const wxString strText = wxString::FromUTF8(item.strText).Strip(wxString::both);
+            if (!strText.empty() &&
+                strText.find_first_not_of(wxString::FromUTF8(".\u2026")) == wxString::npos) {
+                Fault(pList, "cuts a cell's text down to \"" + item.strText + "\" at " + RectText(item.rc));
+                return;
+            }
+        }
     }
 
     void CheckColumns(wxWindow* pWindow, const std::vector<std::pair<wxString, int>>& columns,
