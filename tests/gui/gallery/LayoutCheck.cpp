@@ -669,6 +669,11 @@ std::vector<std::string> FindDrawnTextFaults(wxWindow* pWindow,
     return checker.m_faults;
 }
 
+int FigureInkHeight(const wxFont& font)
+{
+    return InkHeight(font);
+}
+
 std::vector<DrawnItem> RecordDrawing(const wxFont& font, const wxSize& size,
                                      const std::function<void(wxDC&, const wxRect&)>& fnDraw)
 {
