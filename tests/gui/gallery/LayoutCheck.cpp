@@ -10,6 +10,7 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/XHtmlTree.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/bmpbuttn.h>
@@ -458,6 +459,16 @@ class CLayoutChecker
         if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
             dynamic_cast<CFlopRankButton*>(pWindow))
             return;
+        if (auto* pHtmlTree = dynamic_cast<CXHtmlTree*>(pWindow)) {
+            // The row at the bottom may stand partly below the edge, as a scrolled tree's rows do: the
+            // picture has room for it.
+            const wxSize client = pHtmlTree->GetClientSize();
+            CheckDrawnTexts(
+                pWindow,
+                [pHtmlTree, client](wxDC& dc, const wxRect&) { pHtmlTree->Draw(dc, wxRect(client)); },
+                client + wxSize(0, 3 * pHtmlTree->GetCharHeight()));
+            return;
+        }
         // A styled text leaves out the lines that find no room below the ones above.
         if (auto* pStatic = dynamic_cast<COwnerdrawedStatic*>(pWindow)) {
             wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y));
