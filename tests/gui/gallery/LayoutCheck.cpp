@@ -7,6 +7,8 @@
 #include "controls/OwnerDrawnControl.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedDiagramm.h"
+#include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -81,6 +83,7 @@ struct DrawnText
     bool bClipped = false;
     wxRect rcClip;
     wxFont font;
+    bool bTurned = false; // turned by 90 degrees: its ink is not measured
 };
 
 // The box of the ink the text leaves when drawn in the font (a graphics context on a white picture, as
@@ -213,13 +216,14 @@ class CRecordingDCImpl : public wxGCDCImpl
     }
     void DoDrawRotatedText(const wxString& strText, wxCoord x, wxCoord y, double dAngle) override
     {
-        if (dAngle == 0)
-            Record(strText, x, y);
+        if (dAngle == 0 || dAngle == 90)
+            Record(strText, x, y, dAngle == 90);
         wxGCDCImpl::DoDrawRotatedText(strText, x, y, dAngle);
     }
 
   private:
-    void Record(const wxString& strText, wxCoord x, wxCoord y)
+    // A text turned by 90 degrees reads upwards from the point it is drawn at.
+    void Record(const wxString& strText, wxCoord x, wxCoord y, bool bTurned = false)
     {
         if (strText.Strip(wxString::both).empty())
             return;
@@ -228,6 +232,9 @@ class CRecordingDCImpl : public wxGCDCImpl
         wxCoord w = 0, h = 0;
         GetOwner()->GetMultiLineTextExtent(strText, &w, &h);
         text.rcText = wxRect(GetOwner()->LogicalToDeviceX(x), GetOwner()->LogicalToDeviceY(y), w, h);
+        if (bTurned)
+            text.rcText = wxRect(text.rcText.x, text.rcText.y - w, h, w);
+        text.bTurned = bTurned;
         wxRect rcClip;
         text.bClipped = GetOwner()->GetClippingBox(rcClip);
         text.rcClip = wxRect(GetOwner()->LogicalToDeviceX(rcClip.x), GetOwner()->LogicalToDeviceY(rcClip.y),
@@ -459,6 +466,14 @@ class CLayoutChecker
         if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
             dynamic_cast<CFlopRankButton*>(pWindow))
             return;
+        if (auto* pDiagram = dynamic_cast<COwnerdrawedDiagramm*>(pWindow)) {
+            CheckDrawnTexts(pWindow, [pDiagram](wxDC& dc, const wxRect& rc) { pDiagram->Draw(dc, rc); });
+            return;
+        }
+        if (auto* pGraph = dynamic_cast<COwnerdrawedGraph*>(pWindow)) {
+            CheckDrawnTexts(pWindow, [pGraph](wxDC& dc, const wxRect& rc) { pGraph->Draw(dc, rc); });
+            return;
+        }
         if (auto* pHtmlTree = dynamic_cast<CXHtmlTree*>(pWindow)) {
             // The row at the bottom may stand partly below the edge, as a scrolled tree's rows do: the
             // picture has room for it.
@@ -606,7 +621,7 @@ class CLayoutChecker
                      !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
             // What the letters ink: inside the control and its clipping box.
-            wxRect rcInk = TextInk(text.font, text.strText);
+            wxRect rcInk = text.bTurned ? wxRect() : TextInk(text.font, text.strText);
             if (!rcInk.IsEmpty()) {
                 rcInk.Offset(text.rcText.GetTopLeft());
                 if (!wxRect(size).Contains(rcInk))
