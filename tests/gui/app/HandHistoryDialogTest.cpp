@@ -17,6 +17,7 @@
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <wx/display.h>
 #include <wx/headerctrl.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -145,6 +146,43 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     // The date with its time zone stands whole in its column (drawn 2 pixels from the left edge).
     EXPECT_GE(pList->GetColumnWidth(1), pList->GetTextExtent(pList->GetItemText(0, 1)).x + 4)
         << pList->GetItemText(0, 1);
+}
+
+// Every text the list shows stands whole in its column, the titles included, and the window widens until
+// its columns are in view as far as the screen allows: the hand number showed half its digits, and with
+// larger text five of the fourteen columns were in view.
+TEST_F(HandHistoryDialogTest, ColumnsFitTheirTextsAndTheWindowWidensToShowThem)
+{
+    const std::string strPath =
+        WriteFile("hands.txt", std::string(k888TournamentHand) + "\n" + kStarsCashHand + "\n" + k888CashHand);
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strPath)));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    COwnerdrawedListCtrl* pList = pDialog->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 3);
+    // The text columns with the margin they draw their texts at; columns 3, 7, 9 and 11 show cards.
+    const struct
+    {
+        int nColumn;
+        int nMargin;
+    } aTextColumns[] = {{0, 2}, {1, 2}, {2, 2}, {4, 4}, {5, 4}, {6, 4}, {8, 4}, {10, 4}, {12, 4}, {13, 4}};
+    for (const auto& column : aTextColumns)
+        for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem) {
+            const wxString strText = pList->GetItemText(nItem, column.nColumn);
+            EXPECT_GE(pList->GetColumnWidth(column.nColumn),
+                      pList->GetTextExtent(strText).x + 2 * column.nMargin)
+                << "column " << column.nColumn << ": \"" << strText << "\"";
+        }
+    int nColumns = 0;
+    for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
+        nColumns += pList->GetColumnWidth(nColumn);
+        const wxString strTitle = pList->GetColumnTitle(nColumn);
+        EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(strTitle).x + 8) << strTitle;
+    }
+    const wxRect rcArea = wxDisplay(unsigned(std::max(0, wxDisplay::GetFromWindow(pDialog)))).GetClientArea();
+    if (pList->GetRowsWindow()->GetClientSize().x < nColumns)
+        EXPECT_GE(pDialog->GetSize().x, rcArea.width - 2) << "columns of " << nColumns << " pixels";
+    EXPECT_TRUE(rcArea.Contains(pDialog->GetScreenRect()));
 }
 
 TEST_F(HandHistoryDialogTest, DroppedFileIsImported)
