@@ -176,11 +176,19 @@ class CRunningProgram
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_tStart).count();
     }
 
+    // Gives the window the keyboard. A window the manager is still putting into its frame refuses the focus
+    // for a moment (the request fails), so it is asked again until it takes it.
+    static bool FocusWindow(long nWindow)
+    {
+        return WaitFor([&] {
+            return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow)) == 0;
+        });
+    }
+
     // Gives the window the keyboard and types the keys there (xdotool key names, such as "ctrl+1").
     static bool TypeInto(long nWindow, const std::string& strKeys)
     {
-        return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow) + " key " +
-                                   strKeys) == 0;
+        return FocusWindow(nWindow) && CWindowManager::Run("xdotool key " + strKeys) == 0;
     }
 
     // Sends the signal and waits up to nMaxMilliseconds for the program to end.

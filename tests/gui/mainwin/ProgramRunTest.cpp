@@ -98,7 +98,7 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
 
     // Ctrl+1 opens the first row's hand-range window, a window without an owner.
     const long nMain = program.FindWindow("Brantel", true);
-    CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nMain) + " key ctrl+1");
+    ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "ctrl+1"));
     ASSERT_TRUE(WaitFor([&] { return program.FindWindow("Hand range selection", false) != 0; }, 20000));
     EXPECT_TRUE(Terminate(program));
 }

@@ -122,8 +122,8 @@ bool TypeText(long nWindow, std::string strText, const std::string& strDataFolde
 {
     if (const size_t nAt = strText.find("$DATA"); nAt != std::string::npos)
         strText.replace(nAt, 5, strDataFolder);
-    return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow) + " type '" + strText +
-                               "'") == 0;
+    return CRunningProgram::FocusWindow(nWindow) &&
+           CWindowManager::Run("xdotool type '" + strText + "'") == 0;
 }
 
 std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
