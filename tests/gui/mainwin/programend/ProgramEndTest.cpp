@@ -134,7 +134,9 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
         CWindowManager::Run("xdotool mousemove 0 0");
         long nNext = 0;
         for (const Step& step : aSteps) {
-            const long nWindow = step.strWindow.empty() ? program.FindWindow("Brantel", true)
+            // The main window too is waited for: the window manager unmaps it for a moment while it frames
+            // it.
+            const long nWindow = step.strWindow.empty() ? program.WaitForWindow("Brantel", true)
                                                         : program.WaitForWindow(step.strWindow, false);
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
