@@ -31,6 +31,7 @@
 #include "rangetools/model/RangePartList.h"
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -354,7 +355,8 @@ void CMFRRDialog::UpdateControls()
     // An empty field reads as a valid range, but there is nothing to reduce.
     const std::string strRange = GetRangeText();
     CHandRangeBase range(Keyword(m_context));
-    m_pEvaluate->Enable(!strRange.empty() && range.IsValidText(strRange) != 0);
+    m_pEvaluate->Enable(!strRange.empty() &&
+                        range.IsValidText(strRange, m_context.Shared().GetRankingChoice()) != 0);
 }
 
 void CMFRRDialog::OnRangeChar(wxKeyEvent& event)
@@ -373,7 +375,7 @@ void CMFRRDialog::OnRangeKillFocus(wxFocusEvent& event)
 {
     event.Skip();
     CHandRangeBase range(Keyword(m_context));
-    range.SetText(GetRangeText());
+    range.SetText(GetRangeText(), m_context.Shared().GetRankingChoice());
     m_pRange->ChangeValue(ToWx(range.GetText(0, m_context.Settings().m_nDecimals)));
     UpdateControls();
 }

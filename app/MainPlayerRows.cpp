@@ -105,6 +105,7 @@ void CMainPlayerRows::CreateRow(int nRow)
     m_comboStoredRanges[r]->m_bCopyCursor = true;
     m_comboStoredRanges[r]->m_bGroupItems = true;
     m_editRange[r] = new CInputWithBackground(pParent, IDC_RANGE + nRow);
+    m_editRange[r]->m_getRankingChoice = [] { return GetWindowContext().Shared().GetRankingChoice(); };
     m_editRange[r]->m_nInputKind = INPUT_KIND_RANGE;
     m_comboRecentInput[r] = new CSpezialComboBox(pParent, IDC_RECENT_INPUT + nRow, wxString(),
                                                  wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
@@ -486,9 +487,10 @@ void CMainPlayerRows::OnRangeKillFocus(wxFocusEvent& event)
         CBrantelApp* pApp = GetBrantelApp();
         CHandRangeBase fallback(MainDialogRandomKeyword());
         CHandRangeBase& range = pApp && pApp->m_pHandRange ? *pApp->m_pHandRange : fallback;
-        if (range.IsValidText(ToUtf8(strText)))
-            strResult =
-                ToWx(NormalizeRangeText(ToUtf8(strText), range, GetWindowContext().Settings().m_nDecimals));
+        const RankingChoice ranking = GetWindowContext().Shared().GetRankingChoice();
+        if (range.IsValidText(ToUtf8(strText), ranking))
+            strResult = ToWx(NormalizeRangeText(ToUtf8(strText), range,
+                                                GetWindowContext().Settings().m_nDecimals, ranking));
     }
     if (strResult != strText)
         m_dlg.SetRowRangeText(nRow, strResult, false);
@@ -645,7 +647,8 @@ void CMainPlayerRows::ReadInput(MainDialogInput& input) const
         row.strStoredRange = ToUtf8(m_strStoredRange[r]);
         row.bActive = m_checkActive[r]->GetValue();
         row.bFolded = m_checkFolded[r]->GetValue();
-        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText, GetAllHandsKeyword());
+        row.bValid = IsValidInputText(m_editRange[r]->m_nInputKind, row.strText, GetAllHandsKeyword(),
+                                      GetWindowContext().Shared().GetRankingChoice());
     }
 }
 

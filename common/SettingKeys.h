@@ -77,6 +77,8 @@ inline constexpr IntSetting EnumerateAll{kGlobal, "EnumerateAll", 1};
 inline constexpr IntSetting EvaluationStreet{kGlobal, "EvaluationStreet", 2, 0, 2};
 inline constexpr IntSetting ClipboardFormat{kGlobal, "ClipboardFormat", 0};
 inline constexpr IntSetting FlopFilterChecked{kGlobal, "FlopFilterChecked", 0};
+// The hand ranking chosen last in the hand-range window: the ranking of percentage tokens without a code.
+inline constexpr IntSetting HandRangeRanking{"HandrangeDialog", "CurrentEquity", 2};
 // The forbidden-process guard as last switched in its window.
 inline constexpr IntSetting CheckForbiddenProcesses{kGlobal, "CheckForbiddenProcesses", 1};
 // The hand-strength distribution window shows its hints.

@@ -10,7 +10,11 @@
 
 void CInputWithBackground::ComputeColors(COLORREF& crBackground, COLORREF& crText)
 {
-    m_bValid = IsValidInputText(m_nInputKind, ToUtf8(GetValue()), GetAllHandsKeyword());
+    const std::string strText = ToUtf8(GetValue());
+    // Colours are computed at every idle time: the rankings are asked for only when a token needs them.
+    const bool bRankings = m_getRankingChoice && strText.find('%') != std::string::npos;
+    m_bValid = IsValidInputText(m_nInputKind, strText, GetAllHandsKeyword(),
+                                bRankings ? m_getRankingChoice() : RankingChoice{});
     crBackground = GetInputBackground(m_bValid, m_bMarkInvalid);
     crText = m_bGreyText ? EDIT_COLOR_GREY_TEXT
                          : FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "controls/EditWithBorder.h"
+#include "core/range/HandRankingsSource.h"
+
+#include <functional>
 
 // An input field that turns light red (0x7878E0) while its text is not valid for its input kind
 // (IsValidInputText: 0 range text, 1 one card, 2 empty, 3 one to three cards, 4 or more any cards) or
@@ -29,6 +32,9 @@ class CInputWithBackground : public CEditWithBorder
     bool m_bGreyText = false;
     // Show the field as invalid whatever its text.
     bool m_bMarkInvalid = false;
+    // What a range text's percentage tokens are read with, asked when the text holds a "%"; none when
+    // not set.
+    std::function<RankingChoice()> m_getRankingChoice;
 
   protected:
     void ComputeColors(COLORREF& crBackground, COLORREF& crText) override;

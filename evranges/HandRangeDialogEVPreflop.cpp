@@ -452,7 +452,8 @@ void CHandRangeDialogEVPreflop::UpdateControls()
     in.bCanRedo = !m_model.m_redoStack.IsEmpty();
     CHandRangeBase check;
     const std::string strInput = ToUtf8(m_pText->GetValue());
-    in.bValidTextInput = !strInput.empty() && check.IsValidText(strInput);
+    in.bValidTextInput =
+        !strInput.empty() && check.IsValidText(strInput, m_context.Shared().GetRankingChoice());
     std::set<wxWindow*> relayout;
     for (const auto& [nId, state] : ComputePreflopControlStates(in)) {
         wxWindow* pControl = FindWindow(nId);
@@ -675,7 +676,8 @@ void CHandRangeDialogEVPreflop::OnPerformSelection(wxCommandEvent&)
         m_model.m_undoStack.GetSize() == m_nUndoAtOpen)
         nMethod = 2;
     m_bRandomNotChosen = false;
-    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), nMethod, m_bAbsoluteWeights != 0);
+    m_model.SelectByRangeText(ToUtf8(m_pText->GetValue()), nMethod, m_bAbsoluteWeights != 0,
+                              m_context.Shared().GetRankingChoice());
     ClipEntireRange();
     m_model.TakeSnapshot();
     SetGroupsMode(m_model.m_bGroupMode);

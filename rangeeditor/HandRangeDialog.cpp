@@ -61,7 +61,6 @@ bool s_bHandingOverRange = false;
 
 // [HandrangeDialog] keys and defaults.
 constexpr const char* kKeyShowHints = "ShowHandrangeHints";         // 0
-constexpr const char* kKeyCurrentEquity = "CurrentEquity";          // 2
 constexpr const char* kKeyShowFullRange = "ShowFullRange";          // 0
 constexpr const char* kKeyPercentAll = "ShowPercentageAll";         // 1
 constexpr const char* kKeyPercentParent = "ShowPercentageParent";   // 1
@@ -70,6 +69,8 @@ constexpr const char* kKeyMethod = "Method";                        // 0
 constexpr const char* kKeyHandRangeTab = "HandRangeTab";            // 0, 0-2
 constexpr const char* kKeySelectionTab = "SelectionTab";            // 0, 0-3
 constexpr const char* kKeyCheckAppendix = "CheckAppendix";          // 1
+// The ranking of the percentage band; range texts read percentage tokens in it (default 2).
+constexpr const char* kKeyCurrentEquity = Setting::HandRangeRanking.pszKey;
 
 constexpr const char* kCaption = "Brantel - Hand range selection";
 

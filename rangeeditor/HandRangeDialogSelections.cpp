@@ -79,7 +79,7 @@ void CHandRangeDialog::OnGo(wxCommandEvent&)
             break;
         }
         m_model.SelectByRangeText(m_pTextInputPage->GetSelectionText(), m_comboMethod->GetSelection(),
-                                  m_pTextInputPage->IsAbsolute());
+                                  m_pTextInputPage->IsAbsolute(), m_context.Shared().GetRankingChoice());
         AfterSelection();
         break;
     }

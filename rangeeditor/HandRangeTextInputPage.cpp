@@ -71,13 +71,13 @@ bool CHandRangeTextInputPage::HasValidText() const
 {
     const std::string strText = ToUtf8(m_editRangeText->GetValue());
     CHandRangeBase check;
-    return !strText.empty() && check.IsValidText(strText);
+    return !strText.empty() && check.IsValidText(strText, m_host.Context().Shared().GetRankingChoice());
 }
 
 int CHandRangeTextInputPage::CountSelectedHands() const
 {
     CHandRangeBase typed;
-    typed.SetText(GetSelectionText());
+    typed.SetText(GetSelectionText(), m_host.Context().Shared().GetRankingChoice());
     return typed.CountCombos();
 }
 

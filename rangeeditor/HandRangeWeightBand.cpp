@@ -1,6 +1,7 @@
 #include "rangeeditor/HandRangeWeightBand.h"
 
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "controls/ChoiceCtl.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/ui/Accessible.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kKeyCurrentEquity = "CurrentEquity";
+constexpr const char* kKeyCurrentEquity = Setting::HandRangeRanking.pszKey;
 
 // The leading number of a text ("35.5 %" gives 35.5; none gives 0).
 double LeadingNumber(const wxString& strText)

@@ -229,9 +229,10 @@ void CEquityTrainerPage1::OnHeroKillFocus(wxFocusEvent& event)
     CHandRangeBase range;
     range.m_strKeyword = GetSheet()->Context().Settings().m_strRandom;
     const std::string strText = ToUtf8(m_pHero->GetValue());
-    if (strText.empty() || range.IsValidText(strText) != 1)
+    const RankingChoice ranking = GetSheet()->Context().Shared().GetRankingChoice();
+    if (strText.empty() || range.IsValidText(strText, ranking) != 1)
         return;
-    range.SetText(strText);
+    range.SetText(strText, ranking);
     const std::string strNormal = range.GetText(0, GetSheet()->Context().Settings().m_nDecimals);
     if (!strNormal.empty() && strNormal != strText)
         SetHeroText(ToWx(strNormal));

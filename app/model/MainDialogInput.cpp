@@ -1,6 +1,7 @@
 #include "app/model/MainDialogInput.h"
 
 #include "common/CardText.h"
+#include "core/range/HandRangeBase.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
@@ -170,14 +171,20 @@ bool StepRedo(CUndoStack& undo, CUndoStack& redo, CUndoStackEntry& restore)
     return true;
 }
 
-EngineRun CollectEngineRun(const MainDialogInput& input)
+EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking)
 {
     EngineRun run;
     for (int nRow = 0; nRow < kRows; ++nRow) {
         const MainDialogRow& row = input.rows[nRow];
-        const std::string strText = TrimBlanks(row.strText);
+        std::string strText = TrimBlanks(row.strText);
         if (strText.empty() || !row.bActive)
             continue;
+        CHandRangeBase range;
+        if (strText.find('%') != std::string::npos && range.IsValidText(strText, ranking)) {
+            range.SetText(strText, ranking);
+            // Enough decimals that the weights go in as read.
+            strText = range.GetText(0, 12);
+        }
         const int k = run.nRanges++;
         run.bFolded[k] = row.bFolded ? 1 : 0;
         run.strRange[k] = strText;

@@ -5,6 +5,7 @@
 #include "app/model/ScenarioFile.h"
 #include "common/Formatting.h"
 #include "common/UndoStack.h"
+#include "core/range/HandRankingsSource.h"
 #include "sharedobjects/model/HistoryPool.h"
 
 #include <string>
@@ -85,8 +86,9 @@ struct EngineRun
     int bFolded[MainDialogInput::kRows] = {};
 };
 // Every row with a trimmed field text and a ticked active box, in row order; folded when its folded box is
-// ticked too.
-EngineRun CollectEngineRun(const MainDialogInput& input);
+// ticked too. A readable text with percentage tokens goes in as the compact text of the classes they select
+// in the rankings of the choice, since the engine reads no rankings.
+EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking = {});
 // The flop, turn and river texts, each only when its box is ticked, as typed; then "|" and the dead cards
 // when their box is ticked and the text is not empty ("AhKd7c|2s").
 std::string BuildBoardAndDead(const MainDialogInput& input);

@@ -64,9 +64,10 @@ bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::
     return true;
 }
 
-std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals)
+std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals,
+                               const RankingChoice& ranking)
 {
-    range.SetText(std::string(strText));
+    range.SetText(std::string(strText), ranking);
     return range.GetText(0, nDecimals);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/range/HandRankingsSource.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,9 +28,10 @@ std::string ChoosePastedText(std::string_view strFieldText, std::string_view str
 // to change) otherwise.
 bool GuardRowHandText(std::string_view strText, std::string_view strKnown, std::string& strGuarded);
 
-// The text with the range model's compact form: parsed into the range and printed again (GetText(0)),
-// weights with at most nDecimals decimals.
-std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals);
+// The text with the range model's compact form: parsed into the range (percentage tokens with the
+// rankings of the choice) and printed again (GetText(0)), weights with at most nDecimals decimals.
+std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, int nDecimals,
+                               const RankingChoice& ranking);
 
 // Ctrl and Ctrl+Shift with a recent input or stored range: the current text with the hands of strText
 // added (AddText) or, with bRemove, removed (RemoveText), in a fresh range with the all-hands keyword

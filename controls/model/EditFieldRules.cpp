@@ -39,10 +39,10 @@ bool IsCardSequence(const std::string& strCards)
     return true;
 }
 
-bool IsValidRangeText(std::string_view strText, const std::string& strAllHands)
+bool IsValidRangeText(std::string_view strText, const std::string& strAllHands, const RankingChoice& ranking)
 {
     const CHandRangeBase range(strAllHands);
-    return range.IsValidText(std::string(strText)) != 0;
+    return range.IsValidText(std::string(strText), ranking) != 0;
 }
 
 int TruncToByte(double d)
@@ -93,10 +93,11 @@ COLORREF GetEquityColor(std::string_view strText, int nPlayers, bool bEnabled)
     return static_cast<COLORREF>(nRed | (nGreen << 8));
 }
 
-bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands)
+bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands,
+                      const RankingChoice& ranking)
 {
     if (nInputKind <= INPUT_KIND_RANGE)
-        return IsValidRangeText(strText, strAllHands);
+        return IsValidRangeText(strText, strAllHands, ranking);
     if (nInputKind == INPUT_KIND_EMPTY)
         return strText.empty();
     const std::string strCards = RemoveBlanks(strText);

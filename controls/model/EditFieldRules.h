@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/range/HandRankingsSource.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,8 +58,9 @@ enum InputKind
 
 // Whether strText (UTF-8) is valid for the input kind. A card is a rank letter and a suit letter, either
 // case. Blanks are spaces and tabs. Kinds below 0 are treated as range texts, read with strAllHands as the
-// all-hands keyword.
-bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands);
+// all-hands keyword and their percentage tokens with the rankings of the choice.
+bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands,
+                      const RankingChoice& ranking = {});
 
 // Background of an input field: EDIT_COLOR_INVALID when the text is not valid or the field is marked
 // invalid, else white.

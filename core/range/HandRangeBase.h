@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/RangeEncoding.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <string>
 #include <vector>
@@ -121,36 +122,37 @@ class CHandRangeBase
     static void SplitAtSlash(std::string& strText, std::string& strRight);
 
     // Range text in; the token forms are listed at the top of HandRangeBaseTokens.cpp. Percentage tokens
-    // need a registered rankings source (HandRankingsSource.h) and are invalid without one.
+    // are read with the rankings the caller hands in (HandRankingsSource.h); without rankings they are
+    // invalid and select nothing.
     // Replaces the range by the text (values and m_bHasValues stay). A text that begins with a weight
     // and holds a colon and the keyword or "**" anywhere ("50:random", "50:**h") selects every hand at
     // that weight, clamped to 0-100.
-    void SetText(std::string strText);
+    void SetText(std::string strText, const RankingChoice& ranking = {});
     // Adds the text; weights of classes already present add up, capped at 100.
-    void AddText(std::string strText);
+    void AddText(std::string strText, const RankingChoice& ranking = {});
     // Lowers the weights of the text's combinations that are selected by the text's weights, dropping
-    // those that reach 0. Never selects a combination.
+    // those that reach 0. Never selects a combination; percentage tokens remove nothing.
     void RemoveText(std::string strText);
     // Keeps only the combinations the text selects; bWithWeights nonzero also keeps the smaller weight.
-    void IntersectText(std::string strText, int bWithWeights);
+    void IntersectText(std::string strText, int bWithWeights, const RankingChoice& ranking = {});
     // 1 when every comma-separated token is valid; changes nothing.
-    int IsValidText(std::string strText) const;
-    int IsValidToken(std::string strToken) const;
+    int IsValidText(std::string strText, const RankingChoice& ranking = {}) const;
+    int IsValidToken(std::string strToken, const RankingChoice& ranking = {}) const;
     // One token with the weight (0-100) in replace mode (1) or add mode (0); the class flags are not
     // updated (call UpdateClassFlags).
-    void ApplyToken(std::string strToken, double dWeight, int bReplace);
+    void ApplyToken(std::string strToken, double dWeight, int bReplace, const RankingChoice& ranking = {});
     // Lowers the weights of the selected combinations of one token; the class flags are not updated.
     void RemoveToken(std::string strToken, double dWeight);
     // 1 when the token has the shape and fulfils the condition of token form nForm (1 to 28); else 0.
-    static int MatchTokenForm(const std::string& strToken, int nForm);
+    static int MatchTokenForm(const std::string& strToken, int nForm, const RankingChoice& ranking = {});
 
     // Percentage tokens.
     // 1 when the text (blanks around allowed) is a number 0..100 with a final "%" when bNeedPercentSign.
     static int IsPercentText(std::string strText, int bNeedPercentSign);
-    // Ranking index of a code ("KS", "U2", "" for the dialog's ranking); -1 when it names none.
-    static int GetRankingIndex(const std::string& strCode);
+    // Ranking index of a code ("KS", "U2", "" for the choice's default ranking); -1 when it names none.
+    static int GetRankingIndex(const std::string& strCode, const RankingChoice& ranking);
     // 1 when rankings are loaded and the code is empty or names a ranking.
-    static int IsRankingToken(const std::string& strCode);
+    static int IsRankingToken(const std::string& strCode, const RankingChoice& ranking);
 
     // Range text out. Forms: 0 compact, 1 class list, 2 class list with weights, 3 combinations,
     // 4 combinations with weights; any other form gives "".
@@ -192,14 +194,16 @@ class CHandRangeBase
         Remove
     };
 
-    void ReadText(std::string strText, TextMode mode);
+    void ReadText(std::string strText, TextMode mode, const RankingChoice& ranking);
     // Mean of the table over the selected combinations of the class; dNone when none is or a rank is
     // above 12.
     double ClassAverage(unsigned r1, unsigned r2, const double* pTable, double dNone) const;
-    static bool PickTokenForm(const std::string& strToken, int nForm, TokenPick* pPick);
+    static bool PickTokenForm(const std::string& strToken, int nForm, const RankingChoice& ranking,
+                              TokenPick* pPick);
     void ApplyClassList(const std::vector<int>& classes, double dWeight, int bReplace,
                         bool bNewlySelectedRule);
-    void ApplyRankingToken(const std::string& strToken, int nForm, double dWeight);
+    void ApplyRankingToken(const std::string& strToken, int nForm, double dWeight,
+                           const RankingChoice& ranking);
     bool IsKeywordText(const std::string& strText) const;
     bool ContainsKeyword(const std::string& strText) const;
     void AppendSingleCombos(std::string& strText, HandClassKind kind) const;

@@ -23,22 +23,23 @@ void ReplaceAll(std::string& strText, const std::string& strFrom, const std::str
 }
 } // namespace
 
-void CHandRangeBase::SetText(std::string strText)
+void CHandRangeBase::SetText(std::string strText, const RankingChoice& ranking)
 {
-    ReadText(std::move(strText), TextMode::Set);
+    ReadText(std::move(strText), TextMode::Set, ranking);
 }
 
-void CHandRangeBase::AddText(std::string strText)
+void CHandRangeBase::AddText(std::string strText, const RankingChoice& ranking)
 {
-    ReadText(std::move(strText), TextMode::Add);
+    ReadText(std::move(strText), TextMode::Add, ranking);
 }
 
 void CHandRangeBase::RemoveText(std::string strText)
 {
-    ReadText(std::move(strText), TextMode::Remove);
+    // Removing reads no percentage token, so it needs no rankings.
+    ReadText(std::move(strText), TextMode::Remove, {});
 }
 
-void CHandRangeBase::ReadText(std::string strText, TextMode mode)
+void CHandRangeBase::ReadText(std::string strText, TextMode mode, const RankingChoice& ranking)
 {
     m_strText.clear();
     TrimChars(strText, " \t\r\n", true, true);
@@ -77,16 +78,16 @@ void CHandRangeBase::ReadText(std::string strText, TextMode mode)
         if (mode == TextMode::Remove)
             RemoveToken(strToken, dWeight);
         else
-            ApplyToken(strToken, dWeight, mode == TextMode::Set ? 1 : 0);
+            ApplyToken(strToken, dWeight, mode == TextMode::Set ? 1 : 0, ranking);
     }
     UpdateClassFlags();
 }
 
-void CHandRangeBase::IntersectText(std::string strText, int bWithWeights)
+void CHandRangeBase::IntersectText(std::string strText, int bWithWeights, const RankingChoice& ranking)
 {
     m_strText.clear();
     CHandRangeBase other;
-    other.SetText(std::move(strText));
+    other.SetText(std::move(strText), ranking);
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         if (!IsValidSlot(nSlot))
             continue;

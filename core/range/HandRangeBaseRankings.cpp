@@ -1,10 +1,9 @@
 // Percentage tokens: "15%", "12.5%/HS", "5-15%", "15-5%/U1". They select the classes of a span of a hand
-// ranking through the registered rankings source and add them as range text.
+// ranking of the rankings the caller hands in and add them as range text.
 
 #include "core/range/HandRangeBase.h"
 
 #include "common/Formatting.h"
-#include "core/range/HandRankingsSource.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
@@ -58,14 +57,13 @@ int CHandRangeBase::IsPercentText(std::string strText, int bNeedPercentSign)
     return 1;
 }
 
-int CHandRangeBase::GetRankingIndex(const std::string& strCode)
+int CHandRangeBase::GetRankingIndex(const std::string& strCode, const RankingChoice& ranking)
 {
-    const CHandRankingsSource* pSource = GetHandRankingsSource();
-    const int nCount = pSource ? pSource->GetCount() : 0;
+    const int nCount = ranking.GetCount();
     if (strCode.empty()) {
         if (nCount <= 0)
             return -1;
-        return std::clamp(pSource->GetDialogRanking(), 0, nCount - 1);
+        return std::clamp(ranking.m_nDefaultRanking, 0, nCount - 1);
     }
     // A fixed code whose ranking is not loaded names no ranking.
     for (int i = 0; i < int(std::size(s_aRankingCodes)); ++i)
@@ -81,18 +79,18 @@ int CHandRangeBase::GetRankingIndex(const std::string& strCode)
     return -1;
 }
 
-int CHandRangeBase::IsRankingToken(const std::string& strCode)
+int CHandRangeBase::IsRankingToken(const std::string& strCode, const RankingChoice& ranking)
 {
     // Without rankings a percentage token selects nothing and is refused rather than read as empty.
-    if (GetLoadedRankingCount() <= 0)
+    if (ranking.GetCount() <= 0)
         return 0;
-    return strCode.empty() || GetRankingIndex(strCode) >= 0 ? 1 : 0;
+    return strCode.empty() || GetRankingIndex(strCode, ranking) >= 0 ? 1 : 0;
 }
 
-void CHandRangeBase::ApplyRankingToken(const std::string& strToken, int nForm, double dWeight)
+void CHandRangeBase::ApplyRankingToken(const std::string& strToken, int nForm, double dWeight,
+                                       const RankingChoice& ranking)
 {
-    CHandRankingsSource* pSource = GetHandRankingsSource();
-    if (!pSource || pSource->GetCount() <= 0)
+    if (ranking.GetCount() <= 0)
         return;
     std::string strLeft = strToken, strCode;
     SplitAtSlash(strLeft, strCode);
@@ -114,12 +112,21 @@ void CHandRangeBase::ApplyRankingToken(const std::string& strToken, int nForm, d
         dTo = std::max(dA, dB);
         dFrom = std::min(dA, dB);
     }
-    const int nRanking = GetRankingIndex(strCode);
+    const int nRanking = GetRankingIndex(strCode, ranking);
     if (nRanking < 0)
         return;
-    pSource->SelectPercentRange(nRanking, dTo, dFrom);
-    std::string strClasses = pSource->GetSelectionText();
+    // The classes whose position lies in the band, both ends included; none when the band ends at 0.
+    int bClassFlags[kClassCount] = {};
+    bool bAll = true;
+    for (int nGrid = 0; nGrid < kClassCount; ++nGrid) {
+        const double dPosition = ranking.m_pRankings->GetClassPosition(nRanking, nGrid);
+        const bool bIn = dTo > 0.0 && dFrom <= dPosition && dPosition <= dTo;
+        bClassFlags[RankingsGridToClassIndex(nGrid)] = bIn ? 1 : 0;
+        bAll = bAll && bIn;
+    }
+    std::string strClasses = bAll ? std::string("**") : FormatClassRuns(bClassFlags);
+    // The weight is read back as written with the choice's decimals, as a typed weight would be.
     if (dWeight < 100.0)
-        strClasses = FormatDouble(dWeight, pSource->GetWeightDecimals()) + ":" + strClasses;
+        strClasses = FormatDouble(dWeight, ranking.m_nWeightDecimals) + ":" + strClasses;
     AddText(strClasses);
 }

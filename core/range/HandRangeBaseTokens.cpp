@@ -228,7 +228,8 @@ std::vector<std::string> CHandRangeBase::SplitAtCommas(const std::string& strTex
     }
 }
 
-bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, TokenPick* pPick)
+bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, const RankingChoice& ranking,
+                                   TokenPick* pPick)
 {
     TokenPick pick;
     using Kind = TokenPick::Kind;
@@ -361,7 +362,7 @@ bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, TokenPick* p
                 !IsPercentText(strLeft.substr(nDash + 1), 1))
                 return false;
         }
-        if (!IsRankingToken(strCode))
+        if (!IsRankingToken(strCode, ranking))
             return false;
         pick.m_kind = Kind::Ranking;
         break;
@@ -456,9 +457,9 @@ bool CHandRangeBase::PickTokenForm(const std::string& t, int nForm, TokenPick* p
     return true;
 }
 
-int CHandRangeBase::MatchTokenForm(const std::string& strToken, int nForm)
+int CHandRangeBase::MatchTokenForm(const std::string& strToken, int nForm, const RankingChoice& ranking)
 {
-    return PickTokenForm(strToken, nForm, nullptr) ? 1 : 0;
+    return PickTokenForm(strToken, nForm, ranking, nullptr) ? 1 : 0;
 }
 
 bool CHandRangeBase::IsKeywordText(const std::string& strText) const
@@ -477,7 +478,7 @@ int CHandRangeBase::IsValidCardText(const std::string& strText)
     return ::IsValidCardText(std::string_view(strText)) ? 1 : 0;
 }
 
-int CHandRangeBase::IsValidToken(std::string strToken) const
+int CHandRangeBase::IsValidToken(std::string strToken, const RankingChoice& ranking) const
 {
     TrimChars(strToken, s_pszWhiteSpace, true, true);
     if (strToken.empty() || IsKeywordText(strToken))
@@ -497,15 +498,15 @@ int CHandRangeBase::IsValidToken(std::string strToken) const
         strToken.erase(0, nColon + 1);
     }
     for (int nForm = 1; nForm <= 28; ++nForm)
-        if (PickTokenForm(strToken, nForm, nullptr))
+        if (PickTokenForm(strToken, nForm, ranking, nullptr))
             return 1;
     return 0;
 }
 
-int CHandRangeBase::IsValidText(std::string strText) const
+int CHandRangeBase::IsValidText(std::string strText, const RankingChoice& ranking) const
 {
     for (const std::string& strPiece : SplitAtCommas(strText))
-        if (!IsValidToken(strPiece))
+        if (!IsValidToken(strPiece, ranking))
             return 0;
     return 1;
 }
@@ -523,7 +524,8 @@ void CHandRangeBase::ApplyClassList(const std::vector<int>& classes, double dWei
     }
 }
 
-void CHandRangeBase::ApplyToken(std::string strToken, double dWeight, int bReplace)
+void CHandRangeBase::ApplyToken(std::string strToken, double dWeight, int bReplace,
+                                const RankingChoice& ranking)
 {
     m_strText.clear();
     double dValue = 0.0;
@@ -538,7 +540,7 @@ void CHandRangeBase::ApplyToken(std::string strToken, double dWeight, int bRepla
         strToken.erase(nParen);
     }
     TrimChars(strToken, s_pszWhiteSpace, true, true);
-    if (!IsValidText(strToken) || !(dWeight > 0.0))
+    if (!IsValidText(strToken, ranking) || !(dWeight > 0.0))
         return;
     dWeight = std::min(dWeight, 100.0);
     if (IsKeywordText(strToken)) {
@@ -547,7 +549,7 @@ void CHandRangeBase::ApplyToken(std::string strToken, double dWeight, int bRepla
     }
     for (int nForm = 1; nForm <= 28; ++nForm) {
         TokenPick pick;
-        if (!PickTokenForm(strToken, nForm, &pick))
+        if (!PickTokenForm(strToken, nForm, ranking, &pick))
             continue;
         switch (pick.m_kind) {
         case TokenPick::Kind::Nothing:
@@ -575,11 +577,11 @@ void CHandRangeBase::ApplyToken(std::string strToken, double dWeight, int bRepla
             break;
         }
         case TokenPick::Kind::Halves:
-            ApplyToken(pick.m_strHalf1, dWeight, bReplace);
-            ApplyToken(pick.m_strHalf2, dWeight, bReplace);
+            ApplyToken(pick.m_strHalf1, dWeight, bReplace, ranking);
+            ApplyToken(pick.m_strHalf2, dWeight, bReplace, ranking);
             break;
         case TokenPick::Kind::Ranking:
-            ApplyRankingToken(strToken, nForm, dWeight);
+            ApplyRankingToken(strToken, nForm, dWeight, ranking);
             break;
         }
         return;
@@ -604,7 +606,7 @@ void CHandRangeBase::RemoveToken(std::string strToken, double dWeight)
     };
     for (int nForm = 1; nForm <= 10; ++nForm) {
         TokenPick pick;
-        if (!PickTokenForm(strToken, nForm, &pick))
+        if (!PickTokenForm(strToken, nForm, {}, &pick))
             continue;
         if (pick.m_kind == TokenPick::Kind::Halves) {
             RemoveToken(pick.m_strHalf1, dWeight);

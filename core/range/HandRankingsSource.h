@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
 // What range texts need of the hand rankings: the percentage tokens ("15%", "5-15%/KS") select the
-// classes of a span of one ranking. The application registers its rankings object with
-// SetHandRankingsSource; until it does, no rankings are loaded and those tokens are invalid.
-//
-// Rankings are numbered 0 .. GetCount() - 1 in load order. The source is shared and unlocked: read
-// texts with percentage tokens on one thread only.
+// classes of a span of one ranking. Rankings are numbered 0 .. GetCount() - 1 in load order. Reading a
+// text only reads the rankings, so texts may be read on any thread while nobody changes them.
 class CHandRankingsSource
 {
   public:
@@ -15,29 +10,23 @@ class CHandRankingsSource
 
     // Number of rankings loaded; 0 when none is.
     virtual int GetCount() const = 0;
-
-    // The ranking chosen in the hand-range dialog (the setting), not yet clamped to the loaded ones.
-    virtual int GetDialogRanking() const = 0;
-
-    // Makes nRanking the current ranking and marks, in the selection grid, every class whose position
-    // in that ranking (percent of the 1326 combinations ranked before it, 0-100) lies from dFrom to dTo,
-    // both included, provided dTo is above 0; every other class is unmarked. An index outside the loaded
-    // rankings is clamped to them; with no rankings nothing is marked.
-    virtual void SelectPercentRange(int nRanking, double dTo, double dFrom) = 0;
-
-    // Most decimals of the weight written before the classes of a weighted token ("50:10%"): the Decimals
-    // setting of the texts these rankings serve. The classes are added at the weight so written.
-    virtual int GetWeightDecimals() const = 0;
-
-    // The marked classes as a compact range text: the all-hands keyword when all 169 are marked, "" when
-    // none is.
-    virtual std::string GetSelectionText() const = 0;
+    // Position of the class (rankings grid index, core/cards/RangeEncoding.h) in the ranking: the percent
+    // (0-100) of the 1326 combinations taken by the classes ranked before it. -1.0 for a bad index.
+    virtual double GetClassPosition(int nRanking, int nGrid) const = 0;
 };
 
-// The registered source, or null while no rankings are registered. The source stays owned by the caller,
-// who unregisters it (null) before destroying it.
-void SetHandRankingsSource(CHandRankingsSource* pSource);
-CHandRankingsSource* GetHandRankingsSource();
+// What the percentage tokens of a range text are read with, handed in by whoever reads the text. The
+// default reads none: every percentage token is invalid and selects nothing.
+struct RankingChoice
+{
+    // The rankings; null when none are loaded. They outlive every read that is handed them.
+    const CHandRankingsSource* m_pRankings = nullptr;
+    // The ranking of a token without a code ("15%"), clamped to the loaded ones.
+    int m_nDefaultRanking = 2;
+    // Most decimals of the weight of a weighted token ("50:10%"): its classes are added at the weight
+    // written with these decimals (the Decimals setting).
+    int m_nWeightDecimals = 0;
 
-// Number of rankings the registered source holds; 0 without a source.
-int GetLoadedRankingCount();
+    // Number of rankings loaded; 0 without rankings.
+    int GetCount() const { return m_pRankings ? m_pRankings->GetCount() : 0; }
+};

@@ -3,7 +3,6 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
-#include "common/IniProfile.h"
 #include "common/SystemServices.h"
 #include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
@@ -119,17 +118,10 @@ bool IsCompleteRankingText(const std::string& strText)
     return true;
 }
 
-CPredefinedHandRanges::CPredefinedHandRanges(const CAppSettings* pSettings, const CIniProfile* pStore)
-    : m_pSettings(pSettings), m_pStore(pStore)
+CPredefinedHandRanges::CPredefinedHandRanges(const CAppSettings* pSettings) : m_pSettings(pSettings)
 {
     Clear();
     LoadRankings();
-}
-
-CPredefinedHandRanges::~CPredefinedHandRanges()
-{
-    if (GetHandRankingsSource() == this)
-        SetHandRankingsSource(nullptr);
 }
 
 void CPredefinedHandRanges::Clear()
@@ -333,20 +325,21 @@ std::string CPredefinedHandRanges::GetSelectionText() const
     return CHandRangeBase::FormatClassRuns(bClassFlags);
 }
 
-int CPredefinedHandRanges::GetDialogRanking() const
-{
-    return m_pStore ? m_pStore->GetInt("HandrangeDialog", "CurrentEquity", 2) : 2;
-}
-
 int CPredefinedHandRanges::GetWeightDecimals() const
 {
     return m_pSettings ? m_pSettings->m_nDecimals : Setting::Decimals.nDefault;
 }
 
-int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom)
+RankingChoice CPredefinedHandRanges::MakeChoice(int nDefaultRanking) const
+{
+    return {this, nDefaultRanking, GetWeightDecimals()};
+}
+
+int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, double* pTo,
+                                              double* pFrom) const
 {
     CHandRangeBase range;
-    range.SetText(strRangeText);
+    range.SetText(strRangeText, MakeChoice(m_nCurrent));
     const std::string strClasses = range.GetText(1, GetWeightDecimals());
     *pFrom = 0.0;
     *pTo = 0.0;

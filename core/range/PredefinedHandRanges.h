@@ -6,7 +6,6 @@
 #include <string>
 
 class CAppSettings;
-class CIniProfile;
 
 // One hand ranking: an order of the 169 hand classes from best to worst.
 struct HandRankingRecord
@@ -30,7 +29,8 @@ struct HandRankingRecord
 // Lines are trimmed of blanks; the name line is at most 2000 bytes, the ranking line at most 999.
 // A user ranking is taken only when it has a name and lists each of the 169 classes exactly once.
 //
-// Plug it into range texts with SetHandRankingsSource. User-interface thread only.
+// Range texts read their percentage tokens with it when handed it in a RankingChoice. Changed on the
+// user-interface thread only.
 class CPredefinedHandRanges : public CHandRankingsSource
 {
   public:
@@ -38,14 +38,11 @@ class CPredefinedHandRanges : public CHandRankingsSource
     static constexpr const char* kProgramFileName = "HandRankings.ini";
     static constexpr const char* kUserFileName = "UserdefinedHandRankings.ini";
 
-    // Current ranking 3; loads both files (LoadRankings). The all-hands keyword comes from pSettings and the
-    // dialog's ranking from pStore while they are given (both outlive this object).
-    explicit CPredefinedHandRanges(const CAppSettings* pSettings = nullptr,
-                                   const CIniProfile* pStore = nullptr);
+    // Current ranking 3; loads both files (LoadRankings). The all-hands keyword and the Decimals setting
+    // come from pSettings while it is given (it outlives this object).
+    explicit CPredefinedHandRanges(const CAppSettings* pSettings = nullptr);
     CPredefinedHandRanges(const CPredefinedHandRanges&) = delete;
     CPredefinedHandRanges& operator=(const CPredefinedHandRanges&) = delete;
-    // Unregisters itself as the rankings source.
-    ~CPredefinedHandRanges() override;
 
     // Every ranking emptied (name, user flag, positions), count 0, selection cleared.
     void Clear();
@@ -61,7 +58,7 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // with "o"). "" for an index outside 0 .. count - 1.
     std::string GetRankingText(int nIndex) const;
     // Position of the class (rankings grid index) in the ranking, percent 0-100; -1.0 for a bad index.
-    double GetClassPosition(int nIndex, int nGrid) const;
+    double GetClassPosition(int nIndex, int nGrid) const override;
     // The current ranking (3 after construction).
     int GetCurrentRanking() const { return m_nCurrent; }
     // The grid entry of the class (rankings grid index); false for a bad index.
@@ -98,21 +95,21 @@ class CPredefinedHandRanges : public CHandRankingsSource
     // Makes the ranking current (the index clamped to 0 .. count - 1) and marks every class whose
     // position lies from dFrom to dTo (percent, both included) when dTo is above 0; every other class is
     // unmarked. With no rankings nothing is marked.
-    void SelectPercentRange(int nRanking, double dTo, double dFrom) override;
+    void SelectPercentRange(int nRanking, double dTo, double dFrom);
     // The marked classes as a compact range text ("JJ+,AJs+,AKo"); the settings' all-hands keyword
     // ("random" without settings) when all 169 are marked; "" when none is.
-    std::string GetSelectionText() const override;
-    // [HandrangeDialog] CurrentEquity of the store, default 2 (2 without a store).
-    int GetDialogRanking() const override;
+    std::string GetSelectionText() const;
     // The settings' Decimals (its declared default without settings).
-    int GetWeightDecimals() const override;
+    int GetWeightDecimals() const;
+    // These rankings with nDefaultRanking for percentage tokens without a code and the settings' Decimals.
+    RankingChoice MakeChoice(int nDefaultRanking) const;
 
     // Where the range of the text lies in the current ranking: *pFrom is the percentage of the ranking's
     // combinations before the first of its classes that the range holds, *pTo the end of the unbroken
     // stretch of its classes from there. 1 when the range is exactly that stretch of whole classes (also
-    // for an empty range, then both 0), else 0. Parsing the text may change the current ranking (a
-    // percentage token in it).
-    int GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom);
+    // for an empty range, then both 0), else 0. A percentage token in the text is read in the current
+    // ranking; reading the text changes nothing.
+    int GetRankingPercents(const std::string& strRangeText, double* pTo, double* pFrom) const;
 
     // Full paths of the two files.
     static std::string GetPredefinedFilePath();
@@ -125,7 +122,6 @@ class CPredefinedHandRanges : public CHandRankingsSource
     [[nodiscard]] bool SaveAndReload();
 
     const CAppSettings* m_pSettings;
-    const CIniProfile* m_pStore;
     int m_bSelected[kClassCount] = {};
     HandRankingRecord m_Rankings[kMaxRankings];
     int m_nCount = 0;

@@ -15,7 +15,6 @@
 class CConditionCascade;
 class ISelectionProgress;
 struct EquitySelectionInput;
-class CHandRankingsSource;
 class CPredefinedHandRanges;
 
 // The redo stack keeps every step undone, an empty range included (the undo stack's rule of dropping an
@@ -193,7 +192,7 @@ class CHandRangeEditModel
     // The text becomes the edited group's range at the current weight.
     void ApplyRangeToCurrentGroup(const std::string& strText);
     // Selects the band m_dPercentFrom..m_dPercentTo of ranking m_nCurrentEquity and applies it.
-    void ApplyRankingBand(CHandRankingsSource& rankings);
+    void ApplyRankingBand(CPredefinedHandRanges& rankings);
     // When the edited text is a band of the current ranking: m_dPercentFrom/To take it, true.
     bool SyncPercentSpan(CPredefinedHandRanges& rankings);
     // Empties the edited group (or the entire range outside group mode); takes a snapshot.
@@ -210,8 +209,10 @@ class CHandRangeEditModel
         METHOD_REMOVE = 3
     };
     // Merges a range text, with its weights, into the edited group by the method; with bAbsolute a
-    // weight of the text is meant of the whole range (divided by the share the ancestors leave).
-    void SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute);
+    // weight of the text is meant of the whole range (divided by the share the ancestors leave). The text's
+    // percentage tokens are read with the rankings of the choice.
+    void SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute,
+                           const RankingChoice& ranking = {});
     // The edited group's current range, the candidates it may hold (its parent's range; every hand for the
     // entire range) and its parent. False, with both empty and parent 0, for a group outside the groups.
     bool GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const;

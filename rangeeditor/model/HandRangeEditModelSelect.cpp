@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute)
+void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute,
+                                            const RankingChoice& ranking)
 {
     const int g = GetEditedGroup();
     CHandRangeBase current, candidates;
@@ -17,7 +18,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
         candidates.SetText(m_range.GetGroupText(p));
     }
     CHandRangeBase typed;
-    typed.SetText(strText);
+    typed.SetText(strText, ranking);
 
     double dRemaining[kSlotCount];
     std::fill(std::begin(dRemaining), std::end(dRemaining), 100.0);

@@ -2,7 +2,6 @@
 // of the groups, painting a class into a group, Clear, Invert and the ranking band.
 #include "rangeeditor/model/HandRangeEditModel.h"
 
-#include "core/range/HandRankingsSource.h"
 #include "core/range/PredefinedHandRanges.h"
 
 #include <algorithm>
@@ -254,7 +253,7 @@ void CHandRangeEditModel::ApplyRangeToCurrentGroup(const std::string& strText)
     m_bRangeChanged = m_bRangeChanged2 = true;
 }
 
-void CHandRangeEditModel::ApplyRankingBand(CHandRankingsSource& rankings)
+void CHandRangeEditModel::ApplyRankingBand(CPredefinedHandRanges& rankings)
 {
     rankings.SelectPercentRange(m_nCurrentEquity, m_dPercentTo, m_dPercentFrom);
     ApplyRangeToCurrentGroup(rankings.GetSelectionText());

@@ -1,7 +1,6 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include "common/SettingKeys.h"
-#include "core/range/HandRankingsSource.h"
 #include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -38,8 +37,7 @@ void CSharedObjects::CreateSharedObjects()
     m_pHandRange = std::make_unique<CHandRangeBase>();
     m_pIniProfile = std::make_unique<CIniProfile>();
     m_pIniProfile->CheckStoredFile();
-    // The rankings read a setting of the store while they load.
-    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>(this, m_pIniProfile.get());
+    m_pPredefinedHandRanges = std::make_unique<CPredefinedHandRanges>(this);
     m_pColorThemePool = std::make_unique<CColorThemePool>();
     m_pColorThemePoolGrouping = std::make_unique<CColorThemePoolGrouping>();
     m_pColorThemePoolWeighting = std::make_unique<CColorThemePoolWeighting>();
@@ -117,9 +115,18 @@ const CColorThemePoolWeightingEntry::Colors& CSharedObjects::GetWeightingColors(
                                       : GetDefaultWeightingColors();
 }
 
+RankingChoice CSharedObjects::GetRankingChoice() const
+{
+    RankingChoice choice;
+    choice.m_pRankings = m_pPredefinedHandRanges.get();
+    choice.m_nDefaultRanking =
+        m_pIniProfile ? m_pIniProfile->Read(Setting::HandRangeRanking) : Setting::HandRangeRanking.nDefault;
+    choice.m_nWeightDecimals = m_nDecimals;
+    return choice;
+}
+
 void CSharedObjects::RegisterSources()
 {
-    SetHandRankingsSource(m_pPredefinedHandRanges.get());
     // The playabilities are looked up at each call: they may be replaced while the source is set.
     SetPlayabilityNameSource([this](int nProfile) {
         return m_pPlayabilities ? m_pPlayabilities->GetName(nProfile) : std::string();
@@ -129,8 +136,6 @@ void CSharedObjects::RegisterSources()
 
 void CSharedObjects::UnregisterSources()
 {
-    if (GetHandRankingsSource() == m_pPredefinedHandRanges.get())
-        SetHandRankingsSource(nullptr);
     if (s_pNameSourceOwner == this) {
         s_pNameSourceOwner = nullptr;
         SetPlayabilityNameSource(nullptr);

@@ -45,8 +45,8 @@ class CSharedObjects : public CAppSettings
     // the window objects (CreateWindowObjects), saved boards, flop filters, empty-board ranges, board
     // categories, history, flop-hit table, the two hand-history pools, the undo and redo stacks, the EV undo
     // and redo stacks and the EV tree. Each loads its own files; a missing mandatory file is reported by the
-    // object and asks the program to close (IsProgramCloseRequested). Registers the rankings as the source
-    // of percentage tokens and the playabilities as the namer of profiles.
+    // object and asks the program to close (IsProgramCloseRequested). Registers the playabilities as the
+    // namer of profiles.
     void CreateSharedObjects();
 
     // Reads sections "Global" and "FlopFilter" with the theme clamps. Needs the settings store.
@@ -56,11 +56,15 @@ class CSharedObjects : public CAppSettings
 
     // Writes [Global] CardRemovalEffect, then deletes the owned objects in the shutdown order (the saved
     // boards, board categories and forbidden processes write their files as they go), all but the
-    // settings store. The rankings and playabilities are unregistered first. Does nothing when nothing is
-    // owned.
+    // settings store. The playabilities are unregistered first. Does nothing when nothing is owned.
     void DeleteSharedObjects();
     // Deletes the settings store; the last step of the shutdown.
     void DeleteSettingsStore();
+
+    // What range texts read their percentage tokens with: the rankings (none before they are created), the
+    // ranking last chosen in the hand-range window (HandRangeRanking of the store, 2 without one) and the
+    // Decimals setting.
+    RankingChoice GetRankingChoice() const;
 
     // The colours of the current weighting theme (m_nColorThemeWeighting); the built-in default colours
     // when that index names no theme.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a file includes a header of a layer above its own, when window folders include each other in a
 cycle, when a file outside app/ includes app/, or when a window, control or model outside app/ reaches the
-program-wide accessors instead of the window context it is handed. In tests/, only the tests of the application
+program-wide accessors instead of the window context it is handed, or when any program code, app/ included,
+registers or reads hidden input of the core (HIDDEN_CORE_INPUT). In tests/, only the tests of the application
 (TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of app/'s own windows
 (tests/gui/app/) reach the application's window context.
 
@@ -36,6 +37,9 @@ WINDOW_FOLDERS = ["app"] + list(SUBSYSTEMS_BELOW)
 # the context or the objects it needs.
 ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|GetAppSettings|"
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
+# Process-wide state the core once read as hidden input: range texts read their percentage tokens with the
+# rankings, default ranking and decimals their caller hands in (RankingChoice), so nothing registers them.
+HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
 NOT_YET_HANDED_THE_CONTEXT = []
@@ -253,6 +257,9 @@ def main(root):
                                 and ACCESSORS.search(line.split("//", 1)[0])):
                             faults.append(f"{rel}:{number}: calls a program-wide accessor instead of using the "
                                           "window context it is handed")
+                        if HIDDEN_CORE_INPUT.search(line.split("//", 1)[0]):
+                            faults.append(f"{rel}:{number}: registers or reads a process-wide rankings source "
+                                          "instead of handing the reader a RankingChoice")
                         match = INCLUDE.match(line)
                         # Only project headers (a path with a folder); generated and system ones pass.
                         if not match or "/" not in match.group(1):
@@ -270,7 +277,7 @@ def main(root):
     for fault in faults:
         print(fault)
     print(f"{len(faults)} includes from a lower layer to a higher one, cycles between window folders or "
-          "program-wide accessors outside app/")
+          "program-wide accessors outside app/ or hidden input of the core")
     return 1 if faults else 0
 
 

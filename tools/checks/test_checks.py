@@ -35,6 +35,12 @@ PLANTS = [
      '#include "analysis/model/HeatmapSelection.h"', "top",
      r"window folders include each other in a cycle: (analysis -> rangeeditor -> analysis|"
      r"rangeeditor -> analysis -> rangeeditor)"),
+    ("a process-wide rankings source in the core", LAYERS, "core/range/HandRangeBaseRankings.cpp",
+     "const CHandRankingsSource* GetHandRankingsSource();", "end",
+     r"core/range/HandRangeBaseRankings\.cpp:\d+: registers or reads a process-wide rankings source"),
+    ("a rankings source registered by the application", LAYERS, "app/BrantelApp.cpp",
+     "void Planted(CHandRankingsSource* p) { SetHandRankingsSource(p); }", "end",
+     r"app/BrantelApp\.cpp:\d+: registers or reads a process-wide rankings source"),
     ("a folder the build adds that the check does not know", LAYERS, "CMakeLists.txt",
      "add_subdirectory(handhistories)", "end",
      r"CMakeLists\.txt: builds handhistories, a folder whose layer this check does not know"),

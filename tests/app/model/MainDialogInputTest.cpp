@@ -1,5 +1,7 @@
 #include "app/model/MainDialogInput.h"
 
+#include "core/range/HandRangeBase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +20,25 @@ MainDialogInput MakeInput(std::initializer_list<const char*> texts)
         ++nRow;
     }
     return input;
+}
+
+// One ranking that puts AA first (position 0) and every other class at 50 %.
+class CAcesFirstRankings : public CHandRankingsSource
+{
+  public:
+    int GetCount() const override { return 1; }
+    double GetClassPosition(int, int nGrid) const override
+    {
+        return RankingsGridToClassIndex(nGrid) == PairClassIndex(0) ? 0.0 : 50.0;
+    }
+};
+
+// The weighted combinations of a range text, for comparing two texts.
+std::string WeightedCombos(const std::string& strText)
+{
+    CHandRangeBase range;
+    range.SetText(strText);
+    return range.GetText(4, 3);
 }
 
 std::string MarkedFields(const CardConflictMarks& marks)
@@ -169,6 +190,21 @@ TEST(MainDialogInputTest, BoardTextAndEngineRows)
     input.rows[2].bFolded = false;
     input.rows[3].bFolded = true;
     EXPECT_FALSE(NeedsMonteCarloForFolded(input));
+}
+
+TEST(MainDialogInputTest, EngineRunTakesTheClassesOfPercentageTokens)
+{
+    const CAcesFirstRankings rankings;
+    const RankingChoice ranking{&rankings, 0, 0};
+    const MainDialogInput input = MakeInput({"AA", " 50:0.1%,KK ", "10%/XYZ", "100%"});
+    const EngineRun run = CollectEngineRun(input, ranking);
+    ASSERT_EQ(run.nRanges, 4);
+    EXPECT_EQ(run.strRange[0], "AA");
+    EXPECT_EQ(WeightedCombos(run.strRange[1]), WeightedCombos("50:AA,KK"));
+    EXPECT_EQ(run.strRange[2], "10%/XYZ"); // names no ranking: goes in as typed
+    EXPECT_EQ(run.strRange[3], "random");  // every class: the all-hands keyword
+    // Without rankings the texts go in as typed.
+    EXPECT_EQ(CollectEngineRun(input).strRange[1], "50:0.1%,KK");
 }
 
 TEST(MainDialogInputTest, ProgressWindowExceptForHeadsUpFlopEnumeration)

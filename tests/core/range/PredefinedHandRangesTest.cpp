@@ -72,6 +72,7 @@ TEST_F(CPredefinedHandRangesTest, RankingPercentsFindOneUnbrokenStretch)
         {"QQ,AKs", 0.9050, 1.6591, 1}, // 18 + 4 combinations
         {"AhKd", 100.0, 100.0, 0},     // a single combination is no class of the ranking
         {"", 0.0, 0.0, 1},
+        {"1%", 0.0, 1.3575, 1}, // read in the current ranking: AA, KK, QQ (18 combinations)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszRange);
@@ -83,6 +84,7 @@ TEST_F(CPredefinedHandRangesTest, RankingPercentsFindOneUnbrokenStretch)
     // Different weights never make a plain stretch.
     double dTo = 0.0, dFrom = 0.0;
     EXPECT_EQ(pRankings->GetRankingPercents("AA,50:KK", &dTo, &dFrom), 0);
+    EXPECT_EQ(pRankings->GetCurrentRanking(), 0);
 }
 
 TEST_F(CPredefinedHandRangesTest, SelectPercentRangeMarksTheClassesThatStartInTheBand)

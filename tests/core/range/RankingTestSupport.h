@@ -2,7 +2,6 @@
 
 #include "common/SystemServices.h"
 #include "common/UserNotices.h"
-#include "core/range/HandRankingsSource.h"
 #include "core/range/PredefinedHandRanges.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -90,7 +89,6 @@ class CRankingFilesTest : public ::testing::Test
 
     void TearDown() override
     {
-        SetHandRankingsSource(nullptr);
         SetUserMessageSink(m_previousSink);
         ClearProgramCloseRequest();
         RemoveFile(CPredefinedHandRanges::GetUserFilePath());

@@ -2,7 +2,6 @@
 
 #include "tests/core/range/RankingTestSupport.h"
 
-#include "common/IniProfile.h"
 #include "core/range/HandRangeBase.h"
 
 #include <set>
@@ -43,13 +42,13 @@ class CRankingTokensTest : public CRankingFilesTest
 {
   protected:
     // nPredefined rankings in the program file, two user rankings (U1 turned by 50 places, U2 in the
-    // order of AllClassNames), registered as the source of range texts; the dialog's ranking from pStore.
-    void Load(int nPredefined, const CIniProfile* pStore = nullptr)
+    // order of AllClassNames); range texts read them with m_choice.
+    void Load(int nPredefined)
     {
         WriteProgramFile(RankingFileText(PredefinedTestRankings(nPredefined), "P"));
         WriteUserFile(RankingFileText({ShiftedRanking(50), AllClassNames()}, "U"));
-        m_pRankings = std::make_unique<CPredefinedHandRanges>(nullptr, pStore);
-        SetHandRankingsSource(m_pRankings.get());
+        m_pRankings = std::make_unique<CPredefinedHandRanges>();
+        m_choice = m_pRankings->MakeChoice(2);
     }
 
     void TearDown() override
@@ -59,6 +58,7 @@ class CRankingTokensTest : public CRankingFilesTest
     }
 
     std::unique_ptr<CPredefinedHandRanges> m_pRankings;
+    RankingChoice m_choice;
 };
 
 TEST_F(CRankingTokensTest, CodesSelectByTheirRankings)
@@ -89,10 +89,14 @@ TEST_F(CRankingTokensTest, CodesSelectByTheirRankings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszToken);
         CHandRangeBase range;
-        ASSERT_EQ(range.IsValidText(c.pszToken), 1);
-        range.SetText(c.pszToken);
+        ASSERT_EQ(range.IsValidText(c.pszToken, m_choice), 1);
+        const std::string strToken = c.pszToken;
+        EXPECT_EQ(CHandRangeBase::GetRankingIndex(strToken.substr(strToken.find('/') + 1), m_choice),
+                  c.nRanking);
+        range.SetText(c.pszToken, m_choice);
         EXPECT_EQ(SelectedSlots(range), SlotsOfText(c.strExpected));
-        EXPECT_EQ(m_pRankings->GetCurrentRanking(), c.nRanking);
+        // Reading a text leaves the store's current ranking alone.
+        EXPECT_EQ(m_pRankings->GetCurrentRanking(), 3);
     }
 }
 
@@ -102,41 +106,50 @@ TEST_F(CRankingTokensTest, ShapesAndCodesThatAreInvalid)
     for (const char* pszToken : {"15", "5%-15%", "10%/ks", "10%/U0", "15/KS", "5-15", "10%/XYZ", "150%"}) {
         SCOPED_TRACE(pszToken);
         CHandRangeBase range;
-        EXPECT_EQ(range.IsValidText(pszToken), 0);
+        EXPECT_EQ(range.IsValidText(pszToken, m_choice), 0);
     }
-    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2.5"), CHandRangeBase::GetRankingIndex("U2"));
-    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2"), 30);
-    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U99"), 30); // capped at the last ranking
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2.5", m_choice),
+              CHandRangeBase::GetRankingIndex("U2", m_choice));
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U2", m_choice), 30);
+    EXPECT_EQ(CHandRangeBase::GetRankingIndex("U99", m_choice), 30); // capped at the last ranking
 }
 
 TEST_F(CRankingTokensTest, NothingAtZeroAndEverythingAtOneHundred)
 {
     Load(29);
     CHandRangeBase range;
-    range.SetText("0%");
+    range.SetText("0%", m_choice);
     EXPECT_EQ(range.CountCombos(), 0);
-    range.SetText("100%/KS");
+    range.SetText("100%/KS", m_choice);
     EXPECT_EQ(range.CountCombos(), 1326);
-    range.SetText("0-0%");
+    range.SetText("0-0%", m_choice);
     EXPECT_EQ(range.CountCombos(), 0);
 }
 
-TEST_F(CRankingTokensTest, EmptyCodeUsesTheDialogSetting)
+TEST_F(CRankingTokensTest, EmptyCodeUsesTheDefaultRankingOfTheChoice)
 {
-    CIniProfile profile;
-    Load(29, &profile);
-    CHandRangeBase range;
-    range.SetText("0.1%");
-    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 2); // no setting: the ranking of code "3"
-    ASSERT_TRUE(profile.WriteInt("HandrangeDialog", "CurrentEquity", 9));
-    range.SetText("15%");
-    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 9);
-    EXPECT_EQ(SelectedSlots(range), SlotsOfText("15%/KS"));
-    ASSERT_TRUE(profile.WriteInt("HandrangeDialog", "CurrentEquity", 500));
-    range.SetText("0.1%");
-    EXPECT_EQ(m_pRankings->GetCurrentRanking(), 30); // clamped to the last ranking
-    m_pRankings.reset();
-    profile.WriteInt("HandrangeDialog", "CurrentEquity", 2);
+    Load(29);
+    struct Case
+    {
+        int nDefaultRanking;
+        std::string strExpected;
+    };
+    const Case cases[] = {
+        {2, "0.1%/3"},
+        {9, "15%/KS"},
+        {500, "0.1%/U2"}, // clamped to the last ranking
+        {-1, "0.1%/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nDefaultRanking);
+        const RankingChoice choice = m_pRankings->MakeChoice(c.nDefaultRanking);
+        const std::string strText = c.strExpected.substr(0, c.strExpected.find('/'));
+        CHandRangeBase range, expected;
+        range.SetText(strText, choice);
+        expected.SetText(c.strExpected, m_choice);
+        EXPECT_GT(range.CountCombos(), 0);
+        EXPECT_EQ(SelectedSlots(range), SelectedSlots(expected));
+    }
 }
 
 TEST_F(CRankingTokensTest, CodesOfRankingsThatAreNotLoadedAreInvalid)
@@ -144,10 +157,10 @@ TEST_F(CRankingTokensTest, CodesOfRankingsThatAreNotLoadedAreInvalid)
     Load(5);
     ASSERT_EQ(m_pRankings->GetCount(), 7); // five predefined, two user rankings
     CHandRangeBase range;
-    EXPECT_EQ(range.IsValidText("10%/5"), 1);
-    EXPECT_EQ(range.IsValidText("10%/KS"), 0);
-    EXPECT_EQ(range.IsValidText("10%/OM"), 0);
-    range.SetText("10%/KS");
+    EXPECT_EQ(range.IsValidText("10%/5", m_choice), 1);
+    EXPECT_EQ(range.IsValidText("10%/KS", m_choice), 0);
+    EXPECT_EQ(range.IsValidText("10%/OM", m_choice), 0);
+    range.SetText("10%/KS", m_choice);
     EXPECT_EQ(range.CountCombos(), 0);
 }
 
@@ -155,23 +168,13 @@ TEST_F(CRankingTokensTest, WithoutRankingsEveryRankingTokenIsInvalid)
 {
     // No program file and no user file: nothing loaded.
     m_pRankings = std::make_unique<CPredefinedHandRanges>();
-    SetHandRankingsSource(m_pRankings.get());
     ASSERT_EQ(m_pRankings->GetCount(), 0);
     CHandRangeBase range;
     for (const char* pszToken : {"10%", "10%/1", "5-15%/U1", "100%"}) {
         SCOPED_TRACE(pszToken);
-        EXPECT_EQ(range.IsValidText(pszToken), 0);
-        range.SetText(pszToken);
+        EXPECT_EQ(range.IsValidText(pszToken, m_pRankings->MakeChoice(2)), 0);
+        range.SetText(pszToken, m_pRankings->MakeChoice(2));
         EXPECT_EQ(range.CountCombos(), 0);
     }
-}
-
-TEST_F(CRankingTokensTest, DestroyedStoreUnregistersItself)
-{
-    Load(29);
-    m_pRankings.reset();
-    EXPECT_EQ(GetHandRankingsSource(), nullptr);
-    CHandRangeBase range;
-    EXPECT_EQ(range.IsValidText("10%"), 0);
 }
 } // namespace

@@ -5,7 +5,6 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/Colors.h"
 #include "controls/model/MatrixCellModel.h"
-#include "core/range/HandRankingsSource.h"
 
 #include <wx/frame.h>
 
@@ -28,7 +27,7 @@ TEST(BrantelAppTest, StartedApplicationHoldsItsSharedObjects)
     EXPECT_GE(App().m_pColorThemePool->GetSize(), 1);
     EXPECT_NE(App().m_pFontContainer, nullptr);
     EXPECT_EQ(&GetDefaultFontContainer(), App().m_pFontContainer.get());
-    EXPECT_EQ(GetHandRankingsSource(), App().m_pPredefinedHandRanges.get());
+    EXPECT_EQ(App().GetRankingChoice().m_pRankings, App().m_pPredefinedHandRanges.get());
     EXPECT_EQ(App().m_strRandom, "random");
     EXPECT_EQ(App().m_strTitle, "Brantel");
     EXPECT_NE(App().m_strHtmlStyle.find("td.w"), std::string::npos);

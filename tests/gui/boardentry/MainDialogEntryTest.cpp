@@ -4,6 +4,8 @@
 #include "app/MainPreflopMenu.h"
 #include "controls/CommandIds.h"
 #include "common/Clipboard.h"
+#include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/InputWithBackground.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/bmpbuttn.h>
@@ -30,6 +33,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -433,6 +437,47 @@ TEST_F(CMainDialogEntryTest, TypedOrBecomesTheOpenRaiseOfTheRowsPosition)
     leaveOther.SetEventObject(pOther);
     pOther->ProcessWindowEvent(leaveOther);
     EXPECT_EQ(pOther->GetValue(), "O");
+}
+
+TEST_F(CMainDialogEntryTest, TypedPercentageIsReadInTheRankingLastChosenInTheHandRangeWindow)
+{
+    CBrantelApp* pApp = GetBrantelApp();
+    CIniProfile& store = *pApp->m_pIniProfile;
+    const int nOldRanking = store.Read(Setting::HandRangeRanking);
+    // Code "1" names ranking 0 (equity against one random hand), "KS" ranking 9: "5%" without a code is
+    // read in the ranking the store names, and the field shows the classes it selects.
+    struct Case
+    {
+        int nRanking;
+        const char* pszNamed;
+    };
+    const Case cases[] = {{0, "5%/1"}, {9, "5%/KS"}};
+    std::set<wxString> texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszNamed);
+        ASSERT_TRUE(store.Write(Setting::HandRangeRanking, c.nRanking));
+        CInputWithBackground* pField = Rows().Range(3);
+        pField->ChangeValue("");
+        // The field colours "5" as invalid and the readable percentage as valid.
+        Type(pField, "5");
+        EXPECT_TRUE(WaitFor([&] { return !pField->m_bValid; }, kEventLimit));
+        TypeKeys("%");
+        ASSERT_EQ(pField->GetValue(), "5%");
+        EXPECT_TRUE(WaitFor([&] { return pField->m_bValid; }, kEventLimit));
+        SaveScreenshot(("percentage-typed-" + std::to_string(c.nRanking) + ".png").c_str());
+        wxFocusEvent leave(wxEVT_KILL_FOCUS, pField->GetId());
+        leave.SetEventObject(pField);
+        pField->ProcessWindowEvent(leave);
+        Settle();
+        SaveScreenshot(("percentage-read-" + std::to_string(c.nRanking) + ".png").c_str());
+        CHandRangeBase named(pApp->m_strRandom);
+        named.SetText(c.pszNamed, pApp->GetRankingChoice());
+        ASSERT_GT(named.CountCombos(), 0);
+        EXPECT_EQ(ToUtf8(pField->GetValue()), named.GetText(0, pApp->m_nDecimals));
+        texts.insert(pField->GetValue());
+    }
+    EXPECT_EQ(texts.size(), 2u);
+    ASSERT_TRUE(store.Write(Setting::HandRangeRanking, nOldRanking));
 }
 
 TEST_F(CMainDialogEntryTest, CtrlAddsAndCtrlShiftRemovesTheHandsOfARecentInput)

@@ -3,7 +3,6 @@
 #include "app/BrantelApp.h"
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
-#include "core/range/HandRankingsSource.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/gui/controls/ControlTestSupport.h"
@@ -89,9 +88,8 @@ TEST_F(SettingsDialogTest, OkWritesTheNineKeysAndTheMembers)
         EXPECT_EQ(App().m_pIniProfile->GetInt("Global", key.pszKey, -99), key.nValue) << key.pszKey;
     EXPECT_EQ(App().m_nEvaluationTime2, 45);
     EXPECT_EQ(App().m_nDecimals, 4);
-    ASSERT_NE(GetHandRankingsSource(), nullptr);
-    EXPECT_EQ(GetHandRankingsSource()->GetWeightDecimals(),
-              4); // percentage tokens write weights with it at once
+    // Percentage tokens write weights with it at once.
+    EXPECT_EQ(App().GetRankingChoice().m_nWeightDecimals, 4);
     EXPECT_EQ(App().m_nReEvalIfRangeChanged, 1);
     EXPECT_EQ(App().m_nSaveRangesOnlyAtEnd, 0);
 }

@@ -1,5 +1,5 @@
 #include "common/AppSettings.h"
-#include "core/range/HandRankingsSource.h"
+#include "common/SettingKeys.h"
 #include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -69,7 +69,7 @@ TEST_F(SharedObjectsTest, CreatesTheSharedObjectsAndPublishesThem)
     EXPECT_NE(model.m_pRedoStack, nullptr);
     EXPECT_NE(model.m_pUndoStack, model.m_pRedoStack);
 
-    EXPECT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
+    EXPECT_EQ(model.GetRankingChoice().m_pRankings, model.m_pPredefinedHandRanges.get());
 }
 
 TEST_F(SharedObjectsTest, EVTreeAndStacksLiveFromStartToExitAndTheTreeWritesSectionEV)
@@ -112,17 +112,20 @@ TEST_F(SharedObjectsTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObject
 {
     CSharedObjects model;
     model.CreateSharedObjects();
-    // Percentage tokens write their weights with the model's decimals: a change is seen at once.
-    ASSERT_EQ(GetHandRankingsSource(), model.m_pPredefinedHandRanges.get());
+    // Percentage tokens are read with the model's decimals and the hand-range window's ranking: a change
+    // is seen at once.
     model.m_nDecimals = 3;
-    EXPECT_EQ(GetHandRankingsSource()->GetWeightDecimals(), 3);
+    EXPECT_EQ(model.GetRankingChoice().m_nWeightDecimals, 3);
+    EXPECT_EQ(model.GetRankingChoice().m_nDefaultRanking, 2);
+    ASSERT_TRUE(model.m_pIniProfile->Write(Setting::HandRangeRanking, 7));
+    EXPECT_EQ(model.GetRankingChoice().m_nDefaultRanking, 7);
     // Condition texts name the model's playability profiles.
     const int nProfile = model.m_pPlayabilities->GetCount();
     model.m_pPlayabilities->SetProfile(nProfile, "0", "Loose calls", true);
     EXPECT_EQ(GetPlayabilityName(nProfile), "Loose calls");
     EXPECT_EQ(GetPlayabilityName(nProfile + 1), "");
     model.DeleteSharedObjects();
-    EXPECT_EQ(GetHandRankingsSource(), nullptr);
+    EXPECT_EQ(model.GetRankingChoice().m_pRankings, nullptr);
     EXPECT_EQ(GetPlayabilityName(nProfile), "");
 }
 
@@ -185,7 +188,6 @@ TEST_F(SharedObjectsTest, ShutdownSavesAndForgetsEverything)
         EXPECT_NE(model.m_pIniProfile, nullptr); // the settings store goes last
         EXPECT_EQ(model.m_pHandRange, nullptr);
         EXPECT_EQ(model.m_pUndoStack, nullptr);
-        EXPECT_EQ(GetHandRankingsSource(), nullptr);
         model.DeleteSettingsStore();
         EXPECT_EQ(model.m_pIniProfile, nullptr);
     }
