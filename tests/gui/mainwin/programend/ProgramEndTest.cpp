@@ -352,6 +352,7 @@ std::vector<std::string> TwoRanges()
 
 // Row 0's tool buttons open these modal windows.
 const std::vector<Step> kEquityGraph = {Clicking(IDC_EQUITY_GRAPH, "Equity graph")};
+const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
 // With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
 const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
 
@@ -484,6 +485,15 @@ const std::vector<NestedDialog>& GetNestedDialogs()
                                   Repeating("Scenario analyser", "alt+o", "Brantel", true)}),
          {},
          TwoRangesAndAFlop},
+        // From the heat map's Options menu.
+        {"CHeatmapDialog::OnCopyScreenshot",
+         Then(kHeatmap, {Repeating("Heatmap", "alt+p o", "Brantel", true)}),
+         {},
+         TwoRanges},
+        {"CHeatmapDialog::OnSaveScreenshot",
+         Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
+         {},
+         TwoRanges},
     };
     return s_aNested;
 }
