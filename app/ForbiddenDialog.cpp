@@ -152,6 +152,7 @@ void CForbiddenDialog::AddName(const wxString& strName)
         return;
     pPool->AddEntry(ToUtf8(strName), true);
     FillList();
+    UpdateDeleteButton();
 }
 
 void CForbiddenDialog::OnDelete(wxCommandEvent&)

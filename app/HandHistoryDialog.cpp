@@ -17,12 +17,16 @@
 #include "sharedobjects/model/HandHistoryParserPool.h"
 #include "sharedobjects/WindowContext.h"
 
+#include <wx/display.h>
 #include <wx/listbase.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 struct Column
@@ -37,6 +41,12 @@ const Column kColumns[CHandHistoryParserPool::COLUMN_COUNT] = {
 constexpr int kDateColumn = 1;
 constexpr int kBlindsColumn = 2;
 constexpr int kMinRowHeight = 29;
+// Columns that show card pictures (hole cards, flop, turn, river) rather than text.
+constexpr int kCardColumns[] = {3, 7, 9, 11};
+// Room a header gives its title besides the text (the separator and the sort arrow's margin).
+constexpr int kHeaderPadding = 12;
+// Rows measured for the column widths: a large import is not measured whole.
+constexpr int kMeasuredRows = 500;
 
 // Both hand-history windows share one sort order.
 constexpr const char* kSortOrder = "HandHistory";
@@ -59,6 +69,7 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
     FillList();
     if (const CIniProfile* pProfile = Profile())
         RestoreListColumnWidths(*m_pList, *pProfile, m_strSection);
+    GrowToColumns();
     UpdateCaption();
 
     m_pTooltip = CreateListCellTooltip(this, *m_pList, IDC_HAND_LIST, 400);
@@ -122,9 +133,49 @@ void CHandHistoryDialog::UpdateCaption()
 
 void CHandHistoryDialog::FillList()
 {
-    FillListRows(*m_pList, m_pPool ? m_pPool->GetSize() : 0,
-                 [this](int nRow) { return MakeHandHistoryRowTexts(*m_pPool->GetAt(nRow)); });
+    FillListRows(*m_pList, m_pPool ? m_pPool->GetSize() : 0, [this](int nRow) {
+        const CHandHistoryParser* pHand = m_pPool ? m_pPool->GetAt(nRow) : nullptr;
+        return pHand ? MakeHandHistoryRowTexts(*pHand) : std::vector<std::string>();
+    });
+    FitColumnsToTexts();
     UpdateOkButton();
+}
+
+void CHandHistoryDialog::FitColumnsToTexts()
+{
+    const int nRows = std::min(m_pList->GetItemCount(), kMeasuredRows);
+    for (int nColumn = 0; nColumn < m_pList->GetColumnCount(); ++nColumn) {
+        std::vector<wxString> aTexts;
+        const bool bCards =
+            std::find(std::begin(kCardColumns), std::end(kCardColumns), nColumn) != std::end(kCardColumns);
+        for (int nItem = 0; nItem < nRows && !bCards; ++nItem)
+            aTexts.push_back(m_pList->GetItemText(nItem, nColumn));
+        // Hand number, date and blinds stand 2 pixels from the left edge, the other texts 4.
+        const int nMargin = nColumn <= kBlindsColumn ? 2 : 4;
+        const int nTitle = m_pList->GetTextExtent(m_pList->GetColumnTitle(nColumn)).x + kHeaderPadding;
+        const int nWidth = std::max(nTitle, GetListColumnWidthForTexts(*m_pList, aTexts, nMargin));
+        if (nWidth > m_pList->GetColumnWidth(nColumn))
+            m_pList->SetColumnWidth(nColumn, nWidth);
+    }
+}
+
+void CHandHistoryDialog::GrowToColumns()
+{
+    int nColumns = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pList);
+    for (int nColumn = 0; nColumn < m_pList->GetColumnCount(); ++nColumn)
+        nColumns += m_pList->GetColumnWidth(nColumn);
+    const int nMissing = nColumns - m_pList->GetClientSize().x;
+    if (nMissing <= 0)
+        return;
+    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    const int nWidth = std::min(GetSize().x + nMissing, rcArea.width);
+    if (nWidth <= GetSize().x)
+        return;
+    SetSize(wxSize(nWidth, GetSize().y));
+    // Widened to the right, the window is moved back inside the work area.
+    if (GetRect().GetRight() > rcArea.GetRight())
+        Move(std::max(rcArea.x, rcArea.GetRight() + 1 - nWidth), GetPosition().y);
 }
 
 void CHandHistoryDialog::UpdateOkButton()

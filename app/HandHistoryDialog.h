@@ -54,6 +54,10 @@ class CHandHistoryDialog : public CBrantelDialogBase, public CHandListWindow
 
   private:
     void CreateControls();
+    // Widens each column to its title and to the texts of the first rows (never narrows one).
+    void FitColumnsToTexts();
+    // Widens the window until its columns are in view, as far as the screen's work area allows.
+    void GrowToColumns();
     void OnButton(wxCommandEvent& event);
     void OnListSelection(wxListEvent& event);
     void OnListActivated(wxListEvent& event);

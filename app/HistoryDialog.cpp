@@ -3,6 +3,7 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlgEvaluation.h"
 #include "app/model/HistoryListTexts.h"
+#include "common/CardText.h"
 #include "common/ListSortOrders.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
@@ -114,10 +115,11 @@ void CHistoryDialog::CreateControls()
     m_pList->SetColumnWidth(0, std::max(kDateWidth, nDateWidth));
     m_pList->InsertColumn(1, ResourceText(IDS_HISTORY_BOARD, "Board"), wxLIST_FORMAT_LEFT, kBoardWidth);
     wxString strPlayer = ResourceText(IDS_HISTORY_PLAYER, "Player %d");
+    const int nPlayerWidth = std::max(kPlayerWidth, GetPlayerColumnWidth());
     for (int i = 1; i <= CHistoryPoolEntry::kSlots; ++i) {
         wxString strTitle = strPlayer;
         strTitle.Replace("%d", wxString::Format("%d", i));
-        m_pList->InsertColumn(1 + i, strTitle, wxLIST_FORMAT_LEFT, kPlayerWidth);
+        m_pList->InsertColumn(1 + i, strTitle, wxLIST_FORMAT_LEFT, nPlayerWidth);
     }
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
 
@@ -130,11 +132,28 @@ void CHistoryDialog::CreateControls()
     Fit();
 }
 
+int CHistoryDialog::GetPlayerColumnWidth() const
+{
+    // The widest position in bold, its gap and the first hands of a range after it, within the cell's
+    // margins of 2 and 4 pixels: with larger text a fixed width leaves no room for the range.
+    wxFont bold = m_pList->GetFont();
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    int nPosition = 0;
+    for (int nRow = 0; nRow < CHistoryPoolEntry::kSlots; ++nRow) {
+        int nWidth = 0;
+        m_pList->GetTextExtent(ToWx(GetPositionName(nRow)) + ":", &nWidth, nullptr, nullptr, nullptr, &bold);
+        nPosition = std::max(nPosition, nWidth);
+    }
+    return 2 + nPosition + 4 + GetListColumnWidthForTexts(*m_pList, {"AA, KK, ..."}, 0) + 4;
+}
+
 void CHistoryDialog::FillList()
 {
     const CHistoryPool* pPool = Pool();
-    FillListRows(*m_pList, pPool ? pPool->GetSize() : 0,
-                 [pPool](int nRow) { return MakeHistoryRowTexts(*pPool->GetAt(nRow)); });
+    FillListRows(*m_pList, pPool ? pPool->GetSize() : 0, [pPool](int nRow) {
+        const CHistoryPoolEntry* pEntry = pPool->GetAt(nRow);
+        return pEntry ? MakeHistoryRowTexts(*pEntry) : std::vector<std::string>();
+    });
     UpdateButtons();
 }
 

@@ -61,6 +61,8 @@ class CHistoryDialog : public CBrantelDialogBase
 
   private:
     void CreateControls();
+    // Room for the widest position and the start of a range in the list's font.
+    int GetPlayerColumnWidth() const;
     void OnButton(wxCommandEvent& event);
     void OnMenu(wxCommandEvent& event);
     void OnListSelection(wxListEvent& event);

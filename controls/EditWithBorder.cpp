@@ -1,5 +1,6 @@
 #include "controls/EditWithBorder.h"
 
+#include "controls/ControlTextWidths.h"
 #include "controls/model/EditFieldRules.h"
 
 #include <wx/settings.h>
@@ -23,7 +24,10 @@ bool CEditWithBorder::Create(wxWindow* pParent, wxWindowID nId, const wxString& 
                                      FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)),
                                      m_bBorder, EDIT_BORDER_ENABLED, EDIT_BORDER_DISABLED));
     InvalidateBestSize();
-    SetInitialSize(size);
+    // Without a given height, as high as the toolkit lays out a line of the font: wx takes the best
+    // height from the font's character height, which larger text leaves pixels short of the line.
+    const bool bLine = size.y <= 0 && !(nStyle & wxTE_MULTILINE);
+    SetInitialSize(bLine ? wxSize(size.x, GetEntryHeightForText(*this, 0)) : size);
     CallAfter(&CEditWithBorder::UpdateColors);
     return true;
 }

@@ -74,13 +74,7 @@ std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, COwnerdrawed
 void FillListRows(COwnerdrawedListCtrl& list, int nRows,
                   const std::function<std::vector<std::string>(int nRow)>& fnRowTexts)
 {
-    list.DeleteAllItems();
-    for (int i = 0; i < nRows; ++i) {
-        const std::vector<std::string> aTexts = fnRowTexts(i);
-        const int nItem = list.InsertItem(list.GetItemCount(), aTexts.empty() ? wxString() : ToWx(aTexts[0]));
-        for (size_t c = 1; c < aTexts.size(); ++c)
-            list.SetItemText(nItem, static_cast<int>(c), ToWx(aTexts[c]));
-    }
+    list.SetRowTexts(nRows, fnRowTexts);
     if (list.GetItemCount() > 0) {
         list.SelectItem(-1);
         list.SelectItem(0);

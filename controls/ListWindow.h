@@ -31,7 +31,8 @@ std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, COwnerdrawed
                                                   int nMaxWidth);
 
 // Replaces the rows by nRows rows; fnRowTexts(row) gives the texts of its columns (the first is the item
-// text). Row 0, when there is one, is then the only selected row and has the focus.
+// text) when the list shows or reads the row, so the owner fills the list again when its rows change. Row 0,
+// when there is one, is then the only selected row and has the focus.
 void FillListRows(COwnerdrawedListCtrl& list, int nRows,
                   const std::function<std::vector<std::string>(int nRow)>& fnRowTexts);
 

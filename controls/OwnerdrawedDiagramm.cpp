@@ -262,9 +262,10 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
         }
     }
 
-    // The axis caption turned by 90 degrees, centred on the plot's middle height.
+    // The axis caption turned by 90 degrees, centred on the plot's middle height; 12 pixels of character
+    // height keep its letters 8 pixels high.
     const wxString strCaption = LoadResourceString(IDS_DIAGRAM_CAPTION);
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 12, true));
+    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -12, true));
     dc.SetTextForeground(ToWxColour(s_crCaption));
     const wxSize sizeText = dc.GetTextExtent(strCaption);
     const int nCaptionTop = nPlotTop + H / 2 - sizeText.x / 2;

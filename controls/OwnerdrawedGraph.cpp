@@ -337,7 +337,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     }
 
     // Caption of the y axis, turned by 90 degrees and centred beside the scale.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 12, true));
+    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -12, true));
     dc.SetTextForeground(ToWxColour(s_crAxisCaption));
     const wxSize extent = dc.GetTextExtent("Equity");
     const int yMiddle = p.B - p.H() / 2;

@@ -266,7 +266,16 @@ bool COwnerdrawedListCtrl::DeleteItem(int nItem)
 
 void COwnerdrawedListCtrl::DeleteAllItems()
 {
-    m_aItems.clear();
+    SetRowTexts(0, nullptr);
+}
+
+void COwnerdrawedListCtrl::SetRowTexts(int nRows,
+                                       std::function<std::vector<std::string>(int nRow)> fnRowTexts)
+{
+    m_aItems.assign(static_cast<size_t>(std::max(nRows, 0)), Item());
+    m_fnRowTexts = std::move(fnRowTexts);
+    m_nRowTextsRow = -1;
+    m_aRowTexts.clear();
     m_nFocus = m_nAnchor = -1;
     UpdateRowsArea();
 }
@@ -276,6 +285,11 @@ bool COwnerdrawedListCtrl::SetItemText(int nItem, int nColumn, const wxString& s
     if (!IsItem(nItem) || nColumn < 0 || nColumn >= std::max(GetColumnCount(), 1))
         return false;
     auto& aTexts = m_aItems[nItem].aTexts;
+    if (aTexts.empty() && m_fnRowTexts) { // the row's given texts become its own
+        for (const std::string& str : m_fnRowTexts(nItem))
+            aTexts.push_back(wxString::FromUTF8(str));
+        m_nRowTextsRow = -1;
+    }
     if (static_cast<int>(aTexts.size()) <= nColumn)
         aTexts.resize(static_cast<size_t>(nColumn) + 1);
     aTexts[nColumn] = strText;
@@ -285,9 +299,18 @@ bool COwnerdrawedListCtrl::SetItemText(int nItem, int nColumn, const wxString& s
 
 wxString COwnerdrawedListCtrl::GetItemText(int nItem, int nColumn) const
 {
-    if (!IsItem(nItem) || nColumn < 0 || nColumn >= static_cast<int>(m_aItems[nItem].aTexts.size()))
+    if (!IsItem(nItem) || nColumn < 0)
         return wxString();
-    return m_aItems[nItem].aTexts[nColumn];
+    const std::vector<wxString>& aTexts = m_aItems[nItem].aTexts;
+    if (aTexts.empty() && m_fnRowTexts) {
+        if (m_nRowTextsRow != nItem) {
+            m_aRowTexts = m_fnRowTexts(nItem);
+            m_nRowTextsRow = nItem;
+        }
+        return nColumn < static_cast<int>(m_aRowTexts.size()) ? wxString::FromUTF8(m_aRowTexts[nColumn])
+                                                              : wxString();
+    }
+    return nColumn < static_cast<int>(aTexts.size()) ? aTexts[nColumn] : wxString();
 }
 
 bool COwnerdrawedListCtrl::SetItemData(int nItem, const void* pData)

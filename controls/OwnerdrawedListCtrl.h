@@ -8,6 +8,8 @@
 #include <wx/headercol.h>
 #include <wx/listbase.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class wxDC;
@@ -68,6 +70,9 @@ class COwnerdrawedListCtrl : public wxControl
     int InsertItem(int nItem, const wxString& strLabel);
     bool DeleteItem(int nItem);
     void DeleteAllItems();
+    // Replaces the rows by nRows rows whose texts fnRowTexts(row) gives (by column) when they are asked for,
+    // so that a list of many rows is filled at once; InsertItem and SetItemText still work on them.
+    void SetRowTexts(int nRows, std::function<std::vector<std::string>(int nRow)> fnRowTexts);
     bool SetItemText(int nItem, int nColumn, const wxString& strText);
     wxString GetItemText(int nItem, int nColumn = 0) const;
     bool SetItemData(int nItem, const void* pData);
@@ -161,6 +166,10 @@ class COwnerdrawedListCtrl : public wxControl
 
     std::vector<wxHeaderColumnSimple> m_aColumns;
     std::vector<Item> m_aItems;
+    // Texts of rows that hold none of their own, and the last row asked for.
+    std::function<std::vector<std::string>(int nRow)> m_fnRowTexts;
+    mutable int m_nRowTextsRow = -1;
+    mutable std::vector<std::string> m_aRowTexts;
     int m_nFocus = -1;
     int m_nAnchor = -1;
     int m_nRowHeight = 0; // 0: from the font

@@ -3,6 +3,7 @@
 #include "common/IniProfile.h"
 #include "common/ui/Colors.h"
 #include "controls/PPToolTip.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/RegisteredMessages.h"
 
 #include <wx/dcbuffer.h>
@@ -12,6 +13,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -176,7 +178,8 @@ void CXHtmlTree::RedrawTree()
     if (m_bCompactRows)
         Refresh();
     else
-        RefreshRect(wxRect(VALUE_COLUMN, 0, std::max(0, size.x - VALUE_COLUMN), size.y));
+        RefreshRect(
+            wxRect(GetColumn(VALUE_COLUMN), 0, std::max(0, size.x - GetColumn(VALUE_COLUMN)), size.y));
     Update();
 }
 
@@ -487,13 +490,31 @@ void CXHtmlTree::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
 void CXHtmlTree::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const wxSize size = GetClientSize();
-    Fill(dc, wxRect(size), SystemColour(wxSYS_COLOUR_WINDOW));
+    Draw(dc, wxRect(GetClientSize()));
+}
+
+void CXHtmlTree::Draw(wxDC& dc, const wxRect& rect)
+{
+    Fill(dc, rect, SystemColour(wxSYS_COLOUR_WINDOW));
     for (int nItem : m_aVisible) {
         const wxRect rcRow = GetRowRect(nItem);
-        if (rcRow.GetBottom() >= 0 && rcRow.y < size.y)
+        if (rcRow.GetBottom() >= rect.y && rcRow.y <= rect.GetBottom())
             DrawRow(dc, nItem, rcRow);
     }
+}
+
+int CXHtmlTree::GetColumn(int nColumn) const
+{
+    // Labels grow with the text size; the values stand right-aligned four pixels before the bars' line, a
+    // count of four figures whole.
+    const double dScale = std::max(1.0, GetTextResolution() / 96.0);
+    const int nValue = static_cast<int>(std::lround(VALUE_COLUMN * dScale));
+    if (nColumn == VALUE_COLUMN)
+        return nValue;
+    if (nColumn == BAR_LINE)
+        return nValue + std::max(static_cast<int>(std::lround((BAR_LINE - VALUE_COLUMN) * dScale)),
+                                 GetTextExtent("9999").x + 4);
+    return static_cast<int>(std::lround(COMPACT_LINE * dScale));
 }
 
 void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)
@@ -563,11 +584,13 @@ void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)
     dc.SetPen(wxPen(colourWindow));
     dc.DrawLine(rcLabel.x, rcRow.GetBottom(), nRight, rcRow.GetBottom());
     const bool bFull = !m_bCompactRows && !m_bPlainRows;
+    const int nValueColumn = GetColumn(VALUE_COLUMN), nBarLine = GetColumn(BAR_LINE),
+              nCompactLine = GetColumn(COMPACT_LINE);
     if (bFull) {
-        dc.DrawLine(x0 + VALUE_COLUMN, rcRow.y, x0 + VALUE_COLUMN, rcRow.GetBottom() + 1);
-        dc.DrawLine(x0 + BAR_LINE, rcRow.y, x0 + BAR_LINE, rcRow.GetBottom() + 1);
+        dc.DrawLine(x0 + nValueColumn, rcRow.y, x0 + nValueColumn, rcRow.GetBottom() + 1);
+        dc.DrawLine(x0 + nBarLine, rcRow.y, x0 + nBarLine, rcRow.GetBottom() + 1);
     } else if (m_bCompactRows && !m_bPlainRows) {
-        dc.DrawLine(x0 + COMPACT_LINE, rcRow.y, x0 + COMPACT_LINE, rcRow.GetBottom() + 1);
+        dc.DrawLine(x0 + nCompactLine, rcRow.y, x0 + nCompactLine, rcRow.GetBottom() + 1);
     }
     if (bSelected) {
         // A dotted frame marks the selection without hiding the row's colour.
@@ -595,12 +618,12 @@ void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)
         return;
 
     const wxColour colourValueText = pRow->m_bActive ? colourText : ToWxColour(s_crLabelGrey);
-    const int nBarLeft = x0 + (bFull ? BAR_LINE + 1 : COMPACT_LINE + 1);
+    const int nBarLeft = x0 + (bFull ? nBarLine + 1 : nCompactLine + 1);
     const wxRect rcBars(nBarLeft, rcRow.y, std::max(0, nRight - nBarLeft), rcRow.height - 1);
     if (bFull) {
         dc.SetTextForeground(colourValueText);
         dc.DrawLabel(wxString::FromUTF8(GetRowValueText(pRow->m_dValue)),
-                     wxRect(x0 + VALUE_COLUMN, rcRow.y, 30, rcRow.height),
+                     wxRect(x0 + nValueColumn, rcRow.y, nBarLine - 4 - nValueColumn, rcRow.height),
                      wxALIGN_RIGHT | wxALIGN_CENTRE_VERTICAL);
     }
     if (pRow->m_dValue > 0.0 && (pRow->m_bActive || !bFull))
@@ -614,7 +637,7 @@ void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)
         Fill(dc, wxRect(rcBars.x, rcBars.y, GetRowBarWidth(rcBars.width, pRow->m_dPercent), rcBars.height),
              ToWxColour(bGreyBars ? s_crInactive : s_crBar));
         dc.SetTextForeground(bFull ? colourValueText : colourText);
-        const int nTextLeft = x0 + (bFull ? BAR_LINE : COMPACT_LINE);
+        const int nTextLeft = x0 + (bFull ? nBarLine : nCompactLine);
         dc.DrawLabel(wxString::FromUTF8(GetRowPercentText(pRow->m_dPercent, pRow->m_dPercent2, !bFull)),
                      wxRect(nTextLeft, rcRow.y, std::max(0, nRight - nTextLeft), rcRow.height),
                      wxALIGN_CENTRE);

@@ -37,6 +37,7 @@ class CXHtmlTree : public wxScrolled<wxWindow>
   public:
     static constexpr int CHECKBOX_SIZE = 16;
     static constexpr int INDENT = 16;
+    // The columns at the normal text size; larger text moves them right by as much as the text grew.
     static constexpr int VALUE_COLUMN = 270; // full layout: value from 270 to 300, bars from 305
     static constexpr int BAR_LINE = 304;
     static constexpr int COMPACT_LINE = 265; // compact layout: bars from 266
@@ -81,9 +82,14 @@ class CXHtmlTree : public wxScrolled<wxWindow>
     // Geometry in client coordinates; empty rectangles for an item that is not shown.
     int GetRowHeight() const;
     wxRect GetRowRect(int nItem) const;
+    // A column's place from the row's left in the tree's font (nColumn one of VALUE_COLUMN, BAR_LINE and
+    // COMPACT_LINE): the value column holds a count of four figures.
+    int GetColumn(int nColumn) const;
     wxRect GetExpanderRect(int nItem) const;
     wxRect GetCheckBoxRect(int nItem) const;
     wxRect GetInfoRect(int nItem) const;
+    // Draws the rows that meet rect (client pixels) on any DC, as the tree paints itself.
+    void Draw(wxDC& dc, const wxRect& rect);
     // Draws one row into rcRow (the row's full width) on any DC; tests call it on a memory DC.
     void DrawRow(wxDC& dc, int nItem, const wxRect& rcRow);
 

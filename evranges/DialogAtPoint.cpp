@@ -19,8 +19,10 @@ void PlaceDialogAtPoint(wxWindow* pDialog, const CIniProfile& store, int nPosX, 
     const wxRect rcScreen = GetVirtualScreenRect();
     const EdgeRect rcVirtual{rcScreen.GetLeft(), rcScreen.GetTop(), rcScreen.GetRight() + 1,
                              rcScreen.GetBottom() + 1};
-    // The stored size is the client size (as the window placement keeps it); the place counts the frame.
-    const wxSize size = pDialog->GetSize();
+    // The stored size is the client size (as the window placement keeps it); the place counts the frame,
+    // the one the window manager will put around the dialog: the toolkit's own size of a dialog not shown
+    // yet may leave it out, and a reopened dialog would stand lower by half its height.
+    const wxSize size = OuterWindowSize(pDialog);
     const wxSize szFrame = size - pDialog->GetClientSize();
     const CIniProfile& ini = store;
     const int nStoredWidth = ini.GetInt(strSection, "Width", 0);
@@ -28,9 +30,11 @@ void PlaceDialogAtPoint(wxWindow* pDialog, const CIniProfile& store, int nPosX, 
     const PointPlacement place =
         PlaceAtPoint(nPosX, nPosY, size.x, size.y, rcVirtual, nStoredWidth > 0 ? nStoredWidth + szFrame.x : 0,
                      nStoredHeight > 0 ? nStoredHeight + szFrame.y : 0);
-    if (place.bSize)
-        pDialog->SetClientSize(std::max(place.nWidth, pDialog->GetMinSize().x) - szFrame.x,
-                               std::max(place.nHeight, pDialog->GetMinSize().y) - szFrame.y);
+    if (place.bSize) {
+        const wxSize minClient = pDialog->GetMinClientSize();
+        pDialog->SetClientSize(std::max(place.nWidth - szFrame.x, minClient.x),
+                               std::max(place.nHeight - szFrame.y, minClient.y));
+    }
     MoveWindowTo(pDialog, wxPoint(place.nX, place.nY));
     FitWindowIntoWorkArea(pDialog);
 }

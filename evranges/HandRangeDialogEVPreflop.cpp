@@ -8,6 +8,7 @@
 #include "common/IniProfile.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/WindowPlacer.h"
 #include "controls/HtmlEscape.h"
 #include "controls/OwnerDrawButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -343,17 +344,21 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     SelectRangeTab(std::clamp(ReadInt(m_context, kOwnSection, kKeyHandRangeTab, 0), 0, 1));
     if (const wxTreeItemId root = m_pTree->FindUserdefinedRoot(); root.IsOk())
         m_pTree->SelectItem(root);
+    // The least size the tree asks for comes first: a size given back is kept where it is at least that.
+    FitPaneToTree();
     PlaceDialogAtPoint(this, m_context.Store(), m_nPosX, m_nPosY, kOwnSection);
     m_bInitialising = false;
     SetGroupsMode(m_model.m_bGroupMode);
     AfterRangeChange();
-    FitPaneToTree();
     m_pRankingSlider->SetFocus();
 }
 
 void CHandRangeDialogEVPreflop::FitPaneToTree()
 {
-    // The pane widens, and the window with it, until the tree shows its visible items whole.
+    // The pane's least width, and the window's with it, grows until the tree shows its visible items whole.
+    // Before the window is first shown the tree still has the width of the window's first layout, so what
+    // it lacks is added to the least size, and the window is made only as wide as that: added to the
+    // window's size, it would grow a size given back by the same amount at every opening.
     int nOver = 0;
     const int nTreeWidth = m_pTree->GetClientSize().x;
     for (wxTreeItemId item = m_pTree->GetFirstVisibleItem(); item.IsOk();
@@ -366,13 +371,15 @@ void CHandRangeDialogEVPreflop::FitPaneToTree()
         return;
     // Where the screen has no room for the whole widening, the matrix gives up the rest.
     const int nDisplay = wxDisplay::GetFromWindow(this);
-    const int nRoom =
-        wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width - GetSize().x;
+    const int nRoom = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width -
+                      OuterWindowSize(this).x;
     const int nGrow = std::clamp(nRoom, 0, nOver);
     m_nMinPaneWidth += nOver;
     m_pUpper->SetMinSize(m_pUpper->GetMinSize() + wxSize(nGrow, 0));
-    SetMinSize(GetMinSize() + wxSize(nGrow, 0));
-    SetSize(GetSize() + wxSize(nGrow, 0));
+    const wxSize minClient = GetMinClientSize() + wxSize(nGrow, 0);
+    SetMinClientSize(minClient);
+    if (GetClientSize().x < minClient.x)
+        SetClientSize(minClient.x, GetClientSize().y);
     LayoutUpper();
 }
 void CHandRangeDialogEVPreflop::OnOK(wxCommandEvent&)

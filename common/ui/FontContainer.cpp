@@ -77,6 +77,28 @@ double DescribedCellPerEm(const wxString& strFace)
     return 1.15;
 }
 
+// Sizes the font to the largest cell height up to nCell pixels. (wx sizes a font in pixels by whole points,
+// which fall up to two pixels short where a point is more than a pixel, as at a raised text resolution:
+// fractions of a point find the height the whole points miss. A font that describes a window's font keeps
+// its whole points.)
+void SetCellHeight(wxFont& font, int nCell, double dCellPerEm)
+{
+    constexpr double kStep = 0.05; // points
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC dc(bitmap);
+    font.SetPixelSize(wxSize(0, nCell));
+    dc.SetFont(font);
+    if (dc.GetCharHeight() == nCell)
+        return;
+    const double dPixelsPerPoint = GetTextResolution() / 72.0;
+    for (double dPoints = (nCell / dCellPerEm + 1.0) / dPixelsPerPoint; dPoints > kStep; dPoints -= kStep) {
+        font.SetFractionalPointSize(dPoints);
+        dc.SetFont(font);
+        if (dc.GetCharHeight() <= nCell)
+            return;
+    }
+}
+
 } // namespace
 
 wxFont CreateFontFromLogFont(const LogFont& logFont)
@@ -92,8 +114,8 @@ wxFont CreateFontFromLogFont(const LogFont& logFont)
         const double dEm = logFont.lfHeight < 0
                                ? -logFont.lfHeight
                                : logFont.lfHeight / DescribedCellPerEm(logFont.GetFaceName());
-        const int nCell = static_cast<int>(std::lround(dEm * CellPerEm(strFace, nWeight, bItalic)));
-        font.SetPixelSize(wxSize(0, std::max(1, nCell)));
+        const double dRatio = CellPerEm(strFace, nWeight, bItalic);
+        SetCellHeight(font, std::max(1, static_cast<int>(std::lround(dEm * dRatio))), dRatio);
     }
     font.SetUnderlined(logFont.lfUnderline != 0);
     font.SetStrikethrough(logFont.lfStrikeOut != 0);

@@ -545,6 +545,14 @@ bool IsAwaitingFrame(const wxWindow* pWnd)
     return s_waitingForFrame.count(p) > 0;
 }
 
+wxSize OuterWindowSize(wxWindow* pWnd)
+{
+    if (!pWnd)
+        return wxDefaultSize;
+    FrameToldBeforeShow(pWnd, true);
+    return OuterRect(pWnd).GetSize();
+}
+
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)
 {
     if (!pWnd)

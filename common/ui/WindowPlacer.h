@@ -44,5 +44,9 @@ bool IsAwaitingFrame(const wxWindow* pWnd);
 // manager's frame (CentreWindowOnParent) is given up. Does nothing for a null window.
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt);
 
+// The window's outer size, with the window manager's frame; for a window not shown yet, with the frame the
+// window manager says it will put around it (asked here), else the toolkit's idea of it.
+wxSize OuterWindowSize(wxWindow* pWnd);
+
 // Writes the window's placement into its section.
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize);

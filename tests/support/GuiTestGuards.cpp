@@ -90,16 +90,6 @@ std::string LogFieldText(const glib::LogField& field)
     return field.nLength < 0 ? std::string(pszValue) : std::string(pszValue, size_t(field.nLength));
 }
 
-// The toolkit's own domains, its accessibility layer included; messages of the desktop services around it
-// (dconf, GIO's D-Bus) tell about the test machine, not about the windows.
-bool IsToolkitDomain(const std::string& strDomain)
-{
-    for (const char* pszDomain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf", "Atk"})
-        if (strDomain == pszDomain)
-            return true;
-    return false;
-}
-
 glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, size_t nFields, void* pData)
 {
     if (nLevel & (glib::kLogLevelError | glib::kLogLevelCritical | glib::kLogLevelWarning)) {
@@ -298,6 +288,14 @@ void CatchUpWithTheServersFocusTime()
 }
 
 } // namespace
+
+bool IsToolkitDomain(const std::string& strDomain)
+{
+    for (const char* pszDomain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango", "GdkPixbuf", "Atk"})
+        if (strDomain == pszDomain)
+            return true;
+    return false;
+}
 
 void InstallGuiTestGuards()
 {

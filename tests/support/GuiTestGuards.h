@@ -12,10 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 // Installs the guards; called by the test application before anything else. Idempotent.
 void InstallGuiTestGuards();
+
+// True for the toolkit's own log domains, its accessibility layer included, whose critical and warning
+// messages fail a test; messages of the desktop services around it (dconf, GIO's D-Bus) tell about the test
+// machine, not about the windows.
+bool IsToolkitDomain(const std::string& strDomain);
 
 // Queues the answer to the next modal dialog that opens (first queued, first used): fnAnswer runs inside
 // the dialog's modal loop and is expected to end it (press a button, EndModal). A dialog still open after

@@ -198,9 +198,8 @@ class CRangeTreeDriver
             CMenuWatch::ChooseWithKeys(entries, strLabel);
         });
         EXPECT_TRUE(PointAt(item));
-        const CEventWatch closed({wxEVT_MENU_CLOSE});
-        wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(closed.Wait()) << "the menu never closed";
+        EXPECT_TRUE(WaitForMenuAnswer([] { wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT); }, true))
+            << "the menu never closed on " << strLabel;
         HandlePendingEvents();
         return watch.GetEntries();
     }

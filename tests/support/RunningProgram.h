@@ -3,10 +3,12 @@
 // The program itself, started as a user starts it, with data and runtime folders of its own: Brantel.ini
 // holds the settings given, other files can be put into the data folder first, and the program gets the
 // arguments given. Its windows are found and keys typed through the X server with xdotool; it is ended by
-// a signal or by the window manager's close request, and how it ended is read back.
+// a signal or by the window manager's close request, and how it ended is read back. A critical or warning
+// message of the toolkit the program writes fails the test, as one in the test's own process does.
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/ToolkitCalls.h"
+#include "tests/support/GuiTestGuards.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/WindowTestSupport.h"
@@ -14,8 +16,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <regex>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -79,9 +85,15 @@ class CRunningProgram
         for (std::string& str : aArgs)
             apszArgs.push_back(str.data());
         apszArgs.push_back(nullptr);
+        m_strErrorFile = strHome + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, m_strErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         m_tStart = std::chrono::steady_clock::now();
-        if (posix_spawn(&m_pid, strProgram.c_str(), nullptr, nullptr, apszArgs.data(), apszEnv.data()) != 0)
+        if (posix_spawn(&m_pid, strProgram.c_str(), &actions, nullptr, apszArgs.data(), apszEnv.data()) != 0)
             m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
     }
     ~CRunningProgram()
     {
@@ -89,6 +101,7 @@ class CRunningProgram
             ::kill(m_pid, SIGKILL);
             ::waitpid(m_pid, nullptr, 0);
         }
+        CheckToolkitMessages();
     }
     CRunningProgram(const CRunningProgram&) = delete;
     CRunningProgram& operator=(const CRunningProgram&) = delete;
@@ -163,11 +176,19 @@ class CRunningProgram
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_tStart).count();
     }
 
+    // Gives the window the keyboard. A window the manager is still putting into its frame refuses the focus
+    // for a moment (the request fails), so it is asked again until it takes it.
+    static bool FocusWindow(long nWindow)
+    {
+        return WaitFor([&] {
+            return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow)) == 0;
+        });
+    }
+
     // Gives the window the keyboard and types the keys there (xdotool key names, such as "ctrl+1").
     static bool TypeInto(long nWindow, const std::string& strKeys)
     {
-        return CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nWindow) + " key " +
-                                   strKeys) == 0;
+        return FocusWindow(nWindow) && CWindowManager::Run("xdotool key " + strKeys) == 0;
     }
 
     // Sends the signal and waits up to nMaxMilliseconds for the program to end.
@@ -188,6 +209,19 @@ class CRunningProgram
     }
 
   private:
+    // Passes on what the program wrote to its error output and fails the test on each error, critical or
+    // warning message of the toolkit's domains (GLib's "(brantel:pid): Gtk-CRITICAL **: ..." lines).
+    void CheckToolkitMessages() const
+    {
+        static const std::regex s_message(R"(\([^)]*\): (\S+)-(ERROR|CRITICAL|WARNING) \*\*)");
+        std::ifstream errors(m_strErrorFile);
+        for (std::string strLine; std::getline(errors, strLine);) {
+            std::cerr << strLine << '\n';
+            if (std::smatch match; std::regex_search(strLine, match, s_message) && IsToolkitDomain(match[1]))
+                ADD_FAILURE() << "the program wrote: " << strLine;
+        }
+    }
+
     ProgramExit WaitForExit(std::chrono::steady_clock::time_point tFrom, long nMaxMilliseconds)
     {
         ProgramExit exit;
@@ -248,5 +282,6 @@ class CRunningProgram
 
     pid_t m_pid = -1;
     std::string m_strDataFolder;
+    std::string m_strErrorFile;
     std::chrono::steady_clock::time_point m_tStart;
 };

@@ -398,3 +398,13 @@ class CMenuWatch
     std::function<void(const std::vector<MenuEntry>&)> m_fnAnswer;
     std::vector<MenuEntry> m_aEntries;
 };
+
+// Opens a popup menu with fnOpen and waits until it has closed and, when an entry is to be chosen, the
+// entry's command has been handled too: the toolkit closes the menu before it delivers the chosen entry.
+inline bool WaitForMenuAnswer(const std::function<void()>& fnOpen, bool bChoice)
+{
+    const CEventWatch closed({wxEVT_MENU_CLOSE});
+    const CEventWatch chosen({wxEVT_MENU});
+    fnOpen();
+    return closed.Wait() && (!bChoice || chosen.Wait());
+}

@@ -8,7 +8,7 @@ that binds it) that opens a modal loop: ShowMessageBox..., DoModal, ShowModal, t
 colour dialogs, itself or through free functions that do (a member calling another member that does is the
 same place, listed once as the one that opens it).
 
-The program-end test (tests/gui/mainwin/ProgramEndTest.cpp) names each place it reaches as a string
+The program-end test (tests/gui/mainwin/programend/ProgramEndTest.cpp) names each place it reaches as a string
 "CClass::Function". The list nested_dialogs_not_reached.txt beside this script names the others, one a line:
     CClass::Function | why the test does not reach it yet
 Usage: check_nested_dialogs.py <source root> [--list]   (--list prints every place found)
@@ -19,7 +19,7 @@ import sys
 
 FOLDERS = ("app", "analysis", "controls", "ev", "evranges", "rangeeditor", "rangetools", "trainers", "common",
            "sharedobjects")
-TEST_FILE = "tests/gui/mainwin/ProgramEndTest.cpp"
+TEST_FILE = "tests/gui/mainwin/programend/ProgramEndTest.cpp"
 NOT_REACHED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "nested_dialogs_not_reached.txt")
 
 OPENS_LOOP = re.compile(r"\bShowMessageBox\w*\s*\(|\bDoModal\s*\(\s*\)|\bShowModal\s*\(\s*\)|"

@@ -17,10 +17,12 @@
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <wx/display.h>
 #include <wx/headerctrl.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -144,6 +146,43 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     // The date with its time zone stands whole in its column (drawn 2 pixels from the left edge).
     EXPECT_GE(pList->GetColumnWidth(1), pList->GetTextExtent(pList->GetItemText(0, 1)).x + 4)
         << pList->GetItemText(0, 1);
+}
+
+// Every text the list shows stands whole in its column, the titles included, and the window widens until
+// its columns are in view as far as the screen allows: the hand number showed half its digits, and with
+// larger text five of the fourteen columns were in view.
+TEST_F(HandHistoryDialogTest, ColumnsFitTheirTextsAndTheWindowWidensToShowThem)
+{
+    const std::string strPath =
+        WriteFile("hands.txt", std::string(k888TournamentHand) + "\n" + kStarsCashHand + "\n" + k888CashHand);
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strPath)));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    COwnerdrawedListCtrl* pList = pDialog->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 3);
+    // The text columns with the margin they draw their texts at; columns 3, 7, 9 and 11 show cards.
+    const struct
+    {
+        int nColumn;
+        int nMargin;
+    } aTextColumns[] = {{0, 2}, {1, 2}, {2, 2}, {4, 4}, {5, 4}, {6, 4}, {8, 4}, {10, 4}, {12, 4}, {13, 4}};
+    for (const auto& column : aTextColumns)
+        for (int nItem = 0; nItem < pList->GetItemCount(); ++nItem) {
+            const wxString strText = pList->GetItemText(nItem, column.nColumn);
+            EXPECT_GE(pList->GetColumnWidth(column.nColumn),
+                      pList->GetTextExtent(strText).x + 2 * column.nMargin)
+                << "column " << column.nColumn << ": \"" << strText << "\"";
+        }
+    int nColumns = 0;
+    for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
+        nColumns += pList->GetColumnWidth(nColumn);
+        const wxString strTitle = pList->GetColumnTitle(nColumn);
+        EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(strTitle).x + 8) << strTitle;
+    }
+    const wxRect rcArea = wxDisplay(unsigned(std::max(0, wxDisplay::GetFromWindow(pDialog)))).GetClientArea();
+    if (pList->GetRowsWindow()->GetClientSize().x < nColumns)
+        EXPECT_GE(pDialog->GetSize().x, rcArea.width - 2) << "columns of " << nColumns << " pixels";
+    EXPECT_TRUE(rcArea.Contains(pDialog->GetScreenRect()));
 }
 
 TEST_F(HandHistoryDialogTest, DroppedFileIsImported)
@@ -299,11 +338,32 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
                 nHands, size_t(std::filesystem::file_size(strLarge) >> 20), strMenus.c_str(), dMaxQueued,
                 dStoppedMs, dRunMs);
 
-    // Left to run, the import lists every hand, in file order.
+    // Left to run, the import lists every hand, in file order. Calls queued from another thread meanwhile run
+    // on the window's thread while the import and the list's filling go on (their longest wait is printed).
+    auto pWaits = std::make_shared<std::vector<double>>();
+    std::atomic<bool> bWholeRunning{true};
+    std::thread waiter([pWaits, &bWholeRunning] {
+        while (bWholeRunning) {
+            const auto t = std::chrono::steady_clock::now();
+            wxTheApp->CallAfter([pWaits, t] { pWaits->push_back(MillisecondsSince(t)); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
     const auto tWhole = std::chrono::steady_clock::now();
-    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strLarge)));
-    std::printf("[ import   ] the whole import with its list took %.0f ms\n", MillisecondsSince(tWhole));
+    const bool bWhole = m_pFrame->LoadHandHistoryFile(ToWx(strLarge));
+    const double dWholeMs = MillisecondsSince(tWhole);
+    bWholeRunning = false;
+    waiter.join();
+    HandlePendingEvents();
+    ASSERT_TRUE(bWhole);
+    std::printf("[ import   ] the whole import with its list took %.0f ms; calls waited at most %.0f ms\n",
+                dWholeMs, pWaits->empty() ? 0.0 : *std::max_element(pWaits->begin(), pWaits->end()));
     EXPECT_EQ(App().m_pHandHistoryParserPool->GetSize(), nHands);
+    // The list takes its rows' texts when it shows them: filling it holds the window's thread up briefly.
+    const auto tFill = std::chrono::steady_clock::now();
+    pDialog->UpdateList();
+    std::printf("[ import   ] filling the list with %d hands took %.0f ms\n", nHands,
+                MillisecondsSince(tFill));
     EXPECT_EQ(pDialog->GetList()->GetItemCount(), nHands);
     EXPECT_EQ(pDialog->GetList()->GetItemText(0, 0), "1");
     EXPECT_EQ(pDialog->GetList()->GetItemText(nHands - 2, 0), std::to_string(nHands - 1));

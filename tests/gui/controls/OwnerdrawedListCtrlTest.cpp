@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -225,6 +227,41 @@ TEST_F(OwnerdrawedListCtrlTest, SelectionAndIndicesOutsideTheList)
     EXPECT_FALSE(pList->DeleteItem(3));
     pList->SelectItem(7);
     EXPECT_EQ(pList->GetSelectedCount(), 0);
+    pList->Destroy();
+}
+
+// Rows given by a function hold no texts of their own: the list asks for a row's texts when it reads or
+// draws the row, and only then. A text set on such a row keeps the row's other texts; an inserted row
+// holds its own.
+TEST_F(OwnerdrawedListCtrlTest, RowTextsComeFromTheFunctionWhenAskedFor)
+{
+    COwnerdrawedListCtrl* pList = MakeList(6, {50, 60}, {{"old"}});
+    std::vector<int> anAsked;
+    pList->SetRowTexts(100000, [&anAsked](int nRow) {
+        anAsked.push_back(nRow);
+        return std::vector<std::string>{std::to_string(nRow), "\xC3\xA9" + std::to_string(nRow * 2)};
+    });
+    EXPECT_EQ(pList->GetItemCount(), 100000);
+    EXPECT_TRUE(anAsked.empty());
+    EXPECT_EQ(pList->GetItemText(99999, 0), "99999");
+    EXPECT_EQ(pList->GetItemText(99999, 1), wxString::FromUTF8("\xC3\xA9"
+                                                               "199998"));
+    EXPECT_EQ(pList->GetItemText(99999, 2), "");
+    EXPECT_EQ(anAsked, std::vector<int>{99999});
+
+    EXPECT_TRUE(pList->SetItemText(5, 0, "five"));
+    EXPECT_EQ(pList->GetItemText(5, 0), "five");
+    EXPECT_EQ(pList->GetItemText(5, 1), wxString::FromUTF8("\xC3\xA9"
+                                                           "10"));
+    EXPECT_EQ(pList->InsertItem(0, "first"), 0);
+    EXPECT_EQ(pList->GetItemText(0, 0), "first");
+    EXPECT_EQ(pList->GetItemText(6, 0), "five");
+    EXPECT_EQ(pList->GetItemCount(), 100001);
+
+    pList->DeleteAllItems();
+    EXPECT_EQ(pList->GetItemCount(), 0);
+    pList->InsertItem(0, "a");
+    EXPECT_EQ(pList->GetItemText(0, 1), "");
     pList->Destroy();
 }
 

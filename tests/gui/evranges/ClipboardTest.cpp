@@ -47,8 +47,8 @@ std::vector<MenuEntry> ChooseFromMenu(wxWindow& dialog, wxWindow& target, const 
         else
             CMenuWatch::ChooseWithKeys(aEntries, strEntry);
     });
-    ClickWindow(&target, wxMOUSE_BTN_RIGHT);
-    HandlePendingEvents();
+    EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(&target, wxMOUSE_BTN_RIGHT); }, !strEntry.empty()))
+        << "the menu never closed on " << strEntry;
     return aOffered;
 }
 

@@ -22,11 +22,9 @@
 #include "tests/evranges/model/NormalRange.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
-#include "tests/support/WindowManager.h"
 #include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
 
-#include <wx/frame.h>
 #include <wx/tglbtn.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
@@ -34,9 +32,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -314,97 +310,33 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
     EXPECT_EQ(NormalRange(strResult), NormalRange("AA,AhKh"));
 }
 
-// The client windows the window manager shows, from the bottom to the top.
-std::vector<unsigned long> StackingOrder()
+// Opened at a point, as the EV view opens it, the dialog gives back the size it was closed at: the width the
+// tree's items ask for at the first opening is not added again at each one after.
+TEST(CPreflopToolsTest, ReopensAtAPointAsLargeAsItWasLeft)
 {
-    std::string strOutput;
-    CWindowManager::Run("xprop -root -notype _NET_CLIENT_LIST_STACKING", &strOutput);
-    std::vector<unsigned long> aWindows;
-    std::istringstream words(strOutput.substr(std::min(strOutput.size(), strOutput.find('#') + 1)));
-    for (std::string strWord; words >> strWord;)
-        aWindows.push_back(std::stoul(strWord, nullptr, 16));
-    return aWindows;
-}
-
-// The titles of the shown windows from the bottom to the top, for a failure's message.
-std::string StackingText()
-{
-    std::string strText;
-    for (const unsigned long nWindow : StackingOrder()) {
-        std::string strName;
-        CWindowManager::Run("xdotool getwindowname " + std::to_string(nWindow), &strName);
-        while (!strName.empty() && strName.back() == '\n')
-            strName.pop_back();
-        strText += " [" + strName + "]";
-    }
-    return strText;
-}
-
-// True when the window manager stacks the first window above the second.
-bool StackedAbove(unsigned long nUpper, unsigned long nLower)
-{
-    const std::vector<unsigned long> aOrder = StackingOrder();
-    const auto itUpper = std::find(aOrder.begin(), aOrder.end(), nUpper);
-    const auto itLower = std::find(aOrder.begin(), aOrder.end(), nLower);
-    return itUpper != aOrder.end() && itLower != aOrder.end() && itUpper > itLower;
-}
-
-// Under a window manager, as from the EV window: the dialog runs modally over its owner, the pop-up beside
-// it. A click in the matrix brings the dialog forward; the pop-up stays above it, and a range typed into the
-// text input reaches the field while the pop-up is open. Run on its own (--gtest_also_run_disabled_tests):
-// the toolkit keeps the window manager's frame sizes once it has seen them, and the tests of this executable
-// that run after it without a window manager then place their dialogs a pixel off. It belongs with the
-// window tests that run under one.
-TEST(CPreflopToolsTest, DISABLED_TheSuitPopUpStaysAboveItsDialogUnderAWindowManager)
-{
-    auto* pOwner =
-        new wxFrame(nullptr, wxID_ANY, "EV window of the suits test", wxPoint(100, 80), wxSize(700, 500));
-    ASSERT_TRUE(ShowAndWaitForPaint(pOwner));
-    const CWindowManager manager;
-    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    {
-        Dialog dialog(pOwner, TestWindowContext());
+    CIniProfile& store = TestWindowContext().Store();
+    store.WriteInt(Dialog::kOwnSection, "Width", 0);
+    store.WriteInt(Dialog::kOwnSection, "Height", 0);
+    std::vector<wxSize> aSizes;
+    for (const int nId : {IDC_EVP_OK, IDC_EVP_CANCEL, IDC_EVP_OK}) {
+        Dialog dialog(nullptr, TestWindowContext());
         dialog.m_strRange = "AA";
         dialog.m_strParentRange = "random";
+        dialog.m_nPosX = 100;
+        dialog.m_nPosY = 400;
         AnswerModal([&](wxDialog& shown) {
-            ASSERT_TRUE(WaitUntilActive(shown));
-            ASSERT_TRUE(CWindowManager::SettledPlaces());
-            ClickWindow(dialog.FindWindow(IDC_EVP_SUITS));
-            ASSERT_TRUE(
-                WaitFor([&] { return dialog.GetSuitsPopup() && dialog.GetSuitsPopup()->IsShownOnScreen(); }));
-            CSuitsDialogWindow* pPopup = dialog.GetSuitsPopup();
-            ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsFramed(pPopup); }, kEventLimit));
-            ASSERT_TRUE(CWindowManager::SettledPlaces());
-            const unsigned long nPopup = CWindowManager::FindWindow(pPopup);
-            const unsigned long nDialog = CWindowManager::FindWindow(&dialog);
-            ASSERT_NE(nPopup, 0u);
-            ASSERT_NE(nDialog, 0u);
-            EXPECT_TRUE(WaitFor([&] { return StackedAbove(nPopup, nDialog); }, kEventLimit))
-                << "the pop-up opened behind its dialog:" << StackingText();
-            // A click on AKs, and one on QQ: the dialog comes forward under the pop-up each time.
-            for (const auto& [nRow, nColumn] : {std::pair{0, 1}, std::pair{2, 2}}) {
-                ClickWindow(dialog.GetCell(nRow, nColumn));
-                ASSERT_TRUE(CWindowManager::SettledPlaces());
-                EXPECT_TRUE(StackedAbove(nPopup, nDialog))
-                    << "the pop-up fell behind after a click on the matrix:" << StackingText();
-            }
-            SaveWindowShot(&dialog, "ev-preflop-suits-after-matrix-click");
-            // The text input takes a typed range while the pop-up stays open.
-            PressKey(WXK_F2);
-            auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }));
-            ASSERT_TRUE(ClickIntoField(pText)) << DescribeKeyboard(dialog);
-            TypeKeys("QQ");
-            EXPECT_TRUE(WaitFor([&] { return pText->GetValue() == "QQ"; }, kEventLimit)) << pText->GetValue();
-            EXPECT_EQ(dialog.GetSuitsPopup(), pPopup);
-            EXPECT_TRUE(StackedAbove(nPopup, nDialog))
-                << "the pop-up fell behind when the text input took the keys:" << StackingText();
-            PressButton(&dialog, IDC_EVP_CANCEL);
+            ASSERT_TRUE(WaitFor([&] { return shown.IsShownOnScreen(); }));
+            HandlePendingEvents();
+            aSizes.push_back(shown.GetClientSize());
+            SaveWindowShot(&shown, ("ev-preflop-reopened-" + std::to_string(aSizes.size())).c_str());
+            PressButton(&shown, nId);
         });
         dialog.DoModal();
     }
-    pOwner->Destroy();
-    HandlePendingEvents();
+    ASSERT_EQ(aSizes.size(), 3u);
+    EXPECT_EQ(aSizes[1], aSizes[0]) << "second opening " << aSizes[1].x << "x" << aSizes[1].y << ", first "
+                                    << aSizes[0].x << "x" << aSizes[0].y;
+    EXPECT_EQ(aSizes[2], aSizes[0]) << "third opening " << aSizes[2].x << "x" << aSizes[2].y;
 }
 
 TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
@@ -455,8 +387,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
         CMenuWatch paste(&dialog, [](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, "Paste");
         });
-        ClickWindow(pText, wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(pText, wxMOUSE_BTN_RIGHT); }, true));
         EXPECT_EQ(NormalRange(ToUtf8(pText->GetValue().Mid(3))), NormalRange("AhKh,50:QQ"));
         PressButton(&dialog, IDC_EVP_CANCEL);
     });

@@ -7,9 +7,12 @@
 #include "controls/OwnerDrawnControl.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedCombobox.h"
+#include "controls/OwnerdrawedDiagramm.h"
+#include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/XHtmlTree.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/bmpbuttn.h>
@@ -80,6 +83,7 @@ struct DrawnText
     bool bClipped = false;
     wxRect rcClip;
     wxFont font;
+    bool bTurned = false; // turned by 90 degrees: its ink is not measured
 };
 
 // The box of the ink the text leaves when drawn in the font (a graphics context on a white picture, as
@@ -212,13 +216,14 @@ class CRecordingDCImpl : public wxGCDCImpl
     }
     void DoDrawRotatedText(const wxString& strText, wxCoord x, wxCoord y, double dAngle) override
     {
-        if (dAngle == 0)
-            Record(strText, x, y);
+        if (dAngle == 0 || dAngle == 90)
+            Record(strText, x, y, dAngle == 90);
         wxGCDCImpl::DoDrawRotatedText(strText, x, y, dAngle);
     }
 
   private:
-    void Record(const wxString& strText, wxCoord x, wxCoord y)
+    // A text turned by 90 degrees reads upwards from the point it is drawn at.
+    void Record(const wxString& strText, wxCoord x, wxCoord y, bool bTurned = false)
     {
         if (strText.Strip(wxString::both).empty())
             return;
@@ -227,6 +232,9 @@ class CRecordingDCImpl : public wxGCDCImpl
         wxCoord w = 0, h = 0;
         GetOwner()->GetMultiLineTextExtent(strText, &w, &h);
         text.rcText = wxRect(GetOwner()->LogicalToDeviceX(x), GetOwner()->LogicalToDeviceY(y), w, h);
+        if (bTurned)
+            text.rcText = wxRect(text.rcText.x, text.rcText.y - w, h, w);
+        text.bTurned = bTurned;
         wxRect rcClip;
         text.bClipped = GetOwner()->GetClippingBox(rcClip);
         text.rcClip = wxRect(GetOwner()->LogicalToDeviceX(rcClip.x), GetOwner()->LogicalToDeviceY(rcClip.y),
@@ -451,12 +459,31 @@ class CLayoutChecker
             for (int c = 0; c < pList->GetColumnCount(); ++c)
                 columns.emplace_back(pList->GetColumnTitle(c), pList->GetColumnWidth(c));
             CheckColumns(pWindow, columns, pList->GetClientSize().x);
+            CheckCellsNotCutAway(pList);
             return;
         }
         // Card pictures draw their rank and suit as a picture, not as text to read.
         if (dynamic_cast<COwnerDrawOneCardButton*>(pWindow) || dynamic_cast<COwnerDrawCardButton*>(pWindow) ||
             dynamic_cast<CFlopRankButton*>(pWindow))
             return;
+        if (auto* pDiagram = dynamic_cast<COwnerdrawedDiagramm*>(pWindow)) {
+            CheckDrawnTexts(pWindow, [pDiagram](wxDC& dc, const wxRect& rc) { pDiagram->Draw(dc, rc); });
+            return;
+        }
+        if (auto* pGraph = dynamic_cast<COwnerdrawedGraph*>(pWindow)) {
+            CheckDrawnTexts(pWindow, [pGraph](wxDC& dc, const wxRect& rc) { pGraph->Draw(dc, rc); });
+            return;
+        }
+        if (auto* pHtmlTree = dynamic_cast<CXHtmlTree*>(pWindow)) {
+            // The row at the bottom may stand partly below the edge, as a scrolled tree's rows do: the
+            // picture has room for it.
+            const wxSize client = pHtmlTree->GetClientSize();
+            CheckDrawnTexts(
+                pWindow,
+                [pHtmlTree, client](wxDC& dc, const wxRect&) { pHtmlTree->Draw(dc, wxRect(client)); },
+                client + wxSize(0, 3 * pHtmlTree->GetCharHeight()));
+            return;
+        }
         // A styled text leaves out the lines that find no room below the ones above.
         if (auto* pStatic = dynamic_cast<COwnerdrawedStatic*>(pWindow)) {
             wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y));
@@ -526,6 +553,26 @@ class CLayoutChecker
                                " pixels in " + std::to_string(pWindow->GetSize().x));
     }
 
+    // A cell may end its text in "..." where the column is too narrow for it, but a text cut down to the
+    // dots alone shows nothing of what it holds.
+    void CheckCellsNotCutAway(COwnerdrawedListCtrl* pList)
+    {
+        const wxWindow* pRows = pList->GetRowsWindow();
+        int nWidth = 0;
+        for (int c = 0; c < pList->GetColumnCount(); ++c)
+            nWidth += std::max(pList->GetColumnWidth(c), 0);
+        const wxSize size(nWidth, pRows ? pRows->GetClientSize().y : 0);
+        for (const DrawnItem& item : RecordDrawing(
+                 pList->GetFont(), size, [pList](wxDC&dc, const wxRect&rc) { pList->Draw(dc, rc); })) {
+            const wxString strText = wxString::FromUTF8(item.strText).Strip(wxString::both);
+            if (!strText.empty() &&
+                strText.find_first_not_of(wxString::FromUTF8(".\u2026")) == wxString::npos) {
+                Fault(pList, "cuts a cell's text down to \"" + item.strText + "\" at " + RectText(item.rc));
+                return;
+            }
+        }
+    }
+
     void CheckColumns(wxWindow* pWindow, const std::vector<std::pair<wxString, int>>& columns,
                       int nClientWidth)
     {
@@ -574,7 +621,7 @@ class CLayoutChecker
                      !wxRect(text.rcClip).Inflate(0, kLeadingAllowance).Contains(text.rcText))
                 Fault(pWindow, "draws " + strText + " cut by its box " + RectText(text.rcClip));
             // What the letters ink: inside the control and its clipping box.
-            wxRect rcInk = TextInk(text.font, text.strText);
+            wxRect rcInk = text.bTurned ? wxRect() : TextInk(text.font, text.strText);
             if (!rcInk.IsEmpty()) {
                 rcInk.Offset(text.rcText.GetTopLeft());
                 if (!wxRect(size).Contains(rcInk))
@@ -646,6 +693,11 @@ std::vector<std::string> FindDrawnTextFaults(wxWindow* pWindow,
     if (pWindow)
         checker.CheckDrawnTexts(pWindow, fnDraw);
     return checker.m_faults;
+}
+
+int FigureInkHeight(const wxFont& font)
+{
+    return InkHeight(font);
 }
 
 std::vector<DrawnItem> RecordDrawing(const wxFont& font, const wxSize& size,

@@ -37,6 +37,10 @@ std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowan
 std::vector<std::string> FindDrawnTextFaults(wxWindow* pWindow,
                                              const std::function<void(wxDC&, const wxRect&)>& fnDraw);
 
+// The height in pixels of the figures and capitals of the font as they are drawn (ink darker than mid-grey
+// on white).
+int FigureInkHeight(const wxFont& font);
+
 // A text or a picture a drawing routine drew, with its box in the drawing's pixels.
 struct DrawnItem
 {

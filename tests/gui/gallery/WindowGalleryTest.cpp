@@ -6,7 +6,9 @@
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/WindowShot.h"
 
+#include "app/BrantelApp.h"
 #include "controls/OwnerDrawnControl.h"
+#include "sharedobjects/model/HistoryPool.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,8 +97,25 @@ TEST_P(WindowGalleryTest, FitsTheScreenAndShowsItsTextsWhole)
         Rows().Equity(1)->ChangeValue("7.55%");
         HandlePendingEvents();
     }
+    CHistoryPool& history = *GetBrantelApp()->m_pHistoryPool;
+    const bool bHistory = std::strcmp(gallery.pszName, "History") == 0;
+    if (bHistory) {
+        // The history holds the main window's rows as one evaluation leaves them.
+        CHistoryPoolEntry entry;
+        entry.m_strFlop = "Ah7c2d";
+        for (int k = 0; k < 2; ++k) {
+            entry.m_strRange[k] = Rows().Range(k)->GetValue().utf8_string();
+            entry.m_nRow[k] = k;
+            entry.m_bActive[k] = 1;
+            entry.m_dEquity[k] = k == 0 ? 92.45 : 7.55;
+        }
+        history.RemoveAllEntries();
+        history.AddEntry(entry, nullptr);
+    }
     EXPECT_TRUE(OpenAndCheck(gallery, [&](wxTopLevelWindow& window) { CheckWindow(&window, gallery); }))
         << gallery.pszName << " did not open";
+    if (bHistory)
+        history.RemoveAllEntries();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGalleryTest, ::testing::ValuesIn(Gallery()), GalleryTestName);

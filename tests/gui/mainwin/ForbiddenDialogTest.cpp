@@ -57,6 +57,17 @@ TEST_F(ForbiddenDialogTest, UserNamesCarryTheirMarkAndOnlyTheyCanBeDeleted)
     EXPECT_EQ(dialog.GetRowCount(), 2);
 }
 
+// The first row is selected after an add; when it is the user's own, it can be deleted at once.
+TEST_F(ForbiddenDialogTest, AnAddedFirstRowCanBeDeletedAtOnce)
+{
+    m_pPool->RemoveAllEntries();
+    CForbiddenDialog dialog(nullptr);
+    dialog.AddName("mine.exe");
+    ASSERT_EQ(dialog.GetRowCount(), 1);
+    EXPECT_EQ(dialog.GetSelection(), 0);
+    EXPECT_TRUE(dialog.FindWindow(CForbiddenDialog::IDC_DELETE)->IsEnabled());
+}
+
 TEST_F(ForbiddenDialogTest, SwitchingTheGuardOffAsksFirst)
 {
     CForbiddenDialog dialog(nullptr);

@@ -251,8 +251,7 @@ TEST_F(MainDialogUserTest, RandomButtonMenuCreatesAHand)
             aEntries = aOpened;
             CMenuWatch::ChooseWithKeys(aOpened, "Create random hand");
         });
-        ClickWindow(Rows().RandomButton(5), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(Rows().RandomButton(5), wxMOUSE_BTN_RIGHT); }, true));
     }
     ASSERT_EQ(aEntries.size(), 3u);
     for (const MenuEntry& entry : aEntries)
@@ -274,8 +273,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
                 }
             CMenuWatch::ChooseWithKeys(aOpened, "Copy");
         });
-        ClickWindow(Rows().Range(0), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(Rows().Range(0), wxMOUSE_BTN_RIGHT); }, true));
         EXPECT_FALSE(watch.GetEntries().empty());
     }
     EXPECT_EQ(GetClipboardText(), "AKs");
@@ -285,8 +283,7 @@ TEST_F(MainDialogUserTest, RangeFieldMenuCutsCopiesAndPastes)
         CMenuWatch watch(&Dlg(), [&](const std::vector<MenuEntry>& aOpened) {
             CMenuWatch::ChooseWithKeys(aOpened, "Paste");
         });
-        ClickWindow(Rows().Range(4), wxMOUSE_BTN_RIGHT);
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(Rows().Range(4), wxMOUSE_BTN_RIGHT); }, true));
         EXPECT_TRUE(watch.IsEnabled("Paste"));
         EXPECT_FALSE(watch.IsEnabled("Cut")); // nothing selected there
     }

@@ -1,14 +1,17 @@
 // The program itself, started as a user starts it, against a product server on 127.0.0.1 that takes
 // connections and never answers: the main window maps without waiting for it, and SIGTERM with a
 // modeless hand-range window open ends the whole program. Windows are found and keys typed through the X
-// server with xdotool.
+// server with xdotool. A toolkit warning the program writes fails the test that started it.
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -95,9 +98,36 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
 
     // Ctrl+1 opens the first row's hand-range window, a window without an owner.
     const long nMain = program.FindWindow("Brantel", true);
-    CWindowManager::Run("xdotool windowfocus --sync " + std::to_string(nMain) + " key ctrl+1");
+    ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "ctrl+1"));
     ASSERT_TRUE(WaitFor([&] { return program.FindWindow("Hand range selection", false) != 0; }, 20000));
     EXPECT_TRUE(Terminate(program));
+}
+
+// Starts the program with a theme whose rule the toolkit does not know, so that the toolkit warns as the
+// program starts, and ends it.
+void RunWithABrokenTheme()
+{
+    const std::string strData = CTestEnvironment::MakeScratchFolder("broken-theme");
+    ASSERT_TRUE(MakeFolders(strData + "/themes/Broken/gtk-3.0"));
+    ASSERT_TRUE(WriteFileAtomic(strData + "/themes/Broken/gtk-3.0/gtk.css", "window { colr: red; }\n"));
+    const char* pszDirs = std::getenv("XDG_DATA_DIRS");
+    const std::string strDirs = pszDirs ? pszDirs : "/usr/local/share:/usr/share";
+    ::setenv("XDG_DATA_DIRS", (strData + ":" + strDirs).c_str(), 1);
+    ::setenv("GTK_THEME", "Broken", 1);
+    // The program takes the environment as it starts.
+    CRunningProgram program(SiteAt("http://127.0.0.1:" + std::to_string(loopback::RefusingPort())));
+    ::setenv("XDG_DATA_DIRS", strDirs.c_str(), 1);
+    if (!pszDirs)
+        ::unsetenv("XDG_DATA_DIRS");
+    ::unsetenv("GTK_THEME");
+    ASSERT_TRUE(program.IsStarted());
+    ASSERT_GE(program.WaitForMainWindow(), 0);
+    Terminate(program);
+}
+
+TEST(ProgramRunTest, AToolkitWarningTheProgramWritesFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(RunWithABrokenTheme(), "Theme parsing error");
 }
 
 } // namespace

@@ -69,6 +69,19 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalI
     };
 }
 
+// A node range dialog opened as the EV view opens it, at the lower right corner of an action's range box
+// (here a point left of the main window's centre), where it gives back the size it was left at.
+template <class TDialog> std::function<void(CMainFrame&)> ModalAtPoint()
+{
+    return [](CMainFrame& frame) {
+        TDialog dialog(&frame, TestWindowContext());
+        const wxRect rcFrame = frame.GetScreenRect();
+        dialog.m_nPosX = rcFrame.x + rcFrame.width / 4;
+        dialog.m_nPosY = rcFrame.y + rcFrame.height / 2;
+        dialog.DoModal();
+    };
+}
+
 std::set<wxWindow*> ShownTopLevelWindows()
 {
     std::set<wxWindow*> windows;
@@ -229,10 +242,10 @@ const std::vector<GalleryWindow>& Gallery()
                  ->Show();
          },
          {}},
-        {"EVPreflopRange", true, ModalInContext<CHandRangeDialogEVPreflop>(), {}},
+        {"EVPreflopRange", true, ModalAtPoint<CHandRangeDialogEVPreflop>(), {}},
         {"EVPostflopRange",
          true,
-         ModalInContext<CHandRangeDialogEVPostflop>(),
+         ModalAtPoint<CHandRangeDialogEVPostflop>(),
          // The condition panel behind its lists.
          {.backgrounds = {1389}}},
         {"EVGameProperties", true, Modal<CGamePropertiesDialog>(), {}},

@@ -291,9 +291,8 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
         CMenuWatch menu(p, [strChoice](const std::vector<MenuEntry>& aEntries) {
             CMenuWatch::ChooseWithKeys(aEntries, strChoice);
         });
-        const CEventWatch closed({wxEVT_MENU_CLOSE});
-        ClickWindow(pPanel, wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(closed.Wait()) << "the menu never closed";
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(pPanel, wxMOUSE_BTN_RIGHT); }, !strChoice.empty()))
+            << "the menu never closed on " << strChoice;
         return std::vector<MenuEntry>(menu.GetEntries());
     };
     auto isChecked = [](const std::vector<MenuEntry>& aEntries, const wxString& strLabel) {

@@ -258,9 +258,8 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
     {
         const auto menu = CEquityPageDriver(*p).WatchMenu(
             [](const std::vector<MenuEntry>& aEntries) { CMenuWatch::ChooseWithKeys(aEntries, "Copy"); });
-        const CEventWatch closed({wxEVT_MENU_CLOSE});
-        ClickWindow(pOthers, wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(closed.Wait()) << "the menu never closed";
+        EXPECT_TRUE(WaitForMenuAnswer([&] { ClickWindow(pOthers, wxMOUSE_BTN_RIGHT); }, true))
+            << "the menu never closed";
     }
     EXPECT_EQ(GetClipboardText(), "QQ+, AK on board Kh7c2d");
     Click(p->FindWindow(IDC_HR_GROUP_FIRST + 1));

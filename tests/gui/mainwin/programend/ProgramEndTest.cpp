@@ -1,8 +1,9 @@
 // The program ends from every state it can be in: SIGTERM, SIGINT and the main window's close box (the
 // window manager's close request) while a calculation runs, while a start-up message box, a file dialog,
-// a message box, a dialog, the EV window's news page or one of its dialogs is open, or a modeless window
-// stands. Each time the program exits with status 0 and writes its settings and user files as after a
-// plain close. The program runs as a user starts it; windows are found and keys typed through the X server.
+// a message box, a dialog, the EV window's news page or one of its dialogs is open, a modeless window
+// stands, or a dialog stands over another (the places tools/checks/check_nested_dialogs.py finds). Each time
+// the program exits with status 0 and writes its settings and user files as after a plain close. The program
+// runs as a user starts it; windows are found and keys typed through the X server.
 #include "app/model/ScenarioFile.h"
 #include "platform/base/IniFile.h"
 #include "tests/support/LoopbackServer.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -97,9 +100,31 @@ struct Step
 {
     std::string strWindow; // the window that gets the keys ("" for the main window)
     std::string strKeys;
-    std::string strNext; // the window the keys open
-    bool bBox = false;   // it is a message box, whose title other windows may carry too
+    std::string strNext;  // the window the keys open
+    bool bBox = false;    // it is a message box, whose title other windows may carry too
+    bool bCloses = false; // the keys close the window, and the next is the one under it
+    std::string strText;  // typed before the keys ("$DATA" stands for the data folder)
 };
+
+// Keys that close the window and go back to the one under it.
+Step Closing(std::string strWindow, std::string strKeys, std::string strUnder)
+{
+    return {std::move(strWindow), std::move(strKeys), std::move(strUnder), false, true, {}};
+}
+
+// A text typed into the window (a file dialog's name), then the keys.
+Step Typing(std::string strWindow, std::string strText, std::string strKeys, std::string strNext, bool bBox)
+{
+    return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, std::move(strText)};
+}
+
+bool TypeText(long nWindow, std::string strText, const std::string& strDataFolder)
+{
+    if (const size_t nAt = strText.find("$DATA"); nAt != std::string::npos)
+        strText.replace(nAt, 5, strDataFolder);
+    return CRunningProgram::FocusWindow(nWindow) &&
+           CWindowManager::Run("xdotool type '" + strText + "'") == 0;
+}
 
 std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
 {
@@ -109,9 +134,18 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
         CWindowManager::Run("xdotool mousemove 0 0");
         long nNext = 0;
         for (const Step& step : aSteps) {
-            const long nWindow = step.strWindow.empty() ? program.FindWindow("Brantel", true)
+            // The main window too is waited for: the window manager unmaps it for a moment while it frames
+            // it.
+            const long nWindow = step.strWindow.empty() ? program.WaitForWindow("Brantel", true)
                                                         : program.WaitForWindow(step.strWindow, false);
-            if (nWindow == 0 || !CRunningProgram::TypeInto(nWindow, step.strKeys))
+            if (nWindow == 0 ||
+                (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
+                !CRunningProgram::TypeInto(nWindow, step.strKeys))
+                return 0;
+            if (step.bCloses && !WaitFor([&] {
+                    const std::vector<long> aWindows = program.FindWindows();
+                    return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
+                }))
                 return 0;
             nNext = step.bBox || step.strNext == "Brantel" ? WaitForDialog(program, step.strNext)
                                                            : program.WaitForWindow(step.strNext, false);
@@ -128,6 +162,7 @@ struct NestedDialog
 {
     const char* pszPlace;
     std::vector<Step> aSteps;
+    std::function<void(const std::string& strDataFolder)> fnPrepare = {};
 };
 
 const std::vector<Step> kEVStart = {{"", "ctrl+e", "Brantel EV calculation"},
@@ -141,6 +176,34 @@ std::vector<Step> Then(std::vector<Step> aFirst, const std::vector<Step>& aMore)
     aFirst.insert(aFirst.end(), aMore.begin(), aMore.end());
     return aFirst;
 }
+
+const std::vector<Step> kEVWindow =
+    Then(kEVStart, {{"Start new decision tree", "Escape", "Brantel EV-Calculation"}});
+
+// From the table size: the tournament chosen, which enables its properties, and their button pressed.
+const char* const kPrizesKeys = "Tab Tab Tab Right Tab Tab space";
+
+const char* const kRankingEditor = "Brantel - Handranking editor";
+const char* const kRankingText = "Edit hand ranking as text";
+const char* const kPlayabilityEditor = "Brantel - Playability editor";
+
+// A file of more playability profiles than the store keeps: its import says how many it left out.
+void WriteManyProfiles(const std::string& strDataFolder)
+{
+    std::string strValues = "+50.0";
+    for (int i = 1; i < 169; ++i)
+        strValues += ",+50.0";
+    std::ofstream file(strDataFolder + "/many.plb");
+    for (int i = 0; i <= 100; ++i)
+        file << "[~Profile " << i << "]\n" << strValues << "\n";
+}
+
+const char* const kRangeReduction = "Brantel - Multiple flops range reduction";
+
+// The range reduction window's flop filter button, after the range's buttons and the reduction methods.
+const std::vector<Step> kFlopFilter = {
+    {"", "ctrl+g", kRangeReduction},
+    {kRangeReduction, "Tab Tab Tab Tab Tab Tab Tab Tab space", "Flop filter"}};
 
 const std::vector<NestedDialog>& GetNestedDialogs()
 {
@@ -165,6 +228,90 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         // Unchecking the background scan asks before the dialog closes.
         {"CForbiddenDialog::OnOK",
          {{"", "alt+o f", "Forbidden processes"}, {"Forbidden processes", "alt+b alt+c", "Brantel", true}}},
+        // From the editors of the Tools menu.
+        {"CHandrankingEditDialog::OnEditText",
+         {{"", "ctrl+r", kRankingEditor}, {kRankingEditor, "Tab Tab space", kRankingText}}},
+        // Three deep: the text does not read as a ranking.
+        {"CTextEditDialog::OnOK",
+         {{"", "ctrl+r", kRankingEditor},
+          {kRankingEditor, "Tab Tab space", kRankingText},
+          {kRankingText, "ctrl+a z z alt+o", "Brantel", true}}},
+        // The text taken back unchanged marks the ranking changed: closing or choosing another one asks.
+        {"CHandrankingEditDialog::OnCancel",
+         {{"", "ctrl+r", kRankingEditor},
+          {kRankingEditor, "Tab Tab space", kRankingText},
+          Closing(kRankingText, "alt+o", kRankingEditor),
+          {kRankingEditor, "Escape", "Brantel", true}}},
+        {"CHandrankingEditDialog::OnRankingChanged",
+         {{"", "ctrl+r", kRankingEditor},
+          {kRankingEditor, "Tab Tab space", kRankingText},
+          Closing(kRankingText, "alt+o", kRankingEditor),
+          {kRankingEditor, "shift+Tab shift+Tab Down", "Brantel", true}}},
+        {"CHandrankingEditDialog::OnSaveAs",
+         {{"", "ctrl+r", kRankingEditor}, {kRankingEditor, "Tab Tab Tab space", "Save hand ranking as ..."}}},
+        // A copy saved under the name offered is the user's own, which can be deleted.
+        {"CHandrankingEditDialog::OnDelete",
+         {{"", "ctrl+r", kRankingEditor},
+          {kRankingEditor, "Tab Tab Tab space", "Save hand ranking as ..."},
+          Closing("Save hand ranking as ...", "Return", kRankingEditor),
+          {kRankingEditor, "shift+Tab shift+Tab shift+Tab shift+Tab space", "Brantel", true}}},
+        // A cell's offset raised marks the profile changed.
+        {"CPlayabilityEditDialog::OnCancel",
+         {{"", "ctrl+p", kPlayabilityEditor},
+          {kPlayabilityEditor, "Tab Tab Tab Tab plus Escape", "Brantel", true}}},
+        {"CPlayabilityEditDialog::OnSelchangeProfile",
+         {{"", "ctrl+p", kPlayabilityEditor},
+          {kPlayabilityEditor, "Tab Tab Tab Tab plus shift+Tab shift+Tab shift+Tab Down", "Brantel", true}}},
+        {"CPlayabilityEditDialog::OnDelete",
+         {{"", "ctrl+p", kPlayabilityEditor},
+          {kPlayabilityEditor, "alt+a", "Save playability profile as"},
+          Closing("Save playability profile as", "Return", kPlayabilityEditor),
+          {kPlayabilityEditor, "alt+d", "Brantel", true}}},
+        {"CPlayabilityEditDialog::OnExport",
+         {{"", "ctrl+p", kPlayabilityEditor}, {kPlayabilityEditor, "alt+e", "Export"}}},
+        // The export written says so.
+        {"CPlayabilityEditDialog::ExportToFile",
+         {{"", "ctrl+p", kPlayabilityEditor},
+          {kPlayabilityEditor, "alt+e", "Export"},
+          Typing("Export", "$DATA/export.plb", "Return", "Brantel", true)}},
+        {"CPlayabilityEditDialog::ImportFile",
+         {{"", "ctrl+p", kPlayabilityEditor},
+          {kPlayabilityEditor, "alt+i", "Import"},
+          Typing("Import", "$DATA/many.plb", "Return", "Brantel", true)},
+         WriteManyProfiles},
+        // The name added is the first row, selected.
+        {"CForbiddenDialog::OnDelete",
+         {{"", "alt+o f", "Forbidden processes"},
+          {"Forbidden processes", "alt+a", "Please enter the name of the process"},
+          Closing("Please enter the name of the process", "x y z Return", "Forbidden processes"),
+          {"Forbidden processes", "alt+d", "Brantel", true}}},
+        {"CMFRRDialog::OnRangeDialog",
+         {{"", "ctrl+g", kRangeReduction}, {kRangeReduction, "Tab space", "Hand range selection (Player)"}}},
+        {"CMFRRDialog::OnCardSelection",
+         {{"", "ctrl+g", kRangeReduction}, {kRangeReduction, "Tab Tab space", "Card selection (Player)"}}},
+        {"CFlopFilterDialog::OnSave",
+         Then(kFlopFilter, {{"Flop filter", "alt+s", "Save flop filter as ..."}})},
+        {"CFlopFilterDialog::OnExport", Then(kFlopFilter, {{"Flop filter", "alt+e", "Save"}})},
+        // A filter saved under the name offered is the user's own, which can be deleted.
+        {"CFlopFilterDialog::OnDelete",
+         Then(kFlopFilter, {{"Flop filter", "alt+s", "Save flop filter as ..."},
+                            Closing("Save flop filter as ...", "Return", "Flop filter"),
+                            {"Flop filter", "alt+d", "Brantel", true}})},
+        // The EV window's dialogs.
+        {"CStartNewDecisionTreeDialog::OnTournamentProperties",
+         Then(kEVStart, {{"Start new decision tree", kPrizesKeys, "Tournament properties"}})},
+        {"CTournamentPropertiesDialog::TransferDataFromWindow",
+         Then(kEVStart, {{"Start new decision tree", kPrizesKeys, "Tournament properties"},
+                         {"Tournament properties", "Tab ctrl+a x Return", "Brantel", true}})},
+        {"CGamePropertiesDialog::TransferDataFromWindow",
+         Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Game properties"},
+                         {"Game properties", "ctrl+a x Return", "Brantel", true}})},
+        {"CDialogICM::CDialogICM",
+         Then(kEVWindow, {{"Brantel EV-Calculation", "F11", "ICM calculator"},
+                          {"ICM calculator", "Tab Tab ctrl+a x alt+a", "Brantel", true}})},
+        // The sample server refuses: the box stands over the list of samples until it is answered.
+        {"CEVSampleDialog::LoadIndex",
+         Then(kEVWindow, {{"Brantel EV-Calculation", "alt+f f", "Brantel EV-Calculation", true}})},
     };
     return s_aNested;
 }
@@ -235,7 +382,7 @@ const std::vector<State>& GetStates()
             aStates.push_back(box);
         }
         for (const NestedDialog& nested : GetNestedDialogs())
-            aStates.push_back({nested.pszPlace, "", {}, {}, Steps(nested.aSteps)});
+            aStates.push_back({nested.pszPlace, "", nested.fnPrepare, {}, Steps(nested.aSteps)});
         return aStates;
     }();
     return s_aStates;
@@ -334,13 +481,15 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
 
     const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());
     for (const std::string& strFile : plain.aFiles) {
-        if (!state.aLeftAlone.count(strFile) && (state.bMainWindow || strFile == "Brantel.ini"))
+        if (!state.aLeftAlone.count(strFile) && (state.bMainWindow || strFile == "Brantel.ini")) {
             EXPECT_TRUE(written.aFiles.count(strFile)) << strFile << " not written";
+        }
     }
     for (const std::string& strKey : plain.aKeys) {
         if (!state.aLeftAlone.count(strKey.substr(0, strKey.find('/'))) &&
-            (state.bMainWindow || IsApplicationSetting(strKey)))
+            (state.bMainWindow || IsApplicationSetting(strKey))) {
             EXPECT_TRUE(written.aKeys.count(strKey)) << strKey << " not written";
+        }
     }
 }
 
