@@ -74,7 +74,7 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalI
 template <class TDialog> std::function<void(CMainFrame&)> ModalAtPoint()
 {
     return [](CMainFrame& frame) {
-        TDialog dialog(&frame, TestWindowContext());
+        TDialog dialog(&frame, ApplicationWindowContext());
         const wxRect rcFrame = frame.GetScreenRect();
         dialog.m_nPosX = rcFrame.x + rcFrame.width / 4;
         dialog.m_nPosY = rcFrame.y + rcFrame.height / 2;
