@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Fails when a file includes a header of a layer above its own, when window folders include each other in a
 cycle, when a file outside app/ includes app/, or when a window, control or model outside app/ reaches the
-program-wide accessors instead of the window context it is handed. In tests/, only the tests of the application
-(TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of app/'s own windows
-(tests/gui/app/) reach the application's window context.
+program-wide accessors instead of the window context it is handed; the window subsystems and their window tests
+also reach none of the accessors of the layers below the context (WINDOW_ACCESSORS). In tests/, only the tests of
+the application (TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of
+app/'s own windows (tests/gui/app/) reach the application's window context.
 
 The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
 platform/ui; common/ui; controls; sharedobjects (the window context); the window subsystems; app. The controls use
@@ -36,6 +37,12 @@ WINDOW_FOLDERS = ["app"] + list(SUBSYSTEMS_BELOW)
 # the context or the objects it needs.
 ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|GetAppSettings|"
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
+# The program-wide accessors of the layers below the window context: the controls and drawing helpers there use
+# them, but the window subsystems (and their tests) take the main window, the range-tree parse object and the matrix
+# theme from the window context they are handed, and make their own fonts.
+WINDOW_ACCESSORS = re.compile(r"\b(GetMainWindow|GetDefaultFontContainer|GetSharedRangeTreeItems|"
+                              r"GetMatrixDrawingOptions|GetCurrentMatrixTheme|SetMatrixDrawingOptionsSource|"
+                              r"SetMatrixThemeSource)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
 NOT_YET_HANDED_THE_CONTEXT = []
@@ -189,6 +196,7 @@ def check_tests(root, faults):
             if not name.endswith((".h", ".cpp")):
                 continue
             rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+            window_tests = rel.split("/")[2] if rel.startswith("tests/gui/") and rel.count("/") > 2 else None
             of_the_application = rel in APPLICATION_TEST_HELPERS or any(
                 rel.startswith(prefix) for prefix in TESTS_OF_THE_APPLICATION)
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
@@ -199,6 +207,9 @@ def check_tests(root, faults):
                         faults.append(f"{rel}:{number}: includes {match.group(1)}, but tests only the layers below "
                                       "the application")
                     elif not rel.startswith("tests/gui/app/") and APP_ONLY_ACCESSORS.search(code):
+                        faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
+                                      "its fixture made")
+                    elif window_tests in SUBSYSTEMS_BELOW and WINDOW_ACCESSORS.search(code):
                         faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
                                       "its fixture made")
                     elif not of_the_application and ACCESSORS.search(code):
@@ -249,8 +260,9 @@ def main(root):
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
+                        code = line.split("//", 1)[0]
                         if (top != "app" and not any(rel.startswith(folder + "/") for folder in NOT_YET_HANDED_THE_CONTEXT)
-                                and ACCESSORS.search(line.split("//", 1)[0])):
+                                and (ACCESSORS.search(code) or (top in SUBSYSTEMS_BELOW and WINDOW_ACCESSORS.search(code)))):
                             faults.append(f"{rel}:{number}: calls a program-wide accessor instead of using the "
                                           "window context it is handed")
                         match = INCLUDE.match(line)
