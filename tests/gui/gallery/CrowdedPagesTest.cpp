@@ -234,8 +234,9 @@ TEST_F(CrowdedPagesTest, TabArrowsPageThroughTheRangeWindowsNotebooks)
             clickArrow(false, nPage);
     }
     // On the small screen neither notebook has room for its tabs.
-    if (wxGetDisplaySize().x <= 1024)
+    if (wxGetDisplaySize().x <= 1024) {
         EXPECT_EQ(nScrolled, 2);
+    }
 }
 
 // Rows of a weighted range draw the weight ("50: ") left of the hand, as text and as card pictures.
