@@ -2,7 +2,6 @@
 // model while it fills, and the Start/Stop states.
 #include "analysis/HeatmapDialog.h"
 #include "common/AppSettings.h"
-#include "common/ElapsedTime.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
@@ -10,16 +9,6 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "sharedobjects/WindowContext.h"
-
-namespace {
-
-// A run reports after every combination, far more often than the window can follow: it handles its
-// events every kPumpMs and redraws the cells from the latest totals every kDrawMs, so that the sampling
-// parts are never held up by the drawing.
-constexpr int kPumpMs = 40;
-constexpr int kDrawMs = 250;
-
-} // namespace
 
 void CHeatmapDialog::OnTimer(wxTimerEvent&)
 {
@@ -49,17 +38,7 @@ void CHeatmapDialog::Calculate()
     input.strKeyword = m_context.Settings().m_strRandom;
     input.nDecimals = m_context.Settings().m_nDecimals;
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
-    m_calc.SetPumpHook([this, tPumped = GetTimeStamp(), tDrawn = GetTimeStamp()]() mutable {
-        const TimeStamp tNow = GetTimeStamp();
-        if (GetElapsedMilliseconds(tNow, tPumped) < kPumpMs)
-            return;
-        tPumped = tNow;
-        if (GetElapsedMilliseconds(tNow, tDrawn) >= kDrawMs) {
-            tDrawn = tNow;
-            SyncCells();
-        }
-        PumpMessages(this);
-    });
+    m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { SyncCells(); }, [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;
     {
         // A close of the program or of the window stops the run as its stop button does.

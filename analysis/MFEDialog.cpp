@@ -95,7 +95,7 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
 
 CMFEDialog::~CMFEDialog()
 {
-    PostPrivateMessage(GetMainWindow(), WM_MFE_DIALOG_CLOSED);
+    PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_MFE_DIALOG_CLOSED);
 }
 
 void CMFEDialog::CreateControls()

@@ -281,7 +281,7 @@ void CMFRRDialog::OnSetRangeText(CMessageEvent& event)
         return;
     event.SetResult(0);
     m_pParts->Clear();
-    const RangePartList list = BuildRangePartList(ToUtf8(event.m_strText), GetSharedRangeTreeItems());
+    const RangePartList list = BuildRangePartList(ToUtf8(event.m_strText), m_context.RangeTreeItems());
     for (const RangePartEntry& entry : list.entries) {
         m_pParts->Append(ToWx(entry.strText));
         m_pParts->SetItemData(static_cast<int>(m_pParts->GetCount()) - 1, entry.nData);

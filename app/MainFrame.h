@@ -101,6 +101,7 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bActiveOnly) const override;
     int CountOpenRangeDialogs() const override;
     void EVWindowClosing(wxWindow* pEVFrame) override;
+    wxWindow* GetWindow() override { return this; }
 
     // The news page last received (WM_NEWS_AVAILABLE), shown again by "Show news ..."; empty when none
     // came.

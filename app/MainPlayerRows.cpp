@@ -579,7 +579,7 @@ void CMainPlayerRows::FillStoredRangeLists()
         }
         COwnerdrawedCombobox* pList = m_comboStoredRanges[r];
         const RangePartList parts =
-            BuildRangePartList(ToUtf8(m_strGroupedRange[r]), GetSharedRangeTreeItems());
+            BuildRangePartList(ToUtf8(m_strGroupedRange[r]), GetWindowContext().RangeTreeItems());
         // A list that already shows these parts keeps its choice.
         bool bSame = pList->GetCount() == parts.entries.size();
         for (unsigned nItem = 0; bSame && nItem < pList->GetCount(); ++nItem)

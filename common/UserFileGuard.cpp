@@ -85,8 +85,10 @@ std::string KeepUnreadableUserFile(const std::string& strPath, std::string_view 
     std::strftime(szStamp, sizeof szStamp, "%Y%m%d-%H%M%S", &tmNow);
     for (int n = 1; n < 100; ++n) {
         std::string strKept = strPath + ".unreadable-" + szStamp;
-        if (n > 1)
-            strKept += "-" + std::to_string(n);
+        if (n > 1) {
+            strKept += '-';
+            strKept += std::to_string(n);
+        }
         if (fs::exists(fs::symlink_status(strKept, ec)))
             continue;
         // A second name keeps the very bytes, whatever their size; the writes that follow replace the

@@ -180,7 +180,9 @@ void CXHtmlTree::RedrawTree()
     else
         RefreshRect(
             wxRect(GetColumn(VALUE_COLUMN), 0, std::max(0, size.x - GetColumn(VALUE_COLUMN)), size.y));
-    Update();
+    // Painted with the window's next frame, not at once: a tree shown by a switch of notebook pages was
+    // redrawn before the toolkit had laid out the tab scrolled into view, which it then drew with a negative
+    // size.
 }
 
 void CXHtmlTree::GetTreeState(std::string& strTreeState, std::string& strCheckState,

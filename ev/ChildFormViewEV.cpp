@@ -414,7 +414,7 @@ void CChildFormViewEV::OnTakeToMainWindow()
         return;
     const std::string strText = BuildEVScenarioText(*m_pInfoNode);
     m_pInfoNode = nullptr;
-    if (wxWindow* pMain = GetMainWindow())
+    if (wxWindow* pMain = m_pFrame->Context().MainWindow().GetWindow())
         SendPrivateMessage(pMain, WM_TAKE_SCENARIO, 0, 0, ToWx(strText));
 }
 

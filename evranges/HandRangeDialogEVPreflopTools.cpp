@@ -228,7 +228,7 @@ void CHandRangeDialogEVPreflop::OnColorThemeChanged(CMessageEvent& event)
         app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(int(event.m_wParam)) : nullptr;
     if (!pEntry)
         return;
-    const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam));
+    const MatrixTheme theme = GetPoolMatrixTheme(m_context, int(event.m_wParam));
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetColorTheme(theme);
     const auto& cr = pEntry->m_crColors;

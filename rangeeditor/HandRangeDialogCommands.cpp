@@ -63,7 +63,7 @@ void CHandRangeDialog::OnGroupColorsChanged(CMessageEvent& event)
 // The cells take matrix theme wParam of the pool (a preview of the theme dialog, or the stored theme).
 void CHandRangeDialog::OnColorThemeChanged(CMessageEvent& event)
 {
-    m_pMatrix->SetColorTheme(GetPoolMatrixTheme(m_context.Shared(), int(event.m_wParam)));
+    m_pMatrix->SetColorTheme(GetPoolMatrixTheme(m_context, int(event.m_wParam)));
 }
 
 // The cells read the drawing options at each paint; the corner number is set here.

@@ -50,12 +50,13 @@ constexpr std::array<PreviewCell, CColorThemeDialog::kCellCount> s_aCells = {{
 }};
 } // namespace
 
-MatrixTheme GetPoolMatrixTheme(const CSharedObjects& shared, int nIndex)
+MatrixTheme GetPoolMatrixTheme(const CWindowContext& context, int nIndex)
 {
+    const CSharedObjects& shared = context.Shared();
     const CColorThemePoolEntry* pEntry =
         shared.m_pColorThemePool ? shared.m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
-        return GetCurrentMatrixTheme();
+        return context.CurrentMatrixTheme();
     MatrixTheme theme{};
     std::copy_n(pEntry->m_crColors.begin(), theme.size(), theme.begin());
     return theme;
@@ -165,7 +166,7 @@ void CColorThemeDialog::OnSelchangeTheme()
         app.m_pColorThemePool ? app.m_pColorThemePool->GetEntry(nIndex) : nullptr;
     if (!pEntry)
         return;
-    const MatrixTheme theme = GetPoolMatrixTheme(m_context.Shared(), nIndex);
+    const MatrixTheme theme = GetPoolMatrixTheme(m_context, nIndex);
     for (COwnerDrawButton* pCell : m_apCells)
         pCell->SetColorTheme(theme);
     for (CRangeSlider* pSlider : {m_pHorizontal, m_pVertical}) {
@@ -174,7 +175,8 @@ void CColorThemeDialog::OnSelchangeTheme()
         pSlider->Refresh();
         pSlider->Update();
     }
-    SendPrivateMessage(GetMainWindow(), WM_COLOR_THEME_CHANGED, static_cast<std::uintptr_t>(nIndex), 0);
+    SendPrivateMessage(m_context.MainWindow().GetWindow(), WM_COLOR_THEME_CHANGED,
+                       static_cast<std::uintptr_t>(nIndex), 0);
 }
 
 void CColorThemeDialog::OnOK(wxCommandEvent& event)

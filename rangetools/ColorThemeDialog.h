@@ -51,6 +51,6 @@ class CColorThemeDialog : public CBrantelDialogBase
     CRangeSlider* m_pVertical = nullptr;
 };
 
-// Colours 0-17 of matrix theme nIndex of the application's pool; the current theme when nIndex names
+// Colours 0-17 of matrix theme nIndex of the context's pool; the context's current theme when nIndex names
 // none.
-MatrixTheme GetPoolMatrixTheme(const CSharedObjects& shared, int nIndex);
+MatrixTheme GetPoolMatrixTheme(const CWindowContext& context, int nIndex);

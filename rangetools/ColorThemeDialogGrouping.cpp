@@ -102,7 +102,7 @@ void CColorThemeDialogGrouping::SendGroupColors()
 {
     CMessageEvent event(WM_GROUP_COLORS_CHANGED);
     event.m_payload = GetGroupingTheme();
-    SendPrivateMessage(GetMainWindow(), event);
+    SendPrivateMessage(m_context.MainWindow().GetWindow(), event);
 }
 
 void CColorThemeDialogGrouping::OnColorButton(int nGroup)

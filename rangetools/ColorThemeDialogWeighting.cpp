@@ -97,7 +97,7 @@ void CColorThemeDialogWeighting::SendWeightColors(const CColorThemePoolWeighting
 {
     CMessageEvent event(WM_WEIGHT_COLORS_CHANGED);
     event.m_payload = crColors;
-    SendPrivateMessage(GetMainWindow(), event);
+    SendPrivateMessage(m_context.MainWindow().GetWindow(), event);
 }
 
 void CColorThemeDialogWeighting::ChooseLevelColor(int nLevel, wxWindow* pControl)

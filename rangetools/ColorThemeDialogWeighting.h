@@ -41,7 +41,7 @@ class CColorThemeDialogWeighting : public CUserColorThemeDialogOf<CColorThemePoo
   private:
     wxSizer* CreateLevelControls();
     void ShowLevels();
-    static void SendWeightColors(const CColorThemePoolWeightingEntry::Colors& crColors);
+    void SendWeightColors(const CColorThemePoolWeightingEntry::Colors& crColors);
 
     CColorThemePoolWeightingEntry::Colors m_crOriginal{};
     CColorThemePoolWeightingEntry::Colors m_crWorking{};

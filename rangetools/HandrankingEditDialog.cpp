@@ -123,7 +123,7 @@ void CHandrankingEditDialog::CreateControls()
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
                       origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch),
                       wxSize(s_nCellSize, s_nCellSize));
-        pCell->SetColorTheme(GetCurrentMatrixTheme());
+        pCell->SetColorTheme(m_context.CurrentMatrixTheme());
         pCell->SetCursor(wxCursor(wxCURSOR_HAND));
         pCell->Bind(wxEVT_LEFT_DOWN, &CHandrankingEditDialog::OnCellMouse, this);
         pCell->Bind(wxEVT_LEFT_DCLICK, &CHandrankingEditDialog::OnCellMouse, this);

@@ -74,7 +74,9 @@ wxImage DrawCell(int nId)
         textDark = *wxWHITE;
         break;
     }
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -11, true));
+    // The fonts end with the drawing: the picture is an image and keeps none of them.
+    CFontContainer fonts;
+    dc.SetFont(*fonts.GetFont("Arial", -11, true));
     const wxRect rcText(rc.x, rc.y, rc.width, rc.height - 6);
     dc.SetTextForeground(text);
     dc.DrawLabel("Q8s", rcText, wxALIGN_CENTER);
@@ -86,7 +88,7 @@ wxImage DrawCell(int nId)
         dc.DestroyClippingRegion();
     }
     if (!strCorner.empty()) {
-        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -9, false));
+        dc.SetFont(*fonts.GetFont("Arial", -9, false));
         dc.SetTextForeground(*wxBLACK);
         dc.DrawLabel(strCorner, wxRect(rc.x, rc.y, rc.width - 2, rc.height - 1),
                      wxALIGN_RIGHT | wxALIGN_BOTTOM);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/model/RecentFileList.h"
+
 class CTreeCtrlEx;
 class wxString;
 class wxWindow;
-struct RecentFileLists;
 
 // The rows of the main dialog (UTG ... BB).
 constexpr int kMainWindowRows = 10;
@@ -32,7 +33,29 @@ class CMainWindowLink
     virtual void SetEVWindowActive(bool bActive) = 0;
     // The EV window pEVFrame is going: the main dialog forgets it when it is its EV window.
     virtual void EVWindowClosing(wxWindow* pEVFrame) = 0;
+    // The main window itself, which other windows send their messages to; null without a main window.
+    virtual wxWindow* GetWindow() = 0;
 
   protected:
     ~CMainWindowLink() = default;
+};
+
+// The link of a context without a main window: no known cards, no ranges, no tree, no recent files, no
+// window; what it is told it ignores. A window test derives from it for the little of a main window it needs.
+class CNoMainWindow : public CMainWindowLink
+{
+  public:
+    bool GetKnownCards(wxString&, wxString&) const override { return false; }
+    void GetPlayerRanges(wxString[kMainWindowRows], bool) const override {}
+    int CountOpenRangeDialogs() const override { return 0; }
+    CTreeCtrlEx* GetRangeTree() const override { return nullptr; }
+    void AddToRecentFileList(const wxString&) override {}
+    const RecentFileLists& GetRecentFiles() const override { return m_noFiles; }
+    void OpenRecentFile(int) override {}
+    void SetEVWindowActive(bool) override {}
+    void EVWindowClosing(wxWindow*) override {}
+    wxWindow* GetWindow() override { return nullptr; }
+
+  private:
+    RecentFileLists m_noFiles;
 };

@@ -2,7 +2,6 @@
 #include "controls/PPHtmlDrawerMatrix.h"
 #include "controls/PPMessageBox.h"
 #include "controls/model/MatrixCellModel.h"
-#include "rangetools/model/ColorThemePool.h"
 #include "sharedobjects/WindowApp.h"
 
 void CWindowApp::InstallControlHooks()
@@ -25,15 +24,5 @@ void CWindowApp::InstallControlHooks()
     });
 
     // The theme setting is read on every call, so a theme chosen in any window shows at the next paint.
-    SetMatrixThemeSource([this] {
-        const int nTheme = m_nColorTheme;
-        const CColorThemePoolEntry* pEntry =
-            m_pColorThemePool ? m_pColorThemePool->GetEntryOrFirst(nTheme) : nullptr;
-        if (!pEntry)
-            return GetDefaultMatrixTheme();
-        MatrixTheme theme{};
-        for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
-            theme[static_cast<size_t>(i)] = pEntry->m_crColors[static_cast<size_t>(i)];
-        return theme;
-    });
+    SetMatrixThemeSource([this] { return m_windowContext.CurrentMatrixTheme(); });
 }

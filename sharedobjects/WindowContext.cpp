@@ -1,6 +1,7 @@
 #include "sharedobjects/WindowContext.h"
 
-#include "controls/model/RecentFileList.h"
+#include "controls/model/RangeTreeItems.h"
+#include "rangetools/model/ColorThemePool.h"
 #include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/brush.h>
@@ -26,23 +27,6 @@ class CNoWindowServices final : public CWindowServices
     {
         return nullptr;
     }
-};
-
-class CNoMainWindow final : public CMainWindowLink
-{
-  public:
-    bool GetKnownCards(wxString&, wxString&) const override { return false; }
-    void GetPlayerRanges(wxString[kMainWindowRows], bool) const override {}
-    int CountOpenRangeDialogs() const override { return 0; }
-    CTreeCtrlEx* GetRangeTree() const override { return nullptr; }
-    void AddToRecentFileList(const wxString&) override {}
-    const RecentFileLists& GetRecentFiles() const override { return m_noFiles; }
-    void OpenRecentFile(int) override {}
-    void SetEVWindowActive(bool) override {}
-    void EVWindowClosing(wxWindow*) override {}
-
-  private:
-    RecentFileLists m_noFiles;
 };
 
 } // namespace
@@ -79,4 +63,24 @@ CMainWindowLink& CWindowContext::MainWindow() const
 {
     static CNoMainWindow s_noMainWindow;
     return m_pMainWindow ? *m_pMainWindow : s_noMainWindow;
+}
+
+CRangeTreeItems& CWindowContext::RangeTreeItems() const
+{
+    if (!m_pRangeTreeItems)
+        m_pRangeTreeItems = std::make_unique<CRangeTreeItems>();
+    return *m_pRangeTreeItems;
+}
+
+MatrixTheme CWindowContext::CurrentMatrixTheme() const
+{
+    const CColorThemePoolEntry* pEntry =
+        m_shared.m_pColorThemePool ? m_shared.m_pColorThemePool->GetEntryOrFirst(m_shared.m_nColorTheme)
+                                   : nullptr;
+    if (!pEntry)
+        return GetDefaultMatrixTheme();
+    MatrixTheme theme{};
+    for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
+        theme[static_cast<size_t>(i)] = pEntry->m_crColors[static_cast<size_t>(i)];
+    return theme;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/model/MatrixCellModel.h"
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowServices.h"
 
@@ -7,6 +8,7 @@
 
 class CAppSettings;
 class CIniProfile;
+class CRangeTreeItems;
 class CSharedObjects;
 
 // What every window and dialog is handed when it is made: the shared objects, the settings record and
@@ -38,6 +40,11 @@ class CWindowContext
     CMainWindowLink& MainWindow() const;
     // True while a main window is linked.
     bool HasMainWindow() const { return m_pMainWindow != nullptr; }
+    // The range-tree parse object the range fields of the windows share (RangePartList.h).
+    CRangeTreeItems& RangeTreeItems() const;
+    // The colours of the matrix theme the settings choose (ColorTheme), the pool's first when it has no
+    // such theme, the built-in ones without a pool; read anew at each call.
+    MatrixTheme CurrentMatrixTheme() const;
 
     // The main window links itself when it is made and unlinks itself (null) before it goes.
     void SetMainWindow(CMainWindowLink* pMainWindow) { m_pMainWindow = pMainWindow; }
@@ -47,4 +54,5 @@ class CWindowContext
     CWindowServices* m_pServices;
     CMainWindowLink* m_pMainWindow;
     mutable std::unique_ptr<CIniProfile> m_pOwnStore;
+    mutable std::unique_ptr<CRangeTreeItems> m_pRangeTreeItems;
 };

@@ -310,7 +310,8 @@ void CEquityTrainerPage1::OnSetRangeText(CMessageEvent& event)
         return;
     event.SetResult(0);
     ResetSubranges();
-    const RangePartList list = BuildRangePartList(ToUtf8(event.m_strText), GetSharedRangeTreeItems());
+    const RangePartList list =
+        BuildRangePartList(ToUtf8(event.m_strText), GetSheet()->Context().RangeTreeItems());
     SetHeroText(ToWx(list.strFieldRange));
     if (list.entries.empty())
         return;

@@ -122,5 +122,5 @@ void CEquityTrainerPage3::OnTakeSelection()
                                                    pSheet->m_astrVillainRanges.begin() + nCount),
                           std::vector<int>(pSheet->m_anVillainPositions.begin(),
                                            pSheet->m_anVillainPositions.begin() + nCount));
-    SendPrivateMessage(GetMainWindow(), WM_TAKE_SCENARIO, 0, 0, ToWx(strScenario));
+    SendPrivateMessage(pSheet->Context().MainWindow().GetWindow(), WM_TAKE_SCENARIO, 0, 0, ToWx(strScenario));
 }

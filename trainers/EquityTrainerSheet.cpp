@@ -87,7 +87,7 @@ CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent, CWindowContext& cont
 CEquityTrainerSheet::~CEquityTrainerSheet()
 {
     RemoveAllEntries();
-    PostPrivateMessage(GetMainWindow(), WM_TRAINER_CLOSED);
+    PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_TRAINER_CLOSED);
 }
 
 void CEquityTrainerSheet::SetMainRanges(const wxString astrRanges[kMaxRanges])
@@ -185,7 +185,8 @@ void CEquityTrainerSheet::OnIconize(wxIconizeEvent& event)
 {
     // Restoring the trainer brings the main window back as well.
     if (!event.IsIconized())
-        if (auto* pMain = dynamic_cast<wxTopLevelWindow*>(GetMainWindow()); pMain && pMain->IsIconized())
+        if (auto* pMain = dynamic_cast<wxTopLevelWindow*>(m_context.MainWindow().GetWindow());
+            pMain && pMain->IsIconized())
             pMain->Iconize(false);
     event.Skip();
 }

@@ -133,7 +133,7 @@ CSnakeDialog::~CSnakeDialog()
     m_timer.Stop();
     if (CIniProfile* pSettings = Settings(m_context))
         (void)pSettings->WriteString(s_pszSection, s_pszNicknameKey, ToUtf8(m_strNickname));
-    PostPrivateMessage(GetMainWindow(), WM_SNAKE_CLOSED);
+    PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_SNAKE_CLOSED);
 }
 
 const SnakeGrid& CSnakeDialog::CurrentGrid() const

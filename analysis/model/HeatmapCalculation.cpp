@@ -72,6 +72,22 @@ bool HasCards(std::string strText)
 
 } // namespace
 
+std::function<void()> MakeHeatmapFollowHook(std::function<void()> draw, std::function<void()> pump)
+{
+    return [draw = std::move(draw), pump = std::move(pump), tPumped = GetTimeStamp(),
+            tDrawn = GetTimeStamp()]() mutable {
+        const TimeStamp tNow = GetTimeStamp();
+        if (GetElapsedMilliseconds(tNow, tPumped) < kHeatmapPumpMs)
+            return;
+        tPumped = tNow;
+        if (GetElapsedMilliseconds(tNow, tDrawn) >= kHeatmapDrawMs) {
+            tDrawn = tNow;
+            draw();
+        }
+        pump();
+    };
+}
+
 HeatmapRoute ChooseHeatmapRoute(int nPlayers, int nBoardCards, bool bDeadCards, bool bSingleCombos)
 {
     if (nPlayers < 1 || nBoardCards > 5)

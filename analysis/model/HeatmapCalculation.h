@@ -71,6 +71,14 @@ enum class HeatmapRunEnd
     Busy,      // a run was already under way (a call from inside its pumping): nothing was done
 };
 
+// The pump hook of a window that follows a run. A run reports after every combination, far more often
+// than a window can follow: the hook handles the window's events (pump) at most every kHeatmapPumpMs and
+// redraws from the latest totals (draw) at most every kHeatmapDrawMs, so that the sampling parts are
+// never held up by the drawing.
+constexpr int kHeatmapPumpMs = 40;
+constexpr int kHeatmapDrawMs = 250;
+std::function<void()> MakeHeatmapFollowHook(std::function<void()> draw, std::function<void()> pump);
+
 // The heat-map calculation: chooses the route and writes every computed combination into the model with
 // mark 1 (equity, win and tie in percent and the playability equity of the current profile). Runs on the
 // user-interface thread and calls the pump hook between its steps so that the window stays usable;

@@ -43,7 +43,8 @@ const BenchCommand s_aBenchCommands[] = {
      "[--board CARDS] [--next range-range|hand-range|hand-hand --quality 0-5] [--seed N] HERO VILLAIN [...]",
      RunEquityGraphBench},
     {"heatmap-calc",
-     "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO VILLAIN [...]",
+     "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] [--follow 0|1] HERO VILLAIN "
+     "[...]",
      RunHeatmapCalcBench},
     {"flop-filter", "[--definition TEXT] [--known CARDS] [--distinct] [--wheels] [--repeat N]",
      RunFlopFilterBench},

@@ -77,26 +77,39 @@ double DescribedCellPerEm(const wxString& strFace)
     return 1.15;
 }
 
-// Sizes the font to the largest cell height up to nCell pixels. (wx sizes a font in pixels by whole points,
-// which fall up to two pixels short where a point is more than a pixel, as at a raised text resolution:
-// fractions of a point find the height the whole points miss. A font that describes a window's font keeps
-// its whole points.)
+// Sizes the font to the largest cell height up to nCell pixels, as large in pixels at every text size. (wx
+// sizes a font in pixels by whole points, which fall up to two pixels short where a point is more than a
+// pixel, as at a raised text resolution: fractions of a point find the height the whole points miss. The
+// points are counted at the usual resolution and drawn at the raised one scaled down, so that the letters
+// keep their pixels: a cell reached by a smaller letter drew figures a pixel lower on the screen.)
 void SetCellHeight(wxFont& font, int nCell, double dCellPerEm)
 {
-    constexpr double kStep = 0.05; // points
+    constexpr double kStep = 0.05;            // points
+    constexpr double kUsualResolution = 96.0; // dots per inch
+    const double dScale = kUsualResolution / GetTextResolution();
     wxBitmap bitmap(8, 8);
     wxMemoryDC dc(bitmap);
-    font.SetPixelSize(wxSize(0, nCell));
-    dc.SetFont(font);
-    if (dc.GetCharHeight() == nCell)
-        return;
-    const double dPixelsPerPoint = GetTextResolution() / 72.0;
-    for (double dPoints = (nCell / dCellPerEm + 1.0) / dPixelsPerPoint; dPoints > kStep; dPoints -= kStep) {
-        font.SetFractionalPointSize(dPoints);
+    const auto cellAt = [&](double dPoints) {
+        font.SetFractionalPointSize(dPoints * dScale);
         dc.SetFont(font);
-        if (dc.GetCharHeight() <= nCell)
+        return dc.GetCharHeight();
+    };
+    const double dPixelsPerPoint = kUsualResolution / 72.0;
+    if (dScale == 1.0) {
+        font.SetPixelSize(wxSize(0, nCell));
+        dc.SetFont(font);
+        if (dc.GetCharHeight() == nCell)
             return;
+    } else {
+        // The whole points wx gives the cell at the usual resolution.
+        const int nPoints = static_cast<int>(std::lround(nCell / dCellPerEm / dPixelsPerPoint));
+        for (int nTry : {nPoints + 1, nPoints, nPoints - 1})
+            if (nTry > 0 && cellAt(nTry) == nCell)
+                return;
     }
+    for (double dPoints = (nCell / dCellPerEm + 1.0) / dPixelsPerPoint; dPoints > kStep; dPoints -= kStep)
+        if (cellAt(dPoints) <= nCell)
+            return;
 }
 
 } // namespace

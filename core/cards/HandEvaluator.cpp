@@ -91,17 +91,18 @@ void BuildRankRows(const std::vector<RankMultiset>& sets, const CHandRanking& ra
         const uint32_t nWord = nSlot / 64, nBit = nSlot % 64;
         return nBit == 0 ? used[nWord] : (used[nWord] >> nBit) | (used[nWord + 1] << (64 - nBit));
     };
-    uint32_t nTop = 0;
+    uint32_t nFirstFree = 0; // every slot below it is used
     for (uint32_t nRow : order) {
         // Empty rows (and rows past the largest rank part) point at the start of the table, so that any
         // rank part of up to 52 cards reads inside it.
         uint32_t nStart = 0;
         const auto& keys = rows[nRow];
         if (!keys.empty()) {
-            // A full row rarely fits among the rows placed before it: start it two rows before the end
-            // of the used slots instead of at 0, which keeps the build fast at a small cost in size.
-            if (keys.size() > 64 && nTop > 2 * nRowWidth)
-                nStart = (nTop - 2 * nRowWidth) & ~63u;
+            // No offset puts the row's first key below the first free slot.
+            uint32_t nFirstColumn = nRowWidth;
+            for (const RankMultiset* p : keys)
+                nFirstColumn = std::min(nFirstColumn, p->nRankPart & (nRowWidth - 1));
+            nStart = nFirstFree > nFirstColumn ? nFirstFree - nFirstColumn : 0;
             for (;; nStart += 64) {
                 if (nStart + nRowWidth > kRankValueSlots)
                     FailBuild("rank table too small");
@@ -116,12 +117,15 @@ void BuildRankRows(const std::vector<RankMultiset>& sets, const CHandRanking& ra
                     break;
                 }
             }
+            if (nStart + nRowWidth > kRankValueSlots)
+                FailBuild("rank table too small");
             for (const RankMultiset* p : keys) {
                 const uint32_t nSlot = nStart + (p->nRankPart & (nRowWidth - 1));
                 used[nSlot / 64] |= 1ull << (nSlot % 64);
-                nTop = std::max(nTop, nSlot + 1);
                 g_anRankValues[nSlot] = static_cast<uint16_t>(ranking.RankOnlyValue(p->anCounts));
             }
+            while (used[nFirstFree / 64] & (1ull << (nFirstFree % 64)))
+                ++nFirstFree;
         }
         g_anRowOffsets[nRow] = nStart - (nRow << kRowShift);
     }

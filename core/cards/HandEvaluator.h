@@ -101,7 +101,7 @@ constexpr uint32_t SumOfRankKeys()
     return nSum;
 }
 constexpr uint32_t kRowCount = ((4 * SumOfRankKeys()) >> kRowShift) + 1;
-constexpr uint32_t kRankValueSlots = 1u << 19;
+constexpr uint32_t kRankValueSlots = 1u << 18;
 
 // Card keys of the 52 cards.
 struct CardKeyTable

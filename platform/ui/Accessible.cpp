@@ -630,6 +630,26 @@ void TellRepeatedNamesApart(const std::vector<wxWindow*>& aWindows, const SizerP
     }
 }
 
+// Has the toolkit's radio button note its group among its relations while it has no other: asked for its
+// relations the first time, it removes the group relation it does not have yet, which it does quietly from
+// an empty set but with an assertion from a set that already holds a label's (wx pairs a static text with
+// the control after it in the tab order at idle time, and a radio button after a colour button's caption
+// gets the caption as its label). Its group noted, later questions find it and ask no more.
+void NoteRadioGroup(wxWindow* pRadio)
+{
+    using GetAccessible = void* (*)(void* pWidget);
+    using RefRelations = void* (*)(void* pObject);
+    using Unref = void (*)(void* pObject);
+    static const auto s_pGetAccessible = FindToolkitCall<GetAccessible>("gtk_widget_get_accessible");
+    static const auto s_pRefRelations = FindToolkitCall<RefRelations>("atk_object_ref_relation_set");
+    static const auto s_pUnref = FindToolkitCall<Unref>("g_object_unref");
+    if (!s_pGetAccessible || !s_pRefRelations || !s_pUnref || !pRadio->GetHandle())
+        return;
+    if (void* pObject = s_pGetAccessible(pRadio->GetHandle()))
+        if (void* pRelations = s_pRefRelations(pObject))
+            s_pUnref(pRelations);
+}
+
 } // namespace
 
 void NameFieldsFromLabels(wxWindow* pTop)
@@ -646,6 +666,9 @@ void NameFieldsFromLabels(wxWindow* pTop)
             NameCellsFromRows(pWindow);
     }
     aWindows.erase(aWindows.begin());
+    for (wxWindow* pWindow : aWindows)
+        if (dynamic_cast<wxRadioButton*>(pWindow))
+            NoteRadioGroup(pWindow);
     // A multi-line field is a scroll pane around the text a user types in.
     const auto isText = [](wxWindow* pWindow) {
         return dynamic_cast<wxTextCtrl*>(pWindow) || GetAccessibleRole(pWindow) == "scroll pane";

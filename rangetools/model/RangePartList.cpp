@@ -65,9 +65,3 @@ std::string GetRangePartEntryRange(std::string_view strEntry)
     return std::string(strEntry.substr(nStart, nSecond == std::string_view::npos ? std::string_view::npos
                                                                                  : nSecond - nStart));
 }
-
-CRangeTreeItems& GetSharedRangeTreeItems()
-{
-    static CRangeTreeItems s_items;
-    return s_items;
-}

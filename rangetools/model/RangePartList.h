@@ -24,7 +24,7 @@ struct RangePartList
     int nSelected = -1;                  // the entry named after "$", -1 for none
 };
 
-// Reads the text into items (the program's one parse object, GetSharedRangeTreeItems). A plain range
+// Reads the text into items (the windows' shared parse object, CWindowContext::RangeTreeItems). A plain range
 // goes to the field whole (after "$" is cut off). A grouped range shows part 0's range and lists every
 // top-level part, each followed depth first by its subgroups; a part without a name is "Entire range"
 // (part 0) or "Group n"; the entry whose id follows "$" is selected and its range is in the field.
@@ -32,6 +32,3 @@ RangePartList BuildRangePartList(std::string_view strText, CRangeTreeItems& item
 
 // The range of an entry text: between its first and second "°"; "" without "°".
 std::string GetRangePartEntryRange(std::string_view strEntry);
-
-// The range-tree parse object shared by the range fields of the program.
-CRangeTreeItems& GetSharedRangeTreeItems();

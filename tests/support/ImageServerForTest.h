@@ -26,7 +26,7 @@ class CImageServerForTest
         : m_strHome(CTestEnvironment::MakeScratchFolder("image-server")),
           m_server(m_strHome, "uploader", "pw-of-the-test")
     {
-        CIniProfile& profile = TestWindowContext().Store();
+        CIniProfile& profile = ApplicationWindowContext().Store();
         (void)profile.WriteString("Global", "ImageServerHost", "127.0.0.1");
         (void)profile.WriteInt("Global", "ImageServerPort", m_server.GetPort());
         (void)profile.WriteString("Global", "ImageServerUser", "uploader");
@@ -38,7 +38,7 @@ class CImageServerForTest
     {
         for (const char* pszKey :
              {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
-            (void)TestWindowContext().Store().WriteString("Global", pszKey, "");
+            (void)ApplicationWindowContext().Store().WriteString("Global", pszKey, "");
         GetBrantelApp()->m_strWebSiteURL = m_strSavedSite;
     }
     CImageServerForTest(const CImageServerForTest&) = delete;

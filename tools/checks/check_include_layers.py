@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a file includes a header of a layer above its own, when window folders include each other in a
 cycle, when a file outside app/ includes app/, or when a window, control or model outside app/ reaches the
-program-wide accessors instead of the window context it is handed, or when any program code, app/ included,
-registers or reads hidden input of the core (HIDDEN_CORE_INPUT). In tests/, only the tests of the application
-(TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of app/'s own windows
-(tests/gui/app/) reach the application's window context.
+program-wide accessors instead of the window context it is handed; the window subsystems and their window tests
+also reach none of the accessors of the layers below the context (WINDOW_ACCESSORS); and when any program code,
+app/ included, registers or reads hidden input of the core (HIDDEN_CORE_INPUT). In tests/, only the tests of the
+application (TESTS_OF_THE_APPLICATION) include app/ or reach the application object, and only the tests of app/'s
+own windows (tests/gui/app/) reach the application's window context.
 
 The layers, lowest first: platform/base; common; core/cards; the rest of core; the window-free models (<subsystem>/model);
 platform/ui; common/ui; controls; sharedobjects (the window context); the window subsystems; app. The controls use
@@ -40,6 +41,12 @@ ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetS
 # Process-wide state the core once read as hidden input: range texts read their percentage tokens with the
 # rankings, default ranking and decimals their caller hands in (RankingChoice), so nothing registers them.
 HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount)\b")
+# The program-wide accessors of the layers below the window context: the controls and drawing helpers there use
+# them, but the window subsystems (and their tests) take the main window, the range-tree parse object and the matrix
+# theme from the window context they are handed, and make their own fonts.
+WINDOW_ACCESSORS = re.compile(r"\b(GetMainWindow|GetDefaultFontContainer|GetSharedRangeTreeItems|"
+                              r"GetMatrixDrawingOptions|GetCurrentMatrixTheme|SetMatrixDrawingOptionsSource|"
+                              r"SetMatrixThemeSource)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
 NOT_YET_HANDED_THE_CONTEXT = []
@@ -193,6 +200,7 @@ def check_tests(root, faults):
             if not name.endswith((".h", ".cpp")):
                 continue
             rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+            window_tests = rel.split("/")[2] if rel.startswith("tests/gui/") and rel.count("/") > 2 else None
             of_the_application = rel in APPLICATION_TEST_HELPERS or any(
                 rel.startswith(prefix) for prefix in TESTS_OF_THE_APPLICATION)
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
@@ -203,6 +211,9 @@ def check_tests(root, faults):
                         faults.append(f"{rel}:{number}: includes {match.group(1)}, but tests only the layers below "
                                       "the application")
                     elif not rel.startswith("tests/gui/app/") and APP_ONLY_ACCESSORS.search(code):
+                        faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
+                                      "its fixture made")
+                    elif window_tests in SUBSYSTEMS_BELOW and WINDOW_ACCESSORS.search(code):
                         faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
                                       "its fixture made")
                     elif not of_the_application and ACCESSORS.search(code):
@@ -253,11 +264,12 @@ def main(root):
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
+                        code = line.split("//", 1)[0]
                         if (top != "app" and not any(rel.startswith(folder + "/") for folder in NOT_YET_HANDED_THE_CONTEXT)
-                                and ACCESSORS.search(line.split("//", 1)[0])):
+                                and (ACCESSORS.search(code) or (top in SUBSYSTEMS_BELOW and WINDOW_ACCESSORS.search(code)))):
                             faults.append(f"{rel}:{number}: calls a program-wide accessor instead of using the "
                                           "window context it is handed")
-                        if HIDDEN_CORE_INPUT.search(line.split("//", 1)[0]):
+                        if HIDDEN_CORE_INPUT.search(code):
                             faults.append(f"{rel}:{number}: registers or reads a process-wide rankings source "
                                           "instead of handing the reader a RankingChoice")
                         match = INCLUDE.match(line)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -192,6 +193,67 @@ TEST(CHandEvaluatorTest, RankKeysGiveTheValueWithoutFlushes)
     const uint32_t nRoyal =
         RankKey(kRankAce) + RankKey(kRankKing) + RankKey(kRankQueen) + RankKey(kRankJack) + RankKey(kRankTen);
     EXPECT_EQ(HandValueCategory(EvaluateRankKey(nRoyal)), kHandStraight);
+}
+
+// Calls f(counts, number of cards) for every multiset of 5 to 7 ranks with at most four of a rank.
+template <class F> void ForEachRankMultiset(int nRank, int nLeft, std::array<int, kRankCount>& counts, F& f)
+{
+    if (nRank == kRankCount) {
+        const int nCards = 7 - nLeft;
+        if (nCards >= 5)
+            f(counts, nCards);
+        return;
+    }
+    for (int c = 0; c <= 4 && c <= nLeft; ++c) {
+        counts[static_cast<size_t>(nRank)] = c;
+        ForEachRankMultiset(nRank + 1, nLeft - c, counts, f);
+    }
+    counts[static_cast<size_t>(nRank)] = 0;
+}
+
+TEST(CHandEvaluatorTest, EveryRankMultisetHasTheValueOfTheReference)
+{
+    // Each multiset of ranks dealt in suits that hold at most two of its cards (no flush): the rank key's
+    // value, and the value of the cards, is the reference's best five.
+    const CFiveCardOrder& order = CFiveCardOrder::Get();
+    int anMultisets[8] = {};
+    int nMismatches = 0;
+    std::array<int, kRankCount> counts{};
+    auto check = [&](const std::array<int, kRankCount>& anCounts, int nCards) {
+        ++anMultisets[nCards];
+        int aCards[7], anSuitCards[kSuitCount] = {};
+        int nDealt = 0;
+        uint32_t nRankSum = 0;
+        for (int r = 0; r < kRankCount; ++r) {
+            bool abTaken[kSuitCount] = {};
+            for (int n = 0; n < anCounts[static_cast<size_t>(r)]; ++n) {
+                int nSuit = -1;
+                for (int s = 0; s < kSuitCount; ++s) {
+                    if (!abTaken[s] && (nSuit < 0 || anSuitCards[s] < anSuitCards[nSuit]))
+                        nSuit = s;
+                }
+                abTaken[nSuit] = true;
+                ++anSuitCards[nSuit];
+                aCards[nDealt++] = MakeCard(r, nSuit);
+                nRankSum += RankKey(r);
+            }
+        }
+        const HandValue nExpected = order.m_values.at(reference::BestCode(aCards, nCards));
+        const HandValue nFromKey = EvaluateRankKey(nRankSum);
+        const HandValue nFromCards = EvaluateCardList(aCards, nCards);
+        if ((nFromKey != nExpected || nFromCards != nExpected) && ++nMismatches <= 5) {
+            std::string strCards;
+            for (int n = 0; n < nCards; ++n)
+                strCards += CardToText(aCards[n]);
+            ADD_FAILURE() << strCards << ": expected " << nExpected << ", rank key " << nFromKey << ", cards "
+                          << nFromCards;
+        }
+    };
+    ForEachRankMultiset(0, 7, counts, check);
+    EXPECT_EQ(nMismatches, 0);
+    EXPECT_EQ(anMultisets[5], 6175);
+    EXPECT_EQ(anMultisets[6], 18395);
+    EXPECT_EQ(anMultisets[7], 49205);
 }
 
 TEST(CHandEvaluatorTest, NamedHandsCompareByTheRules)

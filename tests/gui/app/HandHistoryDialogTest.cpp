@@ -180,8 +180,9 @@ TEST_F(HandHistoryDialogTest, ColumnsFitTheirTextsAndTheWindowWidensToShowThem)
         EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(strTitle).x + 8) << strTitle;
     }
     const wxRect rcArea = wxDisplay(unsigned(std::max(0, wxDisplay::GetFromWindow(pDialog)))).GetClientArea();
-    if (pList->GetRowsWindow()->GetClientSize().x < nColumns)
+    if (pList->GetRowsWindow()->GetClientSize().x < nColumns) {
         EXPECT_GE(pDialog->GetSize().x, rcArea.width - 2) << "columns of " << nColumns << " pixels";
+    }
     EXPECT_TRUE(rcArea.Contains(pDialog->GetScreenRect()));
 }
 

@@ -2,7 +2,8 @@
 """Reads, as a screen reader does through AT-SPI, the shown windows of the program with the given process id
 and prints their objects, one a line, depth-first: depth, role, name, states and text (of objects with a
 text interface), separated by tabs; tabs and line ends inside texts are written as spaces. Ends with a line
-"end".
+"end". Asks each object's relations too (a label and what it labels), as a screen reader does, without
+printing them: the program must answer them without complaint.
 
 Talks to the accessibility bus directly, all questions of a level of the tree at once: the client library's
 blocking calls handle the program's events while they wait and lock up when one of those handlers asks the
@@ -92,6 +93,7 @@ class Reader:
                  label)
         self.ask(name, path, ACCESSIBLE, 'GetInterfaces', None, interfaces)
         self.ask(name, path, ACCESSIBLE, 'GetState', None, states)
+        self.ask(name, path, ACCESSIBLE, 'GetRelationSet', None, lambda reply: None)
 
 
 def write(node, out):

@@ -70,8 +70,9 @@ TEST_F(CChoiceCtlTest, IsAsHighAsAListShowingAChoice)
             pChoice->SetSelection(1);
         pChoice->InvalidateBestSize();
         EXPECT_EQ(pChoice->GetBestSize().y, nExpected);
-        if (!c.bFontAfterCreation)
+        if (!c.bFontAfterCreation) {
             EXPECT_EQ(nCreated, nExpected) << "created at another height";
+        }
     }
     // Shown, the empty list keeps its height.
     auto* pShown = new CChoiceCtl(m_pPanel, wxID_ANY);

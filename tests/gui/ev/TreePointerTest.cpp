@@ -7,7 +7,6 @@
 #include "controls/model/CardBitmapTags.h"
 #include "ev/EVCalculationWindows.h"
 #include "ev/RaiseDialog.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
 #include "rangetools/TextEditRangeDialog.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -19,6 +18,17 @@
 #include <wx/textctrl.h>
 
 namespace {
+
+// A main window that only receives messages: the EV window's context links it while a test needs it.
+class CMessageMainWindow final : public CNoMainWindow
+{
+  public:
+    explicit CMessageMainWindow(wxWindow* pWindow) : m_pWindow(pWindow) {}
+    wxWindow* GetWindow() override { return m_pWindow; }
+
+  private:
+    wxWindow* m_pWindow;
+};
 
 class CTreePointerTest : public CTreeEditingTest
 {
@@ -225,9 +235,9 @@ TEST_F(CTreePointerTest, NotesFromTheMenusAndTheirMarkers)
 
 TEST_F(CTreePointerTest, TakingAPointHandsItsSeatsToTheMainWindow)
 {
-    wxWindow* pOldMain = GetMainWindow();
     auto* pMain = new wxFrame(nullptr, wxID_ANY, "main");
-    SetMainWindow(pMain);
+    CMessageMainWindow link(pMain);
+    TestWindowContext().SetMainWindow(&link);
     wxString strTaken;
     pMain->Bind(WM_TAKE_SCENARIO, [&](CMessageEvent& event) { strTaken = event.m_strText; });
     m_pView->OpenNodeMenu(*m_pRoot);
@@ -240,7 +250,7 @@ TEST_F(CTreePointerTest, TakingAPointHandsItsSeatsToTheMainWindow)
     HandlePendingEvents();
     // The big blind to act first, then the small blind who limped.
     EXPECT_EQ(strTaken, "random|BB||random|SB|");
-    SetMainWindow(pOldMain);
+    TestWindowContext().SetMainWindow(nullptr);
     pMain->Destroy();
 }
 

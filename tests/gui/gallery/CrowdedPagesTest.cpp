@@ -1,6 +1,7 @@
 // Crowded pages as a user meets them under a window manager on the test's screen: every control of the
-// hand-range window's grouping page can be brought into view and used, and the equity graph's lists draw a
-// combination's weight beside its hand, never over it. Pictures of each are kept (BRANTEL_SHOT_DIR).
+// hand-range window's grouping page can be brought into view and used, the tab arrows of its notebooks page
+// through them, and the equity graph's lists draw a combination's weight beside its hand, never over it.
+// Pictures of each are kept (BRANTEL_SHOT_DIR).
 #include "tests/gui/gallery/LayoutCheck.h"
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/UserInput.h"
@@ -12,6 +13,7 @@
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/ToolkitCalls.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 
 #include <wx/bookctrl.h>
@@ -80,6 +82,27 @@ void ScrollIntoView(wxWindow* pControl)
             HandlePendingEvents();
             return;
         }
+}
+
+// True where the notebook is too narrow for its tabs: some tab is scrolled out of the strip, and arrows at
+// the strip's ends page through it.
+bool HasScrolledTabs(wxBookCtrlBase* pBook)
+{
+    using GetPage = void* (*)(void* pNotebook, int nPage);
+    using GetTab = void* (*)(void* pNotebook, void* pPage);
+    using GetChildVisible = int (*)(void* pWidget);
+    static const auto s_pGetPage = FindToolkitCall<GetPage>("gtk_notebook_get_nth_page");
+    static const auto s_pGetTab = FindToolkitCall<GetTab>("gtk_notebook_get_tab_label");
+    static const auto s_pGetChildVisible = FindToolkitCall<GetChildVisible>("gtk_widget_get_child_visible");
+    if (!s_pGetPage || !s_pGetTab || !s_pGetChildVisible || !pBook->GetHandle())
+        return false;
+    for (int n = 0; n < int(pBook->GetPageCount()); ++n) {
+        void* pPage = s_pGetPage(pBook->GetHandle(), n);
+        void* pTab = pPage ? s_pGetTab(pBook->GetHandle(), pPage) : nullptr;
+        if (pTab && !s_pGetChildVisible(pTab))
+            return true;
+    }
+    return false;
 }
 
 const GalleryWindow& GalleryEntry(const std::string& strName)
@@ -165,6 +188,55 @@ TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
                               << (pAtCentre ? pAtCentre->GetId() : 0);
     }
     SaveWindowShot(pWindow, ("GroupingOptions-scrolled-" + ScreenName()).c_str());
+}
+
+// The arrows of a notebook too narrow for its tabs page through it to the last page and back, each page
+// drawn whole: a page's first drawing had the toolkit draw the tab just scrolled into view before giving it a
+// size, and a warning about a negative size fails the test.
+TEST_F(CrowdedPagesTest, TabArrowsPageThroughTheRangeWindowsNotebooks)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
+    ASSERT_NE(pWindow, nullptr);
+    int nScrolled = 0;
+    for (const int nId : {IDC_HR_TAB_HANDRANGE, IDC_HR_TAB_SELECTION}) {
+        SCOPED_TRACE(nId);
+        auto* pBook = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(nId));
+        ASSERT_NE(pBook, nullptr);
+        // The lower notebook shows with the grouping page.
+        if (nId == IDC_HR_TAB_SELECTION) {
+            dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
+            ASSERT_TRUE(WaitFor([&] { return pBook->IsShownOnScreen(); }, kEventLimit));
+        }
+        pBook->SetSelection(0);
+        ASSERT_TRUE(WaitFor([&] { return pBook->GetPage(0)->IsShownOnScreen(); }, kEventLimit));
+        HandlePendingEvents();
+        if (!HasScrolledTabs(pBook))
+            continue;
+        ++nScrolled;
+        // The arrows stand at the ends of the tab strip, above the pages.
+        const int nStrip = pBook->GetPage(0)->GetScreenPosition().y - pBook->GetScreenPosition().y;
+        const int nPages = int(pBook->GetPageCount());
+        const auto clickArrow = [&](bool bRight, int nExpected) {
+            ClickWindow(pBook, wxMOUSE_BTN_LEFT,
+                        wxPoint(bRight ? pBook->GetSize().x - nStrip / 3 : nStrip / 3, nStrip / 2));
+            EXPECT_TRUE(WaitFor([&] { return pBook->GetSelection() == nExpected; }, kEventLimit))
+                << (bRight ? "right" : "left") << " arrow left page " << pBook->GetSelection();
+            EXPECT_TRUE(
+                WaitFor([&] { return pBook->GetPage(size_t(nExpected))->IsShownOnScreen(); }, kEventLimit));
+            HandlePendingEvents();
+        };
+        for (int nPage = 1; nPage < nPages; ++nPage)
+            clickArrow(true, nPage);
+        SaveWindowShot(pWindow, ("TabArrows-" + std::to_string(nId) + "-" + ScreenName()).c_str());
+        for (int nPage = nPages - 2; nPage >= 0; --nPage)
+            clickArrow(false, nPage);
+    }
+    // On the small screen neither notebook has room for its tabs.
+    if (wxGetDisplaySize().x <= 1024) {
+        EXPECT_EQ(nScrolled, 2);
+    }
 }
 
 // Rows of a weighted range draw the weight ("50: ") left of the hand, as text and as card pictures.

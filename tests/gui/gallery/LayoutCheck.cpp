@@ -24,6 +24,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
@@ -40,6 +41,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -86,8 +88,68 @@ struct DrawnText
     bool bTurned = false; // turned by 90 degrees: its ink is not measured
 };
 
-// The box of the ink the text leaves when drawn in the font (a graphics context on a white picture, as
-// the toolkit draws text), relative to the point it is drawn at; empty for a text that leaves none.
+// A picture drawn as the screen draws: a surface like the root window's, so that text gets the X screen's
+// font options (its hinting snaps letters to whole pixels, and the figures of a small font may stand a pixel
+// lower than in a memory picture), read back as 24-bit pixels. Empty where the toolkit's calls are missing.
+wxImage DrawLikeTheScreen(const wxSize& size, const std::function<void(wxDC&)>& fnDraw)
+{
+    using GetRoot = void* (*)();
+    using CreateSimilar = void* (*)(void* pWindow, int nContent, int nWidth, int nHeight);
+    using CreateImage = void* (*)(int nFormat, int nWidth, int nHeight);
+    using Create = void* (*)(void* pSurface);
+    using Destroy = void (*)(void*);
+    using SetSource = void (*)(void* pContext, void* pSurface, double x, double y);
+    using GetData = unsigned char* (*)(void* pSurface);
+    using GetStride = int (*)(void* pSurface);
+    static const auto s_pGetRoot = FindToolkitCall<GetRoot>("gdk_get_default_root_window");
+    static const auto s_pCreateSimilar = FindToolkitCall<CreateSimilar>("gdk_window_create_similar_surface");
+    static const auto s_pCreateImage = FindToolkitCall<CreateImage>("cairo_image_surface_create");
+    static const auto s_pCreate = FindToolkitCall<Create>("cairo_create");
+    static const auto s_pDestroy = FindToolkitCall<Destroy>("cairo_destroy");
+    static const auto s_pDestroySurface = FindToolkitCall<Destroy>("cairo_surface_destroy");
+    static const auto s_pFlush = FindToolkitCall<Destroy>("cairo_surface_flush");
+    static const auto s_pPaint = FindToolkitCall<Destroy>("cairo_paint");
+    static const auto s_pSetSource = FindToolkitCall<SetSource>("cairo_set_source_surface");
+    static const auto s_pGetData = FindToolkitCall<GetData>("cairo_image_surface_get_data");
+    static const auto s_pGetStride = FindToolkitCall<GetStride>("cairo_image_surface_get_stride");
+    if (!s_pGetRoot || !s_pCreateSimilar || !s_pCreateImage || !s_pCreate || !s_pDestroy ||
+        !s_pDestroySurface || !s_pFlush || !s_pPaint || !s_pSetSource || !s_pGetData || !s_pGetStride ||
+        !s_pGetRoot())
+        return wxImage();
+    constexpr int kColourContent = 0x1000; // CAIRO_CONTENT_COLOR
+    constexpr int kRgb24 = 1;              // CAIRO_FORMAT_RGB24
+    void* pSurface = s_pCreateSimilar(s_pGetRoot(), kColourContent, size.x, size.y);
+    if (!pSurface)
+        return wxImage();
+    void* pContext = s_pCreate(pSurface);
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pContext));
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        fnDraw(dc);
+    }
+    s_pDestroy(pContext);
+    void* pImage = s_pCreateImage(kRgb24, size.x, size.y);
+    void* pCopy = s_pCreate(pImage);
+    s_pSetSource(pCopy, pSurface, 0, 0);
+    s_pPaint(pCopy);
+    s_pDestroy(pCopy);
+    s_pFlush(pImage);
+    wxImage image(size);
+    const unsigned char* pData = s_pGetData(pImage);
+    const int nStride = s_pGetStride(pImage);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const uint32_t nPixel = *reinterpret_cast<const uint32_t*>(pData + y * nStride + 4 * x);
+            image.SetRGB(x, y, (nPixel >> 16) & 0xFF, (nPixel >> 8) & 0xFF, nPixel & 0xFF);
+        }
+    s_pDestroySurface(pImage);
+    s_pDestroySurface(pSurface);
+    return image;
+}
+
+// The box of the ink the text leaves when drawn in the font on white as the screen draws it, relative to the
+// point it is drawn at; empty for a text that leaves none.
 wxRect TextInk(const wxFont& font, const wxString& strText)
 {
     static std::map<std::pair<wxString, wxString>, wxRect> s_inks;
@@ -103,17 +165,24 @@ wxRect TextInk(const wxFont& font, const wxString& strText)
     }
     // Room around the text for glyphs that reach out of their cell (italics, accents).
     const int nMargin = std::max(4, h);
-    bitmap = wxBitmap(std::max(1, w + 2 * nMargin), std::max(1, h + 2 * nMargin), 24);
-    {
-        wxMemoryDC memory(bitmap);
-        memory.SetBackground(*wxWHITE_BRUSH);
-        memory.Clear();
-        wxGCDC dc(memory);
+    const wxSize size(std::max(1, w + 2 * nMargin), std::max(1, h + 2 * nMargin));
+    const auto draw = [&](wxDC& dc) {
         dc.SetFont(font);
         dc.SetTextForeground(*wxBLACK);
         dc.DrawText(strText, nMargin, nMargin);
+    };
+    wxImage image = DrawLikeTheScreen(size, draw);
+    if (!image.IsOk()) {
+        bitmap = wxBitmap(size, 24);
+        {
+            wxMemoryDC memory(bitmap);
+            memory.SetBackground(*wxWHITE_BRUSH);
+            memory.Clear();
+            wxGCDC dc(memory);
+            draw(dc);
+        }
+        image = bitmap.ConvertToImage();
     }
-    const wxImage image = bitmap.ConvertToImage();
     int nLeft = image.GetWidth(), nTop = image.GetHeight(), nRight = -1, nBottom = -1;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)

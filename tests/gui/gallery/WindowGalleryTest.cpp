@@ -7,6 +7,7 @@
 #include "tests/support/WindowShot.h"
 
 #include "app/BrantelApp.h"
+#include "common/ui/FontContainer.h"
 #include "controls/OwnerDrawnControl.h"
 #include "sharedobjects/model/HistoryPool.h"
 
@@ -179,7 +180,7 @@ TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
     RunEventsFor(50);
 }
 
-// A drawn label in a font of the given pixel height.
+// A drawn label in a font of the given character height in pixels.
 class CDrawnLabel : public COwnerDrawnControl
 {
   public:
@@ -189,13 +190,87 @@ class CDrawnLabel : public COwnerDrawnControl
     }
     void Draw(wxDC& dc, const wxRect& rc) override
     {
-        dc.SetFont(wxFontInfo(wxSize(0, m_nPixels)).Family(wxFONTFAMILY_SWISS));
+        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -m_nPixels, false));
         dc.DrawText("45.3%", rc.x + 2, rc.y + 2);
     }
 
   private:
     int m_nPixels;
 };
+
+// Figures and capitals drawn in black on white in a given font.
+class CFigureStrip : public COwnerDrawnControl
+{
+  public:
+    CFigureStrip(wxWindow* pParent, const wxFont& font, const wxPoint& pos)
+        : COwnerDrawnControl(pParent, wxID_ANY, pos, wxSize(240, 40)), m_font(font)
+    {
+    }
+    void Draw(wxDC& dc, const wxRect& rc) override
+    {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(m_font);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText("0123456789HEK", rc.x + 4, rc.y + 4);
+    }
+
+  private:
+    wxFont m_font;
+};
+
+// The height of the figures the check measures is the height the screen shows them (read back from the X
+// server): a memory picture draws text without the screen's hinting, and figures that stand 7 pixels high on
+// the screen measured 8 there.
+TEST(LayoutCheckTest, MeasuresFiguresAsTheScreenShowsThem)
+{
+    struct Case
+    {
+        const char* pszFace;
+        int nHeight; // character height in pixels
+        bool bBold;
+    };
+    const Case aCases[] = {{"MS Sans Serif", 11, false},
+                           {"MS Sans Serif", 11, true},
+                           {"Arial", 10, false},
+                           {"Tahoma", 12, false},
+                           {"Arial", 14, true}};
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 300));
+    std::vector<CFigureStrip*> strips;
+    for (const Case& c : aCases)
+        strips.push_back(new CFigureStrip(pDialog,
+                                          *GetDefaultFontContainer().GetFont(c.pszFace, -c.nHeight, c.bBold),
+                                          wxPoint(10, 10 + 50 * int(strips.size()))));
+    pDialog->Show();
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
+    for (size_t i = 0; i < strips.size(); ++i) {
+        SCOPED_TRACE(std::string(aCases[i].pszFace) + " " + std::to_string(aCases[i].nHeight));
+        CFigureStrip* pStrip = strips[i];
+        // Drawn once it is on the screen: its top left corner is white, its figures black.
+        int nTop = -1, nBottom = -1;
+        WaitFor(
+            [&] {
+                const wxImage image = GrabScreenArea(pStrip);
+                nTop = nBottom = -1;
+                if (!image.IsOk() || image.GetRed(0, 0) != 255)
+                    return false;
+                for (int y = 0; y < image.GetHeight(); ++y)
+                    for (int x = 0; x < image.GetWidth(); ++x)
+                        if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160) {
+                            nTop = nTop < 0 ? y : nTop;
+                            nBottom = y;
+                        }
+                return nTop >= 0;
+            },
+            kEventLimit);
+        ASSERT_GE(nTop, 0) << "nothing drawn";
+        EXPECT_EQ(FigureInkHeight(*GetDefaultFontContainer().GetFont(aCases[i].pszFace, -aCases[i].nHeight,
+                                                                     aCases[i].bBold)),
+                  nBottom - nTop + 1);
+    }
+    pDialog->Destroy();
+    RunEventsFor(50);
+}
 
 // Drawn text is measured by the height its figures take on the screen: an 8-pixel font, whose figures
 // stand about 6 pixels high, is too small; a 14-pixel one is read.

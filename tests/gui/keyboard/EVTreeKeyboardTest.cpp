@@ -39,7 +39,8 @@ TEST_F(EVTreeKeyboardTest, BuildsSBRaisesBBCallsAndOpensTheRaisesRangeEditor)
 {
     CBrantelApp& app = *GetBrantelApp();
     CEVTreeData& tree = *app.m_pEVTreeData;
-    m_pEV = new CMainFrameEV(nullptr, TestWindowContext(), tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
+    m_pEV =
+        new CMainFrameEV(nullptr, ApplicationWindowContext(), tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
     m_pEV->Show();
     ASSERT_TRUE(WaitFor([&] { return m_pEV->IsShownOnScreen(); }, kEventLimit));
     CChildFormViewEV* pView = m_pEV->GetView();

@@ -64,7 +64,7 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> Modal(
 template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalInContext(TArgs... args)
 {
     return [args...](CMainFrame& frame) {
-        TDialog dialog(&frame, TestWindowContext(), args...);
+        TDialog dialog(&frame, ApplicationWindowContext(), args...);
         dialog.DoModal();
     };
 }
@@ -74,7 +74,7 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalI
 template <class TDialog> std::function<void(CMainFrame&)> ModalAtPoint()
 {
     return [](CMainFrame& frame) {
-        TDialog dialog(&frame, TestWindowContext());
+        TDialog dialog(&frame, ApplicationWindowContext());
         const wxRect rcFrame = frame.GetScreenRect();
         dialog.m_nPosX = rcFrame.x + rcFrame.width / 4;
         dialog.m_nPosY = rcFrame.y + rcFrame.height / 2;
@@ -207,7 +207,7 @@ const std::vector<GalleryWindow>& Gallery()
          [](CMainFrame& frame) {
              // Opened for a range, as the hand-range window does.
              const CHandRangeBase range("AA,KQs");
-             CHandrangeMatrixExportDialog dialog(&frame, TestWindowContext());
+             CHandrangeMatrixExportDialog dialog(&frame, ApplicationWindowContext());
              dialog.m_pRange = &range;
              dialog.DoModal();
          },
@@ -218,7 +218,7 @@ const std::vector<GalleryWindow>& Gallery()
         {"ColorWithCaption",
          true,
          [](CMainFrame& frame) {
-             CColorDialogWithCaption dialog(0x0000FF, &frame, TestWindowContext());
+             CColorDialogWithCaption dialog(0x0000FF, &frame, ApplicationWindowContext());
              dialog.DoModal();
          },
          {}},
@@ -237,7 +237,7 @@ const std::vector<GalleryWindow>& Gallery()
          false,
          [](CMainFrame&) {
              CBrantelApp& app = *GetBrantelApp();
-             (new CMainFrameEV(nullptr, TestWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
+             (new CMainFrameEV(nullptr, ApplicationWindowContext(), *app.m_pEVTreeData, *app.m_pUndoStackEV,
                                *app.m_pRedoStackEV))
                  ->Show();
          },
@@ -260,14 +260,16 @@ const std::vector<GalleryWindow>& Gallery()
         {"EVSettings",
          true,
          [](CMainFrame& frame) {
-             CSettingsDialogEV dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData, [] {});
+             CSettingsDialogEV dialog(&frame, ApplicationWindowContext(), *GetBrantelApp()->m_pEVTreeData,
+                                      [] {});
              dialog.DoModal();
          },
          {}},
         {"EVNewDecisionTree",
          true,
          [](CMainFrame& frame) {
-             CStartNewDecisionTreeDialog dialog(&frame, TestWindowContext(), *GetBrantelApp()->m_pEVTreeData);
+             CStartNewDecisionTreeDialog dialog(&frame, ApplicationWindowContext(),
+                                                *GetBrantelApp()->m_pEVTreeData);
              dialog.DoModal();
          },
          {}},

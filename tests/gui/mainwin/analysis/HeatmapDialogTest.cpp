@@ -115,8 +115,8 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
 TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByEquity)
 {
     App().m_nEvaluationTime2 = 1;
-    TestWindowContext().Store().WriteString("Global", "HeatmapFrom",
-                                            "0.00 %"); // every computed hand in the table
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom",
+                                                   "0.00 %"); // every computed hand in the table
     auto pDialog = Open({"AA,KK,QQ,AKs,AKo,AQs,JTs,76s", "random", "QQ+,AK"});
     CHeatmapDialog& dialog = *pDialog;
     ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
@@ -309,7 +309,7 @@ TEST_F(HeatmapDialogTest, SavedCsvEqualsTheTableText)
 
 TEST_F(HeatmapDialogTest, OpenedAsARangeDialogOpensItHandsBackTheBounds)
 {
-    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, ApplicationWindowContext());
     pDialog->m_astrRanges = {"AA,KK", "QQ"};
     pDialog->m_bTakeToRangeDialog = true;
     pDialog->Initialize();
@@ -343,13 +343,13 @@ TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.bShorthanded << " row " << c.nRow);
         App().m_nOnlyShorthanded = c.bShorthanded ? 1 : 0;
-        CHeatmapDialog dialog(m_pFrame, TestWindowContext());
+        CHeatmapDialog dialog(m_pFrame, ApplicationWindowContext());
         dialog.m_nPosition = 3;
         dialog.m_astrRowRanges = {"AA", "", "", "KK", "", std::string(60, 'Q')};
         EXPECT_EQ(dialog.IsPositionShown(c.nRow), c.bShown);
         EXPECT_EQ(dialog.IsPositionEnabled(c.nRow), c.bEnabled);
     }
-    CHeatmapDialog dialog(m_pFrame, TestWindowContext());
+    CHeatmapDialog dialog(m_pFrame, ApplicationWindowContext());
     dialog.m_astrRowRanges[5] = std::string(60, 'Q');
     EXPECT_EQ(dialog.GetPositionCaption(5), "MP3: " + wxString(45, 'Q') + "...");
     EXPECT_EQ(dialog.GetPositionCaption(3), "MP1: ");
@@ -357,7 +357,7 @@ TEST_F(HeatmapDialogTest, PositionsMenuFollowsTheShortHandedRule)
 
 TEST_F(HeatmapDialogTest, OptionsAndPositionsMenusOpenAndTheirEntriesWork)
 {
-    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
+    auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, ApplicationWindowContext());
     pDialog->m_astrRanges = {"AA,KK,AKs", "QQ"};
     pDialog->m_nPosition = 0;
     pDialog->m_astrRowRanges = {"AA,KK,AKs", "QQ"};

@@ -153,7 +153,7 @@ TEST_F(HeatmapPicturesTest, SavedPicturesLoadBackWithTheMatrixPixels)
 
 TEST_F(HeatmapPicturesTest, ImageNameIsASafeFileName)
 {
-    CHeatmapDialog dialog(m_pFrame, TestWindowContext());
+    CHeatmapDialog dialog(m_pFrame, ApplicationWindowContext());
     dialog.m_astrRanges = {"50:AA", "../../x", "KQ|s"};
     dialog.m_strBoard = "AhKd7c";
     EXPECT_EQ(dialog.GetImageName(), "[50.AA] vs. [.-.-x] vs. [KQ-s] Board=AhKd7c");

@@ -17,8 +17,8 @@ class CHeatmapFixture : public CMainFrameFixture
     void SetUp() override
     {
         CMainFrameFixture::SetUp();
-        TestWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
-        TestWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
+        ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
+        ApplicationWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
     }
 
     void TearDown() override
@@ -30,7 +30,7 @@ class CHeatmapFixture : public CMainFrameFixture
     std::unique_ptr<CHeatmapDialog> Open(const std::vector<std::string>& ranges,
                                          const std::string& strBoard = "")
     {
-        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, TestWindowContext());
+        auto pDialog = std::make_unique<CHeatmapDialog>(m_pFrame, ApplicationWindowContext());
         for (size_t i = 0; i < ranges.size(); ++i)
             pDialog->m_astrRanges[i] = ranges[i];
         pDialog->m_strBoard = strBoard;

@@ -35,7 +35,7 @@ class MFEDialogTest : public CMainFrameFixture
         if (m_pDialog)
             m_pDialog->Destroy();
         HandlePendingEvents();
-        EXPECT_TRUE(TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
+        EXPECT_TRUE(ApplicationWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE", ""));
         CMainFrameFixture::TearDown();
     }
 
@@ -72,8 +72,8 @@ class MFEDialogTest : public CMainFrameFixture
         filter.m_bUnpaired = filter.m_bPaired = 0;
         for (int r = 0; r < 12; ++r)
             filter.m_bTripsRanks[r] = 0;
-        ASSERT_TRUE(TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE",
-                                                            filter.GetDefinitionText()));
+        ASSERT_TRUE(ApplicationWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE",
+                                                                   filter.GetDefinitionText()));
         auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(m_pDialog->FindWindow(IDC_MFE_FLOP_SET));
         pSets->SetSelection(static_cast<int>(pSets->GetCount()) - 1);
         wxCommandEvent chosen(wxEVT_COMBOBOX, IDC_MFE_FLOP_SET);
@@ -165,7 +165,8 @@ TEST_F(MFEDialogTest, HeadsUpEvaluatesExactlySortsAndExports)
                             ToUtf8(wxString::Format("%0.2f%%", first.dWin)) + ";" +
                             ToUtf8(wxString::Format("%0.2f%%", first.dTie)) + ";" +
                             ToUtf8(wxString::Format("%0.2f%%", first.dLoss)));
-    EXPECT_EQ(TestWindowContext().Store().GetString("Global", "DirectoryMFEExport", ""), GetDataFolder());
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("Global", "DirectoryMFEExport", ""),
+              GetDataFolder());
 }
 
 // MP2 holds AhKh, MP3 QQ: the flops of the mixed set that hold the ace or the king of hearts have no

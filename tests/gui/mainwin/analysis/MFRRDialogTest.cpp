@@ -37,7 +37,7 @@ void StoreTripsFilter(int nRank)
     for (int r = 0; r < 13; ++r)
         filter.m_bTripsRanks[r] = r == nRank ? 1 : 0;
     ASSERT_TRUE(
-        TestWindowContext().Store().WriteString("FlopFilter", kFilterKey, filter.GetDefinitionText()));
+        ApplicationWindowContext().Store().WriteString("FlopFilter", kFilterKey, filter.GetDefinitionText()));
 }
 
 // The range text in normal form, as the window writes it.
@@ -55,7 +55,7 @@ class MFRRDialogTest : public CMainFrameFixture
     {
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
-        CIniProfile& profile = TestWindowContext().Store();
+        CIniProfile& profile = ApplicationWindowContext().Store();
         for (const char* pszKey :
              {"MFRRRange", "MFRRFlopFilterIndex", "TreeState", "CheckState", "FirstVisible"})
             EXPECT_TRUE(profile.WriteString("MFRR", pszKey, ""));
@@ -63,7 +63,7 @@ class MFRRDialogTest : public CMainFrameFixture
     }
     void TearDown() override
     {
-        EXPECT_TRUE(TestWindowContext().Store().WriteString("FlopFilter", kFilterKey, ""));
+        EXPECT_TRUE(ApplicationWindowContext().Store().WriteString("FlopFilter", kFilterKey, ""));
         CMainFrameFixture::TearDown();
     }
 
@@ -290,7 +290,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         EXPECT_FALSE(Control(IDC_MFRR_FLOP_FILTER)->IsEnabled());
     });
     EXPECT_EQ(std::count(abTicked.begin(), abTicked.end(), true), 2);
-    EXPECT_EQ(TestWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
     Open([&](CMFRRDialog& dialog) {
         EXPECT_EQ(Range()->GetValue(), "random");
         EXPECT_EQ(dynamic_cast<COwnerdrawedCombobox*>(Control(IDC_MFRR_FLOP_SET))->GetSelection(), 1);
@@ -302,7 +302,7 @@ TEST_F(MFRRDialogTest, ReopeningKeepsTheRangeTheTicksAndTheFlopSet)
         ASSERT_TRUE(ClickIntoField(Range()));
         TypeKeys(",KK");
     });
-    EXPECT_EQ(TestWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("MFRR", "MFRRRange", ""), "random");
 }
 
 TEST_F(MFRRDialogTest, RangeFromTwoCardsOrFromTheEditorWithItsGroups)

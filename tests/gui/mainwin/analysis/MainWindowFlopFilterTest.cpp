@@ -24,11 +24,11 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
   protected:
     void SetUp() override
     {
-        TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
-        TestWindowContext().Store().WriteInt("Global", "FlopFilterDistinct", 0);
+        ApplicationWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
+        ApplicationWindowContext().Store().WriteInt("Global", "FlopFilterDistinct", 0);
         App().m_nFlopFilterDistinct = 0;
         App().m_nFlopFilterActive = 0;
-        TestWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
+        ApplicationWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
         CMainFrameFixture::SetUp();
         m_pFrame->Move(0, 0);
         HandlePendingEvents();
@@ -36,8 +36,8 @@ class MainWindowFlopFilterTest : public CMainFrameFixture
     void TearDown() override
     {
         CMainFrameFixture::TearDown();
-        TestWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
-        TestWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
+        ApplicationWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilter", "");
+        ApplicationWindowContext().Store().WriteInt("Global", "FlopFilterChecked", 0);
         App().m_nFlopFilterActive = 0;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(MainWindowFlopFilterTest, TheFilterTakenToTheMainWindowDealsTheRandomFlop
     TypeKeys("QQ");
     ClickWindow(BoardEntry().FlopFilterBox());
     ASSERT_TRUE(BoardEntry().FlopFilterBox()->GetValue());
-    EXPECT_EQ(TestWindowContext().Store().GetInt("Global", "FlopFilterChecked", 0), 1);
+    EXPECT_EQ(ApplicationWindowContext().Store().GetInt("Global", "FlopFilterChecked", 0), 1);
     ASSERT_TRUE(BoardEntry().FlopFilterButton()->IsEnabled());
     // Every flop without Ah and Kd: C(50, 3).
     EXPECT_TRUE(Dlg().BuildTooltipText(IDC_FLOP_RANDOM).Contains("<b>19600</b> of 19600 available flops"));

@@ -235,7 +235,7 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
         m_strHome = CTestEnvironment::MakeScratchFolder("analyser-ftp");
         m_pServer = std::make_unique<loopback::CFtpServer>(m_strHome, "analyst", "pw-of-the-test");
         ASSERT_TRUE(m_pServer->IsReady()) << "pyftpdlib did not start";
-        CIniProfile& profile = TestWindowContext().Store();
+        CIniProfile& profile = ApplicationWindowContext().Store();
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerHost", "127.0.0.1"));
         ASSERT_TRUE(profile.WriteInt("Global", "ImageServerPort", m_pServer->GetPort()));
         ASSERT_TRUE(profile.WriteString("Global", "ImageServerUser", "analyst"));
@@ -247,7 +247,7 @@ class ScenarioAnalyserUploadTest : public ScenarioAnalyserTest
     {
         for (const char* pszKey :
              {"ImageServerHost", "ImageServerPort", "ImageServerUser", "ImageServerPassword"})
-            (void)TestWindowContext().Store().WriteString("Global", pszKey, "");
+            (void)ApplicationWindowContext().Store().WriteString("Global", pszKey, "");
         App().m_strWebSiteURL = m_strSavedSite;
         m_pServer.reset();
         ScenarioAnalyserTest::TearDown();

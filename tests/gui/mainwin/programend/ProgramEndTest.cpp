@@ -3,11 +3,19 @@
 // a message box, a dialog, the EV window's news page or one of its dialogs is open, a modeless window
 // stands, or a dialog stands over another (the places tools/checks/check_nested_dialogs.py finds). Each time
 // the program exits with status 0 and writes its settings and user files as after a plain close. The program
-// runs as a user starts it; windows are found and keys typed through the X server.
+// runs as a user starts it; windows are found, keys typed and buttons clicked through the X server.
+#include "app/BrantelDlg.h"
+#include "app/BrantelDlgIds.h"
+#include "app/MainFrame.h"
 #include "app/model/ScenarioFile.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalDialogs.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
+
+#include <wx/stopwatch.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +25,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -80,18 +90,20 @@ bool IsDialog(long nWindow)
     return strType.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
 }
 
+// A dialog of the program with the title, 0 when none is.
+long FindDialog(const CRunningProgram& program, const std::string& strTitle)
+{
+    for (const long nWindow : program.FindWindows())
+        if (CRunningProgram::GetWindowName(nWindow) == strTitle && IsDialog(nWindow))
+            return nWindow;
+    return 0;
+}
+
 // A dialog of the program with the title, 0 when none came.
 long WaitForDialog(CRunningProgram& program, const std::string& strTitle)
 {
     long nFound = 0;
-    WaitFor(
-        [&] {
-            for (const long nWindow : program.FindWindows())
-                if (CRunningProgram::GetWindowName(nWindow) == strTitle && IsDialog(nWindow))
-                    return (nFound = nWindow) != 0;
-            return false;
-        },
-        30000);
+    WaitFor([&] { return (nFound = FindDialog(program, strTitle)) != 0; }, 30000);
     return nFound;
 }
 
@@ -104,7 +116,24 @@ struct Step
     bool bBox = false;    // it is a message box, whose title other windows may carry too
     bool bCloses = false; // the keys close the window, and the next is the one under it
     std::string strText;  // typed before the keys ("$DATA" stands for the data folder)
+    int nClick = 0;       // a main-window control clicked instead of the keys
+    bool bRepeat = false; // the keys are typed again until the next window comes (a button that a
+                          // calculation the window runs first keeps off)
 };
+
+// Keys typed again and again until the next window comes.
+Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, bool bBox)
+{
+    Step step{std::move(strWindow), std::move(strKeys), std::move(strNext), bBox};
+    step.bRepeat = true;
+    return step;
+}
+
+// A click on the main window's control with the id, then the window it opens.
+Step Clicking(int nControl, std::string strNext)
+{
+    return {"", {}, std::move(strNext), false, false, {}, nControl};
+}
 
 // Keys that close the window and go back to the one under it.
 Step Closing(std::string strWindow, std::string strKeys, std::string strUnder)
@@ -116,6 +145,97 @@ Step Closing(std::string strWindow, std::string strKeys, std::string strUnder)
 Step Typing(std::string strWindow, std::string strText, std::string strKeys, std::string strNext, bool bBox)
 {
     return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, std::move(strText)};
+}
+
+// A window's place and size on the screen as xdotool gives them.
+struct WindowBox
+{
+    int x = 0;
+    int y = 0;
+    int nWidth = 0;
+    bool bFound = false;
+};
+
+WindowBox GetWindowBox(long nWindow)
+{
+    WindowBox box;
+    std::string strOutput;
+    if (CWindowManager::Run("xdotool getwindowgeometry --shell " + std::to_string(nWindow), &strOutput) != 0)
+        return box;
+    std::istringstream lines(strOutput);
+    int nFound = 0;
+    for (std::string strLine; std::getline(lines, strLine);) {
+        const size_t nEquals = strLine.find('=');
+        if (nEquals == std::string::npos)
+            continue;
+        const std::string strKey = strLine.substr(0, nEquals);
+        const int nValue = std::atoi(strLine.c_str() + nEquals + 1);
+        if (strKey == "X")
+            box.x = nValue, ++nFound;
+        else if (strKey == "Y")
+            box.y = nValue, ++nFound;
+        else if (strKey == "WIDTH")
+            box.nWidth = nValue, ++nFound;
+    }
+    box.bFound = nFound == 3;
+    return box;
+}
+
+// Where the middle of a main-window control lies, measured from the window's right edge and top: the row's
+// tool buttons keep their distance to the right edge. Taken from a main window made here by the same code
+// with the same fonts as the started program's, the rows' controls taking no keyboard focus.
+struct ControlPlace
+{
+    int nFromRight = 0;
+    int nFromTop = 0;
+    bool bFound = false;
+};
+
+// Measured once for every control the steps click, before a program is started whose window this one
+// would cover.
+std::map<int, ControlPlace> MeasureMainWindowControls(const std::set<int>& aControls)
+{
+    std::map<int, ControlPlace> places;
+    ClearProgramEnd();
+    auto* pFrame = new CMainFrame("Brantel");
+    SetMainWindow(pFrame);
+    if (ShowAndWaitForPaint(pFrame)) {
+        std::string strOutput;
+        CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
+                                " --name '^Brantel$'",
+                            &strOutput);
+        const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
+        for (const int nControl : aControls) {
+            const wxWindow* pControl = pFrame->GetMainDialog()->FindWindow(nControl);
+            if (box.bFound && pControl) {
+                const wxRect rc = pControl->GetScreenRect();
+                places[nControl] = {box.x + box.nWidth - (rc.x + rc.width / 2), rc.y + rc.height / 2 - box.y,
+                                    true};
+            }
+        }
+    }
+    wxWeakRef<CMainFrame> pGone(pFrame);
+    pFrame->Close(true);
+    WaitFor([&] { return !pGone; });
+    SetMainWindow(nullptr);
+    return places;
+}
+
+std::map<int, ControlPlace>& GetControlPlaces()
+{
+    static std::map<int, ControlPlace> s_places;
+    return s_places;
+}
+
+bool ClickMainWindowControl(long nWindow, int nControl)
+{
+    const ControlPlace place = GetControlPlaces()[nControl];
+    const WindowBox box = GetWindowBox(nWindow);
+    if (!place.bFound || !box.bFound)
+        return false;
+    return CWindowManager::Run("xdotool mousemove --sync " +
+                               std::to_string(box.x + box.nWidth - place.nFromRight) + " " +
+                               std::to_string(box.y + place.nFromTop) + " click 1") == 0;
 }
 
 bool TypeText(long nWindow, std::string strText, const std::string& strDataFolder)
@@ -140,8 +260,26 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                                                         : program.WaitForWindow(step.strWindow, false);
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
-                !CRunningProgram::TypeInto(nWindow, step.strKeys))
+                (step.nClick != 0 ? !ClickMainWindowControl(nWindow, step.nClick)
+                                  : !CRunningProgram::TypeInto(nWindow, step.strKeys)))
                 return 0;
+            if (step.bRepeat) {
+                // Typed again each second while the window's own calculation keeps the button off.
+                wxStopWatch sinceTyped;
+                const bool bByTitle = step.bBox || step.strNext == "Brantel";
+                if (!WaitFor([&] {
+                        const long nCame = bByTitle ? FindDialog(program, step.strNext)
+                                                    : program.FindWindow(step.strNext, false);
+                        if (nCame != 0)
+                            return true;
+                        if (sinceTyped.Time() > 1000) {
+                            CRunningProgram::TypeInto(nWindow, step.strKeys);
+                            sinceTyped.Start();
+                        }
+                        return false;
+                    }))
+                    return 0;
+            }
             if (step.bCloses && !WaitFor([&] {
                     const std::vector<long> aWindows = program.FindWindows();
                     return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
@@ -163,6 +301,7 @@ struct NestedDialog
     const char* pszPlace;
     std::vector<Step> aSteps;
     std::function<void(const std::string& strDataFolder)> fnPrepare = {};
+    std::function<std::vector<std::string>()> fnArgs = {};
 };
 
 const std::vector<Step> kEVStart = {{"", "ctrl+e", "Brantel EV calculation"},
@@ -204,6 +343,29 @@ const char* const kRangeReduction = "Brantel - Multiple flops range reduction";
 const std::vector<Step> kFlopFilter = {
     {"", "ctrl+g", kRangeReduction},
     {kRangeReduction, "Tab Tab Tab Tab Tab Tab Tab Tab space", "Flop filter"}};
+
+// Two rows with ranges, which enables their tool buttons right of the range.
+std::vector<std::string> TwoRanges()
+{
+    return {WriteScenario({"AA", "KK"})};
+}
+
+// Row 0's tool buttons open these modal windows.
+const std::vector<Step> kEquityGraph = {Clicking(IDC_EQUITY_GRAPH, "Equity graph")};
+const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
+// With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
+const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
+
+std::vector<std::string> TwoRangesAndAFlop()
+{
+    ScenarioData scenario;
+    scenario.astrRanges[0] = "AA";
+    scenario.astrRanges[1] = "KK";
+    scenario.strFlop = "2c7d9h";
+    const std::string strPath = CTestEnvironment::MakeScratchFolder("scenario") + "/flop.tbf";
+    EXPECT_TRUE(WriteScenarioFile(strPath, scenario));
+    return {strPath};
+}
 
 const std::vector<NestedDialog>& GetNestedDialogs()
 {
@@ -312,6 +474,26 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         // The sample server refuses: the box stands over the list of samples until it is answered.
         {"CEVSampleDialog::LoadIndex",
          Then(kEVWindow, {{"Brantel EV-Calculation", "alt+f f", "Brantel EV-Calculation", true}})},
+        // The windows of the main window's row buttons: a picture copied says so once the window has one.
+        {"CEquityGraphDialog::OnCopyScreenshot",
+         Then(kEquityGraph, {{"Equity graph", "alt+c", "Equity graph"},
+                             Repeating("Equity graph", "alt+o", "Brantel", true)}),
+         {},
+         TwoRanges},
+        {"CScenarioAnalyser::CopyScreenshot",
+         Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
+                                  Repeating("Scenario analyser", "alt+o", "Brantel", true)}),
+         {},
+         TwoRangesAndAFlop},
+        // From the heat map's Options menu.
+        {"CHeatmapDialog::OnCopyScreenshot",
+         Then(kHeatmap, {Repeating("Heatmap", "alt+p o", "Brantel", true)}),
+         {},
+         TwoRanges},
+        {"CHeatmapDialog::OnSaveScreenshot",
+         Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
+         {},
+         TwoRanges},
     };
     return s_aNested;
 }
@@ -382,7 +564,7 @@ const std::vector<State>& GetStates()
             aStates.push_back(box);
         }
         for (const NestedDialog& nested : GetNestedDialogs())
-            aStates.push_back({nested.pszPlace, "", nested.fnPrepare, {}, Steps(nested.aSteps)});
+            aStates.push_back({nested.pszPlace, "", nested.fnPrepare, nested.fnArgs, Steps(nested.aSteps)});
         return aStates;
     }();
     return s_aStates;
@@ -457,6 +639,16 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     SCOPED_TRACE(state.strName + ", " + NameOf(endBy));
     const WrittenFiles& plain = GetPlainEndFiles();
     ASSERT_FALSE(plain.aKeys.empty());
+
+    if (GetControlPlaces().empty()) {
+        std::set<int> aClicked;
+        for (const NestedDialog& nested : GetNestedDialogs())
+            for (const Step& step : nested.aSteps)
+                if (step.nClick != 0)
+                    aClicked.insert(step.nClick);
+        GetControlPlaces() = MeasureMainWindowControls(aClicked);
+        ASSERT_EQ(GetControlPlaces().size(), aClicked.size());
+    }
 
     CRunningProgram::Options options;
     options.strIni = BaseIni() + state.strIniLines;

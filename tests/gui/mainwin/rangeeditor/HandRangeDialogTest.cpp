@@ -199,7 +199,7 @@ TEST_F(HandRangeDialogTest, BoardChangesReachEveryOpenDialogAlsoAfterAnotherClos
 
 TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
 {
-    CHandRangeDialog dialog(m_pFrame, TestWindowContext());
+    CHandRangeDialog dialog(m_pFrame, ApplicationWindowContext());
     dialog.m_nPlayer = 16;
     dialog.m_strRange = "AKs";
     AnswerModal([&](wxDialog&) {

@@ -266,7 +266,7 @@ TEST_F(HandRangeGroupsTest, GroupButtonMenuOpensGroupingThemesCancelRestoresOKTa
         EXPECT_EQ(pButton->GetFillColor(), c.crAfter);
     }
     App().m_nColorThemeGrouping = nThemeBefore;
-    TestWindowContext().Store().WriteInt("Global", "ColorThemeGrouping", nThemeBefore);
+    ApplicationWindowContext().Store().WriteInt("Global", "ColorThemeGrouping", nThemeBefore);
 }
 
 } // namespace
@@ -310,7 +310,7 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     EXPECT_FALSE(panelText().Contains("KK+")) << panelText(); // "no ranges" leaves the range texts out
     for (int nShow : {2, 1, 0}) {
         SCOPED_TRACE(nShow);
-        EXPECT_EQ(TestWindowContext().Store().GetInt("HandrangeDialog", "ShowFullRange", -1), nShow);
+        EXPECT_EQ(ApplicationWindowContext().Store().GetInt("HandrangeDialog", "ShowFullRange", -1), nShow);
         aEntries = openMenu(nShow > 0 ? astrShow[nShow - 1] : astrPercent[0]);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(isChecked(aEntries, astrShow[k]), k == nShow) << k;
@@ -318,7 +318,7 @@ TEST_F(HandRangeGroupsTest, StatisticsMenuMarksFollowTheChoices)
     EXPECT_TRUE(panelText().Contains("KK+")) << panelText();
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(TestWindowContext().Store().GetInt("HandrangeDialog", apszPercentKeys[k], -1),
+        EXPECT_EQ(ApplicationWindowContext().Store().GetInt("HandrangeDialog", apszPercentKeys[k], -1),
                   abPercent[k] ? 0 : 1);
         aEntries = openMenu(k < 2 ? astrPercent[k + 1] : wxString());
         EXPECT_EQ(isChecked(aEntries, astrPercent[k]), !abPercent[k]);

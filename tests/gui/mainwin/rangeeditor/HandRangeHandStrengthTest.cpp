@@ -16,7 +16,7 @@ class HandRangeHandStrengthTest : public HandRangeDialogTest
     static void ForgetTreeState()
     {
         for (const char* pszKey : {"TreeStatePreflop", "CheckStatePreflop", "FirstVisiblePreflop"})
-            TestWindowContext().Store().WriteString(CHandRangeDialog::kSection, pszKey, "");
+            ApplicationWindowContext().Store().WriteString(CHandRangeDialog::kSection, pszKey, "");
     }
 };
 

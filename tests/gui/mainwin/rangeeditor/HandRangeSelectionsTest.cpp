@@ -158,8 +158,9 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     });
     Click(p->FindWindow(IDC_HR_SAVE_CONDITION));
     EXPECT_EQ(strPrompt, "Save selected conditions as ...");
-    EXPECT_EQ(TestWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus", ""),
-              strState);
+    EXPECT_EQ(
+        ApplicationWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus", ""),
+        strState);
 
     // After closing and opening again the name is offered and restores the lists.
     p->Destroy();
@@ -182,9 +183,9 @@ TEST_F(HandRangeSelectionsTest, NamedConditionIsSavedRecalledAfterReopeningAndDe
     EXPECT_EQ(boxes.GetLastText(),
               "Do you really want to delete the following condition?\n\n\"Two pair plus\"");
     EXPECT_LT(CConditionsDriver(*p).PredefinedConditions().Find("Two pair plus"), 0);
-    EXPECT_EQ(
-        TestWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus", "gone"),
-        "gone");
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString(GetPredefinedConditionsSection(), "Two pair plus",
+                                                           "gone"),
+              "gone");
 }
 
 TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
@@ -201,7 +202,7 @@ TEST_F(HandRangeSelectionsTest, GoSelectsByHandStrengthIntoTheEditedGroup)
     Click(p->FindWindow(IDC_HR_GO));
 
     // The model's own selection on a copy of the range.
-    CHandRangeEditModel expected(TestWindowContext().Settings());
+    CHandRangeEditModel expected(ApplicationWindowContext().Settings());
     expected.SetEntireRangeText("22+,AK,KQs");
     ASSERT_TRUE(expected.SelectGroup(1));
     C cascade;
@@ -229,9 +230,9 @@ TEST_F(HandRangeSelectionsTest, AutomaticGroupingAsksBeforeReplacingSubgroups)
 
     boxes.QueueAnswer(IDYES);
     Click(p->FindWindow(IDC_HR_GO));
-    CHandRangeEditModel expected(TestWindowContext().Settings());
+    CHandRangeEditModel expected(ApplicationWindowContext().Settings());
     expected.SetEntireRangeText("22+,A2s+,KTs+,ATo+");
-    const CSharedObjects& shared = TestWindowContext().Shared();
+    const CSharedObjects& shared = ApplicationWindowContext().Shared();
     AutoGroupRange(expected, shared.m_pAutomaticGrouping.get(), 0, shared.m_pAutomaticGroupingDraws.get(),
                    shared.m_pAutomaticGroupingDraws->m_nSectionCount, "Kh7c2d", false);
     for (int g = 1; g < 17; ++g) {
@@ -328,10 +329,10 @@ TEST_F(HandRangeSelectionsTest, WeightsFromTwoEarlierRowsRunUntilCancelled)
 // then the map on the unweighted range; the bounds set in it come back into the four span edits.
 TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFourBounds)
 {
-    TestWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
-    TestWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
-    TestWindowContext().Store().WriteString("Global", "HeatmapFrom2", "0.00 %");
-    TestWindowContext().Store().WriteString("Global", "HeatmapTo2", "100.00 %");
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom2", "0.00 %");
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapTo2", "100.00 %");
     Rows().Range(3)->ChangeValue("QQ+");
     CHandRangeDialog* p = OpenOnPage(5, "60:AA,KK,AKs", 1);
     ASSERT_NE(p, nullptr);

@@ -129,7 +129,7 @@ TEST_F(HandRangeTipsTest, CellsGroupButtonsModelsAndNotesShowTheirTips)
     // The model combos on the automatic-grouping page; the draws model starts on "no draw".
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 2);
     ClickTab(p, IDC_HR_TAB_SELECTION, 3);
-    const CSharedObjects& shared = TestWindowContext().Shared();
+    const CSharedObjects& shared = ApplicationWindowContext().Shared();
     ASSERT_NE(shared.m_pAutomaticGrouping.get(), nullptr);
     const wxString strMade = ToWx(BuildAutomaticGroupingHtml(*shared.m_pAutomaticGrouping, 0));
     ASSERT_FALSE(strMade.empty());

@@ -152,13 +152,14 @@ TEST_F(HandrangeCalculatorDialogTest, AllInCallResultFollowsBothFieldsAndBecomes
     EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_FROM)->GetValue(), "20.00 %");
     EXPECT_EQ(Field(dialog, IDC_RC_EQUITY_TO)->GetValue(), "20.00 %"); // raised to the lower bound
     // The opener's section keeps the last figures.
-    EXPECT_EQ(
-        TestWindowContext().Store().GetString("EquitycalculatorDialogFrom", "HandrangeCalculatorPot", ""),
-        "800");
-    EXPECT_EQ(TestWindowContext().Store().GetString("EquitycalculatorDialogFrom",
-                                                    "HandrangeCalculatorLastToCall", ""),
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("EquitycalculatorDialogFrom",
+                                                           "HandrangeCalculatorPot", ""),
+              "800");
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("EquitycalculatorDialogFrom",
+                                                           "HandrangeCalculatorLastToCall", ""),
               "200");
-    EXPECT_EQ(TestWindowContext().Store().GetString("EquitycalculatorDialogTo", "HandrangeCalculatorPot", ""),
+    EXPECT_EQ(ApplicationWindowContext().Store().GetString("EquitycalculatorDialogTo",
+                                                           "HandrangeCalculatorPot", ""),
               "0");
     PressButton(&dialog, IDC_RC_CANCEL);
 }

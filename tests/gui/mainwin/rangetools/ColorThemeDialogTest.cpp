@@ -95,7 +95,7 @@ TEST_F(ColorThemeDialogTest, PickerIsKeptOnTheVirtualScreen)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        CColorDialogWithCaption picker(0x123456, m_pFrame, TestWindowContext());
+        CColorDialogWithCaption picker(0x123456, m_pFrame, ApplicationWindowContext());
         picker.m_nX = c.requested.x;
         picker.m_nY = c.requested.y;
         picker.m_bAbove = c.bAbove;
