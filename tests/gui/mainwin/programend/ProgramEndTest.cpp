@@ -280,6 +280,26 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                     }))
                     return 0;
             }
+            wxStopWatch sinceReturn;
+            if (!step.strText.empty() && !WaitFor([&] {
+                    if ((step.bBox || step.strNext == "Brantel"
+                             ? FindDialog(program, step.strNext)
+                             : program.FindWindow(step.strNext, false)) != 0)
+                        return true;
+                    // A file chooser's completion list that popped up under the typed name takes the Return
+                    // that was meant for the chooser: the Return is typed again once the list is up.
+                    const std::vector<long> aWindows = program.FindWindows();
+                    if (sinceReturn.Time() > 1000 &&
+                        std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end() &&
+                        std::any_of(aWindows.begin(), aWindows.end(), [](long nOther) {
+                            return CRunningProgram::GetWindowName(nOther).empty() && !IsDialog(nOther);
+                        })) {
+                        CRunningProgram::TypeInto(nWindow, "Return");
+                        sinceReturn.Start();
+                    }
+                    return false;
+                }))
+                return 0;
             if (step.bCloses && !WaitFor([&] {
                     const std::vector<long> aWindows = program.FindWindows();
                     return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
