@@ -17,6 +17,7 @@
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "controls/XHtmlTree.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
@@ -80,7 +81,9 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
       m_model(AllHandsKeyword(context), context.Settings().m_nDecimalsPercentages,
               context.Settings().m_nDecimals)
 {
-    m_model.m_strRange = strRange;
+    // The distribution reads no rankings: percentage tokens go in as the classes they select.
+    m_model.m_strRange =
+        ResolvePercentageTokens(strRange, context.Shared().GetRankingChoice(), AllHandsKeyword(context));
     m_model.m_strFlop = strFlop;
     m_model.m_strTurn = strTurn;
     m_model.m_strRiver = strRiver;
@@ -368,7 +371,8 @@ void CHandstrengthDistributionDialog::ShowRangeInfo()
 
 void CHandstrengthDistributionDialog::SetRange(const std::string& strRange)
 {
-    m_model.m_strRange = strRange;
+    m_model.m_strRange =
+        ResolvePercentageTokens(strRange, m_context.Shared().GetRankingChoice(), AllHandsKeyword(m_context));
     ShowRangeInfo();
     m_model.Recalculate();
     RefreshModifiedRange();

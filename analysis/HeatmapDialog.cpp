@@ -203,7 +203,7 @@ void CHeatmapDialog::Initialize()
         m_nPlayers += strRange.empty() ? 0 : 1;
     const CAppSettings& settings = m_context.Settings();
     m_rangeHero = CHandRangeBase(settings.m_strRandom);
-    m_rangeHero.SetText(m_astrRanges[0]);
+    m_rangeHero.SetText(m_astrRanges[0], m_context.Shared().GetRankingChoice());
     m_rangeSelected = CHandRangeBase(settings.m_strRandom);
     m_scale = BuildHeatmapColorScale(m_nPlayers);
     m_bitmapScale = ToBitmap(m_scale);

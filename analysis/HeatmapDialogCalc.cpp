@@ -9,6 +9,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 void CHeatmapDialog::OnTimer(wxTimerEvent&)
 {
@@ -37,6 +38,7 @@ void CHeatmapDialog::Calculate()
     input.nStreet = m_pStreet->GetSelection() >= 0 ? m_pStreet->GetSelection() : 2;
     input.strKeyword = m_context.Settings().m_strRandom;
     input.nDecimals = m_context.Settings().m_nDecimals;
+    input.ranking = m_context.Shared().GetRankingChoice();
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
     m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { SyncCells(); }, [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;

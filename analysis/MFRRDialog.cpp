@@ -20,6 +20,7 @@
 #include "controls/ProgressDialog.h"
 #include "controls/XHtmlTree.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/DialogIds.h"
@@ -398,7 +399,9 @@ void CMFRRDialog::OnEvaluate()
         ShowMessageBoxText(this, "The condition tree holds more than 400 items; only the first 400 are used.",
                            MB_OK | MB_ICONEXCLAMATION);
     const int nFlops = static_cast<int>(flops.size());
-    const std::string strRange = GetRangeText();
+    // The reduction reads no rankings: percentage tokens go in as the classes they select.
+    const std::string strRange =
+        ResolvePercentageTokens(GetRangeText(), m_context.Shared().GetRankingChoice(), Keyword(m_context));
     const double dHands = CountWeightedCombos(strRange);
     m_rows.reserve(flops.size());
     CProgressDialog progress(IDS_PROGRESS_CREATING_FLOPS);

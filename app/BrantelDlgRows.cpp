@@ -79,7 +79,8 @@ void CBrantelDlg::TakeRowListText(int nRow, const wxString& strItem, bool bStore
     SetRowRangeText(
         nRow,
         ToWx(CombineRangeTexts(ToUtf8(strCurrent), ToUtf8(strText), bShift, MainDialogRandomKeyword(),
-                               GetWindowContext().Settings().m_nDecimals)),
+                               GetWindowContext().Settings().m_nDecimals,
+                               GetWindowContext().Shared().GetRankingChoice())),
         true);
 }
 

@@ -46,6 +46,7 @@ wxString CBrantelDlg::BuildTooltipText(int nToolId)
             settings.strRandom = pApp->m_strRandom;
             settings.nDecimalsPercentages = pApp->m_nDecimalsPercentages;
             settings.bCardRemovalEffect = pApp->m_nCardRemovalEffect != 0;
+            settings.ranking = pApp->GetRankingChoice();
         }
         if (wxString strLine; FindResourceString(IDS_TIP_HAND_LINE, strLine))
             settings.strHandLine = ToUtf8(strLine);

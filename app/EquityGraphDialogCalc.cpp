@@ -13,6 +13,8 @@
 #include "controls/ProgressDialog.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -123,7 +125,7 @@ void CEquityGraphDialog::CalculateCurrentStreet()
     progress.SetRange(0, 100);
     const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
         m_strRanges[0], m_strRanges[1], m_strBoard, m_strDead, GetWindowContext().Settings().m_nDecimals,
-        &progress, CurrentStreetProgress);
+        GetWindowContext().Shared().GetRankingChoice(), &progress, CurrentStreetProgress);
     progress.DestroyWindow();
 
     m_pHeroHeading->SetLabel(wxString::FromUTF8(FormatHeroHeading(graph.dHeroCombos)));
@@ -160,6 +162,7 @@ void CEquityGraphDialog::CalculateNextStreet()
                                                 : NextStreetMethod::RangeVsRange;
     input.nQuality = m_pQuality->GetValue();
     input.nSeed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    input.ranking = GetWindowContext().Shared().GetRankingChoice();
     m_bNextPresent = true;
 
     CProgressDialog progress(IDS_PROGRESS_SIMULATION);

@@ -450,7 +450,8 @@ void CMainPlayerRows::CheckRangeField(int nRow)
         const std::string strSource = ChoosePastedText(ToUtf8(strText), GetClipboardText());
         if (!strSource.empty()) {
             const PastedRangeText pasted = ConvertPastedRangeText(
-                strSource, false, FormatOptionsOf(GetBrantelApp()->WindowContext().Settings()));
+                strSource, false, FormatOptionsOf(GetBrantelApp()->WindowContext().Settings()),
+                GetBrantelApp()->WindowContext().Shared().GetRankingChoice());
             if (pasted.strText != strSource) {
                 if (!pasted.strStoredRange.empty())
                     m_strStoredRange[r] = ToWx(pasted.strStoredRange);

@@ -15,6 +15,7 @@
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreePercentages.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
@@ -475,6 +476,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                              strSource.c_str());
         return false;
     }
+    ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     m_strPath.clear();
     m_strFileName = strSource;
     UpdateTitle();

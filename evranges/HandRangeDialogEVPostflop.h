@@ -109,8 +109,9 @@ class CHandRangeDialogEVPostflop : public CBrantelDialogBase
     void OnCharHook(wxKeyEvent& event);
     // Closes the first open drop-down list below pWindow; false when none is open.
     static bool DismissOpenList(wxWindow* pWindow);
-    // A non-empty range text that the range parser accepts whole.
-    static bool IsValidRangeInput(const std::string& strText);
+    // A non-empty range text that the range parser accepts whole, percentage tokens read with the program's
+    // ranking choice.
+    bool IsValidRangeInput(const std::string& strText) const;
     void OnTreeSelectionChanged(CMessageEvent& event);
 
     // The saved lists (HandRangeDialogEVPostflopLists.cpp).

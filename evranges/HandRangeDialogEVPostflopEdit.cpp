@@ -7,6 +7,7 @@
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "evranges/model/PostflopControlStates.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/combo.h>
 #include <wx/checkbox.h>
@@ -125,7 +127,9 @@ bool CHandRangeDialogEVPostflop::BuildCondition(CConditionsEVANDList& list) cons
         // A text the range parser does not take whole never becomes a condition.
         if (!IsValidRangeInput(strText))
             return false;
-        list.AddRangeTextCondition(strText);
+        // The conditions are read without rankings: percentage tokens go in as the classes they select.
+        list.AddRangeTextCondition(ResolvePercentageTokens(strText, m_context.Shared().GetRankingChoice(),
+                                                           CHandRangeBase::DefaultKeyword()));
         return true;
     }
     default:
@@ -322,10 +326,10 @@ void CHandRangeDialogEVPostflop::OnCharHook(wxKeyEvent& event)
     }
 }
 
-bool CHandRangeDialogEVPostflop::IsValidRangeInput(const std::string& strText)
+bool CHandRangeDialogEVPostflop::IsValidRangeInput(const std::string& strText) const
 {
     CHandRangeBase check;
-    return !strText.empty() && check.IsValidText(strText);
+    return !strText.empty() && check.IsValidText(strText, m_context.Shared().GetRankingChoice());
 }
 
 bool CHandRangeDialogEVPostflop::DismissOpenList(wxWindow* pWindow)

@@ -35,7 +35,8 @@ void CHandRangeDialogEVPostflop::OnChangeText(wxCommandEvent&)
     const std::string strNow = ToUtf8(m_pText->GetValue());
     // Writes of this handler go through ChangeValue, which raises no change of their own.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), false,
-                                                       FormatOptionsOf(m_context.Settings()))) {
+                                                       FormatOptionsOf(m_context.Settings()),
+                                                       m_context.Shared().GetRankingChoice())) {
         m_pText->ChangeValue(ToWx(*rewritten));
         m_pText->SetInsertionPointEnd();
     }

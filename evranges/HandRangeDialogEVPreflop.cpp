@@ -107,6 +107,7 @@ CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowC
     m_nShowCombos = ReadInt(m_context, kSection, kKeyShowCombos, 0);
     m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyShowHints, 0);
     m_nCurrentEquity = ReadInt(m_context, kSection, kKeyCurrentEquity, 2);
+    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
 }
 
 CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()
@@ -660,7 +661,8 @@ void CHandRangeDialogEVPreflop::OnTextInputChanged(wxCommandEvent&)
     const std::string strNow = ToUtf8(m_pText->GetValue());
     // Pasted tables (CSV too), frequencies and brackets become range syntax at once.
     if (const auto rewritten = RewriteChangedRangeText(strNow, m_strPreviousText, GetClipboardText(), true,
-                                                       FormatOptionsOf(m_context.Settings()))) {
+                                                       FormatOptionsOf(m_context.Settings()),
+                                                       m_context.Shared().GetRankingChoice())) {
         m_pText->ChangeValue(ToWx(*rewritten));
         m_pText->SetInsertionPointEnd();
     }

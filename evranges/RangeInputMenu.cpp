@@ -7,6 +7,7 @@
 #include "platform/ui/WxText.h"
 #include "rangetools/model/PastedRangeFormats.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -62,7 +63,7 @@ void CRangeInputMenu::Cut()
 void CRangeInputMenu::Paste()
 {
     const std::string strPasted =
-        ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Options()).strText;
+        ConvertPastedRangeText(GetClipboardText(), !m_bConvertCsv, Options(), Ranking()).strText;
     if (strPasted.empty())
         return;
     long nStart = -1;
@@ -78,4 +79,9 @@ void CRangeInputMenu::Paste()
 FormatOptions CRangeInputMenu::Options() const
 {
     return m_pContext ? FormatOptionsOf(m_pContext->Settings()) : FormatOptions{};
+}
+
+RankingChoice CRangeInputMenu::Ranking() const
+{
+    return m_pContext ? m_pContext->Shared().GetRankingChoice() : RankingChoice{};
 }

@@ -4,6 +4,7 @@
 
 class CWindowContext;
 struct FormatOptions;
+struct RankingChoice;
 class wxTextCtrl;
 class wxWindow;
 
@@ -15,7 +16,7 @@ class CRangeInputMenu
 {
   public:
     // Binds the input's context menu and the four commands (on pOwner, the input's dialog); pasted ranges
-    // are read with the format options of context's settings.
+    // are read with the format options of context's settings and the program's ranking choice.
     void Attach(wxWindow* pOwner, wxTextCtrl* pText, bool bConvertCsv, CWindowContext& context);
     // Opens the menu at the mouse when the input is shown and enabled (it takes the focus first).
     void Open();
@@ -24,6 +25,7 @@ class CRangeInputMenu
     void Cut();
     void Paste();
     FormatOptions Options() const;
+    RankingChoice Ranking() const;
 
     wxWindow* m_pOwner = nullptr;
     CWindowContext* m_pContext = nullptr;

@@ -119,6 +119,7 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return AskUser(strText, nButtons);
     };
+    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
     m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
         if (&changed == &Setting::CardRemovalEffect && m_bReady)
             CardRemovalToggled();
@@ -189,6 +190,7 @@ void CHandRangeDialog::InitHandRangeDialog()
         m_strDeadCards = ToUtf8(strDead);
     }
     UpdateCaption();
+    ResolveOtherRanges();
     ShowOtherRanges();
     m_pGroupsPage->ApplyAppGroupingTheme();
     m_model.LoadRangeText(m_strRange);
@@ -568,6 +570,7 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateControls();
     UpdateRangeInfo();
     UpdateCaption();
+    ResolveOtherRanges();
     ShowOtherRanges();
     SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
@@ -578,6 +581,7 @@ void CHandRangeDialog::OtherRangesChanged()
 {
     if (s_bHandingOverRange)
         return;
+    ResolveOtherRanges();
     ShowOtherRanges();
     UpdateControls();
 }
@@ -596,6 +600,7 @@ void CHandRangeDialog::KnownCardsChanged()
     m_strBoard = strBoard;
     m_strDeadCards = strDead;
     m_model.m_strKnownCards = m_strKnownCards;
+    ResolveOtherRanges();
     ShowOtherRanges();
     const std::string strText = m_model.GetResultRangeText(false);
     m_model.LoadRangeText(strText);

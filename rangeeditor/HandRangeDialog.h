@@ -201,6 +201,9 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnHeatmap(wxCommandEvent& event);
     std::array<std::string, 10> CollectAnalysisRanges() const;
     std::vector<std::string> CollectOtherRanges() const;
+    // The other rows' percentage tokens become the classes they select in the program's ranking choice, as
+    // the main window reads them: the equity and weight calculations take no rankings.
+    void ResolveOtherRanges();
 
     // Pop-ups.
     void TakeSuitFilter() override;

@@ -6,6 +6,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/ProgressDialogGIF.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -73,6 +74,13 @@ class CPassesProgress : public ISelectionProgress
 };
 
 } // namespace
+
+void CHandRangeDialog::ResolveOtherRanges()
+{
+    const RankingChoice ranking = m_context.Shared().GetRankingChoice();
+    for (std::string& strRange : m_strOtherRanges)
+        strRange = ResolvePercentageTokens(strRange, ranking, m_context.Settings().m_strRandom);
+}
 
 std::vector<std::string> CHandRangeDialog::CollectOtherRanges() const
 {

@@ -104,7 +104,8 @@ void CHandRangeTextInputPage::OnRangeTextChanged(wxCommandEvent&)
         if (strClipboard.size() > strText.size() && strClipboard.compare(0, strText.size(), strText) == 0)
             strSource = strClipboard;
         const PastedRangeText pasted =
-            ConvertPastedRangeText(strSource, false, FormatOptionsOf(m_host.Context().Settings()));
+            ConvertPastedRangeText(strSource, false, FormatOptionsOf(m_host.Context().Settings()),
+                                   m_host.Context().Shared().GetRankingChoice());
         m_strPastedCsv = pasted.strStoredRange;
         if (pasted.strText != strText) {
             std::string strClean;

@@ -59,11 +59,12 @@ constexpr const char* kSeveralWindowsText =
     "another "
     "hand range window later, all changes will be lost.";
 
-// True when the part of the text before the first "°" (the whole text without one) is a valid range.
-bool IsValidRangeText(const std::string& strText)
+// True when the part of the text before the first "°" (the whole text without one) is a valid range, its
+// percentage tokens read with the choice.
+bool IsValidRangeText(const std::string& strText, const RankingChoice& ranking)
 {
     CHandRangeBase scratch;
-    return scratch.IsValidText(strText.substr(0, strText.find("°"))) != 0;
+    return scratch.IsValidText(strText.substr(0, strText.find("°")), ranking) != 0;
 }
 
 // Asks before a change of the user-defined ranges while several range windows are open; true when the
@@ -337,7 +338,8 @@ bool CHandRangeTreePage::UpdateTreeMenuItem(wxUpdateUIEvent& event)
         event.Enable(m_model.m_range.GetGroupRange(0).CountCombos() > 0);
         return true;
     case ID_HR_TREE_QUICK_PASTE:
-        event.Enable(IsValidRangeText(GetClipboardText()) && !GetClipboardText().empty());
+        event.Enable(IsValidRangeText(GetClipboardText(), m_host.Context().Shared().GetRankingChoice()) &&
+                     !GetClipboardText().empty());
         return true;
     case ID_HR_TREE_FIRST_CHILD:
         event.Check(m_host.Context().Shared().m_nFirstChild != 0);
@@ -540,7 +542,7 @@ void CHandRangeTreePage::OnQuickCopy()
 void CHandRangeTreePage::OnQuickPaste()
 {
     const std::string strClip = GetClipboardText();
-    if (strClip.empty() || !IsValidRangeText(strClip))
+    if (strClip.empty() || !IsValidRangeText(strClip, m_host.Context().Shared().GetRankingChoice()))
         return;
     std::string strName, strRange = strClip;
     if (const size_t nMark = strClip.rfind("°"); nMark != std::string::npos) {

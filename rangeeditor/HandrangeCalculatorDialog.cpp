@@ -11,6 +11,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/ProgressDialog.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/RangeSlider.h"
@@ -79,6 +80,11 @@ void CHandrangeCalculatorDialog::Initialize()
     m_bInitialized = true;
     const CAppSettings& settings = m_context.Settings();
     m_result = CHandRangeBase(settings.m_strRandom);
+    // The calculation reads no rankings: the rows' percentage tokens go in as the classes they select.
+    const RankingChoice ranking = m_context.Shared().GetRankingChoice();
+    m_strFromRange = ResolvePercentageTokens(m_strFromRange, ranking, settings.m_strRandom);
+    for (std::string& strRange : m_astrPositionRanges)
+        strRange = ResolvePercentageTokens(strRange, ranking, settings.m_strRandom);
     m_astrOpponentRanges = CollectOpponentRanges(m_astrPositionRanges, m_nOwnPosition, false);
     m_nPlayability = m_context.Store().GetInt(kSection, kKeyCurrentPlayability, 0);
 

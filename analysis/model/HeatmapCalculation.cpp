@@ -9,6 +9,7 @@
 #include "core/engine/PartThreads.h"
 #include "core/engine/PreflopEquities.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 
 #include <algorithm>
 #include <atomic>
@@ -167,10 +168,14 @@ void CHeatmapCalculation::WriteResult(const HeatmapCombo& combo, double dEquity,
     m_model.SetComboValues(combo.r1, combo.r2, dEquity, dWin, dTie, dPlayEquity, 1, combo.s1, combo.s2);
 }
 
-HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& input)
+HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& given)
 {
     if (m_bBusy)
         return HeatmapRunEnd::Busy;
+    // The parts and the engine read no rankings: percentage tokens go on as the classes they select.
+    HeatmapInput input = given;
+    for (std::string& strRange : input.astrRanges)
+        strRange = ResolvePercentageTokens(strRange, given.ranking, given.strKeyword);
     m_bBusy = true;
     m_bStop.store(false);
     m_model.ResetValues();

@@ -4,6 +4,7 @@
 #include "common/ElapsedTime.h"
 #include "core/cards/CardMask.h"
 #include "core/engine/EquityEngine.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <atomic>
 #include <functional>
@@ -59,7 +60,8 @@ struct HeatmapInput
     std::string strDead;
     int nStreet = EquityStreetRiver; // 0 to the flop, 1 to the turn, 2 to the river
     std::string strKeyword = "random";
-    int nDecimals = 0; // most decimals of the weights in range texts
+    int nDecimals = 0;     // most decimals of the weights in range texts
+    RankingChoice ranking; // what the percentage tokens of the range texts are read with
 };
 
 // How a run ended.

@@ -6,6 +6,7 @@
 #include "core/engine/PartThreads.h"
 #include "core/engine/RangeCombos.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "core/range/RangeTextCombos.h"
 
 #include <algorithm>
@@ -207,11 +208,15 @@ bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& 
     return bCompleted;
 }
 
-CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const std::string& strVillain,
-                                               const std::string& strBoard, const std::string& strDead,
-                                               int nDecimals, void* pContext,
+CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHeroText,
+                                               const std::string& strVillainText, const std::string& strBoard,
+                                               const std::string& strDead, int nDecimals,
+                                               const RankingChoice& ranking, void* pContext,
                                                EquityProgressCallback pCallback)
 {
+    // The parts read no rankings: percentage tokens go on as the classes they select.
+    const std::string strHero = ResolvePercentageTokens(strHeroText, ranking, RangeKeyword());
+    const std::string strVillain = ResolvePercentageTokens(strVillainText, ranking, RangeKeyword());
     CurrentStreetGraph graph;
     CardMask board;
     const int nBoardCards = CardsTextToMask(strBoard, board);

@@ -3,6 +3,7 @@
 #include "core/engine/ComboEquityTable.h"
 #include "core/engine/EquityEngine.h"
 #include "core/engine/GraphComboRecord.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <array>
 #include <string>
@@ -45,7 +46,8 @@ bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& 
 
 // The whole current-street run: the board path with 3-5 board cards, else the preflop path (a board of
 // one or two cards is not used), then both curves sorted by equity (best first, equal equities in their
-// gathered order) and their cumulative weights filled. nDecimals as for the preflop path.
+// gathered order) and their cumulative weights filled. nDecimals as for the preflop path. The percentage
+// tokens of the two texts are read with the ranking choice.
 struct CurrentStreetGraph
 {
     EquityGraphCurves curves;
@@ -55,7 +57,7 @@ struct CurrentStreetGraph
 };
 CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const std::string& strVillain,
                                                const std::string& strBoard, const std::string& strDead,
-                                               int nDecimals, void* pContext,
+                                               int nDecimals, const RankingChoice& ranking, void* pContext,
                                                EquityProgressCallback pCallback);
 
 // Sorts a curve by equity, best first; equal equities keep their order.

@@ -2,6 +2,7 @@
 
 #include "common/CardText.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
@@ -179,12 +180,7 @@ EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ra
         std::string strText = TrimBlanks(row.strText);
         if (strText.empty() || !row.bActive)
             continue;
-        CHandRangeBase range;
-        if (strText.find('%') != std::string::npos && range.IsValidText(strText, ranking)) {
-            range.SetText(strText, ranking);
-            // Enough decimals that the weights go in as read.
-            strText = range.GetText(0, 12);
-        }
+        strText = ResolvePercentageTokens(strText, ranking, CHandRangeBase::DefaultKeyword());
         const int k = run.nRanges++;
         run.bFolded[k] = row.bFolded ? 1 : 0;
         run.strRange[k] = strText;

@@ -134,19 +134,19 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
     if (strText.empty() || !row.bActive)
         return std::string();
     CHandRangeBase r1(settings.strRandom);
-    r1.SetText(strText);
+    r1.SetText(strText, settings.ranking);
     const double dTotal = r1.GetWeightedComboCount();
     if (!(dTotal > 0))
         return std::string();
     RemoveKnownCards(r1, aKnown);
     const double dBest = r1.GetWeightedComboCount();
-    r1.SetText(strText);
+    r1.SetText(strText, settings.ranking);
     CHandRangeBase r2(settings.strRandom);
     r2.SetText(settings.strRandom);
     RemoveKnownCards(r2, aKnown);
     const double dAvailable = r2.CountCombos();
     CHandRangeBase r3(settings.strRandom);
-    r3.SetText(strText);
+    r3.SetText(strText, settings.ranking);
     RemoveKnownCards(r3, aKnown);
 
     std::string strHtml;

@@ -17,6 +17,7 @@ struct RangeTooltipSettings
     std::string strRandom = "random"; // the all-hands keyword
     int nDecimalsPercentages = 2;
     bool bCardRemovalEffect = true; // the matrix shows the range after card removal
+    RankingChoice ranking;          // what the percentage tokens of the range text are read with
     // The "Hand" line (two "%s": the card pictures) and the "Range" line (one "%s"); the string table's
     // 5310 and 5311.
     std::string strHandLine =

@@ -4,6 +4,7 @@
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/EquityEngine.h"
 #include "core/engine/RangeCombos.h"
+#include "core/range/PercentageTokens.h"
 
 #include <algorithm>
 #include <random>
@@ -40,8 +41,10 @@ class CNextStreetRun
         const std::string& strKeyword = GetEquityEngine().GetKeyword();
         for (int i = 0; i < m_nPlayers; ++i) {
             int n = 0;
-            for (const RangeCombo& combo : ListRangeCombos(input.ranges[static_cast<size_t>(i)],
-                                                           strKeyword.empty() ? "random" : strKeyword)) {
+            const std::string strAll = strKeyword.empty() ? "random" : strKeyword;
+            const std::string strRange =
+                ResolvePercentageTokens(input.ranges[static_cast<size_t>(i)], input.ranking, strAll);
+            for (const RangeCombo& combo : ListRangeCombos(strRange, strAll)) {
                 m_masks[Index(i, n)] = CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2);
                 m_weights[Index(i, n)] = combo.dWeight;
                 ++n;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/range/HandRankingsSource.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,8 +26,9 @@ struct NextStreetInput
     std::vector<std::string> ranges; // the non-empty range texts, player 1 first (1-10)
     std::string strBoard;            // 0, 3 or 4 cards; dead cards play no part
     NextStreetMethod method = NextStreetMethod::RangeVsRange;
-    int nQuality = 2;   // 0 = best and slowest ... 5 = fastest (range vs. range only)
-    uint32_t nSeed = 0; // seed of the picks of combinations and boards
+    int nQuality = 2;      // 0 = best and slowest ... 5 = fastest (range vs. range only)
+    uint32_t nSeed = 0;    // seed of the picks of combinations and boards
+    RankingChoice ranking; // what the percentage tokens of the range texts are read with
 };
 
 // What the run shows while it works. Both are called on the calling thread.

@@ -4,6 +4,7 @@
 #include "app/model/MainDialogInput.h"
 #include "common/CardText.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
@@ -72,14 +73,16 @@ std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, 
 }
 
 std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strText, bool bRemove,
-                              const std::string& strKeyword, int nDecimals)
+                              const std::string& strKeyword, int nDecimals, const RankingChoice& ranking)
 {
     CHandRangeBase range(strKeyword);
-    range.SetText(std::string(strCurrent));
+    range.SetText(std::string(strCurrent), ranking);
+    // Removing reads no rankings: the classes of the tokens are taken out instead.
+    const std::string strHands = ResolvePercentageTokens(std::string(strText), ranking, strKeyword);
     if (bRemove)
-        range.RemoveText(std::string(strText));
+        range.RemoveText(strHands);
     else
-        range.AddText(std::string(strText));
+        range.AddText(strHands);
     return range.GetText(0, nDecimals);
 }
 

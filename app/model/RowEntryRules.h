@@ -35,9 +35,10 @@ std::string NormalizeRangeText(std::string_view strText, CHandRangeBase& range, 
 
 // Ctrl and Ctrl+Shift with a recent input or stored range: the current text with the hands of strText
 // added (AddText) or, with bRemove, removed (RemoveText), in a fresh range with the all-hands keyword
-// strKeyword; the compact text of the result, weights with at most nDecimals decimals.
+// strKeyword; the compact text of the result, weights with at most nDecimals decimals. Percentage tokens
+// of both texts are read with the ranking choice, so they add and remove the classes they select.
 std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strText, bool bRemove,
-                              const std::string& strKeyword, int nDecimals);
+                              const std::string& strKeyword, int nDecimals, const RankingChoice& ranking);
 
 // The range text of a stored-range item (a range record): its second "°"-separated field, between the
 // first and the second "°"; "" when the record has no first "°" (to the end when it has no second).

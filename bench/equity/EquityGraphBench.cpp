@@ -24,7 +24,7 @@ int RunCurrentStreet(const std::vector<std::string>& ranges, const std::string& 
     StartEngine(-1);
     const CStopwatch watch;
     const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
-        ranges[0], ranges[1], strBoard, "", Setting::Decimals.nDefault, nullptr, nullptr);
+        ranges[0], ranges[1], strBoard, "", Setting::Decimals.nDefault, {}, nullptr, nullptr);
     const double dSeconds = watch.Seconds();
     PrintCurve("hero", graph.curves.hero);
     PrintCurve("villain", graph.curves.villain);

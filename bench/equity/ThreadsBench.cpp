@@ -112,8 +112,8 @@ int RunThreadsBench(int argc, char** argv)
                 "busy", "1 part ms", "cpu ms", "busy", "speed-up");
 
     PrintRow("equity graph", TimeBoth(static_cast<int>(nRepeat), [](int) {
-                 CalculateCurrentStreetGraph(kHero, kVillain, kBoard, "", Setting::Decimals.nDefault, nullptr,
-                                             nullptr);
+                 CalculateCurrentStreetGraph(kHero, kVillain, kBoard, "", Setting::Decimals.nDefault, {},
+                                             nullptr, nullptr);
              }));
 
     PrintRow("range calculator", TimeBoth(static_cast<int>(nRepeat), [](int) {

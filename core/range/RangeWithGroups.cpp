@@ -1,6 +1,7 @@
 #include "core/range/RangeWithGroups.h"
 
 #include "common/CardText.h"
+#include "core/range/PercentageTokens.h"
 
 #include <algorithm>
 #include <array>
@@ -153,10 +154,17 @@ int CRangeWithGroups::IsDescendantOf(int nIndex, int nAncestor) const
     return std::find(ancestors.begin(), ancestors.end(), nAncestor) != ancestors.end() ? 1 : 0;
 }
 
-void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF crColor, int nParent)
+std::string CRangeWithGroups::ResolvePercentages(const std::string& strText) const
+{
+    return m_getRanking ? ResolvePercentageTokens(strText, m_getRanking(), CHandRangeBase::DefaultKeyword())
+                        : strText;
+}
+
+void CRangeWithGroups::SetGroup(int nIndex, const std::string& strGiven, COLORREF crColor, int nParent)
 {
     if (nIndex < 0)
         return;
+    const std::string strText = ResolvePercentages(strGiven);
     if (_CRangeWithGroupsData* pGroup = GetGroup(nIndex)) {
         pGroup->m_strText = strText;
         pGroup->m_range.SetText(strText);
@@ -180,10 +188,10 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF
 void CRangeWithGroups::UpdateGroupRange(const std::string& strText, COLORREF crColor, int nIndex, int nParent,
                                         int bRestrictToParent, int nDecimals)
 {
-    std::string strGroupText = strText;
+    std::string strGroupText = ResolvePercentages(strText);
     if (bRestrictToParent && nIndex >= 1) {
         CHandRangeBase range;
-        range.SetText(strText);
+        range.SetText(strGroupText);
         range.IntersectText(GetGroupText(nParent), 0);
         strGroupText = range.GetText(0, nDecimals);
     }

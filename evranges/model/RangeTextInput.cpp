@@ -4,7 +4,7 @@
 
 std::optional<std::string> RewriteChangedRangeText(const std::string& strNow, const std::string& strPrevious,
                                                    const std::string& strClipboard, bool bCsv,
-                                                   const FormatOptions& options)
+                                                   const FormatOptions& options, const RankingChoice& ranking)
 {
     const size_t nNow = strNow.size();
     const size_t nPrevious = strPrevious.size();
@@ -16,7 +16,7 @@ std::optional<std::string> RewriteChangedRangeText(const std::string& strNow, co
     if (nNow > nPrevious && !strText.empty() && strClipboard.size() > strText.size() &&
         strClipboard.starts_with(strText))
         strText = strClipboard;
-    std::string strResult = ConvertPastedRangeText(strText, !bCsv, options).strText;
+    std::string strResult = ConvertPastedRangeText(strText, !bCsv, options, ranking).strText;
     // Writing back the same text would only move the caret.
     if (strResult == strNow)
         return std::nullopt;

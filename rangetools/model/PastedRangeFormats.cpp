@@ -64,10 +64,10 @@ bool IsNumberText(const std::string& strText)
     return true;
 }
 
-bool IsValidRangeText(const std::string& strText, const FormatOptions& options)
+bool IsValidRangeText(const std::string& strText, const FormatOptions& options, const RankingChoice& ranking)
 {
     CHandRangeBase range(options.strKeyword);
-    return range.IsValidText(strText) != 0;
+    return range.IsValidText(strText, ranking) != 0;
 }
 
 std::string FormatWeight(double dWeight, const FormatOptions& options)
@@ -98,13 +98,13 @@ bool IsRangeNumberChar(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'E' || c == 'e';
 }
 
-bool IsCsvRangeText(const std::string& strText, const FormatOptions& options)
+bool IsCsvRangeText(const std::string& strText, const FormatOptions& options, const RankingChoice& ranking)
 {
     if (strText.find('[') != std::string::npos)
         return false;
     for (const std::string& strLine : CsvDataLines(strText)) {
         const size_t nFirst = strLine.find(',');
-        if (nFirst == std::string::npos || !IsValidRangeText(strLine.substr(0, nFirst), options))
+        if (nFirst == std::string::npos || !IsValidRangeText(strLine.substr(0, nFirst), options, ranking))
             return false;
         const size_t nSecond = strLine.find(',', nFirst + 1);
         if (nSecond == std::string::npos)
@@ -139,7 +139,8 @@ std::string ConvertCsvRangeText(const std::string& strText)
     return strResult;
 }
 
-bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& options)
+bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& options,
+                           const RankingChoice& ranking)
 {
     std::string strHands = strItem;
     std::string strFrequency;
@@ -153,15 +154,17 @@ bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& opti
     const double dFrequency = strFrequency.empty() ? 0.0 : ReadNumber(strFrequency);
     if (dFrequency < 0.0 || dFrequency > 1.0)
         return false;
-    return IsValidRangeText(strHands, options) || CHandRangeBase::IsValidCardText(Trimmed(strHands)) != 0;
+    return IsValidRangeText(strHands, options, ranking) ||
+           CHandRangeBase::IsValidCardText(Trimmed(strHands)) != 0;
 }
 
-bool IsFrequencyRangeText(const std::string& strText, const FormatOptions& options)
+bool IsFrequencyRangeText(const std::string& strText, const FormatOptions& options,
+                          const RankingChoice& ranking)
 {
     if (strText.find('[') != std::string::npos)
         return false;
     for (const std::string& strItem : SplitTokens(strText, ','))
-        if (!IsFrequencyRangeToken(strItem, options))
+        if (!IsFrequencyRangeToken(strItem, options, ranking))
             return false;
     return true;
 }
@@ -238,14 +241,14 @@ std::string ConvertBracketRangeText(const std::string& strText, const FormatOpti
 }
 
 PastedRangeText ConvertPastedRangeText(const std::string& strText, bool bSkipCsv,
-                                       const FormatOptions& options)
+                                       const FormatOptions& options, const RankingChoice& ranking)
 {
     PastedRangeText result;
     std::string strConverted;
-    if (!bSkipCsv && IsCsvRangeText(strText, options)) {
+    if (!bSkipCsv && IsCsvRangeText(strText, options, ranking)) {
         strConverted = ConvertCsvRangeText(strText);
         result.strStoredRange = strConverted;
-    } else if (IsFrequencyRangeText(strText, options)) {
+    } else if (IsFrequencyRangeText(strText, options, ranking)) {
         strConverted = ConvertFrequencyRangeText(strText, options);
     } else if (IsBracketRangeText(strText)) {
         strConverted = ConvertBracketRangeText(strText, options);
@@ -254,7 +257,7 @@ PastedRangeText ConvertPastedRangeText(const std::string& strText, bool bSkipCsv
         return result;
     }
     CHandRangeBase range(options.strKeyword);
-    range.SetText(strConverted);
+    range.SetText(strConverted, ranking);
     result.strText = range.GetText(0, options.nDecimals);
     return result;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "common/FormatOptions.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <string>
 
 // Range notations of other poker tools and forums, recognised in pasted text and rewritten into the
 // program's weight-prefix syntax ("50:AA, 100:KK"). Stateless free functions on UTF-8 text; the weights
 // of the frequency and bracket converters are written with the options' nDecimals (FormatDouble). Range
-// tokens are judged by CHandRangeBase::IsValidText with the options' all-hands keyword.
+// tokens are judged by CHandRangeBase::IsValidText with the options' all-hands keyword, their percentage
+// tokens read with the ranking choice.
 //
 // Terms:
 // - item: a piece of the text split at "," (runs of "," count as one, leading line breaks are skipped,
@@ -23,7 +25,7 @@ bool IsRangeNumberChar(char c);
 // first empty one has a valid range token before its first ",", a number text of value 0 to 1 between
 // the first and second "," and a number text (maybe empty) after the second. A text holding "[" is never
 // CSV; a text of only the header line (or an empty text) is.
-bool IsCsvRangeText(const std::string& strText, const FormatOptions& options);
+bool IsCsvRangeText(const std::string& strText, const FormatOptions& options, const RankingChoice& ranking);
 // Each CSV line becomes "weight x 100:combo(EV)" with both numbers written with six decimals
 // ("50.000000:AhKd(12.300000)"), items joined by ", ". Lines without two "," (the first not at the start,
 // the second not right after the first) are skipped.
@@ -31,10 +33,12 @@ std::string ConvertCsvRangeText(const std::string& strText);
 
 // "hands" or "hands:frequency" with a number text frequency of 0 to 1 (empty reads as 0); the hands
 // must be a valid range text or one card.
-bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& options);
+bool IsFrequencyRangeToken(const std::string& strItem, const FormatOptions& options,
+                           const RankingChoice& ranking);
 // False for a non-empty text holding "["; otherwise true when every item passes IsFrequencyRangeToken.
 // So a plain range "AA,KK" passes, and the program's own "50:AA" does not.
-bool IsFrequencyRangeText(const std::string& strText, const FormatOptions& options);
+bool IsFrequencyRangeText(const std::string& strText, const FormatOptions& options,
+                          const RankingChoice& ranking);
 // "AKs:0.5, QQ" gives "50:AKs, 100:QQ" (frequency x 100; an item without ":" gets 100).
 std::string ConvertFrequencyRangeText(const std::string& strText, const FormatOptions& options);
 
@@ -61,4 +65,4 @@ struct PastedRangeText
 // converted and then normalised (read into a CHandRangeBase with the options' all-hands keyword and
 // written back in compact form). A text matching none comes back unchanged.
 PastedRangeText ConvertPastedRangeText(const std::string& strText, bool bSkipCsv,
-                                       const FormatOptions& options);
+                                       const FormatOptions& options, const RankingChoice& ranking);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         return 0;
     const std::string strText(reinterpret_cast<const char*>(pData), nSize);
     for (bool bSkipCsv : {false, true}) {
-        const PastedRangeText pasted = ConvertPastedRangeText(strText, bSkipCsv, FormatOptions{});
+        const PastedRangeText pasted = ConvertPastedRangeText(strText, bSkipCsv, FormatOptions{}, {});
         CHandRangeBase range;
         range.SetText(pasted.strText);
         FUZZ_CHECK(range.CountCombos() >= 0 && range.CountCombos() <= 1326);

@@ -19,7 +19,7 @@ constexpr const char* s_pszFlop = "Qs8h2d";
 void FillCurrentStreet(COwnerdrawedGraph& graph)
 {
     const CurrentStreetGraph result = CalculateCurrentStreetGraph(
-        s_pszHero, s_pszVillain, s_pszFlop, "", Setting::Decimals.nDefault, nullptr, nullptr);
+        s_pszHero, s_pszVillain, s_pszFlop, "", Setting::Decimals.nDefault, {}, nullptr, nullptr);
     graph.m_bComboMode = true;
     graph.m_bCardsAsText = false;
     graph.m_aCombos1 = result.curves.hero;

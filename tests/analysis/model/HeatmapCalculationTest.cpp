@@ -8,6 +8,7 @@
 #include "core/range/HandRangeBase.h"
 #include "tests/core/cards/ReferenceEvaluator.h"
 #include "tests/core/engine/EngineTestSupport.h"
+#include "tests/core/range/PairRankings.h"
 
 #include <gtest/gtest.h>
 
@@ -402,4 +403,44 @@ TEST_F(HeatmapCalculationTest, PlayabilityProfileAdjustsWrittenValues)
     ASSERT_EQ(m_calc.Calculate(Input("AA,KK", "QQ", "2c3d4h")), HeatmapRunEnd::Completed);
     EXPECT_DOUBLE_EQ(m_model.GetPlayabilityEquity(0, 0, 1, 0), 100.0);
     EXPECT_NEAR(m_model.GetPlayabilityEquity(1, 1, 1, 0), m_model.GetEquity(1, 1, 1, 0) - 10.0, 1e-12);
+}
+
+TEST_F(HeatmapCalculationTest, PercentageTokensSelectTheClassesOfTheChoiceOnEveryRoute)
+{
+    // "1%" is QQ+ in the pair rankings' ranking 0, "1%/2" is 44,33,22 (tests/core/range/PairRankings.h).
+    struct Case
+    {
+        std::vector<std::string> ranges; // with percentage tokens, hero first
+        std::vector<std::string> same;   // the same hands without them
+        const char* pszBoard;
+        HeatmapRoute route;
+    };
+    const Case aCases[] = {
+        {{"1%", "1%/2"}, {"QQ+", "44,33,22"}, "", HeatmapRoute::Lookup},
+        {{"1%", "50:1%/2,AKs"}, {"QQ+", "50:44,33,22,AKs"}, "Ah9d7c", HeatmapRoute::Threaded},
+        {{"1%", "1%/2", "AKs"}, {"QQ+", "44,33,22", "AKs"}, "Jh7h2c5d", HeatmapRoute::Exact},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.ranges[1] + " on " + c.pszBoard);
+        HeatmapInput given = Input("", "", c.pszBoard);
+        HeatmapInput same = given;
+        for (size_t i = 0; i < c.ranges.size(); ++i) {
+            given.astrRanges[i] = c.ranges[i];
+            same.astrRanges[i] = c.same[i];
+        }
+        given.ranking = PairRankingChoice();
+        ASSERT_EQ(m_calc.Calculate(same), HeatmapRunEnd::Completed);
+        EXPECT_EQ(m_calc.GetLastRoute(), c.route);
+        const int nValues = m_model.CountValues();
+        std::vector<double> expected;
+        for (const HeatmapCombo& h : ExpandRangeToCombos(c.same[0], "random"))
+            expected.push_back(m_model.GetEquity(h.r1, h.r2, h.s1, h.s2));
+        ASSERT_EQ(m_calc.Calculate(given), HeatmapRunEnd::Completed);
+        EXPECT_EQ(m_calc.GetLastRoute(), c.route);
+        EXPECT_EQ(m_model.CountValues(), nValues);
+        EXPECT_GT(nValues, 0);
+        size_t k = 0;
+        for (const HeatmapCombo& h : ExpandRangeToCombos(c.same[0], "random"))
+            EXPECT_EQ(m_model.GetEquity(h.r1, h.r2, h.s1, h.s2), expected[k++]);
+    }
 }

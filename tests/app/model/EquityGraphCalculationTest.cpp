@@ -252,7 +252,7 @@ TEST_F(EquityGraphCalculationTest, PreflopStopLeavesBothCurvesEmpty)
 TEST_F(EquityGraphCalculationTest, CurvesAreSortedWithRunningWeights)
 {
     const CurrentStreetGraph graph = CalculateCurrentStreetGraph(
-        "AhKh, 50:QQ, 7s6s, 25:Td9d", "JJ+, 30:AKo", "Qs8h2d7c", "", kDefaultDecimals, nullptr, nullptr);
+        "AhKh, 50:QQ, 7s6s, 25:Td9d", "JJ+, 30:AKo", "Qs8h2d7c", "", kDefaultDecimals, {}, nullptr, nullptr);
     ASSERT_TRUE(graph.bCompleted);
     EXPECT_EQ(graph.dHeroCombos, static_cast<double>(graph.curves.hero.size()));
     double dSum = 0.0;
@@ -266,7 +266,7 @@ TEST_F(EquityGraphCalculationTest, CurvesAreSortedWithRunningWeights)
     }
     // Preflop headings count weighted combinations: 4 x 100 % + 6 x 50 % = 7.
     const CurrentStreetGraph preflop =
-        CalculateCurrentStreetGraph("AKs, 50:QQ", "JJ", "", "", kDefaultDecimals, nullptr, nullptr);
+        CalculateCurrentStreetGraph("AKs, 50:QQ", "JJ", "", "", kDefaultDecimals, {}, nullptr, nullptr);
     EXPECT_DOUBLE_EQ(preflop.dHeroCombos, 7.0);
     EXPECT_EQ(FormatHeroHeading(preflop.dHeroCombos), "Hero range: 7 combos");
     EXPECT_EQ(FormatVillainHeading(12.345), "Villain range: 12.35 combos");

@@ -69,11 +69,11 @@ TEST(RowEntryRulesTest, CtrlAddsAndCtrlShiftRemovesHands)
     ASSERT_EQ(nBase, 22);
 
     CHandRangeBase added;
-    added.SetText(CombineRangeTexts("QQ+,AKs", "JJ", false, "random", kDefaultDecimals));
+    added.SetText(CombineRangeTexts("QQ+,AKs", "JJ", false, "random", kDefaultDecimals, {}));
     EXPECT_EQ(added.CountCombos(), 28); // + 6 combinations of JJ
 
     CHandRangeBase removed;
-    removed.SetText(CombineRangeTexts("QQ+,AKs", "KK", true, "random", kDefaultDecimals));
+    removed.SetText(CombineRangeTexts("QQ+,AKs", "KK", true, "random", kDefaultDecimals, {}));
     EXPECT_EQ(removed.CountCombos(), 16); // - 6 combinations of KK
     EXPECT_EQ(removed.GetComboFlag(1, 0, 1, 1), 0);
     EXPECT_NE(removed.GetComboFlag(0, 0, 0, 1), 0);

@@ -33,7 +33,7 @@ TEST(RangeTextInputTest, OnlyLargeChangesAreRewrittenThroughTheirNotation)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         const auto result =
-            RewriteChangedRangeText(c.strNow, c.strPrevious, c.strClipboard, c.bCsv, FormatOptions{});
+            RewriteChangedRangeText(c.strNow, c.strPrevious, c.strClipboard, c.bCsv, FormatOptions{}, {});
         ASSERT_EQ(result.has_value(), c.expected.has_value());
         if (result) {
             EXPECT_EQ(*result, *c.expected);

@@ -6,6 +6,7 @@
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/PPToolTip.h"
 #include "controls/TreeCtrlExEV.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/WxText.h"
+#include "sharedobjects/model/SharedObjects.h"
 #include "tests/support/DefaultDecimals.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
@@ -276,6 +278,33 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
     EXPECT_EQ(m_strResult, Conditions("AA|AK,QQ").GetSaveText());
     // F2 does not store the tab.
     EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
+}
+
+// A typed percentage is read in the program's ranking choice, as the main window's range fields read it, and
+// goes into the condition as the classes it selects: the conditions are read without rankings.
+TEST_F(CPostflopDialogTest, TheTextTabTakesAPercentageAsTheClassesItSelects)
+{
+    const RankingChoice ranking = TestWindowContext().Shared().GetRankingChoice();
+    const std::string strClasses = ResolvePercentageTokens("5%", ranking, CHandRangeBase::DefaultKeyword());
+    CHandRangeBase typed;
+    typed.SetText("5%", ranking);
+    ASSERT_GT(typed.CountCombos(), 0);
+    CHandRangeBase taken;
+    taken.SetText(strClasses);
+    ASSERT_EQ(taken.GetText(4, 2), typed.GetText(4, 2));
+    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](Dialog& dialog) {
+            PressKey(WXK_F2);
+            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
+            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
+            ASSERT_TRUE(ClickIntoField(pText));
+            TypeKeys("5%");
+            ASSERT_TRUE(WaitFor([&] { return pText->GetValue() == "5%"; }, kEventLimit));
+            ASSERT_TRUE(WaitFor([&] { return IsEnabled(dialog, IDC_EVR_ADD_OR); }, kEventLimit));
+            ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
+            ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
+        });
+    EXPECT_EQ(m_strResult, Conditions("AA|" + strClasses).GetSaveText());
 }
 
 // Select all and type over a text while the clipboard holds its beginning: the typed letters replace it;

@@ -1,5 +1,8 @@
 #include "rangetools/model/PastedRangeFormats.h"
 
+#include "core/range/HandRangeBase.h"
+#include "tests/core/range/PairRankings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +20,7 @@ FormatOptions Options(int nDecimals = 0)
 TEST(PastedRangeFormatsTest, CsvWithHeaderConvertsWeightsToPercentAndKeepsEv)
 {
     const std::string strCsv = "Combo,Weight,EV\r\nAhKd,0.5,12.3\r\nAsKs,1,-3.5\r\n";
-    ASSERT_TRUE(IsCsvRangeText(strCsv, Options()));
+    ASSERT_TRUE(IsCsvRangeText(strCsv, Options(), {}));
     EXPECT_EQ(ConvertCsvRangeText(strCsv), "50.000000:AhKd(12.300000), 100.000000:AsKs(-3.500000)");
 }
 
@@ -42,7 +45,7 @@ TEST(PastedRangeFormatsTest, CsvTestRefusesBadLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
-        EXPECT_EQ(IsCsvRangeText(c.pszText, Options()), c.bCsv);
+        EXPECT_EQ(IsCsvRangeText(c.pszText, Options(), {}), c.bCsv);
     }
 }
 
@@ -59,12 +62,12 @@ TEST(PastedRangeFormatsTest, FrequencyTokens)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszItem);
-        EXPECT_EQ(IsFrequencyRangeToken(c.pszItem, Options()), c.bValid);
+        EXPECT_EQ(IsFrequencyRangeToken(c.pszItem, Options(), {}), c.bValid);
     }
-    EXPECT_TRUE(IsFrequencyRangeText("AA,KK", Options()));
-    EXPECT_TRUE(IsFrequencyRangeText("", Options()));
-    EXPECT_FALSE(IsFrequencyRangeText("50:AA,KK", Options()));
-    EXPECT_FALSE(IsFrequencyRangeText("[50]AA:0.5,KK[/50]", Options()));
+    EXPECT_TRUE(IsFrequencyRangeText("AA,KK", Options(), {}));
+    EXPECT_TRUE(IsFrequencyRangeText("", Options(), {}));
+    EXPECT_FALSE(IsFrequencyRangeText("50:AA,KK", Options(), {}));
+    EXPECT_FALSE(IsFrequencyRangeText("[50]AA:0.5,KK[/50]", Options(), {}));
 }
 
 TEST(PastedRangeFormatsTest, FrequencyTextConvertsWithTheDecimalsSetting)
@@ -149,9 +152,44 @@ TEST(PastedRangeFormatsTest, PasteConvertsAndNormalises)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszClipboard);
-        const PastedRangeText result = ConvertPastedRangeText(c.pszClipboard, c.bSkipCsv, Options());
+        const PastedRangeText result = ConvertPastedRangeText(c.pszClipboard, c.bSkipCsv, Options(), {});
         EXPECT_EQ(result.strText, c.pszText);
         EXPECT_EQ(result.strStoredRange, c.pszStored);
+    }
+}
+
+// The weighted combinations a text selects, read without rankings.
+std::string Combos(const std::string& strText)
+{
+    CHandRangeBase range;
+    range.SetText(strText);
+    return range.GetText(4, 2);
+}
+
+TEST(PastedRangeFormatsTest, PercentageTokensAreReadInTheRankingChoice)
+{
+    // "1%" is QQ+ in the pair rankings (tests/core/range/PairRankings.h).
+    struct Case
+    {
+        const char* pszClipboard;
+        const char* pszSame;    // what the paste selects with the choice
+        const char* pszWithout; // ... and without rankings
+    };
+    const Case cases[] = {
+        {"1%:0.5, AKs", "50:QQ+,100:AKs", ""}, // not a frequency text without rankings: pasted as it is
+        {"[50]1%[/50],AKs", "50:QQ+,100:AKs", "AKs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszClipboard);
+        const PastedRangeText with =
+            ConvertPastedRangeText(c.pszClipboard, false, Options(), PairRankingChoice());
+        EXPECT_EQ(with.strText.find('%'), std::string::npos) << with.strText;
+        EXPECT_EQ(Combos(with.strText), Combos(c.pszSame));
+        const PastedRangeText without = ConvertPastedRangeText(c.pszClipboard, false, Options(), {});
+        if (*c.pszWithout)
+            EXPECT_EQ(Combos(without.strText), Combos(c.pszWithout));
+        else
+            EXPECT_EQ(without.strText, c.pszClipboard);
     }
 }
 

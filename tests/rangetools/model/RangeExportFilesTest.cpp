@@ -93,7 +93,7 @@ TEST(MatrixCsvTest, AFullWeightedTableReadsBackToTheSameWeights)
     range.m_bHasValues = 1;
     ASSERT_EQ(n, 1326);
     const std::string strCsv = BuildMatrixCsv(range, {true, true, false, 0});
-    ASSERT_TRUE(IsCsvRangeText(strCsv, FormatOptions{}));
+    ASSERT_TRUE(IsCsvRangeText(strCsv, FormatOptions{}, {}));
     CHandRangeBase readBack;
     readBack.SetText(ConvertCsvRangeText(strCsv));
     for (int r1 = 0; r1 < 13; ++r1)

@@ -112,6 +112,25 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     EXPECT_EQ(Rows().Range(2)->GetValue(), "KK+,AKs");
 }
 
+// A percentage in a range computes the classes the main window's range field reads for it: those of the
+// program's ranking choice.
+TEST_F(HeatmapDialogTest, APercentageComputesTheClassesOfTheRankingChoice)
+{
+    CHandRangeBase hero;
+    hero.SetText("5%", App().GetRankingChoice());
+    ASSERT_GT(hero.CountCombos(), 0);
+    auto pDialog = Open({"5%", "50:2%,AKs"});
+    CHeatmapDialog& dialog = *pDialog;
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int r2 = 0; r2 < kRankCount; ++r2) {
+            SCOPED_TRACE(testing::Message() << r1 << "/" << r2);
+            EXPECT_EQ(dialog.GetCell(r1, r2)->GetEquity(-1, -1) >= 0.0,
+                      hero.m_bClassSelected[ClassIndex(r1, r2)] != 0);
+        }
+    PressButton(&dialog, wxID_CANCEL);
+}
+
 TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByEquity)
 {
     App().m_nEvaluationTime2 = 1;

@@ -117,6 +117,40 @@ TEST_F(HandRangeTreesTest, SaveRenameQuickCopyAndPaste)
     Shot(p, "handrange-tree");
 }
 
+// Percentages select in the window what the main window's range field reads for them: the classes of the
+// program's ranking choice, whether they come from the window's row, from another row or from a range
+// pasted into the tree.
+TEST_F(HandRangeTreesTest, PercentagesSelectTheClassesTheMainWindowReads)
+{
+    const RankingChoice ranking = App().GetRankingChoice();
+    CHandRangeBase five;
+    five.SetText("5%", ranking);
+    ASSERT_GT(five.CountCombos(), 0);
+    CHandRangeBase other;
+    other.SetText("50:2%,AKs", ranking);
+    Rows().Range(3)->ChangeValue("50:2%,AKs");
+    CHandRangeDialog* p = OpenOnTree(7, "5%");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(five));
+    CHandRangeBase otherSeen;
+    otherSeen.SetText(p->m_strOtherRanges[3]);
+    EXPECT_EQ(otherSeen.GetText(4, 2), other.GetText(4, 2));
+
+    const CRangeTreeDriver tree(*p);
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
+    SetClipboardText("5%\xC2\xB0Top");
+    AnswerName("Top five");
+    tree.Command(ID_HR_TREE_QUICK_PASTE);
+    const wxTreeItemId pasted = tree.FindUserItem("Top five");
+    ASSERT_TRUE(pasted.IsOk());
+    EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "5%");
+    p->m_model.LoadRangeText("AA");
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES); // should the window ask before dropping "AA"
+    tree.ClickItem(pasted);
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(five));
+}
+
 // "Show predefined ranges" reads the tree again from the files, without and then with the predefined part.
 TEST_F(HandRangeTreesTest, ShowPredefinedRangesReadsTheTreeAgain)
 {
