@@ -13,6 +13,7 @@
 #include "platform/ui/Accessible.h"
 #include "controls/RichEditCtrlWithBorder.h"
 #include "core/range/HandRangeBase.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -378,9 +379,16 @@ bool CEquityTrainerPage1::OnKillActive()
         break;
     }
     const int nCount = pSheet->m_nMainRangeCount;
+    // The deals and the engine read no rankings: the ranges' percentage tokens go in as the classes they
+    // select, as the main window reads them.
+    const RankingChoice ranking = pSheet->Context().Shared().GetRankingChoice();
+    const std::string& strKeyword = pSheet->Context().Settings().m_strRandom;
+    std::vector<std::string> villains;
+    for (int i = 0; i < nCount; ++i)
+        villains.push_back(
+            ResolvePercentageTokens(pSheet->m_astrMainRanges[static_cast<size_t>(i)], ranking, strKeyword));
     const EquityTrainerSetup setup = MakeUserDefinedSetup(
-        strHero,
-        std::vector<std::string>(pSheet->m_astrMainRanges.begin(), pSheet->m_astrMainRanges.begin() + nCount),
+        ResolvePercentageTokens(strHero, ranking, strKeyword), villains,
         std::vector<int>(pSheet->m_anMainPositions.begin(), pSheet->m_anMainPositions.begin() + nCount));
     pSheet->m_strHeroRange = setup.m_strHeroRange;
     pSheet->m_nHeroPosition = setup.m_nHeroPosition;
