@@ -208,7 +208,7 @@ void CHandRangeEditModel::LoadRangeText(const std::string& strText, bool bShift,
     if (bShift && bCtrl) {
         CHandRangeBase copy(entire);
         copy.m_strText.clear();
-        copy.RemoveText(strLoad);
+        copy.RemoveText(m_range.ResolvePercentages(strLoad));
         strNew = copy.GetText(0, Decimals());
     } else if (bShift || bCtrl) {
         std::string strCurrent = entire.GetText(0, Decimals());

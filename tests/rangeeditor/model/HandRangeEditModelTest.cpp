@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "rangeeditor/model/EditModelText.h"
+#include "tests/core/range/PairRankings.h"
 #include "tests/support/DefaultDecimals.h"
 
 #include <gtest/gtest.h>
@@ -796,3 +797,30 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
 }
 
 } // namespace
+
+// A loaded text's percentage tokens select the classes of the window's ranking choice, whether the text
+// replaces the range, is added to it (Shift or Ctrl) or is taken out of it (Shift and Ctrl).
+TEST(HandRangeEditModelTest, LoadedPercentagesSelectTheClassesOfTheChoice)
+{
+    struct Case
+    {
+        const char* pszBefore;
+        bool bShift;
+        bool bCtrl;
+        const char* pszAfter; // "1%" is QQ+ in the pair rankings
+    };
+    const Case cases[] = {
+        {"AKs", false, false, "QQ+"},
+        {"AKs", true, false, "QQ+,AKs"},
+        {"AKs", false, true, "QQ+,AKs"},
+        {"JJ+,AKs", true, true, "JJ,AKs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszBefore << " " << c.bShift << c.bCtrl);
+        CHandRangeEditModel model(kSettings);
+        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
+        model.LoadRangeText(c.pszBefore);
+        model.LoadRangeText("1%", c.bShift, c.bCtrl);
+        EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszAfter));
+    }
+}
