@@ -145,6 +145,7 @@ TEST_F(HandRangeTreesTest, PercentagesSelectTheClassesTheMainWindowReads)
     ASSERT_TRUE(pasted.IsOk());
     EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "5%");
     p->m_model.LoadRangeText("AA");
+    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
     CMessageBoxRecorder boxes;
     boxes.QueueAnswer(IDYES); // should the window ask before dropping "AA"
     tree.ClickItem(pasted);
