@@ -186,23 +186,29 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     // The EV window goes first; its save question may cancel the end of the program.
-    if (CMainFrameEV* pEV = GetEVFrame()) {
+    CMainFrameEV* pEV = GetEVFrame();
+    if (pEV) {
         pEV->Raise();
         if (!pEV->SaveModified() && event.CanVeto()) {
             event.Veto();
             return;
         }
+    }
+    m_bClosing = true;
+    CBrantelApp* pApp = GetBrantelApp();
+    // Every window stores its state from here on; the settings file is written once, as the program ends.
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->BeginWriteBatch();
+    if (pEV) {
         pEV->m_bAskOnClose = false;
         pEV->Close(true);
     }
-    m_bClosing = true;
     m_pNewsTask->Cancel();
     if (m_pSingleInstance)
         m_pSingleInstance->StopListening();
     m_pToolWindows->DestroyAll();
     StoreRangeTree();
     CloseOtherWindows();
-    CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, Setting::kGlobal, true);
         m_recentFiles.Write(*pApp->m_pIniProfile);

@@ -79,6 +79,8 @@ int CWindowApp::OnExit()
     for (wxBrush& brush : m_aWeightBrushes)
         brush = wxNullBrush;
     const int nExitCode = wxApp::OnExit();
+    if (m_pIniProfile)
+        m_pIniProfile->EndWriteBatch(); // a failure is still told
     RemoveUserNoticeSinks();
     DeleteSettingsStore();
     return nExitCode;
