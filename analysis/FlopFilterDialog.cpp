@@ -156,6 +156,7 @@ CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
 COwnerdrawedStatic* CFlopFilterDialog::CreateHeading(int nId, const char* pszText)
 {
     auto* pHeading = new COwnerdrawedStatic(this, nId, Heading(pszText));
+    pHeading->SetDrawing(m_context.Drawing());
     pHeading->SetMinSize(wxSize(150, 24)); // room for the text below the top offset
     return pHeading;
 }
@@ -182,6 +183,7 @@ wxSizer* CFlopFilterDialog::CreateRankRows(FlopFilterBlock nBlock, int nBase)
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
         for (int r = 0; r < 13; ++r) {
             auto* pButton = new CFlopRankButton(this, nBase + 13 * nRow + r, r, nRow);
+            pButton->SetDrawing(m_context.Drawing());
             pButton->Bind(wxEVT_LEFT_DOWN, &CFlopFilterDialog::OnRankDown, this);
             pButton->Bind(wxEVT_MOTION, &CFlopFilterDialog::OnRankMotion, this);
             pButton->Bind(wxEVT_LEFT_UP, &CFlopFilterDialog::OnRankUp, this);
@@ -334,6 +336,7 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     auto* pArea = new wxBoxSizer(wxVERTICAL);
     // Two lines: the totals with percentages are wider than the list.
     m_pTotals = new COwnerdrawedStatic(this, IDC_FF_TOTALS);
+    m_pTotals->SetDrawing(m_context.Drawing());
     m_pTotals->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
     m_pTotals->m_bCenterVertically = false;
     pArea->Add(m_pTotals, 0, wxEXPAND | wxBOTTOM, 4);

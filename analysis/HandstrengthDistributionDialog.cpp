@@ -118,6 +118,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
 {
     m_pOriginalLine =
         new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
+    m_pOriginalLine->SetDrawing(m_context.Drawing());
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
@@ -178,6 +179,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
                  0, wxALL, 4);
     m_pModifiedLine =
         new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
+    m_pModifiedLine->SetDrawing(m_context.Drawing());
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
                                      wxSize(480, 70), wxTE_MULTILINE | wxTE_READONLY);
     SetAccessibleName(m_pModifiedText, "Modified range");

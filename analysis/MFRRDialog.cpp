@@ -88,6 +88,7 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     if (nSet >= 0 && nSet < static_cast<int>(m_pFlopSet->GetCount()))
         m_pFlopSet->SetSelection(nSet);
     m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->SetDrawing(m_context.Drawing());
     m_pTooltip->Create(this);
     m_pTooltip->SetInitialDelay(kTooltipDelay);
     m_pTooltip->SetDisplayTime(kTooltipTime);

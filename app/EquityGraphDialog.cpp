@@ -132,6 +132,7 @@ void CEquityGraphDialog::CreateControls()
     m_pInfo->SetBackgroundColour(*wxWHITE);
     m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
     m_pGraph->SetSettings(GetWindowContext().Settings());
+    m_pGraph->SetDrawing(GetWindowContext().Drawing());
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
     m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));

@@ -74,8 +74,8 @@ void COwnerDrawOneCardButton::Draw(wxDC& dc, const wxRect& rect)
     const bool bEnabled = !GetHandle() || IsEnabled();
     const wxSize size = GetCardSize();
     if (m_bSmall || GetDrawDpi() != 96) {
-        DrawCardFace(m_bCardBack ? CARD_FACE_EMPTY_PLACE : CARD_FACE_CARD, dc, m_nRank, m_nSuit, rect.x,
-                     rect.y, size.x, size.y, m_bSelected, bEnabled);
+        DrawCardFace(m_bCardBack ? CARD_FACE_EMPTY_PLACE : CARD_FACE_CARD, dc, Drawing().Fonts(), m_nRank,
+                     m_nSuit, rect.x, rect.y, size.x, size.y, m_bSelected, bEnabled);
         return;
     }
     // State 0 normal, 1 selected, 2 disabled.

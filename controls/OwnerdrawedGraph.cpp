@@ -279,7 +279,7 @@ void COwnerdrawedGraph::Draw(wxDC& dc, const wxRect& rect)
 
 void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
 {
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", 14, true));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const int th = dc.GetTextExtent("123ABC").y;
     const int nRight = size.x, nBottom = size.y;
@@ -337,7 +337,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     }
 
     // Caption of the y axis, turned by 90 degrees and centred beside the scale.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -12, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", -12, true));
     dc.SetTextForeground(ToWxColour(s_crAxisCaption));
     const wxSize extent = dc.GetTextExtent("Equity");
     const int yMiddle = p.B - p.H() / 2;
@@ -349,7 +349,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     }
 
     // Information boxes: box 2 at the right, box 1 beside it.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 16, false));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", 16, false));
     // Measured with two percent signs: room for the widest equity line, "Equity: 100.00 %".
     const wxSize sizeLine = dc.GetTextExtent("Equity: 100 %%");
     const int nBoxBottom = m_bCardsAsText ? p.T + 4 * sizeLine.y + 12 : p.T + 3 * sizeLine.y + 43;

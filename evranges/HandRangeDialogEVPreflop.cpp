@@ -132,8 +132,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     // The names of the range and of the edited group above the matrix.
     auto* pTitles = new wxBoxSizer(wxHORIZONTAL);
     m_pTitle = new COwnerdrawedStatic(this, IDC_EVP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pTitle->SetDrawing(m_context.Drawing());
     m_pGroupTitle =
         new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pGroupTitle->SetDrawing(m_context.Drawing());
     pTitles->Add(m_pTitle, 1, wxRIGHT, 8);
     pTitles->Add(m_pGroupTitle, 1);
     pTop->Add(pTitles, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
@@ -146,6 +148,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->SetDrawing(m_context.Drawing());
             pCell->EnableKeyboard();
             pCell->Create(m_pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
@@ -217,6 +220,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pTop->Add(pTools, 0, wxLEFT | wxRIGHT | wxTOP, 8);
 
     m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
+    m_pCount->SetDrawing(m_context.Drawing());
     pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 56),
                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
@@ -235,6 +239,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
 
     // Every cell and the range tree are hint tools; the texts are built when a tip opens.
     m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip->SetDrawing(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
     m_pToolTip->SetDisplayTime(90000);

@@ -63,6 +63,7 @@ wxSizer* CColorThemeDialogWeighting::CreateLevelControls()
     for (int k = 1; k <= kLevels; ++k) {
         const size_t i = size_t(k - 1);
         auto* pLevel = new COwnerDrawPercent(pPanel, kLevelControls[i], wxDefaultPosition, wxSize(40, 30));
+        pLevel->SetDrawing(m_context.Drawing());
         pLevel->SetSettings(m_context.Settings());
         pLevel->SetCursor(wxCursor(wxCURSOR_HAND));
         auto* pRadio = new wxRadioButton(pPanel, kLevelRadios[i], wxString::Format("Weighting %d", k),

@@ -110,6 +110,7 @@ void CHandrankingEditDialog::CreateControls()
     auto* pLabel = new COwnerdrawedStatic(this, IDC_ORDER_LABEL, wxString(),
                                           wxPoint(s_nMargin + 10, pRedo->GetRect().GetBottom() + 3),
                                           wxSize(nInnerRight - s_nMargin - 10, pRedo->GetSize().y));
+    pLabel->SetDrawing(m_context.Drawing());
     pLabel->SetLabel(ToWx("\x1b"
                           "E" +
                           ToUtf8(LoadResourceString(IDS_RANKING_ORDER)) +
@@ -119,6 +120,7 @@ void CHandrankingEditDialog::CreateControls()
     for (int nPosition = 0; nPosition < kArrangementSize; ++nPosition) {
         const int nRow = nPosition / 13, nColumn = nPosition % 13;
         auto* pCell = new COwnerDrawButton(nRow, nColumn, &m_groupedRange, &m_range, nullptr);
+        pCell->SetDrawing(m_context.Drawing());
         pCell->EnableKeyboard();
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
                       origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch),

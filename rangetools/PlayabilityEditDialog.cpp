@@ -122,6 +122,7 @@ void CPlayabilityEditDialog::CreateControls()
             // The cell's own naming is turned over the diagonal: given (row, column) it shows
             // factor[row][column].
             auto* pCell = new COwnerdrawedPlayabilityButton(r, c);
+            pCell->SetDrawing(m_context.Drawing());
             pCell->Create(m_pGrid, IDC_CELL_FIRST + 13 * r + c, wxDefaultPosition, wxSize(46, 29));
             pCell->SetFont(GetFont());
             // The cells report to the dialog itself (their panel and group box lie between).
@@ -134,6 +135,7 @@ void CPlayabilityEditDialog::CreateControls()
         }
     pCells->Add(m_pGrid, 1, wxEXPAND | wxALL, 4);
     m_pBar = new COwnerdrawedPlayabilityBar(pCellsBox, IDC_BAR, wxDefaultPosition, wxSize(64, 200));
+    m_pBar->SetDrawing(m_context.Drawing());
     pCells->Add(m_pBar, 0, wxEXPAND | wxALL, 4);
     pSizer->Add(pCells, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 

@@ -81,8 +81,10 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     m_pGrid->SetSelection(0);
     m_pPoints =
         new COwnerdrawedStatic(this, IDC_SNAKE_POINTS, wxString(), wxDefaultPosition, wxSize(110, 24));
+    m_pPoints->SetDrawing(m_context.Drawing());
     m_pCaption = new COwnerdrawedStatic(this, IDC_SNAKE_CAPTION, wxString(), wxDefaultPosition,
                                         wxSize(s_nListWidth, s_nCaptionHeight));
+    m_pCaption->SetDrawing(m_context.Drawing());
     m_pList = new COwnerdrawedListCtrl(this, IDC_SNAKE_HISCORES, wxDefaultPosition, wxSize(s_nListWidth, 200),
                                        wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 9;
@@ -164,7 +166,7 @@ int CSnakeDialog::CaptionWidth(const wxString& strCaption)
     wxClientDC dc(this);
     StyledTextStyle bold;
     bold.m_bBold = true;
-    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(GetFont(), bold));
+    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(m_context.Drawing().Fonts(), GetFont(), bold));
     return std::max(s_nListWidth, dc.GetTextExtent(strCaption.Mid(2)).x + 8);
 }
 

@@ -190,7 +190,7 @@ class CDrawnLabel : public COwnerDrawnControl
     }
     void Draw(wxDC& dc, const wxRect& rc) override
     {
-        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -m_nPixels, false));
+        dc.SetFont(*GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont("Arial", -m_nPixels, false));
         dc.DrawText("45.3%", rc.x + 2, rc.y + 2);
     }
 
@@ -238,9 +238,10 @@ TEST(LayoutCheckTest, MeasuresFiguresAsTheScreenShowsThem)
     auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 300));
     std::vector<CFigureStrip*> strips;
     for (const Case& c : aCases)
-        strips.push_back(new CFigureStrip(pDialog,
-                                          *GetDefaultFontContainer().GetFont(c.pszFace, -c.nHeight, c.bBold),
-                                          wxPoint(10, 10 + 50 * int(strips.size()))));
+        strips.push_back(new CFigureStrip(
+            pDialog,
+            *GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont(c.pszFace, -c.nHeight, c.bBold),
+            wxPoint(10, 10 + 50 * int(strips.size()))));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     for (size_t i = 0; i < strips.size(); ++i) {
@@ -264,8 +265,8 @@ TEST(LayoutCheckTest, MeasuresFiguresAsTheScreenShowsThem)
             },
             kEventLimit);
         ASSERT_GE(nTop, 0) << "nothing drawn";
-        EXPECT_EQ(FigureInkHeight(*GetDefaultFontContainer().GetFont(aCases[i].pszFace, -aCases[i].nHeight,
-                                                                     aCases[i].bBold)),
+        EXPECT_EQ(FigureInkHeight(*GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont(
+                      aCases[i].pszFace, -aCases[i].nHeight, aCases[i].bBold)),
                   nBottom - nTop + 1);
     }
     pDialog->Destroy();
