@@ -57,7 +57,7 @@ constexpr int s_nSavePicture = 3459;
 constexpr int s_nDeletePicture = 3460;
 constexpr int s_nTakePicture = 4188;
 
-CIniProfile* Settings(CWindowContext& context)
+CIniProfile* SharedProfile(CWindowContext& context)
 {
     return context.Shared().m_pIniProfile.get();
 }
@@ -104,10 +104,10 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
     m_timerBlink.Stop();
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         pSettings->Write(Setting::ShowHandstrengthHints, m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         for (const auto& [strName, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strName, strState);
     if (m_pOwner)
@@ -302,7 +302,7 @@ void CHandstrengthDistributionDialog::SaveTreeState(int nStreet)
 
 void CHandstrengthDistributionDialog::RestoreTreeState(int nStreet)
 {
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = SharedProfile(m_context);
     if (!pSettings)
         return;
     const std::string strSuffix = nStreet == 0 ? "Flop" : nStreet == 1 ? "Turn" : "River";
@@ -435,7 +435,7 @@ void CHandstrengthDistributionDialog::OnGridButtonClick(CMessageEvent& event)
 
 void CHandstrengthDistributionDialog::LoadPredefinedConditions()
 {
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = SharedProfile(m_context);
     const char* pszSection = GetPredefinedSectionName(m_nStreet);
     m_states.Load(pSettings ? pSettings->GetSectionLines(pszSection) : std::vector<std::string>(),
                   IniGetSectionLines(GetHandStrengthPredefinedPath(), pszSection));
@@ -482,7 +482,7 @@ void CHandstrengthDistributionDialog::OnSaveCondition()
     std::string strTree, strChecks, strFirst;
     m_pTree->GetTreeState(strTree, strChecks, strFirst);
     m_states.Add(strName, strTree + "|" + strChecks + "|" + strFirst);
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         for (const auto& [strKey, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strKey, strState);
     LoadPredefinedConditions();
@@ -501,7 +501,7 @@ void CHandstrengthDistributionDialog::OnDeleteCondition()
                                             EscapeHtmlText(ToWx(strName))),
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (CIniProfile* pSettings = Settings(m_context)) {
+    if (CIniProfile* pSettings = SharedProfile(m_context)) {
         (void)IniDeleteKey(pSettings->m_strProfilePath, GetPredefinedSectionName(m_nStreet), strName);
     }
     m_states.Remove(nSelected);

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace {
-constexpr COLORREF s_crFrame = 0x939393;
+constexpr COLORREF s_crOwnerdrawedDiagrammFrame = 0x939393;
 constexpr COLORREF s_crScaleText = 0x606060;
 constexpr COLORREF s_crCaption = 0x6F6F6F;
 constexpr COLORREF s_crReference = 0x0000FF;
@@ -220,7 +220,7 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     }
     dc.DrawBitmap(m_bmpWall, nPlotLeft - J, nPlotTop);
 
-    dc.SetPen(wxPen(ToWxColour(s_crFrame)));
+    dc.SetPen(wxPen(ToWxColour(s_crOwnerdrawedDiagrammFrame)));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(rect);
     for (int i = 0; i <= 13; ++i)

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-constexpr COLORREF s_crFrame = 0x939393;
+constexpr COLORREF s_crOwnerdrawedGraphFrame = 0x939393;
 constexpr COLORREF s_crScale = 0x606060;
 constexpr COLORREF s_crAxisCaption = 0x6F6F6F;
 constexpr COLORREF s_crHero = 0xC32C2C;
@@ -287,7 +287,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetPen(Pen(s_crFrame));
+    dc.SetPen(Pen(s_crOwnerdrawedGraphFrame));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(0, 0, size.x, size.y);
 
@@ -298,7 +298,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     dc.DrawBitmap(WallBitmap(p.W(), p.H()), p.L, p.T);
 
     // Grid and scale.
-    dc.SetPen(Pen(s_crFrame));
+    dc.SetPen(Pen(s_crOwnerdrawedGraphFrame));
     dc.SetTextForeground(ToWxColour(s_crScale));
     for (int i = 0; i <= 10; ++i) {
         const int x = p.L + p.W() * i / 10;

@@ -59,15 +59,16 @@
 namespace {
 
 // [HandrangeDialog] keys shared with the main range editor, and their defaults.
-constexpr const char* kKeyShowCombos = "ShowCombos";         // 0
-constexpr const char* kKeyShowHints = "ShowHandrangeHints";  // 0
-constexpr const char* kKeyCurrentEquity = "CurrentEquity";   // 2
-constexpr const char* kKeyUsePlayability = "UsePlayability"; // written 0 at every opening
-constexpr const char* kKeyMethod = "Method";                 // 0, 0-3
-constexpr const char* kKeyAbsolute = "Absolute";             // 1
+constexpr const char* kKeyHandRangeDialogEVPreflopShowCombos = "ShowCombos";        // 0
+constexpr const char* kKeyHandRangeDialogEVPreflopShowHints = "ShowHandrangeHints"; // 0
+constexpr const char* kKeyHandRangeDialogEVPreflopCurrentEquity = "CurrentEquity";  // 2
+constexpr const char* kKeyHandRangeDialogEVPreflopUsePlayability =
+    "UsePlayability";                            // written 0 at every opening
+constexpr const char* kKeyMethod = "Method";     // 0, 0-3
+constexpr const char* kKeyAbsolute = "Absolute"; // 1
 // [EVHandrangePreflop]: the size, used only when the dialog opens at a point.
-constexpr const char* kKeyWidth = "Width";
-constexpr const char* kKeyHeight = "Height";
+constexpr const char* kKeyHandRangeDialogEVPreflopWidth = "Width";
+constexpr const char* kKeyHandRangeDialogEVPreflopHeight = "Height";
 
 constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 // [EVHandrangePreflop] HandRangeTab: the page of the tabs, 0 or 1.
@@ -104,9 +105,9 @@ CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowC
     : m_context(context), m_pParentWindow(pParent), m_model(context.Settings()),
       m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
 {
-    m_nShowCombos = ReadInt(m_context, kSection, kKeyShowCombos, 0);
-    m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyShowHints, 0);
-    m_nCurrentEquity = ReadInt(m_context, kSection, kKeyCurrentEquity, 2);
+    m_nShowCombos = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowCombos, 0);
+    m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowHints, 0);
+    m_nCurrentEquity = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopCurrentEquity, 2);
 }
 
 CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()
@@ -314,7 +315,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_bInitialising = true;
     SetTitle(ToWx(PositionCaption(kCaption, m_nPlayer)));
     // The playability switch is not offered here; opening turns it off in the shared section.
-    WriteInt(m_context, kSection, kKeyUsePlayability, 0);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopUsePlayability, 0);
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
     };
@@ -402,13 +403,13 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
         m_pSuitsPopup->Destroy();
     m_pSuitsPopup = nullptr;
     m_model.m_pSuitFilter = nullptr;
-    WriteInt(m_context, kSection, kKeyShowCombos, m_nShowCombos);
-    WriteInt(m_context, kSection, kKeyShowHints, m_bShowHandrangeHints);
-    WriteInt(m_context, kSection, kKeyCurrentEquity, m_nCurrentEquity);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowCombos, m_nShowCombos);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowHints, m_bShowHandrangeHints);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopCurrentEquity, m_nCurrentEquity);
     WriteInt(m_context, kSection, kKeyMethod, m_pMethod->GetSelection());
     const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
-    WriteInt(m_context, kOwnSection, kKeyWidth, size.x);
-    WriteInt(m_context, kOwnSection, kKeyHeight, size.y);
+    WriteInt(m_context, kOwnSection, kKeyHandRangeDialogEVPreflopWidth, size.x);
+    WriteInt(m_context, kOwnSection, kKeyHandRangeDialogEVPreflopHeight, size.y);
     // The main window keeps the tree for the next range window.
     CopyRangeTree(m_pTree, m_context.MainWindow().GetRangeTree());
 }

@@ -10,7 +10,7 @@
 #include <wx/statbox.h>
 
 namespace {
-constexpr int s_nCell = 29;
+constexpr int s_nColorizingDialogCell = 29;
 constexpr int s_nPitch = 31;
 } // namespace
 
@@ -34,7 +34,7 @@ CColorizingDialog::CColorizingDialog(wxWindow* pParent, const CControlDrawing& d
             pCell->SetDrawing(drawing);
             pCell->EnableKeyboard();
             pCell->Create(pMatrix, IDC_CELL_FIRST + 13 * r + c, wxPoint(c * s_nPitch, r * s_nPitch),
-                          wxSize(s_nCell, s_nCell));
+                          wxSize(s_nColorizingDialogCell, s_nColorizingDialogCell));
             pCell->SetFont(font);
             m_apCells[size_t(13 * r + c)] = pCell;
         }

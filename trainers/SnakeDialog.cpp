@@ -32,9 +32,9 @@
 #include <optional>
 
 namespace {
-const char* const s_pszSection = "Snake";
+const char* const s_pszSnakeDialogSection = "Snake";
 const char* const s_pszNicknameKey = "Nickname";
-constexpr int s_nIcon = 100;
+constexpr int s_nSnakeDialogIcon = 100;
 constexpr int s_nTickMilliseconds = 100;
 constexpr int s_nListWidth = 214;
 constexpr int s_nCaptionHeight = 22;
@@ -64,14 +64,14 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
       m_context(context), m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const wxBitmap icon = LoadResourceBitmap(s_nIcon);
+    const wxBitmap icon = LoadResourceBitmap(s_nSnakeDialogIcon);
     if (icon.IsOk()) {
         wxIcon programIcon;
         programIcon.CopyFromBitmap(icon);
         SetIcon(programIcon);
     }
     if (const CIniProfile* pSettings = Settings(m_context))
-        m_strNickname = ToWx(pSettings->GetString(s_pszSection, s_pszNicknameKey, ""));
+        m_strNickname = ToWx(pSettings->GetString(s_pszSnakeDialogSection, s_pszNicknameKey, ""));
 
     m_pStart = new wxButton(this, IDC_SNAKE_START, "&Start", wxPoint(s_nMargin, s_nMargin));
     auto* pLabel = new wxStaticText(this, wxID_ANY, "Grid size:");
@@ -126,7 +126,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
 
     LayoutControls();
     OnGridChanged();
-    SetPlacementSection(m_context.Store(), s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSnakeDialogSection, true);
 }
 
 CSnakeDialog::~CSnakeDialog()
@@ -134,7 +134,7 @@ CSnakeDialog::~CSnakeDialog()
     m_pScoresTask->Cancel();
     m_timer.Stop();
     if (CIniProfile* pSettings = Settings(m_context))
-        (void)pSettings->WriteString(s_pszSection, s_pszNicknameKey, ToUtf8(m_strNickname));
+        (void)pSettings->WriteString(s_pszSnakeDialogSection, s_pszNicknameKey, ToUtf8(m_strNickname));
     PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_SNAKE_CLOSED);
 }
 
