@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits> // wx/weakref.h uses it without including it
 #include <wx/weakref.h>
 
 class wxWindow;
