@@ -139,8 +139,11 @@ CMainFrame::~CMainFrame()
     m_pToolWindows->DestroyAll();
     m_pApplicationKeys.reset();
     CBrantelApp* pApp = GetBrantelApp();
-    if (pApp && pApp->m_pIniProfile)
+    if (pApp && pApp->m_pIniProfile) {
         pApp->m_pIniProfile->Write(Setting::OnlyShorthanded, pApp->m_nOnlyShorthanded);
+        // What the close stored goes to the file now; the controls, destroyed after this, write one by one.
+        pApp->m_pIniProfile->EndWriteBatch();
+    }
     if (pApp && &pApp->WindowContext().MainWindow() == this)
         pApp->WindowContext().SetMainWindow(nullptr);
 }
@@ -196,7 +199,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     }
     m_bClosing = true;
     CBrantelApp* pApp = GetBrantelApp();
-    // Every window stores its state from here on; the settings file is written once, as the program ends.
+    // Every window stores its state from here on; the settings file is written once, as the frame goes.
     if (pApp && pApp->m_pIniProfile)
         pApp->m_pIniProfile->BeginWriteBatch();
     if (pEV) {
