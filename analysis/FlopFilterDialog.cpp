@@ -86,7 +86,7 @@ wxString Heading(const char* pszText)
            "F";
 }
 
-CAppSettings& Settings(CWindowContext& context)
+CAppSettings& AppSettings(CWindowContext& context)
 {
     return context.Settings();
 }
@@ -132,7 +132,7 @@ CFlopFilterDialog::~CFlopFilterDialog()
 {
     // The display options are kept however the window was closed.
     CIniProfile& profile = m_context.Store();
-    const CAppSettings& settings = Settings(m_context);
+    const CAppSettings& settings = AppSettings(m_context);
     profile.Write(Setting::FlopFilterDrawingOption, settings.m_nFlopFilterDrawingOption);
     profile.Write(Setting::FlopFilterShowNumOfFlops, settings.m_nFlopFilterShowNumOfFlops);
     profile.Write(Setting::FlopFilterShowPercentages, settings.m_nFlopFilterShowPercentages);
@@ -156,6 +156,7 @@ CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
 COwnerdrawedStatic* CFlopFilterDialog::CreateHeading(int nId, const char* pszText)
 {
     auto* pHeading = new COwnerdrawedStatic(this, nId, Heading(pszText));
+    pHeading->SetDrawing(m_context.Drawing());
     pHeading->SetMinSize(wxSize(150, 24)); // room for the text below the top offset
     return pHeading;
 }
@@ -182,6 +183,7 @@ wxSizer* CFlopFilterDialog::CreateRankRows(FlopFilterBlock nBlock, int nBase)
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
         for (int r = 0; r < 13; ++r) {
             auto* pButton = new CFlopRankButton(this, nBase + 13 * nRow + r, r, nRow);
+            pButton->SetDrawing(m_context.Drawing());
             pButton->Bind(wxEVT_LEFT_DOWN, &CFlopFilterDialog::OnRankDown, this);
             pButton->Bind(wxEVT_MOTION, &CFlopFilterDialog::OnRankMotion, this);
             pButton->Bind(wxEVT_LEFT_UP, &CFlopFilterDialog::OnRankUp, this);
@@ -334,6 +336,7 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     auto* pArea = new wxBoxSizer(wxVERTICAL);
     // Two lines: the totals with percentages are wider than the list.
     m_pTotals = new COwnerdrawedStatic(this, IDC_FF_TOTALS);
+    m_pTotals->SetDrawing(m_context.Drawing());
     m_pTotals->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
     m_pTotals->m_bCenterVertically = false;
     pArea->Add(m_pTotals, 0, wxEXPAND | wxBOTTOM, 4);
@@ -433,7 +436,7 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
     if (m_bInitialised)
         return;
     m_bInitialised = true;
-    CAppSettings& settings = Settings(m_context);
+    CAppSettings& settings = AppSettings(m_context);
     const CIniProfile& profile = m_context.Store();
     // "all" is not reopened: a list of every flop waits for the user to ask for it.
     settings.Change(Setting::FlopFilterShowNumOfFlops,
@@ -453,7 +456,7 @@ void CFlopFilterDialog::OnInitDialog(wxInitDialogEvent& event)
 
 void CFlopFilterDialog::ShowPercentageBases()
 {
-    const bool bPercent = Settings(m_context).m_nFlopFilterShowPercentages != 0;
+    const bool bPercent = AppSettings(m_context).m_nFlopFilterShowPercentages != 0;
     const int nBase = m_pModel->GetPercentageBase();
     for (CCheckSK* pBox : m_apOptionBoxes)
         pBox->SetPercentageBase(bPercent, nBase);
@@ -494,7 +497,7 @@ void CFlopFilterDialog::ShowState()
         m_apRefresh[static_cast<size_t>(i)]->Enable(model.IsRefreshEnabled(IDC_FF_REFRESH_FIRST + i));
     m_pOk->Enable(model.GetSelectedCount() > 0);
     m_pTotals->SetLabel(
-        wxString::FromUTF8(model.GetTotalsText(Settings(m_context).m_nFlopFilterShowPercentages != 0)));
+        wxString::FromUTF8(model.GetTotalsText(AppSettings(m_context).m_nFlopFilterShowPercentages != 0)));
     if (!model.IsDragging())
         RebuildFlopList();
 }
@@ -538,7 +541,7 @@ void CFlopFilterDialog::RebuildFlopList()
     }
     int nListed = 0;
     const std::string strList = m_pModel->BuildFlopList(
-        std::clamp(Settings(m_context).m_nFlopFilterDrawingOption, 0, 4), nLimit, nListed, [&](int n) {
+        std::clamp(AppSettings(m_context).m_nFlopFilterDrawingOption, 0, 4), nLimit, nListed, [&](int n) {
             if (!pProgress)
                 return true;
             if (n % 50 == 0) {

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr const char* kSection = "FlopFilter";
+constexpr const char* kFlopFilterDialogCommandsSection = "FlopFilter";
 // The folder of the last CSV export.
-constexpr TextSetting kExportFolder{kSection, "FlopFilterDirectory"};
+constexpr TextSetting kExportFolder{kFlopFilterDialogCommandsSection, "FlopFilterDirectory"};
 constexpr int kFormatCommands[5] = {ID_FF_SHOW_IMAGES, ID_FF_SHOW_TEXT, ID_FF_SHOW_COLOURED_SHORT,
                                     ID_FF_SHOW_COLOURED_LONG, ID_FF_SHOW_COLOURED_SYMBOL};
 
@@ -271,7 +271,7 @@ void CFlopFilterDialog::OnOK(wxCommandEvent&)
     if (m_pModel->GetSelectedCount() == 0)
         return;
     CIniProfile& profile = m_context.Store();
-    profile.WriteString(kSection, ToUtf8(m_strIniKey), m_pModel->GetDefinitionText());
+    profile.WriteString(kFlopFilterDialogCommandsSection, ToUtf8(m_strIniKey), m_pModel->GetDefinitionText());
     // The switches reach the application with the filter they were chosen for.
     CAppSettings& settings = m_context.Settings();
     settings.ChangeAndWrite(profile, Setting::FlopFilterDistinct, m_pModel->IsDistinct() ? 1 : 0);

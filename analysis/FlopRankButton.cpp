@@ -28,7 +28,8 @@ CFlopRankButton::CFlopRankButton(wxWindow* pParent, wxWindowID nId, int nRank, i
 
 void CFlopRankButton::Draw(wxDC& dc, const wxRect& rect)
 {
-    DrawCardFace(CARD_FACE_CARD, dc, m_nRank, m_nRow, rect.x, rect.y, 15, 20, m_bSelected, m_bLookEnabled);
+    DrawCardFace(CARD_FACE_CARD, dc, Drawing().Fonts(), m_nRank, m_nRow, rect.x, rect.y, 15, 20, m_bSelected,
+                 m_bLookEnabled);
 }
 
 void CFlopRankButton::OnKeyDown(wxKeyEvent& event)

@@ -58,7 +58,7 @@ constexpr int s_nSavePicture = 3459;
 constexpr int s_nDeletePicture = 3460;
 constexpr int s_nTakePicture = 4188;
 
-CIniProfile* Settings(CWindowContext& context)
+CIniProfile* SharedProfile(CWindowContext& context)
 {
     return context.Shared().m_pIniProfile.get();
 }
@@ -107,10 +107,10 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 {
     m_timerBlink.Stop();
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         pSettings->Write(Setting::ShowHandstrengthHints, m_bShowHints ? 1 : 0);
     SaveTreeState(m_nStreet);
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         for (const auto& [strName, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strName, strState);
     if (m_pOwner)
@@ -121,6 +121,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
 {
     m_pOriginalLine =
         new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
+    m_pOriginalLine->SetDrawing(m_context.Drawing());
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
@@ -181,6 +182,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
                  0, wxALL, 4);
     m_pModifiedLine =
         new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
+    m_pModifiedLine->SetDrawing(m_context.Drawing());
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
                                      wxSize(480, 70), wxTE_MULTILINE | wxTE_READONLY);
     SetAccessibleName(m_pModifiedText, "Modified range");
@@ -303,7 +305,7 @@ void CHandstrengthDistributionDialog::SaveTreeState(int nStreet)
 
 void CHandstrengthDistributionDialog::RestoreTreeState(int nStreet)
 {
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = SharedProfile(m_context);
     if (!pSettings)
         return;
     const std::string strSuffix = nStreet == 0 ? "Flop" : nStreet == 1 ? "Turn" : "River";
@@ -437,7 +439,7 @@ void CHandstrengthDistributionDialog::OnGridButtonClick(CMessageEvent& event)
 
 void CHandstrengthDistributionDialog::LoadPredefinedConditions()
 {
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = SharedProfile(m_context);
     const char* pszSection = GetPredefinedSectionName(m_nStreet);
     m_states.Load(pSettings ? pSettings->GetSectionLines(pszSection) : std::vector<std::string>(),
                   IniGetSectionLines(GetHandStrengthPredefinedPath(), pszSection));
@@ -484,7 +486,7 @@ void CHandstrengthDistributionDialog::OnSaveCondition()
     std::string strTree, strChecks, strFirst;
     m_pTree->GetTreeState(strTree, strChecks, strFirst);
     m_states.Add(strName, strTree + "|" + strChecks + "|" + strFirst);
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = SharedProfile(m_context))
         for (const auto& [strKey, strState] : m_states.GetStoredEntries())
             (void)pSettings->WriteString(GetPredefinedSectionName(m_nStreet), strKey, strState);
     LoadPredefinedConditions();
@@ -503,7 +505,7 @@ void CHandstrengthDistributionDialog::OnDeleteCondition()
                                             EscapeHtmlText(ToWx(strName))),
                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (CIniProfile* pSettings = Settings(m_context)) {
+    if (CIniProfile* pSettings = SharedProfile(m_context)) {
         (void)IniDeleteKey(pSettings->m_strProfilePath, GetPredefinedSectionName(m_nStreet), strName);
     }
     m_states.Remove(nSelected);

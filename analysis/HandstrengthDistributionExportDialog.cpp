@@ -21,7 +21,7 @@
 namespace {
 // Section "HandstrengthDistributionExport": placement with size and Check1..Check8 (defaults below); the
 // chosen file is kept in Setting::DirectoryHandstrengthExport and Setting::FileHandstrengthExport.
-const char* const kSection = "HandstrengthDistributionExport";
+const char* const kHandstrengthDistributionExportDialogSection = "HandstrengthDistributionExport";
 constexpr int kBrowseBitmap = 4332;
 constexpr int kExportBitmap = 4300;
 
@@ -38,7 +38,7 @@ const OptionBox kOptionBoxes[CHandstrengthDistributionExportDialog::kOptions] = 
     {"Export only checked nodes", 0},   {"Export only nodes with count > 0", 0},
 };
 
-CIniProfile* Settings(CWindowContext& context)
+CIniProfile* StoreProfile(CWindowContext& context)
 {
     return &context.Store();
 }
@@ -74,13 +74,13 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     pFileBox->Add(pBrowse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pMain->Add(pFileBox, 0, wxEXPAND | wxALL, 8);
 
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = StoreProfile(m_context);
     const auto addOption = [&](wxStaticBoxSizer* pBox, int nIndex) {
         auto* pCheck =
             new wxCheckBox(pBox->GetStaticBox(), IDC_ORIGINAL_RANGE + nIndex, kOptionBoxes[nIndex].pszText);
-        pCheck->SetValue(
-            pSettings ? pSettings->GetInt(kSection, OptionKey(nIndex), kOptionBoxes[nIndex].nDefault) != 0
-                      : kOptionBoxes[nIndex].nDefault != 0);
+        pCheck->SetValue(pSettings ? pSettings->GetInt(kHandstrengthDistributionExportDialogSection,
+                                                       OptionKey(nIndex), kOptionBoxes[nIndex].nDefault) != 0
+                                   : kOptionBoxes[nIndex].nDefault != 0);
         pBox->Add(pCheck, 0, wxALL, 4);
         m_apOptions[size_t(nIndex)] = pCheck;
     };
@@ -102,7 +102,7 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
     pMain->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(pMain);
     SetMinSize(wxSize(std::max(400, GetSize().x), std::max(380, GetSize().y)));
-    SetPlacementSection(m_context.Store(), kSection, true);
+    SetPlacementSection(m_context.Store(), kHandstrengthDistributionExportDialogSection, true);
     CentreOnParent();
 
     m_pPath->SetLabel(ToWx(GetExportPath()));
@@ -116,14 +116,15 @@ CHandstrengthDistributionExportDialog::CHandstrengthDistributionExportDialog(wxW
 
 CHandstrengthDistributionExportDialog::~CHandstrengthDistributionExportDialog()
 {
-    if (CIniProfile* pSettings = Settings(m_context))
+    if (CIniProfile* pSettings = StoreProfile(m_context))
         for (int i = 0; i < kOptions; ++i)
-            pSettings->WriteInt(kSection, OptionKey(i), m_apOptions[size_t(i)]->GetValue() ? 1 : 0);
+            pSettings->WriteInt(kHandstrengthDistributionExportDialogSection, OptionKey(i),
+                                m_apOptions[size_t(i)]->GetValue() ? 1 : 0);
 }
 
 std::string CHandstrengthDistributionExportDialog::GetExportPath() const
 {
-    const CIniProfile* pSettings = Settings(m_context);
+    const CIniProfile* pSettings = StoreProfile(m_context);
     return GetHandStrengthExportPath(
         pSettings ? pSettings->Read(Setting::DirectoryHandstrengthExport) : std::string(),
         pSettings ? pSettings->Read(Setting::FileHandstrengthExport) : std::string(), GetMyDocumentsFolder());
@@ -159,7 +160,7 @@ void CHandstrengthDistributionExportDialog::OnBrowse()
         if (strChosen.find('.', strChosen.rfind('/') + 1) == std::string::npos)
             strChosen += ".csv";
         const size_t nCut = strChosen.rfind('/');
-        if (CIniProfile* pSettings = Settings(m_context); pSettings && nCut != std::string::npos) {
+        if (CIniProfile* pSettings = StoreProfile(m_context); pSettings && nCut != std::string::npos) {
             pSettings->Write(Setting::DirectoryHandstrengthExport, strChosen.substr(0, nCut));
             pSettings->Write(Setting::FileHandstrengthExport, strChosen.substr(nCut + 1));
         }

@@ -275,6 +275,7 @@ void CHeatmapDialog::CreateControls()
     for (int i = 0; i < 169; ++i) {
         const int r1 = i / 13, r2 = i % 13;
         auto* pCell = new COwnerdrawedColoredButton(r2, r1, &m_rangeHero, &m_rangeSelected);
+        pCell->SetDrawing(m_context.Drawing());
         pCell->Create(m_pMatrix, IDC_HM_FIRST_CELL + i, wxDefaultPosition, wxSize(30, 30));
         pCell->m_nPlayers = m_nPlayers;
         pCell->SetColorScale(&m_bitmapScale);
@@ -285,6 +286,7 @@ void CHeatmapDialog::CreateControls()
     m_pScale->SetScaleMode(wxStaticBitmap::Scale_Fill);
     m_pShareBar =
         new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(44, 300));
+    m_pShareBar->SetDrawing(m_context.Drawing());
     m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
     pPanel->SetSideControls(m_pScale, m_pShareBar);
 
@@ -313,6 +315,7 @@ void CHeatmapDialog::CreateControls()
     for (CRangeSlider* pSlider : {m_pSliderEquity, m_pSliderBest})
         pSlider->SetMinMax(0.0, 100.0);
     m_pCounts = new COwnerdrawedStatic(this, IDC_HM_COUNTS, wxString());
+    m_pCounts->SetDrawing(m_context.Drawing());
     m_pSelectedRange = new CRichEditCtrlWithBorder(this, IDC_HM_SELECTED_RANGE, wxString(), wxDefaultPosition,
                                                    wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
 
@@ -548,7 +551,7 @@ void CHeatmapDialog::SetStoppedState(bool bStopped)
 
 void CHeatmapDialog::InstallTooltips()
 {
-    m_pTooltip = CreateMatrixToolTip(this);
+    m_pTooltip = CreateMatrixToolTip(this, m_context.Drawing());
     // The texts come when a tip is about to show.
     for (COwnerdrawedColoredButton* pCell : m_apCells)
         m_pTooltip->AddTool(pCell);

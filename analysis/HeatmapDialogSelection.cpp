@@ -34,7 +34,7 @@
 
 namespace {
 
-const char* const kSection = "Heatmap";
+const char* const kHeatmapDialogSelectionSection = "Heatmap";
 
 const std::pair<int, const char*> s_aOptionKeys[] = {
     {ID_HM_SHOW_ALL_SINGULAR, "ShowAllSingularCombinations"},
@@ -234,7 +234,7 @@ void CHeatmapDialog::OnToggleOption(int nId)
     *pOption = !*pOption;
     for (const auto& [nOption, pszKey] : s_aOptionKeys)
         if (nOption == nId)
-            m_context.Store().WriteInt(kSection, pszKey, *pOption ? 1 : 0);
+            m_context.Store().WriteInt(kHeatmapDialogSelectionSection, pszKey, *pOption ? 1 : 0);
     m_pList->m_bCardsAsText = m_bCardsAsText;
     m_pList->m_bColorizeEquity = m_bColorizeEquity;
     m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
@@ -280,7 +280,7 @@ bool CHeatmapDialog::SaveCsv(const std::string& strPath)
 void CHeatmapDialog::OnUsePlayability()
 {
     m_bUsePlayability = m_pUsePlayability->GetValue();
-    m_context.Store().WriteInt(kSection, "UsePlayability", m_bUsePlayability ? 1 : 0);
+    m_context.Store().WriteInt(kHeatmapDialogSelectionSection, "UsePlayability", m_bUsePlayability ? 1 : 0);
     m_pPlayability->Enable(m_bUsePlayability);
     m_pEditPlayability->Enable(m_bUsePlayability);
     UpdatePlayabilityResults();

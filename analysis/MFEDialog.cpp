@@ -36,7 +36,7 @@
 namespace {
 
 // Section "MFE": the placement; [Global] DirectoryMFEExport; [FlopFilter] CurrentFlopFilterMFE.
-constexpr const char* kSection = "MFE";
+constexpr const char* kMFEDialogSection = "MFE";
 constexpr const char* kFilterKey = "CurrentFlopFilterMFE";
 constexpr int kFirstSelectedSet = 6; // the seventh entry
 constexpr COLORREF kVersusColour = 0xC0;
@@ -49,7 +49,7 @@ const wxString s_strHiddenMarker =
 bool s_bEngineRunning = false;
 ResultSortState s_sortState;
 
-wxString Text(int nId, const char* pszDefault)
+wxString MFEText(int nId, const char* pszDefault)
 {
     wxString strText;
     return FindResourceString(nId, strText) ? strText : wxString(pszDefault);
@@ -64,7 +64,7 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
       m_flopSets(context, kFilterKey, "Take to multiple flop equities")
 {
     CreateControls();
-    SetPlacementSection(m_context.Store(), kSection, true);
+    SetPlacementSection(m_context.Store(), kMFEDialogSection, true);
     for (size_t i = 0; i < m_aPlayerRanges.size(); ++i) {
         if (m_aPlayerRanges[i].empty())
             continue;
@@ -137,6 +137,7 @@ void CMFEDialog::CreateControls()
     pResults->Add(m_pList, 1, wxEXPAND | wxALL, 4);
     pMain->Add(pResults, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     m_pAverages = new COwnerdrawedStatic(this, IDC_MFE_AVERAGES);
+    m_pAverages->SetDrawing(m_context.Drawing());
     m_pAverages->SetMinSize(wxSize(480, 24));
     pMain->Add(m_pAverages, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
 
@@ -176,7 +177,7 @@ void CMFEDialog::OnHeroChanged()
     m_pSummary->Clear();
     if (m_aRanges[0].empty())
         return;
-    const wxString strVersus = Text(IDS_VERSUS, " vs. ");
+    const wxString strVersus = MFEText(IDS_VERSUS, " vs. ");
     AppendRichEditLabelledText(m_pSummary, ToWx(m_aRanges[0]));
     AppendRichEditText(m_pSummary, strVersus, true, kVersusColour, 0, 0);
     for (size_t k = 1; k < m_aRanges.size() && !m_aRanges[k].empty(); ++k) {
@@ -209,9 +210,9 @@ int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
     wxString strText;
     if (pDialog->m_nPlayers == 2) {
         progress.SetFlopPos(nValue);
-        strText.Printf(Text(IDS_PERCENT_COMPLETE, "%0.0lf %% complete"), dValue);
+        strText.Printf(MFEText(IDS_PERCENT_COMPLETE, "%0.0lf %% complete"), dValue);
     } else {
-        strText.Printf(Text(IDS_GAMES, "%s Games"),
+        strText.Printf(MFEText(IDS_GAMES, "%s Games"),
                        ToWx(FormatThousands(static_cast<long long>(dValue / 1.5))));
         progress.SetFlopPos(
             static_cast<int>(static_cast<long long>(nValue) * 100 / GetMfeTrials(pDialog->m_nPlayers)));

@@ -48,14 +48,14 @@ namespace {
 
 // Section "MFRR": MFRRRange, MFRRFlopFilterIndex, TreeState, CheckState, FirstVisible and the placement;
 // [Global] DirectoryMFRRExport; [FlopFilter] CurrentFlopFilterMFRR.
-constexpr const char* kSection = "MFRR";
-constexpr const char* kFilterKey = "CurrentFlopFilterMFRR";
+constexpr const char* kMFRRDialogSection = "MFRR";
+constexpr const char* kMFRRDialogFilterKey = "CurrentFlopFilterMFRR";
 constexpr const char* kMethodsSection = "FlopPredefinedConditions";
 constexpr int kNoStreetSuffix = 99; // the tree-state keys without a street
 constexpr int kTooltipDelay = 500;
 constexpr int kTooltipTime = 10000;
 constexpr int kTooltipWidth = 560; // the 495-pixel matrix and a long range line
-ResultSortState s_sortState;
+ResultSortState s_sortStateMFRRDialog;
 
 int Decimals(CWindowContext& context)
 {
@@ -73,12 +73,12 @@ std::string Keyword(CWindowContext& context)
 CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Brantel - Multiple flops range reduction",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
-      m_context(context), m_flopSets(context, kFilterKey, "Take to multiple flop range reduction")
+      m_context(context), m_flopSets(context, kMFRRDialogFilterKey, "Take to multiple flop range reduction")
 {
     CreateControls();
-    SetPlacementSection(m_context.Store(), kSection, true);
+    SetPlacementSection(m_context.Store(), kMFRRDialogSection, true);
     CIniProfile& profile = m_context.Store();
-    m_strFullRange = profile.GetString(kSection, "MFRRRange", "");
+    m_strFullRange = profile.GetString(kMFRRDialogSection, "MFRRRange", "");
     SendPrivateMessage(this, WM_SET_RANGE_TEXT, kMfrrRangeSlot, 0, ToWx(m_strFullRange));
     LoadMethods();
     LoadTree();
@@ -86,10 +86,11 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     if (!strNote.empty())
         ShowMessageBoxText(this, ToWx(strNote), MB_OK | MB_ICONEXCLAMATION);
     m_flopSets.Fill();
-    const int nSet = profile.GetInt(kSection, "MFRRFlopFilterIndex", m_flopSets.GetFilterEntry());
+    const int nSet = profile.GetInt(kMFRRDialogSection, "MFRRFlopFilterIndex", m_flopSets.GetFilterEntry());
     if (nSet >= 0 && nSet < static_cast<int>(m_pFlopSet->GetCount()))
         m_pFlopSet->SetSelection(nSet);
     m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip->SetDrawing(m_context.Drawing());
     m_pTooltip->Create(this);
     m_pTooltip->SetInitialDelay(kTooltipDelay);
     m_pTooltip->SetDisplayTime(kTooltipTime);
@@ -108,10 +109,10 @@ CMFRRDialog::~CMFRRDialog()
 void CMFRRDialog::SaveState()
 {
     CIniProfile& profile = m_context.Store();
-    (void)profile.WriteString(kSection, "MFRRRange", m_strFullRange);
-    (void)profile.WriteInt(kSection, "MFRRFlopFilterIndex", m_pFlopSet->GetSelection());
+    (void)profile.WriteString(kMFRRDialogSection, "MFRRRange", m_strFullRange);
+    (void)profile.WriteInt(kMFRRDialogSection, "MFRRFlopFilterIndex", m_pFlopSet->GetSelection());
     if (!m_anTreeItems.empty())
-        m_pTree->SaveTreeState(m_context.Store(), kSection, kNoStreetSuffix);
+        m_pTree->SaveTreeState(m_context.Store(), kMFRRDialogSection, kNoStreetSuffix);
 }
 
 void CMFRRDialog::CreateControls()
@@ -322,8 +323,8 @@ void CMFRRDialog::LoadTree()
             m_pTree->Expand(m_anTreeItems[static_cast<size_t>(i)], XHTML_EXPAND);
             ++nExpanded;
         }
-    if (!m_context.Store().GetString(kSection, "CheckState", "").empty())
-        m_pTree->LoadTreeState(m_context.Store(), kSection, kNoStreetSuffix);
+    if (!m_context.Store().GetString(kMFRRDialogSection, "CheckState", "").empty())
+        m_pTree->LoadTreeState(m_context.Store(), kMFRRDialogSection, kNoStreetSuffix);
 }
 
 void CMFRRDialog::LoadMethods()
@@ -433,7 +434,7 @@ void CMFRRDialog::OnEvaluate()
 
 void CMFRRDialog::SortByColumn(int nColumn)
 {
-    const bool bAscending = s_sortState.Click(nColumn);
+    const bool bAscending = s_sortStateMFRRDialog.Click(nColumn);
     SortRangeReductionResults(m_rows, nColumn, bAscending);
     ShowSortedResultRows(*m_pList, m_rows, nColumn, bAscending);
 }

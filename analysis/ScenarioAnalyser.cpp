@@ -87,6 +87,7 @@ void CScenarioAnalyser::Initialise()
     m_pDescription = new CRichEditCtrlWithBorder(this, IDC_SA_DESCRIPTION, wxString(), wxDefaultPosition,
                                                  wxSize(420, 64), wxRE_MULTILINE | wxRE_READONLY);
     m_pDiagram = new COwnerdrawedDiagramm(this, IDC_SA_DIAGRAM, wxDefaultPosition, wxSize(420, 300));
+    m_pDiagram->SetDrawing(m_context.Drawing());
     m_pDiagram->SetSettingsStore(&m_context.Store());
     m_pThreshold = new CTooltipSliderCtrl(this, IDC_SA_THRESHOLD, 100, 0, 100, wxDefaultPosition,
                                           wxSize(-1, 200), wxSL_VERTICAL);

@@ -21,7 +21,7 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int kFirstShorthandedRow = 4;
+constexpr int kBrantelDlgScenarioFirstShorthandedRow = 4;
 const char* const kScenarioFilter = "Brantel Files (*.tbf)|*.tbf";
 
 // The folder part of a path: everything before the last "/" (or "\" when there is none).
@@ -77,7 +77,7 @@ void CBrantelDlg::SetScenario(const ScenarioData& scenario)
     for (int nRow = 0; nRow < kPlayerRows; ++nRow) {
         const std::string& strValue = scenario.astrRanges[static_cast<size_t>(nRow)];
         setRow(nRow, strValue);
-        if (nRow < kFirstShorthandedRow && !strValue.empty())
+        if (nRow < kBrantelDlgScenarioFirstShorthandedRow && !strValue.empty())
             bUpperRows = true;
     }
     // Ranges in the rows that the short-handed layout hides bring all ten rows back (for this run).
@@ -86,7 +86,7 @@ void CBrantelDlg::SetScenario(const ScenarioData& scenario)
         if (pApp)
             pApp->Change(Setting::OnlyShorthanded, 0);
         ApplyShorthandedLayout();
-        for (int nRow = 0; nRow < kFirstShorthandedRow; ++nRow)
+        for (int nRow = 0; nRow < kBrantelDlgScenarioFirstShorthandedRow; ++nRow)
             setRow(nRow, scenario.astrRanges[static_cast<size_t>(nRow)]);
     }
 }

@@ -49,7 +49,7 @@ constexpr COLORREF kVersus = RGB(192, 0, 0);
 constexpr int kMargin = 8;
 constexpr int kProgramIcon = 100;
 constexpr int kTabPictures = 4199;
-constexpr int kListWidth = 200;
+constexpr int kEquityGraphDialogListWidth = 200;
 constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 660;
 
@@ -132,6 +132,7 @@ void CEquityGraphDialog::CreateControls()
     m_pInfo->SetBackgroundColour(*wxWHITE);
     m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
     m_pGraph->SetSettings(GetWindowContext().Settings());
+    m_pGraph->SetDrawing(GetWindowContext().Drawing());
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
     m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));
@@ -193,8 +194,9 @@ void CEquityGraphDialog::CreateControls()
         pList->InsertColumn(2, "Equity", wxLIST_FORMAT_CENTRE, anWidths[2]);
         pList->SetRowHeight(nRowHeight);
     }
-    m_nListWidth = std::max(kListWidth, anWidths[0] + anWidths[1] + anWidths[2] +
-                                            wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4);
+    m_nListWidth =
+        std::max(kEquityGraphDialogListWidth, anWidths[0] + anWidths[1] + anWidths[2] +
+                                                  wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4);
 
     m_pCalculate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculate(); });
     m_pCopy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopyScreenshot(); });

@@ -22,7 +22,7 @@ namespace {
 constexpr int kAddPicture = 4333;
 constexpr int kDeletePicture = 3460;
 constexpr int kMinimumSize = 300;
-const char* const kSection = "Forbidden";
+const char* const kForbiddenDialogSection = "Forbidden";
 
 CForbiddenPool* GetPool()
 {
@@ -86,7 +86,7 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
     m_pList->Bind(wxEVT_LISTBOX, &CForbiddenDialog::OnSelect, this);
 
     CentreOnScreen();
-    SetPlacementSection(GetWindowContext().Store(), kSection, true);
+    SetPlacementSection(GetWindowContext().Store(), kForbiddenDialogSection, true);
 }
 
 void CForbiddenDialog::FillList()

@@ -30,16 +30,16 @@
 namespace {
 // Section "HistoryDialog": placement with size, "ColumnWidth%0d" (-1 keeps the set-up width),
 // DateRelative (1) and ShowPositions (1).
-const char* const kSection = "HistoryDialog";
+const char* const kHistoryDialogSection = "HistoryDialog";
 constexpr int kDateWidth = 100;
 constexpr int kBoardWidth = 124;
 constexpr int kPlayerWidth = 80;
-constexpr int kMinRowHeight = 29;
+constexpr int kHistoryDialogMinRowHeight = 29;
 constexpr int kMinSize = 200;
 constexpr int kRepaintMs = 60000;
 constexpr int kBitmapDelete = 3460;
 
-constexpr const char* kSortOrder = "History";
+constexpr const char* kHistoryDialogSortOrder = "History";
 
 CHistoryPool* Pool()
 {
@@ -47,7 +47,7 @@ CHistoryPool* Pool()
     return pApp ? pApp->m_pHistoryPool.get() : nullptr;
 }
 
-CIniProfile* Profile()
+CIniProfile* HistoryProfile()
 {
     CBrantelApp* pApp = GetBrantelApp();
     return pApp ? pApp->m_pIniProfile.get() : nullptr;
@@ -66,15 +66,15 @@ CHistoryDialog::CHistoryDialog(wxWindow* pParent)
           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX | wxMAXIMIZE_BOX, 224),
       m_timer(this)
 {
-    SetPlacementSection(GetWindowContext().Store(), kSection, true);
-    if (const CIniProfile* pProfile = Profile()) {
-        m_bDateRelative = pProfile->GetInt(kSection, "DateRelative", 1) != 0;
-        m_bShowPositions = pProfile->GetInt(kSection, "ShowPositions", 1) != 0;
+    SetPlacementSection(GetWindowContext().Store(), kHistoryDialogSection, true);
+    if (const CIniProfile* pProfile = HistoryProfile()) {
+        m_bDateRelative = pProfile->GetInt(kHistoryDialogSection, "DateRelative", 1) != 0;
+        m_bShowPositions = pProfile->GetInt(kHistoryDialogSection, "ShowPositions", 1) != 0;
     }
     CreateControls();
     FillList();
-    if (const CIniProfile* pProfile = Profile())
-        RestoreListColumnWidths(*m_pList, *pProfile, kSection);
+    if (const CIniProfile* pProfile = HistoryProfile())
+        RestoreListColumnWidths(*m_pList, *pProfile, kHistoryDialogSection);
     m_pList->m_bRelativeDates = m_bDateRelative;
     m_pList->m_bShowPositions = m_bShowPositions;
 
@@ -95,10 +95,10 @@ CHistoryDialog::CHistoryDialog(wxWindow* pParent)
 CHistoryDialog::~CHistoryDialog()
 {
     m_timer.Stop();
-    if (CIniProfile* pProfile = Profile()) {
-        SaveListColumnWidths(*m_pList, *pProfile, kSection);
-        pProfile->WriteInt(kSection, "DateRelative", m_bDateRelative ? 1 : 0);
-        pProfile->WriteInt(kSection, "ShowPositions", m_bShowPositions ? 1 : 0);
+    if (CIniProfile* pProfile = HistoryProfile()) {
+        SaveListColumnWidths(*m_pList, *pProfile, kHistoryDialogSection);
+        pProfile->WriteInt(kHistoryDialogSection, "DateRelative", m_bDateRelative ? 1 : 0);
+        pProfile->WriteInt(kHistoryDialogSection, "ShowPositions", m_bShowPositions ? 1 : 0);
     }
     if (wxWindow* pMain = GetMainWindow())
         PostPrivateMessage(pMain, WM_HISTORY_DIALOG_CLOSED);
@@ -121,7 +121,7 @@ void CHistoryDialog::CreateControls()
         strTitle.Replace("%d", wxString::Format("%d", i));
         m_pList->InsertColumn(1 + i, strTitle, wxLIST_FORMAT_LEFT, nPlayerWidth);
     }
-    m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
+    m_pList->SetRowHeight(std::max(kHistoryDialogMinRowHeight, m_pList->GetRowHeight()));
 
     wxBoxSizer* pButtons = CreateListButtonRow(
         this, IDC_HISTORY_OPTIONS, ResourceText(IDS_OPTIONS, "Options"),
@@ -230,7 +230,7 @@ void CHistoryDialog::SortByColumn(int nColumn)
     CHistoryPool* pPool = Pool();
     if (!pPool || nColumn < 0 || nColumn >= kColumns)
         return;
-    const bool bDescending = ToggleListSortDirection(kSortOrder, nColumn);
+    const bool bDescending = ToggleListSortDirection(kHistoryDialogSortOrder, nColumn);
     pPool->Sort(nColumn, bDescending);
     m_pList->ShowSortIndicator(nColumn, !bDescending);
     FillList();

@@ -72,6 +72,8 @@ void CMainBoardEntry::CreateControls()
     m_cardsTurn = new COwnerDrawCardButton(pParent, IDC_TURN_CARDS);
     m_cardsRiver = new COwnerDrawCardButton(pParent, IDC_RIVER_CARDS);
     m_cardsDead = new COwnerDrawCardButton(pParent, IDC_DEAD_CARDS);
+    for (COwnerDrawCardButton* pCards : {m_cardsFlop, m_cardsTurn, m_cardsRiver, m_cardsDead})
+        pCards->SetDrawing(GetWindowContext().Drawing());
     m_btnFlopSelect =
         button(IDC_FLOP_SELECT, IDB_FLOP_SELECT, MainDialogText(IDS_FLOP_SELECT, "Flop card selection"));
     m_btnFlopClear = button(IDC_FLOP_CLEAR, IDB_CLEAR, MainDialogText(IDS_FLOP_CLEAR, "Clear flop cards"));

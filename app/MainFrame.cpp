@@ -139,8 +139,11 @@ CMainFrame::~CMainFrame()
     m_pToolWindows->DestroyAll();
     m_pApplicationKeys.reset();
     CBrantelApp* pApp = GetBrantelApp();
-    if (pApp && pApp->m_pIniProfile)
+    if (pApp && pApp->m_pIniProfile) {
         pApp->m_pIniProfile->Write(Setting::OnlyShorthanded, pApp->m_nOnlyShorthanded);
+        // What the close stored goes to the file now; the controls, destroyed after this, write one by one.
+        pApp->m_pIniProfile->EndWriteBatch();
+    }
     if (pApp && &pApp->WindowContext().MainWindow() == this)
         pApp->WindowContext().SetMainWindow(nullptr);
 }
@@ -186,23 +189,29 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     // The EV window goes first; its save question may cancel the end of the program.
-    if (CMainFrameEV* pEV = GetEVFrame()) {
+    CMainFrameEV* pEV = GetEVFrame();
+    if (pEV) {
         pEV->Raise();
         if (!pEV->SaveModified() && event.CanVeto()) {
             event.Veto();
             return;
         }
+    }
+    m_bClosing = true;
+    CBrantelApp* pApp = GetBrantelApp();
+    // Every window stores its state from here on; the settings file is written once, as the frame goes.
+    if (pApp && pApp->m_pIniProfile)
+        pApp->m_pIniProfile->BeginWriteBatch();
+    if (pEV) {
         pEV->m_bAskOnClose = false;
         pEV->Close(true);
     }
-    m_bClosing = true;
     m_pNewsTask->Cancel();
     if (m_pSingleInstance)
         m_pSingleInstance->StopListening();
     m_pToolWindows->DestroyAll();
     StoreRangeTree();
     CloseOtherWindows();
-    CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_pIniProfile) {
         pApp->SaveWindowPlacement(this, Setting::kGlobal, true);
         m_recentFiles.Write(*pApp->m_pIniProfile);

@@ -46,7 +46,7 @@ bool CMainFrame::OnColorCommand(int nId)
         return true;
     }
     case ID_COLORIZING: {
-        CColorizingDialog dialog(nullptr);
+        CColorizingDialog dialog(nullptr, GetWindowContext().Drawing());
         dialog.DoModal();
         return true;
     }

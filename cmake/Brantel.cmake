@@ -24,6 +24,12 @@ set_property(GLOBAL PROPERTY BRANTEL_WINDOW_TARGETS "")
 # per source file, and test code is compiled with light optimization in release builds (the code under
 # test keeps the build's own level). Our own headers are never precompiled.
 option(BRANTEL_FAST_BUILD "Precompiled system headers and lightly optimized test code" OFF)
+# With BRANTEL_UNITY_BUILD the sources of each library and test program are compiled in batches of
+# BRANTEL_UNITY_BATCH files, one compiler run per batch, so that the headers every source includes are read
+# once per batch instead of once per file. The precompiled headers are then left out: loading one costs a
+# batch more than parsing the headers it holds.
+option(BRANTEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
+set(BRANTEL_UNITY_BATCH 8 CACHE STRING "Sources per compiler run with BRANTEL_UNITY_BUILD")
 set(BRANTEL_PCH_STD <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
     <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <thread> <unordered_map>
     <utility> <vector>)
@@ -60,7 +66,7 @@ endfunction()
 
 # brantel__use_pch(<target> <kind>): kind is std, wx, test or wxtest.
 function(brantel__use_pch target kind)
-    if(NOT BRANTEL_FAST_BUILD)
+    if(NOT BRANTEL_FAST_BUILD OR BRANTEL_UNITY_BUILD)
         return()
     endif()
     if(kind STREQUAL "std")
@@ -74,6 +80,12 @@ function(brantel__use_pch target kind)
                             "brantel_wx;GTest::gtest;GTest::gmock")
     endif()
     target_precompile_headers(${target} REUSE_FROM brantel_pch_${kind})
+endfunction()
+
+function(brantel__use_unity target)
+    if(BRANTEL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRANTEL_UNITY_BATCH})
+    endif()
 endfunction()
 
 # brantel_add_library(<name> DIRS <folders> [DEPS <targets>] [WX] [SOURCES <extra files>])
@@ -93,6 +105,7 @@ function(brantel_add_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
     target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+    brantel__use_unity(${name})
     if(ARG_WX)
         target_link_libraries(${name} PUBLIC brantel_wx)
         set_property(GLOBAL APPEND PROPERTY BRANTEL_WINDOW_TARGETS ${name})
@@ -125,6 +138,7 @@ function(brantel_add_test name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${BRANTEL_WARNINGS} ${BRANTEL_TEST_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_MAIN} GTest::gtest GTest::gmock)
+    brantel__use_unity(${name})
     if(ARG_LABEL STREQUAL "gui")
         brantel__use_pch(${name} wxtest)
     else()

@@ -23,7 +23,37 @@ std::string WithForwardSlashes(std::string_view strName)
 
 } // namespace
 
+class CIniProfile::CBatch
+{
+  public:
+    CIniFile file;
+    bool bChanged = false;
+};
+
 CIniProfile::CIniProfile() : m_strProfilePath(GetDataFolder() + "/Brantel.ini") {}
+
+CIniProfile::~CIniProfile()
+{
+    EndWriteBatch();
+}
+
+void CIniProfile::BeginWriteBatch()
+{
+    if (m_pBatch || m_bWriteLock)
+        return;
+    auto pBatch = std::make_unique<CBatch>();
+    if (pBatch->file.Load(m_strProfilePath))
+        m_pBatch = std::move(pBatch);
+}
+
+void CIniProfile::EndWriteBatch()
+{
+    const std::unique_ptr<CBatch> pBatch = std::move(m_pBatch);
+    if (!pBatch || !pBatch->bChanged || m_bWriteLock)
+        return;
+    if (!pBatch->file.Save(m_strProfilePath))
+        ReportSaveFailure(m_strProfilePath);
+}
 
 void CIniProfile::CheckStoredFile() const
 {
@@ -49,6 +79,12 @@ void CIniProfile::CheckStoredFile() const
 
 int CIniProfile::GetInt(std::string_view strSection, std::string_view strKey, int nDefault) const
 {
+    if (m_pBatch) {
+        std::string strValue;
+        if (!m_pBatch->file.GetValue(strSection, strKey, strValue) || strValue.empty())
+            return nDefault;
+        return LeadingIntC(strValue);
+    }
     return IniGetInt(m_strProfilePath, strSection, strKey, nDefault);
 }
 
@@ -66,6 +102,10 @@ std::string CIniProfile::GetString(std::string_view strSection, std::string_view
 std::string CIniProfile::GetString(std::string_view strSection, std::string_view strKey,
                                    std::string_view strDefault) const
 {
+    if (m_pBatch) {
+        std::string strValue;
+        return m_pBatch->file.GetValue(strSection, strKey, strValue) ? strValue : std::string(strDefault);
+    }
     return IniGetString(m_strProfilePath, strSection, strKey, strDefault);
 }
 
@@ -73,6 +113,15 @@ bool CIniProfile::WriteString(std::string_view strSection, std::string_view strK
 {
     if (m_bWriteLock)
         return false;
+    if (m_pBatch) {
+        std::string strOld, strNew;
+        const bool bHad = m_pBatch->file.GetValue(strSection, strKey, strOld);
+        if (!m_pBatch->file.SetValue(strSection, strKey, strValue))
+            return false;
+        m_pBatch->file.GetValue(strSection, strKey, strNew);
+        m_pBatch->bChanged = m_pBatch->bChanged || !bHad || strNew != strOld;
+        return true;
+    }
     if (IniWriteString(m_strProfilePath, strSection, strKey, strValue))
         return true;
     // Why it failed decides what the user hears: an unreadable file is left alone, a value that cannot be
@@ -169,6 +218,8 @@ int CIniProfile::GetSection(std::string_view strSection, char* pBuffer, int nSiz
 
 std::vector<std::string> CIniProfile::GetSectionLines(std::string_view strSection) const
 {
+    if (m_pBatch)
+        return m_pBatch->file.GetSectionLines(strSection);
     return IniGetSectionLines(m_strProfilePath, strSection);
 }
 

@@ -3,6 +3,7 @@
 #include "common/SettingDeclaration.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ class CIniProfile
     CIniProfile();
     CIniProfile(const CIniProfile&) = delete;
     CIniProfile& operator=(const CIniProfile&) = delete;
+    // Stores what a batch still holds.
+    ~CIniProfile();
 
     // Looks at Brantel.ini as start-up reads it: a file whose lines are not all settings lines (random
     // bytes, cut off inside a line) is kept beside it and the user is told (ReadGuardedUserFile).
@@ -81,10 +84,23 @@ class CIniProfile
     // "", "." or ".." is ignored, and a failure to delete is swallowed.
     static void DeleteDataFile(std::string_view strFileName);
 
+    // A batch of writes: from BeginWriteBatch the store reads and writes a copy of the file in memory, and
+    // EndWriteBatch writes the file once (a failure reported as any failed write). The program's end has
+    // every window store its state, key by key; a whole-file replace with its syncs for each key took
+    // seconds on a busy disk. No batch starts while the write lock is set or when the file cannot be read
+    // (writes then go one by one, as usual); the batch's writes are dropped when the lock is set meanwhile.
+    // Writes to the file that go around the store (IniDeleteKey on m_strProfilePath) are not seen by it.
+    void BeginWriteBatch();
+    void EndWriteBatch();
+
     // Set by the delete-all-settings command after Brantel.ini is deleted; while true every write does
     // nothing and returns false, so objects saving their state at shutdown leave no new file. Never
     // cleared again.
     bool m_bWriteLock = false;
     // Full path of the settings file.
     std::string m_strProfilePath;
+
+  private:
+    class CBatch;
+    std::unique_ptr<CBatch> m_pBatch;
 };

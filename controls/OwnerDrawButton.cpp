@@ -56,7 +56,7 @@ COLORREF GroupColor(CRangeWithGroups& range, int k)
 
 } // namespace
 
-const wxFont& GetMatrixFont(int nIndex)
+const wxFont& GetMatrixFont(CFontContainer& fonts, int nIndex)
 {
     if (nIndex < 0 || nIndex > 9)
         nIndex = 5;
@@ -67,7 +67,7 @@ const wxFont& GetMatrixFont(int nIndex)
     logFont.lfQuality = font.nQuality;
     logFont.lfPitchAndFamily = VARIABLE_PITCH;
     logFont.SetFaceName(font.pszFace);
-    return *GetDefaultFontContainer().GetFont(logFont);
+    return *fonts.GetFont(logFont);
 }
 
 COwnerDrawButton::COwnerDrawButton(int nRow, int nColumn, CRangeWithGroups* pGroupedRange,
@@ -257,7 +257,7 @@ void COwnerDrawButton::DrawFrame(wxDC& dc, const wxRect& rc, COLORREF crLine, CO
 // it. Returns whether the reference holds any of the class.
 bool COwnerDrawButton::DrawReference(wxDC& dc, const wxRect& rc)
 {
-    const MatrixDrawingOptions opt = GetMatrixDrawingOptions();
+    const MatrixDrawingOptions opt = Drawing().MatrixOptions();
     const int l = rc.GetLeft(), t = rc.GetTop(), r = rc.GetRight() + 1, b = rc.GetBottom() + 1;
     const int h = rc.height;
     FillGlossy(dc, {l, t, r, b}, Hover(m_crState[0]));
@@ -294,7 +294,7 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
     const int w = rcTarget.width, h = rcTarget.height;
     if (w <= 0 || h <= 0)
         return;
-    const MatrixDrawingOptions opt = GetMatrixDrawingOptions();
+    const MatrixDrawingOptions opt = Drawing().MatrixOptions();
     wxBitmap bmpA(w, h, 24);
     wxMemoryDC dcA(bmpA);
     const wxRect rc(0, 0, w, h);
@@ -384,10 +384,10 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
     auto drawTexts = [&](wxDC& dc, COLORREF cr) {
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.SetTextForeground(ToWxColour(cr));
-        dc.SetFont(GetMatrixFont(nSizeClass + 5));
+        dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
         dc.DrawLabel(m_strHandClass, rc, wxALIGN_CENTER);
         if (!strCorner.empty()) {
-            dc.SetFont(GetMatrixFont(nSizeClass));
+            dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass));
             dc.DrawLabel(strCorner, wxRect(0, 0, w - 1, h), wxALIGN_RIGHT | wxALIGN_BOTTOM);
         }
     };
@@ -396,7 +396,7 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
         drawTexts(dcB, opt.crTDM3Color2);
     // Step 11: the class's average value, on the main picture only.
     if (bCorner && f.bHasValues) {
-        dcA.SetFont(GetMatrixFont(nSizeClass));
+        dcA.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass));
         dcA.DrawLabel(wxString::FromUTF8(FormatDouble(f.dAverageValue, 2)), wxRect(2, 0, w - 3, h),
                       wxALIGN_LEFT | wxALIGN_TOP);
     }

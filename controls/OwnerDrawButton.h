@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/ControlDrawing.h"
 #include "controls/model/MatrixCellModel.h"
 
 #include <wx/control.h>
 
 #include <array>
 
+class CFontContainer;
 class CHandRangeBase;
 class CRangeWithGroups;
 class wxDC;
@@ -21,8 +23,8 @@ class wxFont;
 // through the owner chain.
 //
 // The drawing options (drawing method and direction, text method and colours, background colour) come
-// from GetMatrixDrawingOptions at every paint; the fonts from GetMatrixFont.
-class COwnerDrawButton : public wxControl
+// from the cell's drawing (SetDrawing) at every paint; the fonts from GetMatrixFont of its font cache.
+class COwnerDrawButton : public wxControl, public CHandedDrawing
 {
   public:
     // The cell of a grouped range (range windows, colour-theme previews). pRange2 and pWeightColors (the
@@ -116,5 +118,5 @@ class COwnerDrawButton : public wxControl
 };
 
 // The application's ten matrix fonts: [0]-[4] Arial bold 8 to 12 pixels, [5] MS Sans Serif 11 normal,
-// [6]-[9] Arial bold 13, 15, 17, 19 (character heights). An index outside 0..9 gives font 5.
-const wxFont& GetMatrixFont(int nIndex);
+// [6]-[9] Arial bold 13, 15, 17, 19 (character heights), from the cache. An index outside 0..9 gives font 5.
+const wxFont& GetMatrixFont(CFontContainer& fonts, int nIndex);

@@ -90,8 +90,8 @@ void COwnerDrawCardButton::Draw(wxDC& dc, const wxRect& rect)
         if (nDpi == 96)
             DrawStripCard(dc, m_nCardRank[i], m_nCardSuit[i], m_bCardGreyed[i], nX, nY);
         else
-            DrawCardFace(CARD_FACE_CARD, dc, m_nCardRank[i], m_nCardSuit[i], nX, nY, geometry.m_nWidth,
-                         geometry.m_nHeight, false, !m_bCardGreyed[i]);
+            DrawCardFace(CARD_FACE_CARD, dc, Drawing().Fonts(), m_nCardRank[i], m_nCardSuit[i], nX, nY,
+                         geometry.m_nWidth, geometry.m_nHeight, false, !m_bCardGreyed[i]);
     }
 }
 

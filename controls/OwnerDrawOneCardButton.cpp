@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int s_nStripId = 3156;
-constexpr int s_nMaskId = 3475;
+constexpr int s_nOwnerDrawOneCardButtonStripId = 3156;
+constexpr int s_nOwnerDrawOneCardButtonMaskId = 3475;
 constexpr int s_nSelectedOffset = 84;
 constexpr int s_nBackX[3] = {253, 274, 295}; // normal, selected, disabled
 
@@ -74,8 +74,8 @@ void COwnerDrawOneCardButton::Draw(wxDC& dc, const wxRect& rect)
     const bool bEnabled = !GetHandle() || IsEnabled();
     const wxSize size = GetCardSize();
     if (m_bSmall || GetDrawDpi() != 96) {
-        DrawCardFace(m_bCardBack ? CARD_FACE_EMPTY_PLACE : CARD_FACE_CARD, dc, m_nRank, m_nSuit, rect.x,
-                     rect.y, size.x, size.y, m_bSelected, bEnabled);
+        DrawCardFace(m_bCardBack ? CARD_FACE_EMPTY_PLACE : CARD_FACE_CARD, dc, Drawing().Fonts(), m_nRank,
+                     m_nSuit, rect.x, rect.y, size.x, size.y, m_bSelected, bEnabled);
         return;
     }
     // State 0 normal, 1 selected, 2 disabled.
@@ -87,8 +87,8 @@ void COwnerDrawOneCardButton::Draw(wxDC& dc, const wxRect& rect)
         source.x = s_nBackX[nState];
         source.y = GetCardStripY(12);
     }
-    DrawMaskedPicture(dc, LoadResourceImage(s_nStripId), LoadResourceImage(s_nMaskId), source, rect.x,
-                      rect.y);
+    DrawMaskedPicture(dc, LoadResourceImage(s_nOwnerDrawOneCardButtonStripId),
+                      LoadResourceImage(s_nOwnerDrawOneCardButtonMaskId), source, rect.x, rect.y);
 }
 
 void COwnerDrawOneCardButton::OnClick()

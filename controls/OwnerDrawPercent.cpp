@@ -50,7 +50,7 @@ void COwnerDrawPercent::Draw(wxDC& dc, const wxRect& rect)
         dc.DrawRectangle(rcBar);
     }
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Tahoma", 13, false));
+    dc.SetFont(*Drawing().Fonts().GetFont("Tahoma", 13, false));
     dc.SetTextForeground(ToWxColour(bEnabled ? 0x000000 : s_crDisabled));
     if (m_nLevel == -1)
         dc.DrawLabel(GetText(), rect, wxALIGN_LEFT | wxALIGN_CENTRE_VERTICAL);

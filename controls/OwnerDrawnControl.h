@@ -1,13 +1,16 @@
 #pragma once
 
+#include "controls/ControlDrawing.h"
+
 #include <wx/control.h>
 
 class wxDC;
 
 // Base of the owner-drawn controls: paints through a buffered DC, first with the parent's background
 // colour (so parts a control leaves unpainted show the parent), then Draw. Draw paints the whole control
-// into the rectangle it is given, so tests call it on a memory DC.
-class COwnerDrawnControl : public wxControl
+// into the rectangle it is given, so tests call it on a memory DC. Fonts come from the control's drawing
+// (SetDrawing).
+class COwnerDrawnControl : public wxControl, public CHandedDrawing
 {
   public:
     COwnerDrawnControl() = default;

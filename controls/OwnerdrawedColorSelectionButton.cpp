@@ -100,7 +100,7 @@ void COwnerdrawedColorSelectionButton::Draw(wxDC& dc, const wxRect& rect)
     const wxString strNumber = GetNumberText();
     if (strNumber.empty())
         return;
-    dc.SetFont(*GetDefaultFontContainer().GetFont("MS Sans Serif", -11, IsNumberBold()));
+    dc.SetFont(*Drawing().Fonts().GetFont("MS Sans Serif", -11, IsNumberBold()));
     dc.SetTextForeground(ToWxColour(GetNumberColor()));
     wxRect rcText = rcFill;
     rcText.width -= 1;

@@ -189,7 +189,7 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     const int nSizeClass = GetMatrixFontSizeClass(rc.width);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(ToWxColour(m_bOutsideRange ? s_crTextOutside : s_crText));
-    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     const wxString strHand = GetHandName();
     const int nHandHeight = dc.GetTextExtent(strHand).y;
     if (m_bOutsideRange || dAverage < 0.0 || dAverage > 100.0) {
@@ -200,14 +200,14 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     // The mean at the bottom in the largest readable font that fits below the class text; in a small cell
     // the class text rises from 5 pixels below the top towards the frame to make that room.
     const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
-    const int nFont =
-        FindReadableFigureFont(dc, strAverage, wxSize(rc.width - 2, rc.height - 2 - nHandHeight));
-    dc.SetFont(GetFigureFont(nFont));
+    const int nFont = FindReadableFigureFont(dc, Drawing().Fonts(), strAverage,
+                                             wxSize(rc.width - 2, rc.height - 2 - nHandHeight));
+    dc.SetFont(GetFigureFont(Drawing().Fonts(), nFont));
     const int nAverageHeight = dc.GetTextExtent(strAverage).y;
     const int nHandTop = std::clamp(rc.height - 1 - nAverageHeight - nHandHeight, 1, 5);
     dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - 1),
                  wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
-    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     dc.DrawLabel(strHand, wxRect(l, t + nHandTop, rc.width, rc.height - nHandTop),
                  wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
 }

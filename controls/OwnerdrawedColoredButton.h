@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/ControlDrawing.h"
 #include "controls/model/HeatmapCellModel.h"
 
 #include <wx/control.h>
@@ -18,7 +19,7 @@ class wxDC;
 // coloured by its playability equity on the red-yellow-green scale (silver outside the bounds or when
 // inactive). A right click sends WM_CARD_BUTTON_RCLICK (wParam 0, lParam 0) through the owner chain.
 // The ranges stay the owner's; without a range the cell shows itself as outside the range.
-class COwnerdrawedColoredButton : public wxControl
+class COwnerdrawedColoredButton : public wxControl, public CHandedDrawing
 {
   public:
     COwnerdrawedColoredButton(int nRow, int nColumn, CHandRangeBase* pRange, CHandRangeBase* pRange2);

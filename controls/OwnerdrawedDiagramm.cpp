@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace {
-constexpr COLORREF s_crFrame = 0x939393;
+constexpr COLORREF s_crOwnerdrawedDiagrammFrame = 0x939393;
 constexpr COLORREF s_crScaleText = 0x606060;
 constexpr COLORREF s_crCaption = 0x6F6F6F;
 constexpr COLORREF s_crReference = 0x0000FF;
@@ -37,7 +37,7 @@ wxImage DrawRankStrip()
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 15, true));
+        dc.SetFont(*BuiltInControlDrawing().Fonts().GetFont("Arial", 15, true));
         for (int i = 0; i < 13; ++i) {
             const wxRect rc(i * s_nRankWidth, 0, s_nRankWidth, s_nRankHeight);
             dc.SetPen(wxPen(wxColour(120, 120, 120)));
@@ -220,7 +220,7 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     }
     dc.DrawBitmap(m_bmpWall, nPlotLeft - J, nPlotTop);
 
-    dc.SetPen(wxPen(ToWxColour(s_crFrame)));
+    dc.SetPen(wxPen(ToWxColour(s_crOwnerdrawedDiagrammFrame)));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(rect);
     for (int i = 0; i <= 13; ++i)
@@ -230,7 +230,7 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
 
     // Scale labels right-aligned in the left margin.
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", 14, true));
     dc.SetTextForeground(ToWxColour(s_crScaleText));
     std::vector<wxRect> aLabels;
     for (int v = 0; v <= 100; v += 10) {
@@ -265,7 +265,7 @@ void COwnerdrawedDiagramm::DrawBackground(wxDC& dc, const DiagramLayout& layout,
     // The axis caption turned by 90 degrees, centred on the plot's middle height; 12 pixels of character
     // height keep its letters 8 pixels high.
     const wxString strCaption = LoadResourceString(IDS_DIAGRAM_CAPTION);
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -12, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", -12, true));
     dc.SetTextForeground(ToWxColour(s_crCaption));
     const wxSize sizeText = dc.GetTextExtent(strCaption);
     const int nCaptionTop = nPlotTop + H / 2 - sizeText.x / 2;

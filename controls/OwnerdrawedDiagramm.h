@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlDrawing.h"
 #include "controls/model/DiagramModel.h"
 
 #include <wx/bitmap.h>
@@ -16,7 +17,7 @@ class wxDC;
 // red reference line. The analyser sets the values one by one; the chart repaints only the bar that
 // changed. Clicks do nothing. At destruction the suit flags go to [Global] DiagramSuits; the flags always
 // start on.
-class COwnerdrawedDiagramm : public wxControl
+class COwnerdrawedDiagramm : public wxControl, public CHandedDrawing
 {
   public:
     COwnerdrawedDiagramm();

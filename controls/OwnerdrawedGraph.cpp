@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-constexpr COLORREF s_crFrame = 0x939393;
+constexpr COLORREF s_crOwnerdrawedGraphFrame = 0x939393;
 constexpr COLORREF s_crScale = 0x606060;
 constexpr COLORREF s_crAxisCaption = 0x6F6F6F;
 constexpr COLORREF s_crHero = 0xC32C2C;
@@ -279,7 +279,7 @@ void COwnerdrawedGraph::Draw(wxDC& dc, const wxRect& rect)
 
 void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
 {
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", 14, true));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const int th = dc.GetTextExtent("123ABC").y;
     const int nRight = size.x, nBottom = size.y;
@@ -287,7 +287,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetPen(Pen(s_crFrame));
+    dc.SetPen(Pen(s_crOwnerdrawedGraphFrame));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(0, 0, size.x, size.y);
 
@@ -298,7 +298,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     dc.DrawBitmap(WallBitmap(p.W(), p.H()), p.L, p.T);
 
     // Grid and scale.
-    dc.SetPen(Pen(s_crFrame));
+    dc.SetPen(Pen(s_crOwnerdrawedGraphFrame));
     dc.SetTextForeground(ToWxColour(s_crScale));
     for (int i = 0; i <= 10; ++i) {
         const int x = p.L + p.W() * i / 10;
@@ -337,7 +337,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     }
 
     // Caption of the y axis, turned by 90 degrees and centred beside the scale.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -12, true));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", -12, true));
     dc.SetTextForeground(ToWxColour(s_crAxisCaption));
     const wxSize extent = dc.GetTextExtent("Equity");
     const int yMiddle = p.B - p.H() / 2;
@@ -349,7 +349,7 @@ void COwnerdrawedGraph::DrawBackground(wxDC& dc, const wxSize& size)
     }
 
     // Information boxes: box 2 at the right, box 1 beside it.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 16, false));
+    dc.SetFont(*Drawing().Fonts().GetFont("Arial", 16, false));
     // Measured with two percent signs: room for the widest equity line, "Equity: 100.00 %".
     const wxSize sizeLine = dc.GetTextExtent("Equity: 100 %%");
     const int nBoxBottom = m_bCardsAsText ? p.T + 4 * sizeLine.y + 12 : p.T + 3 * sizeLine.y + 43;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/ControlDrawing.h"
 #include "controls/DefaultSettings.h"
 #include "core/engine/GraphComboRecord.h"
 
@@ -17,7 +18,7 @@ class wxDC;
 // under it on each curve in red and shows an information box per curve. Board mode: up to three
 // cumulative series of 101 points (one per equity percent) over the next streets. The control computes
 // nothing about poker: the owner fills the members, sets the flags and calls the operations.
-class COwnerdrawedGraph : public wxControl
+class COwnerdrawedGraph : public wxControl, public CHandedDrawing
 {
   public:
     COwnerdrawedGraph() = default;

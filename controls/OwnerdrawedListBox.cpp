@@ -163,7 +163,7 @@ void COwnerdrawedListBox::DrawCondition(wxDC& dc, const wxRect& rect, int nItem,
         // One line: a line break is drawn as a blank.
         std::replace(strRun.begin(), strRun.end(), '\r', ' ');
         strRun.erase(std::remove(strRun.begin(), strRun.end(), '\n'), strRun.end());
-        const wxFont* pFont = COwnerdrawedStatic::GetStyledRunFont(base, style);
+        const wxFont* pFont = COwnerdrawedStatic::GetStyledRunFont(Drawing().Fonts(), base, style);
         dc.SetFont(pFont && pFont->IsOk() ? *pFont : base);
         dc.SetTextForeground(bSelected && style.m_crColor == 0 ? SystemColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                                                : ToWxColour(style.m_crColor));
@@ -184,7 +184,7 @@ void COwnerdrawedListBox::DrawGroup(wxDC& dc, const wxRect& rect, int nItem) con
     const wxFont base = ParentFont();
     StyledTextStyle style;
     style.m_bBold = pEntry->bTopLevel;
-    const wxFont* pFont = COwnerdrawedStatic::GetStyledRunFont(base, style);
+    const wxFont* pFont = COwnerdrawedStatic::GetStyledRunFont(Drawing().Fonts(), base, style);
     dc.SetFont(pFont && pFont->IsOk() ? *pFont : base);
     int nX = rect.x + 2;
     const int nY = rect.y + 1;

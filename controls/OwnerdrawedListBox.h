@@ -2,6 +2,7 @@
 
 #include "common/SettingKeys.h"
 #include "common/ui/Colors.h"
+#include "controls/ControlDrawing.h"
 
 #include <wx/bitmap.h>
 #include <wx/vlbox.h>
@@ -25,7 +26,7 @@ struct ListBoxGroupEntry
 // 2 coloured group names: the item data is a ListBoxGroupEntry; a swatch "█ " in its colour before the
 //   name, bold for a top-level entry, three blanks of indent otherwise; no selection is shown.
 // Rows without the data their mode needs stay blank. Texts are drawn as text.
-class COwnerdrawedListBox : public wxVListBox
+class COwnerdrawedListBox : public wxVListBox, public CHandedDrawing
 {
   public:
     COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,

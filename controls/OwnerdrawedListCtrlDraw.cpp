@@ -71,7 +71,7 @@ const wxBitmap& CardPicture(int nRank, int nSuit, bool bGreyed)
     return s_aCards[(bGreyed ? 52 : 0) + nRank * 4 + nSuit];
 }
 
-wxColour SystemColour(wxSystemColour index)
+wxColour ListCtrlSystemColour(wxSystemColour index)
 {
     return wxSystemSettings::GetColour(index);
 }
@@ -146,7 +146,7 @@ void COwnerdrawedListCtrl::Draw(wxDC& dc, const wxRect& rect)
 {
     const int nHeight = GetRowHeight();
     const int nWidth = std::max(GetTotalWidth(), rect.GetRight() + 1);
-    dc.SetBrush(wxBrush(SystemColour(wxSYS_COLOUR_WINDOW)));
+    dc.SetBrush(wxBrush(ListCtrlSystemColour(wxSYS_COLOUR_WINDOW)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(rect);
     const int nFirst = std::max(rect.y / nHeight, 0);
@@ -167,13 +167,13 @@ void COwnerdrawedListCtrl::DrawItem(wxDC& dc, int nItem, const wxRect& rcItem)
         bShowsSelection && m_aItems[nItem].bSelected && !((nKind == 7 || nKind == 8) && !bEnabled);
 
     // Background.
-    wxColour background = bOdd ? ToWxColour(s_crOddRow) : SystemColour(wxSYS_COLOUR_WINDOW);
+    wxColour background = bOdd ? ToWxColour(s_crOddRow) : ListCtrlSystemColour(wxSYS_COLOUR_WINDOW);
     if ((nKind == 7 || nKind == 8) && bEnabled)
         background = ToWxColour((nKind == 7 ? s_crKind7Rows : s_crKind8Rows)[bOdd ? 1 : 0]);
     if (bSelected)
         background = nKind == 7   ? ToWxColour(s_crKind7Selected)
                      : nKind == 8 ? ToWxColour(s_crKind8Selected)
-                                  : SystemColour(wxSYS_COLOUR_HIGHLIGHT);
+                                  : ListCtrlSystemColour(wxSYS_COLOUR_HIGHLIGHT);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(background));
     dc.DrawRectangle(rcItem);
@@ -181,7 +181,8 @@ void COwnerdrawedListCtrl::DrawItem(wxDC& dc, int nItem, const wxRect& rcItem)
     if ((nKind == 4 || nKind == 5 || nKind == 11) && !m_aItems[nItem].pData)
         return;
 
-    wxColour textColour = SystemColour(bSelected ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT);
+    wxColour textColour =
+        ListCtrlSystemColour(bSelected ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT);
     if (nKind == 4 || nKind == 5 || nKind == 9 || nKind == 11 || nKind == 7 || nKind == 8)
         textColour = ToWxColour(s_crBlack);
     if ((nKind == 7 || nKind == 8) && !bEnabled)
@@ -267,7 +268,7 @@ void COwnerdrawedListCtrl::DrawCell(Cell& cell)
         case 6: {
             dc.SetBrush(wxBrush(ToWxColour(GetDifferenceScaleColor(std::atof(cell.strText.utf8_str())))));
             dc.DrawRectangle(wxRect(rc).Deflate(1));
-            dc.SetTextForeground(SystemColour(wxSYS_COLOUR_WINDOWTEXT));
+            dc.SetTextForeground(ListCtrlSystemColour(wxSYS_COLOUR_WINDOWTEXT));
             DrawCellText(dc, cell.strText, rc, true, 4);
             return;
         }

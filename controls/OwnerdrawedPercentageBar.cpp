@@ -28,7 +28,7 @@ void COwnerdrawedPercentageBar::Draw(wxDC& dc, const wxRect& rect)
 
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     // 12 pixels of character height: the figures stand 8 pixels high.
-    dc.SetFont(*GetDefaultFontContainer().GetFont("Tahoma", -12, false));
+    dc.SetFont(*Drawing().Fonts().GetFont("Tahoma", -12, false));
     dc.SetTextForeground(*wxBLACK);
     dc.DrawLabel("100%", wxRect(nLeft + 4, rect.y, rect.width - 4, h), wxALIGN_LEFT | wxALIGN_TOP);
     if (m_nPercentage != 50)

@@ -23,7 +23,7 @@ void COwnerdrawedPlayabilityBar::Draw(wxDC& dc, const wxRect& rect)
     logFont.lfWeight = 400;
     logFont.lfQuality = 4; // antialiased
     logFont.SetFaceName("Arial");
-    dc.SetFont(*GetDefaultFontContainer().GetFont(logFont));
+    dc.SetFont(*Drawing().Fonts().GetFont(logFont));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const std::vector<PlayabilityLegendRow> aRows = GetPlayabilityLegendRows(m_bPercentage);
     const int n = static_cast<int>(aRows.size());

@@ -146,16 +146,17 @@ void COwnerdrawedPlayabilityButton::Draw(wxDC& dc, const wxRect& rect)
     dc.SetTextForeground(ToWxColour(colors.m_crText));
     // The value at the bottom in the largest readable font that fits below the hand class; in a small
     // cell the class rises from 3 pixels below the top towards the frame to make that room.
-    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     const int nHandHeight = dc.GetTextExtent(GetHandName()).y;
     const wxString strValue = wxString::FromUTF8(GetPlayabilityValueText(m_dValue, m_bPercentage));
     dc.SetFont(
-        GetFigureFont(FindReadableFigureFont(dc, strValue, wxSize(r - l - 2, b - t - 3 - nHandHeight))));
+        GetFigureFont(Drawing().Fonts(), FindReadableFigureFont(dc, Drawing().Fonts(), strValue,
+                                                                wxSize(r - l - 2, b - t - 3 - nHandHeight))));
     const int nValueHeight = dc.GetTextExtent(strValue).y;
     const int nHandTop = std::clamp(b - t - 2 - nValueHeight - nHandHeight, 1, 3);
     dc.DrawLabel(strValue, wxRect(l + 1, t, r - l - 1, b - 2 - t),
                  wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
-    dc.SetFont(GetMatrixFont(nSizeClass + 5));
+    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     dc.DrawLabel(GetHandName(), wxRect(l, t + nHandTop, r - l, b - t - nHandTop),
                  wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ControlDrawing.h"
+
 #include <wx/control.h>
 
 class CSmallSpinButton;
@@ -17,7 +19,7 @@ class wxSpinEvent;
 // The cells of a grid are one keyboard stop: Tab enters at the first and leaves from any, the arrow keys
 // move over them, Space presses the focused cell, + and - step it as its spin does; a dotted frame shows
 // the focus. A reader finds each as a table cell named by its hand class.
-class COwnerdrawedPlayabilityButton : public wxControl
+class COwnerdrawedPlayabilityButton : public wxControl, public CHandedDrawing
 {
   public:
     static constexpr int SPIN_ID = 30000;

@@ -71,7 +71,7 @@ int COwnerdrawedStatic::GetOneLineHeight() const
     for (const bool bBold : {false, true}) {
         StyledTextStyle style;
         style.m_bBold = bBold;
-        dc.SetFont(*GetStyledRunFont(font, style));
+        dc.SetFont(*GetStyledRunFont(Drawing().Fonts(), font, style));
         nLine = std::max(nLine, dc.GetTextExtent("Hg").GetHeight());
     }
     // A centred line is drawn when its bottom stays above the client's (a pixel either side, two more
@@ -133,10 +133,11 @@ wxSize COwnerdrawedStatic::GetMinSize() const
 
 const wxFont* COwnerdrawedStatic::GetRunFont(const StyledTextStyle& style) const
 {
-    return GetStyledRunFont(m_font, style);
+    return GetStyledRunFont(Drawing().Fonts(), m_font, style);
 }
 
-const wxFont* COwnerdrawedStatic::GetStyledRunFont(const wxFont& baseFont, const StyledTextStyle& style)
+const wxFont* COwnerdrawedStatic::GetStyledRunFont(CFontContainer& fonts, const wxFont& baseFont,
+                                                   const StyledTextStyle& style)
 {
     LogFont logFont = DescribeFont(baseFont);
     logFont.lfWeight = style.m_bBold ? FW_BOLD : FW_NORMAL;
@@ -144,7 +145,7 @@ const wxFont* COwnerdrawedStatic::GetStyledRunFont(const wxFont& baseFont, const
     logFont.lfUnderline = style.m_bUnderline ? 1 : 0;
     if (style.m_bSuperscript || style.m_bSubscript)
         logFont.lfHeight = s_nScriptCellHeight;
-    return GetDefaultFontContainer().GetFont(logFont);
+    return fonts.GetFont(logFont);
 }
 
 std::vector<StyledTextRun> COwnerdrawedStatic::LayoutText(wxDC& dc, const wxRect& rect)
@@ -166,7 +167,7 @@ std::vector<StyledTextRun> COwnerdrawedStatic::LayoutLabel(wxDC& dc, const wxFon
     options.m_bEnabled = IsEnabled();
     const auto measure = [&](const std::string& strRun, const StyledTextStyle& style, int& nWidth,
                              int& nHeight) {
-        dc.SetFont(*GetStyledRunFont(font, style));
+        dc.SetFont(*GetStyledRunFont(Drawing().Fonts(), font, style));
         if (IsBreakRun(strRun)) {
             // Break characters have no glyphs; the toolkit would measure them as extra lines.
             nWidth = 0;

@@ -18,7 +18,7 @@ constexpr COLORREF STATIC_BACKGROUND = 0xF5F5F5;     // the application's light 
 // superscript, subscript, nine colours; a run that is exactly "\r\n" breaks the line), wrapped at run
 // boundaries, optionally in a framed white box. Owners set the text with SetLabel (which repaints) and the
 // layout flags as members (repaint with Refresh). The base font is the parent's, fetched at every drawing;
-// run fonts come from the font cache (GetDefaultFontContainer).
+// run fonts come from the font cache of its drawing (SetDrawing).
 class COwnerdrawedStatic : public COwnerDrawnControl
 {
   public:
@@ -46,9 +46,10 @@ class COwnerdrawedStatic : public COwnerDrawnControl
     // The runs Draw paints for the current label and flags, in rect's coordinates (the dc measures).
     std::vector<StyledTextRun> LayoutText(wxDC& dc, const wxRect& rect);
 
-    // The font of a run in the style, made from the base font through the font cache: weight 400 or 700,
-    // italic, underline, cell height 12 for superscript and subscript runs.
-    static const wxFont* GetStyledRunFont(const wxFont& baseFont, const StyledTextStyle& style);
+    // The font of a run in the style, made from the base font through the font cache fonts: weight 400 or
+    // 700, italic, underline, cell height 12 for superscript and subscript runs.
+    static const wxFont* GetStyledRunFont(CFontContainer& fonts, const wxFont& baseFont,
+                                          const StyledTextStyle& style);
 
     // The base font of the latest drawing (the parent's font).
     const wxFont& GetBaseFont() const { return m_font; }

@@ -14,6 +14,7 @@
 // Colours are COLORREF values (0x00BBGGRR). Text that comes from outside the program must be passed
 // through EscapeHtmlText (HtmlEscape.h) before it is put into a page.
 
+#include "controls/ControlDrawing.h"
 #include "controls/PPDrawManager.h"
 
 #include <wx/bitmap.h>
@@ -143,22 +144,24 @@ struct HtmlRunRecord
 };
 
 // Where the engine finds program resources. The defaults read the program's resource catalogue
-// (LoadResourceBitmap, LoadResourceString); bar direction and link opening have built-in defaults (left
-// to right; the default browser). Every hook may be empty: the content it would supply then draws nothing.
+// (LoadResourceBitmap, LoadResourceString); link opening has a built-in default (the default browser). Every
+// hook may be empty: the content it would supply then draws nothing; without a matrix painter the engine
+// paints matrix cells itself (PaintHtmlMatrixCell).
 struct HtmlResourceHooks
 {
     std::function<wxBitmap(int nId)> fnLoadBitmap;                   // "idres" of bmp, ilst, backgrounds
     std::function<wxBitmap(int nId, const wxSize& size)> fnLoadIcon; // "idres" of icon, at that size
     std::function<wxString(int nId)> fnLoadString;                   // string table; empty = no string
-    // Paints a "matrix"/"matrixEV" cell into rc from the cell's style; false = not painted (the plain
-    // background fill is used instead).
+    // Paints a "matrix"/"matrixEV" cell into rc from the cell's style instead of the engine; false = not
+    // painted (the plain background fill is used instead).
     std::function<bool(wxDC& dc, const wxRect& rc, const HtmlStyle& style)> fnPaintMatrixCell;
-    std::function<int()> fnBarDirection; // colour bars: non-zero left to right, 0 top to bottom
     std::function<void(const wxString& strUrl)> fnOpenUrl; // opens an http/https link
     std::string strPictureFolder; // "file" pictures are read only inside it; empty = the program folder
 };
 
-class CPPHtmlDrawer
+// Matrix cells and colour bars ("bgcolors", stacked in the matrix drawing direction) are drawn with the
+// engine's drawing (SetDrawing), which its host hands on from the window that made it.
+class CPPHtmlDrawer : public CHandedDrawing
 {
   public:
     CPPHtmlDrawer();

@@ -13,7 +13,7 @@ constexpr int s_nStrip = 40;   // pixels right of the matrix for the row values
 constexpr int s_nStripEV = 35; // the same in EV matrices
 constexpr unsigned char s_nAntialiasedQuality = 4;
 
-const wxFont& MatrixHtmlFont(int nHeight, int nWeight)
+const wxFont& MatrixHtmlFont(CFontContainer& fonts, int nHeight, int nWeight)
 {
     LogFont logFont;
     logFont.lfHeight = -nHeight;
@@ -21,7 +21,7 @@ const wxFont& MatrixHtmlFont(int nHeight, int nWeight)
     logFont.lfQuality = s_nAntialiasedQuality;
     logFont.lfPitchAndFamily = VARIABLE_PITCH;
     logFont.SetFaceName("Arial");
-    return *GetDefaultFontContainer().GetFont(logFont);
+    return *fonts.GetFont(logFont);
 }
 
 void FillSolid(wxDC& dc, int nLeft, int nTop, int nRight, int nBottom, const wxColour& colour)
@@ -33,19 +33,19 @@ void FillSolid(wxDC& dc, int nLeft, int nTop, int nRight, int nBottom, const wxC
 
 } // namespace
 
-bool PaintHtmlMatrixCell(wxDC& dc, const wxRect& rc, const HtmlStyle& style)
+bool PaintHtmlMatrixCell(wxDC& dc, const wxRect& rc, const HtmlStyle& style, const CControlDrawing& drawing)
 {
     const int nCount = std::min(style.nMatrixCount, HtmlStyle::MATRIX_CLASSES);
     if (nCount <= 0)
         return false;
     const bool bEV = style.bMatrixEV;
-    const MatrixTheme theme = GetCurrentMatrixTheme();
+    const MatrixTheme theme = drawing.MatrixColors();
     const int nLeft = rc.x, nTop = rc.y;
     const int nClassWidth = (rc.width - (bEV ? s_nStripEV : s_nStrip)) / 13;
     const int nClassHeight = rc.height / 13;
-    const wxFont& fontLabel = MatrixHtmlFont(bEV ? 11 : 12, FW_BOLD);
+    const wxFont& fontLabel = MatrixHtmlFont(drawing.Fonts(), bEV ? 11 : 12, FW_BOLD);
     // Figures of 8 pixels and more are read at a glance.
-    const wxFont& fontValue = MatrixHtmlFont(12, FW_NORMAL);
+    const wxFont& fontValue = MatrixHtmlFont(drawing.Fonts(), 12, FW_NORMAL);
     // The outline takes the colour of the DC's pen as the engine left it.
     const wxPen penOutline = dc.GetPen();
     const wxColour colourOutline = penOutline.IsOk() && penOutline.GetStyle() != wxPENSTYLE_TRANSPARENT
@@ -97,14 +97,4 @@ bool PaintHtmlMatrixCell(wxDC& dc, const wxRect& rc, const HtmlStyle& style)
     dc.SetBrush(brushSaved);
     dc.SetFont(fontSaved);
     return true;
-}
-
-void InstallHtmlMatrixCells()
-{
-    if (CPPHtmlDrawer::GetResourceHooks().fnPaintMatrixCell)
-        return;
-    HtmlResourceHooks hooks = CPPHtmlDrawer::GetResourceHooks();
-    hooks.fnPaintMatrixCell = PaintHtmlMatrixCell;
-    hooks.fnBarDirection = [] { return GetMatrixDrawingOptions().nDrawingDirection; };
-    CPPHtmlDrawer::SetResourceHooks(std::move(hooks));
 }

@@ -2,6 +2,7 @@
 // colour-bar and hand-matrix cells.
 #include "controls/PPHtmlDrawer.h"
 #include "controls/PPHtmlDrawerInternal.h"
+#include "controls/PPHtmlDrawerMatrix.h"
 
 #include <algorithm>
 #include <numeric>
@@ -456,7 +457,9 @@ wxSize CPPHtmlDrawer::LayoutCell(std::wstring_view cell, const wxRect& rcCell, i
 void CPPHtmlDrawer::PaintCellBackground(const wxRect& rc)
 {
     const HtmlResourceHooks& hooks = GetResourceHooks();
-    if (m_Style.nMatrixCount > 0 && hooks.fnPaintMatrixCell && hooks.fnPaintMatrixCell(*m_pDC, rc, m_Style))
+    if (m_Style.nMatrixCount > 0 &&
+        (hooks.fnPaintMatrixCell ? hooks.fnPaintMatrixCell(*m_pDC, rc, m_Style)
+                                 : PaintHtmlMatrixCell(*m_pDC, rc, m_Style, Drawing())))
         return;
     if (!m_Style.barShares.empty()) {
         PaintColourBar(rc);
@@ -468,8 +471,7 @@ void CPPHtmlDrawer::PaintCellBackground(const wxRect& rc)
 
 void CPPHtmlDrawer::PaintColourBar(const wxRect& rc)
 {
-    const HtmlResourceHooks& hooks = GetResourceHooks();
-    const bool bHorizontal = hooks.fnBarDirection ? hooks.fnBarDirection() != 0 : true;
+    const bool bHorizontal = Drawing().MatrixOptions().nDrawingDirection != 0;
     double dStart = 0.0;
     for (size_t i = 0; i < m_Style.barShares.size(); ++i) {
         const double dShare = m_Style.barShares[i];

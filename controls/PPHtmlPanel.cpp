@@ -1,7 +1,5 @@
 #include "controls/PPHtmlPanel.h"
 
-#include "controls/PPHtmlDrawerMatrix.h"
-
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
@@ -13,7 +11,6 @@ constexpr int s_nAnimationMilliseconds = 100;
 
 CPPHtmlPanel::CPPHtmlPanel(wxWindow* pParent, wxWindowID nId) : m_timer(this)
 {
-    InstallHtmlMatrixCells();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_html.SetRepaintNotify([this](int) { Refresh(); });

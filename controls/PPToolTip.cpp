@@ -247,6 +247,7 @@ void CPPToolTip::ShowTip()
     }
     m_pPanel->SetBackground(event.m_nEffect, event.m_nGranularity, event.m_crBegin, event.m_crMid,
                             event.m_crEnd);
+    m_pPanel->GetDrawer().SetDrawing(Drawing());
     m_pPanel->SetHtml(event.m_strText, m_nMaxWidth);
     m_pTipWindow->Layout();
     m_pTipWindow->Fit();
@@ -298,9 +299,10 @@ wxString CPPToolTip::GetShownText() const
     return IsTipShown() ? m_pPanel->GetHtml() : wxString();
 }
 
-std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner)
+std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner, const CControlDrawing& drawing)
 {
     auto pTip = std::make_unique<CPPToolTip>();
+    pTip->SetDrawing(drawing);
     pTip->Create(pOwner);
     pTip->SetEffectBk(2, 5);
     pTip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);

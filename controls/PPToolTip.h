@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/Colors.h"
+#include "controls/ControlDrawing.h"
 
 #include <wx/event.h>
 #include <wx/gdicmn.h>
@@ -42,8 +43,8 @@ wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
 // pointer (below it where it fits, else above, right or left of it; never under it, which would take the
 // pointer from the tool), drawn by the HTML engine on the background effect; it vanishes after the display
 // time, when the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
-// destroyed. User-interface thread only.
-class CPPToolTip : public wxEvtHandler
+// destroyed. The tips draw with the tooltip's drawing (SetDrawing). User-interface thread only.
+class CPPToolTip : public wxEvtHandler, public CHandedDrawing
 {
   public:
     CPPToolTip();
@@ -134,5 +135,6 @@ class CPPToolTip : public wxEvtHandler
 };
 
 // The tool tip of the range matrices (range dialog, heat map): owned by pOwner, a vertical gradient white,
-// white, RGB(227, 227, 237), shown after 200 ms for up to 90 s, at most 800 pixels wide.
-std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner);
+// white, RGB(227, 227, 237), shown after 200 ms for up to 90 s, at most 800 pixels wide, drawing with the
+// drawing (which outlives it).
+std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner, const CControlDrawing& drawing);

@@ -26,8 +26,8 @@ namespace {
 
 // Item images (see CreateRangeTreeImageList).
 constexpr int s_nImageFolderOpen = 0;
-constexpr int s_nImageRange = 1;
-constexpr int s_nImageUserFolder = 5;
+constexpr int s_nTreeCtrlExFilesImageRange = 1;
+constexpr int s_nTreeCtrlExFilesImageUserFolder = 5;
 constexpr int s_nImageGroups = 6;
 constexpr int s_nImageGroupsNote = 7;
 constexpr int s_nImageRangeNote = 8;
@@ -363,17 +363,17 @@ void CTreeCtrlEx::UpdateItemImage(const wxTreeItemId& item)
     int nImage = -1;
     switch (pData->m_nKind) {
     case RangeTreeItemData::kPredefined:
-        nImage = ItemHasChildren(item) ? s_nImageFolderOpen : s_nImageRange;
+        nImage = ItemHasChildren(item) ? s_nImageFolderOpen : s_nTreeCtrlExFilesImageRange;
         break;
     case RangeTreeItemData::kUserRoot:
     case RangeTreeItemData::kUserFolder:
-        nImage = s_nImageUserFolder;
+        nImage = s_nTreeCtrlExFilesImageUserFolder;
         break;
     case RangeTreeItemData::kUserRange:
         if (ItemHasChildren(item))
             nImage = pData->m_strComment.empty() ? s_nImageGroups : s_nImageGroupsNote;
         else
-            nImage = pData->m_strComment.empty() ? s_nImageRange : s_nImageRangeNote;
+            nImage = pData->m_strComment.empty() ? s_nTreeCtrlExFilesImageRange : s_nImageRangeNote;
         break;
     case RangeTreeItemData::kGroupEntry:
         // The entry's colour box stands in its picture's place.

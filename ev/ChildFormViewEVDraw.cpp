@@ -123,7 +123,8 @@ void CChildFormViewEV::DrawColumns(wxDC& dc)
         for (int c = nFirst; c < (s == 1 ? 3 : nFirst + 1); ++c) {
             const int nRank = m_tree.m_nBoard[c][0];
             const int nSuit = m_tree.m_nBoard[c][1];
-            DrawBoardCard(dc, nRank, nSuit, rcField.x + 22 * (c - nFirst), rcField.y);
+            DrawBoardCard(dc, m_pFrame->Context().Drawing().Fonts(), nRank, nSuit,
+                          rcField.x + 22 * (c - nFirst), rcField.y);
         }
     }
     DrawGameHeader(dc, m_tree, wxPoint(rcTreeNote.GetRight() + 6, 4));

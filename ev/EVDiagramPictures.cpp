@@ -207,10 +207,10 @@ wxRect DrawEndNodePicture(wxDC& dc, const CEVTreeData& tree, const CEVTreeNode& 
     return rc;
 }
 
-void DrawBoardCard(wxDC& dc, int nRank, int nSuit, int x, int y)
+void DrawBoardCard(wxDC& dc, CFontContainer& fonts, int nRank, int nSuit, int x, int y)
 {
     if (nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3) {
-        DrawCardFace(CARD_FACE_CARD, dc, nRank, nSuit, x, y, 20, 27, false, true);
+        DrawCardFace(CARD_FACE_CARD, dc, fonts, nRank, nSuit, x, y, 20, 27, false, true);
         return;
     }
     RegisterEVDiagramPictures();

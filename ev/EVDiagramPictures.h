@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 
 class CEVTreeData;
+class CFontContainer;
 class CEVTreeNode;
 class wxDC;
 
@@ -37,8 +38,8 @@ void DrawArrowHead(wxDC& dc, int xEnd, int y, bool bHot);
 wxRect DrawEndNodePicture(wxDC& dc, const CEVTreeData& tree, const CEVTreeNode& node, const wxRect& rcPlayer);
 
 // A board card of 20 x 27 at (x, y): face up when rank (0 = ace ... 12 = deuce) and suit (0 = diamonds,
-// 1 = hearts, 2 = spades, 3 = clubs) are both valid, else the card back.
-void DrawBoardCard(wxDC& dc, int nRank, int nSuit, int x, int y);
+// 1 = hearts, 2 = spades, 3 = clubs) are both valid (in fonts of the cache), else the card back.
+void DrawBoardCard(wxDC& dc, CFontContainer& fonts, int nRank, int nSuit, int x, int y);
 
 // The game header at ptTopLeft: the labels right-aligned in 110 pixels (wider when they need it), the values
 // in bold red beside them, in Arial of 14 pixels.

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* s_pszSection = "EV";
+constexpr const char* s_pszStartNewDecisionTreeDialogSection = "EV";
 const char* const s_apszTableSizes[] = {"Heads-Up (2-handed)", "3-handed", "4-handed", "5-handed",
                                         "6-handed (6max)",     "7-handed", "8-handed", "9-handed",
                                         "10-handed (fullring)"};
@@ -106,9 +106,11 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
     m_pTableSize->SetSelection(std::clamp(m_tree.m_nTableSize, 0, 8));
     m_pStartStreet->SetSelection(std::clamp(m_tree.m_nStartTree, 0, 3));
     // The game of the tree on screen (a loaded tournament tree starts a tournament), else the last choice.
-    const int nGameType = m_tree.m_pRoot
-                              ? (m_tree.m_bCashGame ? 0 : 1)
-                              : std::clamp(m_context.Store().GetInt(s_pszSection, "GameType", 0), 0, 1);
+    const int nGameType =
+        m_tree.m_pRoot
+            ? (m_tree.m_bCashGame ? 0 : 1)
+            : std::clamp(m_context.Store().GetInt(s_pszStartNewDecisionTreeDialogSection, "GameType", 0), 0,
+                         1);
     (nGameType == 0 ? m_pCash : m_pTournament)->SetValue(true);
     FillPlayerCombo();
     RefreshSeatPanel();
@@ -131,8 +133,9 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
 CStartNewDecisionTreeDialog::~CStartNewDecisionTreeDialog()
 {
     // The limit choice is always No Limit.
-    m_context.Store().WriteInt(s_pszSection, "Limit", 1);
-    m_context.Store().WriteInt(s_pszSection, "GameType", m_pCash->GetValue() ? 0 : 1);
+    m_context.Store().WriteInt(s_pszStartNewDecisionTreeDialogSection, "Limit", 1);
+    m_context.Store().WriteInt(s_pszStartNewDecisionTreeDialogSection, "GameType",
+                               m_pCash->GetValue() ? 0 : 1);
 }
 
 int CStartNewDecisionTreeDialog::DoModal()

@@ -260,6 +260,7 @@ void CHandRangeDialogEVPostflop::CreateControls()
     Bind(WM_TREE_ITEM_DBLCLK, &CHandRangeDialogEVPostflop::OnTreeItemDblClk, this);
     // The lines and the saved lists get their hints when a tip is about to open.
     m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip->SetDrawing(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
     m_pToolTip->SetDisplayTime(90000);
@@ -392,6 +393,7 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
     const int yListBox = std::max(yList + 22, m_pLongNames->GetRect().GetBottom() + 1 + 2);
     m_pList = new COwnerdrawedListBox(this, IDC_EVR_CONDITION_LIST, wxPoint(x + kMargin, yListBox),
                                       wxSize(nLeftWidth - 2 * kMargin, yListButtons - kGap - yListBox));
+    m_pList->SetDrawing(m_context.Drawing());
     m_pList->m_nMode = 1;
 
     // Between the halves, level with the current list.

@@ -59,15 +59,16 @@
 namespace {
 
 // [HandrangeDialog] keys shared with the main range editor, and their defaults.
-constexpr const char* kKeyShowCombos = "ShowCombos";         // 0
-constexpr const char* kKeyShowHints = "ShowHandrangeHints";  // 0
-constexpr const char* kKeyCurrentEquity = "CurrentEquity";   // 2
-constexpr const char* kKeyUsePlayability = "UsePlayability"; // written 0 at every opening
-constexpr const char* kKeyMethod = "Method";                 // 0, 0-3
-constexpr const char* kKeyAbsolute = "Absolute";             // 1
+constexpr const char* kKeyHandRangeDialogEVPreflopShowCombos = "ShowCombos";        // 0
+constexpr const char* kKeyHandRangeDialogEVPreflopShowHints = "ShowHandrangeHints"; // 0
+constexpr const char* kKeyHandRangeDialogEVPreflopCurrentEquity = "CurrentEquity";  // 2
+constexpr const char* kKeyHandRangeDialogEVPreflopUsePlayability =
+    "UsePlayability";                            // written 0 at every opening
+constexpr const char* kKeyMethod = "Method";     // 0, 0-3
+constexpr const char* kKeyAbsolute = "Absolute"; // 1
 // [EVHandrangePreflop]: the size, used only when the dialog opens at a point.
-constexpr const char* kKeyWidth = "Width";
-constexpr const char* kKeyHeight = "Height";
+constexpr const char* kKeyHandRangeDialogEVPreflopWidth = "Width";
+constexpr const char* kKeyHandRangeDialogEVPreflopHeight = "Height";
 
 constexpr const char* kKeyCheckAppendix = "CheckAppendix"; // 1
 // [EVHandrangePreflop] HandRangeTab: the page of the tabs, 0 or 1.
@@ -104,9 +105,9 @@ CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowC
     : m_context(context), m_pParentWindow(pParent), m_model(context.Settings()),
       m_preview([this](int nRow, int nColumn) { return GetCell(nRow, nColumn); })
 {
-    m_nShowCombos = ReadInt(m_context, kSection, kKeyShowCombos, 0);
-    m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyShowHints, 0);
-    m_nCurrentEquity = ReadInt(m_context, kSection, kKeyCurrentEquity, 2);
+    m_nShowCombos = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowCombos, 0);
+    m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowHints, 0);
+    m_nCurrentEquity = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopCurrentEquity, 2);
     m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
 }
 
@@ -133,8 +134,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     // The names of the range and of the edited group above the matrix.
     auto* pTitles = new wxBoxSizer(wxHORIZONTAL);
     m_pTitle = new COwnerdrawedStatic(this, IDC_EVP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pTitle->SetDrawing(m_context.Drawing());
     m_pGroupTitle =
         new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
+    m_pGroupTitle->SetDrawing(m_context.Drawing());
     pTitles->Add(m_pTitle, 1, wxRIGHT, 8);
     pTitles->Add(m_pGroupTitle, 1);
     pTop->Add(pTitles, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
@@ -147,6 +150,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->SetDrawing(m_context.Drawing());
             pCell->EnableKeyboard();
             pCell->Create(m_pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
@@ -218,6 +222,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pTop->Add(pTools, 0, wxLEFT | wxRIGHT | wxTOP, 8);
 
     m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
+    m_pCount->SetDrawing(m_context.Drawing());
     pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 56),
                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
@@ -236,6 +241,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
 
     // Every cell and the range tree are hint tools; the texts are built when a tip opens.
     m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip->SetDrawing(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
     m_pToolTip->SetDisplayTime(90000);
@@ -310,7 +316,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
     m_bInitialising = true;
     SetTitle(ToWx(PositionCaption(kCaption, m_nPlayer)));
     // The playability switch is not offered here; opening turns it off in the shared section.
-    WriteInt(m_context, kSection, kKeyUsePlayability, 0);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopUsePlayability, 0);
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return ShowMessageBoxText(this, ToWx(strText), static_cast<MessageBoxType>(nButtons));
     };
@@ -398,13 +404,13 @@ void CHandRangeDialogEVPreflop::SaveOnClose()
         m_pSuitsPopup->Destroy();
     m_pSuitsPopup = nullptr;
     m_model.m_pSuitFilter = nullptr;
-    WriteInt(m_context, kSection, kKeyShowCombos, m_nShowCombos);
-    WriteInt(m_context, kSection, kKeyShowHints, m_bShowHandrangeHints);
-    WriteInt(m_context, kSection, kKeyCurrentEquity, m_nCurrentEquity);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowCombos, m_nShowCombos);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowHints, m_bShowHandrangeHints);
+    WriteInt(m_context, kSection, kKeyHandRangeDialogEVPreflopCurrentEquity, m_nCurrentEquity);
     WriteInt(m_context, kSection, kKeyMethod, m_pMethod->GetSelection());
     const wxSize size = GetClientSize(); // the measure PlaceDialogAtPoint takes back
-    WriteInt(m_context, kOwnSection, kKeyWidth, size.x);
-    WriteInt(m_context, kOwnSection, kKeyHeight, size.y);
+    WriteInt(m_context, kOwnSection, kKeyHandRangeDialogEVPreflopWidth, size.x);
+    WriteInt(m_context, kOwnSection, kKeyHandRangeDialogEVPreflopHeight, size.y);
     // The main window keeps the tree for the next range window.
     CopyRangeTree(m_pTree, m_context.MainWindow().GetRangeTree());
 }

@@ -12,6 +12,7 @@
 #include "rangeeditor/HandRangeGroupsPage.h"
 #include "rangeeditor/HandRangeMatrix.h"
 #include "rangeeditor/model/HandRangeTooltips.h"
+#include "sharedobjects/WindowContext.h"
 
 #include <wx/button.h>
 #include <wx/toplevel.h>
@@ -35,7 +36,7 @@ void CHandRangeDialog::InstallTooltips()
 {
     if (m_pTooltip)
         return;
-    m_pTooltip = CreateMatrixToolTip(this);
+    m_pTooltip = CreateMatrixToolTip(this, m_context.Drawing());
     // Registered without texts: OnDisplayTooltip supplies them.
     m_pMatrix->AddToolTips(*m_pTooltip);
     m_pGroupsPage->AddToolTips(*m_pTooltip);

@@ -42,6 +42,7 @@ CHandRangeMatrix::CHandRangeMatrix(wxWindow* pParent, CHandRangeHost& host)
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
+            pCell->SetDrawing(host.Context().Drawing());
             pCell->EnableKeyboard();
             pCell->Create(this, IDC_HR_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));

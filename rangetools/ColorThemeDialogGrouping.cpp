@@ -70,6 +70,7 @@ wxSizer* CColorThemeDialogGrouping::CreateGroupControls()
         for (int nGroup : {nRow + 1, nRow + 9}) {
             const size_t i = size_t(nGroup - 1);
             auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, IDC_COLOR_FIRST + nGroup - 1);
+            pButton->SetDrawing(m_context.Drawing());
             pButton->SetGroupedRange(&m_groups);
             pButton->m_nGroup = nGroup;
             m_apButtons[i] = pButton;

@@ -15,7 +15,7 @@
 #include <wx/statbox.h>
 
 namespace {
-const CUserColorThemeDialogBase::Texts s_texts = {
+const CUserColorThemeDialogBase::Texts s_textsColorThemeDialogWeighting = {
     "1. Select color theme for grouping",
     "Weighting color theme \"%s\" has been changed!\nBy selecting a new Weighting color theme, all changes "
     "will "
@@ -30,7 +30,7 @@ const CUserColorThemeDialogBase::Texts s_texts = {
 } // namespace
 
 CColorThemeDialogWeighting::CColorThemeDialogWeighting(wxWindow* pParent, CWindowContext& context)
-    : CUserColorThemeDialogOf(pParent, context, "Weighting color themes", s_texts)
+    : CUserColorThemeDialogOf(pParent, context, "Weighting color themes", s_textsColorThemeDialogWeighting)
 {
     CSharedObjects& app = m_context.Shared();
     m_pPool = app.m_pColorThemePoolWeighting.get();
@@ -63,6 +63,7 @@ wxSizer* CColorThemeDialogWeighting::CreateLevelControls()
     for (int k = 1; k <= kLevels; ++k) {
         const size_t i = size_t(k - 1);
         auto* pLevel = new COwnerDrawPercent(pPanel, kLevelControls[i], wxDefaultPosition, wxSize(40, 30));
+        pLevel->SetDrawing(m_context.Drawing());
         pLevel->SetSettings(m_context.Settings());
         pLevel->SetCursor(wxCursor(wxCURSOR_HAND));
         auto* pRadio = new wxRadioButton(pPanel, kLevelRadios[i], wxString::Format("Weighting %d", k),

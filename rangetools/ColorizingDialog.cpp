@@ -10,11 +10,12 @@
 #include <wx/statbox.h>
 
 namespace {
-constexpr int s_nCell = 29;
+constexpr int s_nColorizingDialogCell = 29;
 constexpr int s_nPitch = 31;
 } // namespace
 
-CColorizingDialog::CColorizingDialog(wxWindow* pParent) : CBrantelDialogBase(pParent, "Colorizing")
+CColorizingDialog::CColorizingDialog(wxWindow* pParent, const CControlDrawing& drawing)
+    : CBrantelDialogBase(pParent, "Colorizing")
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pChoose = new wxStaticBoxSizer(wxVERTICAL, this, "1. Choose colors");
@@ -30,9 +31,10 @@ CColorizingDialog::CColorizingDialog(wxWindow* pParent) : CBrantelDialogBase(pPa
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &m_range, &m_range2, nullptr);
+            pCell->SetDrawing(drawing);
             pCell->EnableKeyboard();
             pCell->Create(pMatrix, IDC_CELL_FIRST + 13 * r + c, wxPoint(c * s_nPitch, r * s_nPitch),
-                          wxSize(s_nCell, s_nCell));
+                          wxSize(s_nColorizingDialogCell, s_nColorizingDialogCell));
             pCell->SetFont(font);
             m_apCells[size_t(13 * r + c)] = pCell;
         }

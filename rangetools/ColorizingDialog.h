@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CControlDrawing;
 class COwnerDrawButton;
 
 // "Colorizing": a 13 x 13 matrix of cells (ids 2000 + 13 x row + column) under "2. Colorize the card
@@ -21,7 +22,8 @@ class CColorizingDialog : public CBrantelDialogBase
         IDC_CELL_FIRST = 2000,
     };
 
-    explicit CColorizingDialog(wxWindow* pParent);
+    // The cells draw with the drawing (which outlives the dialog).
+    CColorizingDialog(wxWindow* pParent, const CControlDrawing& drawing);
 
     COwnerDrawButton* GetCell(int nRow, int nColumn) const { return m_apCells[size_t(13 * nRow + nColumn)]; }
 

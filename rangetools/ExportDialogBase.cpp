@@ -50,6 +50,7 @@ CExportDialogBase::CExportDialogBase(wxWindow* pParent, CWindowContext& context,
     pBrowse->Move(s_nWidth - s_nMargin - 10 - pBrowse->GetSize().x, s_nMargin + 24);
     m_pPath = new COwnerdrawedStatic(this, IDC_FILE_PATH, wxString(), wxPoint(s_nMargin + 10, s_nMargin + 24),
                                      wxSize(pBrowse->GetPosition().x - 6 - s_nMargin - 10, 28));
+    m_pPath->SetDrawing(m_context.Drawing());
     m_pPath->m_bBorder = true;
     pBox->Lower();
     m_nBandTop = pBox->GetRect().GetBottom() + 1 + s_nMargin;

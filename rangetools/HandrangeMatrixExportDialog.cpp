@@ -11,14 +11,14 @@
 
 namespace {
 // Settings of section "HandrangeMatrixExport", each 1 when missing.
-const char* const s_pszSection = "HandrangeMatrixExport";
+const char* const s_pszHandrangeMatrixExportDialogSection = "HandrangeMatrixExport";
 const char* const s_pszWeights = "Check1";
 const char* const s_pszEV = "Check2";
 const char* const s_pszOnlyMarked = "Check3";
 
-const CExportDialogBase::Setup s_setup = {
+const CExportDialogBase::Setup s_setupHandrangeMatrixExportDialog = {
     "Hand range matrix export",
-    s_pszSection,
+    s_pszHandrangeMatrixExportDialogSection,
     &Setting::DirectoryHandrangeMatrixExport,
     &Setting::FileHandrangeMatrixExport,
     "Brantel hand range matrix.csv",
@@ -31,7 +31,7 @@ const CExportDialogBase::Setup s_setup = {
 } // namespace
 
 CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent, CWindowContext& context)
-    : CExportDialogBase(pParent, context, s_setup)
+    : CExportDialogBase(pParent, context, s_setupHandrangeMatrixExportDialog)
 {
     const int nTop = GetBandTop();
     const int nWidth = GetClientSize().x - 16;
@@ -56,16 +56,19 @@ CHandrangeMatrixExportDialog::CHandrangeMatrixExportDialog(wxWindow* pParent, CW
 CHandrangeMatrixExportDialog::~CHandrangeMatrixExportDialog()
 {
     if (CIniProfile* pIni = &m_context.Store()) {
-        pIni->WriteInt(s_pszSection, s_pszWeights, m_pWeights->GetValue() ? 1 : 0);
-        pIni->WriteInt(s_pszSection, s_pszEV, m_pEV->GetValue() ? 1 : 0);
-        pIni->WriteInt(s_pszSection, s_pszOnlyMarked, m_pOnlyMarked->GetValue() ? 1 : 0);
+        pIni->WriteInt(s_pszHandrangeMatrixExportDialogSection, s_pszWeights, m_pWeights->GetValue() ? 1 : 0);
+        pIni->WriteInt(s_pszHandrangeMatrixExportDialogSection, s_pszEV, m_pEV->GetValue() ? 1 : 0);
+        pIni->WriteInt(s_pszHandrangeMatrixExportDialogSection, s_pszOnlyMarked,
+                       m_pOnlyMarked->GetValue() ? 1 : 0);
     }
 }
 
 bool CHandrangeMatrixExportDialog::TransferDataToWindow()
 {
     const CIniProfile* pIni = &m_context.Store();
-    const auto read = [&](const char* pszKey) { return !pIni || pIni->GetInt(s_pszSection, pszKey, 1) != 0; };
+    const auto read = [&](const char* pszKey) {
+        return !pIni || pIni->GetInt(s_pszHandrangeMatrixExportDialogSection, pszKey, 1) != 0;
+    };
     m_pWeights->SetValue(read(s_pszWeights));
     m_pEV->SetValue(read(s_pszEV));
     m_pOnlyMarked->SetValue(read(s_pszOnlyMarked));

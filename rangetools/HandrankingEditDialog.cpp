@@ -28,8 +28,8 @@
 #include <algorithm>
 
 namespace {
-const char* const s_pszSection = "HandrankEditorDialog";
-constexpr int s_nMargin = 8;
+const char* const s_pszHandrankingEditDialogSection = "HandrankEditorDialog";
+constexpr int s_nHandrankingEditDialogMargin = 8;
 constexpr int s_nCellSize = 29;
 constexpr int s_nCellPitch = 31;
 constexpr int s_nFrameWidth = 3; // the drag picture's offset from the cell's left edge
@@ -67,7 +67,7 @@ CHandrankingEditDialog::CHandrankingEditDialog(wxWindow* pParent, CWindowContext
     m_arranger.ArrangeControls(false);
     PlaceCells();
     ApplyDialogColours(this, {IDC_RANKINGS});
-    SetPlacementSection(m_context.Store(), s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszHandrankingEditDialogSection, true);
     CentreOnParent();
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -83,23 +83,26 @@ CHandrankingEditDialog::~CHandrankingEditDialog()
 
 void CHandrankingEditDialog::CreateControls()
 {
-    const int nWidth = 2 * s_nMargin + 2 * 10 + 13 * s_nCellPitch + 30;
+    const int nWidth = 2 * s_nHandrankingEditDialogMargin + 2 * 10 + 13 * s_nCellPitch + 30;
     // 1. The base ranking.
     auto* pBase = new wxStaticBox(this, IDC_GROUP_BASE, "1. Select hand ranking base",
-                                  wxPoint(s_nMargin, s_nMargin), wxSize(nWidth - 2 * s_nMargin, 64));
+                                  wxPoint(s_nHandrankingEditDialogMargin, s_nHandrankingEditDialogMargin),
+                                  wxSize(nWidth - 2 * s_nHandrankingEditDialogMargin, 64));
     wxButton* pDelete =
         MakeThemedButton(this, IDC_DELETE, "&Delete", 3460, LoadResourceString(IDS_RANKING_DELETE));
-    const int nInnerRight = nWidth - s_nMargin - 10;
-    pDelete->Move(nInnerRight - pDelete->GetSize().x, s_nMargin + 24);
-    m_pRankings = new COwnerdrawedCombobox(this, IDC_RANKINGS, wxPoint(s_nMargin + 10, s_nMargin + 26),
-                                           wxSize(pDelete->GetPosition().x - 6 - s_nMargin - 10, -1));
+    const int nInnerRight = nWidth - s_nHandrankingEditDialogMargin - 10;
+    pDelete->Move(nInnerRight - pDelete->GetSize().x, s_nHandrankingEditDialogMargin + 24);
+    m_pRankings = new COwnerdrawedCombobox(
+        this, IDC_RANKINGS, wxPoint(s_nHandrankingEditDialogMargin + 10, s_nHandrankingEditDialogMargin + 26),
+        wxSize(pDelete->GetPosition().x - 6 - s_nHandrankingEditDialogMargin - 10, -1));
     m_pRankings->SetVisibleItems(20);
     pBase->Lower();
 
     // 2. The order.
-    const int nOrderTop = s_nMargin + 64 + 8;
+    const int nOrderTop = s_nHandrankingEditDialogMargin + 64 + 8;
     auto* pOrder = new wxStaticBox(this, IDC_GROUP_ORDER, "2. Order the hand ranking by dragging",
-                                   wxPoint(s_nMargin, nOrderTop), wxSize(nWidth - 2 * s_nMargin, 10));
+                                   wxPoint(s_nHandrankingEditDialogMargin, nOrderTop),
+                                   wxSize(nWidth - 2 * s_nHandrankingEditDialogMargin, 10));
     wxButton* pRedo =
         MakeThemedButton(this, IDC_REDO, LoadResourceString(IDS_REDO), 4197, LoadResourceString(IDS_REDO));
     wxButton* pUndo =
@@ -107,9 +110,11 @@ void CHandrankingEditDialog::CreateControls()
     pRedo->Move(nInnerRight - pRedo->GetSize().x, nOrderTop + 20);
     pUndo->Move(pRedo->GetPosition().x - 4 - pUndo->GetSize().x, nOrderTop + 20);
     // The label takes the row under Undo and Redo, as wide as the group.
-    auto* pLabel = new COwnerdrawedStatic(this, IDC_ORDER_LABEL, wxString(),
-                                          wxPoint(s_nMargin + 10, pRedo->GetRect().GetBottom() + 3),
-                                          wxSize(nInnerRight - s_nMargin - 10, pRedo->GetSize().y));
+    auto* pLabel =
+        new COwnerdrawedStatic(this, IDC_ORDER_LABEL, wxString(),
+                               wxPoint(s_nHandrankingEditDialogMargin + 10, pRedo->GetRect().GetBottom() + 3),
+                               wxSize(nInnerRight - s_nHandrankingEditDialogMargin - 10, pRedo->GetSize().y));
+    pLabel->SetDrawing(m_context.Drawing());
     pLabel->SetLabel(ToWx("\x1b"
                           "E" +
                           ToUtf8(LoadResourceString(IDS_RANKING_ORDER)) +
@@ -119,6 +124,7 @@ void CHandrankingEditDialog::CreateControls()
     for (int nPosition = 0; nPosition < kArrangementSize; ++nPosition) {
         const int nRow = nPosition / 13, nColumn = nPosition % 13;
         auto* pCell = new COwnerDrawButton(nRow, nColumn, &m_groupedRange, &m_range, nullptr);
+        pCell->SetDrawing(m_context.Drawing());
         pCell->EnableKeyboard();
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
                       origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch),
@@ -140,18 +146,20 @@ void CHandrankingEditDialog::CreateControls()
     // 3. Saving.
     const int nSaveTop = pOrder->GetRect().GetBottom() + 9;
     auto* pSaveBox = new wxStaticBox(this, IDC_GROUP_SAVE, "3. Save the hand ranking",
-                                     wxPoint(s_nMargin, nSaveTop), wxSize(nWidth - 2 * s_nMargin, 10));
+                                     wxPoint(s_nHandrankingEditDialogMargin, nSaveTop),
+                                     wxSize(nWidth - 2 * s_nHandrankingEditDialogMargin, 10));
     wxButton* pSave = MakeThemedButton(this, IDC_SAVE, "&Save", 3459, LoadResourceString(IDS_RANKING_SAVE));
     wxButton* pSaveAs =
         MakeThemedButton(this, IDC_SAVE_AS, "Save as ...", 3459, LoadResourceString(IDS_RANKING_SAVE_AS));
-    pSave->Move(s_nMargin + 10, nSaveTop + 22);
+    pSave->Move(s_nHandrankingEditDialogMargin + 10, nSaveTop + 22);
     pSaveAs->Move(pSave->GetRect().GetRight() + 7, nSaveTop + 22);
     pSaveBox->SetSize(wxSize(pSaveBox->GetSize().x, pSave->GetSize().y + 32));
     pSaveBox->Lower();
     auto* pClose = new wxButton(this, IDCANCEL, "&Close");
     pClose->SetSize(pClose->GetBestSize());
-    pClose->Move(nWidth - s_nMargin - pClose->GetSize().x, pSaveBox->GetRect().GetBottom() + 9);
-    SetClientSize(nWidth, pClose->GetRect().GetBottom() + 1 + s_nMargin);
+    pClose->Move(nWidth - s_nHandrankingEditDialogMargin - pClose->GetSize().x,
+                 pSaveBox->GetRect().GetBottom() + 9);
+    SetClientSize(nWidth, pClose->GetRect().GetBottom() + 1 + s_nHandrankingEditDialogMargin);
 
     m_arranger.Add(IDC_GROUP_BASE, {EAnchor::Stretch}, {EAnchor::Fixed});
     m_arranger.Add(IDC_DELETE, {EAnchor::Trail}, {EAnchor::Fixed});

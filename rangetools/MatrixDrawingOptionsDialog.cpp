@@ -168,6 +168,7 @@ void CMatrixDrawingOptionsDialog::CreateControls()
                     if (nId == 0)
                         continue;
                     auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, nId);
+                    pButton->SetDrawing(m_context.Drawing());
                     pButton->SetGroupedRange(&m_groups);
                     pButton->m_nGroup = nId - 1520;
                     pButton->m_bShowNumber = false;

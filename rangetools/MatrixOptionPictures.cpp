@@ -10,8 +10,8 @@
 namespace {
 constexpr int s_nFirst = 284;
 constexpr int s_nLast = 295;
-constexpr int s_nInfoIcon = 4283;
-constexpr int s_nWidth = 44;
+constexpr int s_nMatrixOptionPicturesInfoIcon = 4283;
+constexpr int s_nMatrixOptionPicturesWidth = 44;
 constexpr int s_nHeight = 36;
 const wxColour s_cell(0xE6, 0xE6, 0xE6);
 const wxColour s_parent(0xF0, 0xB4, 0x82); // the parent group's colour
@@ -21,11 +21,11 @@ const wxColour s_frame(0x52, 0x52, 0x52);
 // One cell "Q8s" with a coloured part and an optional corner number.
 wxImage DrawCell(int nId)
 {
-    wxBitmap bitmap(s_nWidth, s_nHeight, 24);
+    wxBitmap bitmap(s_nMatrixOptionPicturesWidth, s_nHeight, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(wxColour(0xFF, 0xFF, 0xE1)));
     dc.Clear();
-    const wxRect rc(2, 2, s_nWidth - 4, s_nHeight - 4);
+    const wxRect rc(2, 2, s_nMatrixOptionPicturesWidth - 4, s_nHeight - 4);
     dc.SetPen(wxPen(s_frame));
     dc.SetBrush(wxBrush(s_cell));
     dc.DrawRectangle(rc);
@@ -123,5 +123,5 @@ void RegisterMatrixOptionPictures()
         return;
     s_bRegistered = true;
     RegisterBitmapGenerator(s_nFirst, s_nLast, DrawCell);
-    RegisterBitmapGenerator(s_nInfoIcon, s_nInfoIcon, DrawInfoIcon);
+    RegisterBitmapGenerator(s_nMatrixOptionPicturesInfoIcon, s_nMatrixOptionPicturesInfoIcon, DrawInfoIcon);
 }

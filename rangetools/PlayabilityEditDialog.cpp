@@ -29,12 +29,12 @@
 #include <wx/statbox.h>
 
 namespace {
-const char* const s_pszSection = "PlaybilityEditorDialog";
-const wxString s_strUserMark = wxString::FromUTF8("\xC2\xB0");
+const char* const s_pszPlayabilityEditDialogSection = "PlaybilityEditorDialog";
+const wxString s_strPlayabilityEditDialogUserMark = wxString::FromUTF8("\xC2\xB0");
 double s_dHeldValue = 0.0; // picked up by a right click; outlives the dialog
 
 // The format with its "%s" replaced in turn by the escaped names.
-wxString FormatNames(const char* pszFormat, std::initializer_list<std::string> aNames)
+wxString FormatPlayabilityNames(const char* pszFormat, std::initializer_list<std::string> aNames)
 {
     wxString strText = wxString::FromUTF8(pszFormat);
     for (const std::string& strName : aNames)
@@ -86,7 +86,7 @@ CPlayabilityEditDialog::CPlayabilityEditDialog(wxWindow* pParent, CWindowContext
     m_pStore = m_context.Shared().m_pPlayabilities.get();
     CreateControls();
     ApplyDialogColours(this, {IDC_PROFILES});
-    SetPlacementSection(m_context.Store(), s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszPlayabilityEditDialogSection, true);
     CentreOnParent();
 }
 
@@ -122,6 +122,7 @@ void CPlayabilityEditDialog::CreateControls()
             // The cell's own naming is turned over the diagonal: given (row, column) it shows
             // factor[row][column].
             auto* pCell = new COwnerdrawedPlayabilityButton(r, c);
+            pCell->SetDrawing(m_context.Drawing());
             pCell->Create(m_pGrid, IDC_CELL_FIRST + 13 * r + c, wxDefaultPosition, wxSize(46, 29));
             pCell->SetFont(GetFont());
             // The cells report to the dialog itself (their panel and group box lie between).
@@ -134,6 +135,7 @@ void CPlayabilityEditDialog::CreateControls()
         }
     pCells->Add(m_pGrid, 1, wxEXPAND | wxALL, 4);
     m_pBar = new COwnerdrawedPlayabilityBar(pCellsBox, IDC_BAR, wxDefaultPosition, wxSize(64, 200));
+    m_pBar->SetDrawing(m_context.Drawing());
     pCells->Add(m_pBar, 0, wxEXPAND | wxALL, 4);
     pSizer->Add(pCells, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 
@@ -207,7 +209,8 @@ void CPlayabilityEditDialog::FillProfileCombo(int nIndex)
     const int nCount = m_pStore ? m_pStore->GetCount() : 0;
     for (int p = 0; p < nCount; ++p) {
         const bool bUser = m_pStore->IsUserdefined(p);
-        m_pProfiles->Append(ToWx(m_pStore->GetName(p)) + (bUser ? s_strUserMark : wxString()));
+        m_pProfiles->Append(ToWx(m_pStore->GetName(p)) +
+                            (bUser ? s_strPlayabilityEditDialogUserMark : wxString()));
         m_pProfiles->SetItemData(p, m_pStore->IsPercentage(p) ? 2 : 1);
         if (bUser && nFirstUser < 0)
             nFirstUser = p;
@@ -226,10 +229,10 @@ void CPlayabilityEditDialog::OnSelchangeProfile()
         const std::string strNew = m_pStore ? m_pStore->GetName(nIndex) : std::string();
         if (ShowMessageBoxText(
                 this,
-                FormatNames("Playability profile \"%s\" has been changed!\nBy selecting a new "
-                            "playability profile, all changes will be lost.\n\nAre you sure to "
-                            "select the new playability profile source \"%s\"?",
-                            {m_strShownName, strNew}),
+                FormatPlayabilityNames("Playability profile \"%s\" has been changed!\nBy selecting a new "
+                                       "playability profile, all changes will be lost.\n\nAre you sure to "
+                                       "select the new playability profile source \"%s\"?",
+                                       {m_strShownName, strNew}),
                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_pProfiles->SetSelection(m_nShownEntry);
             return;
@@ -392,11 +395,12 @@ void CPlayabilityEditDialog::OnDelete()
     const int nIndex = m_pProfiles->GetSelection();
     if (!m_pStore || nIndex < 0 || nIndex >= m_pStore->GetCount())
         return;
-    if (ShowMessageBoxText(this,
-                           FormatNames("Do you really want to delete the selected user-defined playability "
-                                       "profile \"%s\"?",
-                                       {m_pStore->GetName(nIndex)}),
-                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ShowMessageBoxText(
+            this,
+            FormatPlayabilityNames("Do you really want to delete the selected user-defined playability "
+                                   "profile \"%s\"?",
+                                   {m_pStore->GetName(nIndex)}),
+            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (!m_pStore->DeleteProfile(nIndex))
         ReportSaveFailure(m_pStore->GetUserFilePath());
@@ -459,18 +463,19 @@ void CPlayabilityEditDialog::ExportToFile(const std::string& strPath)
                        strPath.compare(strPath.size() - 4, 4, ".txt") == 0;
     const char* pszExists = bZude ? "This ZUDE custom factor file [%s] already exist, overwrite?"
                                   : "This playability file [%s] already exist, overwrite?";
-    if (!FileExists(strPath) ||
-        ShowMessageBoxText(this, FormatNames(pszExists, {strPath}), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (!FileExists(strPath) || ShowMessageBoxText(this, FormatPlayabilityNames(pszExists, {strPath}),
+                                                   MB_YESNO | MB_ICONQUESTION) == IDYES) {
         // An existing file is replaced only by a complete new one.
         const bool bWritten =
             bZude ? m_pStore->ExportZude(strPath, m_nProfile) : m_pStore->ExportProfiles(strPath);
         if (bWritten)
-            ShowMessageBoxText(this,
-                               FormatNames(bZude ? "ZUDE custom factors successfully written to file [%s]"
-                                                 : "Userdefined playability profiles successfully written to "
-                                                   "file [%s]",
-                                           {strPath}),
-                               MB_OK | MB_ICONINFORMATION);
+            ShowMessageBoxText(
+                this,
+                FormatPlayabilityNames(bZude ? "ZUDE custom factors successfully written to file [%s]"
+                                             : "Userdefined playability profiles successfully written to "
+                                               "file [%s]",
+                                       {strPath}),
+                MB_OK | MB_ICONINFORMATION);
         else
             ReportSaveFailure(strPath);
     }
@@ -484,11 +489,11 @@ void CPlayabilityEditDialog::OnCancel(wxCommandEvent&)
         EndDialog(IDCANCEL);
         return;
     }
-    if (ShowMessageBoxText(
-            this,
-            FormatNames("Playability profile \"%s\" has been changed!\nBy closing this window, all "
-                        "changes will be lost.\n\nAre you sure to close this window?",
-                        {m_strShownName}),
-            MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (ShowMessageBoxText(this,
+                           FormatPlayabilityNames(
+                               "Playability profile \"%s\" has been changed!\nBy closing this window, all "
+                               "changes will be lost.\n\nAre you sure to close this window?",
+                               {m_strShownName}),
+                           MB_YESNO | MB_ICONQUESTION) == IDYES)
         EndDialog(IDOK);
 }

@@ -10,14 +10,14 @@
 
 namespace {
 constexpr int s_nMinimumWidth = 400;
-constexpr int s_nMinimumHeight = 300;
+constexpr int s_nTextEditDialogMinimumHeight = 300;
 } // namespace
 
 CTextEditDialog::CTextEditDialog(wxWindow* pParent)
     : CTextInputDialogBase(pParent, "Edit hand ranking as text", "&OK", wxSize(560, 380), 0)
 {
     FinishLayout();
-    m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
+    m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nTextEditDialogMinimumHeight));
     CentreOnParent();
 }
 

@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 
 namespace {
-constexpr int s_nMinimumWidth = 400;
-constexpr int s_nMinimumHeight = 300;
+constexpr int s_nTextEditRangeDialogMinimumWidth = 400;
+constexpr int s_nTextEditRangeDialogMinimumHeight = 300;
 
 wxRect VirtualScreen(const CWindowServices& services)
 {
@@ -26,7 +26,8 @@ CTextEditRangeDialog::CTextEditRangeDialog(wxWindow* pParent, CWindowContext& co
 {
     FinishLayout();
     SetAccessibleName(m_pEdit, "Note");
-    m_arranger.SetMinimumTrackingSize(wxSize(s_nMinimumWidth, s_nMinimumHeight));
+    m_arranger.SetMinimumTrackingSize(
+        wxSize(s_nTextEditRangeDialogMinimumWidth, s_nTextEditRangeDialogMinimumHeight));
     Bind(wxEVT_INIT_DIALOG, &CTextEditRangeDialog::OnInitDialog, this);
     CentreOnParent();
 }

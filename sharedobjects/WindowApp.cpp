@@ -7,6 +7,7 @@
 #include "common/ui/FontContainer.h"
 #include "common/ui/MessageBox.h"
 #include "controls/HtmlEscape.h"
+#include "controls/PPMessageBox.h"
 #include "core/engine/EquityEngine.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/HttpClient.h"
@@ -58,7 +59,7 @@ bool CWindowApp::StartApplication()
     LoadResourceTexts();
     ReadSettings();
     BuildMatrixFonts();
-    InstallControlHooks();
+    InstallHtmlMessageBox();
     InstallWindowHooks();
     ReadEVSettings();
     ReadScreenResolution();
@@ -79,6 +80,8 @@ int CWindowApp::OnExit()
     for (wxBrush& brush : m_aWeightBrushes)
         brush = wxNullBrush;
     const int nExitCode = wxApp::OnExit();
+    if (m_pIniProfile)
+        m_pIniProfile->EndWriteBatch(); // a failure is still told
     RemoveUserNoticeSinks();
     DeleteSettingsStore();
     return nExitCode;
@@ -87,13 +90,12 @@ int CWindowApp::OnExit()
 void CWindowApp::CreateWindowObjects()
 {
     m_pFontContainer = std::make_unique<CFontContainer>();
-    SetDefaultFontContainer(m_pFontContainer.get());
+    m_windowContext.SetFonts(m_pFontContainer.get());
 }
 
 void CWindowApp::DeleteWindowObjects()
 {
-    if (&GetDefaultFontContainer() == m_pFontContainer.get())
-        SetDefaultFontContainer(nullptr);
+    m_windowContext.SetFonts(nullptr);
     m_pFontContainer.reset();
 }
 

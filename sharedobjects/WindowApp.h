@@ -93,8 +93,5 @@ class CWindowApp : public wxApp, public CSharedObjects, public CWindowServices
     void RemoveUserNoticeSinks();
     void LoadResourceTexts();
     void BuildMatrixFonts();
-    // Connects the controls' shared hooks to this object: the HTML message box, matrix cells inside HTML
-    // tables, and the matrix drawing options and colour theme read from the settings.
-    void InstallControlHooks();
     void ReadScreenResolution();
 };

@@ -14,7 +14,7 @@ void CWindowApp::BuildMatrixFonts()
 {
     // One font table for the whole program: the matrix cells' own.
     for (int i = 0; i < kMatrixFontCount; ++i)
-        m_aMatrixFonts[static_cast<size_t>(i)] = GetMatrixFont(i);
+        m_aMatrixFonts[static_cast<size_t>(i)] = GetMatrixFont(m_windowContext.Drawing().Fonts(), i);
 }
 
 void CWindowApp::CreateWeightBrushes(const COLORREF* pColors)

@@ -84,3 +84,24 @@ MatrixTheme CWindowContext::CurrentMatrixTheme() const
         theme[static_cast<size_t>(i)] = pEntry->m_crColors[static_cast<size_t>(i)];
     return theme;
 }
+
+CFontContainer& CWindowContext::CContextDrawing::Fonts() const
+{
+    return m_context.m_pFonts ? *m_context.m_pFonts : BuiltInControlDrawing().Fonts();
+}
+
+MatrixDrawingOptions CWindowContext::CContextDrawing::MatrixOptions() const
+{
+    const CAppSettings& settings = m_context.Settings();
+    MatrixDrawingOptions options;
+    options.nDrawingMethod = settings.m_nDrawingMethod;
+    options.nDrawingDirection = settings.m_nDrawingDirection;
+    options.nTextDrawingMethod = settings.m_nTextDrawingMethod;
+    options.crTDM1Color = settings.m_crTDM1Color;
+    options.crTDM2Color1 = settings.m_crTDM2Color1;
+    options.crTDM2Color2 = settings.m_crTDM2Color2;
+    options.crTDM2Color3 = settings.m_crTDM2Color3;
+    options.crTDM3Color1 = settings.m_crTDM3Color1;
+    options.crTDM3Color2 = settings.m_crTDM3Color2;
+    return options;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlDrawing.h"
 #include "controls/model/MatrixCellModel.h"
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowServices.h"
@@ -45,14 +46,34 @@ class CWindowContext
     // The colours of the matrix theme the settings choose (ColorTheme), the pool's first when it has no
     // such theme, the built-in ones without a pool; read anew at each call.
     MatrixTheme CurrentMatrixTheme() const;
+    // What the window's owner-drawn controls draw with: the font cache the program set (the built-in one
+    // before and without), the matrix drawing options of the settings and CurrentMatrixTheme, read at each
+    // paint. A window hands it to the controls it makes.
+    const CControlDrawing& Drawing() const { return m_drawing; }
+    // The program's font cache (which stays alive until it is unset); null goes back to the built-in one.
+    void SetFonts(CFontContainer* pFonts) { m_pFonts = pFonts; }
 
     // The main window links itself when it is made and unlinks itself (null) before it goes.
     void SetMainWindow(CMainWindowLink* pMainWindow) { m_pMainWindow = pMainWindow; }
 
   private:
+    class CContextDrawing final : public CControlDrawing
+    {
+      public:
+        explicit CContextDrawing(const CWindowContext& context) : m_context(context) {}
+        CFontContainer& Fonts() const override;
+        MatrixDrawingOptions MatrixOptions() const override;
+        MatrixTheme MatrixColors() const override { return m_context.CurrentMatrixTheme(); }
+
+      private:
+        const CWindowContext& m_context;
+    };
+
     CSharedObjects& m_shared;
     CWindowServices* m_pServices;
     CMainWindowLink* m_pMainWindow;
     mutable std::unique_ptr<CIniProfile> m_pOwnStore;
     mutable std::unique_ptr<CRangeTreeItems> m_pRangeTreeItems;
+    CFontContainer* m_pFonts = nullptr;
+    CContextDrawing m_drawing{*this};
 };

@@ -37,7 +37,7 @@ namespace {
 constexpr int s_nTrainerPlayer = 15;
 constexpr COLORREF s_crVersus = 0x0000C0;
 
-CIniProfile* Settings(CWindowContext& context)
+CIniProfile* PageOneProfile(CWindowContext& context)
 {
     return context.Shared().m_pIniProfile.get();
 }
@@ -60,7 +60,7 @@ void AppendVersusRanges(CRichEditCtrlWithBorder* pControl, const std::string* pR
 CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet* pSheet)
     : CEquityTrainerPage(pParent, pSheet)
 {
-    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
+    if (CIniProfile* pSettings = PageOneProfile(GetSheet()->Context()))
         m_strHero = ToWx(pSettings->Read(Setting::EquityTrainerLastHero));
 
     m_pHeader = new COwnerdrawedStatic(this, IDC_TRAINER_HEADER);
@@ -161,7 +161,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
 
 CEquityTrainerPage1::~CEquityTrainerPage1()
 {
-    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
+    if (CIniProfile* pSettings = PageOneProfile(GetSheet()->Context()))
         (void)pSettings->Write(Setting::EquityTrainerLastHero, ToUtf8(m_strHero));
 }
 

@@ -41,14 +41,14 @@ constexpr int s_nSliderSteps = 200;
 const char* const s_pszFiveMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0";
 const char* const s_pszSixMarks = "\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0";
 
-CIniProfile* Settings(CWindowContext& context)
+CIniProfile* PageTwoProfile(CWindowContext& context)
 {
     return context.Shared().m_pIniProfile.get();
 }
 
 int ReadSetting(CWindowContext& context, const char* pszKey, int nDefault)
 {
-    CIniProfile* pSettings = Settings(context);
+    CIniProfile* pSettings = PageTwoProfile(context);
     return pSettings ? pSettings->GetInt(s_pszSection, pszKey, nDefault) : nDefault;
 }
 
@@ -238,7 +238,7 @@ void CEquityTrainerPage2::BuildCardRow(wxWindow* pParent, wxSizer* pSizer, wxWin
 
 void CEquityTrainerPage2::WriteOption(const char* pszKey, int nValue)
 {
-    if (CIniProfile* pSettings = Settings(GetSheet()->Context()))
+    if (CIniProfile* pSettings = PageTwoProfile(GetSheet()->Context()))
         (void)pSettings->WriteInt(s_pszSection, pszKey, nValue);
 }
 

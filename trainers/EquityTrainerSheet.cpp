@@ -21,7 +21,7 @@
 #include <algorithm>
 
 namespace {
-const char* const s_pszSection = "EquityTrainer";
+const char* const s_pszEquityTrainerSheetSection = "EquityTrainer";
 constexpr int s_nIcon = 100;
 constexpr int s_nBackPicture = 3165;
 constexpr int s_nNextPicture = 3164;
@@ -79,7 +79,7 @@ CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent, CWindowContext& cont
     Bind(wxEVT_CLOSE_WINDOW, &CEquityTrainerSheet::OnCloseWindow, this);
     Bind(wxEVT_ICONIZE, &CEquityTrainerSheet::OnIconize, this);
 
-    SetPlacementSection(m_context.Store(), s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszEquityTrainerSheetSection, true);
     m_pBook->SetSelection(0);
     m_apPages[0]->OnSetActive();
 }

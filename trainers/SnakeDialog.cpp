@@ -32,9 +32,9 @@
 #include <optional>
 
 namespace {
-const char* const s_pszSection = "Snake";
+const char* const s_pszSnakeDialogSection = "Snake";
 const char* const s_pszNicknameKey = "Nickname";
-constexpr int s_nIcon = 100;
+constexpr int s_nSnakeDialogIcon = 100;
 constexpr int s_nTickMilliseconds = 100;
 constexpr int s_nListWidth = 214;
 constexpr int s_nCaptionHeight = 22;
@@ -64,14 +64,14 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
       m_context(context), m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const wxBitmap icon = LoadResourceBitmap(s_nIcon);
+    const wxBitmap icon = LoadResourceBitmap(s_nSnakeDialogIcon);
     if (icon.IsOk()) {
         wxIcon programIcon;
         programIcon.CopyFromBitmap(icon);
         SetIcon(programIcon);
     }
     if (const CIniProfile* pSettings = Settings(m_context))
-        m_strNickname = ToWx(pSettings->GetString(s_pszSection, s_pszNicknameKey, ""));
+        m_strNickname = ToWx(pSettings->GetString(s_pszSnakeDialogSection, s_pszNicknameKey, ""));
 
     m_pStart = new wxButton(this, IDC_SNAKE_START, "&Start", wxPoint(s_nMargin, s_nMargin));
     auto* pLabel = new wxStaticText(this, wxID_ANY, "Grid size:");
@@ -81,8 +81,10 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     m_pGrid->SetSelection(0);
     m_pPoints =
         new COwnerdrawedStatic(this, IDC_SNAKE_POINTS, wxString(), wxDefaultPosition, wxSize(110, 24));
+    m_pPoints->SetDrawing(m_context.Drawing());
     m_pCaption = new COwnerdrawedStatic(this, IDC_SNAKE_CAPTION, wxString(), wxDefaultPosition,
                                         wxSize(s_nListWidth, s_nCaptionHeight));
+    m_pCaption->SetDrawing(m_context.Drawing());
     m_pList = new COwnerdrawedListCtrl(this, IDC_SNAKE_HISCORES, wxDefaultPosition, wxSize(s_nListWidth, 200),
                                        wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 9;
@@ -124,7 +126,7 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
 
     LayoutControls();
     OnGridChanged();
-    SetPlacementSection(m_context.Store(), s_pszSection, true);
+    SetPlacementSection(m_context.Store(), s_pszSnakeDialogSection, true);
 }
 
 CSnakeDialog::~CSnakeDialog()
@@ -132,7 +134,7 @@ CSnakeDialog::~CSnakeDialog()
     m_pScoresTask->Cancel();
     m_timer.Stop();
     if (CIniProfile* pSettings = Settings(m_context))
-        (void)pSettings->WriteString(s_pszSection, s_pszNicknameKey, ToUtf8(m_strNickname));
+        (void)pSettings->WriteString(s_pszSnakeDialogSection, s_pszNicknameKey, ToUtf8(m_strNickname));
     PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_SNAKE_CLOSED);
 }
 
@@ -164,7 +166,7 @@ int CSnakeDialog::CaptionWidth(const wxString& strCaption)
     wxClientDC dc(this);
     StyledTextStyle bold;
     bold.m_bBold = true;
-    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(GetFont(), bold));
+    dc.SetFont(*COwnerdrawedStatic::GetStyledRunFont(m_context.Drawing().Fonts(), GetFont(), bold));
     return std::max(s_nListWidth, dc.GetTextExtent(strCaption.Mid(2)).x + 8);
 }
 

@@ -20,12 +20,12 @@ constexpr size_t kMaxTooltipRangeChars = 1000;
 constexpr int kMatrixWidth = 495;
 constexpr int kMatrixHeight = 455;
 
-template <typename T> int Compare(const T& a, const T& b)
+template <typename T> int CompareReduction(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-std::string WithoutBlanks(std::string str)
+std::string ReductionWithoutBlanks(std::string str)
 {
     str.erase(std::remove(str.begin(), str.end(), ' '), str.end());
     return str;
@@ -111,17 +111,17 @@ int CompareRangeReductionRows(const RangeReductionRow& a, const RangeReductionRo
 {
     switch (nColumn) {
     case 0:
-        return Compare(a.nIndex, b.nIndex);
+        return CompareReduction(a.nIndex, b.nIndex);
     case 2:
-        return Compare(a.dStartHands, b.dStartHands);
+        return CompareReduction(a.dStartHands, b.dStartHands);
     case 3:
-        return Compare(GetHandSortValue(a.strFlop), GetHandSortValue(b.strFlop));
+        return CompareReduction(GetHandSortValue(a.strFlop), GetHandSortValue(b.strFlop));
     case 4:
-        return Compare(a.strReducedRange, b.strReducedRange);
+        return CompareReduction(a.strReducedRange, b.strReducedRange);
     case 5:
-        return Compare(a.dReducedHands, b.dReducedHands);
+        return CompareReduction(a.dReducedHands, b.dReducedHands);
     case 6:
-        return Compare(GetReductionShare(a), GetReductionShare(b));
+        return CompareReduction(GetReductionShare(a), GetReductionShare(b));
     default:
         return 0;
     }
@@ -140,7 +140,8 @@ std::string BuildMfrrCsv(const std::vector<RangeReductionRow>& rows, int nDecima
     std::string strCsv = "number;original range;#hands;flop;reduced range;#hands;percentage\r\n";
     for (const RangeReductionRow& row : rows) {
         for (int nColumn = 0; nColumn < 7; ++nColumn)
-            strCsv += WithoutBlanks(GetCellTextMFRR(&row, nColumn, nDecimals)) + (nColumn < 6 ? ";" : "");
+            strCsv +=
+                ReductionWithoutBlanks(GetCellTextMFRR(&row, nColumn, nDecimals)) + (nColumn < 6 ? ";" : "");
         strCsv += "\r\n";
     }
     return strCsv;

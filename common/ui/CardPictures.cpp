@@ -16,6 +16,14 @@ namespace {
 
 const wxColour s_colourTransparent(255, 0, 255);
 
+// The fonts of the pictures, which are drawn for the resource catalogue rather than for a window.
+CFontContainer& PictureFonts()
+{
+    // Deliberately never destroyed: fonts must not outlive the toolkit, and the toolkit ends first.
+    static CFontContainer* s_pFonts = new CFontContainer;
+    return *s_pFonts;
+}
+
 bool IsTransparent(const wxImage& image, int nX, int nY)
 {
     return image.GetRed(nX, nY) == 255 && image.GetGreen(nX, nY) == 0 && image.GetBlue(nX, nY) == 255;
@@ -37,7 +45,7 @@ wxImage DrawOnTransparent(int nWidth, int nHeight, const std::function<void(wxDC
 // The frame and face of a card without rank and suit (DrawCardFace leaves the text out for rank -1).
 void DrawBlankCard(wxDC& dc, int nX, int nY, int nWidth, int nHeight, int nSuit, bool bDim, bool bActive)
 {
-    DrawCardFace(CARD_FACE_CARD, dc, -1, nSuit, nX, nY, nWidth, nHeight, bDim, bActive);
+    DrawCardFace(CARD_FACE_CARD, dc, PictureFonts(), -1, nSuit, nX, nY, nWidth, nHeight, bDim, bActive);
 }
 
 COLORREF SuitTextColour(int nSuit)
@@ -83,7 +91,7 @@ wxImage DrawSmallCard(int nRank, int nSuit)
     const bool bValid = nRank >= 0 && nRank <= 12 && nSuit >= 0 && nSuit <= 3;
     return DrawOnTransparent(23, 15, [&](wxDC& dc) {
         DrawBlankCard(dc, 0, 0, 23, 15, bValid ? nSuit : -1, false, true);
-        CFontContainer& fonts = GetDefaultFontContainer();
+        CFontContainer& fonts = PictureFonts();
         dc.SetTextForeground(ToWxColour(SuitTextColour(bValid ? nSuit : -1)));
         if (!bValid) {
             dc.SetFont(*fonts.GetFont("Arial", 13, true));
@@ -104,7 +112,7 @@ wxImage DrawRankOnly(int nRank)
     return DrawOnTransparent(22, 14, [&](wxDC& dc) {
         DrawBlankCard(dc, 0, 0, 22, 14, -1, false, true);
         dc.SetTextForeground(ToWxColour(RGB(40, 40, 40)));
-        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", 12, true));
+        dc.SetFont(*PictureFonts().GetFont("Arial", 12, true));
         DrawTextCentred(dc, RankText(nRank), wxRect(0, 0, 22, 14));
     });
 }
@@ -146,7 +154,7 @@ wxImage DrawCardImage(int nMode, int nRank, int nSuit, int nWidth, int nHeight, 
     if (nWidth <= 0 || nHeight <= 0)
         return wxImage();
     return DrawOnTransparent(nWidth, nHeight, [&](wxDC& dc) {
-        DrawCardFace(nMode, dc, nRank, nSuit, 0, 0, nWidth, nHeight, bDim, bActive);
+        DrawCardFace(nMode, dc, PictureFonts(), nRank, nSuit, 0, 0, nWidth, nHeight, bDim, bActive);
     });
 }
 

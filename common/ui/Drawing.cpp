@@ -154,8 +154,8 @@ void DrawStripBitmap(wxDC& dc, const wxBitmap& strip, int nIndex, int nWidth, in
     dc.DrawBitmap(wxBitmap(frame), rect.x, rect.y, true);
 }
 
-void DrawCardFace(int nMode, wxDC& dc, int nRank, int nSuit, int nX, int nY, int nWidth, int nHeight,
-                  bool bDim, bool bActive)
+void DrawCardFace(int nMode, wxDC& dc, CFontContainer& fonts, int nRank, int nSuit, int nX, int nY,
+                  int nWidth, int nHeight, bool bDim, bool bActive)
 {
     if (nWidth <= 0 || nHeight <= 0)
         return;
@@ -223,7 +223,6 @@ void DrawCardFace(int nMode, wxDC& dc, int nRank, int nSuit, int nX, int nY, int
 
     // 8. Suit symbol at the bottom.
     static const wchar_t s_aSymbols[4] = {0x2666, 0x2665, 0x2660, 0x2663};
-    CFontContainer& fonts = GetDefaultFontContainer();
     dc.SetFont(*fonts.GetFont("Arial", nWidth + 1, true));
     wxRect rcSuit(nX, B - nWidth + 2, nWidth, nWidth - 2);
     if (nSuit == 1)

@@ -4,6 +4,7 @@
 
 #include <wx/gdicmn.h>
 
+class CFontContainer;
 class wxBitmap;
 class wxDC;
 class wxWindow;
@@ -48,11 +49,11 @@ enum CardFaceMode
 
 // Paints a small playing card (or, in mode 1, an empty card place) of nWidth x nHeight pixels at (nX,
 // nY): a one-pixel frame with cut corners, a glossy face coloured by suit, and for a card the rank text
-// at the top and the suit symbol at the bottom, in the fonts of GetDefaultFontContainer. Rank index 0 =
+// at the top and the suit symbol at the bottom, in fonts of the given cache. Rank index 0 =
 // A ... 12 = 2, suit index 0 = diamonds, 1 = hearts, 2 = spades, 3 = clubs. bDim darkens the card
 // (selected), an inactive card is pale.
-void DrawCardFace(int nMode, wxDC& dc, int nRank, int nSuit, int nX, int nY, int nWidth, int nHeight,
-                  bool bDim, bool bActive);
+void DrawCardFace(int nMode, wxDC& dc, CFontContainer& fonts, int nRank, int nSuit, int nX, int nY,
+                  int nWidth, int nHeight, bool bDim, bool bActive);
 
 // Makes the control as wide as its label needs (text width + nExtra + 12 pixels), keeping its left edge
 // (bKeepLeft) or its right edge, height and top unchanged. Does nothing when either window is null.

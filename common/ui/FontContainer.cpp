@@ -162,21 +162,3 @@ const wxFont* CFontContainer::GetFont(const wxString& strFace, int nHeight, bool
     logFont.SetFaceName(strFace);
     return GetFont(logFont);
 }
-
-namespace {
-CFontContainer* s_pDefaultContainer = nullptr;
-} // namespace
-
-void SetDefaultFontContainer(CFontContainer* pContainer)
-{
-    s_pDefaultContainer = pContainer;
-}
-
-CFontContainer& GetDefaultFontContainer()
-{
-    if (s_pDefaultContainer)
-        return *s_pDefaultContainer;
-    // Deliberately never destroyed: fonts must not outlive the toolkit, and the toolkit ends first.
-    static CFontContainer* s_pOwnContainer = new CFontContainer;
-    return *s_pOwnContainer;
-}

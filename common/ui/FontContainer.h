@@ -79,10 +79,3 @@ class CFontContainer
   private:
     std::vector<std::unique_ptr<CFontEntry>> m_aEntries;
 };
-
-// The font cache that drawing helpers such as DrawCardFace use: the one last set with
-// SetDefaultFontContainer, else a cache of this module's own that lives until the program ends.
-CFontContainer& GetDefaultFontContainer();
-// Makes pContainer (which stays alive until it is unset) the cache GetDefaultFontContainer answers with;
-// null goes back to the module's own.
-void SetDefaultFontContainer(CFontContainer* pContainer);

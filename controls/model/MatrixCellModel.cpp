@@ -7,18 +7,6 @@
 
 namespace {
 
-std::function<MatrixDrawingOptions()>& OptionsSource()
-{
-    static std::function<MatrixDrawingOptions()> s_fnSource;
-    return s_fnSource;
-}
-
-std::function<MatrixTheme()>& ThemeSource()
-{
-    static std::function<MatrixTheme()> s_fnSource;
-    return s_fnSource;
-}
-
 bool IsMatrixPosition(int nRow, int nColumn)
 {
     return IsRankIndex(nRow) && IsRankIndex(nColumn);
@@ -81,26 +69,6 @@ MatrixTheme GetDefaultMatrixTheme()
 {
     return {0xF7EFE7, 0xBDE7FF, 0xC6DECE, 0xBDBDBD, 0xFFB56B, 0xFFB56B, 0xFFB56B, 0xE78400, 0xE78400,
             0xE78400, 0x00FFFF, 0x000000, 0x525252, 0x525252, 0x7B7B7B, 0xB5B5B5, 0xADADAD, 0x000000};
-}
-
-void SetMatrixDrawingOptionsSource(std::function<MatrixDrawingOptions()> fnSource)
-{
-    OptionsSource() = std::move(fnSource);
-}
-
-MatrixDrawingOptions GetMatrixDrawingOptions()
-{
-    return OptionsSource() ? OptionsSource()() : MatrixDrawingOptions();
-}
-
-void SetMatrixThemeSource(std::function<MatrixTheme()> fnSource)
-{
-    ThemeSource() = std::move(fnSource);
-}
-
-MatrixTheme GetCurrentMatrixTheme()
-{
-    return ThemeSource() ? ThemeSource()() : GetDefaultMatrixTheme();
 }
 
 std::string GetMatrixClassText(int nRow, int nColumn)

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,6 @@ struct MatrixDrawingOptions
     COLORREF crTDM3Color2 = 0xFFFFFF; // method 2, over very dark bars
     COLORREF crBackground = 0xF5F5F5; // the application's window background
 };
-
-// Where cells and HTML matrices take the options and the current matrix theme from. The application
-// installs sources that read its settings and colour-theme pool; without a source the defaults above
-// (and GetDefaultMatrixTheme) are used. User-interface thread only.
-void SetMatrixDrawingOptionsSource(std::function<MatrixDrawingOptions()> fnSource);
-MatrixDrawingOptions GetMatrixDrawingOptions();
-void SetMatrixThemeSource(std::function<MatrixTheme()> fnSource);
-MatrixTheme GetCurrentMatrixTheme();
 
 // The class text ("AA", "AKs", "AKo") of a matrix position; "" outside 0..12.
 std::string GetMatrixClassText(int nRow, int nColumn);

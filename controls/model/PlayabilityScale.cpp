@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr COLORREF MakeColor(int nRed, int nGreen, int nBlue)
+constexpr COLORREF ScaleColor(int nRed, int nGreen, int nBlue)
 {
     return static_cast<COLORREF>(nRed | (nGreen << 8) | (nBlue << 16));
 }
@@ -21,30 +21,30 @@ struct ScaleRow
 
 // The last row of each table is the "otherwise" row; its bound is not read.
 constexpr ScaleRow s_aPercentRows[] = {
-    {100, MakeColor(0, 145, 0), s_crBlack},  {95, MakeColor(0, 186, 0), s_crBlack},
-    {90, MakeColor(0, 223, 0), s_crBlack},   {85, MakeColor(18, 255, 0), s_crBlack},
-    {80, MakeColor(119, 255, 0), s_crBlack}, {75, MakeColor(211, 255, 0), s_crBlack},
-    {70, MakeColor(255, 214, 0), s_crBlack}, {65, MakeColor(255, 127, 0), s_crBlack},
-    {60, MakeColor(255, 44, 0), s_crBlack},  {55, MakeColor(234, 0, 0), s_crBlack},
-    {50, MakeColor(191, 0, 0), s_crWhite},   {0, MakeColor(149, 0, 0), s_crWhite},
+    {100, ScaleColor(0, 145, 0), s_crBlack},  {95, ScaleColor(0, 186, 0), s_crBlack},
+    {90, ScaleColor(0, 223, 0), s_crBlack},   {85, ScaleColor(18, 255, 0), s_crBlack},
+    {80, ScaleColor(119, 255, 0), s_crBlack}, {75, ScaleColor(211, 255, 0), s_crBlack},
+    {70, ScaleColor(255, 214, 0), s_crBlack}, {65, ScaleColor(255, 127, 0), s_crBlack},
+    {60, ScaleColor(255, 44, 0), s_crBlack},  {55, ScaleColor(234, 0, 0), s_crBlack},
+    {50, ScaleColor(191, 0, 0), s_crWhite},   {0, ScaleColor(149, 0, 0), s_crWhite},
 };
 
 constexpr ScaleRow s_aAdditiveRows[] = {
-    {3, MakeColor(0, 0, 154), s_crWhite},      {2.5, MakeColor(0, 0, 255), s_crWhite},
-    {2, MakeColor(51, 102, 255), s_crBlack},   {1.5, MakeColor(0, 204, 255), s_crBlack},
-    {1, MakeColor(0, 255, 255), s_crBlack},    {0.5, MakeColor(0, 255, 0), s_crBlack},
-    {-0.5, MakeColor(255, 255, 0), s_crBlack}, {-1, MakeColor(255, 204, 0), s_crBlack},
-    {-1.5, MakeColor(255, 153, 0), s_crBlack}, {-2, MakeColor(255, 102, 0), s_crBlack},
-    {-2.5, MakeColor(255, 0, 0), s_crBlack},   {-3, MakeColor(128, 0, 0), s_crWhite},
-    {0, MakeColor(64, 0, 0), s_crWhite},
+    {3, ScaleColor(0, 0, 154), s_crWhite},      {2.5, ScaleColor(0, 0, 255), s_crWhite},
+    {2, ScaleColor(51, 102, 255), s_crBlack},   {1.5, ScaleColor(0, 204, 255), s_crBlack},
+    {1, ScaleColor(0, 255, 255), s_crBlack},    {0.5, ScaleColor(0, 255, 0), s_crBlack},
+    {-0.5, ScaleColor(255, 255, 0), s_crBlack}, {-1, ScaleColor(255, 204, 0), s_crBlack},
+    {-1.5, ScaleColor(255, 153, 0), s_crBlack}, {-2, ScaleColor(255, 102, 0), s_crBlack},
+    {-2.5, ScaleColor(255, 0, 0), s_crBlack},   {-3, ScaleColor(128, 0, 0), s_crWhite},
+    {0, ScaleColor(64, 0, 0), s_crWhite},
 };
 
 // The legend's fills; additive row 1 is a little darker than the button's.
 constexpr COLORREF s_aLegendAdditiveFills[] = {
-    MakeColor(0, 0, 154),   MakeColor(0, 0, 215),   MakeColor(51, 102, 255), MakeColor(0, 204, 255),
-    MakeColor(0, 255, 255), MakeColor(0, 255, 0),   MakeColor(255, 255, 0),  MakeColor(255, 204, 0),
-    MakeColor(255, 153, 0), MakeColor(255, 102, 0), MakeColor(255, 0, 0),    MakeColor(128, 0, 0),
-    MakeColor(64, 0, 0),
+    ScaleColor(0, 0, 154),   ScaleColor(0, 0, 215),   ScaleColor(51, 102, 255), ScaleColor(0, 204, 255),
+    ScaleColor(0, 255, 255), ScaleColor(0, 255, 0),   ScaleColor(255, 255, 0),  ScaleColor(255, 204, 0),
+    ScaleColor(255, 153, 0), ScaleColor(255, 102, 0), ScaleColor(255, 0, 0),    ScaleColor(128, 0, 0),
+    ScaleColor(64, 0, 0),
 };
 constexpr double s_aLegendPercentBounds[] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 0};
 constexpr double s_aLegendAdditiveBounds[] = {3.0,  2.6,  2.1,  1.6,  1.1,  0.6,

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double s_dAllCombos = 1326.0;
-constexpr std::string_view s_strDegree = "\xC2\xB0";
+constexpr std::string_view s_strLabelDegree = "\xC2\xB0";
 
 using ClassFactors = std::array<double, kClassCount>;
 
@@ -64,7 +64,8 @@ RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDec
     }
     info.bGrouped = true;
     info.strRange = NormalizeGroupRecords(strRangeText);
-    info.dCombos = WeightedCount(std::string_view(info.strRange).substr(0, info.strRange.find(s_strDegree)));
+    info.dCombos =
+        WeightedCount(std::string_view(info.strRange).substr(0, info.strRange.find(s_strLabelDegree)));
     info.strSuffix = FormatComboSuffix(info.dCombos, nDecimals);
 
     auto pItems = std::make_unique<CRangeTreeItems>();

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr std::string_view s_strDegree = "\xC2\xB0";
+constexpr std::string_view s_strRecordDegree = "\xC2\xB0";
 
 } // namespace
 
 bool IsGroupRecordText(std::string_view strText)
 {
-    return strText.find(s_strDegree) != std::string_view::npos;
+    return strText.find(s_strRecordDegree) != std::string_view::npos;
 }
 
 std::vector<GroupRecord> SplitGroupRecords(std::string_view strText)
@@ -27,14 +27,14 @@ std::vector<GroupRecord> SplitGroupRecords(std::string_view strText)
         for (std::string& strField : astrFields) {
             if (bEnd)
                 break;
-            const size_t nSep = strText.find(s_strDegree, nPos);
+            const size_t nSep = strText.find(s_strRecordDegree, nPos);
             if (nSep == std::string_view::npos) {
                 strField = std::string(strText.substr(nPos));
                 nPos = strText.size();
                 bEnd = true;
             } else {
                 strField = std::string(strText.substr(nPos, nSep - nPos));
-                nPos = nSep + s_strDegree.size();
+                nPos = nSep + s_strRecordDegree.size();
             }
         }
         GroupRecord record;

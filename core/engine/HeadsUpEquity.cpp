@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -83,11 +85,146 @@ uint32_t IndexOf(uint32_t nEntry)
     return nEntry & 0xFFFFu;
 }
 
+// Eight 16-bit lanes; gcc and clang turn the operations into vector instructions of the target.
+using Lanes = int16_t __attribute__((vector_size(16)));
+constexpr size_t kLaneCount = 8;
+// A hand value (1 to below 0x9000) less 0x8000 compares as a signed 16-bit number. The marks below are
+// no value: an inner combination on a completion card is above and equal to no outer value, an outer
+// combination on a completion card below and equal to no inner one.
+constexpr int16_t kInnerOffCard = INT16_MIN;
+constexpr int16_t kOuterOffCard = INT16_MAX;
+
+Lanes LoadLanes(const int16_t* pFrom)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, pFrom, sizeof(lanes));
+    return lanes;
+}
+
+// Values the combinations that avoid the completion into anValues as lanes compare them, nOffCard for
+// those that hold a completion card, and counts the valued ones per card. Returns how many were valued.
+int ValueEach(const std::vector<HeadsUpCombo>& combos, CardMask cards, HandKey nKey, int16_t nOffCard,
+              int16_t* anValues, std::array<int, kCardCount>& anPerCard)
+{
+    anPerCard.fill(0);
+    int nValued = 0;
+    for (size_t i = 0; i < combos.size(); ++i) {
+        const HeadsUpCombo& combo = combos[i];
+        if (combo.mask.Overlaps(cards)) {
+            anValues[i] = nOffCard;
+            continue;
+        }
+        anValues[i] = static_cast<int16_t>(EvaluateKeyed(nKey + combo.nKey, cards | combo.mask) - 0x8000);
+        ++anPerCard[combo.anCards[0]];
+        ++anPerCard[combo.anCards[1]];
+        ++nValued;
+    }
+    return nValued;
+}
+
+// Counting pair by pair (every weight full). The pairs dealt on a completion are all pairs of valued
+// combinations less those sharing a card, counted per card (a pair of the same two cards twice). The pairs
+// with the inner combination ahead or tied are counted a block of inner lanes at a time against every
+// outer combination; per lane at most one per outer combination, so 16 bits hold the counts.
+void CountEveryPair(EquityWorkBlock* pBlock)
+{
+    const HeadsUpWork& work = *pBlock->pWork;
+    const std::vector<HeadsUpCombo>& outer = work.bOuterIsB ? work.combosB : work.combosA;
+    const std::vector<HeadsUpCombo>& inner = work.bOuterIsB ? work.combosA : work.combosB;
+    const size_t nOuter = outer.size();
+    const size_t nBlocks = work.nInnerStride / kLaneCount;
+    std::vector<int16_t> innerValues(work.nInnerStride, kInnerOffCard); // the padding is never dealt
+    std::vector<int16_t> outerValues(nOuter);
+    std::vector<Lanes> outerLanes(nOuter);
+    std::array<int, kCardCount> anOuterPerCard{}, anInnerPerCard{};
+    uint64_t nPairs = 0, nInnerAhead = 0, nTies = 0;
+
+    for (size_t nCompletion = pBlock->nFirst; nCompletion < pBlock->nEnd; ++nCompletion) {
+        const CardMask cards = work.completions[nCompletion] | work.board;
+        const HandKey nKey = work.completionKeys[nCompletion] + work.nBoardKey;
+        const int nInnerValued =
+            ValueEach(inner, cards, nKey, kInnerOffCard, innerValues.data(), anInnerPerCard);
+        const int nOuterValued =
+            ValueEach(outer, cards, nKey, kOuterOffCard, outerValues.data(), anOuterPerCard);
+        int64_t nDealt = int64_t{nOuterValued} * nInnerValued;
+        for (int c = 0; c < kCardCount; ++c)
+            nDealt -= int64_t{anOuterPerCard[c]} * anInnerPerCard[c];
+        // A combination of A with the same two cards in B is valued when B's is.
+        for (const HeadsUpCombo& a : work.combosA)
+            if (a.dIdenticalWeight != 0.0 && !a.mask.Overlaps(cards))
+                ++nDealt;
+        nPairs += static_cast<uint64_t>(nDealt);
+
+        for (size_t o = 0; o < nOuter; ++o)
+            outerLanes[o] = Lanes{} + outerValues[o];
+        const int16_t* pDealable = work.dealable.data();
+        for (size_t k = 0; k < nBlocks; ++k) {
+            const Lanes innerValue = LoadLanes(&innerValues[k * kLaneCount]);
+            Lanes ahead{}, ties{};
+            // Comparisons give all ones per true lane; subtracting all ones adds one.
+            for (size_t o = 0; o < nOuter; ++o, pDealable += kLaneCount) {
+                const Lanes dealable = LoadLanes(pDealable);
+                ahead -= dealable & (innerValue > outerLanes[o]);
+                ties -= dealable & (innerValue == outerLanes[o]);
+            }
+            for (size_t i = 0; i < kLaneCount; ++i) {
+                nInnerAhead += static_cast<uint16_t>(ahead[i]);
+                nTies += static_cast<uint16_t>(ties[i]);
+            }
+        }
+    }
+    // Whole numbers below 2^53: the same doubles as the sums of full weights in the value order.
+    const uint64_t nInnerBehind = nPairs - nInnerAhead - nTies;
+    pBlock->dTotal = static_cast<double>(nPairs);
+    pBlock->dTie = static_cast<double>(nTies);
+    pBlock->dWinA = static_cast<double>(work.bOuterIsB ? nInnerAhead : nInnerBehind);
+    pBlock->dWinB = static_cast<double>(work.bOuterIsB ? nInnerBehind : nInnerAhead);
+}
+
+// Chooses how the pairs are counted and, pair by pair, lays out the dealable pairs: per block of inner
+// lanes, one row of lanes per outer combination.
+void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting)
+{
+    auto allFull = [](const std::vector<HeadsUpCombo>& combos) {
+        return std::all_of(combos.begin(), combos.end(),
+                           [](const HeadsUpCombo& combo) { return combo.dWeight == 1.0; });
+    };
+    // Sums of fractional weights would round differently in another order.
+    if (eCounting == HeadsUpCounting::ValueOrder || !allFull(work.combosA) || !allFull(work.combosB))
+        return;
+    work.bOuterIsB = work.combosB.size() < work.combosA.size();
+    const std::vector<HeadsUpCombo>& outer = work.bOuterIsB ? work.combosB : work.combosA;
+    const std::vector<HeadsUpCombo>& inner = work.bOuterIsB ? work.combosA : work.combosB;
+    work.nInnerStride = (inner.size() + kLaneCount - 1) / kLaneCount * kLaneCount;
+    if (eCounting == HeadsUpCounting::Choose) {
+        // Per completion the value order costs about as much as this many pair cells (outer combination
+        // by inner lane) once (counting passes, per-card sums) and per combination (sorting, taking back
+        // shared cards): measured, 22 x 1176 combinations take 0.7 of the time, 85 x 1176 1.3, 101 x 101
+        // 0.7 and 181 x 181 1.05.
+        constexpr size_t kFixedCells = 4000;
+        constexpr size_t kCellsPerCombo = 60;
+        if (outer.size() * work.nInnerStride > kFixedCells + kCellsPerCombo * (outer.size() + inner.size()))
+            return;
+    }
+    work.bEveryPair = true;
+    work.dealable.assign(outer.size() * work.nInnerStride, 0);
+    for (size_t i = 0; i < inner.size(); ++i) {
+        const size_t nBlockStart = i / kLaneCount * kLaneCount * outer.size();
+        for (size_t o = 0; o < outer.size(); ++o)
+            if (!outer[o].mask.Overlaps(inner[i].mask))
+                work.dealable[nBlockStart + o * kLaneCount + i % kLaneCount] = -1;
+    }
+}
+
 } // namespace
 
 int EquityWorkerThread(EquityWorkBlock* pBlock)
 {
     const HeadsUpWork& work = *pBlock->pWork;
+    if (work.bEveryPair) {
+        CountEveryPair(pBlock);
+        return 0;
+    }
     ValuedList listA;
     ValuedList listB;
     listA.keys.reserve(work.combosA.size());
@@ -174,7 +311,7 @@ int EquityWorkerThread(EquityWorkBlock* pBlock)
 
 int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, const std::string& strDead,
                      double* pEquity, double* pWin, double* pTie, void* pContext,
-                     EquityProgressCallback pCallback, int nStreet)
+                     EquityProgressCallback pCallback, int nStreet, HeadsUpCounting eCounting)
 {
     // Board cards beyond the street take no part.
     const std::string strStreetBoard = KeepStreetBoard(strBoard, nStreet);
@@ -203,6 +340,8 @@ int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, co
         for (HeadsUpCombo& a : work.combosA)
             a.dIdenticalWeight = adWeightB[a.anCards[0] * kCardCount + a.anCards[1]];
     }
+
+    SetUpPairCounting(work, eCounting);
 
     const int nToCome = (nStreet == 0 ? 3 : nStreet == 1 ? 4 : 5) - nBoardCards;
     EnumerateCardSets(nToCome, work.known, [&work](CardMask dealt, HandKey nKey) {

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex s_mutex;
+std::mutex s_folderMutex;
 std::string s_strProgramFolderOverride;
 
 std::string EnvOrEmpty(const char* pszName)
@@ -57,7 +57,7 @@ std::string DocumentsFromUserDirs()
 std::string GetProgramFolder()
 {
     {
-        std::lock_guard<std::mutex> lock(s_mutex);
+        std::lock_guard<std::mutex> lock(s_folderMutex);
         if (!s_strProgramFolderOverride.empty())
             return s_strProgramFolderOverride;
     }
@@ -73,7 +73,7 @@ std::string GetProgramFolder()
 
 void SetProgramFolderOverride(const std::string& strFolder)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
+    std::lock_guard<std::mutex> lock(s_folderMutex);
     s_strProgramFolderOverride = strFolder;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ModalDialogs.h"
 
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/WindowCloseRequests.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -77,6 +78,16 @@ class CModalDialogWatch : public wxModalDialogHook
     // way before would only be hidden while its loop kept running for ever. Returns how many were asked.
     int EndInnermost()
     {
+        // A dialog the toolkit runs in a loop of its own stands over the loops of wxWidgets (or is the
+        // innermost of them, as its colour chooser): it is answered first, and the next step follows.
+        std::vector<const wxWindow*> aOwnLoops;
+        for (const OpenLoop& open : m_aOpen)
+            if (open.pDialog && open.pDialog->IsModal())
+                aOwnLoops.push_back(open.pDialog);
+        if (const int nAnswered = CloseToolkitDialogs(aOwnLoops)) {
+            QueueNextEnd();
+            return nAnswered;
+        }
         int nEnded = 0;
         for (auto it = m_aOpen.rbegin(); it != m_aOpen.rend(); ++it) {
             if (it->pScope) {

@@ -17,9 +17,10 @@ void InstallModalDialogWatch();
 int GetOpenModalDialogCount();
 
 // Asks every running modal loop to end, innermost first: dialogs end as if cancelled (IDCANCEL),
-// calculations are asked to stop. A dialog's loop can only be left while it is the innermost one, so each
-// dialog beneath is ended once the one above it has returned, and so is one opened meanwhile, until none
-// runs. Returns how many were asked at once.
+// calculations are asked to stop, and a dialog the toolkit runs in a loop of its own (see
+// CloseToolkitDialogs) is answered as closed by its close box. A dialog's loop can only be left while it is
+// the innermost one, so each dialog beneath is ended once the one above it has returned, and so is one opened
+// meanwhile, until none runs. Returns how many were asked at once.
 int EndOpenModalDialogs();
 
 // Runs fn from the event loop once no modal loop runs any more: after the last one has returned and the

@@ -88,3 +88,29 @@ void AcceptCloseRequestsAlways(wxTopLevelWindow* pWindow)
     }
     InstallEventFunction();
 }
+
+int CloseToolkitDialogs(const std::vector<const wxWindow*>& aExcept)
+{
+    // Marks a dialog answered, so that one still standing while its loop returns is not answered again.
+    static const char* const s_pszAnswered = "brantel-answered";
+    // Held while answering: a dialog's answer may destroy others.
+    std::vector<GtkWidget*> aDialogs;
+    GList* pToplevels = gtk_window_list_toplevels();
+    for (GList* pItem = pToplevels; pItem; pItem = pItem->next) {
+        auto* pWidget = static_cast<GtkWidget*>(pItem->data);
+        if (!GTK_IS_DIALOG(pWidget) || !gtk_widget_get_visible(pWidget) ||
+            g_object_get_data(G_OBJECT(pWidget), s_pszAnswered))
+            continue;
+        if (std::any_of(aExcept.begin(), aExcept.end(),
+                        [&](const wxWindow* pWindow) { return pWindow->GetHandle() == pWidget; }))
+            continue;
+        aDialogs.push_back(static_cast<GtkWidget*>(g_object_ref(pWidget)));
+    }
+    g_list_free(pToplevels);
+    for (GtkWidget* pWidget : aDialogs) {
+        g_object_set_data(G_OBJECT(pWidget), s_pszAnswered, GINT_TO_POINTER(1));
+        gtk_dialog_response(GTK_DIALOG(pWidget), GTK_RESPONSE_DELETE_EVENT);
+        g_object_unref(pWidget);
+    }
+    return static_cast<int>(aDialogs.size());
+}

@@ -58,7 +58,7 @@ std::string ComboText(int r1, int s1, int r2, int s2)
 }
 
 // A class as the engine reads it, the higher rank first: "AA", "AKs", "AKo".
-std::string ClassText(int r1, int r2)
+std::string CalculationClassText(int r1, int r2)
 {
     const int nHigh = std::min(r1, r2), nLow = std::max(r1, r2);
     std::string strText{kRangeRankLetters[nHigh], kRangeRankLetters[nLow]};
@@ -180,7 +180,7 @@ bool RunClassSimulation(const HandRangeCalculatorInput& input, const CHandRangeB
             // Class (y, x): suited below the diagonal, offsuit above it (RangeEncoding.h).
             double dValue = 0.0;
             if (from.IsClassComplete(y, x) &&
-                SimulateValue(input, ClassText(y, x), strBoardDead, input.nClassTrials,
+                SimulateValue(input, CalculationClassText(y, x), strBoardDead, input.nClassTrials,
                               input.nClassRefineTrials, y, x, ClassKind(y, x) == HandClassKind::Suited,
                               dValue) &&
                 Qualifies(input, dValue))

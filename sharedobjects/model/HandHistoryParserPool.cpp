@@ -10,7 +10,7 @@
 namespace {
 constexpr size_t kMaxLineBytes = 1999;
 
-std::string TrimWhite(std::string_view text)
+std::string TrimPoolWhite(std::string_view text)
 {
     size_t nStart = 0;
     size_t nEnd = text.size();
@@ -46,7 +46,7 @@ std::string Lower(std::string strText)
     return strText;
 }
 
-template <class T> int CompareKeys(const T& a, const T& b, bool bDescending)
+template <class T> int ComparePoolKeys(const T& a, const T& b, bool bDescending)
 {
     if (a == b)
         return 0;
@@ -61,7 +61,7 @@ int CompareCardKeys(std::int32_t a, std::int32_t b, bool bDescending)
         return b != 0 ? -1 : 0;
     if (b == 0)
         return 1;
-    return CompareKeys(a, b, bDescending);
+    return ComparePoolKeys(a, b, bDescending);
 }
 } // namespace
 
@@ -127,27 +127,28 @@ int CHandHistoryParserPool::CompareHands(const CHandHistoryParser& a, const CHan
 {
     switch (nColumn) {
     case COLUMN_HAND:
-        return CompareKeys(HandNumberKey(a.GetHandNumber()), HandNumberKey(b.GetHandNumber()), bDescending);
+        return ComparePoolKeys(HandNumberKey(a.GetHandNumber()), HandNumberKey(b.GetHandNumber()),
+                               bDescending);
     case COLUMN_DATE:
-        return CompareKeys(GetDateKey(a.GetDate()), GetDateKey(b.GetDate()), bDescending);
+        return ComparePoolKeys(GetDateKey(a.GetDate()), GetDateKey(b.GetDate()), bDescending);
     case COLUMN_BLINDS:
         if (a.GetSmallBlind() != b.GetSmallBlind())
-            return CompareKeys(a.GetSmallBlind(), b.GetSmallBlind(), bDescending);
-        return CompareKeys(a.GetBigBlind(), b.GetBigBlind(), bDescending);
+            return ComparePoolKeys(a.GetSmallBlind(), b.GetSmallBlind(), bDescending);
+        return ComparePoolKeys(a.GetBigBlind(), b.GetBigBlind(), bDescending);
     case COLUMN_HOLE_CARDS:
         return CompareCardKeys(GetHandSortValue(a.GetHoleCards()), GetHandSortValue(b.GetHoleCards()),
                                bDescending);
     case COLUMN_PLAYERS:
-        return CompareKeys(a.GetSeatCount(), b.GetSeatCount(), bDescending);
+        return ComparePoolKeys(a.GetSeatCount(), b.GetSeatCount(), bDescending);
     case COLUMN_POSITION:
-        return CompareKeys(GetPositionSortIndex(a.GetHeroPosition()),
-                           GetPositionSortIndex(b.GetHeroPosition()), bDescending);
+        return ComparePoolKeys(GetPositionSortIndex(a.GetHeroPosition()),
+                               GetPositionSortIndex(b.GetHeroPosition()), bDescending);
     case COLUMN_PREFLOP_ACTION:
     case COLUMN_FLOP_ACTION:
     case COLUMN_TURN_ACTION:
     case COLUMN_RIVER_ACTION: {
         const int nStreet = 1 + (nColumn - COLUMN_PREFLOP_ACTION) / 2;
-        return CompareKeys(a.GetActionCodes(nStreet), b.GetActionCodes(nStreet), bDescending);
+        return ComparePoolKeys(a.GetActionCodes(nStreet), b.GetActionCodes(nStreet), bDescending);
     }
     case COLUMN_FLOP:
         return CompareCardKeys(GetHandSortValue(a.GetFlopText()), GetHandSortValue(b.GetFlopText()),
@@ -159,7 +160,7 @@ int CHandHistoryParserPool::CompareHands(const CHandHistoryParser& a, const CHan
         return CompareCardKeys(GetCardSortValue(a.GetRiverText()), GetCardSortValue(b.GetRiverText()),
                                bDescending);
     case COLUMN_WINNER:
-        return CompareKeys(Lower(a.GetWinner()), Lower(b.GetWinner()), bDescending);
+        return ComparePoolKeys(Lower(a.GetWinner()), Lower(b.GetWinner()), bDescending);
     default:
         return 0;
     }
@@ -194,7 +195,7 @@ std::vector<std::string> SplitHandHistoryText(const std::string& strText)
         // A long line arrives as several lines.
         do {
             const size_t nPiece = Utf8CutLength(line, kMaxLineBytes);
-            const std::string strLine = TrimWhite(line.substr(0, nPiece > 0 ? nPiece : line.size()));
+            const std::string strLine = TrimPoolWhite(line.substr(0, nPiece > 0 ? nPiece : line.size()));
             line.remove_prefix(nPiece > 0 ? nPiece : line.size());
             strHand += strLine + "\r\n";
             if (strLine.empty()) {

@@ -145,6 +145,62 @@ TEST_F(CIniProfileTest, AfterDeleteAllEveryWriteFailsAndNoFileAppears)
     EXPECT_EQ(ReadBytes(other.m_strProfilePath), strBefore);
 }
 
+TEST_F(CIniProfileTest, ABatchIsReadBackAtOnceAndWrittenOnceAtItsEnd)
+{
+    CIniProfile profile;
+    ASSERT_TRUE(profile.WriteString("Main", "Range", "KK"));
+    const std::string strBefore = ReadBytes(profile.m_strProfilePath);
+
+    profile.BeginWriteBatch();
+    EXPECT_TRUE(profile.WriteString("Main", "Range", "QQ"));
+    EXPECT_TRUE(profile.WriteInt("Global", "Decimals", 2));
+    EXPECT_TRUE(profile.WriteColor("Colors", "Back", Rgb(1, 2, 3)));
+    EXPECT_FALSE(profile.WriteString("Main", "Bad", "two\nlines"));
+    EXPECT_EQ(profile.GetString("Main", "Range", ""), "QQ");
+    EXPECT_EQ(profile.GetInt("Global", "Decimals", 9), 2);
+    EXPECT_EQ(profile.GetColor("Colors", "Back", 0), Rgb(1, 2, 3));
+    EXPECT_EQ(profile.GetSectionLines("Main"), std::vector<std::string>{"Range=QQ"});
+    EXPECT_EQ(ReadBytes(profile.m_strProfilePath), strBefore); // nothing written yet
+    profile.EndWriteBatch();
+
+    CIniProfile reader;
+    EXPECT_EQ(reader.GetString("Main", "Range", ""), "QQ");
+    EXPECT_EQ(reader.GetInt("Global", "Decimals", 9), 2);
+    EXPECT_EQ(reader.GetColor("Colors", "Back", 0), Rgb(1, 2, 3));
+
+    // A store that goes away in a batch writes what it holds.
+    {
+        CIniProfile leaving;
+        leaving.BeginWriteBatch();
+        EXPECT_TRUE(leaving.WriteString("Main", "Range", "AA"));
+    }
+    EXPECT_EQ(reader.GetString("Main", "Range", ""), "AA");
+}
+
+TEST_F(CIniProfileTest, ABatchUnderTheWriteLockOrOverAnUnreadableFileWritesNothingOfItsOwn)
+{
+    CIniProfile profile;
+    ASSERT_TRUE(profile.WriteString("Main", "Range", "KK"));
+    const std::string strBefore = ReadBytes(profile.m_strProfilePath);
+
+    // The lock set during a batch drops what it held.
+    profile.BeginWriteBatch();
+    EXPECT_TRUE(profile.WriteString("Main", "Range", "QQ"));
+    profile.m_bWriteLock = true;
+    EXPECT_FALSE(profile.WriteString("Main", "Range", "JJ"));
+    profile.EndWriteBatch();
+    EXPECT_EQ(ReadBytes(profile.m_strProfilePath), strBefore);
+
+    // An unreadable file starts no batch: writes go one by one and fail as they did.
+    CIniProfile other;
+    std::filesystem::remove(other.m_strProfilePath);
+    std::filesystem::create_directory(other.m_strProfilePath);
+    other.BeginWriteBatch();
+    EXPECT_FALSE(other.WriteString("Main", "Range", "QQ"));
+    other.EndWriteBatch();
+    EXPECT_TRUE(std::filesystem::is_directory(other.m_strProfilePath));
+}
+
 TEST_F(CIniProfileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole)
 {
     CIniProfile profile;

@@ -287,6 +287,26 @@ void CatchUpWithTheServersFocusTime()
     pProbe->Hide();
 }
 
+// Moves the pointer to the screen point through the X server's test extension, as xdotool does, and waits
+// until the server has moved it: the toolkit's simulator asks a shown window for its scale and finds none
+// here. Starting xdotool for it instead cost each test a process start.
+void MovePointerTo(int x, int y)
+{
+    using GetDisplay = void* (*)();
+    using GetXDisplay = void* (*)(void* pDisplay);
+    using FakeMotion = int (*)(void* pXDisplay, int nScreen, int x, int y, unsigned long nDelay);
+    static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+    static const auto s_pGetXDisplay = FindToolkitCall<GetXDisplay>("gdk_x11_display_get_xdisplay");
+    static const auto s_pFakeMotion = FindToolkitCall<FakeMotion>("XTestFakeMotionEvent");
+    void* pXDisplay = s_pGetDisplay && s_pGetXDisplay ? s_pGetXDisplay(s_pGetDisplay()) : nullptr;
+    if (!pXDisplay || !s_pFakeMotion) {
+        CWindowManager::Run(wxString::Format("xdotool mousemove %d %d", x, y).ToStdString());
+        return;
+    }
+    s_pFakeMotion(pXDisplay, -1, x, y, 0);
+    SyncWithDisplay();
+}
+
 } // namespace
 
 bool IsToolkitDomain(const std::string& strDomain)
@@ -318,11 +338,9 @@ void AnswerModal(std::function<void(wxDialog&)> fnAnswer)
 void CloseLeftoverWindows()
 {
     // Every test finds the pointer in the same place, the screen's centre, where dialogs open (keys go to
-    // the window under the pointer on a bare X server), not where an earlier test left it. Moved through the
-    // X server by xdotool: the toolkit's simulator asks a shown window for its scale and finds none here.
+    // the window under the pointer on a bare X server), not where an earlier test left it.
     const wxSize screen = wxGetDisplaySize();
-    CWindowManager::Run(
-        wxString::Format("xdotool mousemove %d %d", screen.x / 2, screen.y / 2).ToStdString());
+    MovePointerTo(screen.x / 2, screen.y / 2);
     // The probe window goes with the test's windows.
     CatchUpWithTheServersFocusTime();
     for (wxWindow* pWindow : wxTopLevelWindows)

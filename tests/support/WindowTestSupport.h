@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <poll.h>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -28,38 +29,105 @@ constexpr long kEventLimit = 20000;
 // timer during a calculation whose progress pumps the events): wxYield does nothing there, as the program
 // is already handling events, and a click made by the test would reach the program only after the test's
 // handler returned. Events are handled here then as well, unless the program is handling only some kinds
-// of events (a clipboard wait): those others must wait for it.
-inline void HandleWaitingEvents()
+// of events (a clipboard wait): those others must wait for it. False when nothing could be handled.
+inline bool HandleWaitingEvents()
 {
     wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
     if (!pLoop)
-        wxTheApp->Yield(true);
-    else if (!pLoop->IsYielding() || (pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT) &&
-                                      pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_UI)))
-        pLoop->YieldFor(wxEVT_CATEGORY_ALL);
+        return wxTheApp->Yield(true);
+    if (!pLoop->IsYielding() || (pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT) &&
+                                 pLoop->IsEventAllowedInsideYield(wxEVT_CATEGORY_UI)))
+        return pLoop->YieldFor(wxEVT_CATEGORY_ALL);
+    return false;
+}
+
+// True when an event of the toolkit or a queued call of the program waits to be handled. Asking the toolkit
+// also drops wxWidgets' idle source, which is always ready and would end every wait at once.
+inline bool EventsWaiting()
+{
+    return wxTheApp->Pending() || wxTheApp->HasPendingEvents();
+}
+
+// Sleeps until the toolkit has something to handle (input from the X server, a timer, a frame of its clock,
+// a call queued by another thread) or nMaxMilliseconds have passed, without handling it: the handling is
+// left to HandleWaitingEvents, which knows when it may handle events.
+inline void WaitForToolkitEvents(long nMaxMilliseconds)
+{
+    if (EventsWaiting())
+        return;
+    using GetContext = void* (*)();
+    using Acquire = int (*)(void* pContext);
+    using Prepare = int (*)(void* pContext, int* pPriority);
+    using Query = int (*)(void* pContext, int nPriority, int* pTimeout, pollfd* pFds, int nFds);
+    using Check = int (*)(void* pContext, int nPriority, pollfd* pFds, int nFds);
+    using Release = void (*)(void* pContext);
+    static const auto s_pGetContext = FindToolkitCall<GetContext>("g_main_context_default");
+    static const auto s_pAcquire = FindToolkitCall<Acquire>("g_main_context_acquire");
+    static const auto s_pPrepare = FindToolkitCall<Prepare>("g_main_context_prepare");
+    static const auto s_pQuery = FindToolkitCall<Query>("g_main_context_query");
+    static const auto s_pCheck = FindToolkitCall<Check>("g_main_context_check");
+    static const auto s_pRelease = FindToolkitCall<Release>("g_main_context_release");
+    void* pContext = s_pGetContext ? s_pGetContext() : nullptr;
+    if (!pContext || !s_pAcquire || !s_pPrepare || !s_pQuery || !s_pCheck || !s_pRelease ||
+        !s_pAcquire(pContext)) {
+        wxMilliSleep(5);
+        return;
+    }
+    // The toolkit's own round (prepare, query, poll, check) without the dispatch: what is ready stays ready
+    // for the next round that handles events. GLib's poll records have the layout of poll()'s.
+    static std::vector<pollfd> s_aFds(16);
+    int nPriority = 0;
+    int nTimeout = -1;
+    const bool bReady = s_pPrepare(pContext, &nPriority) != 0;
+    int nFds = 0;
+    while ((nFds = s_pQuery(pContext, nPriority, &nTimeout, s_aFds.data(), int(s_aFds.size()))) >
+           int(s_aFds.size()))
+        s_aFds.resize(size_t(nFds));
+    const long nWait = bReady         ? 0
+                       : nTimeout < 0 ? nMaxMilliseconds
+                                      : std::min<long>(nTimeout, nMaxMilliseconds);
+    poll(s_aFds.data(), nfds_t(nFds), int(std::max(0L, nWait)));
+    s_pCheck(pContext, nPriority, s_aFds.data(), nFds);
+    s_pRelease(pContext);
+}
+
+// Runs the event loop until the condition holds or nMaxMilliseconds have passed; returns the condition.
+// Events are handled as they come, idle time once after each batch of them (and every kIdleRepeat while
+// none come, for the program's timed idle work); in between the wait sleeps on the toolkit's sources and
+// looks at the condition every kPoll (a condition another process changes sends no event).
+inline bool RunEventsUntil(const std::function<bool()>& fnCondition, long nMaxMilliseconds)
+{
+    constexpr long kPoll = 10;
+    constexpr long kIdleRepeat = 50;
+    wxStopWatch watch;
+    wxStopWatch idle;
+    bool bIdleDue = true;
+    while (!fnCondition()) {
+        const long nLeft = nMaxMilliseconds - watch.Time();
+        if (nLeft < 0)
+            return false;
+        if (bIdleDue || idle.Time() >= kIdleRepeat || EventsWaiting()) {
+            if (!HandleWaitingEvents())
+                wxMilliSleep(5);
+            bIdleDue = false;
+            idle.Start();
+        } else {
+            WaitForToolkitEvents(std::min(nLeft, kPoll));
+        }
+    }
+    return true;
 }
 
 // Runs the event loop until the condition holds or nMaxMilliseconds have passed; returns the condition.
 inline bool WaitFor(const std::function<bool()>& fnCondition, long nMaxMilliseconds = kEventLimit)
 {
-    wxStopWatch watch;
-    while (!fnCondition()) {
-        if (watch.Time() > nMaxMilliseconds)
-            return false;
-        HandleWaitingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
+    return RunEventsUntil(fnCondition, nMaxMilliseconds);
 }
 
 // Runs the event loop for about nMilliseconds.
 inline void RunEventsFor(long nMilliseconds)
 {
-    wxStopWatch watch;
-    while (watch.Time() < nMilliseconds) {
-        HandleWaitingEvents();
-        wxMilliSleep(5);
-    }
+    RunEventsUntil([] { return false; }, nMilliseconds);
 }
 
 // Waits until the X server has handled every request the program sent so far, so that the events it sends
@@ -77,29 +145,44 @@ inline void SyncWithDisplay()
 
 // Handles events until the program is idle: the X server has answered what was sent, and neither an event, a
 // queued call nor a frame of the toolkit's clock (layout and repaint, every 17 ms) came for
-// kQuietMilliseconds. A timer that ticks faster than that ends the wait after kBusyLimit, with a note on the
-// test's output.
+// kQuietMilliseconds. Idle time is handled once after each batch of events, and the display synced once
+// after each; between batches the wait sleeps on the toolkit's sources. A timer that ticks faster than that
+// ends the wait after kBusyLimit, with a note on the test's output.
 inline void HandlePendingEvents()
 {
     constexpr long kQuietMilliseconds = 30;
     constexpr long kBusyLimit = 2000;
     wxStopWatch total;
     wxStopWatch quiet;
+    bool bSyncDue = true;
+    bool bIdleDue = true;
     for (;;) {
         if (total.Time() > kBusyLimit) {
             std::fprintf(stderr, "HandlePendingEvents: events kept coming for %ld ms\n", kBusyLimit);
             return;
         }
-        SyncWithDisplay();
-        if (wxTheApp->Pending() || wxTheApp->HasPendingEvents()) {
-            HandleWaitingEvents();
+        if (bSyncDue)
+            SyncWithDisplay();
+        bSyncDue = false;
+        if (EventsWaiting()) {
+            // The yield handles idle time after the events.
+            if (!HandleWaitingEvents())
+                wxMilliSleep(2);
+            bSyncDue = true;
+            bIdleDue = false;
             quiet.Start();
             continue;
         }
-        wxTheApp->ProcessIdle();
-        if (quiet.Time() >= kQuietMilliseconds)
+        if (bIdleDue) {
+            wxTheApp->ProcessIdle();
+            bSyncDue = true;
+            bIdleDue = false;
+            continue;
+        }
+        const long nLeft = kQuietMilliseconds - quiet.Time();
+        if (nLeft <= 0)
             return;
-        wxMilliSleep(2);
+        WaitForToolkitEvents(nLeft);
     }
 }
 

@@ -35,18 +35,19 @@ SUBSYSTEMS_BELOW = {
 WINDOW_FOLDERS = ["app"] + list(SUBSYSTEMS_BELOW)
 
 # The program-wide accessors: only app/ (which creates the window context) calls them; everything else is handed
-# the context or the objects it needs.
+# the context or the objects it needs. The controls and drawing helpers are handed the font cache and the matrix
+# drawing options and theme (the context's drawing) by the window that makes them.
+DRAWING_ACCESSORS = re.compile(r"\b(GetDefaultFontContainer|SetDefaultFontContainer|GetMatrixDrawingOptions|"
+                               r"GetCurrentMatrixTheme|SetMatrixDrawingOptionsSource|SetMatrixThemeSource)\b")
 ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|GetAppSettings|"
-                       r"GetAppContext|GetBrantelApp|GetWindowContext)\b")
+                       r"GetAppContext|GetBrantelApp|GetWindowContext)\b|" + DRAWING_ACCESSORS.pattern)
 # Process-wide state the core once read as hidden input: range texts read their percentage tokens with the
 # rankings, default ranking and decimals their caller hands in (RankingChoice), so nothing registers them.
 HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount)\b")
-# The program-wide accessors of the layers below the window context: the controls and drawing helpers there use
-# them, but the window subsystems (and their tests) take the main window, the range-tree parse object and the matrix
-# theme from the window context they are handed, and make their own fonts.
-WINDOW_ACCESSORS = re.compile(r"\b(GetMainWindow|GetDefaultFontContainer|GetSharedRangeTreeItems|"
-                              r"GetMatrixDrawingOptions|GetCurrentMatrixTheme|SetMatrixDrawingOptionsSource|"
-                              r"SetMatrixThemeSource)\b")
+# The program-wide accessors of the layers below the window context: lower layers still use them, but the window
+# subsystems (and their tests) take the main window and the range-tree parse object from the window context they
+# are handed.
+WINDOW_ACCESSORS = re.compile(r"\b(GetMainWindow|GetSharedRangeTreeItems)\b")
 # The folders whose windows do not yet receive the window context (they still reach the accessors); the list
 # only shrinks.
 NOT_YET_HANDED_THE_CONTEXT = []
@@ -213,7 +214,8 @@ def check_tests(root, faults):
                     elif not rel.startswith("tests/gui/app/") and APP_ONLY_ACCESSORS.search(code):
                         faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
                                       "its fixture made")
-                    elif window_tests in SUBSYSTEMS_BELOW and WINDOW_ACCESSORS.search(code):
+                    elif DRAWING_ACCESSORS.search(code) or (window_tests in SUBSYSTEMS_BELOW
+                                                            and WINDOW_ACCESSORS.search(code)):
                         faults.append(f"{rel}:{number}: reaches a program-wide accessor instead of the context "
                                       "its fixture made")
                     elif not of_the_application and ACCESSORS.search(code):

@@ -2,6 +2,7 @@
 // one window. Options: --quit-after <seconds> closes it by itself; --popup opens the first combo box's
 // list once the window is up; --graph shows the equity-graph plot in both modes instead.
 #include "common/ui/FontContainer.h"
+#include "controls/ControlDrawing.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerDrawCardButton.h"
@@ -118,7 +119,7 @@ class CGalleryFrame : public wxFrame
     {
         auto* pPanel = new wxPanel(this);
         pPanel->SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
-        pPanel->SetFont(*GetDefaultFontContainer().GetFont("MS Sans Serif", -12, false));
+        pPanel->SetFont(*BuiltInControlDrawing().Fonts().GetFont("MS Sans Serif", -12, false));
         auto* pColumns = new wxBoxSizer(wxHORIZONTAL);
         auto* pLeft = new wxBoxSizer(wxVERTICAL);
         auto* pMiddle = new wxBoxSizer(wxVERTICAL);

@@ -12,7 +12,7 @@ const char* const s_pszFileName = "EquityTrainerFlops.ini";
 const char* const s_pszAllFlops = "all possible flops";
 constexpr size_t kMaxLineLength = 2000;
 
-std::string Trim(const std::string& strLine)
+std::string TrimFlopLine(const std::string& strLine)
 {
     const size_t nFirst = strLine.find_first_not_of(" \t\r\n");
     if (nFirst == std::string::npos)
@@ -104,7 +104,7 @@ bool CTrainerFlopSets::Load(const std::string& strPath)
     for (const std::string& strRaw : lines) {
         if (strRaw.size() > kMaxLineLength)
             continue;
-        const std::string strLine = Trim(strRaw);
+        const std::string strLine = TrimFlopLine(strRaw);
         if (!strLine.empty() && strLine[0] == '[') {
             bInSkippedSet = GetSetCount() > kMaxNamedSets;
             if (bInSkippedSet) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string RandomDefinition(std::mt19937& random)
+std::string RandomFilterDefinition(std::mt19937& random)
 {
     std::string str;
     for (int i = 0; i < 148; ++i)
@@ -50,9 +50,9 @@ TEST_F(FlopFilterFlopsTest, StoredDefinitionsSelectWhatTheReferenceAccepts)
         {"one kind alone", strOneKind},
         {"a kind with an empty group", strNoGap},
         {"trips of some ranks", strTripsOnly},
-        {"random 1", RandomDefinition(random)},
-        {"random 2", RandomDefinition(random)},
-        {"random 3", RandomDefinition(random)},
+        {"random 1", RandomFilterDefinition(random)},
+        {"random 2", RandomFilterDefinition(random)},
+        {"random 3", RandomFilterDefinition(random)},
     };
     struct Known
     {
@@ -105,7 +105,7 @@ TEST(FlopFilterDefinitionTest, DefinitionsRoundTripThroughReading)
 {
     std::mt19937 random(7);
     for (int n = 0; n < 20; ++n) {
-        std::string strText = RandomDefinition(random);
+        std::string strText = RandomFilterDefinition(random);
         for (int nFiller : {29, 88, 125})
             strText.replace(static_cast<size_t>(nFiller), 10, "----------");
         CFlopFilterPoolEntry entry;

@@ -21,7 +21,7 @@ ColorScalePixels MakeScale(int nHeight)
     return scale;
 }
 
-COLORREF Rgb(int r, int g, int b)
+COLORREF CellRgb(int r, int g, int b)
 {
     return COLORREF(r | (g << 8) | (b << 16));
 }
@@ -35,19 +35,19 @@ TEST(HeatmapCellModelTest, BuiltInScaleRunsFromRedOverYellowToGreen)
         COLORREF crExpected;
     };
     const Case aCases[] = {
-        {0, 2, Rgb(255, 0, 0)},
-        {50, 2, Rgb(255, 255, 0)},
-        {100, 2, Rgb(0, 255, 0)},
-        {25, 2, Rgb(255, 127, 0)}, // 255 x 25 / 50 = 127.5
-        {75, 2, Rgb(127, 255, 0)}, // 255 - 255 x 25 / 50 = 127.5
-        {25, 4, Rgb(255, 255, 0)}, // four players: yellow at 100 / 4
-        {10, 10, Rgb(255, 255, 0)},
-        {25, 1, Rgb(255, 127, 0)},  // one player: yellow at 50
-        {25, 11, Rgb(255, 127, 0)}, // eleven players: yellow at 50
-        {55, 4, Rgb(153, 255, 0)},  // 255 - 255 x 30 / 75 = 153
+        {0, 2, CellRgb(255, 0, 0)},
+        {50, 2, CellRgb(255, 255, 0)},
+        {100, 2, CellRgb(0, 255, 0)},
+        {25, 2, CellRgb(255, 127, 0)}, // 255 x 25 / 50 = 127.5
+        {75, 2, CellRgb(127, 255, 0)}, // 255 - 255 x 25 / 50 = 127.5
+        {25, 4, CellRgb(255, 255, 0)}, // four players: yellow at 100 / 4
+        {10, 10, CellRgb(255, 255, 0)},
+        {25, 1, CellRgb(255, 127, 0)},  // one player: yellow at 50
+        {25, 11, CellRgb(255, 127, 0)}, // eleven players: yellow at 50
+        {55, 4, CellRgb(153, 255, 0)},  // 255 - 255 x 30 / 75 = 153
         // Outside 0..100 the ends of the scale, never a wrapped colour byte.
-        {-5, 2, Rgb(255, 0, 0)},
-        {130, 2, Rgb(0, 255, 0)},
+        {-5, 2, CellRgb(255, 0, 0)},
+        {130, 2, CellRgb(0, 255, 0)},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.dPercent << "% with " << c.nPlayers << " players");
@@ -68,7 +68,8 @@ TEST(HeatmapCellModelTest, ScalePictureRowsAreClampedToTheInnerRows)
     for (int nPlayers : {2, 6}) {
         for (const Case& c : aCases) {
             SCOPED_TRACE(testing::Message() << c.dPercent << "% " << nPlayers << " players");
-            EXPECT_EQ(GetHeatmapColorForValue(c.dPercent, nPlayers, &scale), Rgb(c.nRow, 255 - c.nRow, 7));
+            EXPECT_EQ(GetHeatmapColorForValue(c.dPercent, nPlayers, &scale),
+                      CellRgb(c.nRow, 255 - c.nRow, 7));
         }
     }
 }
@@ -81,7 +82,7 @@ TEST(HeatmapCellModelTest, UnreadableScalePictureFallsBackToTheBuiltInScale)
     ColorScalePixels narrow = MakeScale(100);
     narrow.m_nWidth = 1;
     for (const ColorScalePixels* pScale : {&tooLow, &truncated, &narrow})
-        EXPECT_EQ(GetHeatmapColorForValue(50, 2, pScale), Rgb(255, 255, 0));
+        EXPECT_EQ(GetHeatmapColorForValue(50, 2, pScale), CellRgb(255, 255, 0));
 }
 
 TEST(HeatmapCellModelTest, ClassesHaveTheirCombinationCounts)

@@ -12,7 +12,7 @@
 
 namespace {
 
-CardMask MaskOf(const std::string& strCards)
+CardMask ComboMaskOf(const std::string& strCards)
 {
     CardMask mask;
     for (int c : CardsOf(strCards))
@@ -36,9 +36,9 @@ TEST(CComboEquityTableTest, RunoutsAreEveryCompletionOfTheBoard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszBoard);
         auto pTable = std::make_unique<CComboEquityTable>();
-        pTable->m_board = MaskOf(c.pszBoard);
-        pTable->AddCombo(pTable->m_hero, MaskOf("AhKh"), 100.0);
-        EXPECT_EQ(pTable->BuildRunouts(MaskOf(c.pszDead)), c.nRunouts);
+        pTable->m_board = ComboMaskOf(c.pszBoard);
+        pTable->AddCombo(pTable->m_hero, ComboMaskOf("AhKh"), 100.0);
+        EXPECT_EQ(pTable->BuildRunouts(ComboMaskOf(c.pszDead)), c.nRunouts);
         if (c.nRunouts < 0)
             continue;
         ASSERT_EQ(pTable->GetRunoutCount(), c.nRunouts);
@@ -47,7 +47,7 @@ TEST(CComboEquityTableTest, RunoutsAreEveryCompletionOfTheBoard)
         for (int i = 0; i < pTable->GetRunoutCount(); ++i) {
             const CardMask runout = pTable->GetRunout(i);
             EXPECT_EQ(CountMaskCards(runout), 5 - CountMaskCards(pTable->m_board));
-            EXPECT_FALSE(runout.Overlaps(pTable->m_board | MaskOf(c.pszDead)));
+            EXPECT_FALSE(runout.Overlaps(pTable->m_board | ComboMaskOf(c.pszDead)));
             EXPECT_TRUE(seen.insert(runout.nBits).second);
         }
     }
@@ -56,11 +56,11 @@ TEST(CComboEquityTableTest, RunoutsAreEveryCompletionOfTheBoard)
 TEST(CComboEquityTableTest, ValuesAreSevenCardValuesOrZeroWhenBlocked)
 {
     auto pTable = std::make_unique<CComboEquityTable>();
-    pTable->m_board = MaskOf("Qs8h2d7c");
-    pTable->AddCombo(pTable->m_hero, MaskOf("AhKh"), 100.0);
-    pTable->AddCombo(pTable->m_hero, MaskOf("QdQc"), 100.0);
-    pTable->AddCombo(pTable->m_villain, MaskOf("AcAs"), 40.0); // Ac is dead
-    ASSERT_EQ(pTable->BuildRunouts(MaskOf("Ac")), 47);
+    pTable->m_board = ComboMaskOf("Qs8h2d7c");
+    pTable->AddCombo(pTable->m_hero, ComboMaskOf("AhKh"), 100.0);
+    pTable->AddCombo(pTable->m_hero, ComboMaskOf("QdQc"), 100.0);
+    pTable->AddCombo(pTable->m_villain, ComboMaskOf("AcAs"), 40.0); // Ac is dead
+    ASSERT_EQ(pTable->BuildRunouts(ComboMaskOf("Ac")), 47);
     for (int h = 0; h < 2; ++h) {
         const CardMask mask = pTable->m_hero.masks[static_cast<size_t>(h)];
         for (int i = 0; i < pTable->GetRunoutCount(); ++i) {
@@ -92,7 +92,7 @@ TEST(CComboEquityTableTest, CombinationsCarryLabelsAndMatrixCards)
     auto pTable = std::make_unique<CComboEquityTable>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszCards);
-        const int i = pTable->AddCombo(pTable->m_villain, MaskOf(c.pszCards), 25.0);
+        const int i = pTable->AddCombo(pTable->m_villain, ComboMaskOf(c.pszCards), 25.0);
         ASSERT_GE(i, 0);
         const size_t k = static_cast<size_t>(i);
         EXPECT_EQ(pTable->m_villain.labels[k], c.pszLabel);
@@ -102,7 +102,7 @@ TEST(CComboEquityTableTest, CombinationsCarryLabelsAndMatrixCards)
         EXPECT_EQ(pTable->m_villain.s2s[k], c.s2);
         EXPECT_EQ(pTable->m_villain.weights[k], 25.0);
     }
-    EXPECT_EQ(pTable->AddCombo(pTable->m_villain, MaskOf("AhKhQh"), 100.0), -1);
+    EXPECT_EQ(pTable->AddCombo(pTable->m_villain, ComboMaskOf("AhKhQh"), 100.0), -1);
     pTable->Reset();
     EXPECT_EQ(pTable->m_villain.nCount, 0);
     EXPECT_TRUE(pTable->m_villain.masks.empty());
@@ -126,7 +126,7 @@ TEST(CComboEquityTableTest, ReusedTableAndPartsGiveTheValuesOfANewTable)
         {"Qs8h2d7c5c", "", "AKs, 99, 76s, 54s", "QQ+, JTs"},
     };
     const auto fill = [](CComboEquityTable& table, const Case& c) {
-        table.m_board = MaskOf(c.pszBoard);
+        table.m_board = ComboMaskOf(c.pszBoard);
         for (const RangeCombo& combo : ListRangeCombos(c.pszHero))
             table.AddCombo(table.m_hero, CardMaskOf(combo.nCard1) | CardMaskOf(combo.nCard2), combo.dWeight);
         for (const RangeCombo& combo : ListRangeCombos(c.pszVillain))
@@ -145,14 +145,14 @@ TEST(CComboEquityTableTest, ReusedTableAndPartsGiveTheValuesOfANewTable)
         SCOPED_TRACE(c.pszBoard);
         auto pNew = std::make_unique<CComboEquityTable>();
         fill(*pNew, c);
-        const int nRunouts = pNew->BuildRunouts(MaskOf(c.pszDead));
+        const int nRunouts = pNew->BuildRunouts(ComboMaskOf(c.pszDead));
         ASSERT_GT(nRunouts, 0);
         for (const int nParts : {1, 4}) {
             SCOPED_TRACE(nParts);
             const ComboEquityTableLease pReused = LeaseComboEquityTable();
             EXPECT_EQ(pReused->m_hero.nCount, 0);
             fill(*pReused, c);
-            ASSERT_EQ(pReused->BuildRunouts(MaskOf(c.pszDead), nParts), nRunouts);
+            ASSERT_EQ(pReused->BuildRunouts(ComboMaskOf(c.pszDead), nParts), nRunouts);
             EXPECT_EQ(pReused->m_hero.values, pNew->m_hero.values);
             EXPECT_EQ(pReused->m_villain.values, pNew->m_villain.values);
             EXPECT_EQ(pReused->m_villain.weights, pNew->m_villain.weights);

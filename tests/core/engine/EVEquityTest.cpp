@@ -63,19 +63,19 @@ class EVEquityTest : public ::testing::Test
     std::vector<EVEquityNode*> m_pointers;
 };
 
-struct Exact
+struct ExactEV
 {
     double adEquity[2] = {};
     double adWin[2] = {};
     double adTie[2] = {};
 };
 
-Exact ExactHeadsUp(const std::string& strA, const std::string& strB, const std::string& strBoard)
+ExactEV ExactHeadsUpEV(const std::string& strA, const std::string& strB, const std::string& strBoard)
 {
     EquityRanges ranges;
     ranges[0] = strA;
     ranges[1] = strB;
-    Exact exact;
+    ExactEV exact;
     const int nResult = strBoard.empty() ? CalculateHeadsUpPreflopEquity(ranges, exact.adEquity, exact.adWin,
                                                                          exact.adTie, nullptr, nullptr, 2)
                                          : RunEquityWorkers(ranges, strBoard, "", exact.adEquity, exact.adWin,
@@ -161,7 +161,7 @@ TEST_F(EVEquityTest, StreetsTakeTheirCardsFromTheFirstNodesBoard)
         AddNode(c.nStreet, "2c3c4c", {{"AA", "KK"}}, 0);
         ASSERT_EQ(0, Calculate(2 * 60000));
         const EVEquityInput& record = Record(1, 0);
-        const Exact exact = ExactHeadsUp("AA", "KK", c.pszBoardUsed);
+        const ExactEV exact = ExactHeadsUpEV("AA", "KK", c.pszBoardUsed);
         // The board's cards are out of both lists: AsKs2d leaves three aces and three kings.
         const size_t nBlockedAces = std::string(c.pszBoardUsed).find("As") == std::string::npos   ? 0
                                     : std::string(c.pszBoardUsed).find("Ah") == std::string::npos ? 3
@@ -251,9 +251,9 @@ TEST_F(EVEquityTest, RecordWithOneSeatIsResetAndTheNodesNextRecordStillComputed)
             EXPECT_EQ(0, seat.nHero);
         }
     }
-    const Exact exact = ExactHeadsUp("AA", "KK", "");
+    const ExactEV exact = ExactHeadsUpEV("AA", "KK", "");
     EXPECT_NEAR(exact.adEquity[0], Record(0, 1).aSeats[0].dEquity, 1.0);
-    const Exact exact2 = ExactHeadsUp("AKs", "22", "");
+    const ExactEV exact2 = ExactHeadsUpEV("AKs", "22", "");
     EXPECT_NEAR(exact2.adEquity[0], Record(0, 3).aSeats[0].dEquity, 1.0);
     EXPECT_EQ(1, m_nodes[0]->m_bCalculated);
 }
@@ -336,7 +336,7 @@ TEST_F(EVEquityTest, HeadsUpRecordsGetTheExactResults)
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB);
         const EVEquityInput& record = Record(c.nNode, c.nAction);
-        const Exact exact = ExactHeadsUp(c.pszA, c.pszB, c.pszBoard);
+        const ExactEV exact = ExactHeadsUpEV(c.pszA, c.pszB, c.pszBoard);
         ASSERT_EQ(2, record.nSeatsInPlay);
         for (int j = 0; j < 2; ++j) {
             const EVSeatResult& seat = record.aSeats[record.anSeatsInPlay[j]];

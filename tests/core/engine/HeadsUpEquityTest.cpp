@@ -26,14 +26,15 @@ struct Results
 };
 
 Results RunHeadsUp(const std::string& strA, const std::string& strB, const std::string& strBoard,
-                   const std::string& strDead, int nStreet)
+                   const std::string& strDead, int nStreet,
+                   HeadsUpCounting eCounting = HeadsUpCounting::Choose)
 {
     EquityRanges ranges;
     ranges[0] = strA;
     ranges[1] = strB;
     Results r;
-    r.nResult =
-        RunEquityWorkers(ranges, strBoard, strDead, r.adEquity, r.adWin, r.adTie, nullptr, nullptr, nStreet);
+    r.nResult = RunEquityWorkers(ranges, strBoard, strDead, r.adEquity, r.adWin, r.adTie, nullptr, nullptr,
+                                 nStreet, eCounting);
     return r;
 }
 
@@ -207,4 +208,50 @@ TEST_F(HeadsUpEquityTest, OnePartAndManyPartsAgree)
         EXPECT_NEAR(one.adEquity[p], many.adEquity[p], 1e-9);
         EXPECT_NEAR(one.adTie[p], many.adTie[p], 1e-9);
     }
+}
+
+TEST_F(HeadsUpEquityTest, CountingEveryPairMatchesTheValueOrderToTheLastBit)
+{
+    struct Case
+    {
+        const char* pszA;
+        const char* pszB;
+        const char* pszBoard;
+        const char* pszDead;
+        int nStreet;
+    } const aCases[] = {
+        {"QQ+,AKs", "JJ-99,AQs-AJs,KQs", "9h8c2d", "", 2},
+        {"QQ+,AKs", "random", "9h8c2d", "", 2},                     // the larger range second
+        {"random", "AA,KK,QQ", "9h8c2d", "", 2},                    // the larger range first
+        {"22+,AK,AQ", "22+,AK,AQ", "Td9d4s", "", 2},                // every combination in both ranges
+        {"QQ+,AKs,T9s", "TT+,AQs+,KQs,T9s,98s", "9h8c2dKs", "", 2}, // turn, shared combinations
+        {"AhKh", "QsQd,JJ,T9s", "Kd7h2s", "Qh", 2},                 // dead card
+        {"A2s+,KQo", "TT+", "Jc4d3d", "Ac2d", 2},                   // dead cards on both ranges
+        {"AA,KK", "AA,KK,QQ", "8c7c6c5c", "", 0},                   // flop only: the turn card ignored
+        {"TT+,AJs+", "77-22,A5s-A2s", "8c7c6c", "", 1},             // dealt to the turn
+        {"AhKh", "QQ", "Kd7h2s3c4d", "", 2},                        // river: one completion
+        {"7c6c,7d6d,7h6h", "AsAc,8s8c,QQ", "9c8d5s", "", 2},        // straights and sets tie and split
+        {"50:AA,KK,30:AKs", "QQ,JJ,AKo", "Td9d7h", "", 2},          // weights: counted in value order
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB + " on " + c.pszBoard + "|" + c.pszDead);
+        const Results byValue =
+            RunHeadsUp(c.pszA, c.pszB, c.pszBoard, c.pszDead, c.nStreet, HeadsUpCounting::ValueOrder);
+        const Results byPair =
+            RunHeadsUp(c.pszA, c.pszB, c.pszBoard, c.pszDead, c.nStreet, HeadsUpCounting::EveryPair);
+        ASSERT_EQ(byValue.nResult, 0);
+        ASSERT_EQ(byPair.nResult, 0);
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_EQ(byPair.adEquity[p], byValue.adEquity[p]);
+            EXPECT_EQ(byPair.adWin[p], byValue.adWin[p]);
+            EXPECT_EQ(byPair.adTie[p], byValue.adTie[p]);
+        }
+    }
+}
+
+TEST_F(HeadsUpEquityTest, CountingEveryPairFindsNoDealablePair)
+{
+    // Every pair shares the ace of hearts; every combination of the second range on a dead card.
+    EXPECT_EQ(RunHeadsUp("AhKh,AhQh", "AhJh", "2c3d4s", "", 2, HeadsUpCounting::EveryPair).nResult, -9);
+    EXPECT_EQ(RunHeadsUp("AA", "KhKd", "2c3d4s", "Kh", 2, HeadsUpCounting::EveryPair).nResult, -9);
 }

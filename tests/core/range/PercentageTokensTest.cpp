@@ -25,7 +25,7 @@ std::string ReadWithoutRankings(const std::string& strText)
     return ReadWithChoice(strText, {});
 }
 
-struct Case
+struct PercentageCase
 {
     const char* pszText;
     int nDefaultRanking;
@@ -33,7 +33,7 @@ struct Case
 };
 // "1%" takes three pairs: QQ+ in ranking 0, 44,33,22 in ranking 1 (code "2"). "0.5-1%" is the band from 0.5
 // to 1 %: QQ alone (KK sits at 0.45 %). Weights are written with the choice's two decimals.
-const Case s_cases[] = {
+const PercentageCase s_percentageCases[] = {
     {"1%", 0, "QQ+"},           {"1%", 1, "44,33,22"},          {"1%/2", 0, "44,33,22"},
     {"0.5-1%", 0, "QQ"},        {"50:1%,AKs", 0, "50:QQ+,AKs"}, {"33.333:1%", 0, "33.33:QQ+"},
     {"AKs,1%/1", 1, "AKs,QQ+"}, {"100%", 0, "random"},
@@ -41,7 +41,7 @@ const Case s_cases[] = {
 
 TEST(PercentageTokensTest, ResolvedTextSelectsWhatTheChoiceReads)
 {
-    for (const Case& c : s_cases) {
+    for (const PercentageCase& c : s_percentageCases) {
         SCOPED_TRACE(c.pszText);
         const RankingChoice ranking = PairRankingChoice(c.nDefaultRanking);
         const std::string strResolved = ResolvePercentageTokens(c.pszText, ranking, "random");
@@ -89,7 +89,7 @@ TEST(PercentageTokensTest, GroupsReadPercentagesInTheOwnersChoice)
         SCOPED_TRACE(i);
         groups.RemoveAllGroups();
         groups.SetGroup(0, "random", CRangeWithGroups::kNoColor, 0);
-        for (const Case& c : s_cases) {
+        for (const PercentageCase& c : s_percentageCases) {
             SCOPED_TRACE(c.pszText);
             nDefaultRanking = c.nDefaultRanking;
             readers[i](1, c.pszText);

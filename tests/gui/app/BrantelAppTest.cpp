@@ -26,7 +26,7 @@ TEST(BrantelAppTest, StartedApplicationHoldsItsSharedObjects)
     EXPECT_NE(App().m_pBoardManagerPool, nullptr);
     EXPECT_GE(App().m_pColorThemePool->GetSize(), 1);
     EXPECT_NE(App().m_pFontContainer, nullptr);
-    EXPECT_EQ(&GetDefaultFontContainer(), App().m_pFontContainer.get());
+    EXPECT_EQ(&App().WindowContext().Drawing().Fonts(), App().m_pFontContainer.get());
     EXPECT_EQ(App().GetRankingChoice().m_pRankings, App().m_pPredefinedHandRanges.get());
     EXPECT_EQ(App().m_strRandom, "random");
     EXPECT_EQ(App().m_strTitle, "Brantel");
@@ -143,7 +143,7 @@ TEST(BrantelAppHooksTest, MatrixCellsTakeTheApplicationsOptionsAndTheme)
     CBrantelApp& app = *GetBrantelApp();
     const int nOldMethod = app.m_nDrawingMethod;
     app.m_nDrawingMethod = 2;
-    EXPECT_EQ(GetMatrixDrawingOptions().nDrawingMethod, 2);
+    EXPECT_EQ(app.WindowContext().Drawing().MatrixOptions().nDrawingMethod, 2);
     app.m_nDrawingMethod = nOldMethod;
 
     ASSERT_GE(app.m_pColorThemePool->GetSize(), 2);
@@ -152,7 +152,7 @@ TEST(BrantelAppHooksTest, MatrixCellsTakeTheApplicationsOptionsAndTheme)
         SCOPED_TRACE(nTheme);
         app.Change(Setting::ColorTheme, nTheme);
         const auto& crExpected = app.m_pColorThemePool->GetEntryOrFirst(nTheme)->m_crColors;
-        const MatrixTheme theme = GetCurrentMatrixTheme();
+        const MatrixTheme theme = app.WindowContext().Drawing().MatrixColors();
         for (int i = 0; i < MATRIX_THEME_COLORS; ++i)
             EXPECT_EQ(theme[static_cast<size_t>(i)], crExpected[static_cast<size_t>(i)]) << i;
     }

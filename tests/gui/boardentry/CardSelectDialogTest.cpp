@@ -2,6 +2,7 @@
 #include "controls/OwnerDrawOneCardButton.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/Screens.h"
+#include "tests/gui/boardentry/CardIndices.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -10,10 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Rank index 0 = A ... 12 = 2; suit index 0 = d, 1 = h, 2 = s, 3 = c.
-constexpr int A = 0, K = 1, Q = 2, SEVEN = 7;
-constexpr int D = 0, H = 1, S = 2, C = 3;
 
 // A left click on the middle of a window, as the mouse gives it.
 void Click(wxWindow* pWindow)

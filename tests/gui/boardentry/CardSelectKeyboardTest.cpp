@@ -5,15 +5,12 @@
 #include "controls/OwnerDrawOneCardButton.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
+#include "tests/gui/boardentry/CardIndices.h"
 #include "tests/support/KeyboardReach.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Rank index 0 = A ... 12 = 2; suit index 0 = d, 1 = h, 2 = s, 3 = c.
-constexpr int A = 0, K = 1, Q = 2, J = 3, TWO = 12;
-constexpr int D = 0, H = 1, S = 2, C = 3;
 
 // Runs a dialog for two hole cards with the queen of hearts not to be chosen; the actions answer it.
 int RunHoleCards(CCardSelectDialog& dialog, std::function<void(CCardSelectDialog&)> actions)

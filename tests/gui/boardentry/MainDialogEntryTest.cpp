@@ -16,6 +16,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/boardentry/CardIndices.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/MainDialogDrivers.h"
 #include "tests/support/ScreenshotSupport.h"
@@ -36,10 +37,6 @@
 #include <set>
 
 namespace {
-
-// Rank index 0 = A ... 12 = 2; suit index 0 = d, 1 = h, 2 = s, 3 = c.
-constexpr int A = 0, K = 1, SEVEN = 7, TWO = 12;
-constexpr int D = 0, H = 1, S = 2, C = 3;
 
 // Every card of the deck but those of the text, as one card text.
 wxString AllCardsExcept(const wxString& strCards)

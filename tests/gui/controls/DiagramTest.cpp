@@ -125,7 +125,7 @@ TEST_F(CDiagramTest, TheAxisCaptionStandsLeftOfTheScaleLabels)
         SCOPED_TRACE(wxString::Format("%dx%d", size.x, size.y).ToStdString());
         CCanvas canvas(size.x, size.y);
         pChart->Draw(canvas.Dc(), wxRect(size));
-        canvas.Dc().SetFont(*GetDefaultFontContainer().GetFont("Arial", 14, true));
+        canvas.Dc().SetFont(*pChart->Drawing().Fonts().GetFont("Arial", 14, true));
         const DiagramLayout layout = GetDiagramLayout(0, 0, size.x, size.y);
         const int nLabelLeft = layout.m_nPlotLeft - 4 - canvas.Dc().GetTextExtent("50").x;
         const wxImage image = canvas.Image();

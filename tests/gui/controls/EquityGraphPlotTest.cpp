@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr COLORREF s_crWhite = 0xFFFFFF;
+constexpr COLORREF s_crPlotWhite = 0xFFFFFF;
 
 wxImage WhiteImage(int nWidth, int nHeight)
 {
@@ -25,7 +25,7 @@ TEST(CTGraphicsTest, HorizontalLineIsExactAndTouchesOneRow)
     CTGraphics().DrawLine(image, 10, 5, 30, 5, 0x0000FF);
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 12; ++y)
-            EXPECT_EQ(PixelOf(image, x, y), (y == 5 && x >= 10 && x <= 30) ? 0x0000FFu : s_crWhite)
+            EXPECT_EQ(PixelOf(image, x, y), (y == 5 && x >= 10 && x <= 30) ? 0x0000FFu : s_crPlotWhite)
                 << x << "," << y;
 }
 
@@ -34,8 +34,8 @@ TEST(CTGraphicsTest, FortyFiveDegreesTakesTheVerticalBranch)
     wxImage image = WhiteImage(30, 30);
     CTGraphics().DrawLine(image, 20, 20, 10, 10, 0x00FF00);
     for (int y = 10; y <= 20; ++y) {
-        EXPECT_EQ(PixelOf(image, y, y), 0x00FF00u) << y;     // the row's pixel in the colour
-        EXPECT_EQ(PixelOf(image, y + 1, y), s_crWhite) << y; // weight 0 to its right
+        EXPECT_EQ(PixelOf(image, y, y), 0x00FF00u) << y;         // the row's pixel in the colour
+        EXPECT_EQ(PixelOf(image, y + 1, y), s_crPlotWhite) << y; // weight 0 to its right
     }
 }
 
@@ -68,8 +68,9 @@ TEST(CTGraphicsTest, BothDirectionsDrawTheSamePixels)
         EXPECT_EQ(PixelOf(forward, l.x2, l.y2), 0x2C2CC3u);
         EXPECT_EQ(PixelOf(backward, l.x1, l.y1), 0x2C2CC3u);
         EXPECT_EQ(PixelOf(backward, l.x2, l.y2), 0x2C2CC3u);
-        EXPECT_EQ(CountPixels(forward, wxRect(0, 0, 32, 32), [](COLORREF cr) { return cr != s_crWhite; }),
-                  CountPixels(backward, wxRect(0, 0, 32, 32), [](COLORREF cr) { return cr != s_crWhite; }));
+        EXPECT_EQ(
+            CountPixels(forward, wxRect(0, 0, 32, 32), [](COLORREF cr) { return cr != s_crPlotWhite; }),
+            CountPixels(backward, wxRect(0, 0, 32, 32), [](COLORREF cr) { return cr != s_crPlotWhite; }));
     }
     // Points outside the picture are neither read nor written.
     wxImage image = WhiteImage(8, 8);

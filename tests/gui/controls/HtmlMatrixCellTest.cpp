@@ -36,25 +36,21 @@ class HtmlMatrixCellTest : public ::testing::Test
     void SetUp() override
     {
         CPPHtmlDrawer::ResetResourceHooks();
-        InstallHtmlMatrixCells();
         HtmlResourceHooks hooks = CPPHtmlDrawer::GetResourceHooks();
         hooks.fnPaintMatrixCell = [this](wxDC& dc, const wxRect& rc, const HtmlStyle& style) {
             m_rcCell = rc;
-            return PaintHtmlMatrixCell(dc, rc, style);
+            return PaintHtmlMatrixCell(dc, rc, style, m_drawing);
         };
         CPPHtmlDrawer::SetResourceHooks(hooks);
-        SetMatrixThemeSource([this] { return m_theme; });
     }
-    void TearDown() override
-    {
-        CPPHtmlDrawer::ResetResourceHooks();
-        SetMatrixThemeSource(nullptr);
-    }
+    void TearDown() override { CPPHtmlDrawer::ResetResourceHooks(); }
 
-    wxImage Paint(const wxString& strMatrix)
+    wxImage Paint(const wxString& strMatrix, const CControlDrawing* pDrawing = nullptr)
     {
         CCanvas canvas(560, 480);
         CPPHtmlDrawer html;
+        if (pDrawing)
+            html.SetDrawing(*pDrawing);
         const wxString strText =
             "<table align=center>\n\t<tr><td width=495 height=455 bgcolor=red matrix=" + strMatrix +
             "></td></tr></table>";
@@ -70,7 +66,8 @@ class HtmlMatrixCellTest : public ::testing::Test
         return wxRect(m_rcCell.x + nColumn * w, m_rcCell.y + nRow * h, w, h);
     }
 
-    MatrixTheme m_theme = GetDefaultMatrixTheme();
+    CFixedControlDrawing m_drawing;
+    MatrixTheme& m_theme = m_drawing.m_theme;
     wxRect m_rcCell;
 };
 
@@ -159,8 +156,8 @@ TEST_F(HtmlMatrixCellTest, SmallValueFillsTwoPixelsAndThemeChangesShowAtOnce)
 
 TEST_F(HtmlMatrixCellTest, ColourBarsFollowTheDrawingDirection)
 {
-    MatrixDrawingOptions options;
-    SetMatrixDrawingOptionsSource([&] { return options; });
+    CFixedControlDrawing drawing;
+    MatrixDrawingOptions& options = drawing.m_options;
     const wxString strBar = wxString(L"<table><tr><td width=96 height=36 bgcolors=50\u00B0#ff0000|"
                                      L"50\u00B0#0000ff|></td></tr></table>");
     for (int nDirection : {1, 0}) {
@@ -168,6 +165,7 @@ TEST_F(HtmlMatrixCellTest, ColourBarsFollowTheDrawingDirection)
         options.nDrawingDirection = nDirection;
         CCanvas canvas(120, 60);
         CPPHtmlDrawer html;
+        html.SetDrawing(drawing);
         html.Draw(canvas.Dc(), wxRect(wxPoint(0, 0), html.Measure(canvas.Dc(), strBar)));
         const wxImage image = canvas.Image();
         // The cell spans 0..99 x 0..39.
@@ -175,7 +173,31 @@ TEST_F(HtmlMatrixCellTest, ColourBarsFollowTheDrawingDirection)
         EXPECT_EQ(PixelOf(image, 90, 35), 0xFF0000u);
         EXPECT_EQ(PixelOf(image, 90, 5), nDirection ? 0xFF0000u : 0x0000FFu);
     }
-    SetMatrixDrawingOptionsSource(nullptr);
+}
+
+TEST_F(HtmlMatrixCellTest, EngineWithoutAPainterDrawsMatrixCellsInTheThemeOfItsDrawing)
+{
+    m_theme[0] = 0x00C000; // unselected offsuit
+    const wxString strMatrix = MatrixAttribute(std::vector<double>(169, 0.0), {});
+    Paint(strMatrix);                  // through the fixture's painter: where the classes lie
+    const wxRect rc = ClassRect(1, 0); // "AKo"
+    const wxPoint pt(rc.x + 2, rc.y + 8);
+    CPPHtmlDrawer::ResetResourceHooks();
+    struct Case
+    {
+        const char* pszName;
+        const CControlDrawing* pDrawing;
+        COLORREF crOffsuit;
+    };
+    const Case aCases[] = {{"handed", &m_drawing, 0x00C000},
+                           {"none handed", nullptr, GetDefaultMatrixTheme()[0]}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const wxImage image = Paint(strMatrix, c.pDrawing);
+        EXPECT_TRUE(
+            IsNear2(PixelOf(image, pt.x, pt.y),
+                    GlossyColorAt(rc.x, rc.y, rc.x + rc.width, rc.y + rc.height, c.crOffsuit, pt.x, pt.y)));
+    }
 }
 
 } // namespace

@@ -146,11 +146,11 @@ TEST_F(CHtmlHooksTest, ColourBarRunsInTheConfiguredDirection)
     const Case cases[] = {{1, {10, 20}, {90, 20}}, {0, {50, 5}, {50, 35}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nDirection);
-        HtmlResourceHooks hooks = CPPHtmlDrawer::GetResourceHooks();
-        hooks.fnBarDirection = [&] { return c.nDirection; };
-        CPPHtmlDrawer::SetResourceHooks(hooks);
+        CFixedControlDrawing drawing;
+        drawing.m_options.nDrawingDirection = c.nDirection;
         canvas.Clear();
         CPPHtmlDrawer html;
+        html.SetDrawing(drawing);
         canvas.MeasureAndDraw(html, strBar);
         EXPECT_EQ(canvas.Pixel(c.ptRed.x, c.ptRed.y), s_crRed);
         EXPECT_EQ(canvas.Pixel(c.ptBlue.x, c.ptBlue.y), s_crBlue);

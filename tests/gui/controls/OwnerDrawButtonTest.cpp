@@ -33,23 +33,20 @@ COLORREF InnerGlossy(COLORREF cr, int x, int y, int nSize = 29)
     return GlossyColorAt(1, 1, nSize - 1, nSize - 1, cr, x, y);
 }
 
+// The cells draw with the test's own drawing, whose options a test changes between two drawings.
 class OwnerDrawButtonTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        SetMatrixDrawingOptionsSource([this] { return m_options; });
-    }
-    void TearDown() override { SetMatrixDrawingOptionsSource(nullptr); }
-
     wxImage Draw(COwnerDrawButton& cell, int nWidth = 29, int nHeight = 29)
     {
         CCanvas canvas(nWidth, nHeight, 0xFF00FF);
+        cell.SetDrawing(m_drawing);
         cell.Draw(canvas.Dc(), wxRect(0, 0, nWidth, nHeight));
         return canvas.Image();
     }
 
-    MatrixDrawingOptions m_options;
+    CFixedControlDrawing m_drawing;
+    MatrixDrawingOptions& m_options = m_drawing.m_options;
     MatrixTheme m_theme = GetDefaultMatrixTheme();
     CRangeWithGroups m_range;
 };
@@ -343,11 +340,6 @@ TEST_F(OwnerDrawButtonTest, RightClickGoesToTheOwner)
 class OwnerDrawMatrixTest : public CControlHost
 {
   protected:
-    void TearDown() override
-    {
-        SetMatrixDrawingOptionsSource(nullptr);
-        CControlHost::TearDown();
-    }
     COwnerDrawButton* Cell(int nRow, int nColumn) { return m_aCells[size_t(nRow * 13 + nColumn)]; }
 
     CRangeWithGroups m_range;

@@ -135,7 +135,8 @@ TEST_F(OwnerdrawedListBoxTest, GroupNamesIndentAndGreyWhenDisabled)
     EXPECT_GT(CountPixels(topRow, wxRect(0, 0, 300, 20), [](COLORREF cr) { return cr == 0x00A000; }), 20);
     // The second-level swatch starts three blanks further right, measured in the entry's font.
     CCanvas canvas(10, 10);
-    canvas.Dc().SetFont(*COwnerdrawedStatic::GetStyledRunFont(m_pPanel->GetFont(), StyledTextStyle()));
+    canvas.Dc().SetFont(*COwnerdrawedStatic::GetStyledRunFont(m_pBox->Drawing().Fonts(), m_pPanel->GetFont(),
+                                                              StyledTextStyle()));
     const int nIndent = canvas.Dc().GetTextExtent("   ").x;
     EXPECT_NEAR(FirstInkColumn(secondRow, crWindow) - FirstInkColumn(topRow, crWindow), nIndent, 1);
 

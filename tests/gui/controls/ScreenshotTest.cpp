@@ -51,8 +51,8 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     range.SetGroup(3, "A5s-A2s,87s,76s,T9s,98s,50:KJo,QJo", 0x602000, 0); // very dark blue bluffs
     range.m_nCurrentGroup = 1;
 
-    MatrixDrawingOptions options;
-    SetMatrixDrawingOptionsSource([&] { return options; });
+    CFixedControlDrawing drawing;
+    MatrixDrawingOptions& options = drawing.m_options;
     auto* pFrame =
         new wxFrame(nullptr, wxID_ANY, "Hand matrix", wxPoint(0, 0), wxSize(13 * 36 + 40, 13 * 36 + 80));
     auto* pPanel = new wxPanel(pFrame);
@@ -61,6 +61,7 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
             auto* pCell = new COwnerDrawButton(r, c, &range, nullptr, nullptr);
+            pCell->SetDrawing(drawing);
             pCell->Create(pPanel, 2000 + r * 13 + c, wxPoint(10 + c * 36, 10 + r * 36), wxSize(35, 35));
             pCell->SetDisplayOptions(false, 1);
             aCells.push_back(pCell);
@@ -89,7 +90,6 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     EXPECT_TRUE(SaveScreen("matrix_root_weights"));
     pFrame->Destroy();
     HandlePendingEvents();
-    SetMatrixDrawingOptionsSource(nullptr);
 }
 
 TEST(ScreenshotTest, HtmlMessageBoxWithCountdown)

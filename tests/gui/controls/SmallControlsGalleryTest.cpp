@@ -24,7 +24,7 @@
 
 namespace {
 
-bool SaveScreen(const wxString& strName)
+bool SaveGalleryScreen(const wxString& strName)
 {
     const char* pszFolder = std::getenv("BRANTEL_SCREENSHOT_DIR");
     if (!pszFolder)
@@ -136,7 +136,7 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
         for (int s = 0; s < 4; ++s)
             pChart->SetBarValue(r, s, 15.0 + 5.0 * ((r * 7 + s * 3) % 14));
     HandlePendingEvents();
-    EXPECT_TRUE(SaveScreen("small-controls-gallery"));
+    EXPECT_TRUE(SaveGalleryScreen("small-controls-gallery"));
 }
 
 } // namespace

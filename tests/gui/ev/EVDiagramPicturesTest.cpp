@@ -159,7 +159,9 @@ TEST(EVDiagramPicturesTest, UnsetBoardCardsShowTheBackSetOnesTheirFace)
     const Case aCases[] = {{-1, -1, true}, {0, 4, true}, {13, 0, true}, {0, 0, false}, {12, 3, false}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.nRank << "/" << c.nSuit);
-        const wxImage image = Drawn([&](wxDC& dc) { DrawBoardCard(dc, c.nRank, c.nSuit, 30, 40); });
+        const wxImage image = Drawn([&](wxDC& dc) {
+            DrawBoardCard(dc, TestWindowContext().Drawing().Fonts(), c.nRank, c.nSuit, 30, 40);
+        });
         int nSameAsBack = 0, nShown = 0;
         for (int y = 0; y < 27; ++y)
             for (int x = 0; x < 20; ++x)

@@ -30,7 +30,7 @@
 
 namespace {
 
-void SaveShot(const char* pszName)
+void SaveMainFrameShot(const char* pszName)
 {
     const char* pszFolder = std::getenv("BRANTEL_SHOT_DIR");
     if (!pszFolder)
@@ -113,7 +113,7 @@ TEST_F(CMainFrameEVTest, NewTreeDialogNeedsTwoSeatsAndStartsTheRoot)
         EXPECT_EQ(pPlayers->GetString(5), "BB");
         wxWindow* pStart = dialog.FindWindow(IDOK);
         EXPECT_TRUE(pStart->IsEnabled());
-        SaveShot("ev-new-tree-dialog.png");
+        SaveMainFrameShot("ev-new-tree-dialog.png");
         // Heads-up: two seats ticked, then one of them cleared: no tree can start.
         auto* pSize = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EV_TABLE_SIZE));
         pSize->SetSelection(0);
@@ -176,7 +176,7 @@ TEST_F(CMainFrameEVTest, LoadedTreeDrawsRunsZoomsSavesAndReloads)
     m_pFrame->GetEventHandler()->ProcessEvent(run);
     EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
     EXPECT_GT(pFlop->m_dEquity, 0.0);
-    SaveShot("ev-frame-loaded-tree.png");
+    SaveMainFrameShot("ev-frame-loaded-tree.png");
 
     // Zoom: the slider and the wheel stay within 50-250.
     for (int nZoom : {40, 50, 120, 250, 260}) {
@@ -298,7 +298,7 @@ TEST_F(CMainFrameEVTest, EndNodesShowTheirPicturesArrowsTheirShadesAndTournament
     drawing = Drawing();
     EXPECT_GT(countRed(), nCashRed + 50);
     view.Refresh();
-    SaveShot("ev-frame-pictures.png");
+    SaveMainFrameShot("ev-frame-pictures.png");
     m_tree.m_bCashGame = 1;
 }
 

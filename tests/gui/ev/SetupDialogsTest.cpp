@@ -521,7 +521,7 @@ TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)
 
 namespace {
 
-std::string Fixture(const char* pszName)
+std::string SetupFixture(const char* pszName)
 {
     return std::string(BRANTEL_EV_TREES) + "/" + pszName;
 }
@@ -568,7 +568,7 @@ void Choose(wxWindow& dialog, int nId, const wxString& strItem)
 TEST_F(CSetupDialogsTest, SettingsRelayTheDiagramLiveAndCancelRestoresTheDrawingOptions)
 {
     TestWindowContext().Settings().m_nEVAutomaticMW = 0;
-    ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(SetupFixture("heads-up-known-flop.bev")));
     const CEVTreeNode* pFlop = FindFlopParent(m_tree.m_pRoot);
     ASSERT_NE(pFlop, nullptr);
     auto flopArrow = [&] { return pFlop->m_pActions[0]->m_pChild->m_rcPlayer.left - pFlop->m_rcPlayer.left; };

@@ -34,7 +34,7 @@
 
 namespace {
 
-using Dialog = CHandRangeDialogEVPostflop;
+using PostflopDialog = CHandRangeDialogEVPostflop;
 
 // The OR list of AND lists of range texts, "AA|KK&QQ".
 CConditionsEVORList Conditions(const std::string& strShape)
@@ -91,19 +91,20 @@ class CPostflopDialogTest : public ::testing::Test
   protected:
     CPostflopDialogTest()
     {
-        TestWindowContext().Store().WriteInt(Dialog::kSection, "SelectionTab", 0);
-        TestWindowContext().Store().WriteInt(Dialog::kSection, "Width", 0);
-        TestWindowContext().Store().WriteInt(Dialog::kSection, "Height", 0);
+        TestWindowContext().Store().WriteInt(PostflopDialog::kSection, "SelectionTab", 0);
+        TestWindowContext().Store().WriteInt(PostflopDialog::kSection, "Width", 0);
+        TestWindowContext().Store().WriteInt(PostflopDialog::kSection, "Height", 0);
         TestWindowContext().Settings().m_nEVPostflopLongNames = 1;
     }
 
     // Opens a dialog on m_Conditions (set up by fnSetup), runs fnInside inside its modal loop (which must
     // end it) and returns the code it ended with.
-    int Run(const std::function<void(Dialog&)>& fnSetup, const std::function<void(Dialog&)>& fnInside)
+    int Run(const std::function<void(PostflopDialog&)>& fnSetup,
+            const std::function<void(PostflopDialog&)>& fnInside)
     {
-        auto* pDialog = new Dialog(nullptr, TestWindowContext());
+        auto* pDialog = new PostflopDialog(nullptr, TestWindowContext());
         fnSetup(*pDialog);
-        AnswerModal([&](wxDialog& dialog) { fnInside(static_cast<Dialog&>(dialog)); });
+        AnswerModal([&](wxDialog& dialog) { fnInside(static_cast<PostflopDialog&>(dialog)); });
         const int nCode = pDialog->DoModal();
         m_strResult = pDialog->m_Conditions.GetSaveText();
         delete pDialog;
@@ -118,12 +119,12 @@ class CPostflopDialogTest : public ::testing::Test
 TEST_F(CPostflopDialogTest, OpensWithTheClickedLineSelectedAndTheCaptionNamingTheSeat)
 {
     const int nCode = Run(
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             dialog.m_Conditions = Conditions("AA|KK|QQ");
             dialog.m_nSelectedCondition = 2;
             dialog.m_nPlayer = 7;
         },
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
             EXPECT_EQ(pList->GetCount(), 3);
             EXPECT_EQ(pList->GetSelection(), 2);
@@ -152,11 +153,11 @@ TEST_F(CPostflopDialogTest, OpensWithTheClickedLineSelectedAndTheCaptionNamingTh
 TEST_F(CPostflopDialogTest, BuildsAMadeHandWithADrawAndAnotherLineAndHandsThemBack)
 {
     const int nCode = Run(
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             dialog.m_Conditions = Conditions("AA|KK");
             dialog.m_nSelectedCondition = 1;
         },
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             PickWithKeys(dialog, 1414, 8); // One pair
             PickWithKeys(dialog, 1416, 2); // Top pair
             EXPECT_TRUE(IsEnabled(dialog, 1417));
@@ -196,11 +197,11 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
 {
     bool bStillOpen = false;
     const int nCode = Run(
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             dialog.m_Conditions = Conditions("AA|KK");
             dialog.m_nSelectedCondition = 1;
         },
-        [&](Dialog& dialog) {
+        [&](PostflopDialog& dialog) {
             PickWithKeys(dialog, 1414, 8); // One pair
             auto* pCombo = Control<COwnerdrawedCombobox>(dialog, 1414);
             ClickWindow(pCombo);
@@ -223,8 +224,8 @@ TEST_F(CPostflopDialogTest, EscapeWithAnOpenListClosesOnlyTheList)
 TEST_F(CPostflopDialogTest, CloseHandsBackTheListAsItWas)
 {
     const CConditionsEVORList original = Conditions("AA|KK&QQ");
-    const int nCode = Run([&](Dialog& dialog) { dialog.m_Conditions = original; },
-                          [](Dialog& dialog) {
+    const int nCode = Run([&](PostflopDialog& dialog) { dialog.m_Conditions = original; },
+                          [](PostflopDialog& dialog) {
                               Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST)->SetSelection(0);
                               ClickWindow(dialog.FindWindow(IDC_EVR_LINE_DELETE));
                               EXPECT_EQ(dialog.GetEditor().GetCount(), 1);
@@ -236,8 +237,8 @@ TEST_F(CPostflopDialogTest, CloseHandsBackTheListAsItWas)
 
 TEST_F(CPostflopDialogTest, UndoAndRedoButtonsWalkTheSnapshots)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA|KK|QQ"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA|KK|QQ"); },
+        [](PostflopDialog& dialog) {
             // Line 0 down twice, then one step back and forth again.
             ClickWindow(dialog.FindWindow(IDC_EVR_CONDITION_LIST), wxMOUSE_BTN_LEFT, wxPoint(40, 8));
             ASSERT_EQ(dialog.GetEditor().GetSelected(), 0);
@@ -256,8 +257,8 @@ TEST_F(CPostflopDialogTest, UndoAndRedoButtonsWalkTheSnapshots)
 
 TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
             ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
@@ -277,7 +278,7 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
         });
     EXPECT_EQ(m_strResult, Conditions("AA|AK,QQ").GetSaveText());
     // F2 does not store the tab.
-    EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 0);
+    EXPECT_EQ(TestWindowContext().Store().GetInt(PostflopDialog::kSection, "SelectionTab", -1), 0);
 }
 
 // A typed percentage is read in the program's ranking choice, as the main window's range fields read it, and
@@ -311,8 +312,8 @@ TEST_F(CPostflopDialogTest, TheTextTabTakesAPercentageAsTheClassesItSelects)
 // a text the range parser refuses cannot be added as a condition.
 TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefused)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
             ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
@@ -336,8 +337,8 @@ TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefus
 
 TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             auto* pEdit = Control<wxTextCtrl>(dialog, IDC_EVR_WEIGHT_EDIT);
             auto* pSlider = Control<wxSlider>(dialog, IDC_EVR_WEIGHT_SLIDER);
             struct Case
@@ -366,8 +367,8 @@ TEST_F(CPostflopDialogTest, TypedWeightsAreLimitedAndFollowTheSlider)
 
 TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             auto* pTabs = Control<CEnTabCtrl>(dialog, IDC_EVR_TABS);
             // Find the second tab on screen and click it.
             wxPoint at;
@@ -381,17 +382,17 @@ TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
             HandlePendingEvents();
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
-    EXPECT_EQ(TestWindowContext().Store().GetInt(Dialog::kSection, "SelectionTab", -1), 1);
-    const int nWidth = TestWindowContext().Store().GetInt(Dialog::kSection, "Width", 0);
-    const int nHeight = TestWindowContext().Store().GetInt(Dialog::kSection, "Height", 0);
+    EXPECT_EQ(TestWindowContext().Store().GetInt(PostflopDialog::kSection, "SelectionTab", -1), 1);
+    const int nWidth = TestWindowContext().Store().GetInt(PostflopDialog::kSection, "Width", 0);
+    const int nHeight = TestWindowContext().Store().GetInt(PostflopDialog::kSection, "Height", 0);
     ASSERT_GT(nWidth, 0);
     Run(
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             dialog.m_Conditions = Conditions("AA");
             dialog.m_nPosX = 100;
             dialog.m_nPosY = 500;
         },
-        [&](Dialog& dialog) {
+        [&](PostflopDialog& dialog) {
             EXPECT_EQ(Control<CEnTabCtrl>(dialog, IDC_EVR_TABS)->GetCurSel(), 1);
             EXPECT_TRUE(dialog.FindWindow(IDC_EVR_TEXT)->IsShown());
             EXPECT_EQ(dialog.GetSize(), wxSize(nWidth, nHeight));
@@ -403,8 +404,8 @@ TEST_F(CPostflopDialogTest, TabAndSizeAreKeptAndTheDialogOpensAtThePoint)
 
 TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             auto rect = [&](int nId) { return dialog.FindWindow(nId)->GetRect(); };
             const int anIds[] = {
                 IDC_CONDITION_TREE,    IDC_EVR_LIST_GROUP, IDC_EVR_CONDITION_LIST, IDC_EVR_UNDO,
@@ -450,8 +451,8 @@ TEST_F(CPostflopDialogTest, ResizingKeepsTheBindingsAndTheMinimumSize)
 
 TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
 {
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
             ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
@@ -494,10 +495,10 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
 TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
 {
     Run(
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             dialog.m_Conditions = Conditions("AA|KK|QQ|JJ|TT|99|88|77|66|55|44|33|22|AKs|AQs|AJs");
         },
-        [](Dialog& dialog) {
+        [](PostflopDialog& dialog) {
             auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
             ClickWindow(pList, wxMOUSE_BTN_LEFT, wxPoint(30, 5));
             pList->ScrollToRow(6);

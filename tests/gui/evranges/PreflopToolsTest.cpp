@@ -96,14 +96,14 @@ void ClickWithKeys(const wxPoint& pt, const std::vector<int>& keys)
     HandlePendingEvents();
 }
 
-wxPoint CellCentre(Dialog& dialog, int nRow, int nColumn)
+wxPoint ToolsCellCentre(Dialog& dialog, int nRow, int nColumn)
 {
     const wxRect rc = dialog.GetCell(nRow, nColumn)->GetScreenRect();
     return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
 }
 
-std::string RunDialog(const std::string& strRange, const std::string& strParent,
-                      const std::function<void(Dialog&)>& fnInside)
+std::string RunToolsDialog(const std::string& strRange, const std::string& strParent,
+                           const std::function<void(Dialog&)>& fnInside)
 {
     Dialog dialog(nullptr, TestWindowContext());
     dialog.m_strRange = strRange;
@@ -143,7 +143,7 @@ TEST(CPreflopToolsTest, TheTreeGivesTheRangeAndTheGroupTheFirstChildRuleNames)
         SCOPED_TRACE(testing::Message() << c.pszItem << " " << c.nFirstChild);
         TestWindowContext().Settings().m_nFirstChild = c.nFirstChild;
         TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
-        const std::string strResult = RunDialog("AA", "random", [&](Dialog& dialog) {
+        const std::string strResult = RunToolsDialog("AA", "random", [&](Dialog& dialog) {
             CTreeCtrlEx& tree = *dialog.GetRangeTree();
             const wxTreeItemId grouped = FindItem(tree, "Grouped");
             ASSERT_TRUE(grouped.IsOk());
@@ -187,7 +187,7 @@ TEST(CPreflopToolsTest, ShiftAndCtrlMergeAPlainRangeFromTheTree)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.modifiers.size());
         TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
-        const std::string strResult = RunDialog("AKs,QQ", "random", [&](Dialog& dialog) {
+        const std::string strResult = RunToolsDialog("AKs,QQ", "random", [&](Dialog& dialog) {
             CTreeCtrlEx& tree = *dialog.GetRangeTree();
             const wxTreeItemId root = tree.FindUserdefinedRoot();
             tree.Expand(root);
@@ -207,7 +207,7 @@ TEST(CPreflopToolsTest, ANestedGroupHandsBackItsWeightsTimesItsAncestorsHoweverO
                                    kDeg + "0" + kDeg + "50:AA,KK" + kDeg + "1" + kDeg + "0" + kDeg +
                                    "255000000" + kDeg + "Half" + kDeg + "0" + kDeg + "AA" + kDeg + "2" +
                                    kDeg + "1" + kDeg + "000255000" + kDeg + "Aces" + kDeg + "1" + kDeg + "$2";
-    const std::string strResult = RunDialog(strGrouped, "random", [](Dialog& dialog) {
+    const std::string strResult = RunToolsDialog(strGrouped, "random", [](Dialog& dialog) {
         EXPECT_EQ(dialog.GetModel().GetEditedGroup(), 2);
         // Every refresh shows the same weights.
         for (int i = 0; i < 3; ++i) {
@@ -235,7 +235,7 @@ TEST(CPreflopToolsTest, UndoWithShiftAddsAndWithShiftAndCtrlRemovesTheRestoredSn
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.modifiers.size());
-        const std::string strResult = RunDialog("AA", "random", [&](Dialog& dialog) {
+        const std::string strResult = RunToolsDialog("AA", "random", [&](Dialog& dialog) {
             ClickWindow(dialog.GetCell(2, 2)); // QQ
             ClickWithKeys(dialog.FindWindow(IDC_EVP_UNDO)->GetScreenRect().GetPosition() + wxPoint(10, 10),
                           c.modifiers);
@@ -250,7 +250,7 @@ TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
     WriteUserRanges();
     TestWindowContext().Store().WriteInt(Dialog::kSection, "ShowHandrangeHints", 1);
     TestWindowContext().Store().WriteInt(Dialog::kOwnSection, "HandRangeTab", 0);
-    RunDialog("AA", "random", [](Dialog& dialog) {
+    RunToolsDialog("AA", "random", [](Dialog& dialog) {
         CTreeCtrlEx& tree = *dialog.GetRangeTree();
         const CPPToolTip* pTip = dialog.GetToolTip();
         tree.SetFocus();
@@ -273,7 +273,7 @@ TEST(CPreflopToolsTest, TheTreeHintShowsTheNoteOfAUserRangeOnly)
 
 TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
 {
-    const std::string strResult = RunDialog("AA", "random", [](Dialog& dialog) {
+    const std::string strResult = RunToolsDialog("AA", "random", [](Dialog& dialog) {
         wxWindow* pButton = dialog.FindWindow(IDC_EVP_SUITS);
         ClickWindow(pButton);
         ASSERT_TRUE(
@@ -291,7 +291,7 @@ TEST(CPreflopToolsTest, TheSuitPopUpRestrictsPaintingAndFollowsTheDialog)
             WaitFor([&] { return pPopup->IsSuitComboChecked(1, 1) && !pPopup->IsSuitComboChecked(0, 0); }));
         SaveWindowShot(&dialog, "ev-preflop-suits-dialog");
         wxUIActionSimulator simulator;
-        simulator.MouseMove(CellCentre(dialog, 0, 1)); // AKs
+        simulator.MouseMove(ToolsCellCentre(dialog, 0, 1)); // AKs
         HandlePendingEvents();
         simulator.MouseClick();
         HandlePendingEvents();
@@ -341,7 +341,7 @@ TEST(CPreflopToolsTest, ReopensAtAPointAsLargeAsItWasLeft)
 
 TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
 {
-    RunDialog("AA", "random", [](Dialog& dialog) {
+    RunToolsDialog("AA", "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
         auto* pText = static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_TEXT));
         ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }));
@@ -395,7 +395,7 @@ TEST(CPreflopToolsTest, TypedRankLettersAreUpperCaseAndTheInputHasItsMenu)
 
 TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
 {
-    RunDialog("AA", "random", [](Dialog& dialog) {
+    RunToolsDialog("AA", "random", [](Dialog& dialog) {
         struct Case
         {
             int nRow, nColumn, nKind;
@@ -404,18 +404,18 @@ TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
         simulator.KeyDown(WXK_CONTROL);
         for (const Case& c : aCases) {
             SCOPED_TRACE(testing::Message() << c.nRow << "," << c.nColumn);
-            simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn) + wxPoint(2, 0));
+            simulator.MouseMove(ToolsCellCentre(dialog, c.nRow, c.nColumn) + wxPoint(2, 0));
             HandlePendingEvents();
-            simulator.MouseMove(CellCentre(dialog, c.nRow, c.nColumn));
+            simulator.MouseMove(ToolsCellCentre(dialog, c.nRow, c.nColumn));
             HandlePendingEvents();
             EXPECT_TRUE(dialog.GetCell(c.nRow, c.nColumn)
                             ->GetCursor()
                             .IsSameAs(CHandRangeMatrix::GetCtrlCursor(c.nKind)));
         }
         simulator.KeyUp(WXK_CONTROL);
-        simulator.MouseMove(CellCentre(dialog, 5, 5) + wxPoint(2, 0));
+        simulator.MouseMove(ToolsCellCentre(dialog, 5, 5) + wxPoint(2, 0));
         HandlePendingEvents();
-        simulator.MouseMove(CellCentre(dialog, 5, 5));
+        simulator.MouseMove(ToolsCellCentre(dialog, 5, 5));
         HandlePendingEvents();
         EXPECT_FALSE(dialog.GetCell(5, 5)->GetCursor().IsOk());
         PressButton(&dialog, IDC_EVP_CANCEL);
@@ -424,7 +424,7 @@ TEST(CPreflopToolsTest, CtrlOverACellShowsTheCursorOfItsSide)
 
 TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatrix)
 {
-    RunDialog("AA", "random", [](Dialog& dialog) {
+    RunToolsDialog("AA", "random", [](Dialog& dialog) {
         COwnerDrawButton* pCell = dialog.GetCell(5, 5);
         const auto crBefore = pCell->GetBaseColor();
         SendPrivateMessage(&dialog, WM_COLOR_THEME_CHANGED, 1);
@@ -453,7 +453,7 @@ TEST(CPreflopToolsTest, AThemeRecoloursTheCellsAndTheWindowGrowsWithASquareMatri
 TEST(CPreflopToolsTest, TheMethodChosenHereIsWhatTheMainEditorShowsNext)
 {
     TestWindowContext().Store().WriteInt(Dialog::kSection, "Method", 0);
-    RunDialog("AA", "random", [](Dialog& dialog) {
+    RunToolsDialog("AA", "random", [](Dialog& dialog) {
         PressKey(WXK_F2);
         static_cast<COwnerdrawedCombobox*>(dialog.FindWindow(IDC_EVP_METHOD))->SetSelection(3);
         PressButton(&dialog, IDC_EVP_CANCEL);

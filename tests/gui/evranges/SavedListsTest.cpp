@@ -18,7 +18,7 @@
 
 namespace {
 
-using Dialog = CHandRangeDialogEVPostflop;
+using PostflopDialog = CHandRangeDialogEVPostflop;
 
 CConditionsEVORList RangeLines(std::initializer_list<const char*> astrTexts)
 {
@@ -48,7 +48,7 @@ wxTreeItemId FindUserItem(CTreeCtrlExEV& tree, const wxString& strName)
 }
 
 // Clicks the item's label (twice for a double click).
-void ClickItem(CTreeCtrlExEV& tree, const wxTreeItemId& item, bool bDouble = false)
+void ClickListItem(CTreeCtrlExEV& tree, const wxTreeItemId& item, bool bDouble = false)
 {
     tree.EnsureVisible(item);
     HandlePendingEvents();
@@ -79,11 +79,11 @@ void AnswerName(const wxString& strName)
     });
 }
 
-void RunDialog(const CConditionsEVORList& list, const std::function<void(Dialog&)>& fnInside)
+void RunListsDialog(const CConditionsEVORList& list, const std::function<void(PostflopDialog&)>& fnInside)
 {
-    Dialog dialog(nullptr, TestWindowContext());
+    PostflopDialog dialog(nullptr, TestWindowContext());
     dialog.m_Conditions = list;
-    AnswerModal([&](wxDialog& shown) { fnInside(static_cast<Dialog&>(shown)); });
+    AnswerModal([&](wxDialog& shown) { fnInside(static_cast<PostflopDialog&>(shown)); });
     dialog.DoModal();
 }
 
@@ -92,9 +92,9 @@ void RunDialog(const CConditionsEVORList& list, const std::function<void(Dialog&
 TEST(CSavedListsTest, ASavedListLivesUnderTheUserRootAndComesBackWithADoubleClick)
 {
     RemoveFile(GetUserConditionFilePath());
-    RunDialog(RangeLines({"AA", "KK"}), [](Dialog& dialog) {
+    RunListsDialog(RangeLines({"AA", "KK"}), [](PostflopDialog& dialog) {
         CTreeCtrlExEV& tree = Tree(dialog);
-        ClickItem(tree, tree.FindUserdefinedRoot());
+        ClickListItem(tree, tree.FindUserdefinedRoot());
         EXPECT_TRUE(dialog.FindWindow(IDC_EVR_TREE_FOLDER)->IsEnabled());
         AnswerName("Premium");
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
@@ -102,11 +102,11 @@ TEST(CSavedListsTest, ASavedListLivesUnderTheUserRootAndComesBackWithADoubleClic
         PressButton(&dialog, IDC_EVR_CLOSE);
     });
     // A new dialog reads the user file again.
-    RunDialog(RangeLines({"QQ"}), [](Dialog& dialog) {
+    RunListsDialog(RangeLines({"QQ"}), [](PostflopDialog& dialog) {
         CTreeCtrlExEV& tree = Tree(dialog);
         const wxTreeItemId item = FindUserItem(tree, "Premium");
         ASSERT_TRUE(item.IsOk());
-        ClickItem(tree, item, true);
+        ClickListItem(tree, item, true);
         ASSERT_EQ(dialog.GetEditor().GetCount(), 2);
         EXPECT_EQ(dialog.GetEditor().GetSelected(), 0);
         EXPECT_EQ(dialog.GetEditor().GetLine(1)->GetAt(0)->m_strRange, "KK");
@@ -121,15 +121,15 @@ TEST(CSavedListsTest, ASavedListLivesUnderTheUserRootAndComesBackWithADoubleClic
 TEST(CSavedListsTest, RenameRefusesATakenNameAndDeleteAsksFirst)
 {
     RemoveFile(GetUserConditionFilePath());
-    RunDialog(RangeLines({"AA"}), [](Dialog& dialog) {
+    RunListsDialog(RangeLines({"AA"}), [](PostflopDialog& dialog) {
         CTreeCtrlExEV& tree = Tree(dialog);
-        ClickItem(tree, tree.FindUserdefinedRoot());
+        ClickListItem(tree, tree.FindUserdefinedRoot());
         AnswerName("First");
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
-        ClickItem(tree, tree.FindUserdefinedRoot());
+        ClickListItem(tree, tree.FindUserdefinedRoot());
         AnswerName("Second");
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_SAVE));
-        ClickItem(tree, FindUserItem(tree, "Second"));
+        ClickListItem(tree, FindUserItem(tree, "Second"));
 
         CMessageBoxRecorder recorder;
         AnswerName("First");
@@ -140,7 +140,7 @@ TEST(CSavedListsTest, RenameRefusesATakenNameAndDeleteAsksFirst)
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_RENAME));
         EXPECT_TRUE(FindUserItem(tree, "Third").IsOk());
 
-        ClickItem(tree, FindUserItem(tree, "Third"));
+        ClickListItem(tree, FindUserItem(tree, "Third"));
         recorder.QueueAnswer(IDNO);
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_DELETE));
         EXPECT_FALSE(recorder.GetLastText().empty());

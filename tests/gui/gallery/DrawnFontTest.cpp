@@ -3,6 +3,7 @@
 #include "tests/gui/gallery/LayoutCheck.h"
 
 #include "common/ui/FontContainer.h"
+#include "controls/ControlDrawing.h"
 #include "controls/MatrixFigureFont.h"
 #include "platform/ui/FontFaces.h"
 
@@ -50,7 +51,7 @@ TEST(DrawnFontTest, FontsDescribedInPixelsHaveTheirHeightAtEveryTextSize)
     for (const char* pszFace : {"Arial", "Tahoma", "MS Sans Serif", "Arial Narrow", "Verdana"})
         for (const bool bBold : {false, true})
             for (int nHeight = 8; nHeight <= 20; ++nHeight) {
-                const wxFont& font = *GetDefaultFontContainer().GetFont(pszFace, -nHeight, bBold);
+                const wxFont& font = *BuiltInControlDrawing().Fonts().GetFont(pszFace, -nHeight, bBold);
                 const int nExpected = int(std::lround(nHeight * CellPerCharacterPixel(font)));
                 EXPECT_EQ(CellHeight(font), nExpected)
                     << pszFace << (bBold ? " bold" : "") << " of " << nHeight << " pixels";
@@ -61,7 +62,8 @@ TEST(DrawnFontTest, FontsDescribedInPixelsHaveTheirHeightAtEveryTextSize)
 TEST(DrawnFontTest, MatrixFiguresStandEightPixelsHigh)
 {
     for (int nFont = 0; nFont < kFigureFonts; ++nFont)
-        EXPECT_GE(FigureInkHeight(GetFigureFont(nFont)), 8) << "figure font " << nFont;
+        EXPECT_GE(FigureInkHeight(GetFigureFont(BuiltInControlDrawing().Fonts(), nFont)), 8)
+            << "figure font " << nFont;
 }
 
 } // namespace

@@ -27,13 +27,13 @@
 
 namespace {
 
-std::string ScreenName()
+std::string GalleryScreenName()
 {
     const wxSize size = wxGetDisplaySize();
     return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-std::string JoinFaults(const std::vector<std::string>& faults)
+std::string JoinGalleryFaults(const std::vector<std::string>& faults)
 {
     std::string str;
     for (const std::string& strFault : faults)
@@ -55,7 +55,7 @@ void FindBooks(wxWindow* pWindow, std::vector<wxBookCtrlBase*>& books)
 // its notebooks, shown in turn.
 void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
 {
-    SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-" + ScreenName()).c_str());
+    SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-" + GalleryScreenName()).c_str());
     std::vector<std::string> faults = FindLayoutFaults(pWindow, gallery.allowance);
     std::vector<wxBookCtrlBase*> books;
     FindBooks(pWindow, books);
@@ -71,15 +71,15 @@ void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
                 if (std::find(faults.begin(), faults.end(), strFault) == faults.end())
                     faults.push_back(strPage + strFault);
             SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-page" + std::to_string(nPage) + "-" +
-                                     std::to_string(pBook->GetId()) + "-" + ScreenName())
+                                     std::to_string(pBook->GetId()) + "-" + GalleryScreenName())
                                         .c_str());
         }
         if (nShown != wxNOT_FOUND)
             pBook->ChangeSelection(size_t(nShown));
         HandlePendingEvents();
     }
-    EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << ScreenName()
-                                << " screen:" << JoinFaults(faults);
+    EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << GalleryScreenName()
+                                << " screen:" << JoinGalleryFaults(faults);
 }
 
 class WindowGalleryTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
@@ -144,14 +144,15 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
                 return true;
         return false;
     };
-    EXPECT_TRUE(reported("wxStaticText 102")) << JoinFaults(faults);
-    EXPECT_FALSE(reported("wxStaticText 101")) << JoinFaults(faults);
-    EXPECT_TRUE(reported("overlaps wxButton 104")) << JoinFaults(faults);
-    EXPECT_TRUE(reported("wxButton 105 \"Edge\": reaches over its parent's edge")) << JoinFaults(faults);
+    EXPECT_TRUE(reported("wxStaticText 102")) << JoinGalleryFaults(faults);
+    EXPECT_FALSE(reported("wxStaticText 101")) << JoinGalleryFaults(faults);
+    EXPECT_TRUE(reported("overlaps wxButton 104")) << JoinGalleryFaults(faults);
+    EXPECT_TRUE(reported("wxButton 105 \"Edge\": reaches over its parent's edge"))
+        << JoinGalleryFaults(faults);
     // Allowed on purpose, the overlap is no fault.
     LayoutAllowance allowance;
     allowance.overlaps = {{104, 103}};
-    EXPECT_EQ(JoinFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
+    EXPECT_EQ(JoinGalleryFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
     HandlePendingEvents();
 }
@@ -173,7 +174,7 @@ TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
-    const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
+    const std::string strFaults = JoinGalleryFaults(FindLayoutFaults(pDialog));
     EXPECT_EQ(strFaults.find("301"), std::string::npos) << strFaults;
     EXPECT_NE(strFaults.find("shows \"Ah7c2d\" cut at the left"), std::string::npos) << strFaults;
     pDialog->Destroy();
@@ -190,7 +191,7 @@ class CDrawnLabel : public COwnerDrawnControl
     }
     void Draw(wxDC& dc, const wxRect& rc) override
     {
-        dc.SetFont(*GetDefaultFontContainer().GetFont("Arial", -m_nPixels, false));
+        dc.SetFont(*GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont("Arial", -m_nPixels, false));
         dc.DrawText("45.3%", rc.x + 2, rc.y + 2);
     }
 
@@ -238,9 +239,10 @@ TEST(LayoutCheckTest, MeasuresFiguresAsTheScreenShowsThem)
     auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 300));
     std::vector<CFigureStrip*> strips;
     for (const Case& c : aCases)
-        strips.push_back(new CFigureStrip(pDialog,
-                                          *GetDefaultFontContainer().GetFont(c.pszFace, -c.nHeight, c.bBold),
-                                          wxPoint(10, 10 + 50 * int(strips.size()))));
+        strips.push_back(new CFigureStrip(
+            pDialog,
+            *GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont(c.pszFace, -c.nHeight, c.bBold),
+            wxPoint(10, 10 + 50 * int(strips.size()))));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     for (size_t i = 0; i < strips.size(); ++i) {
@@ -264,8 +266,8 @@ TEST(LayoutCheckTest, MeasuresFiguresAsTheScreenShowsThem)
             },
             kEventLimit);
         ASSERT_GE(nTop, 0) << "nothing drawn";
-        EXPECT_EQ(FigureInkHeight(*GetDefaultFontContainer().GetFont(aCases[i].pszFace, -aCases[i].nHeight,
-                                                                     aCases[i].bBold)),
+        EXPECT_EQ(FigureInkHeight(*GetBrantelApp()->WindowContext().Drawing().Fonts().GetFont(
+                      aCases[i].pszFace, -aCases[i].nHeight, aCases[i].bBold)),
                   nBottom - nTop + 1);
     }
     pDialog->Destroy();
@@ -281,7 +283,7 @@ TEST(LayoutCheckTest, FindsDrawnTextTooSmallToRead)
     new CDrawnLabel(pDialog, 202, 14, wxPoint(10, 60));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
-    const std::string strFaults = JoinFaults(FindLayoutFaults(pDialog));
+    const std::string strFaults = JoinGalleryFaults(FindLayoutFaults(pDialog));
     EXPECT_NE(strFaults.find("201: draws \"45.3%\""), std::string::npos) << strFaults;
     EXPECT_EQ(strFaults.find("202"), std::string::npos) << strFaults;
     pDialog->Destroy();

@@ -18,7 +18,7 @@
 #include <vector>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kEquitySelectionTestSettings;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string ComboText(int nSlot)
             kRangeRankLetters[SlotRank2(nSlot)], kRangeSuitLetters[SlotSuit2(nSlot)]};
 }
 
-std::set<int> Slots(const CHandRangeBase& range)
+std::set<int> SelectionSlots(const CHandRangeBase& range)
 {
     std::set<int> slots;
     for (int s = 0; s < kSlotCount; ++s)
@@ -66,7 +66,7 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
     candidates.SetText(strRange);
     RemoveCardsFromRange(strBoard, &candidates);
     std::map<int, double> exact;
-    for (int s : Slots(candidates))
+    for (int s : SelectionSlots(candidates))
         exact[s] = ExactEquity(ComboText(s), strOther, strBoard);
 
     struct Case
@@ -100,7 +100,7 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
         std::set<int> expected;
         for (int i = nLow; i < nHigh; ++i)
             expected.insert(inSpan[size_t(i)].second);
-        const std::set<int> got = Slots(result);
+        const std::set<int> got = SelectionSlots(result);
         EXPECT_EQ(got.size(), expected.size());
         if (c.dBestFrom == 0 && c.dBestTo == 100) {
             EXPECT_EQ(got, expected);
@@ -176,7 +176,7 @@ class StopAfter : public ISelectionProgress
 
 TEST_F(EquitySelectionTest, StopEndsAfterTheCurrentHandAndKeepsWhatWasEvaluated)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kEquitySelectionTestSettings);
     model.SetEntireRangeText("JJ+,AK");
     ASSERT_TRUE(model.SelectGroup(1));
     EquitySelectionInput input(kDefaultDecimals);
@@ -236,7 +236,7 @@ TEST(EquityBandTest, BandPositionsAreTruncated)
         CHandRangeBase result, expected;
         SelectEquityBand(entries, c.dFrom, c.dTo, result);
         expected.SetText(c.strExpected);
-        EXPECT_EQ(Slots(result), Slots(expected)) << c.dFrom << "-" << c.dTo;
+        EXPECT_EQ(SelectionSlots(result), SelectionSlots(expected)) << c.dFrom << "-" << c.dTo;
     }
 }
 

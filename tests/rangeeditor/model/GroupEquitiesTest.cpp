@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kGroupEquitiesTestSettings;
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(OpponentRangesTest, DescriptionListsRangesBoardAndDeadCards)
 
 TEST_F(GroupEquitiesTest, OneOpponentGivesExactFiguresPerGroup)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kGroupEquitiesTestSettings);
     model.SetEntireRangeText("AcKs,AhKh,QQ");
     model.m_range.SetGroup(1, "AcKs", CRangeWithGroups::kNoColor, 0);
     model.m_range.SetGroup(2, "AhKh", CRangeWithGroups::kNoColor, 0); // shares Ah with the opponent below
@@ -75,7 +75,7 @@ TEST_F(GroupEquitiesTest, SeveralOpponentsRunPassesUntilStopped)
         bool Refresh() override { return ++nPasses >= 3; }
         int nPasses = 0;
     } progress;
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kGroupEquitiesTestSettings);
     model.SetEntireRangeText("AA,KK");
     model.m_range.SetGroup(1, "AA", CRangeWithGroups::kNoColor, 0);
     const std::string strBoard = "2c7d9s";

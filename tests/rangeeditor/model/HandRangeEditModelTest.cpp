@@ -16,7 +16,7 @@
 #include <vector>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kHandRangeEditModelTestSettings;
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
     for (int nTrial = 0; nTrial < 40; ++nTrial) {
         SCOPED_TRACE(nTrial);
         const RandomGroupedRange r = MakeRandomGroupedRange(rng, 1 + nTrial % 16);
-        CHandRangeEditModel a(kSettings);
+        CHandRangeEditModel a(kHandRangeEditModelTestSettings);
         LoadInto(a, r);
         const int nCurrent = FirstNonEmptyGroup(a);
         if (nCurrent) {
@@ -156,7 +156,7 @@ TEST(HandRangeEditModelTest, RandomGroupedRangesRoundTripAndKeepTheGroupRules)
         }
         const std::string strText = a.GetGroupedRangeText(true);
 
-        CHandRangeEditModel b(kSettings);
+        CHandRangeEditModel b(kHandRangeEditModelTestSettings);
         b.LoadRangeText(strText);
         EXPECT_EQ(b.GetGroupedRangeText(true), strText);
         EXPECT_EQ(b.m_bGroupMode, nCurrent > 0);
@@ -275,7 +275,7 @@ TEST(HandRangeEditModelTest, NestedWeightsYesMultipliesAlongTheChainAndCancelCha
         EXPECT_EQ(model.GetResultRangeText(false), strBefore);
 
         nAnswer = kAnswerYes;
-        CHandRangeEditModel result(kSettings);
+        CHandRangeEditModel result(kHandRangeEditModelTestSettings);
         result.LoadRangeText(model.GetResultRangeText(true));
         for (const auto& [g, w] : r.weights) {
             for (int c = 0; c < kClassCount; ++c) {
@@ -321,7 +321,7 @@ TEST(HandRangeEditModelTest, PressPaintsThePartsClassSets)
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         const std::vector<int> painted = model.PaintCell(c.nRow, c.nColumn, c.bShift, c.bCtrl, true);
         EXPECT_EQ(std::set<int>(painted.begin(), painted.end()), ClassesOf(c.pszClasses));
         EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszClasses));
@@ -332,7 +332,7 @@ TEST(HandRangeEditModelTest, PressPaintsThePartsClassSets)
 
 TEST(HandRangeEditModelTest, DragPaintsOnceAndErasesFromThePressedCell)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     bool bConsumed = false;
     EXPECT_EQ(model.PaintCell(0, 0, false, false, true, &bConsumed).size(), 1u);
     EXPECT_TRUE(bConsumed);
@@ -381,7 +381,7 @@ TEST(HandRangeEditModelTest, SuitFilterSelectsOnlyTickedPairs)
         suits.SetAll(c.bAll);
         for (auto [row, col] : c.ticked)
             suits.m_bChecked[row][col] = true;
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.m_pSuitFilter = &suits;
         model.m_dWeight = 40;
         CHandRangeBase range;
@@ -428,7 +428,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         MakeSiblings(model);
         model.m_dWeight = c.dWeight;
         model.PaintCell(0, 1, false, false, true); // AKs
@@ -442,7 +442,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
                   g3.GetText(0, kDefaultDecimals));
     }
     // Suit pop-up with only spade-spade: AKs gives AsKs; the complete class KK shrinks to the ticked pair.
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     MakeSiblings(model);
     model.m_range.UpdateGroupRange("KK", 0x00FF00, 2, 1, 0, kDefaultDecimals);
     SuitPairSet suits;
@@ -466,7 +466,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
 
 TEST(HandRangeEditModelTest, ParentListOfAChainLeavesOutTheEditedSubtreeAndEmptyGroups)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     model.LoadRangeText("AA,KK,QQ,JJ");
     model.m_range.UpdateGroupRange("AA,KK,QQ", 0x0000FF, 1, 0, 0, kDefaultDecimals);
     model.m_range.UpdateGroupRange("AA,KK", 0x00FF00, 2, 1, 0, kDefaultDecimals);
@@ -518,7 +518,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nChildren);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.LoadRangeText("AA,KK,QQ");
         model.m_range.UpdateGroupRange("AA,KK,QQ", 1, 1, 0, 0, kDefaultDecimals);
         model.m_range.UpdateGroupRange("AA,KK", 2, 2, 1, 0, kDefaultDecimals);
@@ -544,7 +544,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
         EXPECT_EQ(model.m_range.GetGroupName(1), "Group 1");
         EXPECT_EQ(model.m_range.GetGroupRange(0).CountCombos(), 18);
     }
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     EXPECT_FALSE(model.RenameGroup(0, "All"));
     EXPECT_FALSE(model.RenameGroup(17, "x"));
     EXPECT_FALSE(model.DeleteGroup(0));
@@ -553,7 +553,7 @@ TEST(HandRangeEditModelTest, DeleteEmptiesTheSubtreeAndRenameSparesTheEntireRang
 
 TEST(HandRangeEditModelTest, SnapshotsUndoAndRedo)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     model.LoadRangeText("QQ+");
     model.TakeSnapshot();
     model.TakeSnapshot(); // equal text dropped
@@ -601,7 +601,7 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszText) + (c.bShift ? " shift" : "") + (c.bCtrl ? " ctrl" : ""));
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.LoadRangeText(c.pszStart);
         model.LoadRangeText(c.pszText, c.bShift, c.bCtrl);
         CHandRangeBase expected;
@@ -611,7 +611,7 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
         EXPECT_EQ(model.m_rangeFull.GetText(4, kDefaultDecimals), expected.GetText(4, kDefaultDecimals));
     }
     // "$n" picks an existing group; a plain text then leaves group mode.
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     model.LoadRangeText("AA,KK$2");
     EXPECT_EQ(model.m_range.m_nCurrentGroup, 0);
     EXPECT_FALSE(model.m_bGroupMode);
@@ -656,7 +656,7 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
     for (int nTrial = 0; nTrial < 60; ++nTrial) {
         const std::string strCards = RandomCardText(rng, nTrial % 9, nTrial % 2 == 0);
         SCOPED_TRACE(strCards);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.m_strKnownCards = strCards;
         const std::array<bool, kClassCount> blocked = model.MarkBlockedCells(true);
         for (int c = 0; c < kClassCount; ++c) {
@@ -735,7 +735,7 @@ TEST(HandRangeEditModelTest, StatisticsFollowTheModesAndOptions)
         EXPECT_TRUE(text[1].m_bBold);
     }
     // Range-text mode 1 cuts a long text at 50 characters.
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kHandRangeEditModelTestSettings);
     model.LoadRangeText("AKs,AQs,AJs,ATs,A8s,A6s,A4s,A2s,K9s,K7s,K5s,K3s,Q9s,Q7s");
     model.m_bShowFullRange = 1;
     const std::string strText = JoinStyledText(model.GetStatistics());
@@ -774,7 +774,7 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.LoadRangeText("AA,AKs,KK,QQ");
         if (c.nGroup) {
             model.m_range.UpdateGroupRange("AA,50:AKs", 1, 1, 0, 0, kDefaultDecimals);

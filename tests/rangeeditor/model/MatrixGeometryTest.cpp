@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kMatrixGeometryTestSettings;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(MatrixGeometryTest, NestedWeightsTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kMatrixGeometryTestSettings);
         model.LoadRangeText(c.pszEntire);
         model.m_range.UpdateGroupRange(c.pszGroup1, 1, 1, 0, 0, kDefaultDecimals);
         model.m_range.UpdateGroupRange(c.pszGroup2, 2, 2, 1, 0, kDefaultDecimals);

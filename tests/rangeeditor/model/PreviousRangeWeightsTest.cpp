@@ -12,7 +12,7 @@
 #include <vector>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kPreviousRangeWeightsTestSettings;
 
 namespace {
 
@@ -60,7 +60,7 @@ double ClassWeight(CHandRangeEditModel& model, const std::string& strClass)
 TEST(PreviousRangeWeightsTest, OneEarlierRangeEqualsABruteForceCount)
 {
     const std::string strEarlier = "50:AA,KK,AK,30:QQ", strCurrent = "AA,KK,QQ,AKs,AQo,KQs,JJ";
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kPreviousRangeWeightsTestSettings);
     model.SetEntireRangeText(strCurrent);
     CalculateWeightsFromPreviousRanges(model, {strEarlier}, nullptr, nullptr);
     // Per class of the current range: the earlier combinations' class weights, summed over every pair of a
@@ -83,7 +83,7 @@ TEST(PreviousRangeWeightsTest, OneEarlierRangeEqualsABruteForceCount)
 
 TEST(PreviousRangeWeightsTest, KnownShares)
 {
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kPreviousRangeWeightsTestSettings);
     model.SetEntireRangeText("AKs");
     CalculateWeightsFromPreviousRanges(model, {"AA"}, nullptr, nullptr);
     EXPECT_NEAR(ClassWeight(model, "AKs"), 50.0, 1e-9); // each AKs meets the 3 of 6 aces holding its ace
@@ -110,7 +110,7 @@ TEST(PreviousRangeWeightsTest, MonteCarloLandsNearTheEnumeratedShares)
     for (const auto& earlierTexts : cases) {
         SCOPED_TRACE(earlierTexts.size());
         const std::string strCurrent = "AA,KK,QQ,AKs,AQo,KQs,JJ";
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kPreviousRangeWeightsTestSettings);
         model.SetEntireRangeText(strCurrent);
         std::mt19937 rng(12345);
         StopAfter progress;
@@ -185,7 +185,7 @@ TEST(PreviousRangeWeightsTest, PlayabilityProfileCorrectsEveryWeight)
     };
     for (const Case& c : {Case{add("~Half", "50"), 40}, Case{add("Minus", "-30"), 50},
                           Case{add("Plus", "40"), 100}, Case{-1, 80}, Case{profiles.GetCount() + 5, 80}}) {
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kPreviousRangeWeightsTestSettings);
         model.SetEntireRangeText("80:AKs,QQ");
         AssignPlayabilityToRange(model, profiles, c.nProfile);
         EXPECT_NEAR(ClassWeight(model, "AKs"), c.dExpected, 1e-9) << c.nProfile;

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The settings the edit models read: the defaults.
-static const CAppSettings kSettings;
+static const CAppSettings kRangeFileImportTestSettings;
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST(RangeFileImportTest, PrtFoldersRangesAndColouredGroups)
     EXPECT_EQ(records[3].nParent, 2);
     // The range window reads the groups after the nameless entire range in their places (the groups
     // outside the entire range are cut to it).
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kRangeFileImportTestSettings);
     model.LoadRangeText(items[1].m_strRange);
     EXPECT_EQ(model.m_range.GetGroupText(0), "KK+");
     EXPECT_EQ(model.m_range.GetGroupText(1), "AA");
@@ -207,7 +207,7 @@ TEST(RangeFileImportTest, ImportedGroupsLoadIntoTheEditor)
         "\t\t\t<range name=\"Sub\" text=\"QQ\" colorFrom=\"0,0,0\" colorTo=\"0,0,0\" />\n";
     const std::vector<ImportedRangeItem> items = ReadPrtImport(strFile);
     ASSERT_EQ(items.size(), 1u);
-    CHandRangeEditModel model(kSettings);
+    CHandRangeEditModel model(kRangeFileImportTestSettings);
     model.LoadRangeText(items[0].m_strRange);
     struct Case
     {

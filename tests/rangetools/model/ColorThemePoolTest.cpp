@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr COLORREF Rgb(int r, int g, int b)
+constexpr COLORREF PoolRgb(int r, int g, int b)
 {
     return static_cast<COLORREF>(r | g << 8 | b << 16);
 }
@@ -31,14 +31,14 @@ TEST(ThemeColorTest, PartsKeepTheirLowEightBits)
         COLORREF crExpected;
     };
     const Case cases[] = {
-        {"10,20,30", Rgb(10, 20, 30)},
-        {"300,20,30", Rgb(44, 20, 30)}, // 300 - 256
-        {"-1,0,256", Rgb(255, 0, 0)},   // -1 keeps 0xFF, 256 keeps 0
-        {"abc,20,30", Rgb(0, 20, 30)},  // no digits read as 0
-        {" 7, 8 ,9x", Rgb(7, 8, 9)},    // blanks skipped, trailing junk ignored like atoi
-        {"10,,20,30", Rgb(10, 20, 30)}, // a run of commas is one separator
-        {"10,20", Rgb(10, 20, 0)},      // a missing part counts 0
-        {"", Rgb(0, 0, 0)},
+        {"10,20,30", PoolRgb(10, 20, 30)},
+        {"300,20,30", PoolRgb(44, 20, 30)}, // 300 - 256
+        {"-1,0,256", PoolRgb(255, 0, 0)},   // -1 keeps 0xFF, 256 keeps 0
+        {"abc,20,30", PoolRgb(0, 20, 30)},  // no digits read as 0
+        {" 7, 8 ,9x", PoolRgb(7, 8, 9)},    // blanks skipped, trailing junk ignored like atoi
+        {"10,,20,30", PoolRgb(10, 20, 30)}, // a run of commas is one separator
+        {"10,20", PoolRgb(10, 20, 0)},      // a missing part counts 0
+        {"", PoolRgb(0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
@@ -54,12 +54,12 @@ TEST_F(ColorThemePoolTest, ValueLinesFillColorsAroundTheFixedFrameColors)
     const CColorThemePoolEntry* pEntry = pool.GetEntry(0);
     EXPECT_EQ(pEntry->GetName(), "Greys");
     for (int i = 0; i <= 10; ++i)
-        EXPECT_EQ(pEntry->m_crColors[i], Rgb(i + 1, i + 1, i + 1)) << i;
+        EXPECT_EQ(pEntry->m_crColors[i], PoolRgb(i + 1, i + 1, i + 1)) << i;
     const COLORREF crFixed[] = {0x000000, 0x525252, 0x525252, 0x7B7B7B, 0xB5B5B5, 0xADADAD, 0x000000};
     for (int i = 11; i <= 17; ++i)
         EXPECT_EQ(pEntry->m_crColors[i], crFixed[i - 11]) << i;
     for (int i = 18; i <= 21; ++i) // value lines 12-15
-        EXPECT_EQ(pEntry->m_crColors[i], Rgb(i - 6, i - 6, i - 6)) << i;
+        EXPECT_EQ(pEntry->m_crColors[i], PoolRgb(i - 6, i - 6, i - 6)) << i;
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -69,8 +69,8 @@ TEST_F(ColorThemePoolTest, LabelBeforeEqualsSignGivesTheSameColor)
                                                      "[Labelled]\r\nOffsuit = 200,100,50\r\n" + GreyLines());
     CColorThemePool pool;
     ASSERT_EQ(pool.GetSize(), 2);
-    EXPECT_EQ(pool.GetEntry(0)->m_crColors[0], Rgb(200, 100, 50));
-    EXPECT_EQ(pool.GetEntry(1)->m_crColors[0], Rgb(200, 100, 50));
+    EXPECT_EQ(pool.GetEntry(0)->m_crColors[0], PoolRgb(200, 100, 50));
+    EXPECT_EQ(pool.GetEntry(1)->m_crColors[0], PoolRgb(200, 100, 50));
 }
 
 TEST_F(ColorThemePoolTest, MissingFileIsReportedAndAsksToClose)
@@ -88,10 +88,10 @@ TEST_F(ColorThemePoolTest, ShortLastThemeRepeatsItsLastLine)
     CColorThemePool pool;
     ASSERT_EQ(pool.GetSize(), 1);
     const CColorThemePoolEntry* pEntry = pool.GetEntry(0);
-    EXPECT_EQ(pEntry->m_crColors[0], Rgb(1, 2, 3));
-    EXPECT_EQ(pEntry->m_crColors[1], Rgb(4, 5, 6));
-    EXPECT_EQ(pEntry->m_crColors[10], Rgb(4, 5, 6));
-    EXPECT_EQ(pEntry->m_crColors[21], Rgb(4, 5, 6));
+    EXPECT_EQ(pEntry->m_crColors[0], PoolRgb(1, 2, 3));
+    EXPECT_EQ(pEntry->m_crColors[1], PoolRgb(4, 5, 6));
+    EXPECT_EQ(pEntry->m_crColors[10], PoolRgb(4, 5, 6));
+    EXPECT_EQ(pEntry->m_crColors[21], PoolRgb(4, 5, 6));
 }
 
 TEST_F(ColorThemePoolTest, SectionLineWithoutLineBreakAtTheEndIsIgnored)

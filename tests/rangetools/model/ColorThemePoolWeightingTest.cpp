@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr COLORREF Rgb(int r, int g, int b)
+constexpr COLORREF WeightingRgb(int r, int g, int b)
 {
     return static_cast<COLORREF>(r | g << 8 | b << 16);
 }
@@ -15,7 +15,8 @@ CColorThemePoolWeightingEntry::Colors Ramp(int nSeed)
 {
     CColorThemePoolWeightingEntry::Colors crColors{};
     for (size_t i = 0; i < crColors.size(); ++i)
-        crColors[i] = Rgb(static_cast<int>(i) % 256, (static_cast<int>(i) / 256 + nSeed) % 256, nSeed);
+        crColors[i] =
+            WeightingRgb(static_cast<int>(i) % 256, (static_cast<int>(i) / 256 + nSeed) % 256, nSeed);
     return crColors;
 }
 
@@ -40,11 +41,11 @@ TEST_F(ColorThemePoolWeightingTest, PredefinedThemeEndsAtTheFirstEmptyLine)
     const CColorThemePoolWeightingEntry* pHeat = pool.GetEntry(0);
     EXPECT_EQ(pHeat->GetName(), "Heat");
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(pHeat->m_crColors[i], Rgb(i, i, i)) << i;
+        EXPECT_EQ(pHeat->m_crColors[i], WeightingRgb(i, i, i)) << i;
     EXPECT_EQ(pHeat->m_crColors[8], 0u);
     EXPECT_EQ(pHeat->m_crColors[1325], 0u);
     EXPECT_EQ(pool.GetName(1), "Cold");
-    EXPECT_EQ(pool.GetEntry(1)->m_crColors[0], Rgb(9, 9, 200));
+    EXPECT_EQ(pool.GetEntry(1)->m_crColors[0], WeightingRgb(9, 9, 200));
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -58,7 +59,7 @@ TEST_F(ColorThemePoolWeightingTest, PredefinedLinesBeyondTheLastLevelAreDropped)
     WriteProgramFile(CColorThemePoolWeighting::kFileName, strText + "\n[Next]\n5,5,5\n");
     CColorThemePoolWeighting pool;
     ASSERT_EQ(pool.GetSize(), 2);
-    EXPECT_EQ(pool.GetEntry(0)->m_crColors[1325], Rgb(1325 % 256, 1, 2));
+    EXPECT_EQ(pool.GetEntry(0)->m_crColors[1325], WeightingRgb(1325 % 256, 1, 2));
     EXPECT_EQ(pool.GetName(1), "Next");
 }
 
@@ -92,7 +93,7 @@ TEST_F(ColorThemePoolWeightingTest, OverwriteDeleteAndReload)
     {
         CColorThemePoolWeighting pool;
         ASSERT_EQ(pool.GetSize(), 4);
-        EXPECT_EQ(pool.GetEntry(0)->m_crColors[1], Rgb(1, 1, 1));
+        EXPECT_EQ(pool.GetEntry(0)->m_crColors[1], WeightingRgb(1, 1, 1));
         EXPECT_EQ(pool.GetEntry(2)->m_crColors, Ramp(7));
         EXPECT_EQ(pool.GetEntry(3)->m_crColors, Ramp(2));
         EXPECT_FALSE(pool.DeleteTheme(1));
@@ -111,9 +112,9 @@ TEST_F(ColorThemePoolWeightingTest, ShortUserThemeRepeatsItsLastLine)
     CColorThemePoolWeighting pool;
     ASSERT_EQ(pool.GetSize(), 3);
     const CColorThemePoolWeightingEntry* pEntry = pool.GetEntry(2);
-    EXPECT_EQ(pEntry->m_crColors[0], Rgb(1, 2, 3));
-    EXPECT_EQ(pEntry->m_crColors[1], Rgb(4, 5, 6));
-    EXPECT_EQ(pEntry->m_crColors[1325], Rgb(4, 5, 6));
+    EXPECT_EQ(pEntry->m_crColors[0], WeightingRgb(1, 2, 3));
+    EXPECT_EQ(pEntry->m_crColors[1], WeightingRgb(4, 5, 6));
+    EXPECT_EQ(pEntry->m_crColors[1325], WeightingRgb(4, 5, 6));
 }
 
 TEST_F(ColorThemePoolWeightingTest, EmptyPoolStillGivesUsableColors)

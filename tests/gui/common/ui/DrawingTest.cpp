@@ -1,5 +1,7 @@
 #include "common/ui/Drawing.h"
 
+#include "common/ui/FontContainer.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -41,7 +43,9 @@ constexpr int X = 5, Y = 5, W = 40, H = 54, R = X + W, B = Y + H;
 
 TEST(DrawCardFaceTest, ActiveHeartCardHasTheRecipeColoursAtProbedPixels)
 {
-    const wxImage image = Paint(60, 70, [](wxDC& dc) { DrawCardFace(0, dc, 0, 1, X, Y, W, H, false, true); });
+    CFontContainer fonts;
+    const wxImage image =
+        Paint(60, 70, [&](wxDC& dc) { DrawCardFace(0, dc, fonts, 0, 1, X, Y, W, H, false, true); });
     struct Probe
     {
         int nX, nY;
@@ -77,8 +81,9 @@ TEST(DrawCardFaceTest, ActiveHeartCardHasTheRecipeColoursAtProbedPixels)
 
 TEST(DrawCardFaceTest, InactiveAndDimCardsChangeFrameFillAndText)
 {
+    CFontContainer fonts;
     const wxImage imageInactive =
-        Paint(60, 70, [](wxDC& dc) { DrawCardFace(0, dc, 12, 3, X, Y, W, H, false, false); });
+        Paint(60, 70, [&](wxDC& dc) { DrawCardFace(0, dc, fonts, 12, 3, X, Y, W, H, false, false); });
     EXPECT_EQ(PixelAt(imageInactive, X + 10, Y), RGB(228, 228, 230));
     EXPECT_EQ(PixelAt(imageInactive, X + 2, Y), RGB(236, 236, 237));
     EXPECT_EQ(PixelAt(imageInactive, X + 1, Y), RGB(236, 236, 237));
@@ -87,7 +92,7 @@ TEST(DrawCardFaceTest, InactiveAndDimCardsChangeFrameFillAndText)
     EXPECT_EQ(PixelAt(imageInactive, R - 3, Y + 2), RGB(255, 255, 255));
 
     const wxImage imageDim =
-        Paint(60, 70, [](wxDC& dc) { DrawCardFace(0, dc, 3, 0, X, Y, W, H, true, true); });
+        Paint(60, 70, [&](wxDC& dc) { DrawCardFace(0, dc, fonts, 3, 0, X, Y, W, H, true, true); });
     // Diamonds RGB(228, 234, 239) scaled by 0.58: RGB(132, 135, 138); the text RGB(1, 64, 130) by 0.58.
     EXPECT_EQ(PixelAt(imageDim, R - 3, Y + 2),
               GlossyColorAt(X + 1, Y + 1, R - 1, B - 1, RGB(132, 135, 138), R - 3, Y + 2));
@@ -96,8 +101,9 @@ TEST(DrawCardFaceTest, InactiveAndDimCardsChangeFrameFillAndText)
 
 TEST(DrawCardFaceTest, EmptyPlaceDrawsAPaleCrossAndNoText)
 {
+    CFontContainer fonts;
     const wxImage image =
-        Paint(30, 35, [](wxDC& dc) { DrawCardFace(1, dc, 0, 1, 0, 0, 20, 27, false, true); });
+        Paint(30, 35, [&](wxDC& dc) { DrawCardFace(1, dc, fonts, 0, 1, 0, 0, 20, 27, false, true); });
     EXPECT_EQ(PixelAt(image, 10, 0), RGB(228, 228, 230)); // frame of an empty place is pale
     EXPECT_EQ(PixelAt(image, 0, 1), RGB(228, 228, 230));  // the cross starts at (x, y + 1)
     EXPECT_EQ(PixelAt(image, 0, 19), RGB(228, 228, 230)); // the second line starts at (x, y + width - 1)

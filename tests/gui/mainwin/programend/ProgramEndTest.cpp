@@ -258,6 +258,11 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             // it.
             const long nWindow = step.strWindow.empty() ? program.WaitForWindow("Brantel", true)
                                                         : program.WaitForWindow(step.strWindow, false);
+            // A box is found among dialogs only: other windows may carry its title too.
+            const auto findNext = [&] {
+                return step.bBox || step.strNext == "Brantel" ? FindDialog(program, step.strNext)
+                                                              : program.FindWindow(step.strNext, false);
+            };
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
                 (step.nClick != 0 ? !ClickMainWindowControl(nWindow, step.nClick)
@@ -266,11 +271,8 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             if (step.bRepeat) {
                 // Typed again each second while the window's own calculation keeps the button off.
                 wxStopWatch sinceTyped;
-                const bool bByTitle = step.bBox || step.strNext == "Brantel";
                 if (!WaitFor([&] {
-                        const long nCame = bByTitle ? FindDialog(program, step.strNext)
-                                                    : program.FindWindow(step.strNext, false);
-                        if (nCame != 0)
+                        if (findNext() != 0)
                             return true;
                         if (sinceTyped.Time() > 1000) {
                             CRunningProgram::TypeInto(nWindow, step.strKeys);
@@ -282,9 +284,7 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             }
             wxStopWatch sinceReturn;
             if (!step.strText.empty() && !WaitFor([&] {
-                    if ((step.bBox || step.strNext == "Brantel"
-                             ? FindDialog(program, step.strNext)
-                             : program.FindWindow(step.strNext, false)) != 0)
+                    if (findNext() != 0)
                         return true;
                     // A file chooser's completion list that popped up under the typed name takes the Return
                     // that was meant for the chooser: the Return is typed again once the list is up.
@@ -305,9 +305,7 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                     return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
                 }))
                 return 0;
-            nNext = step.bBox || step.strNext == "Brantel" ? WaitForDialog(program, step.strNext)
-                                                           : program.WaitForWindow(step.strNext, false);
-            if (nNext == 0)
+            if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
                 return 0;
         }
         return nNext;

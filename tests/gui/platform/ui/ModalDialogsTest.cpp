@@ -3,8 +3,10 @@
 #include "platform/ui/DialogIds.h"
 
 #include <wx/app.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/msgdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,61 @@ TEST(ModalDialogsTest, NestedLoopsEndInnermostFirst)
         wxTheApp->CallAfter([&] { wxTheApp->CallAfter([&] { loop.Exit(); }); });
         loop.Run();
         EXPECT_TRUE(bWaitedCall);
+        ClearProgramEnd();
+    }
+}
+
+// The toolkit's own dialogs over one of the program's dialogs: both loops end, the toolkit's first, as
+// cancelled. Its message box runs in a loop of its own (gtk_dialog_run), which is answered as closed; its
+// colour chooser runs in a loop of wxWidgets, which is ended as the program's dialogs are.
+TEST(ModalDialogsTest, ToolkitDialogsEndToo)
+{
+    struct ToolkitCase
+    {
+        const char* pszName;
+        std::function<int(wxWindow* pOwner)> fnShow;
+        bool bProgramEnd;
+        int nResult; // what the toolkit's dialog returns
+    };
+    const ToolkitCase kToolkitCases[] = {
+        {"message box",
+         [](wxWindow* pOwner) {
+             wxMessageDialog box(pOwner, "Replace it?", "box", wxYES_NO);
+             return box.ShowModal();
+         },
+         false, wxID_CANCEL},
+        {"message box at a signal",
+         [](wxWindow* pOwner) {
+             wxMessageDialog box(pOwner, "Replace it?", "box", wxYES_NO);
+             return box.ShowModal();
+         },
+         true, wxID_CANCEL},
+        {"colour chooser",
+         [](wxWindow* pOwner) {
+             wxColourDialog dialog(pOwner);
+             return dialog.ShowModal();
+         },
+         false, IDCANCEL},
+    };
+    InstallModalDialogWatch();
+    for (const ToolkitCase& c : kToolkitCases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::string> aReturned;
+        wxDialog owner(nullptr, wxID_ANY, "owner");
+        // Queued before the toolkit's dialog starts, so it runs inside its loop, once it stands.
+        wxTheApp->CallAfter([&] {
+            wxTheApp->CallAfter([&] {
+                if (c.bProgramEnd)
+                    BeginProgramEnd();
+                else
+                    EXPECT_EQ(EndOpenModalDialogs(), 1);
+            });
+            aReturned.push_back("toolkit:" + std::to_string(c.fnShow(&owner)));
+        });
+        aReturned.push_back("owner:" + std::to_string(owner.ShowModal()));
+        EXPECT_EQ(aReturned, (std::vector<std::string>{"toolkit:" + std::to_string(c.nResult),
+                                                       "owner:" + std::to_string(IDCANCEL)}));
+        EXPECT_EQ(GetOpenModalDialogCount(), 0);
         ClearProgramEnd();
     }
 }
