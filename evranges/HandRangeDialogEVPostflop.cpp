@@ -9,6 +9,7 @@
 #include "controls/PPToolTip.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
+#include "ev/model/EVTreePercentages.h"
 #include "evranges/DialogAtPoint.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/model/PointPlacement.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "rangetools/ControlArranger.h"
 #include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -471,6 +473,8 @@ void CHandRangeDialogEVPostflop::OnUsePlayability()
 void CHandRangeDialogEVPostflop::OnOK(wxCommandEvent&)
 {
     m_Conditions.Copy(*m_editor.GetConditionList());
+    // Lists taken from the saved ones come without the classes of their percentage tokens.
+    ResolveConditionPercentages(m_Conditions, m_context.Shared().GetRankingChoice());
     EndDialog(IDOK);
 }
 

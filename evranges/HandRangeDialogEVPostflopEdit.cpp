@@ -127,8 +127,10 @@ bool CHandRangeDialogEVPostflop::BuildCondition(CConditionsEVANDList& list) cons
         // A text the range parser does not take whole never becomes a condition.
         if (!IsValidRangeInput(strText))
             return false;
-        // The conditions are read without rankings: percentage tokens go in as the classes they select.
-        list.AddRangeTextCondition(ResolvePercentageTokens(strText, m_context.Shared().GetRankingChoice(),
+        // The conditions are read without rankings: the text keeps its percentage tokens, its hands are read
+        // from the classes they select.
+        list.AddRangeTextCondition(strText,
+                                   ResolvePercentageTokens(strText, m_context.Shared().GetRankingChoice(),
                                                            CHandRangeBase::DefaultKeyword()));
         return true;
     }

@@ -190,7 +190,6 @@ void CHandRangeDialog::InitHandRangeDialog()
         m_strDeadCards = ToUtf8(strDead);
     }
     UpdateCaption();
-    ResolveOtherRanges();
     ShowOtherRanges();
     m_pGroupsPage->ApplyAppGroupingTheme();
     m_model.LoadRangeText(m_strRange);
@@ -573,7 +572,6 @@ void CHandRangeDialog::Reload(wxWindow* pNotify, wxWindow* pActivate)
     UpdateControls();
     UpdateRangeInfo();
     UpdateCaption();
-    ResolveOtherRanges();
     ShowOtherRanges();
     SetPlacementSection(m_context.Store(), std::string(kSection) + std::to_string(m_nPlayer), true);
     UpdateCardRemovalDisplay();
@@ -584,7 +582,6 @@ void CHandRangeDialog::OtherRangesChanged()
 {
     if (s_bHandingOverRange)
         return;
-    ResolveOtherRanges();
     ShowOtherRanges();
     UpdateControls();
 }
@@ -603,7 +600,6 @@ void CHandRangeDialog::KnownCardsChanged()
     m_strBoard = strBoard;
     m_strDeadCards = strDead;
     m_model.m_strKnownCards = m_strKnownCards;
-    ResolveOtherRanges();
     ShowOtherRanges();
     const std::string strText = m_model.GetResultRangeText(false);
     m_model.LoadRangeText(strText);

@@ -201,9 +201,9 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void OnHeatmap(wxCommandEvent& event);
     std::array<std::string, 10> CollectAnalysisRanges() const;
     std::vector<std::string> CollectOtherRanges() const;
-    // The other rows' percentage tokens become the classes they select in the program's ranking choice, as
-    // the main window reads them: the equity and weight calculations take no rankings.
-    void ResolveOtherRanges();
+    // The other rows with their percentage tokens replaced by the classes they select in the program's
+    // ranking choice, as the main window reads them: the equity and weight calculations take no rankings.
+    std::array<std::string, 10> ReadOtherRanges() const;
 
     // Pop-ups.
     void TakeSuitFilter() override;

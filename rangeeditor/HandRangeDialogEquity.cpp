@@ -75,16 +75,18 @@ class CPassesProgress : public ISelectionProgress
 
 } // namespace
 
-void CHandRangeDialog::ResolveOtherRanges()
+std::array<std::string, 10> CHandRangeDialog::ReadOtherRanges() const
 {
     const RankingChoice ranking = m_context.Shared().GetRankingChoice();
-    for (std::string& strRange : m_strOtherRanges)
+    std::array<std::string, 10> ranges = m_strOtherRanges;
+    for (std::string& strRange : ranges)
         strRange = ResolvePercentageTokens(strRange, ranking, m_context.Settings().m_strRandom);
+    return ranges;
 }
 
 std::vector<std::string> CHandRangeDialog::CollectOtherRanges() const
 {
-    return CollectOpponentRanges(m_strOtherRanges, m_nPlayer, false);
+    return CollectOpponentRanges(ReadOtherRanges(), m_nPlayer, false);
 }
 
 void CHandRangeDialog::ShowOtherRanges()
@@ -137,7 +139,7 @@ void CHandRangeDialog::OnEvaluate(wxCommandEvent&)
     if (IsLongRunActive())
         return;
     wxBusyCursor busy;
-    const std::vector<std::string> opponents = CollectOpponentRanges(m_strOtherRanges, m_nPlayer, true);
+    const std::vector<std::string> opponents = CollectOpponentRanges(ReadOtherRanges(), m_nPlayer, true);
     const int nStreet = m_pEquityPage->GetStreet();
     if (opponents.size() >= 2) {
         CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING);
@@ -167,7 +169,7 @@ bool CHandRangeDialog::CanCalculateWeights() const
 {
     const auto* pEntire = m_model.m_range.GetGroup(0);
     return !IsLongRunActive() &&
-           CanCalculateWeightsFromPreviousRanges(m_nPlayer, m_strOtherRanges,
+           CanCalculateWeightsFromPreviousRanges(m_nPlayer, ReadOtherRanges(),
                                                  pEntire && pEntire->m_range.CountCombos() > 0);
 }
 
@@ -175,7 +177,7 @@ void CHandRangeDialog::OnWeightsFromPreviousRanges()
 {
     if (!CanCalculateWeights())
         return;
-    const std::vector<std::string> earlier = CollectEarlierRanges(m_strOtherRanges, m_nPlayer);
+    const std::vector<std::string> earlier = CollectEarlierRanges(ReadOtherRanges(), m_nPlayer);
     const RandomSource fnRandom = [this] { return m_random.NextRandom128(); };
     if (earlier.size() == 1) {
         CalculateWeightsFromPreviousRanges(m_model, earlier, fnRandom, nullptr);

@@ -80,12 +80,13 @@ void CHandrangeCalculatorDialog::Initialize()
     m_bInitialized = true;
     const CAppSettings& settings = m_context.Settings();
     m_result = CHandRangeBase(settings.m_strRandom);
-    // The calculation reads no rankings: the rows' percentage tokens go in as the classes they select.
+    // The calculation reads no rankings: the rows' percentage tokens go in as the classes they select; the
+    // window shows the rows as typed.
     const RankingChoice ranking = m_context.Shared().GetRankingChoice();
-    m_strFromRange = ResolvePercentageTokens(m_strFromRange, ranking, settings.m_strRandom);
-    for (std::string& strRange : m_astrPositionRanges)
+    std::array<std::string, 10> astrRead = m_astrPositionRanges;
+    for (std::string& strRange : astrRead)
         strRange = ResolvePercentageTokens(strRange, ranking, settings.m_strRandom);
-    m_astrOpponentRanges = CollectOpponentRanges(m_astrPositionRanges, m_nOwnPosition, false);
+    m_astrOpponentRanges = CollectOpponentRanges(astrRead, m_nOwnPosition, false);
     m_nPlayability = m_context.Store().GetInt(kSection, kKeyCurrentPlayability, 0);
 
     CreateControls();

@@ -8,6 +8,7 @@
 #include "controls/NativeStyle.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/ProgressDialog.h"
+#include "core/range/PercentageTokens.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/Screens.h"
@@ -68,7 +69,8 @@ void CHandrangeCalculatorDialog::OnCalculate()
     if (m_pProgress || !m_pCalculate->IsEnabled())
         return;
     HandRangeCalculatorInput input;
-    input.strFromRange = m_strFromRange;
+    input.strFromRange = ResolvePercentageTokens(m_strFromRange, m_context.Shared().GetRankingChoice(),
+                                                 m_context.Settings().m_strRandom);
     input.astrOpponentRanges = m_astrOpponentRanges;
     input.strBoard = m_strBoard;
     input.strDeadCards = m_strDeadCards;

@@ -100,7 +100,8 @@ std::string CardsToSmallPictureTags(const std::string& strCards)
     return strTags;
 }
 
-std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal)
+std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal,
+                               const RankingChoice& ranking)
 {
     CRangeTreeItems items;
     items.Parse(strGroupedRange);
@@ -112,7 +113,7 @@ std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal
             continue;
         const std::string strShown = NormaliseSeparators(strRange);
         CHandRangeBase range;
-        range.SetText(strRange);
+        range.SetText(strRange, ranking);
         const double dCount = range.GetWeightedComboCount();
         strHtml += "<hr><br><font color=" + ColorToHtmlDarker(items.GetColor(i)) + "><b>" +
                    EscapeHtml(items.GetName(i)) + ": </b></font>" + EscapeHtml(strShown) + "<br>" +
@@ -176,7 +177,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
                FormatDouble(dAvailable, 2) + " combinations with card removal (<b>" +
                FormatDouble(Share(dBest * 100.0, dAvailable), nDecimals) + "%</b>)</tr></td></table>";
     if (!row.strGroupedRange.empty())
-        strHtml += BuildGroupInfoHtml(row.strGroupedRange, dTotal);
+        strHtml += BuildGroupInfoHtml(row.strGroupedRange, dTotal, settings.ranking);
     strHtml += "<hr color=black>\n";
     const CHandRangeBase& matrixRange = settings.bCardRemovalEffect ? r3 : r1;
     strHtml += "<table align=center>\n\t<tr>\n\t\t<td width=" + std::to_string(kMatrixWidth) +

@@ -36,8 +36,9 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
 // The group blocks of a range tooltip: for each of the first ten groups (the records after the whole
 // range) of a group-record text whose range is not empty: its name in its darker colour, its range, and
 // its weighted count against dTotal and against all 1,326 combinations. "" for a text without groups.
-// A division by 0 prints 0.
-std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal);
+// A division by 0 prints 0. Percentage tokens are read with the choice.
+std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal,
+                               const RankingChoice& ranking = {});
 
 // Two-character card texts turned into small card picture tags, one per card ("AhKd" gives two tags);
 // a trailing single character is dropped.

@@ -154,20 +154,24 @@ int CRangeWithGroups::IsDescendantOf(int nIndex, int nAncestor) const
     return std::find(ancestors.begin(), ancestors.end(), nAncestor) != ancestors.end() ? 1 : 0;
 }
 
+RankingChoice CRangeWithGroups::Ranking() const
+{
+    return m_getRanking ? m_getRanking() : RankingChoice{};
+}
+
 std::string CRangeWithGroups::ResolvePercentages(const std::string& strText) const
 {
     return m_getRanking ? ResolvePercentageTokens(strText, m_getRanking(), CHandRangeBase::DefaultKeyword())
                         : strText;
 }
 
-void CRangeWithGroups::SetGroup(int nIndex, const std::string& strGiven, COLORREF crColor, int nParent)
+void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF crColor, int nParent)
 {
     if (nIndex < 0)
         return;
-    const std::string strText = ResolvePercentages(strGiven);
     if (_CRangeWithGroupsData* pGroup = GetGroup(nIndex)) {
         pGroup->m_strText = strText;
-        pGroup->m_range.SetText(strText);
+        pGroup->m_range.SetText(strText, Ranking());
         if (crColor != kNoColor)
             pGroup->m_crColor = crColor;
         pGroup->m_nParent = nParent;
@@ -175,7 +179,7 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strGiven, COLORRE
     }
     auto pGroup = std::make_unique<_CRangeWithGroupsData>();
     pGroup->m_strText = strText;
-    pGroup->m_range.SetText(strText);
+    pGroup->m_range.SetText(strText, Ranking());
     pGroup->m_crColor = crColor;
     pGroup->m_nParent = nParent;
     if (nIndex > m_nMaxGroupIndex) {
@@ -188,11 +192,12 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strGiven, COLORRE
 void CRangeWithGroups::UpdateGroupRange(const std::string& strText, COLORREF crColor, int nIndex, int nParent,
                                         int bRestrictToParent, int nDecimals)
 {
-    std::string strGroupText = ResolvePercentages(strText);
+    std::string strGroupText = strText;
     if (bRestrictToParent && nIndex >= 1) {
+        const RankingChoice ranking = Ranking();
         CHandRangeBase range;
-        range.SetText(strGroupText);
-        range.IntersectText(GetGroupText(nParent), 0);
+        range.SetText(strText, ranking);
+        range.IntersectText(GetGroupText(nParent), 0, ranking);
         strGroupText = range.GetText(0, nDecimals);
     }
     SetGroup(nIndex, strGroupText, crColor, nParent);

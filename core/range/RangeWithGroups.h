@@ -88,21 +88,21 @@ class CRangeWithGroups
     // 1 when nAncestor lies on the parent chain of nIndex (nIndex itself does not count), else 0.
     int IsDescendantOf(int nIndex, int nAncestor) const;
 
-    // Reads the percentage tokens ("10%") of the texts given to SetGroup and UpdateGroupRange with the choice
-    // the function returns at each call; without one they select nothing. The function must outlive the
-    // object.
+    // Reads the percentage tokens ("10%") of the group texts with the choice the function returns at each
+    // call; without one they select nothing. The function must outlive the object.
     void ReadPercentagesWith(std::function<RankingChoice()> getRanking)
     {
         m_getRanking = std::move(getRanking);
     }
+    // The choice the group texts are read with; its readers read them with it too.
+    RankingChoice Ranking() const;
     // The text with its percentage tokens replaced by the classes they select in that choice (as it is
-    // without one).
+    // without one), for readers that take no rankings.
     std::string ResolvePercentages(const std::string& strText) const;
 
     // Sets text, colour (kept for an existing group when crColor is kNoColor) and parent of the group,
-    // creating it when missing; the range is parsed from the text, and percentage tokens are kept as the
-    // classes they select (ReadPercentagesWith). The second range and the figures of an existing group
-    // stay. Nothing for a negative index.
+    // creating it when missing; the text is kept as given, the range is parsed from it with Ranking(). The
+    // second range and the figures of an existing group stay. Nothing for a negative index.
     void SetGroup(int nIndex, const std::string& strText, COLORREF crColor, int nParent);
     // SetGroup, after cutting the text down to the parent's range (weights ignored) when bRestrictToParent
     // is set and the index is 1 or more; the cut text writes weights with at most nDecimals decimals.

@@ -43,12 +43,12 @@ bool CConditionsEVANDList::AddBoardCondition(double dPercentage,
     return AddUnique(std::make_unique<CConditionsEVEntry>(dPercentage, anBoard));
 }
 
-bool CConditionsEVANDList::AddRangeTextCondition(const std::string& strText)
+bool CConditionsEVANDList::AddRangeTextCondition(const std::string& strText, const std::string& strHands)
 {
     std::erase_if(m_aEntries, [&strText](const std::unique_ptr<CConditionsEVEntry>& pOld) {
         return pOld->m_strRange == strText;
     });
-    m_aEntries.push_back(std::make_unique<CConditionsEVEntry>(strText));
+    m_aEntries.push_back(std::make_unique<CConditionsEVEntry>(strText, strHands));
     return true;
 }
 
@@ -219,7 +219,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             break;
         case 2: {
             CHandRangeBase range;
-            range.SetText(pEntry->m_strRange);
+            range.SetText(pEntry->RangeHands());
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {
                 bResult = false;

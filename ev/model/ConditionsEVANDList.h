@@ -25,8 +25,9 @@ class CConditionsEVANDList : public CConditionTextSource
     bool AddEquityCondition(double dPercentage, double dEquityFrom, double dEquityTo, double dBestFrom,
                             double dBestTo, int bUsePlayability, int nPlayability, int nEquityStreet);
     bool AddBoardCondition(double dPercentage, const int (&anBoard)[CConditionsEVEntry::kBoardFlags]);
-    // Removes every entry whose range text equals strText (whatever its kind), appends a kind-2 entry.
-    bool AddRangeTextCondition(const std::string& strText);
+    // Removes every entry whose range text equals strText (whatever its kind), appends a kind-2 entry;
+    // strHands, when not empty, the classes the text's percentage tokens select.
+    bool AddRangeTextCondition(const std::string& strText, const std::string& strHands = std::string());
 
     int GetCount() const { return int(m_aEntries.size()); }
     // The entry at nIndex; null outside 0 .. count - 1.

@@ -33,10 +33,11 @@ CConditionsEVEntry::CConditionsEVEntry(double dPercentage, double dEquityFrom, d
     m_nKind = 1;
 }
 
-CConditionsEVEntry::CConditionsEVEntry(const std::string& strRange)
+CConditionsEVEntry::CConditionsEVEntry(const std::string& strRange, const std::string& strHands)
 {
     Reset();
     m_strRange = strRange;
+    m_strRangeHands = strHands;
     m_nKind = 2;
 }
 
@@ -61,6 +62,7 @@ void CConditionsEVEntry::Reset()
     m_nPlayability = 0;
     m_nEquityStreet = 2;
     m_strRange.clear();
+    m_strRangeHands.clear();
     std::fill(std::begin(m_aBoard), std::end(m_aBoard), 0);
     m_nKind = 0;
 }

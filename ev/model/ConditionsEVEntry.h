@@ -21,8 +21,8 @@ class CConditionsEVEntry
     // Kind 1: equity band, second band, playability flag and profile, street to compute to.
     CConditionsEVEntry(double dPercentage, double dEquityFrom, double dEquityTo, double dBestFrom,
                        double dBestTo, int bUsePlayability, int nPlayability, int nEquityStreet);
-    // Kind 2: a range text.
-    explicit CConditionsEVEntry(const std::string& strRange);
+    // Kind 2: a range text; strHands, when not empty, the classes its percentage tokens ("10%") select.
+    explicit CConditionsEVEntry(const std::string& strRange, const std::string& strHands = std::string());
     // Kind 3: the 32 board-texture flags.
     CConditionsEVEntry(double dPercentage, const int (&anBoard)[kBoardFlags]);
     virtual ~CConditionsEVEntry() = default;
@@ -83,6 +83,9 @@ class CConditionsEVEntry
     int m_nPlayability;
     int m_nEquityStreet; // 0 flop, 1 turn, 2 river
     std::string m_strRange;
+    // What a kind-2 entry's hands are read from: the classes given with the text, else the text.
+    const std::string& RangeHands() const { return m_strRangeHands.empty() ? m_strRange : m_strRangeHands; }
+    std::string m_strRangeHands;
     int m_aBoard[kBoardFlags];
     int m_nKind; // 0 hand strength, 1 equity, 2 range text, 3 board texture
 

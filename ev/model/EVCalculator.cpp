@@ -129,7 +129,7 @@ int CEVCalculator::Iterations() const
 
 std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction, int nDecimals)
 {
-    const std::string& strRange = node.m_pActions[nAction]->RangeText();
+    const std::string& strRange = node.m_pActions[nAction]->RangeHands();
     return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction, nDecimals)
                                                        : strRange;
 }

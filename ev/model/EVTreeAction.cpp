@@ -69,7 +69,20 @@ CEVTreeAction& CEVTreeAction::operator=(const CEVTreeAction& other)
     m_rcArrow = other.m_rcArrow;
     m_bHotArrow = other.m_bHotArrow;
     m_dAmount = other.m_dAmount;
+    m_strHandsOf = other.m_strHandsOf;
+    m_strHands = other.m_strHands;
     return *this;
+}
+
+const std::string& CEVTreeAction::RangeHands() const
+{
+    return !m_strHandsOf.empty() && m_strHandsOf == RangeText() ? m_strHands : RangeText();
+}
+
+void CEVTreeAction::SetRangeHands(std::string strHands)
+{
+    m_strHandsOf = RangeText();
+    m_strHands = std::move(strHands);
 }
 
 void CEVTreeAction::Reset()
@@ -89,4 +102,6 @@ void CEVTreeAction::Reset()
     m_AllHandsShare.Reset();
     m_HandRange.Clear();
     m_dAmount = 0.0;
+    m_strHandsOf.clear();
+    m_strHands.clear();
 }

@@ -64,6 +64,11 @@ class CEVTreeAction
     // The preflop range text of the action (line 0 of the text info).
     std::string& RangeText() { return m_TextInfo.m_strLine[0]; }
     const std::string& RangeText() const { return m_TextInfo.m_strLine[0]; }
+    // What the hands of the preflop range text are read from: the classes given to SetRangeHands while the
+    // range text is still the one they were given for (its percentage tokens read in a ranking choice), else
+    // the range text itself.
+    const std::string& RangeHands() const;
+    void SetRangeHands(std::string strHands);
 
     EVActionInput m_Input;
     int m_nKind = kNotChosen;
@@ -86,4 +91,8 @@ class CEVTreeAction
     EVRect m_rcArrow;
     int m_bHotArrow = 0;
     double m_dAmount = 0.0; // fold, check 0; call: chips added; bet or raise: total on the street after it
+
+  private:
+    std::string m_strHandsOf; // the range text m_strHands was given for
+    std::string m_strHands;
 };

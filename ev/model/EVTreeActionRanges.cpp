@@ -26,7 +26,7 @@ std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a, int nDecim
 {
     if (r.m_nStreet == 0) {
         if (a.RangeText() != CEVTreeData::kAllRemainingHands)
-            return a.RangeText();
+            return a.RangeHands();
         for (int i = 0; i < kMaxEVActions && r.m_pActions[i]; ++i)
             if (r.m_pActions[i] == &a)
                 return r.GetRemainingHandsText(i, nDecimals);
@@ -73,7 +73,7 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
     for (int k = std::min(nAction, kMaxEVActions) - 1; k >= 0; --k) {
         if (!m_pActions[k])
             continue;
-        const std::string& strRange = m_pActions[k]->RangeText();
+        const std::string& strRange = m_pActions[k]->RangeHands();
         if (strRange == CEVTreeData::kAllRemainingHands) {
             remaining.Clear();
             continue;
@@ -101,7 +101,7 @@ std::string CEVTreeNode::GetTakenHandsText(int nDecimals) const
     if (m_nStreet == 0) {
         CHandRangeBase taken = NewRange();
         for (int i = 0; i < nActions; ++i)
-            taken.AddText(m_pActions[i]->RangeText());
+            taken.AddText(m_pActions[i]->RangeHands());
         return taken.GetText(0, nDecimals);
     }
     for (int i = 0; i < nActions; ++i) {
@@ -288,7 +288,7 @@ int CEVTreeData::GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[
     int nCount = 0;
     ForEachPathAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
         if (r.m_nPlayer >= 0 && r.m_nPlayer < kEVSeats)
-            astrRanges[r.m_nPlayer] = a.RangeText();
+            astrRanges[r.m_nPlayer] = a.RangeHands();
         ++nCount;
         return true;
     });

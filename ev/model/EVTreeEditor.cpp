@@ -224,7 +224,7 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
         return kRangeUnchanged;
     CEVTreeAction& action = *node.m_pActions[nAction];
     const std::string strOld =
-        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Decimals()) : action.RangeText();
+        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Decimals()) : action.RangeHands();
     const int nChange = CompareRanges(strOld, strNew);
     if (nChange == 0)
         return kRangeUnchanged;
@@ -237,7 +237,7 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
             CEVTreeAction& later = *node.m_pActions[k];
             if (IsCatchAll(later))
                 continue;
-            CHandRangeBase range = RangeOf(later.RangeText());
+            CHandRangeBase range = RangeOf(later.RangeHands());
             range.IntersectText(node.GetRemainingHandsText(k, Decimals()), 1);
             later.RangeText() = range.GetText(0, Decimals());
         }
@@ -245,7 +245,7 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
     RefreshAvailableHands(node);
     if ((nChange & 2) && CEVTreeData::HasNodeOf(action.m_pChild, 0, node.m_nPlayer)) {
         nResult |= kLaterSeatReduced;
-        RestrictPreflopRanges(action.m_pChild, node.m_nPlayer, action.RangeText());
+        RestrictPreflopRanges(action.m_pChild, node.m_nPlayer, action.RangeHands());
     }
     return nResult;
 }
@@ -278,7 +278,7 @@ void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const s
         CEVTreeAction& action = *pNode->m_pActions[i];
         if (action.RangeText().empty() || IsCatchAll(action))
             continue;
-        CHandRangeBase range = RangeOf(action.RangeText());
+        CHandRangeBase range = RangeOf(action.RangeHands());
         range.IntersectText(strRange, 1);
         action.RangeText() = range.GetText(0, Decimals());
     }

@@ -2,10 +2,14 @@
 
 #include "core/range/HandRankingsSource.h"
 
+class CConditionsEVORList;
 class CEVTreeData;
 
 // A tree read from a file may hold percentage tokens ("10%") in its preflop action ranges and its range
-// conditions. The tree's readers (calculator, editor, tooltips, the conditions) take no rankings, so the
-// tokens are replaced, once, by the classes they select in the choice; the condition lines are written
-// again with the tree's settings. Texts without percentage tokens, and texts the choice cannot read, stay.
+// conditions. The tree's readers (calculator, editor, tooltips, the conditions) take no rankings, so each
+// such text is given, once, the classes its tokens select in the choice to read its hands from; the texts
+// themselves stay as written, to be shown and saved. Texts without percentage tokens, and texts the choice
+// cannot read, are read as they are.
 void ResolveTreePercentages(CEVTreeData& tree, const RankingChoice& ranking);
+// The same for the range conditions of one action's list.
+void ResolveConditionPercentages(CConditionsEVORList& conditions, const RankingChoice& ranking);

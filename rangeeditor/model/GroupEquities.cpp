@@ -99,7 +99,7 @@ void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::st
         std::vector<int> groupIds;
         for (int g = 0; g < nGroups; ++g)
             if (!range.GetGroupText(g).empty()) {
-                groupTexts.push_back(range.GetGroupText(g));
+                groupTexts.push_back(range.ResolvePercentages(range.GetGroupText(g)));
                 groupIds.push_back(g);
             }
         EquityRanges players{};
@@ -116,7 +116,8 @@ void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::st
             const std::string strText = range.GetGroupText(g);
             if (strText.empty())
                 continue;
-            EquityRanges ranges{strText, opponents[0]};
+            // The engine reads no rankings.
+            EquityRanges ranges{range.ResolvePercentages(strText), opponents[0]};
             double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
             // A rejected input leaves the group at "not computed" rather than a false 0 %.
             if (CalculateEquity(ranges, strBoardAndDead, 0, adEquity, adWin, adTie, nullptr, nullptr, nStreet,

@@ -86,7 +86,7 @@ std::string CHandRangeEditModel::GetGroupedRangeText(CRangeWithGroups& range, bo
     } else {
         for (int i = 0; i < nGroups; ++i) {
             CHandRangeBase probe;
-            probe.SetText(range.GetGroupText(i));
+            probe.SetText(range.GetGroupText(i), range.Ranking());
             if (probe.GetText(0, Decimals()).empty())
                 continue;
             const COLORREF cr = m_range.GetGroupColor(i);

@@ -19,9 +19,9 @@ bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRange
     }
     if (!IsGroupIndex(g))
         return false;
-    current.SetText(m_range.GetGroupText(g));
+    current.SetText(m_range.GetGroupText(g), m_range.Ranking());
     nParent = m_range.GetParentGroup(g);
-    candidates.SetText(m_range.GetGroupText(nParent));
+    candidates.SetText(m_range.GetGroupText(nParent), m_range.Ranking());
     return true;
 }
 

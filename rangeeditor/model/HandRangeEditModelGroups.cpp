@@ -161,7 +161,7 @@ void CHandRangeEditModel::SelectRemainder()
                 dRemaining[nSlot] = std::max(0.0, dRemaining[nSlot] - sibling.m_dComboWeight[nSlot]);
     }
     CHandRangeBase range;
-    range.SetText(m_range.GetGroupText(g));
+    range.SetText(m_range.GetGroupText(g), m_range.Ranking());
     const CHandRangeBase& parent = m_range.GetGroupRange(p);
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         if (!IsValidSlot(nSlot) || !parent.m_bComboSelected[nSlot])

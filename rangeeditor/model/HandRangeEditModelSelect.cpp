@@ -13,9 +13,9 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
         current = m_range.GetGroupRange(0);
         candidates.SetText(m_settings.m_strRandom);
     } else if (IsGroupIndex(g)) {
-        current.SetText(m_range.GetGroupText(g));
+        current.SetText(m_range.GetGroupText(g), m_range.Ranking());
         p = m_range.GetParentGroup(g);
-        candidates.SetText(m_range.GetGroupText(p));
+        candidates.SetText(m_range.GetGroupText(p), m_range.Ranking());
     }
     CHandRangeBase typed;
     typed.SetText(strText, ranking);

@@ -124,7 +124,7 @@ StyledText CHandRangeEditModel::GetStatistics()
     StyledText text;
     const bool bKnown = !m_strKnownCards.empty();
     CHandRangeBase scratch;
-    scratch.SetText(m_range.GetGroupText(0));
+    scratch.SetText(m_range.GetGroupText(0), m_range.Ranking());
     const std::string strRangeText = ReplaceAll(scratch.GetText(0, Decimals()), ",", ", ");
     const double w0 = scratch.GetWeightedComboCount();
     RemoveCardsFromRange(m_strKnownCards, &scratch);

@@ -227,7 +227,7 @@ void CHandRangeEditModel::ApplyRangeToCurrentGroup(const std::string& strText)
         range.m_strText.clear();
     } else {
         CHandRangeBase parsed;
-        parsed.SetText(m_range.ResolvePercentages(strText));
+        parsed.SetText(strText, m_range.Ranking());
         m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0, Decimals());
         CHandRangeBase& range = m_range.GetGroupRange(g);
         const CHandRangeBase& parent = m_range.GetGroupRange(p);

@@ -1,6 +1,7 @@
 #include "app/model/MainDialogTooltips.h"
 
 #include "controls/model/CardBitmapTags.h"
+#include "tests/core/range/PairRankings.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,19 @@ TEST(MainDialogTooltipsTest, OneBlockPerGroupWithARangeNamesEscaped)
     // A division by 0 prints 0; a plain text has no groups.
     EXPECT_NE(BuildGroupInfoHtml(strRecords, 0).find("(<b>0.00%</b> of entire range"), std::string::npos);
     EXPECT_EQ(BuildGroupInfoHtml("AA,KK", 16), "");
+}
+
+// A group holding a percentage counts the classes the row's ranking choice reads for it, as the row does.
+TEST(MainDialogTooltipsTest, GroupPercentagesCountTheClassesOfTheChoice)
+{
+    const std::string strRecords = Record("1%", 0, "192192192", "All") + Record("1%", 1, "255000000", "Top");
+    MainDialogInput input = RowInput(0, "1%");
+    input.rows[0].strGroupedRange = strRecords;
+    RangeTooltipSettings settings;
+    settings.ranking = PairRankingChoice(); // "1%" is QQ+: 18 combinations, 1.36 % of all
+    EXPECT_NE(BuildRangeTooltip(input, 0, {}, settings)
+                  .find("<b>18</b>/18 combinations (<b>100.00%</b> of entire range, <b>1.36%</b> of all"),
+              std::string::npos);
 }
 
 TEST(MainDialogTooltipsTest, RandomFlopTooltipCountsTheFlopsLeft)

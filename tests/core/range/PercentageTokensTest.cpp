@@ -71,19 +71,31 @@ TEST(PercentageTokensTest, TextsTheChoiceCannotReadStayAsTheyAre)
     }
 }
 
-// The ways a group of a grouped range takes a text: set directly, or cut down to its parent's range.
+// The ways a group of a grouped range takes a text: set as typed (the text stays as typed), set whole without
+// a cut, or cut down to its parent's range (the cut is written as the classes it keeps).
 TEST(PercentageTokensTest, GroupsReadPercentagesInTheOwnersChoice)
 {
     int nDefaultRanking = 0;
     CRangeWithGroups groups;
     groups.ReadPercentagesWith([&] { return PairRankingChoice(nDefaultRanking); });
-    const std::function<void(int, const std::string&)> readers[] = {
-        [&](int g, const std::string& strText) {
-            groups.SetGroup(g, strText, CRangeWithGroups::kNoColor, 0);
-        },
-        [&](int g, const std::string& strText) {
-            groups.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, 0, 1, 2);
-        },
+    struct Reader
+    {
+        std::function<void(int, const std::string&)> set;
+        bool bKeepsText;
+    };
+    const Reader readers[] = {
+        {[&](int g, const std::string& strText) {
+             groups.SetGroup(g, strText, CRangeWithGroups::kNoColor, 0);
+         },
+         true},
+        {[&](int g, const std::string& strText) {
+             groups.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, 0, 0, 2);
+         },
+         true},
+        {[&](int g, const std::string& strText) {
+             groups.UpdateGroupRange(strText, CRangeWithGroups::kNoColor, g, 0, 1, 2);
+         },
+         false},
     };
     for (size_t i = 0; i < std::size(readers); ++i) {
         SCOPED_TRACE(i);
@@ -92,18 +104,21 @@ TEST(PercentageTokensTest, GroupsReadPercentagesInTheOwnersChoice)
         for (const PercentageCase& c : s_percentageCases) {
             SCOPED_TRACE(c.pszText);
             nDefaultRanking = c.nDefaultRanking;
-            readers[i](1, c.pszText);
+            readers[i].set(1, c.pszText);
             const std::string strMain = ReadWithChoice(c.pszText, PairRankingChoice(c.nDefaultRanking));
             EXPECT_EQ(groups.GetGroupRange(1).GetText(4, 2), strMain);
-            // The group's text selects the same for every later reader, rankings or not.
-            EXPECT_EQ(ReadWithoutRankings(groups.GetGroupText(1)), strMain);
+            if (readers[i].bKeepsText)
+                EXPECT_EQ(groups.GetGroupText(1), c.pszText);
+            // The group's text selects the same for every later reader handed the group's choice.
+            EXPECT_EQ(ReadWithChoice(groups.GetGroupText(1), groups.Ranking()), strMain);
+            EXPECT_EQ(ReadWithoutRankings(groups.ResolvePercentages(groups.GetGroupText(1))), strMain);
         }
     }
-    // A group cut to its parent cuts the classes the parent's choice reads.
+    // A group cut to its parent cuts the classes the parent's text selects in the choice: "1%" is QQ+, "2%"
+    // AA-TT, "1%/2" 44-22.
     nDefaultRanking = 0;
     groups.SetGroup(1, "1%", CRangeWithGroups::kNoColor, 0);
-    nDefaultRanking = 1;
-    groups.UpdateGroupRange("2%,1%/1", CRangeWithGroups::kNoColor, 2, 1, 1, 2);
+    groups.UpdateGroupRange("2%,1%/2", CRangeWithGroups::kNoColor, 2, 1, 1, 2);
     EXPECT_EQ(groups.GetGroupRange(2).GetText(4, 2), ReadWithoutRankings("QQ+"));
 
     // Without the owner's choice a percentage token selects nothing.

@@ -6,7 +6,6 @@
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "core/range/HandRangeBase.h"
-#include "core/range/PercentageTokens.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/PPToolTip.h"
 #include "controls/TreeCtrlExEV.h"
@@ -107,11 +106,14 @@ class CPostflopDialogTest : public ::testing::Test
         AnswerModal([&](wxDialog& dialog) { fnInside(static_cast<PostflopDialog&>(dialog)); });
         const int nCode = pDialog->DoModal();
         m_strResult = pDialog->m_Conditions.GetSaveText();
+        m_result.RemoveAll();
+        m_result.Copy(pDialog->m_Conditions);
         delete pDialog;
         return nCode;
     }
 
     std::string m_strResult;
+    CConditionsEVORList m_result;
 };
 
 } // namespace
@@ -281,20 +283,18 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
     EXPECT_EQ(TestWindowContext().Store().GetInt(PostflopDialog::kSection, "SelectionTab", -1), 0);
 }
 
-// A typed percentage is read in the program's ranking choice, as the main window's range fields read it, and
-// goes into the condition as the classes it selects: the conditions are read without rankings.
-TEST_F(CPostflopDialogTest, TheTextTabTakesAPercentageAsTheClassesItSelects)
+// A typed percentage is read in the program's ranking choice, as the main window's range fields read it: the
+// condition keeps the typed text (shown and saved) and lets through the hands of the classes it selects.
+TEST_F(CPostflopDialogTest, TheTextTabKeepsATypedPercentageAndTakesTheClassesItSelects)
 {
     const RankingChoice ranking = TestWindowContext().Shared().GetRankingChoice();
-    const std::string strClasses = ResolvePercentageTokens("5%", ranking, CHandRangeBase::DefaultKeyword());
     CHandRangeBase typed;
     typed.SetText("5%", ranking);
     ASSERT_GT(typed.CountCombos(), 0);
-    CHandRangeBase taken;
-    taken.SetText(strClasses);
-    ASSERT_EQ(taken.GetText(4, 2), typed.GetText(4, 2));
-    Run([](Dialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
-        [](Dialog& dialog) {
+    ASSERT_TRUE(typed.GetComboFlag(0, 0, 0, 1));   // AdAh (rank 0 is the ace)
+    ASSERT_FALSE(typed.GetComboFlag(7, 0, 12, 1)); // 7d2h
+    Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
+        [](PostflopDialog& dialog) {
             PressKey(WXK_F2);
             auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
             ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
@@ -305,7 +305,19 @@ TEST_F(CPostflopDialogTest, TheTextTabTakesAPercentageAsTheClassesItSelects)
             ClickWindow(dialog.FindWindow(IDC_EVR_ADD_OR));
             ClickWindow(dialog.FindWindow(IDC_EVR_TAKE_LIST));
         });
-    EXPECT_EQ(m_strResult, Conditions("AA|" + strClasses).GetSaveText());
+    EXPECT_EQ(m_strResult, Conditions("AA|5%").GetSaveText());
+    ASSERT_EQ(m_result.GetCount(), 2);
+    const CConditionsEVANDList& line = *m_result.GetAt(1);
+    struct Case
+    {
+        const char* pszHand;
+        bool bTaken;
+    };
+    for (const Case& c : {Case{"AcAd", true}, Case{"7c2d", false}}) {
+        SCOPED_TRACE(c.pszHand);
+        double dPercentage = 0.0;
+        EXPECT_EQ(line.MatchesHand(c.pszHand, "", dPercentage), c.bTaken);
+    }
 }
 
 // Select all and type over a text while the clipboard holds its beginning: the typed letters replace it;

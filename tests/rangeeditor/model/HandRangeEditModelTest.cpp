@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -822,5 +823,31 @@ TEST(HandRangeEditModelTest, LoadedPercentagesSelectTheClassesOfTheChoice)
         model.LoadRangeText(c.pszBefore);
         model.LoadRangeText("1%", c.bShift, c.bCtrl);
         EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszAfter));
+    }
+}
+
+// The window keeps a typed percentage as the text of its entire range, and its readers take the classes the
+// window's ranking choice selects for it ("1%" is QQ+ in the pair rankings).
+TEST(HandRangeEditModelTest, TheEntireRangeKeepsATypedPercentageAndSelectsItsClasses)
+{
+    struct Case
+    {
+        const char* pszWhere;
+        std::function<void(CHandRangeEditModel&)> put;
+        const char* pszText;
+        const char* pszClasses;
+    };
+    const Case cases[] = {
+        {"loaded range", [](CHandRangeEditModel& m) { m.LoadRangeText("1%"); }, "1%", "QQ+"},
+        {"entire range set", [](CHandRangeEditModel& m) { m.SetEntireRangeText("50:1%,AKs"); }, "50:1%,AKs",
+         "QQ+,AKs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhere);
+        CHandRangeEditModel model(kSettings);
+        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
+        c.put(model);
+        EXPECT_EQ(model.m_range.GetGroupText(0), c.pszText);
+        EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszClasses));
     }
 }

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +50,17 @@ class HandRangeTreesTest : public HandRangeDialogTest
             input.GetEdit()->SetValue(strName);
             PressButton(&input, IDOK);
         });
+    }
+
+    // Pastes the text ("range°label") under the user root, named strName; the new item.
+    static wxTreeItemId QuickPaste(const CRangeTreeDriver& tree, std::string_view strClip,
+                                   const wxString& strName)
+    {
+        tree.ClickItem(tree.Tree().FindUserdefinedRoot());
+        SetClipboardText(strClip);
+        AnswerName(strName);
+        tree.Command(ID_HR_TREE_QUICK_PASTE);
+        return tree.FindUserItem(strName);
     }
 
     // Saves "AA" as the user range "Aces" and selects the user root again.
@@ -126,22 +138,15 @@ TEST_F(HandRangeTreesTest, PercentagesSelectTheClassesTheMainWindowReads)
     CHandRangeBase five;
     five.SetText("5%", ranking);
     ASSERT_GT(five.CountCombos(), 0);
-    CHandRangeBase other;
-    other.SetText("50:2%,AKs", ranking);
     Rows().Range(3)->ChangeValue("50:2%,AKs");
     CHandRangeDialog* p = OpenOnTree(7, "5%");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(five));
-    CHandRangeBase otherSeen;
-    otherSeen.SetText(p->m_strOtherRanges[3]);
-    EXPECT_EQ(otherSeen.GetText(4, 2), other.GetText(4, 2));
+    // The other row is kept as typed.
+    EXPECT_EQ(p->m_strOtherRanges[3], "50:2%,AKs");
 
     const CRangeTreeDriver tree(*p);
-    tree.ClickItem(tree.Tree().FindUserdefinedRoot());
-    SetClipboardText("5%\xC2\xB0Top");
-    AnswerName("Top five");
-    tree.Command(ID_HR_TREE_QUICK_PASTE);
-    const wxTreeItemId pasted = tree.FindUserItem("Top five");
+    const wxTreeItemId pasted = QuickPaste(tree, "5%\xC2\xB0Top", "Top five");
     ASSERT_TRUE(pasted.IsOk());
     EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "5%");
     p->m_model.LoadRangeText("AA");
