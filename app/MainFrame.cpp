@@ -24,6 +24,7 @@
 #include "platform/ui/WindowCloseRequests.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialog.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/app.h>
 #include <wx/statusbr.h>
@@ -243,6 +244,7 @@ void CMainFrame::CreateRangeTree()
     m_pRangeTree = new CTreeCtrlEx(m_pView, IDC_RANGE_TREE, wxDefaultPosition, wxDefaultSize,
                                    CTreeCtrlEx::kDefaultStyle);
     m_pRangeTree->SetSettings(GetWindowContext().Settings());
+    m_pRangeTree->ReadPercentagesWith([] { return GetWindowContext().Shared().GetRankingChoice(); });
     m_pRangeTree->Hide();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp)

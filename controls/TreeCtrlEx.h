@@ -4,11 +4,13 @@
 #include "common/ui/FontContainer.h"
 #include "controls/DefaultSettings.h"
 #include "controls/RangeTreeItemData.h"
+#include "core/range/HandRankingsSource.h"
 #include "platform/ui/MessageEvent.h"
 
 #include <wx/treectrl.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -110,6 +112,12 @@ class CTreeCtrlEx : public wxTreeCtrl
     void LoadTreeState(const CIniProfile& store, const std::string& strSection, bool bWithChecks);
     // The settings it labels ranges with (they outlive the control); the defaults until set.
     void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
+    // The labels read percentage tokens ("10%") with the choice the function returns at each label; without
+    // one the tokens select nothing. The function must outlive the control.
+    void ReadPercentagesWith(std::function<RankingChoice()> getRanking)
+    {
+        m_getRanking = std::move(getRanking);
+    }
 
     // TreeState.ini in the data folder: "[TreeState]", CR LF, the text. False when it cannot be written.
     [[nodiscard]] static bool WriteTreeStateFile(const std::string& strText);
@@ -210,6 +218,7 @@ class CTreeCtrlEx : public wxTreeCtrl
 
   private:
     const CAppSettings* m_pSettings = &DefaultAppSettings();
+    std::function<RankingChoice()> m_getRanking;
 
     void Init();
     void ApplyItemStyle(const wxTreeItemId& item);

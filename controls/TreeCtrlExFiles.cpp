@@ -307,7 +307,8 @@ void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
     if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
         return;
     const RangeTreeLabelInfo info =
-        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), m_pSettings->m_nDecimalsPercentages);
+        ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), m_pSettings->m_nDecimalsPercentages,
+                              m_getRanking ? m_getRanking() : RankingChoice{});
     const wxString strLabel = GetItemLabel(item);
     pData->m_strRange = ToWx(info.strRange);
     pData->m_strSuffix = ToWx(info.strSuffix);

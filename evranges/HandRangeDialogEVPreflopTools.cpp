@@ -51,6 +51,7 @@ wxWindow* CHandRangeDialogEVPreflop::CreateTreePage(wxWindow* pParent)
     m_pTree = new CTreeCtrlEx(pPage, IDC_EVP_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160),
                               CTreeCtrlEx::kDefaultStyle | wxBORDER_SIMPLE);
     m_pTree->SetSettings(m_context.Settings());
+    m_pTree->ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
     SetWindowOwner(m_pTree, this); // its messages come to the dialog, not to the page
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     pSizer->Add(new wxCheckBox(pPage, IDC_EVP_SHOW_PERCENTAGES, "Show percentages in tree"), 0,

@@ -90,6 +90,7 @@ CHandRangeTreePage::CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host)
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTreeRanges = new CTreeCtrlEx(this, IDC_HR_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160));
     m_pTreeRanges->SetSettings(m_host.Context().Settings());
+    m_pTreeRanges->ReadPercentagesWith([this] { return m_host.Context().Shared().GetRankingChoice(); });
     SetWindowOwner(m_pTreeRanges, this); // its messages come to the page
     pSizer->Add(m_pTreeRanges, 1, wxEXPAND | wxALL, 4);
     auto* pCheck = new wxCheckBox(this, IDC_HR_CHECK_APPENDIX, "Show percentages in tree");

@@ -8,6 +8,8 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/model/RangeExportFiles.h"
+#include "sharedobjects/WindowContext.h"
+#include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/imaglist.h>
 #include <wx/radiobut.h>
@@ -53,6 +55,7 @@ CHandrangeExportDialog::CHandrangeExportDialog(wxWindow* pParent, CWindowContext
     m_pSelected = new wxRadioButton(this, IDC_SELECTED, "Only &selected ranges", wxPoint(180, nTop + 22));
     m_pTree = new CTreeCtrlEx(this, IDC_TREE, wxPoint(18, nTop + 52), wxSize(nWidth - 20, 300 - 62));
     m_pTree->SetSettings(m_context.Settings());
+    m_pTree->ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
     pArea->Lower();
     m_pImages.reset(CreateRangeTreeImageList());
     m_pGreyedImages = GreyedCopy(*m_pImages);

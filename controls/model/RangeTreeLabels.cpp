@@ -27,10 +27,10 @@ struct GroupState
     double dCombos = 0.0;
 };
 
-double WeightedCount(std::string_view strRange)
+double WeightedCount(std::string_view strRange, const RankingChoice& ranking)
 {
     auto pRange = std::make_unique<CHandRangeBase>();
-    pRange->SetText(std::string(strRange));
+    pRange->SetText(std::string(strRange), ranking);
     return pRange->GetWeightedComboCount();
 }
 
@@ -50,7 +50,8 @@ std::string FormatGroupSuffix(double dCombos, double dParentCombos, int nDecimal
            FormatDouble(dCombos, nDecimals) + "=" + FormatDouble(dOfParent, nDecimals) + "%)";
 }
 
-RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDecimals)
+RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDecimals,
+                                         const RankingChoice& ranking)
 {
     RangeTreeLabelInfo info;
     info.strRange = std::string(strRangeText);
@@ -58,14 +59,14 @@ RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDec
         return info;
     info.bHasSuffix = true;
     if (!IsGroupRecordText(strRangeText)) {
-        info.dCombos = WeightedCount(strRangeText);
+        info.dCombos = WeightedCount(strRangeText, ranking);
         info.strSuffix = FormatComboSuffix(info.dCombos, nDecimals);
         return info;
     }
     info.bGrouped = true;
     info.strRange = NormalizeGroupRecords(strRangeText);
-    info.dCombos =
-        WeightedCount(std::string_view(info.strRange).substr(0, info.strRange.find(s_strLabelDegree)));
+    info.dCombos = WeightedCount(
+        std::string_view(info.strRange).substr(0, info.strRange.find(s_strLabelDegree)), ranking);
     info.strSuffix = FormatComboSuffix(info.dCombos, nDecimals);
 
     auto pItems = std::make_unique<CRangeTreeItems>();
@@ -88,7 +89,7 @@ RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDec
         if (nParent < 0 || nParent >= kMaxGroupRecords || nParent == nId || !hasText(nParent))
             nParent = 0;
         const std::string strRange = pItems->GetRange(i);
-        pRange->SetText(strRange);
+        pRange->SetText(strRange, ranking);
 
         // Group 0 has no ancestors; every other group is discounted by its parent's chain down to group 0.
         const auto itParent = groups.find(nParent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/range/HandRankingsSource.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,5 +48,6 @@ struct RangeTreeLabelInfo
 // from the range before the first "°"; then, record by record, each group added to a range with groups
 // (a parent without range text yet counts as 0), and an entry for each later record with a range text
 // and an id from 1 to 4,999 (records with other ids are left out), its count discounted by the class
-// weights of its ancestors.
-RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDecimals);
+// weights of its ancestors. Percentage tokens ("10%") select the classes the choice gives them.
+RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDecimals,
+                                         const RankingChoice& ranking);

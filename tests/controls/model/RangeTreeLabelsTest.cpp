@@ -2,6 +2,7 @@
 #include "controls/model/RangeTreeLabels.h"
 #include "core/range/RangeWithGroups.h"
 #include "tests/controls/model/GroupRecordText.h"
+#include "tests/core/range/PairRankings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,44 @@ TEST(RangeTreeLabelsTest, PlainRangesShowTheirWeightedCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszRange);
-        const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.pszRange, c.nDecimals);
+        const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.pszRange, c.nDecimals, {});
         EXPECT_TRUE(info.bHasSuffix);
         EXPECT_FALSE(info.bGrouped);
         EXPECT_EQ(info.strSuffix, c.pszSuffix);
         EXPECT_TRUE(info.entries.empty());
     }
-    EXPECT_FALSE(ComputeRangeTreeLabel("", 1).bHasSuffix);
+    EXPECT_FALSE(ComputeRangeTreeLabel("", 1, {}).bHasSuffix);
+}
+
+TEST(RangeTreeLabelsTest, PercentageTokensCountTheClassesOfTheChoice)
+{
+    // "1%" is QQ+ in the pair rankings (18 combinations), "1%/2" (the second ranking) 44-22; without rankings
+    // a token selects nothing.
+    const std::string strGrouped =
+        RecordText("1%", 0, 0, "  0  0  0", "All", 0) + RecordText("50:1%/2", 1, 0, "255  0  0", "Low", 1);
+    struct Case
+    {
+        std::string strText;
+        RankingChoice ranking;
+        const char* pszSuffix;
+        const char* pszEntry;
+    };
+    const Case cases[] = {
+        {"1%", PairRankingChoice(), " (18=1.4%)", ""},
+        {"1%,AKs", PairRankingChoice(), " (22=1.7%)", ""},
+        {"50:1%", PairRankingChoice(), " (9=0.7%)", ""},
+        {"1%", {}, " (0=0%)", ""},
+        {strGrouped, PairRankingChoice(), " (18=1.4%)", " (9=0.7%, 9=50%)"},
+        {strGrouped, {}, " (0=0%)", " (0=0%, 0=0%)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strText);
+        const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.strText, 1, c.ranking);
+        EXPECT_EQ(info.strSuffix, c.pszSuffix);
+        ASSERT_EQ(info.entries.size(), *c.pszEntry ? 1u : 0u);
+        if (!info.entries.empty())
+            EXPECT_EQ(info.entries[0].strSuffix, c.pszEntry);
+    }
 }
 
 TEST(RangeTreeLabelsTest, GroupEntriesShowShareOfAllHandsAndOfTheirParent)
@@ -42,7 +74,7 @@ TEST(RangeTreeLabelsTest, GroupEntriesShowShareOfAllHandsAndOfTheirParent)
                                 RecordText("AA,KK", 1, 0, "255  0  0", "Top", 1) +
                                 RecordText("AA", 2, 1, "  0255  0", "Aces", 2) +
                                 RecordText("QQ", 3, 0, "  0  0255", "Queens", 1);
-    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 1);
+    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 1, {});
     EXPECT_TRUE(info.bGrouped);
     EXPECT_EQ(info.strRange, strText); // already in parent order
     EXPECT_EQ(info.strSuffix, " (18=1.4%)");
@@ -84,7 +116,7 @@ TEST(RangeTreeLabelsTest, SharesAgreeWithARangeWithGroups)
                               "G" + std::to_string(group.nId), 1);
         pReference->SetGroup(group.nId, group.pszRange, 0, group.nParent);
     }
-    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 3);
+    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 3, {});
     ASSERT_EQ(info.entries.size(), std::size(groups) - 1);
     EXPECT_NEAR(info.dCombos, pReference->GetGroupComboShare(0), 1e-9);
     for (const RangeTreeGroupEntry& entry : info.entries) {
@@ -123,7 +155,7 @@ TEST(RangeTreeLabelsTest, OddRecordsAreReadWithoutHarm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.strText, 1);
+        const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.strText, 1, {});
         ASSERT_EQ(info.entries.size(), c.nEntries);
         if (c.nEntries) {
             EXPECT_EQ(info.entries[0].nParent, c.nFirstParent);
@@ -136,7 +168,7 @@ TEST(RangeTreeLabelsTest, SixThousandRecordsAreCutToTheRoomOfTheReader)
     std::string strText = RecordText("AA,KK", 0, 0, "  0  0  0", "All", 0);
     for (int i = 1; i < 6000; ++i)
         strText += RecordText(i % 2 ? "AA" : "KK", i, 0, "  0  0  0", "G", 1);
-    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 1);
+    const RangeTreeLabelInfo info = ComputeRangeTreeLabel(strText, 1, {});
     // Ids 1 .. 4,999 get entries; the reader keeps 5,001 records, the last one with id 5,000 is left out.
     EXPECT_EQ(info.entries.size(), 4999u);
     EXPECT_EQ(info.strSuffix, " (12=0.9%)");

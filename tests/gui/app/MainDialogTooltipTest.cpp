@@ -35,24 +35,6 @@ class MainDialogTooltipTest : public CMainFrameFixture
         TypeKeys(strKeys);
         HandlePendingEvents();
     }
-
-    // Rests the mouse on the window until its tooltip shows; the shown text ("" when none shows).
-    wxString HoverTip(wxWindow* pWindow)
-    {
-        CPPToolTip* pTip = Dlg().GetTooltip();
-        pTip->HideTip();
-        wxUIActionSimulator simulator;
-        // Away from the tool first, as the mouse comes to it from elsewhere.
-        const wxRect rcLabel = Rows().RangeHeading()->GetScreenRect();
-        simulator.MouseMove(rcLabel.x + 2, rcLabel.y + 2);
-        HandlePendingEvents();
-        const wxRect rc = pWindow->GetScreenRect();
-        simulator.MouseMove(rc.x + rc.width / 2 - 5, rc.y + rc.height / 2);
-        HandlePendingEvents();
-        simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-        WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit);
-        return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
-    }
 };
 
 } // namespace

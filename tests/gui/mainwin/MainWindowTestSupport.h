@@ -3,12 +3,14 @@
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/MainFrame.h"
+#include "controls/PPToolTip.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "tests/support/MainDialogDrivers.h"
 #include "tests/support/UserInput.h"
 
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,25 @@ class CMainFrameFixture : public ::testing::Test
     CBoardEntryDriver BoardEntry() { return CBoardEntryDriver(Dlg()); }
     CPlayerRowsDriver Rows() { return CPlayerRowsDriver(Dlg()); }
     CResultsDriver Results() { return CResultsDriver(Dlg()); }
+
+    // Rests the mouse on a window of the main dialog until its tooltip shows; the shown text ("" when none
+    // shows).
+    wxString HoverTip(wxWindow* pWindow)
+    {
+        CPPToolTip* pTip = Dlg().GetTooltip();
+        pTip->HideTip();
+        wxUIActionSimulator simulator;
+        // Away from the tool first, as the mouse comes to it from elsewhere.
+        const wxRect rcLabel = Rows().RangeHeading()->GetScreenRect();
+        simulator.MouseMove(rcLabel.x + 2, rcLabel.y + 2);
+        HandlePendingEvents();
+        const wxRect rc = pWindow->GetScreenRect();
+        simulator.MouseMove(rc.x + rc.width / 2 - 5, rc.y + rc.height / 2);
+        HandlePendingEvents();
+        simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
+        WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit);
+        return pTip->IsTipShown() ? pTip->GetShownText() : wxString();
+    }
 
     bool m_bShorthanded = false;
     CMainFrame* m_pFrame = nullptr;

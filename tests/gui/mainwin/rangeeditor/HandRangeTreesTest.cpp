@@ -157,6 +157,34 @@ TEST_F(HandRangeTreesTest, PercentagesSelectTheClassesTheMainWindowReads)
     EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes(five));
 }
 
+// A stored range holding a percentage shows in the tree the count and share of all hands that the main
+// window's range field shows in its tooltip for the same text.
+TEST_F(HandRangeTreesTest, PercentageItemsShowTheCountOfTheMainWindowsField)
+{
+    m_pFrame->Move(0, 0);
+    ASSERT_TRUE(ClickIntoField(Rows().Range(3)));
+    TypeKeys("10%");
+    ASSERT_TRUE(WaitFor([&] { return Rows().Range(3)->GetValue() == "10%"; }, kEventLimit));
+    const wxString strTip = HoverTip(Rows().Range(3));
+    // "Base count: <b>N</b>/1326 combinations in vacuum (<b>P%</b>)"
+    const int nAt = strTip.Find("Base count: <b>");
+    ASSERT_NE(nAt, wxNOT_FOUND) << strTip.Left(400);
+    const wxString strBase = strTip.Mid(size_t(nAt));
+    const wxString strCount = strBase.AfterFirst('>').BeforeFirst('<');
+    const wxString strShare = strBase.AfterFirst('(').AfterFirst('>').BeforeFirst('%');
+    ASSERT_NE(strCount, "0");
+
+    CHandRangeDialog* p = OpenOnTree(7, "AA");
+    ASSERT_NE(p, nullptr);
+    const CRangeTreeDriver tree(*p);
+    const wxTreeItemId pasted = QuickPaste(tree, "10%\xC2\xB0Ten", "Top ten");
+    ASSERT_TRUE(pasted.IsOk());
+    EXPECT_EQ(tree.Tree().GetRangeData(pasted)->m_strRange, "10%");
+    EXPECT_TRUE(tree.Tree().GetItemText(pasted).EndsWith(" (" + strCount + "=" + strShare + "%)"))
+        << tree.Tree().GetItemText(pasted) << " / " << strCount << "=" << strShare;
+    Shot(p, "handrange-tree-percentage");
+}
+
 // "Show predefined ranges" reads the tree again from the files, without and then with the predefined part.
 TEST_F(HandRangeTreesTest, ShowPredefinedRangesReadsTheTreeAgain)
 {
