@@ -86,20 +86,87 @@ uint32_t IndexOf(uint32_t nEntry)
     return nEntry & 0xFFFFu;
 }
 
-// Eight 16-bit lanes; gcc and clang turn the operations into vector instructions of the target.
-using Lanes = int16_t __attribute__((vector_size(16)));
-constexpr size_t kLaneCount = 8;
+// Blocks of sixteen 16-bit lanes, compared as one vector of sixteen with AVX2, else as two of eight; gcc
+// and clang turn the operations into vector instructions of the target. Lanes live in memory as int16_t
+// and are copied in and out: no function takes or returns them by value, as their calling convention
+// differs between the targets.
+constexpr size_t kLaneCount = 16;
+using EightLanes = int16_t __attribute__((vector_size(16)));
+using SixteenLanes = int16_t __attribute__((vector_size(32)));
+// The lanes the value order's measurements of pair cells were made with.
+constexpr size_t kMeasuredLaneCount = 8;
 // A hand value (1 to below 0x9000) less 0x8000 compares as a signed 16-bit number. The marks below are
 // no value: an inner combination on a completion card is above and equal to no outer value, an outer
 // combination on a completion card below and equal to no inner one.
 constexpr int16_t kInnerOffCard = INT16_MIN;
 constexpr int16_t kOuterOffCard = INT16_MAX;
 
-Lanes LoadLanes(const int16_t* pFrom)
+// Per block of inner lanes (nBlocks of them, anInner the values), the outer combinations off the completion
+// cards (nValued of them: each one's value in a row of lanes of anOuter, where its row of each dealable
+// block starts in anRows) that each inner lane is ahead of and tied with, added to the lane sums; V holds
+// a block or a part of one.
+template <class V>
+[[gnu::always_inline]] inline void AddPairCountsBy(const int16_t* anInner, const int16_t* anOuter,
+                                                   const size_t* anRows, size_t nValued,
+                                                   const int16_t* anDealable, size_t nBlockSize,
+                                                   size_t nBlocks, int16_t* anAhead, int16_t* anTies)
 {
-    Lanes lanes;
-    std::memcpy(&lanes, pFrom, sizeof(lanes));
-    return lanes;
+    constexpr size_t kPartLanes = sizeof(V) / sizeof(int16_t);
+    for (size_t k = 0; k < nBlocks; ++k, anDealable += nBlockSize) {
+        for (size_t nPart = 0; nPart < kLaneCount; nPart += kPartLanes) {
+            const size_t nAt = k * kLaneCount + nPart;
+            V innerValue, ahead, ties;
+            std::memcpy(&innerValue, &anInner[nAt], sizeof(V));
+            std::memcpy(&ahead, &anAhead[nAt], sizeof(V));
+            std::memcpy(&ties, &anTies[nAt], sizeof(V));
+            // Comparisons give all ones per true lane; subtracting all ones adds one.
+            for (size_t o = 0; o < nValued; ++o) {
+                V dealable, outerValue;
+                std::memcpy(&dealable, anDealable + anRows[o] + nPart, sizeof(V));
+                std::memcpy(&outerValue, &anOuter[o * kLaneCount], sizeof(V));
+                ahead -= dealable & (innerValue > outerValue);
+                ties -= dealable & (innerValue == outerValue);
+            }
+            std::memcpy(&anAhead[nAt], &ahead, sizeof(V));
+            std::memcpy(&anTies[nAt], &ties, sizeof(V));
+        }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRANTEL_PAIR_COUNTS_AVX2 1
+__attribute__((target("avx2"))) void AddPairCountsAvx2(const int16_t* anInner, const int16_t* anOuter,
+                                                       const size_t* anRows, size_t nValued,
+                                                       const int16_t* anDealable, size_t nBlockSize,
+                                                       size_t nBlocks, int16_t* anAhead, int16_t* anTies)
+{
+    AddPairCountsBy<SixteenLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                                  anTies);
+}
+
+bool HasAvx2()
+{
+    static const bool s_bAvx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return s_bAvx2;
+}
+#endif
+
+void AddPairCounts(const int16_t* anInner, const int16_t* anOuter, const size_t* anRows, size_t nValued,
+                   const int16_t* anDealable, size_t nBlockSize, size_t nBlocks, int16_t* anAhead,
+                   int16_t* anTies)
+{
+#ifdef BRANTEL_PAIR_COUNTS_AVX2
+    if (HasAvx2()) {
+        AddPairCountsAvx2(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                          anTies);
+        return;
+    }
+#endif
+    AddPairCountsBy<EightLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                                anTies);
 }
 
 // The cards of a completion of at most two cards; returns how many.
@@ -192,20 +259,16 @@ void CountEveryPair(EquityWorkBlock* pBlock)
     const size_t nBlocks = work.nInnerStride / kLaneCount;
     std::vector<int16_t> innerValues(work.nInnerStride, kInnerOffCard); // the padding is never dealt
     std::vector<int16_t> outerValues(nOuter);
-    std::vector<Lanes> outerLanes(nOuter);
+    std::vector<int16_t> outerLanes(nOuter * kLaneCount);
     std::vector<size_t> outerRows(nOuter); // where each valued outer combination's row starts in a block
-    std::vector<Lanes> aheadSums(nBlocks), tieSums(nBlocks);
+    std::vector<int16_t> aheadSums(work.nInnerStride), tieSums(work.nInnerStride);
     const size_t nFlushEvery = std::max<size_t>(1, 65535 / std::max<size_t>(1, nOuter));
     size_t nSinceFlush = 0;
     uint64_t nPairs = 0, nInnerAhead = 0, nTies = 0;
     auto flush = [&] {
-        for (size_t k = 0; k < nBlocks; ++k) {
-            for (size_t i = 0; i < kLaneCount; ++i) {
-                nInnerAhead += static_cast<uint16_t>(aheadSums[k][i]);
-                nTies += static_cast<uint16_t>(tieSums[k][i]);
-            }
-            aheadSums[k] = Lanes{};
-            tieSums[k] = Lanes{};
+        for (size_t i = 0; i < work.nInnerStride; ++i) {
+            nInnerAhead += static_cast<uint16_t>(std::exchange(aheadSums[i], 0));
+            nTies += static_cast<uint16_t>(std::exchange(tieSums[i], 0));
         }
         nSinceFlush = 0;
     };
@@ -220,23 +283,12 @@ void CountEveryPair(EquityWorkBlock* pBlock)
         // The outer combinations off the completion cards; the others are ahead of and equal to none.
         size_t nValued = 0;
         for (size_t o = 0; o < nOuter; ++o) {
-            outerLanes[nValued] = Lanes{} + outerValues[o];
+            std::fill_n(&outerLanes[nValued * kLaneCount], kLaneCount, outerValues[o]);
             outerRows[nValued] = o * kLaneCount;
             nValued += outerValues[o] != kOuterOffCard;
         }
-        const int16_t* pDealable = work.dealable.data();
-        for (size_t k = 0; k < nBlocks; ++k, pDealable += nOuter * kLaneCount) {
-            const Lanes innerValue = LoadLanes(&innerValues[k * kLaneCount]);
-            Lanes ahead = aheadSums[k], ties = tieSums[k];
-            // Comparisons give all ones per true lane; subtracting all ones adds one.
-            for (size_t o = 0; o < nValued; ++o) {
-                const Lanes dealable = LoadLanes(pDealable + outerRows[o]);
-                ahead -= dealable & (innerValue > outerLanes[o]);
-                ties -= dealable & (innerValue == outerLanes[o]);
-            }
-            aheadSums[k] = ahead;
-            tieSums[k] = ties;
-        }
+        AddPairCounts(innerValues.data(), outerLanes.data(), outerRows.data(), nValued, work.dealable.data(),
+                      nOuter * kLaneCount, nBlocks, aheadSums.data(), tieSums.data());
         if (++nSinceFlush == nFlushEvery)
             flush();
     }
@@ -277,9 +329,14 @@ void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting, int nToCome
         // by inner lane) once (counting passes, per-card sums) and per combination (sorting, taking back
         // shared cards): measured, 22 x 1176 combinations take 0.7 of the time, 85 x 1176 1.3, 101 x 101
         // 0.7 and 181 x 181 1.05.
+        // The cells were eight lanes wide blocks against the smaller range.
         constexpr size_t kFixedCells = 4000;
         constexpr size_t kCellsPerCombo = 60;
-        if (outer.size() * work.nInnerStride > kFixedCells + kCellsPerCombo * (outer.size() + inner.size()))
+        const size_t nSmaller = std::min(outer.size(), inner.size());
+        const size_t nLarger = std::max(outer.size(), inner.size());
+        const size_t nMeasuredCells =
+            nSmaller * ((nLarger + kMeasuredLaneCount - 1) / kMeasuredLaneCount * kMeasuredLaneCount);
+        if (nMeasuredCells > kFixedCells + kCellsPerCombo * (nSmaller + nLarger))
             return;
     }
     work.bEveryPair = true;
