@@ -102,8 +102,8 @@ constexpr int16_t kInnerOffCard = INT16_MIN;
 constexpr int16_t kOuterOffCard = INT16_MAX;
 
 // Per block of inner lanes (nBlocks of them, anInner the values), the outer combinations off the completion
-// cards (nValued of them: each one's value in a row of lanes of anOuter, where its row of each dealable
-// block starts in anRows) that each inner lane is ahead of and tied with, added to the lane sums; V holds
+// cards (nValued of them: their values in anOuter, where their rows of each dealable block start in
+// anRows) that each inner lane is ahead of and tied with, added to the lane sums; V holds
 // a block or a part of one.
 template <class V>
 [[gnu::always_inline]] inline void AddPairCountsBy(const int16_t* anInner, const int16_t* anOuter,
@@ -123,7 +123,7 @@ template <class V>
             for (size_t o = 0; o < nValued; ++o) {
                 V dealable, outerValue;
                 std::memcpy(&dealable, anDealable + anRows[o] + nPart, sizeof(V));
-                std::memcpy(&outerValue, &anOuter[o * kLaneCount], sizeof(V));
+                outerValue = V{} + anOuter[o];
                 ahead -= dealable & (innerValue > outerValue);
                 ties -= dealable & (innerValue == outerValue);
             }
@@ -259,7 +259,7 @@ void CountEveryPair(EquityWorkBlock* pBlock)
     const size_t nBlocks = work.nInnerStride / kLaneCount;
     std::vector<int16_t> innerValues(work.nInnerStride, kInnerOffCard); // the padding is never dealt
     std::vector<int16_t> outerValues(nOuter);
-    std::vector<int16_t> outerLanes(nOuter * kLaneCount);
+    std::vector<int16_t> valuedOuter(nOuter);
     std::vector<size_t> outerRows(nOuter); // where each valued outer combination's row starts in a block
     std::vector<int16_t> aheadSums(work.nInnerStride), tieSums(work.nInnerStride);
     const size_t nFlushEvery = std::max<size_t>(1, 65535 / std::max<size_t>(1, nOuter));
@@ -283,11 +283,11 @@ void CountEveryPair(EquityWorkBlock* pBlock)
         // The outer combinations off the completion cards; the others are ahead of and equal to none.
         size_t nValued = 0;
         for (size_t o = 0; o < nOuter; ++o) {
-            std::fill_n(&outerLanes[nValued * kLaneCount], kLaneCount, outerValues[o]);
+            valuedOuter[nValued] = outerValues[o];
             outerRows[nValued] = o * kLaneCount;
             nValued += outerValues[o] != kOuterOffCard;
         }
-        AddPairCounts(innerValues.data(), outerLanes.data(), outerRows.data(), nValued, work.dealable.data(),
+        AddPairCounts(innerValues.data(), valuedOuter.data(), outerRows.data(), nValued, work.dealable.data(),
                       nOuter * kLaneCount, nBlocks, aheadSums.data(), tieSums.data());
         if (++nSinceFlush == nFlushEvery)
             flush();
