@@ -134,7 +134,6 @@ template <class V>
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define BRANTEL_PAIR_COUNTS_AVX2 1
 __attribute__((target("avx2"))) void AddPairCountsAvx2(const int16_t* anInner, const int16_t* anOuter,
                                                        const size_t* anRows, size_t nValued,
                                                        const int16_t* anDealable, size_t nBlockSize,
@@ -158,7 +157,7 @@ void AddPairCounts(const int16_t* anInner, const int16_t* anOuter, const size_t*
                    const int16_t* anDealable, size_t nBlockSize, size_t nBlocks, int16_t* anAhead,
                    int16_t* anTies)
 {
-#ifdef BRANTEL_PAIR_COUNTS_AVX2
+#if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx2()) {
         AddPairCountsAvx2(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
                           anTies);
