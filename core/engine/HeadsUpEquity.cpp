@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -85,47 +86,169 @@ uint32_t IndexOf(uint32_t nEntry)
     return nEntry & 0xFFFFu;
 }
 
-// Eight 16-bit lanes; gcc and clang turn the operations into vector instructions of the target.
-using Lanes = int16_t __attribute__((vector_size(16)));
-constexpr size_t kLaneCount = 8;
+// Blocks of sixteen 16-bit lanes, compared as one vector of sixteen with AVX2, else as two of eight; gcc
+// and clang turn the operations into vector instructions of the target. Lanes live in memory as int16_t
+// and are copied in and out: no function takes or returns them by value, as their calling convention
+// differs between the targets.
+constexpr size_t kLaneCount = 16;
+using EightLanes = int16_t __attribute__((vector_size(16)));
+using SixteenLanes = int16_t __attribute__((vector_size(32)));
+// The lanes the value order's measurements of pair cells were made with.
+constexpr size_t kMeasuredLaneCount = 8;
 // A hand value (1 to below 0x9000) less 0x8000 compares as a signed 16-bit number. The marks below are
 // no value: an inner combination on a completion card is above and equal to no outer value, an outer
 // combination on a completion card below and equal to no inner one.
 constexpr int16_t kInnerOffCard = INT16_MIN;
 constexpr int16_t kOuterOffCard = INT16_MAX;
 
-Lanes LoadLanes(const int16_t* pFrom)
+// Per block of inner lanes (nBlocks of them, anInner the values), the outer combinations off the completion
+// cards (nValued of them: their values in anOuter, where their rows of each dealable block start in
+// anRows) that each inner lane is ahead of and tied with, added to the lane sums; V holds
+// a block or a part of one.
+template <class V>
+[[gnu::always_inline]] inline void AddPairCountsBy(const int16_t* anInner, const int16_t* anOuter,
+                                                   const size_t* anRows, size_t nValued,
+                                                   const int16_t* anDealable, size_t nBlockSize,
+                                                   size_t nBlocks, int16_t* anAhead, int16_t* anTies)
 {
-    Lanes lanes;
-    std::memcpy(&lanes, pFrom, sizeof(lanes));
-    return lanes;
+    constexpr size_t kPartLanes = sizeof(V) / sizeof(int16_t);
+    for (size_t k = 0; k < nBlocks; ++k, anDealable += nBlockSize) {
+        for (size_t nPart = 0; nPart < kLaneCount; nPart += kPartLanes) {
+            const size_t nAt = k * kLaneCount + nPart;
+            V innerValue, ahead, ties;
+            std::memcpy(&innerValue, &anInner[nAt], sizeof(V));
+            std::memcpy(&ahead, &anAhead[nAt], sizeof(V));
+            std::memcpy(&ties, &anTies[nAt], sizeof(V));
+            // Comparisons give all ones per true lane; subtracting all ones adds one.
+            for (size_t o = 0; o < nValued; ++o) {
+                V dealable, outerValue;
+                std::memcpy(&dealable, anDealable + anRows[o] + nPart, sizeof(V));
+                outerValue = V{} + anOuter[o];
+                ahead -= dealable & (innerValue > outerValue);
+                ties -= dealable & (innerValue == outerValue);
+            }
+            std::memcpy(&anAhead[nAt], &ahead, sizeof(V));
+            std::memcpy(&anTies[nAt], &ties, sizeof(V));
+        }
+    }
 }
 
-// Values the combinations that avoid the completion into anValues as lanes compare them, nOffCard for
-// those that hold a completion card, and counts the valued ones per card. Returns how many were valued.
-int ValueEach(const std::vector<HeadsUpCombo>& combos, CardMask cards, HandKey nKey, int16_t nOffCard,
-              int16_t* anValues, std::array<int, kCardCount>& anPerCard)
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void AddPairCountsAvx2(const int16_t* anInner, const int16_t* anOuter,
+                                                       const size_t* anRows, size_t nValued,
+                                                       const int16_t* anDealable, size_t nBlockSize,
+                                                       size_t nBlocks, int16_t* anAhead, int16_t* anTies)
 {
-    anPerCard.fill(0);
-    int nValued = 0;
+    AddPairCountsBy<SixteenLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                                  anTies);
+}
+
+bool HasAvx2()
+{
+    static const bool s_bAvx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return s_bAvx2;
+}
+#endif
+
+void AddPairCounts(const int16_t* anInner, const int16_t* anOuter, const size_t* anRows, size_t nValued,
+                   const int16_t* anDealable, size_t nBlockSize, size_t nBlocks, int16_t* anAhead,
+                   int16_t* anTies)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2()) {
+        AddPairCountsAvx2(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                          anTies);
+        return;
+    }
+#endif
+    AddPairCountsBy<EightLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
+                                anTies);
+}
+
+// The cards of a completion of at most two cards; returns how many.
+int CompletionCards(CardMask dealt, int anCards[2])
+{
+    // The suit of each 16-bit word of a mask.
+    constexpr int anSuitOfWord[4] = {kSuitDiamonds, kSuitHearts, kSuitSpades, kSuitClubs};
+    int nCount = 0;
+    for (uint64_t nBits = dealt.nBits; nBits != 0 && nCount < 2; nBits &= nBits - 1) {
+        const int nBit = std::countr_zero(nBits);
+        anCards[nCount++] = MakeCard(nBit % 16, anSuitOfWord[nBit / 16]);
+    }
+    return nCount;
+}
+
+// The pairs sharing no card that a completion leaves dealt: those holding none of its cards.
+uint64_t DealtPairs(const HeadsUpWork& work, CardMask dealt)
+{
+    int anCards[2];
+    switch (CompletionCards(dealt, anCards)) {
+    case 0:
+        return work.nDisjointPairs;
+    case 1:
+        return work.nDisjointPairs - work.pairsOnCard[anCards[0]];
+    default:
+        return work.nDisjointPairs - work.pairsOnCard[anCards[0]] - work.pairsOnCard[anCards[1]] +
+               work.pairsOnTwoCards[anCards[0] * kCardCount + anCards[1]];
+    }
+}
+
+// The pairs a completion of three or more cards leaves dealt, from the values of each combination on it:
+// all pairs of valued combinations less those sharing a card, counted per card (a pair of the same two
+// cards twice, so it is added back once).
+uint64_t CountDealtPairs(const HeadsUpWork& work, const int16_t* anInner, const int16_t* anOuter)
+{
+    const std::vector<HeadsUpCombo>& outer = work.bOuterIsB ? work.combosB : work.combosA;
+    const std::vector<HeadsUpCombo>& inner = work.bOuterIsB ? work.combosA : work.combosB;
+    // The valued combinations, in all and per card.
+    auto countValued = [](const std::vector<HeadsUpCombo>& combos, const int16_t* anValues, int16_t nOffCard,
+                          std::array<int64_t, kCardCount>& anPerCard) {
+        int64_t nValued = 0;
+        for (size_t i = 0; i < combos.size(); ++i) {
+            if (anValues[i] == nOffCard)
+                continue;
+            ++nValued;
+            ++anPerCard[combos[i].anCards[0]];
+            ++anPerCard[combos[i].anCards[1]];
+        }
+        return nValued;
+    };
+    std::array<int64_t, kCardCount> anOuterPerCard{}, anInnerPerCard{};
+    const int64_t nOuterValued = countValued(outer, anOuter, kOuterOffCard, anOuterPerCard);
+    const int64_t nInnerValued = countValued(inner, anInner, kInnerOffCard, anInnerPerCard);
+    int64_t nSame = 0;
+    // A combination of A with the same two cards in B is valued when B's is.
+    const int16_t* anValuesA = work.bOuterIsB ? anInner : anOuter;
+    const int16_t nOffCardA = work.bOuterIsB ? kInnerOffCard : kOuterOffCard;
+    for (size_t a = 0; a < work.combosA.size(); ++a)
+        nSame += work.combosA[a].dIdenticalWeight != 0.0 && anValuesA[a] != nOffCardA;
+    int64_t nDealt = nOuterValued * nInnerValued + nSame;
+    for (int c = 0; c < kCardCount; ++c)
+        nDealt -= anOuterPerCard[c] * anInnerPerCard[c];
+    return static_cast<uint64_t>(nDealt);
+}
+
+// Values the combinations into anValues as lanes compare them, nOffCard for those holding a card of the
+// completion.
+void ValueEach(const std::vector<HeadsUpCombo>& combos, CardMask cards, HandKey nKey, int16_t nOffCard,
+               int16_t* anValues)
+{
     for (size_t i = 0; i < combos.size(); ++i) {
         const HeadsUpCombo& combo = combos[i];
-        if (combo.mask.Overlaps(cards)) {
-            anValues[i] = nOffCard;
-            continue;
-        }
-        anValues[i] = static_cast<int16_t>(EvaluateKeyed(nKey + combo.nKey, cards | combo.mask) - 0x8000);
-        ++anPerCard[combo.anCards[0]];
-        ++anPerCard[combo.anCards[1]];
-        ++nValued;
+        anValues[i] =
+            combo.mask.Overlaps(cards)
+                ? nOffCard
+                : static_cast<int16_t>(EvaluateKeyed(nKey + combo.nKey, cards | combo.mask) - 0x8000);
     }
-    return nValued;
 }
 
-// Counting pair by pair (every weight full). The pairs dealt on a completion are all pairs of valued
-// combinations less those sharing a card, counted per card (a pair of the same two cards twice). The pairs
-// with the inner combination ahead or tied are counted a block of inner lanes at a time against every
-// outer combination; per lane at most one per outer combination, so 16 bits hold the counts.
+// Counting pair by pair (every weight full). The pairs dealt on a completion come from the counts of the
+// pairs sharing no card. The pairs with the inner combination ahead or tied are counted a block of inner
+// lanes at a time against every outer combination off the completion cards; per lane and completion at
+// most one per outer combination, so 16-bit lanes hold the counts of 65535 / outer completions.
 void CountEveryPair(EquityWorkBlock* pBlock)
 {
     const HeadsUpWork& work = *pBlock->pWork;
@@ -135,44 +258,40 @@ void CountEveryPair(EquityWorkBlock* pBlock)
     const size_t nBlocks = work.nInnerStride / kLaneCount;
     std::vector<int16_t> innerValues(work.nInnerStride, kInnerOffCard); // the padding is never dealt
     std::vector<int16_t> outerValues(nOuter);
-    std::vector<Lanes> outerLanes(nOuter);
-    std::array<int, kCardCount> anOuterPerCard{}, anInnerPerCard{};
+    std::vector<int16_t> valuedOuter(nOuter);
+    std::vector<size_t> outerRows(nOuter); // where each valued outer combination's row starts in a block
+    std::vector<int16_t> aheadSums(work.nInnerStride), tieSums(work.nInnerStride);
+    const size_t nFlushEvery = std::max<size_t>(1, 65535 / std::max<size_t>(1, nOuter));
+    size_t nSinceFlush = 0;
     uint64_t nPairs = 0, nInnerAhead = 0, nTies = 0;
+    auto flush = [&] {
+        for (size_t i = 0; i < work.nInnerStride; ++i) {
+            nInnerAhead += static_cast<uint16_t>(std::exchange(aheadSums[i], 0));
+            nTies += static_cast<uint16_t>(std::exchange(tieSums[i], 0));
+        }
+        nSinceFlush = 0;
+    };
 
     for (size_t nCompletion = pBlock->nFirst; nCompletion < pBlock->nEnd; ++nCompletion) {
         const CardMask cards = work.completions[nCompletion] | work.board;
         const HandKey nKey = work.completionKeys[nCompletion] + work.nBoardKey;
-        const int nInnerValued =
-            ValueEach(inner, cards, nKey, kInnerOffCard, innerValues.data(), anInnerPerCard);
-        const int nOuterValued =
-            ValueEach(outer, cards, nKey, kOuterOffCard, outerValues.data(), anOuterPerCard);
-        int64_t nDealt = int64_t{nOuterValued} * nInnerValued;
-        for (int c = 0; c < kCardCount; ++c)
-            nDealt -= int64_t{anOuterPerCard[c]} * anInnerPerCard[c];
-        // A combination of A with the same two cards in B is valued when B's is.
-        for (const HeadsUpCombo& a : work.combosA)
-            if (a.dIdenticalWeight != 0.0 && !a.mask.Overlaps(cards))
-                ++nDealt;
-        nPairs += static_cast<uint64_t>(nDealt);
-
-        for (size_t o = 0; o < nOuter; ++o)
-            outerLanes[o] = Lanes{} + outerValues[o];
-        const int16_t* pDealable = work.dealable.data();
-        for (size_t k = 0; k < nBlocks; ++k) {
-            const Lanes innerValue = LoadLanes(&innerValues[k * kLaneCount]);
-            Lanes ahead{}, ties{};
-            // Comparisons give all ones per true lane; subtracting all ones adds one.
-            for (size_t o = 0; o < nOuter; ++o, pDealable += kLaneCount) {
-                const Lanes dealable = LoadLanes(pDealable);
-                ahead -= dealable & (innerValue > outerLanes[o]);
-                ties -= dealable & (innerValue == outerLanes[o]);
-            }
-            for (size_t i = 0; i < kLaneCount; ++i) {
-                nInnerAhead += static_cast<uint16_t>(ahead[i]);
-                nTies += static_cast<uint16_t>(ties[i]);
-            }
+        ValueEach(inner, cards, nKey, kInnerOffCard, innerValues.data());
+        ValueEach(outer, cards, nKey, kOuterOffCard, outerValues.data());
+        nPairs += work.pairsOnCard.empty() ? CountDealtPairs(work, innerValues.data(), outerValues.data())
+                                           : DealtPairs(work, work.completions[nCompletion]);
+        // The outer combinations off the completion cards; the others are ahead of and equal to none.
+        size_t nValued = 0;
+        for (size_t o = 0; o < nOuter; ++o) {
+            valuedOuter[nValued] = outerValues[o];
+            outerRows[nValued] = o * kLaneCount;
+            nValued += outerValues[o] != kOuterOffCard;
         }
+        AddPairCounts(innerValues.data(), valuedOuter.data(), outerRows.data(), nValued, work.dealable.data(),
+                      nOuter * kLaneCount, nBlocks, aheadSums.data(), tieSums.data());
+        if (++nSinceFlush == nFlushEvery)
+            flush();
     }
+    flush();
     // Whole numbers below 2^53: the same doubles as the sums of full weights in the value order.
     const uint64_t nInnerBehind = nPairs - nInnerAhead - nTies;
     pBlock->dTotal = static_cast<double>(nPairs);
@@ -181,9 +300,10 @@ void CountEveryPair(EquityWorkBlock* pBlock)
     pBlock->dWinB = static_cast<double>(work.bOuterIsB ? nInnerBehind : nInnerAhead);
 }
 
-// Chooses how the pairs are counted and, pair by pair, lays out the dealable pairs: per block of inner
-// lanes, one row of lanes per outer combination.
-void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting)
+// Chooses how the pairs are counted and, pair by pair, lays out the dealable pairs (per block of inner
+// lanes, one row of lanes per outer combination) and counts the pairs sharing no card by the cards they
+// hold.
+void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting, int nToCome)
 {
     auto allFull = [](const std::vector<HeadsUpCombo>& combos) {
         return std::all_of(combos.begin(), combos.end(),
@@ -192,7 +312,14 @@ void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting)
     // Sums of fractional weights would round differently in another order.
     if (eCounting == HeadsUpCounting::ValueOrder || !allFull(work.combosA) || !allFull(work.combosB))
         return;
-    work.bOuterIsB = work.combosB.size() < work.combosA.size();
+    // The fewer rows of lanes, ties to the smaller outer range.
+    auto cells = [](size_t nOuter, size_t nInner) {
+        return nOuter * ((nInner + kLaneCount - 1) / kLaneCount);
+    };
+    const size_t nCellsOuterA = cells(work.combosA.size(), work.combosB.size());
+    const size_t nCellsOuterB = cells(work.combosB.size(), work.combosA.size());
+    work.bOuterIsB = nCellsOuterB < nCellsOuterA ||
+                     (nCellsOuterB == nCellsOuterA && work.combosB.size() < work.combosA.size());
     const std::vector<HeadsUpCombo>& outer = work.bOuterIsB ? work.combosB : work.combosA;
     const std::vector<HeadsUpCombo>& inner = work.bOuterIsB ? work.combosA : work.combosB;
     work.nInnerStride = (inner.size() + kLaneCount - 1) / kLaneCount * kLaneCount;
@@ -201,18 +328,42 @@ void SetUpPairCounting(HeadsUpWork& work, HeadsUpCounting eCounting)
         // by inner lane) once (counting passes, per-card sums) and per combination (sorting, taking back
         // shared cards): measured, 22 x 1176 combinations take 0.7 of the time, 85 x 1176 1.3, 101 x 101
         // 0.7 and 181 x 181 1.05.
+        // The cells were eight lanes wide blocks against the smaller range.
         constexpr size_t kFixedCells = 4000;
         constexpr size_t kCellsPerCombo = 60;
-        if (outer.size() * work.nInnerStride > kFixedCells + kCellsPerCombo * (outer.size() + inner.size()))
+        const size_t nSmaller = std::min(outer.size(), inner.size());
+        const size_t nLarger = std::max(outer.size(), inner.size());
+        const size_t nMeasuredCells =
+            nSmaller * ((nLarger + kMeasuredLaneCount - 1) / kMeasuredLaneCount * kMeasuredLaneCount);
+        if (nMeasuredCells > kFixedCells + kCellsPerCombo * (nSmaller + nLarger))
             return;
     }
     work.bEveryPair = true;
     work.dealable.assign(outer.size() * work.nInnerStride, 0);
+    // Completions of more than two cards count their dealt pairs from the values (CountDealtPairs).
+    const bool bByCards = nToCome <= 2;
+    if (bByCards) {
+        work.pairsOnCard.assign(kCardCount, 0);
+        work.pairsOnTwoCards.assign(kCardCount * kCardCount, 0);
+    }
     for (size_t i = 0; i < inner.size(); ++i) {
         const size_t nBlockStart = i / kLaneCount * kLaneCount * outer.size();
-        for (size_t o = 0; o < outer.size(); ++o)
-            if (!outer[o].mask.Overlaps(inner[i].mask))
-                work.dealable[nBlockStart + o * kLaneCount + i % kLaneCount] = -1;
+        for (size_t o = 0; o < outer.size(); ++o) {
+            if (outer[o].mask.Overlaps(inner[i].mask))
+                continue;
+            work.dealable[nBlockStart + o * kLaneCount + i % kLaneCount] = -1;
+            ++work.nDisjointPairs;
+            if (!bByCards)
+                continue;
+            const int anCards[4] = {outer[o].anCards[0], outer[o].anCards[1], inner[i].anCards[0],
+                                    inner[i].anCards[1]};
+            for (int c = 0; c < 4; ++c) {
+                ++work.pairsOnCard[anCards[c]];
+                for (int d = 0; d < 4; ++d)
+                    if (d != c)
+                        ++work.pairsOnTwoCards[anCards[c] * kCardCount + anCards[d]];
+            }
+        }
     }
 }
 
@@ -341,9 +492,9 @@ int RunEquityWorkers(const EquityRanges& ranges, const std::string& strBoard, co
             a.dIdenticalWeight = adWeightB[a.anCards[0] * kCardCount + a.anCards[1]];
     }
 
-    SetUpPairCounting(work, eCounting);
-
     const int nToCome = (nStreet == 0 ? 3 : nStreet == 1 ? 4 : 5) - nBoardCards;
+    SetUpPairCounting(work, eCounting, nToCome);
+
     EnumerateCardSets(nToCome, work.known, [&work](CardMask dealt, HandKey nKey) {
         work.completions.push_back(dealt);
         work.completionKeys.push_back(nKey);

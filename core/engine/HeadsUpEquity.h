@@ -49,6 +49,12 @@ struct HeadsUpWork
     size_t nInnerStride = 0;       // the inner combinations, rounded up to whole blocks of lanes
     std::vector<int16_t> dealable; // per block of inner lanes, one row of lanes per outer combination:
                                    // -1 where the pair shares no card, 0 where it does and in the padding
+    // The pairs that share no card: in all, per card they hold, and per two cards they hold (at
+    // c1 * kCardCount + c2, both orders; empty when more than two cards are to come): a completion of
+    // up to two cards leaves the others dealt.
+    uint64_t nDisjointPairs = 0;
+    std::vector<uint32_t> pairsOnCard;
+    std::vector<uint32_t> pairsOnTwoCards;
 };
 
 // The share of one part of the run and its sums of pair weights.

@@ -232,6 +232,8 @@ TEST_F(HeadsUpEquityTest, CountingEveryPairMatchesTheValueOrderToTheLastBit)
         {"AhKh", "QQ", "Kd7h2s3c4d", "", 2},                        // river: one completion
         {"7c6c,7d6d,7h6h", "AsAc,8s8c,QQ", "9c8d5s", "", 2},        // straights and sets tie and split
         {"50:AA,KK,30:AKs", "QQ,JJ,AKo", "Td9d7h", "", 2},          // weights: counted in value order
+        {"QQ+,AKs,A5s", "JJ-99,AQs-AJs,KQs,76s", "9h8c", "", 2},    // three cards to come
+        {"AsKs,QQ", "JsTs,9s8s,AhQh", "2s3s4d", "", 2},             // flushes on the turn and river
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(c.pszA) + " vs " + c.pszB + " on " + c.pszBoard + "|" + c.pszDead);
@@ -246,6 +248,21 @@ TEST_F(HeadsUpEquityTest, CountingEveryPairMatchesTheValueOrderToTheLastBit)
             EXPECT_EQ(byPair.adWin[p], byValue.adWin[p]);
             EXPECT_EQ(byPair.adTie[p], byValue.adTie[p]);
         }
+    }
+}
+
+TEST_F(HeadsUpEquityTest, CountingEveryPairOnManyPartsMatchesTheValueOrder)
+{
+    // Enough hands for eight parts, whose shares of the completions end within runs of shared turns.
+    SetEquityPartCount(8);
+    const Results byValue = RunHeadsUp("QQ+,AKs", "random", "9h8c2d", "", 2, HeadsUpCounting::ValueOrder);
+    const Results byPair = RunHeadsUp("QQ+,AKs", "random", "9h8c2d", "", 2, HeadsUpCounting::EveryPair);
+    SetEquityPartCount(0);
+    ASSERT_EQ(byValue.nResult, 0);
+    ASSERT_EQ(byPair.nResult, 0);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(byPair.adEquity[p], byValue.adEquity[p]);
+        EXPECT_EQ(byPair.adTie[p], byValue.adTie[p]);
     }
 }
 
