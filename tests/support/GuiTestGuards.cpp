@@ -18,16 +18,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -208,6 +218,102 @@ class CModalAnswerer : public wxModalDialogHook
 
 CModalAnswerer* s_pAnswerer = nullptr;
 
+// The X server's client connections and who holds them. The server the window tests run (Xvfb) names its
+// process in the display's lock file and holds one socket per client beside its listening ones; a process
+// that a test started and did not wait for, or a display it opened and did not close, keeps one of the
+// server's client slots (256) until the executable ends.
+namespace xclients {
+
+// The X server's process; 0 when it cannot be told (a display of another host, no lock file).
+pid_t ServerProcess()
+{
+    const char* pszDisplay = std::getenv("DISPLAY");
+    if (!pszDisplay || pszDisplay[0] != ':')
+        return 0;
+    long nPid = 0;
+    std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(pszDisplay + 1)) + "-lock");
+    return lock >> nPid && nPid > 0 ? pid_t(nPid) : 0;
+}
+
+// Calls fn with each open file descriptor's number of the process.
+template <typename TFn> void ForEachDescriptor(const std::string& strProcess, TFn fn)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/" + strProcess + "/fd", error), end;
+         !error && it != end; it.increment(error))
+        fn(it->path());
+}
+
+// The sockets the process holds; -1 when they cannot be read (the server has ended).
+int CountSockets(pid_t nPid)
+{
+    int nSockets = 0;
+    ForEachDescriptor(std::to_string(nPid), [&](const std::filesystem::path& path) {
+        std::error_code error;
+        nSockets += std::filesystem::read_symlink(path, error).native().starts_with("socket:");
+    });
+    return nSockets > 0 ? nSockets : -1;
+}
+
+// The connections this process holds to an X server (the toolkit's own one among them).
+int CountOwnConnections()
+{
+    int nConnections = 0;
+    ForEachDescriptor("self", [&](const std::filesystem::path& path) {
+        sockaddr_un address{};
+        socklen_t nLength = sizeof(address);
+        if (getpeername(std::atoi(path.filename().c_str()), reinterpret_cast<sockaddr*>(&address),
+                        &nLength) != 0 ||
+            address.sun_family != AF_UNIX || nLength <= offsetof(sockaddr_un, sun_path))
+            return;
+        // An abstract address starts with a zero byte.
+        const std::string_view strPeer(address.sun_path, nLength - offsetof(sockaddr_un, sun_path));
+        nConnections += strPeer.find("/.X11-unix/X") != std::string_view::npos;
+    });
+    return nConnections;
+}
+
+// The processes this process started, and theirs, that still run: "pid command line" each.
+std::vector<std::string> RunningDescendants()
+{
+    std::map<pid_t, std::vector<pid_t>> children;
+    std::map<pid_t, char> states;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string strName = it->path().filename();
+        if (strName.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string strStat;
+        std::getline(std::ifstream(it->path() / "stat"), strStat);
+        // "pid (command) state ppid ...": the command may hold spaces and parentheses.
+        const size_t nEnd = strStat.rfind(") ");
+        if (nEnd == std::string::npos || nEnd + 4 >= strStat.size())
+            continue;
+        const pid_t nPid = std::atoi(strName.c_str());
+        states[nPid] = strStat[nEnd + 2];
+        children[std::atoi(strStat.c_str() + nEnd + 4)].push_back(nPid);
+    }
+    std::vector<std::string> aRunning;
+    std::vector<pid_t> aOpen{getpid()};
+    while (!aOpen.empty()) {
+        const pid_t nParent = aOpen.back();
+        aOpen.pop_back();
+        for (const pid_t nPid : children[nParent]) {
+            aOpen.push_back(nPid);
+            if (states[nPid] == 'Z')
+                continue;
+            std::string strCommand;
+            std::getline(std::ifstream("/proc/" + std::to_string(nPid) + "/cmdline"), strCommand, '\n');
+            std::replace(strCommand.begin(), strCommand.end(), '\0', ' ');
+            aRunning.push_back(std::to_string(nPid) + " " + strCommand);
+        }
+    }
+    return aRunning;
+}
+
+} // namespace xclients
+
 // The running test, watched by a thread that ends the executable when one test runs too long. Never
 // freed: the thread lives until the process ends.
 struct TestClock
@@ -217,12 +323,44 @@ struct TestClock
     std::chrono::steady_clock::time_point start;
     bool bRunning = false;
     int nLimit = 300;
+    // The X server's process and its sockets before the first test (0 when not known), the most it held
+    // during the running test and how many of those this process held then.
+    pid_t nServer = 0;
+    int nServerSockets = 0;
+    int nPeakSockets = 0;
+    int nPeakOwn = 0;
 };
 
+// A test whose connections crowd the X server (a display opened in each of nested event loops) fails even
+// when it closes them all before it ends: a server that turns clients away loses the clicks of the test.
+constexpr int kCrowdedServer = 16;
+
+void SampleServerConnections(TestClock* pClock)
+{
+    pid_t nServer = 0;
+    {
+        std::lock_guard<std::mutex> lock(pClock->mutex);
+        if (pClock->bRunning && pClock->nServerSockets > 0)
+            nServer = pClock->nServer;
+    }
+    if (nServer <= 0)
+        return;
+    const int nSockets = xclients::CountSockets(nServer);
+    std::lock_guard<std::mutex> lock(pClock->mutex);
+    if (nSockets > pClock->nPeakSockets) {
+        pClock->nPeakSockets = nSockets;
+        if (nSockets > pClock->nServerSockets + kCrowdedServer)
+            pClock->nPeakOwn = xclients::CountOwnConnections();
+    }
+}
+
+// Reads the clock, and counts the X server's connections, every 50 ms: connections opened in nested event
+// loops may stand for well under a second.
 void WatchTestClock(TestClock* pClock)
 {
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        SampleServerConnections(pClock);
         std::lock_guard<std::mutex> lock(pClock->mutex);
         if (pClock->bRunning &&
             std::chrono::steady_clock::now() - pClock->start > std::chrono::seconds(pClock->nLimit)) {
@@ -247,6 +385,10 @@ class CGuardListener : public ::testing::EmptyTestEventListener
     void OnTestStart(const ::testing::TestInfo& info) override
     {
         std::lock_guard<std::mutex> lock(m_pClock->mutex);
+        if (m_pClock->nServerSockets == 0 && (m_pClock->nServer = xclients::ServerProcess()) > 0)
+            m_pClock->nServerSockets = xclients::CountSockets(m_pClock->nServer);
+        m_pClock->nPeakSockets = 0;
+        m_pClock->nPeakOwn = 0;
         m_pClock->strTest = std::string(info.test_suite_name()) + "." + info.name();
         m_pClock->start = std::chrono::steady_clock::now();
         m_pClock->bRunning = true;
@@ -256,11 +398,50 @@ class CGuardListener : public ::testing::EmptyTestEventListener
     {
         if (s_pAnswerer)
             s_pAnswerer->CheckAllUsed();
+        CheckServerConnections();
         std::lock_guard<std::mutex> lock(m_pClock->mutex);
         m_pClock->bRunning = false;
     }
 
   private:
+    // A test leaves the X server with the connections there were before the first test (or after the last
+    // test that left some), and a few that services of the desktop may open meanwhile. The server notices a
+    // client that has gone on its own time.
+    void CheckServerConnections() const
+    {
+        constexpr int kSpare = 4;
+        pid_t nServer = 0;
+        int nBefore = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_pClock->mutex);
+            nServer = m_pClock->nServer;
+            nBefore = m_pClock->nServerSockets;
+            if (nBefore > 0 && m_pClock->nPeakSockets > nBefore + kCrowdedServer)
+                ADD_FAILURE() << "the X server held " << m_pClock->nPeakSockets - nBefore
+                              << " more client connections during the test than before; this process held "
+                              << m_pClock->nPeakOwn << " connections then, its toolkit's own among them";
+        }
+        if (nBefore <= 0)
+            return;
+        int nSockets = 0;
+        const auto fnWithin = [&] {
+            nSockets = xclients::CountSockets(nServer);
+            return nSockets <= nBefore + kSpare;
+        };
+        if (fnWithin() || WaitFor(fnWithin, kEventLimit))
+            return;
+        std::string strRunning;
+        for (const std::string& str : xclients::RunningDescendants())
+            strRunning += "\n  " + str;
+        ADD_FAILURE() << "the test left " << nSockets - nBefore
+                      << " more connections to the X server than before; this process holds "
+                      << xclients::CountOwnConnections() << ", the processes it started that still run:"
+                      << (strRunning.empty() ? std::string(" none") : strRunning);
+        // The tests after it are measured from here.
+        std::lock_guard<std::mutex> lock(m_pClock->mutex);
+        m_pClock->nServerSockets = nSockets;
+    }
+
     TestClock* m_pClock;
 };
 

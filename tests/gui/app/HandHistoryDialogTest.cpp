@@ -257,13 +257,16 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
     const std::string strLarge = WriteFile("large.txt", MakeLargeHandHistory(50u << 20, &nHands));
 
     // Each probe is queued from the other thread at t and runs on the window's thread: with the import's
-    // window up it opens a menu there (closed with Escape once open), the fifth time it clicks Stop.
+    // window up it opens a menu there (closed with Escape once open), the fifth time it clicks Stop. The
+    // toolkit's simulator handles the program's events while it moves and clicks, the next probes among them:
+    // those return, else each would open a connection to the X server of its own and the next one the same,
+    // until the server turns clients away.
     struct Probes
     {
         std::vector<double> aQueuedMs; // from the request to its run on the window's thread
         std::vector<double> aMenuMs;   // from the request to the menu standing open
         std::chrono::steady_clock::time_point tStop;
-        bool bInMenu = false;
+        bool bInProbe = false; // a probe runs, its menu may stand open
         size_t nMenusAsked = 0;
         bool bOnStop = false;
         bool bStopClicked = false;
@@ -272,8 +275,9 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
     auto pProbes = std::make_shared<Probes>();
     auto probe = [pProbes](std::chrono::steady_clock::time_point t) {
         wxDialog* pWindow = FindImportWindow();
-        if (!pProbes->bRunning || !pWindow || pProbes->bInMenu || pProbes->bStopClicked)
+        if (!pProbes->bRunning || !pWindow || pProbes->bInProbe || pProbes->bStopClicked)
             return;
+        pProbes->bInProbe = true;
         pProbes->aQueuedMs.push_back(MillisecondsSince(t));
         if (pProbes->aMenuMs.size() >= 5) {
             // The pointer goes to Stop first; the click follows with the next probe, once it is there.
@@ -282,11 +286,12 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
             if (!pProbes->bOnStop) {
                 simulator.MouseMove(pStop->GetScreenRect().GetPosition() + pStop->GetSize() / 2);
                 pProbes->bOnStop = true;
-                return;
+            } else {
+                pProbes->tStop = std::chrono::steady_clock::now();
+                pProbes->bStopClicked = true;
+                simulator.MouseClick();
             }
-            pProbes->tStop = std::chrono::steady_clock::now();
-            pProbes->bStopClicked = true;
-            simulator.MouseClick();
+            pProbes->bInProbe = false;
             return;
         }
         if (const char* pszShots = std::getenv("BRANTEL_SHOT_DIR"); pszShots && pProbes->aMenuMs.empty()) {
@@ -305,10 +310,9 @@ TEST_F(HandHistoryDialogTest, ALargeImportLeavesTheWindowAnsweringAndStopKeepsTh
             pProbes->aMenuMs.push_back(MillisecondsSince(t));
             wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
         });
-        pProbes->bInMenu = true;
         pProbes->nMenusAsked = pProbes->aMenuMs.size() + 1;
         pWindow->PopupMenu(&menu);
-        pProbes->bInMenu = false;
+        pProbes->bInProbe = false;
     };
     std::thread asker([pProbes, probe] {
         while (pProbes->bRunning) {
