@@ -167,9 +167,10 @@ TEST_F(ProgressDialogTest, OwnerTakesNoClicksOrKeysWhileTheWindowExists)
     EXPECT_EQ(nDrops, 1);
 }
 
-TEST_F(ProgressDialogTest, OverAModalDialogStopTakesTheClickAndTheDialogDoesNot)
+TEST_F(ProgressDialogTest, OverAModalDialogStopAndEscapeReachTheWindowAndClicksNotTheDialog)
 {
-    // A modal dialog holds the toolkit's grab, through which the clicks of the program's other windows go.
+    // A modal dialog holds the toolkit's grab, through which the clicks and keys of the program's other
+    // windows go.
     wxDialog dialog(m_pFrame, wxID_ANY, "Owner", wxPoint(60, 60), wxSize(240, 160));
     auto* pButton = new wxButton(&dialog, wxID_ANY, "Button", wxPoint(10, 10));
     int nClicks = 0;
@@ -184,6 +185,10 @@ TEST_F(ProgressDialogTest, OverAModalDialogStopTakesTheClickAndTheDialogDoesNot)
         ClickWindow(pWindow->FindWindow(IDC_PROGRESS_STOP));
         EXPECT_TRUE(WaitFor([&] { return pProgress->CheckCancelButton(); }, kEventLimit));
         EXPECT_EQ(nClicks, 0);
+        // Its keys reach it too: Escape stops.
+        ASSERT_TRUE(WaitUntilActive(*pWindow));
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return pProgress->CheckCancelButton(); }, kEventLimit));
         // With the window gone the dialog takes its clicks again.
         pProgress.reset();
         ClickWindow(pButton);
