@@ -6,6 +6,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WindowInputBlock.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -71,11 +72,12 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
         return true;
     wxWindow* pOwner = pParent ? wxGetTopLevelParent(pParent) : GetMainWindow();
     m_pOwner = pOwner;
-    // Taken before the owner is disabled: the toolkit drops the focus of a control that is disabled.
+    // Taken before the progress window takes the keyboard.
     wxWindow* pFocus = wxWindow::FindFocus();
     m_pOwnerFocus = pFocus && pOwner && wxGetTopLevelParent(pFocus) == pOwner ? pFocus : nullptr;
+    // An owner that is disabled (a modal dialog above it) takes no input anyway and stays as it is.
     if (pOwner && pOwner->IsEnabled()) {
-        pOwner->Disable();
+        m_pOwnerBlock = std::make_unique<CWindowInputBlock>(pOwner);
         m_bOwnerDisabled = true;
     }
     wxString strCaption;
@@ -87,8 +89,7 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
         nStyle |= wxSTAY_ON_TOP;
     if (!pWindow->Create(pParent, strCaption, nStyle)) {
         delete pWindow;
-        if (m_bOwnerDisabled && m_pOwner)
-            m_pOwner->Enable();
+        m_pOwnerBlock.reset();
         m_bOwnerDisabled = false;
         return false;
     }
@@ -141,8 +142,7 @@ bool CProgressDialogBase::CheckCancelButton()
 void CProgressDialogBase::DestroyWindow()
 {
     m_pLoopScope.reset();
-    if (m_bOwnerDisabled && m_pOwner)
-        m_pOwner->Enable();
+    m_pOwnerBlock.reset();
     m_bOwnerDisabled = false;
     if (!m_pWindow)
         return;

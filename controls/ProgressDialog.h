@@ -9,6 +9,7 @@
 #include <memory>
 
 class CModalLoopScope;
+class CWindowInputBlock;
 class wxGauge;
 class wxStaticText;
 
@@ -27,8 +28,9 @@ enum
 // What the four progress windows share: a modeless window created before a long calculation on the
 // user-interface thread and deleted after it. The object may live on the heap or on the caller's stack;
 // it is not itself a window (GetWindow is). While the window exists its owner (the top-level window
-// above the parent, or the main window) is disabled; destroying the window or deleting the object
-// enables it again, before the window goes. The Stop button, Escape and the close box only set the
+// above the parent, or the main window) takes no clicks or keys (CWindowInputBlock: it keeps its look and
+// its close box); destroying the window or deleting the object gives the owner its input back, before the
+// window goes. The Stop button, Escape and the close box only set the
 // cancel request, which CheckCancelButton reads and clears; the window stays until its object deletes
 // it. While the window exists the calculation counts as a running modal loop (ModalDialogs.h): closing
 // the program or a window asks it to stop, and from then on CheckCancelButton answers true at every
@@ -44,7 +46,8 @@ class CProgressDialogBase
 
     // Empties the event queue, then returns the cancel request and clears it (an end request stays).
     bool CheckCancelButton();
-    // Enables the owner again (when Create disabled it), then destroys the window. Safe to call twice.
+    // Gives the owner its input back (when Create held it back), then destroys the window. Safe to call
+    // twice.
     void DestroyWindow();
 
     wxDialog* GetWindow() const { return m_pWindow; }
@@ -62,14 +65,14 @@ class CProgressDialogBase
     int m_nUpper = 100;
     int m_nStep = 10;
     bool m_bCancelRequested = false;
-    bool m_bOwnerDisabled = false;
+    bool m_bOwnerDisabled = false;     // Create held the owner's input back and must give it back
     wxWeakRef<wxWindow> m_pOwner;      // the owner Create determined
     wxWeakRef<wxWindow> m_pOwnerFocus; // the owner's control that had the keyboard before Create
 
   protected:
-    // Creates the window: determines and disables the owner, builds the window with fnBuild (which adds
-    // the controls), places it with Place and shows it. False (owner enabled again) when no window could
-    // be made.
+    // Creates the window: determines the owner and holds its input back, builds the window with fnBuild
+    // (which adds the controls), places it with Place and shows it. False (owner given its input back) when
+    // no window could be made.
     bool CreateWindow(wxWindow* pParent, bool bTopmost, const std::function<void(wxDialog*)>& fnBuild);
     // Moves the shown window to the placement point; the default centres it on the point unless a flag
     // names a corner.
@@ -84,6 +87,7 @@ class CProgressDialogBase
   private:
     friend class CProgressWindow;
     std::unique_ptr<CModalLoopScope> m_pLoopScope;
+    std::unique_ptr<CWindowInputBlock> m_pOwnerBlock;
     bool m_bEndRequested = false;
 };
 

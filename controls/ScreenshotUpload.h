@@ -15,7 +15,7 @@ class CProgressUploadDialog;
 class wxWindow;
 
 // The screenshot upload of every uploading window: the question, the picture as a temporary PNG in the
-// data folder, the upload log window (its parent disabled while it exists), the FTP upload to "./" +
+// data folder, the upload log window (its parent takes no input while it exists), the FTP upload to "./" +
 // server folder + "/" + name, the removal of the temporary file, and on success the public link in the
 // log and on the clipboard. A failed connection puts its reason into the main window's status bar.
 //

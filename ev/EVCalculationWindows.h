@@ -32,7 +32,7 @@ class CEVMessageBoxOpen
 int ShowEVMessageBoxAt(wxWindow* pParent, const wxString& strText, MessageBoxType nType, int nX, int nY);
 
 // The progress window of an EV calculation: a CProgressDialog with the caption "calculation ..." (string
-// 5158), its top-left corner at the given point, bar range 0-100; it disables its owner while it lives.
+// 5158), its top-left corner at the given point, bar range 0-100; its owner takes no input while it lives.
 class CEVProgressWindow : public CEVProgressSink
 {
   public:

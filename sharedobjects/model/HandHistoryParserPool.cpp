@@ -178,15 +178,20 @@ void CHandHistoryParserPool::Sort(int nColumn, bool bDescending)
         });
 }
 
-std::vector<std::string> SplitHandHistoryText(const std::string& strText)
+std::vector<std::string> SplitHandHistoryText(const std::string& strText,
+                                              const std::function<bool()>& fnStopped)
 {
+    constexpr size_t kLinesBetweenChecks = 4096;
     std::string_view text(strText);
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     std::vector<std::string> aHands;
     std::string strHand;
     size_t nStart = 0;
+    size_t nLines = 0;
     while (nStart < text.size()) {
+        if (fnStopped && ++nLines % kLinesBetweenChecks == 0 && fnStopped())
+            return aHands;
         size_t nEnd = text.find('\n', nStart);
         if (nEnd == std::string_view::npos)
             nEnd = text.size();
@@ -215,11 +220,29 @@ HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHis
     pool.RemoveAllEntries();
     const auto stopped = [pProgress] { return pProgress && pProgress->bStop.load(); };
     // Rooms write 8-bit text; a file saved as UTF-16 is read as such.
-    const std::string strText =
-        HasUtf16LeBom(strBytes) ? Utf16LeToUtf8(strBytes) : DecodeLegacyText(strBytes);
+    std::string strText;
+    if (HasUtf16LeBom(strBytes)) {
+        strText = Utf16LeToUtf8(strBytes);
+    } else {
+        // Decoded in pieces cut after a line end (no character's bytes hold one), so that a stop request
+        // is seen while a large file is decoded.
+        constexpr size_t kPieceBytes = 1u << 20;
+        strText.reserve(strBytes.size());
+        const std::string_view bytes(strBytes);
+        for (size_t nStart = 0; nStart < bytes.size();) {
+            if (stopped())
+                return HandHistoryLoadResult::Stopped;
+            size_t nEnd = bytes.find('\n', std::min(bytes.size(), nStart + kPieceBytes));
+            nEnd = nEnd == std::string_view::npos ? bytes.size() : nEnd + 1;
+            strText += DecodeLegacyText(bytes.substr(nStart, nEnd - nStart));
+            nStart = nEnd;
+        }
+    }
     if (stopped())
         return HandHistoryLoadResult::Stopped;
-    const std::vector<std::string> aHands = SplitHandHistoryText(strText);
+    const std::vector<std::string> aHands = SplitHandHistoryText(strText, stopped);
+    if (stopped())
+        return HandHistoryLoadResult::Stopped;
     if (pProgress)
         pProgress->nHandsTotal = aHands.size();
     for (size_t i = 0; i < aHands.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,10 @@ class CHandHistoryParserPool
 
 // The hand texts of a hand-history file's text: lines (at most 1,999 bytes each; longer ones are cut
 // into several) trimmed and ended with "\r\n", cut into hands at empty lines. A leading byte-order mark
-// is dropped. The last hand needs no empty line after it.
-std::vector<std::string> SplitHandHistoryText(const std::string& strText);
+// is dropped. The last hand needs no empty line after it. Once fnStopped returns true (it is asked every few
+// thousand lines) the hands cut so far are returned.
+std::vector<std::string> SplitHandHistoryText(const std::string& strText,
+                                              const std::function<bool()>& fnStopped = {});
 
 // What reading a hand-history file gave.
 enum class HandHistoryLoadResult
@@ -91,7 +94,7 @@ struct HandHistoryLoadProgress
 {
     std::atomic<size_t> nHandsRead{0};  // hand texts parsed so far
     std::atomic<size_t> nHandsTotal{0}; // hand texts in the file; 0 until it is read and cut into hands
-    std::atomic<bool> bStop{false};     // set to stop the load between two hands
+    std::atomic<bool> bStop{false}; // set to stop the load (between two hands, or while it reads the file)
 };
 
 // Reads the file (8-bit text: UTF-8, other bytes as Windows-1252; UTF-16 with its byte-order mark) into the

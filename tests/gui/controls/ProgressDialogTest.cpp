@@ -5,13 +5,16 @@
 #include "controls/ProgressDialogMFE.h"
 #include "controls/ProgressUploadDialog.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/WindowInputBlock.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -91,21 +94,131 @@ TEST_F(ProgressDialogTest, StopPressedTwiceGivesOneCancelThenNone)
     EXPECT_FALSE(progress.CheckCancelButton());
 }
 
-TEST_F(ProgressDialogTest, OwnerIsDisabledWhileTheWindowExists)
+TEST_F(ProgressDialogTest, OwnerTakesNoClicksOrKeysWhileTheWindowExists)
 {
+    // The owner's button, field and menu bar, each counting what reaches it.
+    auto* pButton = new wxButton(m_pPanel, wxID_ANY, "Button", wxPoint(10, 10));
+    auto* pField = new wxTextCtrl(m_pPanel, wxID_ANY, wxString(), wxPoint(10, 60), wxSize(200, -1));
+    auto* pMenuBar = new wxMenuBar;
+    auto* pMenu = new wxMenu;
+    pMenu->Append(wxID_ANY, "Entry");
+    pMenuBar->Append(pMenu, "&File");
+    m_pFrame->SetMenuBar(pMenuBar);
+    int nClicks = 0;
+    int nMenusOpened = 0;
+    int nDrops = 0;
+    pButton->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++nClicks; });
+    m_pFrame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        ++nMenusOpened;
+    });
+    m_pPanel->DragAcceptFiles(true);
+    m_pPanel->Bind(wxEVT_DROP_FILES, [&](wxDropFilesEvent&) { ++nDrops; });
+    auto dropFile = [&] {
+        wxDropFilesEvent drop(wxEVT_DROP_FILES, 1, new wxString[1]{"hands.txt"});
+        drop.SetEventObject(m_pPanel);
+        m_pPanel->GetEventHandler()->ProcessEvent(drop);
+    };
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    pField->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
+
+    // What a user does to the owner while the progress window stands: a click on the button and on the menu
+    // bar, keys typed into the field and Alt+F with the owner in front, a file dropped on it. Stop comes
+    // after them, by the same way: once the calculation has seen it, the toolkit has handled them all.
     auto pProgress = std::make_unique<CProgressDialog>(IDS_PROGRESS_LOADING);
     ASSERT_TRUE(pProgress->Create(m_pPanel));
-    EXPECT_FALSE(m_pFrame->IsEnabled());
-    EXPECT_TRUE(pProgress->GetWindow()->IsEnabled());
-    pProgress.reset();
+    EXPECT_TRUE(pProgress->m_bOwnerDisabled);
+    EXPECT_TRUE(IsWindowInputBlocked(pField));
+    // The owner keeps its look: the toolkit does not restyle every control of it as disabled.
     EXPECT_TRUE(m_pFrame->IsEnabled());
+    wxDialog* pWindow = pProgress->GetWindow();
+    ASSERT_TRUE(WaitUntilActive(*pWindow));
+    ClickWindow(pButton);
+    ClickWindow(pMenuBar, wxMOUSE_BTN_LEFT, wxPoint(20, pMenuBar->GetSize().y / 2));
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    TypeKeys("ab");
+    PressKey('f', wxMOD_ALT);
+    dropFile();
+    // A menu of the owner opened by them would hold the pointer and the keyboard here.
+    ASSERT_TRUE(WaitUntilActive(*pWindow)) << nMenusOpened << " menus of the owner opened";
+    ClickWindow(pWindow->FindWindow(IDC_PROGRESS_STOP));
+    ASSERT_TRUE(WaitFor([&] { return pProgress->CheckCancelButton(); }, kEventLimit));
+    EXPECT_EQ(nClicks, 0);
+    EXPECT_EQ(pField->GetValue(), "");
+    EXPECT_EQ(nMenusOpened, 0);
+    EXPECT_EQ(nDrops, 0);
+    EXPECT_TRUE(pProgress->IsWindow());
 
-    // An owner that was disabled before stays disabled.
+    // With the window gone the same input reaches the owner.
+    pProgress.reset();
+    EXPECT_FALSE(IsWindowInputBlocked(pField));
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    ClickWindow(pButton);
+    EXPECT_TRUE(WaitFor([&] { return nClicks == 1; }, kEventLimit));
+    pField->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pField; }));
+    TypeKeys("ab");
+    EXPECT_TRUE(WaitFor([&] { return pField->GetValue() == "ab"; }, kEventLimit)) << pField->GetValue();
+    PressKey('f', wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([&] { return nMenusOpened == 1; }, kEventLimit));
+    PressKey(WXK_ESCAPE);
+    dropFile();
+    EXPECT_EQ(nDrops, 1);
+}
+
+TEST_F(ProgressDialogTest, OverAModalDialogStopAndEscapeReachTheWindowAndClicksNotTheDialog)
+{
+    // A modal dialog holds the toolkit's grab, through which the clicks and keys of the program's other
+    // windows go.
+    wxDialog dialog(m_pFrame, wxID_ANY, "Owner", wxPoint(60, 60), wxSize(240, 160));
+    auto* pButton = new wxButton(&dialog, wxID_ANY, "Button", wxPoint(10, 10));
+    int nClicks = 0;
+    pButton->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++nClicks; });
+    AnswerModalAsUser([&](wxDialog&) {
+        auto pProgress = std::make_unique<CProgressDialog>(IDS_PROGRESS_LOADING);
+        ASSERT_TRUE(pProgress->Create(&dialog));
+        wxDialog* pWindow = pProgress->GetWindow();
+        pWindow->Move(dialog.GetScreenRect().GetRight() + 20, dialog.GetScreenPosition().y);
+        ASSERT_TRUE(WaitUntilActive(*pWindow));
+        ClickWindow(pButton);
+        ClickWindow(pWindow->FindWindow(IDC_PROGRESS_STOP));
+        EXPECT_TRUE(WaitFor([&] { return pProgress->CheckCancelButton(); }, kEventLimit));
+        EXPECT_EQ(nClicks, 0);
+        // Its keys reach it too: Escape stops.
+        ASSERT_TRUE(WaitUntilActive(*pWindow));
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return pProgress->CheckCancelButton(); }, kEventLimit));
+        // With the window gone the dialog takes its clicks again.
+        pProgress.reset();
+        ClickWindow(pButton);
+        EXPECT_TRUE(WaitFor([&] { return nClicks == 1; }, kEventLimit));
+        dialog.EndModal(wxID_OK);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+}
+
+TEST_F(ProgressDialogTest, OwnerGetsItsInputBackWhenTheLastWindowGoes)
+{
+    // Two progress windows over one owner: the inner one going leaves the owner held.
+    auto pOuter = std::make_unique<CProgressDialog>(IDS_PROGRESS_LOADING);
+    ASSERT_TRUE(pOuter->Create(m_pPanel));
+    {
+        CProgressDialog inner(IDS_PROGRESS_EVALUATING);
+        ASSERT_TRUE(inner.Create(m_pPanel));
+        EXPECT_TRUE(inner.m_bOwnerDisabled);
+    }
+    EXPECT_TRUE(IsWindowInputBlocked(m_pFrame));
+    pOuter.reset();
+    EXPECT_FALSE(IsWindowInputBlocked(m_pFrame));
+
+    // An owner that was disabled before stays disabled and is not held besides.
     m_pFrame->Disable();
     {
         CProgressDialog progress(IDS_PROGRESS_LOADING);
         ASSERT_TRUE(progress.Create(m_pPanel));
         EXPECT_FALSE(progress.m_bOwnerDisabled);
+        EXPECT_FALSE(IsWindowInputBlocked(m_pFrame));
     }
     EXPECT_FALSE(m_pFrame->IsEnabled());
     m_pFrame->Enable();
@@ -115,15 +228,15 @@ TEST_F(ProgressDialogTest, OwnerIsDisabledWhileTheWindowExists)
     ASSERT_TRUE(progress.Create(m_pPanel));
     EXPECT_EQ(progress.GetWindow()->GetTitle(), "");
     progress.DestroyWindow();
-    EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_FALSE(IsWindowInputBlocked(m_pFrame));
     EXPECT_FALSE(progress.IsWindow());
     progress.DestroyWindow();
 }
 
 TEST_F(ProgressDialogTest, KeyboardGoesBackToTheControlThatHadIt)
 {
-    // Disabling the owner takes the focus from its control; after the calculation the keys go on where they
-    // went before, not to the owner's first control.
+    // The progress window takes the keyboard; after the calculation the keys go on where they went before,
+    // not to the owner's first control.
     auto* pFirst = new wxButton(m_pPanel, wxID_ANY, "First", wxPoint(10, 10));
     auto* pSecond = new wxButton(m_pPanel, wxID_ANY, "Second", wxPoint(10, 60));
     ASSERT_TRUE(WaitUntilActive(*m_pFrame));

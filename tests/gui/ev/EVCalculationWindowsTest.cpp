@@ -4,6 +4,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/ProgressDialog.h"
+#include "platform/ui/WindowInputBlock.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
@@ -92,6 +93,7 @@ TEST_F(CEVCalculationWindowsTest, WarningOpensAtTheBoardFieldAndItsTickIsStored)
     // The progress window has gone and given its owner back.
     EXPECT_EQ(progress.GetDialog(), nullptr);
     EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_FALSE(IsWindowInputBlocked(m_pFrame));
     // The flag holds: the next run shows no box (an unanswered box would fail the test).
     EXPECT_TRUE(calculator.CalculateTree(m_tree.m_pRoot));
 }
@@ -157,4 +159,5 @@ TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
     EXPECT_TRUE(stopper.bStopped);
     EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_strText, "");
     EXPECT_TRUE(m_pFrame->IsEnabled());
+    EXPECT_FALSE(IsWindowInputBlocked(m_pFrame));
 }

@@ -3,6 +3,7 @@
 #include "controls/NativeStyle.h"
 #include "controls/ProgressDialog.h"
 #include "core/engine/EquityEngine.h"
+#include "platform/ui/WindowInputBlock.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "sharedobjects/model/SharedObjects.h"
@@ -163,6 +164,7 @@ TEST_F(HandrangeCalculatorDialogTest, StopKeepsTheHandsFoundAndSaysTheResultIsIn
     EXPECT_GT(dialog.GetResult().CountCombos(), 0);
     EXPECT_LT(dialog.GetResult().CountCombos(), 1000);
     EXPECT_TRUE(dialog.IsEnabled());
+    EXPECT_FALSE(IsWindowInputBlocked(&dialog));
     PressButton(&dialog, IDC_RC_CANCEL);
 }
 

@@ -131,6 +131,27 @@ TEST(HandHistoryParserPoolTest, ALoadReportsItsProgressAndStopsWhenAsked)
     EXPECT_EQ(other.GetAt(0)->GetHandNumber(), "1000");
 }
 
+// A file of several megabytes is decoded in pieces and cut into hands with the stop request asked on the
+// way: every hand arrives once, in order, and a stop during the cutting ends it early.
+TEST(HandHistoryParserPoolTest, ALargeFileLoadsWholeAndItsCuttingStopsWhenAsked)
+{
+    std::string strFile;
+    int nHands = 0;
+    while (strFile.size() < (3u << 20))
+        strFile += CashHand(std::to_string(1000 + nHands++), "Ah Kd") + "\n";
+    CHandHistoryParserPool pool;
+    HandHistoryLoadProgress progress;
+    ASSERT_EQ(LoadHandHistoryBytes(strFile, pool, &progress), HandHistoryLoadResult::Ok);
+    ASSERT_EQ(pool.GetSize(), nHands);
+    EXPECT_EQ(pool.GetAt(0)->GetHandNumber(), "1000");
+    EXPECT_EQ(pool.GetAt(nHands - 1)->GetHandNumber(), std::to_string(1000 + nHands - 1));
+    int nAsked = 0;
+    const std::vector<std::string> aCut = SplitHandHistoryText(strFile, [&] { return ++nAsked >= 2; });
+    EXPECT_EQ(nAsked, 2);
+    EXPECT_GT(aCut.size(), 0u);
+    EXPECT_LT(aCut.size(), size_t(nHands));
+}
+
 TEST(HandHistoryParserPoolTest, EachColumnSortsBothWays)
 {
     const std::string aTexts[] = {kStarsCashHand, kStarsTournamentHand, k888CashHand, k888TournamentHand};

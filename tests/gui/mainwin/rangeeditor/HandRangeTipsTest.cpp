@@ -246,10 +246,21 @@ TEST_F(HandRangeTipsTest, UploadPutsThePictureIntoTheInstallationsFolder)
     EXPECT_FALSE(std::filesystem::exists(GetDataFolder() + "/" + strName));
     EXPECT_EQ(GetClipboardText(), std::string(CImageServerForTest::kWebSite) + "/uploads/" +
                                       App().m_strInstallationId + "/Handrange%20selection%20matrix.png");
-    // The log's Close gives the dialog back.
-    EXPECT_FALSE(p->IsEnabled());
+    // While the log stands the dialog takes no click: a click on a pair's cell beside the log, handled
+    // before the log's Close that comes after it, paints nothing. The log's Close gives the dialog back.
+    const wxRect rcLog = p->GetUpload()->GetLogWindow()->GetWindow()->GetScreenRect();
+    const CMatrixDriver matrix(*p);
+    int nPair = 0;
+    while (nPair < 12 && rcLog.Contains(matrix.CellCentre(nPair, nPair)))
+        ++nPair;
+    ASSERT_FALSE(rcLog.Contains(matrix.CellCentre(nPair, nPair))) << "the log covers the matrix";
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(matrix.CellCentre(nPair, nPair));
+    simulator.MouseClick();
     EXPECT_TRUE(CImageServerForTest::CloseLog(*p->GetUpload()));
-    EXPECT_TRUE(p->IsEnabled());
+    EXPECT_EQ(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA,KK"));
+    matrix.Drag({{nPair, nPair}});
+    EXPECT_NE(Classes(p->m_model.m_range.GetGroupRange(0)), Classes("AA,KK"));
 }
 
 } // namespace
