@@ -7,10 +7,13 @@
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgIds.h"
 #include "app/MainFrame.h"
+#include "app/MainRowWindows.h"
 #include "app/model/ScenarioFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeDialogIds.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
 
@@ -116,7 +119,8 @@ struct Step
     bool bBox = false;    // it is a message box, whose title other windows may carry too
     bool bCloses = false; // the keys close the window, and the next is the one under it
     std::string strText;  // typed before the keys ("$DATA" stands for the data folder)
-    int nClick = 0;       // a main-window control clicked instead of the keys
+    int nClick = 0;       // a control of the window clicked instead of the keys (with keys: the keys then
+                          // choose from the pop-up menu the click opens)
     bool bRepeat = false; // the keys are typed again until the next window comes (a button that a
                           // calculation the window runs first keeps off)
 };
@@ -133,6 +137,13 @@ Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, 
 Step Clicking(int nControl, std::string strNext)
 {
     return {"", {}, std::move(strNext), false, false, {}, nControl};
+}
+
+// A click on the window's button that opens a pop-up menu, the keys that choose from it, then the window
+// the choice opens.
+Step ChoosingFromMenu(std::string strWindow, int nButton, std::string strKeys, std::string strNext, bool bBox)
+{
+    return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, {}, nButton};
 }
 
 // Keys that close the window and go back to the one under it.
@@ -181,38 +192,74 @@ WindowBox GetWindowBox(long nWindow)
     return box;
 }
 
-// Where the middle of a main-window control lies, measured from the window's right edge and top: the row's
-// tool buttons keep their distance to the right edge. Taken from a main window made here by the same code
-// with the same fonts as the started program's, the rows' controls taking no keyboard focus.
+// The windows whose controls the steps click.
+enum class Surface
+{
+    MainWindow,
+    RangeWindow,
+};
+
+Surface SurfaceOf(const std::string& strWindow)
+{
+    return strWindow.find("Hand range selection") != std::string::npos ? Surface::RangeWindow
+                                                                       : Surface::MainWindow;
+}
+
+using ControlKey = std::pair<Surface, int>;
+
+// Where the middle of a control lies, measured from the window's top and its right edge (the main window,
+// whose rows' tool buttons keep their distance to the right edge) or its left edge (the others). Taken from
+// windows made here by the same code with the same fonts as the started program's, the main window's rows'
+// controls taking no keyboard focus.
 struct ControlPlace
 {
-    int nFromRight = 0;
+    int nFromSide = 0;
     int nFromTop = 0;
+    bool bFromRight = false;
     bool bFound = false;
 };
 
-// Measured once for every control the steps click, before a program is started whose window this one
-// would cover.
-std::map<int, ControlPlace> MeasureMainWindowControls(const std::set<int>& aControls)
+// The place of the control in this process's window with the title, as xdotool gives the window's.
+ControlPlace MeasureControl(const std::string& strTitle, const wxWindow* pControl, bool bFromRight)
 {
-    std::map<int, ControlPlace> places;
+    std::string strOutput;
+    CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
+                            " --name '" + strTitle + "'",
+                        &strOutput);
+    const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
+    if (!pControl || !box.bFound)
+        return {};
+    const wxRect rc = pControl->GetScreenRect();
+    const int nMiddle = rc.x + rc.width / 2;
+    return {bFromRight ? box.x + box.nWidth - nMiddle : nMiddle - box.x, rc.y + rc.height / 2 - box.y,
+            bFromRight, true};
+}
+
+// Measured once for every control the steps click, before a program is started whose windows these would
+// cover.
+std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& aControls)
+{
+    std::map<ControlKey, ControlPlace> places;
     ClearProgramEnd();
     auto* pFrame = new CMainFrame("Brantel");
     SetMainWindow(pFrame);
     if (ShowAndWaitForPaint(pFrame)) {
-        std::string strOutput;
-        CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
-                                " --name '^Brantel$'",
-                            &strOutput);
-        const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
-        for (const int nControl : aControls) {
-            const wxWindow* pControl = pFrame->GetMainDialog()->FindWindow(nControl);
-            if (box.bFound && pControl) {
-                const wxRect rc = pControl->GetScreenRect();
-                places[nControl] = {box.x + box.nWidth - (rc.x + rc.width / 2), rc.y + rc.height / 2 - box.y,
-                                    true};
+        CMainRowWindows& rowWindows = pFrame->GetMainDialog()->RowWindows();
+        for (const auto& [surface, nControl] : aControls) {
+            if (surface == Surface::MainWindow) {
+                places[{surface, nControl}] =
+                    MeasureControl("^Brantel$", pFrame->GetMainDialog()->FindWindow(nControl), true);
+                continue;
             }
+            if (!rowWindows.GetHandRangeDialog(0))
+                rowWindows.OnHandRangeRow(0);
+            wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
+            if (pRange && ShowAndWaitForPaint(pRange))
+                places[{surface, nControl}] =
+                    MeasureControl("Hand range selection", pRange->FindWindow(nControl), false);
         }
+        if (wxWindow* pRange = rowWindows.GetHandRangeDialog(0))
+            pRange->Destroy();
     }
     wxWeakRef<CMainFrame> pGone(pFrame);
     pFrame->Close(true);
@@ -221,21 +268,34 @@ std::map<int, ControlPlace> MeasureMainWindowControls(const std::set<int>& aCont
     return places;
 }
 
-std::map<int, ControlPlace>& GetControlPlaces()
+std::map<ControlKey, ControlPlace>& GetControlPlaces()
 {
-    static std::map<int, ControlPlace> s_places;
+    static std::map<ControlKey, ControlPlace> s_places;
     return s_places;
 }
 
-bool ClickMainWindowControl(long nWindow, int nControl)
+bool ClickControl(long nWindow, ControlKey control)
 {
-    const ControlPlace place = GetControlPlaces()[nControl];
+    const ControlPlace place = GetControlPlaces()[control];
     const WindowBox box = GetWindowBox(nWindow);
     if (!place.bFound || !box.bFound)
         return false;
-    return CWindowManager::Run("xdotool mousemove --sync " +
-                               std::to_string(box.x + box.nWidth - place.nFromRight) + " " +
+    const int x = place.bFromRight ? box.x + box.nWidth - place.nFromSide : box.x + place.nFromSide;
+    return CWindowManager::Run("xdotool mousemove --sync " + std::to_string(x) + " " +
                                std::to_string(box.y + place.nFromTop) + " click 1") == 0;
+}
+
+// The pop-up menus the program shows (windows without a name that are not dialogs).
+std::set<long> FindMenus(const CRunningProgram& program)
+{
+    std::set<long> aMenus;
+    for (const long nWindow : program.FindWindows()) {
+        std::string strType;
+        CWindowManager::Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
+        if (strType.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos)
+            aMenus.insert(nWindow);
+    }
+    return aMenus;
 }
 
 bool TypeText(long nWindow, std::string strText, const std::string& strDataFolder)
@@ -265,9 +325,27 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             };
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
-                (step.nClick != 0 ? !ClickMainWindowControl(nWindow, step.nClick)
+                (step.nClick != 0 ? !ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick})
                                   : !CRunningProgram::TypeInto(nWindow, step.strKeys)))
                 return 0;
+            if (step.nClick != 0 && !step.strKeys.empty()) {
+                // The menu takes the keyboard while it stands: the keys go to it, and again while it still
+                // stands a second later (keys typed before it took the keyboard).
+                if (!WaitFor([&] { return !FindMenus(program).empty(); }))
+                    return 0;
+                CWindowManager::Run("xdotool key " + step.strKeys);
+                wxStopWatch sinceTyped;
+                if (!WaitFor([&] {
+                        if (findNext() != 0)
+                            return true;
+                        if (sinceTyped.Time() > 1000 && !FindMenus(program).empty()) {
+                            CWindowManager::Run("xdotool key " + step.strKeys);
+                            sinceTyped.Start();
+                        }
+                        return false;
+                    }))
+                    return 0;
+            }
             if (step.bRepeat) {
                 // Typed again each second while the window's own calculation keeps the button off.
                 wxStopWatch sinceTyped;
@@ -373,6 +451,15 @@ const std::vector<Step> kEquityGraph = {Clicking(IDC_EQUITY_GRAPH, "Equity graph
 const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
 // With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
 const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
+
+// Row 0's hand-range window and a choice from its Options menu.
+const char* const kRangeWindow = "Hand range selection";
+
+std::vector<Step> RangeWindowOption(const char* pszKeys, std::string strNext, bool bBox)
+{
+    return {{"", "ctrl+1", kRangeWindow},
+            ChoosingFromMenu(kRangeWindow, IDC_HR_OPTIONS, pszKeys, std::move(strNext), bBox)};
+}
 
 std::vector<std::string> TwoRangesAndAFlop()
 {
@@ -512,6 +599,13 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
          {},
          TwoRanges},
+        // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
+        {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
+        {"CHandRangeDialog::OnAssignPlayability",
+         RangeWindowOption("a", "Choose a playability profile", false)},
+        {"CHandRangeDialog::OnScreenshotToClipboard", RangeWindowOption("o", "Brantel", true)},
+        {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", "", true)},
+        {"CHandRangeDialog::OnExportMatrix", RangeWindowOption("e", "Hand range matrix export", false)},
     };
     return s_aNested;
 }
@@ -659,13 +753,15 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     ASSERT_FALSE(plain.aKeys.empty());
 
     if (GetControlPlaces().empty()) {
-        std::set<int> aClicked;
+        std::set<ControlKey> aClicked;
         for (const NestedDialog& nested : GetNestedDialogs())
             for (const Step& step : nested.aSteps)
                 if (step.nClick != 0)
-                    aClicked.insert(step.nClick);
-        GetControlPlaces() = MeasureMainWindowControls(aClicked);
-        ASSERT_EQ(GetControlPlaces().size(), aClicked.size());
+                    aClicked.insert({SurfaceOf(step.strWindow), step.nClick});
+        GetControlPlaces() = MeasureControls(aClicked);
+        for (const ControlKey& control : aClicked)
+            ASSERT_TRUE(GetControlPlaces()[control].bFound)
+                << "control " << control.second << " not measured";
     }
 
     CRunningProgram::Options options;
