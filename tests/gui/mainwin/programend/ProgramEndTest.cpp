@@ -146,6 +146,12 @@ Step ChoosingFromMenu(std::string strWindow, int nButton, std::string strKeys, s
     return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, {}, nButton};
 }
 
+// A file chosen in the file dialog by its name, which closes the dialog, then the window under it.
+Step ChoosingFile(std::string strDialog, std::string strPath, std::string strUnder)
+{
+    return {std::move(strDialog), "Return", std::move(strUnder), false, true, std::move(strPath)};
+}
+
 // Keys that close the window and go back to the one under it.
 Step Closing(std::string strWindow, std::string strKeys, std::string strUnder)
 {
@@ -360,9 +366,13 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                     }))
                     return 0;
             }
+            const auto isGone = [&] {
+                const std::vector<long> aWindows = program.FindWindows();
+                return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
+            };
             wxStopWatch sinceReturn;
             if (!step.strText.empty() && !WaitFor([&] {
-                    if (findNext() != 0)
+                    if (step.bCloses ? isGone() : findNext() != 0)
                         return true;
                     // A file chooser's completion list that popped up under the typed name takes the Return
                     // that was meant for the chooser: the Return is typed again once the list is up.
@@ -374,14 +384,19 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                         })) {
                         CRunningProgram::TypeInto(nWindow, "Return");
                         sinceReturn.Start();
+                    } else if (step.bCloses && sinceReturn.Time() > 2000 &&
+                               std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end()) {
+                        // The chooser's own completion, come in while the name was typed, made it open a
+                        // folder instead: the name is typed again over the whole location.
+                        CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
+                        TypeText(nWindow, step.strText, program.GetDataFolder());
+                        CRunningProgram::TypeInto(nWindow, step.strKeys);
+                        sinceReturn.Start();
                     }
                     return false;
                 }))
                 return 0;
-            if (step.bCloses && !WaitFor([&] {
-                    const std::vector<long> aWindows = program.FindWindows();
-                    return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
-                }))
+            if (step.bCloses && !WaitFor(isGone))
                 return 0;
             if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
                 return 0;
@@ -451,6 +466,29 @@ const std::vector<Step> kEquityGraph = {Clicking(IDC_EQUITY_GRAPH, "Equity graph
 const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
 // With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
 const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
+
+// A heads-up tree to the flop loaded into the EV window; the arrow keys walk from the first player's raise
+// to the bet on the flop, whose conditions the space key opens (each node's first action has a node).
+const char* const kEVTitle = "Brantel EV-Calculation";
+const char* const kPostflopRanges = "Postflop conditions for EV calculation";
+
+void CopyTree(const std::string& strDataFolder)
+{
+    std::error_code error;
+    std::filesystem::copy_file(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev",
+                               strDataFolder + "/tree.bev", error);
+    EXPECT_FALSE(error) << error.message();
+}
+
+const std::vector<Step> kPostflopConditions =
+    Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
+                    {kEVTitle, "alt+f l", "Load"},
+                    ChoosingFile("Load", "$DATA/tree.bev", kEVTitle),
+                    {kEVTitle, "Right Right Right Right space", kPostflopRanges}});
+
+// The user-defined folder of the conditions' tree, chosen with End, gets a new folder.
+const std::vector<Step> kNewConditionsFolder =
+    Then(kPostflopConditions, {{kPostflopRanges, "End alt+f", "Create folder"}});
 
 // Row 0's hand-range window and a choice from its Options menu.
 const char* const kRangeWindow = "Hand range selection";
@@ -599,6 +637,18 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
          {},
          TwoRanges},
+        // The conditions window of a node of a decision tree.
+        {"CHandRangeDialogEVPostflop::OnCreateFolder", kNewConditionsFolder, CopyTree},
+        // The new folder, renamed to its own name: "already exist".
+        {"CHandRangeDialogEVPostflop::OnRenameTreeItem",
+         Then(kNewConditionsFolder, {Closing("Create folder", "x Return", kPostflopRanges),
+                                     {kPostflopRanges, "alt+r", "Rename item"}}),
+         CopyTree},
+        {"CHandRangeDialogEVPostflop::IsNameTaken",
+         Then(kNewConditionsFolder, {Closing("Create folder", "x Return", kPostflopRanges),
+                                     {kPostflopRanges, "alt+r", "Rename item"},
+                                     {"Rename item", "Return", "Brantel", true}}),
+         CopyTree},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
         {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
         {"CHandRangeDialog::OnAssignPlayability",
