@@ -14,6 +14,11 @@
 #include "platform/ui/ModalDialogs.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
+#include "rangetools/ColorThemeDialogGrouping.h"
+#include "rangetools/MatrixDrawingOptionsDialog.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
 
@@ -133,10 +138,11 @@ Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, 
     return step;
 }
 
-// A click on the main window's control with the id, then the window it opens.
-Step Clicking(int nControl, std::string strNext)
+// A click on the control with the id (of the main window, or of the window named), then the window it
+// opens.
+Step Clicking(int nControl, std::string strNext, std::string strWindow = {})
 {
-    return {"", {}, std::move(strNext), false, false, {}, nControl};
+    return {std::move(strWindow), {}, std::move(strNext), false, false, {}, nControl};
 }
 
 // A click on the window's button that opens a pop-up menu, the keys that choose from it, then the window
@@ -203,12 +209,33 @@ enum class Surface
 {
     MainWindow,
     RangeWindow,
+    PostflopConditions,
+    DrawingOptions,
+    GroupingThemes,
+};
+
+// The other windows by the titles they show.
+const std::pair<Surface, const char*> kSurfaceTitles[] = {
+    {Surface::RangeWindow, "Hand range selection"},
+    {Surface::PostflopConditions, "Postflop conditions for EV calculation"},
+    {Surface::DrawingOptions, "Matrix drawing options"},
+    {Surface::GroupingThemes, "Grouping color themes"},
 };
 
 Surface SurfaceOf(const std::string& strWindow)
 {
-    return strWindow.find("Hand range selection") != std::string::npos ? Surface::RangeWindow
-                                                                       : Surface::MainWindow;
+    for (const auto& [surface, pszTitle] : kSurfaceTitles)
+        if (strWindow.find(pszTitle) != std::string::npos)
+            return surface;
+    return Surface::MainWindow;
+}
+
+const char* TitleOf(Surface surface)
+{
+    for (const auto& [other, pszTitle] : kSurfaceTitles)
+        if (other == surface)
+            return pszTitle;
+    return "^Brantel$";
 }
 
 using ControlKey = std::pair<Surface, int>;
@@ -235,7 +262,8 @@ ControlPlace MeasureControl(const std::string& strTitle, const wxWindow* pContro
     const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
     if (!pControl || !box.bFound)
         return {};
-    const wxRect rc = pControl->GetScreenRect();
+    // Placed in its parent even while hidden (the buttons of a page not shown yet).
+    const wxRect rc(pControl->GetParent()->ClientToScreen(pControl->GetPosition()), pControl->GetSize());
     const int nMiddle = rc.x + rc.width / 2;
     return {bFromRight ? box.x + box.nWidth - nMiddle : nMiddle - box.x, rc.y + rc.height / 2 - box.y,
             bFromRight, true};
@@ -251,18 +279,45 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
     SetMainWindow(pFrame);
     if (ShowAndWaitForPaint(pFrame)) {
         CMainRowWindows& rowWindows = pFrame->GetMainDialog()->RowWindows();
+        // The modal dialogs are measured inside their loops.
+        const auto measureModal = [&](Surface surface, const std::function<void()>& fnShow) {
+            if (std::none_of(aControls.begin(), aControls.end(),
+                             [&](const ControlKey& control) { return control.first == surface; }))
+                return;
+            AnswerModal([&](wxDialog& shown) {
+                if (ShowAndWaitForPaint(&shown))
+                    for (const auto& [other, nControl] : aControls)
+                        if (other == surface)
+                            places[{surface, nControl}] =
+                                MeasureControl(TitleOf(surface), shown.FindWindow(nControl), false);
+                shown.EndModal(wxID_CANCEL);
+            });
+            fnShow();
+        };
+        measureModal(Surface::PostflopConditions, [] {
+            CHandRangeDialogEVPostflop dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
+        measureModal(Surface::DrawingOptions, [] {
+            CMatrixDrawingOptionsDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.ShowModal();
+        });
+        measureModal(Surface::GroupingThemes, [] {
+            CColorThemeDialogGrouping dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
         for (const auto& [surface, nControl] : aControls) {
             if (surface == Surface::MainWindow) {
                 places[{surface, nControl}] =
-                    MeasureControl("^Brantel$", pFrame->GetMainDialog()->FindWindow(nControl), true);
-                continue;
+                    MeasureControl(TitleOf(surface), pFrame->GetMainDialog()->FindWindow(nControl), true);
+            } else if (surface == Surface::RangeWindow) {
+                if (!rowWindows.GetHandRangeDialog(0))
+                    rowWindows.OnHandRangeRow(0);
+                wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
+                if (pRange && ShowAndWaitForPaint(pRange))
+                    places[{surface, nControl}] =
+                        MeasureControl(TitleOf(surface), pRange->FindWindow(nControl), false);
             }
-            if (!rowWindows.GetHandRangeDialog(0))
-                rowWindows.OnHandRangeRow(0);
-            wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
-            if (pRange && ShowAndWaitForPaint(pRange))
-                places[{surface, nControl}] =
-                    MeasureControl("Hand range selection", pRange->FindWindow(nControl), false);
         }
         if (wxWindow* pRange = rowWindows.GetHandRangeDialog(0))
             pRange->Destroy();
@@ -648,6 +703,16 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kNewConditionsFolder, {Closing("Create folder", "x Return", kPostflopRanges),
                                      {kPostflopRanges, "alt+r", "Rename item"},
                                      {"Rename item", "Return", "Brantel", true}}),
+         CopyTree},
+        // The buttons of its text page, which F2 shows.
+        {"CHandRangeDialogEVPostflop::OnCardSelection",
+         Then(kPostflopConditions, {{kPostflopRanges, "F2", kPostflopRanges},
+                                    Clicking(IDC_EVR_CARD_SELECTION, "Card selection", kPostflopRanges)}),
+         CopyTree},
+        {"CHandRangeDialogEVPostflop::OnRangeSelection",
+         Then(kPostflopConditions,
+              {{kPostflopRanges, "F2", kPostflopRanges},
+               Clicking(IDC_EVR_RANGE_SELECTION, "Preflop hand range selection", kPostflopRanges)}),
          CopyTree},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
         {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
