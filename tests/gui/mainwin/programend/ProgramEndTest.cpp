@@ -714,6 +714,15 @@ const std::vector<NestedDialog>& GetNestedDialogs()
               {{kPostflopRanges, "F2", kPostflopRanges},
                Clicking(IDC_EVR_RANGE_SELECTION, "Preflop hand range selection", kPostflopRanges)}),
          CopyTree},
+        // The colour buttons of the Options menu's dialogs.
+        {"CMatrixDrawingOptionsDialog::OnTextColorButton",
+         {{"", "alt+o m", "Matrix drawing options"},
+          Clicking(CMatrixDrawingOptionsDialog::IDC_COLOR_FIRST, "Please choose the new text color",
+                   "Matrix drawing options")}},
+        {"CColorThemeDialogGrouping::OnColorButton",
+         {{"", "alt+o g", "Grouping color themes"},
+          Clicking(CColorThemeDialogGrouping::IDC_COLOR_FIRST, "Please choose the new color for group 1",
+                   "Grouping color themes")}},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
         {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
         {"CHandRangeDialog::OnAssignPlayability",
