@@ -16,6 +16,8 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
+#include "analysis/HeatmapDialog.h"
+#include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
 #include "tests/support/WindowTestContext.h"
@@ -145,6 +147,16 @@ Step Clicking(int nControl, std::string strNext, std::string strWindow = {})
     return {std::move(strWindow), {}, std::move(strNext), false, false, {}, nControl};
 }
 
+// Clicks on the window's control again and again until the next window comes (a button that a calculation
+// the window runs first keeps off).
+Step RepeatingClick(std::string strWindow, int nControl, std::string strNext, bool bBox)
+{
+    Step step = Clicking(nControl, std::move(strNext), std::move(strWindow));
+    step.bBox = bBox;
+    step.bRepeat = true;
+    return step;
+}
+
 // A click on the window's button that opens a pop-up menu, the keys that choose from it, then the window
 // the choice opens.
 Step ChoosingFromMenu(std::string strWindow, int nButton, std::string strKeys, std::string strNext, bool bBox)
@@ -212,6 +224,8 @@ enum class Surface
     PostflopConditions,
     DrawingOptions,
     GroupingThemes,
+    Heatmap,
+    RangeCalculator,
 };
 
 // The other windows by the titles they show.
@@ -220,6 +234,8 @@ const std::pair<Surface, const char*> kSurfaceTitles[] = {
     {Surface::PostflopConditions, "Postflop conditions for EV calculation"},
     {Surface::DrawingOptions, "Matrix drawing options"},
     {Surface::GroupingThemes, "Grouping color themes"},
+    {Surface::Heatmap, "Heatmap"},
+    {Surface::RangeCalculator, "Hand range calculator"},
 };
 
 Surface SurfaceOf(const std::string& strWindow)
@@ -301,6 +317,16 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
         measureModal(Surface::DrawingOptions, [] {
             CMatrixDrawingOptionsDialog dialog(nullptr, ApplicationWindowContext());
             dialog.ShowModal();
+        });
+        measureModal(Surface::Heatmap, [] {
+            CHeatmapDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.m_astrRanges[0] = "AA";
+            dialog.m_astrRanges[1] = "KK";
+            dialog.DoModal();
+        });
+        measureModal(Surface::RangeCalculator, [] {
+            CHandrangeCalculatorDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
         });
         measureModal(Surface::GroupingThemes, [] {
             CColorThemeDialogGrouping dialog(nullptr, ApplicationWindowContext());
@@ -408,13 +434,17 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                     return 0;
             }
             if (step.bRepeat) {
-                // Typed again each second while the window's own calculation keeps the button off.
+                // Typed (or clicked) again each second while the window's own calculation keeps the button
+                // off.
                 wxStopWatch sinceTyped;
                 if (!WaitFor([&] {
                         if (findNext() != 0)
                             return true;
                         if (sinceTyped.Time() > 1000) {
-                            CRunningProgram::TypeInto(nWindow, step.strKeys);
+                            if (step.nClick != 0)
+                                ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
+                            else
+                                CRunningProgram::TypeInto(nWindow, step.strKeys);
                             sinceTyped.Start();
                         }
                         return false;
@@ -723,6 +753,22 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          {{"", "alt+o g", "Grouping color themes"},
           Clicking(CColorThemeDialogGrouping::IDC_COLOR_FIRST, "Please choose the new color for group 1",
                    "Grouping color themes")}},
+        // With the playability profile on, its editor; a table that is evaluated can be saved.
+        {"CHeatmapDialog::OnEditPlayability",
+         Then(kHeatmap, {Clicking(IDC_HM_USE_PLAYABILITY, "Heatmap", "Heatmap"),
+                         Clicking(IDC_HM_EDIT_PLAYABILITY, kPlayabilityEditor, "Heatmap")}),
+         {},
+         TwoRanges},
+        {"CHeatmapDialog::OnSaveCsvButton",
+         Then(kHeatmap, {RepeatingClick("Heatmap", IDC_HM_SAVE, "Save", true)}),
+         {},
+         TwoRanges},
+        {"CHandrangeCalculatorDialog::OnEditPlayability",
+         {Clicking(IDC_RANGE_CALCULATOR, "Hand range calculator"),
+          Clicking(IDC_RC_USE_PLAYABILITY, "Hand range calculator", "Hand range calculator"),
+          Clicking(IDC_RC_EDIT_PLAYABILITY, kPlayabilityEditor, "Hand range calculator")},
+         {},
+         TwoRanges},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
         {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
         {"CHandRangeDialog::OnAssignPlayability",
