@@ -24,6 +24,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
 
+#include <wx/notebook.h>
 #include <wx/stopwatch.h>
 #include <wx/weakref.h>
 
@@ -268,18 +269,25 @@ struct ControlPlace
     bool bFound = false;
 };
 
-// The place of the control in this process's window with the title, as xdotool gives the window's.
-ControlPlace MeasureControl(const std::string& strTitle, const wxWindow* pControl, bool bFromRight)
+// A point on the range window's first lower tab, whose click gives the keyboard to the tabs (a control id no
+// control takes).
+constexpr int kSelectionTabs = -1;
+
+// The place of the control (or of the screen rectangle) in this process's window with the title, as xdotool
+// gives the window's.
+ControlPlace MeasureControl(const std::string& strTitle, const wxWindow* pControl, bool bFromRight,
+                            wxRect rc = {})
 {
     std::string strOutput;
     CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
                             " --name '" + strTitle + "'",
                         &strOutput);
     const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
-    if (!pControl || !box.bFound)
+    if ((!pControl && rc.IsEmpty()) || !box.bFound)
         return {};
     // Placed in its parent even while hidden (the buttons of a page not shown yet).
-    const wxRect rc(pControl->GetParent()->ClientToScreen(pControl->GetPosition()), pControl->GetSize());
+    if (pControl)
+        rc = wxRect(pControl->GetParent()->ClientToScreen(pControl->GetPosition()), pControl->GetSize());
     const int nMiddle = rc.x + rc.width / 2;
     return {bFromRight ? box.x + box.nWidth - nMiddle : nMiddle - box.x, rc.y + rc.height / 2 - box.y,
             bFromRight, true};
@@ -340,9 +348,20 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
                 if (!rowWindows.GetHandRangeDialog(0))
                     rowWindows.OnHandRangeRow(0);
                 wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
-                if (pRange && ShowAndWaitForPaint(pRange))
-                    places[{surface, nControl}] =
-                        MeasureControl(TitleOf(surface), pRange->FindWindow(nControl), false);
+                if (!pRange || !ShowAndWaitForPaint(pRange))
+                    continue;
+                // The lower tabs show with the grouping page (F3), the heat map's button on their equity
+                // page; the first tab begins at the notebook's corner.
+                static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
+                auto* pTabs = static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_SELECTION));
+                pTabs->SetSelection(1);
+                pRange->Layout();
+                HandlePendingEvents();
+                places[{surface, nControl}] =
+                    nControl == kSelectionTabs
+                        ? MeasureControl(TitleOf(surface), nullptr, false,
+                                         wxRect(pTabs->GetScreenPosition() + wxPoint(12, 12), wxSize(1, 1)))
+                        : MeasureControl(TitleOf(surface), pRange->FindWindow(nControl), false);
             }
         }
         if (wxWindow* pRange = rowWindows.GetHandRangeDialog(0))
@@ -767,6 +786,16 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          {Clicking(IDC_RANGE_CALCULATOR, "Hand range calculator"),
           Clicking(IDC_RC_USE_PLAYABILITY, "Hand range calculator", "Hand range calculator"),
           Clicking(IDC_RC_EDIT_PLAYABILITY, kPlayabilityEditor, "Hand range calculator")},
+         {},
+         TwoRanges},
+        // The heat map of the range window's equity page, the second of the lower tabs the grouping page
+        // shows (with a range in another row).
+        {"CHandRangeDialog::OnHeatmap",
+         {{"", "ctrl+1", kRangeWindow},
+          {kRangeWindow, "F3", kRangeWindow},
+          Clicking(kSelectionTabs, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "Right", kRangeWindow},
+          Clicking(IDC_HR_HEATMAP, "Heatmap", kRangeWindow)},
          {},
          TwoRanges},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
