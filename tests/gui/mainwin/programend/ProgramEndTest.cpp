@@ -350,11 +350,14 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
                 wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
                 if (!pRange || !ShowAndWaitForPaint(pRange))
                     continue;
-                // The lower tabs show with the grouping page (F3), the heat map's button on their equity
-                // page; the first tab begins at the notebook's corner.
+                // The lower tabs show with the grouping page (F3), a control of theirs on its page; the first
+                // tab begins at the notebook's corner.
                 static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
                 auto* pTabs = static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_SELECTION));
-                pTabs->SetSelection(1);
+                for (wxWindow* pPage = pRange->FindWindow(nControl); pPage && pPage->GetParent();
+                     pPage = pPage->GetParent())
+                    if (pPage->GetParent() == pTabs && pTabs->FindPage(pPage) != wxNOT_FOUND)
+                        pTabs->SetSelection(size_t(pTabs->FindPage(pPage)));
                 pRange->Layout();
                 HandlePendingEvents();
                 places[{surface, nControl}] =
@@ -798,6 +801,15 @@ const std::vector<NestedDialog>& GetNestedDialogs()
           Clicking(IDC_HR_HEATMAP, "Heatmap", kRangeWindow)},
          {},
          TwoRanges},
+        // Go on the text page (the third lower tab) with a text that holds no hand: "selects no hands".
+        {"CHandRangeDialog::AskUser",
+         {{"", "ctrl+1", kRangeWindow},
+          {kRangeWindow, "F3", kRangeWindow},
+          Clicking(kSelectionTabs, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "Right Right", kRangeWindow},
+          Clicking(IDC_HR_RANGE_TEXT, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "comma comma comma", kRangeWindow},
+          Clicking(IDC_HR_GO, "Brantel", kRangeWindow)}},
         // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
         {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
         {"CHandRangeDialog::OnAssignPlayability",
