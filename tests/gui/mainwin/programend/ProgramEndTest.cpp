@@ -17,6 +17,7 @@
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "analysis/HeatmapDialog.h"
+#include "app/EquityGraphDialog.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
@@ -227,6 +228,7 @@ enum class Surface
     GroupingThemes,
     Heatmap,
     RangeCalculator,
+    EquityGraph,
 };
 
 // The other windows by the titles they show.
@@ -237,6 +239,7 @@ const std::pair<Surface, const char*> kSurfaceTitles[] = {
     {Surface::GroupingThemes, "Grouping color themes"},
     {Surface::Heatmap, "Heatmap"},
     {Surface::RangeCalculator, "Hand range calculator"},
+    {Surface::EquityGraph, "Equity graph"},
 };
 
 Surface SurfaceOf(const std::string& strWindow)
@@ -334,6 +337,10 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
         });
         measureModal(Surface::RangeCalculator, [] {
             CHandrangeCalculatorDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
+        measureModal(Surface::EquityGraph, [] {
+            CEquityGraphDialog dialog(nullptr, {"AA", "KK"}, "", "", 0);
             dialog.DoModal();
         });
         measureModal(Surface::GroupingThemes, [] {
@@ -728,6 +735,12 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CEquityGraphDialog::OnCopyScreenshot",
          Then(kEquityGraph, {{"Equity graph", "alt+c", "Equity graph"},
                              Repeating("Equity graph", "alt+o", "Brantel", true)}),
+         {},
+         TwoRanges},
+        // Its Save button, clicked until the calculation lets it.
+        {"CEquityGraphDialog::OnSaveScreenshot",
+         Then(kEquityGraph, {{"Equity graph", "alt+c", "Equity graph"},
+                             RepeatingClick("Equity graph", IDC_EG_SAVE, "", true)}),
          {},
          TwoRanges},
         {"CScenarioAnalyser::CopyScreenshot",
