@@ -17,6 +17,7 @@
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "analysis/HeatmapDialog.h"
+#include "analysis/ScenarioAnalyser.h"
 #include "app/EquityGraphDialog.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
@@ -229,6 +230,7 @@ enum class Surface
     Heatmap,
     RangeCalculator,
     EquityGraph,
+    ScenarioAnalyser,
 };
 
 // The other windows by the titles they show.
@@ -240,6 +242,7 @@ const std::pair<Surface, const char*> kSurfaceTitles[] = {
     {Surface::Heatmap, "Heatmap"},
     {Surface::RangeCalculator, "Hand range calculator"},
     {Surface::EquityGraph, "Equity graph"},
+    {Surface::ScenarioAnalyser, "Scenario analyser"},
 };
 
 Surface SurfaceOf(const std::string& strWindow)
@@ -341,6 +344,13 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
         });
         measureModal(Surface::EquityGraph, [] {
             CEquityGraphDialog dialog(nullptr, {"AA", "KK"}, "", "", 0);
+            dialog.DoModal();
+        });
+        measureModal(Surface::ScenarioAnalyser, [] {
+            CScenarioAnalyser dialog(nullptr, ApplicationWindowContext());
+            dialog.m_strRanges[0] = "AA";
+            dialog.m_strRanges[1] = "KK";
+            dialog.m_strFlop = "2c7d9h";
             dialog.DoModal();
         });
         measureModal(Surface::GroupingThemes, [] {
@@ -746,6 +756,11 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CScenarioAnalyser::CopyScreenshot",
          Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
                                   Repeating("Scenario analyser", "alt+o", "Brantel", true)}),
+         {},
+         TwoRangesAndAFlop},
+        {"CScenarioAnalyser::SaveScreenshot",
+         Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
+                                  RepeatingClick("Scenario analyser", IDC_SA_SAVE, "", true)}),
          {},
          TwoRangesAndAFlop},
         // From the heat map's Options menu.
