@@ -7,13 +7,26 @@
 #include "app/BrantelDlg.h"
 #include "app/BrantelDlgIds.h"
 #include "app/MainFrame.h"
+#include "app/MainRowWindows.h"
 #include "app/model/ScenarioFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "rangeeditor/HandRangeDialogIds.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
+#include "analysis/HeatmapDialog.h"
+#include "analysis/ScenarioAnalyser.h"
+#include "app/EquityGraphDialog.h"
+#include "rangeeditor/HandrangeCalculatorDialog.h"
+#include "rangetools/ColorThemeDialogGrouping.h"
+#include "rangetools/MatrixDrawingOptionsDialog.h"
+#include "tests/support/WindowTestContext.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
 
+#include <wx/notebook.h>
 #include <wx/stopwatch.h>
 #include <wx/weakref.h>
 
@@ -116,7 +129,8 @@ struct Step
     bool bBox = false;    // it is a message box, whose title other windows may carry too
     bool bCloses = false; // the keys close the window, and the next is the one under it
     std::string strText;  // typed before the keys ("$DATA" stands for the data folder)
-    int nClick = 0;       // a main-window control clicked instead of the keys
+    int nClick = 0;       // a control of the window clicked instead of the keys (with keys: the keys then
+                          // choose from the pop-up menu the click opens)
     bool bRepeat = false; // the keys are typed again until the next window comes (a button that a
                           // calculation the window runs first keeps off)
 };
@@ -129,10 +143,34 @@ Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, 
     return step;
 }
 
-// A click on the main window's control with the id, then the window it opens.
-Step Clicking(int nControl, std::string strNext)
+// A click on the control with the id (of the main window, or of the window named), then the window it
+// opens.
+Step Clicking(int nControl, std::string strNext, std::string strWindow = {})
 {
-    return {"", {}, std::move(strNext), false, false, {}, nControl};
+    return {std::move(strWindow), {}, std::move(strNext), false, false, {}, nControl};
+}
+
+// Clicks on the window's control again and again until the next window comes (a button that a calculation
+// the window runs first keeps off).
+Step RepeatingClick(std::string strWindow, int nControl, std::string strNext, bool bBox)
+{
+    Step step = Clicking(nControl, std::move(strNext), std::move(strWindow));
+    step.bBox = bBox;
+    step.bRepeat = true;
+    return step;
+}
+
+// A click on the window's button that opens a pop-up menu, the keys that choose from it, then the window
+// the choice opens.
+Step ChoosingFromMenu(std::string strWindow, int nButton, std::string strKeys, std::string strNext, bool bBox)
+{
+    return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, {}, nButton};
+}
+
+// A file chosen in the file dialog by its name, which closes the dialog, then the window under it.
+Step ChoosingFile(std::string strDialog, std::string strPath, std::string strUnder)
+{
+    return {std::move(strDialog), "Return", std::move(strUnder), false, true, std::move(strPath)};
 }
 
 // Keys that close the window and go back to the one under it.
@@ -181,38 +219,173 @@ WindowBox GetWindowBox(long nWindow)
     return box;
 }
 
-// Where the middle of a main-window control lies, measured from the window's right edge and top: the row's
-// tool buttons keep their distance to the right edge. Taken from a main window made here by the same code
-// with the same fonts as the started program's, the rows' controls taking no keyboard focus.
+// The windows whose controls the steps click.
+enum class Surface
+{
+    MainWindow,
+    RangeWindow,
+    PostflopConditions,
+    DrawingOptions,
+    GroupingThemes,
+    Heatmap,
+    RangeCalculator,
+    EquityGraph,
+    ScenarioAnalyser,
+};
+
+// The other windows by the titles they show.
+const std::pair<Surface, const char*> kSurfaceTitles[] = {
+    {Surface::RangeWindow, "Hand range selection"},
+    {Surface::PostflopConditions, "Postflop conditions for EV calculation"},
+    {Surface::DrawingOptions, "Matrix drawing options"},
+    {Surface::GroupingThemes, "Grouping color themes"},
+    {Surface::Heatmap, "Heatmap"},
+    {Surface::RangeCalculator, "Hand range calculator"},
+    {Surface::EquityGraph, "Equity graph"},
+    {Surface::ScenarioAnalyser, "Scenario analyser"},
+};
+
+Surface SurfaceOf(const std::string& strWindow)
+{
+    for (const auto& [surface, pszTitle] : kSurfaceTitles)
+        if (strWindow.find(pszTitle) != std::string::npos)
+            return surface;
+    return Surface::MainWindow;
+}
+
+const char* TitleOf(Surface surface)
+{
+    for (const auto& [other, pszTitle] : kSurfaceTitles)
+        if (other == surface)
+            return pszTitle;
+    return "^Brantel$";
+}
+
+using ControlKey = std::pair<Surface, int>;
+
+// Where the middle of a control lies, measured from the window's top and its right edge (the main window,
+// whose rows' tool buttons keep their distance to the right edge) or its left edge (the others). Taken from
+// windows made here by the same code with the same fonts as the started program's, the main window's rows'
+// controls taking no keyboard focus.
 struct ControlPlace
 {
-    int nFromRight = 0;
+    int nFromSide = 0;
     int nFromTop = 0;
+    bool bFromRight = false;
     bool bFound = false;
 };
 
-// Measured once for every control the steps click, before a program is started whose window this one
-// would cover.
-std::map<int, ControlPlace> MeasureMainWindowControls(const std::set<int>& aControls)
+// A point on the range window's first lower tab, whose click gives the keyboard to the tabs (a control id no
+// control takes).
+constexpr int kSelectionTabs = -1;
+
+// The place of the control (or of the screen rectangle) in this process's window with the title, as xdotool
+// gives the window's.
+ControlPlace MeasureControl(const std::string& strTitle, const wxWindow* pControl, bool bFromRight,
+                            wxRect rc = {})
 {
-    std::map<int, ControlPlace> places;
+    std::string strOutput;
+    CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
+                            " --name '" + strTitle + "'",
+                        &strOutput);
+    const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
+    if ((!pControl && rc.IsEmpty()) || !box.bFound)
+        return {};
+    // Placed in its parent even while hidden (the buttons of a page not shown yet).
+    if (pControl)
+        rc = wxRect(pControl->GetParent()->ClientToScreen(pControl->GetPosition()), pControl->GetSize());
+    const int nMiddle = rc.x + rc.width / 2;
+    return {bFromRight ? box.x + box.nWidth - nMiddle : nMiddle - box.x, rc.y + rc.height / 2 - box.y,
+            bFromRight, true};
+}
+
+// Measured once for every control the steps click, before a program is started whose windows these would
+// cover.
+std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& aControls)
+{
+    std::map<ControlKey, ControlPlace> places;
     ClearProgramEnd();
     auto* pFrame = new CMainFrame("Brantel");
     SetMainWindow(pFrame);
     if (ShowAndWaitForPaint(pFrame)) {
-        std::string strOutput;
-        CWindowManager::Run("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) +
-                                " --name '^Brantel$'",
-                            &strOutput);
-        const WindowBox box = GetWindowBox(std::atol(strOutput.c_str()));
-        for (const int nControl : aControls) {
-            const wxWindow* pControl = pFrame->GetMainDialog()->FindWindow(nControl);
-            if (box.bFound && pControl) {
-                const wxRect rc = pControl->GetScreenRect();
-                places[nControl] = {box.x + box.nWidth - (rc.x + rc.width / 2), rc.y + rc.height / 2 - box.y,
-                                    true};
+        CMainRowWindows& rowWindows = pFrame->GetMainDialog()->RowWindows();
+        // The modal dialogs are measured inside their loops.
+        const auto measureModal = [&](Surface surface, const std::function<void()>& fnShow) {
+            if (std::none_of(aControls.begin(), aControls.end(),
+                             [&](const ControlKey& control) { return control.first == surface; }))
+                return;
+            AnswerModal([&](wxDialog& shown) {
+                if (ShowAndWaitForPaint(&shown))
+                    for (const auto& [other, nControl] : aControls)
+                        if (other == surface)
+                            places[{surface, nControl}] =
+                                MeasureControl(TitleOf(surface), shown.FindWindow(nControl), false);
+                shown.EndModal(wxID_CANCEL);
+            });
+            fnShow();
+        };
+        measureModal(Surface::PostflopConditions, [] {
+            CHandRangeDialogEVPostflop dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
+        measureModal(Surface::DrawingOptions, [] {
+            CMatrixDrawingOptionsDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.ShowModal();
+        });
+        measureModal(Surface::Heatmap, [] {
+            CHeatmapDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.m_astrRanges[0] = "AA";
+            dialog.m_astrRanges[1] = "KK";
+            dialog.DoModal();
+        });
+        measureModal(Surface::RangeCalculator, [] {
+            CHandrangeCalculatorDialog dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
+        measureModal(Surface::EquityGraph, [] {
+            CEquityGraphDialog dialog(nullptr, {"AA", "KK"}, "", "", 0);
+            dialog.DoModal();
+        });
+        measureModal(Surface::ScenarioAnalyser, [] {
+            CScenarioAnalyser dialog(nullptr, ApplicationWindowContext());
+            dialog.m_strRanges[0] = "AA";
+            dialog.m_strRanges[1] = "KK";
+            dialog.m_strFlop = "2c7d9h";
+            dialog.DoModal();
+        });
+        measureModal(Surface::GroupingThemes, [] {
+            CColorThemeDialogGrouping dialog(nullptr, ApplicationWindowContext());
+            dialog.DoModal();
+        });
+        for (const auto& [surface, nControl] : aControls) {
+            if (surface == Surface::MainWindow) {
+                places[{surface, nControl}] =
+                    MeasureControl(TitleOf(surface), pFrame->GetMainDialog()->FindWindow(nControl), true);
+            } else if (surface == Surface::RangeWindow) {
+                if (!rowWindows.GetHandRangeDialog(0))
+                    rowWindows.OnHandRangeRow(0);
+                wxWindow* pRange = rowWindows.GetHandRangeDialog(0);
+                if (!pRange || !ShowAndWaitForPaint(pRange))
+                    continue;
+                // The lower tabs show with the grouping page (F3), a control of theirs on its page; the first
+                // tab begins at the notebook's corner.
+                static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
+                auto* pTabs = static_cast<wxNotebook*>(pRange->FindWindow(IDC_HR_TAB_SELECTION));
+                for (wxWindow* pPage = pRange->FindWindow(nControl); pPage && pPage->GetParent();
+                     pPage = pPage->GetParent())
+                    if (pPage->GetParent() == pTabs && pTabs->FindPage(pPage) != wxNOT_FOUND)
+                        pTabs->SetSelection(size_t(pTabs->FindPage(pPage)));
+                pRange->Layout();
+                HandlePendingEvents();
+                places[{surface, nControl}] =
+                    nControl == kSelectionTabs
+                        ? MeasureControl(TitleOf(surface), nullptr, false,
+                                         wxRect(pTabs->GetScreenPosition() + wxPoint(12, 12), wxSize(1, 1)))
+                        : MeasureControl(TitleOf(surface), pRange->FindWindow(nControl), false);
             }
         }
+        if (wxWindow* pRange = rowWindows.GetHandRangeDialog(0))
+            pRange->Destroy();
     }
     wxWeakRef<CMainFrame> pGone(pFrame);
     pFrame->Close(true);
@@ -221,21 +394,34 @@ std::map<int, ControlPlace> MeasureMainWindowControls(const std::set<int>& aCont
     return places;
 }
 
-std::map<int, ControlPlace>& GetControlPlaces()
+std::map<ControlKey, ControlPlace>& GetControlPlaces()
 {
-    static std::map<int, ControlPlace> s_places;
+    static std::map<ControlKey, ControlPlace> s_places;
     return s_places;
 }
 
-bool ClickMainWindowControl(long nWindow, int nControl)
+bool ClickControl(long nWindow, ControlKey control)
 {
-    const ControlPlace place = GetControlPlaces()[nControl];
+    const ControlPlace place = GetControlPlaces()[control];
     const WindowBox box = GetWindowBox(nWindow);
     if (!place.bFound || !box.bFound)
         return false;
-    return CWindowManager::Run("xdotool mousemove --sync " +
-                               std::to_string(box.x + box.nWidth - place.nFromRight) + " " +
+    const int x = place.bFromRight ? box.x + box.nWidth - place.nFromSide : box.x + place.nFromSide;
+    return CWindowManager::Run("xdotool mousemove --sync " + std::to_string(x) + " " +
                                std::to_string(box.y + place.nFromTop) + " click 1") == 0;
+}
+
+// The pop-up menus the program shows (windows without a name that are not dialogs).
+std::set<long> FindMenus(const CRunningProgram& program)
+{
+    std::set<long> aMenus;
+    for (const long nWindow : program.FindWindows()) {
+        std::string strType;
+        CWindowManager::Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
+        if (strType.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos)
+            aMenus.insert(nWindow);
+    }
+    return aMenus;
 }
 
 bool TypeText(long nWindow, std::string strText, const std::string& strDataFolder)
@@ -265,26 +451,52 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             };
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
-                (step.nClick != 0 ? !ClickMainWindowControl(nWindow, step.nClick)
+                (step.nClick != 0 ? !ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick})
                                   : !CRunningProgram::TypeInto(nWindow, step.strKeys)))
                 return 0;
-            if (step.bRepeat) {
-                // Typed again each second while the window's own calculation keeps the button off.
+            if (step.nClick != 0 && !step.strKeys.empty()) {
+                // The menu takes the keyboard while it stands: the keys go to it, and again while it still
+                // stands a second later (keys typed before it took the keyboard).
+                if (!WaitFor([&] { return !FindMenus(program).empty(); }))
+                    return 0;
+                CWindowManager::Run("xdotool key " + step.strKeys);
                 wxStopWatch sinceTyped;
                 if (!WaitFor([&] {
                         if (findNext() != 0)
                             return true;
-                        if (sinceTyped.Time() > 1000) {
-                            CRunningProgram::TypeInto(nWindow, step.strKeys);
+                        if (sinceTyped.Time() > 1000 && !FindMenus(program).empty()) {
+                            CWindowManager::Run("xdotool key " + step.strKeys);
                             sinceTyped.Start();
                         }
                         return false;
                     }))
                     return 0;
             }
+            if (step.bRepeat) {
+                // Typed (or clicked) again each second while the window's own calculation keeps the button
+                // off.
+                wxStopWatch sinceTyped;
+                if (!WaitFor([&] {
+                        if (findNext() != 0)
+                            return true;
+                        if (sinceTyped.Time() > 1000) {
+                            if (step.nClick != 0)
+                                ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
+                            else
+                                CRunningProgram::TypeInto(nWindow, step.strKeys);
+                            sinceTyped.Start();
+                        }
+                        return false;
+                    }))
+                    return 0;
+            }
+            const auto isGone = [&] {
+                const std::vector<long> aWindows = program.FindWindows();
+                return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
+            };
             wxStopWatch sinceReturn;
             if (!step.strText.empty() && !WaitFor([&] {
-                    if (findNext() != 0)
+                    if (step.bCloses ? isGone() : findNext() != 0)
                         return true;
                     // A file chooser's completion list that popped up under the typed name takes the Return
                     // that was meant for the chooser: the Return is typed again once the list is up.
@@ -296,14 +508,19 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                         })) {
                         CRunningProgram::TypeInto(nWindow, "Return");
                         sinceReturn.Start();
+                    } else if (step.bCloses && sinceReturn.Time() > 2000 &&
+                               std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end()) {
+                        // The chooser's own completion, come in while the name was typed, made it open a
+                        // folder instead: the name is typed again over the whole location.
+                        CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
+                        TypeText(nWindow, step.strText, program.GetDataFolder());
+                        CRunningProgram::TypeInto(nWindow, step.strKeys);
+                        sinceReturn.Start();
                     }
                     return false;
                 }))
                 return 0;
-            if (step.bCloses && !WaitFor([&] {
-                    const std::vector<long> aWindows = program.FindWindows();
-                    return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
-                }))
+            if (step.bCloses && !WaitFor(isGone))
                 return 0;
             if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
                 return 0;
@@ -373,6 +590,38 @@ const std::vector<Step> kEquityGraph = {Clicking(IDC_EQUITY_GRAPH, "Equity graph
 const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
 // With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
 const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
+
+// A heads-up tree to the flop loaded into the EV window; the arrow keys walk from the first player's raise
+// to the bet on the flop, whose conditions the space key opens (each node's first action has a node).
+const char* const kEVTitle = "Brantel EV-Calculation";
+const char* const kPostflopRanges = "Postflop conditions for EV calculation";
+
+void CopyTree(const std::string& strDataFolder)
+{
+    std::error_code error;
+    std::filesystem::copy_file(std::string(BRANTEL_EV_TREES) + "/heads-up-known-flop.bev",
+                               strDataFolder + "/tree.bev", error);
+    EXPECT_FALSE(error) << error.message();
+}
+
+const std::vector<Step> kPostflopConditions =
+    Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
+                    {kEVTitle, "alt+f l", "Load"},
+                    ChoosingFile("Load", "$DATA/tree.bev", kEVTitle),
+                    {kEVTitle, "Right Right Right Right space", kPostflopRanges}});
+
+// The user-defined folder of the conditions' tree, chosen with End, gets a new folder.
+const std::vector<Step> kNewConditionsFolder =
+    Then(kPostflopConditions, {{kPostflopRanges, "End alt+f", "Create folder"}});
+
+// Row 0's hand-range window and a choice from its Options menu.
+const char* const kRangeWindow = "Hand range selection";
+
+std::vector<Step> RangeWindowOption(const char* pszKeys, std::string strNext, bool bBox)
+{
+    return {{"", "ctrl+1", kRangeWindow},
+            ChoosingFromMenu(kRangeWindow, IDC_HR_OPTIONS, pszKeys, std::move(strNext), bBox)};
+}
 
 std::vector<std::string> TwoRangesAndAFlop()
 {
@@ -498,9 +747,20 @@ const std::vector<NestedDialog>& GetNestedDialogs()
                              Repeating("Equity graph", "alt+o", "Brantel", true)}),
          {},
          TwoRanges},
+        // Its Save button, clicked until the calculation lets it.
+        {"CEquityGraphDialog::OnSaveScreenshot",
+         Then(kEquityGraph, {{"Equity graph", "alt+c", "Equity graph"},
+                             RepeatingClick("Equity graph", IDC_EG_SAVE, "", true)}),
+         {},
+         TwoRanges},
         {"CScenarioAnalyser::CopyScreenshot",
          Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
                                   Repeating("Scenario analyser", "alt+o", "Brantel", true)}),
+         {},
+         TwoRangesAndAFlop},
+        {"CScenarioAnalyser::SaveScreenshot",
+         Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
+                                  RepeatingClick("Scenario analyser", IDC_SA_SAVE, "", true)}),
          {},
          TwoRangesAndAFlop},
         // From the heat map's Options menu.
@@ -512,6 +772,79 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
          {},
          TwoRanges},
+        // The conditions window of a node of a decision tree.
+        {"CHandRangeDialogEVPostflop::OnCreateFolder", kNewConditionsFolder, CopyTree},
+        // The new folder, renamed to its own name: "already exist".
+        {"CHandRangeDialogEVPostflop::OnRenameTreeItem",
+         Then(kNewConditionsFolder, {Closing("Create folder", "x Return", kPostflopRanges),
+                                     {kPostflopRanges, "alt+r", "Rename item"}}),
+         CopyTree},
+        {"CHandRangeDialogEVPostflop::IsNameTaken",
+         Then(kNewConditionsFolder, {Closing("Create folder", "x Return", kPostflopRanges),
+                                     {kPostflopRanges, "alt+r", "Rename item"},
+                                     {"Rename item", "Return", "Brantel", true}}),
+         CopyTree},
+        // The buttons of its text page, which F2 shows.
+        {"CHandRangeDialogEVPostflop::OnCardSelection",
+         Then(kPostflopConditions, {{kPostflopRanges, "F2", kPostflopRanges},
+                                    Clicking(IDC_EVR_CARD_SELECTION, "Card selection", kPostflopRanges)}),
+         CopyTree},
+        {"CHandRangeDialogEVPostflop::OnRangeSelection",
+         Then(kPostflopConditions,
+              {{kPostflopRanges, "F2", kPostflopRanges},
+               Clicking(IDC_EVR_RANGE_SELECTION, "Preflop hand range selection", kPostflopRanges)}),
+         CopyTree},
+        // The colour buttons of the Options menu's dialogs.
+        {"CMatrixDrawingOptionsDialog::OnTextColorButton",
+         {{"", "alt+o m", "Matrix drawing options"},
+          Clicking(CMatrixDrawingOptionsDialog::IDC_COLOR_FIRST, "Please choose the new text color",
+                   "Matrix drawing options")}},
+        {"CColorThemeDialogGrouping::OnColorButton",
+         {{"", "alt+o g", "Grouping color themes"},
+          Clicking(CColorThemeDialogGrouping::IDC_COLOR_FIRST, "Please choose the new color for group 1",
+                   "Grouping color themes")}},
+        // With the playability profile on, its editor; a table that is evaluated can be saved.
+        {"CHeatmapDialog::OnEditPlayability",
+         Then(kHeatmap, {Clicking(IDC_HM_USE_PLAYABILITY, "Heatmap", "Heatmap"),
+                         Clicking(IDC_HM_EDIT_PLAYABILITY, kPlayabilityEditor, "Heatmap")}),
+         {},
+         TwoRanges},
+        {"CHeatmapDialog::OnSaveCsvButton",
+         Then(kHeatmap, {RepeatingClick("Heatmap", IDC_HM_SAVE, "Save", true)}),
+         {},
+         TwoRanges},
+        {"CHandrangeCalculatorDialog::OnEditPlayability",
+         {Clicking(IDC_RANGE_CALCULATOR, "Hand range calculator"),
+          Clicking(IDC_RC_USE_PLAYABILITY, "Hand range calculator", "Hand range calculator"),
+          Clicking(IDC_RC_EDIT_PLAYABILITY, kPlayabilityEditor, "Hand range calculator")},
+         {},
+         TwoRanges},
+        // The heat map of the range window's equity page, the second of the lower tabs the grouping page
+        // shows (with a range in another row).
+        {"CHandRangeDialog::OnHeatmap",
+         {{"", "ctrl+1", kRangeWindow},
+          {kRangeWindow, "F3", kRangeWindow},
+          Clicking(kSelectionTabs, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "Right", kRangeWindow},
+          Clicking(IDC_HR_HEATMAP, "Heatmap", kRangeWindow)},
+         {},
+         TwoRanges},
+        // Go on the text page (the third lower tab) with a text that holds no hand: "selects no hands".
+        {"CHandRangeDialog::AskUser",
+         {{"", "ctrl+1", kRangeWindow},
+          {kRangeWindow, "F3", kRangeWindow},
+          Clicking(kSelectionTabs, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "Right Right", kRangeWindow},
+          Clicking(IDC_HR_RANGE_TEXT, kRangeWindow, kRangeWindow),
+          {kRangeWindow, "comma comma comma", kRangeWindow},
+          Clicking(IDC_HR_GO, "Brantel", kRangeWindow)}},
+        // From the hand-range window's Options menu ("m" marks two entries: it picks the first).
+        {"CHandRangeDialog::OnMenuCommand", RangeWindowOption("m Return", "Matrix drawing options", false)},
+        {"CHandRangeDialog::OnAssignPlayability",
+         RangeWindowOption("a", "Choose a playability profile", false)},
+        {"CHandRangeDialog::OnScreenshotToClipboard", RangeWindowOption("o", "Brantel", true)},
+        {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", "", true)},
+        {"CHandRangeDialog::OnExportMatrix", RangeWindowOption("e", "Hand range matrix export", false)},
     };
     return s_aNested;
 }
@@ -659,13 +992,15 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     ASSERT_FALSE(plain.aKeys.empty());
 
     if (GetControlPlaces().empty()) {
-        std::set<int> aClicked;
+        std::set<ControlKey> aClicked;
         for (const NestedDialog& nested : GetNestedDialogs())
             for (const Step& step : nested.aSteps)
                 if (step.nClick != 0)
-                    aClicked.insert(step.nClick);
-        GetControlPlaces() = MeasureMainWindowControls(aClicked);
-        ASSERT_EQ(GetControlPlaces().size(), aClicked.size());
+                    aClicked.insert({SurfaceOf(step.strWindow), step.nClick});
+        GetControlPlaces() = MeasureControls(aClicked);
+        for (const ControlKey& control : aClicked)
+            ASSERT_TRUE(GetControlPlaces()[control].bFound)
+                << "control " << control.second << " not measured";
     }
 
     CRunningProgram::Options options;
