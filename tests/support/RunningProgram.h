@@ -176,6 +176,10 @@ class CRunningProgram
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_tStart).count();
     }
 
+    // The main window once it is mapped, 0 when it did not come within a minute. The window manager unmaps
+    // it for a moment while it frames it, so it is looked for again until it is found.
+    long WaitForMainWindowId() { return WaitForMainWindow() < 0 ? 0 : WaitForWindow("Brantel", true); }
+
     // Gives the window the keyboard. A window the manager is still putting into its frame refuses the focus
     // for a moment (the request fails), so it is asked again until it takes it.
     static bool FocusWindow(long nWindow)

@@ -40,9 +40,8 @@ TEST_P(HandHistoryImportEndTest, TheProgramEndsWhileALargeImportRuns)
         "[Global]\r\nWebSiteURL=http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "\r\n";
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted());
-    ASSERT_GE(program.WaitForMainWindow(), 0) << program.Describe();
-    const long nMain = program.FindWindow("Brantel", true);
-    ASSERT_NE(nMain, 0);
+    const long nMain = program.WaitForMainWindowId();
+    ASSERT_NE(nMain, 0) << program.Describe();
     CWindowManager::Run("xdotool mousemove 0 0");
     // File, the third entry (after Load and Save): the file dialog, where the path is typed.
     ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "alt+f Down Down Return"));

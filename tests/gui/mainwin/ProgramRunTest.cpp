@@ -97,7 +97,7 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
     EXPECT_TRUE(server.IsConnectionOpen());
 
     // Ctrl+1 opens the first row's hand-range window, a window without an owner.
-    const long nMain = program.FindWindow("Brantel", true);
+    const long nMain = program.WaitForWindow("Brantel", true);
     ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "ctrl+1"));
     ASSERT_TRUE(WaitFor([&] { return program.FindWindow("Hand range selection", false) != 0; }, 20000));
     EXPECT_TRUE(Terminate(program));

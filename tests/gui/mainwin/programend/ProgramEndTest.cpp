@@ -849,8 +849,7 @@ const std::vector<State>& GetStates()
     static const std::vector<State> s_aStates = [] {
         std::vector<State> aStates;
         aStates.push_back({"main window", "", {}, {}, [](CRunningProgram& program) {
-                               return program.WaitForMainWindow() < 0 ? 0L
-                                                                      : program.FindWindow("Brantel", true);
+                               return program.WaitForMainWindowId();
                            }});
         // A Monte Carlo run without a time limit goes on for minutes.
         aStates.push_back({"calculation",
@@ -963,7 +962,7 @@ const WrittenFiles& GetPlainEndFiles()
         CRunningProgram::Options options;
         options.strIni = BaseIni();
         CRunningProgram program(options);
-        const long nMain = program.WaitForMainWindow() < 0 ? 0 : program.FindWindow("Brantel", true);
+        const long nMain = program.WaitForMainWindowId();
         EXPECT_NE(nMain, 0) << program.Describe();
         const ProgramExit exit = program.RequestClose(nMain, kEndLimitMs);
         EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
@@ -1009,7 +1008,7 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
 
     ProgramExit exit;
     if (endBy == EndBy::CloseBox) {
-        const long nMain = program.FindWindow("Brantel", true);
+        const long nMain = program.WaitForWindow("Brantel", true);
         ASSERT_NE(nMain, 0);
         exit = program.RequestClose(nMain, kEndLimitMs);
     } else {
