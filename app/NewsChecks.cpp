@@ -41,39 +41,61 @@ void PostNews(wxWindow* pFrame, const NewsCheckResult& news)
                            ToWx(DecodeLegacyText(news.strPage)));
 }
 
-// How long the program waits, after starting the browser for the download page, for the launcher to
-// report that it found no browser (it does so at once) before it ends.
-constexpr int s_nLaunchGraceMs = 1500;
+// How long the program waits at most, after starting the browser for the download page, for the launcher
+// to end: one that found no browser says so, and the program stays; one that ended well ends the program at
+// once; one still running (a browser kept in its foreground) ends it after this time. A busy machine may
+// take seconds to run a launcher that fails.
+constexpr int s_nLaunchGraceMs = 10000;
 
 struct DownloadLaunch
 {
     bool bReturned = false; // the start itself is over (a failure then is the launcher's own)
     bool bFailed = false;
+    bool bEndedWell = false;
+    // The offer is over: the program ends once the launcher ended well or the time is up.
+    bool bCloseDue = false;
 };
+
+void CloseFrameAfterLaunch(wxWindow* pFrame, const DownloadLaunch& launch, bool bTimeUp)
+{
+    if (pFrame && !launch.bFailed && launch.bCloseDue && (bTimeUp || launch.bEndedWell))
+        pFrame->Close();
+}
 
 // Opens the download page; a launcher that fails after it started tells the user, and the program stays.
 bool OpenDownloadPage(wxWindow* pFrame, const std::string& strUrl,
                       const std::shared_ptr<DownloadLaunch>& pLaunch)
 {
     const wxWeakRef<wxWindow> frame(pFrame);
-    const bool bStarted = OpenInDefaultBrowser(strUrl, [frame, pLaunch, strUrl] {
-        if (!pLaunch->bReturned || !frame)
-            return; // a start that failed at once is told by OfferUpdate
-        pLaunch->bFailed = true;
-        ShowDownloadPageFailure(frame.get(), strUrl);
-    });
+    const bool bStarted = OpenInDefaultBrowser(
+        strUrl,
+        [frame, pLaunch, strUrl] {
+            if (!pLaunch->bReturned || !frame)
+                return; // a start that failed at once is told by OfferUpdate
+            pLaunch->bFailed = true;
+            ShowDownloadPageFailure(frame.get(), strUrl);
+        },
+        [frame, pLaunch] {
+            pLaunch->bEndedWell = true;
+            CloseFrameAfterLaunch(frame.get(), *pLaunch, false);
+        });
     pLaunch->bReturned = true;
     return bStarted;
 }
 
-// Closes the frame (which ends the program) once the launcher had time to report a failure, unless it did.
+// Closes the frame (which ends the program) once the launcher ended well or had time to report a failure,
+// unless it did.
 void CloseUnlessLaunchFails(wxWindow* pFrame, const std::shared_ptr<DownloadLaunch>& pLaunch)
 {
+    pLaunch->bCloseDue = true;
+    if (pLaunch->bEndedWell) {
+        CloseFrameAfterLaunch(pFrame, *pLaunch, true);
+        return;
+    }
     const wxWeakRef<wxWindow> frame(pFrame);
     auto* pTimer = new wxTimer;
     pTimer->Bind(wxEVT_TIMER, [frame, pLaunch, pTimer](wxTimerEvent&) {
-        if (frame && !pLaunch->bFailed)
-            frame->Close();
+        CloseFrameAfterLaunch(frame.get(), *pLaunch, true);
         wxTheApp->CallAfter([pTimer] { delete pTimer; });
     });
     pTimer->StartOnce(s_nLaunchGraceMs);

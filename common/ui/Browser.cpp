@@ -30,20 +30,24 @@ bool StartsWithNoCase(const std::string& str, const char* pszPrefix)
 class CLauncherProcess : public wxProcess
 {
   public:
-    explicit CLauncherProcess(std::function<void()> onFailure) : m_onFailure(std::move(onFailure)) {}
+    CLauncherProcess(std::function<void()> onFailure, std::function<void()> onSuccess)
+        : m_onFailure(std::move(onFailure)), m_onSuccess(std::move(onSuccess))
+    {
+    }
     void OnTerminate(int, int nStatus) override
     {
-        if (nStatus != 0 && m_onFailure) {
+        if (const std::function<void()>& onEnd = nStatus != 0 ? m_onFailure : m_onSuccess; onEnd) {
             if (wxTheApp)
-                wxTheApp->CallAfter(m_onFailure);
+                wxTheApp->CallAfter(onEnd);
             else
-                m_onFailure();
+                onEnd();
         }
         delete this;
     }
 
   private:
     std::function<void()> m_onFailure;
+    std::function<void()> m_onSuccess;
 };
 
 // Whether the program can be started: an executable file in a folder of PATH (or at the path given).
@@ -68,7 +72,8 @@ bool IsStartable(const std::string& strProgram)
     return false;
 }
 
-bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<void()> onFailure)
+bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<void()> onFailure,
+                    std::function<void()> onSuccess)
 {
     // A launcher that is not there would only fail in the child, after the start was reported.
     if (aArguments.empty() || !IsStartable(aArguments.front()))
@@ -78,7 +83,7 @@ bool LaunchDetached(const std::vector<std::string>& aArguments, std::function<vo
         aArgv.push_back(strArgument.c_str());
     aArgv.push_back(nullptr);
     // wxExecute with an argument vector runs the program directly (no shell) and reaps it when it ends.
-    auto* pProcess = new CLauncherProcess(std::move(onFailure));
+    auto* pProcess = new CLauncherProcess(std::move(onFailure), std::move(onSuccess));
     if (wxExecute(aArgv.data(), wxEXEC_ASYNC, pProcess) > 0)
         return true;
     delete pProcess;
@@ -116,11 +121,13 @@ bool OpenInDefaultBrowser(const std::string& strTarget)
     return OpenInDefaultBrowser(strTarget, {});
 }
 
-bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure)
+bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure,
+                          std::function<void()> onSuccess)
 {
     const std::vector<std::string> aArguments = BrowserCommandFor(strTarget);
     const bool bStarted =
-        !aArguments.empty() && (s_launcher ? s_launcher(aArguments) : LaunchDetached(aArguments, onFailure));
+        !aArguments.empty() &&
+        (s_launcher ? s_launcher(aArguments) : LaunchDetached(aArguments, onFailure, onSuccess));
     if (!bStarted && onFailure)
         onFailure();
     return bStarted;

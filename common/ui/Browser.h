@@ -12,7 +12,9 @@ bool OpenInDefaultBrowser(const std::string& strTarget);
 // The same, and onFailure runs (on the user-interface thread) when nothing could be opened: the target
 // is refused or the launcher cannot start (before this returns false), or the launcher started and ends
 // with an error, no browser or viewer to start (after this returned true, however soon it ends).
-bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure);
+// onSuccess runs (on the user-interface thread) when the launcher ended without an error.
+bool OpenInDefaultBrowser(const std::string& strTarget, std::function<void()> onFailure,
+                          std::function<void()> onSuccess = {});
 
 // The argument vector OpenInDefaultBrowser would start for the target; empty when it refuses it.
 std::vector<std::string> BrowserCommandFor(const std::string& strTarget);
