@@ -85,6 +85,16 @@ void PickWithKeys(wxWindow& dialog, int nId, int nItem)
     ASSERT_EQ(pCombo->GetSelection(), nItem);
 }
 
+// Shows the text tab with F2, as the user does; null when it does not come.
+wxTextCtrl* ShowTextTab(wxWindow& dialog)
+{
+    PressKey(WXK_F2);
+    auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
+    if (pText == nullptr || !WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit))
+        return nullptr;
+    return pText;
+}
+
 class CPostflopDialogTest : public ::testing::Test
 {
   protected:
@@ -261,9 +271,8 @@ TEST_F(CPostflopDialogTest, TheTextTabAddsTypedRangesInUpperCase)
 {
     Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
         [](PostflopDialog& dialog) {
-            PressKey(WXK_F2);
-            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
+            auto* pText = ShowTextTab(dialog);
+            ASSERT_NE(pText, nullptr) << "F2 showed no text tab";
             EXPECT_FALSE(dialog.FindWindow(1414)->IsShown());
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("random");
@@ -295,9 +304,8 @@ TEST_F(CPostflopDialogTest, TheTextTabKeepsATypedPercentageAndTakesTheClassesItS
     ASSERT_FALSE(typed.GetComboFlag(7, 0, 12, 1)); // 7d2h
     Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
         [](PostflopDialog& dialog) {
-            PressKey(WXK_F2);
-            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
+            auto* pText = ShowTextTab(dialog);
+            ASSERT_NE(pText, nullptr) << "F2 showed no text tab";
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("5%");
             ASSERT_TRUE(WaitFor([&] { return pText->GetValue() == "5%"; }, kEventLimit));
@@ -326,9 +334,8 @@ TEST_F(CPostflopDialogTest, TypingOverATextTakesNoClipboardAndInvalidTextIsRefus
 {
     Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
         [](PostflopDialog& dialog) {
-            PressKey(WXK_F2);
-            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
+            auto* pText = ShowTextTab(dialog);
+            ASSERT_NE(pText, nullptr) << "F2 showed no text tab";
             ASSERT_TRUE(ClickIntoField(pText));
             TypeKeys("AK,KQ,AK,KQ");
             SetClipboardText("AK,KQ");
@@ -465,9 +472,8 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
 {
     Run([](PostflopDialog& dialog) { dialog.m_Conditions = Conditions("AA"); },
         [](PostflopDialog& dialog) {
-            PressKey(WXK_F2);
-            auto* pText = Control<wxTextCtrl>(dialog, IDC_EVR_TEXT);
-            ASSERT_TRUE(WaitFor([&] { return pText->IsShownOnScreen(); }, kEventLimit));
+            auto* pText = ShowTextTab(dialog);
+            ASSERT_NE(pText, nullptr) << "F2 showed no text tab";
             // A pasted frequency list turns into the weighted syntax at once.
             SetClipboardText("QQ:0.5,JJ:1");
             ASSERT_TRUE(ClickIntoField(pText));
