@@ -399,12 +399,24 @@ class CMenuWatch
     std::vector<MenuEntry> m_aEntries;
 };
 
-// Opens a popup menu with fnOpen and waits until it has closed and, when an entry is to be chosen, the
-// entry's command has been handled too: the toolkit closes the menu before it delivers the chosen entry.
+// Opens a popup menu with fnOpen (a right click) and waits until it has closed and, when an entry is to be
+// chosen, the entry's command has been handled too: the toolkit closes the menu before it delivers the chosen
+// entry. GTK gives up a popup whose pointer grab fails (another client holds the pointer for a moment) and
+// leaves it to the user to click again; the release then reaches the window instead of the menu, and the
+// click is repeated, as the user would.
 inline bool WaitForMenuAnswer(const std::function<void()>& fnOpen, bool bChoice)
 {
+    constexpr int kClicks = 3;
     const CEventWatch closed({wxEVT_MENU_CLOSE});
     const CEventWatch chosen({wxEVT_MENU});
-    fnOpen();
+    for (int nClick = 0; nClick < kClicks; ++nClick) {
+        const CEventWatch opened({wxEVT_MENU_OPEN});
+        const CEventWatch released({wxEVT_RIGHT_UP});
+        fnOpen();
+        if (!WaitFor([&] { return opened.GetCount() > 0 || released.GetCount() > 0; }, kEventLimit))
+            return false;
+        if (opened.GetCount() > 0)
+            break;
+    }
     return closed.Wait() && (!bChoice || chosen.Wait());
 }
