@@ -18,6 +18,19 @@ bool COwnerdrawedBoldText::Create(wxWindow* pParent, wxWindowID nId, const wxStr
     m_crText = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     if (!COwnerDrawnControl::Create(pParent, nId, pos, size))
         return false;
+    // A label without a font or colours of its own has the toolkit's defaults, the same for every label;
+    // the window keeps them as its own. Asking the toolkit restyles the control, which costs more the more
+    // controls share its parent: a window of a few hundred controls paid a large part of its making for it
+    // at each measure and paint, so it is asked once.
+    static wxVisualAttributes s_attrDefault;
+    if (!s_attrDefault.font.IsOk())
+        s_attrDefault = GetDefaultAttributes();
+    if (!m_font.IsOk())
+        m_font = s_attrDefault.font;
+    if (!m_foregroundColour.IsOk())
+        m_foregroundColour = s_attrDefault.colFg;
+    if (!m_backgroundColour.IsOk())
+        m_backgroundColour = s_attrDefault.colBg;
     SetLabel(strText);
     return true;
 }
@@ -31,9 +44,7 @@ void COwnerdrawedBoldText::Draw(wxDC& dc, const wxRect& rect)
     if (strText.empty())
         return;
     const wxFont oldFont = dc.GetFont();
-    wxFont font = GetFont();
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    dc.SetFont(font);
+    dc.SetFont(GetBoldFont());
     dc.SetTextForeground(ToWxColour(IsEnabled() ? m_crText : BOLD_TEXT_DISABLED));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     wxRect textRect = rect;
@@ -53,12 +64,17 @@ void COwnerdrawedBoldText::Draw(wxDC& dc, const wxRect& rect)
         dc.SetFont(oldFont);
 }
 
-wxSize COwnerdrawedBoldText::DoGetBestSize() const
+wxFont COwnerdrawedBoldText::GetBoldFont() const
 {
     wxFont font = GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+wxSize COwnerdrawedBoldText::DoGetBestSize() const
+{
     wxClientDC dc(const_cast<COwnerdrawedBoldText*>(this));
-    dc.SetFont(font);
+    dc.SetFont(GetBoldFont());
     const wxSize size = dc.GetTextExtent(GetLabel().empty() ? wxString("X") : GetLabel());
     return wxSize(size.x + 4, size.y + 4);
 }

@@ -29,4 +29,8 @@ class COwnerdrawedBoldText : public COwnerDrawnControl
   protected:
     // The label's width in bold plus 4 pixels, one text line high plus 4.
     wxSize DoGetBestSize() const override;
+
+  private:
+    // The window's font in bold.
+    wxFont GetBoldFont() const;
 };

@@ -58,7 +58,6 @@ bool CWindowApp::StartApplication()
     CreateSharedObjects();
     LoadResourceTexts();
     ReadSettings();
-    BuildMatrixFonts();
     InstallHtmlMessageBox();
     InstallWindowHooks();
     ReadEVSettings();

@@ -35,7 +35,7 @@ class CWindowApp : public wxApp, public CSharedObjects, public CWindowServices
     int OnExit() override;
 
     // Everything of the start-up except windows: user-notice hooks, background brushes, HTML style block,
-    // virtual screen, the shared objects and the settings, the fonts, the resolution, the equity engine
+    // virtual screen, the shared objects and the settings, the resolution, the equity engine
     // and the weight brushes. False when a mandatory file of the program folder is missing (the user has
     // been told) or the string table has no title.
     bool StartApplication();
@@ -75,11 +75,14 @@ class CWindowApp : public wxApp, public CSharedObjects, public CWindowServices
     // empty); invalid brushes before start-up.
     std::array<wxBrush, kWeightBrushCount> m_aWeightBrushes;
     // The matrix fonts: bold Arial of 8, 9, 10, 11, 12 pixels, MS Sans Serif 11 normal, bold Arial of 13,
-    // 15, 17, 19 pixels (character heights; faces Linux lacks map to their installed stand-ins).
-    std::array<wxFont, kMatrixFontCount> m_aMatrixFonts;
+    // 15, 17, 19 pixels (character heights; faces Linux lacks map to their installed stand-ins). Made from
+    // the font cache at the first call: sizing each font measures text many times, and no window of the
+    // start draws a matrix.
+    const std::array<wxFont, kMatrixFontCount>& GetMatrixFonts();
 
   private:
     CWindowContext m_windowContext{*this, this};
+    std::array<wxFont, kMatrixFontCount> m_aMatrixFonts;
 
   protected:
     void CreateWindowObjects() override;
@@ -92,6 +95,5 @@ class CWindowApp : public wxApp, public CSharedObjects, public CWindowServices
     void InstallUserNoticeSinks();
     void RemoveUserNoticeSinks();
     void LoadResourceTexts();
-    void BuildMatrixFonts();
     void ReadScreenResolution();
 };

@@ -10,11 +10,13 @@ namespace {
 constexpr int kStandardDPI = 96;
 } // namespace
 
-void CWindowApp::BuildMatrixFonts()
+const std::array<wxFont, CWindowApp::kMatrixFontCount>& CWindowApp::GetMatrixFonts()
 {
     // One font table for the whole program: the matrix cells' own.
-    for (int i = 0; i < kMatrixFontCount; ++i)
-        m_aMatrixFonts[static_cast<size_t>(i)] = GetMatrixFont(m_windowContext.Drawing().Fonts(), i);
+    if (!m_aMatrixFonts[0].IsOk())
+        for (int i = 0; i < kMatrixFontCount; ++i)
+            m_aMatrixFonts[static_cast<size_t>(i)] = GetMatrixFont(m_windowContext.Drawing().Fonts(), i);
+    return m_aMatrixFonts;
 }
 
 void CWindowApp::CreateWeightBrushes(const COLORREF* pColors)

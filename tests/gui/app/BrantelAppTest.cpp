@@ -56,13 +56,13 @@ TEST(BrantelAppTest, MatrixFontsFollowTheFontTable)
     const int nHeights[] = {8, 9, 10, 11, 12, 11, 13, 15, 17, 19};
     for (int i = 0; i < CBrantelApp::kMatrixFontCount; ++i) {
         SCOPED_TRACE(i);
-        const wxFont& font = App().m_aMatrixFonts[i];
+        const wxFont& font = App().GetMatrixFonts()[i];
         ASSERT_TRUE(font.IsOk());
         EXPECT_EQ(font.GetWeight() >= wxFONTWEIGHT_BOLD, i != 5);
         // Taller table entries give taller fonts.
         if (i > 0 && nHeights[i] > nHeights[i - 1]) {
             EXPECT_GE(font.GetPixelSize().GetHeight(),
-                      App().m_aMatrixFonts[i - 1].GetPixelSize().GetHeight());
+                      App().GetMatrixFonts()[i - 1].GetPixelSize().GetHeight());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "controls/OwnerdrawedStaticWithBackground.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,40 @@ TEST_F(COwnerdrawedStaticTest, BoldTextDrawsInItsColourAndGreysWhenDisabled)
     image = right.Image();
     EXPECT_EQ(CountPixels(image, wxRect(0, 0, 40, 20), IsRedText), 0);
     EXPECT_GT(CountPixels(image, wxRect(80, 0, 40, 20), IsRedText), 5);
+}
+
+TEST_F(COwnerdrawedStaticTest, BoldTextTakesTheToolkitFontOrItsOwnAndMeasuresInBold)
+{
+    // Every label without a font of its own has the toolkit's font for a control, the first as the later.
+    auto* pPlain = new wxControl(m_pPanel, wxID_ANY, wxPoint(10, 200), wxSize(20, 20), wxBORDER_NONE);
+    const wxFont fontToolkit = pPlain->GetFont();
+    // Made without a size, so that the best size is the measured one.
+    auto* pFirst = new COwnerdrawedBoldText(m_pPanel, wxID_ANY, "Equity", wxPoint(10, 100));
+    auto* pLater = new COwnerdrawedBoldText(m_pPanel, wxID_ANY, "Equity", wxPoint(10, 130));
+    EXPECT_EQ(pFirst->GetFont(), fontToolkit);
+    EXPECT_EQ(pLater->GetFont(), fontToolkit);
+    EXPECT_EQ(pLater->GetBestSize(), pFirst->GetBestSize());
+
+    // A font of its own is measured, in bold: wider than the same text in the normal weight, and growing
+    // with the font.
+    struct Case
+    {
+        int nPoints;
+    };
+    int nLastWidth = 0;
+    for (const Case& c : {Case{fontToolkit.GetPointSize()}, Case{fontToolkit.GetPointSize() * 2}}) {
+        SCOPED_TRACE(c.nPoints);
+        wxFont font = fontToolkit;
+        font.SetPointSize(c.nPoints);
+        pLater->SetFont(font);
+        EXPECT_EQ(pLater->GetFont(), font);
+        const wxSize size = pLater->GetBestSize();
+        wxClientDC dc(pPlain);
+        dc.SetFont(font);
+        EXPECT_GT(size.x, dc.GetTextExtent("Equity").x + 4);
+        EXPECT_GT(size.x, nLastWidth);
+        nLastWidth = size.x;
+    }
 }
 
 TEST_F(COwnerdrawedStaticTest, StaticWithBackgroundIsWhiteBelowItsStrip)
