@@ -5,7 +5,7 @@
 #include "controls/InputWithBackground.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/KeyboardReach.h"
-#include "tests/support/WindowManager.h"
+#include "tests/gui/assistive/ReaderDesktop.h"
 #include "tests/gui/assistive/ReaderScript.h"
 
 #include <cstdlib>
@@ -30,8 +30,7 @@ class ModalEditorsWithBridgeTest : public CMainFrameFixture
 TEST_F(ModalEditorsWithBridgeTest, EachEditorOpensTenTimesAndAnswersKeys)
 {
     // A desktop as a screen reader's user has it: the window manager gives each editor the keyboard.
-    CWindowManager manager;
-    ASSERT_TRUE(manager.IsRunning());
+    ASSERT_TRUE(WaitForReaderDesktop());
     struct Case
     {
         wxChar cKey; // with Ctrl
@@ -92,8 +91,7 @@ class CScreenReaderAction : public CReaderScript
 // opens, and the program still answers the reader's next question at once, and the editor its keys.
 TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnsweringIt)
 {
-    CWindowManager manager;
-    ASSERT_TRUE(manager.IsRunning());
+    ASSERT_TRUE(WaitForReaderDesktop());
     struct Case
     {
         const char* pszEntry;

@@ -1,13 +1,13 @@
 #pragma once
 
-// Runs a screen reader's script (Debian's Python with its AT-SPI binding) on this program: the script
-// talks to the program over the accessibility bus, so its reply is awaited while the program handles its
-// events. The reply goes to a file, read with Reply.
+// Runs a screen reader's scripts (Debian's Python with its AT-SPI binding) on this program: a script talks
+// to the program over the accessibility bus, so its reply is awaited while the program handles its events.
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/filename.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +21,7 @@
 
 extern char** environ;
 
+// A script run once: its reply goes to a file, read with Reply.
 class CReaderScript
 {
   public:
@@ -61,25 +62,98 @@ class CReaderScript
         stream << file.rdbuf();
         return stream.str();
     }
-    // The reply once its last line is strLast, handling events meanwhile; "" when it did not come in time.
-    std::string AwaitReply(const std::string& strLast, long nMaxMilliseconds = 60000) const
-    {
-        std::string strReply;
-        const std::string strEnd = "\n" + strLast + "\n";
-        WaitFor(
-            [&] {
-                strReply = "\n" + Reply();
-                return strReply.size() >= strEnd.size() &&
-                       strReply.compare(strReply.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
-            },
-            nMaxMilliseconds);
-        return strReply.size() >= strEnd.size() &&
-                       strReply.compare(strReply.size() - strEnd.size(), strEnd.size(), strEnd) == 0
-                   ? strReply.substr(1)
-                   : std::string();
-    }
 
   private:
     pid_t m_pid = 0;
     std::string m_strReplyFile;
+};
+
+// The tree reader (accessible_tree.py) kept running for the whole test program, as a screen reader stays
+// running: each Read asks it to read the program's windows again. It is started on the first Read, and again
+// after it ended or failed to answer.
+class CAccessibleTreeReader
+{
+  public:
+    static CAccessibleTreeReader& Get()
+    {
+        static CAccessibleTreeReader s_reader;
+        return s_reader;
+    }
+    CAccessibleTreeReader(const CAccessibleTreeReader&) = delete;
+    CAccessibleTreeReader& operator=(const CAccessibleTreeReader&) = delete;
+
+    // The reader's lines of the shown windows, "end" last, awaited while the program handles its events;
+    // false when they did not come in time (strReply holds what came).
+    bool Read(std::string& strReply, long nMaxMilliseconds = 60000)
+    {
+        strReply.clear();
+        if (!Ask()) {
+            Stop();
+            if (!Ask())
+                return false;
+        }
+        const bool bEnded = WaitFor(
+            [&] {
+                char ach[4096];
+                for (ssize_t n; (n = recv(m_nSocket, ach, sizeof(ach), 0)) > 0;)
+                    strReply.append(ach, size_t(n));
+                return strReply == "end\n" ||
+                       (strReply.size() > 5 && strReply.compare(strReply.size() - 5, 5, "\nend\n") == 0);
+            },
+            nMaxMilliseconds);
+        if (!bEnded)
+            Stop(); // a late reply must not end the next read
+        return bEnded;
+    }
+
+  private:
+    CAccessibleTreeReader() = default;
+    ~CAccessibleTreeReader() { Stop(); }
+
+    // Sends the request, starting the reader when it is not running.
+    bool Ask()
+    {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) != 0)
+            Stop();
+        if (m_pid <= 0 && !Start())
+            return false;
+        return send(m_nSocket, "read\n", 5, MSG_NOSIGNAL) == 5;
+    }
+
+    // The reader reads requests from its end of a socket pair and writes its replies there.
+    bool Start()
+    {
+        int anSockets[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, anSockets) != 0)
+            return false;
+        const std::string strPid = std::to_string(getpid());
+        const char* apszArgs[] = {"python3", BRANTEL_ACCESSIBLE_TREE, strPid.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, anSockets[1], 0);
+        posix_spawn_file_actions_adddup2(&actions, anSockets[1], 1);
+        if (posix_spawn(&m_pid, "/usr/bin/python3", &actions, nullptr, const_cast<char**>(apszArgs),
+                        environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(anSockets[1]);
+        m_nSocket = anSockets[0];
+        fcntl(m_nSocket, F_SETFL, fcntl(m_nSocket, F_GETFL) | O_NONBLOCK);
+        return m_pid > 0;
+    }
+
+    void Stop()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = 0;
+        if (m_nSocket >= 0)
+            close(m_nSocket);
+        m_nSocket = -1;
+    }
+
+    pid_t m_pid = 0;
+    int m_nSocket = -1;
 };

@@ -11,10 +11,10 @@
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
+#include "tests/gui/assistive/ReaderDesktop.h"
 #include "tests/gui/assistive/ReaderScript.h"
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/KeyboardReach.h"
-#include "tests/support/WindowManager.h"
 #include "trainers/MathematicsPages.h"
 
 #include <wx/bookctrl.h>
@@ -51,11 +51,11 @@ struct ReadObject
 // several windows with that title the active one); pstrReply (if given) receives the script's whole reply.
 std::vector<ReadObject> ReadWindow(const wxString& strTitle, std::string* pstrReply = nullptr)
 {
-    CReaderScript script(BRANTEL_ACCESSIBLE_TREE);
-    const std::string strReply = script.AwaitReply("end");
+    std::string strRead;
+    const bool bRead = CAccessibleTreeReader::Get().Read(strRead);
     if (pstrReply)
-        *pstrReply = strReply.empty() ? script.Reply() : strReply;
-    std::istringstream reply(strReply);
+        *pstrReply = strRead;
+    std::istringstream reply(bRead ? strRead : std::string());
     std::vector<std::vector<ReadObject>> aWindows;
     for (std::string strLine; std::getline(reply, strLine);) {
         std::vector<std::string> aFields;
@@ -268,8 +268,7 @@ class WindowsOverBridgeTest : public CGalleryFixture, public ::testing::WithPara
 TEST_P(WindowsOverBridgeTest, EveryPageReadsItsControlsByTheirOwnLabels)
 {
     const GalleryWindow& gallery = GetParam();
-    CWindowManager manager;
-    ASSERT_TRUE(manager.IsRunning());
+    ASSERT_TRUE(WaitForReaderDesktop());
     const auto check = [&](wxTopLevelWindow& window) {
         WaitFor([&] { return window.IsActive(); }, kEventLimit);
         ExpectReadable(window, gallery.pszName, "opened");
@@ -323,8 +322,7 @@ class HandRangeReopenedTest : public CGalleryFixture, public ::testing::WithPara
 // page: Tab moves it, F1-F3 change the page, Escape closes the window.
 TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
 {
-    CWindowManager manager;
-    ASSERT_TRUE(manager.IsRunning());
+    ASSERT_TRUE(WaitForReaderDesktop());
     const int nPage = GetParam();
     CHandRangeDialog* pDialog = Open();
     ASSERT_NE(pDialog, nullptr);

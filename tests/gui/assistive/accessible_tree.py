@@ -3,7 +3,8 @@
 and prints their objects, one a line, depth-first: depth, role, name, states and text (of objects with a
 text interface), separated by tabs; tabs and line ends inside texts are written as spaces. Ends with a line
 "end". Asks each object's relations too (a label and what it labels), as a screen reader does, without
-printing them: the program must answer them without complaint.
+printing them: the program must answer them without complaint. Reads the windows again for each line that
+comes on its input, until the input ends, as a reader that stays running reads each window that opens.
 
 Talks to the accessibility bus directly, all questions of a level of the tree at once: the client library's
 blocking calls handle the program's events while they wait and lock up when one of those handlers asks the
@@ -104,9 +105,8 @@ def write(node, out):
         write(child, out)
 
 
-def main():
-    pid = int(sys.argv[1])
-    bus = connect()
+def read_windows(bus, pid):
+    """The lines of the shown windows of the program with the process id, "end" last."""
     applications = bus.call_sync('org.a11y.atspi.Registry', ROOT, ACCESSIBLE, 'GetChildren', None, None,
                                  Gio.DBusCallFlags.NONE, TIMEOUT_MS, None).unpack()[0]
     out = []
@@ -128,7 +128,18 @@ def main():
             if (node['states'] >> int(Atspi.StateType.SHOWING)) & 1:
                 write(node, out)
         break
-    print('\n'.join(out + ['end']), flush=True)
+    return out + ['end']
+
+
+def main():
+    pid = int(sys.argv[1])
+    bus = connect()
+    for _ in sys.stdin:
+        try:
+            lines = read_windows(bus, pid)
+        except GLib.Error as error:
+            lines = ['error\t%s' % clean(error.message), 'end']
+        print('\n'.join(lines), flush=True)
     return 0
 
 

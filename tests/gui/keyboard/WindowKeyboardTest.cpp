@@ -1,6 +1,6 @@
 // Every window and dialog as a user without a mouse meets it: Tab presses sent through the X server walk
-// every enabled control once per cycle, in reading order, and a screen reader finds a name on every
-// control a user acts on.
+// every enabled control once per cycle, in reading order, a screen reader finds a name on every control a
+// user acts on, Escape closes a dialog and Enter presses its default button.
 #include "tests/gui/windows/WindowTable.h"
 #include "common/ui/MessageBox.h"
 #include "tests/support/KeyboardReach.h"
@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,13 +52,19 @@ wxWindow* FindFieldForEnter(wxWindow& window)
     return nullptr;
 }
 
+// Each check opens the window afresh over one main window: the windows a check left open are closed before
+// the next.
 class WindowKeyboardTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
 {
+  protected:
+    void ExpectTabVisitsEveryEnabledControlOnceInReadingOrder(const GalleryWindow& gallery);
+    void ExpectEveryInteractiveControlHasAName(const GalleryWindow& gallery);
+    void ExpectEscapeClosesADialog(const GalleryWindow& gallery);
+    void ExpectEnterPressesTheDefaultButton(const GalleryWindow& gallery);
 };
 
-TEST_P(WindowKeyboardTest, TabVisitsEveryEnabledControlOnceInReadingOrder)
+void WindowKeyboardTest::ExpectTabVisitsEveryEnabledControlOnceInReadingOrder(const GalleryWindow& gallery)
 {
-    const GalleryWindow& gallery = GetParam();
     const auto check = [](wxTopLevelWindow& window) {
         // A page without controls has no cycle to walk (Escape closes it).
         if (!GetTabStops(&window).empty())
@@ -66,23 +73,20 @@ TEST_P(WindowKeyboardTest, TabVisitsEveryEnabledControlOnceInReadingOrder)
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
 }
 
-TEST_P(WindowKeyboardTest, EveryInteractiveControlHasAName)
+void WindowKeyboardTest::ExpectEveryInteractiveControlHasAName(const GalleryWindow& gallery)
 {
-    const GalleryWindow& gallery = GetParam();
     EXPECT_TRUE(OpenAndCheck(gallery, ExpectEveryInteractiveControlNamed))
         << gallery.pszName << " did not open";
 }
 
-TEST_P(WindowKeyboardTest, EscapeClosesADialog)
+// Not for a question with Yes and No (s_escapeStays) or a main window, which stays.
+void WindowKeyboardTest::ExpectEscapeClosesADialog(const GalleryWindow& gallery)
 {
-    const GalleryWindow& gallery = GetParam();
     if (s_escapeStays.count(gallery.pszName))
-        GTEST_SKIP() << "Escape does not close it";
-    bool bFrame = false;
+        return;
     const auto check = [&](wxTopLevelWindow& window) {
-        bFrame = dynamic_cast<wxDialog*>(&window) == nullptr;
-        if (bFrame)
-            return; // the main windows stay
+        if (!dynamic_cast<wxDialog*>(&window))
+            return;
         wxWeakRef<wxDialog> pDialog(dynamic_cast<wxDialog*>(&window));
         PressKey(WXK_ESCAPE);
         // A modal dialog ends its loop; a modeless one is hidden or destroyed.
@@ -92,35 +96,26 @@ TEST_P(WindowKeyboardTest, EscapeClosesADialog)
             << gallery.pszName << " stayed open";
     };
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
-    if (bFrame)
-        GTEST_SKIP() << "a frame";
 }
 
 // Enter in a dialog presses its default button (OK, or what stands for it): typed in its first single-line
 // field, else on the default button itself when the dialog has no such field. The dialog ends with the
-// button's code, or OK refuses with a message.
-TEST_P(WindowKeyboardTest, EnterPressesTheDefaultButton)
+// button's code, or OK refuses with a message. Not for a frame, a dialog without OK or default button, or
+// one whose default button is disabled.
+void WindowKeyboardTest::ExpectEnterPressesTheDefaultButton(const GalleryWindow& gallery)
 {
-    const GalleryWindow& gallery = GetParam();
     CMessageBoxRecorder boxes;
-    std::string strSkip;
     const auto check = [&](wxTopLevelWindow& window) {
         auto* pDialog = dynamic_cast<wxDialog*>(&window);
-        if (!pDialog) {
-            strSkip = "a frame";
+        if (!pDialog)
             return;
-        }
         auto* pDefault = dynamic_cast<wxButton*>(pDialog->GetDefaultItem());
         auto* pOK = dynamic_cast<wxButton*>(pDialog->FindWindow(IDOK));
-        if (!pDefault && !pOK) {
-            strSkip = "no OK or default button";
+        if (!pDefault && !pOK)
             return;
-        }
         ASSERT_NE(pDefault, nullptr) << "OK is not the default button";
-        if (!pDefault->IsEnabled()) {
-            strSkip = "the default button is disabled";
+        if (!pDefault->IsEnabled())
             return;
-        }
         const int nCode = pDefault->GetId();
         // Counted on the button, before its own handlers (the dialog may be gone after them).
         const auto pnPresses = std::make_shared<int>(0);
@@ -149,8 +144,22 @@ TEST_P(WindowKeyboardTest, EnterPressesTheDefaultButton)
         }
     };
     EXPECT_TRUE(OpenAndCheck(gallery, check)) << gallery.pszName << " did not open";
-    if (!strSkip.empty())
-        GTEST_SKIP() << strSkip;
+}
+
+// Tab presses sent through the X server walk every enabled control once per cycle, in reading order; every
+// control a user acts on has a name; Escape closes a dialog; Enter presses its default button.
+TEST_P(WindowKeyboardTest, TabNamesEscapeAndEnterWorkAsAUserMeetsThem)
+{
+    const GalleryWindow& gallery = GetParam();
+    const auto run = [&](const char* pszCheck, const std::function<void()>& fnCheck) {
+        SCOPED_TRACE(pszCheck);
+        fnCheck();
+        CloseOpenedWindows();
+    };
+    run("names", [&] { ExpectEveryInteractiveControlHasAName(gallery); });
+    run("Tab", [&] { ExpectTabVisitsEveryEnabledControlOnceInReadingOrder(gallery); });
+    run("Escape", [&] { ExpectEscapeClosesADialog(gallery); });
+    run("Enter", [&] { ExpectEnterPressesTheDefaultButton(gallery); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeyboardTest, ::testing::ValuesIn(Gallery()), GalleryTestName);

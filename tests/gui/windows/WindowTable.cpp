@@ -287,6 +287,12 @@ void CGalleryFixture::SetUp()
 
 void CGalleryFixture::TearDown()
 {
+    CloseOpenedWindows();
+    CMainFrameFixture::TearDown();
+}
+
+void CGalleryFixture::CloseOpenedWindows()
+{
     for (wxWindow* pWindow : ShownTopLevelWindows())
         if (pWindow != m_pFrame) {
             if (auto* pEV = dynamic_cast<CMainFrameEV*>(pWindow))
@@ -294,7 +300,6 @@ void CGalleryFixture::TearDown()
             pWindow->Destroy();
         }
     HandlePendingEvents();
-    CMainFrameFixture::TearDown();
 }
 
 bool CGalleryFixture::OpenAndCheck(const GalleryWindow& gallery,

@@ -41,4 +41,6 @@ class CGalleryFixture : public CMainFrameFixture
     bool OpenAndCheck(const GalleryWindow& gallery, const std::function<void(wxTopLevelWindow&)>& fnCheck);
     // Opens the modeless window of the entry: the new window once it is shown, null when none came.
     wxTopLevelWindow* OpenModeless(const GalleryWindow& gallery);
+    // Destroys the shown windows other than the main window and handles events until they are gone.
+    void CloseOpenedWindows();
 };
