@@ -124,9 +124,10 @@ endfunction()
 # command that runs the test command (e.g. in a session bus of its own). With SCREENS a GUI test is
 # registered once per screen size (<name>_<WxH>), else on a 1600x1200 screen. A screen given as <WxH>@<scale>
 # runs the toolkit with its text scaled by that factor (GDK_DPI_SCALE), as a user's larger text setting does,
-# registered as <name>_<WxH>_text<scale>.
+# registered as <name>_<WxH>_text<scale>. SIZE_FREE names test cases (GoogleTest patterns) whose result does not
+# depend on the screen's size: they run on the first screen of each text scale only.
 function(brantel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS;SIZE_FREE" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -152,6 +153,7 @@ function(brantel_add_test name)
         set(screens 1600x1200)
     endif()
     foreach(nShard RANGE 1 ${ARG_SHARDS})
+      set(scalesSeen "")
       foreach(screenEntry IN LISTS screens)
         set(textScale "")
         if(screenEntry MATCHES "^([0-9]+x[0-9]+)@([0-9.]+)$")
@@ -160,6 +162,12 @@ function(brantel_add_test name)
         else()
             set(screen ${screenEntry})
         endif()
+        set(filter "")
+        if(ARG_SIZE_FREE AND "x${textScale}" IN_LIST scalesSeen)
+            list(JOIN ARG_SIZE_FREE ":" patterns)
+            set(filter "--gtest_filter=-${patterns}")
+        endif()
+        list(APPEND scalesSeen "x${textScale}")
         if(ARG_SHARDS EQUAL 1)
             set(testName ${name})
         else()
@@ -182,10 +190,10 @@ function(brantel_add_test name)
             set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
             add_test(NAME ${testName}
                 COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 ${screen}x24 -nolisten tcp"
-                        $<TARGET_FILE:${name}> --gtest_brief=1
+                        $<TARGET_FILE:${name}> --gtest_brief=1 ${filter}
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         else()
-            add_test(NAME ${testName} COMMAND ${ARG_WRAP} $<TARGET_FILE:${name}> --gtest_brief=1
+            add_test(NAME ${testName} COMMAND ${ARG_WRAP} $<TARGET_FILE:${name}> --gtest_brief=1 ${filter}
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         endif()
         set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)

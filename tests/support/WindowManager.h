@@ -11,6 +11,7 @@
 
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdio>
@@ -37,7 +38,7 @@ class CWindowManager
         posix_spawn_file_actions_destroy(&actions);
         // The manager answers desktop requests once it manages the screen; the windows already shown it takes
         // into its frames after that, one by one, and a click before then may land beside its control.
-        m_bRunning = m_pid > 0 && WaitFor([] { return Run("xdotool get_desktop") == 0; }, kEventLimit) &&
+        m_bRunning = m_pid > 0 && WaitFor(ManagesScreen, kEventLimit) &&
                      WaitFor(
                          [] {
                              for (wxWindow* pWindow : wxTopLevelWindows)
@@ -122,23 +123,39 @@ class CWindowManager
         return GetFrameAndWindow(pWindow, rcFrame, rcWindow) ? rcFrame : wxRect();
     }
 
-    // The X window of the shown top-level window, found by its title; 0 when there is none.
+    // The X window of the shown top-level window; 0 while the X server does not show it.
     static unsigned long FindWindow(const wxTopLevelWindow* pWindow)
     {
-        std::string strPattern = "^";
-        for (const char c : pWindow->GetTitle().utf8_string()) {
-            if (std::string_view(".()[]{}*+?^$|\\").find(c) != std::string_view::npos)
-                strPattern += '\\';
-            if (c == '\'')
-                strPattern += "'\\''";
-            else
-                strPattern += c;
-        }
-        std::string strOutput;
-        if (Run("xdotool search --onlyvisible --name '" + strPattern + "$'", &strOutput) != 0 ||
-            strOutput.empty())
+        using GetWindow = void* (*)(void* pWidget);
+        using WindowId = unsigned long (*)(void* pGdkWindow);
+        // Xlib's XWindowAttributes, whose header would bring its macros into every test.
+        struct WindowAttributes
+        {
+            int x, y, width, height, nBorder, nDepth;
+            void* pVisual;
+            unsigned long nRoot;
+            int nClass, nBitGravity, nWinGravity, nBackingStore;
+            unsigned long nBackingPlanes, nBackingPixel;
+            int bSaveUnder;
+            unsigned long nColormap;
+            int bMapInstalled, nMapState;
+            long nAllEventMasks, nYourEventMask, nDoNotPropagateMask;
+            int bOverrideRedirect;
+            void* pScreen;
+        };
+        constexpr int kViewable = 2; // IsViewable
+        using GetAttributes = int (*)(void* pDisplay, unsigned long nWindow, WindowAttributes* pAttributes);
+        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+        static const auto s_pWindowId = FindToolkitCall<WindowId>("gdk_x11_window_get_xid");
+        static const auto s_pGetAttributes = FindToolkitCall<GetAttributes>("XGetWindowAttributes");
+        void* pDisplay = XDisplay();
+        void* pGdkWindow = pWindow && s_pGetWindow ? s_pGetWindow(pWindow->GetHandle()) : nullptr;
+        if (!pDisplay || !pGdkWindow || !s_pWindowId || !s_pGetAttributes)
             return 0;
-        return std::stoul(strOutput);
+        const unsigned long nWindow = s_pWindowId(pGdkWindow);
+        WindowAttributes attributes{};
+        return s_pGetAttributes(pDisplay, nWindow, &attributes) && attributes.nMapState == kViewable ? nWindow
+                                                                                                     : 0;
     }
     // Minimises the window as its title bar button does.
     static bool Minimise(unsigned long nWindow)
@@ -165,6 +182,51 @@ class CWindowManager
     }
 
   private:
+    static void* XDisplay()
+    {
+        using GetDisplay = void* (*)();
+        static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_x11_get_default_xdisplay");
+        return s_pGetDisplay ? s_pGetDisplay() : nullptr;
+    }
+
+    // True once a window manager manages the screen: it tells the current desktop among what it supports
+    // (what xdotool asks before it reads the desktop). Read here: a process started at each look costs more
+    // than the manager's start.
+    static bool ManagesScreen()
+    {
+        using GetRoot = unsigned long (*)(void* pDisplay);
+        using InternAtom = unsigned long (*)(void* pDisplay, const char* pszName, int bOnlyIfExists);
+        using GetProperty =
+            int (*)(void* pDisplay, unsigned long nWindow, unsigned long nProperty, long nOffset,
+                    long nLength, int bDelete, unsigned long nType, unsigned long* pType, int* pFormat,
+                    unsigned long* pItems, unsigned long* pAfter, unsigned char** ppData);
+        using Free = int (*)(void* pData);
+        static const auto s_pGetRoot = FindToolkitCall<GetRoot>("XDefaultRootWindow");
+        static const auto s_pInternAtom = FindToolkitCall<InternAtom>("XInternAtom");
+        static const auto s_pGetProperty = FindToolkitCall<GetProperty>("XGetWindowProperty");
+        static const auto s_pFree = FindToolkitCall<Free>("XFree");
+        void* pDisplay = XDisplay();
+        if (!pDisplay || !s_pGetRoot || !s_pInternAtom || !s_pGetProperty || !s_pFree)
+            return Run("xdotool get_desktop") == 0;
+        constexpr unsigned long kAtom = 4; // XA_ATOM
+        const unsigned long nSupported = s_pInternAtom(pDisplay, "_NET_SUPPORTED", 0);
+        const unsigned long nDesktop = s_pInternAtom(pDisplay, "_NET_CURRENT_DESKTOP", 0);
+        unsigned long nType = 0, nItems = 0, nAfter = 0;
+        int nFormat = 0;
+        unsigned char* pData = nullptr;
+        bool bManaged = false;
+        if (s_pGetProperty(pDisplay, s_pGetRoot(pDisplay), nSupported, 0, 4096, 0, kAtom, &nType, &nFormat,
+                           &nItems, &nAfter, &pData) == 0 &&
+            pData) {
+            // Format 32 comes as an array of longs.
+            const auto* pAtoms = reinterpret_cast<const unsigned long*>(pData);
+            bManaged = nFormat == 32 && std::find(pAtoms, pAtoms + nItems, nDesktop) != pAtoms + nItems;
+        }
+        if (pData)
+            s_pFree(pData);
+        return bManaged;
+    }
+
     static bool GetFrameAndWindow(wxWindow* pWindow, wxRect& rcFrame, wxRect& rcWindow)
     {
         struct Rectangle
