@@ -47,7 +47,13 @@ bool CBrantelApp::OnInit()
     // box and the start; one that comes while the windows are made closes them once the program runs.
     InstallModalDialogWatch();
     m_shutdownSignals.Start(CloseProgramForSignal);
-    if (!StartApplication() || !StartMainWindow(*this, args))
+    if (!StartApplication())
+        return false;
+    // The main window's controls store their first state key by key; the file is written once, after.
+    m_pIniProfile->BeginWriteBatch();
+    const bool bStarted = StartMainWindow(*this, args);
+    m_pIniProfile->EndWriteBatch();
+    if (!bStarted)
         return false;
     // A signal during start-up (under a message box of the start, say, before the main window or while it
     // was made) ends the program from its event loop, through OnExit, with the settings saved: the main

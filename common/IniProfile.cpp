@@ -55,6 +55,11 @@ void CIniProfile::EndWriteBatch()
         ReportSaveFailure(m_strProfilePath);
 }
 
+bool CIniProfile::InWriteBatch() const
+{
+    return m_pBatch != nullptr;
+}
+
 void CIniProfile::CheckStoredFile() const
 {
     std::string strBytes;

@@ -92,6 +92,7 @@ class CIniProfile
     // Writes to the file that go around the store (IniDeleteKey on m_strProfilePath) are not seen by it.
     void BeginWriteBatch();
     void EndWriteBatch();
+    bool InWriteBatch() const;
 
     // Set by the delete-all-settings command after Brantel.ini is deleted; while true every write does
     // nothing and returns false, so objects saving their state at shutdown leave no new file. Never

@@ -56,12 +56,15 @@ bool CWindowApp::StartApplication()
 
     ClearProgramCloseRequest();
     CreateSharedObjects();
+    // What the start stores goes to the settings file once, at the end of this.
+    m_pIniProfile->BeginWriteBatch();
     LoadResourceTexts();
     ReadSettings();
     InstallHtmlMessageBox();
     InstallWindowHooks();
     ReadEVSettings();
     ReadScreenResolution();
+    m_pIniProfile->EndWriteBatch();
     if (IsProgramCloseRequested())
         return false;
 
@@ -75,6 +78,9 @@ int CWindowApp::OnExit()
     // Transfers still running are cancelled; none reports to a window any more.
     CNetworkWorker::Get().Stop();
     ShutdownEquityEngine();
+    // The shared objects store their settings as they go; the file is written once, below.
+    if (m_pIniProfile)
+        m_pIniProfile->BeginWriteBatch();
     DeleteSharedObjects();
     for (wxBrush& brush : m_aWeightBrushes)
         brush = wxNullBrush;

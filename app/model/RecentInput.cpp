@@ -31,31 +31,35 @@ bool IsValidRow(int nRow)
     return nRow >= 0 && nRow < CRecentInput::kRows;
 }
 
-// Sets the legacy keys in one rewrite of the settings file; nothing while the store's write lock is on.
+// Sets the legacy keys through the store, in one rewrite of the settings file (or in the batch already
+// open); nothing while the store's write lock is on or when the file cannot be read.
 void WriteLegacyKeys(CIniProfile* pProfile, const std::function<std::string(int, int)>& value)
 {
     if (!pProfile || pProfile->m_bWriteLock)
         return;
-    CIniFile file;
-    bool bUnreadable = false;
-    if (!ReadGuardedUserFile(pProfile->m_strProfilePath, bUnreadable,
-                             [&] { return file.Load(pProfile->m_strProfilePath); }))
-        return;
-    bool bChanged = false;
+    const bool bOwnBatch = !pProfile->InWriteBatch();
+    if (bOwnBatch) {
+        bool bUnreadable = false;
+        CIniFile probe;
+        if (!ReadGuardedUserFile(pProfile->m_strProfilePath, bUnreadable,
+                                 [&] { return probe.Load(pProfile->m_strProfilePath); }))
+            return;
+        pProfile->BeginWriteBatch();
+        if (!pProfile->InWriteBatch())
+            return;
+    }
     for (int nRow = 0; nRow < CRecentInput::kRows; ++nRow)
         for (int i = 0; i < CRecentInput::kMaxEntries; ++i) {
+            const std::string strKey = CRecentInput::MakeKey(nRow, i);
             const std::string strValue = value(nRow, i);
-            std::string strOld;
-            const bool bExists =
-                file.GetValue(CRecentInput::kLegacySection, CRecentInput::MakeKey(nRow, i), strOld);
-            if (bExists ? strOld == strValue : strValue.empty())
+            // A key that is missing stays missing while its value is empty (no stored value holds "\n").
+            const bool bExists = pProfile->GetString(CRecentInput::kLegacySection, strKey, "\n") != "\n";
+            if (!bExists && strValue.empty())
                 continue;
-            bChanged =
-                file.SetValue(CRecentInput::kLegacySection, CRecentInput::MakeKey(nRow, i), strValue) ||
-                bChanged;
+            pProfile->WriteString(CRecentInput::kLegacySection, strKey, strValue);
         }
-    if (bChanged && !file.Save(pProfile->m_strProfilePath))
-        ReportSaveFailure(pProfile->m_strProfilePath);
+    if (bOwnBatch)
+        pProfile->EndWriteBatch();
 }
 
 } // namespace

@@ -75,6 +75,33 @@ TEST_F(RecentInputTest, FileIsWrittenInItsFormAndReadBack)
     EXPECT_EQ(profile.GetString(CRecentInput::kLegacySection, "Combo0Text1", "gone"), "");
 }
 
+TEST_F(RecentInputTest, KeysSavedOrClearedInsideABatchOutliveItsEnd)
+{
+    CIniProfile profile;
+    ASSERT_TRUE(profile.WriteString(CRecentInput::kLegacySection, "Combo2Text0", "old"));
+    ASSERT_TRUE(profile.WriteString("Other", "Key", "1"));
+    for (const bool bClear : {false, true}) {
+        SCOPED_TRACE(bClear ? "cleared" : "saved");
+        profile.BeginWriteBatch();
+        ASSERT_TRUE(profile.WriteString("Other", "Key", bClear ? "3" : "2"));
+        CRecentInput recent;
+        recent.Add(0, "KK", "random");
+        if (bClear)
+            CRecentInput::ClearLegacy(&profile);
+        else
+            EXPECT_TRUE(recent.Save(&profile));
+        profile.EndWriteBatch();
+        // A new store reads the file: the batch's own key and the legacy keys are both there.
+        const CIniProfile reread;
+        EXPECT_EQ(reread.GetString("Other", "Key", ""), bClear ? "3" : "2");
+        EXPECT_EQ(reread.GetString(CRecentInput::kLegacySection, "Combo0Text0", "missing"),
+                  bClear ? "" : "KK");
+        EXPECT_EQ(reread.GetString(CRecentInput::kLegacySection, "Combo2Text0", "missing"), "");
+        // Empty rows add no keys.
+        EXPECT_EQ(reread.GetString(CRecentInput::kLegacySection, "Combo4Text0", "missing"), "missing");
+    }
+}
+
 TEST_F(RecentInputTest, LinesGoToTheRowOfTheirKeyInFileOrder)
 {
     std::string strFile = "Combo3Text7=QQ+\r\n"
