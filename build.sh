@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 # What the build, the program and the tests use; tools/checks/check_packages.py fails when one is missing.
-packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
+packages=(build-essential cmake ninja-build lld pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils clang-format
           xvfb xauth python3 python3-pyftpdlib openbox xdotool imagemagick
           dbus at-spi2-core python3-gi gir1.2-atspi-2.0)

@@ -6,6 +6,14 @@ if(BRANTEL_WERROR)
 endif()
 
 find_package(Threads REQUIRED)
+
+# lld links the program, the tools and the test programs in about a quarter of the processor time of the
+# default linker; without it the default one links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld BRANTEL_HAVE_LLD)
+if(BRANTEL_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
 find_program(BRANTEL_XVFB_RUN xvfb-run)
 
 # wxWidgets reaches targets only through this INTERFACE target.
