@@ -818,7 +818,7 @@ TEST(HandRangeEditModelTest, LoadedPercentagesSelectTheClassesOfTheChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pszBefore << " " << c.bShift << c.bCtrl);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
         model.LoadRangeText(c.pszBefore);
         model.LoadRangeText("1%", c.bShift, c.bCtrl);
@@ -844,7 +844,7 @@ TEST(HandRangeEditModelTest, TheEntireRangeKeepsATypedPercentageAndSelectsItsCla
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhere);
-        CHandRangeEditModel model(kSettings);
+        CHandRangeEditModel model(kHandRangeEditModelTestSettings);
         model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
         c.put(model);
         EXPECT_EQ(model.m_range.GetGroupText(0), c.pszText);
