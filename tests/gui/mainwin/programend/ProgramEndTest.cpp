@@ -449,6 +449,17 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 return step.bBox || step.strNext == "Brantel" ? FindDialog(program, step.strNext)
                                                               : program.FindWindow(step.strNext, false);
             };
+            // The program's windows before the step, so that a repeated click or key waits once another
+            // dialog came up (a file dialog over the button takes the click meant for the button; a tip
+            // over it does not count).
+            const std::vector<long> aBefore = step.bRepeat ? program.FindWindows() : std::vector<long>();
+            const auto isAnotherUp = [&] {
+                for (const long nShown : program.FindWindows())
+                    if (std::find(aBefore.begin(), aBefore.end(), nShown) == aBefore.end() &&
+                        IsDialog(nShown))
+                        return true;
+                return false;
+            };
             if (nWindow == 0 ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
                 (step.nClick != 0 ? !ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick})
@@ -474,12 +485,12 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             }
             if (step.bRepeat) {
                 // Typed (or clicked) again each second while the window's own calculation keeps the button
-                // off.
+                // off and no other dialog has come up.
                 wxStopWatch sinceTyped;
                 if (!WaitFor([&] {
                         if (findNext() != 0)
                             return true;
-                        if (sinceTyped.Time() > 1000) {
+                        if (sinceTyped.Time() > 1000 && !isAnotherUp()) {
                             if (step.nClick != 0)
                                 ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
                             else
