@@ -769,6 +769,11 @@ const std::vector<NestedDialog>& GetNestedDialogs()
                                   Repeating("Scenario analyser", "alt+o", "Brantel", true)}),
          {},
          TwoRangesAndAFlop},
+        {"CScenarioAnalyser::SaveScreenshot",
+         Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
+                                  RepeatingClick("Scenario analyser", IDC_SA_SAVE, "", true)}),
+         {},
+         TwoRangesAndAFlop},
         // From the heat map's Options menu.
         {"CHeatmapDialog::OnCopyScreenshot",
          Then(kHeatmap, {Repeating("Heatmap", "alt+p o", "Brantel", true)}),
