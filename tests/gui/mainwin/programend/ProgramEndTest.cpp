@@ -645,6 +645,12 @@ std::vector<std::string> TwoRangesAndAFlop()
     return {strPath};
 }
 
+// Row 0's hand-strength window, which stands beside the main window, and its export window.
+const char* const kHandStrength = "Hand strength distribution and hand range reduction";
+const char* const kHandStrengthExport = "Hand strength distribution export";
+const std::vector<Step> kExportHandStrength = {Clicking(IDC_HAND_STRENGTH, kHandStrength),
+                                               {kHandStrength, "alt+e", kHandStrengthExport}};
+
 const std::vector<NestedDialog>& GetNestedDialogs()
 {
     static const std::vector<NestedDialog> s_aNested = {
@@ -856,6 +862,16 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CHandRangeDialog::OnScreenshotToClipboard", RangeWindowOption("o", "Brantel", true)},
         {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", "", true)},
         {"CHandRangeDialog::OnExportMatrix", RangeWindowOption("e", "Hand range matrix export", false)},
+        // The export window of the hand-strength window: its file button, and its Export, which says how the
+        // file was written.
+        {"CHandstrengthDistributionExportDialog::OnBrowse",
+         Then(kExportHandStrength, {{kHandStrengthExport, "space", "Export"}}),
+         {},
+         TwoRangesAndAFlop},
+        {"CHandstrengthDistributionExportDialog::OnOK",
+         Then(kExportHandStrength, {{kHandStrengthExport, "alt+e", "Brantel", true}}),
+         {},
+         TwoRangesAndAFlop},
     };
     return s_aNested;
 }
