@@ -645,11 +645,25 @@ std::vector<std::string> TwoRangesAndAFlop()
     return {strPath};
 }
 
+// Settings a window kept from an earlier run, added to Brantel.ini.
+std::function<void(const std::string&)> WithSettings(std::string strLines)
+{
+    return [strLines = std::move(strLines)](const std::string& strDataFolder) {
+        std::ofstream(strDataFolder + "/Brantel.ini", std::ios::app) << strLines;
+    };
+}
+
 // Row 0's hand-strength window, which stands beside the main window, and its export window.
 const char* const kHandStrength = "Hand strength distribution and hand range reduction";
 const char* const kHandStrengthExport = "Hand strength distribution export";
 const std::vector<Step> kExportHandStrength = {Clicking(IDC_HAND_STRENGTH, kHandStrength),
                                                {kHandStrength, "alt+e", kHandStrengthExport}};
+
+// Two single hands that share a card: the next street has no result.
+std::vector<std::string> TwoHandsSharingACard()
+{
+    return {WriteScenario({"AhKh", "AhQd"})};
+}
 
 const std::vector<NestedDialog>& GetNestedDialogs()
 {
@@ -872,6 +886,10 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kExportHandStrength, {{kHandStrengthExport, "alt+e", "Brantel", true}}),
          {},
          TwoRangesAndAFlop},
+        // The equity graph opens on its next-street page, where it was left.
+        {"CEquityGraphDialog::CalculateNextStreet",
+         Then(kEquityGraph, {{"Equity graph", "alt+c", "Brantel", true}}),
+         WithSettings("[EquityGraphDialog]\r\nEquityGraphTab=1\r\n"), TwoHandsSharingACard},
     };
     return s_aNested;
 }
