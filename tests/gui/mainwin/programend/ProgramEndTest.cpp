@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/MainRowWindows.h"
 #include "app/model/ScenarioFile.h"
+#include "platform/base/FileIO.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
@@ -665,6 +666,28 @@ std::vector<std::string> TwoHandsSharingACard()
     return {WriteScenario({"AhKh", "AhQd"})};
 }
 
+// The program's server is a sample server that lists one sample and answers its download with "not found".
+void UseSampleServer(const std::string& strDataFolder)
+{
+    static const std::string s_strFolder = [] {
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder("samples");
+        std::filesystem::create_directory(strFolder + "/SamplesEV");
+        std::ofstream(strFolder + "/SamplesEV/index.ini") << "Missing=a sample the server does not have\n";
+        return strFolder;
+    }();
+    static const loopback::CHttpServer s_server(s_strFolder);
+    ASSERT_TRUE(s_server.IsReady());
+    const std::string strIni = strDataFolder + "/Brantel.ini";
+    std::string strText;
+    ASSERT_TRUE(ReadFileBytes(strIni, strText));
+    const size_t nUrl = strText.find("WebSiteURL=");
+    ASSERT_NE(nUrl, std::string::npos);
+    const size_t nFrom = nUrl + std::string("WebSiteURL=").size();
+    strText.replace(nFrom, strText.find('\r', nFrom) - nFrom,
+                    "http://127.0.0.1:" + std::to_string(s_server.GetPort()));
+    ASSERT_TRUE(WriteFileAtomic(strIni, strText));
+}
+
 const std::vector<NestedDialog>& GetNestedDialogs()
 {
     static const std::vector<NestedDialog> s_aNested = {
@@ -890,6 +913,11 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CEquityGraphDialog::CalculateNextStreet",
          Then(kEquityGraph, {{"Equity graph", "alt+c", "Brantel", true}}),
          WithSettings("[EquityGraphDialog]\r\nEquityGraphTab=1\r\n"), TwoHandsSharingACard},
+        // The sample listed is taken once the list came.
+        {"CEVSampleDialog::TakeTree",
+         Then(kEVWindow, {{kEVTitle, "alt+f f", "Brantel EV samples"},
+                          Repeating("Brantel EV samples", "alt+t", kEVTitle, true)}),
+         UseSampleServer},
     };
     return s_aNested;
 }
