@@ -18,6 +18,7 @@
 #include "evranges/EVRangeDialogIds.h"
 #include "evranges/HandRangeDialogEVPostflop.h"
 #include "analysis/HeatmapDialog.h"
+#include "analysis/MFRRDialog.h"
 #include "analysis/ScenarioAnalyser.h"
 #include "app/EquityGraphDialog.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
@@ -232,6 +233,7 @@ enum class Surface
     RangeCalculator,
     EquityGraph,
     ScenarioAnalyser,
+    RangeReduction,
 };
 
 // The other windows by the titles they show.
@@ -244,6 +246,7 @@ const std::pair<Surface, const char*> kSurfaceTitles[] = {
     {Surface::RangeCalculator, "Hand range calculator"},
     {Surface::EquityGraph, "Equity graph"},
     {Surface::ScenarioAnalyser, "Scenario analyser"},
+    {Surface::RangeReduction, "Multiple flops range reduction"},
 };
 
 Surface SurfaceOf(const std::string& strWindow)
@@ -352,6 +355,10 @@ std::map<ControlKey, ControlPlace> MeasureControls(const std::set<ControlKey>& a
             dialog.m_strRanges[0] = "AA";
             dialog.m_strRanges[1] = "KK";
             dialog.m_strFlop = "2c7d9h";
+            dialog.DoModal();
+        });
+        measureModal(Surface::RangeReduction, [] {
+            CMFRRDialog dialog(nullptr, ApplicationWindowContext());
             dialog.DoModal();
         });
         measureModal(Surface::GroupingThemes, [] {
@@ -660,6 +667,14 @@ const char* const kHandStrengthExport = "Hand strength distribution export";
 const std::vector<Step> kExportHandStrength = {Clicking(IDC_HAND_STRENGTH, kHandStrength),
                                                {kHandStrength, "alt+e", kHandStrengthExport}};
 
+// The range reduction window opens with a range and the sixteen dry flops (the first flop list); once the
+// table is evaluated its Save takes it. Save is clicked, not typed: its Alt+S, typed again while the file
+// dialog it opened was not seen yet, would press that dialog's own Save.
+const std::vector<Step> kSaveReduction = {{"", "ctrl+g", kRangeReduction},
+                                          {kRangeReduction, "alt+u", kRangeReduction},
+                                          RepeatingClick(kRangeReduction, IDC_MFRR_SAVE, "Save", false)};
+const char* const kReductionSettings = "[MFRR]\r\nMFRRRange=AA\r\nMFRRFlopFilterIndex=0\r\n";
+
 // Two single hands that share a card: the next street has no result.
 std::vector<std::string> TwoHandsSharingACard()
 {
@@ -909,6 +924,11 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kExportHandStrength, {{kHandStrengthExport, "alt+e", "Brantel", true}}),
          {},
          TwoRangesAndAFlop},
+        {"CMFRRDialog::OnSave", kSaveReduction, WithSettings(kReductionSettings)},
+        // The table written says so.
+        {"CMFRRDialog::ExportRows",
+         Then(kSaveReduction, {Typing("Save", "$DATA/reduction", "Return", "Brantel", true)}),
+         WithSettings(kReductionSettings)},
         // The equity graph opens on its next-street page, where it was left.
         {"CEquityGraphDialog::CalculateNextStreet",
          Then(kEquityGraph, {{"Equity graph", "alt+c", "Brantel", true}}),
