@@ -189,10 +189,30 @@ class CRunningProgram
         });
     }
 
-    // Gives the window the keyboard and types the keys there (xdotool key names, such as "ctrl+1").
+    // Gives the window the keyboard and, once it has handled what came before, types the keys there (xdotool
+    // key names, such as "ctrl+1").
     static bool TypeInto(long nWindow, const std::string& strKeys)
     {
-        return FocusWindow(nWindow) && CWindowManager::Run("xdotool key " + strKeys) == 0;
+        return FocusWindow(nWindow) && WaitUntilHandled(nWindow) &&
+               CWindowManager::Run("xdotool key " + strKeys) == 0;
+    }
+
+    // Waits until the program has handled every key, click and request the X server gave it before the call:
+    // the window's toolkit answers a window manager's ping (_NET_WM_PING) only once the events before it have
+    // been handled, so that a key typed next finds the state the earlier ones made (a page shown, a dialog
+    // closed and its window taking input again). A second ping goes once the first is answered: the layout
+    // and drawing those events asked for wait for a turn with no event to handle, which the program gets
+    // while the second ping is on its way. False when an answer did not come within nMaxMilliseconds.
+    static bool WaitUntilHandled(long nWindow, long nMaxMilliseconds = 60000)
+    {
+        CPingConnection& connection = CPingConnection::Get();
+        for (int nPing = 0; nPing < 2; ++nPing) {
+            const long nStamp = connection.IsOpen() ? connection.Send(nWindow) : 0;
+            if (nStamp == 0 ||
+                !WaitFor([&] { return connection.HasAnswer(nWindow, nStamp); }, nMaxMilliseconds))
+                return false;
+        }
+        return true;
     }
 
     // Sends the signal and waits up to nMaxMilliseconds for the program to end.
@@ -237,26 +257,28 @@ class CRunningProgram
         return exit;
     }
 
-    // The client message a window manager sends for a close box (Xlib's XClientMessageEvent, declared here
-    // so that Xlib's macros stay out of the test). Xlib is in the process with the toolkit.
+    // Xlib's XClientMessageEvent, declared here so that Xlib's macros stay out of the test. Xlib is in the
+    // process with the toolkit.
+    struct ClientMessageEvent
+    {
+        int nType;
+        unsigned long nSerial;
+        int bSendEvent;
+        void* pDisplay;
+        unsigned long nWindow;
+        unsigned long nMessageType;
+        int nFormat;
+        long anData[5];
+    };
+    union Event {
+        ClientMessageEvent message;
+        long anPad[24];
+    };
+    static constexpr int kClientMessage = 33;
+
+    // The client message a window manager sends for a close box.
     static bool SendDeleteWindow(long nWindow)
     {
-        struct ClientMessageEvent
-        {
-            int nType;
-            unsigned long nSerial;
-            int bSendEvent;
-            void* pDisplay;
-            unsigned long nWindow;
-            unsigned long nMessageType;
-            int nFormat;
-            long anData[5];
-        };
-        union Event {
-            ClientMessageEvent message;
-            long anPad[24];
-        };
-        constexpr int kClientMessage = 33;
         using OpenDisplay = void* (*)(const char*);
         using InternAtom = unsigned long (*)(void*, const char*, int);
         using SendEvent = int (*)(void*, unsigned long, int, long, Event*);
@@ -283,6 +305,81 @@ class CRunningProgram
         pClose(pDisplay);
         return bSent;
     }
+
+    // A display connection of its own that sends pings and sees their answers, which the toolkit sends to
+    // the root window's listeners. Xlib's types are declared here so that its macros stay out of the tests.
+    class CPingConnection
+    {
+      public:
+        static CPingConnection& Get()
+        {
+            static CPingConnection s_connection;
+            return s_connection;
+        }
+        bool IsOpen() const { return m_pDisplay != nullptr; }
+
+        long Send(long nWindow)
+        {
+            Event event{};
+            event.message.nType = kClientMessage;
+            event.message.nWindow = static_cast<unsigned long>(nWindow);
+            event.message.nMessageType = m_nProtocols;
+            event.message.nFormat = 32;
+            event.message.anData[0] = static_cast<long>(m_nPing);
+            event.message.anData[1] = ++m_nStamp;
+            event.message.anData[2] = nWindow;
+            m_pSend(m_pDisplay, static_cast<unsigned long>(nWindow), 0, 0, &event);
+            m_pFlush(m_pDisplay);
+            return m_nStamp;
+        }
+
+        bool HasAnswer(long nWindow, long nStamp)
+        {
+            bool bAnswered = false;
+            while (m_pPending(m_pDisplay) > 0) {
+                Event event{};
+                m_pNext(m_pDisplay, &event);
+                const ClientMessageEvent& message = event.message;
+                bAnswered =
+                    bAnswered || (message.nType == kClientMessage && message.nMessageType == m_nProtocols &&
+                                  message.anData[0] == static_cast<long>(m_nPing) &&
+                                  message.anData[1] == nStamp && message.anData[2] == nWindow);
+            }
+            return bAnswered;
+        }
+
+      private:
+        CPingConnection()
+        {
+            const auto pOpen = FindToolkitCall<void* (*)(const char*)>("XOpenDisplay");
+            const auto pIntern = FindToolkitCall<unsigned long (*)(void*, const char*, int)>("XInternAtom");
+            const auto pRoot = FindToolkitCall<unsigned long (*)(void*)>("XDefaultRootWindow");
+            const auto pSelect = FindToolkitCall<int (*)(void*, unsigned long, long)>("XSelectInput");
+            FindToolkitCall(m_pSend, "XSendEvent");
+            FindToolkitCall(m_pFlush, "XFlush");
+            FindToolkitCall(m_pPending, "XPending");
+            FindToolkitCall(m_pNext, "XNextEvent");
+            if (!pOpen || !pIntern || !pRoot || !pSelect || !m_pSend || !m_pFlush || !m_pPending || !m_pNext)
+                return;
+            m_pDisplay = pOpen(nullptr);
+            if (!m_pDisplay)
+                return;
+            m_nProtocols = pIntern(m_pDisplay, "WM_PROTOCOLS", 0);
+            m_nPing = pIntern(m_pDisplay, "_NET_WM_PING", 0);
+            constexpr long kSubstructureNotifyMask = 1L << 19;
+            pSelect(m_pDisplay, pRoot(m_pDisplay), kSubstructureNotifyMask);
+            m_pFlush(m_pDisplay);
+        }
+
+        void* m_pDisplay = nullptr;
+        unsigned long m_nProtocols = 0;
+        unsigned long m_nPing = 0;
+        long m_nStamp = 0;
+        int (*m_pSend)(void*, unsigned long, int, long, Event*) = nullptr;
+        int (*m_pFlush)(void*) = nullptr;
+        int (*m_pPending)(void*) = nullptr;
+        int (*m_pNext)(void*, Event*) = nullptr;
+    };
 
     pid_t m_pid = -1;
     std::string m_strDataFolder;

@@ -48,6 +48,10 @@ namespace {
 // The program ends well within this after the request (the time it took is printed).
 constexpr long kEndLimitMs = 15000;
 
+// A window's own calculation (the scenario analyser's 49 turn cards, a heat map) keeps its buttons off for
+// this long at most: on a loaded machine it takes over 20 s.
+constexpr long kCalculationLimit = 120000;
+
 enum class EndBy
 {
     Sigterm,
@@ -468,7 +472,9 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                         return true;
                 return false;
             };
-            if (nWindow == 0 ||
+            // Keys and clicks go in only once the window has handled those before them: a key typed into a
+            // window whose state it leaves for the next step (a page shown, a file loaded) finds that state.
+            if (nWindow == 0 || !CRunningProgram::WaitUntilHandled(nWindow) ||
                 (!step.strText.empty() && !TypeText(nWindow, step.strText, program.GetDataFolder())) ||
                 (step.nClick != 0 ? !ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick})
                                   : !CRunningProgram::TypeInto(nWindow, step.strKeys)))
@@ -495,18 +501,20 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 // Typed (or clicked) again each second while the window's own calculation keeps the button
                 // off and no other dialog has come up.
                 wxStopWatch sinceTyped;
-                if (!WaitFor([&] {
-                        if (findNext() != 0)
-                            return true;
-                        if (sinceTyped.Time() > 1000 && !isAnotherUp()) {
-                            if (step.nClick != 0)
-                                ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
-                            else
-                                CRunningProgram::TypeInto(nWindow, step.strKeys);
-                            sinceTyped.Start();
-                        }
-                        return false;
-                    }))
+                if (!WaitFor(
+                        [&] {
+                            if (findNext() != 0)
+                                return true;
+                            if (sinceTyped.Time() > 1000 && !isAnotherUp()) {
+                                if (step.nClick != 0)
+                                    ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
+                                else
+                                    CRunningProgram::TypeInto(nWindow, step.strKeys);
+                                sinceTyped.Start();
+                            }
+                            return false;
+                        },
+                        kCalculationLimit))
                     return 0;
             }
             const auto isGone = [&] {
