@@ -182,6 +182,8 @@ TEST_F(SnakeDialogTest, CellsAreSquareAtEverySize)
 TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
 {
     ASSERT_NE(Open(), nullptr);
+    // The snake runs into the wall on its own; on a loaded machine that can come before the checks below.
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
     ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
     PressKey(WXK_LEFT); // reversing is not a turn
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 2);
@@ -189,7 +191,6 @@ TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 1);
     EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, kEventLimit));
     EXPECT_EQ(static_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID))->GetSelection(), 0);
-    SetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
     EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
 }
 
