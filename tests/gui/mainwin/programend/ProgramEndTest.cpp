@@ -618,8 +618,11 @@ const std::vector<Step> kHeatmap = {Clicking(IDC_HEATMAP, "Heatmap")};
 // With a flop, which the scenario analyser needs; it analyses the turn cards before it has a picture.
 const std::vector<Step> kScenarioAnalyser = {Clicking(IDC_SCENARIO_ANALYSER, "Scenario analyser")};
 
-// A heads-up tree to the flop loaded into the EV window; the arrow keys walk from the first player's raise
-// to the bet on the flop, whose conditions the space key opens (each node's first action has a node).
+// A heads-up tree to the flop loaded into the EV window (its title then names the file); the arrow keys walk
+// from the first player's raise to the bet on the flop, whose conditions the space key opens (each node's
+// first action has a node). Beside busy loops the arrow keys, typed once, now and then never reached the
+// window though it held the keyboard and had handled what came before: they are typed again each second,
+// from the root (Left goes up), until the conditions window comes.
 const char* const kEVTitle = "Brantel EV-Calculation";
 const char* const kPostflopRanges = "Postflop conditions for EV calculation";
 
@@ -632,10 +635,11 @@ void CopyTree(const std::string& strDataFolder)
 }
 
 const std::vector<Step> kPostflopConditions =
-    Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
-                    {kEVTitle, "alt+f l", "Load"},
-                    ChoosingFile("Load", "$DATA/tree.bev", kEVTitle),
-                    {kEVTitle, "Right Right Right Right space", kPostflopRanges}});
+    Then(kEVStart,
+         {Closing("Start new decision tree", "Escape", kEVTitle),
+          {kEVTitle, "alt+f l", "Load"},
+          ChoosingFile("Load", "$DATA/tree.bev", std::string("tree - ") + kEVTitle),
+          Repeating(kEVTitle, "Left Left Left Left Right Right Right Right space", kPostflopRanges, false)});
 
 // The user-defined folder of the conditions' tree, chosen with End, gets a new folder.
 const std::vector<Step> kNewConditionsFolder =
