@@ -105,7 +105,8 @@ bool CProgressDialogBase::CreateWindow(wxWindow* pParent, bool bTopmost,
         Place();
     HideWhileMessageBoxIsShown(pWindow);
     m_bEndRequested = false;
-    m_pLoopScope = std::make_unique<CModalLoopScope>([this] { m_bEndRequested = true; });
+    if (StandsForLoop())
+        m_pLoopScope = std::make_unique<CModalLoopScope>([this] { m_bEndRequested = true; });
     pWindow->Show();
     return true;
 }

@@ -34,7 +34,7 @@ enum
 // cancel request, which CheckCancelButton reads and clears; the window stays until its object deletes
 // it. While the window exists the calculation counts as a running modal loop (ModalDialogs.h): closing
 // the program or a window asks it to stop, and from then on CheckCancelButton answers true at every
-// call. User-interface thread only.
+// call (not the upload log's, see StandsForLoop). User-interface thread only.
 class CProgressDialogBase
 {
   public:
@@ -79,6 +79,9 @@ class CProgressDialogBase
     virtual void Place();
     // The cancel command (Stop, Escape, the close box): sets the cancel request.
     virtual void OnCancel();
+    // Whether the window stands for a calculation that handles events on the user-interface thread (a
+    // running modal loop while the window exists).
+    virtual bool StandsForLoop() const { return true; }
     // Moves the window so that its top-left corner is at (x, y), keeping its size.
     void MoveTo(int x, int y);
 

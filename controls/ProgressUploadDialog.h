@@ -25,6 +25,9 @@ class CProgressUploadDialog : public CProgressDialogBase
   protected:
     void Place() override;
     void OnCancel() override;
+    // The upload runs on a worker thread and the log stays open after it until it is closed: no loop runs
+    // while it stands, so closing the program does not wait for it (it goes with its owner).
+    bool StandsForLoop() const override { return false; }
 
   private:
     wxWindow* m_pParent = nullptr;

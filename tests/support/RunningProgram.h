@@ -56,6 +56,7 @@ class CRunningProgram
         std::string strIni;                                              // Brantel.ini's text
         std::vector<std::string> aArgs;                                  // the program's arguments
         std::function<void(const std::string& strDataFolder)> fnPrepare; // puts files into the data folder
+        std::string strProgramFolder; // where the program and its own files are ("" for the built program's)
     };
 
     explicit CRunningProgram(const Options& options)
@@ -79,7 +80,8 @@ class CRunningProgram
         for (std::string& str : aEnv)
             apszEnv.push_back(str.data());
         apszEnv.push_back(nullptr);
-        std::string strProgram = GetProgramFilePath("brantel");
+        std::string strProgram = options.strProgramFolder.empty() ? GetProgramFilePath("brantel")
+                                                                  : options.strProgramFolder + "/brantel";
         std::vector<std::string> aArgs = options.aArgs;
         std::vector<char*> apszArgs{strProgram.data()};
         for (std::string& str : aArgs)

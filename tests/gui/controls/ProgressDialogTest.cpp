@@ -4,6 +4,7 @@
 #include "controls/ProgressDialogGIF.h"
 #include "controls/ProgressDialogMFE.h"
 #include "controls/ProgressUploadDialog.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowInputBlock.h"
 #include "tests/gui/controls/ControlTestSupport.h"
@@ -296,6 +297,22 @@ TEST_F(ProgressDialogTest, UploadCloseReachesTheParent)
     PressButton(upload.GetWindow(), IDC_PROGRESS_STOP);
     EXPECT_EQ(nCancelled, 1);
     EXPECT_TRUE(upload.CheckCancelButton());
+}
+
+// A calculation's window is a running loop that closing the program ends first; the upload log, which stays
+// open after its transfer, is not: a close waiting for it would wait until the user closed the log.
+TEST_F(ProgressDialogTest, OnlyCalculationWindowsCountAsRunningLoops)
+{
+    const int nBefore = GetOpenModalDialogCount();
+    {
+        CProgressDialog progress(IDS_PROGRESS_CREATING_FLOPS);
+        ASSERT_TRUE(progress.Create(m_pPanel));
+        EXPECT_EQ(GetOpenModalDialogCount(), nBefore + 1);
+    }
+    EXPECT_EQ(GetOpenModalDialogCount(), nBefore);
+    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING);
+    ASSERT_TRUE(upload.Create(m_pPanel));
+    EXPECT_EQ(GetOpenModalDialogCount(), nBefore);
 }
 
 TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)

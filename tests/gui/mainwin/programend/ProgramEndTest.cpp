@@ -10,6 +10,7 @@
 #include "app/MainRowWindows.h"
 #include "app/model/ScenarioFile.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
@@ -20,6 +21,8 @@
 #include "analysis/HeatmapDialog.h"
 #include "analysis/MFRRDialog.h"
 #include "analysis/ScenarioAnalyser.h"
+#include "analysis/model/HeatmapTable.h"
+#include "controls/model/SafeFileName.h"
 #include "app/EquityGraphDialog.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
@@ -91,8 +94,9 @@ struct State
     std::function<void(const std::string& strDataFolder)> fnPrepare;
     std::function<std::vector<std::string>()> fnArgs; // the program's arguments
     std::function<long(CRunningProgram&)> fnReach;
-    std::set<std::string> aLeftAlone; // files the state keeps the program from writing
-    bool bMainWindow = true;          // the main window stands (its close box exists)
+    std::set<std::string> aLeftAlone;                  // files the state keeps the program from writing
+    bool bMainWindow = true;                           // the main window stands (its close box exists)
+    std::function<std::string()> fnProgramFolder = {}; // the program's own folder, made for the state
 };
 
 // Without a main window (an end during the start) only the application's own settings are written: the
@@ -131,14 +135,15 @@ struct Step
 {
     std::string strWindow; // the window that gets the keys ("" for the main window)
     std::string strKeys;
-    std::string strNext;  // the window the keys open
-    bool bBox = false;    // it is a message box, whose title other windows may carry too
-    bool bCloses = false; // the keys close the window, and the next is the one under it
-    std::string strText;  // typed before the keys ("$DATA" stands for the data folder)
-    int nClick = 0;       // a control of the window clicked instead of the keys (with keys: the keys then
-                          // choose from the pop-up menu the click opens)
-    bool bRepeat = false; // the keys are typed again until the next window comes (a button that a
-                          // calculation the window runs first keeps off)
+    std::string strNext;     // the window the keys open
+    bool bBox = false;       // it is a message box, whose title other windows may carry too
+    bool bCloses = false;    // the keys close the window, and the next is the one under it
+    std::string strText;     // typed before the keys ("$DATA" stands for the data folder)
+    int nClick = 0;          // a control of the window clicked instead of the keys (with keys: the keys then
+                             // choose from the pop-up menu the click opens)
+    bool bRepeat = false;    // the keys are typed again until the next window comes (a button that a
+                             // calculation the window runs first keeps off)
+    std::string strMenuKeys; // with bRepeat: typed into the pop-up menu the keys open, whenever it stands
 };
 
 // Keys typed again and again until the next window comes.
@@ -146,6 +151,17 @@ Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, 
 {
     Step step{std::move(strWindow), std::move(strKeys), std::move(strNext), bBox};
     step.bRepeat = true;
+    return step;
+}
+
+// Keys typed again and again until they open a pop-up menu, then the keys that choose from it, until the
+// next window comes. Keys typed before the menu took the keyboard go to the window under it and are lost, so
+// the menu keys are typed only once the menu stands, and again while it still stands.
+Step RepeatingMenu(std::string strWindow, std::string strKeys, std::string strMenuKeys, std::string strNext,
+                   bool bBox)
+{
+    Step step = Repeating(std::move(strWindow), std::move(strKeys), std::move(strNext), bBox);
+    step.strMenuKeys = std::move(strMenuKeys);
     return step;
 }
 
@@ -454,8 +470,10 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
         for (const Step& step : aSteps) {
             // The main window too is waited for: the window manager unmaps it for a moment while it frames
             // it.
-            const long nWindow = step.strWindow.empty() ? program.WaitForWindow("Brantel", true)
-                                                        : program.WaitForWindow(step.strWindow, false);
+            // A box titled as the main window is found among dialogs.
+            const long nWindow = step.strWindow.empty()        ? program.WaitForWindow("Brantel", true)
+                                 : step.strWindow == "Brantel" ? WaitForDialog(program, step.strWindow)
+                                                               : program.WaitForWindow(step.strWindow, false);
             // A box is found among dialogs only: other windows may carry its title too.
             const auto findNext = [&] {
                 return step.bBox || step.strNext == "Brantel" ? FindDialog(program, step.strNext)
@@ -501,10 +519,22 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 // Typed (or clicked) again each second while the window's own calculation keeps the button
                 // off and no other dialog has come up.
                 wxStopWatch sinceTyped;
+                wxStopWatch sinceMenuKeys;
+                bool bMenuKeysTyped = false;
                 if (!WaitFor(
                         [&] {
                             if (findNext() != 0)
                                 return true;
+                            if (!step.strMenuKeys.empty() && !FindMenus(program).empty()) {
+                                if (!bMenuKeysTyped || sinceMenuKeys.Time() > 1000) {
+                                    CWindowManager::Run("xdotool key " + step.strMenuKeys);
+                                    bMenuKeysTyped = true;
+                                    sinceMenuKeys.Start();
+                                }
+                                sinceTyped.Start();
+                                return false;
+                            }
+                            bMenuKeysTyped = false;
                             if (sinceTyped.Time() > 1000 && !isAnotherUp()) {
                                 if (step.nClick != 0)
                                     ClickControl(nWindow, {SurfaceOf(step.strWindow), step.nClick});
@@ -564,6 +594,7 @@ struct NestedDialog
     std::vector<Step> aSteps;
     std::function<void(const std::string& strDataFolder)> fnPrepare = {};
     std::function<std::vector<std::string>()> fnArgs = {};
+    std::function<std::string()> fnProgramFolder = {};
 };
 
 const std::vector<Step> kEVStart = {{"", "ctrl+e", "Brantel EV calculation"},
@@ -686,6 +717,57 @@ const std::vector<Step> kSaveReduction = {{"", "ctrl+g", kRangeReduction},
                                           {kRangeReduction, "alt+u", kRangeReduction},
                                           RepeatingClick(kRangeReduction, IDC_MFRR_SAVE, "Save", false)};
 const char* const kReductionSettings = "[MFRR]\r\nMFRRRange=AA\r\nMFRRFlopFilterIndex=0\r\n";
+
+// A program folder of its own, where the program's file of the name holds the text: the program is linked in
+// (the folder it reads its own files from is the one it was started from), its other files are the built
+// program's.
+std::function<std::string()> ProgramFolderWith(std::string strName, std::string strText)
+{
+    return [strName = std::move(strName), strText = std::move(strText)] {
+        namespace fs = std::filesystem;
+        const fs::path folder = CTestEnvironment::MakeScratchFolder("program");
+        const fs::path built = GetProgramFolder();
+        std::error_code ec;
+        fs::create_hard_link(built / "brantel", folder / "brantel", ec);
+        if (ec)
+            fs::copy_file(built / "brantel", folder / "brantel");
+        for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+            const std::string strFile = entry.path().filename().string();
+            if (entry.is_regular_file() && strFile != "brantel" && strFile != strName &&
+                strFile.rfind("tests_", 0) != 0)
+                fs::create_symlink(entry.path(), folder / strFile);
+        }
+        EXPECT_TRUE(WriteFileAtomic((folder / strName).string(), strText));
+        return folder.string();
+    };
+}
+
+// A condition tree of more than 400 items for the range reduction window (its file's section is read up to
+// 10,000 characters: short lines).
+std::string LongConditionTree()
+{
+    std::string strText = "[Predefined]\r\nMade hands!1,X,111,0\r\n";
+    for (int i = 0; i < 410; ++i)
+        strText += ".S" + std::to_string(i) + "!1,197,111,1\r\n";
+    return strText;
+}
+
+// More flop sets than the range reduction window takes.
+std::string TooManyFlopSets()
+{
+    std::string strText;
+    for (int i = 0; i < 12; ++i)
+        strText += "[Set " + std::to_string(i) + "]\r\nKd7h2c\r\n";
+    return strText;
+}
+
+// A folder in the data folder where an upload writes its picture first, so that writing it fails.
+std::function<void(const std::string&)> PictureFolder(std::string strName)
+{
+    return [strName = std::move(strName)](const std::string& strDataFolder) {
+        std::filesystem::create_directory(strDataFolder + "/" + strName + ".png");
+    };
+}
 
 // Two single hands that share a card: the next street has no result.
 std::vector<std::string> TwoHandsSharingACard()
@@ -846,12 +928,17 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          TwoRangesAndAFlop},
         // From the heat map's Options menu.
         {"CHeatmapDialog::OnCopyScreenshot",
-         Then(kHeatmap, {Repeating("Heatmap", "alt+p o", "Brantel", true)}),
+         Then(kHeatmap, {RepeatingMenu("Heatmap", "alt+p", "o", "Brantel", true)}),
          {},
          TwoRanges},
         {"CHeatmapDialog::OnSaveScreenshot",
-         Then(kHeatmap, {Repeating("Heatmap", "alt+p s", "", true)}),
+         Then(kHeatmap, {RepeatingMenu("Heatmap", "alt+p", "s", "", true)}),
          {},
+         TwoRanges},
+        {"CHeatmapDialog::SaveMatrixImage",
+         Then(kHeatmap, {RepeatingMenu("Heatmap", "alt+p", "u", "Brantel", true),
+                         {"Brantel", "alt+y", "Brantel", true, true}}),
+         PictureFolder(MakeSafeFileName(GetDefaultHeatmapExportName({"AA", "KK"}, ""), "Heatmap")),
          TwoRanges},
         // The conditions window of a node of a decision tree.
         {"CHandRangeDialogEVPostflop::OnCreateFolder", kNewConditionsFolder, CopyTree},
@@ -926,6 +1013,10 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CHandRangeDialog::OnScreenshotToClipboard", RangeWindowOption("o", "Brantel", true)},
         {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", "", true)},
         {"CHandRangeDialog::OnExportMatrix", RangeWindowOption("e", "Hand range matrix export", false)},
+        // Its upload, asked and said yes to, cannot write its picture.
+        {"CHandRangeDialog::SaveMatrixImage",
+         Then(RangeWindowOption("u", "Brantel", true), {{"Brantel", "alt+y", "Brantel", true, true}}),
+         PictureFolder("Handrange selection matrix")},
         // The export window of the hand-strength window: its file button, and its Export, which says how the
         // file was written.
         {"CHandstrengthDistributionExportDialog::OnBrowse",
@@ -936,6 +1027,16 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          Then(kExportHandStrength, {{kHandStrengthExport, "alt+e", "Brantel", true}}),
          {},
          TwoRangesAndAFlop},
+        {"CMFRRDialog::CMFRRDialog",
+         {{"", "ctrl+g", "Brantel", true}},
+         WithSettings(kReductionSettings),
+         {},
+         ProgramFolderWith("MultipleFlopsEquities.ini", TooManyFlopSets())},
+        {"CMFRRDialog::OnEvaluate",
+         {{"", "ctrl+g", kRangeReduction}, {kRangeReduction, "alt+u", "Brantel", true}},
+         WithSettings(kReductionSettings),
+         {},
+         ProgramFolderWith("HandStrength.ini", LongConditionTree())},
         {"CMFRRDialog::OnSave", kSaveReduction, WithSettings(kReductionSettings)},
         // The table written says so.
         {"CMFRRDialog::ExportRows",
@@ -1019,7 +1120,14 @@ const std::vector<State>& GetStates()
             aStates.push_back(box);
         }
         for (const NestedDialog& nested : GetNestedDialogs())
-            aStates.push_back({nested.pszPlace, "", nested.fnPrepare, nested.fnArgs, Steps(nested.aSteps)});
+            aStates.push_back({nested.pszPlace,
+                               "",
+                               nested.fnPrepare,
+                               nested.fnArgs,
+                               Steps(nested.aSteps),
+                               {},
+                               true,
+                               nested.fnProgramFolder});
         return aStates;
     }();
     return s_aStates;
@@ -1112,6 +1220,8 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     options.fnPrepare = state.fnPrepare;
     if (state.fnArgs)
         options.aArgs = state.fnArgs();
+    if (state.fnProgramFolder)
+        options.strProgramFolder = state.fnProgramFolder();
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted());
     ASSERT_NE(state.fnReach(program), 0) << "the state was not reached: " << program.Describe();
