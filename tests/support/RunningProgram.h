@@ -138,29 +138,32 @@ class CRunningProgram
         return str;
     }
 
-    // The program's visible windows.
+    // The program's visible windows. Callers look again and again while they wait, and each look starts a
+    // process: a list read less than kListReuse ago is given again.
     std::vector<long> FindWindows() const
     {
+        constexpr auto kListReuse = std::chrono::milliseconds(30);
+        const auto tNow = std::chrono::steady_clock::now();
+        if (m_bListed && tNow - m_tListed < kListReuse)
+            return m_aListed;
         std::string strOutput;
         std::vector<long> aWindows;
-        if (m_pid <= 0 || CWindowManager::Run("xdotool search --all --onlyvisible --pid " +
-                                                  std::to_string(m_pid) + " --name ''",
-                                              &strOutput) != 0)
+        if (m_pid <= 0)
             return aWindows;
+        // None found exits with 1 and no output.
+        CWindowManager::RunProgram(
+            {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(m_pid), "--name", ""},
+            &strOutput);
         std::istringstream ids(strOutput);
         for (long nWindow = 0; ids >> nWindow;)
             aWindows.push_back(nWindow);
+        m_aListed = aWindows;
+        m_tListed = tNow;
+        m_bListed = true;
         return aWindows;
     }
 
-    static std::string GetWindowName(long nWindow)
-    {
-        std::string strName;
-        CWindowManager::Run("xdotool getwindowname " + std::to_string(nWindow), &strName);
-        while (!strName.empty() && strName.back() == '\n')
-            strName.pop_back();
-        return strName;
-    }
+    static std::string GetWindowName(long nWindow) { return CWindowManager::GetWindowName(nWindow); }
 
     // Waits for a visible window with the title (whole or part); its id, 0 when none came within the time.
     long WaitForWindow(const std::string& strTitle, bool bWhole, long nMaxMilliseconds = 30000) const
@@ -384,6 +387,9 @@ class CRunningProgram
     };
 
     pid_t m_pid = -1;
+    mutable std::vector<long> m_aListed; // the windows FindWindows read last, at m_tListed
+    mutable std::chrono::steady_clock::time_point m_tListed;
+    mutable bool m_bListed = false;
     std::string m_strDataFolder;
     std::string m_strErrorFile;
     std::chrono::steady_clock::time_point m_tStart;

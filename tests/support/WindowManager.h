@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -168,6 +170,44 @@ class CWindowManager
         return Run("xdotool windowactivate " + std::to_string(nWindow)) == 0;
     }
 
+    // Runs the program with the arguments, without a shell, and returns its exit status (-1 when it did not
+    // start), its output in *pOutput.
+    static int RunProgram(const std::vector<std::string>& aArgs, std::string* pOutput = nullptr)
+    {
+        int afd[2];
+        if (aArgs.empty() || pipe2(afd, O_CLOEXEC) != 0)
+            return -1;
+        std::vector<char*> apszArgs;
+        for (const std::string& str : aArgs)
+            apszArgs.push_back(const_cast<char*>(str.c_str()));
+        apszArgs.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, afd[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const bool bStarted =
+            posix_spawnp(&pid, apszArgs[0], &actions, nullptr, apszArgs.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(afd[1]);
+        char ach[256];
+        for (ssize_t n; (n = read(afd[0], ach, sizeof(ach))) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            if (pOutput)
+                pOutput->append(ach, size_t(n));
+        }
+        close(afd[0]);
+        int nStatus = 0;
+        if (!bStarted)
+            return -1;
+        while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+
     // Runs the command line and returns its exit status, its output in *pOutput.
     static int Run(const std::string& strCommand, std::string* pOutput = nullptr)
     {
@@ -181,7 +221,86 @@ class CWindowManager
         return pclose(pPipe);
     }
 
+    // A window's title as xdotool gives it (_NET_WM_NAME, else WM_NAME; empty for a window gone), read on the
+    // test's own display connection: a process started at each look costs more than the look. Read with
+    // xdotool when the toolkit's display is not at hand.
+    static std::string GetWindowName(long nWindow)
+    {
+        std::string strName;
+        if (!ReadProperty(nWindow, "_NET_WM_NAME", &strName, nullptr)) {
+            Run("xdotool getwindowname " + std::to_string(nWindow), &strName);
+            while (!strName.empty() && strName.back() == '\n')
+                strName.pop_back();
+            return strName;
+        }
+        if (strName.empty())
+            ReadProperty(nWindow, "WM_NAME", &strName, nullptr);
+        return strName;
+    }
+
+    // Whether the window's _NET_WM_WINDOW_TYPE holds the type (as "_NET_WM_WINDOW_TYPE_DIALOG"), read as
+    // GetWindowName reads (xprop without the display).
+    static bool HasWindowType(long nWindow, const char* pszType)
+    {
+        std::vector<unsigned long> aAtoms;
+        if (!ReadProperty(nWindow, "_NET_WM_WINDOW_TYPE", nullptr, &aAtoms)) {
+            std::string strType;
+            Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
+            return strType.find(pszType) != std::string::npos;
+        }
+        using InternAtom = unsigned long (*)(void* pDisplay, const char* pszName, int bOnlyIfExists);
+        static const auto s_pInternAtom = FindToolkitCall<InternAtom>("XInternAtom");
+        const unsigned long nType = s_pInternAtom(XDisplay(), pszType, 0);
+        return std::find(aAtoms.begin(), aAtoms.end(), nType) != aAtoms.end();
+    }
+
   private:
+    // Reads a property of any type: its bytes (format 8) into pText, its items (format 32) into pItems; a
+    // window or property that is gone reads as empty. False when the display cannot be reached here. An
+    // error for a window destroyed meanwhile is trapped, not reported.
+    static bool ReadProperty(long nWindow, const char* pszProperty, std::string* pText,
+                             std::vector<unsigned long>* pItems)
+    {
+        using InternAtom = unsigned long (*)(void* pDisplay, const char* pszName, int bOnlyIfExists);
+        using GetProperty =
+            int (*)(void* pDisplay, unsigned long nWindow, unsigned long nProperty, long nOffset,
+                    long nLength, int bDelete, unsigned long nType, unsigned long* pType, int* pFormat,
+                    unsigned long* pItems, unsigned long* pAfter, unsigned char** ppData);
+        using Free = int (*)(void* pData);
+        using GetDefault = void* (*)();
+        using Trap = void (*)(void* pGdkDisplay);
+        static const auto s_pInternAtom = FindToolkitCall<InternAtom>("XInternAtom");
+        static const auto s_pGetProperty = FindToolkitCall<GetProperty>("XGetWindowProperty");
+        static const auto s_pFree = FindToolkitCall<Free>("XFree");
+        static const auto s_pGetDefault = FindToolkitCall<GetDefault>("gdk_display_get_default");
+        static const auto s_pPush = FindToolkitCall<Trap>("gdk_x11_display_error_trap_push");
+        static const auto s_pPop = FindToolkitCall<Trap>("gdk_x11_display_error_trap_pop_ignored");
+        void* pDisplay = XDisplay();
+        void* pGdkDisplay = s_pGetDefault ? s_pGetDefault() : nullptr;
+        if (!pDisplay || !pGdkDisplay || !s_pInternAtom || !s_pGetProperty || !s_pFree || !s_pPush || !s_pPop)
+            return false;
+        constexpr unsigned long kAnyType = 0;
+        unsigned long nType = 0, nItems = 0, nAfter = 0;
+        int nFormat = 0;
+        unsigned char* pData = nullptr;
+        s_pPush(pGdkDisplay);
+        const int nResult = s_pGetProperty(pDisplay, static_cast<unsigned long>(nWindow),
+                                           s_pInternAtom(pDisplay, pszProperty, 0), 0, 65536, 0, kAnyType,
+                                           &nType, &nFormat, &nItems, &nAfter, &pData);
+        s_pPop(pGdkDisplay);
+        if (nResult == 0 && pData) {
+            if (pText && nFormat == 8)
+                pText->assign(reinterpret_cast<const char*>(pData), nItems);
+            // Format 32 comes as an array of longs.
+            if (pItems && nFormat == 32)
+                pItems->assign(reinterpret_cast<const unsigned long*>(pData),
+                               reinterpret_cast<const unsigned long*>(pData) + nItems);
+        }
+        if (pData)
+            s_pFree(pData);
+        return true;
+    }
+
     static void* XDisplay()
     {
         using GetDisplay = void* (*)();

@@ -108,9 +108,7 @@ bool IsApplicationSetting(const std::string& strKey)
 
 bool IsDialog(long nWindow)
 {
-    std::string strType;
-    CWindowManager::Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
-    return strType.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+    return CWindowManager::HasWindowType(nWindow, "_NET_WM_WINDOW_TYPE_DIALOG");
 }
 
 // A dialog of the program with the title, 0 when none is.
@@ -443,12 +441,9 @@ bool ClickControl(long nWindow, ControlKey control)
 std::set<long> FindMenus(const CRunningProgram& program)
 {
     std::set<long> aMenus;
-    for (const long nWindow : program.FindWindows()) {
-        std::string strType;
-        CWindowManager::Run("xprop -id " + std::to_string(nWindow) + " _NET_WM_WINDOW_TYPE", &strType);
-        if (strType.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos)
+    for (const long nWindow : program.FindWindows())
+        if (CWindowManager::HasWindowType(nWindow, "_NET_WM_WINDOW_TYPE_POPUP_MENU"))
             aMenus.insert(nWindow);
-    }
     return aMenus;
 }
 
