@@ -315,35 +315,15 @@ class CWindowManager
     {
         using GetRoot = unsigned long (*)(void* pDisplay);
         using InternAtom = unsigned long (*)(void* pDisplay, const char* pszName, int bOnlyIfExists);
-        using GetProperty =
-            int (*)(void* pDisplay, unsigned long nWindow, unsigned long nProperty, long nOffset,
-                    long nLength, int bDelete, unsigned long nType, unsigned long* pType, int* pFormat,
-                    unsigned long* pItems, unsigned long* pAfter, unsigned char** ppData);
-        using Free = int (*)(void* pData);
         static const auto s_pGetRoot = FindToolkitCall<GetRoot>("XDefaultRootWindow");
         static const auto s_pInternAtom = FindToolkitCall<InternAtom>("XInternAtom");
-        static const auto s_pGetProperty = FindToolkitCall<GetProperty>("XGetWindowProperty");
-        static const auto s_pFree = FindToolkitCall<Free>("XFree");
         void* pDisplay = XDisplay();
-        if (!pDisplay || !s_pGetRoot || !s_pInternAtom || !s_pGetProperty || !s_pFree)
+        std::vector<unsigned long> aSupported;
+        if (!pDisplay || !s_pGetRoot || !s_pInternAtom ||
+            !ReadProperty(long(s_pGetRoot(pDisplay)), "_NET_SUPPORTED", nullptr, &aSupported))
             return Run("xdotool get_desktop") == 0;
-        constexpr unsigned long kAtom = 4; // XA_ATOM
-        const unsigned long nSupported = s_pInternAtom(pDisplay, "_NET_SUPPORTED", 0);
         const unsigned long nDesktop = s_pInternAtom(pDisplay, "_NET_CURRENT_DESKTOP", 0);
-        unsigned long nType = 0, nItems = 0, nAfter = 0;
-        int nFormat = 0;
-        unsigned char* pData = nullptr;
-        bool bManaged = false;
-        if (s_pGetProperty(pDisplay, s_pGetRoot(pDisplay), nSupported, 0, 4096, 0, kAtom, &nType, &nFormat,
-                           &nItems, &nAfter, &pData) == 0 &&
-            pData) {
-            // Format 32 comes as an array of longs.
-            const auto* pAtoms = reinterpret_cast<const unsigned long*>(pData);
-            bManaged = nFormat == 32 && std::find(pAtoms, pAtoms + nItems, nDesktop) != pAtoms + nItems;
-        }
-        if (pData)
-            s_pFree(pData);
-        return bManaged;
+        return std::find(aSupported.begin(), aSupported.end(), nDesktop) != aSupported.end();
     }
 
     static bool GetFrameAndWindow(wxWindow* pWindow, wxRect& rcFrame, wxRect& rcWindow)
