@@ -53,9 +53,10 @@ TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)
     m_tooltip.SetDisplayTime(400);
     m_tooltip.AddTool(m_pButton, "<b>Random</b> flop");
     Move(m_pButton, wxPoint(5, 5));
+    // Timed from the move: on a busy machine the tip can be seen shown well after it was.
+    wxStopWatch sinceMove;
     EXPECT_FALSE(m_tooltip.IsTipShown()); // timers never fire inside the move
     ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
-    wxStopWatch shown;
     EXPECT_EQ(m_tooltip.GetShownText(), "<b>Random</b> flop");
     // Below the pointer, and drawn: the text's ink on the gradient.
     const wxPoint ptTip = m_tooltip.GetTipWindow()->GetScreenPosition();
@@ -68,7 +69,7 @@ TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)
         20);
 
     ASSERT_TRUE(WaitFor([&] { return !m_tooltip.IsTipShown(); }));
-    EXPECT_GE(shown.Time(), 380); // a timer never fires early
+    EXPECT_GE(sinceMove.Time(), 440); // a timer never fires early: the delay, then the display time
     // Resting on the same tool brings no new tip.
     Move(m_pButton, wxPoint(6, 6));
     EXPECT_TRUE(WaitFor([&] { return !m_tooltip.IsTipDue(); }, kEventLimit));
