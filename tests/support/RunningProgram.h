@@ -144,7 +144,7 @@ class CRunningProgram
     {
         constexpr auto kListReuse = std::chrono::milliseconds(30);
         const auto tNow = std::chrono::steady_clock::now();
-        if (m_bListed && tNow - m_tListed < kListReuse)
+        if (tNow - m_tListed < kListReuse)
             return m_aListed;
         std::string strOutput;
         std::vector<long> aWindows;
@@ -159,7 +159,6 @@ class CRunningProgram
             aWindows.push_back(nWindow);
         m_aListed = aWindows;
         m_tListed = tNow;
-        m_bListed = true;
         return aWindows;
     }
 
@@ -388,8 +387,7 @@ class CRunningProgram
 
     pid_t m_pid = -1;
     mutable std::vector<long> m_aListed; // the windows FindWindows read last, at m_tListed
-    mutable std::chrono::steady_clock::time_point m_tListed;
-    mutable bool m_bListed = false;
+    mutable std::chrono::steady_clock::time_point m_tListed; // the clock's start before the first read
     std::string m_strDataFolder;
     std::string m_strErrorFile;
     std::chrono::steady_clock::time_point m_tStart;
