@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/quantize.h>
 #include <wx/window.h>
 
@@ -94,6 +95,8 @@ bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath)
     }
     if (nType == wxBITMAP_TYPE_JPEG)
         image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
+    // A failed write is the caller's to report: the toolkit's log would show a second box later.
+    wxLogNull noLog;
     return image.SaveFile(wxString::FromUTF8(strPath), nType);
 }
 

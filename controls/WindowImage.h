@@ -30,7 +30,8 @@ bool AcceptImageFilePath(wxWindow* pParent, const std::string& strPath);
 wxString ImageFileDialogFilter();
 
 // Writes the bitmap to strPath in the format its extension names, as SaveWindowImage does. False for an
-// invalid bitmap, an extension that names no format, or a failed write.
+// invalid bitmap, an extension that names no format, or a failed write, which the caller reports: nothing
+// is logged.
 bool SaveBitmapImage(const wxBitmap& bitmap, const std::string& strPath);
 
 // The picture flows every window with a picture shares. A PictureWriter writes the picture to a path

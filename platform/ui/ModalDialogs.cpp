@@ -51,6 +51,10 @@ class CModalDialogWatch : public wxModalDialogHook
         if (m_bProgramEnding || IsOwnerGoing(pDialog))
             return IDCANCEL;
         m_aOpen.push_back({pDialog, nullptr});
+        // One that opens while every loop is to end (from the last events an ended loop handles before it
+        // returns, such as a log message shown at idle time) is ended too.
+        if (m_bEndingAll)
+            QueueNextEnd();
         return wxID_NONE;
     }
 

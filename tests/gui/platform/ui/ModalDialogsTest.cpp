@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/msgdlg.h>
+#include <wx/timer.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@ struct Case
     bool bCalculation; // the innermost dialog runs a calculation loop when the end comes
     int nReopenLevel;  // this dialog opens another when the one over it was cancelled, -1 none
     bool bProgramEnd;  // ended by BeginProgramEnd (a signal) rather than EndOpenModalDialogs
+    // The innermost dialog, already ended, opens a box before its loop returns (as a log message shows at
+    // idle time).
+    bool bLateBox = false;
 };
 
 const Case kCases[] = {
@@ -37,6 +41,8 @@ const Case kCases[] = {
     {"a new box after the inner one was cancelled", 2, false, 0, false},
     {"dialog over dialog at a signal", 2, false, -1, true},
     {"three dialogs and a calculation at a signal", 3, true, -1, true},
+    {"a box from a dialog already ended", 2, false, -1, false, true},
+    {"a box from a dialog already ended at a signal", 2, false, -1, true, true},
 };
 
 class CNestedDialogs
@@ -69,7 +75,7 @@ class CNestedDialogs
             } else if (m_case.bCalculation)
                 Calculate();
             else
-                End();
+                End(pThis);
         });
         const int nResult = pDialog->ShowModal();
         m_aReturned.push_back(std::to_string(nLevel) + ":" + std::to_string(nResult));
@@ -82,18 +88,26 @@ class CNestedDialogs
             bStop = true;
             m_bCalculationAsked = true;
         });
-        wxTheApp->CallAfter([this] { End(); });
+        wxTheApp->CallAfter([this] { End(nullptr); });
         while (!bStop)
             wxEventLoopBase::GetActive()->Dispatch();
         m_aReturned.push_back("calculation");
     }
 
-    void End()
+    void End(wxDialog* pInnermost)
     {
         if (m_case.bProgramEnd)
             BeginProgramEnd();
         else
             EndOpenModalDialogs();
+        if (!m_case.bLateBox)
+            return;
+        wxDialog box(pInnermost, wxID_ANY, "late box");
+        // A box nothing ends would stand for ever: it is ended after a while with another answer.
+        wxTimer limit;
+        limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { box.EndModal(wxID_ABORT); });
+        limit.StartOnce(5000);
+        m_aReturned.push_back("late:" + std::to_string(box.ShowModal()));
     }
 };
 
@@ -110,6 +124,8 @@ TEST(ModalDialogsTest, NestedLoopsEndInnermostFirst)
         std::vector<std::string> aExpected;
         if (c.bCalculation)
             aExpected.push_back("calculation");
+        if (c.bLateBox)
+            aExpected.push_back("late:" + std::to_string(IDCANCEL));
         for (int nLevel = c.nDepth - 1; nLevel >= 0; --nLevel) {
             if (nLevel == c.nReopenLevel)
                 aExpected.push_back("box:" + std::to_string(IDCANCEL));
