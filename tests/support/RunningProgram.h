@@ -131,11 +131,25 @@ class CRunningProgram
         const size_t nState = strStat.rfind(") ");
         const bool bRunning = m_pid > 0 && nState != std::string::npos && nState + 2 < strStat.size() &&
                               strStat[nState + 2] != 'Z';
-        std::string str = bRunning ? "running" : "ended";
+        std::string str = bRunning ? "running" : "ended" + HowEnded();
         str += ", visible windows:";
         for (const long nWindow : FindWindows())
             str += " " + std::to_string(nWindow) + " \"" + GetWindowName(nWindow) + "\"";
         return str;
+    }
+
+    // How the ended program ended (its exit status or signal), looked at without reaping it; "" while it
+    // runs.
+    std::string HowEnded() const
+    {
+        siginfo_t info{};
+        if (m_pid <= 0 || ::waitid(P_PID, m_pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid != m_pid)
+            return std::string();
+        if (info.si_code == CLD_EXITED)
+            return " with exit status " + std::to_string(info.si_status);
+        return " by signal " + std::to_string(info.si_status) + " (" + strsignal(info.si_status) + ")" +
+               (info.si_code == CLD_DUMPED ? ", core dumped" : "");
     }
 
     // The program's visible windows. Callers look again and again while they wait, and each look starts a
