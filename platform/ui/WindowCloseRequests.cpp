@@ -44,14 +44,36 @@ void DispatchEvent(GdkEvent* pEvent, gpointer)
     gtk_main_do_event(pEvent);
 }
 
-// wxWidgets puts GTK's own event function back after each yield; the next idle time installs ours again
-// (never inside a yield, whose own function decides which events wait).
+// wxWidgets puts GTK's own event function back after each yield; ours goes in again before the events of
+// the next round of the main loop are handled (never inside a yield, whose own function decides which
+// events wait). Waiting for idle time would drop a close request that comes in between.
 void InstallEventFunction()
 {
     const wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
     if (!pLoop || !pLoop->IsYielding())
         gdk_event_handler_set(DispatchEvent, nullptr, nullptr);
 }
+
+// A source of the main loop that is never ready: its prepare step, run at the start of every round of every
+// loop on the main context, puts the event function in.
+gboolean PrepareRound(GSource*, gint* pnTimeout)
+{
+    *pnTimeout = -1;
+    InstallEventFunction();
+    return FALSE;
+}
+
+gboolean IsReady(GSource*)
+{
+    return FALSE;
+}
+
+gboolean DispatchNothing(GSource*, GSourceFunc, gpointer)
+{
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs s_roundStart = {PrepareRound, IsReady, DispatchNothing, nullptr, nullptr, nullptr};
 
 // While the window is disabled (a calculation's progress window), wxWidgets' own handler drops the request.
 gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer pData)
@@ -78,13 +100,13 @@ void AcceptCloseRequestsAlways(wxTopLevelWindow* pWindow)
         if (event.GetEventObject() == pWindow)
             s_aWindows.erase(std::remove(s_aWindows.begin(), s_aWindows.end(), pWindow), s_aWindows.end());
     });
-    static bool s_bIdleBound = false;
-    if (!s_bIdleBound && wxTheApp) {
-        s_bIdleBound = true;
-        wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
-            event.Skip();
-            InstallEventFunction();
-        });
+    static bool s_bWatching = false;
+    if (!s_bWatching) {
+        s_bWatching = true;
+        GSource* pSource = g_source_new(&s_roundStart, sizeof(GSource));
+        g_source_set_priority(pSource, G_PRIORITY_HIGH);
+        g_source_attach(pSource, nullptr);
+        g_source_unref(pSource);
     }
     InstallEventFunction();
 }
