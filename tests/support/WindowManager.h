@@ -254,6 +254,46 @@ class CWindowManager
         return std::find(aAtoms.begin(), aAtoms.end(), nType) != aAtoms.end();
     }
 
+    // Puts the pointer at (x, y) on the screen and, once it is there, runs the xdotool commands there (such
+    // as "click 1"). xdotool's --sync waits until the pointer has left where it was: with the pointer already
+    // at the place it tries 500 times, 30 ms apart, before it goes on (15 s, minutes on a busy machine), so
+    // the move is left out then.
+    static bool PointAndRun(int x, int y, const std::string& strCommands)
+    {
+        int nX = 0;
+        int nY = 0;
+        const bool bThere = GetPointer(nX, nY) && nX == x && nY == y;
+        return Run("xdotool " +
+                   (bThere ? std::string()
+                           : "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " ") +
+                   strCommands) == 0;
+    }
+
+    // Where the pointer is on the screen, read on the test's own display connection (with xdotool when that
+    // is not at hand); false when it cannot be read.
+    static bool GetPointer(int& x, int& y)
+    {
+        using GetRoot = unsigned long (*)(void* pDisplay);
+        using QueryPointer =
+            int (*)(void* pDisplay, unsigned long nWindow, unsigned long* pRoot, unsigned long* pChild,
+                    int* pRootX, int* pRootY, int* pX, int* pY, unsigned int* pMask);
+        static const auto s_pGetRoot = FindToolkitCall<GetRoot>("XDefaultRootWindow");
+        static const auto s_pQueryPointer = FindToolkitCall<QueryPointer>("XQueryPointer");
+        if (void* pDisplay = XDisplay(); pDisplay && s_pGetRoot && s_pQueryPointer) {
+            unsigned long nRoot = 0;
+            unsigned long nChild = 0;
+            int nWindowX = 0;
+            int nWindowY = 0;
+            unsigned int nMask = 0;
+            return s_pQueryPointer(pDisplay, s_pGetRoot(pDisplay), &nRoot, &nChild, &x, &y, &nWindowX,
+                                   &nWindowY, &nMask) != 0;
+        }
+        std::string strShell;
+        if (Run("xdotool getmouselocation --shell", &strShell) != 0)
+            return false;
+        return std::sscanf(strShell.c_str(), "X=%d\nY=%d", &x, &y) == 2;
+    }
+
   private:
     // Reads a property of any type: its bytes (format 8) into pText, its items (format 32) into pItems; a
     // window or property that is gone reads as empty. False when the display cannot be reached here. An

@@ -2,8 +2,8 @@
 """Lists the fixed waits longer than 50 ms in the tests and fails on any the allow-list does not name.
 
 A fixed wait sleeps or runs the event loop for a set time instead of waiting for the event it means:
-RunEventsFor(n), HandlePendingEvents(n), wxMilliSleep, wxMicroSleep, wxSleep, usleep, sleep_for, and loops
-that sleep a fixed number of times. A wait whose length is not a literal counts as long. HandlePendingEvents()
+RunEventsFor(n), HandlePendingEvents(n), wxMilliSleep, wxMicroSleep, wxSleep, usleep, sleep_for, loops
+that sleep a fixed number of times, and xdotool's "mousemove --sync" (15 s where the pointer already rests). A wait whose length is not a literal counts as long. HandlePendingEvents()
 and WaitFor(...) wait for events and are not listed.
 
 The allow-list (fixed_waits_allowed.txt beside this script) names each wait that stays, one a line:
@@ -34,6 +34,10 @@ CALLS = [
     (re.compile(r"\bsleep_for\(\s*std::chrono::seconds\(\s*([^()]+?)\s*\)\s*\)"), 1000),
     (re.compile(r"\bsleep_for\(\s*(\d+)ms\s*\)"), 1),
 ]
+# xdotool's "mousemove --sync" waits until the pointer has left where it was: 500 tries 30 ms apart (15 s, far
+# longer on a busy machine) when the pointer already rests at the place.
+POINTER_SYNC = re.compile(r"mousemove\s+--sync\b")
+POINTER_SYNC_MS = 15000
 # A loop that runs a fixed number of times (for (...; i < N; ...) with no other condition) and does nothing but
 # sleep and handle events.
 FIXED_LOOP = re.compile(r"\bfor\s*\([^;]*;\s*\w+\s*<\s*([^;&|]+?)\s*;[^;]*\)")
@@ -64,6 +68,7 @@ def waits_in_line(line):
     for pattern, scale in CALLS:
         for match in pattern.finditer(code):
             found.append(length(match.group(1), scale))
+    found.extend(POINTER_SYNC_MS for _ in POINTER_SYNC.finditer(code))
     return found
 
 

@@ -86,6 +86,9 @@ PLANTS = [
     ("a short limit on a wait for what must happen", WAITS, "tests/gui/ev/TreePointerTest.cpp",
      "void Planted(wxWindow* p) {\n    EXPECT_TRUE(WaitFor([&] { return p->IsShown(); },\n                        3000));\n}",
      "end", r"tests/gui/ev/TreePointerTest\.cpp:\d+: waits at most 3000 ms for what must happen"),
+    ("a pointer move that waits for the pointer to leave", WAITS, "tests/gui/ev/TreePointerTest.cpp",
+     "void Planted()\n{\n    CWindowManager::Run(\"xdotool mousemove --sync 10 10 click 1\");\n}", "end",
+     r"tests/gui/ev/TreePointerTest\.cpp:\d+: 15000 ms, waits a fixed time instead of for an event"),
 ]
 
 

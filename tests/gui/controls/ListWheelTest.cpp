@@ -62,9 +62,8 @@ class CListWheelTest : public CControlHost
     static void Wheel(wxWindow* pList, bool bDown)
     {
         const wxRect rc = pList->GetScreenRect();
-        const std::string strAt =
-            std::to_string(rc.x + rc.width / 2) + " " + std::to_string(rc.y + rc.height / 2);
-        CWindowManager::Run("xdotool mousemove --sync " + strAt + " click " + (bDown ? "5" : "4"));
+        CWindowManager::PointAndRun(rc.x + rc.width / 2, rc.y + rc.height / 2,
+                                    std::string("click ") + (bDown ? "5" : "4"));
         SyncWithDisplay();
     }
 

@@ -433,8 +433,7 @@ bool ClickControl(long nWindow, ControlKey control)
     if (!place.bFound || !box.bFound)
         return false;
     const int x = place.bFromRight ? box.x + box.nWidth - place.nFromSide : box.x + place.nFromSide;
-    return CWindowManager::Run("xdotool mousemove --sync " + std::to_string(x) + " " +
-                               std::to_string(box.y + place.nFromTop) + " click 1") == 0;
+    return CWindowManager::PointAndRun(x, box.y + place.nFromTop, "click 1");
 }
 
 // The pop-up menus the program shows (windows without a name that are not dialogs).
