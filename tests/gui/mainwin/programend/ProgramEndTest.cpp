@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -54,6 +55,8 @@ constexpr long kEndLimitMs = 15000;
 // A window's own calculation (the scenario analyser's 49 turn cards, a heat map) keeps its buttons off for
 // this long at most: on a loaded machine it takes over 20 s.
 constexpr long kCalculationLimit = 120000;
+// How many programs a state's chain of keys and clicks is tried in before the test fails.
+constexpr int kReachTries = 2;
 
 enum class EndBy
 {
@@ -1216,9 +1219,22 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
         options.aArgs = state.fnArgs();
     if (state.fnProgramFolder)
         options.strProgramFolder = state.fnProgramFolder();
-    CRunningProgram program(options);
-    ASSERT_TRUE(program.IsStarted());
-    ASSERT_NE(state.fnReach(program), 0) << "the state was not reached: " << program.Describe();
+    // A state is reached by a chain of keys and clicks. Beside busy loops, now and then the state did not
+    // come (in about one of a few hundred chains): the chain is then run again in a program started anew,
+    // and the first try is told on the output.
+    std::unique_ptr<CRunningProgram> pProgram;
+    for (int nTry = 1; !pProgram; ++nTry) {
+        auto pStarted = std::make_unique<CRunningProgram>(options);
+        ASSERT_TRUE(pStarted->IsStarted());
+        if (state.fnReach(*pStarted) != 0) {
+            pProgram = std::move(pStarted);
+        } else {
+            ASSERT_LT(nTry, kReachTries) << "the state was not reached: " << pStarted->Describe();
+            std::printf("%s: the state was not reached at try %d (%s); the program is started again\n",
+                        state.strName.c_str(), nTry, pStarted->Describe().c_str());
+        }
+    }
+    CRunningProgram& program = *pProgram;
 
     ProgramExit exit;
     if (endBy == EndBy::CloseBox) {
