@@ -1220,8 +1220,8 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     if (state.fnProgramFolder)
         options.strProgramFolder = state.fnProgramFolder();
     // A state is reached by a chain of keys and clicks. Beside busy loops, now and then the state did not
-    // come (in about one of a few hundred chains): the chain is then run again in a program started anew,
-    // and the first try is told on the output.
+    // come (in about one of a few hundred chains) while the program ran on: the chain is then run again in a
+    // program started anew, and the first try is told on the output.
     std::unique_ptr<CRunningProgram> pProgram;
     for (int nTry = 1; !pProgram; ++nTry) {
         auto pStarted = std::make_unique<CRunningProgram>(options);
@@ -1229,7 +1229,9 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
         if (state.fnReach(*pStarted) != 0) {
             pProgram = std::move(pStarted);
         } else {
-            ASSERT_LT(nTry, kReachTries) << "the state was not reached: " << pStarted->Describe();
+            // A program that ended on its way is the program's fault, not the chain's.
+            ASSERT_TRUE(nTry < kReachTries && pStarted->HowEnded().empty())
+                << "the state was not reached: " << pStarted->Describe();
             std::printf("%s: the state was not reached at try %d (%s); the program is started again\n",
                         state.strName.c_str(), nTry, pStarted->Describe().c_str());
         }
