@@ -10,6 +10,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -77,22 +78,46 @@ const char* PreflopTableFileName(int nStreet)
     return nStreet >= 0 && nStreet < kPreflopStreets ? s_apszTableFiles[nStreet] : nullptr;
 }
 
-bool GetPreflopTableStamp(const std::string& strPath, PreflopTableStamp& stamp)
+uint64_t HashPreflopTable(const unsigned char* pBytes, size_t nBytes)
 {
-    struct stat info;
-    if (stat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    stamp.nBytes = static_cast<uint64_t>(info.st_size);
-    stamp.nInode = static_cast<uint64_t>(info.st_ino);
-    stamp.nModifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return true;
+    // Four independent lanes of multiply-rotate rounds over 8-byte words (the rounds of xxHash64), so that a
+    // whole table hashes at memory speed; the tail and the length are folded into the result.
+    constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
+    constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
+    constexpr uint64_t kPrime3 = 0x165667B19E3779F9ull;
+    auto rotate = [](uint64_t n, int nBits) { return (n << nBits) | (n >> (64 - nBits)); };
+    auto round = [&](uint64_t nAcc, uint64_t nWord) { return rotate(nAcc + nWord * kPrime2, 31) * kPrime1; };
+    auto word = [&](size_t nAt) {
+        uint64_t n;
+        std::memcpy(&n, pBytes + nAt, sizeof(n));
+        return n;
+    };
+    uint64_t anLane[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+    size_t nAt = 0;
+    for (; nAt + 32 <= nBytes; nAt += 32)
+        for (int i = 0; i < 4; ++i)
+            anLane[i] = round(anLane[i], word(nAt + 8 * i));
+    uint64_t nHash =
+        rotate(anLane[0], 1) + rotate(anLane[1], 7) + rotate(anLane[2], 12) + rotate(anLane[3], 18);
+    for (uint64_t nLane : anLane)
+        nHash = (nHash ^ round(0, nLane)) * kPrime1 + kPrime3;
+    nHash += nBytes;
+    for (; nAt + 8 <= nBytes; nAt += 8)
+        nHash = rotate(nHash ^ round(0, word(nAt)), 27) * kPrime1 + kPrime3;
+    for (; nAt < nBytes; ++nAt)
+        nHash = rotate(nHash ^ (pBytes[nAt] * kPrime1), 11) * kPrime2;
+    nHash ^= nHash >> 33;
+    nHash *= kPrime2;
+    nHash ^= nHash >> 29;
+    nHash *= kPrime3;
+    return nHash ^ (nHash >> 32);
 }
 
-std::string FormatPreflopTableStamp(const char* pszName, const PreflopTableStamp& stamp)
+std::string FormatPreflopTableSum(const char* pszName, const unsigned char* pBytes, size_t nBytes)
 {
     char szLine[128];
-    std::snprintf(szLine, sizeof(szLine), "%s %" PRIu64 " %" PRIu64 " %" PRId64 "\n", pszName, stamp.nBytes,
-                  stamp.nInode, stamp.nModifiedNs);
+    std::snprintf(szLine, sizeof(szLine), "%s %zu %016" PRIx64 "\n", pszName, nBytes,
+                  HashPreflopTable(pBytes, nBytes));
     return szLine;
 }
 
@@ -126,10 +151,7 @@ void CPreflopEquities::Load(const std::string& strFolder)
         strChecked.clear();
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
         const std::string strPath = JoinPath(strFolder, s_apszTableFiles[nStreet]);
-        PreflopTableStamp stamp;
-        if (!strChecked.empty() && GetPreflopTableStamp(strPath, stamp) &&
-            stamp.nBytes == kPreflopTableBytes &&
-            HoldsLine(strChecked, FormatPreflopTableStamp(s_apszTableFiles[nStreet], stamp))) {
+        if (!strChecked.empty() && IsListedTable(strPath, s_apszTableFiles[nStreet], strChecked)) {
             m_aState[nStreet] = TableState::Loaded;
             m_astrPending[nStreet] = strPath;
             m_abPending[nStreet].store(true, std::memory_order_release);
@@ -152,6 +174,29 @@ void CPreflopEquities::Load(const std::string& strFolder)
     }
     if (!strMissing.empty() || !strDamaged.empty())
         ReportUserMessage(DescribeUnusableTables(strMissing, strDamaged));
+}
+
+bool CPreflopEquities::IsListedTable(const std::string& strPath, const char* pszName,
+                                     const std::string& strList)
+{
+    // Mapped rather than read: the pages come straight from the file cache, and leaving the mapping
+    // gives them back, so a table whose street is never needed costs no memory.
+    const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile < 0)
+        return false;
+    struct stat info;
+    void* pMapped = MAP_FAILED;
+    if (fstat(nFile, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<size_t>(info.st_size) == kPreflopTableBytes)
+        pMapped = mmap(nullptr, kPreflopTableBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, nFile, 0);
+    close(nFile);
+    if (pMapped == MAP_FAILED)
+        return false;
+    const bool bListed =
+        HoldsLine(strList, FormatPreflopTableSum(pszName, static_cast<const unsigned char*>(pMapped),
+                                                 kPreflopTableBytes));
+    munmap(pMapped, kPreflopTableBytes);
+    return bListed;
 }
 
 std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissing,
@@ -268,6 +313,11 @@ int CPreflopEquities::TableIndex(int r1, int s1, int r2, int s2)
     if (r1 < 0 || r1 > 12 || r2 < 0 || r2 > 12 || s1 < 0 || s1 > 3 || s2 < 0 || s2 > 3)
         return -1;
     return GetHandIndexTable().anIndex[((r1 * 4 + s1) * 13 + r2) * 4 + s2];
+}
+
+bool CPreflopEquities::IsStreetCheckedInFull(int nStreet) const
+{
+    return nStreet >= 0 && nStreet < kPreflopStreets && !m_astrRecords[nStreet].empty();
 }
 
 bool CPreflopEquities::IsStreetLoaded(int nStreet) const

@@ -29,24 +29,17 @@ constexpr int kPreflopStreets = 3;
 const char* PreflopTableFileName(int nStreet);
 
 // The tables the build checked in full (every test of CPreflopEquities::ReadTable), written beside them:
-// one line "<file> <bytes> <inode> <modification time in ns>" per sound table. A table whose size, inode
-// and time are listed is trusted at start-up without being read, and read when its street is first
-// needed; a file replaced or rewritten since is checked in full again.
+// one line "<file> <bytes> <hash of the content, 16 hex digits>" per sound table (FormatPreflopTableSum).
+// A table whose content hashes to its listed line is trusted at start-up without being decoded, in the
+// build's folder and in any copy of it, and mapped when its street is first needed; any other table is
+// checked in full.
 constexpr const char* kPreflopTableSumFile = "PreflopTables.sum";
 
-// Size, inode and modification time of a table file.
-struct PreflopTableStamp
-{
-    uint64_t nBytes = 0;
-    uint64_t nInode = 0;
-    int64_t nModifiedNs = 0;
-};
+// 64-bit hash of a table file's bytes: it tells damage, not deliberate forgery.
+uint64_t HashPreflopTable(const unsigned char* pBytes, size_t nBytes);
 
-// False when the file cannot be examined.
-bool GetPreflopTableStamp(const std::string& strPath, PreflopTableStamp& stamp);
-
-// The line of PreflopTables.sum for a table, "\n" included.
-std::string FormatPreflopTableStamp(const char* pszName, const PreflopTableStamp& stamp);
+// The line of PreflopTables.sum for a table file of these bytes, "\n" included.
+std::string FormatPreflopTableSum(const char* pszName, const unsigned char* pBytes, size_t nBytes);
 
 // One hand of the files' order, in range-model cards.
 struct PreflopTableHand
@@ -103,6 +96,9 @@ class CPreflopEquities
 
     // True when the street's file was read whole.
     bool IsStreetLoaded(int nStreet) const;
+    // True when the street's file was decoded and its records compared at load; false for a table listed
+    // in kPreflopTableSumFile with its content's hash, and for one that could not be read.
+    bool IsStreetCheckedInFull(int nStreet) const;
 
     // How a street's table fared at load: loaded, missing, or refused as damaged (wrong size, a record
     // out of range, or records that disagree with each other; see IsConsistentTable).
@@ -124,10 +120,12 @@ class CPreflopEquities
     static bool IsConsistentTable(const std::vector<Cell>& cells);
 
   private:
-    // Reads the three files, or takes those listed in the folder's kPreflopTableSumFile as they are for
-    // reading later; a missing or damaged one is reported once with all of them named (ReportUserMessage)
-    // and leaves its street empty.
+    // Reads the three files, or takes those whose content the folder's kPreflopTableSumFile lists as they
+    // are for reading later; a missing or damaged one is reported once with all of them named
+    // (ReportUserMessage) and leaves its street empty.
     void Load(const std::string& strFolder);
+    // True when the file is a whole table whose line (FormatPreflopTableSum) the list holds.
+    static bool IsListedTable(const std::string& strPath, const char* pszName, const std::string& strList);
     // Maps the table of a street trusted at load into memory, once; a file gone or cut since leaves the
     // street empty (not reported: it may run on a worker thread).
     void ReadPending(int nStreet) const;

@@ -1,5 +1,5 @@
 // Checks the preflop equity tables of a folder in full and writes PreflopTables.sum there: one line
-// "<file> <bytes> <inode> <modification time in ns>" per sound table. Usage: brantel-preflopcheck <folder>
+// "<file> <bytes> <hash of the content>" per sound table. Usage: brantel-preflopcheck <folder>
 
 #include "core/engine/PreflopEquities.h"
 
@@ -23,13 +23,13 @@ int main(int argc, char** argv)
         const std::string strPath = JoinPath(strFolder, pszName);
         std::string bytes;
         std::vector<CPreflopEquities::Cell> cells;
-        PreflopTableStamp stamp;
         if (!ReadFileBytes(strPath, bytes, kPreflopTableBytes + 1) ||
-            !CPreflopEquities::ReadTable(bytes, cells) || !GetPreflopTableStamp(strPath, stamp)) {
+            !CPreflopEquities::ReadTable(bytes, cells)) {
             std::fprintf(stderr, "%s: not a sound table, left out of the list\n", strPath.c_str());
             continue;
         }
-        strSum += FormatPreflopTableStamp(pszName, stamp);
+        strSum += FormatPreflopTableSum(pszName, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        bytes.size());
     }
     if (!WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile), strSum)) {
         std::fprintf(stderr, "cannot write %s\n", JoinPath(strFolder, kPreflopTableSumFile).c_str());

@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -281,23 +284,21 @@ TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
     }
 }
 
-// A table listed with its size and time in PreflopTables.sum is taken without a check and read when its
-// street is first needed; a listed name whose file has changed since is checked in full again.
+// A table listed with the hash of its content in PreflopTables.sum is taken without a check and read when
+// its street is first needed; a listed name whose file has changed since is checked in full again.
 TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
 {
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
+    const auto* pBytes = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("listed");
     std::string strSum;
     for (const char* pszName : {"Flop.bin", "Turn.bin", "River.bin"}) {
-        const std::string strPath = JoinPath(strFolder, pszName);
-        ASSERT_TRUE(WriteFileAtomic(strPath, bytes));
-        PreflopTableStamp stamp;
-        ASSERT_TRUE(GetPreflopTableStamp(strPath, stamp));
-        strSum += FormatPreflopTableStamp(pszName, stamp);
+        ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, pszName), bytes));
+        strSum += FormatPreflopTableSum(pszName, pBytes, bytes.size());
     }
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile), strSum));
-    // Turn.bin damaged after the list was written: its time differs, so it is checked and refused.
+    // Turn.bin damaged after the list was written: its content differs, so it is checked and refused.
     std::string damaged = bytes;
     damaged[1] = static_cast<char>(200);
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), damaged));
@@ -315,6 +316,7 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
     EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
 
     // Flop.bin (a copy of the river table) is read on the first lookup.
+    EXPECT_FALSE(tables.IsStreetCheckedInFull(0));
     double dEquity, dWin, dTie;
     EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 0), 1); // AcKs against QhQd
     EXPECT_NEAR(dEquity, 42.83, 1e-9);
@@ -325,12 +327,105 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
 
     // A listed file that is gone by its first use leaves its street empty.
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), bytes));
-    PreflopTableStamp stamp;
-    ASSERT_TRUE(GetPreflopTableStamp(JoinPath(strFolder, "River.bin"), stamp));
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile),
-                                FormatPreflopTableStamp("River.bin", stamp)));
+                                FormatPreflopTableSum("River.bin", pBytes, bytes.size())));
     const CPreflopEquities later(strFolder);
     ASSERT_EQ(0, std::remove(JoinPath(strFolder, "River.bin").c_str()));
     EXPECT_EQ(later.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 0);
     EXPECT_EQ(later.GetTableState(2), CPreflopEquities::TableState::Damaged);
+}
+
+// A copy of the program folder (an installer, an archive, cp -r: new inodes and times) keeps the build's
+// check of its tables: they are taken without being decoded again; a table damaged in the copy, or
+// another street's table under its name, is still checked in full and a damaged one is told.
+TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedOne)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> files = {"Flop.bin", "Turn.bin", "River.bin", kPreflopTableSumFile};
+    auto copyProgramFolder = [&](const std::string& strName) {
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder(strName);
+        for (const std::string& strFile : files)
+            fs::copy_file(GetProgramFilePath(strFile), JoinPath(strFolder, strFile));
+        return strFolder;
+    };
+    struct Loaded
+    {
+        std::vector<std::string> messages;
+        std::unique_ptr<CPreflopEquities> pTables;
+    };
+    auto load = [](const std::string& strFolder) {
+        Loaded loaded;
+        const UserMessageSink previous =
+            SetUserMessageSink([&](const std::string& strText) { loaded.messages.push_back(strText); });
+        loaded.pTables = std::make_unique<CPreflopEquities>(strFolder);
+        SetUserMessageSink(previous);
+        return loaded;
+    };
+
+    const std::string strCopy = copyProgramFolder("copied");
+    for (const std::string& strFile : files) {
+        const fs::path built = GetProgramFilePath(strFile), copied = JoinPath(strCopy, strFile);
+        ASSERT_FALSE(fs::equivalent(built, copied)) << strFile;
+    }
+    const Loaded copy = load(strCopy);
+    EXPECT_TRUE(copy.messages.empty());
+    for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
+        SCOPED_TRACE(nStreet);
+        EXPECT_FALSE(copy.pTables->IsStreetCheckedInFull(nStreet));
+        EXPECT_EQ(copy.pTables->GetTableState(nStreet), CPreflopEquities::TableState::Loaded);
+    }
+    double dEquity, dWin, dTie;
+    EXPECT_EQ(copy.pTables->Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 1); // AcKs against QhQd
+    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+
+    const int nAA = CPreflopEquities::TableIndex(0, 1, 0, 0), nKK = CPreflopEquities::TableIndex(1, 3, 1, 2);
+    struct Case
+    {
+        const char* pszName;
+        const char* pszFile;
+        std::function<void(std::string&)> change;
+        bool bDamaged;
+    };
+    const Case cases[] = {
+        // AhAd against KcKs at 2.02 %, and KcKs against AhAd to match: only the renamed suits disagree.
+        {"a pair of records changed together", "Turn.bin",
+         [&](std::string& s) {
+             PutRecord(s, nAA, nKK, 202, 10);
+             PutRecord(s, nKK, nAA, 10000 - 202 - 20, 10);
+         },
+         true},
+        {"a record out of range", "River.bin", [](std::string& s) { s[1] = static_cast<char>(200); }, true},
+        {"one byte short", "Flop.bin", [](std::string& s) { s.pop_back(); }, true},
+        // A sound table, but not the one the list names for the flop.
+        {"the river's table as the flop's", "Flop.bin",
+         [](std::string& s) {
+             ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), s, kPreflopTableBytes));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strFolder = copyProgramFolder("damaged");
+        const std::string strPath = JoinPath(strFolder, c.pszFile);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(strPath, bytes, kPreflopTableBytes));
+        c.change(bytes);
+        ASSERT_TRUE(WriteFileAtomic(strPath, bytes));
+        const Loaded loaded = load(strFolder);
+        for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
+            SCOPED_TRACE(nStreet);
+            const bool bChanged = PreflopTableFileName(nStreet) == std::string(c.pszFile);
+            EXPECT_EQ(loaded.pTables->IsStreetCheckedInFull(nStreet), bChanged && !c.bDamaged);
+            EXPECT_EQ(loaded.pTables->GetTableState(nStreet), bChanged && c.bDamaged
+                                                                  ? CPreflopEquities::TableState::Damaged
+                                                                  : CPreflopEquities::TableState::Loaded);
+        }
+        if (!c.bDamaged) {
+            EXPECT_TRUE(loaded.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(loaded.messages.size(), 1u);
+        EXPECT_NE(loaded.messages[0].find(std::string("damaged: ") + c.pszFile), std::string::npos)
+            << loaded.messages[0];
+    }
 }
