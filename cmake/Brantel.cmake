@@ -93,6 +93,13 @@ endfunction()
 function(brantel__use_unity target)
     if(BRANTEL_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRANTEL_UNITY_BATCH})
+        # gcc takes a .cpp included into a batch for a header, so a class of a .cpp with a member of that
+        # file's anonymous namespace looks like one that every includer would define anew. Within a .cpp it
+        # is sound; one in a real header is still reported by the one-source-at-a-time build, which
+        # tools/checks/check_warnings.sh builds too.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
 endfunction()
 

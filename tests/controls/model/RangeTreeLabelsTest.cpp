@@ -63,8 +63,9 @@ TEST(RangeTreeLabelsTest, PercentageTokensCountTheClassesOfTheChoice)
         const RangeTreeLabelInfo info = ComputeRangeTreeLabel(c.strText, 1, c.ranking);
         EXPECT_EQ(info.strSuffix, c.pszSuffix);
         ASSERT_EQ(info.entries.size(), *c.pszEntry ? 1u : 0u);
-        if (!info.entries.empty())
+        if (!info.entries.empty()) {
             EXPECT_EQ(info.entries[0].strSuffix, c.pszEntry);
+        }
     }
 }
 

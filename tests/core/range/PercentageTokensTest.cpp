@@ -107,8 +107,9 @@ TEST(PercentageTokensTest, GroupsReadPercentagesInTheOwnersChoice)
             readers[i].set(1, c.pszText);
             const std::string strMain = ReadWithChoice(c.pszText, PairRankingChoice(c.nDefaultRanking));
             EXPECT_EQ(groups.GetGroupRange(1).GetText(4, 2), strMain);
-            if (readers[i].bKeepsText)
+            if (readers[i].bKeepsText) {
                 EXPECT_EQ(groups.GetGroupText(1), c.pszText);
+            }
             // The group's text selects the same for every later reader handed the group's choice.
             EXPECT_EQ(ReadWithChoice(groups.GetGroupText(1), groups.Ranking()), strMain);
             EXPECT_EQ(ReadWithoutRankings(groups.ResolvePercentages(groups.GetGroupText(1))), strMain);
