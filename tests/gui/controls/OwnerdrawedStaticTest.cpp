@@ -308,8 +308,9 @@ TEST_F(COwnerdrawedStaticTest, FixedSizeGrowsToShowItsLabelInALargerFont)
             m_pPanel->SetSize(wxSize(1000, 600));
             m_pPanel->Layout();
             const wxSize size = pStatic->GetSize();
-            if (nPixels == 13)
+            if (nPixels == 13) {
                 EXPECT_EQ(size, c.size);
+            }
             CCanvas canvas(size.x, size.y);
             for (const StyledTextRun& run : pStatic->LayoutText(canvas.Dc(), wxRect(size)))
                 EXPECT_TRUE(run.m_bVisible)
