@@ -403,3 +403,47 @@ TEST_F(CReopenedBettingTest, StoredTreesLoadAsSavedButForUnansweredBets)
         tree.m_pRoot = nullptr;
     }
 }
+
+// A raise is offered only where another seat in the hand has chips behind to answer it; one inserted
+// where nobody could is the call it plays as.
+TEST_F(CReopenedBettingTest, RaiseOnlyWhereSomebodyCouldAnswerIt)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<int, double>> aStacks;
+        std::vector<Step> aSteps;
+        bool bCanRaise;
+    };
+    const std::vector<std::pair<int, double>> aHeadsUp = {{8, 7000}, {9, 3000}};
+    const std::vector<std::pair<int, double>> aThree = {{7, 5000}, {8, 3000}, {9, 2000}};
+    const Case aCases[] = {
+        {"heads-up, facing the BB's all-in", aHeadsUp, {{kCall}, {kRaise, 3000}}, false},
+        {"heads-up, facing a raise the BB can follow", aHeadsUp, {{kCall}, {kRaise, 1000}}, true},
+        // BB folded, the SB all in: the button can only call or fold.
+        {"three-handed, the other two all in or out",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kFold}},
+         false},
+        // The BB's 2000 do not cover the 3000: he cannot raise whatever the others hold.
+        {"stack below the bet", aThree, {{kRaise, 600}, {kRaise, 3000}}, false},
+        // CO all in; the SB and the BB can still answer the button's raise.
+        {"four-handed, after the push", {{6, 2000}, {7, 5000}, {8, 5000}, {9, 5000}}, {{kRaise, 2000}}, true},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pNode = Play(Start(c.aStacks), c.aSteps);
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_EQ(m_tree.CanRaise(pNode), c.bCanRaise);
+    }
+
+    // Heads-up facing the all-in, a raise to 6000 is inserted as the call to the showdown.
+    CEVTreeNode* pSB = Play(Start(aHeadsUp), {{kCall}, {kRaise, 3000}});
+    ASSERT_NE(pSB, nullptr);
+    CEVTreeNode* pEnd = m_editor.InsertAction(*pSB, kRaise, 6000);
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pSB->m_pActions[0]->m_nKind, kCall);
+    EXPECT_EQ(pSB->GetActionLabel(0), "Call 2800");
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_EQ(pEnd->m_dPot, 6000);
+}
