@@ -324,40 +324,39 @@ void CMainFrameEV::EditGameProperties()
 
 void CMainFrameEV::RecomputeTreeForGame(const EVGameFigures& before)
 {
-    if (m_tree.GetGameFigures() == before)
+    if (m_tree.GetGameFigures() == before || !m_tree.m_pRoot)
         return;
-    if (m_tree.m_pRoot) {
-        // Actions that would go are named first; the user may keep the tree and the old figures.
-        const EVRecomputeResult trial = m_tree.RecomputeTree(false);
-        auto lines = [](const std::vector<std::string>& astr) {
-            std::string strLines;
-            for (const std::string& str : astr)
-                strLines += "\n" + str;
-            return strLines;
-        };
-        if (!trial.astrRemoved.empty()) {
-            std::string strText =
-                "With the new game figures these actions can no longer be made and are deleted "
-                "with everything that follows them:" +
-                lines(trial.astrRemoved);
-            if (!trial.astrChanged.empty())
-                strText += "\n\nThese actions change:" + lines(trial.astrChanged);
-            strText += "\n\nChange the game anyway?";
-            if (ShowMessageBoxEVText(this, ToWx(strText), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-                m_tree.SetGameFigures(before);
-                return;
-            }
+    auto lines = [](const std::vector<std::string>& astr) {
+        std::string strLines;
+        for (const std::string& str : astr)
+            strLines += "\n" + str;
+        return strLines;
+    };
+    // Actions that would go are named first; the user may keep the tree and the old figures.
+    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    if (!trial.astrRemoved.empty()) {
+        std::string strText =
+            "With the new game figures these actions can no longer be made and are deleted with "
+            "everything that follows them:" +
+            lines(trial.astrRemoved);
+        if (!trial.astrChanged.empty())
+            strText += "\n\nThese actions change:" + lines(trial.astrChanged);
+        strText += "\n\nChange the game anyway?";
+        if (ShowMessageBoxEVText(this, ToWx(strText), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_tree.SetGameFigures(before);
+            return;
         }
-        const EVRecomputeResult result = m_tree.RecomputeTree(true);
-        m_pView->m_bModified = true;
-        m_pView->UpdateDiagram();
-        if (trial.astrRemoved.empty() && !result.astrChanged.empty())
-            ShowMessageBoxEVText(this,
-                                 ToWx("With the new game figures these actions can no longer be made as they "
-                                      "were and are changed:" +
-                                      lines(result.astrChanged)),
-                                 MB_OK | MB_ICONINFORMATION);
     }
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    m_pView->m_bModified = true;
+    m_pView->UpdateDiagram();
+    if (trial.astrRemoved.empty() && !result.astrChanged.empty())
+        ShowMessageBoxEVText(
+            this,
+            ToWx("With the new game figures these actions can no longer be made as they were "
+                 "and are changed:" +
+                 lines(result.astrChanged)),
+            MB_OK | MB_ICONINFORMATION);
     m_pView->Calculate(false);
 }
 
