@@ -143,3 +143,33 @@ TEST_F(CEVTreeRecomputeTest, NothingChangesWhenTheFiguresStay)
     EXPECT_TRUE(result.astrChanged.empty());
     EXPECT_TRUE(result.astrRemoved.empty());
 }
+
+// Heads-up the big blind acts first after the flop; on a table of three (the button's seat left empty) the
+// small blind does. A heads-up tree taken to the larger table loses the big blind's flop decision, and its
+// flop node becomes the small blind's.
+TEST(CEVTreeRecomputeTableSizeTest, TheFirstSeatAfterTheFlopFollowsTheTableSize)
+{
+    CEVTreeData tree(nullptr);
+    CUndoStackEV undo;
+    CUndoStackEV redo;
+    CEVTreeEditor editor(tree, undo, redo);
+    tree.m_nTableSize = 0;
+    for (int s = 0; s < kEVSeats; ++s)
+        tree.m_bUsed[s] = s >= 8 ? 1 : 0;
+    CEVTreeNode* pBB = editor.InsertAction(*tree.CreateRoot(), CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nPlayer, 9);
+    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
+
+    tree.m_nTableSize = 1;
+    const EVRecomputeResult result = tree.RecomputeTree(true);
+    EXPECT_TRUE(result.astrChanged.empty());
+    // Named with the seat names of the new table.
+    EXPECT_EQ(result.astrRemoved, (std::vector<std::string>{"BB flop: Check"}));
+    EXPECT_EQ(pFlop->m_nPlayer, 8);
+    EXPECT_EQ(pFlop->GetActionCount(), 0);
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+    tree.m_pRoot = nullptr;
+}
