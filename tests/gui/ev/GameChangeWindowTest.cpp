@@ -4,10 +4,12 @@
 #include "common/ui/MessageBox.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
+#include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/model/EVTreeEditor.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -129,4 +131,48 @@ TEST_F(CGameChangeWindowTest, DeletingActionsIsAskedFirst)
     EXPECT_EQ(m_tree.m_dStack[7], 0.5);
     EXPECT_EQ(apPath[5]->m_nPlayer, 8);
     EXPECT_EQ(apPath[5]->GetActionCount(), 0);
+}
+
+// The new-tree dialog, cancelled after the table size was changed, leaves the new size with the tree on
+// screen: heads-up the big blind acts first after the flop, three-handed the small blind does, so the big
+// blind's flop check goes; the question comes first, and No keeps the heads-up table.
+TEST_F(CGameChangeWindowTest, ACancelledNewTreeWithAnotherTableSizeIsAskedAbout)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nPlayer, 9);
+    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
+    m_pView->UpdateDiagram();
+    auto cancelWithThreeSeats = [&] {
+        AnswerModal([](wxDialog& dialog) {
+            auto* pSize = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EV_TABLE_SIZE));
+            pSize->SetSelection(1);
+            wxCommandEvent choice(wxEVT_CHOICE, IDC_EV_TABLE_SIZE);
+            choice.SetInt(1);
+            pSize->GetEventHandler()->ProcessEvent(choice);
+            PressButton(&dialog, IDCANCEL);
+        });
+        m_pFrame->NewTree();
+    };
+    for (const int nAnswer : {IDNO, IDYES}) {
+        SCOPED_TRACE(nAnswer);
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(nAnswer);
+        cancelWithThreeSeats();
+        const std::vector<wxString> astrBoxes = GameChangeBoxes(recorder);
+        ASSERT_EQ(astrBoxes.size(), 1u);
+        EXPECT_NE(astrBoxes[0].Find("BB flop: Check\n"), wxNOT_FOUND);
+        if (nAnswer == IDNO) {
+            EXPECT_EQ(m_tree.m_nTableSize, 0);
+            EXPECT_EQ(pFlop->m_nPlayer, 9);
+            EXPECT_EQ(pFlop->GetActionCount(), 1);
+        }
+    }
+    EXPECT_EQ(m_tree.m_pRoot, m_pRoot);
+    EXPECT_EQ(m_tree.m_nTableSize, 1);
+    EXPECT_EQ(pFlop->m_nPlayer, 8);
+    EXPECT_EQ(pFlop->GetActionCount(), 0);
 }
