@@ -333,7 +333,8 @@ void CChildFormViewEV::DrawActionBar(wxDC& dc, const CEVTreeNode& node)
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
         dc.DrawRectangle(rc);
-        dc.SetTextForeground(Colour(s_crLabel));
+        // A raise nobody could answer is not offered: its cell is greyed.
+        dc.SetTextForeground(Colour(k == 2 && !m_tree.CanRaise(&node) ? s_crArrow : s_crLabel));
         const wxSize text = dc.GetTextExtent(apszCells[k]);
         dc.DrawText(apszCells[k], rc.x + (rc.width - text.x) / 2, rc.y + (rc.height - text.y) / 2);
     }

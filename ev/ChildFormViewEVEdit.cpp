@@ -103,7 +103,8 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
             }
             if (node.m_nHotState && GetHeaderPartRect(node, 2).Contains(pt)) {
                 bNoPan = true;
-                if (!node.m_pRaiseDialog)
+                // Only a raise somebody could answer is offered.
+                if (!node.m_pRaiseDialog && m_tree.CanRaise(&node))
                     pRaiseAt = &node;
             } else if (node.m_nHotState && !bOnBox && !GetHeaderRect(node).Contains(pt) &&
                        !(node.m_pRaiseDialog && node.m_pRaiseDialog->IsInGrace(DiagramToScreen(pt)))) {

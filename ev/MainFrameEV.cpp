@@ -317,7 +317,46 @@ void CMainFrameEV::EditGameProperties()
     CopyGameProperties(m_tree, dialog);
     if (dialog.DoModal() != IDOK)
         return;
+    const EVGameFigures before = m_tree.GetGameFigures();
     CopyGameProperties(dialog, m_tree);
+    RecomputeTreeForGame(before);
+}
+
+void CMainFrameEV::RecomputeTreeForGame(const EVGameFigures& before)
+{
+    if (m_tree.GetGameFigures() == before || !m_tree.m_pRoot)
+        return;
+    auto lines = [](const std::vector<std::string>& astr) {
+        std::string strLines;
+        for (const std::string& str : astr)
+            strLines += "\n" + str;
+        return strLines;
+    };
+    // Actions that would go are named first; the user may keep the tree and the old figures.
+    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    if (!trial.astrRemoved.empty()) {
+        std::string strText =
+            "With the new game figures these actions can no longer be made and are deleted with "
+            "everything that follows them:" +
+            lines(trial.astrRemoved);
+        if (!trial.astrChanged.empty())
+            strText += "\n\nThese actions change:" + lines(trial.astrChanged);
+        strText += "\n\nChange the game anyway?";
+        if (ShowMessageBoxEVText(this, ToWx(strText), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_tree.SetGameFigures(before);
+            return;
+        }
+    }
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    m_pView->m_bModified = true;
+    m_pView->UpdateDiagram();
+    if (trial.astrRemoved.empty() && !result.astrChanged.empty())
+        ShowMessageBoxEVText(
+            this,
+            ToWx("With the new game figures these actions can no longer be made as they were "
+                 "and are changed:" +
+                 lines(result.astrChanged)),
+            MB_OK | MB_ICONINFORMATION);
     m_pView->Calculate(false);
 }
 
@@ -330,9 +369,11 @@ void CMainFrameEV::EditStackSizes()
     std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), dialog.m_bUsed);
     if (dialog.DoModal() != IDOK)
         return;
+    const EVGameFigures before = m_tree.GetGameFigures();
     for (int s = 0; s < kEVSeats; ++s)
         if (dialog.m_bUsed[s])
             m_tree.m_dStack[s] = dialog.m_dStack[s];
+    RecomputeTreeForGame(before);
 }
 
 void CMainFrameEV::EditTournamentProperties()
@@ -548,8 +589,12 @@ void CMainFrameEV::NewTree()
     CStartNewDecisionTreeDialog dialog(this, m_context, m_tree);
     const wxRect rc = GetToolBarButtonRect(0);
     dialog.m_ptPos = wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
-    if (dialog.DoModal() != IDOK)
+    const EVGameFigures before = m_tree.GetGameFigures();
+    if (dialog.DoModal() != IDOK) {
+        // The figures changed in the dialog stay; the tree on screen follows them.
+        RecomputeTreeForGame(before);
         return;
+    }
     m_strFileName = "Untitled";
     m_strPath.clear();
     UpdateTitle();

@@ -15,6 +15,7 @@ class CChildFormViewEV;
 class CHandListWindow;
 class CRecentFileList;
 class CEVTreeData;
+struct EVGameFigures;
 class CUndoStackEV;
 class wxPanel;
 class wxSlider;
@@ -96,6 +97,11 @@ class CMainFrameEV : public wxFrame
     // The set-up dialogs at their tool-bar buttons; OK copies their values into the tree.
     void EditGameProperties();
     void EditStackSizes();
+    // After the set-up dialogs changed the game's figures (before: as they were) under the tree: the tree
+    // computed again from the root (CEVTreeData::RecomputeTree) and recalculated. Actions that would be
+    // deleted are named in a question first, and No puts the old figures back; actions changed are named
+    // in one message.
+    void RecomputeTreeForGame(const EVGameFigures& before);
     void EditTournamentProperties();
     // The EV settings at tool-bar button 13; after OK the condition texts are rebuilt and, when "evaluate
     // all subconditions" changed, the tree recalculated.

@@ -142,14 +142,8 @@ CEVTreeNode* CEVTreeData::CreateRoot()
     auto* pRoot = new CEVTreeNode();
     std::copy(std::begin(m_bUsed), std::end(m_bUsed), pRoot->m_bUsed);
     pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
-    pRoot->m_dPot = m_dPot + m_dBB + m_dSB;
-    if (pRoot->m_nPlayer == 8)
-        pRoot->m_dInvested[0] = m_dSB;
-    pRoot->m_dToCall = m_dBB - pRoot->m_dInvested[0];
-    pRoot->m_dOdds = pRoot->m_dToCall != 0.0 ? pRoot->m_dPot / pRoot->m_dToCall : 0.0;
-    pRoot->m_dStack = m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
     m_pRoot = pRoot;
-    LimitToStack(pRoot);
+    FillRootNode(*pRoot);
     return pRoot;
 }
 

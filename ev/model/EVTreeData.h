@@ -7,9 +7,30 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CEmptyBoardRanges;
 class CIniProfile;
+
+// What computing a tree again for changed game figures did to its actions, one line per action.
+struct EVRecomputeResult
+{
+    // "BU preflop: Raise 6000 is now Raise 5000": actions that can no longer be made as they were.
+    std::vector<std::string> astrChanged;
+    // "BU flop: Call 99, Fold": actions deleted with their subtrees because another seat or street acts
+    // at their node now, or the hand ends there.
+    std::vector<std::string> astrRemoved;
+};
+
+// The game's figures the set-up dialogs change (see CEVTreeData), kept to be put back.
+struct EVGameFigures
+{
+    int nTableSize = 0;
+    double dSB = 0.0, dBB = 0.0, dRake = 0.0, dCap = 0.0, dRakeback = 0.0, dPot = 0.0;
+    double adStack[kEVSeats] = {};
+    int abUsed[kEVSeats] = {};
+    bool operator==(const EVGameFigures&) const = default;
+};
 
 // The one decision tree of the EV window with its game parameters. Seats 0-9 run from the first player
 // to act before the flop to the big blind (8 small blind, 9 big blind); amounts are in the tree's
@@ -107,7 +128,11 @@ class CEVTreeData
     int GetArrowWidth(int nStreet) const;
 
     // Betting arithmetic along the path from a node to the root.
+    // An amount below another by more than the rounding of the sums that make them.
+    static bool IsAmountBelow(double d, double dOther);
     double GetTotalInvested(const CEVTreeNode* pNode) const;
+    // Whether the node's player can raise: chips behind the call, and another seat in the hand with chips
+    // behind who could answer the raise. True for null.
     bool CanRaise(const CEVTreeNode* pNode) const;
     // Fills pNode->m_dInvested: per street, what the node's player has put in (blinds included).
     void ComputeInvested(CEVTreeNode* pNode) const;
@@ -140,9 +165,32 @@ class CEVTreeData
     // amount to call, stack and odds, the end flags (won without showdown, showdown), and limits it to
     // the player's stack.
     void FillNewNode(CEVTreeNode& node, int nKind) const;
-    // Turns every showdown node without actions at which a seat with chips behind still has to answer a
-    // bet into that seat's decision, as FillNewNode makes it (trees saved before such a seat was asked).
+    // Fills a node below its parent's action from the path, as the betting says (FillNewNode with the
+    // action's kind; its seats, depth, street and next seat set first, its actions kept): the child of an
+    // action from the node menu, the fold F7 adds and every node of a loaded or recomputed tree. The fold
+    // F7 adds (a fold of "all remaining hands" to a node without actions) becomes the end node that
+    // collects the hands (m_bAutoFold) unless a seat still owes an answer on the street: then it is that
+    // seat's decision.
+    void FillChildNode(CEVTreeNode& child) const;
+    // Whether the node is the child of a fold of "all remaining hands" and has no actions.
+    static bool IsCollectingFold(const CEVTreeNode& child);
+    // Turns every showdown or collecting end node without actions at which a seat with chips behind still
+    // has to answer into that seat's decision, as FillChildNode makes it (trees saved before such a seat
+    // was asked).
     void ReopenUnansweredBets(CEVTreeNode* pNode) const;
+    // Computes every node again from the root for the tree's current blinds, starting pot, stacks and
+    // table size: pots, amounts to call, stacks, investments, who acts on which street and the end flags,
+    // as FillChildNode makes them; ranges, conditions and notes stay. A call or check takes what there is
+    // to call; a bet or raise above the player's stack is all in, and one that no longer tops the bet
+    // faced or that nobody could answer becomes a call or check. Where another seat or street acts at a
+    // node with actions now, or the hand ends there, its actions and their subtrees are deleted. Lays the
+    // tree out. With bApply false the tree stays as it is and the result tells what applying would do.
+    EVRecomputeResult RecomputeTree(bool bApply);
+    // The table size, blinds, rake, cap, rakeback, starting pot, stacks and seats in use.
+    EVGameFigures GetGameFigures() const;
+    void SetGameFigures(const EVGameFigures& figures);
+    // "BU preflop": the seat's name at the table and the street of the node.
+    std::string DescribeNode(const CEVTreeNode& node) const;
     // Seats still in the hand (not folded; with bCheckStacks also not all in) into anActive; their number.
     int CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const;
     // Distinct seats that folded on the path.
@@ -200,6 +248,12 @@ class CEVTreeData
 
   private:
     void ReadSettings();
+    // The root's pot, investments, amount to call, stack and odds from the blinds and stacks.
+    void FillRootNode(CEVTreeNode& root) const;
+    // Makes the node's action fit the node's figures (see RecomputeTree); true when it can no longer be
+    // made as it was.
+    bool FitActionToNode(CEVTreeNode& node, int nAction) const;
+    void RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) const;
 
     CIniProfile* m_pProfile;
     const CAppSettings* m_pSettings;

@@ -24,13 +24,12 @@ bool IsSeat(int nSeat)
     return nSeat >= 0 && nSeat < kEVSeats;
 }
 
-// An amount below another by more than the rounding of the sums that make them.
-bool IsBelow(double d, double dOther)
+} // namespace
+
+bool CEVTreeData::IsAmountBelow(double d, double dOther)
 {
     return d < dOther - 1e-9 * std::max(1.0, std::abs(dOther));
 }
-
-} // namespace
 
 double CEVTreeData::GetTotalInvested(const CEVTreeNode* pNode) const
 {
@@ -41,7 +40,17 @@ double CEVTreeData::GetTotalInvested(const CEVTreeNode* pNode) const
 
 bool CEVTreeData::CanRaise(const CEVTreeNode* pNode) const
 {
-    return !pNode || pNode->m_dStack - pNode->m_dToCall > 0.0;
+    if (!pNode)
+        return true;
+    if (pNode->m_dStack - pNode->m_dToCall <= 0.0)
+        return false;
+    // A raise nobody could answer plays as a call: another seat in the hand needs chips behind.
+    int anWithChips[kEVSeats];
+    CountSeatsWithChips(pNode, anWithChips);
+    for (int s = 0; s < kEVSeats; ++s)
+        if (anWithChips[s] && s != pNode->m_nPlayer)
+            return true;
+    return false;
 }
 
 void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
@@ -199,7 +208,7 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
     int anCanAct[kEVSeats];
     CountSeatsWithChips(pNode, anCanAct);
     for (int q = 0; q < kEVSeats; ++q)
-        if (anCanAct[q] && (!anActed[q] || IsBelow(adBet[q], dHighest)))
+        if (anCanAct[q] && (!anActed[q] || IsAmountBelow(adBet[q], dHighest)))
             return false;
     return true;
 }
@@ -211,7 +220,7 @@ int CEVTreeData::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSe
     GetSeatTotals(pNode, adTotal);
     int nCount = 0;
     for (int s = 0; s < kEVSeats; ++s) {
-        if (anSeats[s] && adTotal[s] > 0.0 && !IsBelow(adTotal[s], m_dStack[s]))
+        if (anSeats[s] && adTotal[s] > 0.0 && !IsAmountBelow(adTotal[s], m_dStack[s]))
             anSeats[s] = 0;
         nCount += anSeats[s];
     }
@@ -281,6 +290,40 @@ void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
     LimitToStack(&child);
 }
 
+bool CEVTreeData::IsCollectingFold(const CEVTreeNode& child)
+{
+    const int nIndex = child.GetIndexInParent();
+    if (nIndex < 0 || child.GetActionCount() > 0)
+        return false;
+    const CEVTreeAction& action = *child.m_pParent->m_pActions[nIndex];
+    return action.m_nKind == CEVTreeAction::kFold && action.RangeText() == kAllRemainingHands;
+}
+
+void CEVTreeData::FillChildNode(CEVTreeNode& child) const
+{
+    const int nIndex = child.GetIndexInParent();
+    if (nIndex < 0)
+        return;
+    const CEVTreeNode& parent = *child.m_pParent;
+    const int nKind = parent.m_pActions[nIndex]->m_nKind;
+    std::copy(std::begin(parent.m_bUsed), std::end(parent.m_bUsed), child.m_bUsed);
+    if (nKind == CEVTreeAction::kFold && IsSeat(parent.m_nPlayer))
+        child.m_bUsed[parent.m_nPlayer] = 0;
+    child.m_nDepth = parent.m_nDepth + 1;
+    child.m_nStreet = std::clamp(parent.m_nStreet, 0, 3);
+    child.m_nPlayer = child.GetNextUsedSeat(parent.m_nPlayer + 1);
+    child.m_bFoldEnd = child.m_bShowdown = child.m_bAutoFold = 0;
+    std::fill(std::begin(child.m_dInvested), std::end(child.m_dInvested), 0.0);
+    FillNewNode(child, nKind);
+    // The fold F7 adds for the hands no other action takes ends the tree there, unless a seat still owes
+    // an answer on the street: then it is that seat's decision, as after a fold from the node menu.
+    const bool bOwesAnswer = !child.m_bShowdown && !child.m_bFoldEnd && child.m_nStreet == parent.m_nStreet;
+    if (IsCollectingFold(child) && !bOwesAnswer) {
+        child.m_bFoldEnd = child.m_bShowdown = 0;
+        child.m_bAutoFold = 1;
+    }
+}
+
 void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
 {
     if (!pNode)
@@ -288,24 +331,19 @@ void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ReopenUnansweredBets(pNode->m_pActions[i]->m_pChild);
     const int nIndex = pNode->GetIndexInParent();
-    if (!pNode->m_bShowdown || pNode->GetActionCount() > 0 || nIndex < 0)
+    if ((!pNode->m_bShowdown && !pNode->m_bAutoFold) || pNode->GetActionCount() > 0 || nIndex < 0)
         return;
-    const CEVTreeNode& parent = *pNode->m_pParent;
     auto* pTrial = new CEVTreeNode();
     CEVTreeNode& trial = *pTrial;
-    std::copy(std::begin(pNode->m_bUsed), std::end(pNode->m_bUsed), trial.m_bUsed);
     trial.m_pParent = pNode->m_pParent;
-    trial.m_nDepth = pNode->m_nDepth;
-    trial.m_nStreet = std::clamp(parent.m_nStreet, 0, 3);
-    trial.m_nPlayer = trial.GetNextUsedSeat(parent.m_nPlayer + 1);
     // The trial stands in the node's place while it is filled: the path is the node's.
     CEVTreeAction& action = *pNode->m_pParent->m_pActions[nIndex];
     action.m_pChild = pTrial;
-    FillNewNode(trial, action.m_nKind);
+    FillChildNode(trial);
     action.m_pChild = pNode;
-    if (!trial.m_bShowdown && !trial.m_bFoldEnd) {
+    if (!trial.m_bShowdown && !trial.m_bFoldEnd && !trial.m_bAutoFold) {
         CEVTreeNode& n = *pNode;
-        n.m_bShowdown = 0;
+        n.m_bShowdown = n.m_bAutoFold = 0;
         n.m_nStreet = trial.m_nStreet;
         n.m_nPlayer = trial.m_nPlayer;
         n.m_dPot = trial.m_dPot;
@@ -313,7 +351,7 @@ void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
         n.m_dOdds = trial.m_dOdds;
         n.m_dStack = trial.m_dStack;
         std::copy(std::begin(trial.m_dInvested), std::end(trial.m_dInvested), n.m_dInvested);
-        // The showdown's figures are no decision's.
+        // The end node's figures are no decision's.
         n.m_dEquity = n.m_dWin = n.m_dTie = n.m_dEV = 0.0;
         n.m_bEquityCalculated = n.m_bEVCalculated = 0;
     }

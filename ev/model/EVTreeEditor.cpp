@@ -61,7 +61,9 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
 {
     if (!CanInsertAction(node))
         return nullptr;
-    // A call with nothing to call is a check.
+    // A raise nobody could answer is a call, and a call with nothing to call is a check.
+    if (nKind == CEVTreeAction::kBetRaise && !m_tree.CanRaise(&node))
+        nKind = CEVTreeAction::kCall;
     if (nKind == CEVTreeAction::kCall && node.m_dToCall == 0.0)
         nKind = CEVTreeAction::kCheck;
     PushUndo();
@@ -99,7 +101,7 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
         action.m_dAmount = node.m_dToCall;
         break;
     }
-    m_tree.FillNewNode(*pChild, nKind);
+    m_tree.FillChildNode(*pChild);
     m_tree.Relayout();
     return pChild;
 }
@@ -185,18 +187,10 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     m_tree.InsertFoldNodes(m_tree.m_pRoot);
     std::vector<const CEVTreeNode*> apAfter;
     CollectFoldNodes(m_tree.m_pRoot, apAfter);
-    // A new fold node names the seat and street that come next, as a fold inserted by hand does.
-    for (const CEVTreeNode* pFold : apAfter) {
-        if (std::find(apBefore.begin(), apBefore.end(), pFold) != apBefore.end() || !pFold->m_pParent)
-            continue;
-        CEVTreeNode& fold = *const_cast<CEVTreeNode*>(pFold);
-        fold.m_nStreet = std::clamp(fold.m_pParent->m_nStreet, 0, 3);
-        fold.m_nPlayer = fold.GetNextUsedSeat(fold.m_pParent->m_nPlayer + 1);
-        m_tree.FillNewNode(fold, CEVTreeAction::kFold);
-        // It stays the fold node: the end texts follow from the betting.
-        fold.m_bFoldEnd = fold.m_bShowdown = 0;
-        fold.m_bAutoFold = 1;
-    }
+    // A new fold node follows the betting as a fold inserted by hand does.
+    for (const CEVTreeNode* pFold : apAfter)
+        if (std::find(apBefore.begin(), apBefore.end(), pFold) == apBefore.end() && pFold->m_pParent)
+            m_tree.FillChildNode(*const_cast<CEVTreeNode*>(pFold));
     m_tree.Relayout();
 }
 

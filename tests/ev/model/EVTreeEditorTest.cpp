@@ -383,14 +383,18 @@ TEST_F(CEVTreeEditorTest, AllInSeatsAreNeverAskedToAct)
     EXPECT_EQ(pTurnBU->m_nStreet, 2);
     EXPECT_GT(pTurnBU->m_dStack, 0.0);
 
-    // The fold of the hands no action takes, with two players still in, ends nothing but the folder's hand.
+    // The fold of the hands no action takes leaves the small blind, who still has to answer the big blind,
+    // his decision: 100 to call, pot 300.
     pBU->m_pActions[0]->RangeText() = "22+";
     m_editor.InsertFoldNodesAutomatically();
     ASSERT_EQ(pBU->GetActionCount(), 2);
     const CEVTreeNode* pAutoFold = pBU->m_pActions[1]->m_pChild;
     ASSERT_NE(pAutoFold, nullptr);
-    ASSERT_EQ(pAutoFold->m_bAutoFold, 1);
-    EXPECT_EQ(GetEndNodeText(m_tree, *pAutoFold), "folded");
+    EXPECT_EQ(pAutoFold->m_bAutoFold, 0);
+    EXPECT_EQ(pAutoFold->m_nPlayer, 8);
+    EXPECT_EQ(pAutoFold->m_dToCall, 100);
+    EXPECT_EQ(pAutoFold->m_dPot, 300);
+    EXPECT_EQ(GetEndNodeText(m_tree, *pAutoFold), "");
     EXPECT_EQ(GetEndNodeText(m_tree, *pBU), "");
 }
 

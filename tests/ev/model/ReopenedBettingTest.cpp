@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ enum
     kFold = CEVTreeAction::kFold,
     kCall = CEVTreeAction::kCall,
     kRaise = CEVTreeAction::kBetRaise,
-    kCheck = CEVTreeAction::kCheck
+    kCheck = CEVTreeAction::kCheck,
+    kF7 = -1 // the automatic fold: the hands the node before takes no action for fold
 };
 
 struct Step
 {
     int nKind;
-    double dAmount; // a bet or raise: the player's total on the street
+    double dAmount = 0; // a bet or raise: the player's total on the street
 };
 
 // What the node after the last step shows.
@@ -37,6 +39,7 @@ struct Expected
     double dPot;
     int bShowdown;
     int bFoldEnd;
+    int bAutoFold = 0; // the end node of the automatic fold
 };
 
 struct Spot
@@ -71,10 +74,23 @@ class CReopenedBettingTest : public ::testing::Test
     }
 
     // Each step inserted at the node the previous one made; every action but the last takes only "AA" so
-    // that a second action can still go to its node.
+    // that a second action can still go to its node. F7 folds the other hands of the node the last step
+    // was taken at and goes on below that fold.
     CEVTreeNode* Play(CEVTreeNode* pNode, const std::vector<Step>& aSteps)
     {
         for (const Step& step : aSteps) {
+            if (step.nKind == kF7) {
+                CEVTreeNode* pAt = pNode->m_pParent;
+                EXPECT_NE(pAt, nullptr);
+                if (!pAt)
+                    return nullptr;
+                m_editor.InsertFoldNodesAutomatically();
+                const CEVTreeAction& fold = *pAt->m_pActions[pAt->GetActionCount() - 1];
+                EXPECT_EQ(fold.m_nKind, kFold);
+                EXPECT_EQ(fold.RangeText(), CEVTreeData::kAllRemainingHands);
+                pNode = fold.m_pChild;
+                continue;
+            }
             CEVTreeNode* pChild = m_editor.InsertAction(*pNode, step.nKind, step.dAmount);
             EXPECT_NE(pChild, nullptr);
             if (!pChild)
@@ -169,6 +185,24 @@ TEST_F(CReopenedBettingTest, EverySeatWithChipsAnswersTheLastBetBeforeTheRoundEn
          aHeadsUp,
          {{kCall, 0}, {kCheck, 0}, {kRaise, 400}, {kRaise, 6800}, {kCall, 0}},
          {9, 2, 0, 6000, 1, 0}},
+        // F7 folds the other hands: the seat that still owes an answer decides, as after a fold from the
+        // menu. BU 600, SB all in 3000, BB calls with AA and folds the rest: BU owes 2400; pot 600 + 3000 +
+        // 200.
+        {"F7 after the BB's call of the all-in",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kCall}, {kF7}},
+         {7, 0, 2400, 3800, 0, 0}},
+        // BU 900, SB calls with AA and folds the rest: BB owes 700; pot 900 + 100 + 200.
+        {"F7 after the SB's call", aThree, {{kRaise, 900}, {kCall}, {kF7}}, {9, 0, 700, 1200, 0, 0}},
+        // Four seats: CO all in for 2000, BU folds, SB calls with AA and folds the rest: BB owes 1800;
+        // pot 2000 + 100 + 200.
+        {"F7 of the SB after a push",
+         {{6, 2000}, {7, 5000}, {8, 5000}, {9, 5000}},
+         {{kRaise, 2000}, {kFold}, {kCall}, {kF7}},
+         {9, 0, 1800, 2300, 0, 0}},
+        // Nobody owes an answer: BU 600, SB calls, BB calls with AA and folds the rest; the round is over,
+        // the fold ends the tree (the flop would start with the SB; pot 600 + 600 + 200).
+        {"F7 closing the round", aThree, {{kRaise, 600}, {kCall}, {kCall}, {kF7}}, {8, 1, 0, 1400, 0, 0, 1}},
     };
     for (const Spot& spot : aSpots) {
         SCOPED_TRACE(spot.pszName);
@@ -181,14 +215,16 @@ TEST_F(CReopenedBettingTest, EverySeatWithChipsAnswersTheLastBetBeforeTheRoundEn
         EXPECT_DOUBLE_EQ(pNode->m_dPot, e.dPot);
         EXPECT_EQ(pNode->m_bShowdown, e.bShowdown);
         EXPECT_EQ(pNode->m_bFoldEnd, e.bFoldEnd);
-        if (!e.bShowdown && !e.bFoldEnd) {
+        EXPECT_EQ(pNode->m_bAutoFold, e.bAutoFold);
+        if (!e.bShowdown && !e.bFoldEnd && !e.bAutoFold) {
             EXPECT_GT(pNode->m_dStack, 0.0);
             EXPECT_TRUE(m_editor.CanInsertAction(*pNode));
         }
     }
 }
 
-// The fold node F7 makes names what comes next; its text says whether the others show down.
+// The fold F7 makes leads to the decision of a seat that still owes an answer; otherwise it ends the tree
+// there, naming what comes next, and its text says whether the others show down.
 TEST_F(CReopenedBettingTest, AutomaticFoldNodesFollowTheBetting)
 {
     struct Case
@@ -198,15 +234,16 @@ TEST_F(CReopenedBettingTest, AutomaticFoldNodesFollowTheBetting)
         double dSBBet; // 0: SB calls
         int nPlayer;
         int nStreet;
-        const char* pszText;
+        int bAutoFold;
+        const char* pszText; // "" for a decision
     };
     const Case aCases[] = {
         // BU 600, SB all in 3000: after the BB's fold BU decides.
-        {"SB all in over the raise", 600, 3000, 7, 0, "folded"},
+        {"SB all in over the raise", 600, 3000, 7, 0, 0, ""},
         // BU 3000, SB calls all in: after the BB's fold nobody is left to bet, the two show down.
-        {"BU covers, SB calls all in", 3000, 0, 7, 1, "showdown"},
+        {"BU covers, SB calls all in", 3000, 0, 7, 1, 1, "showdown"},
         // BU 600, SB calls: BU and SB play the flop, SB first.
-        {"raise called", 600, 0, 8, 1, "folded"},
+        {"raise called", 600, 0, 8, 1, 1, "folded"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
@@ -221,7 +258,7 @@ TEST_F(CReopenedBettingTest, AutomaticFoldNodesFollowTheBetting)
         ASSERT_EQ(pBB->GetActionCount(), 2);
         const CEVTreeNode* pFold = pBB->m_pActions[1]->m_pChild;
         ASSERT_NE(pFold, nullptr);
-        EXPECT_EQ(pFold->m_bAutoFold, 1);
+        EXPECT_EQ(pFold->m_bAutoFold, c.bAutoFold);
         EXPECT_EQ(pFold->m_bShowdown, 0);
         EXPECT_EQ(pFold->m_bFoldEnd, 0);
         EXPECT_EQ(pFold->m_nPlayer, c.nPlayer);
@@ -288,23 +325,125 @@ TEST_F(CReopenedBettingTest, LoadingAsksTheSeatAnOlderTreeSkipped)
     reloaded.m_pRoot = nullptr;
 }
 
-// The stored trees hold no unanswered bet: they read back and write out as they were.
-TEST_F(CReopenedBettingTest, StoredTreesLoadUnchanged)
+// A tree saved while F7's fold ended the hand before the BU, who still owed 2400, reads back with the
+// BU's decision there: whether the file holds the figures of that decision (the file keeps no end flag of
+// the automatic fold) or those an older build gave the fold node (nothing to call, no stack, nothing in).
+TEST_F(CReopenedBettingTest, LoadingAsksTheSeatAnAutomaticFoldSkipped)
 {
-    for (const char* pszName :
-         {"heads-up-known-flop.bev", "limp-checked-down.bev", "limp-then-flop-all-in.bev",
-          "push-fold-3-handed.bev", "three-way-unknown-flop.bev"}) {
-        SCOPED_TRACE(pszName);
+    struct Case
+    {
+        const char* pszName;
+        bool bOlderFigures;
+    };
+    for (const Case& c : {Case{"as saved", false}, Case{"older figures", true}}) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pBU =
+            Play(Start({{7, 5000}, {8, 3000}, {9, 2000}}), {{kRaise, 600}, {kRaise, 3000}, {kCall}, {kF7}});
+        ASSERT_NE(pBU, nullptr);
+        const std::string strGood = m_tree.GetTreeText();
+        if (c.bOlderFigures) {
+            pBU->m_dToCall = pBU->m_dOdds = pBU->m_dStack = 0;
+            std::fill(std::begin(pBU->m_dInvested), std::end(pBU->m_dInvested), 0.0);
+            ASSERT_NE(m_tree.GetTreeText(), strGood);
+        }
+        CEVTreeData reloaded(nullptr);
+        ASSERT_TRUE(reloaded.ParseTreeText(m_tree.GetTreeText(), {}));
+        EXPECT_EQ(reloaded.GetTreeText(), strGood);
+        const CEVTreeNode* pBB = reloaded.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+        ASSERT_NE(pBB, nullptr);
+        ASSERT_EQ(pBB->GetActionCount(), 2);
+        const CEVTreeNode& read = *pBB->m_pActions[1]->m_pChild;
+        EXPECT_EQ(read.m_bAutoFold, 0);
+        EXPECT_EQ(read.m_nPlayer, 7);
+        EXPECT_EQ(read.m_dToCall, 2400);
+        EXPECT_EQ(read.m_dPot, 3800);
+        EXPECT_EQ(GetEndNodeText(reloaded, read), "");
+        CEVTreeData::DeleteTree(reloaded.m_pRoot);
+        reloaded.m_pRoot = nullptr;
+    }
+}
+
+// The stored trees read back and write out as they were, but for the end node where a seat still owes an
+// answer: in the push-or-fold tree the button's automatic fold led to an end node, yet the small blind has
+// to answer the big blind; read back, it is his decision (pot 300, 100 to call, odds 3, 2900 behind, the
+// small blind in).
+TEST_F(CReopenedBettingTest, StoredTreesLoadAsSavedButForUnansweredBets)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszSavedLine; // a node line that reads back changed, or null
+        const char* pszReadLine;
+    };
+    const Case aCases[] = {
+        {"heads-up-known-flop.bev", nullptr, nullptr},
+        {"limp-checked-down.bev", nullptr, nullptr},
+        {"limp-then-flop-all-in.bev", nullptr, nullptr},
+        {"push-fold-3-handed.bev", "1|1|8|0|0|8|300|0|0|0|0|0|0|0|0|0|-|0|0|0|0|",
+         "1|1|8|0|0|8|300|100|3|2900|0|0|0|0|0|0|-|100|0|0|0|"},
+        {"three-way-unknown-flop.bev", nullptr, nullptr},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
         std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes));
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + c.pszName, bytes));
         const std::string strText = DecodeTreeFileBytes(bytes);
         CEVTreeData tree(nullptr);
         ASSERT_TRUE(tree.ParseTreeText(strText, {}));
         std::string strExpected = strText;
         for (size_t n = strExpected.find('\r'); n != std::string::npos; n = strExpected.find('\r', n))
             strExpected.erase(n, 1);
+        if (c.pszSavedLine) {
+            const size_t n = strExpected.find(c.pszSavedLine);
+            ASSERT_NE(n, std::string::npos);
+            strExpected.replace(n, std::string(c.pszSavedLine).size(), c.pszReadLine);
+        }
         EXPECT_EQ(tree.GetTreeText(), strExpected);
         CEVTreeData::DeleteTree(tree.m_pRoot);
         tree.m_pRoot = nullptr;
     }
+}
+
+// A raise is offered only where another seat in the hand has chips behind to answer it; one inserted
+// where nobody could is the call it plays as.
+TEST_F(CReopenedBettingTest, RaiseOnlyWhereSomebodyCouldAnswerIt)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<int, double>> aStacks;
+        std::vector<Step> aSteps;
+        bool bCanRaise;
+    };
+    const std::vector<std::pair<int, double>> aHeadsUp = {{8, 7000}, {9, 3000}};
+    const std::vector<std::pair<int, double>> aThree = {{7, 5000}, {8, 3000}, {9, 2000}};
+    const Case aCases[] = {
+        {"heads-up, facing the BB's all-in", aHeadsUp, {{kCall}, {kRaise, 3000}}, false},
+        {"heads-up, facing a raise the BB can follow", aHeadsUp, {{kCall}, {kRaise, 1000}}, true},
+        // BB folded, the SB all in: the button can only call or fold.
+        {"three-handed, the other two all in or out",
+         aThree,
+         {{kRaise, 600}, {kRaise, 3000}, {kFold}},
+         false},
+        // The BB's 2000 do not cover the 3000: he cannot raise whatever the others hold.
+        {"stack below the bet", aThree, {{kRaise, 600}, {kRaise, 3000}}, false},
+        // CO all in; the SB and the BB can still answer the button's raise.
+        {"four-handed, after the push", {{6, 2000}, {7, 5000}, {8, 5000}, {9, 5000}}, {{kRaise, 2000}}, true},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pNode = Play(Start(c.aStacks), c.aSteps);
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_EQ(m_tree.CanRaise(pNode), c.bCanRaise);
+    }
+
+    // Heads-up facing the all-in, a raise to 6000 is inserted as the call to the showdown.
+    CEVTreeNode* pSB = Play(Start(aHeadsUp), {{kCall}, {kRaise, 3000}});
+    ASSERT_NE(pSB, nullptr);
+    CEVTreeNode* pEnd = m_editor.InsertAction(*pSB, kRaise, 6000);
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pSB->m_pActions[0]->m_nKind, kCall);
+    EXPECT_EQ(pSB->GetActionLabel(0), "Call 2800");
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_EQ(pEnd->m_dPot, 6000);
 }

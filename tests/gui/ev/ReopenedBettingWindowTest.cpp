@@ -4,11 +4,14 @@
 // tree is the same.
 #include "ev/EVRangeEditors.h"
 #include "ev/RaiseDialog.h"
+#include "common/ui/MessageBox.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,7 +30,8 @@ class CReopenedBettingWindowTest : public CTreeEditingTest
         TestWindowContext().Settings().m_nEVAutomaticMW = 1;
     }
 
-    // The node's menu opens under the pointer and offers to answer the bet.
+    // The node's menu opens under the pointer and offers to answer the bet: fold or call; nobody else has
+    // chips to answer a raise.
     void ExpectDecision(const CEVTreeNode& node, int nPlayer, double dToCall)
     {
         EXPECT_EQ(node.m_nPlayer, nPlayer);
@@ -38,12 +42,13 @@ class CReopenedBettingWindowTest : public CTreeEditingTest
         EXPECT_FALSE(node.m_bAutoFold);
         CEVPopupMenu* pMenu = OpenNodeMenu(const_cast<CEVTreeNode&>(node));
         ASSERT_NE(pMenu, nullptr);
-        std::vector<wxString> aLabels;
-        for (const auto& entry : pMenu->GetEntries())
-            if (entry.bEnabled)
-                aLabels.push_back(entry.strLabel);
-        EXPECT_EQ(std::vector<wxString>(aLabels.begin(), aLabels.begin() + 3),
-                  (std::vector<wxString>{"&fold", "&call", "&raise ..."}));
+        const auto& aEntries = pMenu->GetEntries();
+        ASSERT_GE(aEntries.size(), 3u);
+        std::vector<std::pair<wxString, bool>> aFirst;
+        for (size_t i = 0; i < 3; ++i)
+            aFirst.emplace_back(aEntries[i].strLabel, aEntries[i].bEnabled);
+        EXPECT_EQ(aFirst, (std::vector<std::pair<wxString, bool>>{
+                              {"&fold", true}, {"&call", true}, {"&raise ...", false}}));
         m_pView->CloseMenu();
     }
 
@@ -143,5 +148,49 @@ TEST_F(CReopenedBettingWindowTest, TheRaiserAnswersTheShortStacksAllInWhateverTh
     ASSERT_NE(pBBRead, nullptr);
     ASSERT_EQ(pBBRead->GetActionCount(), 2);
     ExpectDecision(*pBBRead->m_pActions[0]->m_pChild, 7, 2400);
+    ExpectDecision(*pBBRead->m_pActions[1]->m_pChild, 7, 2400);
+}
+
+// F7 after the big blind's call of the small blind's all-in: the big blind's other hands fold, and the
+// button, who raised to 600, still owes 2400 and decides (pot 600 + 3000 + 200).
+TEST_F(CReopenedBettingWindowTest, F7AsksTheRaiserWhoStillOwesAnAnswer)
+{
+    StartNewTree(100, 200, {5000, 3000, 2000});
+    CEVTreeNode* pSB = RaiseWith(*m_pRoot, IDC_RAISE_POT);
+    ASSERT_NE(pSB, nullptr);
+    CEVTreeNode* pBB = RaiseWith(*pSB, IDC_RAISE_ALL_IN);
+    ASSERT_NE(pBB, nullptr);
+    const auto installed = SetEVPreflopRangeEditor([](EVPreflopRangeRequest& request) {
+        request.strRange = "TT+,AKs,AKo";
+        return true;
+    });
+    ASSERT_NE(Choose(*pBB, "&call"), nullptr);
+    const wxRect rcLine = m_pView->GetRangeLineRect(*pBB, 0);
+    ASSERT_FALSE(rcLine.IsEmpty());
+    PointAt(wxPoint(rcLine.x + 10, rcLine.y + rcLine.height / 2));
+    wxUIActionSimulator simulator;
+    simulator.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return pBB->m_pActions[0]->RangeText() == "TT+,AKs,AKo"; }, kEventLimit));
+    SetEVPreflopRangeEditor(installed);
+    SaveWindowShot(m_pFrame, "ev-f7-before");
+    {
+        CMessageBoxRecorder recorder;
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        PressKey(WXK_F7);
+        ASSERT_TRUE(WaitFor([&] { return pBB->GetActionCount() == 2; }, kEventLimit));
+    }
+    const CEVTreeNode& fold = *pBB->m_pActions[1]->m_pChild;
+    ExpectDecision(fold, 7, 2400);
+    EXPECT_EQ(fold.m_dPot, 3800.0);
+    EXPECT_EQ(fold.m_dStack, 4400.0);
+    PointAt(wxPoint(2, 60));
+    SaveWindowShot(m_pFrame, "ev-f7-after");
+    // Saved and opened again, the button still decides there.
+    ExpectSameAfterSaveAndOpen("f7-raise-all-in.bev");
+    m_pRoot = m_tree.m_pRoot;
+    const CEVTreeNode* pBBRead = m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+    ASSERT_NE(pBBRead, nullptr);
+    ASSERT_EQ(pBBRead->GetActionCount(), 2);
     ExpectDecision(*pBBRead->m_pActions[1]->m_pChild, 7, 2400);
 }

@@ -178,11 +178,13 @@ TEST_F(CTournamentTreeTest, PushFoldTreeBuiltWithThePointerComesBackFromItsFile)
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
         PressKey(WXK_F7);
     }
-    // The button's fold and both big blinds' folds end there.
+    // Both big blinds' folds end there; after the button's fold the small blind, who still has to answer
+    // the big blind, decides.
     for (const CEVTreeNode* pNode : {m_pRoot, pBBAfterCall, pBBAfterFold}) {
         ASSERT_EQ(pNode->GetActionCount(), 2);
-        EXPECT_EQ(pNode->m_pActions[1]->m_pChild->m_bAutoFold, 1);
+        EXPECT_EQ(pNode->m_pActions[1]->m_pChild->m_bAutoFold, pNode == m_pRoot ? 0 : 1);
     }
+    EXPECT_EQ(m_pRoot->m_pActions[1]->m_pChild->m_nPlayer, 8);
     ASSERT_TRUE(WaitFor([&] { return pBBAfterCall->m_bEVCalculated != 0; }, 20000));
     // The calls valued by what follows them: the small blind's about -0.69, the big blind's of both -0.10
     // (when both blinds bust, the small blind, who started with more, is second); each node shows its

@@ -1,0 +1,175 @@
+// New blinds or stacks under a built tree: every figure follows them, and the actions that can no longer
+// be made as they were are changed or, where another seat or street acts now, deleted, and named.
+#include "ev/model/EVTreeEditor.h"
+#include "ev/model/UndoStackEV.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CEVTreeRecomputeTest : public ::testing::Test
+{
+  protected:
+    // Cash game at 0.5 / 1, BU, SB and BB 100 each: BU limps, SB completes, BB checks; on the flop SB
+    // bets 3, BB raises all in to 99, BU calls 99 (each action takes "AA" preflop, all hands on the flop).
+    CEVTreeRecomputeTest()
+    {
+        m_tree.m_dSB = 0.5;
+        m_tree.m_dBB = 1;
+        m_tree.m_dPot = 0;
+        m_tree.m_nTableSize = 1;
+        for (int s = 0; s < kEVSeats; ++s) {
+            m_tree.m_bUsed[s] = s >= 7 ? 1 : 0;
+            m_tree.m_dStack[s] = 100;
+        }
+        CEVTreeNode* pNode = m_tree.CreateRoot();
+        const int kCall = CEVTreeAction::kCall;
+        const int kRaise = CEVTreeAction::kBetRaise;
+        for (const auto& [nKind, dAmount] : std::vector<std::pair<int, double>>{
+                 {kCall, 0}, {kCall, 0}, {CEVTreeAction::kCheck, 0}, {kRaise, 3}, {kRaise, 99}, {kCall, 0}}) {
+            CEVTreeNode* pChild = m_editor.InsertAction(*pNode, nKind, dAmount);
+            if (!pChild)
+                break;
+            if (pNode->m_nStreet == 0)
+                pNode->m_pActions[0]->RangeText() = "AA";
+            m_apPath.push_back(pNode);
+            pNode = pChild;
+        }
+        m_apPath.push_back(pNode);
+    }
+    ~CEVTreeRecomputeTest() override { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
+
+    CEVTreeData m_tree{nullptr};
+    CUndoStackEV m_undo;
+    CUndoStackEV m_redo;
+    CEVTreeEditor m_editor{m_tree, m_undo, m_redo};
+    // BU, SB, BB preflop; SB, BB, BU on the flop; the SB's answer to the all-in.
+    std::vector<CEVTreeNode*> m_apPath;
+};
+
+} // namespace
+
+TEST_F(CEVTreeRecomputeTest, NewBlindsAndStackRecomputeEveryFigure)
+{
+    ASSERT_EQ(m_apPath.size(), 7u);
+    ASSERT_EQ(m_apPath[6]->m_nPlayer, 8);
+    ASSERT_EQ(m_apPath[6]->m_nStreet, 1);
+    m_apPath[4]->m_pActions[0]->m_strNote = "shove";
+    m_tree.m_dSB = 1;
+    m_tree.m_dBB = 2;
+    m_tree.m_dStack[7] = 50;
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+
+    struct Case
+    {
+        const char* pszNode;
+        int nPlayer;
+        int nStreet;
+        double dPot;
+        double dToCall;
+        double dStack;
+        const char* pszAction; // the label of the node's action
+    };
+    const Case aCases[] = {
+        // BU: blinds 1 + 2 in, 2 to call, 50 behind.
+        {"BU preflop", 7, 0, 3, 2, 50, "Call 2"},
+        // SB: 1 in, 1 to call: pot 2 + 1 + 2.
+        {"SB preflop", 8, 0, 5, 1, 99, "Call 1"},
+        {"BB preflop", 9, 0, 6, 0, 98, "Check"},
+        {"SB flop", 8, 1, 6, 0, 98, "Bet 3"},
+        // BB: 98 behind, so the raise to 99 is all in for 98.
+        {"BB flop", 9, 1, 9, 3, 98, "Raise 98"},
+        // BU: 48 behind for the 98 to call: all in for 48; he can win 2 + 5 + 50 of the pot.
+        {"BU flop", 7, 1, 57, 48, 48, "Call 48"},
+        // SB: 3 in on the flop, 95 to call for the BB's 98; pot 50 + 5 + 100.
+        {"SB flop, facing the all-in", 8, 1, 155, 95, 95, ""},
+    };
+    ASSERT_EQ(std::size(aCases), m_apPath.size());
+    for (size_t n = 0; n < m_apPath.size(); ++n) {
+        const Case& c = aCases[n];
+        SCOPED_TRACE(c.pszNode);
+        const CEVTreeNode& node = *m_apPath[n];
+        EXPECT_EQ(node.m_nPlayer, c.nPlayer);
+        EXPECT_EQ(node.m_nStreet, c.nStreet);
+        EXPECT_DOUBLE_EQ(node.m_dPot, c.dPot);
+        EXPECT_DOUBLE_EQ(node.m_dToCall, c.dToCall);
+        EXPECT_DOUBLE_EQ(node.m_dStack, c.dStack);
+        EXPECT_EQ(node.GetActionLabel(0), c.pszAction);
+    }
+    // Ranges and notes stay.
+    EXPECT_EQ(m_apPath[0]->m_pActions[0]->RangeText(), "AA");
+    EXPECT_EQ(m_apPath[4]->m_pActions[0]->m_strNote, "shove");
+    // The calls that follow the blinds are no news; the all-ins the stacks force are.
+    EXPECT_EQ(result.astrChanged, (std::vector<std::string>{"BB flop: Raise 99 is now Raise 98",
+                                                            "BU flop: Call 99 is now Call 48"}));
+    EXPECT_TRUE(result.astrRemoved.empty());
+}
+
+// With 1.5 behind the BU is all in with his limp of 2: he has no decision on the flop any more. The
+// trial run names what would go and leaves the tree as it is; applied, the BB's all-in is answered by
+// the SB at once.
+TEST_F(CEVTreeRecomputeTest, ASeatWithoutChipsLosesItsDecisions)
+{
+    ASSERT_EQ(m_apPath.size(), 7u);
+    m_tree.m_dSB = 1;
+    m_tree.m_dBB = 2;
+    m_tree.m_dStack[7] = 1.5;
+    const std::string strBefore = m_tree.GetTreeText();
+    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    EXPECT_EQ(m_tree.GetTreeText(), strBefore);
+    EXPECT_EQ(trial.astrChanged, (std::vector<std::string>{"BU preflop: Call 1 is now Call 1.5",
+                                                           "BB flop: Raise 99 is now Raise 98"}));
+    EXPECT_EQ(trial.astrRemoved, (std::vector<std::string>{"BU flop: Call 99"}));
+
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    EXPECT_EQ(result.astrChanged, trial.astrChanged);
+    EXPECT_EQ(result.astrRemoved, trial.astrRemoved);
+    const CEVTreeNode& answer = *m_apPath[5];
+    EXPECT_EQ(answer.m_nPlayer, 8);
+    EXPECT_EQ(answer.GetActionCount(), 0);
+    EXPECT_DOUBLE_EQ(answer.m_dToCall, 95);
+    EXPECT_EQ(m_apPath[4]->GetActionLabel(0), "Raise 98");
+}
+
+// Computed again for the figures it was built with, the tree is the one the insertions made.
+TEST_F(CEVTreeRecomputeTest, NothingChangesWhenTheFiguresStay)
+{
+    const std::string strBefore = m_tree.GetTreeText();
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    EXPECT_EQ(m_tree.GetTreeText(), strBefore);
+    EXPECT_TRUE(result.astrChanged.empty());
+    EXPECT_TRUE(result.astrRemoved.empty());
+}
+
+// Heads-up the big blind acts first after the flop; on a table of three (the button's seat left empty) the
+// small blind does. A heads-up tree taken to the larger table loses the big blind's flop decision, and its
+// flop node becomes the small blind's.
+TEST(CEVTreeRecomputeTableSizeTest, TheFirstSeatAfterTheFlopFollowsTheTableSize)
+{
+    CEVTreeData tree(nullptr);
+    CUndoStackEV undo;
+    CUndoStackEV redo;
+    CEVTreeEditor editor(tree, undo, redo);
+    tree.m_nTableSize = 0;
+    for (int s = 0; s < kEVSeats; ++s)
+        tree.m_bUsed[s] = s >= 8 ? 1 : 0;
+    CEVTreeNode* pBB = editor.InsertAction(*tree.CreateRoot(), CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nPlayer, 9);
+    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
+
+    tree.m_nTableSize = 1;
+    const EVRecomputeResult result = tree.RecomputeTree(true);
+    EXPECT_TRUE(result.astrChanged.empty());
+    // Named with the seat names of the new table.
+    EXPECT_EQ(result.astrRemoved, (std::vector<std::string>{"BB flop: Check"}));
+    EXPECT_EQ(pFlop->m_nPlayer, 8);
+    EXPECT_EQ(pFlop->GetActionCount(), 0);
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+    tree.m_pRoot = nullptr;
+}
