@@ -107,6 +107,11 @@ std::string FormatDoubleOrExponent(double dValue, int nDecimals)
     return FormatDouble(dValue, nDecimals);
 }
 
+double DropRoundingResidue(double dValue, double dScale)
+{
+    return dScale > 0 && std::fabs(dValue) <= dScale * kRoundingResidueShare ? 0.0 : dValue;
+}
+
 void SplitWeightPrefix(std::string& strText, double& dWeight)
 {
     if (!(dWeight >= 0)) // also catches a weight that is not a number

@@ -22,6 +22,14 @@ std::string FormatThousands(long long nValue);
 // "%E" form ("4.000000E-04").
 std::string FormatDoubleOrExponent(double dValue, int nDecimals);
 
+// The value, or 0 when it is 0 up to floating-point rounding: when its size is at most
+// kRoundingResidueShare x dScale, dScale being the largest amount that entered its computation (the chips in
+// play, a prize pool). Sums and differences of amounts up to dScale leave a residue of a few units in the
+// last place of dScale (2^-52 of it each); even thousands of such steps stay below 10^-12 x dScale, while
+// any figure worth showing is far larger than 10^-10 x dScale. A dScale of 0 or below keeps every value.
+constexpr double kRoundingResidueShare = 1e-10;
+double DropRoundingResidue(double dValue, double dScale);
+
 // Splits a weight prefix "w:" off a hand token. The incoming weight is first clamped to 0-100 (not a
 // number becomes 0). When the text holds ":", the part before the first ":" is read as a leading decimal
 // number (as atof: blanks, sign, digits, point, exponent; no number gives 0, not clamped) into dWeight and

@@ -131,9 +131,9 @@ class CEVCalculator
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
     // end of the hand main and side pots given to the hands dealt from the seats' ranges on that path.
     // Cash game: in chips, before rake (m_dUnrakedEV), the rake the player pays of the pots he wins and the
-    // rakeback on it; a node shows the frequency-weighted EV of its actions before rake, with its own rake
-    // and rakeback taken from that. Tournament: in prize equity (percent of the payouts' unit); a node
-    // shows the frequency-weighted EV of its actions.
+    // rakeback on it. Tournament: in prize equity (percent of the payouts' unit). A node shows the
+    // frequency-weighted EV of its actions, each of its EV figures (before rake, rake, rakeback, EV) the
+    // weighted sum of the actions' same figures: no second rake is taken on the node.
     void ComputeCashGameEVs(CEVTreeNode* pNode);
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);

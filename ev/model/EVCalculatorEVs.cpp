@@ -2,6 +2,7 @@
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
+#include "common/Formatting.h"
 #include "core/cards/CardConversion.h"
 #include "core/cards/HandEvaluator.h"
 #include "ev/model/EVComboSlots.h"
@@ -61,6 +62,31 @@ void ClearEVs(CEVTreeNode& node)
     }
 }
 
+// The figures back to exactly 0 where they are 0 up to floating-point rounding at the game's scale (what
+// folding leaves a player less what an action leaves him is such a difference of nearly equal amounts).
+void DropEVResidue(EVActionInput& input, double dScale)
+{
+    for (double* p : {&input.m_dEV, &input.m_dUnrakedEV, &input.m_dPaidRake, &input.m_dRakeback})
+        *p = DropRoundingResidue(*p, dScale);
+}
+
+// The node's figures: its actions' figures weighted by how often each is taken, residue dropped.
+void SumActionEVs(CEVTreeNode& node, double dScale)
+{
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        EVActionInput& input = node.m_pActions[i]->m_Input;
+        DropEVResidue(input, dScale);
+        const double f = node.m_pActions[i]->m_Frequency.m_dPercent / 100.0;
+        node.m_dUnrakedEV += f * input.m_dUnrakedEV;
+        node.m_dPaidRake += f * input.m_dPaidRake;
+        node.m_dRakeback += f * input.m_dRakeback;
+        node.m_dEV += f * input.m_dEV;
+    }
+    for (double* p : {&node.m_dEV, &node.m_dUnrakedEV, &node.m_dPaidRake, &node.m_dRakeback})
+        *p = DropRoundingResidue(*p, dScale);
+    node.m_bEVCalculated = 1;
+}
+
 } // namespace
 
 void CEVCalculator::ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*))
@@ -92,8 +118,6 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
         return;
     CEVTreeNode& node = *pNode;
     ClearEVs(node);
-    const double dRake = m_tree.m_dRake;
-    const double dCap = dRake != 0.0 ? m_tree.m_dCap : 0.0;
     const double dRakeback = m_tree.m_dRakeback / 100.0;
     if (!IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {
         const int P = node.m_nPlayer;
@@ -110,14 +134,8 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
             input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
         }
     }
-    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
-        node.m_dUnrakedEV +=
-            node.m_pActions[i]->m_Frequency.m_dPercent / 100.0 * node.m_pActions[i]->m_Input.m_dUnrakedEV;
-    // Rake is only paid out of a gain: a negative EV pays none.
-    node.m_dPaidRake = std::max(0.0, std::min(node.m_dUnrakedEV * dRake / 100.0, dCap));
-    node.m_dRakeback = node.m_dPaidRake * dRakeback;
-    node.m_dEV = node.m_dUnrakedEV - node.m_dPaidRake + node.m_dRakeback;
-    node.m_bEVCalculated = 1;
+    // The actions' EVs already hold the rake of every pot won below them: the node takes none of its own.
+    SumActionEVs(node, m_tree.GetEVScale());
 }
 
 void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
@@ -144,10 +162,8 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         input.m_dEV = GetFollowingWorth(action.m_pChild, P).dValue - dFold;
         // No rake in a tournament.
         input.m_dUnrakedEV = input.m_dEV;
-        node.m_dEV += action.m_Frequency.m_dPercent / 100.0 * input.m_dEV;
     }
-    node.m_dUnrakedEV = node.m_dEV;
-    node.m_bEVCalculated = 1;
+    SumActionEVs(node, m_tree.GetEVScale());
 }
 
 EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const

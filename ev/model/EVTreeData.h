@@ -58,6 +58,13 @@ class CEVTreeData
 
     // Number of seats with m_bUsed set.
     int GetPlayerCount() const;
+    // The largest amounts the figures of the tree are made of, for telling floating-point residue from a
+    // value (DropRoundingResidue): the chips in play, the used seats' stacks and the pot before the first
+    // action; for EVs, in a tournament the prize pool (the positive payouts), at a cash table the chips.
+    double GetChipScale() const;
+    double GetEVScale() const;
+    // The largest stack of the used seats; 0 without a used seat.
+    double GetLargestStack() const;
     // The board's card texts: the flop for nStreet >= 0, the turn too for > 0, the river for > 1; unset
     // cards left out; "" for a negative street.
     std::string GetBoardText(int nStreet) const;

@@ -70,6 +70,36 @@ TEST(FormattingTest, FormatDoubleOrExponentUsesExponentBelowTheSmallestDecimal)
     }
 }
 
+// Residue of floating-point sums and differences is told from a value by its size against the amounts the
+// value is made of (the chips in play, the prize pool): a residue shows as 0, a small value keeps its
+// exponent form, whatever the size of the units.
+TEST(FormattingTest, RoundingResidueOfZeroShowsAsZeroAndSmallValuesStay)
+{
+    struct Case
+    {
+        double dValue;
+        double dScale;
+        const char* pszShown; // with two decimals
+    };
+    const Case aCases[] = {
+        {8.573668e-15, 100, "0"},     // equal payouts, prize pool 100
+        {1.421085e-14, 200, "0"},     // two stacks of 100: 2^-46, the last place of 64-128
+        {-1.421085e-14, 200, "0"},    // below 0 as well
+        {3.0e-13, 10000, "0"},        // a few thousand last places of 10000
+        {4e-4, 200, "4.000000E-04"},  // a small real figure
+        {1e-7, 200, "1.000000E-07"},  // far below any money unit, still above rounding
+        {2e-12, 0.03, "0"},           // blinds of 0.0001: the residue is smaller too
+        {1e-9, 0.03, "1.000000E-09"}, // ... and so is a real figure
+        {1.5e-20, 0, "1.500000E-20"}, // no scale: nothing is dropped
+        {0.25, 200, "0.25"},          {-3.5, 200, "-3.5"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.dValue) + " of " + std::to_string(c.dScale));
+        EXPECT_EQ(FormatDoubleOrExponent(DropRoundingResidue(c.dValue, c.dScale), 2), c.pszShown);
+    }
+    EXPECT_TRUE(std::isnan(DropRoundingResidue(std::numeric_limits<double>::quiet_NaN(), 100)));
+}
+
 TEST(FormattingTest, SplitWeightPrefix)
 {
     const double dNaN = std::numeric_limits<double>::quiet_NaN();

@@ -81,36 +81,35 @@ TEST_F(CEVCalculatorEVTest, HeadsUpCashTreeMatchesTheHandComputedEVs)
         EXPECT_NEAR(call.m_dRakeback, c.dCallRake * b, 1e-9);
         EXPECT_NEAR(EV(pBB, 0), dCall - c.dCallRake * (1 - b), 1e-9);
         EXPECT_EQ(EV(pBB, 1), 0.0);
-        // A node: its actions before rake, weighted by their frequencies; its rake taken from that.
-        const double dNode = fCall * dCall;
-        const double dNodeRake = std::min(dNode * c.dRake / 100, c.dRake != 0 ? c.dCap : 0.0);
-        EXPECT_NEAR(pBB->m_dUnrakedEV, dNode, 1e-9);
-        EXPECT_NEAR(pBB->m_dPaidRake, dNodeRake, 1e-9);
-        EXPECT_NEAR(pBB->m_dEV, dNode - dNodeRake * (1 - b), 1e-9);
+        // A node: each figure its actions' same figure weighted by their frequencies (the fold's are 0); the
+        // rake is already in the actions, the node takes none of its own.
+        EXPECT_NEAR(pBB->m_dUnrakedEV, fCall * dCall, 1e-9);
+        EXPECT_NEAR(pBB->m_dPaidRake, fCall * c.dCallRake, 1e-9);
+        EXPECT_NEAR(pBB->m_dRakeback, fCall * c.dCallRake * b, 1e-9);
+        EXPECT_NEAR(pBB->m_dEV, fCall * (dCall - c.dCallRake * (1 - b)), 1e-9);
         const EVActionInput& raise = pRoot->m_pActions[0]->m_Input;
         EXPECT_NEAR(raise.m_dUnrakedEV, dRaise, 1e-9);
         EXPECT_NEAR(raise.m_dPaidRake, c.dRaiseRake, 1e-9);
         EXPECT_NEAR(EV(pRoot, 0), dRaise - c.dRaiseRake * (1 - b), 1e-9);
         EXPECT_EQ(EV(pRoot, 1), 0.0);
-        const double dRoot = fRaise * dRaise;
-        const double dRootRake = std::min(dRoot * c.dRake / 100, c.dRake != 0 ? c.dCap : 0.0);
-        EXPECT_NEAR(pRoot->m_dEV, dRoot - dRootRake * (1 - b), 1e-9);
+        EXPECT_NEAR(pRoot->m_dEV, fRaise * (dRaise - c.dRaiseRake * (1 - b)), 1e-9);
     }
     // Seat values: the call's end node copies its action, the big blind's node averages over actions.
     EXPECT_EQ(pBB->m_pActions[0]->m_pChild->m_Seats[9].dEquity, 80.0);
     EXPECT_TRUE(pBB->m_pActions[0]->m_pChild->m_bEquityCalculated);
 
-    // A losing call (win 9 %, tie 2 %): the node's EV before rake is below 0 and pays no rake.
+    // A losing call (win 9 %, tie 2 %): its EV is below 0, yet the pots it wins pay their rake (6 x 5 % x
+    // (0.09 + 0.02 / 2)), and the node shows that share of it.
     m_source.m_values["AA"] = {10.0, 9.0, 2.0};
     m_source.m_values["22"] = {90.0, 89.0, 2.0};
     m_tree.m_dRake = 5;
     m_tree.m_dCap = 3;
     ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
     EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, 0.09 * 4 + 0.02 - 0.89 * 2, 1e-9);
-    EXPECT_LT(pBB->m_dUnrakedEV, 0.0);
-    EXPECT_EQ(pBB->m_dPaidRake, 0.0);
-    EXPECT_EQ(pBB->m_dRakeback, 0.0);
-    EXPECT_EQ(pBB->m_dEV, pBB->m_dUnrakedEV);
+    EXPECT_LT(pBB->m_dEV, 0.0);
+    EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dPaidRake, 0.3 * 0.1, 1e-9);
+    EXPECT_NEAR(pBB->m_dPaidRake, fCall * 0.3 * 0.1, 1e-9);
+    EXPECT_NEAR(pBB->m_dEV, fCall * EV(pBB, 0), 1e-9);
 }
 
 // Three players with 10 chips each: the button folds, the small blind moves all in (to 10), the big

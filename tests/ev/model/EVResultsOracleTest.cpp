@@ -288,10 +288,11 @@ TEST_F(CEVResultsOracleTest, HeadsUpLimpTakesItsValueFromTheBigBlindsOption)
         // Action: rake min(2 x 5 %, 3) = 0.1 x 0.5, 15 % back: 0.5 - 0.05 + 0.0075.
         EXPECT_NEAR(limp.m_dUnrakedEV, 0.5, 1e-9);
         EXPECT_NEAR(limp.m_dEV, 0.4575, 1e-9);
-        // Node: 0.5 - 0.025 + 0.00375 = 0.47875, shown as 0.48.
-        EXPECT_NEAR(pSB->m_dEV, 0.47875, 1e-9);
+        // Node: its only action, the limp, taken every time; no second rake.
+        EXPECT_NEAR(pSB->m_dEV, 0.4575, 1e-9);
         if (c.bCheck) {
-            // The big blind's check: 2 x 0.5 = 1 before rake; node 1 - 0.05 + 0.0075.
+            // The big blind's check: 2 x 0.5 = 1 before rake, rake 0.1 x 0.5, 15 % back; the node the same.
+            EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dEV, 0.9575, 1e-9);
             EXPECT_NEAR(pBB->m_pActions[0]->m_Input.m_dUnrakedEV, 1.0, 1e-9);
             EXPECT_NEAR(pBB->m_dEV, 0.9575, 1e-9);
         }
