@@ -1,5 +1,7 @@
 #include "ev/EVPopupMenu.h"
 
+#include "platform/ui/PopupMenus.h"
+
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
@@ -22,6 +24,7 @@ CEVPopupMenu::CEVPopupMenu(wxWindow* pParent, std::vector<Entry> aEntries, std::
       m_fnCommand(std::move(fnCommand))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    MarkAsPopupMenu(this);
     SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     int nWidth = 80;
     for (const Entry& entry : m_aEntries) {

@@ -1,10 +1,12 @@
 #include "platform/ui/ModalDialogs.h"
 
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/PopupMenus.h"
 #include "platform/ui/WindowCloseRequests.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -14,11 +16,14 @@
 
 namespace {
 
-// One running loop: a dialog's ShowModal or a calculation's scope.
+// One running loop: a dialog's ShowModal, a calculation's scope or a pop-up menu's PopupMenu.
 struct OpenLoop
 {
     wxDialog* pDialog = nullptr;
     const CModalLoopScope* pScope = nullptr;
+    wxMenu* pMenu = nullptr;
+    int nMenuDepth = 0;       // the toolkit's dispatch depth of the code that popped the menu up
+    bool bMenuClosed = false; // the menu is hidden and its loop returns
 };
 
 bool IsGoing(wxWindow* pWindow)
@@ -64,17 +69,68 @@ class CModalDialogWatch : public wxModalDialogHook
     void Remove(const OpenLoop& loop)
     {
         const auto it = std::find_if(m_aOpen.rbegin(), m_aOpen.rend(), [&](const OpenLoop& open) {
-            return open.pDialog == loop.pDialog && open.pScope == loop.pScope;
+            return open.pDialog == loop.pDialog && open.pScope == loop.pScope && open.pMenu == loop.pMenu;
         });
         if (it != m_aOpen.rend())
             m_aOpen.erase(std::next(it).base());
         if (m_aOpen.empty()) {
             m_bEndingAll = false;
             ReleaseWaiting();
-        } else if (m_bEndingAll) {
-            QueueNextEnd();
+        } else {
+            if (m_bEndingAll)
+                QueueNextEnd();
+            // A closed menu whose loop was waiting for the one that ended may have returned by now.
+            if (HasClosedMenu())
+                CallAtNextIdleRound(&CModalDialogWatch::RemoveReturnedMenusNow);
         }
     }
+
+    // A pop-up menu's loop runs from its PopupMenu call until the menu is hidden, and returns to the code
+    // that called it after the round of the toolkit's loop in which it was hidden; a command chosen from it
+    // runs in that round. The menu counts as a running loop until then: its window, or the program, cannot go
+    // while the call is on the stack.
+    void OpenMenu(wxMenu* pMenu)
+    {
+        RemoveReturnedMenus();
+        if (std::any_of(m_aOpen.begin(), m_aOpen.end(),
+                        [&](const OpenLoop& open) { return open.pMenu == pMenu && !open.bMenuClosed; }))
+            return;
+        m_aOpen.push_back({nullptr, nullptr, pMenu, GetEventDispatchDepth(), false});
+        // One that opens while the program ends, or while every loop is to end, is closed at once.
+        if (m_bProgramEnding)
+            m_bEndingAll = true;
+        if (m_bEndingAll)
+            QueueNextEnd();
+    }
+
+    void CloseMenu(wxMenu* pMenu)
+    {
+        for (OpenLoop& open : m_aOpen)
+            if (open.pMenu == pMenu)
+                open.bMenuClosed = true;
+        CallAtNextIdleRound(&CModalDialogWatch::RemoveReturnedMenusNow);
+    }
+
+    bool HasClosedMenu() const
+    {
+        return std::any_of(m_aOpen.begin(), m_aOpen.end(),
+                           [](const OpenLoop& open) { return open.bMenuClosed; });
+    }
+
+    // A closed menu's PopupMenu has returned once code runs no deeper in the toolkit's dispatch than the code
+    // that called it: until then its loop, or a loop a command chosen from it started, is on the stack.
+    void RemoveReturnedMenus()
+    {
+        const int nDepth = GetEventDispatchDepth();
+        std::vector<OpenLoop> aReturned;
+        for (const OpenLoop& open : m_aOpen)
+            if (open.bMenuClosed && nDepth <= open.nMenuDepth)
+                aReturned.push_back(open);
+        for (const OpenLoop& open : aReturned)
+            Remove(open);
+    }
+
+    static void RemoveReturnedMenusNow();
 
     // Ends the innermost running loops: calculations are asked to stop, and the innermost dialog that
     // still runs is ended. A dialog's loop can only be left while it is the active loop, so the dialogs
@@ -94,6 +150,14 @@ class CModalDialogWatch : public wxModalDialogHook
         }
         int nEnded = 0;
         for (auto it = m_aOpen.rbegin(); it != m_aOpen.rend(); ++it) {
+            // A menu is closed as by Escape; the loops beneath wait until its PopupMenu has returned.
+            if (it->pMenu) {
+                if (!it->bMenuClosed) {
+                    CancelPopupMenu(it->pMenu);
+                    ++nEnded;
+                }
+                break;
+            }
             if (it->pScope) {
                 it->pScope->End();
                 ++nEnded;
@@ -135,6 +199,38 @@ class CModalDialogWatch : public wxModalDialogHook
 
 CModalDialogWatch* s_pWatch = nullptr;
 
+void CModalDialogWatch::RemoveReturnedMenusNow()
+{
+    if (s_pWatch)
+        s_pWatch->RemoveReturnedMenus();
+}
+
+// Sees every pop-up menu open and close, whoever pops it up (the program or a control of the toolkit's).
+class CPopupMenuWatch : public wxEventFilter
+{
+  public:
+    CPopupMenuWatch() { wxEvtHandler::AddFilter(this); }
+    ~CPopupMenuWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_MENU_OPEN || type == wxEVT_MENU_CLOSE) {
+            // A pop-up menu is neither a submenu nor a menu of a menu bar.
+            wxMenu* pMenu = static_cast<wxMenuEvent&>(event).GetMenu();
+            if (s_pWatch && pMenu && !pMenu->GetParent() && !pMenu->IsAttached()) {
+                if (type == wxEVT_MENU_OPEN)
+                    s_pWatch->OpenMenu(pMenu);
+                else
+                    s_pWatch->CloseMenu(pMenu);
+            }
+        } else if (s_pWatch && s_pWatch->HasClosedMenu()) {
+            s_pWatch->RemoveReturnedMenus();
+        }
+        return Event_Skip;
+    }
+};
+
 CModalDialogWatch& Watch()
 {
     InstallModalDialogWatch();
@@ -150,6 +246,7 @@ void InstallModalDialogWatch()
     static CModalDialogWatch s_watch;
     s_pWatch = &s_watch;
     s_watch.Register();
+    static CPopupMenuWatch s_menus;
 }
 
 int GetOpenModalDialogCount()

@@ -6,9 +6,10 @@ class wxCloseEvent;
 class wxTopLevelWindow;
 
 // The modal loops that run on the stack: every wxDialog::ShowModal (the program's dialogs, its message
-// boxes and the toolkit's file dialogs) and every calculation that handles events while it runs
-// (CModalLoopScope), so that a window can close without pulling a dialog, or the window a dialog belongs
-// to, from under a loop that is still on the stack. User-interface thread only.
+// boxes and the toolkit's file dialogs), every pop-up menu (wxWindow::PopupMenu, whoever calls it, until the
+// call has returned) and every calculation that handles events while it runs (CModalLoopScope), so that a
+// window can close without pulling a dialog, or the window a dialog or a menu belongs to, from under a loop
+// that is still on the stack. User-interface thread only.
 
 // Starts counting; idempotent. The application calls it before its first window opens.
 void InstallModalDialogWatch();
@@ -16,11 +17,11 @@ void InstallModalDialogWatch();
 // Number of modal loops running now (nested ones counted each).
 int GetOpenModalDialogCount();
 
-// Asks every running modal loop to end, innermost first: dialogs end as if cancelled (IDCANCEL),
-// calculations are asked to stop, and a dialog the toolkit runs in a loop of its own (see
-// CloseToolkitDialogs) is answered as closed by its close box. A dialog's loop can only be left while it is
-// the innermost one, so each dialog beneath is ended once the one above it has returned, and so is one opened
-// meanwhile, until none runs. Returns how many were asked at once.
+// Asks every running modal loop to end, innermost first: dialogs end as if cancelled (IDCANCEL), pop-up
+// menus close as by Escape, calculations are asked to stop, and a dialog the toolkit runs in a loop of its
+// own (see CloseToolkitDialogs) is answered as closed by its close box. A dialog's loop can only be left
+// while it is the innermost one, so each dialog beneath is ended once the one above it has returned, and so
+// is one opened meanwhile, until none runs. Returns how many were asked at once.
 int EndOpenModalDialogs();
 
 // Runs fn from the event loop once no modal loop runs any more: after the last one has returned and the
@@ -47,7 +48,8 @@ class CModalLoopScope
 
 // The program ends without asking (a shutdown signal): every running modal loop is asked to end, and a
 // modal dialog that would start from now on ends at once as cancelled (IDCANCEL) without being shown, and
-// so does one whose owner is being destroyed. ClearProgramEnd lets a test program run on.
+// so does one whose owner is being destroyed; a pop-up menu that opens from now on is closed at once.
+// ClearProgramEnd lets a test program run on.
 void BeginProgramEnd();
 bool IsProgramEnding();
 void ClearProgramEnd();

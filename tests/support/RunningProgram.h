@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -233,6 +234,53 @@ class CRunningProgram
         return true;
     }
 
+    // What the test was doing with the program (the step of a chain of keys and clicks), for a failure's
+    // message.
+    void SetDoing(std::string strDoing) { m_strDoing = std::move(strDoing); }
+    const std::string& GetDoing() const { return m_strDoing; }
+
+    // Stops the program as a hang does: it handles nothing more, signals included, until it is killed.
+    void Stop() const
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGSTOP);
+    }
+
+    // Each thread of the running program with its scheduler state and kernel wait, and the stack of its main
+    // thread where a debugger can read it, for the message of a program that did not answer.
+    std::string DescribeThreads() const
+    {
+        if (m_pid <= 0)
+            return "no program";
+        std::string str = "threads:";
+        std::error_code error;
+        const std::string strProc = "/proc/" + std::to_string(m_pid);
+        for (const auto& entry : std::filesystem::directory_iterator(strProc + "/task", error)) {
+            std::string strStat;
+            std::getline(std::ifstream(entry.path() / "stat"), strStat);
+            std::string strWait;
+            std::getline(std::ifstream(entry.path() / "wchan"), strWait);
+            const size_t nOpen = strStat.find(" (");
+            const size_t nClose = strStat.rfind(") ");
+            if (nOpen == std::string::npos || nClose == std::string::npos || nClose + 2 >= strStat.size())
+                continue;
+            str += " " + entry.path().filename().string() + " " + strStat.substr(nOpen + 1, nClose - nOpen) +
+                   " " + strStat[nClose + 2] + (strWait.empty() || strWait == "0" ? "" : " in " + strWait) +
+                   ";";
+        }
+        // The debugger's frames ("#0 ..."), at most a minute of its time.
+        std::string strOutput;
+        CWindowManager::RunProgram({"timeout", "-s", "KILL", "60", "gdb", "-nx", "-batch", "-p",
+                                    std::to_string(m_pid), "-ex", "bt 30"},
+                                   &strOutput);
+        std::istringstream lines(strOutput);
+        std::string strFrames;
+        for (std::string strLine; std::getline(lines, strLine);)
+            if (strLine.rfind("#", 0) == 0)
+                strFrames += "\n  " + strLine;
+        return str + (strFrames.empty() ? " (no stack read)" : "\nmain thread:" + strFrames);
+    }
+
     // Sends the signal and waits up to nMaxMilliseconds for the program to end.
     ProgramExit Signal(int nSignal, long nMaxMilliseconds)
     {
@@ -404,5 +452,6 @@ class CRunningProgram
     mutable std::chrono::steady_clock::time_point m_tListed; // the clock's start before the first read
     std::string m_strDataFolder;
     std::string m_strErrorFile;
+    std::string m_strDoing = "the start";
     std::chrono::steady_clock::time_point m_tStart;
 };

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Finds every place where a modal dialog opens another modal loop, and fails on one the program-end test
-does not end the program from and the list of places not reached does not name.
+"""Finds every place where a modal dialog opens another modal loop, and every place where a pop-up menu opens,
+and fails on one the program-end test does not end the program from and the list of places not reached does not
+name.
 
 A modal dialog class is one a function shows with DoModal or ShowModal (a local of the class, or the class's
 own DoModal). A place is a function of such a class (a handler written as a lambda counts as the function
 that binds it) that opens a modal loop: ShowMessageBox..., DoModal, ShowModal, the toolkit's file, folder and
 colour dialogs, itself or through free functions that do (a member calling another member that does is the
 same place, listed once as the one that opens it).
+
+A pop-up menu place is a function of any class that pops a menu up: a wxMenu by PopupMenu, or a menu window of
+the program's own (a class named ...PopupMenu made with new).
 
 The program-end test (tests/gui/mainwin/programend/ProgramEndTest.cpp) names each place it reaches as a string
 "CClass::Function". The list nested_dialogs_not_reached.txt beside this script names the others, one a line:
@@ -24,6 +28,7 @@ NOT_REACHED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "nested_d
 
 OPENS_LOOP = re.compile(r"\bShowMessageBox\w*\s*\(|\bDoModal\s*\(\s*\)|\bShowModal\s*\(\s*\)|"
                         r"\bwx(?:File|Dir|Colour)Dialog\b|\bwxGetTextFromUser\b|\bwxMessageBox\b")
+POPS_MENU = re.compile(r"\bPopupMenu\s*\(|\bnew\s+C\w*PopupMenu\s*\(")
 SIGNATURE = re.compile(r"(?:(\w+)::)?(~?\w+)\s*\((?:[^()]|\([^()]*\))*\)\s*(?:const)?\s*(?:override)?\s*(?::.*)?$")
 
 
@@ -88,9 +93,17 @@ def find_places(root):
                    if cls in modal and name != "DoModal" and (cls, name) in opening})
 
 
+def find_menu_places(root):
+    """Sorted "CClass::Function" of every place where a pop-up menu opens."""
+    return sorted({(cls + "::" if cls else "") + name for _, cls, name, body in functions(root)
+                   if POPS_MENU.search(body)})
+
+
 def main():
     root = sys.argv[1]
-    places = find_places(root)
+    dialog_places = find_places(root)
+    menu_places = find_menu_places(root)
+    places = sorted(set(dialog_places) | set(menu_places))
     if "--list" in sys.argv:
         print("\n".join(places))
     with open(os.path.join(root, TEST_FILE), encoding="utf-8") as test:
@@ -104,16 +117,18 @@ def main():
     errors = []
     for place in places:
         if place not in reached and place not in not_reached:
-            errors.append("not ended from in %s and not listed: %s" % (TEST_FILE, place))
+            kind = "pop-up menu" if place in menu_places and place not in dialog_places else "nested dialog"
+            errors.append("%s not ended from in %s and not listed: %s" % (kind, TEST_FILE, place))
     for place in sorted(not_reached):
         if place not in places:
-            errors.append("listed but no longer a nested dialog: %s" % place)
+            errors.append("listed but no longer a nested dialog or a pop-up menu: %s" % place)
         elif place in reached:
             errors.append("listed but reached by the test: %s" % place)
     for place in sorted(reached - set(places)):
         errors.append("the test names a place that is not found: %s" % place)
-    print("%d places where a modal dialog opens another: %d reached by the program-end test, %d listed as not "
-          "reached" % (len(places), len(reached & set(places)), len(set(not_reached) & set(places))))
+    for kind, found in (("a modal dialog opens another", dialog_places), ("a pop-up menu opens", menu_places)):
+        print("%d places where %s: %d reached by the program-end test, %d listed as not reached" %
+              (len(found), kind, len(reached & set(found)), len(set(not_reached) & set(found))))
     for error in errors:
         print(error)
     return 1 if errors else 0

@@ -13,6 +13,7 @@ CHECKS = os.path.dirname(os.path.abspath(__file__))
 LAYERS = "check_include_layers.py"
 SETTINGS = "check_settings_use.py"
 WAITS = "check_fixed_waits.py"
+NESTED = "check_nested_dialogs.py"
 
 # (what is planted, check, file, text added, where: "top" or "end", expected fault (a regular expression))
 PLANTS = [
@@ -89,6 +90,17 @@ PLANTS = [
     ("a pointer move that waits for the pointer to leave", WAITS, "tests/gui/ev/TreePointerTest.cpp",
      "void Planted()\n{\n    CWindowManager::Run(\"xdotool mousemove --sync 10 10 click 1\");\n}", "end",
      r"tests/gui/ev/TreePointerTest\.cpp:\d+: 15000 ms, waits a fixed time instead of for an event"),
+    ("a pop-up menu the program-end test neither reaches nor lists", NESTED, "analysis/FlopFilterDialogCommands.cpp",
+     "void CFlopFilterDialog::PlantedMenu()\n{\n    wxMenu menu;\n    PopupMenu(&menu);\n}", "end",
+     r"pop-up menu not ended from in \S+ and not listed: CFlopFilterDialog::PlantedMenu"),
+    ("a menu window of the program's own the program-end test neither reaches nor lists", NESTED,
+     "ev/ChildFormViewEVEdit.cpp",
+     "void CChildFormViewEV::PlantedMenu()\n{\n    m_pPopup = new CEVPopupMenu(this, {}, {});\n}", "end",
+     r"pop-up menu not ended from in \S+ and not listed: CChildFormViewEV::PlantedMenu"),
+    ("a dialog over a dialog the program-end test neither reaches nor lists", NESTED,
+     "analysis/FlopFilterDialogCommands.cpp",
+     "void CFlopFilterDialog::PlantedBox()\n{\n    ShowMessageBox(this, \"planted\");\n}", "end",
+     r"nested dialog not ended from in \S+ and not listed: CFlopFilterDialog::PlantedBox"),
 ]
 
 
@@ -115,7 +127,7 @@ def main(root):
         # Only what the checks read: the build's folder list and the sources.
         ignore = shutil.ignore_patterns(".git", "build", "build-*", "data", "resources", "*.png", "*.bin")
         shutil.copytree(root, copy, ignore=ignore)
-        for check in (LAYERS, SETTINGS, WAITS):
+        for check in (LAYERS, SETTINGS, WAITS, NESTED):
             code, output = run(check, copy)
             if code != 0:
                 failures.append(f"{check} fails on the unplanted tree:\n{output}")

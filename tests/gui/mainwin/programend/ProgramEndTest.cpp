@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,7 +146,17 @@ struct Step
     bool bRepeat = false;    // the keys are typed again until the next window comes (a button that a
                              // calculation the window runs first keeps off)
     std::string strMenuKeys; // with bRepeat: typed into the pop-up menu the keys open, whenever it stands
+    bool bMenu = false;      // the keys (or the click) open a pop-up menu, which is the next window
 };
+
+// The step in words, for a failure's message.
+std::string Describe(const Step& step)
+{
+    std::string str = step.nClick != 0 ? "a click on control " + std::to_string(step.nClick)
+                                       : "the keys \"" + step.strKeys + "\"";
+    str += " in \"" + (step.strWindow.empty() ? std::string("Brantel") : step.strWindow) + "\"";
+    return str + ", waiting for " + (step.bMenu ? std::string("a pop-up menu") : "\"" + step.strNext + "\"");
+}
 
 // Keys typed again and again until the next window comes.
 Step Repeating(std::string strWindow, std::string strKeys, std::string strNext, bool bBox)
@@ -188,6 +199,22 @@ Step RepeatingClick(std::string strWindow, int nControl, std::string strNext, bo
 Step ChoosingFromMenu(std::string strWindow, int nButton, std::string strKeys, std::string strNext, bool bBox)
 {
     return {std::move(strWindow), std::move(strKeys), std::move(strNext), bBox, false, {}, nButton};
+}
+
+// Keys typed into the window (again each second while the window's own calculation keeps them off) that open
+// a pop-up menu, or a click on its control that does; the menu is the next window.
+Step OpeningMenu(std::string strWindow, std::string strKeys)
+{
+    Step step = Repeating(std::move(strWindow), std::move(strKeys), {}, false);
+    step.bMenu = true;
+    return step;
+}
+
+Step ClickingMenu(std::string strWindow, int nControl)
+{
+    Step step = Clicking(nControl, {}, std::move(strWindow));
+    step.bMenu = true;
+    return step;
 }
 
 // A file chosen in the file dialog by its name, which closes the dialog, then the window under it.
@@ -449,6 +476,13 @@ std::set<long> FindMenus(const CRunningProgram& program)
     return aMenus;
 }
 
+// The program's first pop-up menu, 0 when none stands.
+long FindMenu(const CRunningProgram& program)
+{
+    const std::set<long> aMenus = FindMenus(program);
+    return aMenus.empty() ? 0 : *aMenus.begin();
+}
+
 bool TypeText(long nWindow, std::string strText, const std::string& strDataFolder)
 {
     if (const size_t nAt = strText.find("$DATA"); nAt != std::string::npos)
@@ -464,7 +498,10 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             return 0;
         CWindowManager::Run("xdotool mousemove 0 0");
         long nNext = 0;
-        for (const Step& step : aSteps) {
+        for (size_t nStep = 0; nStep < aSteps.size(); ++nStep) {
+            const Step& step = aSteps[nStep];
+            program.SetDoing("step " + std::to_string(nStep + 1) + " of " + std::to_string(aSteps.size()) +
+                             ", " + Describe(step));
             // The main window too is waited for: the window manager unmaps it for a moment while it frames
             // it.
             // A box titled as the main window is found among dialogs.
@@ -473,6 +510,8 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                                                                : program.WaitForWindow(step.strWindow, false);
             // A box is found among dialogs only: other windows may carry its title too.
             const auto findNext = [&] {
+                if (step.bMenu)
+                    return FindMenu(program);
                 return step.bBox || step.strNext == "Brantel" ? FindDialog(program, step.strNext)
                                                               : program.FindWindow(step.strNext, false);
             };
@@ -579,6 +618,7 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
             if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
                 return 0;
         }
+        program.SetDoing("the state reached");
         return nNext;
     };
 }
@@ -662,12 +702,14 @@ void CopyTree(const std::string& strDataFolder)
     EXPECT_FALSE(error) << error.message();
 }
 
+const std::vector<Step> kLoadedTree =
+    Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
+                    {kEVTitle, "alt+f l", "Load"},
+                    ChoosingFile("Load", "$DATA/tree.bev", std::string("tree - ") + kEVTitle)});
+
 const std::vector<Step> kPostflopConditions =
-    Then(kEVStart,
-         {Closing("Start new decision tree", "Escape", kEVTitle),
-          {kEVTitle, "alt+f l", "Load"},
-          ChoosingFile("Load", "$DATA/tree.bev", std::string("tree - ") + kEVTitle),
-          Repeating(kEVTitle, "Left Left Left Left Right Right Right Right space", kPostflopRanges, false)});
+    Then(kLoadedTree,
+         {Repeating(kEVTitle, "Left Left Left Left Right Right Right Right space", kPostflopRanges, false)});
 
 // The user-defined folder of the conditions' tree, chosen with End, gets a new folder.
 const std::vector<Step> kNewConditionsFolder =
@@ -937,6 +979,14 @@ const std::vector<NestedDialog>& GetNestedDialogs()
                          {"Brantel", "alt+y", "Brantel", true, true}}),
          PictureFolder(MakeSafeFileName(GetDefaultHeatmapExportName({"AA", "KK"}, ""), "Heatmap")),
          TwoRanges},
+        // Pop-up menus standing when the end comes: the hand-range window's Options menu, the flop filter's
+        // over the range reduction window, the heat map's, and the menu of the loaded tree's first node,
+        // which Enter opens in the EV window.
+        {"CHandRangeDialog::ShowOptionsMenu",
+         {{"", "ctrl+1", kRangeWindow}, ClickingMenu(kRangeWindow, IDC_HR_OPTIONS)}},
+        {"CFlopFilterDialog::OnOptionsButton", Then(kFlopFilter, {OpeningMenu("Flop filter", "alt+p")})},
+        {"CHeatmapDialog::OnOptions", Then(kHeatmap, {OpeningMenu("Heatmap", "alt+p")}), {}, TwoRanges},
+        {"CChildFormViewEV::OpenNodeMenu", Then(kLoadedTree, {OpeningMenu(kEVTitle, "Return")}), CopyTree},
         // The conditions window of a node of a decision tree.
         {"CHandRangeDialogEVPostflop::OnCreateFolder", kNewConditionsFolder, CopyTree},
         // The new folder, renamed to its own name: "already exist".
@@ -1186,6 +1236,46 @@ const WrittenFiles& GetPlainEndFiles()
     return s_written;
 }
 
+// A hang planted for the test of this test (BRANTEL_PLANT_FIRST_TRY_HANG set): the first program stops
+// answering (SIGSTOP, as a program stuck in a loop that never returns) once its main window stands, and its
+// state counts as not reached. True when planted.
+bool PlantHang(CRunningProgram& program)
+{
+    const char* pszPlant = std::getenv("BRANTEL_PLANT_FIRST_TRY_HANG");
+    if (!pszPlant || !*pszPlant)
+        return false;
+    program.SetDoing("the start, stopped by the planted hang once the main window stood");
+    EXPECT_NE(program.WaitForMainWindowId(), 0) << program.Describe();
+    program.Stop();
+    return true;
+}
+
+// The states reached only at a second try in this run, told once all tests have run.
+std::vector<std::string>& GetAgainTried()
+{
+    static std::vector<std::string> s_aTried;
+    return s_aTried;
+}
+
+void CountAgainTried(const std::string& strName)
+{
+    GetAgainTried().push_back(strName);
+}
+
+class CAgainTriedSummary : public ::testing::Environment
+{
+  public:
+    void TearDown() override
+    {
+        std::printf("program-end states reached only at a second try: %zu", GetAgainTried().size());
+        for (const std::string& strName : GetAgainTried())
+            std::printf("%s %s", strName == GetAgainTried().front() ? " (" : ";", strName.c_str());
+        std::printf("%s\n", GetAgainTried().empty() ? "" : ")");
+    }
+};
+
+const auto* const s_pAgainTriedSummary = ::testing::AddGlobalTestEnvironment(new CAgainTriedSummary);
+
 class ProgramEndTest : public ::testing::TestWithParam<std::tuple<size_t, EndBy>>
 {
 };
@@ -1221,21 +1311,35 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
         options.strProgramFolder = state.fnProgramFolder();
     // A state is reached by a chain of keys and clicks. Beside busy loops, now and then the state did not
     // come (in about one of a few hundred chains) while the program ran on: the chain is then run again in a
-    // program started anew, and the first try is told on the output.
+    // program started anew. The first program must answer before it is put aside: asked to end, it ends at
+    // once with its files written as from any state; one that does not hangs where the chain left it, which
+    // fails the test. A second try is told in the result line, the test's properties and the run's summary.
     std::unique_ptr<CRunningProgram> pProgram;
-    for (int nTry = 1; !pProgram; ++nTry) {
+    int nTry = 1;
+    for (;; ++nTry) {
         auto pStarted = std::make_unique<CRunningProgram>(options);
         ASSERT_TRUE(pStarted->IsStarted());
-        if (state.fnReach(*pStarted) != 0) {
+        if ((nTry > 1 || !PlantHang(*pStarted)) && state.fnReach(*pStarted) != 0) {
             pProgram = std::move(pStarted);
-        } else {
-            // A program that ended on its way is the program's fault, not the chain's.
-            ASSERT_TRUE(nTry < kReachTries && pStarted->HowEnded().empty())
-                << "the state was not reached: " << pStarted->Describe();
-            std::printf("%s: the state was not reached at try %d (%s); the program is started again\n",
-                        state.strName.c_str(), nTry, pStarted->Describe().c_str());
+            break;
         }
+        const std::string strDoing = pStarted->GetDoing() + "; the program " + pStarted->Describe();
+        // A program that ended on its way is the program's fault, not the chain's.
+        ASSERT_TRUE(pStarted->HowEnded().empty()) << "the state was not reached: " << strDoing;
+        const ProgramExit asked = pStarted->Signal(SIGTERM, kEndLimitMs);
+        ASSERT_TRUE(asked.IsCleanExit())
+            << "the state was not reached at try " << nTry
+            << " and the program did not answer: asked to end, " << asked.Describe() << "; it was at "
+            << strDoing << "; " << pStarted->DescribeThreads();
+        ASSERT_LT(nTry, kReachTries) << "the state was not reached: " << strDoing;
+        std::printf(
+            "%s: the state was not reached at try %d (%s); the program ended when asked (%s after %.2f s) "
+            "and is started again\n",
+            state.strName.c_str(), nTry, strDoing.c_str(), asked.Describe().c_str(), asked.dSeconds);
     }
+    RecordProperty("reach_tries", nTry);
+    if (nTry > 1)
+        CountAgainTried(state.strName + ", " + NameOf(endBy));
     CRunningProgram& program = *pProgram;
 
     ProgramExit exit;
@@ -1246,8 +1350,8 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     } else {
         exit = program.Signal(endBy == EndBy::Sigterm ? SIGTERM : SIGINT, kEndLimitMs);
     }
-    std::printf("%-22s %-9s  %s after %.2f s\n", state.strName.c_str(), NameOf(endBy),
-                exit.Describe().c_str(), exit.dSeconds);
+    std::printf("%-22s %-9s  %s after %.2f s%s\n", state.strName.c_str(), NameOf(endBy),
+                exit.Describe().c_str(), exit.dSeconds, nTry > 1 ? ", state reached at the second try" : "");
     EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
 
     const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());

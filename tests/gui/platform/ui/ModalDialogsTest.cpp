@@ -1,11 +1,14 @@
 #include "platform/ui/ModalDialogs.h"
 
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/PopupMenus.h"
 
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
@@ -194,6 +197,93 @@ TEST(ModalDialogsTest, ToolkitDialogsEndToo)
         aReturned.push_back("owner:" + std::to_string(owner.ShowModal()));
         EXPECT_EQ(aReturned, (std::vector<std::string>{"toolkit:" + std::to_string(c.nResult),
                                                        "owner:" + std::to_string(IDCANCEL)}));
+        EXPECT_EQ(GetOpenModalDialogCount(), 0);
+        ClearProgramEnd();
+    }
+}
+
+// A pop-up menu runs a loop of its own until it is hidden: it counts as a running loop, is closed when every
+// loop is to end (at a signal too), and the loops beneath it, and a call waiting for none, go on only once
+// its PopupMenu has returned. A menu that would open while the program ends is closed at once.
+TEST(ModalDialogsTest, PopupMenusEndWithTheLoops)
+{
+    struct MenuCase
+    {
+        const char* pszName;
+        bool bInDialog;   // popped up from a modal dialog's loop, else from a window beside it
+        bool bProgramEnd; // ended by BeginProgramEnd rather than EndOpenModalDialogs
+        bool bLate;       // popped up once the program already ends
+    };
+    const MenuCase kMenuCases[] = {
+        {"menu over a dialog", true, false, false},
+        {"menu over a dialog at a signal", true, true, false},
+        {"menu of a window at a signal", false, true, false},
+        {"menu popped up while the program ends", false, true, true},
+    };
+    InstallModalDialogWatch();
+    for (const MenuCase& c : kMenuCases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::string> aReturned;
+        int nOpenInMenu = -1;
+        wxFrame frame(nullptr, wxID_ANY, "window");
+        frame.Show();
+        wxDialog dialog(&frame, wxID_ANY, "dialog");
+        std::function<void()> waiting;
+        wxMenu* pShown = nullptr;
+        const auto popUp = [&](wxWindow* pWindow) {
+            wxMenu menu;
+            menu.Append(wxID_HIGHEST + 1, "&Entry");
+            pShown = &menu;
+            // Queued before the menu's loop starts, so it runs inside it, once the menu stands.
+            wxTheApp->CallAfter([&] {
+                nOpenInMenu = GetOpenModalDialogCount();
+                CallWhenNoModalDialog([&] { waiting(); });
+                if (c.bLate)
+                    return;
+                if (c.bProgramEnd)
+                    BeginProgramEnd();
+                else
+                    EndOpenModalDialogs();
+            });
+            if (c.bLate)
+                BeginProgramEnd();
+            pWindow->PopupMenu(&menu);
+            pShown = nullptr;
+            aReturned.push_back("menu");
+        };
+        // All of it runs from an event loop, as the program's handlers do, and the waiting call ends that
+        // loop; without the call the loop would run for ever, so it is ended after a while anyway.
+        wxEventLoop loop;
+        bool bWaitedCall = false;
+        wxTheApp->CallAfter([&] {
+            if (c.bInDialog) {
+                wxTheApp->CallAfter([&] { popUp(&dialog); });
+                aReturned.push_back("dialog:" + std::to_string(dialog.ShowModal()));
+            } else {
+                popUp(&frame);
+            }
+        });
+        waiting = [&] {
+            aReturned.push_back("waiting call");
+            bWaitedCall = true;
+            loop.Exit();
+        };
+        wxTimer limit;
+        limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            CancelPopupMenu(pShown);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+            loop.Exit();
+        });
+        limit.StartOnce(10000);
+        loop.Run();
+        EXPECT_TRUE(bWaitedCall);
+        std::vector<std::string> aExpected = {"menu"};
+        if (c.bInDialog)
+            aExpected.push_back("dialog:" + std::to_string(IDCANCEL));
+        aExpected.push_back("waiting call");
+        EXPECT_EQ(aReturned, aExpected);
+        EXPECT_EQ(nOpenInMenu, c.bInDialog ? 2 : 1);
         EXPECT_EQ(GetOpenModalDialogCount(), 0);
         ClearProgramEnd();
     }
