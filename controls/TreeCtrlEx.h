@@ -4,6 +4,7 @@
 #include "common/ui/FontContainer.h"
 #include "controls/DefaultSettings.h"
 #include "controls/RangeTreeItemData.h"
+#include "controls/model/RangeTreeLabels.h"
 #include "core/range/HandRankingsSource.h"
 #include "platform/ui/MessageEvent.h"
 
@@ -221,6 +222,10 @@ class CTreeCtrlEx : public wxTreeCtrl
     std::function<RankingChoice()> m_getRanking;
 
     void Init();
+    // Puts the label info of the item's range text into its record (the range kept, its info suffix).
+    static void ApplyLabelInfo(RangeTreeItemData& data, const RangeTreeLabelInfo& info);
+    // Adds the group entries of a grouped range under its item.
+    void AddGroupEntries(const wxTreeItemId& item, const RangeTreeLabelInfo& info);
     void ApplyItemStyle(const wxTreeItemId& item);
     void SetStateImageOf(const wxTreeItemId& item);
     void UpdateItemImage(const wxTreeItemId& item);
