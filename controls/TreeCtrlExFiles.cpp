@@ -33,8 +33,8 @@ constexpr int s_nImageGroups = 6;
 constexpr int s_nImageGroupsNote = 7;
 constexpr int s_nImageRangeNote = 8;
 
-// A user file from this size on is read behind a progress window, which moves in at most this many steps:
-// each step lets the window answer and repaint, which takes far longer than reading a line.
+// A user file from this size on is read behind a progress window, which moves in at most about this many
+// steps, also when saving: each step lets the window answer and repaint, which takes far longer than a line.
 constexpr size_t s_nProgressLoadBytes = 50001;
 constexpr size_t s_nProgressLoadSteps = 200;
 // Saving more items than this shows a progress window; lines are written in batches of this many.
@@ -123,7 +123,7 @@ void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
         const wxTreeItemId copy = InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
                                                    source.GetItemImage(item, wxTreeItemIcon_Normal));
         SetItemImage(copy, source.GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
-        SetItemBold(copy, source.IsBold(item));
+        SetItemBoldWhenShown(copy, source.IsItemBold(item));
         Color_Font style;
         if (source.GetItemStyle(item, style))
             SetItemStyle(copy, style);
@@ -158,7 +158,7 @@ void CTreeCtrlEx::LoadRanges()
             pData->m_strComment = ToWx(line.strComment);
             const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel), pData, 0);
             if (!line.strRange.empty())
-                SetItemBold(item, true);
+                SetItemBoldWhenShown(item, true);
             if (line.nImage >= 0) {
                 SetItemImage(item, line.nImage, wxTreeItemIcon_Normal);
                 SetItemImage(item, line.nImage, wxTreeItemIcon_Selected);
@@ -231,12 +231,13 @@ void CTreeCtrlEx::LoadRanges()
                     : (line.strComment.empty() ? s_nImageGroups : s_nImageGroupsNote);
             const wxTreeItemId item = InsertLoadedLine(line.nDepth, strText, pData, nImage);
             if (pData->m_nKind == RangeTreeItemData::kUserRange) {
-                SetItemBold(item, true);
+                SetItemBoldWhenShown(item, true);
                 AddGroupEntries(item, aLabels[i]);
             } else if (i == 0) {
                 UpdateItemLabel(item);
             }
-            if (pProgress && aLoaded[i].nEndOffset >= nNextStep) {
+            // The last line always shows the whole file read.
+            if (pProgress && (aLoaded[i].nEndOffset >= nNextStep || i + 1 == aLoaded.size())) {
                 nNextStep = aLoaded[i].nEndOffset + nStepBytes;
                 if (pProgress->CheckCancelButton())
                     break;
@@ -290,6 +291,7 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
             pProgress->SetRange(0, nTotal);
     }
 
+    const int nProgressEvery = std::max(1, nTotal / int(s_nProgressLoadSteps) / s_nSaveBatch) * s_nSaveBatch;
     std::string strText = std::string(kUserFileHeader) + "\n";
     std::string strBatch;
     int nVisited = 0;
@@ -307,7 +309,8 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
             continue;
         strText += strBatch;
         strBatch.clear();
-        if (pProgress) {
+        // As when loading, the progress moves in a bounded number of steps.
+        if (pProgress && nVisited % nProgressEvery == 0) {
             if (pProgress->CheckCancelButton()) {
                 const wxString strQuestion = wxString::Format(
                     "Attention!\n\tOnly %d from %d ranges are saved. All remaining ranges will be lost.\n\n"
@@ -352,7 +355,7 @@ void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
     if (!pData)
         return;
     if (pData->m_nKind == RangeTreeItemData::kUserRange)
-        SetItemBold(item, true);
+        SetItemBoldWhenShown(item, true);
     if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
         return;
     const RangeTreeLabelInfo info =
@@ -452,7 +455,7 @@ void CTreeCtrlEx::UpdateItemImages()
                                pData->m_nKind == RangeTreeItemData::kUserRange;
         if (bUserItem && pData->m_strRange.empty()) {
             pData->m_nKind = RangeTreeItemData::kUserFolder;
-            SetItemBold(item, false);
+            SetItemBoldWhenShown(item, false);
         }
         UpdateItemImage(item);
     }

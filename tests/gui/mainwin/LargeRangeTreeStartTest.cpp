@@ -16,14 +16,14 @@
 namespace {
 
 // A generous limit against a hang on a busy machine, not a time the test asks for.
-constexpr long kEndLimitMs = 15000;
+constexpr long kLargeTreeEndLimitMs = 15000;
 const std::string& LargeUserRangeFileBytes()
 {
     static const std::string s_bytes = MakeLargeUserRangeFile(100, 1000);
     return s_bytes;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point t)
+double SecondsSinceKeys(std::chrono::steady_clock::time_point t)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
@@ -49,10 +49,10 @@ TEST(LargeRangeTreeStartTest, MainWindowAnswersAndSigtermEndsWithTheTreeKept)
     const auto tMenu = std::chrono::steady_clock::now();
     ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "alt+f"));
     ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nMain)) << program.Describe();
-    const double dMenu = SecondsSince(tMenu);
+    const double dMenu = SecondsSinceKeys(tMenu);
     ASSERT_TRUE(CRunningProgram::TypeInto(nMain, "Escape"));
 
-    const ProgramExit exit = program.Signal(SIGTERM, kEndLimitMs);
+    const ProgramExit exit = program.Signal(SIGTERM, kLargeTreeEndLimitMs);
     std::printf("[ large tree ] %zu bytes: main window after %.2f s, menu key handled after %.3f s, "
                 "SIGTERM: %s after %.2f s\n",
                 bytes.size(), dMapped, dMenu, exit.Describe().c_str(), exit.dSeconds);
