@@ -37,6 +37,9 @@ struct RangeTreeItemData : public wxTreeItemData
     // Check flag and counts of the check-box tree: checked descendants and descendants taking part in
     // check counting, never below 0.
     bool m_bChecked = false;
+    // The label is bold, but the item is not yet shown (its parent was never expanded): the control measures
+    // a bold label at once, so the weight is given when the parent first expands.
+    bool m_bBoldWhenShown = false;
     int m_nCheckedCount = 0;
     int m_nChildCount = 0;
 };

@@ -48,6 +48,7 @@ void CTreeCtrlEx::Init()
     Bind(wxEVT_PAINT, &CTreeCtrlEx::OnPaintFramed, this);
     Bind(wxEVT_TREE_SEL_CHANGED, &CTreeCtrlEx::OnSelectionChanged, this);
     Bind(wxEVT_TREE_DELETE_ITEM, &CTreeCtrlEx::OnDeleteItem, this);
+    Bind(wxEVT_TREE_ITEM_EXPANDING, &CTreeCtrlEx::OnItemExpanding, this);
     Bind(wxEVT_LEFT_DOWN, &CTreeCtrlEx::OnLeftDown, this);
     Bind(wxEVT_RIGHT_DOWN, &CTreeCtrlEx::OnRightDown, this);
     Bind(wxEVT_CHAR, &CTreeCtrlEx::OnChar, this);
@@ -162,7 +163,35 @@ void CTreeCtrlEx::CountChildren(const wxTreeItemId& item, int& nRanges, int& nFo
 
 bool CTreeCtrlEx::IsItemBold(const wxTreeItemId& item) const
 {
-    return item.IsOk() && IsBold(item);
+    if (!item.IsOk())
+        return false;
+    const RangeTreeItemData* pData = GetRangeData(item);
+    return IsBold(item) || (pData && pData->m_bBoldWhenShown);
+}
+
+void CTreeCtrlEx::SetItemBoldWhenShown(const wxTreeItemId& item, bool bBold)
+{
+    RangeTreeItemData* pData = GetRangeData(item);
+    const wxTreeItemId parent = GetItemParent(item);
+    const bool bShown = !parent.IsOk() || parent == GetRootItem() || IsExpanded(parent);
+    if (pData)
+        pData->m_bBoldWhenShown = bBold && !bShown;
+    if (!pData || bShown || !bBold)
+        SetItemBold(item, bBold);
+}
+
+void CTreeCtrlEx::OnItemExpanding(wxTreeEvent& event)
+{
+    event.Skip();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(event.GetItem(), cookie); child.IsOk();
+         child = GetNextChild(event.GetItem(), cookie)) {
+        RangeTreeItemData* pData = GetRangeData(child);
+        if (pData && pData->m_bBoldWhenShown) {
+            pData->m_bBoldWhenShown = false;
+            SetItemBold(child, true);
+        }
+    }
 }
 
 RangeTreeItemData* CTreeCtrlEx::GetRangeData(const wxTreeItemId& item) const
@@ -458,10 +487,11 @@ wxTreeItemId CTreeCtrlEx::MoveItemTo(const wxTreeItemId& item, const wxTreeItemI
     const wxTreeItemId newItem = InsertUnder(newParent, insertAfter, bLast, GetItemText(item),
                                              GetItemImage(item, wxTreeItemIcon_Normal));
     SetItemImage(newItem, GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
+    const bool bBold = IsItemBold(item);
     wxTreeItemData* pData = GetItemData(item);
     SetItemData(item, nullptr);
     SetItemData(newItem, pData);
-    SetItemBold(newItem, IsBold(item));
+    SetItemBoldWhenShown(newItem, bBold);
     const auto itStyle = m_mapItemStyle.find(item.GetID());
     if (itStyle != m_mapItemStyle.end())
         SetItemStyle(newItem, itStyle->second);

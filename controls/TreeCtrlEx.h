@@ -4,6 +4,7 @@
 #include "common/ui/FontContainer.h"
 #include "controls/DefaultSettings.h"
 #include "controls/RangeTreeItemData.h"
+#include "controls/model/RangeTreeLabels.h"
 #include "core/range/HandRankingsSource.h"
 #include "platform/ui/MessageEvent.h"
 
@@ -71,6 +72,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     wxTreeItemId FindItemById(const wxTreeItemId& start, int nId) const;
     // Counts the direct children: kind 2 in nFolders, all others in nRanges.
     void CountChildren(const wxTreeItemId& item, int& nRanges, int& nFolders) const;
+    // Bold, or to be bold once shown (SetItemBoldWhenShown).
     bool IsItemBold(const wxTreeItemId& item) const;
     // The item's record; null for an invalid item or one without a record.
     RangeTreeItemData* GetRangeData(const wxTreeItemId& item) const;
@@ -221,6 +223,13 @@ class CTreeCtrlEx : public wxTreeCtrl
     std::function<RankingChoice()> m_getRanking;
 
     void Init();
+    // Puts the label info of the item's range text into its record (the range kept, its info suffix).
+    static void ApplyLabelInfo(RangeTreeItemData& data, const RangeTreeLabelInfo& info);
+    // Makes the label bold or not; a bold label under a parent never expanded gets its weight when the
+    // parent expands (the control measures every bold label at once, which a large tree cannot wait for).
+    void SetItemBoldWhenShown(const wxTreeItemId& item, bool bBold);
+    // Adds the group entries of a grouped range under its item.
+    void AddGroupEntries(const wxTreeItemId& item, const RangeTreeLabelInfo& info);
     void ApplyItemStyle(const wxTreeItemId& item);
     void SetStateImageOf(const wxTreeItemId& item);
     void UpdateItemImage(const wxTreeItemId& item);
@@ -237,6 +246,7 @@ class CTreeCtrlEx : public wxTreeCtrl
     void OnPaintFramed(wxPaintEvent& event);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnDeleteItem(wxTreeEvent& event);
+    void OnItemExpanding(wxTreeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);

@@ -19,6 +19,7 @@
 #include <wx/imaglist.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -32,8 +33,10 @@ constexpr int s_nImageGroups = 6;
 constexpr int s_nImageGroupsNote = 7;
 constexpr int s_nImageRangeNote = 8;
 
-// A user file from this size on is read behind a progress window.
+// A user file from this size on is read behind a progress window, which moves in at most about this many
+// steps, also when saving: each step lets the window answer and repaint, which takes far longer than a line.
 constexpr size_t s_nProgressLoadBytes = 50001;
+constexpr size_t s_nProgressLoadSteps = 200;
 // Saving more items than this shows a progress window; lines are written in batches of this many.
 constexpr int s_nProgressSaveItems = 200;
 constexpr int s_nSaveBatch = 30;
@@ -120,7 +123,7 @@ void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
         const wxTreeItemId copy = InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
                                                    source.GetItemImage(item, wxTreeItemIcon_Normal));
         SetItemImage(copy, source.GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
-        SetItemBold(copy, source.IsBold(item));
+        SetItemBoldWhenShown(copy, source.IsItemBold(item));
         Color_Font style;
         if (source.GetItemStyle(item, style))
             SetItemStyle(copy, style);
@@ -142,6 +145,8 @@ void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
 void CTreeCtrlEx::LoadRanges()
 {
     wxBusyCursor wait;
+    // Nothing is laid out or drawn item by item.
+    Freeze();
     BeginLoading();
 
     if (GetShowPredefined()) {
@@ -153,7 +158,7 @@ void CTreeCtrlEx::LoadRanges()
             pData->m_strComment = ToWx(line.strComment);
             const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel), pData, 0);
             if (!line.strRange.empty())
-                SetItemBold(item, true);
+                SetItemBoldWhenShown(item, true);
             if (line.nImage >= 0) {
                 SetItemImage(item, line.nImage, wxTreeItemIcon_Normal);
                 SetItemImage(item, line.nImage, wxTreeItemIcon_Selected);
@@ -177,30 +182,66 @@ void CTreeCtrlEx::LoadRanges()
             if (pProgress)
                 pProgress->SetRange(0, int(std::min<size_t>(strBytes.size(), 0x7FFFFFFF)));
         }
-        bool bRootRead = false;
+        const size_t nStepBytes = std::max<size_t>(1, strBytes.size() / s_nProgressLoadSteps);
+        size_t nNextStep = 0;
         const std::string strRootLabel = ToUtf8(UserRootLabel());
         bool bBom = true;
-        const std::vector<UserRangeFilePiece> pieces = SplitUserRangeFile(strBytes, bBom);
+        struct Loaded
+        {
+            RangeTreeLine line;
+            size_t nEndOffset;
+        };
+        std::vector<Loaded> aLoaded;
+        for (UserRangeFilePiece& piece : SplitUserRangeFile(strBytes, bBom)) {
+            RangeTreeLine line;
+            if (ParseUserLine(piece.strText, strRootLabel, line))
+                aLoaded.push_back({std::move(line), piece.nEndOffset});
+        }
         // An empty file says nothing about the mark; it is written as a new file would be (without one).
         m_bUserFileBom = !strBytes.empty() && bBom;
-        for (const UserRangeFilePiece& piece : pieces) {
-            RangeTreeLine line;
-            if (ParseUserLine(piece.strText, strRootLabel, line)) {
-                auto* pData = new RangeTreeItemData;
-                pData->m_strRange = ToWx(line.strRange);
-                pData->m_nKind = bRootRead ? RangeTreeItemData::kUserRange : RangeTreeItemData::kUserRoot;
-                pData->m_bHasRange = !line.strRange.empty() || line.strLabel == "none";
-                pData->m_strComment = ToWx(line.strComment);
-                const wxTreeItemId item = InsertLoadedLine(line.nDepth, ToWx(line.strLabel), pData, 0);
-                if (bRootRead && !line.strLabel.empty())
-                    SetItemBold(item, true);
-                bRootRead = true;
+        // The labels of all ranges first (each text once, on several threads), so that every item goes into
+        // the control with its final text, picture and weight: each later change makes the control measure
+        // the item's text again.
+        std::vector<std::string> aRanges;
+        aRanges.reserve(aLoaded.size());
+        for (size_t i = 0; i < aLoaded.size(); ++i)
+            aRanges.push_back(i == 0 ? std::string() : aLoaded[i].line.strRange);
+        const std::vector<RangeTreeLabelInfo> aLabels = ComputeRangeTreeLabels(
+            aRanges, m_pSettings->m_nDecimalsPercentages, m_getRanking ? m_getRanking() : RankingChoice{});
+        for (size_t i = 0; i < aLoaded.size(); ++i) {
+            const RangeTreeLine& line = aLoaded[i].line;
+            auto* pData = new RangeTreeItemData;
+            pData->m_strRange = ToWx(line.strRange);
+            pData->m_bHasRange = !line.strRange.empty() || line.strLabel == "none";
+            pData->m_strComment = ToWx(line.strComment);
+            // The first line is the user root; a user item without a range is a folder.
+            pData->m_nKind = i == 0                  ? RangeTreeItemData::kUserRoot
+                             : line.strRange.empty() ? RangeTreeItemData::kUserFolder
+                                                     : RangeTreeItemData::kUserRange;
+            wxString strText = ToWx(line.strLabel);
+            if (i > 0 && !line.strRange.empty()) {
+                ApplyLabelInfo(*pData, aLabels[i]);
+                if (m_bShowItemInfo)
+                    strText += pData->m_strSuffix;
+            }
+            const int nImage =
+                pData->m_nKind != RangeTreeItemData::kUserRange ? s_nTreeCtrlExFilesImageUserFolder
+                : aLabels[i].entries.empty()
+                    ? (line.strComment.empty() ? s_nTreeCtrlExFilesImageRange : s_nImageRangeNote)
+                    : (line.strComment.empty() ? s_nImageGroups : s_nImageGroupsNote);
+            const wxTreeItemId item = InsertLoadedLine(line.nDepth, strText, pData, nImage);
+            if (pData->m_nKind == RangeTreeItemData::kUserRange) {
+                SetItemBoldWhenShown(item, true);
+                AddGroupEntries(item, aLabels[i]);
+            } else if (i == 0) {
                 UpdateItemLabel(item);
             }
-            if (pProgress) {
+            // The last line always shows the whole file read.
+            if (pProgress && (aLoaded[i].nEndOffset >= nNextStep || i + 1 == aLoaded.size())) {
+                nNextStep = aLoaded[i].nEndOffset + nStepBytes;
                 if (pProgress->CheckCancelButton())
                     break;
-                const int nPos = int(std::min<size_t>(piece.nEndOffset, 0x7FFFFFFE));
+                const int nPos = int(std::min<size_t>(aLoaded[i].nEndOffset, 0x7FFFFFFE));
                 pProgress->SetPos(nPos + 1);
                 pProgress->SetPos(nPos);
             }
@@ -215,6 +256,7 @@ void CTreeCtrlEx::LoadRanges()
     }
 
     EndLoading();
+    Thaw();
 }
 
 void CTreeCtrlEx::SaveUserdefinedRangesOrReport(wxWindow* pWindow)
@@ -249,6 +291,7 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
             pProgress->SetRange(0, nTotal);
     }
 
+    const int nProgressEvery = std::max(1, nTotal / int(s_nProgressLoadSteps) / s_nSaveBatch) * s_nSaveBatch;
     std::string strText = std::string(kUserFileHeader) + "\n";
     std::string strBatch;
     int nVisited = 0;
@@ -266,7 +309,8 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
             continue;
         strText += strBatch;
         strBatch.clear();
-        if (pProgress) {
+        // As when loading, the progress moves in a bounded number of steps.
+        if (pProgress && nVisited % nProgressEvery == 0) {
             if (pProgress->CheckCancelButton()) {
                 const wxString strQuestion = wxString::Format(
                     "Attention!\n\tOnly %d from %d ranges are saved. All remaining ranges will be lost.\n\n"
@@ -297,25 +341,34 @@ int CTreeCtrlEx::GetColorBoxImage(COLORREF crColor)
     return nImage;
 }
 
+void CTreeCtrlEx::ApplyLabelInfo(RangeTreeItemData& data, const RangeTreeLabelInfo& info)
+{
+    data.m_strRange = ToWx(info.strRange);
+    data.m_strSuffix = ToWx(info.strSuffix);
+    if (info.bGrouped)
+        data.m_nId = 0;
+}
+
 void CTreeCtrlEx::UpdateItemLabel(const wxTreeItemId& item)
 {
     RangeTreeItemData* pData = GetRangeData(item);
     if (!pData)
         return;
     if (pData->m_nKind == RangeTreeItemData::kUserRange)
-        SetItemBold(item, true);
+        SetItemBoldWhenShown(item, true);
     if (pData->m_nKind == RangeTreeItemData::kGroupEntry || pData->m_strRange.empty())
         return;
     const RangeTreeLabelInfo info =
         ComputeRangeTreeLabel(ToUtf8(pData->m_strRange), m_pSettings->m_nDecimalsPercentages,
                               m_getRanking ? m_getRanking() : RankingChoice{});
     const wxString strLabel = GetItemLabel(item);
-    pData->m_strRange = ToWx(info.strRange);
-    pData->m_strSuffix = ToWx(info.strSuffix);
-    if (info.bGrouped)
-        pData->m_nId = 0;
+    ApplyLabelInfo(*pData, info);
     SetItemText(item, m_bShowItemInfo ? strLabel + pData->m_strSuffix : strLabel);
+    AddGroupEntries(item, info);
+}
 
+void CTreeCtrlEx::AddGroupEntries(const wxTreeItemId& item, const RangeTreeLabelInfo& info)
+{
     // Entries go under the item or under the entry of their parent group, found among this item's own.
     std::unordered_map<int, wxTreeItemId> entries{{0, item}};
     for (const RangeTreeGroupEntry& entry : info.entries) {
@@ -383,8 +436,11 @@ void CTreeCtrlEx::UpdateItemImage(const wxTreeItemId& item)
     default:
         return;
     }
-    SetItemImage(item, nImage, wxTreeItemIcon_Normal);
-    SetItemImage(item, nImage, wxTreeItemIcon_Selected);
+    // Each change has the control measure the item again: only a new picture is set.
+    if (GetItemImage(item, wxTreeItemIcon_Normal) != nImage)
+        SetItemImage(item, nImage, wxTreeItemIcon_Normal);
+    if (GetItemImage(item, wxTreeItemIcon_Selected) != nImage)
+        SetItemImage(item, nImage, wxTreeItemIcon_Selected);
 }
 
 void CTreeCtrlEx::UpdateItemImages()
@@ -399,7 +455,7 @@ void CTreeCtrlEx::UpdateItemImages()
                                pData->m_nKind == RangeTreeItemData::kUserRange;
         if (bUserItem && pData->m_strRange.empty()) {
             pData->m_nKind = RangeTreeItemData::kUserFolder;
-            SetItemBold(item, false);
+            SetItemBoldWhenShown(item, false);
         }
         UpdateItemImage(item);
     }

@@ -183,6 +183,13 @@ wxString CDialogICM::ReadRows(double* adPayouts, double* adStacks, wxTextCtrl** 
         if (!strMessage.empty())
             return strMessage;
     }
+    // Without a 1st payout no place is paid and every result would be 0.
+    constexpr NumberFieldLimits paid{kMaxSetupAmount, false, false};
+    *ppEdit = m_apPayout[0];
+    const wxString strMessage =
+        CheckNumberField(m_apPayout[0]->GetValue(), "The payout of the 1st place", paid, adPayouts[0]);
+    if (!strMessage.empty())
+        return strMessage;
     *ppEdit = nullptr;
     return wxString();
 }
@@ -193,8 +200,15 @@ bool CDialogICM::OnCalculate()
     double adStacks[kEVSeats] = {};
     wxTextCtrl* pEdit = nullptr;
     const wxString strMessage = ReadRows(adPayouts, adStacks, &pEdit);
-    if (m_pMessage->GetLabel() != strMessage) {
-        m_pMessage->SetLabel(strMessage);
+    // The places paid: up to the first payout that is not above 0.
+    int n = 0;
+    while (strMessage.empty() && n < m_nPlaces && adPayouts[n] > 0.0)
+        ++n;
+    // A refusal in red; otherwise what payouts that do not add up to 100 mean.
+    const wxString strShown = strMessage.empty() ? DescribePayoutSum(adPayouts, n) : strMessage;
+    if (m_pMessage->GetLabel() != strShown) {
+        m_pMessage->SetForegroundColour(strMessage.empty() ? GetForegroundColour() : *wxRED);
+        m_pMessage->SetLabel(strShown);
         if (m_pMessage->GetSize().x > 0)
             m_pMessage->Wrap(m_pMessage->GetSize().x);
         Layout();
@@ -207,10 +221,6 @@ bool CDialogICM::OnCalculate()
             pResult->SetLabel(wxString());
         return false;
     }
-    // The places paid: up to the first payout that is not above 0.
-    int n = 0;
-    while (n < m_nPlaces && adPayouts[n] > 0.0)
-        ++n;
     double dPayouts = 0.0;
     double dStacks = 0.0;
     for (int i = 0; i < m_nPlaces; ++i) {

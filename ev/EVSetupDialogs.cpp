@@ -1,5 +1,6 @@
 #include "ev/EVSetupDialogs.h"
 
+#include "common/Formatting.h"
 #include "common/ui/MessageBox.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "platform/base/NumberText.h"
@@ -8,6 +9,8 @@
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+
+#include <cmath>
 
 wxPoint PlaceAboveAnchor(const wxPoint& ptAnchor, const wxSize& size, const wxRect& rcScreen)
 {
@@ -78,6 +81,18 @@ wxString CheckNumberField(const wxString& strText, const wxString& strField, con
     const wxString strMax = wxString::Format("%.0f", limits.dMax);
     return strField + (limits.bZeroAllowed ? " must be a number from 0 to " + strMax + "."
                                            : " must be a number above 0 and at most " + strMax + ".");
+}
+
+wxString DescribePayoutSum(const double* adPayouts, int nPaid)
+{
+    double dSum = 0.0;
+    for (int i = 0; i < nPaid; ++i)
+        dSum += adPayouts[i];
+    if (std::fabs(dSum - 100.0) < 1e-9)
+        return wxString();
+    const wxString strSum = ToWx(FormatDoubleOrExponent(dSum, 2));
+    return "The payouts add up to " + strSum + ", not 100 %: the results are shares of these " + strSum +
+           ", in the payouts' unit.";
 }
 
 bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField,

@@ -58,6 +58,10 @@ wxString CheckNumberField(const wxString& strText, const wxString& strField, con
 // focus with its text selected, dValue is left unchanged and the result is false.
 bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField,
                        const NumberFieldLimits& limits, double& dValue);
+// What the paid places' payouts mean when they do not add up to 100 (percent of the prize pool): they are
+// then amounts, and the results are shares of their sum in the same unit. Empty when they add up to 100.
+wxString DescribePayoutSum(const double* adPayouts, int nPaid);
+
 // Reads a stack or payout: up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0; an empty text then
 // reads 0), as ReadCheckedNumber.
 bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,

@@ -40,9 +40,12 @@ CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, int 
             UpdateControls();
         });
     }
+    m_pNote = new wxStaticText(this, IDC_ICM_MESSAGE, "");
+    m_pNote->SetMinSize(wxSize(-1, 3 * GetCharHeight())); // room for a note of three lines
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     pMain->Add(m_pStructures, 0, wxEXPAND | wxALL, 12);
     pMain->Add(pGrid, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    pMain->Add(m_pNote, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     pMain->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(pMain);
     m_pStructures->Bind(wxEVT_COMBOBOX, &CTournamentPropertiesDialog::OnStructure, this);
@@ -56,8 +59,11 @@ int CTournamentPropertiesDialog::DoModal()
 
 bool CTournamentPropertiesDialog::TransferDataToWindow()
 {
+    // Payouts that pay every player the same (the tree's own start) mean nothing: the dialog offers the
+    // usual ones instead.
     const bool bGiven =
-        std::any_of(std::begin(m_dPayout), std::end(m_dPayout), [](double d) { return d > 0.0; });
+        std::any_of(std::begin(m_dPayout), std::end(m_dPayout), [](double d) { return d > 0.0; }) &&
+        !PaysEveryPlayerTheSame(m_dPayout);
     const double adDefault[3] = {50.0, 30.0, 20.0};
     for (int i = 0; i < kEVSeats; ++i) {
         const double d = bGiven ? m_dPayout[i] : (i < 3 ? adDefault[i] : 0.0);
@@ -72,17 +78,31 @@ bool CTournamentPropertiesDialog::TransferDataFromWindow()
     double adPayout[kEVSeats] = {};
     bool bPaid = false;
     for (int i = 0; i < m_nPlaces && i < kEVSeats; ++i) {
-        wxString strPlace = GetPlaceLabel(i + 1);
-        strPlace.RemoveLast(); // the colon
-        if (!ReadCheckedAmount(*this, *m_apPayout[i], "The payout of the " + strPlace + " place", true,
-                               adPayout[i]))
+        if (!ReadCheckedAmount(*this, *m_apPayout[i], "The payout of the " + PlaceName(i + 1) + " place",
+                               true, adPayout[i]))
             return false;
         bPaid = bPaid || adPayout[i] > 0.0;
     }
-    if (!bPaid) {
-        ShowMessageBoxText(this, "At least one place must have a payout above 0.",
-                           MB_OK | MB_ICONEXCLAMATION);
-        m_apPayout[0]->SetFocus();
+    wxString strRefusal;
+    int nField = 0;
+    if (!bPaid)
+        strRefusal = "At least one place must have a payout above 0.";
+    // A place without payout before a paid one: the tree takes the paid places in order.
+    for (int i = 0; strRefusal.empty() && i + 1 < m_nPlaces; ++i)
+        if (adPayout[i] <= 0.0 &&
+            std::any_of(adPayout + i + 1, adPayout + m_nPlaces, [](double d) { return d > 0.0; })) {
+            strRefusal =
+                "The payout of the " + PlaceName(i + 1) + " place must be above 0, as a later place is paid.";
+            nField = i;
+        }
+    if (strRefusal.empty() && PaysEveryPlayerTheSame(adPayout))
+        strRefusal =
+            "Every player is paid the same, so no result of the tournament can differ from another: the "
+            "1st place must pay more than the " +
+            PlaceName(m_nPlayers) + ".";
+    if (!strRefusal.empty()) {
+        ShowMessageBoxText(this, strRefusal, MB_OK | MB_ICONEXCLAMATION);
+        m_apPayout[nField]->SetFocus();
         return false;
     }
     std::copy(std::begin(adPayout), std::end(adPayout), m_dPayout);
@@ -108,4 +128,30 @@ void CTournamentPropertiesDialog::UpdateControls()
         m_apLabel[i]->Enable(i < m_nPlaces);
         m_apPayout[i]->Enable(i < m_nPlaces);
     }
+    // What the payouts typed so far mean; the refusals wait for OK.
+    double adPayout[kEVSeats] = {};
+    int nPaid = 0;
+    for (; nPaid < m_nPlaces; ++nPaid) {
+        const wxString strText = m_apPayout[nPaid]->GetValue();
+        if (!CheckNumberField(strText, wxString(), {kMaxSetupAmount, false, false}, adPayout[nPaid]).empty())
+            break;
+    }
+    const wxString strNote = nPaid > 0 ? DescribePayoutSum(adPayout, nPaid) : wxString();
+    if (m_pNote->GetLabel() != strNote) {
+        m_pNote->SetLabel(strNote);
+        if (m_pNote->GetSize().x > 0)
+            m_pNote->Wrap(m_pNote->GetSize().x);
+        Layout();
+    }
+}
+
+wxString CTournamentPropertiesDialog::PlaceName(int nPlace)
+{
+    return wxControl::RemoveMnemonics(GetPlaceLabel(nPlace)).BeforeLast(':');
+}
+
+bool CTournamentPropertiesDialog::PaysEveryPlayerTheSame(const double* adPayout) const
+{
+    return m_nPlayers >= 2 && adPayout[0] > 0.0 &&
+           std::all_of(adPayout, adPayout + m_nPlayers, [&](double d) { return d == adPayout[0]; });
 }

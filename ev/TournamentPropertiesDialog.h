@@ -23,15 +23,18 @@ enum
     IDC_ICM_FIRST_RESULT = 1614, // 1614-1623: players 1-10
     IDC_ICM_PAYOUT_SUM = 1624,
     IDC_ICM_STACK_SUM = 1625,
-    IDC_ICM_MESSAGE = 1626, // what the calculator does not take, while results cannot be shown
+    IDC_ICM_MESSAGE = 1626, // what the calculator does not take, or what the payouts mean
     IDC_ICM_CALCULATE = 1416,
     IDC_ICM_FIRST_PLACE_LABEL = CommandId(40400), // 10 labels "1st:" ... "10th:" (the program's 40400-40409)
 };
 
 // "Tournament properties": the payouts of the finishing places of a tournament tree, one row per used
-// seat. It starts from the payouts handed in (50, 30, 20 when none of them is above 0); choosing a
-// structure fills the rows (at most one per player), typing a payout deselects it. OK puts the rows'
-// payouts into m_dPayout (the others 0).
+// seat. It starts from the payouts handed in (50, 30, 20 when none of them is above 0, or when they pay
+// every player the same); choosing a structure fills the rows (at most one per player), typing a payout
+// deselects it. Under the rows it says what payouts that do not add up to 100 mean. OK puts the rows'
+// payouts into m_dPayout (the others 0); it refuses payouts without meaning: none above 0, a place without
+// payout before a paid one (the tree would move the later payouts up), every player paid the same (every
+// result would be 0).
 class CTournamentPropertiesDialog : public CBrantelDialogBase
 {
   public:
@@ -49,6 +52,10 @@ class CTournamentPropertiesDialog : public CBrantelDialogBase
   private:
     void UpdateControls();
     void OnStructure(wxCommandEvent& event);
+    // "1st", "2nd" ... "10th".
+    static wxString PlaceName(int nPlace);
+    // The first m_nPlayers payouts are one and the same amount above 0.
+    bool PaysEveryPlayerTheSame(const double* adPayout) const;
 
     int m_nPlayers;
     int m_nPlaces;
@@ -57,4 +64,5 @@ class CTournamentPropertiesDialog : public CBrantelDialogBase
     std::vector<PayoutStructureEntry> m_aStructures;
     wxStaticText* m_apLabel[kEVSeats] = {};
     wxTextCtrl* m_apPayout[kEVSeats] = {};
+    wxStaticText* m_pNote = nullptr;
 };

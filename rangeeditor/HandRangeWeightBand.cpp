@@ -2,8 +2,10 @@
 
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
+#include "common/ui/MessageBox.h"
 #include "controls/ChoiceCtl.h"
 #include "core/range/PredefinedHandRanges.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/RangeSlider.h"
@@ -30,6 +32,8 @@
 namespace {
 
 constexpr const char* kKeyCurrentEquity = Setting::HandRangeRanking.pszKey;
+
+constexpr const char* kWeightRefused = "The weight must be a number from 0 to 100.";
 
 // The leading number of a text ("35.5 %" gives 35.5; none gives 0).
 double LeadingNumber(const wxString& strText)
@@ -74,6 +78,7 @@ wxSizer* CHandRangeWeightBand::CreateWeightColumn()
     m_pWindow->Bind(wxEVT_SLIDER, &CHandRangeWeightBand::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnWeightText, this, IDC_HR_WEIGHT);
     m_spinWeight->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnWeightSpin, this);
+    m_editWeight->Bind(wxEVT_KILL_FOCUS, &CHandRangeWeightBand::OnWeightFieldLeft, this);
     return pWeight;
 }
 
@@ -153,6 +158,7 @@ void CHandRangeWeightBand::RefreshWeightSlider()
 void CHandRangeWeightBand::SetWeight(double dWeight)
 {
     m_model.m_dWeight = dWeight;
+    MarkWeightRefused(false);
     m_bWritingWeight = true;
     m_sliderWeight->SetValue(100 - int(std::clamp(dWeight, 0.0, 100.0)));
     m_editWeight->ChangeValue(wxString::Format("%0.0f", dWeight));
@@ -170,11 +176,41 @@ void CHandRangeWeightBand::OnWeightText(wxCommandEvent&)
 {
     if (m_bWritingWeight)
         return;
-    const double dWeight = std::clamp(LeadingNumber(m_editWeight->GetValue()), 0.0, 100.0);
+    // Only a number from 0 to 100 is taken; until the field holds one the weight stays as it was.
+    double dWeight = 0.0;
+    const bool bTaken =
+        ParseDoubleC(ToUtf8(m_editWeight->GetValue()), dWeight) && dWeight >= 0.0 && dWeight <= 100.0;
+    MarkWeightRefused(!bTaken);
+    if (!bTaken)
+        return;
     m_model.m_dWeight = dWeight;
     m_bWritingWeight = true;
     m_sliderWeight->SetValue(100 - int(dWeight));
     m_bWritingWeight = false;
+}
+
+void CHandRangeWeightBand::MarkWeightRefused(bool bRefused)
+{
+    if (bRefused == m_bWeightRefused)
+        return;
+    m_bWeightRefused = bRefused;
+    m_editWeight->SetForegroundColour(bRefused ? *wxRED : wxNullColour);
+    m_editWeight->SetToolTip(bRefused ? wxString(kWeightRefused) : wxString());
+    m_editWeight->Refresh();
+}
+
+void CHandRangeWeightBand::OnWeightFieldLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    if (!m_bWeightRefused)
+        return;
+    // Told once the focus has moved on; the field then shows the weight in force again.
+    m_pWindow->CallAfter([this] {
+        if (!m_bWeightRefused)
+            return;
+        ShowMessageBoxText(m_pWindow, kWeightRefused, MB_OK | MB_ICONEXCLAMATION);
+        SetWeight(m_model.m_dWeight);
+    });
 }
 
 void CHandRangeWeightBand::OnWeightSpin(wxSpinEvent& event)

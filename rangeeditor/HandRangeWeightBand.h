@@ -6,6 +6,7 @@ class CMessageEvent;
 class CRangeSlider;
 class wxChoice;
 class wxCommandEvent;
+class wxFocusEvent;
 class wxSizer;
 class wxSlider;
 class wxSpinButton;
@@ -41,6 +42,10 @@ class CHandRangeWeightBand
     void OnWeightSlider(wxCommandEvent& event);
     void OnWeightText(wxCommandEvent& event);
     void OnWeightSpin(wxSpinEvent& event);
+    // A text that is no weight (a number from 0 to 100) shows the field in red with the message as its tip;
+    // leaving the field then tells it and shows the weight in force again.
+    void MarkWeightRefused(bool bRefused);
+    void OnWeightFieldLeft(wxFocusEvent& event);
     void OnPercentText(wxCommandEvent& event);
     void OnPercentSpin(wxSpinEvent& event);
     void OnRanking(wxCommandEvent& event);
@@ -63,5 +68,6 @@ class CHandRangeWeightBand
     wxSpinButton* m_spinVPIP = nullptr;
     wxChoice* m_comboRanking = nullptr;
     bool m_bWritingWeight = false;
+    bool m_bWeightRefused = false;
     bool m_bSettingPercentText = false;
 };

@@ -1,5 +1,6 @@
 #include "sharedobjects/WindowApp.h"
 
+#include "common/ProgramFolderFiles.h"
 #include "common/SettingKeys.h"
 #include "common/StringIds.h"
 #include "common/UserNotices.h"
@@ -67,6 +68,8 @@ bool CWindowApp::StartApplication()
     m_pIniProfile->EndWriteBatch();
     if (IsProgramCloseRequested())
         return false;
+    // What the readers took without a word from a damaged or missing file of the program folder is told.
+    CheckProgramFolderFiles();
 
     InitEquityEngine(m_strRandom);
     CreateWeightBrushes(GetWeightingColors().data());

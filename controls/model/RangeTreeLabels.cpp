@@ -6,8 +6,10 @@
 #include "core/cards/RangeEncoding.h"
 #include "core/range/HandRangeBase.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -121,4 +123,38 @@ RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDec
         info.entries.push_back(std::move(entry));
     }
     return info;
+}
+
+std::vector<RangeTreeLabelInfo> ComputeRangeTreeLabels(const std::vector<std::string>& aTexts, int nDecimals,
+                                                       const RankingChoice& ranking)
+{
+    // Below this many distinct texts a thread costs more than it saves.
+    constexpr size_t kTextsPerThread = 2000;
+    std::unordered_map<std::string_view, size_t> distinct;
+    std::vector<size_t> aIndex(aTexts.size());
+    std::vector<std::string_view> aDistinct;
+    for (size_t i = 0; i < aTexts.size(); ++i) {
+        const auto [it, bNew] = distinct.emplace(aTexts[i], aDistinct.size());
+        if (bNew)
+            aDistinct.push_back(aTexts[i]);
+        aIndex[i] = it->second;
+    }
+    std::vector<RangeTreeLabelInfo> aInfos(aDistinct.size());
+    const size_t nThreads = std::clamp<size_t>(aDistinct.size() / kTextsPerThread, 1,
+                                               std::max(1u, std::thread::hardware_concurrency()));
+    auto compute = [&](size_t nFirst) {
+        for (size_t i = nFirst; i < aDistinct.size(); i += nThreads)
+            aInfos[i] = ComputeRangeTreeLabel(aDistinct[i], nDecimals, ranking);
+    };
+    std::vector<std::thread> aThreads;
+    for (size_t t = 1; t < nThreads; ++t)
+        aThreads.emplace_back(compute, t);
+    compute(0);
+    for (std::thread& thread : aThreads)
+        thread.join();
+    std::vector<RangeTreeLabelInfo> aResult;
+    aResult.reserve(aTexts.size());
+    for (const size_t n : aIndex)
+        aResult.push_back(aInfos[n]);
+    return aResult;
 }

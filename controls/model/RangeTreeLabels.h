@@ -51,3 +51,9 @@ struct RangeTreeLabelInfo
 // weights of its ancestors. Percentage tokens ("10%") select the classes the choice gives them.
 RangeTreeLabelInfo ComputeRangeTreeLabel(std::string_view strRangeText, int nDecimals,
                                          const RankingChoice& ranking);
+
+// ComputeRangeTreeLabel for many texts at once (the lines of a range file): result i is that of
+// aTexts[i]. Each distinct text is computed once; many texts are shared among several threads, which only
+// read the rankings.
+std::vector<RangeTreeLabelInfo> ComputeRangeTreeLabels(const std::vector<std::string>& aTexts, int nDecimals,
+                                                       const RankingChoice& ranking);

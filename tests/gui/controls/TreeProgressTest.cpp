@@ -90,13 +90,17 @@ TEST_F(CTreeTest, LargeFileLoadsBehindAProgressWindowThatCanStopIt)
     EXPECT_EQ(log.nUpper, int(strBytes.size()));
     ASSERT_FALSE(log.positions.empty());
     EXPECT_EQ(log.positions.back(), int(strBytes.size()));
+    // The window moves in at most 200 steps (two positions each), whatever the number of lines.
+    EXPECT_LE(log.positions.size(), 2u * 201u);
     EXPECT_EQ(m_pTree->GetChildrenCount(m_pTree->FindUserdefinedRoot(), false), 700u);
 
-    // A Stop reported after the sixth line keeps what was read: the header, the root and four ranges.
+    // A Stop reported at the sixth step keeps what was read up to it: a few of the 700 ranges.
     log = ProgressLog();
     log.nStopAtCheck = 6;
     Reload();
-    EXPECT_EQ(m_pTree->GetChildrenCount(m_pTree->FindUserdefinedRoot(), false), 4u);
+    const size_t nKept = m_pTree->GetChildrenCount(m_pTree->FindUserdefinedRoot(), false);
+    EXPECT_GE(nKept, 5u);
+    EXPECT_LT(nKept, 70u);
 }
 
 TEST_F(CTreeTest, LargeTreeSavesBehindAProgressWindowAndAsksBeforeStopping)

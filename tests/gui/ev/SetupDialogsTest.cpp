@@ -266,6 +266,62 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
         EXPECT_EQ(m_tree.m_dPayout[0], 60.0);
         EXPECT_EQ(m_tree.m_dPayout[1], 40.0);
     }
+    // Payouts without meaning for the tree's two players: a place without payout before a paid one (the tree
+    // would pay the 2nd place's payout to the 1st), every player paid the same (every result would be 0).
+    struct Payouts
+    {
+        const char* pszFirst;
+        const char* pszSecond;
+        const char* pszMessage;
+    };
+    const Payouts payouts[] = {
+        {"0", "50", "The payout of the 1st place must be above 0, as a later place is paid."},
+        {"", "50", "The payout of the 1st place must be above 0, as a later place is paid."},
+        {"150", "150",
+         "Every player is paid the same, so no result of the tournament can differ from another: the 1st "
+         "place "
+         "must pay more than the 2nd."},
+        {"1e9", "1e9",
+         "Every player is paid the same, so no result of the tournament can differ from another: the 1st "
+         "place "
+         "must pay more than the 2nd."},
+    };
+    for (const Payouts& p : payouts) {
+        SCOPED_TRACE(std::string(p.pszFirst) + " / " + p.pszSecond);
+        CMessageBoxRecorder boxes;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT), p.pszFirst);
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1), p.pszSecond);
+            ClickWindow(dialog.FindWindow(IDOK));
+            EXPECT_TRUE(dialog.IsModal());
+            EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, IDC_ICM_FIRST_PAYOUT));
+            ClickWindow(dialog.FindWindow(IDCANCEL));
+        });
+        Command(ID_EV_TOURNAMENT_PROPERTIES);
+        ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(boxes.GetLastText(), p.pszMessage);
+        EXPECT_EQ(m_tree.m_dPayout[0], 60.0);
+        EXPECT_EQ(m_tree.m_dPayout[1], 40.0);
+    }
+    // 150 / 100 are amounts of 250 in all: taken, with a word on what they mean.
+    {
+        CMessageBoxRecorder boxes;
+        wxString strNote;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT), "150");
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 1), "100");
+            strNote = dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel();
+            strNote.Replace("\n", " ");
+            ClickWindow(dialog.FindWindow(IDOK));
+        });
+        Command(ID_EV_TOURNAMENT_PROPERTIES);
+        EXPECT_TRUE(boxes.GetBoxes().empty());
+        EXPECT_EQ(strNote,
+                  "The payouts add up to 250, not 100 %: the results are shares of these 250, in the "
+                  "payouts' unit.");
+        EXPECT_EQ(m_tree.m_dPayout[0], 150.0);
+        EXPECT_EQ(m_tree.m_dPayout[1], 100.0);
+    }
     // No place paid at all leaves no prize structure: refused as well.
     CMessageBoxRecorder boxes;
     AnswerModalAsUser([&](wxDialog& dialog) {
@@ -379,6 +435,11 @@ TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
         {IDC_ICM_FIRST_PAYOUT, "-5", "The payout of the 1st place must be a number from 0 to 1000000000."},
         {IDC_ICM_FIRST_PAYOUT + 2, "1e9x",
          "The payout of the 3rd place must be a number from 0 to 1000000000."},
+        // Without a 1st payout no place is paid: every result would be 0.
+        {IDC_ICM_FIRST_PAYOUT, "0",
+         "The payout of the 1st place must be a number above 0 and at most 1000000000."},
+        {IDC_ICM_FIRST_PAYOUT, "",
+         "The payout of the 1st place must be a number above 0 and at most 1000000000."},
     };
     bool bOpened = false;
     AnswerModalAsUser([&](wxDialog& dialog) {
@@ -409,11 +470,38 @@ TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
             EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
             EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT), strDefaults);
         }
+        // Payouts that do not add up to 100 % are amounts: the line under the rows says what the results
+        // then are, and they are shown.
+        struct Payouts
+        {
+            const char* apszTyped[3];
+            const char* pszNote;
+        };
+        const Payouts payouts[] = {
+            {{"90", "30", "20"},
+             "The payouts add up to 140, not 100 %: the results are shares of these 140, in the "
+             "payouts' unit."},
+            {{"5000", "3000", "2000"},
+             "The payouts add up to 10000, not 100 %: the results are shares of these "
+             "10000, in the payouts' unit."},
+            {{"60", "40", "0"}, ""},
+            {{"50", "30", "20"}, ""},
+        };
+        for (const Payouts& p : payouts) {
+            SCOPED_TRACE(p.apszTyped[0]);
+            for (int i = 0; i < 3; ++i)
+                TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + i), p.apszTyped[i]);
+            wxString strShown = dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel();
+            strShown.Replace("\n", " ");
+            EXPECT_EQ(strShown, p.pszNote);
+            EXPECT_FALSE(PanelText(dialog, IDC_ICM_FIRST_RESULT).empty());
+        }
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT), strDefaults);
         // Good numbers pass: an empty payout is a place not paid, a stack of 0 a player without chips.
         TypeInto(Edit(dialog, IDC_ICM_FIRST_PAYOUT + 2), "");
         TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 9), "0");
         TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK), "1e9");
-        EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+        EXPECT_NE(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel().Find("add up to 80,"), wxNOT_FOUND);
         EXPECT_EQ(PanelText(dialog, IDC_ICM_PAYOUT_SUM), "80");
         EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + 9), "0.00");
         CMessageBoxRecorder boxes;

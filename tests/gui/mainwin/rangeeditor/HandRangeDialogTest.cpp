@@ -110,19 +110,35 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     ASSERT_NE(p, nullptr);
     auto* pEdit = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_WEIGHT));
     auto* pSlider = dynamic_cast<wxSlider*>(p->FindWindow(IDC_HR_WEIGHT_SLIDER));
+    // Only a number from 0 to 100 is a weight: any other text leaves the weight in force (35) and shows the
+    // field in red.
     struct Case
     {
         const char* pszTyped;
         double dWeight;
         int nSlider;
+        bool bRefused;
     };
-    const Case cases[] = {{"150", 100, 0}, {"-5", 0, 100}, {"35", 35, 65}};
+    const Case cases[] = {{"35", 35, 65, false},   {"150", 35, 65, true},  {"-5", 35, 65, true},
+                          {"1e308", 35, 65, true}, {"nan", 35, 65, true},  {"ab", 35, 65, true},
+                          {"", 35, 65, true},      {" 0 ", 0, 100, false}, {"35", 35, 65, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         pEdit->SetValue(c.pszTyped);
         HandlePendingEvents();
         EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
         EXPECT_EQ(pSlider->GetValue(), c.nSlider);
+        EXPECT_EQ(pEdit->GetForegroundColour() == *wxRED, c.bRefused);
+    }
+    // Leaving the field with a text that is no weight tells it, and the field shows the weight in force.
+    {
+        CMessageBoxRecorder boxes;
+        CWeightDriver(*p).Type("-5");
+        PressKey(WXK_TAB);
+        ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+        EXPECT_EQ(boxes.GetLastText(), "The weight must be a number from 0 to 100.");
+        EXPECT_EQ(pEdit->GetValue(), "35");
+        EXPECT_EQ(p->m_model.m_dWeight, 35.0);
     }
     // Painting takes the weight.
     CMatrixDriver(*p).Drag({{0, 0}});

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The authored data files of the program folder (read only; the precomputed .bin tables check themselves
+// when they are read): what each needs to be whole, and what the program does when it is missing or
+// damaged. At start every file is looked at once; a missing or damaged one is told once, naming the file
+// and what goes without it. Nothing is ever written to the program folder.
+
+// How a file's text is stored.
+enum class ProgramFileEncoding
+{
+    Utf8,   // 8-bit text read as UTF-8
+    Utf16Le // UTF-16LE, with or without a byte-order mark
+};
+
+// What happens when a file is missing.
+enum class ProgramFileMissing
+{
+    ReaderEnds, // its reader says "Can't open the file …, application is corrupted." and the program ends
+    ReaderTells, // its reader says "Can't open the file …, application is corrupted." and the program goes on
+    Told,        // the start-up check tells it and the program goes on without it
+    NotShipped   // the program comes without it; only a damaged one is told
+};
+
+struct ProgramFolderFile
+{
+    const char* pszName;
+    ProgramFileEncoding encoding;
+    ProgramFileMissing missing;
+    // A section "[name]" the readers need, "" for none.
+    const char* pszSection;
+    // The file lists hand rankings: each "[name]" line is followed by the 169 hand classes.
+    bool bRankings;
+    // What goes without the file (a clause that follows "so").
+    const char* pszWithout;
+};
+
+// Every authored program-folder file.
+const std::vector<ProgramFolderFile>& GetProgramFolderFiles();
+
+// Why the bytes are not a whole file of the kind (such as "it is not text"); "" when they are.
+std::string FindProgramFileDamage(const ProgramFolderFile& file, std::string_view bytes);
+
+// The message for a file of the program folder that is missing (strDamage "") or damaged.
+std::string FormatProgramFileMessage(const ProgramFolderFile& file, const std::string& strPath,
+                                     const std::string& strDamage);
+
+// Looks at every file of the table and tells each one missing (ProgramFileMissing::Told) or damaged once
+// (ReportUserMessage). The files are only read.
+void CheckProgramFolderFiles();

@@ -1,0 +1,234 @@
+// Start-up with a damaged or missing data file of the program folder: each is told once, by name, with what
+// goes without it, and the file is left as it was.
+
+#include "app/BrantelApp.h"
+
+#include "common/ProgramFolderFiles.h"
+#include "common/UserNotices.h"
+#include "common/ui/MessageBox.h"
+#include "core/engine/EquityEngine.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "platform/ui/WxText.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A program folder with every file of the built one linked in but those of the map, which hold the bytes
+// given (none: left out).
+std::string ProgramFolderWith(const std::map<std::string, std::optional<std::string>>& files)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("program-files");
+    for (const auto& entry : std::filesystem::directory_iterator(GetProgramFolder())) {
+        const std::string strFile = entry.path().filename().string();
+        if (!files.count(strFile) && strFile.rfind("tests_", 0) != 0)
+            std::filesystem::create_symlink(entry.path(), JoinPath(strFolder, strFile));
+    }
+    for (const auto& [strName, bytes] : files)
+        if (bytes)
+            EXPECT_TRUE(WriteFileAtomic(JoinPath(strFolder, strName), *bytes));
+    return strFolder;
+}
+
+// The boxes the application's start-up shows on the program folder, and whether it started; the
+// application is started again on its own folder afterwards.
+struct StartOutcome
+{
+    bool bStarted = false;
+    std::vector<std::string> texts;
+};
+
+StartOutcome StartOn(const std::string& strFolder)
+{
+    CBrantelApp& app = *GetBrantelApp();
+    const std::string strOwn = GetProgramFolder();
+    StartOutcome outcome;
+    CMessageBoxRecorder recorder;
+    ShutdownEquityEngine();
+    app.DeleteSharedObjects();
+    SetProgramFolderOverride(strFolder);
+    outcome.bStarted = app.StartApplication();
+    for (const MessageBoxRequest& box : recorder.GetBoxes())
+        outcome.texts.push_back(ToUtf8(box.strText));
+    ShutdownEquityEngine();
+    app.DeleteSharedObjects();
+    SetProgramFolderOverride(strOwn);
+    EXPECT_TRUE(app.StartApplication());
+    return outcome;
+}
+
+std::string RandomBytes(size_t nBytes)
+{
+    std::mt19937 random(20261216);
+    std::string bytes(nBytes, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string str;
+    for (const std::string& strText : texts)
+        str += strText + "\n---\n";
+    return str;
+}
+
+// The messages about the file.
+std::vector<std::string> AboutFile(const StartOutcome& outcome, const std::string& strName)
+{
+    std::vector<std::string> texts;
+    for (const std::string& strText : outcome.texts)
+        if (strText.find(strName) != std::string::npos)
+            texts.push_back(strText);
+    return texts;
+}
+
+// Every file of the table damaged at once, in two ways: cut in half, replaced by random bytes. Each is told
+// once with its path, what was wrong and what goes without it, and keeps its bytes.
+TEST(DamagedProgramFilesTest, EachDamagedFileIsToldOnceByName)
+{
+    struct Case
+    {
+        const char* pszDamage;
+        bool bCut; // else random bytes
+    };
+    for (const Case& c : {Case{"cut in half", true}, Case{"random bytes", false}}) {
+        SCOPED_TRACE(c.pszDamage);
+        std::map<std::string, std::optional<std::string>> files;
+        for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
+            std::string whole;
+            const bool bShipped = ReadFileBytes(GetProgramFilePath(file.pszName), whole);
+            ASSERT_EQ(bShipped, file.missing != ProgramFileMissing::NotShipped) << file.pszName;
+            if (!c.bCut)
+                files[file.pszName] = RandomBytes(3000);
+            else if (bShipped) // within a line, never at a line's end
+                files[file.pszName] =
+                    whole.substr(0, whole.size() / 2 + (whole[whole.size() / 2 - 1] == '\n'));
+        }
+        const std::string strFolder = ProgramFolderWith(files);
+        const StartOutcome outcome = StartOn(strFolder);
+        EXPECT_TRUE(outcome.bStarted);
+        for (const auto& [strName, bytes] : files) {
+            SCOPED_TRACE(strName);
+            const std::vector<std::string> texts = AboutFile(outcome, strName);
+            ASSERT_EQ(texts.size(), 1u) << Joined(outcome.texts);
+            const ProgramFolderFile& file =
+                *std::find_if(GetProgramFolderFiles().begin(), GetProgramFolderFiles().end(),
+                              [&](const ProgramFolderFile& f) { return f.pszName == strName; });
+            const std::string strPath = JoinPath(strFolder, strName);
+            const std::string strDamage = FindProgramFileDamage(file, *bytes);
+            EXPECT_FALSE(strDamage.empty());
+            EXPECT_EQ(texts[0], FormatProgramFileMessage(file, strPath, strDamage));
+            EXPECT_NE(texts[0].find(file.pszWithout), std::string::npos);
+            std::string after;
+            EXPECT_TRUE(ReadFileBytes(strPath, after));
+            EXPECT_EQ(after, *bytes); // nothing written over it
+        }
+    }
+}
+
+// A missing file is told once: the files the start-up check tells all left out at once, then each file whose
+// reader tells it on its own; a file the program comes without is not missed.
+TEST(DamagedProgramFilesTest, EachMissingFileIsToldOnceByName)
+{
+    std::map<std::string, std::optional<std::string>> told;
+    std::vector<const ProgramFolderFile*> aByReader;
+    for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
+        if (file.missing == ProgramFileMissing::Told || file.missing == ProgramFileMissing::NotShipped)
+            told[file.pszName] = std::nullopt;
+        else
+            aByReader.push_back(&file);
+    }
+    const std::string strFolder = ProgramFolderWith(told);
+    const StartOutcome outcome = StartOn(strFolder);
+    EXPECT_TRUE(outcome.bStarted);
+    for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
+        if (!told.count(file.pszName))
+            continue;
+        SCOPED_TRACE(file.pszName);
+        const std::vector<std::string> texts = AboutFile(outcome, file.pszName);
+        if (file.missing == ProgramFileMissing::NotShipped) {
+            EXPECT_TRUE(texts.empty()) << Joined(texts);
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u) << Joined(outcome.texts);
+        EXPECT_EQ(texts[0], FormatProgramFileMessage(file, JoinPath(strFolder, file.pszName), std::string()));
+    }
+    for (const ProgramFolderFile* pFile : aByReader) {
+        SCOPED_TRACE(pFile->pszName);
+        const StartOutcome alone = StartOn(ProgramFolderWith({{pFile->pszName, std::nullopt}}));
+        const std::vector<std::string> texts = AboutFile(alone, pFile->pszName);
+        ASSERT_EQ(texts.size(), 1u) << Joined(alone.texts);
+        EXPECT_NE(texts[0].find("application is corrupted."), std::string::npos) << texts[0];
+        EXPECT_EQ(alone.bStarted, pFile->missing != ProgramFileMissing::ReaderEnds);
+    }
+}
+
+TEST(DamagedProgramFilesTest, TheShippedFilesAreWhole)
+{
+    for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
+        SCOPED_TRACE(file.pszName);
+        std::string bytes;
+        if (ReadFileBytes(GetProgramFilePath(file.pszName), bytes))
+            EXPECT_EQ(FindProgramFileDamage(file, bytes), "");
+    }
+}
+
+// What makes a file damaged, on small texts.
+TEST(DamagedProgramFilesTest, DamageIsFoundByWhatTheFileNeeds)
+{
+    const ProgramFolderFile predefined = {
+        "P.ini", ProgramFileEncoding::Utf8, ProgramFileMissing::Told, "Predefined", false, "x"};
+    const ProgramFolderFile rankings = {
+        "R.ini", ProgramFileEncoding::Utf8, ProgramFileMissing::Told, "", true, "x"};
+    const ProgramFolderFile utf16 = {
+        "U.ini", ProgramFileEncoding::Utf16Le, ProgramFileMissing::Told, "", false, "x"};
+    std::string strClasses = "AA";
+    for (int i = 1; i < 169; ++i)
+        strClasses += ",KK";
+    struct Case
+    {
+        const ProgramFolderFile* pFile;
+        std::string bytes;
+        const char* pszDamage;
+    };
+    const Case cases[] = {
+        {&predefined, "; note\n[predefined]\r\nAA\r\n", ""}, // sections are found without regard to case
+        {&predefined, "", "it is empty"},
+        {&predefined, "[Predefined]\nAA", "it ends in the middle of a line"},
+        {&predefined, "[Other]\nAA\n", "its section [Predefined] is missing"},
+        {&predefined, std::string("[Predefined]\nA\0A\n", 17), "it is not text"},
+        {&predefined, "[Predefined]\n\xC3\x28\n", "it is not text"}, // no UTF-8
+        {&rankings, "[One]\n" + strClasses + "\n", ""},
+        {&rankings, "[One]\n" + strClasses + "\n[Two]\nAA,KK\n",
+         "the ranking [Two] does not list the 169 hand classes"},
+        {&rankings, "[One]\n" + strClasses + "\n[Two]\n",
+         "the ranking [Two] does not list the 169 hand classes"},
+        {&rankings, "; nothing\n", "it holds no ranking"},
+        {&utf16, std::string("A\0\n\0", 4), ""},
+        {&utf16, std::string("A\0\n", 3), "it is not text"},
+        {&utf16,
+         std::string("\x00\xD8"
+                     "A\0\n\0",
+                     6),
+         "it is not text"}, // a lone high surrogate
+        {&utf16, std::string("A\0B\0", 4), "it ends in the middle of a line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 40));
+        EXPECT_EQ(FindProgramFileDamage(*c.pFile, c.bytes), c.pszDamage);
+    }
+}
+
+} // namespace
