@@ -56,7 +56,7 @@ class CEVHandHistoryTest : public CTreeEditingTest
     static void TakeRow(CHandHistoryDialog* pList, int nRow)
     {
         pList->Raise();
-        HandlePendingEvents();
+        EXPECT_TRUE(WaitUntilActive(*pList));
         ClickListRow(pList->GetList(), nRow);
         ClickWindow(pList->FindWindow(IDOK));
         HandlePendingEvents();
@@ -100,6 +100,9 @@ TEST_F(CEVHandHistoryTest, TwoHandsTakenInARowAskNothing)
     TakeRow(pList, 0);
     ASSERT_TRUE(WaitFor([&] { return m_tree.m_pRoot && m_tree.m_pRoot->m_strHistoryLine == "Zed folds"; },
                         kEventLimit));
+    m_pFrame->Raise();
+    HandlePendingEvents();
+    SaveWindowShot(m_pFrame, "ev-window-bracketed-names-tree");
     TakeRow(pList, 1);
     ASSERT_TRUE(WaitFor(
         [&] {
