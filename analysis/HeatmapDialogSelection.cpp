@@ -79,8 +79,13 @@ void CHeatmapDialog::UpdateSelection()
     strText.Replace(", ", ",");
     m_strResult = ToUtf8(strText);
     const CAppSettings& settings = m_context.Settings();
-    m_pCounts->SetLabel(ToWx(FormatHeatmapCountsLine(m_rangeSelected, m_astrRanges, m_strBoard, m_strDead,
-                                                     settings.m_strRandom, settings.m_nDecimalsPercentages)));
+    // A run that could compute nothing says why in place of the counts.
+    const std::string& strNothing = m_calc.GetNothingReason();
+    m_pCounts->SetLabel(
+        ToWx(!strNothing.empty()
+                 ? strNothing
+                 : FormatHeatmapCountsLine(m_rangeSelected, m_astrRanges, m_strBoard, m_strDead,
+                                           settings.m_strRandom, settings.m_nDecimalsPercentages)));
     m_pCounts->Refresh();
     m_pTake->Enable(!m_strResult.empty());
 }

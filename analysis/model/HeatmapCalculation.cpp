@@ -191,7 +191,11 @@ HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& given)
         bSingleCombos = bSingleCombos || range.HasSingleCombos();
     }
     const bool bDead = HasCards(input.strDead);
-    m_lastRoute = ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos);
+    CardMask dead;
+    CardsTextToMask(input.strDead, dead);
+    m_strNothingReason = FindNothingReason(input, nPlayers, nBoardCards, board | dead, bDead, bSingleCombos);
+    m_lastRoute = m_strNothingReason.empty() ? ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos)
+                                             : HeatmapRoute::None;
 
     HeatmapRunEnd end = HeatmapRunEnd::Nothing;
     switch (m_lastRoute) {
@@ -228,6 +232,29 @@ HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& given)
         WriteClassMeans();
     m_bBusy = false;
     return end;
+}
+
+std::string CHeatmapCalculation::FindNothingReason(const HeatmapInput& input, int nPlayers, int nBoardCards,
+                                                   CardMask known, bool bDead, bool bSingleCombos) const
+{
+    if (nBoardCards > 5)
+        return "The board holds more than five cards.";
+    if (input.astrRanges[0].empty())
+        return "The hero has no range.";
+    const auto hasDealableHand = [&](const std::string& strRange) {
+        const std::vector<HeatmapCombo> combos = ExpandRangeToCombos(strRange, input.strKeyword);
+        return std::any_of(combos.begin(), combos.end(),
+                           [&](const HeatmapCombo& combo) { return !combo.mask.Overlaps(known); });
+    };
+    if (!hasDealableHand(input.astrRanges[0]))
+        return "No hand of the hero's range can be dealt with the board and dead cards.";
+    for (int i = 1; i < nPlayers && i < kMaxEquityPlayers; ++i)
+        if (!hasDealableHand(input.astrRanges[static_cast<size_t>(i)]))
+            return "No hand of the range of opponent " + std::to_string(i) +
+                   " can be dealt with the board and dead cards.";
+    if (ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos) == HeatmapRoute::None)
+        return "The heatmap needs the range of an opponent.";
+    return {};
 }
 
 void CHeatmapCalculation::WriteClassMeans()
@@ -394,7 +421,8 @@ int CHeatmapCalculation::MonteCarloCallback(void* pContext, int nFlag, int r1, i
         self.m_bStop.store(true);
         return 0;
     }
-    if (dEquitySum > 0.0 && dCount > 0.0)
+    // A combination dealt on some samples has a value, also one that never won (0 %).
+    if (dCount > 0.0)
         self.WriteResult(HeatmapCombo{r1, s1, r2, s2, CardMask{}, 100.0}, dEquitySum * 100.0 / dCount,
                          dWinSum * 100.0 / dCount, dTieSum * 100.0 / dCount);
     self.Pump();

@@ -114,8 +114,14 @@ class CHeatmapCalculation
     void Stop() { m_bStop.store(true); }
     bool IsBusy() const { return m_bBusy; }
     HeatmapRoute GetLastRoute() const { return m_lastRoute; }
+    // Why the last run computed nothing, for the user ("" when it could compute): a board of more than
+    // five cards, no hand of the hero's range or of an opponent's range that the known cards leave, or no
+    // opponent and no known cards.
+    const std::string& GetNothingReason() const { return m_strNothingReason; }
 
   private:
+    std::string FindNothingReason(const HeatmapInput& input, int nPlayers, int nBoardCards, CardMask known,
+                                  bool bDead, bool bSingleCombos) const;
     HeatmapRunEnd RunLookup(const HeatmapInput& input);
     HeatmapRunEnd RunThreaded(const HeatmapInput& input, const std::string& strBoard);
     HeatmapRunEnd RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard, int nPlayers);
@@ -136,5 +142,6 @@ class CHeatmapCalculation
     std::atomic<bool> m_bStop{false};
     bool m_bBusy = false;
     HeatmapRoute m_lastRoute = HeatmapRoute::None;
+    std::string m_strNothingReason;
     TimeStamp m_timeStart;
 };

@@ -224,7 +224,7 @@ void CHeatmapTable::UpdatePlayabilityResults(const HeatmapTableSource& source, C
                             selected.GetComboFlag(r1, s1, r2, s2), s1, s2);
         } else {
             dEquity = model.GetEquity(r1, r2, row.m_nSuit1, row.m_nSuit2);
-            if (!CHandRangeBase::IsValidCombo(r1, row.m_nSuit1, r2, row.m_nSuit2) || !(dEquity > 0.0))
+            if (!CHandRangeBase::IsValidCombo(r1, row.m_nSuit1, r2, row.m_nSuit2) || !(dEquity >= 0.0))
                 continue;
             model.SetComboValues(r1, r2, -1.0, -1.0, -1.0, source.playability.Apply(r1, r2, dEquity),
                                  selected.GetComboFlag(r1, row.m_nSuit1, r2, row.m_nSuit2), row.m_nSuit1,

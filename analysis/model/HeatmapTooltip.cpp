@@ -34,7 +34,7 @@ std::string SuitTable(const HeatmapTooltipSource& source, const CHandRangeBase& 
 {
     return BuildSuitTableHtml(r1, r2, [&](int s1, int s2) {
         const bool bNormal =
-            working.GetComboFlag(r1, s1, r2, s2) && source.pModel->GetPlayabilityEquity(r1, r2, s1, s2) > 0.0;
+            working.GetComboFlag(r1, s1, r2, s2) && source.pModel->GetPlayabilityEquity(r1, r2, s1, s2) >= 0.0;
         return SuitTableCell{ComboCardPictures(r1, s1, r2, s2, bNormal),
                              GetComboBackground(source, working, r1, s1, r2, s2)};
     });
@@ -65,7 +65,7 @@ std::string BuildClassEquitiesHtml(const HeatmapTooltipSource& source, int r1, i
             if (!CHandRangeBase::IsValidCombo(r1, s1, r2, s2) || !source.pHero->GetComboFlag(r1, s1, r2, s2))
                 continue;
             const double p = model.GetPlayabilityEquity(r1, r2, s1, s2);
-            if (p > 0.0)
+            if (p >= 0.0)
                 strHtml += "Hand " + SmallComboPictures(r1, s1, r2, s2) + " (equity = <font color=red>" +
                            FormatDouble(p, 2) + "%<font color=black>)<br>";
         }

@@ -392,6 +392,36 @@ TEST_F(HeatmapCalculationTest, UnusableBoardsComputeNothingOrSample)
     }
 }
 
+// A run that cannot compute anything names the reason; one that can names none.
+TEST_F(HeatmapCalculationTest, RunThatCannotComputeSaysWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> ranges;
+        const char* pszBoard;
+        const char* pszReason;
+    };
+    const Case aCases[] = {
+        {{"AA", "KK"}, "Ah9d7c8s2c3d", "The board holds more than five cards."},
+        {{"AA"}, "", "The heatmap needs the range of an opponent."},
+        {{"AhKd", "QQ"}, "AhKd7c", "No hand of the hero's range can be dealt with the board and dead cards."},
+        {{"QQ", "JJ", "AhKd"},
+         "Ah7c2d",
+         "No hand of the range of opponent 2 can be dealt with the board and dead cards."},
+        {{"JJ-88,KQs", "QQ+,AKs,AQo", "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,76s,65s"}, "Ah7c2d", ""},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszReason);
+        HeatmapInput input;
+        std::copy(c.ranges.begin(), c.ranges.end(), input.astrRanges.begin());
+        input.strBoard = c.pszBoard;
+        const HeatmapRunEnd end = m_calc.Calculate(input);
+        EXPECT_EQ(m_calc.GetNothingReason(), c.pszReason);
+        EXPECT_EQ(end == HeatmapRunEnd::Nothing, *c.pszReason != 0);
+        EXPECT_EQ(m_model.CountValues() == 0, *c.pszReason != 0);
+    }
+}
+
 TEST_F(HeatmapCalculationTest, PlayabilityProfileAdjustsWrittenValues)
 {
     HeatmapPlayability playability;

@@ -1,5 +1,6 @@
 #include "analysis/HeatmapDialog.h"
 #include "analysis/model/HeatmapScale.h"
+#include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
@@ -28,6 +29,11 @@
 
 namespace {
 
+std::string ComboText(int r1, int s1, int r2, int s2)
+{
+    return RankIndexToText(r1) + SuitIndexToText(s1) + RankIndexToText(r2) + SuitIndexToText(s2);
+}
+
 class HeatmapDialogTest : public CHeatmapFixture
 {
   protected:
@@ -42,6 +48,61 @@ class HeatmapDialogTest : public CHeatmapFixture
             if (!Rows().ActiveBox(r)->GetValue())
                 ClickWindow(Rows().ActiveBox(r));
         }
+    }
+
+    // Empties the main window, then types the rows' ranges (row, text) and the board into its fields as a
+    // user does.
+    void TypeSituation(const std::vector<std::pair<size_t, wxString>>& rows, const wxString& strFlop,
+                       const wxString& strTurn = "", const wxString& strRiver = "")
+    {
+        m_pFrame->Move(0, 0);
+        ClickWindow(Results().ClearAllButton());
+        for (const auto& [nRow, strRange] : rows) {
+            ASSERT_TRUE(ClickIntoField(Rows().Range(nRow)));
+            TypeKeys(strRange);
+            if (!Rows().ActiveBox(nRow)->GetValue())
+                ClickWindow(Rows().ActiveBox(nRow));
+        }
+        const std::pair<CInputWithBackground*, wxString> board[] = {
+            {BoardEntry().Flop(), strFlop}, {BoardEntry().Turn(), strTurn}, {BoardEntry().River(), strRiver}};
+        for (const auto& [pField, strCards] : board)
+            if (!strCards.empty()) {
+                ASSERT_TRUE(ClickIntoField(pField));
+                TypeKeys(strCards);
+            }
+    }
+
+    // The combinations of the range text (read as the main window reads it) that the board leaves
+    // dealable.
+    std::vector<std::array<int, 4>> DealableCombos(const std::string& strRange, const std::string& strBoard)
+    {
+        CHandRangeBase range(App().m_strRandom);
+        range.SetText(strRange, App().GetRankingChoice());
+        for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+            int nRank = -1, nSuit = -1;
+            ParseCardText(strBoard.substr(i, 2), nRank, nSuit);
+            range.RemoveCardCombos(nRank, nSuit);
+        }
+        std::vector<std::array<int, 4>> combos;
+        for (int r1 = 0; r1 < kRankCount; ++r1)
+            for (int r2 = 0; r2 < kRankCount; ++r2)
+                for (int s1 = 0; s1 < kSuitCount; ++s1)
+                    for (int s2 = 0; s2 < kSuitCount; ++s2)
+                        if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2) &&
+                            range.GetComboFlag(r1, s1, r2, s2))
+                            combos.push_back({r1, s1, r2, s2});
+        return combos;
+    }
+
+    // Combinations of the list whose cell shows no value.
+    static std::vector<std::string> Blank(CHeatmapDialog& dialog,
+                                          const std::vector<std::array<int, 4>>& combos)
+    {
+        std::vector<std::string> blank;
+        for (const auto& [r1, s1, r2, s2] : combos)
+            if (dialog.GetCell(r1, r2)->GetEquity(s1, s2) < 0.0)
+                blank.push_back(ComboText(r1, s1, r2, s2));
+        return blank;
     }
 
     static wxString Caption(CHeatmapDialog& dialog, int nId) { return dialog.FindWindow(nId)->GetLabel(); }
@@ -164,6 +225,113 @@ TEST_F(HeatmapDialogTest, ThreeWayRunEndsAtTheTimeLimitWithClassMeansAndSortsByE
     SaveWindowShot(&dialog, "heatmap-three-way");
     PressButton(&dialog, wxID_CANCEL);
     EXPECT_FALSE(dialog.IsShown());
+}
+
+// Three players typed into the main window's rows, the heat map opened from the hero's row: every
+// combination of the hero's range the board leaves dealable gets a value, and Start computes it again.
+TEST_F(HeatmapDialogTest, ThreePlayersTypedIntoTheMainWindowFillEveryHeroCombination)
+{
+    App().m_nEvaluationTime2 = 0;
+    struct Case
+    {
+        const char* pszName;
+        size_t nHeroRow;
+        std::vector<std::pair<size_t, wxString>> rows;
+        const char* pszFlop;
+        const char* pszTurn;
+    };
+    const wxString strWide = "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,76s,65s";
+    const Case aCases[] = {
+        {"dash pairs against a wide range on the flop",
+         4,
+         {{4, "JJ-88,KQs"}, {5, "QQ+,AKs,AQo"}, {9, strWide}},
+         "Ah7c2d",
+         ""},
+        {"the same with the turn", 4, {{4, "JJ-88,KQs"}, {5, "QQ+,AKs,AQo"}, {9, strWide}}, "Ah7c2d", "Qd"},
+        {"the wide range as the hero", 9, {{4, "JJ-88,KQs"}, {5, "QQ+,AKs,AQo"}, {9, strWide}}, "Ah7c2d", ""},
+        {"suited and offsuit dash groups",
+         0,
+         {{0, "A9s-A6s,KJo-KTo,QJo"}, {3, "TT-77,AQs+"}, {7, "random"}},
+         "Kd8h3c",
+         ""},
+        {"offsuit groups on a turn", 2, {{2, "AJo-A9o,K8s+"}, {6, "99-55"}, {8, "JJ+,AK"}}, "Td6h2s", "3c"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        TypeSituation(c.rows, c.pszFlop, c.pszTurn);
+        const std::string strBoard = std::string(c.pszFlop) + c.pszTurn;
+        const std::vector<std::array<int, 4>> combos =
+            DealableCombos(ToUtf8(Rows().Range(c.nHeroRow)->GetValue()), strBoard);
+        ASSERT_FALSE(combos.empty());
+        bool bAnswered = false;
+        AnswerModalAsUser([&](wxDialog& window) {
+            auto& dialog = static_cast<CHeatmapDialog&>(window);
+            bAnswered = true;
+            ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
+            EXPECT_EQ(dialog.GetPlayers(), 3);
+            EXPECT_EQ(Blank(dialog, combos), std::vector<std::string>{});
+            if (c.nHeroRow == 4 && *c.pszTurn == 0)
+                SaveWindowShot(&dialog, "heatmap-three-rows-typed");
+            // Start empties the matrix and computes the same hands again.
+            ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
+            EXPECT_TRUE(WaitFor([&] { return dialog.IsCalculating() || dialog.GetModel().CountValues() > 0; },
+                                kEventLimit));
+            ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped() && !dialog.IsCalculating(); }, kEventLimit));
+            EXPECT_EQ(Blank(dialog, combos), std::vector<std::string>{});
+            PressButton(&dialog, wxID_CANCEL);
+        });
+        ClickWindow(Rows().HeatmapButton(c.nHeroRow));
+        ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, kEventLimit));
+    }
+}
+
+// On the sampling route a hand that never wins shows 0 % in its cell, its table row and its tip, as a hand
+// that was never dealt stays blank.
+TEST_F(HeatmapDialogTest, SampledHandThatNeverWinsShowsZeroPercent)
+{
+    App().m_nEvaluationTime2 = 3; // the sampling run ends by its time limit
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom", "0.00 %");
+    auto pDialog = Open({"77+,A9s+,KTs+,QTs+,AJo+,KQo", "random", "random", "2s4h", "random"}, "9dQh4dQcJc");
+    CHeatmapDialog& dialog = *pDialog;
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped() && !dialog.IsCalculating(); }, kEventLimit));
+    EXPECT_EQ(dialog.GetCalculation().GetLastRoute(), HeatmapRoute::MonteCarlo);
+    // Every hand is dealt thousands of times within the time limit: each has a value.
+    EXPECT_EQ(Blank(dialog, DealableCombos("77+,A9s+,KTs+,QTs+,AJo+,KQo", "9dQh4dQcJc2s4h")),
+              std::vector<std::string>{});
+    // AKs, AKo and ATs lose to the two pair of 2s4h on every deal.
+    struct Case
+    {
+        int r1, r2;
+        int s1, s2;
+    };
+    for (const Case& c : {Case{1, 0, 2, 2}, Case{0, 1, 1, 2}, Case{4, 0, 0, 0}}) {
+        SCOPED_TRACE(ComboText(c.r1, c.s1, c.r2, c.s2));
+        EXPECT_EQ(dialog.GetCell(c.r1, c.r2)->GetEquity(c.s1, c.s2), 0.0);
+        EXPECT_EQ(dialog.GetCell(c.r1, c.r2)->GetEquity(-1, -1), 0.0);
+        const std::vector<HeatmapListRow>& rows = dialog.GetTable().GetListRows();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const HeatmapListRow& row) {
+            return row.m_nRank1 == c.r1 && row.m_nRank2 == c.r2 && row.dEquity == 0.0;
+        }));
+        const wxString strTip = dialog.BuildTooltipText(IDC_HM_FIRST_CELL + c.r1 * 13 + c.r2);
+        EXPECT_TRUE(strTip.Contains("<b>0%</b>")) << strTip; // "has an equity of by 0%"
+    }
+    SaveWindowShot(&dialog, "heatmap-never-wins");
+    PressButton(&dialog, wxID_CANCEL);
+}
+
+TEST_F(HeatmapDialogTest, RunThatCannotComputeSaysWhy)
+{
+    auto pDialog = Open({"AhKd", "QQ"}, "AhKd7c");
+    CHeatmapDialog& dialog = *pDialog;
+    const wxString strWhy = "No hand of the hero's range can be dealt with the board and dead cards.";
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped(); }, kEventLimit));
+    EXPECT_EQ(dialog.FindWindow(IDC_HM_COUNTS)->GetLabel(), strWhy);
+    ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
+    ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped() && !dialog.IsCalculating(); }, kEventLimit));
+    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
+    EXPECT_EQ(dialog.FindWindow(IDC_HM_COUNTS)->GetLabel(), strWhy);
+    EXPECT_EQ(dialog.GetModel().CountValues(), 0);
+    PressButton(&dialog, wxID_CANCEL);
 }
 
 TEST_F(HeatmapDialogTest, ThreeWayRunOnAFlopIsCountedExactlyAndEndsByItself)
