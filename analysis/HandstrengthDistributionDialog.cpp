@@ -1,6 +1,7 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 
 #include "analysis/HandstrengthDistributionExportDialog.h"
+#include "analysis/RankLetterStrip.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
@@ -48,8 +49,6 @@ constexpr COLORREF kInfoLabelColor = 0x0000C0;
 constexpr int s_nCellSide = 36;
 constexpr int s_nLetterDepth = 20;
 // Pictures of the buttons and of the rank letters around the matrix.
-constexpr int s_nRanksAbovePicture = 4187;
-constexpr int s_nRanksLeftPicture = 4190;
 constexpr int s_nInvertPicture = 4291;
 constexpr int s_nCheckAllPicture = 4378;
 constexpr int s_nUncheckAllPicture = 4379;
@@ -129,11 +128,11 @@ void CHandstrengthDistributionDialog::BuildWindow()
     m_pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
                                 wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
     m_pRanksAbove =
-        new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_ABOVE, LoadResourceBitmap(s_nRanksAbovePicture),
-                           wxPoint(s_nLetterDepth - 1, 0));
+        new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_ABOVE, true, wxPoint(s_nLetterDepth - 1, 0));
     m_pRanksLeft =
-        new wxStaticBitmap(m_pMatrixArea, IDC_HS_RANKS_LEFT, LoadResourceBitmap(s_nRanksLeftPicture),
-                           wxPoint(0, s_nLetterDepth - 1));
+        new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_LEFT, false, wxPoint(0, s_nLetterDepth - 1));
+    for (CRankLetterStrip* pStrip : {m_pRanksAbove, m_pRanksLeft})
+        pStrip->SetDrawing(m_context.Drawing());
     m_pMatrix = new wxPanel(m_pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
                             wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
@@ -265,9 +264,9 @@ void CHandstrengthDistributionDialog::LayoutMatrix()
             pCell->SetCellSize(nUnit, nUnit);
             pCell->Refresh();
         }
-    m_pRanksAbove->SetBitmap(wxBitmap(DrawRankLetterStrip(true, 4 * nUnit, 52 * nUnit)));
+    m_pRanksAbove->SetCellSide(4 * nUnit);
     m_pRanksAbove->SetSize(52 * nUnit, s_nLetterDepth);
-    m_pRanksLeft->SetBitmap(wxBitmap(DrawRankLetterStrip(false, 4 * nUnit, 52 * nUnit)));
+    m_pRanksLeft->SetCellSide(4 * nUnit);
     m_pRanksLeft->SetSize(s_nLetterDepth, 52 * nUnit);
 }
 

@@ -15,6 +15,7 @@ class CMessageEvent;
 class COwnerDrawSpecialButton;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
+class CRankLetterStrip;
 class COwnerdrawedStatic;
 class CXHtmlTree;
 class wxChoice;
@@ -123,8 +124,8 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     wxRichTextCtrl* m_pRangeInfo = nullptr;
     wxPanel* m_pMatrixArea = nullptr;
     wxPanel* m_pMatrix = nullptr;
-    wxStaticBitmap* m_pRanksAbove = nullptr;
-    wxStaticBitmap* m_pRanksLeft = nullptr;
+    CRankLetterStrip* m_pRanksAbove = nullptr;
+    CRankLetterStrip* m_pRanksLeft = nullptr;
     int m_nMatrixUnit = 0; // u: cells of 4u - 1 pixels
     COwnerdrawedStatic* m_pOriginalLine = nullptr;
     COwnerdrawedStatic* m_pModifiedLine = nullptr;

@@ -67,6 +67,7 @@ bool CBrantelDlg::Create(wxWindow* pParent)
     Layout(false);
     PlaceResultPanel();
     ShowStartPage();
+    MeasureResultLines();
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp && pApp->m_nOnlyShorthanded)
         ApplyShorthandedLayout();

@@ -12,6 +12,7 @@
 
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -73,7 +74,11 @@ class CBrantelDlg : public wxPanel
     // The compact rectangle (0, 0, m_nCompactWidth, m_nCompactHeight): the dialog without the result panel.
     wxRect GetCompactRect() const { return wxRect(0, 0, m_nCompactWidth, m_nCompactHeight); }
     // The size of the current layout, the least size the frame keeps around the dialog.
-    wxRect GetLayoutSize() const { return GetCompactRect(); }
+    // The smallest dialog: the compact one with a result panel that shows every row's result line.
+    wxRect GetLayoutSize() const
+    {
+        return wxRect(0, 0, m_nCompactWidth, std::max(m_nCompactHeight, m_nResultLinesHeight));
+    }
     // The height the dialog gets at the first start (compact plus a result panel of 200 pixels).
     int GetDefaultHeight() const;
     bool IsResultsShown() const { return m_bResultsShown != 0; }
@@ -179,6 +184,8 @@ class CBrantelDlg : public wxPanel
     // Members (the controls are owned by the window tree).
     int m_nClipboardFormat = Setting::ClipboardFormat.nDefault;
     int m_nCompactHeight = 444;
+    // The dialog height at which the result panel shows the result line of every row of the view.
+    int m_nResultLinesHeight = 0;
     int m_nCompactWidth = 582;
     int m_bResultsShown = 0;
     int m_bBackspace = 0;
@@ -344,6 +351,8 @@ class CBrantelDlg : public wxPanel
                           const std::string* pRanges, const std::string* pNames, const int* pFolded);
     // Empties the result page and the clipboard texts.
     void ClearResultTexts();
+    // Measures the dialog height at which the result panel shows every row's result line.
+    void MeasureResultLines();
     // Puts the text of the chosen clipboard format on the clipboard.
     void CopyResults();
     // Chooses a clipboard format (0-4; others are ignored), sets the copy button's caption and copies.

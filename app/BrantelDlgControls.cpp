@@ -111,7 +111,7 @@ void CBrantelDlg::ArrangeTemplate()
 
 int CBrantelDlg::GetDefaultHeight() const
 {
-    return m_nCompactHeight + kInitialResultPanel;
+    return std::max(m_nCompactHeight + kInitialResultPanel, m_nResultLinesHeight);
 }
 
 void CBrantelDlg::ReadOptions()

@@ -144,10 +144,12 @@ void CBrantelDlg::ApplyShorthandedLayout()
     m_nCompactHeight += nDelta;
     Layout(true);
     Layout(false);
+    MeasureResultLines();
     if (m_bCreated)
-        FitFrameToDialog(GetSize().x, m_nCompactHeight + std::max(0, nOldPanel));
+        FitFrameToDialog(GetSize().x,
+                         std::max(m_nCompactHeight + std::max(0, nOldPanel), m_nResultLinesHeight));
     else
-        SetSize(GetSize().x, GetSize().y + nDelta);
+        SetSize(GetSize().x, std::max(GetSize().y + nDelta, m_nResultLinesHeight));
     UpdateResultsShown();
     PlaceResultPanel();
     ShowStartPage();

@@ -15,6 +15,9 @@
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 std::string ResourceUtf8(int nId, const char* pszFallback)
 {
@@ -64,6 +67,27 @@ void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const doub
         m_strResultHtml = ToWx(m_resultTexts.strResultHtml);
     }
     m_pResults->ShowPage(m_strResultHtml);
+}
+
+void CBrantelDlg::MeasureResultLines()
+{
+    // A page of results for every row the view shows, each line as high as a real one.
+    const int nRows = m_bShorthandedLayout ? kPlayerRows - 4 : kPlayerRows;
+    std::vector<double> adPercent(size_t(nRows), 100.0);
+    std::vector<std::string> astrNames, astrRanges(size_t(nRows), "random");
+    for (int nRow = 0; nRow < nRows; ++nRow)
+        astrNames.push_back("Player" + std::to_string(nRow + 1));
+    ResultTextInput input;
+    input.nCount = nRows;
+    input.pEquity = input.pWin = input.pTie = adPercent.data();
+    input.pRanges = astrRanges.data();
+    input.pNames = astrNames.data();
+    input.nStreet = m_nEvaluationStreet;
+    if (const CBrantelApp* pApp = GetBrantelApp())
+        input.strHtmlStyle = pApp->m_strHtmlStyle;
+    const ResultTexts texts = ::BuildResultTexts(input, LoadResultLabels(), nullptr);
+    m_nResultLinesHeight =
+        m_pResults->GetClientHeightShowing(ToWx(texts.strResultHtml), ToWx(astrNames.back()));
 }
 
 void CBrantelDlg::ClearResultTexts()

@@ -72,8 +72,11 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
     SetPlacementSection(GetWindowContext().Store(), m_strSection, true);
     CreateControls();
     FillList();
-    if (const CIniProfile* pProfile = Profile())
+    if (const CIniProfile* pProfile = Profile()) {
         RestoreListColumnWidths(*m_pList, *pProfile, m_strSection);
+        // A width kept from a list of shorter texts (or a smaller font) must not cut the hands now listed.
+        FitColumnsToTexts();
+    }
     GrowToColumns();
     UpdateCaption();
 

@@ -14,6 +14,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/html/htmlcell.h>
 #include <wx/radiobut.h>
 
 #include <algorithm>
@@ -197,6 +198,40 @@ void CMainResults::ShowStartPage()
 void CMainResults::ShowPage(const wxString& strHtml)
 {
     SetBrowserHtml(m_browser, strHtml);
+}
+
+namespace {
+// The bottom of the first text cell holding the word, in page pixels; -1 when there is none.
+int FindWordBottom(const wxHtmlCell* pCell, const wxString& strWord)
+{
+    for (; pCell; pCell = pCell->GetNext()) {
+        if (pCell->GetFirstChild()) {
+            if (const int nBottom = FindWordBottom(pCell->GetFirstChild(), strWord); nBottom >= 0)
+                return nBottom;
+        } else if (pCell->ConvertToText(nullptr) == strWord) {
+            return pCell->GetAbsPos().y + pCell->GetHeight();
+        }
+    }
+    return -1;
+}
+} // namespace
+
+int CMainResults::GetClientHeightShowing(const wxString& strHtml, const wxString& strLastWord) const
+{
+    // The page laid out out of sight in a panel of the same kind and width.
+    auto* pProbe = new CBrowserHtmlWindow(&m_dlg, wxID_ANY, wxDefaultPosition,
+                                          wxSize(std::max(100, m_browser->GetSize().x), 100));
+    pProbe->Hide();
+    SetBrowserHtml(pProbe, strHtml);
+    const wxSize szFrame = pProbe->GetSize() - pProbe->GetClientSize();
+    const int nBottom = FindWordBottom(pProbe->GetInternalRepresentation(), strLastWord);
+    pProbe->Destroy();
+    if (nBottom < 0)
+        return 0;
+    // As PlaceResultPanel places the panel: below "Clear all", above the copy button.
+    const int m = m_btnCopy->GetPosition().x;
+    const int nPanel = nBottom + szFrame.y + kGap;
+    return m_btnClearAll->GetRect().GetBottom() + m + nPanel + 2 * m + m_btnCopy->GetSize().y;
 }
 
 void CMainResults::SetCopyCaption(int nFormat)

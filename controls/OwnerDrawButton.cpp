@@ -5,6 +5,7 @@
 #include "common/ui/FontContainer.h"
 #include "controls/CellFrame.h"
 #include "controls/GridFocus.h"
+#include "controls/MatrixFigureFont.h"
 #include "core/range/RangeWithGroups.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/PrivateMessages.h"
@@ -381,13 +382,39 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
     const wxString strCorner = bCorner ? wxString::FromUTF8(FormatMatrixCornerNumber(
                                              m_nShowCombos, f.dShare, f.dAverageWeight, f.nCombos))
                                        : wxString();
+    const wxString strAverage =
+        bCorner && f.bHasValues ? wxString::FromUTF8(FormatDouble(f.dAverageValue, 2)) : wxString();
+    // The figures in the largest font that keeps them readable; the class text centred in the room they
+    // leave between them, never over them.
+    CFontContainer& fonts = Drawing().Fonts();
+    const wxFont& fontClass = GetMatrixFont(fonts, nSizeClass + 5);
+    dcA.SetFont(fontClass);
+    const int nClassHeight = dcA.GetTextExtent(m_strHandClass).y;
+    const wxSize szFigureRoom(w - 3, std::max(1, (h - nClassHeight) / 2));
+    int nCornerFont = 0, nAverageFont = 0, nCornerHeight = 0, nAverageHeight = 0;
+    if (!strCorner.empty()) {
+        nCornerFont = FindReadableFigureFont(dcA, fonts, strCorner, szFigureRoom);
+        dcA.SetFont(GetFigureFont(fonts, nCornerFont));
+        nCornerHeight = dcA.GetTextExtent(strCorner).y;
+    }
+    if (!strAverage.empty()) {
+        nAverageFont = FindReadableFigureFont(dcA, fonts, strAverage, szFigureRoom);
+        dcA.SetFont(GetFigureFont(fonts, nAverageFont));
+        nAverageHeight = dcA.GetTextExtent(strAverage).y;
+    }
+    wxRect rcClass = rc;
+    const int nCentredTop = (h - nClassHeight) / 2;
+    if (nCentredTop < nAverageHeight || nCentredTop + nClassHeight > h - nCornerHeight) {
+        const int nFree = h - nCornerHeight - nAverageHeight;
+        rcClass = wxRect(0, nAverageHeight + std::max(0, nFree - nClassHeight) / 2, w, nClassHeight);
+    }
     auto drawTexts = [&](wxDC& dc, COLORREF cr) {
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.SetTextForeground(ToWxColour(cr));
-        dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
-        dc.DrawLabel(m_strHandClass, rc, wxALIGN_CENTER);
+        dc.SetFont(fontClass);
+        dc.DrawLabel(m_strHandClass, rcClass, wxALIGN_CENTER);
         if (!strCorner.empty()) {
-            dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass));
+            dc.SetFont(GetFigureFont(fonts, nCornerFont));
             dc.DrawLabel(strCorner, wxRect(0, 0, w - 1, h), wxALIGN_RIGHT | wxALIGN_BOTTOM);
         }
     };
@@ -395,10 +422,9 @@ void COwnerDrawButton::Draw(wxDC& dcTarget, const wxRect& rcTarget)
     if (bInverted)
         drawTexts(dcB, opt.crTDM3Color2);
     // Step 11: the class's average value, on the main picture only.
-    if (bCorner && f.bHasValues) {
-        dcA.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass));
-        dcA.DrawLabel(wxString::FromUTF8(FormatDouble(f.dAverageValue, 2)), wxRect(2, 0, w - 3, h),
-                      wxALIGN_LEFT | wxALIGN_TOP);
+    if (!strAverage.empty()) {
+        dcA.SetFont(GetFigureFont(fonts, nAverageFont));
+        dcA.DrawLabel(strAverage, wxRect(2, 0, w - 3, h), wxALIGN_LEFT | wxALIGN_TOP);
     }
 
     // Step 12: inverted text over the very dark bars.

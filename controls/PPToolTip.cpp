@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ void CPPToolTip::Track(wxWindow* pWindow)
         if (tool.pWindow == pWindow)
             return;
     pWindow->Bind(wxEVT_MOTION, &CPPToolTip::OnToolMotion, this);
+    pWindow->Bind(wxEVT_ENTER_WINDOW, &CPPToolTip::OnToolMotion, this);
     pWindow->Bind(wxEVT_LEAVE_WINDOW, &CPPToolTip::OnToolLeave, this);
     pWindow->Bind(wxEVT_LEFT_DOWN, &CPPToolTip::OnToolClick, this);
     pWindow->Bind(wxEVT_RIGHT_DOWN, &CPPToolTip::OnToolClick, this);
@@ -89,6 +91,7 @@ void CPPToolTip::Track(wxWindow* pWindow)
 void CPPToolTip::Untrack(wxWindow* pWindow)
 {
     pWindow->Unbind(wxEVT_MOTION, &CPPToolTip::OnToolMotion, this);
+    pWindow->Unbind(wxEVT_ENTER_WINDOW, &CPPToolTip::OnToolMotion, this);
     pWindow->Unbind(wxEVT_LEAVE_WINDOW, &CPPToolTip::OnToolLeave, this);
     pWindow->Unbind(wxEVT_LEFT_DOWN, &CPPToolTip::OnToolClick, this);
     pWindow->Unbind(wxEVT_RIGHT_DOWN, &CPPToolTip::OnToolClick, this);
@@ -156,10 +159,17 @@ void CPPToolTip::RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient)
     m_pMouseWindow = pWindow;
     m_ptMouse = ptClient;
     const int nTool = FindTool(pWindow, ptClient);
-    if (nTool == m_nCurrent)
+    if (nTool == m_nCurrent) {
+        // The pointer back on a tool whose leave never came (it went out over another window, or the leave
+        // went to a window inside the tool): the tip comes as it came the first time, unless a click or the
+        // display time dismissed it.
+        if (nTool >= 0 && !m_bDismissed && !IsTipShown() && !m_timerDelay.IsRunning())
+            m_timerDelay.StartOnce(std::max(1, m_nInitialDelay));
         return;
+    }
     HideTip();
     m_nCurrent = nTool;
+    m_bDismissed = false;
     if (nTool >= 0 && m_nInitialDelay > 0)
         m_timerDelay.StartOnce(m_nInitialDelay);
     else if (nTool >= 0)
@@ -170,6 +180,7 @@ void CPPToolTip::ShowTipAgain()
 {
     // Moved and refilled in place, without hiding it first (no flicker).
     m_timerDelay.Stop();
+    m_bDismissed = false;
     ShowTip();
 }
 
@@ -183,14 +194,32 @@ void CPPToolTip::OnToolMotion(wxMouseEvent& event)
 void CPPToolTip::OnToolLeave(wxMouseEvent& event)
 {
     event.Skip();
+    // The leave of another window than the tool's under the pointer (it may come after the enter of the
+    // tool the pointer jumped to), or into a window inside the tool (an entry's text area), leaves the
+    // tool current.
+    auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (pWindow && pWindow != m_pMouseWindow)
+        return;
+    if (pWindow && IsPointerOnTool(pWindow))
+        return;
     HideTip();
     m_nCurrent = -1;
+    m_pMouseWindow = nullptr;
+}
+
+bool CPPToolTip::IsPointerOnTool(wxWindow* pWindow) const
+{
+    const wxPoint ptPointer = wxGetMousePosition();
+    if (IsTipShown() && m_pTipWindow->GetScreenRect().Contains(ptPointer))
+        return false;
+    return pWindow->IsShownOnScreen() && pWindow->GetScreenRect().Contains(ptPointer);
 }
 
 void CPPToolTip::OnToolClick(wxMouseEvent& event)
 {
     event.Skip();
     HideTip(); // the tool stays current: no new tip until the mouse moves to another tool
+    m_bDismissed = true;
 }
 
 void CPPToolTip::OnToolDestroy(wxWindowDestroyEvent& event)
@@ -206,10 +235,12 @@ void CPPToolTip::OnToolDestroy(wxWindowDestroyEvent& event)
 
 void CPPToolTip::OnTimer(wxTimerEvent& event)
 {
-    if (event.GetId() == s_nDelayTimer)
+    if (event.GetId() == s_nDelayTimer) {
         ShowTip();
-    else if (event.GetId() == s_nDisplayTimer)
+    } else if (event.GetId() == s_nDisplayTimer) {
         HideTip();
+        m_bDismissed = true;
+    }
 }
 
 void CPPToolTip::ShowTip()
@@ -234,12 +265,20 @@ void CPPToolTip::ShowTip()
     m_pOwner->ProcessWindowEvent(event);
     if (event.m_strText.empty()) {
         HideTip();
+        m_bDismissed = true; // no text for this tool until the pointer comes to it anew
         return;
     }
 
     if (!m_pTipWindow) {
         m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);
         m_pPanel = new CPPHtmlPanel(m_pTipWindow);
+        // A pointer that reaches the tip has left the tool, though the tip may cover the tool's edge.
+        m_pPanel->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
+            event.Skip();
+            HideTip();
+            m_nCurrent = -1;
+            m_pMouseWindow = nullptr;
+        });
         m_pPanel->SetBorderColour(s_crBorder);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         pSizer->Add(m_pPanel, 1, wxEXPAND);
@@ -277,6 +316,7 @@ void CPPToolTip::ShowTip()
 void CPPToolTip::RestartDelay()
 {
     HideTip();
+    m_bDismissed = false;
     if (m_nCurrent >= 0)
         m_timerDelay.StartOnce(std::max(1, m_nInitialDelay));
 }

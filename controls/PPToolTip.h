@@ -112,6 +112,8 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     void ShowTip();
     void OnToolMotion(wxMouseEvent& event);
     void OnToolLeave(wxMouseEvent& event);
+    // True while the pointer stands on the window and not on the tip.
+    bool IsPointerOnTool(wxWindow* pWindow) const;
     void OnToolClick(wxMouseEvent& event);
     void OnToolDestroy(wxWindowDestroyEvent& event);
     void OnOwnerDestroy(wxWindowDestroyEvent& event);
@@ -119,7 +121,8 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
 
     wxWindow* m_pOwner = nullptr;
     std::vector<Tool> m_aTools;
-    int m_nCurrent = -1; // index of the tool under the mouse
+    int m_nCurrent = -1;       // index of the tool under the mouse
+    bool m_bDismissed = false; // the current tool's tip was ended by a click or its display time
     wxWindow* m_pMouseWindow = nullptr;
     wxPoint m_ptMouse; // client coordinates of m_pMouseWindow
     int m_nEffect = 0;

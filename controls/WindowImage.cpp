@@ -126,8 +126,8 @@ bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const TextSe
                            const std::string& strName, const PictureWriter& fnWrite)
 {
     const std::string strFolder = profile.Read(folder);
-    wxFileDialog dialog(pParent, wxString(), ToWx(strFolder), ToWx(strName + ".png"), ImageFileDialogFilter(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(pParent, kPictureSaveTitle, ToWx(strFolder), ToWx(strName + ".png"),
+                        ImageFileDialogFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     const std::string strPath = ToUtf8(dialog.GetPath());

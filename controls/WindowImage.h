@@ -46,8 +46,11 @@ void CopyPictureToClipboard(wxWindow* pParent, const wxBitmap& bitmap, const cha
 // whether it was written.
 bool SavePictureOrReport(wxWindow* pParent, const std::string& strPath, const PictureWriter& fnWrite);
 
-// The save dialog: opens in the folder kept in the setting folder of profile with strName + ".png"
-// proposed; a chosen name that ends in no picture format is refused (AcceptImageFilePath), else the
+// The title of the picture save dialog.
+inline constexpr const char* kPictureSaveTitle = "Save picture as";
+
+// The save dialog ("Save picture as"): opens in the folder kept in the setting folder of profile with strName
+// + ".png" proposed; a chosen name that ends in no picture format is refused (AcceptImageFilePath), else the
 // picture is written as SavePictureOrReport does. The chosen folder is kept, after a failed save too.
 // Returns whether a picture was written.
 bool SavePictureWithDialog(wxWindow* pParent, CIniProfile& profile, const TextSetting& folder,

@@ -20,6 +20,11 @@
 
 using namespace evview;
 
+namespace {
+// The start of a range line that the room beside an arrow keeps readable before "...".
+const char* const kRangeLineStart = "QQ+, AKs, AKo";
+} // namespace
+
 void CChildFormViewEV::Draw(wxDC& dc)
 {
     const wxSize size = GetVirtualSize();
@@ -172,6 +177,8 @@ bool CChildFormViewEV::UpdateLayoutNeeds()
     // An action's label whole between the bend right of the node's figures and the child's box.
     int anWidth[4] = {};
     const int nHead = std::max(4, 7 * nZoom / 100);
+    // A range line longer than this ends in "..." (its tip shows it whole).
+    const int nRangeStart = GetTextWidth(kRangeLineStart);
     ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
         if (node.m_nStreet < 0 || node.m_nStreet > 3)
             return;
@@ -181,7 +188,16 @@ bool CChildFormViewEV::UpdateLayoutNeeds()
             if (!action.m_pChild)
                 continue;
             const int nMarker = action.m_strNote.empty() ? 0 : std::max(6, 9 * nZoom / 100) + 2;
-            const int nCell = xBend + 4 + GetTextWidth(GetLabelText(node, i)) + nMarker + 2 + nHead + 4;
+            // The label with its share ("Raise 2 (100%)"), and each range line's start with its share.
+            int nRow = GetTextWidth(GetLabelText(node, i)) + GetTextWidth(GetPercentText(action)) + nMarker;
+            for (int j = 0; j < GetLineCount(node, i); ++j) {
+                const std::string strLine =
+                    node.m_nStreet == 0 ? action.RangeText() : PlainText(action.m_TextInfo.m_strLine[j]);
+                const std::string strShare = GetPercentText(action, j);
+                const int nShare = strShare.empty() ? 0 : GetTextWidth(strShare) + 4;
+                nRow = std::max(nRow, std::min(GetTextWidth(strLine), nRangeStart) + nShare);
+            }
+            const int nCell = xBend + 4 + nRow + 2 + nHead + 4;
             anWidth[node.m_nStreet] = std::max(anWidth[node.m_nStreet], unzoomed(nCell));
         }
     });

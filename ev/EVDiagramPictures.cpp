@@ -2,6 +2,8 @@
 
 #include "common/ui/Colors.h"
 #include "common/ui/Drawing.h"
+#include "common/ui/FontContainer.h"
+#include "controls/ControlDrawing.h"
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -35,13 +37,11 @@ const wxColour s_colourInk(0x30, 0x30, 0x30);
 const wxColour s_colourHeaderValues(222, 0, 0);
 const wxColour s_colourTournamentHeading(139, 28, 98);
 
+// Letters 14 pixels high at every text size (a font sized in pixels here fell to figures 7 pixels high at a
+// raised text resolution).
 wxFont HeaderFont(bool bBold, bool bUnderlined = false)
 {
-    return wxFont(wxFontInfo(wxSize(0, 14))
-                      .Family(wxFONTFAMILY_SWISS)
-                      .FaceName("Arial")
-                      .Bold(bBold)
-                      .Underlined(bUnderlined));
+    return *BuiltInControlDrawing().Fonts().GetFont("Arial", -14, bBold, false, bUnderlined);
 }
 
 // The picture drawn on a transparent image, with its mask appended below.

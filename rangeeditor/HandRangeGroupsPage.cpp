@@ -1,6 +1,7 @@
 #include "rangeeditor/HandRangeGroupsPage.h"
 
 #include "common/ui/MessageBox.h"
+#include "common/ui/RichEdit.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -23,6 +24,8 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& host)
     : CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL), m_host(host), m_model(host.GetModel()),
@@ -54,6 +57,8 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
     pSizer->Add(pEditGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     m_pStatistics = new CRichEditCtrlWithBorder(this, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
                                                 wxSize(-1, 72), wxRE_MULTILINE | wxRE_READONLY);
+    // The entire range, its hands and the grouped and ungrouped shares whole, at any text size.
+    m_pStatistics->SetMinSize(wxSize(-1, std::max(72, GetRichEditHeightForLines(m_pStatistics, 4))));
     pSizer->Add(m_pStatistics, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     SetSizer(pSizer);
     SetScrollRate(0, 8);

@@ -147,9 +147,11 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
         const std::string strLB = LabelWithColon(labels.strBoard);
         const std::string strLD = LabelWithColon(labels.strDead);
 
-        // HTML board rows.
+        // HTML board rows. The panel shows them below the players' lines, so that every line is in view
+        // in a panel a few lines high; the exported page keeps them on top.
+        std::string strPanelBoard;
         for (bool bWeb : {false, true}) {
-            std::string& h = bWeb ? h1 : h0;
+            std::string& h = bWeb ? h1 : strPanelBoard;
             if (!strDead.empty()) {
                 h += "\t<tr>\n\t\t<td></td>\n\t\t<td colspan=3>\n\t\t\t<b>" + strLB + "</b><br>" +
                      pictures(strBoard, true, bWeb) + "\t\t</td>\n\t\t<td>\n\t\t\t<b>" + strLD + "</b><br>" +
@@ -239,6 +241,7 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
             t4 += z;
         }
         t3 += "[/SIZE][/FONT]\n";
+        h0 += strPanelBoard;
     }
     h0 += "</table>\n</body>\n</html>";
     h1 += "</table>\n</body>\n</html>";

@@ -137,12 +137,19 @@ TEST_F(ResultTextsTest, HtmlPageRows)
     m_astrRanges[0] = "AA,<i>";
     const ResultTexts texts = Build();
     const std::string& h0 = texts.strResultHtml;
+    // The panel's page: the players' lines first, the board and the dead cards after them.
     EXPECT_EQ(h0.rfind("<html><head>\n\n<style></style></head>\n\n<body>\n\n<table BORDER=0 WIDTH=100%>\n"
-                       "\t<tr>\n\t\t<td></td>\n\t\t<td "
-                       "colspan=3>\n\t\t\t<b>Board:</b><br>[local:AhKd7c2s:gaps]\t\t</td>\n"
-                       "\t\t<td>\n\t\t\t<b>Dead Cards:</b><br>[local:2c]\t\t</td>\n\t</tr>\n",
+                       "\t<tr>\t\t<td class=w></td>\t\t<td class=w align=center><b>Equity</b></td>",
                        0),
               0u);
+    EXPECT_TRUE(h0.ends_with("\t<tr>\n\t\t<td></td>\n\t\t<td "
+                             "colspan=3>\n\t\t\t<b>Board:</b><br>[local:AhKd7c2s:gaps]\t\t</td>\n"
+                             "\t\t<td>\n\t\t\t<b>Dead Cards:</b><br>[local:2c]\t\t</td>\n\t</tr>\n"
+                             "</table>\n</body>\n</html>"))
+        << h0;
+    // The copied page keeps the board on top.
+    EXPECT_LT(texts.strExport[kClipboardHtml].find("<b>Board:</b>"),
+              texts.strExport[kClipboardHtml].find("<b>Equity</b>"));
     EXPECT_NE(
         h0.find(
             "\t<tr>\n\t\t<td><b>UTG</b></td>\n\t\t<td align=right><font color=red style=b>&nbsp;43.21%</font>"

@@ -182,7 +182,8 @@ TEST_F(OwnerDrawButtonTest, CornerNumberAppearsOnlyWithSelection)
     cell.SetDisplayOptions(false, 1); // "3"
     const wxImage numbered = Draw(cell, 40, 40);
     EXPECT_GT(CountDifferences(plain, numbered, wxRect(28, 28, 11, 11)), 3); // bottom right
-    EXPECT_EQ(CountDifferences(plain, numbered, wxRect(0, 0, 40, 26)), 0);
+    // The class text moves up out of the number's way; the bars left of it stay as they were.
+    EXPECT_EQ(CountDifferences(plain, numbered, wxRect(0, 0, 8, 40)), 0);
 
     m_range.SetGroup(0, "KK", 0x808080, 0); // nothing of AA: no number
     cell.SetDisplayOptions(false, 0);

@@ -13,6 +13,7 @@
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/XHtmlTree.h"
+#include "ev/ChildFormViewEV.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/bmpbuttn.h>
@@ -551,6 +552,14 @@ class CLayoutChecker
                 pWindow,
                 [pHtmlTree, client](wxDC& dc, const wxRect&) { pHtmlTree->Draw(dc, wxRect(client)); },
                 client + wxSize(0, 3 * pHtmlTree->GetCharHeight()));
+            return;
+        }
+        // The EV tree's diagram, drawn whole as its scroll bars show it part by part.
+        if (auto* pDiagram = dynamic_cast<CChildFormViewEV*>(pWindow)) {
+            const wxSize virtualSize = pDiagram->GetVirtualSize();
+            CheckDrawnTexts(
+                pWindow, [pDiagram](wxDC& dc, const wxRect&) { pDiagram->Draw(dc); },
+                wxSize(std::max(virtualSize.x, size.x), std::max(virtualSize.y, size.y)));
             return;
         }
         // A styled text leaves out the lines that find no room below the ones above.

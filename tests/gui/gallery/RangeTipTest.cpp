@@ -14,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/popupwin.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,37 @@ class RangeTipTest : public CGalleryFixture
         return rows;
     }
 
+    // How the pointer goes from one control to the next: in one jump, or in twenty steps over about 0.6 s.
+    enum class Way
+    {
+        Jump,
+        Steps
+    };
+
     // Rests the pointer on the source, then moves it onto the tool as a hand does; false when no tip
     // shows there.
-    static bool TipShowsComingFrom(CPPToolTip& tip, wxWindow* pSource, wxWindow* pTool)
+    static bool TipShowsComingFrom(CPPToolTip& tip, wxWindow* pSource, wxWindow* pTool, Way way)
     {
-        RestMouseAt(pSource, wxPoint(pSource->GetClientSize().x / 2, pSource->GetClientSize().y / 2));
+        const wxPoint ptSource(pSource->GetClientSize().x / 2, pSource->GetClientSize().y / 2);
+        RestMouseAt(pSource, ptSource);
         WaitFor([&] { return !tip.IsTipShown(); }, kEventLimit);
-        RestMouseAt(pTool, wxPoint(pTool->GetClientSize().x / 2, pTool->GetClientSize().y / 2));
+        const wxPoint ptTool(pTool->GetClientSize().x / 2, pTool->GetClientSize().y / 2);
+        if (way == Way::Steps) {
+            const wxPoint ptFrom = pSource->ClientToScreen(ptSource) + wxPoint(2, 0);
+            const wxPoint ptTo = pTool->ClientToScreen(ptTool);
+            constexpr int kSteps = 20;
+            wxUIActionSimulator simulator;
+            for (int i = 1; i <= kSteps; ++i) {
+                simulator.MouseMove(ptFrom.x + (ptTo.x - ptFrom.x) * i / kSteps,
+                                    ptFrom.y + (ptTo.y - ptFrom.y) * i / kSteps);
+                RunEventsFor(30); // the hand's pace
+            }
+        }
+        RestMouseAt(pTool, ptTool);
         return WaitFor([&] { return tip.IsTipShown(); }, kEventLimit);
     }
+
+    static const char* WayName(Way way) { return way == Way::Jump ? "jumping" : "moving in steps"; }
 };
 
 TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
@@ -100,10 +123,10 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
     EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
 }
 
-// The pointer comes to a range field from any side: from the heading above, from the result panel,
-// "Evaluate" and the board fields below, from the field's neighbours left and right and from the range
-// field of another row. Its tip shows each time, its texts (the matrix's counts among them) big enough
-// to read.
+// The pointer comes to a range field from any side, in one jump and in steps as a hand moves it: from the
+// heading above, from the result panel, "Evaluate", "Clear all" and the board fields below, from the field's
+// neighbours left and right and from the range field of another row. Its tip shows each time, its texts (the
+// matrix's counts among them) big enough to read.
 TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
@@ -126,13 +149,19 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
             {"the river field", BoardEntry().River()},
             {"the row's equity field", Rows().Equity(nRow)},
             {"the row's active box", Rows().ActiveBox(nRow)},
+            {"the row's stored ranges", Rows().StoredRanges(nRow)},
+            {"the row's recent input", Rows().RecentInput(nRow)},
+            {"the dead-card field", BoardEntry().Dead()},
+            {"Clear all", Results().ClearAllButton()},
             {"another row's range field", Rows().Range(nOther)},
         };
         for (const auto& [pszSource, pSource] : sources) {
             if (!pSource->IsShownOnScreen())
                 continue;
-            if (!TipShowsComingFrom(*pTip, pSource, Rows().Range(nRow)))
-                faults.push_back("row " + std::to_string(nRow) + ": no tip coming from " + pszSource);
+            for (const Way way : {Way::Jump, Way::Steps})
+                if (!TipShowsComingFrom(*pTip, pSource, Rows().Range(nRow), way))
+                    faults.push_back("row " + std::to_string(nRow) + ": no tip " + WayName(way) + " from " +
+                                     pszSource);
         }
     }
     // The last tip shown is read as drawn.
@@ -168,8 +197,9 @@ TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
     };
     std::vector<std::string> faults;
     for (const auto& [pszSource, pSource] : sources)
-        if (pSource->IsShownOnScreen() && !TipShowsComingFrom(*pTip, pSource, pButton))
-            faults.push_back(std::string("no tip coming from ") + pszSource);
+        for (const Way way : {Way::Jump, Way::Steps})
+            if (pSource->IsShownOnScreen() && !TipShowsComingFrom(*pTip, pSource, pButton, way))
+                faults.push_back(std::string("no tip ") + WayName(way) + " from " + pszSource);
     pTip->HideTip();
     EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
 }

@@ -2,6 +2,7 @@
 // registered for a 1366x768 and a 1024x768 screen, and for 1366x768 with text one and a half times as large),
 // checked whole: each text fits its control, no two controls stand over each other, and the window lies
 // inside the work area.
+#include "tests/gui/gallery/GalleryStates.h"
 #include "tests/gui/gallery/LayoutCheck.h"
 #include "tests/gui/windows/WindowTable.h"
 #include "tests/support/WindowShot.h"
@@ -113,13 +114,19 @@ TEST_P(WindowGalleryTest, FitsTheScreenAndShowsItsTextsWhole)
         history.RemoveAllEntries();
         history.AddEntry(entry, nullptr);
     }
-    EXPECT_TRUE(OpenAndCheck(gallery, [&](wxTopLevelWindow& window) { CheckWindow(&window, gallery); }))
+    EXPECT_TRUE(OpenAndCheck(gallery,
+                             [&](wxTopLevelWindow& window) {
+                                 if (gallery.fnState)
+                                     gallery.fnState(window);
+                                 CheckWindow(&window, gallery);
+                             }))
         << gallery.pszName << " did not open";
     if (bHistory)
         history.RemoveAllEntries();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGalleryTest, ::testing::ValuesIn(Gallery()), GalleryTestName);
+INSTANTIATE_TEST_SUITE_P(States, WindowGalleryTest, ::testing::ValuesIn(GalleryStates()), GalleryTestName);
 
 // The check itself: a dialog with a label narrowed below its text, two buttons over each other and a
 // control over the dialog's edge is reported for each.

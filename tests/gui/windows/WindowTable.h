@@ -18,6 +18,9 @@ struct GalleryWindow
     bool bModal;
     std::function<void(CMainFrame&)> fnOpen;
     LayoutAllowance allowance;
+    // Brings the opened window into the state a player meets it in (a question dealt, a calculation
+    // done, hands listed); empty for the window as it opens.
+    std::function<void(wxTopLevelWindow&)> fnState;
 };
 
 void PrintTo(const GalleryWindow& window, std::ostream* pStream);

@@ -2,6 +2,7 @@
 
 #include "analysis/HandstrengthDistributionDialog.h"
 #include "analysis/HandstrengthDistributionExportDialog.h"
+#include "analysis/RankLetterStrip.h"
 #include "app/MainRowWindows.h"
 #include "common/ui/MessageBox.h"
 #include "controls/InputWithBackground.h"
@@ -21,6 +22,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -350,10 +352,17 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
         };
         for (const Strip& strip : {Strip{IDC_HS_RANKS_ABOVE, true}, Strip{IDC_HS_RANKS_LEFT, false}}) {
             SCOPED_TRACE(strip.nId);
-            auto* pPicture = dynamic_cast<wxStaticBitmap*>(pDialog->FindWindow(strip.nId));
+            auto* pPicture = dynamic_cast<CRankLetterStrip*>(pDialog->FindWindow(strip.nId));
             ASSERT_NE(pPicture, nullptr);
-            const wxImage image = pPicture->GetBitmap().ConvertToImage();
-            ASSERT_TRUE(image.HasAlpha());
+            // The strip drawn black on white: its ink is the letters.
+            wxBitmap bitmap(pPicture->GetClientSize(), 24);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                pPicture->Draw(dc, wxRect(pPicture->GetClientSize()));
+            }
+            const wxImage image = bitmap.ConvertToImage();
             const wxPoint ptPicture = pPicture->GetScreenPosition();
             for (int i = 0; i < 13; ++i) {
                 const wxRect rcCell = strip.bAcross ? pDialog->GetCell(0, i)->GetScreenRect()
@@ -365,7 +374,7 @@ TEST_F(HandstrengthDialogTest, ButtonsShowPicturesAndRankLettersStandOverTheirCe
                 for (int a = std::max(nFrom, 0); a < nFrom + nLength; ++a)
                     for (int b = 0; b < (strip.bAcross ? image.GetHeight() : image.GetWidth()); ++b) {
                         const int x = strip.bAcross ? a : b, y = strip.bAcross ? b : a;
-                        if (x < image.GetWidth() && y < image.GetHeight() && image.GetAlpha(x, y) > 128) {
+                        if (x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) < 128) {
                             dSum += a;
                             ++nInk;
                         }
