@@ -58,6 +58,9 @@ wxString CheckNumberField(const wxString& strText, const wxString& strField, con
 // focus with its text selected, dValue is left unchanged and the result is false.
 bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField,
                        const NumberFieldLimits& limits, double& dValue);
+// Shows the message about the edit's value in a message box, then gives the edit the focus with its text
+// selected.
+void RefuseField(wxWindow& dialog, wxTextCtrl& edit, const wxString& strMessage);
 // Reads a stack or payout: up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0; an empty text then
 // reads 0), as ReadCheckedNumber.
 bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,
