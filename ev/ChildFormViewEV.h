@@ -200,6 +200,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
     static std::string GetEquityText(const CEVTreeNode& node);
     std::string GetEVText(const CEVTreeNode& node) const;
+    // An amount or the node's EV as shown: floating-point residue of 0 shows as 0.
+    double ShownChips(double dAmount) const;
+    double ShownEV(const CEVTreeNode& node) const;
     bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.
     void ShowEditNotice(const char* pszFlagKey, const wxString& strText, const wxPoint& ptScreen);

@@ -247,16 +247,16 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
     };
     if (const std::string strEnd = GetEndNodeText(m_tree, node); !strEnd.empty())
         line(strEnd, s_crEndNode);
-    figure("Pot: ", "P: ", node.m_dPot);
+    figure("Pot: ", "P: ", ShownChips(node.m_dPot));
     if (!IsEndNode(node)) {
-        figure("To call: ", "T.c.: ", node.m_dToCall);
+        figure("To call: ", "T.c.: ", ShownChips(node.m_dToCall));
         figure("Odds: ", "O: ", node.m_dOdds);
-        figure("Stack: ", "St: ", node.m_dStack);
+        figure("Stack: ", "St: ", ShownChips(node.m_dStack));
     }
     if (node.m_bEquityCalculated || node.m_bCalculated)
         line(GetEquityText(node), node.m_bHotEquity ? s_crHover : s_crEquity);
     if (node.m_bEVCalculated)
-        line(GetEVText(node), node.m_bHotEV ? s_crHover : node.m_dEV >= 0.0 ? s_crEVGain : s_crEVLoss);
+        line(GetEVText(node), node.m_bHotEV ? s_crHover : ShownEV(node) >= 0.0 ? s_crEVGain : s_crEVLoss);
 }
 
 std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
@@ -266,17 +266,27 @@ std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
 
 std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const
 {
-    return "EV: " + FormatDoubleOrExponent(node.m_dEV, 2) + m_tree.m_strCurrency;
+    return "EV: " + FormatDoubleOrExponent(ShownEV(node), 2) + m_tree.m_strCurrency;
+}
+
+double CChildFormViewEV::ShownChips(double dAmount) const
+{
+    return DropRoundingResidue(dAmount, m_tree.GetChipScale());
+}
+
+double CChildFormViewEV::ShownEV(const CEVTreeNode& node) const
+{
+    return DropRoundingResidue(node.m_dEV, m_tree.GetEVScale());
 }
 
 std::vector<std::string> CChildFormViewEV::GetFigureTexts(const CEVTreeNode& node) const
 {
     std::vector<std::string> aTexts{GetEndNodeText(m_tree, node),
-                                    "Pot: " + FormatDoubleOrExponent(node.m_dPot, 2)};
+                                    "Pot: " + FormatDoubleOrExponent(ShownChips(node.m_dPot), 2)};
     if (!IsEndNode(node)) {
-        aTexts.push_back("To call: " + FormatDoubleOrExponent(node.m_dToCall, 2));
+        aTexts.push_back("To call: " + FormatDoubleOrExponent(ShownChips(node.m_dToCall), 2));
         aTexts.push_back("Odds: " + FormatDoubleOrExponent(node.m_dOdds, 2));
-        aTexts.push_back("Stack: " + FormatDoubleOrExponent(node.m_dStack, 2));
+        aTexts.push_back("Stack: " + FormatDoubleOrExponent(ShownChips(node.m_dStack), 2));
     }
     if (node.m_bEquityCalculated || node.m_bCalculated)
         aTexts.push_back(GetEquityText(node));

@@ -101,10 +101,15 @@ bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strFi
     const wxString strMessage = CheckNumberField(edit.GetValue(), strField, limits, dValue);
     if (strMessage.empty())
         return true;
+    RefuseField(dialog, edit, strMessage);
+    return false;
+}
+
+void RefuseField(wxWindow& dialog, wxTextCtrl& edit, const wxString& strMessage)
+{
     ShowMessageBoxText(&dialog, strMessage, MB_OK | MB_ICONEXCLAMATION);
     edit.SetFocus();
     edit.SelectAll();
-    return false;
 }
 
 bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,

@@ -62,6 +62,9 @@ bool ReadCheckedNumber(wxWindow& dialog, wxTextCtrl& edit, const wxString& strFi
 // then amounts, and the results are shares of their sum in the same unit. Empty when they add up to 100.
 wxString DescribePayoutSum(const double* adPayouts, int nPaid);
 
+// Shows the message about the edit's value in a message box, then gives the edit the focus with its text
+// selected.
+void RefuseField(wxWindow& dialog, wxTextCtrl& edit, const wxString& strMessage);
 // Reads a stack or payout: up to kMaxSetupAmount, above 0 (bZeroAllowed: from 0; an empty text then
 // reads 0), as ReadCheckedNumber.
 bool ReadCheckedAmount(wxWindow& dialog, wxTextCtrl& edit, const wxString& strField, bool bZeroAllowed,

@@ -36,6 +36,10 @@ const Field s_aFields[] = {
      "The pot before the first action", s_amount},
 };
 
+// Where the blinds stand in s_aFields.
+constexpr size_t s_nSB = 0;
+constexpr size_t s_nBB = 1;
+
 } // namespace
 
 CGamePropertiesDialog::CGamePropertiesDialog(wxWindow* pParent)
@@ -74,6 +78,20 @@ bool CGamePropertiesDialog::TransferDataFromWindow()
     for (size_t i = 0; i < std::size(s_aFields); ++i)
         if (!ReadCheckedNumber(*this, *m_apEdit[i], s_aFields[i].pszName, s_aFields[i].limits, adValue[i]))
             return false;
+    // Then the blinds against each other and against the stacks: a small blind above the big blind, or a
+    // big blind that no seat can post, makes no hand.
+    const double dSB = adValue[s_nSB], dBB = adValue[s_nBB];
+    if (dSB > dBB) {
+        RefuseField(*this, *m_apEdit[s_nSB],
+                    "The small blind must be at most the big blind (" + ToWx(FormatDouble(dBB, 2)) + ").");
+        return false;
+    }
+    if (m_dLargestStack > 0.0 && dBB > m_dLargestStack) {
+        RefuseField(*this, *m_apEdit[s_nBB],
+                    "The big blind must be at most the largest stack (" +
+                        ToWx(FormatDouble(m_dLargestStack, 2)) + ").");
+        return false;
+    }
     for (size_t i = 0; i < std::size(s_aFields); ++i)
         this->*s_aFields[i].pValue = adValue[i];
     return true;

@@ -18,7 +18,8 @@ enum
 // "Game properties": blinds, rake (percent), rake cap, rakeback (percent) and the pot before the first
 // action of a decision tree. The caller fills the members and copies them back after IDOK. Numbers are
 // shown with one decimal. OK takes amounts from 0 to 1000000000 (the big blind above 0) and percentages
-// from 0 to 100; any other text is refused with a message naming the field, and nothing is taken.
+// from 0 to 100, a small blind up to the big blind and, when m_dLargestStack is set, a big blind up to
+// that stack; anything else is refused with a message naming the field, and nothing is taken.
 class CGamePropertiesDialog : public CBrantelDialogBase
 {
   public:
@@ -34,6 +35,8 @@ class CGamePropertiesDialog : public CBrantelDialogBase
     double m_dCap = 3.0;
     double m_dRakeback = 15.0;
     double m_dPot = 0.0;
+    // The largest stack of the seats in play: no blind may be above every stack. 0 = not checked.
+    double m_dLargestStack = 0.0;
     wxPoint m_ptPos = wxPoint(-1, -1); // the anchor on the screen; -1 = none
     bool m_bExactPos = false;          // top-left at the anchor; otherwise above it
 

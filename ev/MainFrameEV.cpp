@@ -324,6 +324,7 @@ void CMainFrameEV::EditGameProperties()
     dialog.m_ptPos = GetToolBarAnchor(7);
     dialog.m_bExactPos = true;
     CopyGameProperties(m_tree, dialog);
+    dialog.m_dLargestStack = m_tree.GetLargestStack();
     if (dialog.DoModal() != IDOK)
         return;
     const EVGameFigures before = m_tree.GetGameFigures();
@@ -375,6 +376,7 @@ void CMainFrameEV::EditStackSizes()
     dialog.m_ptPos = GetToolBarAnchor(8);
     dialog.m_bExactPos = true;
     std::copy(std::begin(m_tree.m_dStack), std::end(m_tree.m_dStack), dialog.m_dStack);
+    dialog.m_dBigBlind = m_tree.m_dBB;
     std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), dialog.m_bUsed);
     if (dialog.DoModal() != IDOK)
         return;

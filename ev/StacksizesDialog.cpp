@@ -61,6 +61,17 @@ bool CStacksizesDialog::TransferDataFromWindow()
                                              false, adStack[s]))
             return false;
     }
+    // A big blind above every stack makes no hand: the largest stack is refused.
+    int nLargest = -1;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (m_bUsed[s] && (nLargest < 0 || adStack[s] > adStack[nLargest]))
+            nLargest = s;
+    if (nLargest >= 0 && m_dBigBlind > 0.0 && adStack[nLargest] < m_dBigBlind) {
+        RefuseField(*this, *m_apEdit[nLargest],
+                    "At least one stack must cover the big blind (" + ToWx(FormatDouble(m_dBigBlind, 2)) +
+                        ").");
+        return false;
+    }
     std::copy(std::begin(adStack), std::end(adStack), m_dStack);
     return true;
 }

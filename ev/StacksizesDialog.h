@@ -15,7 +15,8 @@ enum
 
 // "Stack sizes": the stacks of the ten seats, one row per seat (seat 0 on top, the big blind at the
 // bottom) named for the table size; only the used seats' rows are enabled, the others show "-". The
-// caller fills the members and copies back the stacks of used seats after IDOK.
+// caller fills the members and copies back the stacks of used seats after IDOK. OK takes a used seat's
+// stack above 0 and up to 1000000000, and, when m_dBigBlind is set, at least one stack that covers it.
 class CStacksizesDialog : public CBrantelDialogBase
 {
   public:
@@ -30,6 +31,8 @@ class CStacksizesDialog : public CBrantelDialogBase
     bool m_bExactPos = false;
     double m_dStack[kEVSeats];
     int m_bUsed[kEVSeats] = {};
+    // The big blind of the game: some used seat must be able to post it. 0 = not checked.
+    double m_dBigBlind = 0.0;
 
   private:
     int m_nTableSize;

@@ -221,6 +221,7 @@ void CStartNewDecisionTreeDialog::OnGameProperties(wxCommandEvent&)
     CGamePropertiesDialog dialog(this);
     dialog.m_ptPos = GetButtonAnchor(IDC_EV_GAME_BUTTON);
     CopyGameProperties(m_tree, dialog);
+    dialog.m_dLargestStack = m_tree.GetLargestStack();
     if (dialog.DoModal() != IDOK)
         return;
     CopyGameProperties(dialog, m_tree);
@@ -232,6 +233,7 @@ void CStartNewDecisionTreeDialog::OnStackSizes(wxCommandEvent&)
     CStacksizesDialog dialog(this, m_tree.m_nTableSize);
     dialog.m_ptPos = GetButtonAnchor(IDC_EV_STACKS_BUTTON);
     std::copy(std::begin(m_tree.m_dStack), std::end(m_tree.m_dStack), dialog.m_dStack);
+    dialog.m_dBigBlind = m_tree.m_dBB;
     // A seat counts as used when its row of the seat panel is shown and enabled.
     for (int k = 0; k < kEVSeats; ++k)
         dialog.m_bUsed[9 - k] = m_apSeatStack[k]->IsShown() && m_apSeatStack[k]->IsEnabled();

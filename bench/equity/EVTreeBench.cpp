@@ -30,13 +30,15 @@ int CountNodes(const CEVTreeNode* pNode)
     return n;
 }
 
-// One line per action, indented by depth: label, frequency, the acting seat's equity and the action's EV
-// (the figure of its tip: percent of the prize pool in a tournament, chips at a cash table, rake and
-// rakeback taken).
+// One line per node with actions, its EV (its actions' EVs weighted by their frequencies), then one line
+// per action, indented by depth: label, frequency, the acting seat's equity and the action's EV (the figure
+// of its tip: percent of the prize pool in a tournament, chips at a cash table, rake and rakeback taken).
 void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
-    if (!pNode)
+    if (!pNode || pNode->GetActionCount() == 0)
         return;
+    std::printf("%*snode of seat %d street %d  EV %9.4f\n", 2 * nDepth, "", pNode->m_nPlayer,
+                pNode->m_nStreet, pNode->m_dEV);
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& a = *pNode->m_pActions[i];
         std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f\n", 2 * nDepth, "",

@@ -234,6 +234,26 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
         EXPECT_EQ(boxes.GetLastText(), "The stack of BB must be a number above 0 and at most 1000000000.");
         EXPECT_EQ(m_tree.m_dStack[9], 80.0);
     }
+    {
+        // Stacks that are each a good number but all below the big blind leave no seat to post it.
+        SCOPED_TRACE("every stack below the big blind");
+        m_tree.m_dBB = 300.0;
+        CMessageBoxRecorder boxes;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            TypeInto(Edit(dialog, IDC_SS_FIRST_STACK + 8), "299.5");
+            TypeInto(Edit(dialog, IDC_SS_FIRST_STACK + 9), "250");
+            ClickWindow(dialog.FindWindow(IDOK));
+            EXPECT_TRUE(dialog.IsModal());
+            EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, IDC_SS_FIRST_STACK + 8)); // the largest
+            TypeInto(Edit(dialog, IDC_SS_FIRST_STACK + 9), "300");
+            ClickWindow(dialog.FindWindow(IDOK));
+        });
+        ClickWindow(m_pFrame->GetToolBarButton(8));
+        ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(boxes.GetLastText(), "At least one stack must cover the big blind (300).");
+        EXPECT_EQ(m_tree.m_dStack[8], 299.5);
+        EXPECT_EQ(m_tree.m_dStack[9], 300.0);
+    }
 
     m_tree.m_bCashGame = 0;
     for (int s = 0; s < kEVSeats; ++s)
@@ -340,8 +360,9 @@ TEST_F(CSetupDialogsTest, AbsurdStacksAndPayoutsAreRefusedAndTheTreeKeepsItsValu
     EXPECT_EQ(m_tree.m_dPayout[1], 0.0);
 }
 
-// Game properties refuse a typed text that is no number they take, with a message naming the field; the
-// dialog stays open, and only numbers that all fields take reach the tree.
+// Game properties refuse a typed text that is no number they take, and blinds that make no hand together
+// with each other or the stacks, with a message naming the field; the dialog stays open, and only numbers
+// that all fields take reach the tree.
 TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
 {
     struct Case
@@ -366,6 +387,27 @@ TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
     cases.push_back({IDC_GP_BIG_BLIND, "0", nullptr});
     cases.push_back({IDC_GP_RAKE, "100.5", "The rake"});
     cases.push_back({IDC_GP_RAKEBACK, "1e9", "The rakeback"});
+    // Numbers each field takes alone but not together: the blinds against each other and the stacks
+    // (7000 and 3000). The field named has the keyboard.
+    struct CrossCase
+    {
+        const char* pszSB;
+        const char* pszBB;
+        int nRefusedId;
+        const char* pszMessage;
+    };
+    const char* const pszAboveBigBlind = "The small blind must be at most the big blind (300).";
+    const char* const pszAboveStacks = "The big blind must be at most the largest stack (7000).";
+    const CrossCase aCrossCases[] = {
+        {"500", "300", IDC_GP_SMALL_BLIND, pszAboveBigBlind},
+        {"1000000000", "300", IDC_GP_SMALL_BLIND, pszAboveBigBlind},
+        {"300.01", "300", IDC_GP_SMALL_BLIND, pszAboveBigBlind},
+        {"5000", "10000", IDC_GP_BIG_BLIND, pszAboveStacks},
+        {"1000000000", "1000000000", IDC_GP_BIG_BLIND, pszAboveStacks},
+        {"0", "7000.5", IDC_GP_BIG_BLIND, pszAboveStacks},
+    };
+    m_tree.m_dStack[8] = 7000.0;
+    m_tree.m_dStack[9] = 3000.0;
     m_tree.m_dSB = 0.5;
     m_tree.m_dBB = 1.0;
     m_tree.m_dRake = 5.0;
@@ -392,9 +434,24 @@ TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
             EXPECT_EQ(wxWindow::FindFocus(), pEdit); // the refused field has the keyboard
             TypeInto(pEdit, strBefore);
         }
-        // Good numbers in every field pass, the exponent form as the number it writes.
-        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "0");
-        TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), "1e3");
+        for (const CrossCase& c : aCrossCases) {
+            SCOPED_TRACE(std::string(c.pszSB) + " / " + c.pszBB);
+            const size_t nBoxes = boxes.GetBoxes().size();
+            TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), c.pszSB);
+            TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), c.pszBB);
+            ClickWindow(dialog.FindWindow(IDOK));
+            ASSERT_TRUE(WaitFor([&] { return boxes.GetBoxes().size() > nBoxes; }, kEventLimit));
+            EXPECT_TRUE(dialog.IsModal());
+            ASSERT_EQ(boxes.GetBoxes().size(), nBoxes + 1);
+            EXPECT_EQ(boxes.GetLastText(), c.pszMessage);
+            EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, c.nRefusedId));
+            if (&c == aCrossCases)
+                SaveWindowShot(&dialog, "ev-game-properties-blinds-refused");
+        }
+        // Good numbers in every field pass, the exponent form as the number it writes; blinds may be equal
+        // and as large as the largest stack.
+        TypeInto(Edit(dialog, IDC_GP_SMALL_BLIND), "7000");
+        TypeInto(Edit(dialog, IDC_GP_BIG_BLIND), "7e3");
         TypeInto(Edit(dialog, IDC_GP_RAKE), "100");
         TypeInto(Edit(dialog, IDC_GP_CAP), " 2.5 ");
         TypeInto(Edit(dialog, IDC_GP_RAKEBACK), "0");
@@ -404,9 +461,9 @@ TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
         EXPECT_EQ(boxes.GetBoxes().size(), nBoxes);
     });
     ClickWindow(m_pFrame->GetToolBarButton(7));
-    EXPECT_EQ(boxes.GetBoxes().size(), cases.size());
-    EXPECT_EQ(m_tree.m_dSB, 0.0);
-    EXPECT_EQ(m_tree.m_dBB, 1000.0);
+    EXPECT_EQ(boxes.GetBoxes().size(), cases.size() + std::size(aCrossCases));
+    EXPECT_EQ(m_tree.m_dSB, 7000.0);
+    EXPECT_EQ(m_tree.m_dBB, 7000.0);
     EXPECT_EQ(m_tree.m_dRake, 100.0);
     EXPECT_EQ(m_tree.m_dCap, 2.5);
     EXPECT_EQ(m_tree.m_dRakeback, 0.0);
