@@ -22,8 +22,9 @@ struct OpenLoop
     wxDialog* pDialog = nullptr;
     const CModalLoopScope* pScope = nullptr;
     wxMenu* pMenu = nullptr;
-    int nMenuDepth = 0;       // the toolkit's dispatch depth of the code that popped the menu up
-    bool bMenuClosed = false; // the menu is hidden and its loop returns
+    wxWeakRef<wxMenu> pMenuAlive; // null once the menu is destroyed, after its PopupMenu returned
+    int nMenuDepth = 0;           // the toolkit's dispatch depth of the code that popped the menu up
+    bool bMenuClosed = false;     // the menu is hidden and its loop returns
 };
 
 bool IsGoing(wxWindow* pWindow)
@@ -95,7 +96,7 @@ class CModalDialogWatch : public wxModalDialogHook
         if (std::any_of(m_aOpen.begin(), m_aOpen.end(),
                         [&](const OpenLoop& open) { return open.pMenu == pMenu && !open.bMenuClosed; }))
             return;
-        m_aOpen.push_back({nullptr, nullptr, pMenu, GetEventDispatchDepth(), false});
+        m_aOpen.push_back({nullptr, nullptr, pMenu, pMenu, GetEventDispatchDepth(), false});
         // One that opens while the program ends, or while every loop is to end, is closed at once.
         if (m_bProgramEnding)
             m_bEndingAll = true;
@@ -118,13 +119,15 @@ class CModalDialogWatch : public wxModalDialogHook
     }
 
     // A closed menu's PopupMenu has returned once code runs no deeper in the toolkit's dispatch than the code
-    // that called it: until then its loop, or a loop a command chosen from it started, is on the stack.
+    // that called it (until then its loop, or a loop a command chosen from it started, is on the stack), or
+    // once the menu is destroyed (the function that made it has returned, though it may have been called from
+    // a loop deeper than the one it returns to).
     void RemoveReturnedMenus()
     {
         const int nDepth = GetEventDispatchDepth();
         std::vector<OpenLoop> aReturned;
         for (const OpenLoop& open : m_aOpen)
-            if (open.bMenuClosed && nDepth <= open.nMenuDepth)
+            if (open.bMenuClosed && (nDepth <= open.nMenuDepth || !open.pMenuAlive))
                 aReturned.push_back(open);
         for (const OpenLoop& open : aReturned)
             Remove(open);
@@ -152,7 +155,7 @@ class CModalDialogWatch : public wxModalDialogHook
         for (auto it = m_aOpen.rbegin(); it != m_aOpen.rend(); ++it) {
             // A menu is closed as by Escape; the loops beneath wait until its PopupMenu has returned.
             if (it->pMenu) {
-                if (!it->bMenuClosed) {
+                if (!it->bMenuClosed && it->pMenuAlive) {
                     CancelPopupMenu(it->pMenu);
                     ++nEnded;
                 }

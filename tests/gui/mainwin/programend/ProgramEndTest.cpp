@@ -1267,10 +1267,11 @@ class CAgainTriedSummary : public ::testing::Environment
   public:
     void TearDown() override
     {
-        std::printf("program-end states reached only at a second try: %zu", GetAgainTried().size());
+        std::string strNames;
         for (const std::string& strName : GetAgainTried())
-            std::printf("%s %s", strName == GetAgainTried().front() ? " (" : ";", strName.c_str());
-        std::printf("%s\n", GetAgainTried().empty() ? "" : ")");
+            strNames += (strNames.empty() ? " (" : "; ") + strName;
+        std::printf("program-end states reached only at a second try: %zu%s\n", GetAgainTried().size(),
+                    strNames.empty() ? "" : (strNames + ")").c_str());
     }
 };
 

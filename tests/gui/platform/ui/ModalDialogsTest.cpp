@@ -213,12 +213,16 @@ TEST(ModalDialogsTest, PopupMenusEndWithTheLoops)
         bool bInDialog;   // popped up from a modal dialog's loop, else from a window beside it
         bool bProgramEnd; // ended by BeginProgramEnd rather than EndOpenModalDialogs
         bool bLate;       // popped up once the program already ends
+        // The handler that popped it up runs a loop of its own once the menu is gone, until the waiting call
+        // comes (as a test's wait does).
+        bool bLoopAfter = false;
     };
     const MenuCase kMenuCases[] = {
         {"menu over a dialog", true, false, false},
         {"menu over a dialog at a signal", true, true, false},
         {"menu of a window at a signal", false, true, false},
         {"menu popped up while the program ends", false, true, true},
+        {"menu of a window whose handler waits in a loop afterwards", false, false, false, true},
     };
     InstallModalDialogWatch();
     for (const MenuCase& c : kMenuCases) {
@@ -262,18 +266,23 @@ TEST(ModalDialogsTest, PopupMenusEndWithTheLoops)
             } else {
                 popUp(&frame);
             }
+            if (c.bLoopAfter) {
+                wxEventLoop after;
+                after.Run();
+                loop.Exit();
+            }
         });
         waiting = [&] {
             aReturned.push_back("waiting call");
             bWaitedCall = true;
-            loop.Exit();
+            wxEventLoopBase::GetActive()->Exit();
         };
         wxTimer limit;
         limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             CancelPopupMenu(pShown);
             if (dialog.IsModal())
                 dialog.EndModal(wxID_ABORT);
-            loop.Exit();
+            wxEventLoopBase::GetActive()->Exit();
         });
         limit.StartOnce(10000);
         loop.Run();
