@@ -122,7 +122,10 @@ void CTreeCtrlEx::CopyRangeTreeFrom(const CTreeCtrlEx& source)
         RangeTreeItemData* pCopy = pData ? new RangeTreeItemData(*pData) : nullptr;
         const wxTreeItemId copy = InsertLoadedLine(source.GetItemDepth(item), source.GetItemText(item), pCopy,
                                                    source.GetItemImage(item, wxTreeItemIcon_Normal));
-        SetItemImage(copy, source.GetItemImage(item, wxTreeItemIcon_Selected), wxTreeItemIcon_Selected);
+        // Inserted with one picture for both states: another one makes the control measure the item again.
+        const int nSelected = source.GetItemImage(item, wxTreeItemIcon_Selected);
+        if (nSelected != GetItemImage(copy, wxTreeItemIcon_Selected))
+            SetItemImage(copy, nSelected, wxTreeItemIcon_Selected);
         SetItemBoldWhenShown(copy, source.IsItemBold(item));
         Color_Font style;
         if (source.GetItemStyle(item, style))
@@ -327,7 +330,12 @@ bool CTreeCtrlEx::SaveUserdefinedRanges(wxWindow* pWindow)
     if (pProgress)
         pProgress->SetPos(nTotal);
     return WriteGuardedUserFile(m_bUserFileUnreadable, [&] {
-        return WriteFileAtomic(GetUserRangeFilePath(), EncodeUserRangeFile(strText, m_bUserFileBom));
+        // A file that already holds these ranges is not written again (a large one takes long to write
+        // safely, and the program saves the tree when it ends).
+        const std::string strBytes = EncodeUserRangeFile(strText, m_bUserFileBom);
+        std::string strOld;
+        return (ReadFileBytes(GetUserRangeFilePath(), strOld) && strOld == strBytes) ||
+               WriteFileAtomic(GetUserRangeFilePath(), strBytes);
     });
 }
 
@@ -405,7 +413,10 @@ void CTreeCtrlEx::ShowItemInfo(bool bShow)
         if (!pData)
             continue;
         const wxString strLabel = GetItemLabel(item);
-        SetItemText(item, bShow ? strLabel + pData->m_strSuffix : strLabel);
+        const wxString strText = bShow ? strLabel + pData->m_strSuffix : strLabel;
+        // A new text is measured by the control: an unchanged one is left.
+        if (strText != GetItemText(item))
+            SetItemText(item, strText);
     }
 }
 

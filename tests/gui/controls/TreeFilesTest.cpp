@@ -300,3 +300,36 @@ TEST_F(CTreeTest, FailedSaveOfTheUserFileIsReportedOnce)
     EXPECT_NE(ReadUserFileText().find("Third"), std::string::npos);
     EXPECT_NE(ReadUserFileText().find("Another"), std::string::npos);
 }
+
+// A bold label under a folder that never opened gets its weight as the folder opens, in the loaded tree and
+// in a copy of it; folders stay plain.
+TEST_F(CTreeTest, RangesUnderAClosedFolderAreDrawnBoldOnceItOpens)
+{
+    WriteUserFile(UserFixtureText());
+    m_pTree->LoadRanges();
+    CTreeCtrlEx* pCopy = new CTreeCtrlEx(m_pTree->GetParent());
+    pCopy->CopyRangeTreeFrom(*m_pTree);
+    for (CTreeCtrlEx* pTree : {m_pTree, pCopy}) {
+        SCOPED_TRACE(pTree == m_pTree ? "loaded" : "copied");
+        const wxTreeItemId root = pTree->FindUserdefinedRoot();
+        wxTreeItemId cash;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = pTree->GetFirstChild(root, cookie); child.IsOk();
+             child = pTree->GetNextChild(root, cookie))
+            if (pTree->GetItemLabel(child) == "Cash")
+                cash = child;
+        ASSERT_TRUE(cash.IsOk());
+        pTree->Collapse(cash);
+        pTree->Expand(root);
+        pTree->Expand(cash);
+        wxTreeItemId aces;
+        for (wxTreeItemId child = pTree->GetFirstChild(cash, cookie); child.IsOk();
+             child = pTree->GetNextChild(cash, cookie))
+            if (pTree->GetItemLabel(child) == "AA")
+                aces = child;
+        ASSERT_TRUE(aces.IsOk());
+        EXPECT_TRUE(pTree->IsBold(aces)); // as the control draws it
+        EXPECT_FALSE(pTree->IsBold(cash));
+    }
+    pCopy->Destroy();
+}

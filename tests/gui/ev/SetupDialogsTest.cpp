@@ -552,6 +552,8 @@ TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
             strShown.Replace("\n", " ");
             EXPECT_EQ(strShown, p.pszNote);
             EXPECT_FALSE(PanelText(dialog, IDC_ICM_FIRST_RESULT).empty());
+            if (std::string(p.apszTyped[0]) == "90")
+                SaveWindowShot(&dialog, "ev-icm-calculator-payouts-not-100");
         }
         EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT), strDefaults);
         // Good numbers pass: an empty payout is a place not paid, a stack of 0 a player without chips.
