@@ -327,13 +327,16 @@ endfunction()
 
 # Called once at the end of the top-level CMakeLists, when every target exists.
 function(brantel_quiet_gcc12_restrict)
+    set(sources ${BRANTEL_GCC12_RESTRICT_SOURCES})
+    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
+    brantel_directories_below(${CMAKE_SOURCE_DIR} directories)
+    # Options of their own keep these sources out of gcc's batches; every compiler leaves them out, so that
+    # a batch holds the same sources with clang (helpers of the same name in two sources of one batch clash).
+    set_property(SOURCE ${sources} DIRECTORY ${directories} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
     if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
             AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
         return()
     endif()
-    set(sources ${BRANTEL_GCC12_RESTRICT_SOURCES})
-    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
-    brantel_directories_below(${CMAKE_SOURCE_DIR} directories)
     set_property(SOURCE ${sources} DIRECTORY ${directories} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict
                  -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endfunction()

@@ -105,7 +105,7 @@ class COwnerDrawButton : public wxControl, public CHandedDrawing
     CRangeWithGroups* m_pGroupedRange = nullptr;
     bool m_bDisabled = false;
     bool m_bHidden = false;
-    const COLORREF* m_pWeightColors = nullptr;
+    [[maybe_unused]] const COLORREF* m_pWeightColors = nullptr; // kept for the owner, not drawn
     // Colours by brush index: unselected, selected and card-removal colour of the type, marked, disabled.
     std::array<COLORREF, 5> m_crState{};
     wxString m_strHandClass;

@@ -65,7 +65,7 @@ class COwnerdrawedColoredButton : public wxControl, public CHandedDrawing
     int m_nRow;
     int m_nColumn;
     CHandRangeBase* m_pRange;
-    CHandRangeBase* m_pRange2;
+    [[maybe_unused]] CHandRangeBase* m_pRange2; // the owner's second range, not drawn
     Table m_dEquity{}, m_dWin{}, m_dTie{}, m_dPlayEquity{};
     std::array<std::array<bool, 4>, 4> m_bComboActive{};
     bool m_bScaleSet = false;

@@ -334,7 +334,10 @@ TEST_F(HistoryDialogTest, EveryCellThePointerMovesOntoShowsItsOwnTip)
                 cells.emplace_back(pt, strTip);
         }
     ASSERT_GE(cells.size(), 3u);
-    for (const auto& [pt, strTip] : cells) {
+    for (const auto& cell : cells) {
+        // Named, not bound: clang 14 lets no lambda capture a structured binding.
+        const wxPoint& pt = cell.first;
+        const wxString& strTip = cell.second;
         SCOPED_TRACE(strTip.utf8_string());
         RestMouseAt(pRows, pt);
         // The tip is found by the window it stands in: the list window's own tool tip.
