@@ -249,7 +249,7 @@ void CMainBoardEntry::ReadInput(MainDialogInput& input) const
                           bool& bUsed, bool& bValid) {
         strText = ToUtf8(pField->GetValue());
         bUsed = pCheck->GetValue();
-        bValid = IsValidInputText(pField->m_nInputKind, strText, GetAllHandsKeyword());
+        bValid = IsValidInputText(pField->m_nInputKind, strText, GetAllHandsKeyword(), kNoRankings); // cards
     };
     board(m_editFlop, m_checkFlop, input.strFlop, input.bFlopUsed, input.bFlopValid);
     board(m_editTurn, m_checkTurn, input.strTurn, input.bTurnUsed, input.bTurnValid);

@@ -110,6 +110,7 @@ void CMainPlayerRows::CreateRow(int nRow)
     m_comboRecentInput[r] = new CSpezialComboBox(pParent, IDC_RECENT_INPUT + nRow, wxString(),
                                                  wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
     m_comboRecentInput[r]->m_bCopyCursor = true;
+    m_comboRecentInput[r]->m_getRankingChoice = m_editRange[r]->m_getRankingChoice;
     m_btnHandStrength[r] =
         button(IDC_HAND_STRENGTH, IDB_HAND_STRENGTH, IDS_HAND_STRENGTH, "Hand strength distribution");
     m_btnRangeCalculator[r] =

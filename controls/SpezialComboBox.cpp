@@ -47,7 +47,10 @@ int CSpezialComboBox::FindItemContaining(const wxString& strText) const
 
 void CSpezialComboBox::UpdateColors()
 {
-    m_edit.m_bValid = IsValidInputText(m_edit.m_nInputKind, ToUtf8(GetValue()), GetAllHandsKeyword());
+    const std::string strText = ToUtf8(GetValue());
+    const bool bRankings = m_getRankingChoice && strText.find('%') != std::string::npos;
+    m_edit.m_bValid = IsValidInputText(m_edit.m_nInputKind, strText, GetAllHandsKeyword(),
+                                       bRankings ? m_getRankingChoice() : kNoRankings);
     const COLORREF crBackground = GetInputBackground(m_edit.m_bValid, m_edit.m_bMarkInvalid);
     const COLORREF crText = m_edit.m_bGreyText
                                 ? EDIT_COLOR_GREY_TEXT

@@ -2,8 +2,11 @@
 
 #include "common/ui/Colors.h"
 #include "controls/NativeStyle.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <wx/odcombo.h>
+
+#include <functional>
 
 // The validity state of an input field, as CInputWithBackground keeps it.
 struct InputFieldState
@@ -30,6 +33,8 @@ class CSpezialComboBox : public wxOwnerDrawnComboBox
     // Show the drag cursors while Ctrl or Shift is held.
     bool m_bCopyCursor = false;
     InputFieldState m_edit;
+    // What the percentage tokens of a range text are checked with; none while unset.
+    std::function<RankingChoice()> m_getRankingChoice;
 
     // The drop-down list opens with its right edge at the control's right edge and reaches nWidthLeft
     // pixels further to the left than the control (the width of the field beside it and the gap).

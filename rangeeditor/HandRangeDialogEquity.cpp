@@ -228,8 +228,9 @@ void CHandRangeDialog::OnHeatmap(wxCommandEvent&)
                 "continue with the heatmap?",
                 MessageBoxType(MB_YESNO | MB_ICONQUESTION)) != IDYES)
             return;
-        CHandRangeBase range;
-        range.SetText(ranges[0]);
+        // Percentage tokens keep the classes this window's ranking gives them.
+        CHandRangeBase range(m_context.Settings().m_strRandom);
+        range.SetText(ranges[0], m_context.Shared().GetRankingChoice());
         for (int c = 0; c < kClassCount; ++c)
             range.SetClassWeight(ClassRank1(c), ClassRank2(c), 100.0, 1);
         ranges[0] = range.GetText(0, m_model.Decimals());

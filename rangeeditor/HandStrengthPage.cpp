@@ -129,7 +129,7 @@ void CHandStrengthPage::OnConditionTreeToolTip(CMessageEvent& event)
     if (nItem >= 0 && nItem < m_conditionTree.GetCount()) {
         // The item's hands that the entire range holds blink in the matrix.
         CHandRangeBase scratch;
-        scratch.SetText(m_conditionTree.GetItem(nItem).m_strRange);
+        scratch.SetText(m_conditionTree.GetItem(nItem).m_strRange, kNoRankings);
         CHandRangeBase& entire = m_host.GetModel().m_range.GetGroupRange(0);
         m_rangeHighlight.Clear();
         for (int r1 = 0; r1 < 13; ++r1)

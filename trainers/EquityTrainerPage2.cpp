@@ -262,7 +262,8 @@ void CEquityTrainerPage2::OnSetActive()
     m_pAbsolute->SetLabel(wxString());
     m_pRelative->SetLabel(wxString());
     const CAppSettings& settings = GetSheet()->Context().Settings();
-    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, settings.m_strRandom, settings.m_nDecimals);
+    m_heroCombos = BuildHeroCombos(pSheet->m_strHeroRange, settings.m_strRandom, settings.m_nDecimals,
+                                   GetSheet()->Context().Shared().GetRankingChoice());
 
     ReadOptions();
     LoadTrainerFlops();

@@ -68,7 +68,7 @@ int CHandStrengthDistribution::GetStreet() const
 double CHandStrengthDistribution::RemoveKnownCards(CHandRangeBase& range) const
 {
     CHandRangeBase all(m_strKeyword);
-    all.SetText(m_strKeyword);
+    all.SetText(m_strKeyword, kNoRankings);
     for (const std::string& strCards : {m_strFlop + m_strTurn + m_strRiver, m_strUsedCards})
         for (const Card& card : ParseCards(strCards))
             if (card.nRank >= 0) {
@@ -81,7 +81,7 @@ double CHandStrengthDistribution::RemoveKnownCards(CHandRangeBase& range) const
 void CHandStrengthDistribution::Initialise()
 {
     m_rangeOriginal.Clear();
-    m_rangeOriginal.SetText(m_strRange);
+    m_rangeOriginal.SetText(m_strRange, kNoRankings);
     const double dPossible = RemoveKnownCards(m_rangeOriginal);
     m_dOriginalCount = m_rangeOriginal.GetWeightedComboCount();
     m_strOriginalLine = "\033EOriginal hand range\033F contains \033E" + FormatDouble(m_dOriginalCount, 2) +
@@ -92,7 +92,7 @@ void CHandStrengthDistribution::Initialise()
 void CHandStrengthDistribution::RebuildWorkingRange()
 {
     m_rangeWorking.Clear();
-    m_rangeWorking.SetText(m_strRange);
+    m_rangeWorking.SetText(m_strRange, kNoRankings);
     RemoveKnownCards(m_rangeWorking);
 }
 

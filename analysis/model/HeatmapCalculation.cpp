@@ -115,7 +115,7 @@ std::string CutBoardToStreet(const std::string& strBoard, int nStreet)
 std::vector<HeatmapCombo> ExpandRangeToCombos(const std::string& strText, const std::string& strKeyword)
 {
     CHandRangeBase range(strKeyword);
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     std::vector<HeatmapCombo> combos;
     for (int r1 = 0; r1 < kRankCount; ++r1)
         for (int r2 = 0; r2 < kRankCount; ++r2)
@@ -187,7 +187,7 @@ HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& given)
     bool bSingleCombos = false;
     for (size_t i = 1; i < input.astrRanges.size(); ++i) {
         CHandRangeBase range(input.strKeyword);
-        range.SetText(input.astrRanges[i]);
+        range.SetText(input.astrRanges[i], kNoRankings);
         bSingleCombos = bSingleCombos || range.HasSingleCombos();
     }
     const bool bDead = HasCards(input.strDead);
@@ -384,7 +384,7 @@ HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, cons
                                                  int nPlayers)
 {
     CHandRangeBase hero(input.strKeyword);
-    hero.SetText(input.astrRanges[0]);
+    hero.SetText(input.astrRanges[0], kNoRankings);
     std::vector<int> r1s, r2s, s1s, s2s;
     for (int r2 = 0; r2 < kRankCount; ++r2)
         for (int r1 = 0; r1 < kRankCount; ++r1)

@@ -90,7 +90,7 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
                                     const std::string& strKeyword, int nDecimalsPercentages)
 {
     CHandRangeBase all(strKeyword);
-    all.SetText(strKeyword);
+    all.SetText(strKeyword, kNoRankings);
     CHandRangeBase left = selected;
     std::string strKnown = strBoard + strDead;
     std::erase(strKnown, ' ');

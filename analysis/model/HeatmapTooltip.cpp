@@ -33,8 +33,8 @@ CHandRangeBase WorkingRange(const HeatmapTooltipSource& source)
 std::string SuitTable(const HeatmapTooltipSource& source, const CHandRangeBase& working, int r1, int r2)
 {
     return BuildSuitTableHtml(r1, r2, [&](int s1, int s2) {
-        const bool bNormal =
-            working.GetComboFlag(r1, s1, r2, s2) && source.pModel->GetPlayabilityEquity(r1, r2, s1, s2) >= 0.0;
+        const bool bNormal = working.GetComboFlag(r1, s1, r2, s2) &&
+                             source.pModel->GetPlayabilityEquity(r1, r2, s1, s2) >= 0.0;
         return SuitTableCell{ComboCardPictures(r1, s1, r2, s2, bNormal),
                              GetComboBackground(source, working, r1, s1, r2, s2)};
     });

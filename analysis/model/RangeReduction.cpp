@@ -71,9 +71,9 @@ bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter
             return false;
     }
     CHandRangeBase input;
-    input.SetText(std::string(strRange));
+    input.SetText(std::string(strRange), kNoRankings);
     CHandRangeBase working;
-    working.SetText(std::string(strRange));
+    working.SetText(std::string(strRange), kNoRankings);
     const std::string strCombos = working.GetText(3, nDecimals);
     working.Clear();
     for (int r1 = 0; r1 < 13; ++r1)
@@ -85,7 +85,7 @@ bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter
     ClassifyRangeOnBoard(strCombos, filters, &working, cards[0].m_nRank, cards[0].m_nSuit, cards[1].m_nRank,
                          cards[1].m_nSuit, cards[2].m_nRank, cards[2].m_nSuit, -1, -1, -1, -1);
     CHandRangeBase reduced;
-    reduced.SetText(working.GetMarkedText(nDecimals));
+    reduced.SetText(working.GetMarkedText(nDecimals), kNoRankings);
     strReduced = reduced.GetText(0, nDecimals);
     dReducedHands = reduced.GetWeightedComboCount();
     return true;
@@ -94,7 +94,7 @@ bool ReduceRangeOnFlop(std::string_view strRange, std::vector<HandCategoryFilter
 double CountWeightedCombos(std::string_view strRange)
 {
     CHandRangeBase range;
-    range.SetText(std::string(strRange));
+    range.SetText(std::string(strRange), kNoRankings);
     return range.GetWeightedComboCount();
 }
 
@@ -216,7 +216,7 @@ std::vector<ReductionMethod> LoadReductionMethods(const std::vector<std::string>
 std::string MakeRangeTooltipHtml(std::string_view strRange, const std::string& strKeyword, int nDecimals)
 {
     CHandRangeBase range(strKeyword);
-    range.SetText(std::string(strRange));
+    range.SetText(std::string(strRange), kNoRankings);
     const double dCount = range.GetWeightedComboCount();
     if (!(dCount > 0))
         return "";

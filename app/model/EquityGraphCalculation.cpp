@@ -141,14 +141,14 @@ bool PreflopSide(const std::string& strRange, const std::string& strOpponent, in
 int CountRangeCombos(const std::string& strRange)
 {
     CHandRangeBase range(RangeKeyword());
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     return range.CountCombos();
 }
 
 double WeightedRangeCombos(const std::string& strRange)
 {
     CHandRangeBase range(RangeKeyword());
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     return range.GetWeightedComboCount();
 }
 
@@ -191,9 +191,13 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
     return !block.bStopped.load();
 }
 
-bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, int nDecimals,
-                                 void* pContext, EquityProgressCallback pCallback, EquityGraphCurves& curves)
+bool CalculatePreflopGraphCurves(const std::string& strHeroText, const std::string& strVillainText,
+                                 int nDecimals, const RankingChoice& ranking, void* pContext,
+                                 EquityProgressCallback pCallback, EquityGraphCurves& curves)
 {
+    // The engine and the progress count read no rankings: percentage tokens go on as their classes.
+    const std::string strHero = ResolvePercentageTokens(strHeroText, ranking, RangeKeyword());
+    const std::string strVillain = ResolvePercentageTokens(strVillainText, ranking, RangeKeyword());
     curves.hero.clear();
     curves.villain.clear();
     const int nAll = CountRangeCombos(strHero) + CountRangeCombos(strVillain);
@@ -228,8 +232,8 @@ CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHeroText,
     } else {
         graph.dHeroCombos = WeightedRangeCombos(strHero);
         graph.dVillainCombos = WeightedRangeCombos(strVillain);
-        graph.bCompleted =
-            CalculatePreflopGraphCurves(strHero, strVillain, nDecimals, pContext, pCallback, graph.curves);
+        graph.bCompleted = CalculatePreflopGraphCurves(strHero, strVillain, nDecimals, kNoRankings, pContext,
+                                                       pCallback, graph.curves);
     }
     SortGraphRecords(graph.curves.hero);
     SortGraphRecords(graph.curves.villain);

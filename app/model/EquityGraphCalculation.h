@@ -40,9 +40,10 @@ bool CalculateEquityGraphTable(const std::string& strHero, const std::string& st
 // can face gets no record. After every combination the callback gets (context, 0, 100 x records / (both
 // combination counts), integer division, &equity); a return of 0 stops the run and empties both curves.
 // Returns true when the run was not stopped. The combination texts write weights with at most nDecimals
-// decimals (the Decimals setting).
+// decimals (the Decimals setting); percentage tokens are read with the ranking choice.
 bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& strVillain, int nDecimals,
-                                 void* pContext, EquityProgressCallback pCallback, EquityGraphCurves& curves);
+                                 const RankingChoice& ranking, void* pContext,
+                                 EquityProgressCallback pCallback, EquityGraphCurves& curves);
 
 // The whole current-street run: the board path with 3-5 board cards, else the preflop path (a board of
 // one or two cards is not used), then both curves sorted by equity (best first, equal equities in their

@@ -143,7 +143,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
     const double dBest = r1.GetWeightedComboCount();
     r1.SetText(strText, settings.ranking);
     CHandRangeBase r2(settings.strRandom);
-    r2.SetText(settings.strRandom);
+    r2.SetText(settings.strRandom, kNoRankings);
     RemoveKnownCards(r2, aKnown);
     const double dAvailable = r2.CountCombos();
     CHandRangeBase r3(settings.strRandom);

@@ -38,7 +38,7 @@ std::string BuildRangeTooltip(const MainDialogInput& input, int nRow, const std:
 // its weighted count against dTotal and against all 1,326 combinations. "" for a text without groups.
 // A division by 0 prints 0. Percentage tokens are read with the choice.
 std::string BuildGroupInfoHtml(const std::string& strGroupedRange, double dTotal,
-                               const RankingChoice& ranking = {});
+                               const RankingChoice& ranking);
 
 // Two-character card texts turned into small card picture tags, one per card ("AhKd" gives two tags);
 // a trailing single character is dropped.

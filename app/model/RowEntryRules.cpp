@@ -82,7 +82,7 @@ std::string CombineRangeTexts(std::string_view strCurrent, std::string_view strT
     if (bRemove)
         range.RemoveText(strHands);
     else
-        range.AddText(strHands);
+        range.AddText(strHands, kNoRankings);
     return range.GetText(0, nDecimals);
 }
 

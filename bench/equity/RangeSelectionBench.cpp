@@ -28,7 +28,7 @@ int RunSelectEquityBench(int argc, char** argv)
         return 2;
     StartEngine(nSeed);
     CHandRangeBase candidates;
-    candidates.SetText(arguments.Positional()[0]);
+    candidates.SetText(arguments.Positional()[0], kNoRankings);
     EquitySelectionInput input(Setting::Decimals.nDefault);
     input.otherRanges.assign(arguments.Positional().begin() + 1, arguments.Positional().end());
     input.strBoard = arguments.GetText("board");

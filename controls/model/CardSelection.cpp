@@ -104,7 +104,7 @@ std::string GetSelectedCardsText(const int* pRanks, const int* pSuits, int nSlot
         return strText;
     strText.erase(std::remove(strText.begin(), strText.end(), ' '), strText.end());
     CHandRangeBase range(strKeyword);
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     // Cards alone carry no weight: nothing below 100 to write, so no decimals.
     return range.GetText(0, 0);
 }

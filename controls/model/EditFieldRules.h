@@ -60,7 +60,7 @@ enum InputKind
 // case. Blanks are spaces and tabs. Kinds below 0 are treated as range texts, read with strAllHands as the
 // all-hands keyword and their percentage tokens with the rankings of the choice.
 bool IsValidInputText(int nInputKind, std::string_view strText, const std::string& strAllHands,
-                      const RankingChoice& ranking = {});
+                      const RankingChoice& ranking);
 
 // Background of an input field: EDIT_COLOR_INVALID when the text is not valid or the field is marked
 // invalid, else white.

@@ -6,7 +6,7 @@
 std::vector<RangeCombo> ListRangeCombos(const std::string& strRange, const std::string& strKeyword)
 {
     CHandRangeBase range(strKeyword);
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings); // the engine reads resolved texts
     std::vector<RangeCombo> combos;
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         if (!range.m_bComboSelected[nSlot] || !IsValidSlot(nSlot))

@@ -122,29 +122,29 @@ class CHandRangeBase
     static void SplitAtSlash(std::string& strText, std::string& strRight);
 
     // Range text in; the token forms are listed at the top of HandRangeBaseTokens.cpp. Percentage tokens
-    // are read with the rankings the caller hands in (HandRankingsSource.h); without rankings they are
-    // invalid and select nothing.
+    // are read with the rankings the caller hands in (HandRankingsSource.h); every reader names them, and
+    // with kNoRankings they are invalid and select nothing.
     // Replaces the range by the text (values and m_bHasValues stay). A text that begins with a weight
     // and holds a colon and the keyword or "**" anywhere ("50:random", "50:**h") selects every hand at
     // that weight, clamped to 0-100.
-    void SetText(std::string strText, const RankingChoice& ranking = {});
+    void SetText(std::string strText, const RankingChoice& ranking);
     // Adds the text; weights of classes already present add up, capped at 100.
-    void AddText(std::string strText, const RankingChoice& ranking = {});
+    void AddText(std::string strText, const RankingChoice& ranking);
     // Lowers the weights of the text's combinations that are selected by the text's weights, dropping
     // those that reach 0. Never selects a combination; percentage tokens remove nothing.
     void RemoveText(std::string strText);
     // Keeps only the combinations the text selects; bWithWeights nonzero also keeps the smaller weight.
-    void IntersectText(std::string strText, int bWithWeights, const RankingChoice& ranking = {});
+    void IntersectText(std::string strText, int bWithWeights, const RankingChoice& ranking);
     // 1 when every comma-separated token is valid; changes nothing.
-    int IsValidText(std::string strText, const RankingChoice& ranking = {}) const;
-    int IsValidToken(std::string strToken, const RankingChoice& ranking = {}) const;
+    int IsValidText(std::string strText, const RankingChoice& ranking) const;
+    int IsValidToken(std::string strToken, const RankingChoice& ranking) const;
     // One token with the weight (0-100) in replace mode (1) or add mode (0); the class flags are not
     // updated (call UpdateClassFlags).
-    void ApplyToken(std::string strToken, double dWeight, int bReplace, const RankingChoice& ranking = {});
+    void ApplyToken(std::string strToken, double dWeight, int bReplace, const RankingChoice& ranking);
     // Lowers the weights of the selected combinations of one token; the class flags are not updated.
     void RemoveToken(std::string strToken, double dWeight);
     // 1 when the token has the shape and fulfils the condition of token form nForm (1 to 28); else 0.
-    static int MatchTokenForm(const std::string& strToken, int nForm, const RankingChoice& ranking = {});
+    static int MatchTokenForm(const std::string& strToken, int nForm, const RankingChoice& ranking);
 
     // Percentage tokens.
     // 1 when the text (blanks around allowed) is a number 0..100 with a final "%" when bNeedPercentSign.

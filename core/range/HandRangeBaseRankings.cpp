@@ -128,5 +128,5 @@ void CHandRangeBase::ApplyRankingToken(const std::string& strToken, int nForm, d
     // The weight is read back as written with the choice's decimals, as a typed weight would be.
     if (dWeight < 100.0)
         strClasses = FormatDouble(dWeight, ranking.m_nWeightDecimals) + ":" + strClasses;
-    AddText(strClasses);
+    AddText(strClasses, kNoRankings);
 }

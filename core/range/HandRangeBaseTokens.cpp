@@ -592,7 +592,7 @@ void CHandRangeBase::RemoveToken(std::string strToken, double dWeight)
 {
     m_strText.clear();
     TrimChars(strToken, s_pszWhiteSpace, true, true);
-    if (!IsValidText(strToken) || strToken.empty() || !(dWeight > 0.0))
+    if (!IsValidText(strToken, kNoRankings) || strToken.empty() || !(dWeight > 0.0))
         return;
     if (IsKeywordText(strToken)) {
         Clear();

@@ -15,8 +15,8 @@ class CHandRankingsSource
     virtual double GetClassPosition(int nRanking, int nGrid) const = 0;
 };
 
-// What the percentage tokens of a range text are read with, handed in by whoever reads the text. The
-// default reads none: every percentage token is invalid and selects nothing.
+// What the percentage tokens of a range text are read with, handed in by whoever reads the text. A choice
+// without rankings (kNoRankings) reads none: every percentage token is invalid and selects nothing.
 struct RankingChoice
 {
     // The rankings; null when none are loaded. They outlive every read that is handed them.
@@ -30,3 +30,7 @@ struct RankingChoice
     // Number of rankings loaded; 0 without rankings.
     int GetCount() const { return m_pRankings ? m_pRankings->GetCount() : 0; }
 };
+
+// For texts that cannot hold a percentage token: written by the program as classes or combinations, or
+// already resolved (ResolvePercentageTokens) for readers that take no rankings.
+inline constexpr RankingChoice kNoRankings{};

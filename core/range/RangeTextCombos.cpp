@@ -17,7 +17,7 @@ void ForEachWeightedToken(const std::string& strText, const std::string& strKeyw
                           const std::function<void(std::string&, double)>& f)
 {
     CHandRangeBase range(strKeyword);
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings); // the engine reads resolved texts
     CStringTokenizer tokenizer(',');
     tokenizer.SetText(range.GetText(nForm, nDecimals));
     double dWeight = 100.0;

@@ -219,7 +219,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             break;
         case 2: {
             CHandRangeBase range;
-            range.SetText(pEntry->RangeHands());
+            range.SetText(pEntry->RangeHands(), kNoRankings);
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {
                 bResult = false;
@@ -246,6 +246,6 @@ std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBo
         return std::string();
     CHandRangeBase range;
     for (const auto& pEntry : m_aEntries)
-        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, nDecimals));
+        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, nDecimals), kNoRankings);
     return range.GetText(0, nDecimals);
 }

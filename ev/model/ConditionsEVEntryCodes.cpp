@@ -335,12 +335,12 @@ std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoar
                 return CHandRangeBase::DefaultKeyword();
             for (int v : record.m_anCodes) {
                 if (record.m_nCompare == 0) {
-                    range.AddText(ranges.GetRange(nKind, v, nStreet));
+                    range.AddText(ranges.GetRange(nKind, v, nStreet), kNoRankings);
                 } else if (v >= 0) {
                     const int nFrom = record.m_nCompare == 1 ? v : 0;
                     const int nTo = record.m_nCompare == 1 ? 399 : v;
                     for (int c = nFrom; c <= nTo; ++c)
-                        range.AddText(ranges.GetRange(nKind, c, nStreet));
+                        range.AddText(ranges.GetRange(nKind, c, nStreet), kNoRankings);
                 }
             }
         }

@@ -22,7 +22,7 @@ struct DealCombo
 std::vector<DealCombo> DealableCombos(const std::string& strRange, const CardMask& dead)
 {
     CHandRangeBase range;
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     std::vector<DealCombo> aCombos;
     double dRunning = 0.0;
     ForEachComboSlot([&](int r1, int s1, int r2, int s2) {

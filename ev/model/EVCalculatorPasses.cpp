@@ -220,7 +220,8 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 const bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
                 CHandRangeBase hero(m_settings.m_strRandom);
                 hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_nDecimals)
-                                       : node.m_Seats[P].strRange);
+                                       : node.m_Seats[P].strRange,
+                             kNoRankings);
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                     if (hero.GetComboFlag(r1, s1, r2, s2))
                         aHero.push_back({r1, s1, r2, s2, hero.GetComboWeight(r1, s1, r2, s2),

@@ -19,7 +19,7 @@ struct Combo
 CHandRangeBase NewRange(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range;
 }
 
@@ -120,7 +120,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndAllHandsShare[0], 0.0, 0.0);
                 SetShare(info.m_AndRangeShare[0], 0.0, 0.0);
             } else {
-                action.m_HandRange.SetText(strHands);
+                action.m_HandRange.SetText(strHands, kNoRankings);
                 RemoveKnownCards(action.m_HandRange, node);
                 action.m_HandRange.UpdateClassFlags();
                 const double dSelected = Count(action.m_HandRange);
@@ -185,7 +185,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
-        hero.SetText(PreflopActionHands(*pNode, nAction, m_settings.m_nDecimals));
+        hero.SetText(PreflopActionHands(*pNode, nAction, m_settings.m_nDecimals), kNoRankings);
     else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())

@@ -39,7 +39,7 @@ void RemoveDeadCards(const CEVTreeNode& node, CHandRangeBase& range)
 CHandRangeBase AllHands(const CEVTreeNode& node, const EVTooltipContext& context)
 {
     CHandRangeBase all(context.strRandom);
-    all.SetText(context.strRandom);
+    all.SetText(context.strRandom, kNoRankings);
     RemoveDeadCards(node, all);
     return all;
 }
@@ -161,7 +161,7 @@ std::string BuildEVLineTip(const CEVTreeNode& node, int nAction, int nLine, cons
     if (node.m_nStreet > 0 && nLine < pAction->m_Conditions.GetCount())
         strText = pAction->m_Conditions.GetAt(nLine)->m_strRange;
     CHandRangeBase range(context.strRandom);
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     RemoveDeadCards(node, range);
     const double c = range.GetWeightedComboCount();
     if (c <= 0)

@@ -69,7 +69,7 @@ std::string CEVTreeNode::GetPlayerRangeText(int nDecimals) const
 std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
 {
     CHandRangeBase remaining = NewRange();
-    remaining.SetText(AllHands());
+    remaining.SetText(AllHands(), kNoRankings);
     for (int k = std::min(nAction, kMaxEVActions) - 1; k >= 0; --k) {
         if (!m_pActions[k])
             continue;
@@ -81,14 +81,14 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
         // Read as a range, so that every notation takes its hands out ("A9+" as "A9s+,A9o+"); taking the
         // text off directly leaves the forms without s or o in.
         CHandRangeBase taken = NewRange();
-        taken.SetText(strRange);
+        taken.SetText(strRange, kNoRankings);
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
             if (taken.GetComboFlag(r1, s1, r2, s2) && remaining.GetComboFlag(r1, s1, r2, s2))
                 remaining.SubtractComboWeight(r1, r2, s1, s2, taken.GetComboWeight(r1, s1, r2, s2));
         });
         remaining.UpdateClassFlags();
     }
-    remaining.IntersectText(GetPlayerRangeText(nDecimals), 1);
+    remaining.IntersectText(GetPlayerRangeText(nDecimals), 1, kNoRankings);
     std::string strText = remaining.GetText(0, nDecimals);
     if (strText.rfind("100:", 0) == 0)
         strText.erase(0, 4);
@@ -101,7 +101,7 @@ std::string CEVTreeNode::GetTakenHandsText(int nDecimals) const
     if (m_nStreet == 0) {
         CHandRangeBase taken = NewRange();
         for (int i = 0; i < nActions; ++i)
-            taken.AddText(m_pActions[i]->RangeHands());
+            taken.AddText(m_pActions[i]->RangeHands(), kNoRankings);
         return taken.GetText(0, nDecimals);
     }
     for (int i = 0; i < nActions; ++i) {
@@ -160,7 +160,7 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
     m_Seats[P].nHero = 1;
     if (!strUnion.empty()) {
         CHandRangeBase all = NewRange();
-        all.SetText(strUnion);
+        all.SetText(strUnion, kNoRankings);
         const std::string strText = all.GetText(0, nDecimals);
         if (!strText.empty())
             m_Seats[P].strRange = strText;
@@ -187,7 +187,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         return;
     const int nActions = pNode->GetActionCount();
     CHandRangeBase player = NewRange();
-    player.SetText(pNode->GetPlayerRangeText(Settings().m_nDecimals));
+    player.SetText(pNode->GetPlayerRangeText(Settings().m_nDecimals), kNoRankings);
     for (int i = 0; i < nActions; ++i)
         for (int k = 0; k < pNode->m_pActions[i]->m_Conditions.GetCount(); ++k)
             pNode->m_pActions[i]->m_Conditions.GetAt(k)->m_Range.Clear();
@@ -201,7 +201,8 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                 list.m_Range.SetText(
                     m_pEmptyBoardRanges
                         ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges, Settings().m_nDecimals)
-                        : std::string());
+                        : std::string(),
+                    kNoRankings);
                 // The list's share scales every weight of its hands.
                 const double dShare = list.GetPercentage() / 100.0;
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {

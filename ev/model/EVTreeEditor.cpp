@@ -15,7 +15,7 @@ namespace {
 CHandRangeBase RangeOf(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range;
 }
 
@@ -243,7 +243,7 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
             if (IsCatchAll(later))
                 continue;
             CHandRangeBase range = RangeOf(later.RangeHands());
-            range.IntersectText(node.GetRemainingHandsText(k, Decimals()), 1);
+            range.IntersectText(node.GetRemainingHandsText(k, Decimals()), 1, kNoRankings);
             later.RangeText() = range.GetText(0, Decimals());
         }
     }
@@ -284,7 +284,7 @@ void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const s
         if (action.RangeText().empty() || IsCatchAll(action))
             continue;
         CHandRangeBase range = RangeOf(action.RangeHands());
-        range.IntersectText(strRange, 1);
+        range.IntersectText(strRange, 1, kNoRankings);
         action.RangeText() = range.GetText(0, Decimals());
     }
 }

@@ -52,7 +52,7 @@ std::string CollectGroup(const AutomaticGroupingGroup& group, const std::vector<
                 MatchHandCategoryFilter(filter, &working, holes[i].r1, holes[i].s1, holes[i].r2, holes[i].s2,
                                         100, infos[i]);
         working.UpdateClassFlags();
-        collected.AddText(working.GetText(0, nDecimals));
+        collected.AddText(working.GetText(0, nDecimals), kNoRankings);
     }
     return collected.GetText(0, nDecimals);
 }

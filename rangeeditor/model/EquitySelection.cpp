@@ -171,5 +171,5 @@ void SelectEquityBand(const std::vector<EquityEntry>& entries, double dBestFrom,
     const int nLow = std::max(0, int(n * dBestFrom / 100.0));
     const int nHigh = std::min(n, int(n * dBestTo / 100.0));
     for (int i = nLow; i < nHigh; ++i)
-        result.AddText(entries[size_t(i)].strHand);
+        result.AddText(entries[size_t(i)].strHand, kNoRankings);
 }

@@ -347,7 +347,7 @@ HandRangeCalculatorOutcome RunHandRangeCalculator(const HandRangeCalculatorInput
     if (input.astrOpponentRanges.empty())
         return outcome;
     CHandRangeBase from(RangeKeyword());
-    from.SetText(input.strFromRange);
+    from.SetText(input.strFromRange, kNoRankings);
     bool bCompleted = true;
     switch (outcome.path) {
     case HandRangeCalculatorPath::PreflopTables:

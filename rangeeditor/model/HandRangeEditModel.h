@@ -212,7 +212,7 @@ class CHandRangeEditModel
     // weight of the text is meant of the whole range (divided by the share the ancestors leave). The text's
     // percentage tokens are read with the rankings of the choice.
     void SelectByRangeText(const std::string& strText, int nMethod, bool bAbsolute,
-                           const RankingChoice& ranking = {});
+                           const RankingChoice& ranking);
     // The edited group's current range, the candidates it may hold (its parent's range; every hand for the
     // entire range) and its parent. False, with both empty and parent 0, for a group outside the groups.
     bool GetSelectionTarget(CHandRangeBase& current, CHandRangeBase& candidates, int& nParent) const;

@@ -14,7 +14,7 @@ bool CHandRangeEditModel::GetSelectionTarget(CHandRangeBase& current, CHandRange
     if (g == 0) {
         if (const auto* pEntire = m_range.GetGroup(0))
             current = pEntire->m_range;
-        candidates.SetText(m_settings.m_strRandom);
+        candidates.SetText(m_settings.m_strRandom, kNoRankings);
         return true;
     }
     if (!IsGroupIndex(g))

@@ -11,7 +11,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
     int p = 0;
     if (g == 0) {
         current = m_range.GetGroupRange(0);
-        candidates.SetText(m_settings.m_strRandom);
+        candidates.SetText(m_settings.m_strRandom, kNoRankings);
     } else if (IsGroupIndex(g)) {
         current.SetText(m_range.GetGroupText(g), m_range.Ranking());
         p = m_range.GetParentGroup(g);

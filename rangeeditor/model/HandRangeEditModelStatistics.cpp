@@ -36,7 +36,7 @@ std::string Fixed2(double dValue)
 double CountDiscountedAllHands(const std::string& strCards, const std::string& strKeyword)
 {
     CHandRangeBase all;
-    all.SetText(strKeyword);
+    all.SetText(strKeyword, kNoRankings);
     RemoveCardsFromRange(strCards, &all);
     return double(all.CountCombos());
 }
@@ -62,7 +62,7 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
     if (!bCardRemoval)
         return blocked;
     CHandRangeBase all;
-    all.SetText(m_settings.m_strRandom);
+    all.SetText(m_settings.m_strRandom, kNoRankings);
     RemoveCardsFromRange(m_strKnownCards, &all);
     for (int nClass = 0; nClass < kClassCount; ++nClass)
         blocked[size_t(nClass)] = all.CountClassCombos(ClassRank2(nClass), ClassRank1(nClass)) == 0;

@@ -159,7 +159,7 @@ void CalculateWeightsFromPreviousRanges(CHandRangeEditModel& model,
     std::vector<CHandRangeBase> ranges(earlierRanges.size());
     std::vector<CHandRangeBase*> pointers;
     for (size_t i = 0; i < earlierRanges.size(); ++i) {
-        ranges[i].SetText(earlierRanges[i]);
+        ranges[i].SetText(earlierRanges[i], kNoRankings);
         pointers.push_back(&ranges[i]);
     }
     if (ranges.size() == 1)

@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (bool bSkipCsv : {false, true}) {
         const PastedRangeText pasted = ConvertPastedRangeText(strText, bSkipCsv, FormatOptions{}, {});
         CHandRangeBase range;
-        range.SetText(pasted.strText);
+        range.SetText(pasted.strText, kNoRankings);
         FUZZ_CHECK(range.CountCombos() >= 0 && range.CountCombos() <= 1326);
         if (!pasted.strStoredRange.empty()) {
             CHandRangeBase stored;
-            stored.SetText(pasted.strStoredRange);
+            stored.SetText(pasted.strStoredRange, kNoRankings);
             FUZZ_CHECK(stored.CountCombos() <= 1326);
         }
     }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
          {ConvertCsvRangeText(strText), ConvertFrequencyRangeText(strText, options),
           ConvertBracketRangeText(strText, options)}) {
         CHandRangeBase range;
-        range.SetText(strConverted);
+        range.SetText(strConverted, kNoRankings);
         FUZZ_CHECK(range.GetWeightedComboCount() <= 1326.0 + 1e-6);
     }
     return 0;

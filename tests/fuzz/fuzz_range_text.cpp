@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const double dSlack = 0.5 * std::pow(10.0, -nDecimals) + 1e-9;
 
     CHandRangeBase range;
-    range.IsValidText(strText);
-    range.SetText(strText);
+    range.IsValidText(strText, kNoRankings);
+    range.SetText(strText, kNoRankings);
     for (int nForm = 0; nForm <= 4; ++nForm) {
         const std::string strForm = range.GetText(nForm, nDecimals);
         CHandRangeBase reread;
-        reread.SetText(strForm);
+        reread.SetText(strForm, kNoRankings);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
             if (!IsValidSlot(nSlot))
                 continue;
@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
     // The other readers only need to come back.
     CHandRangeBase other;
-    other.SetText("AA,KQs,50:T9s");
-    other.AddText(strText);
+    other.SetText("AA,KQs,50:T9s", kNoRankings);
+    other.AddText(strText, kNoRankings);
     other.RemoveText(strText);
-    other.IntersectText(strText, 1);
+    other.IntersectText(strText, 1, kNoRankings);
     other.GetMarkedText(nDecimals);
     return 0;
 }

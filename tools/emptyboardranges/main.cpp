@@ -133,7 +133,7 @@ int main(int argc, char** argv)
                 if (strTokens.empty())
                     continue;
                 CHandRangeBase range("random");
-                range.SetText(strTokens);
+                range.SetText(strTokens, kNoRankings);
                 // Whole-number weights: no decimals to write.
                 strSection += std::to_string(nCode) + "=" + range.GetText(0, 0) + "\n";
             }

@@ -28,14 +28,14 @@ bool operator==(const RangeCard& a, const RangeCard& b)
 }
 
 std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword,
-                                              int nDecimals)
+                                              int nDecimals, const RankingChoice& ranking)
 {
     std::vector<TrainerHeroCombo> combos;
     if (strRange.empty())
         return combos;
     CHandRangeBase range;
     range.m_strKeyword = strKeyword;
-    range.SetText(strRange);
+    range.SetText(strRange, ranking);
     const std::string strCombos = range.GetText(3, nDecimals);
     double dWeight = 100.0;
     size_t nStart = 0;

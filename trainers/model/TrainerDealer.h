@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CardText.h"
+#include "core/range/HandRankingsSource.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,9 +20,9 @@ struct TrainerHeroCombo
 // Hero's combinations of a range text: the range's combinations with their weights ("w:" prefixes hold
 // for the following combinations too), in the range model's order. strKeyword is the all-hands keyword;
 // the weights are read as the range text writes them with at most nDecimals decimals. An empty or
-// unreadable text gives none.
+// unreadable text gives none. Percentage tokens are read with the ranking choice.
 std::vector<TrainerHeroCombo> BuildHeroCombos(const std::string& strRange, const std::string& strKeyword,
-                                              int nDecimals);
+                                              int nDecimals, const RankingChoice& ranking);
 
 // The card slots of a question, in the order in which locks are tested.
 enum TrainerCardSlot

@@ -155,7 +155,7 @@ TEST(HandStrengthDistributionTest, KnownCardsLeaveTheRightNumberOfHands)
         distribution.m_strRiver = c.pszRiver;
         distribution.m_strUsedCards = c.pszUsed;
         CHandRangeBase range("random");
-        range.SetText("AA,KK");
+        range.SetText("AA,KK", kNoRankings);
         EXPECT_DOUBLE_EQ(distribution.RemoveKnownCards(range), c.dPossible);
         // AA and KK lose the hands with Ah and Kd: 3 each remain.
         EXPECT_DOUBLE_EQ(range.GetWeightedComboCount(), 6.0);
@@ -192,7 +192,7 @@ TEST(HandStrengthDistributionTest, CountsAgreeWithClassifyingEachHand)
             if (nRun == 1)
                 used = {ReadCard("As"), ReadCard("Kc")};
             CHandRangeBase range("random");
-            range.SetText(distribution.m_strRange);
+            range.SetText(distribution.m_strRange, kNoRankings);
             const Expected expected = BruteForce(range, distribution.m_tree, cards, used);
             for (int i = 0; i < distribution.m_tree.GetCount(); ++i) {
                 const ConditionTreeItem& item = distribution.m_tree.GetItem(i);

@@ -50,7 +50,7 @@ Exact BruteForce(int r1, int s1, int r2, int s2, const std::string& strVillain, 
                 runouts.push_back({a, b});
     }
     CHandRangeBase villain;
-    villain.SetText(strVillain);
+    villain.SetText(strVillain, kNoRankings);
     double W = 0, L = 0, T = 0, N = 0;
     for (int vr1 = 0; vr1 < 13; ++vr1)
         for (int vr2 = 0; vr2 < 13; ++vr2)

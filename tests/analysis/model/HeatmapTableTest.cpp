@@ -38,7 +38,8 @@ std::vector<std::string> Hands(const std::vector<HeatmapListRow>& rows)
 TEST(HeatmapTableTest, RowTextsOfClassesAndCombinations)
 {
     CHandRangeBase hero;
-    hero.SetText("AA,KQo,QdJd,QsJs,QcJc,50:AKs,40:QhJh"); // a prefix holds for the items after it
+    hero.SetText("AA,KQo,QdJd,QsJs,QcJc,50:AKs,40:QhJh",
+                 kNoRankings); // a prefix holds for the items after it
     struct Case
     {
         int r1, s1, r2, s2;
@@ -68,8 +69,8 @@ TEST(HeatmapTableTest, ClassRowsForWholeClassesAndCombinationRowsForTheRest)
 {
     CHeatmapModel model;
     CHandRangeBase hero, selected;
-    hero.SetText("AA,AKs,50:KQo");
-    selected.SetText("AA,AhKh,AsKs,50:KdQh");
+    hero.SetText("AA,AKs,50:KQo", kNoRankings);
+    selected.SetText("AA,AhKh,AsKs,50:KdQh", kNoRankings);
     model.SetComboValues(0, 0, 80.0, 79.0, 2.0, 80.0, 1, -1, -1);  // AA
     model.SetComboValues(1, 0, 60.0, 55.0, 10.0, 60.0, 1, -1, -1); // AKs
     Put(model, 1, 0, 2, 1, 45.0);                                  // KdQh
@@ -91,7 +92,7 @@ TEST(HeatmapTableTest, ClassRowsForWholeClassesAndCombinationRowsForTheRest)
                                                                     "AsAc", "AhKh", "AsKs", "50:KdQh"}));
 
     // Marks follow the selection over the rows of the last build.
-    selected.SetText("AA,AhKh");
+    selected.SetText("AA,AhKh", kNoRankings);
     MarkSelectedCombos(model, table, selected);
     EXPECT_EQ(model.GetMark(1, 0, 1, 1), 1);
     EXPECT_EQ(model.GetMark(1, 0, 2, 2), 0);
@@ -103,8 +104,8 @@ TEST(HeatmapTableTest, ColumnClicksSortBothWaysWithTiesInHandOrder)
 {
     CHeatmapModel model;
     CHandRangeBase hero, selected;
-    hero.SetText("AA,KK,QQ,JJ");
-    selected.SetText("AA,KK,QQ,JJ");
+    hero.SetText("AA,KK,QQ,JJ", kNoRankings);
+    selected.SetText("AA,KK,QQ,JJ", kNoRankings);
     model.SetComboValues(0, 0, 50.0, 49.0, 2.0, 50.0, 1, -1, -1);
     model.SetComboValues(1, 1, 70.0, 69.0, 2.0, 70.0, 1, -1, -1);
     model.SetComboValues(2, 2, 50.0, 49.0, 2.0, 50.0, 1, -1, -1);
@@ -127,8 +128,8 @@ TEST(HeatmapTableTest, CsvTextHoldsHeaderAndFieldsExactly)
 {
     CHeatmapModel model;
     CHandRangeBase hero, selected;
-    hero.SetText("AA,50:KQs");
-    selected.SetText("AA,50:KhQh");
+    hero.SetText("AA,50:KQs", kNoRankings);
+    selected.SetText("AA,50:KhQh", kNoRankings);
     model.SetComboValues(0, 0, 85.2, 84.83, 0.74, 85.2, 1, -1, -1);
     model.SetComboValues(2, 1, 40.0, 38.0, 4.0, 40.0, 1, 1, 1);
     model.SetComboValues(2, 1, 44.0, 42.0, 4.0, 44.0, 1, 2, 2);
@@ -150,8 +151,8 @@ TEST(HeatmapTableTest, ProfileChangeRewritesPlayabilityEquities)
 {
     CHeatmapModel model;
     CHandRangeBase hero, selected;
-    hero.SetText("AA,KhKd");
-    selected.SetText("AA,KhKd");
+    hero.SetText("AA,KhKd", kNoRankings);
+    selected.SetText("AA,KhKd", kNoRankings);
     model.SetComboValues(0, 0, 80.0, 79.0, 2.0, 80.0, 1, -1, -1);
     Put(model, 0, 1, 0, 0, 90.0); // AhAd higher than the other five
     Put(model, 1, 1, 1, 0, 70.0);
@@ -197,7 +198,7 @@ TEST(HeatmapSelectionTest, WindowsPickPositionsOfTheAscendingOrder)
     // combinations of weight 50 in the hero's range.
     CHeatmapModel model;
     CHandRangeBase hero;
-    hero.SetText("AKo");
+    hero.SetText("AKo", kNoRankings);
     std::vector<std::pair<int, int>> combos;
     for (int s1 = 0; s1 < 4; ++s1)
         for (int s2 = 0; s2 < 4; ++s2)
@@ -221,7 +222,7 @@ TEST(HeatmapSelectionTest, WindowsPickPositionsOfTheAscendingOrder)
         {{0, 100, 80, 30}, false, {}},                          // start above end: kept
     };
     CHandRangeBase selected;
-    selected.SetText("22");
+    selected.SetText("22", kNoRankings);
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.filter.dEquityFrom << "-" << c.filter.dEquityTo << ", "
                                         << c.filter.dBestFrom << "-" << c.filter.dBestTo);
@@ -243,7 +244,7 @@ TEST(HeatmapSelectionTest, WindowsPickPositionsOfTheAscendingOrder)
 TEST(HeatmapSelectionTest, CountsLineRemovesKnownCards)
 {
     CHandRangeBase selected;
-    selected.SetText("AA");
+    selected.SetText("AA", kNoRankings);
     struct Case
     {
         std::array<std::string, 10> astrRanges;

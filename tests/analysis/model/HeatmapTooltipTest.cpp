@@ -19,7 +19,7 @@ struct Fixture
 
     Fixture(const char* pszHero, const char* pszBoard)
     {
-        hero.SetText(pszHero);
+        hero.SetText(pszHero, kNoRankings);
         source.pModel = &model;
         source.pHero = &hero;
         source.strBoard = pszBoard;

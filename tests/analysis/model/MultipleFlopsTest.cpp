@@ -226,7 +226,7 @@ CConditionTree MakeTree()
 std::string Normal(const std::string& strRange)
 {
     CHandRangeBase range;
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     return range.GetText(0, kDefaultDecimals);
 }
 

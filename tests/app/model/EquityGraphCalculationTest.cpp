@@ -207,7 +207,8 @@ TEST_F(EquityGraphCalculationTest, PreflopRecordsAgreeWithTheExactEnumeration)
     const char* pszHero = "AhKh, 50:7c7d";
     const char* pszVillain = "QsQd, JcTc";
     EquityGraphCurves curves;
-    ASSERT_TRUE(CalculatePreflopGraphCurves(pszHero, pszVillain, kDefaultDecimals, nullptr, nullptr, curves));
+    ASSERT_TRUE(CalculatePreflopGraphCurves(pszHero, pszVillain, kDefaultDecimals, kNoRankings, nullptr,
+                                            nullptr, curves));
     ASSERT_EQ(curves.hero.size(), 2u);
     ASSERT_EQ(curves.villain.size(), 2u);
 
@@ -244,7 +245,8 @@ TEST_F(EquityGraphCalculationTest, PreflopStopLeavesBothCurvesEmpty)
 {
     StopState state{0, 2};
     EquityGraphCurves curves;
-    EXPECT_FALSE(CalculatePreflopGraphCurves("AA, KK", "QQ", kDefaultDecimals, &state, StopAtCall, curves));
+    EXPECT_FALSE(CalculatePreflopGraphCurves("AA, KK", "QQ", kDefaultDecimals, kNoRankings, &state,
+                                             StopAtCall, curves));
     EXPECT_TRUE(curves.hero.empty());
     EXPECT_TRUE(curves.villain.empty());
 }

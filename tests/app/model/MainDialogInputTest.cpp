@@ -37,7 +37,7 @@ class CAcesFirstRankings : public CHandRankingsSource
 std::string WeightedCombos(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range.GetText(4, 3);
 }
 
@@ -178,7 +178,7 @@ TEST(MainDialogInputTest, BoardTextAndEngineRows)
     EXPECT_EQ(BuildBoardAndDead(input), "AhKd7c2s|3c");
     EXPECT_EQ(GetBoardCardCount(input), 4);
 
-    const EngineRun run = CollectEngineRun(input);
+    const EngineRun run = CollectEngineRun(input, kNoRankings);
     ASSERT_EQ(run.nRanges, 2);
     EXPECT_EQ(run.strRange[0], "AA");
     EXPECT_EQ(run.strRange[1], "KK");
@@ -204,7 +204,7 @@ TEST(MainDialogInputTest, EngineRunTakesTheClassesOfPercentageTokens)
     EXPECT_EQ(run.strRange[2], "10%/XYZ"); // names no ranking: goes in as typed
     EXPECT_EQ(run.strRange[3], "random");  // every class: the all-hands keyword
     // Without rankings the texts go in as typed.
-    EXPECT_EQ(CollectEngineRun(input).strRange[1], "50:0.1%,KK");
+    EXPECT_EQ(CollectEngineRun(input, kNoRankings).strRange[1], "50:0.1%,KK");
 }
 
 TEST(MainDialogInputTest, ProgressWindowExceptForHeadsUpFlopEnumeration)
@@ -228,7 +228,7 @@ TEST(MainDialogInputTest, HistoryEntryListsActiveRowsThenInactiveOnes)
     input.rows[3].strGroupedRange = "QQ\xC2\xB0"
                                     "0\xC2\xB0"; // the group-record text is what is recorded
     input.strRiver = "Qh";                       // recorded whatever its box says
-    const EngineRun run = CollectEngineRun(input);
+    const EngineRun run = CollectEngineRun(input, kNoRankings);
     ASSERT_EQ(run.nRanges, 2);
     const double equity[2] = {81.0, 19.0}, win[2] = {80.0, 18.0}, tie[2] = {1.0, 1.0};
     const CHistoryPoolEntry entry = BuildHistoryEntry(input, run, equity, win, tie);

@@ -121,8 +121,9 @@ TEST(MainDialogTooltipsTest, OneBlockPerGroupWithARangeNamesEscaped)
     EXPECT_NE(strTip.find("<b>12</b>/16 combinations (<b>75.00%</b> of entire range, <b>0.90%</b> of all"),
               std::string::npos);
     // A division by 0 prints 0; a plain text has no groups.
-    EXPECT_NE(BuildGroupInfoHtml(strRecords, 0).find("(<b>0.00%</b> of entire range"), std::string::npos);
-    EXPECT_EQ(BuildGroupInfoHtml("AA,KK", 16), "");
+    EXPECT_NE(BuildGroupInfoHtml(strRecords, 0, kNoRankings).find("(<b>0.00%</b> of entire range"),
+              std::string::npos);
+    EXPECT_EQ(BuildGroupInfoHtml("AA,KK", 16, kNoRankings), "");
 }
 
 // A group holding a percentage counts the classes the row's ranking choice reads for it, as the row does.

@@ -32,7 +32,7 @@ class PercentageReadersTest : public ::testing::Test
 std::string Combos(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range.GetText(4, 2);
 }
 
@@ -55,6 +55,22 @@ std::string GraphText(const std::string& strBoard, const std::string& strHero, c
         CalculateCurrentStreetGraph(strHero, strVillain, strBoard, "", 2, ranking, nullptr, nullptr);
     return CurveText(graph.curves.hero) + "| " + CurveText(graph.curves.villain) + "| " +
            std::to_string(graph.dHeroCombos) + " " + std::to_string(graph.dVillainCombos);
+}
+
+// The progress the preflop graph reports (100 x records / both combination counts), as text.
+std::string PreflopProgressText(const std::string& strHero, const std::string& strVillain,
+                                const RankingChoice& ranking)
+{
+    std::string strText;
+    EquityGraphCurves curves;
+    CalculatePreflopGraphCurves(
+        strHero, strVillain, 2, ranking, &strText,
+        [](void* pContext, int, double dPercent, double*) {
+            *static_cast<std::string*>(pContext) += std::to_string(static_cast<int>(dPercent)) + " ";
+            return 1;
+        },
+        curves);
+    return strText;
 }
 
 std::string NextStreetText(const std::string& strHero, const std::string& strVillain,
@@ -101,6 +117,7 @@ TEST_F(PercentageReadersTest, EveryReaderSelectsTheClassesOfTheChoice)
                                         const RankingChoice& r) { return GraphText("Ah9d7c", h, v, r); }},
         {"equity graph before the flop", [](const std::string& h, const std::string& v,
                                             const RankingChoice& r) { return GraphText("", h, v, r); }},
+        {"equity graph's progress before the flop", PreflopProgressText},
         {"next-street distribution", NextStreetText},
         {"main window's engine run", EngineRunText},
         {"Ctrl adds a recent input to a row",

@@ -142,15 +142,15 @@ TEST(PreflopShortcutsTest, ShippedFileHasARangeForEveryKey)
         SCOPED_TRACE(key.m_strSection + " " + key.m_strKey);
         const std::string strRange = ReadPreflopShortcut(key);
         EXPECT_FALSE(strRange.empty());
-        EXPECT_TRUE(range.IsValidText(strRange));
+        EXPECT_TRUE(range.IsValidText(strRange, kNoRankings));
     }
     // A key the file lacks gives an empty text (the row is emptied).
     EXPECT_EQ(ReadPreflopShortcut({"Global", "3BetVsBB"}), "");
     EXPECT_EQ(ReadPreflopShortcut({"", "OpenRaise"}), "");
     // The BB's 3-bet against the BU is wider than the 3-bet against UTG.
     CHandRangeBase wide, tight;
-    wide.SetText(ReadPreflopShortcut({"Global", "BB3BetVsBU"}));
-    tight.SetText(ReadPreflopShortcut({"Global", "3BetVsUTG"}));
+    wide.SetText(ReadPreflopShortcut({"Global", "BB3BetVsBU"}), kNoRankings);
+    tight.SetText(ReadPreflopShortcut({"Global", "3BetVsUTG"}), kNoRankings);
     EXPECT_GT(wide.CountCombos(), tight.CountCombos());
     SetProgramFolderOverride("");
 }

@@ -145,7 +145,7 @@ TEST(RandomCardsTest, RandomRangeSpansTheDrawnPercentagesOfRankingTwo)
     }
     EXPECT_GT(nMarked, 20);
     CHandRangeBase range;
-    EXPECT_TRUE(range.IsValidText(strText));
+    EXPECT_TRUE(range.IsValidText(strText, kNoRankings));
 }
 
 } // namespace

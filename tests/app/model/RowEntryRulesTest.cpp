@@ -64,16 +64,16 @@ TEST(RowEntryRulesTest, DuplicateCardGuard)
 TEST(RowEntryRulesTest, CtrlAddsAndCtrlShiftRemovesHands)
 {
     CHandRangeBase oracle;
-    oracle.SetText("QQ+,AKs");
+    oracle.SetText("QQ+,AKs", kNoRankings);
     const int nBase = oracle.CountCombos(); // 18 + 4 = 22
     ASSERT_EQ(nBase, 22);
 
     CHandRangeBase added;
-    added.SetText(CombineRangeTexts("QQ+,AKs", "JJ", false, "random", kDefaultDecimals, {}));
+    added.SetText(CombineRangeTexts("QQ+,AKs", "JJ", false, "random", kDefaultDecimals, {}), kNoRankings);
     EXPECT_EQ(added.CountCombos(), 28); // + 6 combinations of JJ
 
     CHandRangeBase removed;
-    removed.SetText(CombineRangeTexts("QQ+,AKs", "KK", true, "random", kDefaultDecimals, {}));
+    removed.SetText(CombineRangeTexts("QQ+,AKs", "KK", true, "random", kDefaultDecimals, {}), kNoRankings);
     EXPECT_EQ(removed.CountCombos(), 16); // - 6 combinations of KK
     EXPECT_EQ(removed.GetComboFlag(1, 0, 1, 1), 0);
     EXPECT_NE(removed.GetComboFlag(0, 0, 0, 1), 0);

@@ -21,8 +21,8 @@ TEST(SyntaxPageTest, EveryExampleSelectsTheStatedCombinations)
         const std::string strText = (*it)[1];
         SCOPED_TRACE(strText);
         CHandRangeBase range;
-        EXPECT_NE(range.IsValidText(strText), 0);
-        range.SetText(strText);
+        EXPECT_NE(range.IsValidText(strText, kNoRankings), 0);
+        range.SetText(strText, kNoRankings);
         EXPECT_EQ(range.CountCombos(), std::stoi((*it)[2]));
         ++nExamples;
     }

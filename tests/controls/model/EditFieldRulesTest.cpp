@@ -136,7 +136,7 @@ TEST(EditFieldRulesTest, ValidityFollowsTheInputKind)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string("kind ") + std::to_string(c.nKind) + " \"" + c.pszText + "\"");
-        EXPECT_EQ(IsValidInputText(c.nKind, c.pszText, "random"), c.bValid);
+        EXPECT_EQ(IsValidInputText(c.nKind, c.pszText, "random", kNoRankings), c.bValid);
     }
 }
 

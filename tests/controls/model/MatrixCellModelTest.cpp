@@ -249,7 +249,7 @@ TEST(MatrixCellModelTest, CornerNumbersFollowTheDisplayOption)
 TEST(MatrixCellModelTest, SelectedWeightShareAveragesOverTheWholeClass)
 {
     CHandRangeBase range;
-    range.SetText("AhAd,50:AsAc");
+    range.SetText("AhAd,50:AsAc", kNoRankings);
     EXPECT_NEAR(GetMatrixSelectedWeightShare(range, AA, AA), 150.0 / 6, 1e-9);
     EXPECT_DOUBLE_EQ(GetMatrixSelectedWeightShare(range, 1, 1), 0.0);
 }

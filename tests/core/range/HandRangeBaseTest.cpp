@@ -135,7 +135,7 @@ TEST(CHandRangeBaseTest, ClassAveragesAndMixedWeights)
     EXPECT_EQ(range.GetClassAverageValue(rA, rK), 0.0);
     EXPECT_EQ(range.GetClassAverageWeight(13, 0), 100.0);
     EXPECT_EQ(range.GetClassAverageValue(0, 13), 0.0);
-    range.SetText("AKs");
+    range.SetText("AKs", kNoRankings);
     range.SetComboWeight(rK, sH, rA, sH, 20);
     range.SetComboValue(rK, sH, rA, sH, 4);
     EXPECT_EQ(range.HasMixedClassWeights(rK, rA), 1);
@@ -191,7 +191,7 @@ TEST(CHandRangeBaseTest, DistinctWeightsCountUnselectedCombos)
 TEST(CHandRangeBaseTest, ClearKeepsValues)
 {
     CHandRangeBase range;
-    range.SetText("AhKd(2.5),QQ");
+    range.SetText("AhKd(2.5),QQ", kNoRankings);
     ASSERT_EQ(range.m_bHasValues, 1);
     range.SetComboMark(rA, sH, rK, sD, 1);
     range.Clear();
@@ -204,7 +204,7 @@ TEST(CHandRangeBaseTest, ClearKeepsValues)
 TEST(CHandRangeBaseTest, MarkedWeightedCountUsesMarksNotSelection)
 {
     CHandRangeBase range;
-    range.SetText("50:AA");
+    range.SetText("50:AA", kNoRankings);
     range.SetComboMark(rA, sH, rA, sD, 1);
     range.SetComboMark(rK, sH, rK, sD, 1); // not selected, weight 100
     EXPECT_DOUBLE_EQ(range.GetMarkedWeightedCount(), 1.5);
@@ -215,7 +215,7 @@ TEST(CHandRangeBaseTest, MarkedWeightedCountUsesMarksNotSelection)
 TEST(CHandRangeBaseTest, CopyConstructorCopiesStringsAssignmentKeepsThem)
 {
     CHandRangeBase source("alle");
-    source.SetText("50:AA,AhKd(3)");
+    source.SetText("50:AA,AhKd(3)", kNoRankings);
     source.SetComboMark(rQ, sH, rQ, sD, 1);
     source.GetText(0, kDefaultDecimals);
     ASSERT_FALSE(source.m_strText.empty());

@@ -11,7 +11,7 @@ namespace {
 std::string Compact(const char* pszText)
 {
     CHandRangeBase range;
-    range.SetText(pszText);
+    range.SetText(pszText, kNoRankings);
     return range.GetText(0, kDefaultDecimals);
 }
 } // namespace
@@ -53,7 +53,7 @@ TEST(CHandRangeBaseFormatTest, CompactRunsOfClasses)
 TEST(CHandRangeBaseFormatTest, FiveOfSixAcesInFormsZeroAndThree)
 {
     CHandRangeBase range;
-    range.SetText("AA");
+    range.SetText("AA", kNoRankings);
     range.SetComboFlag(0, 3, 0, 2, 0); // AsAc
     EXPECT_EQ(range.GetText(0, kDefaultDecimals), "AdAh,AdAs,AhAs,AdAc,AhAc");
     EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AhAd,AsAd,AsAh,AcAd,AcAh");
@@ -64,7 +64,7 @@ TEST(CHandRangeBaseFormatTest, SingleCombinationsFollowTheirClassKind)
 {
     // Pairs first, then suited (by class index: lower card K to 2, then higher card), then offsuit.
     CHandRangeBase range;
-    range.SetText("Ah2c,3s2s,AdKd,QhQs,KhAd");
+    range.SetText("Ah2c,3s2s,AdKd,QhQs,KhAd", kNoRankings);
     EXPECT_EQ(range.GetText(0, kDefaultDecimals), "QhQs,AdKd,3s2s,AdKh,Ah2c");
     EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AdKh,Ah2c,KdAd,QsQh,2s3s");
 }
@@ -72,18 +72,18 @@ TEST(CHandRangeBaseFormatTest, SingleCombinationsFollowTheirClassKind)
 TEST(CHandRangeBaseFormatTest, TheFiveForms)
 {
     CHandRangeBase range;
-    range.SetText("TT+,ATs+,A5s,KQo,AhKd");
+    range.SetText("TT+,ATs+,A5s,KQo,AhKd", kNoRankings);
     EXPECT_EQ(range.GetText(1, kDefaultDecimals), "AA,KK,QQ,JJ,TT,AKs,AQs,AJs,ATs,A5s,KQo,AhKd");
 
-    range.SetText("AA,50:AQs,75:AhKh");
+    range.SetText("AA,50:AQs,75:AhKh", kNoRankings);
     EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:AA,50:AQs,75:KhAh");
 
-    range.SetText("AhAd,50:AhKd");
+    range.SetText("AhAd,50:AhKd", kNoRankings);
     EXPECT_EQ(range.GetText(4, kDefaultDecimals), "100:AhAd,50:AhKd");
     // Form 3 carries no weights per item, so several weights make groups.
     EXPECT_EQ(range.GetText(3, kDefaultDecimals), "100:AhAd,50:AhKd");
     EXPECT_EQ(range.GetText(0, kDefaultDecimals), "100:AdAh,50:AhKd");
-    range.SetText("AhAd,AhKd");
+    range.SetText("AhAd,AhKd", kNoRankings);
     EXPECT_EQ(range.GetText(3, kDefaultDecimals), "AhAd,AhKd");
 
     for (int nForm : {-1, 5, 99})
@@ -105,7 +105,7 @@ TEST(CHandRangeBaseFormatTest, FullRange)
     CHandRangeBase custom("alle");
     custom.SelectAll();
     EXPECT_EQ(custom.GetText(0, kDefaultDecimals), "alle");
-    custom.SetText("50:alle");
+    custom.SetText("50:alle", kNoRankings);
     EXPECT_EQ(custom.GetText(0, kDefaultDecimals), "50:random");
     EXPECT_EQ(Compact("random,50:AA"),
               "100:KK-22,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,A2o+,K2o+,Q2o+,J2o+,T2o+,"
@@ -124,7 +124,7 @@ TEST(CHandRangeBaseFormatTest, WeightGroupsInOrderOfFirstSlot)
 
     // Selected hands all at 100, one unselected hand at 40: still written as a group.
     CHandRangeBase range;
-    range.SetText("AA,KK");
+    range.SetText("AA,KK", kNoRankings);
     range.SetComboWeight(12, 3, 12, 2, 40);
     EXPECT_EQ(range.GetText(0, kDefaultDecimals), "100:KK+");
     EXPECT_EQ(range.GetText(3, kDefaultDecimals),
@@ -134,11 +134,11 @@ TEST(CHandRangeBaseFormatTest, WeightGroupsInOrderOfFirstSlot)
 TEST(CHandRangeBaseFormatTest, DecimalsDecideHowWeightsPrint)
 {
     CHandRangeBase range;
-    range.SetText("33.3:AA,33.4:KK");
+    range.SetText("33.3:AA,33.4:KK", kNoRankings);
     EXPECT_EQ(range.GetText(0, 0), "33:AA,33:KK");
     EXPECT_EQ(range.GetText(0, 2), "33.3:AA,33.4:KK");
     EXPECT_EQ(range.GetText(2, 2), "33.3:AA,33.4:KK");
-    range.SetText("12.5:AA");
+    range.SetText("12.5:AA", kNoRankings);
     EXPECT_EQ(range.GetText(4, 0).substr(0, 3), "12:");
     EXPECT_EQ(range.GetText(4, 1).substr(0, 5), "12.5:");
 }
@@ -146,7 +146,7 @@ TEST(CHandRangeBaseFormatTest, DecimalsDecideHowWeightsPrint)
 TEST(CHandRangeBaseFormatTest, FormTwoWritesAClassOfMixedWeightsAsItsHands)
 {
     CHandRangeBase range;
-    range.SetText("KK,60:AKs");
+    range.SetText("KK,60:AKs", kNoRankings);
     EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:KK,60:AKs");
     range.SetComboWeight(1, 1, 0, 1, 20); // KhAh: an average of 50 would lose both weights
     EXPECT_EQ(range.GetText(2, kDefaultDecimals), "100:KK,60:KdAd,20:KhAh,60:KsAs,60:KcAc");
@@ -155,7 +155,7 @@ TEST(CHandRangeBaseFormatTest, FormTwoWritesAClassOfMixedWeightsAsItsHands)
 TEST(CHandRangeBaseFormatTest, FormattingLeavesTheRangeAsItWas)
 {
     CHandRangeBase range;
-    range.SetText("50:AA,KQs,30:AhKd,72o");
+    range.SetText("50:AA,KQs,30:AhKd,72o", kNoRankings);
     range.SetComboMark(0, 1, 0, 0, 1);
     range.SetComboFlag(1, 2, 2, 2, 0); // KsQs: KQs no longer complete, flag stale
     range.UpdateClassFlags();
@@ -174,7 +174,7 @@ TEST(CHandRangeBaseFormatTest, FormattingLeavesTheRangeAsItWas)
 TEST(CHandRangeBaseFormatTest, FormZeroIsCachedAndAnyChangeEmptiesTheCache)
 {
     CHandRangeBase range;
-    range.SetText("AA,50:KK");
+    range.SetText("AA,50:KK", kNoRankings);
     EXPECT_EQ(range.m_strText, "");
     range.GetText(3, kDefaultDecimals);
     EXPECT_EQ(range.m_strText, "");
@@ -187,7 +187,7 @@ TEST(CHandRangeBaseFormatTest, FormZeroIsCachedAndAnyChangeEmptiesTheCache)
 TEST(CHandRangeBaseFormatTest, MarkedText)
 {
     CHandRangeBase range;
-    range.SetText("AA,KK");
+    range.SetText("AA,KK", kNoRankings);
     for (int s1 = 0; s1 < 4; ++s1)
         for (int s2 = 0; s2 < s1; ++s2)
             range.SetComboMark(1, s1, 1, s2, 1); // all of KK

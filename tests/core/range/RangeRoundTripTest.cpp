@@ -71,7 +71,7 @@ CHandRangeBase RandomRange(std::mt19937& rng)
 int CountDifferingHands(const CHandRangeBase& range, const std::string& strText, double dSlack)
 {
     CHandRangeBase reread;
-    reread.SetText(strText);
+    reread.SetText(strText, kNoRankings);
     int nDiffering = 0;
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         if (!IsValidSlot(nSlot))
@@ -100,8 +100,8 @@ TEST_F(CHandRangeBaseRoundTripTest, CompactTextReadsBackToTheSameRange)
         const std::string strText = range.GetText(0, kDecimals);
         SCOPED_TRACE(testing::Message() << "run " << nRun << ": " << strText);
         CHandRangeBase reread;
-        ASSERT_EQ(reread.IsValidText(strText), 1);
-        reread.SetText(strText);
+        ASSERT_EQ(reread.IsValidText(strText, kNoRankings), 1);
+        reread.SetText(strText, kNoRankings);
         EXPECT_EQ(CountDifferingHands(range, strText, 0.0), 0);
         for (int nClass = 0; nClass < kClassCount; ++nClass)
             EXPECT_EQ(reread.m_bClassSelected[nClass], range.m_bClassSelected[nClass]) << nClass;
@@ -148,7 +148,7 @@ TEST_F(CHandRangeBaseRoundTripTest, NamedTextsReadBackInEveryForm)
     };
     for (const Case& c : aCases) {
         CHandRangeBase range;
-        range.SetText(c.pszText);
+        range.SetText(c.pszText, kNoRankings);
         ASSERT_GT(range.CountCombos(), 0) << c.pszText;
         for (int nForm = 0; nForm <= 4; ++nForm) {
             const std::string strText = range.GetText(nForm, c.nDecimals);

@@ -52,7 +52,7 @@ inline std::set<std::string> SelectedHands(const CHandRangeBase& range)
 inline std::set<std::string> HandsOfText(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return SelectedHands(range);
 }
 

@@ -176,13 +176,13 @@ TEST(CHandRangeBaseTokenTest, EachFormSelectsExactlyItsHands)
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.pszToken);
         CHandRangeBase range;
-        EXPECT_EQ(range.IsValidText(tc.pszToken), 1);
+        EXPECT_EQ(range.IsValidText(tc.pszToken, kNoRankings), 1);
         int nFirstForm = 0;
         for (int nForm = 1; nForm <= 28 && !nFirstForm; ++nForm)
-            if (CHandRangeBase::MatchTokenForm(tc.pszToken, nForm))
+            if (CHandRangeBase::MatchTokenForm(tc.pszToken, nForm, kNoRankings))
                 nFirstForm = nForm;
         EXPECT_EQ(nFirstForm, tc.nForm);
-        range.SetText(tc.pszToken);
+        range.SetText(tc.pszToken, kNoRankings);
         const std::set<std::string> expected = OracleHands(tc.oracle);
         EXPECT_EQ(expected.size(), tc.nCount);
         EXPECT_EQ(SelectedHands(range), expected);
@@ -194,11 +194,11 @@ TEST(CHandRangeBaseTokenTest, SomeHandsAreLeftOutOnPurpose)
 {
     // K*h does not hold KhAd; AhTd+ only runs in diamonds.
     CHandRangeBase range;
-    range.SetText("K*h");
+    range.SetText("K*h", kNoRankings);
     EXPECT_EQ(FlagOf(range, "KhAd"), 0);
     EXPECT_EQ(FlagOf(range, "KhAh"), 1);
     EXPECT_EQ(FlagOf(range, "KdKh"), 1);
-    range.SetText("AhTd+");
+    range.SetText("AhTd+", kNoRankings);
     EXPECT_EQ(FlagOf(range, "AhKd"), 1);
     EXPECT_EQ(FlagOf(range, "AhKh"), 0);
     EXPECT_EQ(FlagOf(range, "AhTd"), 1);
@@ -221,10 +221,10 @@ TEST(CHandRangeBaseTokenTest, InvalidTokensSelectNothing)
     for (const char* pszToken : tokens) {
         SCOPED_TRACE(pszToken);
         CHandRangeBase range;
-        EXPECT_EQ(range.IsValidText(pszToken), 0);
+        EXPECT_EQ(range.IsValidText(pszToken, kNoRankings), 0);
         if (std::string(pszToken) == "AhKd(1.5)")
             continue; // a value suffix is read, though not valid
-        range.SetText(pszToken);
+        range.SetText(pszToken, kNoRankings);
         EXPECT_EQ(range.CountCombos(), 0);
     }
 }
@@ -244,14 +244,14 @@ TEST(CHandRangeBaseTokenTest, KeywordAndAllHands)
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.pszText);
         CHandRangeBase range;
-        range.SetText(tc.pszText);
+        range.SetText(tc.pszText, kNoRankings);
         EXPECT_EQ(range.CountCombos(), tc.nCount);
         EXPECT_EQ(WeightOf(range, "AhKd"), tc.dWeight);
     }
     CHandRangeBase custom("alle");
-    custom.SetText("alle");
+    custom.SetText("alle", kNoRankings);
     EXPECT_EQ(custom.CountCombos(), 1326);
-    custom.SetText("random");
+    custom.SetText("random", kNoRankings);
     EXPECT_EQ(custom.CountCombos(), 0);
-    EXPECT_EQ(custom.IsValidText("random"), 0);
+    EXPECT_EQ(custom.IsValidText("random", kNoRankings), 0);
 }

@@ -136,7 +136,7 @@ TEST_F(CNestedGroupsTest, ComboSharesCarryTheWeightsOfEveryAncestor)
 TEST_F(CNestedGroupsTest, EffectiveTextMultipliesTheAncestorsWeights)
 {
     CHandRangeBase effective;
-    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals));
+    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals), kNoRankings);
     EXPECT_EQ(WeightOf(effective, 0, 1, 0, 0), 50.0);  // AhAd: 100 x 50 %
     EXPECT_EQ(WeightOf(effective, 1, 1, 1, 0), 50.0);  // KhKd
     EXPECT_EQ(WeightOf(effective, 2, 1, 2, 0), 100.0); // QhQd
@@ -144,7 +144,7 @@ TEST_F(CNestedGroupsTest, EffectiveTextMultipliesTheAncestorsWeights)
 
     // An ancestor weight of 0 on one combination takes it out of the text.
     m_groups.GetGroupRange(1).SetComboWeight(0, 1, 0, 0, 0.0);
-    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals));
+    effective.SetText(m_groups.GetEffectiveText(2, 0, kDefaultDecimals), kNoRankings);
     EXPECT_EQ(FlagOf(effective, 0, 1, 0, 0), 0);
     EXPECT_EQ(effective.CountCombos(), 17);
     EXPECT_EQ(m_groups.GetGroupText(2), "AA,KK,QQ"); // the group itself is unchanged
@@ -215,7 +215,7 @@ TEST(CRangeWithGroupsTest, StoredParentLoopsEndAtTheRoot)
     EXPECT_DOUBLE_EQ(groups.GetGroupComboShare(4), 1.5);   // 6 x 0.5 (group 5) x 0.5 (group 0)
     EXPECT_DOUBLE_EQ(groups.GetClassShare(5, 0, 0), 50.0); // group 4 at 100, group 0 at 50
     CHandRangeBase effective;
-    effective.SetText(groups.GetEffectiveText(4, 0, kDefaultDecimals));
+    effective.SetText(groups.GetEffectiveText(4, 0, kDefaultDecimals), kNoRankings);
     EXPECT_EQ(WeightOf(effective, 0, 1, 0, 0), 25.0);
 }
 

@@ -125,7 +125,7 @@ TEST_F(RankingTokensTest, TokensReadTheRankingTheyNameOrTheDefaultOne)
         SCOPED_TRACE(std::string(c.pszText) + " default " + std::to_string(c.nDefaultRanking));
         CHandRangeBase range, expected;
         range.SetText(c.pszText, {&m_rankings, c.nDefaultRanking, 0});
-        expected.SetText(c.pszHands);
+        expected.SetText(c.pszHands, kNoRankings);
         EXPECT_EQ(SelectedHands(range), SelectedHands(expected));
         EXPECT_EQ(range.GetText(2, 2), expected.GetText(2, 2));
     }
@@ -181,7 +181,7 @@ TEST_F(RankingTokensTest, WeightedRankingTokensAddTheirClasses)
     }
 
     // Adding and intersecting read the tokens as setting does.
-    range.SetText("22");
+    range.SetText("22", kNoRankings);
     range.AddText("1%", m_choice);
     EXPECT_EQ(SelectedHands(range), HandsOfText("QQ+,22"));
     range.IntersectText("0.5%", 0, m_choice);
@@ -218,7 +218,7 @@ TEST_F(RankingTokensTest, SameTextAndChoiceGiveTheSameHandsWhateverWasReadBefore
     range.SetText("33.333:10%", {&m_rankings, 1, 2});
     EXPECT_EQ(WeightOf(range, "2h2d"), 33.33);
     EXPECT_EQ(FlagOf(range, "AhAd"), 0);
-    range.SetText("33.333:10%");
+    range.SetText("33.333:10%", kNoRankings);
     EXPECT_EQ(range.CountCombos(), 0);
     EXPECT_NE(first[1], first[2]);
     EXPECT_EQ(first[0], "");
@@ -234,7 +234,7 @@ TEST(RankingTokensWithoutRankingsTest, AreInvalidAndSelectNothing)
             EXPECT_EQ(range.IsValidText(pszText, choice), 0);
             range.SetText(pszText, choice);
             EXPECT_EQ(range.CountCombos(), 0);
-            range.SetText("AA");
+            range.SetText("AA", kNoRankings);
             range.RemoveText(pszText);
             EXPECT_EQ(range.CountCombos(), 6);
         }

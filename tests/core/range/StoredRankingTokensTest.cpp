@@ -20,7 +20,7 @@ std::set<int> SelectedSlots(const CHandRangeBase& range)
 std::set<int> SlotsOfText(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return SelectedSlots(range);
 }
 

@@ -18,9 +18,9 @@ class CActionRangesTest : public ::testing::Test
 double Weight(const std::string& strRange, const char* pszCombo)
 {
     CHandRangeBase range("random");
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     CHandRangeBase combo("random");
-    combo.SetText(pszCombo);
+    combo.SetText(pszCombo, kNoRankings);
     for (int r1 = 0; r1 < 13; ++r1)
         for (int r2 = 0; r2 < 13; ++r2)
             for (int s1 = 0; s1 < 4; ++s1)
@@ -87,7 +87,7 @@ TEST_F(CActionRangesTest, EveryNotationTakesItsHandsOutOfTheRemainingHands)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszTaken);
         CHandRangeBase taken("random");
-        taken.SetText(c.pszTaken);
+        taken.SetText(c.pszTaken, kNoRankings);
         const std::string strWritten = taken.GetText(0, kDefaultDecimals);
         std::string astrRemaining[2];
         for (int n = 0; n < 2; ++n) {
@@ -105,7 +105,7 @@ TEST_F(CActionRangesTest, EveryNotationTakesItsHandsOutOfTheRemainingHands)
         EXPECT_EQ(Weight(astrRemaining[0], c.pszHand), c.dLeft);
         // Taken and left make every hand once.
         CHandRangeBase left("random");
-        left.SetText(astrRemaining[0]);
+        left.SetText(astrRemaining[0], kNoRankings);
         EXPECT_NEAR(left.GetWeightedComboCount() + taken.GetWeightedComboCount(), 1326.0, 1e-9);
     }
 }

@@ -221,13 +221,13 @@ TEST(ConditionEvaluationTest, ShippedEmptyBoardRangesNameOnlyClassifierCodes)
                              << "kind " << nKind << ", code " << nCode << ", street " << nStreet);
                 EXPECT_GE(nCode, anLow[nKind]);
                 EXPECT_LE(nCode, anHigh[nKind]);
-                EXPECT_TRUE(range.IsValidText(strText));
+                EXPECT_TRUE(range.IsValidText(strText, kNoRankings));
             }
         }
     }
     EXPECT_GT(nTexts, 150);
     // Nothing made on the flop: the hands without a pair or draw, never a pocket pair.
-    range.SetText(ranges.GetMadeHandRange(119, 0));
+    range.SetText(ranges.GetMadeHandRange(119, 0), kNoRankings);
     EXPECT_GT(range.CountCombos(), 0);
     EXPECT_EQ(range.GetComboFlag(0, 1, 0, 0), 0);
 }

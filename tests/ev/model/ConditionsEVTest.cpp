@@ -147,7 +147,7 @@ TEST(ConditionsEVTest, CopiesAreDeepAndCopyTheRange)
     CConditionsEVORList source;
     auto pAnd = std::make_unique<CConditionsEVANDList>();
     pAnd->AddHandStrengthCondition(100.0, kTripsTopKicker);
-    pAnd->m_Range.SetText("AA");
+    pAnd->m_Range.SetText("AA", kNoRankings);
     pAnd->m_strRange = "AA";
     source.Add(std::move(pAnd));
 

@@ -33,7 +33,7 @@ struct Combo
 std::vector<Combo> CombosOf(const std::string& strRange)
 {
     CHandRangeBase range("random");
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     std::vector<Combo> a;
     for (int r1 = 0; r1 < 13; ++r1)
         for (int r2 = 0; r2 < 13; ++r2)

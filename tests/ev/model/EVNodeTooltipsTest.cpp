@@ -27,7 +27,7 @@ struct LineNode
         node.m_nStreet = nStreet;
         CEVTreeAction* pAction = node.AddAction();
         pAction->m_TextInfo.m_strLine[0] = strLine;
-        pAction->m_HandRange.SetText(strLine);
+        pAction->m_HandRange.SetText(strLine, kNoRankings);
     }
     void Know(int nRank, int nSuit, int nSeat)
     {

@@ -197,7 +197,7 @@ TEST(EVTreeNodeCopy, CopyTakesTheNodesOwnFieldsAndStartsTheRestAfresh)
     pAction->m_TextInfo.m_strLine[1] = "line 1";
     pAction->m_Input.m_dEV = 2.5;
     pAction->m_Input.aSeats[2].strRange = "KK";
-    pAction->m_HandRange.SetText("QQ");
+    pAction->m_HandRange.SetText("QQ", kNoRankings);
     pAction->m_Conditions.Add(std::make_unique<CConditionsEVANDList>());
 
     CEVTreeNode copy(source);

@@ -60,7 +60,7 @@ Hands HandsOf(const CHandRangeBase& range)
 Hands HandsOf(const std::string& strRange)
 {
     CHandRangeBase range(CAppSettings().m_strRandom);
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     return HandsOf(range);
 }
 

@@ -9,6 +9,6 @@
 inline std::string NormalRange(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range.GetText(0, kDefaultDecimals);
 }

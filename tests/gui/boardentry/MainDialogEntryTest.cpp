@@ -498,11 +498,11 @@ TEST_F(CMainDialogEntryTest, CtrlAddsAndCtrlShiftRemovesTheHandsOfARecentInput)
     bCtrl = true;
     choose(1); // adds JJ
     CHandRangeBase range;
-    range.SetText(ToUtf8(Rows().Range(5)->GetValue()));
+    range.SetText(ToUtf8(Rows().Range(5)->GetValue()), kNoRankings);
     EXPECT_EQ(range.CountCombos(), 24); // QQ+ (18) and JJ (6)
     bShift = true;
     choose(0); // removes KK
-    range.SetText(ToUtf8(Rows().Range(5)->GetValue()));
+    range.SetText(ToUtf8(Rows().Range(5)->GetValue()), kNoRankings);
     EXPECT_EQ(range.CountCombos(), 18); // AA, QQ, JJ
     EXPECT_EQ(range.GetComboFlag(K, D, K, H), 0);
     bCtrl = bShift = false;
@@ -540,7 +540,7 @@ TEST_F(CMainDialogEntryTest, PastedCsvRangeIsConvertedAndKeptAsTheStoredRange)
     EXPECT_FALSE(pField->GetValue().Contains("Combo"));
     EXPECT_FALSE(m_pDialog->GetStoredRange(5).empty());
     CHandRangeBase range;
-    range.SetText(ToUtf8(pField->GetValue()));
+    range.SetText(ToUtf8(pField->GetValue()), kNoRankings);
     EXPECT_EQ(range.CountCombos(), 2);
 }
 

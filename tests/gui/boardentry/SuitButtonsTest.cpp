@@ -49,7 +49,7 @@ TEST_F(CSpecialButtonTest, HeldMarkedAndPartlyWeightedCombinations)
     // AK offsuit: m_nRank1 (A = 0) below m_nRank2 (K = 1). Column = the ace's suit, row = the king's.
     m_pButton->m_nRank1 = 0;
     m_pButton->m_nRank2 = 1;
-    m_range.SetText("AhKd,AsKd");
+    m_range.SetText("AhKd,AsKd", kNoRankings);
     m_range.SetComboMark(0, 2, 1, 0, 1);      // AsKd marked
     m_range.SetComboWeight(0, 1, 1, 0, 50.0); // AhKd at 50 %
     const wxImage image = Draw();
@@ -71,7 +71,7 @@ TEST_F(CSpecialButtonTest, ComparedCombinationIsGreen)
 {
     m_pButton->m_nRank1 = 2; // QQ
     m_pButton->m_nRank2 = 2;
-    m_range.SetText("QQ");
+    m_range.SetText("QQ", kNoRankings);
     CHandRangeBase compare;
     int r1 = 2, s1 = 0, r2 = 2, s2 = 1; // QdQh: column 1 (h), row 0 (d)
     CHandRangeBase::NormalizeCombo(r1, s1, r2, s2);
@@ -88,7 +88,7 @@ TEST_F(CSpecialButtonTest, ClickReportsOnlyHeldCombinationsOfTheClass)
 {
     m_pButton->m_nRank1 = 2; // rank 1 = Q (2) above rank 2 = K (1): suited
     m_pButton->m_nRank2 = 1;
-    m_range.SetText("KhQh");
+    m_range.SetText("KhQh", kNoRankings);
     ClickCell(1, 1); // QhKh: held
     ClickCell(0, 0); // QdKd: a cell of the class, not held
     ClickCell(1, 0); // not a cell of a suited class

@@ -149,7 +149,7 @@ TEST_F(OwnerDrawButtonTest, HiddenHighlightedAndSoloCells)
     EXPECT_TRUE(IsNear2(PixelOf(image, 3, 5), GlossyColorAt(1, 1, 28, 14, s_crRed, 3, 5)));
 
     CHandRangeBase highlight;
-    highlight.SetText("AsAh");
+    highlight.SetText("AsAh", kNoRankings);
     cell.SetHighlightRange(&highlight);
     image = Draw(cell);
     EXPECT_TRUE(IsNear2(PixelOf(image, 3, 5), InnerGlossy(s_crGreen, 3, 5)));
@@ -291,7 +291,7 @@ TEST_F(OwnerDrawButtonTest, ReferenceModeShowsTheReferenceBand)
 {
     m_range.SetGroup(0, "AhAd,AhAs,AhAc", 0x808080, 0); // the current group: half of AA
     CHandRangeBase reference;
-    reference.SetText("AA");
+    reference.SetText("AA", kNoRankings);
     COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
     cell.m_bReferenceMode = true;
     cell.m_pReferenceRange = &reference;
@@ -301,14 +301,14 @@ TEST_F(OwnerDrawButtonTest, ReferenceModeShowsTheReferenceBand)
     EXPECT_EQ(PixelOf(image, 10, 0), t[11]);
     EXPECT_EQ(PixelOf(image, 10, 28), t[11]); // reference 100 %: the lower frame stays
 
-    reference.SetText("AhAd,AhAs,AhAc"); // 50 %: band at 14, grey frame below it
+    reference.SetText("AhAd,AhAs,AhAc", kNoRankings); // 50 %: band at 14, grey frame below it
     image = Draw(cell);
     EXPECT_EQ(PixelOf(image, 10, 14), t[11]); // the band line
     EXPECT_EQ(PixelOf(image, 0, 20), 0xDEDEDEu);
     EXPECT_EQ(PixelOf(image, 10, 28), 0xDEDEDEu);
     EXPECT_EQ(PixelOf(image, 5, 20), s_crBackground);
 
-    reference.SetText("KK"); // nothing: everything grey
+    reference.SetText("KK", kNoRankings); // nothing: everything grey
     image = Draw(cell);
     EXPECT_EQ(PixelOf(image, 10, 0), 0xDEDEDEu);
     EXPECT_EQ(PixelOf(image, 0, 1), 0xDEDEDEu);

@@ -480,7 +480,7 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
             PressKey('V', wxMOD_CONTROL);
             HandlePendingEvents();
             CHandRangeBase expected;
-            expected.SetText("50:QQ,100:JJ");
+            expected.SetText("50:QQ,100:JJ", kNoRankings);
             EXPECT_EQ(ToUtf8(pText->GetValue()), expected.GetText(0, kDefaultDecimals));
             // A typed hand is preselected in the card picker; its choice comes back without blanks.
             pText->SelectAll();

@@ -27,7 +27,7 @@ class MatrixExportDialogTest : public ::testing::Test
         std::filesystem::create_directories(m_folder);
         Ini().WriteString("Global", "DirectoryHandrangeMatrixExport", m_folder.string());
         Ini().WriteString("Global", "FileHandrangeMatrixExport", "");
-        m_range.SetText("AA,50:KK");
+        m_range.SetText("AA,50:KK", kNoRankings);
     }
     void TearDown() override
     {

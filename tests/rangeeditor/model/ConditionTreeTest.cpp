@@ -148,7 +148,7 @@ TEST(ConditionTreeTest, ShippedFileUsesKnownCodesAndValidRanges)
         EXPECT_GE(item.m_nColorClass, 1);
         EXPECT_LE(item.m_nColorClass, 9);
         EXPECT_FALSE(item.m_strRange.empty());
-        EXPECT_TRUE(pRange->IsValidText(item.m_strRange));
+        EXPECT_TRUE(pRange->IsValidText(item.m_strRange, kNoRankings));
     }
     EXPECT_GT(nFolders, 0);
     EXPECT_GT(nCumulating, 0);

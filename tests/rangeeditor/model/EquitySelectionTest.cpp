@@ -63,7 +63,7 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
     const std::string strBoard = "Kh7c2d", strOther = "QQ+,AK,KQ,77,A7s";
     const std::string strRange = "88+,A9s+,KTs+,QJs,JTs,65s,AJo+,KQo";
     CHandRangeBase candidates;
-    candidates.SetText(strRange);
+    candidates.SetText(strRange, kNoRankings);
     RemoveCardsFromRange(strBoard, &candidates);
     std::map<int, double> exact;
     for (int s : SelectionSlots(candidates))
@@ -119,7 +119,7 @@ TEST_F(EquitySelectionTest, OneOpponentOnAFlopEqualsExactEquities)
 TEST_F(EquitySelectionTest, PreflopClassesAgreeWithTheEngine)
 {
     CHandRangeBase candidates;
-    candidates.SetText("AA,AKs,AKo,T9s,72o,22,AhQh");
+    candidates.SetText("AA,AKs,AKo,T9s,72o,22,AhQh", kNoRankings);
     EquitySelectionInput input(kDefaultDecimals);
     input.otherRanges = {"QQ"};
     input.dEquityFrom = 30;
@@ -147,7 +147,7 @@ TEST_F(EquitySelectionTest, PreflopClassesAgreeWithTheEngine)
 TEST_F(EquitySelectionTest, SingleCombinationOpponentBlocksItsCards)
 {
     CHandRangeBase candidates;
-    candidates.SetText("AK,99");
+    candidates.SetText("AK,99", kNoRankings);
     EquitySelectionInput input(kDefaultDecimals);
     input.otherRanges = {"AsAd", "QQ"};
     input.strBoard = "Kh7c2d";
@@ -235,7 +235,7 @@ TEST(EquityBandTest, BandPositionsAreTruncated)
          std::vector<Case>{{0, 100, "JJ-22"}, {80, 100, "JJ-TT"}, {50, 50, ""}, {15, 39, "44-33"}}) {
         CHandRangeBase result, expected;
         SelectEquityBand(entries, c.dFrom, c.dTo, result);
-        expected.SetText(c.strExpected);
+        expected.SetText(c.strExpected, kNoRankings);
         EXPECT_EQ(SelectionSlots(result), SelectionSlots(expected)) << c.dFrom << "-" << c.dTo;
     }
 }

@@ -224,7 +224,7 @@ TEST_F(HandRangeCalculationTest, SimulationRoutesAgreeWithExactEquities)
         const std::string strBoardDead = c.strBoard + (c.strDead.empty() ? "" : "|" + c.strDead);
         std::map<int, double> exact; // slot -> equity
         CHandRangeBase from;
-        from.SetText(c.strFrom);
+        from.SetText(c.strFrom, kNoRankings);
         for (const RangeCombo& combo : ListRangeCombos(c.strFrom)) {
             CHandRangeBase one;
             one.SetComboFlag(SlotRank1(combo.nSlot), SlotSuit1(combo.nSlot), SlotRank2(combo.nSlot),

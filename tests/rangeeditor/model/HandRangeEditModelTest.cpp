@@ -25,7 +25,7 @@ namespace {
 std::set<int> ClassesOf(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     std::set<int> classes;
     for (int c = 0; c < kClassCount; ++c)
         if (range.HasAnyComboInClass(ClassRank1(c), ClassRank2(c)))
@@ -387,11 +387,11 @@ TEST(HandRangeEditModelTest, SuitFilterSelectsOnlyTickedPairs)
         model.m_dWeight = 40;
         CHandRangeBase range;
         CHandRangeBase cls;
-        cls.SetText(c.pszClass);
+        cls.SetText(c.pszClass, kNoRankings);
         const int nClass = *SelectedClasses(cls).begin();
         model.SetCellSelection(range, ClassRank1(nClass), ClassRank2(nClass), true);
         CHandRangeBase expected;
-        expected.SetText(c.pszExpected);
+        expected.SetText(c.pszExpected, kNoRankings);
         for (int s = 0; s < kSlotCount; ++s)
             if (IsValidSlot(s)) {
                 ASSERT_EQ(range.m_bComboSelected[s], expected.m_bComboSelected[s]) << s;
@@ -435,8 +435,8 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
         model.PaintCell(0, 1, false, false, true); // AKs
         model.EndPaint();
         CHandRangeBase g2, g3;
-        g2.SetText(c.pszGroup2);
-        g3.SetText(c.pszGroup3);
+        g2.SetText(c.pszGroup2, kNoRankings);
+        g3.SetText(c.pszGroup3, kNoRankings);
         EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0, kDefaultDecimals),
                   g2.GetText(0, kDefaultDecimals));
         EXPECT_EQ(model.m_range.GetGroupRange(3).GetText(0, kDefaultDecimals),
@@ -455,7 +455,7 @@ TEST(HandRangeEditModelTest, PaintingIntoAGroupRespectsRoomAndSuits)
     model.PaintCell(1, 1, false, false, false);
     model.EndPaint();
     CHandRangeBase expected;
-    expected.SetText("AsKs,KhKd");
+    expected.SetText("AsKs,KhKd", kNoRankings);
     EXPECT_EQ(model.m_range.GetGroupRange(2).GetText(0, kDefaultDecimals),
               expected.GetText(0, kDefaultDecimals));
     // A hidden cell (outside the parent) is not painted by a plain drag.
@@ -606,7 +606,7 @@ TEST(HandRangeEditModelTest, LoadRangeTextTakesTheModifiersAndTheGroupChoice)
         model.LoadRangeText(c.pszStart);
         model.LoadRangeText(c.pszText, c.bShift, c.bCtrl);
         CHandRangeBase expected;
-        expected.SetText(c.pszExpected);
+        expected.SetText(c.pszExpected, kNoRankings);
         EXPECT_EQ(model.m_range.GetGroupRange(0).GetText(4, kDefaultDecimals),
                   expected.GetText(4, kDefaultDecimals));
         EXPECT_EQ(model.m_rangeFull.GetText(4, kDefaultDecimals), expected.GetText(4, kDefaultDecimals));
@@ -669,7 +669,7 @@ TEST(HandRangeEditModelTest, CardRemovalMatchesABruteForce)
         EXPECT_EQ(model.MarkBlockedCells(false), (std::array<bool, kClassCount>{}));
 
         CHandRangeBase range;
-        range.SetText(nTrial % 3 ? "22+,A2s+,K9o+,50:T8s" : "random");
+        range.SetText(nTrial % 3 ? "22+,A2s+,K9o+,50:T8s" : "random", kNoRankings);
         CHandRangeBase before(range);
         RemoveCardsFromRange(strCards, &range);
         for (int s = 0; s < kSlotCount; ++s)
@@ -785,9 +785,9 @@ TEST(HandRangeEditModelTest, SelectByRangeTextMergesByMethod)
         } else {
             model.LoadRangeText(c.pszStart);
         }
-        model.SelectByRangeText(c.pszText, c.nMethod, c.bAbsolute);
+        model.SelectByRangeText(c.pszText, c.nMethod, c.bAbsolute, kNoRankings);
         CHandRangeBase expected;
-        expected.SetText(c.pszExpected);
+        expected.SetText(c.pszExpected, kNoRankings);
         EXPECT_EQ(model.m_range.GetGroupRange(c.nGroup).GetText(4, kDefaultDecimals),
                   expected.GetText(4, kDefaultDecimals));
         if (c.nGroup && c.nMethod == CHandRangeEditModel::METHOD_OVERWRITE) {

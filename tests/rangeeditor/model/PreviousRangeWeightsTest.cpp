@@ -34,7 +34,7 @@ bool Share(const std::string& a, const std::string& b)
 std::vector<std::pair<std::string, double>> CombosOf(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     std::vector<std::pair<std::string, double>> combos;
     for (int s = 0; s < kSlotCount; ++s)
         if (IsValidSlot(s) && range.m_bComboSelected[s])
@@ -46,7 +46,7 @@ std::vector<std::pair<std::string, double>> CombosOf(const std::string& strText)
 double ClassWeight(CHandRangeEditModel& model, const std::string& strClass)
 {
     CHandRangeBase probe;
-    probe.SetText(strClass);
+    probe.SetText(strClass, kNoRankings);
     for (int c = 0; c < kClassCount; ++c)
         if (probe.HasAnyComboInClass(ClassRank1(c), ClassRank2(c))) {
             CHandRangeBase& entire = model.m_range.GetGroupRange(0);

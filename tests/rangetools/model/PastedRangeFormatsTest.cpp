@@ -162,7 +162,7 @@ TEST(PastedRangeFormatsTest, PasteConvertsAndNormalises)
 std::string Combos(const std::string& strText)
 {
     CHandRangeBase range;
-    range.SetText(strText);
+    range.SetText(strText, kNoRankings);
     return range.GetText(4, 2);
 }
 

@@ -42,7 +42,7 @@ TEST(MatrixCsvTest, OrderOfTheUnfilteredTable)
 TEST(MatrixCsvTest, ColumnsFollowTheBoxesAndTheRangesValues)
 {
     CHandRangeBase range;
-    range.SetText("AA,50:KK");
+    range.SetText("AA,50:KK", kNoRankings);
     struct Case
     {
         bool bWeights, bEV, bOnlyMarked, bHasValues;
@@ -79,7 +79,7 @@ TEST(MatrixCsvTest, ColumnsFollowTheBoxesAndTheRangesValues)
 TEST(MatrixCsvTest, AFullWeightedTableReadsBackToTheSameWeights)
 {
     CHandRangeBase range;
-    range.SetText("random");
+    range.SetText("random", kNoRankings);
     int n = 0;
     for (int r1 = 0; r1 < 13; ++r1)
         for (int r2 = 0; r2 < 13; ++r2)
@@ -95,7 +95,7 @@ TEST(MatrixCsvTest, AFullWeightedTableReadsBackToTheSameWeights)
     const std::string strCsv = BuildMatrixCsv(range, {true, true, false, 0});
     ASSERT_TRUE(IsCsvRangeText(strCsv, FormatOptions{}, {}));
     CHandRangeBase readBack;
-    readBack.SetText(ConvertCsvRangeText(strCsv));
+    readBack.SetText(ConvertCsvRangeText(strCsv), kNoRankings);
     for (int r1 = 0; r1 < 13; ++r1)
         for (int r2 = 0; r2 < 13; ++r2)
             for (int s1 = 0; s1 < 4; ++s1)

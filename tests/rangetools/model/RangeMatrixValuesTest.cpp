@@ -14,7 +14,7 @@ namespace {
 std::vector<double> CellValues(const std::string& strRange)
 {
     CHandRangeBase range("random");
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     const std::string strValues = BuildRangeMatrixValues(range);
     std::vector<double> values;
     size_t nStart = 0;

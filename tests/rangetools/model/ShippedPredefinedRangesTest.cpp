@@ -18,7 +18,7 @@ std::vector<RangeTreeLine> ShippedLines()
 double Combos(const std::string& strRange)
 {
     auto pRange = std::make_unique<CHandRangeBase>();
-    pRange->SetText(strRange);
+    pRange->SetText(strRange, kNoRankings);
     return pRange->GetWeightedComboCount();
 }
 
@@ -39,7 +39,7 @@ TEST(ShippedPredefinedRangesTest, TreeIsWellFormedAndEveryRangeIsValid)
         nLastDepth = line.nDepth;
         if (line.strRange.empty())
             continue;
-        EXPECT_TRUE(pRange->IsValidText(line.strRange));
+        EXPECT_TRUE(pRange->IsValidText(line.strRange, kNoRankings));
         EXPECT_GT(Combos(line.strRange), 0.0);
         EXPECT_EQ(line.strRange.find(' '), std::string::npos);
     }

@@ -119,8 +119,8 @@ TEST(ShippedTrainerFilesTest, QuizzesAndFlopsAreSound)
     range.m_strKeyword = s_pszKeyword;
     for (const EquityTrainerQuiz& quiz : quizzes.m_quizzes) {
         SCOPED_TRACE(quiz.m_strName);
-        EXPECT_EQ(range.IsValidText(quiz.m_strHero), 1);
-        EXPECT_EQ(range.IsValidText(quiz.m_strVillain), 1);
+        EXPECT_EQ(range.IsValidText(quiz.m_strHero, kNoRankings), 1);
+        EXPECT_EQ(range.IsValidText(quiz.m_strVillain, kNoRankings), 1);
         EXPECT_GE(quiz.m_nHeroPosition, 0);
         EXPECT_GE(quiz.m_nVillainPosition, 0);
         EXPECT_NE(quiz.m_nHeroPosition, quiz.m_nVillainPosition);

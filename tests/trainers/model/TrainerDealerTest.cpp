@@ -1,5 +1,6 @@
 #include "trainers/model/TrainerDealer.h"
 
+#include "tests/core/range/PairRankings.h"
 #include "tests/support/DefaultDecimals.h"
 #include "trainers/model/TrainerFlopSets.h"
 
@@ -38,6 +39,18 @@ void ExpectSevenDifferentCards(const TrainerDeal& deal)
 
 const bool s_abNoLocks[TRAINER_SLOTS] = {};
 
+// The hero's percentage tokens select the classes of the ranking choice the trainer hands in: "1%" is QQ+
+// in ranking 0 of the pair rankings (3 pairs x 6 combinations), "50:1%/2" is 44, 33 and 22 at 50.
+TEST(TrainerDealerTest, HeroCombosReadPercentagesWithTheRankingChoice)
+{
+    EXPECT_EQ(BuildHeroCombos("1%", "random", kDefaultDecimals, PairRankingChoice()).size(), 18u);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("50:1%/2", "random", kDefaultDecimals, PairRankingChoice());
+    ASSERT_EQ(combos.size(), 18u);
+    EXPECT_EQ(combos.front().m_dWeight, 50.0);
+    EXPECT_TRUE(BuildHeroCombos("1%", "random", kDefaultDecimals, kNoRankings).empty());
+}
+
 TEST(TrainerDealerTest, HeroCombosCarryTheirWeights)
 {
     struct Case
@@ -53,7 +66,8 @@ TEST(TrainerDealerTest, HeroCombosCarryTheirWeights)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszRange);
-        const std::vector<TrainerHeroCombo> combos = BuildHeroCombos(c.pszRange, "random", kDefaultDecimals);
+        const std::vector<TrainerHeroCombo> combos =
+            BuildHeroCombos(c.pszRange, "random", kDefaultDecimals, kNoRankings);
         ASSERT_EQ(combos.size(), c.nCombos);
         if (combos.empty())
             continue;
@@ -66,7 +80,8 @@ TEST(TrainerDealerTest, HeroCombosCarryTheirWeights)
 
 TEST(TrainerDealerTest, OneCombinationIsAlwaysDealtAndNoCardTwice)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random", kDefaultDecimals);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("AhKd", "random", kDefaultDecimals, kNoRankings);
     CTrainerDealer dealer;
     TrainerDeal deal;
     for (int i = 0; i < 200; ++i) {
@@ -95,7 +110,8 @@ TEST(TrainerDealerTest, WeightZeroIsDealtAboutOnceInAHundredDraws)
 
 TEST(TrainerDealerTest, LockedCardsStay)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random", kDefaultDecimals);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("random", "random", kDefaultDecimals, kNoRankings);
     CTrainerDealer dealer;
     TrainerDeal deal;
     ASSERT_TRUE(dealer.Deal(combos, s_abNoLocks, {}, deal));
@@ -127,7 +143,8 @@ TEST(TrainerDealerTest, LockedCardsStay)
 
 TEST(TrainerDealerTest, FlopsFollowTheFilter)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("random", "random", kDefaultDecimals);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("random", "random", kDefaultDecimals, kNoRankings);
     RangeCard representative[3];
     ASSERT_TRUE(ParseFlopCards("AhKh7c", representative));
     const CTrainerDealer::FlopFilter filter = [&](const RangeCard flop[3]) {
@@ -146,7 +163,8 @@ TEST(TrainerDealerTest, AHopelessDealGivesUpAndKeepsTheQuestion)
 {
     CTrainerDealer dealer;
     TrainerDeal deal;
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("AhKd", "random", kDefaultDecimals);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("AhKd", "random", kDefaultDecimals, kNoRankings);
     ASSERT_TRUE(dealer.Deal(combos, s_abNoLocks, {}, deal));
     const TrainerDeal before = deal;
     auto unchanged = [&] {
@@ -173,7 +191,8 @@ TEST(TrainerDealerTest, AHopelessDealGivesUpAndKeepsTheQuestion)
 
 TEST(TrainerDealerTest, ASeedRepeatsTheQuestions)
 {
-    const std::vector<TrainerHeroCombo> combos = BuildHeroCombos("QQ+,AKs", "random", kDefaultDecimals);
+    const std::vector<TrainerHeroCombo> combos =
+        BuildHeroCombos("QQ+,AKs", "random", kDefaultDecimals, kNoRankings);
     CTrainerDealer first;
     CTrainerDealer second;
     first.m_random.Seed(42);

@@ -44,7 +44,7 @@ void StoreTripsFilter(int nRank)
 std::string Normal(const std::string& strRange)
 {
     CHandRangeBase range("random");
-    range.SetText(strRange);
+    range.SetText(strRange, kNoRankings);
     return range.GetText(0, kDefaultDecimals);
 }
 

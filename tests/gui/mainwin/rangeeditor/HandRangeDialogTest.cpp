@@ -50,7 +50,7 @@ TEST_F(HandRangeDialogTest, OpenedFromARowPaintsAndOKGivesTheRangeBack)
     Click(p->FindWindow(IDOK));
     EXPECT_TRUE(WaitFor([&] { return Dlg().RowWindows().GetHandRangeDialog(7) == nullptr; }));
     CHandRangeBase row;
-    row.SetText(ToUtf8(Rows().Range(7)->GetValue()));
+    row.SetText(ToUtf8(Rows().Range(7)->GetValue()), kNoRankings);
     EXPECT_EQ(row.CountCombos(), 30 + 12 + 6 + 12 * 4 + 12 * 12);
 }
 
@@ -99,7 +99,7 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
     pText->SetValue("Combo,Weight,EV\nAhKh,0.5,1.2\nQsQd,1,0.3");
     HandlePendingEvents();
     CHandRangeBase pasted;
-    pasted.SetText(ToUtf8(pText->GetValue()));
+    pasted.SetText(ToUtf8(pText->GetValue()), kNoRankings);
     EXPECT_EQ(pasted.CountCombos(), 2);
     EXPECT_EQ(pasted.m_dComboWeight[ComboSlot(1, 1, 0, 1)], 50.0);
 }
@@ -227,7 +227,7 @@ TEST_F(HandRangeDialogTest, ModalUseReturnsTheText)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     CHandRangeBase range;
-    range.SetText(dialog.m_strRange);
+    range.SetText(dialog.m_strRange, kNoRankings);
     EXPECT_EQ(Classes(range), Classes("AKs,QQ"));
 }
 

@@ -167,7 +167,7 @@ class HandRangeDialogTest : public CMainFrameFixture
     static std::set<int> Classes(const char* pszText)
     {
         CHandRangeBase range;
-        range.SetText(pszText);
+        range.SetText(pszText, kNoRankings);
         return Classes(range);
     }
 

@@ -7,6 +7,7 @@
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "analysis/HeatmapDialog.h"
+#include "controls/OwnerdrawedColoredButton.h"
 #include "controls/ProgressDialog.h"
 #include "rangeeditor/model/AutoGrouping.h"
 #include "rangeeditor/model/PredefinedConditions.h"
@@ -404,6 +405,47 @@ TEST_F(HandRangeSelectionsTest, HeatmapButtonAsksAboutWeightsAndTakesBackTheFour
     }
     // The group itself keeps its weights.
     EXPECT_EQ(p->m_model.m_range.GetGroupText(0), strWeighted);
+}
+
+// The weights removed, a percentage token goes to the heat map as the classes the window's ranking gives
+// it, not as nothing.
+TEST_F(HandRangeSelectionsTest, HeatmapWithoutWeightsKeepsThePercentageHandsOfTheRanking)
+{
+    Rows().Range(3)->ChangeValue("QQ+");
+    CHandRangeDialog* p = OpenOnPage(5, "50:1%,AKs", 1);
+    ASSERT_NE(p, nullptr);
+    wxWindow* pButton = p->FindWindow(IDC_HR_HEATMAP);
+    ASSERT_TRUE(WaitFor([&] { return pButton->IsEnabled(); }));
+    CHandRangeBase expected(App().m_strRandom);
+    expected.SetText("1%,AKs", App().GetRankingChoice());
+    ASSERT_GT(expected.CountCombos(), 4); // more than AKs alone
+
+    CMessageBoxRecorder boxes;
+    boxes.QueueAnswer(IDYES);
+    std::string strHero;
+    std::vector<int> classesWithValue;
+    bool bAnswered = false;
+    AnswerModalAsUser([&](wxDialog& window) {
+        auto* pMap = dynamic_cast<CHeatmapDialog*>(&window);
+        ASSERT_NE(pMap, nullptr) << window.GetTitle();
+        strHero = pMap->m_astrRanges[0];
+        ASSERT_TRUE(WaitFor([&] { return pMap->IsStopped(); }, kEventLimit));
+        for (int c = 0; c < kClassCount; ++c)
+            if (pMap->GetCell(c / 13, c % 13)->GetEquity(-1, -1) >= 0.0)
+                classesWithValue.push_back(c);
+        bAnswered = true;
+        ClickWindow(pMap->FindWindow(wxID_CANCEL));
+    });
+    Click(pButton);
+    ASSERT_TRUE(WaitFor([&] { return bAnswered && !FindModalDialog(); }, kEventLimit));
+    ASSERT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_TRUE(boxes.GetLastText().StartsWith("This range contains weighted parts.")) << boxes.GetLastText();
+    EXPECT_EQ(strHero, expected.GetText(0, 2));
+    std::vector<int> expectedClasses;
+    for (int c = 0; c < kClassCount; ++c)
+        if (expected.m_bClassSelected[c])
+            expectedClasses.push_back(c);
+    EXPECT_EQ(classesWithValue, expectedClasses);
 }
 
 TEST_F(HandRangeSelectionsTest, PagesLookWhole)
