@@ -132,7 +132,8 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
         t1 += strCode;
         t4 += strCode;
     }
-    h0 += "\n<table BORDER=0 WIDTH=100%>\n";
+    // The panel's lines close together, so that a panel a few lines high holds every player's line.
+    h0 += "\n<table BORDER=0 WIDTH=100% CELLSPACING=0 CELLPADDING=1>\n";
     h1 += "\n<table BORDER=0 WIDTH=100%>\n";
 
     if (in.nCount > 0 && in.pWin && in.pTie && in.pEquity) {

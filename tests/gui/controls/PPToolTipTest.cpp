@@ -108,6 +108,24 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
     EXPECT_FALSE(m_tooltip.IsTipShown());
 }
 
+// A tip taken away while the pointer stays on its tool (another window's tip over it, the tool's own leave
+// handed to a window inside it) comes again once the pointer moves on the tool; one its display time ended
+// does not.
+TEST_F(PPToolTipTest, ATipTakenAwayComesBackWhenThePointerMovesOnTheTool)
+{
+    m_tooltip.SetInitialDelay(20);
+    m_tooltip.AddTool(m_pButton, "flop");
+    m_tooltip.AddTool(m_pEdit, "range");
+    Move(m_pButton, wxPoint(5, 5));
+    Move(m_pEdit, wxPoint(5, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+    m_tooltip.HideTip();
+    Move(m_pEdit, wxPoint(6, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+}
+
 TEST_F(PPToolTipTest, ToolAreasOfOneWindowHaveTheirOwnTips)
 {
     m_tooltip.SetInitialDelay(20);
