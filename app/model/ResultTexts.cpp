@@ -227,7 +227,8 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
                 " align=right><font color=red style=b>&nbsp;" + strEquity + "</font></td>\n\t\t<td" + c +
                 " align=right>&nbsp;" + strWin + "</td>\n\t\t<td" + c + " align=right>&nbsp;" + strTie +
                 "</td>\n\t\t<td" + c + " WIDTH=100%>" + rh + "</td>\n\t</tr>\n";
-            h0 += strRow;
+            // The panel's close cells keep a blank between the tie figure and the range.
+            h0 += Replaced(strRow, " WIDTH=100%>", " WIDTH=100%>&nbsp;");
             h1 += strRow;
             t0 += strName + "\t" + strEquity + "\t" + strWin + "\t" + strTie + "\t{ " + r + " }\r\n";
             const std::string x = "[b]" + PadRight(strName, 5) + "[/b] " + PadLeft(strEquity, wE + 1) + " " +

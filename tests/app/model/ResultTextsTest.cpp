@@ -155,7 +155,7 @@ TEST_F(ResultTextsTest, HtmlPageRows)
         h0.find(
             "\t<tr>\n\t\t<td><b>UTG</b></td>\n\t\t<td align=right><font color=red style=b>&nbsp;43.21%</font>"
             "</td>\n\t\t<td align=right>&nbsp;40.10%</td>\n\t\t<td align=right>&nbsp;3.11%</td>\n"
-            "\t\t<td WIDTH=100%>AA, &lt;i&gt;</td>\n\t</tr>\n"),
+            "\t\t<td WIDTH=100%>&nbsp;AA, &lt;i&gt;</td>\n\t</tr>\n"),
         std::string::npos);
     EXPECT_NE(h0.find("<td class=w><b>CO</b>"), std::string::npos);
     EXPECT_NE(h0.find("<b>Folded range:</b> <font color=gray>AhQh</font>"), std::string::npos);

@@ -52,8 +52,8 @@ TEST_P(ResultLinesTest, EveryPlayersLineIsInViewAfterEvaluate)
 {
     const ResultCase& c = GetParam();
     // Ten rows at larger text leave a 768-pixel screen no room below the board for ten lines.
-    if (m_pFrame->GetMinClientSize().y < Dlg().GetLayoutSize().height)
-        GTEST_SKIP() << "the screen holds " << m_pFrame->GetMinClientSize().y << " of the "
+    if (m_pFrame->GetClientSize().y < Dlg().GetLayoutSize().height)
+        GTEST_SKIP() << "the screen holds " << m_pFrame->GetClientSize().y << " of the "
                      << Dlg().GetLayoutSize().height << " pixels the dialog needs for every line";
     // One pocket pair a row on a flop: an enumeration of a few hundred boards.
     const char* const apszHands[] = {"AhAd", "KhKd", "QhQd", "JhJd", "ThTd",
