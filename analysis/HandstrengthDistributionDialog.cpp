@@ -131,8 +131,12 @@ void CHandstrengthDistributionDialog::BuildWindow()
         new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_ABOVE, true, wxPoint(s_nLetterDepth - 1, 0));
     m_pRanksLeft =
         new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_LEFT, false, wxPoint(0, s_nLetterDepth - 1));
-    for (CRankLetterStrip* pStrip : {m_pRanksAbove, m_pRanksLeft})
+    for (CRankLetterStrip* pStrip : {m_pRanksAbove, m_pRanksLeft}) {
         pStrip->SetDrawing(m_context.Drawing());
+        pStrip->SetCellSide(s_nCellSide);
+    }
+    m_pRanksAbove->SetSize(13 * s_nCellSide, s_nLetterDepth);
+    m_pRanksLeft->SetSize(s_nLetterDepth, 13 * s_nCellSide);
     m_pMatrix = new wxPanel(m_pMatrixArea, wxID_ANY, wxPoint(s_nLetterDepth, s_nLetterDepth),
                             wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)

@@ -28,12 +28,15 @@ void CRankLetterStrip::Draw(wxDC& dc, const wxRect& rect)
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     for (int i = 0; i < 13; ++i) {
         const wxString strLetter(kRangeRankLetters[i]);
-        const wxSize text = dc.GetTextExtent(strLetter);
-        // Each letter centred on its cell, the strip starting a pixel before the matrix.
+        wxCoord nWidth = 0, nHeight = 0, nDescent = 0;
+        dc.GetTextExtent(strLetter, &nWidth, &nHeight, &nDescent);
+        // Each letter's ink centred on its cell (a capital stands above the descent), the strip starting a
+        // pixel before the matrix.
         const int nCentre = 1 + i * m_nCellSide + m_nCellSide / 2;
+        const int nTop = (nDescent - nHeight) / 2;
         if (m_bAcross)
-            dc.DrawText(strLetter, rect.x + nCentre - text.x / 2, rect.y + (rect.height - text.y) / 2);
+            dc.DrawText(strLetter, rect.x + nCentre - nWidth / 2, rect.y + rect.height / 2 + nTop);
         else
-            dc.DrawText(strLetter, rect.x + (rect.width - text.x) / 2, rect.y + nCentre - text.y / 2);
+            dc.DrawText(strLetter, rect.x + (rect.width - nWidth) / 2, rect.y + nCentre + nTop);
     }
 }

@@ -103,7 +103,7 @@ void CBrantelDlg::ArrangeTemplate()
 
     const int nCompact = yBottom + hBottom + kMargin;
     const int nHeight = nCompact + kInitialResultPanel;
-    m_pResults->PlaceInitialPanel(nWidth, nHeight, kMargin, kInitialResultPanel);
+    m_pResults->PlaceInitialPanel(nWidth, kMargin, kInitialResultPanel);
     SetSize(nWidth, nHeight);
     m_nCompactWidth = nWidth;
     m_nCompactHeight = nCompact;

@@ -27,6 +27,7 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/time.h>
 #include <wx/toolbar.h>
@@ -164,7 +165,7 @@ void CMainFrame::RestorePlacement()
     // The first start shows the compact dialog with a result panel; a stored placement replaces it.
     if (CBrantelDlg* pDlg = GetMainDialog()) {
         SetClientSize(pDlg->GetCompactRect().width, pDlg->GetDefaultHeight());
-        SetMinClientSize(wxSize(pDlg->GetLayoutSize().width, pDlg->GetLayoutSize().height));
+        SetMinClientSize(GetMinDialogClientSize());
     }
     CBrantelApp* pApp = GetBrantelApp();
     if (pApp)
@@ -317,9 +318,20 @@ void CMainFrame::OnFitFrameToDialog(CMessageEvent& event)
     // dialog, gets exactly the size asked for.
     SetClientSize(nWidth, nHeight);
     GetMainDialog()->SetSize(0, 0, nWidth, nHeight);
-    SetMinClientSize(wxSize(GetMainDialog()->GetLayoutSize().width, GetMainDialog()->GetLayoutSize().height));
+    SetMinClientSize(GetMinDialogClientSize());
     KeepOnWorkArea();
     event.SetResult(0);
+}
+
+wxSize CMainFrame::GetMinDialogClientSize() const
+{
+    const wxRect rcLayout = GetMainDialog()->GetLayoutSize();
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const wxRect rcWork = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    // The compact dialog always; the room for the result lines as far as the screen has it.
+    const int nRoom = rcWork.height - (GetSize().y - GetClientSize().y);
+    const int nHeight = std::max(GetMainDialog()->GetCompactRect().height, std::min(rcLayout.height, nRoom));
+    return wxSize(rcLayout.width, nHeight);
 }
 
 void CMainFrame::KeepOnWorkArea()

@@ -131,6 +131,8 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     void CloseOtherWindows();
     // Shrinks the result panel and moves the frame until the whole frame stands on the work area.
     void KeepOnWorkArea();
+    // The smallest client size: the dialog's layout size, no taller than the work area leaves room for.
+    wxSize GetMinDialogClientSize() const;
 
     // Events (MainFrame.cpp).
     void OnClose(wxCloseEvent& event);

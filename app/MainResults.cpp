@@ -23,6 +23,7 @@ namespace {
 constexpr int kGap = 2;
 constexpr int kCopyWidth = 190;
 constexpr int kClearAllWidth = 110;
+constexpr int kPanelBorder = 4; // pixels between the result panel's edge and its page
 
 LayoutRect ToLayoutRect(const wxRect& rc)
 {
@@ -52,6 +53,7 @@ void CMainResults::CreateControls()
     m_btnClearAll->SetBitmap(MainDialogBitmap(IDB_CLEAR_ALL));
     MakeMainDialogButtonCompact(m_btnClearAll);
     m_browser = new CBrowserHtmlWindow(pParent, IDC_RESULT_PANEL);
+    m_browser->SetBorders(kPanelBorder);
     m_btnCopy = new wxButton(pParent, IDC_COPY, "&Copy to clipboard\n(Text)");
     m_btnCopy->SetBitmap(MainDialogBitmap(IDB_COPY));
     MakeMainDialogButtonCompact(m_btnCopy);
@@ -75,20 +77,23 @@ int CMainResults::PlaceButtons(int nLeft, int nTop, int nEvaluateX, int nBlockWi
 {
     const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
     const wxSize szClearAll = m_btnClearAll->GetBestSize();
-    const int hBottom = std::max(szEvaluate.y, szClearAll.y);
+    const wxSize szCopy = m_btnCopy->GetBestSize();
+    // The copy button stands beside "Clear all", so the result panel below them reaches the dialog's
+    // bottom.
+    const int hBottom = std::max({szEvaluate.y, szClearAll.y, szCopy.y});
     PlaceCentred(m_btnEvaluate, nEvaluateX, nTop, hBottom, nBlockWidth, szEvaluate.y);
     PlaceCentred(m_btnClearAll, nLeft, nTop, hBottom, std::max(kClearAllWidth, szClearAll.x), szClearAll.y);
-    PlaceCentred(m_btnResults, nLeft + std::max(kClearAllWidth, szClearAll.x) + kGap, nTop, hBottom,
-                 szButton.x, szButton.y);
+    const int xCopy = nLeft + std::max(kClearAllWidth, szClearAll.x) + kGap;
+    PlaceCentred(m_btnCopy, xCopy, nTop, hBottom, std::max(kCopyWidth, szCopy.x), szCopy.y);
+    PlaceCentred(m_btnResults, xCopy + std::max(kCopyWidth, szCopy.x) + kGap, nTop, hBottom, szButton.x,
+                 szButton.y);
     return hBottom;
 }
 
-void CMainResults::PlaceInitialPanel(int nWidth, int nHeight, int nMargin, int nPanelHeight)
+void CMainResults::PlaceInitialPanel(int nWidth, int nMargin, int nPanelHeight)
 {
-    const wxSize szCopy = m_btnCopy->GetBestSize();
-    m_btnCopy->SetSize(nMargin, nHeight - nMargin - szCopy.y, std::max(kCopyWidth, szCopy.x), szCopy.y);
     m_browser->SetSize(nMargin + 1, m_btnClearAll->GetRect().GetBottom() + 1 + nMargin,
-                       nWidth - 2 * nMargin - 2, nPanelHeight - szCopy.y - 3 * nMargin);
+                       nWidth - 2 * nMargin - 2, nPanelHeight - 2 * nMargin);
 }
 
 void CMainResults::PlaceResultPanel(const wxSize& szClient)
@@ -119,7 +124,7 @@ std::vector<std::pair<wxWindow*, LayoutAnchor>> CMainResults::GetAnchoredControl
 
 std::vector<wxWindow*> CMainResults::GetBelowRowControls() const
 {
-    return {m_btnEvaluate, m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults, m_btnClearAll};
+    return {m_btnEvaluate, m_radioEnumerateAll, m_radioMonteCarlo, m_btnResults, m_btnClearAll, m_btnCopy};
 }
 
 std::vector<wxWindow*> CMainResults::GetTabOrder() const
@@ -222,16 +227,17 @@ int CMainResults::GetClientHeightShowing(const wxString& strHtml, const wxString
     auto* pProbe = new CBrowserHtmlWindow(&m_dlg, wxID_ANY, wxDefaultPosition,
                                           wxSize(std::max(100, m_browser->GetSize().x), 100));
     pProbe->Hide();
+    pProbe->SetBorders(kPanelBorder);
     SetBrowserHtml(pProbe, strHtml);
     const wxSize szFrame = pProbe->GetSize() - pProbe->GetClientSize();
     const int nBottom = FindWordBottom(pProbe->GetInternalRepresentation(), strLastWord);
     pProbe->Destroy();
     if (nBottom < 0)
         return 0;
-    // As PlaceResultPanel places the panel: below "Clear all", above the copy button.
-    const int m = m_btnCopy->GetPosition().x;
+    // As PlaceResultPanel places the panel: below "Clear all" and the copy button, m above the bottom.
+    const int m = m_btnClearAll->GetPosition().x;
     const int nPanel = nBottom + szFrame.y + kGap;
-    return m_btnClearAll->GetRect().GetBottom() + m + nPanel + 2 * m + m_btnCopy->GetSize().y;
+    return std::max(m_btnClearAll->GetRect().GetBottom(), m_btnCopy->GetRect().GetBottom()) + m + nPanel + m;
 }
 
 void CMainResults::SetCopyCaption(int nFormat)

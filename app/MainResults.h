@@ -36,8 +36,9 @@ class CMainResults
     // The button line from nTop: "Evaluate" at nEvaluateX (nBlockWidth wide), "Clear all" and "Results" from
     // nLeft. Returns the line's height.
     int PlaceButtons(int nLeft, int nTop, int nEvaluateX, int nBlockWidth, const wxSize& szButton);
-    // The first placement of the result panel and the copy button, for a dialog nWidth x nHeight.
-    void PlaceInitialPanel(int nWidth, int nHeight, int nMargin, int nPanelHeight);
+    // The first placement of the result panel below the button row, nPanelHeight with its margins, for a
+    // dialog nWidth wide.
+    void PlaceInitialPanel(int nWidth, int nMargin, int nPanelHeight);
     // Places the result panel and the copy button below "Clear all" in a client area of the size.
     void PlaceResultPanel(const wxSize& szClient);
     // The Results button's picture for the shown or hidden panel.

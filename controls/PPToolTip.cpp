@@ -272,13 +272,6 @@ void CPPToolTip::ShowTip()
     if (!m_pTipWindow) {
         m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);
         m_pPanel = new CPPHtmlPanel(m_pTipWindow);
-        // A pointer that reaches the tip has left the tool, though the tip may cover the tool's edge.
-        m_pPanel->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
-            event.Skip();
-            HideTip();
-            m_nCurrent = -1;
-            m_pMouseWindow = nullptr;
-        });
         m_pPanel->SetBorderColour(s_crBorder);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         pSizer->Add(m_pPanel, 1, wxEXPAND);

@@ -57,8 +57,23 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
     pSizer->Add(pEditGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     m_pStatistics = new CRichEditCtrlWithBorder(this, IDC_HR_STATISTICS, wxString(), wxDefaultPosition,
                                                 wxSize(-1, 72), wxRE_MULTILINE | wxRE_READONLY);
-    // The entire range, its hands and the grouped and ungrouped shares whole, at any text size.
-    m_pStatistics->SetMinSize(wxSize(-1, std::max(72, GetRichEditHeightForLines(m_pStatistics, 4))));
+    // The pane shows whole lines: its height left over below the last whole line goes, so that no line
+    // shows cut through its letters.
+    const int nPoints = m_pStatistics->GetFont().GetPointSize(); // the lines' size: the field's own font
+    const int nOneLine = GetRichEditHeightForLines(m_pStatistics, 1, nPoints);
+    const int nLinePitch = std::max(1, GetRichEditHeightForLines(m_pStatistics, 2, nPoints) - nOneLine);
+    const int nMargins = std::max(0, nOneLine - nLinePitch);
+    m_pStatistics->SetMinSize(wxSize(-1, nMargins + 2 * nLinePitch));
+    m_pStatistics->Bind(wxEVT_SIZE, [this, nLinePitch, nMargins](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this, nLinePitch, nMargins] {
+            const wxRect rc = m_pStatistics->GetRect();
+            const int nLines = std::max(1, (rc.height - nMargins) / nLinePitch);
+            const int nHeight = std::max(m_pStatistics->GetMinSize().y, nMargins + nLines * nLinePitch);
+            if (nHeight < rc.height)
+                m_pStatistics->SetSize(rc.x, rc.y, rc.width, nHeight);
+        });
+    });
     pSizer->Add(m_pStatistics, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     SetSizer(pSizer);
     SetScrollRate(0, 8);

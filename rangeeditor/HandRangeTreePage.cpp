@@ -35,6 +35,7 @@
 #include <wx/utils.h>
 
 namespace {
+constexpr int kLeastRangeTreeHeight = 90; // pixels
 
 bool SaveOnlyAtEnd(CWindowContext& context)
 {
@@ -89,6 +90,8 @@ CHandRangeTreePage::CHandRangeTreePage(wxWindow* pParent, CHandRangeHost& host)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTreeRanges = new CTreeCtrlEx(this, IDC_HR_RANGE_TREE, wxDefaultPosition, wxSize(-1, 160));
+    // Where larger text leaves the page less room the tree scrolls, down to a few rows.
+    m_pTreeRanges->SetMinSize(wxSize(-1, kLeastRangeTreeHeight));
     m_pTreeRanges->SetSettings(m_host.Context().Settings());
     m_pTreeRanges->ReadPercentagesWith([this] { return m_host.Context().Shared().GetRankingChoice(); });
     SetWindowOwner(m_pTreeRanges, this); // its messages come to the page

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 namespace {
+constexpr int kLeastStrengthTreeHeight = 90; // pixels
 
 constexpr int kBlinkTimerId = 4713;
 
@@ -29,6 +30,8 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     m_pTree = new CXHtmlTree(this, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
+    // Where larger text leaves the page less room the tree scrolls, down to a few rows.
+    m_pTree->SetMinSize(wxSize(-1, kLeastStrengthTreeHeight));
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     pSizer->Add(
         new wxCheckBox(this, IDC_HR_CUMULATED_HITS, "Show cumulated hit percentages (may take a short time)"),

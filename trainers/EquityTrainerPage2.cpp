@@ -385,6 +385,19 @@ void CEquityTrainerPage2::FillFlopCombos()
         m_nStructure = 0;
     if (m_pStructures->GetCount() > 0)
         m_pStructures->SetSelection(m_nStructure);
+    // The lists' entries may widen the page beyond the window sized before they came: the window grows
+    // to show the question's group whole.
+    if (wxWindow* pTop = wxGetTopLevelParent(this)) {
+        pTop->Layout();
+        const wxSize best = pTop->GetBestSize();
+        const wxSize size = pTop->GetSize();
+        if (best.x > size.x || best.y > size.y) {
+            const wxSize least = pTop->GetMinSize();
+            pTop->SetMinSize(wxSize(std::max(least.x, best.x), std::max(least.y, best.y)));
+            pTop->SetSize(std::max(size.x, best.x), std::max(size.y, best.y));
+            pTop->Layout();
+        }
+    }
 }
 
 void CEquityTrainerPage2::OnFlopSetChanged()

@@ -54,17 +54,14 @@ ResultPanelPlacement PlaceResultPanel(const LayoutRect& rcClearAll, const Layout
                                       int nClientWidth, int nClientHeight)
 {
     ResultPanelPlacement placement;
-    const int m = rcCopy.nLeft;
+    const int m = rcClearAll.nLeft;
     placement.rcCopy = rcCopy;
-    placement.rcCopy.nTop = nClientHeight - m - rcCopy.nHeight;
-
     LayoutRect& rcPanel = placement.rcPanel;
     rcPanel.nLeft = m + 1;
-    rcPanel.nTop = rcClearAll.GetBottom() + m;
+    rcPanel.nTop = std::max(rcClearAll.GetBottom(), rcCopy.GetBottom()) + m;
     rcPanel.nWidth = std::max(0, nClientWidth - 2 * m - 2);
-    const int nBottom = nClientHeight - 2 * m - rcCopy.nHeight;
-    rcPanel.nHeight = std::max(0, nBottom - rcPanel.nTop);
-    placement.bCopyVisible = rcPanel.GetBottom() < placement.rcCopy.nTop;
+    rcPanel.nHeight = std::max(0, nClientHeight - m - rcPanel.nTop);
+    placement.bCopyVisible = true;
     return placement;
 }
 

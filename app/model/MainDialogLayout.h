@@ -51,15 +51,15 @@ LayoutRecord MeasureLayout(LayoutAnchor anchor, const LayoutRect& rc, int nClien
 LayoutRect ApplyLayout(const LayoutRecord& record, int nClientWidth, int nTopAbove = 0, int nOwnTop = 0,
                        bool bFirstInChain = true);
 
-// The result panel below the "Clear all" button: m is the copy button's left edge, the panel spans
-// m + 1 to the client width - m - 1, from the bottom of "Clear all" + m down to m above the copy button,
-// which sits m above the client bottom; height never below 0.
+// The result panel below the row of "Clear all" and the copy button (which stands beside "Clear all" and
+// keeps its place): m is the left edge of "Clear all", the panel spans m + 1 to the client width - m - 1,
+// from the bottom of the lower of the two buttons + m down to m above the client bottom; height never below
+// 0. The copy button is always shown.
 struct ResultPanelPlacement
 {
     LayoutRect rcPanel;
     LayoutRect rcCopy;
-    // The copy button is shown only when the panel's bottom lies above its top.
-    bool bCopyVisible = false;
+    bool bCopyVisible = true;
 };
 ResultPanelPlacement PlaceResultPanel(const LayoutRect& rcClearAll, const LayoutRect& rcCopy,
                                       int nClientWidth, int nClientHeight);

@@ -132,7 +132,8 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
         t1 += strCode;
         t4 += strCode;
     }
-    h0 += "\n<table BORDER=0 WIDTH=100%>\n";
+    // The panel's lines close together, so that a panel a few lines high holds every player's line.
+    h0 += "\n<table BORDER=0 WIDTH=100% CELLSPACING=0 CELLPADDING=1>\n";
     h1 += "\n<table BORDER=0 WIDTH=100%>\n";
 
     if (in.nCount > 0 && in.pWin && in.pTie && in.pEquity) {
@@ -226,7 +227,8 @@ ResultTexts BuildResultTexts(const ResultTextInput& in, const ResultTextLabels& 
                 " align=right><font color=red style=b>&nbsp;" + strEquity + "</font></td>\n\t\t<td" + c +
                 " align=right>&nbsp;" + strWin + "</td>\n\t\t<td" + c + " align=right>&nbsp;" + strTie +
                 "</td>\n\t\t<td" + c + " WIDTH=100%>" + rh + "</td>\n\t</tr>\n";
-            h0 += strRow;
+            // The panel's close cells keep a blank between the tie figure and the range.
+            h0 += Replaced(strRow, " WIDTH=100%>", " WIDTH=100%>&nbsp;");
             h1 += strRow;
             t0 += strName + "\t" + strEquity + "\t" + strWin + "\t" + strTie + "\t{ " + r + " }\r\n";
             const std::string x = "[b]" + PadRight(strName, 5) + "[/b] " + PadLeft(strEquity, wE + 1) + " " +

@@ -71,17 +71,17 @@ TEST(MainDialogLayoutTest, ResultsToggleAddsTwoHundredPixelsWithinTheScreen)
 
 TEST(MainDialogLayoutTest, ResultPanelFillsTheSpaceBelowClearAll)
 {
-    // Copy button at left edge 6: the panel spans 7 .. width - 7, from Clear all's bottom + 6 to 6 above
-    // the copy button, which sits 6 above the client bottom.
-    const ResultPanelPlacement placement = PlaceResultPanel({6, 400, 110, 30}, {6, 0, 190, 40}, 780, 700);
-    EXPECT_EQ(placement.rcPanel, (LayoutRect{7, 436, 766, 700 - 12 - 40 - 436}));
-    EXPECT_EQ(placement.rcCopy, (LayoutRect{6, 700 - 6 - 40, 190, 40}));
+    // "Clear all" at left edge 6, the copy button beside it and 10 pixels taller: the panel spans
+    // 7 .. width - 7, from the copy button's bottom (400 + 40) + 6 to 6 above the client bottom.
+    const ResultPanelPlacement placement = PlaceResultPanel({6, 405, 110, 30}, {118, 400, 190, 40}, 780, 700);
+    EXPECT_EQ(placement.rcPanel, (LayoutRect{7, 446, 766, 700 - 6 - 446}));
+    EXPECT_EQ(placement.rcCopy, (LayoutRect{118, 400, 190, 40}));
     EXPECT_TRUE(placement.bCopyVisible);
 
-    // Too low for a panel: height 0 and no copy button.
-    const ResultPanelPlacement low = PlaceResultPanel({6, 400, 110, 30}, {6, 0, 190, 40}, 780, 450);
+    // Too low for a panel: height 0; the copy button stays in its row.
+    const ResultPanelPlacement low = PlaceResultPanel({6, 405, 110, 30}, {118, 400, 190, 40}, 780, 450);
     EXPECT_EQ(low.rcPanel.nHeight, 0);
-    EXPECT_FALSE(low.bCopyVisible);
+    EXPECT_TRUE(low.bCopyVisible);
 }
 
 TEST(MainDialogLayoutTest, CtrlDigitNamesTheRowsRangeButton)

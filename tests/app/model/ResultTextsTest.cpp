@@ -123,9 +123,9 @@ TEST_F(ResultTextsTest, StreetNoticeComesBeforeTheBoard)
     EXPECT_EQ(texts.strExport[kClipboardBBCode].rfind(
                   "[b][color=red]Attention![/color][/b] Equities calculated only to flop.\n[b]Board: ", 0),
               0u);
-    EXPECT_NE(
-        texts.strResultHtml.find("Equities calculated only to flop.<br><br>\n<table BORDER=0 WIDTH=100%>"),
-        std::string::npos);
+    EXPECT_NE(texts.strResultHtml.find("Equities calculated only to flop.<br><br>\n<table BORDER=0 "
+                                       "WIDTH=100% CELLSPACING=0 CELLPADDING=1>"),
+              std::string::npos);
 }
 
 TEST_F(ResultTextsTest, HtmlPageRows)
@@ -138,7 +138,8 @@ TEST_F(ResultTextsTest, HtmlPageRows)
     const ResultTexts texts = Build();
     const std::string& h0 = texts.strResultHtml;
     // The panel's page: the players' lines first, the board and the dead cards after them.
-    EXPECT_EQ(h0.rfind("<html><head>\n\n<style></style></head>\n\n<body>\n\n<table BORDER=0 WIDTH=100%>\n"
+    EXPECT_EQ(h0.rfind("<html><head>\n\n<style></style></head>\n\n<body>\n\n<table BORDER=0 WIDTH=100% "
+                       "CELLSPACING=0 CELLPADDING=1>\n"
                        "\t<tr>\t\t<td class=w></td>\t\t<td class=w align=center><b>Equity</b></td>",
                        0),
               0u);
@@ -154,7 +155,7 @@ TEST_F(ResultTextsTest, HtmlPageRows)
         h0.find(
             "\t<tr>\n\t\t<td><b>UTG</b></td>\n\t\t<td align=right><font color=red style=b>&nbsp;43.21%</font>"
             "</td>\n\t\t<td align=right>&nbsp;40.10%</td>\n\t\t<td align=right>&nbsp;3.11%</td>\n"
-            "\t\t<td WIDTH=100%>AA, &lt;i&gt;</td>\n\t</tr>\n"),
+            "\t\t<td WIDTH=100%>&nbsp;AA, &lt;i&gt;</td>\n\t</tr>\n"),
         std::string::npos);
     EXPECT_NE(h0.find("<td class=w><b>CO</b>"), std::string::npos);
     EXPECT_NE(h0.find("<b>Folded range:</b> <font color=gray>AhQh</font>"), std::string::npos);
@@ -205,7 +206,7 @@ TEST_F(ResultTextsTest, WithoutResultsOnlyTheFrameIsBuilt)
     EXPECT_EQ(texts.strExport[kClipboardText], "https://www.brantel.example\r\n");
     EXPECT_EQ(texts.strExport[kClipboardBBCode], "");
     EXPECT_EQ(texts.strResultHtml, "<html><head>\n\n<style></style></head>\n\n<body>\n\n<table BORDER=0 "
-                                   "WIDTH=100%>\n</table>\n</body>\n</html>");
+                                   "WIDTH=100% CELLSPACING=0 CELLPADDING=1>\n</table>\n</body>\n</html>");
 }
 
 } // namespace

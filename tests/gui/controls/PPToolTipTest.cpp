@@ -108,6 +108,58 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
     EXPECT_FALSE(m_tooltip.IsTipShown());
 }
 
+// A tip taken away while the pointer stays on its tool (another window's tip over it, the tool's own leave
+// handed to a window inside it) comes again once the pointer moves on the tool; one its display time ended
+// does not.
+TEST_F(PPToolTipTest, ATipTakenAwayComesBackWhenThePointerMovesOnTheTool)
+{
+    m_tooltip.SetInitialDelay(20);
+    m_tooltip.AddTool(m_pButton, "flop");
+    m_tooltip.AddTool(m_pEdit, "range");
+    Move(m_pButton, wxPoint(5, 5));
+    Move(m_pEdit, wxPoint(5, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+    m_tooltip.HideTip();
+    Move(m_pEdit, wxPoint(6, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+}
+
+// The pointer may reach a tool with an enter and no motion (a window over the tool went away), and the
+// leave of the tool it came from may be handed over after the new tool's motion (a jump across windows):
+// the new tool's tip comes either way.
+TEST_F(PPToolTipTest, TheWayThePointerComesDoesNotDecideTheTip)
+{
+    struct Case
+    {
+        const char* pszName;
+        wxEventType nArrival; // what the new tool receives
+        bool bLateLeave;      // the old tool's leave comes after it
+    };
+    const Case aCases[] = {{"enter without motion", wxEVT_ENTER_WINDOW, false},
+                           {"the old tool's leave after the motion", wxEVT_MOTION, true}};
+    m_tooltip.SetInitialDelay(20);
+    m_tooltip.AddTool(m_pButton, "flop");
+    m_tooltip.AddTool(m_pEdit, "range");
+    const auto send = [](wxWindow* pWindow, wxEventType nType) {
+        wxMouseEvent event(nType);
+        event.SetPosition(wxPoint(5, 5));
+        event.SetEventObject(pWindow);
+        pWindow->GetEventHandler()->ProcessEvent(event);
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        Move(m_pButton, wxPoint(5, 5));
+        send(m_pEdit, c.nArrival);
+        if (c.bLateLeave)
+            send(m_pButton, wxEVT_LEAVE_WINDOW);
+        ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+        EXPECT_EQ(m_tooltip.GetShownText(), "range");
+        m_tooltip.HideTip();
+    }
+}
+
 TEST_F(PPToolTipTest, ToolAreasOfOneWindowHaveTheirOwnTips)
 {
     m_tooltip.SetInitialDelay(20);

@@ -17,6 +17,8 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <string>
 
@@ -47,6 +49,13 @@ void DealQuestion(wxTopLevelWindow& window)
 {
     auto* pSheet = dynamic_cast<CEquityTrainerSheet*>(&window);
     ASSERT_NE(pSheet, nullptr);
+    // A hero range of the user's against the main window's ranges.
+    auto* pUserDefined = dynamic_cast<wxRadioButton*>(window.FindWindow(IDC_TRAINER_USER_DEFINED));
+    auto* pHero = dynamic_cast<wxTextCtrl*>(window.FindWindow(IDC_TRAINER_HERO));
+    ASSERT_NE(pUserDefined, nullptr);
+    ASSERT_NE(pHero, nullptr);
+    pUserDefined->SetValue(true);
+    pHero->ChangeValue("AKs,QQ");
     StatePressButton(window, IDC_TRAINER_NEXT);
     EXPECT_TRUE(WaitFor([&] { return pSheet->GetActivePageIndex() == 1; }, kEventLimit));
     EXPECT_TRUE(WaitFor([&] { return pSheet->GetPage(1)->IsShownOnScreen(); }, kEventLimit));

@@ -559,7 +559,7 @@ class CLayoutChecker
             const wxSize virtualSize = pDiagram->GetVirtualSize();
             CheckDrawnTexts(
                 pWindow, [pDiagram](wxDC& dc, const wxRect&) { pDiagram->Draw(dc); },
-                wxSize(std::max(virtualSize.x, size.x), std::max(virtualSize.y, size.y)));
+                wxSize(std::max(virtualSize.x, size.x), std::max(virtualSize.y, size.y)), true);
             return;
         }
         // A styled text leaves out the lines that find no room below the ones above.
@@ -674,7 +674,7 @@ class CLayoutChecker
     // Draws the control on a memory DC and checks every text it draws: inside the control (or the given
     // size of its drawn part) and its clipping box, tall enough to read and clear of the other texts.
     void CheckDrawnTexts(wxWindow* pWindow, const std::function<void(wxDC&, const wxRect&)>& fnDraw,
-                         wxSize size = wxDefaultSize)
+                         wxSize size = wxDefaultSize, bool bInkOverlaps = false)
     {
         if (size == wxDefaultSize)
             size = pWindow->GetClientSize();
@@ -713,10 +713,28 @@ class CLayoutChecker
             if (nInkHeight < kMinTextHeight)
                 Fault(pWindow, "draws " + strText + " too small to read (figures " +
                                    std::to_string(nInkHeight) + " pixels high)");
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                if (texts[j].strText != text.strText && texts[j].rcText.Intersects(text.rcText))
+            // A text cut down to its first letter and the dots shows nothing of what it holds.
+            wxString strKept = text.strText.Strip(wxString::both);
+            const bool bCut = strKept.EndsWith("...") || strKept.EndsWith(wxString::FromUTF8("\u2026"));
+            while (strKept.EndsWith(".") || strKept.EndsWith(wxString::FromUTF8("\u2026")))
+                strKept.RemoveLast();
+            if (bCut && strKept.length() == 1)
+                Fault(pWindow, "cuts a text down to " + strText);
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (texts[j].strText == text.strText)
+                    continue;
+                // Lines set closer than their boxes (a diagram's figure lines) overlap by their ink only.
+                wxRect rc1 = text.rcText, rc2 = texts[j].rcText;
+                if (bInkOverlaps && !text.bTurned && !texts[j].bTurned) {
+                    rc1 = TextInk(text.font, text.strText);
+                    rc2 = TextInk(texts[j].font, texts[j].strText);
+                    rc1.Offset(text.rcText.GetTopLeft());
+                    rc2.Offset(texts[j].rcText.GetTopLeft());
+                }
+                if (!rc1.IsEmpty() && !rc2.IsEmpty() && rc1.Intersects(rc2))
                     Fault(pWindow, "draws " + strText + " over \"" + Utf8(texts[j].strText) + "\" (" +
                                        RectText(texts[j].rcText) + ")");
+            }
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class ResultLinesTest : public CMainFrameFixture, public ::testing::WithParamInt
 TEST_P(ResultLinesTest, EveryPlayersLineIsInViewAfterEvaluate)
 {
     const ResultCase& c = GetParam();
+    // Ten rows at larger text leave a 768-pixel screen no room below the board for ten lines.
+    if (m_pFrame->GetClientSize().y < Dlg().GetLayoutSize().height)
+        GTEST_SKIP() << "the screen holds " << m_pFrame->GetClientSize().y << " of the "
+                     << Dlg().GetLayoutSize().height << " pixels the dialog needs for every line";
     // One pocket pair a row on a flop: an enumeration of a few hundred boards.
     const char* const apszHands[] = {"AhAd", "KhKd", "QhQd", "JhJd", "ThTd",
                                      "9h9d", "8h8d", "7h7d", "6h6d", "5h5d"};
@@ -82,9 +87,11 @@ TEST_P(ResultLinesTest, EveryPlayersLineIsInViewAfterEvaluate)
         << pPanel->ToText();
     HandlePendingEvents();
     EXPECT_EQ(m_pFrame->GetSize(), szFirst) << "the window changed its size";
+    const char* pszScale = std::getenv("GDK_DPI_SCALE");
     SaveWindowShot(m_pFrame,
                    (std::string("ResultLines-") + c.pszName + "-" + std::to_string(wxGetDisplaySize().x) +
-                    "x" + std::to_string(wxGetDisplaySize().y))
+                    "x" + std::to_string(wxGetDisplaySize().y) +
+                    (pszScale && *pszScale ? std::string("@") + pszScale : std::string()))
                        .c_str());
 
     // The part of the page the panel shows.

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ namespace {
 std::string GalleryScreenName()
 {
     const wxSize size = wxGetDisplaySize();
-    return std::to_string(size.x) + "x" + std::to_string(size.y);
+    // Larger text is told apart from the same screen at the usual size.
+    const char* pszScale = std::getenv("GDK_DPI_SCALE");
+    return std::to_string(size.x) + "x" + std::to_string(size.y) +
+           (pszScale && *pszScale ? std::string("@") + pszScale : std::string());
 }
 
 std::string JoinGalleryFaults(const std::vector<std::string>& faults)

@@ -441,9 +441,15 @@ TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
     TypeInto(Rows().Range(0), "AA");
     TypeInto(Rows().Range(1), "KK");
     TypeInto(Rows().Range(2), "QQ");
+    // Every row plays: the board's pictures stand below the ten result lines the panel shows.
+    const char* const apszHands[] = {"JhJd", "ThTd", "8h8d", "6h6d", "5h5d", "4h4d", "3h3d"};
+    for (size_t r = 3; r < size_t(kPlayerRows); ++r) {
+        Rows().Range(r)->ChangeValue(apszHands[r - 3]);
+        Rows().ActiveBox(r)->SetValue(true);
+    }
     TypeInto(BoardEntry().Flop(), "2c7d9h");
     ClickWindow(Results().EvaluateButton());
-    ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(2)->GetValue().empty(); }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return !Rows().Equity(size_t(kPlayerRows - 1))->GetValue().empty(); }, 20000));
     // The user scrolled down the last result.
     Results().Browser()->Scroll(0, 1000);
     HandlePendingEvents();
