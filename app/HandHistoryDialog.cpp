@@ -10,6 +10,7 @@
 #include "controls/ListWindow.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "controls/WindowGroup.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
@@ -64,6 +65,10 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX, 231),
       m_pPool(pPool), m_strSection(strSection), m_pOwner(pOwner), m_nMode(nMode)
 {
+    // Without a parent the list stands among the program's windows by use, as a window of its own; the
+    // dialogs the other windows open come up above it.
+    if (!pParent)
+        StandAsOwnWindow(this);
     SetPlacementSection(GetWindowContext().Store(), m_strSection, true);
     CreateControls();
     FillList();

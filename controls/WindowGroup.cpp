@@ -44,3 +44,22 @@ bool KeepAboveOwner(wxWindow* pTopLevel, wxWindow* pOwner)
     return false;
 #endif
 }
+
+bool StandAsOwnWindow(wxWindow* pTopLevel)
+{
+#ifdef __WXGTK__
+    // A dialog-type window without a transient owner counts as transient for the whole window group, which
+    // window managers keep above every window of the group, the modal dialogs of the other windows too.
+    using SetTypeHint = void (*)(void* pWindow, int nHint);
+    constexpr int kNormalHint = 0; // GDK_WINDOW_TYPE_HINT_NORMAL
+    static const auto s_pSetTypeHint = FindToolkitCall<SetTypeHint>("gtk_window_set_type_hint");
+    void* pWidget = pTopLevel ? pTopLevel->GetHandle() : nullptr;
+    if (!s_pSetTypeHint || !pWidget)
+        return false;
+    s_pSetTypeHint(pWidget, kNormalHint);
+    return true;
+#else
+    (void)pTopLevel;
+    return false;
+#endif
+}

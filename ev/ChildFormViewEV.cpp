@@ -121,8 +121,8 @@ bool CChildFormViewEV::SaveModified()
     if (!m_bModified)
         return true;
     const std::string strName = m_pFrame->m_strFileName;
-    switch (ShowMessageBoxEV(m_pFrame, MB_YESNOCANCEL | MB_ICONQUESTION, "Save changes to %s?",
-                             strName.c_str())) {
+    switch (ShowMessageBoxEV(m_pFrame->GetDialogParent(), MB_YESNOCANCEL | MB_ICONQUESTION,
+                             "Save changes to %s?", strName.c_str())) {
     case IDYES:
         return m_pFrame->SaveTree(false);
     case IDNO:

@@ -483,6 +483,7 @@ void CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
     wxBusyCursor wait;
     CloseMenu();
     CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(MakeEVHand(hand));
-    // A tree built from a hand is unsaved work.
     EditDone(m_tree.m_pRoot);
+    // A tree just built from a hand holds no work of the user's: the next take or load asks nothing.
+    m_bModified = false;
 }

@@ -12,6 +12,12 @@ double AmountOf(std::string strAmount)
     return LeadingDoubleC(strAmount);
 }
 
+// The seat of a position number (9 - position), -1 for none.
+int SeatOf(int nPosition)
+{
+    return nPosition >= 0 && nPosition < kEVSeats ? 9 - nPosition : -1;
+}
+
 } // namespace
 
 EVHand MakeEVHand(const CHandHistoryParser& parser)
@@ -21,31 +27,44 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
     hand.dBB = parser.GetBigBlind();
     hand.bTournament = parser.IsTournament();
     hand.strBoard = parser.GetFlopText() + parser.GetTurnText() + parser.GetRiverText();
-    // Every player who posted or acted preflop takes his seat; the preflop entries hold the stack at the
-    // start of the hand, the postings the stack less what was posted.
-    double dPosted = 0.0;
-    for (int nList : {1, 0}) {
-        const HandHistoryStreet* pStreet = parser.GetActionList(nList);
-        if (!pStreet)
+    // The postings before the deal (the antes) are the pot before the first action, and each player's
+    // stack is what they leave him: an ante that puts a player all in leaves him nothing to bet.
+    const HandHistoryStreet& postings = *parser.GetActionList(0);
+    for (int i = 0; i < postings.m_nCount; ++i) {
+        const HandHistoryAction& entry = postings.GetEntry(i);
+        const double dAmount = AmountOf(entry.strAmount);
+        hand.dDeadMoney += dAmount;
+        const int s = SeatOf(entry.nPosition);
+        if (s < 0)
             continue;
-        for (const HandHistoryAction& entry : pStreet->m_aEntries) {
-            const double dAmount = nList == 0 ? AmountOf(entry.strAmount) : 0.0;
-            dPosted += dAmount;
-            const int s = 9 - entry.nPosition;
-            if (entry.nPosition < 0 || s < 0 || hand.abSeat[s])
-                continue;
+        if (!hand.abSeat[s]) {
+            // The parser's stack here is the seat's less the number its amount text starts with.
             hand.abSeat[s] = true;
-            hand.adStack[s] = entry.dStack + dAmount;
+            hand.adStack[s] = entry.dStack + LeadingDoubleC(entry.strAmount);
         }
+        hand.adStack[s] -= dAmount;
     }
-    hand.dDeadMoney = std::max(0.0, dPosted - hand.dSB - hand.dBB);
+    // Players without postings sit with the stack they started with. The entry after the counted ones
+    // stands for a big blind who never acted preflop (a walk, or a blind posted all in).
+    const HandHistoryStreet& preflop = *parser.GetActionList(1);
+    for (int i = 0; i < static_cast<int>(preflop.m_aEntries.size()); ++i) {
+        const HandHistoryAction& entry = preflop.GetEntry(i);
+        const bool bBigBlindStandIn =
+            i >= preflop.m_nCount && entry.strPlayer.empty() && entry.nPosition >= 0;
+        const int s = bBigBlindStandIn ? 9 : SeatOf(entry.nPosition);
+        if (s < 0 || hand.abSeat[s])
+            continue;
+        hand.abSeat[s] = true;
+        hand.adStack[s] = entry.dStack;
+    }
     for (int nStreet = 0; nStreet < 4; ++nStreet) {
         const HandHistoryStreet* pStreet = parser.GetActionList(nStreet + 1);
         for (int i = 0; pStreet && i < pStreet->m_nCount; ++i) {
             const HandHistoryAction& entry = pStreet->GetEntry(i);
             const std::string strText = entry.strPlayer + " " + HandHistoryStreet::GetKindText(entry.nKind) +
                                         (entry.strAmount.empty() ? "" : " " + entry.strAmount);
-            hand.aStreets[nStreet].push_back({entry.nKind, strText, entry.strAmount});
+            hand.aStreets[nStreet].push_back(
+                {entry.nKind, strText, entry.strAmount, SeatOf(entry.nPosition)});
         }
     }
     return hand;

@@ -4,7 +4,7 @@
 
 class CHandHistoryParser;
 
-// The played hand of a parsed hand history as the tree building takes it: blinds, tournament flag, the
-// board, every player's seat (9 - position) with his stack at the start of the hand, the postings beyond
-// the blinds as dead money, and the actions of the four betting rounds.
+// The played hand of a parsed hand history as the tree building takes it: the blind levels, tournament
+// flag, the board, every player's seat (9 - position) with his stack as the antes leave it, the antes as
+// the pot before the first action, and the actions of the four betting rounds with the actors' seats.
 EVHand MakeEVHand(const CHandHistoryParser& parser);

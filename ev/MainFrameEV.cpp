@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
+#include "common/ScopedValue.h"
 #include "common/UserNotices.h"
 #include "common/ui/Browser.h"
 #include "common/ui/MessageBox.h"
@@ -169,8 +170,16 @@ void CMainFrameEV::TakeHand(int nHand)
 {
     const CHandHistoryParserPool* pPool = m_context.Shared().m_pHandHistoryParserPoolEV.get();
     const CHandHistoryParser* pHand = pPool ? pPool->GetAt(nHand) : nullptr;
-    if (!pHand || !SaveModified())
+    if (!pHand)
         return;
+    {
+        // The user works in the hand list: the save question, and the file dialog behind its Yes, stand
+        // above it.
+        const CScopedValue<wxWindow*> asking(
+            m_pAskingWindow, m_pHandHistoryDialog ? m_pHandHistoryDialog->GetListWindow() : this);
+        if (!SaveModified())
+            return;
+    }
     m_strFileName = "Untitled";
     m_strPath.clear();
     UpdateTitle();
@@ -447,6 +456,11 @@ wxPoint CMainFrameEV::GetAnchor(int nAnchor) const
     return wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
 }
 
+wxWindow* CMainFrameEV::GetDialogParent()
+{
+    return m_pAskingWindow ? m_pAskingWindow : this;
+}
+
 bool CMainFrameEV::SaveModified()
 {
     return m_pView->SaveModified();
@@ -456,7 +470,7 @@ std::string CMainFrameEV::ChooseFile(bool bSave, const std::string& strInitial)
 {
     if (m_fnChooseFile)
         return m_fnChooseFile(bSave, strInitial);
-    wxFileDialog dialog(this, bSave ? "Save as" : "Load", ToWx(FolderOf(strInitial)),
+    wxFileDialog dialog(GetDialogParent(), bSave ? "Save as" : "Load", ToWx(FolderOf(strInitial)),
                         ToWx(strInitial.substr(FolderOf(strInitial).size())),
                         "Brantel EV Files (*.bev)|*.bev",
                         bSave ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
@@ -576,8 +590,8 @@ bool CMainFrameEV::SaveTree(bool bAs)
         strPath += ".bev";
     std::error_code error;
     if (std::filesystem::exists(strPath, error) &&
-        ShowMessageBox(this, MB_YESNO | MB_ICONQUESTION, "The Brantel EV file [%s] already exist, overwrite?",
-                       strPath.c_str()) != IDYES)
+        ShowMessageBox(GetDialogParent(), MB_YESNO | MB_ICONQUESTION,
+                       "The Brantel EV file [%s] already exist, overwrite?", strPath.c_str()) != IDYES)
         return false;
     return WriteTree(strPath);
 }

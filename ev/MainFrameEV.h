@@ -77,6 +77,9 @@ class CMainFrameEV : public wxFrame
     bool ImportHandHistoryFile(const std::string& strPath);
     void TakeHand(int nHand);
     CHandListWindow* GetHandHistoryDialog() const { return m_pHandHistoryDialog; }
+    // The window the frame's questions and file dialogs stand above: the hand list while a hand taken
+    // from it is asking (the user works there), else the frame.
+    wxWindow* GetDialogParent();
     // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
     // nothing was written.
     bool SaveTree(bool bAs);
@@ -151,4 +154,5 @@ class CMainFrameEV : public wxFrame
     std::vector<wxWindow*> m_apTools; // tool-bar items by index; null for a separator
     CRecentFileMenu m_recentMenu;
     CHandListWindow* m_pHandHistoryDialog = nullptr;
+    wxWindow* m_pAskingWindow = nullptr; // see GetDialogParent
 };

@@ -58,9 +58,8 @@ bool CTournamentPropertiesDialog::TransferDataToWindow()
 {
     const bool bGiven =
         std::any_of(std::begin(m_dPayout), std::end(m_dPayout), [](double d) { return d > 0.0; });
-    const double adDefault[3] = {50.0, 30.0, 20.0};
     for (int i = 0; i < kEVSeats; ++i) {
-        const double d = bGiven ? m_dPayout[i] : (i < 3 ? adDefault[i] : 0.0);
+        const double d = bGiven ? m_dPayout[i] : (i < 3 ? kDefaultPayouts[i] : 0.0);
         m_apPayout[i]->ChangeValue(i < m_nPlaces && d > 0.0 ? ToWx(FormatDouble(d, 2)) : wxString());
     }
     UpdateControls();

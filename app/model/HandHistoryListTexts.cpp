@@ -48,6 +48,19 @@ std::string ActionLines(const std::string& strDetails)
     }
     return strHtml;
 }
+
+// The text escaped, one line of HTML per line.
+std::string HtmlLines(const std::string& strText)
+{
+    std::string strLines;
+    for (char c : EscapeHtml(strText)) {
+        if (c == '\n')
+            strLines += "<br>";
+        else if (c != '\r')
+            strLines += c;
+    }
+    return strLines;
+}
 } // namespace
 
 std::vector<std::string> MakeHandHistoryRowTexts(const CHandHistoryParser& hand)
@@ -73,17 +86,8 @@ std::vector<std::string> MakeHandHistoryRowTexts(const CHandHistoryParser& hand)
 std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColumn)
 {
     switch (nColumn) {
-    case CHandHistoryParserPool::COLUMN_HAND: {
-        std::string strHtml = EscapeHtml(hand.GetText());
-        std::string strLines;
-        for (char c : strHtml) {
-            if (c == '\n')
-                strLines += "<br>";
-            else if (c != '\r')
-                strLines += c;
-        }
-        return strLines;
-    }
+    case CHandHistoryParserPool::COLUMN_HAND:
+        return HtmlLines(hand.GetText());
     case CHandHistoryParserPool::COLUMN_PREFLOP_ACTION:
     case CHandHistoryParserPool::COLUMN_FLOP_ACTION:
     case CHandHistoryParserPool::COLUMN_TURN_ACTION:
@@ -91,7 +95,7 @@ std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColu
         return ActionLines(
             hand.GetActionDetails(1 + (nColumn - CHandHistoryParserPool::COLUMN_PREFLOP_ACTION) / 2));
     case CHandHistoryParserPool::COLUMN_WINNER:
-        return EscapeHtml(hand.GetWinnerLine());
+        return HtmlLines(hand.GetWinnerLine()); // a split pot has a line per winner
     default:
         return std::string();
     }

@@ -12,6 +12,6 @@ std::vector<std::string> MakeHandHistoryRowTexts(const CHandHistoryParser& hand)
 
 // The tooltip of a cell of the hand-history list, HTML: column 0 the hand's text, columns 6, 8, 10 and 12
 // one coloured line per action of the street (folds grey, bets and raises red, others black: "position:
-// player word amount"), column 13 the winner line; "" for the other columns. Texts from the file are
+// player word amount"), column 13 the winner lines; "" for the other columns. Texts from the file are
 // escaped.
 std::string MakeHandHistoryCellTooltip(const CHandHistoryParser& hand, int nColumn);

@@ -4,9 +4,11 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "platform/base/NumberText.h"
+#include "ev/model/PayoutStructures.h"
 #include "ev/model/UndoStackEV.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,6 +30,15 @@ std::string CompactCommas(std::string strText)
 bool IsCatchAll(const CEVTreeAction& action)
 {
     return action.RangeText() == CEVTreeData::kAllRemainingHands;
+}
+
+// The hand's actions of the four betting rounds in their order.
+std::vector<EVHand::Action> HandActions(const EVHand& hand)
+{
+    std::vector<EVHand::Action> aActions;
+    for (const std::vector<EVHand::Action>& aStreet : hand.aStreets)
+        aActions.insert(aActions.end(), aStreet.begin(), aStreet.end());
+    return aActions;
 }
 
 } // namespace
@@ -308,6 +319,13 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
     m_tree.m_dBB = hand.dBB;
     m_tree.m_dPot = std::max(0.0, hand.dDeadMoney);
     m_tree.m_bCashGame = hand.bTournament ? 0 : 1;
+    m_tree.m_strNote.clear();
+    // Payouts that pay every place the same were never set: a tournament tree gets the usual ones.
+    if (hand.bTournament && std::adjacent_find(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout),
+                                               std::not_equal_to<>()) == std::end(m_tree.m_dPayout)) {
+        std::fill(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), 0.0);
+        std::copy(std::begin(kDefaultPayouts), std::end(kDefaultPayouts), m_tree.m_dPayout);
+    }
     for (auto& anCard : m_tree.m_nBoard)
         anCard[0] = anCard[1] = -1;
     std::string strBoard = hand.strBoard;
@@ -323,51 +341,41 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
         }
     }
     m_tree.m_nTableSize = std::clamp(nPlayers - 2, 0, 8);
-
-    auto* pRoot = new CEVTreeNode();
-    std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), pRoot->m_bUsed);
-    pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
-    pRoot->m_dPot = m_tree.m_dPot + m_tree.m_dBB + m_tree.m_dSB;
-    if (pRoot->m_nPlayer == 8)
-        pRoot->m_dInvested[0] = m_tree.m_dSB;
-    pRoot->m_dToCall = m_tree.m_dBB - pRoot->m_dInvested[0];
-    pRoot->m_dOdds = pRoot->m_dToCall != 0.0 ? pRoot->m_dPot / pRoot->m_dToCall : 0.0;
-    pRoot->m_dStack = m_tree.m_dStack[pRoot->m_nPlayer] - pRoot->m_dInvested[0];
-    m_tree.m_pRoot = pRoot;
-
-    CEVTreeNode* pNode = pRoot;
-    for (const std::vector<EVHand::Action>& aActions : hand.aStreets) {
-        for (const EVHand::Action& action : aActions) {
-            int nKind = -1;
-            switch (action.nKind) {
-            case 2:
-                nKind = CEVTreeAction::kFold;
-                break;
-            case 3:
-            case 6:
-                nKind = CEVTreeAction::kBetRaise;
-                break;
-            case 4:
-                nKind = CEVTreeAction::kCheck;
-                break;
-            case 5:
-                nKind = CEVTreeAction::kCall;
-                break;
-            default:
-                break;
-            }
-            if (nKind < 0)
-                continue;
-            const size_t nTo = action.strAmount.find(" to ");
-            std::string strAmount =
-                nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
-            TrimChars(strAmount, "[]$ ", true, true);
-            pNode->m_strHistoryLine = action.strText;
-            CEVTreeNode* pChild = InsertAction(*pNode, nKind, LeadingDoubleC(strAmount), 0);
-            if (!pChild)
-                break;
-            pNode = pChild;
+    CEVTreeNode* pNode = m_tree.CreateRoot();
+    for (const EVHand::Action& action : HandActions(hand)) {
+        int nKind = -1;
+        switch (action.nKind) {
+        case 2:
+            nKind = CEVTreeAction::kFold;
+            break;
+        case 3:
+        case 6:
+            nKind = CEVTreeAction::kBetRaise;
+            break;
+        case 4:
+            nKind = CEVTreeAction::kCheck;
+            break;
+        case 5:
+            nKind = CEVTreeAction::kCall;
+            break;
+        default:
+            break;
         }
+        if (nKind < 0)
+            continue;
+        // Past the end of the hand, or at another player's turn, the tree no longer follows the hand: an
+        // action put there would be one nobody made.
+        if (pNode->m_bFoldEnd || pNode->m_bShowdown || action.nSeat != pNode->m_nPlayer)
+            break;
+        const size_t nTo = action.strAmount.find(" to ");
+        std::string strAmount =
+            nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
+        TrimChars(strAmount, "[]$ ", true, true);
+        pNode->m_strHistoryLine = action.strText;
+        CEVTreeNode* pChild = InsertAction(*pNode, nKind, LeadingDoubleC(strAmount), 0);
+        if (!pChild)
+            break;
+        pNode = pChild;
     }
     // The building is no step to undo.
     m_undo.RemoveAll();

@@ -16,13 +16,14 @@ struct EVHand
         int nKind = 0;
         std::string strText;   // the history line shown at the node where it was taken
         std::string strAmount; // "$0.04 to $0.06": the amount is the text after " to ", else all of it
+        int nSeat = -1;        // the acting player's seat; -1 when the hand does not place him
     };
-    double dSB = 0.0;
+    double dSB = 0.0; // the blind levels (a blind posted all in for less is the poster's all-in)
     double dBB = 0.0;
-    double dDeadMoney = 0.0; // antes and other postings beyond the blinds
+    double dDeadMoney = 0.0; // the pot before the blinds: the antes
     bool bTournament = false;
-    std::string strBoard; // up to five two-character cards, blanks allowed
-    double adStack[kEVSeats] = {};
+    std::string strBoard;            // up to five two-character cards, blanks allowed
+    double adStack[kEVSeats] = {};   // as the antes leave them
     bool abSeat[kEVSeats] = {};      // seat 9 - position for every player of the hand
     std::vector<Action> aStreets[4]; // preflop to river
 };
@@ -61,8 +62,12 @@ class CEVTreeEditor
     // After an undo step, fold actions to new end nodes take the hands each node's actions leave.
     void InsertFoldNodesAutomatically();
     // Replaces the tree (and empties both stacks) by the line of play of the hand: blinds, game type,
-    // dead money as the starting pot, the board, the players' seats and stacks, then each action inserted
-    // at the node the previous one made, with its history line. Returns the last node made.
+    // dead money as the starting pot, the board, the players' seats and stacks (the other seats out of
+    // use, the note empty), then each action inserted at the node the previous one made, with its history
+    // line. The line stops where the tree ends the hand, or gives the turn to another seat than the one of
+    // the hand's next action (or that action's player has no seat). A tournament hand gets the tournament's
+    // payouts last used, or 50/30/20 when every place pays the same (no payouts set yet). Returns the last
+    // node made.
     CEVTreeNode* TakeHand(const EVHand& hand);
 
     // Results of a preflop range edit, to be or-ed.

@@ -33,4 +33,7 @@ std::vector<PayoutStructureEntry> ParsePayoutStructures(std::string_view strText
 // The entries of the program folder's ICMPayoutStructures.ini; none when it cannot be read.
 std::vector<PayoutStructureEntry> ReadPayoutStructures();
 
+// The payouts of places 1 to 3 (percent) a tournament gets before any were chosen.
+inline constexpr double kDefaultPayouts[3] = {50.0, 30.0, 20.0};
+
 constexpr const char* kPayoutStructuresFile = "ICMPayoutStructures.ini";

@@ -2,6 +2,9 @@
 
 #include "platform/base/NumberText.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 constexpr int kSeats = 10;
 const char* const s_aSeatNames10Max[kSeats] = {"BB",  "SB",  "BU",    "CO",    "MP3",
@@ -79,6 +82,56 @@ double BlindAmount(const std::string& strCut, const char* pszTrim, bool bDecimal
     return LeadingDoubleC(strAmount);
 }
 
+// Where the seat's chip count opens in the rest of a seat line (after "Seat n: "): the last " (" before
+// the last "in chips", or the last " (" of a line without it (888poker: "Hero ( 10,50 )"), so that a name
+// may hold brackets and blanks ("Ann (NL) ($9.85 in chips)"); a count glued to the name ("A(5)") opens at
+// the first "(". The index of that "(", npos when there is none.
+size_t ChipCountStart(const std::string& strRest)
+{
+    const size_t nChips = strRest.rfind("in chips");
+    const size_t nOpen = strRest.rfind(" (", nChips);
+    if (nOpen != std::string::npos)
+        return nOpen + 1;
+    return strRest.find('(');
+}
+
+// An amount at index i (after at most a few currency characters: "$", "\xE2\x82\xAC"); i moves past it.
+// False when no digit follows.
+bool ReadLevelAmount(const std::string& strText, size_t& i, double& dAmount)
+{
+    for (int nSkipped = 0; i < strText.size() && !std::isdigit(static_cast<unsigned char>(strText[i]));
+         ++i, ++nSkipped)
+        if (nSkipped >= 4 || strText[i] == '/' || strText[i] == ')' || strText[i] == ' ')
+            return false;
+    const size_t nStart = i;
+    while (i < strText.size() && (std::isdigit(static_cast<unsigned char>(strText[i])) || strText[i] == '.'))
+        ++i;
+    if (i == nStart)
+        return false;
+    dAmount = LeadingDoubleC(strText.substr(nStart, i - nStart));
+    return true;
+}
+
+// The blind level a hand line names in brackets: "Level I (10/20)", "($0.01/$0.02 USD)". False when it
+// names none.
+bool ReadBlindLevel(const std::string& strRest, double& dSmall, double& dBig)
+{
+    for (size_t nOpen = strRest.find('('); nOpen != std::string::npos; nOpen = strRest.find('(', nOpen + 1)) {
+        size_t i = nOpen + 1;
+        double dFirst = 0.0;
+        double dSecond = 0.0;
+        if (!ReadLevelAmount(strRest, i, dFirst) || i >= strRest.size() || strRest[i] != '/')
+            continue;
+        ++i;
+        if (!ReadLevelAmount(strRest, i, dSecond) || dFirst <= 0.0 || dSecond < dFirst)
+            continue;
+        dSmall = dFirst;
+        dBig = dSecond;
+        return true;
+    }
+    return false;
+}
+
 // The text between the last "[" and the last "]" (bFirstOpen: the first "["); "" when either is missing
 // or they are in the wrong order.
 std::string Bracketed(const std::string& strLine, bool bFirstOpen)
@@ -136,7 +189,36 @@ struct CHandHistoryParser::ParseState
     bool bBigBlindSeen = false;
     bool bSixSeats = false;
     std::string strBigBlindPlayer;
+    // The blinds the hand line names, for blinds posted all in for less.
+    bool bLevelGiven = false;
+    double dLevelSmallBlind = 0.0;
+    double dLevelBigBlind = 0.0;
+    std::vector<std::string> aWinners;
 };
+
+void CHandHistoryParser::AddWinner(const std::string& strLine, size_t p, ParseState& state)
+{
+    const std::string strName = TrimSet(strLine.substr(0, p), " \t:", false, true);
+    // One player may collect several pots (main and side pots); a split pot has several winners.
+    if (std::find(state.aWinners.begin(), state.aWinners.end(), strName) == state.aWinners.end()) {
+        state.aWinners.push_back(strName);
+        m_strWinner += (m_strWinner.empty() ? "" : ", ") + strName;
+    }
+    m_strWinnerLine += (m_strWinnerLine.empty() ? "" : "\n") + strLine;
+}
+
+double CHandHistoryParser::PostedBlind(const std::string& strLine, const std::string& strCut,
+                                       const ParseState& state, bool bBig)
+{
+    const double dPosted = BlindAmount(strCut, "$ ", false);
+    // A blind posted all in for less than the level is that player's all-in: the blinds stay the level.
+    if (state.bLevelGiven && Contains(strLine, "all-in")) {
+        const double dLevel = bBig ? state.dLevelBigBlind : state.dLevelSmallBlind;
+        if (dLevel > dPosted)
+            return dLevel;
+    }
+    return dPosted;
+}
 
 void CHandHistoryParser::Clear()
 {
@@ -222,7 +304,10 @@ void CHandHistoryParser::Parse(const std::string& strText)
 
 void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseState& state)
 {
+    // The hand line; hands of before 2009 open with "PokerStars Game #" instead of "... Hand #".
     size_t p = strLine.find("Hand #");
+    if (p == std::string::npos && strLine.rfind("PokerStars", 0) == 0)
+        p = strLine.find("Game #");
     if (p != std::string::npos) {
         m_dSmallBlind = m_dBigBlind = 0;
         m_nStreet = 0;
@@ -232,6 +317,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         const std::string strRest = nBlank == std::string::npos ? strAfter : strAfter.substr(nBlank);
         if (Contains(strRest, "Tournament"))
             m_bTournament = true;
+        state.bLevelGiven = ReadBlindLevel(strRest, state.dLevelSmallBlind, state.dLevelBigBlind);
         if (const size_t nDash = strRest.rfind('-'); nDash != std::string::npos) {
             m_strDate = strRest.substr(nDash + 1);
             if (const size_t nBracket = m_strDate.find('['); nBracket != std::string::npos)
@@ -250,33 +336,30 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         state.bSixSeats = true;
         m_nTableSize = 6;
     }
-    if ((p = FindInside(strLine, " collected ")) != std::string::npos && !state.bSummary) {
-        m_strWinnerLine = strLine;
-        m_strWinner = strLine.substr(0, p);
-    }
-    if ((p = FindInside(strLine, " does not show")) != std::string::npos) {
-        m_strWinnerLine = strLine;
-        m_strWinner = strLine.substr(0, p);
-    }
+    if ((p = FindInside(strLine, " collected ")) != std::string::npos && !state.bSummary)
+        AddWinner(strLine, p, state);
+    if ((p = FindInside(strLine, " does not show")) != std::string::npos)
+        AddWinner(strLine, p, state);
     if ((p = FindInside(strLine, " posts big blind")) != std::string::npos && !state.bBigBlindSeen) {
-        m_dBigBlind = BlindAmount(CutAfter(strLine, p, 16), "$ ", false);
+        m_dBigBlind = PostedBlind(strLine, CutAfter(strLine, p, 16), state, true);
         if (m_dSmallBlind == 0)
             m_dSmallBlind = m_dBigBlind / 2;
-        if (const size_t nColon = strLine.find(':'); nColon != std::string::npos) {
-            state.strBigBlindPlayer = TrimRight(strLine.substr(0, nColon));
+        // The player is all of the text before the keyword: a name may hold a colon or brackets.
+        if (Contains(strLine, ":")) {
+            state.strBigBlindPlayer = TrimSet(strLine.substr(0, p), " \t:", false, true);
             state.bBigBlindSeen = true;
         }
     }
     if ((p = FindInside(strLine, " posts the big blind")) != std::string::npos && !state.bBigBlindSeen) {
-        m_dBigBlind = BlindAmount(CutAfter(strLine, p, 20), "$ ", false);
+        m_dBigBlind = PostedBlind(strLine, CutAfter(strLine, p, 20), state, true);
         if (m_dSmallBlind == 0)
             m_dSmallBlind = m_dBigBlind / 2;
         state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
     }
     if ((p = FindInside(strLine, " posts small blind")) != std::string::npos)
-        m_dSmallBlind = BlindAmount(CutAfter(strLine, p, 18), "$ ", false);
+        m_dSmallBlind = PostedBlind(strLine, CutAfter(strLine, p, 18), state, false);
     if ((p = FindInside(strLine, " posts the small blind")) != std::string::npos)
-        m_dSmallBlind = BlindAmount(CutAfter(strLine, p, 22), "$ ", false);
+        m_dSmallBlind = PostedBlind(strLine, CutAfter(strLine, p, 22), state, false);
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state, false);
     if (Contains(strLine, "*** HOLE CARDS ***")) {
@@ -346,14 +429,10 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
         state.bSixSeats = true;
         m_nTableSize = 6;
     }
-    if ((p = FindInside(strLine, " collected ")) != std::string::npos && state.bSummary) {
-        m_strWinnerLine = strLine;
-        m_strWinner = strLine.substr(0, p);
-    }
-    if ((p = FindInside(strLine, " did not show")) != std::string::npos) {
-        m_strWinnerLine = strLine;
-        m_strWinner = strLine.substr(0, p);
-    }
+    if ((p = FindInside(strLine, " collected ")) != std::string::npos && state.bSummary)
+        AddWinner(strLine, p, state);
+    if ((p = FindInside(strLine, " did not show")) != std::string::npos)
+        AddWinner(strLine, p, state);
     const std::pair<const char*, size_t> aBigBlinds[] = {{" posts big blind", 16},
                                                          {" posts the big blind", 20}};
     for (const auto& [pszKey, nCut] : aBigBlinds)
@@ -423,7 +502,7 @@ void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& st
     if (nBlank == std::string::npos || nSeat < 1 || nSeat > kSeats)
         return;
     const std::string strRest = strAfter.substr(nBlank + 1);
-    size_t nEnd = strRest.find('(');
+    size_t nEnd = ChipCountStart(strRest);
     if (nEnd == std::string::npos)
         nEnd = strRest.find(' ');
     if (nEnd == std::string::npos)

@@ -69,7 +69,9 @@ class CHandHistoryParser
     const std::string& GetFlopText() const { return m_strFlop; }
     const std::string& GetTurnText() const { return m_strTurn; }
     const std::string& GetRiverText() const { return m_strRiver; }
+    // Every player who collected a pot, in the order of their lines, joined by ", ".
     const std::string& GetWinner() const { return m_strWinner; }
+    // The lines that named them, joined by "\n".
     const std::string& GetWinnerLine() const { return m_strWinnerLine; }
     double GetSmallBlind() const { return m_dSmallBlind; }
     double GetBigBlind() const { return m_dBigBlind; }
@@ -125,6 +127,13 @@ class CHandHistoryParser
     void Apply888Rules(const std::string& strLine, ParseState& state);
     void ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma);
     void AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount);
+    // The player before index p of the line joins the winners (each named once); the line joins the
+    // winner lines.
+    void AddWinner(const std::string& strLine, size_t p, ParseState& state);
+    // The blind of a blind line: the amount after the keyword, or the level of the hand line when the
+    // player posted it all in for less.
+    static double PostedBlind(const std::string& strLine, const std::string& strCut, const ParseState& state,
+                              bool bBig);
     void NumberPositions(ParseState& state);
     void Complete(ParseState& state);
 

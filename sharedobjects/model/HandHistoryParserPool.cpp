@@ -240,9 +240,14 @@ HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHis
     }
     if (stopped())
         return HandHistoryLoadResult::Stopped;
-    const std::vector<std::string> aHands = SplitHandHistoryText(strText, stopped);
+    std::vector<std::string> aHands = SplitHandHistoryText(strText, stopped);
     if (stopped())
         return HandHistoryLoadResult::Stopped;
+    // The rooms put two or three empty lines between hands: the empty texts between them are no hands,
+    // neither to parse nor to count in the progress.
+    std::erase_if(aHands, [](const std::string& strHand) {
+        return strHand.find_first_not_of("\r\n") == std::string::npos;
+    });
     if (pProgress)
         pProgress->nHandsTotal = aHands.size();
     for (size_t i = 0; i < aHands.size(); ++i) {

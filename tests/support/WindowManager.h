@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <cstdio>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -219,6 +220,34 @@ class CWindowManager
             if (pOutput)
                 *pOutput += ach;
         return pclose(pPipe);
+    }
+
+    // The client windows the window manager shows, from the bottom to the top.
+    static std::vector<unsigned long> StackingOrder()
+    {
+        std::string strOutput;
+        Run("xprop -root -notype _NET_CLIENT_LIST_STACKING", &strOutput);
+        std::vector<unsigned long> aWindows;
+        std::istringstream words(strOutput.substr(std::min(strOutput.size(), strOutput.find('#') + 1)));
+        for (std::string strWord; words >> strWord;)
+            aWindows.push_back(std::stoul(strWord, nullptr, 16));
+        return aWindows;
+    }
+    // The titles of the shown windows from the bottom to the top, for a failure's message.
+    static std::string StackingText()
+    {
+        std::string strText;
+        for (const unsigned long nWindow : StackingOrder())
+            strText += " [" + GetWindowName(long(nWindow)) + "]";
+        return strText;
+    }
+    // True when the window manager stacks the first window above the second.
+    static bool StackedAbove(unsigned long nUpper, unsigned long nLower)
+    {
+        const std::vector<unsigned long> aOrder = StackingOrder();
+        const auto itUpper = std::find(aOrder.begin(), aOrder.end(), nUpper);
+        const auto itLower = std::find(aOrder.begin(), aOrder.end(), nLower);
+        return itUpper != aOrder.end() && itLower != aOrder.end() && itUpper > itLower;
     }
 
     // A window's title as xdotool gives it (_NET_WM_NAME, else WM_NAME; empty for a window gone), read on the

@@ -407,3 +407,37 @@ TEST_F(CEVTreeEditorTest, FoldHeadsUpIsWonWithoutShowdown)
     EXPECT_EQ(pEnd->m_bFoldEnd, 1);
     EXPECT_EQ(GetEndNodeText(m_tree, *pEnd), "won without showdown");
 }
+
+// A hand is taken only as far as the tree follows it: an action of another seat than the one to act, of a
+// player without a seat, or after the hand has ended stops the line there, and nothing of it is put in.
+TEST_F(CEVTreeEditorTest, ATakenHandStopsWhereTheTreeNoLongerFollowsIt)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<EVHand::Action> aPreflop;
+        int nNodes; // on the line, the root included
+    };
+    // Heads-up: the small blind (8) acts first, then the big blind (9).
+    const Case aCases[] = {
+        {"as played", {{5, "SB calls", "0.5", 8}, {4, "BB checks", "", 9}}, 3},
+        {"another seat's turn", {{5, "BB calls", "0.5", 9}, {4, "SB checks", "", 8}}, 1},
+        {"no seat", {{5, "X calls", "0.5", -1}}, 1},
+        {"after the end", {{2, "SB folds", "", 8}, {4, "BB checks", "", 9}}, 2},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        EVHand hand;
+        hand.dSB = 0.5;
+        hand.dBB = 1.0;
+        hand.abSeat[8] = hand.abSeat[9] = true;
+        hand.adStack[8] = hand.adStack[9] = 100.0;
+        hand.aStreets[0] = c.aPreflop;
+        m_editor.TakeHand(hand);
+        int nNodes = 1;
+        for (const CEVTreeNode* pNode = m_tree.m_pRoot; pNode->GetActionCount() == 1;
+             pNode = pNode->m_pActions[0]->m_pChild)
+            ++nNodes;
+        EXPECT_EQ(nNodes, c.nNodes);
+    }
+}

@@ -12,6 +12,7 @@
 #include "platform/ui/ToolWindowRegistry.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/model/HandHistoryParserPool.h"
+#include "tests/gui/app/support/HandListClicks.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/ScreenshotSupport.h"
@@ -68,18 +69,6 @@ class HandHistoryDialogTest : public CMainFrameFixture
         return pDialog;
     }
 
-    static void ClickRow(COwnerdrawedListCtrl* pList, int nItem, int nColumnX = 30)
-    {
-        const wxRect rcItem = pList->GetItemRect(nItem);
-        const wxPoint pt = pList->GetRowsWindow()->ClientToScreen(
-            wxPoint(rcItem.x + nColumnX, rcItem.y + rcItem.height / 2));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(pt);
-        HandlePendingEvents();
-        simulator.MouseClick();
-        HandlePendingEvents();
-    }
-
     std::string m_strFolder;
 };
 
@@ -100,7 +89,7 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     EXPECT_EQ(pList->GetItemText(1, 6), "f/r/c/f");
 
     // "Hand#" clicked: the highest number first, row 0 selected.
-    ClickRow(pList, 2);
+    ClickListRow(pList, 2);
     wxHeaderCtrl* pHeader = pList->GetHeader();
     ClickWindow(pHeader, wxMOUSE_BTN_LEFT, wxPoint(20, pHeader->GetSize().y / 2));
     EXPECT_EQ(pList->GetItemText(0, 0), "123456789012");
@@ -146,6 +135,26 @@ TEST_F(HandHistoryDialogTest, ImportedHandsAreListedSortedAndTaken)
     // The date with its time zone stands whole in its column (drawn 2 pixels from the left edge).
     EXPECT_GE(pList->GetColumnWidth(1), pList->GetTextExtent(pList->GetItemText(0, 1)).x + 4)
         << pList->GetItemText(0, 1);
+}
+
+// Names with brackets, blanks, dots and non-ASCII letters: every player of the hand reaches his own row, the
+// hero's cards the cut-off's.
+TEST_F(HandHistoryDialogTest, NamesWithBracketsTakeEveryPlayerToHisRow)
+{
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(WriteFile("brackets.txt", kStarsBracketNamesHand))));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    COwnerdrawedListCtrl* pList = pDialog->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 1);
+    EXPECT_EQ(pList->GetItemText(0, 5), "CO");
+    ClickListRow(pList, 0);
+    ClickWindow(pDialog->FindWindow(IDOK));
+    ASSERT_TRUE(WaitFor([&] { return Rows().Range(6)->GetValue() == "QsQd"; }));
+    // EP and MP take the rows 4 and 5; the button and both blinds 7 to 9.
+    for (int nRow : {4, 5, 7, 8, 9})
+        EXPECT_EQ(Rows().Range(static_cast<size_t>(nRow))->GetValue(), "random") << nRow;
+    EXPECT_EQ(BoardEntry().Flop()->GetValue(), "8c5h2d");
+    SaveScreenshot("main-window-after-take.png");
 }
 
 // Every text the list shows stands whole in its column, the titles included, and the window widens until

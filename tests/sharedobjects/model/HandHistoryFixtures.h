@@ -116,6 +116,135 @@ Emil folds
 Hero collected [ 950 ]
 )";
 
+// A tournament hand with antes 4 x 50 at blinds 400/800: the cut-off (Cora, seat 1) moves all in for the
+// 3425 the ante leaves her, the big blind (the hero) calls.
+inline const char* const kStarsAnteAllInHand =
+    R"(PokerStars Hand #168234567890: Tournament #1945678901, $3.19+$0.31 USD Hold'em No Limit - Level VIII (400/800) - 2017/03/12 21:14:03 CET [2017/03/12 16:14:03 ET]
+Table '1945678901 12' 9-max Seat #2 is the button
+Seat 1: Cora (3475 in chips)
+Seat 2: Buck (11200 in chips)
+Seat 3: Sami (8960 in chips)
+Seat 4: Hero (15330 in chips)
+Cora: posts the ante 50
+Buck: posts the ante 50
+Sami: posts the ante 50
+Hero: posts the ante 50
+Sami: posts small blind 400
+Hero: posts big blind 800
+*** HOLE CARDS ***
+Dealt to Hero [Ac Qd]
+Cora: raises 2625 to 3425 and is all-in
+Buck: folds
+Sami: folds
+Hero: calls 2625
+*** FLOP *** [7s 2d Kc]
+*** TURN *** [7s 2d Kc] [9h]
+*** RIVER *** [7s 2d Kc 9h] [3c]
+*** SHOW DOWN ***
+Hero: shows [Ac Qd] (high card Ace)
+Cora: shows [Jh Jd] (a pair of Jacks)
+Cora collected 7450 from pot
+*** SUMMARY ***
+Total pot 7450 | Rake 0
+Board [7s 2d Kc 9h 3c]
+Seat 1: Cora showed [Jh Jd] and won (7450) with a pair of Jacks
+Seat 2: Buck (button) folded before Flop (didn't bet)
+Seat 3: Sami (small blind) folded before Flop
+Seat 4: Hero (big blind) showed [Ac Qd] and lost with high card Ace
+)";
+
+// Eight players, antes 8 x 3 at blinds 10/20; the big blind (Bo, seat 2) has 11 left after his ante and
+// posts them all in. The hero (seat 5) calls 20, everyone else folds.
+inline const char* const kStarsAllInBlindHand =
+    R"(PokerStars Hand #154321098765: Tournament #1712345678, $0.98+$0.02 USD Hold'em No Limit - Level II (10/20) - 2016/06/05 19:02:11 CET [2016/06/05 13:02:11 ET]
+Table '1712345678 4' 9-max Seat #8 is the button
+Seat 1: Ugo (1510 in chips)
+Seat 2: Bo (14 in chips)
+Seat 3: Cid (1480 in chips)
+Seat 4: Dan (2210 in chips)
+Seat 5: Hero (1500 in chips)
+Seat 6: Fay (890 in chips)
+Seat 7: Gil (1375 in chips)
+Seat 8: Hal (1650 in chips)
+Ugo: posts the ante 3
+Bo: posts the ante 3
+Cid: posts the ante 3
+Dan: posts the ante 3
+Hero: posts the ante 3
+Fay: posts the ante 3
+Gil: posts the ante 3
+Hal: posts the ante 3
+Ugo: posts small blind 10
+Bo: posts big blind 11 and is all-in
+*** HOLE CARDS ***
+Dealt to Hero [8h 8d]
+Cid: folds
+Dan: folds
+Hero: calls 20
+Fay: folds
+Gil: folds
+Hal: folds
+Ugo: folds
+Uncalled bet (9) returned to Hero
+*** FLOP *** [Qs 4c 2h]
+*** TURN *** [Qs 4c 2h] [Jd]
+*** RIVER *** [Qs 4c 2h Jd] [6s]
+*** SHOW DOWN ***
+Hero: shows [8h 8d] (a pair of Eights)
+Bo: shows [Ad 9c] (high card Ace)
+Hero collected 56 from pot
+Bo finished the tournament in 8th place
+*** SUMMARY ***
+Total pot 56 | Rake 0
+Board [Qs 4c 2h Jd 6s]
+Seat 1: Ugo (small blind) folded before Flop
+Seat 2: Bo (big blind) showed [Ad 9c] and lost with high card Ace
+Seat 5: Hero showed [8h 8d] and won (56) with a pair of Eights
+)";
+
+// A zoom cash hand whose names hold brackets, blanks, dots, digits and a non-ASCII letter: "Ann (NL)" in
+// the small blind, "Bo (Two Words)" in the big blind, the hero in the cut-off.
+inline const char* const kStarsBracketNamesHand =
+    R"(PokerStars Zoom Hand #171234567890:  Hold'em No Limit ($0.05/$0.10) - 2017/05/18 16:27:35 CET [2017/05/18 10:27:35 ET]
+Table 'Donati' 6-max Seat #1 is the button
+Seat 1: Büro.Max 2 ($10.40 in chips)
+Seat 2: Ann (NL) ($9.85 in chips)
+Seat 3: Bo (Two Words) ($10 in chips)
+Seat 4: Zed ($12.30 in chips)
+Seat 5: J.R. ($4.75 in chips)
+Seat 6: Hero ($10.12 in chips)
+Ann (NL): posts small blind $0.05
+Bo (Two Words): posts big blind $0.10
+*** HOLE CARDS ***
+Dealt to Hero [Qs Qd]
+Zed: folds
+J.R.: folds
+Hero: raises $0.20 to $0.30
+Büro.Max 2: folds
+Ann (NL): raises $0.70 to $1
+Bo (Two Words): folds
+Hero: calls $0.70
+*** FLOP *** [8c 5h 2d]
+Ann (NL): bets $1.20
+Hero: calls $1.20
+*** TURN *** [8c 5h 2d] [Ks]
+Ann (NL): checks
+Hero: bets $2.10
+Ann (NL): folds
+Uncalled bet ($2.10) returned to Hero
+Hero collected $4.41 from pot
+Hero: doesn't show hand
+*** SUMMARY ***
+Total pot $4.50 | Rake $0.09
+Board [8c 5h 2d Ks]
+Seat 1: Büro.Max 2 (button) folded before Flop (didn't bet)
+Seat 2: Ann (NL) (small blind) folded on the Turn
+Seat 3: Bo (Two Words) (big blind) folded before Flop
+Seat 4: Zed folded before Flop (didn't bet)
+Seat 5: J.R. folded before Flop (didn't bet)
+Seat 6: Hero collected ($4.41)
+)";
+
 // A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
 // in file order; *pnHands gets the number of hands.
 inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)

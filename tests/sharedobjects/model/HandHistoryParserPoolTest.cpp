@@ -131,6 +131,30 @@ TEST(HandHistoryParserPoolTest, ALoadReportsItsProgressAndStopsWhenAsked)
     EXPECT_EQ(other.GetAt(0)->GetHandNumber(), "1000");
 }
 
+// The rooms put two or three empty lines between hands: the progress counts hands, not the empty texts
+// between them.
+TEST(HandHistoryParserPoolTest, TheProgressCountsHandsNotEmptyLines)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszBetween;
+    };
+    for (const Case& c : {Case{"one empty line", "\n"}, Case{"two empty lines", "\n\n"},
+                          Case{"three empty lines with blanks", "\n  \n\t\n"}}) {
+        SCOPED_TRACE(c.pszName);
+        std::string strFile;
+        for (int i = 0; i < 30; ++i)
+            strFile += CashHand(std::to_string(1000 + i), "Ah Kd") + c.pszBetween;
+        HandHistoryLoadProgress progress;
+        CHandHistoryParserPool pool;
+        ASSERT_EQ(LoadHandHistoryBytes(strFile, pool, &progress), HandHistoryLoadResult::Ok);
+        EXPECT_EQ(pool.GetSize(), 30);
+        EXPECT_EQ(progress.nHandsTotal, 30u);
+        EXPECT_EQ(progress.nHandsRead, 30u);
+    }
+}
+
 // A file of several megabytes is decoded in pieces and cut into hands with the stop request asked on the
 // way: every hand arrives once, in order, and a stop during the cutting ends it early.
 TEST(HandHistoryParserPoolTest, ALargeFileLoadsWholeAndItsCuttingStopsWhenAsked)

@@ -261,3 +261,227 @@ TEST(HandHistoryParserTest, ActionWordsAndCardTexts)
         EXPECT_EQ(strCards, pszOut) << pszIn;
     }
 }
+
+namespace {
+// A PokerStars hand of three players from its hand line, seat lines and the rest.
+std::string StarsHand(const std::string& strHeader, const std::string& strSeats, const std::string& strBody)
+{
+    return strHeader + "\nTable 'Gaia' 9-max Seat #3 is the button\n" + strSeats + strBody;
+}
+
+const char* const kThreeSeats =
+    "Seat 1: Ann ($50 in chips)\nSeat 2: Bo ($48.50 in chips)\nSeat 3: Hero ($52 in chips)\n";
+const char* const kThreeSeatsChips =
+    "Seat 1: Ann (1500 in chips)\nSeat 2: Bo (1500 in chips)\nSeat 3: Hero (1500 in chips)\n";
+// Button seat 3, blinds seats 1 and 2: the hero raises, the small blind folds, the big blind calls and
+// folds to the flop bet.
+const char* const kRaiseAndFold =
+    "*** HOLE CARDS ***\nDealt to Hero [Kh Kc]\nHero: raises 40 to 60\nAnn: folds\n"
+    "Bo: calls 40\n*** FLOP *** [Td 9d 2s]\nBo: checks\nHero: bets 80\nBo: folds\n"
+    "Uncalled bet (80) returned to Hero\nHero collected 130 from pot\n*** SUMMARY ***\n";
+} // namespace
+
+// Hands as the room writes them: both hand-line forms, names with brackets, blanks, dots, digits and
+// non-ASCII letters, antes, blinds posted all in for less, split pots. Each gives the list row's figures,
+// the positions of the preflop actions and the action codes a line-by-line reading of the hand gives.
+TEST(HandHistoryParserTest, RealHandsGiveTheirRowsPositionsAndCodes)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::string strText;
+        const char *pszNumber, *pszDate;
+        bool bTournament;
+        double dSmall, dBig;
+        int nSeats;
+        const char *pszHoleCards, *pszPosition, *pszBoard;
+        const char* pszPreflopPositions;
+        const char* apszCodes[4]; // preflop, flop, turn, river
+        const char* pszWinner;
+    };
+    const Case aCases[] = {
+        // Seats 1-4, button 2: Cora (1) is the cut-off; the ante lines count for no street's codes.
+        {"antes, cut-off all in",
+         kStarsAnteAllInHand,
+         "168234567890",
+         "2017/03/12 21:14:03 CET",
+         true,
+         400,
+         800,
+         4,
+         "AcQd",
+         "BB",
+         "7s2dKc9h3c",
+         "CO|BU|SB|BB",
+         {"r/f/f/c", "", "", ""},
+         "Cora"},
+        // The big blind posts 11 of 20 all in: the blinds stay 10/20. The returned bet is an entry of the
+        // hero's without a code.
+        {"big blind all in for less",
+         kStarsAllInBlindHand,
+         "154321098765",
+         "2016/06/05 19:02:11 CET",
+         true,
+         10,
+         20,
+         8,
+         "8h8d",
+         "MP2",
+         "Qs4c2hJd6s",
+         "UTG+2|MP1|MP2|MP3|CO|BU|SB|MP2",
+         {"f/f/c/f/f/f/f", "", "", ""},
+         "Hero"},
+        // Names up to the bracket that opens the chip count: seat 3 is the big blind, the hero (6) the
+        // cut-off of the six-seat table.
+        {"names with brackets",
+         kStarsBracketNamesHand,
+         "171234567890",
+         "2017/05/18 16:27:35 CET",
+         false,
+         0.05,
+         0.10,
+         6,
+         "QsQd",
+         "CO",
+         "8c5h2dKs",
+         "EP|MP|CO|BU|SB|BB|CO",
+         {"f/f/r/f/r/f/c", "b/c", "x/b/f", ""},
+         "Hero"},
+        // The hand line of before 2009; no "[" after the date, so it is kept as written.
+        {"older hand line",
+         StarsHand("PokerStars Game #21645478367: Hold'em No Limit ($0.25/$0.50) - 2008/12/03 10:12:54 ET",
+                   kThreeSeats,
+                   std::string("Ann: posts small blind $0.25\nBo: posts big blind $0.50\n") + kRaiseAndFold),
+         "21645478367",
+         " 2008/12/03 10:12:54 ET",
+         false,
+         0.25,
+         0.50,
+         3,
+         "KhKc",
+         "BU",
+         "Td9d2s",
+         "BU|SB|BB",
+         {"r/f/c", "x/b/f", "", ""},
+         "Hero"},
+        // The older tournament hand line; the small blind posts 7 of 10 all in.
+        {"older tournament hand line",
+         StarsHand(
+             "PokerStars Game #21012345678: Tournament #131541811, $3.00+$0.30 Hold'em No Limit - Level I "
+             "(10/20) - 2008/10/28 19:05:49 ET",
+             "Seat 1: Ann (7 in chips)\nSeat 2: Bo (1500 in chips)\nSeat 3: Hero (1500 in chips)\n",
+             "Ann: posts small blind 7 and is all-in\nBo: posts big blind 20\n*** HOLE CARDS ***\n"
+             "Dealt to Hero [Kh Kc]\nHero: calls 20\nBo: checks\n*** FLOP *** [Td 9d 2s]\nBo: checks\n"
+             "Hero: checks\n*** TURN *** [Td 9d 2s] [5c]\nBo: checks\nHero: checks\n"
+             "*** RIVER *** [Td 9d 2s 5c] [8h]\nBo: checks\nHero: checks\n*** SHOW DOWN ***\n"
+             "Hero collected 47 from pot\n*** SUMMARY ***\n"),
+         "21012345678",
+         " 2008/10/28 19:05:49 ET",
+         true,
+         10,
+         20,
+         3,
+         "KhKc",
+         "BU",
+         "Td9d2s5c8h",
+         "BU|BB",
+         {"c/x", "x/x", "x/x", "x/x"},
+         "Hero"},
+        // A split pot names both winners, a player who collects two pots once.
+        {"split pot",
+         StarsHand(
+             "PokerStars Hand #90001: Tournament #77, Freeroll Hold'em No Limit - Level V (50/100) - "
+             "2014/02/02 20:00:00 ET",
+             kThreeSeatsChips,
+             "Ann: posts small blind 50\nBo: posts big blind 100\n*** HOLE CARDS ***\nDealt to Hero [2c 2d]\n"
+             "Hero: folds\nAnn: raises 1400 to 1500 and is all-in\nBo: calls 1400\n*** FLOP *** [Ts Js Qd]\n"
+             "*** TURN *** [Ts Js Qd] [2h]\n*** RIVER *** [Ts Js Qd 2h] [3c]\n*** SHOW DOWN ***\n"
+             "Ann: shows [Ah Kd] (a straight, Ten to Ace)\nBo: shows [As Kc] (a straight, Ten to Ace)\n"
+             "Ann collected 1500 from pot\nBo collected 1500 from pot\n*** SUMMARY ***\n"),
+         "90001",
+         " 2014/02/02 20:00:00 ET",
+         true,
+         50,
+         100,
+         3,
+         "2c2d",
+         "BU",
+         "TsJsQd2h3c",
+         "BU|SB|BB",
+         {"f/r/c", "", "", ""},
+         "Ann, Bo"},
+        {"main and side pot",
+         StarsHand("PokerStars Hand #90002:  Hold'em No Limit ($0.25/$0.50 USD) - 2014/02/02 20:00:00 ET",
+                   kThreeSeats,
+                   "Ann: posts small blind $0.25\nBo: posts big blind $0.50\n*** HOLE CARDS ***\n"
+                   "Hero: raises $51.50 to $52 and is all-in\nAnn: calls $49.75 and is all-in\n"
+                   "Bo: calls $48 and is all-in\n*** SHOW DOWN ***\nAnn collected $3 from side pot\n"
+                   "Ann collected $145.50 from main pot\n*** SUMMARY ***\n"),
+         "90002",
+         " 2014/02/02 20:00:00 ET",
+         false,
+         0.25,
+         0.50,
+         3,
+         "",
+         "",
+         "",
+         "BU|SB|BB",
+         {"r/c/c", "", "", ""},
+         "Ann"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const CHandHistoryParser hand = Parsed(c.strText);
+        ASSERT_TRUE(hand.IsParsed());
+        EXPECT_EQ(hand.GetHandNumber(), c.pszNumber);
+        EXPECT_EQ(hand.GetDate(), c.pszDate);
+        EXPECT_EQ(hand.IsTournament(), c.bTournament);
+        EXPECT_DOUBLE_EQ(hand.GetSmallBlind(), c.dSmall);
+        EXPECT_DOUBLE_EQ(hand.GetBigBlind(), c.dBig);
+        EXPECT_EQ(hand.GetSeatCount(), c.nSeats);
+        EXPECT_EQ(hand.GetHoleCards(), c.pszHoleCards);
+        EXPECT_EQ(hand.GetHeroPosition(), c.pszPosition);
+        EXPECT_EQ(hand.GetFlopText() + hand.GetTurnText() + hand.GetRiverText(), c.pszBoard);
+        EXPECT_EQ(hand.GetPreflopPositions(), c.pszPreflopPositions);
+        for (int nStreet = 1; nStreet <= 4; ++nStreet)
+            EXPECT_EQ(hand.GetActionCodes(nStreet), c.apszCodes[nStreet - 1]) << "street " << nStreet;
+        EXPECT_EQ(hand.GetWinner(), c.pszWinner);
+        // Every action line is placed: its player sits at a seat of the hand.
+        for (int nStreet = 0; nStreet < CHandHistoryParser::kStreets; ++nStreet) {
+            const HandHistoryStreet& street = *hand.GetActionList(nStreet);
+            for (int i = 0; i < street.m_nCount; ++i)
+                EXPECT_GE(street.GetEntry(i).nPosition, 0) << street.GetEntry(i).strPlayer;
+        }
+    }
+}
+
+// The entries of the hands whose names hold brackets and whose antes leave the stacks: each action
+// with its player's position and stack, the antes with the stack they leave.
+TEST(HandHistoryParserTest, NamesWithBracketsAndAntesKeepTheirSeatsAndStacks)
+{
+    const CHandHistoryParser brackets = Parsed(kStarsBracketNamesHand);
+    EXPECT_EQ(
+        Entries(brackets, 1),
+        (std::vector<std::string>{"5:EP:Zed:2::1230", "4:MP:J.R.:2::475", "3:CO:Hero:6:$0.20 to $0.30:1012",
+                                  "2:BU:Büro.Max 2:2::1040", "1:SB:Ann (NL):6:$0.70 to $1:985",
+                                  "0:BB:Bo (Two Words):2::1000", "3:CO:Hero:5:$0.70:1012"}));
+    EXPECT_NE(brackets.GetPreflopActionDetails().find("SB,Ann (NL),raises,$0.70 to $1|"), std::string::npos);
+    EXPECT_EQ(brackets.GetTableSize(), 6);
+
+    // The antes: 3475 less 50 leaves the cut-off 3425.
+    const CHandHistoryParser antes = Parsed(kStarsAnteAllInHand);
+    EXPECT_EQ(Entries(antes, 0),
+              (std::vector<std::string>{"3:CO:Cora:7:50:342500", "2:BU:Buck:7:50:1115000",
+                                        "1:SB:Sami:7:50:891000", "0:BB:Hero:7:50:1528000"}));
+    // The big blind all in for less never acts preflop: one uncounted entry stands for him with his stack.
+    const CHandHistoryParser allIn = Parsed(kStarsAllInBlindHand);
+    EXPECT_EQ(Entries(allIn, 0)[1], "0:BB:Bo:7:3:1100");
+    EXPECT_EQ(allIn.GetWinnerLine(), "Hero collected 56 from pot");
+
+    const CHandHistoryParser split =
+        Parsed(StarsHand("PokerStars Hand #1: Hold'em No Limit (1/2)", kThreeSeatsChips,
+                         "*** SHOW DOWN ***\nAnn collected 2030 from pot\n"
+                         "Bo collected 2030 from pot\n*** SUMMARY ***\n"));
+    EXPECT_EQ(split.GetWinnerLine(), "Ann collected 2030 from pot\nBo collected 2030 from pot");
+}

@@ -13,48 +13,12 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using EVPreflopSuitsTest = HandRangeDialogTest;
-
-// The client windows the window manager shows, from the bottom to the top.
-std::vector<unsigned long> StackingOrder()
-{
-    std::string strOutput;
-    CWindowManager::Run("xprop -root -notype _NET_CLIENT_LIST_STACKING", &strOutput);
-    std::vector<unsigned long> aWindows;
-    std::istringstream words(strOutput.substr(std::min(strOutput.size(), strOutput.find('#') + 1)));
-    for (std::string strWord; words >> strWord;)
-        aWindows.push_back(std::stoul(strWord, nullptr, 16));
-    return aWindows;
-}
-
-// The titles of the shown windows from the bottom to the top, for a failure's message.
-std::string StackingText()
-{
-    std::string strText;
-    for (const unsigned long nWindow : StackingOrder()) {
-        std::string strName;
-        CWindowManager::Run("xdotool getwindowname " + std::to_string(nWindow), &strName);
-        while (!strName.empty() && strName.back() == '\n')
-            strName.pop_back();
-        strText += " [" + strName + "]";
-    }
-    return strText;
-}
-
-// True when the window manager stacks the first window above the second.
-bool StackedAbove(unsigned long nUpper, unsigned long nLower)
-{
-    const std::vector<unsigned long> aOrder = StackingOrder();
-    const auto itUpper = std::find(aOrder.begin(), aOrder.end(), nUpper);
-    const auto itLower = std::find(aOrder.begin(), aOrder.end(), nLower);
-    return itUpper != aOrder.end() && itLower != aOrder.end() && itUpper > itLower;
-}
 
 // As from the EV window: the dialog runs modally over its owner, the pop-up beside it. A click in the matrix
 // brings the dialog forward; the pop-up stays above it, and a range typed into the text input reaches the
@@ -83,14 +47,15 @@ TEST_F(EVPreflopSuitsTest, TheSuitPopUpStaysAboveItsDialogUnderAWindowManager)
             const unsigned long nDialog = CWindowManager::FindWindow(&dialog);
             ASSERT_NE(nPopup, 0u);
             ASSERT_NE(nDialog, 0u);
-            EXPECT_TRUE(WaitFor([&] { return StackedAbove(nPopup, nDialog); }, kEventLimit))
-                << "the pop-up opened behind its dialog:" << StackingText();
+            EXPECT_TRUE(WaitFor([&] { return CWindowManager::StackedAbove(nPopup, nDialog); }, kEventLimit))
+                << "the pop-up opened behind its dialog:" << CWindowManager::StackingText();
             // A click on AKs, and one on QQ: the dialog comes forward under the pop-up each time.
             for (const auto& [nRow, nColumn] : {std::pair{0, 1}, std::pair{2, 2}}) {
                 ClickWindow(dialog.GetCell(nRow, nColumn));
                 ASSERT_TRUE(CWindowManager::SettledPlaces());
-                EXPECT_TRUE(StackedAbove(nPopup, nDialog))
-                    << "the pop-up fell behind after a click on the matrix:" << StackingText();
+                EXPECT_TRUE(CWindowManager::StackedAbove(nPopup, nDialog))
+                    << "the pop-up fell behind after a click on the matrix:"
+                    << CWindowManager::StackingText();
             }
             SaveWindowShot(&dialog, "ev-preflop-suits-after-matrix-click");
             // The text input takes a typed range while the pop-up stays open.
@@ -101,8 +66,9 @@ TEST_F(EVPreflopSuitsTest, TheSuitPopUpStaysAboveItsDialogUnderAWindowManager)
             TypeKeys("QQ");
             EXPECT_TRUE(WaitFor([&] { return pText->GetValue() == "QQ"; }, kEventLimit)) << pText->GetValue();
             EXPECT_EQ(dialog.GetSuitsPopup(), pPopup);
-            EXPECT_TRUE(StackedAbove(nPopup, nDialog))
-                << "the pop-up fell behind when the text input took the keys:" << StackingText();
+            EXPECT_TRUE(CWindowManager::StackedAbove(nPopup, nDialog))
+                << "the pop-up fell behind when the text input took the keys:"
+                << CWindowManager::StackingText();
             PressButton(&dialog, IDC_EVP_CANCEL);
         });
         dialog.DoModal();
