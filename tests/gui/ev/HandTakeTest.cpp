@@ -5,6 +5,7 @@
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ TEST_F(CHandTakeTest, ABigBlindPostedAllInForLessStaysTheLevel)
     ASSERT_NE(pEnd, nullptr);
     EXPECT_EQ(pEnd->m_bShowdown, 1);
     EXPECT_NEAR(pEnd->m_dPot, 56, 1e-9); // "Total pot 56": 24 + 10 + 11 + 11
+    SaveWindowShot(m_pFrame, "ev-window-all-in-blind-tree");
 }
 
 // Names with brackets take their own seats; nothing of the tree taken before stays.
