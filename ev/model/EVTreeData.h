@@ -141,6 +141,9 @@ class CEVTreeData
     // Whether the node's player can raise: chips behind the call, and another seat in the hand with chips
     // behind who could answer the raise. True for null.
     bool CanRaise(const CEVTreeNode* pNode) const;
+    // What a seat posts as its blind: the small blind for seat 8, the big blind for seat 9, at most its
+    // stack (a blind posted all in for less); 0 for other seats. The blind itself stays the bet to match.
+    double GetPostedBlind(int nSeat) const;
     // Fills pNode->m_dInvested: per street, what the node's player has put in (blinds included).
     void ComputeInvested(CEVTreeNode* pNode) const;
     // The pot once the node is reached: blinds, the chips added along the path and the tree's pot.

@@ -53,6 +53,12 @@ bool CEVTreeData::CanRaise(const CEVTreeNode* pNode) const
     return false;
 }
 
+double CEVTreeData::GetPostedBlind(int nSeat) const
+{
+    const double dBlind = nSeat == 8 ? m_dSB : nSeat == 9 ? m_dBB : 0.0;
+    return std::min(dBlind, std::max(0.0, m_dStack[std::clamp(nSeat, 0, kEVSeats - 1)]));
+}
+
 void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
 {
     if (!pNode)
@@ -73,7 +79,7 @@ void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
             return true;
         });
         if (s == 0 && dRaise == 0.0)
-            dCalls += nPlayer == 8 ? m_dSB : nPlayer == 9 ? m_dBB : 0.0;
+            dCalls += GetPostedBlind(nPlayer);
         pNode->m_dInvested[s] = dRaise + dCalls;
     }
 }
@@ -81,8 +87,8 @@ void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
 void CEVTreeData::GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const
 {
     std::fill(adSeat, adSeat + kEVSeats, 0.0);
-    adSeat[8] = m_dSB;
-    adSeat[9] = m_dBB;
+    adSeat[8] = GetPostedBlind(8);
+    adSeat[9] = GetPostedBlind(9);
     ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
         if (!IsSeat(r.m_nPlayer))
             return true;
@@ -220,7 +226,9 @@ int CEVTreeData::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSe
     GetSeatTotals(pNode, adTotal);
     int nCount = 0;
     for (int s = 0; s < kEVSeats; ++s) {
-        if (anSeats[s] && adTotal[s] > 0.0 && !IsAmountBelow(adTotal[s], m_dStack[s]))
+        // A blind seat without chips for its blind is all in with what it posted, be it nothing.
+        const bool bPosted = adTotal[s] > 0.0 || (s == 8 && m_dSB > 0.0) || (s == 9 && m_dBB > 0.0);
+        if (anSeats[s] && bPosted && !IsAmountBelow(adTotal[s], m_dStack[s]))
             anSeats[s] = 0;
         nCount += anSeats[s];
     }

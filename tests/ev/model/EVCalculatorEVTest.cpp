@@ -178,6 +178,57 @@ TEST_F(CEVCalculatorEVTest, TournamentCallIsWorthItsICMGainOverFolding)
     EXPECT_EQ(pBU->m_pActions[0]->m_Input.m_dEV, 0.0);
 }
 
+// A blind posted all in for less is all in with what it posted and risks no more: heads-up cash at 0.5 / 1
+// without rake, the other seat holds AA and calls or checks to the showdown.
+TEST_F(CEVCalculatorEVTest, ABlindPostedAllInForLessRisksOnlyWhatItPosted)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dSBStack, dBBStack;
+        int nActor; // the seat with a decision; the other one is all in with its blind
+        int nKind;
+        double dAmount;
+        double dPot;       // at the root: both blinds as posted
+        double dEV;        // of the action against folding
+        double dTolerance; // of dEV
+    };
+    const Case aCases[] = {
+        // The SB calls 0.5 to the level; the 0.4 the big blind cannot match come back: win 100.6 against
+        // the fold's 99.5, tie 100, lose 99.4, with the equity pass's win 79 %, tie 2 %.
+        {"big blind all in for 0.6", 100, 0.6, 8, CEVTreeAction::kCall, 0.5, 0.5 + 0.6,
+         0.79 * 1.1 + 0.02 * 0.5 - 0.19 * 0.1, 1e-9},
+        // The big blind checks; 0.3 of his 1 are matched: win 100.3 against the fold's 99, tie 100, lose
+        // 99.7, that is 0.7 + 0.6 x equity. The check is shown down with dealt hands: AA against any hand
+        // holds 85.2 % (250,000 deals: 0.0004 for one standard deviation).
+        {"small blind all in for 0.3", 0.3, 100, 9, CEVTreeAction::kCheck, 0, 0.3 + 1, 0.7 + 0.6 * 0.852,
+         0.003},
+    };
+    m_tree.m_dRake = 0;
+    m_source.m_values["AA"] = {80.0, 79.0, 2.0};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        m_tree.m_dStack[8] = c.dSBStack;
+        m_tree.m_dStack[9] = c.dBBStack;
+        const int nAllIn = c.nActor == 8 ? 9 : 8;
+        CEVTreeNode* pRoot = Root({c.nActor, nAllIn});
+        CEVTreeNode* pEnd = Act(pRoot, c.nKind, c.dAmount, nAllIn, 4, "AA");
+        pEnd->m_bShowdown = 1;
+        Act(pRoot, CEVTreeAction::kFold, 0.0, nAllIn, 0, CEVTreeData::kAllRemainingHands)->m_bFoldEnd = 1;
+        EXPECT_DOUBLE_EQ(pRoot->m_dPot, c.dPot);
+        int anWithChips[kEVSeats];
+        EXPECT_EQ(m_tree.CountSeatsWithChips(pRoot, anWithChips), 1);
+        EXPECT_EQ(anWithChips[c.nActor], 1);
+        const EVHandEnd end = m_calculator.GetHandEnd(pEnd);
+        EXPECT_EQ(end.abInHand[nAllIn], 1);
+        EXPECT_DOUBLE_EQ(end.adIn[nAllIn], end.adStart[nAllIn]);
+        ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
+        EXPECT_NEAR(EV(pRoot, 0), c.dEV, c.dTolerance);
+    }
+}
+
 // The end of a hand on the path: every chip in play is in some stack after the showdown, whatever the
 // hands, and no stack is below 0.
 TEST_F(CEVCalculatorEVTest, HandEndsHoldEveryChipInPlay)

@@ -134,6 +134,47 @@ TEST_F(CEVTreeRecomputeTest, ASeatWithoutChipsLosesItsDecisions)
     EXPECT_EQ(m_apPath[4]->GetActionLabel(0), "Raise 98");
 }
 
+// New blinds of 1 / 2 with 1.5 left to the big blind: he is all in with his blind, the others still call
+// the 2, the pot holds his 1.5, and his check can no longer be made: the SB opens the flop.
+TEST_F(CEVTreeRecomputeTest, ABigBlindShortOfTheNewBlindIsAllInWithIt)
+{
+    ASSERT_EQ(m_apPath.size(), 7u);
+    m_tree.m_dSB = 1;
+    m_tree.m_dBB = 2;
+    m_tree.m_dStack[9] = 1.5;
+    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    EXPECT_TRUE(result.astrChanged.empty());
+    EXPECT_EQ(result.astrRemoved, (std::vector<std::string>{"BB preflop: Check"}));
+
+    struct Case
+    {
+        const char* pszNode;
+        int nPlayer;
+        int nStreet;
+        double dPot;
+        double dToCall;
+        double dStack;
+        int nActions;
+    };
+    const Case aCases[] = {
+        {"BU preflop", 7, 0, 1 + 1.5, 2, 100, 1},
+        {"SB preflop", 8, 0, 2 + 1 + 1.5, 1, 99, 1},
+        // The big blind's node is now the SB's on the flop: 2 + 2 + 1.5.
+        {"SB flop", 8, 1, 5.5, 0, 98, 0},
+    };
+    for (size_t n = 0; n < std::size(aCases); ++n) {
+        const Case& c = aCases[n];
+        SCOPED_TRACE(c.pszNode);
+        const CEVTreeNode& node = *m_apPath[n];
+        EXPECT_EQ(node.m_nPlayer, c.nPlayer);
+        EXPECT_EQ(node.m_nStreet, c.nStreet);
+        EXPECT_DOUBLE_EQ(node.m_dPot, c.dPot);
+        EXPECT_DOUBLE_EQ(node.m_dToCall, c.dToCall);
+        EXPECT_DOUBLE_EQ(node.m_dStack, c.dStack);
+        EXPECT_EQ(node.GetActionCount(), c.nActions);
+    }
+}
+
 // Computed again for the figures it was built with, the tree is the one the insertions made.
 TEST_F(CEVTreeRecomputeTest, NothingChangesWhenTheFiguresStay)
 {

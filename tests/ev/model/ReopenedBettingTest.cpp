@@ -114,6 +114,8 @@ TEST_F(CReopenedBettingTest, EverySeatWithChipsAnswersTheLastBetBeforeTheRoundEn
 {
     const std::vector<std::pair<int, double>> aHeadsUp = {{8, 7000}, {9, 3000}};
     const std::vector<std::pair<int, double>> aThree = {{7, 5000}, {8, 3000}, {9, 2000}};
+    const std::vector<std::pair<int, double>> aShortBB = {{7, 5000}, {8, 3000}, {9, 150}};
+    const std::vector<std::pair<int, double>> aShortSB = {{7, 5000}, {8, 60}, {9, 5000}};
     const Spot aSpots[] = {
         // SB limps, BB all in for 3000: SB (200 in) is asked for 2800; pot 200 + 3000.
         {"heads-up limp, all in", aHeadsUp, {{kCall, 0}, {kRaise, 3000}}, {8, 0, 2800, 3200, 0, 0}},
@@ -203,6 +205,23 @@ TEST_F(CReopenedBettingTest, EverySeatWithChipsAnswersTheLastBetBeforeTheRoundEn
         // Nobody owes an answer: BU 600, SB calls, BB calls with AA and folds the rest; the round is over,
         // the fold ends the tree (the flop would start with the SB; pot 600 + 600 + 200).
         {"F7 closing the round", aThree, {{kRaise, 600}, {kCall}, {kCall}, {kF7}}, {8, 1, 0, 1400, 0, 0, 1}},
+        // A big blind posted all in for 150: the others still call the 200, the pot holds his 150 (100 +
+        // 150), he never acts.
+        {"short big blind", aShortBB, {}, {7, 0, 200, 250, 0, 0}},
+        {"short big blind, BU calls", aShortBB, {{kCall}}, {8, 0, 100, 450, 0, 0}},
+        {"short big blind, both call: the flop", aShortBB, {{kCall}, {kCall}}, {8, 1, 0, 550, 0, 0}},
+        // BU raises to 600, SB folds: BU and the big blind show down for 150 each, the SB's 100 with them.
+        {"short big blind, raise, SB folds", aShortBB, {{kRaise, 600}, {kFold}}, {7, 1, 0, 400, 1, 0}},
+        // A small blind posted all in for 60: the bet to call stays 200; he is passed over.
+        {"short small blind", aShortSB, {}, {7, 0, 200, 260, 0, 0}},
+        {"short small blind, BU raises", aShortSB, {{kRaise, 600}}, {9, 0, 400, 860, 0, 0}},
+        {"short small blind, BB calls: the flop", aShortSB, {{kRaise, 600}, {kCall}}, {9, 1, 0, 1260, 0, 0}},
+        // Heads-up: the SB completes to 200 against the big blind's 150; called, the two show down 150 each.
+        {"heads-up short big blind", {{8, 5000}, {9, 150}}, {}, {8, 0, 100, 250, 0, 0}},
+        {"heads-up short big blind, SB calls", {{8, 5000}, {9, 150}}, {{kCall}}, {8, 1, 0, 300, 1, 0}},
+        // The SB all in with his 60 has nothing to decide: the big blind opens; his check shows down 60 each.
+        {"heads-up short small blind", {{8, 60}, {9, 5000}}, {}, {9, 0, 0, 260, 0, 0}},
+        {"heads-up short small blind, BB checks", {{8, 60}, {9, 5000}}, {{kCheck}}, {9, 1, 0, 120, 1, 0}},
     };
     for (const Spot& spot : aSpots) {
         SCOPED_TRACE(spot.pszName);

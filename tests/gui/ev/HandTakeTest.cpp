@@ -5,6 +5,7 @@
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -112,24 +113,26 @@ TEST_F(CHandTakeTest, AntesAreThePotBeforeTheFirstActionAndComeOffTheStacks)
 }
 
 // The big blind posts 11 of 20 all in (antes 8 x 3): the blinds stay 10/20, the big blind is all in with
-// 11 and never acts; the hero calls the whole 20.
+// 11 and never acts; the hero calls the whole 20, the 9 over the big blind's 11 go back to him.
 TEST_F(CHandTakeTest, ABigBlindPostedAllInForLessStaysTheLevel)
 {
     ASSERT_TRUE(Take(kStarsAllInBlindHand));
     ExpectGame(10, 20, 24, 0, 6);
     EXPECT_EQ(m_tree.m_dStack[9], 11.0);
     EXPECT_EQ(m_tree.m_dStack[4], 1497.0); // the hero, MP2
-    // Seats 2 to 8 act, the big blind (9) never: he is all in. (The node pots count his blind at the level,
-    // 20, where the hand's pot holds his 11: they are left out here.)
-    const CEVTreeNode* pEnd = ExpectLine({{2, -1, 20, 1477, A::kFold, 0},
-                                          {3, -1, 20, 2207, A::kFold, 0},
-                                          {4, -1, 20, 1497, A::kCall, 20},
-                                          {5, -1, 20, 887, A::kFold, 0},
-                                          {6, -1, 20, 1372, A::kFold, 0},
-                                          {7, -1, 20, 1647, A::kFold, 0},
-                                          {8, -1, 10, 1497, A::kFold, 0}});
+    // Seats 2 to 8 act, the big blind (9) never: he is all in. Root pot 24 + 10 + 11; after the hero's
+    // call 65.
+    const CEVTreeNode* pEnd = ExpectLine({{2, 45, 20, 1477, A::kFold, 0},
+                                          {3, 45, 20, 2207, A::kFold, 0},
+                                          {4, 45, 20, 1497, A::kCall, 20},
+                                          {5, 65, 20, 887, A::kFold, 0},
+                                          {6, 65, 20, 1372, A::kFold, 0},
+                                          {7, 65, 20, 1647, A::kFold, 0},
+                                          {8, 65, 10, 1497, A::kFold, 0}});
     ASSERT_NE(pEnd, nullptr);
     EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_NEAR(pEnd->m_dPot, 56, 1e-9); // "Total pot 56": 24 + 10 + 11 + 11
+    SaveWindowShot(m_pFrame, "ev-window-all-in-blind-tree");
 }
 
 // Names with brackets take their own seats; nothing of the tree taken before stays.
