@@ -5,6 +5,8 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 
+#include <wx/window.h>
+
 #include <cstdlib>
 
 namespace {

@@ -310,6 +310,7 @@ set(BRANTEL_GCC12_RESTRICT_SOURCES
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
     tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandStrengthDistributionTest.cpp
+    tests/app/model/PercentageReadersTest.cpp tests/app/model/UnreadableUserFilesTest.cpp
     tests/sharedobjects/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
     tests/gui/analysis/FlopFilterDialogTest.cpp tests/gui/app/HistoryDialogTest.cpp tests/gui/gallery/LayoutCheck.cpp
     tests/controls/model/RangeTreeItemsTest.cpp tests/controls/model/RangeTreeLabelsTest.cpp
