@@ -34,9 +34,11 @@ std::string ProgramFolderWith(const std::map<std::string, std::optional<std::str
         if (!files.count(strFile) && strFile.rfind("tests_", 0) != 0)
             std::filesystem::create_symlink(entry.path(), JoinPath(strFolder, strFile));
     }
-    for (const auto& [strName, bytes] : files)
-        if (bytes)
+    for (const auto& [strName, bytes] : files) {
+        if (bytes) {
             EXPECT_TRUE(WriteFileAtomic(JoinPath(strFolder, strName), *bytes));
+        }
+    }
     return strFolder;
 }
 
@@ -180,8 +182,9 @@ TEST(DamagedProgramFilesTest, TheShippedFilesAreWhole)
     for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
         SCOPED_TRACE(file.pszName);
         std::string bytes;
-        if (ReadFileBytes(GetProgramFilePath(file.pszName), bytes))
+        if (ReadFileBytes(GetProgramFilePath(file.pszName), bytes)) {
             EXPECT_EQ(FindProgramFileDamage(file, bytes), "");
+        }
     }
 }
 

@@ -63,8 +63,9 @@ class CHandTakeTest : public CTreeEditingTest
                 return pNode;
             }
             EXPECT_EQ(pNode->m_nPlayer, step.nPlayer);
-            if (step.dPot >= 0)
+            if (step.dPot >= 0) {
                 EXPECT_NEAR(pNode->m_dPot, step.dPot, 1e-9);
+            }
             EXPECT_NEAR(pNode->m_dToCall, step.dToCall, 1e-9);
             EXPECT_NEAR(pNode->m_dStack, step.dStack, 1e-9);
             EXPECT_EQ(pNode->m_pActions[0]->m_nKind, step.nKind);
@@ -72,8 +73,9 @@ class CHandTakeTest : public CTreeEditingTest
             pNode = pNode->m_pActions[0]->m_pChild;
         }
         EXPECT_NE(pNode, nullptr);
-        if (pNode)
+        if (pNode) {
             EXPECT_EQ(pNode->GetActionCount(), 0) << "an action nobody made";
+        }
         return pNode;
     }
 };
@@ -149,8 +151,9 @@ TEST_F(CHandTakeTest, NamesWithBracketsTakeTheirSeats)
     const double adStacks[] = {12.30, 4.75, 10.12, 10.40, 9.85, 10};
     for (int s = 0; s < kEVSeats; ++s) {
         EXPECT_EQ(m_tree.m_bUsed[s], s >= 4 ? 1 : 0) << s;
-        if (s >= 4)
+        if (s >= 4) {
             EXPECT_EQ(m_tree.m_dStack[s], adStacks[s - 4]) << s;
+        }
     }
     // Preflop to 1 each (pot 2.10 with the big blind's 0.10), the flop bet of 1.20 called, the turn bet
     // folded to.
