@@ -380,3 +380,83 @@ TEST_F(AnalysisSimulationTest, GroupsAgainstAPlayerWithoutCombinationsAreRefused
 }
 
 } // namespace
+
+namespace {
+
+// A heat-map run on five players on the river, the hero 112 combinations, that its callback ends at a chosen
+// report; with nNestAt > 0 that report of the run starts and ends a second run on the same thread, as a
+// window handling its events from the callback may, while the first run's parts wait for its reports.
+struct HeatMapStopper
+{
+    int nStopAtReport = 1;
+    int nNestAt = 0;
+    int nReports = 0;
+
+    static HeroCombos& Heroes()
+    {
+        static HeroCombos heroes = [] {
+            HeroCombos combos;
+            // Pairs 77+ and AK..AT of every suit pair.
+            for (int r1 = 0; r1 < 8; ++r1)
+                for (int s1 = 0; s1 < 4; ++s1)
+                    for (int s2 = s1 + 1; s2 < 4; ++s2)
+                        combos.Add(r1, s1, r1, s2, "");
+            for (int r2 = 1; r2 < 5; ++r2)
+                for (int s1 = 0; s1 < 4; ++s1)
+                    for (int s2 = 0; s2 < 4; ++s2)
+                        combos.Add(0, s1, r2, s2, "");
+            return combos;
+        }();
+        return heroes;
+    }
+
+    int Run(int nParts)
+    {
+        const HeroCombos& heroes = Heroes();
+        return CalculateHeatMapEquities(heroes.Count(), heroes.r1.data(), heroes.r2.data(), heroes.s1.data(),
+                                        heroes.s2.data(), 5,
+                                        Ranges({"", "random", "random", "2s4h", "random"}), "9dQh4dQcJc", "",
+                                        this, Callback, EquityStreetRiver, nParts);
+    }
+
+    static int Callback(void* pContext, int nFlag, int, int, int, int, double, double, double, double)
+    {
+        auto* pThis = static_cast<HeatMapStopper*>(pContext);
+        if (nFlag != 0)
+            return 1;
+        ++pThis->nReports;
+        if (pThis->nReports == pThis->nNestAt) {
+            HeatMapStopper inner;
+            inner.nStopAtReport = pThis->nStopAtReport;
+            EXPECT_EQ(0, inner.Run(8));
+        }
+        return pThis->nReports < pThis->nStopAtReport ? 1 : 0;
+    }
+};
+
+} // namespace
+
+TEST_F(AnalysisSimulationTest, HeatMapRunsStoppedAtAnyReportAllEnd)
+{
+    struct Case
+    {
+        const char* pName;
+        bool bNested;
+        int nRuns;
+    };
+    const Case cases[] = {{"alone", false, 120}, {"a run inside the callback", true, 40}};
+    SplitMix64 pick{12345};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pName);
+        for (int n = 0; n < c.nRuns; ++n) {
+            HeatMapStopper stopper;
+            stopper.nStopAtReport = 1 + static_cast<int>(pick.Next() % 600);
+            if (c.bNested)
+                stopper.nNestAt =
+                    1 + static_cast<int>(pick.Next() % static_cast<uint64_t>(stopper.nStopAtReport));
+            const int nParts = 1 + static_cast<int>(pick.Next() % 8);
+            ASSERT_EQ(0, stopper.Run(nParts));
+            EXPECT_EQ(stopper.nStopAtReport, stopper.nReports);
+        }
+    }
+}
