@@ -23,6 +23,7 @@
 #include "analysis/ScenarioAnalyser.h"
 #include "analysis/model/HeatmapTable.h"
 #include "controls/model/SafeFileName.h"
+#include "controls/WindowImage.h"
 #include "app/EquityGraphDialog.h"
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
@@ -952,7 +953,7 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         // Its Save button, clicked until the calculation lets it.
         {"CEquityGraphDialog::OnSaveScreenshot",
          Then(kEquityGraph, {{"Equity graph", "alt+c", "Equity graph"},
-                             RepeatingClick("Equity graph", IDC_EG_SAVE, "", true)}),
+                             RepeatingClick("Equity graph", IDC_EG_SAVE, kPictureSaveTitle, true)}),
          {},
          TwoRanges},
         {"CScenarioAnalyser::CopyScreenshot",
@@ -962,7 +963,7 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          TwoRangesAndAFlop},
         {"CScenarioAnalyser::SaveScreenshot",
          Then(kScenarioAnalyser, {{"Scenario analyser", "alt+t", "Scenario analyser"},
-                                  RepeatingClick("Scenario analyser", IDC_SA_SAVE, "", true)}),
+                                  RepeatingClick("Scenario analyser", IDC_SA_SAVE, kPictureSaveTitle, true)}),
          {},
          TwoRangesAndAFlop},
         // From the heat map's Options menu.
@@ -971,7 +972,7 @@ const std::vector<NestedDialog>& GetNestedDialogs()
          {},
          TwoRanges},
         {"CHeatmapDialog::OnSaveScreenshot",
-         Then(kHeatmap, {RepeatingMenu("Heatmap", "alt+p", "s", "", true)}),
+         Then(kHeatmap, {RepeatingMenu("Heatmap", "alt+p", "s", kPictureSaveTitle, true)}),
          {},
          TwoRanges},
         {"CHeatmapDialog::SaveMatrixImage",
@@ -1058,7 +1059,7 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CHandRangeDialog::OnAssignPlayability",
          RangeWindowOption("a", "Choose a playability profile", false)},
         {"CHandRangeDialog::OnScreenshotToClipboard", RangeWindowOption("o", "Brantel", true)},
-        {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", "", true)},
+        {"CHandRangeDialog::OnSaveScreenshot", RangeWindowOption("s", kPictureSaveTitle, true)},
         {"CHandRangeDialog::OnExportMatrix", RangeWindowOption("e", "Hand range matrix export", false)},
         // Its upload, asked and said yes to, cannot write its picture.
         {"CHandRangeDialog::SaveMatrixImage",
