@@ -69,7 +69,7 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     // Made hands and flush draws side by side, straight draws under them beside the board and the named
     // conditions; each group a caption with its reset button over three rows of a list and its qualifier.
-    auto* pColumns = new wxFlexGridSizer(2, 4, 8);
+    auto* pColumns = m_pColumns = new wxFlexGridSizer(2, 4, 8);
     pColumns->AddGrowableCol(0);
     pColumns->AddGrowableCol(1);
     // The qualifiers keep their whole word ("Exactly", "Or better"); the lists take what the column leaves
@@ -121,6 +121,9 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     pBottom->Add(pBoardRow, 0, wxBOTTOM, 2);
     auto* pBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");
     pBox->GetStaticBox()->SetId(IDC_HR_PREDEFINED_BOX);
+    // The frame leaves its caption room at both ends.
+    pBox->SetMinSize(
+        wxSize(pBox->GetStaticBox()->GetTextExtent(pBox->GetStaticBox()->GetLabelText()).x + 32, -1));
     m_comboPredefinedConditions =
         new COwnerdrawedCombobox(pBox->GetStaticBox(), IDC_HR_PREDEFINED_CONDITIONS);
     pBox->Add(m_comboPredefinedConditions, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -147,6 +150,16 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     LoadPredefinedConditions(m_predefinedConditions, m_host.Context().Store());
     FillPredefinedConditions();
     SyncConditionCombos();
+}
+
+void CHandRangeConditionsPage::StackGroups()
+{
+    if (m_pColumns->GetCols() == 1)
+        return;
+    m_pColumns->RemoveGrowableCol(1);
+    m_pColumns->SetCols(1);
+    InvalidateBestSize();
+    FitInside();
 }
 
 wxWindow* CHandRangeConditionsPage::Dialog() const

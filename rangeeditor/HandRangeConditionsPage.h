@@ -13,6 +13,7 @@
 class CHandRangeHost;
 class COwnerDrawCardButton;
 class COwnerdrawedCombobox;
+class wxFlexGridSizer;
 
 // The selection page "Hand strength" of the hand-range window: the condition lists of made hands, flush
 // draws and straight draws with their reset buttons, the board, and the named conditions (save, recall,
@@ -27,6 +28,8 @@ class CHandRangeConditionsPage : public CScrolledPage
     // The conditions the lists stand for.
     const CConditionCascade& GetCascade() const { return m_cascade; }
     const CConditionStateStore& GetPredefinedConditions() const { return m_predefinedConditions; }
+    // Narrow: the groups stand one under the other instead of two side by side.
+    void StackGroups();
 
   private:
     wxWindow* Dialog() const;
@@ -44,6 +47,7 @@ class CHandRangeConditionsPage : public CScrolledPage
     std::array<COwnerdrawedCombobox*, CConditionCascade::COUNT> m_comboConditions{};
     COwnerdrawedCombobox* m_comboPredefinedConditions = nullptr;
     COwnerDrawCardButton* m_btnBoard = nullptr;
+    wxFlexGridSizer* m_pColumns = nullptr;
     bool m_bBoard = false;             // a board is given
     bool m_bSyncingConditions = false; // the lists' changes are not handled meanwhile
 };

@@ -45,6 +45,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
@@ -383,6 +384,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     // Wide enough for the three tab titles side by side where the screen has room beside the matrix and the
     // weight column; on a small screen the tab titles scroll and the matrix keeps its size.
     int nWidth = GetCharWidth() * 46;
+    int nBesideMatrix = nWidth;
     {
         int nTitles = 0;
         for (const char* pszTitle :
@@ -391,8 +393,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
         const int nDisplay = wxDisplay::GetFromWindow(pParent);
         const int nScreen =
             wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-        const int nBesideMatrix =
-            nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
+        nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
         nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -417,6 +418,18 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_pAutoGroupingPage = new CHandRangeAutoGroupingPage(m_tabSelection, m_context);
     m_tabSelection->AddPage(m_pAutoGroupingPage, "automatic grouping");
     pSizer->Add(m_tabSelection, 0, wxEXPAND | wxTOP, 4);
+    // The lower pages' controls keep their whole width: the panel widens for them where the screen has room
+    // beside the matrix; where it has none, the pages stack what stands side by side.
+    const auto selectionWidth = [this] {
+        // A page shorter than its content shows a scroll bar beside it.
+        return m_tabSelection->GetBestSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    };
+    if (selectionWidth() > std::max(nWidth, nBesideMatrix)) {
+        m_pConditionsPage->StackGroups();
+        m_pEquityPage->StackPlayability();
+        m_tabSelection->InvalidateBestSize();
+    }
+    nWidth = std::max(nWidth, std::min(selectionWidth(), std::max(nWidth, nBesideMatrix)));
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
     m_comboMethod = new CChoiceCtl(pPanel, IDC_HR_METHOD);

@@ -135,15 +135,19 @@ CHandRangeEquityPage::CHandRangeEquityPage(wxWindow* pParent, CHandRangeHost& ho
         },
         IDC_HR_EVALUATION_STREET);
 
-    auto* pPlayRow = new wxBoxSizer(wxHORIZONTAL);
+    // The check box, then the list with its button; the two stand one under the other where the page is
+    // narrow (see StackPlayability).
+    auto* pPlayRow = m_pPlayRow = new wxBoxSizer(wxHORIZONTAL);
     pPlayRow->Add(new wxCheckBox(this, IDC_HR_USE_PLAYABILITY, "Use playability profile:"), 0,
-                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 4);
+    auto* pProfileRow = new wxBoxSizer(wxHORIZONTAL);
     m_comboPlayability = new COwnerdrawedCombobox(this, IDC_HR_PLAYABILITY);
-    pPlayRow->Add(m_comboPlayability, 1, wxALIGN_CENTER_VERTICAL);
+    pProfileRow->Add(m_comboPlayability, 1, wxALIGN_CENTER_VERTICAL);
     auto* pEditPlay =
         new wxButton(this, IDC_HR_EDIT_PLAYABILITY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     pEditPlay->SetToolTip("Edit playability profile");
-    pPlayRow->Add(pEditPlay, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pProfileRow->Add(pEditPlay, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pPlayRow->Add(pProfileRow, 1, wxEXPAND);
     pSizer->Add(pPlayRow, 0, wxEXPAND | wxALL, 4);
     m_nCurrentPlayability = ini.GetInt(kSection, kKeyCurrentPlayability, 0);
     FillPlayabilityCombo();
@@ -220,6 +224,15 @@ void CHandRangeEquityPage::UpdateEquityControls(int nOthers, bool bAnalysis, boo
     for (int nId : {IDC_HR_EQUITY_GRAPH, IDC_HR_HEATMAP})
         FindWindow(nId)->Enable(bAnalysis && nOthers >= 1);
     FindWindow(IDC_HR_EVALUATION_STREET)->Enable(bStreet || nOthers >= 1);
+}
+
+void CHandRangeEquityPage::StackPlayability()
+{
+    if (m_pPlayRow->GetOrientation() == wxVERTICAL)
+        return;
+    m_pPlayRow->SetOrientation(wxVERTICAL);
+    InvalidateBestSize();
+    FitInside();
 }
 
 int CHandRangeEquityPage::GetStreet() const

@@ -13,6 +13,7 @@ class CMessageEvent;
 class COwnerdrawedCombobox;
 class CRangeSlider;
 class CRichEditCtrlWithBorder;
+class wxBoxSizer;
 class wxSpinEvent;
 class wxTextCtrl;
 struct EquitySelectionInput;
@@ -53,6 +54,8 @@ class CHandRangeEquityPage : public CScrolledPage
     void FillSelectionInput(EquitySelectionInput& input) const;
     // The bounds the heat map chose into the fields (as if typed) and the sliders.
     void TakeHeatmapBounds(const HeatmapFilter& filter);
+    // Narrow: the playability profile's list stands under its check box instead of beside it.
+    void StackPlayability();
 
   private:
     void OnSpanText(wxCommandEvent& event);
@@ -74,6 +77,7 @@ class CHandRangeEquityPage : public CScrolledPage
     CRangeSlider* m_pSliderBest = nullptr;
     COwnerdrawedCombobox* m_comboEvaluationStreet = nullptr;
     COwnerdrawedCombobox* m_comboPlayability = nullptr;
+    wxBoxSizer* m_pPlayRow = nullptr;
     std::array<double, SPAN_COUNT> m_adSpan{35.0, 100.0, 0.0, 100.0};
     bool m_bUsePlayability = false;
     int m_nCurrentPlayability = 0;
