@@ -192,24 +192,34 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     const wxString strHand = GetHandName();
     const int nHandHeight = dc.GetTextExtent(strHand).y;
-    if (m_bOutsideRange || dAverage < 0.0 || dAverage > 100.0) {
-        dc.DrawLabel(strHand, wxRect(l, t + 5, rc.width, rc.height - 5),
+    const auto drawHand = [&](int nTop) {
+        dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
+        dc.DrawLabel(strHand, wxRect(l, t + nTop, rc.width, rc.height - nTop),
                      wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    };
+    // Alone, the class text stands 5 pixels below the top, nearer in a cell too low for that.
+    const int nHandAloneTop = std::clamp((rc.height - nHandHeight) / 2, 0, 5);
+    if (m_bOutsideRange || dAverage < 0.0 || dAverage > 100.0) {
+        drawHand(nHandAloneTop);
         return;
     }
     // The mean at the bottom in the largest readable font that fits below the class text; in a small cell
-    // the class text rises from 5 pixels below the top towards the frame to make that room.
+    // the class text rises from 5 pixels below the top towards the frame to make that room. A cell too
+    // small for both lines side by side, or too narrow for the mean, shows the class alone: a mean drawn
+    // over the class text or in smaller figures could not be read (it stays in the cell's tip and the table).
     const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
     const int nFont = FindReadableFigureFont(dc, Drawing().Fonts(), strAverage,
                                              wxSize(rc.width - 2, rc.height - 2 - nHandHeight));
     dc.SetFont(GetFigureFont(Drawing().Fonts(), nFont));
-    const int nAverageHeight = dc.GetTextExtent(strAverage).y;
-    const int nHandTop = std::clamp(rc.height - 1 - nAverageHeight - nHandHeight, 1, 5);
+    const wxSize average = dc.GetTextExtent(strAverage);
+    const int nHandTop = std::min(5, rc.height - 1 - average.y - nHandHeight);
+    if (nHandTop < 1 || average.x > rc.width - 2) {
+        drawHand(nHandAloneTop);
+        return;
+    }
     dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - 1),
                  wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
-    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
-    dc.DrawLabel(strHand, wxRect(l, t + nHandTop, rc.width, rc.height - nHandTop),
-                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    drawHand(nHandTop);
 }
 
 void COwnerdrawedColoredButton::OnPaint(wxPaintEvent&)

@@ -10,6 +10,7 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestContext.h"
 #include "trainers/EquityTrainerIds.h"
 #include "trainers/EquityTrainerPage.h"
@@ -72,6 +73,27 @@ void WaitForHeatmap(wxTopLevelWindow& window)
     HandlePendingEvents();
 }
 
+// The heat map with part of its range chosen: the player types a lower bound into "Equity from" and
+// leaves the field; the combinations below it turn grey in their cells, the others keep their colours.
+void SelectHeatmapBand(wxTopLevelWindow& window)
+{
+    WaitForHeatmap(window);
+    auto* pHeatmap = dynamic_cast<CHeatmapDialog*>(&window);
+    auto* pFrom = dynamic_cast<wxTextCtrl*>(window.FindWindow(IDC_HM_EQUITY_FROM));
+    ASSERT_NE(pHeatmap, nullptr);
+    ASSERT_NE(pFrom, nullptr);
+    const int nAll = pHeatmap->GetSelectedRange().CountCombos();
+    ASSERT_TRUE(ClickIntoField(pFrom));
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("60");
+    ASSERT_TRUE(ClickIntoField(window.FindWindow(IDC_HM_BEST_FROM)));
+    EXPECT_EQ(pFrom->GetValue(), "60.00 %");
+    const int nChosen = pHeatmap->GetSelectedRange().CountCombos();
+    EXPECT_GT(nChosen, 0);
+    EXPECT_LT(nChosen, nAll);
+    HandlePendingEvents();
+}
+
 void ShowGroupingOptions(wxTopLevelWindow& window)
 {
     auto* pTabs = dynamic_cast<wxBookCtrlBase*>(window.FindWindow(IDC_HR_TAB_HANDRANGE));
@@ -113,6 +135,11 @@ const std::vector<GalleryWindow>& GalleryStates()
          [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHeatmapRow(0); },
          {.sidewaysLists = {1373}},
          WaitForHeatmap},
+        {"HeatmapSelection",
+         true,
+         [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHeatmapRow(0); },
+         {.sidewaysLists = {1373}},
+         SelectHeatmapBand},
         {"GroupingStatistics",
          false,
          [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHandRangeRow(0); },
