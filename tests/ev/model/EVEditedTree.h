@@ -30,3 +30,35 @@ inline CEVTreeNode* InsertEdited(CEVTreeEditor& editor, CEVTreeNode* pNode, int 
         pNode->m_pActions[pNode->GetActionCount() - 1]->RangeText() = pszHands;
     return pChild;
 }
+
+// The button's all-in range of the three-handed push-or-fold tree.
+inline constexpr const char* kPushOrFoldPushRange = "22+,A2s+,K9s+,A2o+,K9o+";
+
+// The decision nodes below the button in the three-handed push-or-fold tree.
+struct PushOrFoldNodes
+{
+    CEVTreeNode* pSB;          // facing the button's all-in
+    CEVTreeNode* pBBAfterCall; // facing both all in
+    CEVTreeNode* pBBAfterFold; // facing the button alone
+};
+
+// Three-handed push or fold below the button's node: the button moves all in for 5000 or folds, each blind
+// calls or folds.
+inline PushOrFoldNodes BuildPushOrFoldTree(CEVTreeEditor& editor, CEVTreeNode* pBU)
+{
+    PushOrFoldNodes nodes{};
+    nodes.pSB = InsertEdited(editor, pBU, CEVTreeAction::kBetRaise, 5000, kPushOrFoldPushRange);
+    InsertEdited(editor, pBU, CEVTreeAction::kFold, 0, nullptr);
+    if (!nodes.pSB)
+        return nodes;
+    nodes.pBBAfterCall =
+        InsertEdited(editor, nodes.pSB, CEVTreeAction::kCall, 0, "55+,A8s+,KTs+,QTs+,JTs,ATo+,KJo+");
+    nodes.pBBAfterFold = InsertEdited(editor, nodes.pSB, CEVTreeAction::kFold, 0, nullptr);
+    if (!nodes.pBBAfterCall || !nodes.pBBAfterFold)
+        return nodes;
+    InsertEdited(editor, nodes.pBBAfterCall, CEVTreeAction::kCall, 0, "TT+,AKs,AKo");
+    InsertEdited(editor, nodes.pBBAfterCall, CEVTreeAction::kFold, 0, nullptr);
+    InsertEdited(editor, nodes.pBBAfterFold, CEVTreeAction::kCall, 0, "22+,A2s+,K9s+,QTs+,A7o+,KTo+");
+    InsertEdited(editor, nodes.pBBAfterFold, CEVTreeAction::kFold, 0, nullptr);
+    return nodes;
+}

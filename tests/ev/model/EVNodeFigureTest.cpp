@@ -59,18 +59,7 @@ class CEVNodeFigureTest : public ::testing::Test, public CEVCalculatorFixture
     }
 
     // Three-handed push or fold: the button moves all in or folds, each blind calls or folds.
-    void BuildPushOrFold()
-    {
-        CEVTreeNode* pBU = StartEditedTree(m_tree, {7, 8, 9});
-        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000, "22+,A2s+,K9s+,A2o+,K9o+");
-        Insert(pBU, CEVTreeAction::kFold);
-        CEVTreeNode* pBBAfterCall = Insert(pSB, CEVTreeAction::kCall, 0, "55+,A8s+,KTs+,QTs+,JTs,ATo+,KJo+");
-        CEVTreeNode* pBBAfterFold = Insert(pSB, CEVTreeAction::kFold);
-        Insert(pBBAfterCall, CEVTreeAction::kCall, 0, "TT+,AKs,AKo");
-        Insert(pBBAfterCall, CEVTreeAction::kFold);
-        Insert(pBBAfterFold, CEVTreeAction::kCall, 0, "22+,A2s+,K9s+,QTs+,A7o+,KTo+");
-        Insert(pBBAfterFold, CEVTreeAction::kFold);
-    }
+    void BuildPushOrFold() { BuildPushOrFoldTree(m_editor, StartEditedTree(m_tree, {7, 8, 9})); }
 
     // Heads-up: the small blind limps with every hand, the big blind checks behind.
     void BuildLimpCheck()

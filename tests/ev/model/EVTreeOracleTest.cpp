@@ -590,8 +590,6 @@ class CEVTreeOracleTest : public ::testing::Test
     CEVTreeEditor m_editor{m_tree, m_undo, m_redo};
 };
 
-const char* const s_pszPush = "22+,A2s+,K9s+,A2o+,K9o+";
-
 } // namespace
 
 // Button 5000, small blind 3000, big blind 2000, blinds 100 / 200, payouts 50 / 30 / 20: the figures of
@@ -602,14 +600,8 @@ TEST_F(CEVTreeOracleTest, ThreeHandedTreesGiveTheOraclesFigures)
     {
         SCOPED_TRACE("push or fold, three ways all in");
         CEVTreeNode* pBU = NewTree(seats);
-        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000, s_pszPush);
-        Insert(pBU, CEVTreeAction::kFold);
-        CEVTreeNode* pBBAfterCall = Insert(pSB, CEVTreeAction::kCall, 0, "55+,A8s+,KTs+,QTs+,JTs,ATo+,KJo+");
-        CEVTreeNode* pBBAfterFold = Insert(pSB, CEVTreeAction::kFold);
-        Insert(pBBAfterCall, CEVTreeAction::kCall, 0, "TT+,AKs,AKo");
-        Insert(pBBAfterCall, CEVTreeAction::kFold);
-        Insert(pBBAfterFold, CEVTreeAction::kCall, 0, "22+,A2s+,K9s+,QTs+,A7o+,KTo+");
-        Insert(pBBAfterFold, CEVTreeAction::kFold);
+        const auto [pSB, pBBAfterCall, pBBAfterFold] = BuildPushOrFoldTree(m_editor, pBU);
+        ASSERT_NE(pBBAfterFold, nullptr);
         ASSERT_TRUE(m_calculator.CalculateTree(pBU));
         // The big blind's call of both: -0.10 (when both blinds lose, the small blind, who started with
         // more, is second and the big blind third); the small blind's call with the big blind still to act:
@@ -678,7 +670,8 @@ TEST_F(CEVTreeOracleTest, PushFoldEveryFoldAndCallCombination)
             for (int nMask = 0; nMask < (1 << nOthers); ++nMask) {
                 SCOPED_TRACE(std::string(bCash ? "cash, " : "tournament, ") + t.pszName + ", calls " +
                              std::to_string(nMask));
-                CEVTreeNode* pNode = Insert(NewTree(t.seats), CEVTreeAction::kBetRaise, 5000, s_pszPush);
+                CEVTreeNode* pNode =
+                    Insert(NewTree(t.seats), CEVTreeAction::kBetRaise, 5000, kPushOrFoldPushRange);
                 for (int i = 0; i < nOthers; ++i)
                     pNode = (nMask >> i) & 1 ? Insert(pNode, CEVTreeAction::kCall, 0, t.apszCalls[size_t(i)])
                                              : Insert(pNode, CEVTreeAction::kFold);

@@ -50,6 +50,26 @@ class CEVTreeRecomputeTest : public ::testing::Test
     std::vector<CEVTreeNode*> m_apPath;
 };
 
+// The figures a node of the path shows after its tree is computed again.
+struct NodeFigures
+{
+    const char* pszNode;
+    int nPlayer;
+    int nStreet;
+    double dPot;
+    double dToCall;
+    double dStack;
+};
+
+void ExpectNodeFigures(const CEVTreeNode& node, const NodeFigures& figures)
+{
+    EXPECT_EQ(node.m_nPlayer, figures.nPlayer);
+    EXPECT_EQ(node.m_nStreet, figures.nStreet);
+    EXPECT_DOUBLE_EQ(node.m_dPot, figures.dPot);
+    EXPECT_DOUBLE_EQ(node.m_dToCall, figures.dToCall);
+    EXPECT_DOUBLE_EQ(node.m_dStack, figures.dStack);
+}
+
 } // namespace
 
 TEST_F(CEVTreeRecomputeTest, NewBlindsAndStackRecomputeEveryFigure)
@@ -65,39 +85,29 @@ TEST_F(CEVTreeRecomputeTest, NewBlindsAndStackRecomputeEveryFigure)
 
     struct Case
     {
-        const char* pszNode;
-        int nPlayer;
-        int nStreet;
-        double dPot;
-        double dToCall;
-        double dStack;
+        NodeFigures figures;
         const char* pszAction; // the label of the node's action
     };
     const Case aCases[] = {
         // BU: blinds 1 + 2 in, 2 to call, 50 behind.
-        {"BU preflop", 7, 0, 3, 2, 50, "Call 2"},
+        {{"BU preflop", 7, 0, 3, 2, 50}, "Call 2"},
         // SB: 1 in, 1 to call: pot 2 + 1 + 2.
-        {"SB preflop", 8, 0, 5, 1, 99, "Call 1"},
-        {"BB preflop", 9, 0, 6, 0, 98, "Check"},
-        {"SB flop", 8, 1, 6, 0, 98, "Bet 3"},
+        {{"SB preflop", 8, 0, 5, 1, 99}, "Call 1"},
+        {{"BB preflop", 9, 0, 6, 0, 98}, "Check"},
+        {{"SB flop", 8, 1, 6, 0, 98}, "Bet 3"},
         // BB: 98 behind, so the raise to 99 is all in for 98.
-        {"BB flop", 9, 1, 9, 3, 98, "Raise 98"},
+        {{"BB flop", 9, 1, 9, 3, 98}, "Raise 98"},
         // BU: 48 behind for the 98 to call: all in for 48; he can win 2 + 5 + 50 of the pot.
-        {"BU flop", 7, 1, 57, 48, 48, "Call 48"},
+        {{"BU flop", 7, 1, 57, 48, 48}, "Call 48"},
         // SB: 3 in on the flop, 95 to call for the BB's 98; pot 50 + 5 + 100.
-        {"SB flop, facing the all-in", 8, 1, 155, 95, 95, ""},
+        {{"SB flop, facing the all-in", 8, 1, 155, 95, 95}, ""},
     };
     ASSERT_EQ(std::size(aCases), m_apPath.size());
     for (size_t n = 0; n < m_apPath.size(); ++n) {
         const Case& c = aCases[n];
-        SCOPED_TRACE(c.pszNode);
-        const CEVTreeNode& node = *m_apPath[n];
-        EXPECT_EQ(node.m_nPlayer, c.nPlayer);
-        EXPECT_EQ(node.m_nStreet, c.nStreet);
-        EXPECT_DOUBLE_EQ(node.m_dPot, c.dPot);
-        EXPECT_DOUBLE_EQ(node.m_dToCall, c.dToCall);
-        EXPECT_DOUBLE_EQ(node.m_dStack, c.dStack);
-        EXPECT_EQ(node.GetActionLabel(0), c.pszAction);
+        SCOPED_TRACE(c.figures.pszNode);
+        ExpectNodeFigures(*m_apPath[n], c.figures);
+        EXPECT_EQ(m_apPath[n]->GetActionLabel(0), c.pszAction);
     }
     // Ranges and notes stay.
     EXPECT_EQ(m_apPath[0]->m_pActions[0]->RangeText(), "AA");
@@ -148,30 +158,20 @@ TEST_F(CEVTreeRecomputeTest, ABigBlindShortOfTheNewBlindIsAllInWithIt)
 
     struct Case
     {
-        const char* pszNode;
-        int nPlayer;
-        int nStreet;
-        double dPot;
-        double dToCall;
-        double dStack;
+        NodeFigures figures;
         int nActions;
     };
     const Case aCases[] = {
-        {"BU preflop", 7, 0, 1 + 1.5, 2, 100, 1},
-        {"SB preflop", 8, 0, 2 + 1 + 1.5, 1, 99, 1},
+        {{"BU preflop", 7, 0, 1 + 1.5, 2, 100}, 1},
+        {{"SB preflop", 8, 0, 2 + 1 + 1.5, 1, 99}, 1},
         // The big blind's node is now the SB's on the flop: 2 + 2 + 1.5.
-        {"SB flop", 8, 1, 5.5, 0, 98, 0},
+        {{"SB flop", 8, 1, 5.5, 0, 98}, 0},
     };
     for (size_t n = 0; n < std::size(aCases); ++n) {
         const Case& c = aCases[n];
-        SCOPED_TRACE(c.pszNode);
-        const CEVTreeNode& node = *m_apPath[n];
-        EXPECT_EQ(node.m_nPlayer, c.nPlayer);
-        EXPECT_EQ(node.m_nStreet, c.nStreet);
-        EXPECT_DOUBLE_EQ(node.m_dPot, c.dPot);
-        EXPECT_DOUBLE_EQ(node.m_dToCall, c.dToCall);
-        EXPECT_DOUBLE_EQ(node.m_dStack, c.dStack);
-        EXPECT_EQ(node.GetActionCount(), c.nActions);
+        SCOPED_TRACE(c.figures.pszNode);
+        ExpectNodeFigures(*m_apPath[n], c.figures);
+        EXPECT_EQ(m_apPath[n]->GetActionCount(), c.nActions);
     }
 }
 
