@@ -47,13 +47,14 @@ set(BRANTEL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 set(BRANTEL_TEST_OPTIONS "")
 if(BRANTEL_FAST_BUILD)
     set(BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:-O1>)
-    # At -O1 gcc 12 reports its std::string false positives (see below) in test sources throughout.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        foreach(flag -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
-            list(APPEND BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:${flag}>)
-        endforeach()
-    endif()
+endif()
+# Test sources build strings with operator+ throughout, where gcc 12 reports its std::string false positives
+# (see below) at -O1 as at -O3: off for every test source rather than one by one.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    foreach(flag -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+        list(APPEND BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:${flag}>)
+    endforeach()
 endif()
 
 # brantel__pch_anchor(<kind> <headers> <links>): the target whose precompiled header the targets of one
@@ -299,7 +300,7 @@ endfunction()
 # cannot overlap: GCC bug 105651, a false positive of that compiler series in the library's own header.
 # With precompiled headers the same inlined copies are reported as -Wstringop-overflow, -Wstringop-overread
 # or -Warray-bounds.
-# These are turned off for the sources where gcc 12 reports them, and for nothing else.
+# In product code these are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
     analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
     ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp

@@ -121,7 +121,9 @@ TEST(DamagedProgramFilesTest, EachDamagedFileIsToldOnceByName)
         const std::string strFolder = ProgramFolderWith(files);
         const StartOutcome outcome = StartOn(strFolder);
         EXPECT_TRUE(outcome.bStarted);
-        for (const auto& [strName, bytes] : files) {
+        for (const auto& entry : files) {
+            const std::string& strName = entry.first;
+            const auto& bytes = entry.second;
             SCOPED_TRACE(strName);
             const std::vector<std::string> texts = AboutFile(outcome, strName);
             ASSERT_EQ(texts.size(), 1u) << Joined(outcome.texts);
