@@ -210,9 +210,22 @@ void CPPToolTip::OnToolLeave(wxMouseEvent& event)
 bool CPPToolTip::IsPointerOnTool(wxWindow* pWindow) const
 {
     const wxPoint ptPointer = wxGetMousePosition();
-    if (IsTipShown() && m_pTipWindow->GetScreenRect().Contains(ptPointer))
+    // Where the tip was placed, not where the display has its window this moment: a tip window shown again
+    // can stand for a moment at its former place (over the pointer, which the tool then reports as left)
+    // before it moves to its new one.
+    if (IsTipShown() && m_rcTip.Contains(ptPointer))
         return false;
     return pWindow->IsShownOnScreen() && pWindow->GetScreenRect().Contains(ptPointer);
+}
+
+bool CPPToolTip::IsPointerOnCurrentTool() const
+{
+    if (m_nCurrent < 0 || m_nCurrent >= int(m_aTools.size()))
+        return false;
+    const Tool& tool = m_aTools[size_t(m_nCurrent)];
+    if (!IsPointerOnTool(tool.pWindow))
+        return false;
+    return tool.rcArea.IsEmpty() || tool.rcArea.Contains(tool.pWindow->ScreenToClient(wxGetMousePosition()));
 }
 
 void CPPToolTip::OnToolClick(wxMouseEvent& event)
@@ -236,6 +249,14 @@ void CPPToolTip::OnToolDestroy(wxWindowDestroyEvent& event)
 void CPPToolTip::OnTimer(wxTimerEvent& event)
 {
     if (event.GetId() == s_nDelayTimer) {
+        // The delay may have started on a motion handed over late, or the tool's leave may have gone to
+        // another window: a tool the pointer is no longer on gets no tip, and the next motion on it
+        // starts anew.
+        if (!IsPointerOnCurrentTool()) {
+            m_nCurrent = -1;
+            m_pMouseWindow = nullptr;
+            return;
+        }
         ShowTip();
     } else if (event.GetId() == s_nDisplayTimer) {
         HideTip();
@@ -300,6 +321,7 @@ void CPPToolTip::ShowTip()
         pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
     }
     m_pTipWindow->Move(pt);
+    m_rcTip = wxRect(pt, size);
     m_pTipWindow->Show();
     m_pTipWindow->Refresh();
     if (m_nDisplayTime > 0)

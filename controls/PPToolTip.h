@@ -114,6 +114,8 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     void OnToolLeave(wxMouseEvent& event);
     // True while the pointer stands on the window and not on the tip.
     bool IsPointerOnTool(wxWindow* pWindow) const;
+    // True while the pointer stands on the current tool (its area of the window for an area tool).
+    bool IsPointerOnCurrentTool() const;
     void OnToolClick(wxMouseEvent& event);
     void OnToolDestroy(wxWindowDestroyEvent& event);
     void OnOwnerDestroy(wxWindowDestroyEvent& event);
@@ -134,6 +136,7 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     wxTimer m_timerDelay{this, 1};
     wxTimer m_timerDisplay{this, 2};
     wxPopupWindow* m_pTipWindow = nullptr;
+    wxRect m_rcTip; // where the tip was last placed, screen coordinates
     CPPHtmlPanel* m_pPanel = nullptr;
 };
 

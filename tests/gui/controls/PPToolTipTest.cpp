@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/popupwin.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,16 @@ class PPToolTipTest : public CControlHost
         pWindow->GetEventHandler()->ProcessEvent(event);
     }
 
+    // Puts the mouse pointer on the point of the window through the X server (a tip shows only for the tool
+    // the pointer stands on); done before the tools are added, the moves the test makes up are the only
+    // ones the tooltip sees.
+    static void PointAt(wxWindow* pWindow, const wxPoint& pt)
+    {
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(pWindow->ClientToScreen(pt));
+        HandlePendingEvents();
+    }
+
     wxButton* m_pButton = nullptr;
     wxPanel* m_pEdit = nullptr;
     CPPToolTip m_tooltip;
@@ -51,6 +62,7 @@ TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)
 {
     m_tooltip.SetInitialDelay(60);
     m_tooltip.SetDisplayTime(400);
+    PointAt(m_pButton, wxPoint(5, 5));
     m_tooltip.AddTool(m_pButton, "<b>Random</b> flop");
     Move(m_pButton, wxPoint(5, 5));
     // Timed from the move: on a busy machine the tip can be seen shown well after it was.
@@ -89,6 +101,7 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
             event.m_strText = "Range: <b>AhKd</b>";
     });
     m_tooltip.SetInitialDelay(20);
+    PointAt(m_pEdit, wxPoint(30, 12));
     m_tooltip.AddTool(m_pEdit); // text supplied when shown
     Move(m_pEdit, wxPoint(30, 12));
     ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
@@ -97,12 +110,11 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
     EXPECT_EQ(aIds[0], 1241);
 
     // Leaving hides it; an empty answer shows nothing.
-    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
-    leave.SetEventObject(m_pEdit);
-    m_pEdit->GetEventHandler()->ProcessEvent(leave);
-    EXPECT_FALSE(m_tooltip.IsTipShown());
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(m_pPanel->ClientToScreen(wxPoint(400, 300)));
+    EXPECT_TRUE(WaitFor([&] { return !m_tooltip.IsTipShown(); }));
     bAnswer = false;
-    Move(m_pEdit, wxPoint(30, 12));
+    simulator.MouseMove(m_pEdit->ClientToScreen(wxPoint(30, 12)));
     ASSERT_TRUE(WaitFor([&] { return aIds.size() == 2; }));
     HandlePendingEvents();
     EXPECT_FALSE(m_tooltip.IsTipShown());
@@ -114,6 +126,7 @@ TEST_F(PPToolTipTest, OwnerSuppliesOrWithholdsTheText)
 TEST_F(PPToolTipTest, ATipTakenAwayComesBackWhenThePointerMovesOnTheTool)
 {
     m_tooltip.SetInitialDelay(20);
+    PointAt(m_pEdit, wxPoint(5, 5));
     m_tooltip.AddTool(m_pButton, "flop");
     m_tooltip.AddTool(m_pEdit, "range");
     Move(m_pButton, wxPoint(5, 5));
@@ -140,6 +153,7 @@ TEST_F(PPToolTipTest, TheWayThePointerComesDoesNotDecideTheTip)
     const Case aCases[] = {{"enter without motion", wxEVT_ENTER_WINDOW, false},
                            {"the old tool's leave after the motion", wxEVT_MOTION, true}};
     m_tooltip.SetInitialDelay(20);
+    PointAt(m_pEdit, wxPoint(5, 5));
     m_tooltip.AddTool(m_pButton, "flop");
     m_tooltip.AddTool(m_pEdit, "range");
     const auto send = [](wxWindow* pWindow, wxEventType nType) {
@@ -160,18 +174,63 @@ TEST_F(PPToolTipTest, TheWayThePointerComesDoesNotDecideTheTip)
     }
 }
 
+// A motion handed over after the pointer has gone on (a busy program) restarts the delay of a tool the
+// pointer is no longer on: that tool shows no tip.
+TEST_F(PPToolTipTest, NoTipForAToolThePointerHasLeft)
+{
+    m_tooltip.SetInitialDelay(20);
+    PointAt(m_pButton, wxPoint(5, 5));
+    m_tooltip.AddTool(m_pButton, "flop");
+    m_tooltip.AddTool(m_pEdit, "range");
+    const CEventWatch asked({WM_TOOLTIP_DISPLAY});
+    Move(m_pEdit, wxPoint(5, 5));
+    ASSERT_TRUE(m_tooltip.IsTipDue());
+    EXPECT_TRUE(WaitFor([&] { return !m_tooltip.IsTipDue(); }, kEventLimit));
+    HandlePendingEvents();
+    EXPECT_FALSE(m_tooltip.IsTipShown());
+    EXPECT_EQ(asked.GetCount(), 0);
+    // The pointer's own tool, moved on, shows its tip.
+    Move(m_pButton, wxPoint(6, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    EXPECT_EQ(m_tooltip.GetShownText(), "flop");
+}
+
+// A tip window shown again may stand for a moment at its former place before it moves to its new one; when
+// that place is over the pointer the tool hears the pointer leave. The tip stays: the pointer is on its tool
+// and not where the tip was placed.
+TEST_F(PPToolTipTest, ATipWindowPassingOverThePointerLeavesTheTipShown)
+{
+    m_tooltip.SetInitialDelay(20);
+    const wxPoint ptPointer(30, 12);
+    PointAt(m_pEdit, ptPointer);
+    m_tooltip.AddTool(m_pEdit, "range");
+    Move(m_pEdit, ptPointer);
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
+    const wxPoint ptPlaced = m_tooltip.GetTipWindow()->GetScreenPosition();
+    ASSERT_FALSE(m_tooltip.GetTipWindow()->GetScreenRect().Contains(wxGetMousePosition()));
+    // The tip window over the pointer: the X server tells the tool that the pointer left it.
+    const CEventWatch left({wxEVT_LEAVE_WINDOW},
+                           [&](wxEvent& event) { return event.GetEventObject() == m_pEdit; });
+    m_tooltip.GetTipWindow()->Move(wxGetMousePosition() - wxPoint(10, 10));
+    ASSERT_TRUE(left.Wait());
+    EXPECT_TRUE(m_tooltip.IsTipShown());
+    m_tooltip.GetTipWindow()->Move(ptPlaced);
+    HandlePendingEvents();
+    EXPECT_TRUE(m_tooltip.IsTipShown());
+    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+}
+
 TEST_F(PPToolTipTest, ToolAreasOfOneWindowHaveTheirOwnTips)
 {
     m_tooltip.SetInitialDelay(20);
     m_tooltip.AddToolArea(m_pEdit, wxRect(0, 0, 200, 20), "first row", 1);
     m_tooltip.AddToolArea(m_pEdit, wxRect(0, 20, 200, 20), "second row", 2);
-    Move(m_pEdit, wxPoint(50, 5));
-    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
-    EXPECT_EQ(m_tooltip.GetShownText(), "first row");
-    Move(m_pEdit, wxPoint(50, 25));
-    EXPECT_FALSE(m_tooltip.IsTipShown()); // another tool: hidden, then its own delay
-    ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
-    EXPECT_EQ(m_tooltip.GetShownText(), "second row");
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(m_pEdit->ClientToScreen(wxPoint(50, 5)));
+    ASSERT_TRUE(WaitFor([&] { return m_tooltip.GetShownText() == "first row"; }));
+    // Another tool: hidden, then its own delay.
+    simulator.MouseMove(m_pEdit->ClientToScreen(wxPoint(50, 25)));
+    EXPECT_TRUE(WaitFor([&] { return m_tooltip.GetShownText() == "second row"; }));
 
     // A destroyed tool window takes its tools along.
     EXPECT_EQ(m_tooltip.GetToolCount(), 2u);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,29 +50,41 @@ class RangeTipTest : public CGalleryFixture
         return rows;
     }
 
-    // How the pointer goes from one control to the next: in one jump, or in twenty steps over about 0.6 s.
-    enum class Way
+    // How the pointer goes from one control to the next, 30 ms per step as a hand moves it: one jump, ten
+    // steps (0.3 s) or twenty (0.6 s).
+    struct Way
     {
-        Jump,
-        Steps
+        const char* pszName;
+        int nSteps;
+    };
+    static constexpr Way s_aWays[] = {{"jumping", 0}, {"in 10 steps", 10}, {"in 20 steps", 20}};
+
+    // Where the pointer rests before it goes to the tool: a point of a window (its centre by default).
+    struct Source
+    {
+        std::string strName;
+        wxWindow* pWindow = nullptr;
+        wxPoint ptClient = wxDefaultPosition;
     };
 
     // Rests the pointer on the source, then moves it onto the tool as a hand does; false when no tip
     // shows there.
-    static bool TipShowsComingFrom(CPPToolTip& tip, wxWindow* pSource, wxWindow* pTool, Way way)
+    static bool TipShowsComingFrom(CPPToolTip& tip, const Source& source, wxWindow* pTool, const Way& way)
     {
-        const wxPoint ptSource(pSource->GetClientSize().x / 2, pSource->GetClientSize().y / 2);
-        RestMouseAt(pSource, ptSource);
+        const wxPoint ptSource =
+            source.ptClient != wxDefaultPosition
+                ? source.ptClient
+                : wxPoint(source.pWindow->GetClientSize().x / 2, source.pWindow->GetClientSize().y / 2);
+        RestMouseAt(source.pWindow, ptSource);
         WaitFor([&] { return !tip.IsTipShown(); }, kEventLimit);
         const wxPoint ptTool(pTool->GetClientSize().x / 2, pTool->GetClientSize().y / 2);
-        if (way == Way::Steps) {
-            const wxPoint ptFrom = pSource->ClientToScreen(ptSource) + wxPoint(2, 0);
+        if (way.nSteps > 0) {
+            const wxPoint ptFrom = source.pWindow->ClientToScreen(ptSource) + wxPoint(2, 0);
             const wxPoint ptTo = pTool->ClientToScreen(ptTool);
-            constexpr int kSteps = 20;
             wxUIActionSimulator simulator;
-            for (int i = 1; i <= kSteps; ++i) {
-                simulator.MouseMove(ptFrom.x + (ptTo.x - ptFrom.x) * i / kSteps,
-                                    ptFrom.y + (ptTo.y - ptFrom.y) * i / kSteps);
+            for (int i = 1; i <= way.nSteps; ++i) {
+                simulator.MouseMove(ptFrom.x + (ptTo.x - ptFrom.x) * i / way.nSteps,
+                                    ptFrom.y + (ptTo.y - ptFrom.y) * i / way.nSteps);
                 RunEventsFor(30); // the hand's pace
             }
         }
@@ -78,7 +92,32 @@ class RangeTipTest : public CGalleryFixture
         return WaitFor([&] { return tip.IsTipShown(); }, kEventLimit);
     }
 
-    static const char* WayName(Way way) { return way == Way::Jump ? "jumping" : "moving in steps"; }
+    // Tries the tool from every source in every way; a fault names the tool, the way and the source.
+    static void TryFromEverySource(CPPToolTip& tip, const std::string& strTool, wxWindow* pTool,
+                                   const std::vector<Source>& sources, std::vector<std::string>& faults)
+    {
+        for (const Source& source : sources) {
+            if (!source.pWindow || !source.pWindow->IsShownOnScreen())
+                continue;
+            for (const Way& way : s_aWays)
+                if (!TipShowsComingFrom(tip, source, pTool, way))
+                    faults.push_back(strTool + ": no tip " + way.pszName + " from " + source.strName);
+        }
+    }
+
+    // A point of the board block that no control covers (the dialog's own background between the board
+    // fields), in the dialog's client coordinates; wxDefaultPosition when there is none.
+    wxPoint EmptyBoardPoint()
+    {
+        wxRect rcBoard = BoardEntry().Flop()->GetScreenRect();
+        rcBoard.Union(BoardEntry().River()->GetScreenRect());
+        rcBoard.Union(BoardEntry().FlopRandomButton()->GetScreenRect());
+        for (int y = rcBoard.GetBottom(); y >= rcBoard.y; y -= 2)
+            for (int x = rcBoard.x; x <= rcBoard.GetRight(); x += 2)
+                if (wxFindWindowAtPoint(wxPoint(x, y)) == &Dlg())
+                    return Dlg().ScreenToClient(wxPoint(x, y));
+        return wxDefaultPosition;
+    }
 };
 
 TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
@@ -124,9 +163,10 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
 }
 
 // The pointer comes to a range field from any side, in one jump and in steps as a hand moves it: from the
-// heading above, from the result panel, "Evaluate", "Clear all" and the board fields below, from the field's
-// neighbours left and right and from the range field of another row. Its tip shows each time, its texts (the
-// matrix's counts among them) big enough to read.
+// result panel, "Evaluate", the flop and turn fields and the empty board area below, from the rows above and
+// below; for the first and the last row also from the heading, the river, dead-card and "Clear all" fields
+// and the field's neighbours left and right. The rows tried are the first, MP2, MP3 and the last. Its tip
+// shows each time, its texts (the matrix's counts among them) big enough to read.
 TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
@@ -138,31 +178,43 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
     CPPToolTip* pTip = Dlg().GetTooltip();
     ASSERT_NE(pTip, nullptr);
     std::vector<std::string> faults;
-    for (const size_t nRow : {rows.front(), rows.back()}) {
-        const size_t nOther = nRow == rows.front() ? rows.back() : rows.front();
-        const std::pair<const char*, wxWindow*> sources[] = {
-            {"the range heading", Rows().RangeHeading()},
+    const wxPoint ptEmptyBoard = EmptyBoardPoint();
+    if (ptEmptyBoard == wxDefaultPosition)
+        faults.push_back("no empty point in the board block");
+    const auto shown = [&](size_t nRow) { return std::find(rows.begin(), rows.end(), nRow) != rows.end(); };
+    std::vector<size_t> tried = {rows.front()};
+    for (const size_t nRow : {size_t(4), size_t(5), rows.back()}) // MP2, MP3, the last
+        if (shown(nRow) && std::find(tried.begin(), tried.end(), nRow) == tried.end())
+            tried.push_back(nRow);
+    for (const size_t nRow : tried) {
+        std::vector<Source> sources = {
             {"the result panel", Results().Browser()},
             {"Evaluate", Results().EvaluateButton()},
             {"the flop field", BoardEntry().Flop()},
             {"the turn field", BoardEntry().Turn()},
-            {"the river field", BoardEntry().River()},
-            {"the row's equity field", Rows().Equity(nRow)},
-            {"the row's active box", Rows().ActiveBox(nRow)},
-            {"the row's stored ranges", Rows().StoredRanges(nRow)},
-            {"the row's recent input", Rows().RecentInput(nRow)},
-            {"the dead-card field", BoardEntry().Dead()},
-            {"Clear all", Results().ClearAllButton()},
-            {"another row's range field", Rows().Range(nOther)},
         };
-        for (const auto& [pszSource, pSource] : sources) {
-            if (!pSource->IsShownOnScreen())
-                continue;
-            for (const Way way : {Way::Jump, Way::Steps})
-                if (!TipShowsComingFrom(*pTip, pSource, Rows().Range(nRow), way))
-                    faults.push_back("row " + std::to_string(nRow) + ": no tip " + WayName(way) + " from " +
-                                     pszSource);
+        if (ptEmptyBoard != wxDefaultPosition)
+            sources.push_back({"the empty board area", &Dlg(), ptEmptyBoard});
+        if (nRow > 0 && shown(nRow - 1))
+            sources.push_back({"the row above", Rows().Range(nRow - 1)});
+        if (shown(nRow + 1))
+            sources.push_back({"the row below", Rows().Range(nRow + 1)});
+        if (nRow == rows.front() || nRow == rows.back()) {
+            const size_t nOther = nRow == rows.front() ? rows.back() : rows.front();
+            const Source aEdges[] = {
+                {"the range heading", Rows().RangeHeading()},
+                {"the river field", BoardEntry().River()},
+                {"the row's equity field", Rows().Equity(nRow)},
+                {"the row's active box", Rows().ActiveBox(nRow)},
+                {"the row's stored ranges", Rows().StoredRanges(nRow)},
+                {"the row's recent input", Rows().RecentInput(nRow)},
+                {"the dead-card field", BoardEntry().Dead()},
+                {"Clear all", Results().ClearAllButton()},
+                {"another row's range field", Rows().Range(nOther)},
+            };
+            sources.insert(sources.end(), std::begin(aEdges), std::end(aEdges));
         }
+        TryFromEverySource(*pTip, "row " + std::to_string(nRow), Rows().Range(nRow), sources, faults);
     }
     // The last tip shown is read as drawn.
     if (pTip->IsTipShown())
@@ -176,7 +228,7 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
 }
 
 // The same for the random-flop button: from the flop field left of it, the flop filter right of it, the
-// last row above it and "Evaluate" below it.
+// last row above it, "Evaluate" and the result panel below it and the empty board area.
 TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
@@ -187,19 +239,17 @@ TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
     ASSERT_FALSE(rows.empty());
     CPPToolTip* pTip = Dlg().GetTooltip();
     ASSERT_NE(pTip, nullptr);
-    wxWindow* pButton = BoardEntry().FlopRandomButton();
-    const std::pair<const char*, wxWindow*> sources[] = {
+    std::vector<Source> sources = {
         {"the flop field", BoardEntry().Flop()},
         {"the flop filter button", BoardEntry().FlopFilterButton()},
         {"the last row's range field", Rows().Range(rows.back())},
         {"Evaluate", Results().EvaluateButton()},
         {"the result panel", Results().Browser()},
     };
+    if (const wxPoint ptEmptyBoard = EmptyBoardPoint(); ptEmptyBoard != wxDefaultPosition)
+        sources.push_back({"the empty board area", &Dlg(), ptEmptyBoard});
     std::vector<std::string> faults;
-    for (const auto& [pszSource, pSource] : sources)
-        for (const Way way : {Way::Jump, Way::Steps})
-            if (pSource->IsShownOnScreen() && !TipShowsComingFrom(*pTip, pSource, pButton, way))
-                faults.push_back(std::string("no tip ") + WayName(way) + " from " + pszSource);
+    TryFromEverySource(*pTip, "the random-flop button", BoardEntry().FlopRandomButton(), sources, faults);
     pTip->HideTip();
     EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
 }

@@ -51,8 +51,6 @@ class HandRangeTipsTest : public HandRangeDialogTest
         // From outside the window, so that the kit sees the pointer enter the tool.
         simulator.MouseMove(rc.x - 3, rc.y - 3);
         HandlePendingEvents();
-        // On a busy machine the tool under that point may have shown its tip meanwhile, over the tool.
-        pTip->HideTip();
         // The tip asks the window for its text once the pointer has rested on this tool: shown or not, that
         // is when the tip has decided.
         const CEventWatch asked({WM_TOOLTIP_DISPLAY}, [pWindow](wxEvent& event) {
