@@ -474,7 +474,8 @@ void CHandRangeDialogEVPostflop::OnOK(wxCommandEvent&)
 {
     m_Conditions.Copy(*m_editor.GetConditionList());
     // Lists taken from the saved ones come without the classes of their percentage tokens.
-    ResolveConditionPercentages(m_Conditions, m_context.Shared().GetRankingChoice());
+    ResolveConditionPercentages(m_Conditions, m_context.Shared().GetRankingChoice(),
+                                m_context.Settings().m_strRandom);
     EndDialog(IDOK);
 }
 

@@ -131,7 +131,7 @@ bool CHandRangeDialogEVPostflop::BuildCondition(CConditionsEVANDList& list) cons
         // from the classes they select.
         list.AddRangeTextCondition(strText,
                                    ResolvePercentageTokens(strText, m_context.Shared().GetRankingChoice(),
-                                                           CHandRangeBase::DefaultKeyword()));
+                                                           m_context.Settings().m_strRandom));
         return true;
     }
     default:

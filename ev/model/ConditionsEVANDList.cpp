@@ -240,12 +240,12 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
 }
 
 std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
-                                                     int nDecimals) const
+                                                     const std::string& strKeyword, int nDecimals) const
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     for (const auto& pEntry : m_aEntries)
-        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, nDecimals), kNoRankings);
+        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, strKeyword, nDecimals), kNoRankings);
     return range.GetText(0, nDecimals);
 }

@@ -46,7 +46,8 @@ class CConditionsEVANDList : public CConditionTextSource
     // (100 when none did); a list of only the all-hands entry gives its share without a look at the hand.
     bool MatchesHand(const std::string& strHand, const std::string& strBoard, double& dPercentage) const;
     // The union of the entries' empty-board ranges for the street (0-2); "" for another street.
-    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges, int nDecimals) const;
+    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                   const std::string& strKeyword, int nDecimals) const;
 
     // Appends a deep copy of every entry of the source, then copies its range and range text.
     void Copy(const CConditionsEVANDList& source);

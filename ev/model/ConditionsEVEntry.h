@@ -46,8 +46,10 @@ class CConditionsEVEntry
     // Whether a hand with these made-hand, flush-draw and straight-draw codes (-1 none) meets the entry.
     bool MatchesCodes(int nMadeHand, int nFlushDraw, int nStraightDraw) const;
     // The range the entry stands for on a board of the street (0 flop, 1 turn, 2 river) that is not known
-    // yet, from the empty-board ranges; "" for another street, the all-hands keyword for all codes.
-    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges, int nDecimals) const;
+    // yet, from the empty-board ranges; "" for another street, the all-hands keyword strKeyword for all
+    // codes.
+    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                   const std::string& strKeyword, int nDecimals) const;
 
     // Comma-separated save text, numbers in the C locale; "" for an unknown kind.
     std::string GetSaveText() const;

@@ -177,22 +177,24 @@ TEST(ConditionEvaluationTest, EmptyBoardRangesOfEntriesAndLists)
     EXPECT_EQ(ranges.GetMadeHandRange(400, 0), "");
     EXPECT_EQ(ranges.GetMadeHandRange(-1, 0), "");
 
-    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, kDefaultDecimals), "random");
-    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(0, ranges, kDefaultDecimals), "72o");
-    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(3, ranges, kDefaultDecimals), "");
+    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals), "random");
+    // The all-codes range is written with the keyword handed in.
+    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, "any", kDefaultDecimals), "any");
+    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals), "72o");
+    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(3, ranges, "random", kDefaultDecimals), "");
     // Flush of the 2nd nut rank or better: 182 + hole cards with "at least": every key from 182 up.
     const std::string strFlush =
-        HandStrength({4, 0, 2, 1, 0}).GetEmptyBoardRange(0, ranges, kDefaultDecimals);
+        HandStrength({4, 0, 2, 1, 0}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals);
     EXPECT_NE(strFlush.find("QQ"), std::string::npos);
     EXPECT_NE(strFlush.find("AKs"), std::string::npos);
     // An AND list unites its entries.
     CConditionsEVANDList list;
     list.AddHandStrengthCondition(100.0, {10});
     list.AddHandStrengthCondition(100.0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 3});
-    const std::string strList = list.GetEmptyBoardRange(0, ranges, kDefaultDecimals);
+    const std::string strList = list.GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals);
     EXPECT_NE(strList.find("72o"), std::string::npos);
     EXPECT_NE(strList.find("KQs"), std::string::npos);
-    EXPECT_EQ(list.GetEmptyBoardRange(3, ranges, kDefaultDecimals), "");
+    EXPECT_EQ(list.GetEmptyBoardRange(3, ranges, "random", kDefaultDecimals), "");
 }
 
 TEST(ConditionEvaluationTest, ShippedEmptyBoardRangesNameOnlyClassifierCodes)
