@@ -454,6 +454,7 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     m_pLongNames->SetValue(m_context.Settings().m_nEVPostflopLongNames != 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
+    m_pList->m_fnPlayabilityName = m_context.Shared().PlayabilityNames();
     m_editor.SetConditionList(m_Conditions, m_nSelectedCondition);
     ShowConditionList();
     m_pTree->LoadConditions();

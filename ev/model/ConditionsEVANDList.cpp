@@ -172,19 +172,23 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
     return pList;
 }
 
-std::string CConditionsEVANDList::GetDisplayText(bool bLong, int nDecimals) const
+std::string CConditionsEVANDList::GetDisplayText(bool bLong, int nDecimals,
+                                                 const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionAndSeparator, pEntry->GetDisplayText(bLong, nDecimals));
+        AppendConditionPart(strText, kConditionAndSeparator,
+                            pEntry->GetDisplayText(bLong, nDecimals, fnPlayabilityName));
     return strText;
 }
 
-std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals) const
+std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals,
+                                              const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionHtmlAnd, pEntry->GetHtmlText(bLong, nDecimals));
+        AppendConditionPart(strText, kConditionHtmlAnd,
+                            pEntry->GetHtmlText(bLong, nDecimals, fnPlayabilityName));
     return strText;
 }
 

@@ -60,8 +60,9 @@ class CConditionsEVANDList : public CConditionTextSource
     static std::unique_ptr<CConditionsEVANDList> ParseSaveText(const std::string& strText);
 
     // Display text (ESC mark-up) and HTML text of the whole list.
-    std::string GetDisplayText(bool bLong, int nDecimals) const override;
-    std::string GetHtmlText(bool bLong, int nDecimals) const;
+    std::string GetDisplayText(bool bLong, int nDecimals,
+                               const PlayabilityNameFn& fnPlayabilityName) const override;
+    std::string GetHtmlText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
 
     CHandRangeBase m_Range;
     std::string m_strRange;

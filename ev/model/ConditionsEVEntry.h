@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/model/ConditionTextSource.h"
+
 #include <string>
 
 struct EVCodeRecords;
@@ -55,10 +57,10 @@ class CConditionsEVEntry
     std::string GetSaveText() const;
 
     // Text with the ESC mark-up (ESC "E"/"F" bold, ESC "C" digit colour) in the short or long form; ""
-    // for a percentage of 0 or less.
-    std::string GetDisplayText(bool bLong, int nDecimals) const;
+    // for a percentage of 0 or less. An equity condition names its playability profile by fnPlayabilityName.
+    std::string GetDisplayText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
     // The display text as HTML.
-    std::string GetHtmlText(bool bLong, int nDecimals) const;
+    std::string GetHtmlText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
 
     double m_dPercentage;
     int m_nMadeHand;
@@ -93,6 +95,6 @@ class CConditionsEVEntry
 
   private:
     std::string GetHandStrengthText(bool bLong) const;
-    std::string GetEquityText() const;
+    std::string GetEquityText(const PlayabilityNameFn& fnPlayabilityName) const;
     std::string GetBoardText() const;
 };

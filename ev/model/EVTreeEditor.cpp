@@ -96,7 +96,8 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
     if (node.m_nStreet > 0) {
         action.m_Conditions.Copy(*CConditionsEVORList::CreateAllHands());
         action.m_TextInfo.m_strLine[0] = action.m_Conditions.GetAt(0)->GetDisplayText(
-            m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages);
+            m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages,
+            m_tree.PlayabilityNames());
     } else {
         action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText(Keyword(), Decimals())
                                          : node.GetRemainingHandsText(nIndex, Keyword(), Decimals());
@@ -272,9 +273,10 @@ void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction,
     const bool bLong = m_tree.Settings().m_nEVPostflopLongNames != 0;
     const int nDecimals = m_tree.Settings().m_nDecimalsPercentages;
     for (int n = 0; n < CEVTreeNodeTextInfo::kMaxLines; ++n)
-        action.m_TextInfo.m_strLine[n] = n < action.m_Conditions.GetCount()
-                                             ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals)
-                                             : std::string();
+        action.m_TextInfo.m_strLine[n] =
+            n < action.m_Conditions.GetCount()
+                ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals, m_tree.PlayabilityNames())
+                : std::string();
 }
 
 void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange) const

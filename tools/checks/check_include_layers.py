@@ -43,9 +43,10 @@ ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetS
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b|" + DRAWING_ACCESSORS.pattern)
 # Process-wide state the core once read as hidden input: range texts read their percentage tokens with the
 # rankings, default ranking and decimals their caller hands in (RankingChoice), and their all-hands keyword is
-# the one their caller makes them with, so nothing registers them.
+# the one their caller makes them with; condition texts name playability profiles by the function their caller
+# hands them. Nothing registers them.
 HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount|"
-                               r"SetDefaultKeyword|DefaultKeyword)\b")
+                               r"SetDefaultKeyword|DefaultKeyword|SetPlayabilityNameSource|GetPlayabilityName)\b")
 # The program-wide accessors of the layers below the window context: lower layers still use them, but the window
 # subsystems (and their tests) take the main window and the range-tree parse object from the window context they
 # are handed.
