@@ -160,6 +160,12 @@ void CRangeWithGroups::ReadPercentagesWith(std::function<RankingChoice()> getRan
     m_getRanking = std::move(getRanking);
     m_strKeyword = strKeyword;
     m_rangeEmpty.m_strKeyword = strKeyword;
+    for (const auto& pGroup : m_arrGroups) {
+        if (pGroup) {
+            pGroup->m_range.m_strKeyword = strKeyword;
+            pGroup->m_rangeSecond.m_strKeyword = strKeyword;
+        }
+    }
 }
 
 RankingChoice CRangeWithGroups::Ranking() const

@@ -90,8 +90,8 @@ class CRangeWithGroups
 
     // Reads the percentage tokens ("10%") of the group texts with the choice the function returns at each
     // call (without one they select nothing), and the group texts with the all-hands keyword strKeyword
-    // (until then CHandRangeBase::kBuiltInKeyword), which groups made from then on take. The function must
-    // outlive the object.
+    // (until then CHandRangeBase::kBuiltInKeyword), which every group takes. The function must outlive the
+    // object.
     void ReadPercentagesWith(std::function<RankingChoice()> getRanking, const std::string& strKeyword);
     // The choice the group texts are read with; its readers read them with it too.
     RankingChoice Ranking() const;
