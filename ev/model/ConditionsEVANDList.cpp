@@ -193,7 +193,7 @@ std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals,
 }
 
 bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::string& strBoard,
-                                       double& dPercentage) const
+                                       const std::string& strKeyword, double& dPercentage) const
 {
     dPercentage = 100.0;
     if (GetCount() == 1 && m_aEntries[0]->IsAllHands()) {
@@ -222,7 +222,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             bResult = DrawConditionRandom();
             break;
         case 2: {
-            CHandRangeBase range;
+            CHandRangeBase range(strKeyword);
             range.SetText(pEntry->RangeHands(), kNoRankings);
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {

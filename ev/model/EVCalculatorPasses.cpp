@@ -254,7 +254,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                         for (int k = 0; k < conditions.GetCount() && !bFinished; ++k) {
                             CConditionsEVANDList& list = *conditions.GetAt(k);
                             double p = 100.0;
-                            if (!list.MatchesHand(combo.strHand, strBoard, p))
+                            if (!list.MatchesHand(combo.strHand, strBoard, m_settings.m_strRandom, p))
                                 continue;
                             if (p >= 100.0 && w >= 100.0) {
                                 // Later lists of the action see the whole combination too.

@@ -197,6 +197,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
             for (int k = 0; k < conditions.GetCount(); ++k) {
                 CConditionsEVANDList& list = *conditions.GetAt(k);
+                list.m_Range.m_strKeyword = strKeyword;
                 list.m_Range.SetText(m_pEmptyBoardRanges
                                          ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges, strKeyword,
                                                                    Settings().m_nDecimals)
@@ -231,7 +232,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                 for (int k = 0; k < conditions.GetCount() && w > 0.0; ++k) {
                     CConditionsEVANDList& list = *conditions.GetAt(k);
                     double p = 100.0;
-                    if (!list.MatchesHand(strHand, strBoard, p))
+                    if (!list.MatchesHand(strHand, strBoard, strKeyword, p))
                         continue;
                     if (p >= 100.0 && w >= 100.0) {
                         AddCombo(list.m_Range, r1, s1, r2, s2, 100.0);
@@ -268,6 +269,7 @@ void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode) const
                 if (pNode->m_nKnownCardSeat[c] != pNode->m_nPlayer)
                     list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
             list.m_Range.UpdateClassFlags();
+            list.m_Range.m_strKeyword = Settings().m_strRandom;
             list.m_strRange = list.m_Range.GetText(0, Settings().m_nDecimals);
             ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                 if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))

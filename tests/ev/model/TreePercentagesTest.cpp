@@ -53,7 +53,7 @@ std::string MatchedHands(const CConditionsEVANDList& list)
     std::string strMatched;
     for (const char* pszHand : {"AcAd", "QcQd", "JcJd", "4c4d", "2c2d", "AcKc", "AcKd"}) {
         double dPercentage = 0.0;
-        if (list.MatchesHand(pszHand, "", dPercentage))
+        if (list.MatchesHand(pszHand, "", "random", dPercentage))
             strMatched += std::string(pszHand) + "@" + std::to_string(int(dPercentage)) + " ";
     }
     return strMatched;
