@@ -154,7 +154,8 @@ void CBrantelDlg::Evaluate()
     const MainDialogInput input = ReadInput();
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
         m_pUndo->AddRecentInput(nRow, ToWx(TrimBlanks(input.rows[nRow].strText)));
-    const EngineRun run = CollectEngineRun(input, GetWindowContext().Shared().GetRankingChoice());
+    const EngineRun run = CollectEngineRun(input, GetWindowContext().Shared().GetRankingChoice(),
+                                           GetWindowContext().Settings().m_strRandom);
     m_nEngineRanges = run.nRanges;
     for (int k = 0; k < kPlayerRows; ++k)
         m_anEngineRow[static_cast<size_t>(k)] = run.anRow[k];

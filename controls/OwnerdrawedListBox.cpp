@@ -152,7 +152,8 @@ void COwnerdrawedListBox::DrawCondition(wxDC& dc, const wxRect& rect, int nItem,
         return;
     const wxFont base = ParentFont();
     CMarkupTokenizer tokenizer;
-    tokenizer.SetText(pSource->GetDisplayText(m_bConditionDisplayFlag, m_nConditionDecimals));
+    tokenizer.SetText(
+        pSource->GetDisplayText(m_bConditionDisplayFlag, m_nConditionDecimals, m_fnPlayabilityName));
     std::string strRun;
     StyledTextStyle style;
     int nX = rect.x + 2;

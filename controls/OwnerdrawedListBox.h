@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/model/ConditionTextSource.h"
+
 #include "common/SettingKeys.h"
 #include "common/ui/Colors.h"
 #include "controls/ControlDrawing.h"
@@ -8,8 +10,6 @@
 #include <wx/vlbox.h>
 
 #include <vector>
-
-class CConditionTextSource;
 
 // The group entry of a list box in mode 2 (owned by the owner).
 struct ListBoxGroupEntry
@@ -36,6 +36,8 @@ class COwnerdrawedListBox : public wxVListBox, public CHandedDrawing
     bool m_bConditionDisplayFlag = true;
     // The decimals of a condition's share below 100 % in mode 1.
     int m_nConditionDecimals = Setting::DecimalsPercentages.nDefault;
+    // The names of the playability profiles the condition lines name (mode 1); none until the owner sets it.
+    PlayabilityNameFn m_fnPlayabilityName;
 
     // The ordinary list-box calls; indices outside the list are ignored.
     int Append(const wxString& strText, const void* pData = nullptr);

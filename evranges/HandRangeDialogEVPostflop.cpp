@@ -454,6 +454,7 @@ void CHandRangeDialogEVPostflop::InitPostflopDialog()
     m_pLongNames->SetValue(m_context.Settings().m_nEVPostflopLongNames != 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
+    m_pList->m_fnPlayabilityName = m_context.Shared().PlayabilityNames();
     m_editor.SetConditionList(m_Conditions, m_nSelectedCondition);
     ShowConditionList();
     m_pTree->LoadConditions();
@@ -474,7 +475,8 @@ void CHandRangeDialogEVPostflop::OnOK(wxCommandEvent&)
 {
     m_Conditions.Copy(*m_editor.GetConditionList());
     // Lists taken from the saved ones come without the classes of their percentage tokens.
-    ResolveConditionPercentages(m_Conditions, m_context.Shared().GetRankingChoice());
+    ResolveConditionPercentages(m_Conditions, m_context.Shared().GetRankingChoice(),
+                                m_context.Settings().m_strRandom);
     EndDialog(IDOK);
 }
 

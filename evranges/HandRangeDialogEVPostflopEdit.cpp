@@ -131,7 +131,7 @@ bool CHandRangeDialogEVPostflop::BuildCondition(CConditionsEVANDList& list) cons
         // from the classes they select.
         list.AddRangeTextCondition(strText,
                                    ResolvePercentageTokens(strText, m_context.Shared().GetRankingChoice(),
-                                                           CHandRangeBase::DefaultKeyword()));
+                                                           m_context.Settings().m_strRandom));
         return true;
     }
     default:
@@ -201,6 +201,7 @@ void CHandRangeDialogEVPostflop::OnShowLongNames(wxCommandEvent&)
     m_context.Settings().Change(Setting::EVPostflopLongNames, m_pLongNames->GetValue() ? 1 : 0);
     m_pList->m_bConditionDisplayFlag = m_pLongNames->GetValue();
     m_pList->m_nConditionDecimals = m_context.Settings().m_nDecimalsPercentages;
+    m_pList->m_fnPlayabilityName = m_context.Shared().PlayabilityNames();
     m_pList->Refresh();
     m_pList->Update();
 }

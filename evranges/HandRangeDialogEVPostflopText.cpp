@@ -101,13 +101,14 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
         return;
     const bool bLong = m_context.Settings().m_nEVPostflopLongNames != 0;
     const int nDecimals = m_context.Settings().m_nDecimalsPercentages;
+    const PlayabilityNameFn fnName = m_context.Shared().PlayabilityNames();
     if (event.m_pToolWindow == m_pList) {
         // Every line has the same height; the first visible one has a rectangle.
         const int nHeight =
             m_pList->GetCount() > 0 ? m_pList->GetItemRect(m_pList->GetVisibleBegin()).height : 0;
         const int nLine =
             GetHintedLine(event.m_ptMouse.y, nHeight, int(m_pList->GetVisibleBegin()), m_pList->GetCount());
-        event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong, nDecimals));
+        event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong, nDecimals, fnName));
         if (!event.m_strText.empty()) {
             // The tip opens over the hovered line.
             const wxRect rcWindow = m_pList->GetScreenRect();
@@ -121,7 +122,7 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
                                      pData->m_nKind == RangeTreeItemData::kUserRange);
         event.m_strText = bList ? ToWx(BuildConditionListHint(dynamic_cast<const CConditionsEVORList*>(
                                                                   m_pTree->GetConditionList(item)),
-                                                              bLong, nDecimals))
+                                                              bLong, nDecimals, fnName))
                                 : wxString();
     }
 }

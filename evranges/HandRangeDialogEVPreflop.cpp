@@ -108,7 +108,8 @@ CHandRangeDialogEVPreflop::CHandRangeDialogEVPreflop(wxWindow* pParent, CWindowC
     m_nShowCombos = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowCombos, 0);
     m_bShowHandrangeHints = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopShowHints, 0);
     m_nCurrentEquity = ReadInt(m_context, kSection, kKeyHandRangeDialogEVPreflopCurrentEquity, 2);
-    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
+    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); },
+                                        m_context.Settings().m_strRandom);
 }
 
 CHandRangeDialogEVPreflop::~CHandRangeDialogEVPreflop()

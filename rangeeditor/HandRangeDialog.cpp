@@ -120,7 +120,8 @@ CHandRangeDialog::CHandRangeDialog(wxWindow* pParent, CWindowContext& context)
     m_model.m_fnAnswer = [this](const std::string& strText, int nButtons) {
         return AskUser(strText, nButtons);
     };
-    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); });
+    m_model.m_range.ReadPercentagesWith([this] { return m_context.Shared().GetRankingChoice(); },
+                                        m_context.Settings().m_strRandom);
     m_settingsSubscription = m_context.Settings().Subscribe([this](const SettingKey& changed) {
         if (&changed == &Setting::CardRemovalEffect && m_bReady)
             CardRemovalToggled();

@@ -139,7 +139,6 @@ void CWindowApp::LoadResourceTexts()
     const std::string strRandom = ToUtf8(LoadResourceString(IDS_RANDOM_KEYWORD));
     if (!strRandom.empty())
         m_strRandom = strRandom;
-    CHandRangeBase::SetDefaultKeyword(m_strRandom);
     if (m_pHandRange)
         *m_pHandRange = CHandRangeBase(m_strRandom);
 }

@@ -172,7 +172,8 @@ bool StepRedo(CUndoStack& undo, CUndoStack& redo, CUndoStackEntry& restore)
     return true;
 }
 
-EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking)
+EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking,
+                           const std::string& strKeyword)
 {
     EngineRun run;
     for (int nRow = 0; nRow < kRows; ++nRow) {
@@ -180,7 +181,7 @@ EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ra
         std::string strText = TrimBlanks(row.strText);
         if (strText.empty() || !row.bActive)
             continue;
-        strText = ResolvePercentageTokens(strText, ranking, CHandRangeBase::DefaultKeyword());
+        strText = ResolvePercentageTokens(strText, ranking, strKeyword);
         const int k = run.nRanges++;
         run.bFolded[k] = row.bFolded ? 1 : 0;
         run.strRange[k] = strText;

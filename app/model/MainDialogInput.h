@@ -87,8 +87,10 @@ struct EngineRun
 };
 // Every row with a trimmed field text and a ticked active box, in row order; folded when its folded box is
 // ticked too. A readable text with percentage tokens goes in as the compact text of the classes they select
-// in the rankings of the choice, since the engine reads no rankings.
-EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking);
+// in the rankings of the choice, since the engine reads no rankings; the texts are read with the all-hands
+// keyword strKeyword.
+EngineRun CollectEngineRun(const MainDialogInput& input, const RankingChoice& ranking,
+                           const std::string& strKeyword);
 // The flop, turn and river texts, each only when its box is ticked, as typed; then "|" and the dead cards
 // when their box is ticked and the text is not empty ("AhKd7c|2s").
 std::string BuildBoardAndDead(const MainDialogInput& input);

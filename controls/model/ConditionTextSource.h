@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+// The name of a playability profile by its index ("" when it names none); an empty function names none.
+using PlayabilityNameFn = std::function<std::string(int)>;
+
 // What the list box needs of an EV condition list in its mode 1: the list's display text in the ESC
 // mark-up of the styled static text (UTF-8). The condition lists of the EV window implement it; the list
 // box does not own them.
@@ -11,8 +14,10 @@ class CConditionTextSource
 {
   public:
     virtual ~CConditionTextSource() = default;
-    // bFlag: the list box's m_bConditionDisplayFlag; nPercentDecimals: the decimals of a share below 100 %.
-    virtual std::string GetDisplayText(bool bFlag, int nPercentDecimals) const = 0;
+    // bFlag: the list box's m_bConditionDisplayFlag; nPercentDecimals: the decimals of a share below 100 %;
+    // fnPlayabilityName: the names of the playability profiles the conditions name.
+    virtual std::string GetDisplayText(bool bFlag, int nPercentDecimals,
+                                       const PlayabilityNameFn& fnPlayabilityName) const = 0;
     // The serialised list, as the condition tree stores it ("" when the list has no such form).
     virtual std::string GetSaveText() const { return std::string(); }
 };

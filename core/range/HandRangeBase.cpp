@@ -20,26 +20,7 @@ bool IsInRange(int r1, int s1, int r2, int s2)
 }
 } // namespace
 
-namespace {
-std::string& DefaultKeywordText()
-{
-    static std::string s_strKeyword = "random";
-    return s_strKeyword;
-}
-} // namespace
-
-void CHandRangeBase::SetDefaultKeyword(std::string strKeyword)
-{
-    if (!strKeyword.empty())
-        DefaultKeywordText() = std::move(strKeyword);
-}
-
-const std::string& CHandRangeBase::DefaultKeyword()
-{
-    return DefaultKeywordText();
-}
-
-CHandRangeBase::CHandRangeBase() : CHandRangeBase(DefaultKeywordText()) {}
+CHandRangeBase::CHandRangeBase() : CHandRangeBase(std::string(kBuiltInKeyword)) {}
 
 CHandRangeBase::CHandRangeBase(std::string strKeyword) : m_bHasValues(0), m_strKeyword(std::move(strKeyword))
 {

@@ -21,7 +21,11 @@
 class CHandRangeBase
 {
   public:
-    // The all-hands keyword of the program's language (SetDefaultKeyword; "random" until set).
+    // The built-in all-hands keyword ("random"): ranges whose text a user reads or writes are made with the
+    // keyword of the program's language instead (the constructor below).
+    static constexpr const char* kBuiltInKeyword = "random";
+
+    // Keyword kBuiltInKeyword.
     CHandRangeBase();
     // strKeyword: the all-hands keyword of this range.
     explicit CHandRangeBase(std::string strKeyword);
@@ -31,11 +35,6 @@ class CHandRangeBase
     // range's own keyword and cached text.
     CHandRangeBase& operator=(const CHandRangeBase& other);
     virtual ~CHandRangeBase() = default;
-
-    // The all-hands keyword of the program's language, which ranges made without one take; set once the
-    // language's texts are loaded. User-interface thread only.
-    static void SetDefaultKeyword(std::string strKeyword);
-    static const std::string& DefaultKeyword();
 
     // Whole-range operations.
     // Empties selection and marks, all weights 100; values and m_bHasValues stay.

@@ -154,6 +154,20 @@ int CRangeWithGroups::IsDescendantOf(int nIndex, int nAncestor) const
     return std::find(ancestors.begin(), ancestors.end(), nAncestor) != ancestors.end() ? 1 : 0;
 }
 
+void CRangeWithGroups::ReadPercentagesWith(std::function<RankingChoice()> getRanking,
+                                           const std::string& strKeyword)
+{
+    m_getRanking = std::move(getRanking);
+    m_strKeyword = strKeyword;
+    m_rangeEmpty.m_strKeyword = strKeyword;
+    for (const auto& pGroup : m_arrGroups) {
+        if (pGroup) {
+            pGroup->m_range.m_strKeyword = strKeyword;
+            pGroup->m_rangeSecond.m_strKeyword = strKeyword;
+        }
+    }
+}
+
 RankingChoice CRangeWithGroups::Ranking() const
 {
     return m_getRanking ? m_getRanking() : RankingChoice{};
@@ -161,8 +175,7 @@ RankingChoice CRangeWithGroups::Ranking() const
 
 std::string CRangeWithGroups::ResolvePercentages(const std::string& strText) const
 {
-    return m_getRanking ? ResolvePercentageTokens(strText, m_getRanking(), CHandRangeBase::DefaultKeyword())
-                        : strText;
+    return m_getRanking ? ResolvePercentageTokens(strText, m_getRanking(), m_strKeyword) : strText;
 }
 
 void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF crColor, int nParent)
@@ -178,6 +191,8 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF
         return;
     }
     auto pGroup = std::make_unique<_CRangeWithGroupsData>();
+    pGroup->m_range.m_strKeyword = m_strKeyword;
+    pGroup->m_rangeSecond.m_strKeyword = m_strKeyword;
     pGroup->m_strText = strText;
     pGroup->m_range.SetText(strText, Ranking());
     pGroup->m_crColor = crColor;
@@ -195,7 +210,7 @@ void CRangeWithGroups::UpdateGroupRange(const std::string& strText, COLORREF crC
     std::string strGroupText = strText;
     if (bRestrictToParent && nIndex >= 1) {
         const RankingChoice ranking = Ranking();
-        CHandRangeBase range;
+        CHandRangeBase range(m_strKeyword);
         range.SetText(strText, ranking);
         range.IntersectText(GetGroupText(nParent), 0, ranking);
         strGroupText = range.GetText(0, nDecimals);
@@ -334,7 +349,7 @@ std::string CRangeWithGroups::GetEffectiveText(int nIndex, int bSecondRange, int
                 weights[size_t(nSlot)] *= dWeight / 100.0;
         }
     }
-    CHandRangeBase effective;
+    CHandRangeBase effective(m_strKeyword);
     effective = range;
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot)
         effective.SetComboWeight(SlotRank1(nSlot), SlotSuit1(nSlot), SlotRank2(nSlot), SlotSuit2(nSlot),

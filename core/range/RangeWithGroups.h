@@ -89,11 +89,10 @@ class CRangeWithGroups
     int IsDescendantOf(int nIndex, int nAncestor) const;
 
     // Reads the percentage tokens ("10%") of the group texts with the choice the function returns at each
-    // call; without one they select nothing. The function must outlive the object.
-    void ReadPercentagesWith(std::function<RankingChoice()> getRanking)
-    {
-        m_getRanking = std::move(getRanking);
-    }
+    // call (without one they select nothing), and the group texts with the all-hands keyword strKeyword
+    // (until then CHandRangeBase::kBuiltInKeyword), which every group takes. The function must outlive the
+    // object.
+    void ReadPercentagesWith(std::function<RankingChoice()> getRanking, const std::string& strKeyword);
     // The choice the group texts are read with; its readers read them with it too.
     RankingChoice Ranking() const;
     // The text with its percentage tokens replaced by the classes they select in that choice (as it is
@@ -146,6 +145,7 @@ class CRangeWithGroups
     double ClassComboShare(const std::vector<int>& ancestors, int nIndex, bool bSecond, int r1, int r2) const;
 
     std::function<RankingChoice()> m_getRanking;
+    std::string m_strKeyword = CHandRangeBase::kBuiltInKeyword;
     static constexpr int kDefaultCardRemoval = Setting::CardRemovalEffect.nDefault;
     const int* m_pCardRemoval = &kDefaultCardRemoval;
     CHandRangeBase m_rangeEmpty;

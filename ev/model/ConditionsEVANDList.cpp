@@ -172,24 +172,28 @@ std::unique_ptr<CConditionsEVANDList> CConditionsEVANDList::ParseSaveText(const 
     return pList;
 }
 
-std::string CConditionsEVANDList::GetDisplayText(bool bLong, int nDecimals) const
+std::string CConditionsEVANDList::GetDisplayText(bool bLong, int nDecimals,
+                                                 const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionAndSeparator, pEntry->GetDisplayText(bLong, nDecimals));
+        AppendConditionPart(strText, kConditionAndSeparator,
+                            pEntry->GetDisplayText(bLong, nDecimals, fnPlayabilityName));
     return strText;
 }
 
-std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals) const
+std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals,
+                                              const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pEntry : m_aEntries)
-        AppendConditionPart(strText, kConditionHtmlAnd, pEntry->GetHtmlText(bLong, nDecimals));
+        AppendConditionPart(strText, kConditionHtmlAnd,
+                            pEntry->GetHtmlText(bLong, nDecimals, fnPlayabilityName));
     return strText;
 }
 
 bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::string& strBoard,
-                                       double& dPercentage) const
+                                       const std::string& strKeyword, double& dPercentage) const
 {
     dPercentage = 100.0;
     if (GetCount() == 1 && m_aEntries[0]->IsAllHands()) {
@@ -218,7 +222,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
             bResult = DrawConditionRandom();
             break;
         case 2: {
-            CHandRangeBase range;
+            CHandRangeBase range(strKeyword);
             range.SetText(pEntry->RangeHands(), kNoRankings);
             int a = r1, b = s1, c = r2, d = s2;
             if (a < 0 || b < 0 || c < 0 || d < 0) {
@@ -240,12 +244,12 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
 }
 
 std::string CConditionsEVANDList::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
-                                                     int nDecimals) const
+                                                     const std::string& strKeyword, int nDecimals) const
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     for (const auto& pEntry : m_aEntries)
-        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, nDecimals), kNoRankings);
+        range.AddText(pEntry->GetEmptyBoardRange(nStreet, ranges, strKeyword, nDecimals), kNoRankings);
     return range.GetText(0, nDecimals);
 }

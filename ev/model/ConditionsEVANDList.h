@@ -42,11 +42,14 @@ class CConditionsEVANDList : public CConditionTextSource
     // Tests a hand ("AhKd") on a board of three to five cards ("" when not known): every entry must hold,
     // in order, the first failing one ends the test. Hand strength needs the board (skipped without one),
     // equity and board texture are a one-in-three draw (DrawConditionRandom), a range text takes the
-    // combination's flag and weight. dPercentage receives the share of the last entry that set one
-    // (100 when none did); a list of only the all-hands entry gives its share without a look at the hand.
-    bool MatchesHand(const std::string& strHand, const std::string& strBoard, double& dPercentage) const;
+    // combination's flag and weight (read with the all-hands keyword strKeyword). dPercentage receives the
+    // share of the last entry that set one (100 when none did); a list of only the all-hands entry gives its
+    // share without a look at the hand.
+    bool MatchesHand(const std::string& strHand, const std::string& strBoard, const std::string& strKeyword,
+                     double& dPercentage) const;
     // The union of the entries' empty-board ranges for the street (0-2); "" for another street.
-    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges, int nDecimals) const;
+    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                   const std::string& strKeyword, int nDecimals) const;
 
     // Appends a deep copy of every entry of the source, then copies its range and range text.
     void Copy(const CConditionsEVANDList& source);
@@ -59,8 +62,9 @@ class CConditionsEVANDList : public CConditionTextSource
     static std::unique_ptr<CConditionsEVANDList> ParseSaveText(const std::string& strText);
 
     // Display text (ESC mark-up) and HTML text of the whole list.
-    std::string GetDisplayText(bool bLong, int nDecimals) const override;
-    std::string GetHtmlText(bool bLong, int nDecimals) const;
+    std::string GetDisplayText(bool bLong, int nDecimals,
+                               const PlayabilityNameFn& fnPlayabilityName) const override;
+    std::string GetHtmlText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
 
     CHandRangeBase m_Range;
     std::string m_strRange;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/model/ConditionTextSource.h"
+
 #include <string>
 
 struct EVCodeRecords;
@@ -46,17 +48,19 @@ class CConditionsEVEntry
     // Whether a hand with these made-hand, flush-draw and straight-draw codes (-1 none) meets the entry.
     bool MatchesCodes(int nMadeHand, int nFlushDraw, int nStraightDraw) const;
     // The range the entry stands for on a board of the street (0 flop, 1 turn, 2 river) that is not known
-    // yet, from the empty-board ranges; "" for another street, the all-hands keyword for all codes.
-    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges, int nDecimals) const;
+    // yet, from the empty-board ranges; "" for another street, the all-hands keyword strKeyword for all
+    // codes.
+    std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
+                                   const std::string& strKeyword, int nDecimals) const;
 
     // Comma-separated save text, numbers in the C locale; "" for an unknown kind.
     std::string GetSaveText() const;
 
     // Text with the ESC mark-up (ESC "E"/"F" bold, ESC "C" digit colour) in the short or long form; ""
-    // for a percentage of 0 or less.
-    std::string GetDisplayText(bool bLong, int nDecimals) const;
+    // for a percentage of 0 or less. An equity condition names its playability profile by fnPlayabilityName.
+    std::string GetDisplayText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
     // The display text as HTML.
-    std::string GetHtmlText(bool bLong, int nDecimals) const;
+    std::string GetHtmlText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
 
     double m_dPercentage;
     int m_nMadeHand;
@@ -91,6 +95,6 @@ class CConditionsEVEntry
 
   private:
     std::string GetHandStrengthText(bool bLong) const;
-    std::string GetEquityText() const;
+    std::string GetEquityText(const PlayabilityNameFn& fnPlayabilityName) const;
     std::string GetBoardText() const;
 };

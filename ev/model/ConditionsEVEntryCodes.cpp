@@ -323,16 +323,16 @@ bool CConditionsEVEntry::MatchesCodes(int nMadeHand, int nFlushDraw, int nStraig
 }
 
 std::string CConditionsEVEntry::GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
-                                                   int nDecimals) const
+                                                   const std::string& strKeyword, int nDecimals) const
 {
     if (nStreet < 0 || nStreet > 2)
         return std::string();
     const EVCodeRecords records = BuildCodeRecords();
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     for (int nKind = 0; nKind < 3; ++nKind) {
         for (const EVCodeRecord& record : records.m_aGroups[nKind]) {
             if (record.m_anCodes.size() >= 400)
-                return CHandRangeBase::DefaultKeyword();
+                return strKeyword;
             for (int v : record.m_anCodes) {
                 if (record.m_nCompare == 0) {
                     range.AddText(ranges.GetRange(nKind, v, nStreet), kNoRankings);

@@ -5,7 +5,6 @@
 #include "common/ConditionVocabulary.h"
 #include "common/Formatting.h"
 #include "ev/model/ConditionTexts.h"
-#include "ev/model/PlayabilityNameSource.h"
 
 #include <iterator>
 
@@ -192,7 +191,7 @@ std::string CConditionsEVEntry::GetHandStrengthText(bool bLong) const
     return strText;
 }
 
-std::string CConditionsEVEntry::GetEquityText() const
+std::string CConditionsEVEntry::GetEquityText(const PlayabilityNameFn& fnPlayabilityName) const
 {
     auto number = [](double d) { return FormatDoubleOrExponent(d, 2); };
     std::string strText;
@@ -204,7 +203,8 @@ std::string CConditionsEVEntry::GetEquityText() const
         strText = "Equity between " + number(m_dEquityFrom) + " and " + number(m_dEquityTo);
     strText += ", from that best between " + number(m_dBestFrom) + " and " + number(m_dBestTo);
     if (m_bUsePlayability) {
-        strText += ", with playability '" + GetPlayabilityName(m_nPlayability) + "'";
+        const std::string strName = fnPlayabilityName ? fnPlayabilityName(m_nPlayability) : std::string();
+        strText += ", with playability '" + strName + "'";
     }
     if (m_nEquityStreet == 0 || m_nEquityStreet == 1)
         strText += std::string(", calculated only to ") + (m_nEquityStreet == 0 ? "flop" : "turn");
@@ -220,7 +220,8 @@ std::string CConditionsEVEntry::GetBoardText() const
     return "Board: " + strWords;
 }
 
-std::string CConditionsEVEntry::GetDisplayText(bool bLong, int nDecimals) const
+std::string CConditionsEVEntry::GetDisplayText(bool bLong, int nDecimals,
+                                               const PlayabilityNameFn& fnPlayabilityName) const
 {
     if (m_dPercentage <= 0.0)
         return std::string();
@@ -230,7 +231,7 @@ std::string CConditionsEVEntry::GetDisplayText(bool bLong, int nDecimals) const
         strText = GetHandStrengthText(bLong);
         break;
     case 1:
-        strText = GetEquityText();
+        strText = GetEquityText(fnPlayabilityName);
         break;
     case 2:
         strText = m_strRange;
@@ -250,9 +251,10 @@ std::string CConditionsEVEntry::GetDisplayText(bool bLong, int nDecimals) const
     return strText;
 }
 
-std::string CConditionsEVEntry::GetHtmlText(bool bLong, int nDecimals) const
+std::string CConditionsEVEntry::GetHtmlText(bool bLong, int nDecimals,
+                                            const PlayabilityNameFn& fnPlayabilityName) const
 {
-    std::string strText = EscapeHtml(GetDisplayText(bLong, nDecimals));
+    std::string strText = EscapeHtml(GetDisplayText(bLong, nDecimals, fnPlayabilityName));
     ReplaceAllText(strText, kConditionAndSeparator, kConditionHtmlAnd);
     ReplaceAllText(strText, kConditionBoldOn, "<b>");
     ReplaceAllText(strText, kConditionBoldOff, "</b>");

@@ -76,19 +76,22 @@ std::unique_ptr<CConditionsEVORList> CConditionsEVORList::ParseSaveText(const st
     return pList;
 }
 
-std::string CConditionsEVORList::GetDisplayText(bool bLong, int nDecimals) const
+std::string CConditionsEVORList::GetDisplayText(bool bLong, int nDecimals,
+                                                const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pList : m_aLists)
-        AppendConditionPart(strText, kConditionOrSeparator, pList->GetDisplayText(bLong, nDecimals));
+        AppendConditionPart(strText, kConditionOrSeparator,
+                            pList->GetDisplayText(bLong, nDecimals, fnPlayabilityName));
     return strText;
 }
 
-std::string CConditionsEVORList::GetHtmlText(bool bLong, int nDecimals) const
+std::string CConditionsEVORList::GetHtmlText(bool bLong, int nDecimals,
+                                             const PlayabilityNameFn& fnPlayabilityName) const
 {
     std::string strText;
     for (const auto& pList : m_aLists)
-        AppendConditionPart(strText, "<br>", pList->GetHtmlText(bLong, nDecimals));
+        AppendConditionPart(strText, "<br>", pList->GetHtmlText(bLong, nDecimals, fnPlayabilityName));
     ReplaceAllText(strText, kConditionBoldOn, "<b>");
     ReplaceAllText(strText, kConditionBoldOff, "</b>");
     return strText;

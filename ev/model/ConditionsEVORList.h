@@ -43,8 +43,9 @@ class CConditionsEVORList : public CConditionTextSource
     static std::unique_ptr<CConditionsEVORList> ParseSaveText(const std::string& strText);
 
     // Display text (AND lists joined by the OR separator) and HTML text (joined by "<br>").
-    std::string GetDisplayText(bool bLong, int nDecimals) const override;
-    std::string GetHtmlText(bool bLong, int nDecimals) const;
+    std::string GetDisplayText(bool bLong, int nDecimals,
+                               const PlayabilityNameFn& fnPlayabilityName) const override;
+    std::string GetHtmlText(bool bLong, int nDecimals, const PlayabilityNameFn& fnPlayabilityName) const;
 
   private:
     std::vector<std::unique_ptr<CConditionsEVANDList>> m_aLists;

@@ -127,11 +127,12 @@ int CEVCalculator::Iterations() const
     return std::clamp(m_settings.m_nEVIterations, 0, 2000000) * 1000;
 }
 
-std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction, int nDecimals)
+std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction) const
 {
     const std::string& strRange = node.m_pActions[nAction]->RangeHands();
-    return strRange == CEVTreeData::kAllRemainingHands ? node.GetRemainingHandsText(nAction, nDecimals)
-                                                       : strRange;
+    return strRange == CEVTreeData::kAllRemainingHands
+               ? node.GetRemainingHandsText(nAction, m_settings.m_strRandom, m_settings.m_nDecimals)
+               : strRange;
 }
 
 void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo,

@@ -170,8 +170,9 @@ class CEVCalculator
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
     bool AutomaticOn() const;
     int Iterations() const;
-    // The hands of a preflop action, "all remaining hands" resolved.
-    static std::string PreflopActionHands(const CEVTreeNode& node, int nAction, int nDecimals);
+    // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and
+    // decimals).
+    std::string PreflopActionHands(const CEVTreeNode& node, int nAction) const;
     void CloseProgress();
     // One engine run over the nodes (all marked in play) with the user's board (strBoard; the engine
     // itself takes the first node's board).

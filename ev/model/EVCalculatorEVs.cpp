@@ -19,9 +19,10 @@ struct DealCombo
 };
 
 // The combinations of the range without a card of the mask, with running weights for drawing.
-std::vector<DealCombo> DealableCombos(const std::string& strRange, const CardMask& dead)
+std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::string& strKeyword,
+                                      const CardMask& dead)
 {
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     range.SetText(strRange, kNoRankings);
     std::vector<DealCombo> aCombos;
     double dRunning = 0.0;
@@ -199,8 +200,9 @@ std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat)
         if (nIndex < 0 || r.m_nPlayer != nSeat)
             continue;
         if (r.m_nStreet == 0)
-            return PreflopActionHands(r, nIndex, m_settings.m_nDecimals);
-        CHandRangeBase range = r.m_pActions[nIndex]->m_HandRange;
+            return PreflopActionHands(r, nIndex);
+        CHandRangeBase range(m_settings.m_strRandom);
+        range = r.m_pActions[nIndex]->m_HandRange;
         return range.GetText(0, m_settings.m_nDecimals);
     }
     return m_settings.m_strRandom;
@@ -302,7 +304,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
-        aCombos.push_back(DealableCombos(strRange, fixedBoard));
+        aCombos.push_back(DealableCombos(strRange, m_settings.m_strRandom, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
     std::map<std::vector<int>, double> outcomes;

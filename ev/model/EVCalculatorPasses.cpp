@@ -48,7 +48,7 @@ bool CEVCalculator::CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& li
     if (!pRoot || !AutomaticOn())
         return false;
     for (CEVTreeNode* pNode : list)
-        pNode->UpdateActionRanges(m_settings.m_nDecimals);
+        pNode->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     if (m_pProgress)
         m_pProgress->SetBusy(true);
     const int n = m_tree.GetPlayerCount();
@@ -121,9 +121,9 @@ bool CEVCalculator::CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& l
         CEVTreeNode& node = **it;
         node.m_strActionBoard = m_tree.GetBoardText(node.m_nStreet - 1);
         node.m_strEquityBoard = node.m_strActionBoard;
-        node.UpdateActionRanges(m_settings.m_nDecimals);
+        node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
         m_tree.ApplyConditions(&node, node.m_strActionBoard);
-        node.UpdateActionRanges(m_settings.m_nDecimals);
+        node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     }
     const int n = m_tree.GetPlayerCount();
     if (n == 2 && m_tree.GetBoardText(2).empty()) {
@@ -176,7 +176,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         node.m_strEquityBoard = node.m_strActionBoard;
         if (node.m_pParent && node.m_pParent->m_nStreet < node.m_nStreet)
             node.m_strEquityBoard = m_tree.GetBoardText(node.m_nStreet - 2);
-        node.UpdateActionRanges(m_settings.m_nDecimals);
+        node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     }
     if (!AutomaticOn())
         return false;
@@ -215,12 +215,13 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
             std::vector<HeroCombo> aHero;
             const int nActions = node.GetActionCount();
             if (bHandled) {
-                node.UpdateActionRanges(m_settings.m_nDecimals);
+                node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
                 const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
                 const bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
                 CHandRangeBase hero(m_settings.m_strRandom);
-                hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_nDecimals)
-                                       : node.m_Seats[P].strRange,
+                hero.SetText(bAllHands
+                                 ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
+                                 : node.m_Seats[P].strRange,
                              kNoRankings);
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                     if (hero.GetComboFlag(r1, s1, r2, s2))
@@ -253,7 +254,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                         for (int k = 0; k < conditions.GetCount() && !bFinished; ++k) {
                             CConditionsEVANDList& list = *conditions.GetAt(k);
                             double p = 100.0;
-                            if (!list.MatchesHand(combo.strHand, strBoard, p))
+                            if (!list.MatchesHand(combo.strHand, strBoard, m_settings.m_strRandom, p))
                                 continue;
                             if (p >= 100.0 && w >= 100.0) {
                                 // Later lists of the action see the whole combination too.
@@ -280,7 +281,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         }
     }
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        (*it)->UpdateActionRanges(m_settings.m_nDecimals);
+        (*it)->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     return true;
 }
 

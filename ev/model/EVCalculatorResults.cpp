@@ -16,9 +16,9 @@ struct Combo
     double dWeight; // percent
 };
 
-CHandRangeBase NewRange(const std::string& strText)
+CHandRangeBase NewRange(const std::string& strText, const std::string& strKeyword)
 {
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     range.SetText(strText, kNoRankings);
     return range;
 }
@@ -92,10 +92,11 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     const int nActions = node.GetActionCount();
     const bool bPostflop = node.m_nStreet >= 1;
 
-    CHandRangeBase all = NewRange(m_settings.m_strRandom);
+    CHandRangeBase all = NewRange(m_settings.m_strRandom, m_settings.m_strRandom);
     RemoveKnownCards(all, node);
     const double dAll = Count(all);
-    CHandRangeBase own = NewRange(node.GetPlayerRangeText(m_settings.m_nDecimals));
+    CHandRangeBase own = NewRange(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals),
+                                  m_settings.m_strRandom);
     if (bPostflop)
         RemoveKnownCards(own, node);
     const double dOwn = Count(own);
@@ -113,7 +114,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndRangeShare[k], dSelected, dOwn);
             }
         } else {
-            const std::string strHands = PreflopActionHands(node, i, m_settings.m_nDecimals);
+            const std::string strHands = PreflopActionHands(node, i);
             action.m_HandRange.Clear();
             action.m_HandRange.ClearComboFlags();
             if (strHands.empty()) {
@@ -185,7 +186,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
-        hero.SetText(PreflopActionHands(*pNode, nAction, m_settings.m_nDecimals), kNoRankings);
+        hero.SetText(PreflopActionHands(*pNode, nAction), kNoRankings);
     else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())
@@ -199,7 +200,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     std::vector<std::vector<Combo>> aOpponents;
     for (const EVSeatRecord& seat : pNode->m_Seats)
         if (!seat.strRange.empty() && !seat.nHero)
-            aOpponents.push_back(ListCombos(NewRange(seat.strRange)));
+            aOpponents.push_back(ListCombos(NewRange(seat.strRange, m_settings.m_strRandom)));
 
     // Per hand class: the unblocked pairings and all pairings counted.
     std::array<double, 169> adFree{};

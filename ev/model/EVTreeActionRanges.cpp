@@ -10,29 +10,26 @@
 
 namespace {
 
-std::string AllHands()
+CHandRangeBase NewRange(const std::string& strKeyword)
 {
-    return CHandRangeBase::DefaultKeyword();
-}
-
-CHandRangeBase NewRange()
-{
-    return CHandRangeBase();
+    return CHandRangeBase(strKeyword);
 }
 
 // The hands of an action made at node r: the preflop range text ("all remaining hands" resolved to
 // them), later the text of its hand range.
-std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a, int nDecimals)
+std::string ActionHands(const CEVTreeNode& r, const CEVTreeAction& a, const std::string& strKeyword,
+                        int nDecimals)
 {
     if (r.m_nStreet == 0) {
         if (a.RangeText() != CEVTreeData::kAllRemainingHands)
             return a.RangeHands();
         for (int i = 0; i < kMaxEVActions && r.m_pActions[i]; ++i)
             if (r.m_pActions[i] == &a)
-                return r.GetRemainingHandsText(i, nDecimals);
+                return r.GetRemainingHandsText(i, strKeyword, nDecimals);
         return std::string();
     }
-    CHandRangeBase range = a.m_HandRange;
+    CHandRangeBase range(strKeyword);
+    range = a.m_HandRange;
     return range.GetText(0, nDecimals);
 }
 
@@ -54,22 +51,23 @@ void AddCombo(CHandRangeBase& range, int r1, int s1, int r2, int s2, double dWei
 
 } // namespace
 
-std::string CEVTreeNode::GetPlayerRangeText(int nDecimals) const
+std::string CEVTreeNode::GetPlayerRangeText(const std::string& strKeyword, int nDecimals) const
 {
-    std::string strRange = AllHands();
+    std::string strRange = strKeyword;
     ForEachPathAction(this, [&](const CEVTreeNode& r, const CEVTreeAction& a, const CEVTreeNode&) {
         if (r.m_nPlayer != m_nPlayer)
             return true;
-        strRange = ActionHands(r, a, nDecimals);
+        strRange = ActionHands(r, a, strKeyword, nDecimals);
         return false;
     });
     return strRange;
 }
 
-std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
+std::string CEVTreeNode::GetRemainingHandsText(int nAction, const std::string& strKeyword,
+                                               int nDecimals) const
 {
-    CHandRangeBase remaining = NewRange();
-    remaining.SetText(AllHands(), kNoRankings);
+    CHandRangeBase remaining = NewRange(strKeyword);
+    remaining.SetText(strKeyword, kNoRankings);
     for (int k = std::min(nAction, kMaxEVActions) - 1; k >= 0; --k) {
         if (!m_pActions[k])
             continue;
@@ -80,7 +78,7 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
         }
         // Read as a range, so that every notation takes its hands out ("A9+" as "A9s+,A9o+"); taking the
         // text off directly leaves the forms without s or o in.
-        CHandRangeBase taken = NewRange();
+        CHandRangeBase taken = NewRange(strKeyword);
         taken.SetText(strRange, kNoRankings);
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
             if (taken.GetComboFlag(r1, s1, r2, s2) && remaining.GetComboFlag(r1, s1, r2, s2))
@@ -88,18 +86,18 @@ std::string CEVTreeNode::GetRemainingHandsText(int nAction, int nDecimals) const
         });
         remaining.UpdateClassFlags();
     }
-    remaining.IntersectText(GetPlayerRangeText(nDecimals), 1, kNoRankings);
+    remaining.IntersectText(GetPlayerRangeText(strKeyword, nDecimals), 1, kNoRankings);
     std::string strText = remaining.GetText(0, nDecimals);
     if (strText.rfind("100:", 0) == 0)
         strText.erase(0, 4);
     return strText;
 }
 
-std::string CEVTreeNode::GetTakenHandsText(int nDecimals) const
+std::string CEVTreeNode::GetTakenHandsText(const std::string& strKeyword, int nDecimals) const
 {
     const int nActions = GetActionCount();
     if (m_nStreet == 0) {
-        CHandRangeBase taken = NewRange();
+        CHandRangeBase taken = NewRange(strKeyword);
         for (int i = 0; i < nActions; ++i)
             taken.AddText(m_pActions[i]->RangeHands(), kNoRankings);
         return taken.GetText(0, nDecimals);
@@ -110,12 +108,12 @@ std::string CEVTreeNode::GetTakenHandsText(int nDecimals) const
             continue;
         if (a.RangeText() == CEVTreeData::kAllRemainingHands ||
             (a.m_Conditions.IsAllHands() && a.m_Conditions.GetAt(0)->GetPercentage() >= 100.0))
-            return AllHands();
+            return strKeyword;
     }
     return std::string();
 }
 
-void CEVTreeNode::UpdateActionRanges(int nDecimals)
+void CEVTreeNode::UpdateActionRanges(const std::string& strKeyword, int nDecimals)
 {
     const int P = std::clamp(m_nPlayer, 0, kEVSeats - 1);
     const int nActions = GetActionCount();
@@ -123,7 +121,7 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *m_pActions[i];
         action.m_Input.Reset();
-        action.m_Input.aSeats[P].strRange = ActionHands(*this, action, nDecimals);
+        action.m_Input.aSeats[P].strRange = ActionHands(*this, action, strKeyword, nDecimals);
         action.m_Input.aSeats[P].nHero = 1;
         if (!action.m_Input.aSeats[P].strRange.empty())
             strUnion += (strUnion.empty() ? "" : ",") + action.m_Input.aSeats[P].strRange;
@@ -135,7 +133,7 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
                 return true;
             anDecided[q] = 1;
             if (a.m_nKind != CEVTreeAction::kFold)
-                action.m_Input.aSeats[q].strRange = ActionHands(r, a, nDecimals);
+                action.m_Input.aSeats[q].strRange = ActionHands(r, a, strKeyword, nDecimals);
             return true;
         });
         // A call that nobody has acted against yet (the small blind's limp) is played against the seats
@@ -146,7 +144,7 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
                 bOpponent = bOpponent || (q != P && !action.m_Input.aSeats[q].strRange.empty());
             for (int q = 0; q < kEVSeats && !bOpponent; ++q)
                 if (q != P && m_bUsed[q] && !anDecided[q])
-                    action.m_Input.aSeats[q].strRange = AllHands();
+                    action.m_Input.aSeats[q].strRange = strKeyword;
         }
     }
 
@@ -156,10 +154,10 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
         seat.ClearResults();
     }
     m_nSeatCount = 0;
-    m_Seats[P].strRange = GetPlayerRangeText(nDecimals);
+    m_Seats[P].strRange = GetPlayerRangeText(strKeyword, nDecimals);
     m_Seats[P].nHero = 1;
     if (!strUnion.empty()) {
-        CHandRangeBase all = NewRange();
+        CHandRangeBase all = NewRange(strKeyword);
         all.SetText(strUnion, kNoRankings);
         const std::string strText = all.GetText(0, nDecimals);
         if (!strText.empty())
@@ -173,7 +171,7 @@ void CEVTreeNode::UpdateActionRanges(int nDecimals)
             return true;
         anDecided[q] = 1;
         if (a.m_nKind != CEVTreeAction::kFold || below.m_bFoldEnd || below.m_bShowdown) {
-            m_Seats[q].strRange = ActionHands(r, a, nDecimals);
+            m_Seats[q].strRange = ActionHands(r, a, strKeyword, nDecimals);
             m_Seats[q].nHero = 0;
             ++m_nSeatCount;
         }
@@ -186,8 +184,9 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
     if (!pNode || pNode->m_nStreet < 1)
         return;
     const int nActions = pNode->GetActionCount();
-    CHandRangeBase player = NewRange();
-    player.SetText(pNode->GetPlayerRangeText(Settings().m_nDecimals), kNoRankings);
+    const std::string& strKeyword = Settings().m_strRandom;
+    CHandRangeBase player = NewRange(strKeyword);
+    player.SetText(pNode->GetPlayerRangeText(strKeyword, Settings().m_nDecimals), kNoRankings);
     for (int i = 0; i < nActions; ++i)
         for (int k = 0; k < pNode->m_pActions[i]->m_Conditions.GetCount(); ++k)
             pNode->m_pActions[i]->m_Conditions.GetAt(k)->m_Range.Clear();
@@ -198,11 +197,12 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
             for (int k = 0; k < conditions.GetCount(); ++k) {
                 CConditionsEVANDList& list = *conditions.GetAt(k);
-                list.m_Range.SetText(
-                    m_pEmptyBoardRanges
-                        ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges, Settings().m_nDecimals)
-                        : std::string(),
-                    kNoRankings);
+                list.m_Range.m_strKeyword = strKeyword;
+                list.m_Range.SetText(m_pEmptyBoardRanges
+                                         ? list.GetEmptyBoardRange(nStreet, *m_pEmptyBoardRanges, strKeyword,
+                                                                   Settings().m_nDecimals)
+                                         : std::string(),
+                                     kNoRankings);
                 // The list's share scales every weight of its hands.
                 const double dShare = list.GetPercentage() / 100.0;
                 ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
@@ -232,7 +232,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                 for (int k = 0; k < conditions.GetCount() && w > 0.0; ++k) {
                     CConditionsEVANDList& list = *conditions.GetAt(k);
                     double p = 100.0;
-                    if (!list.MatchesHand(strHand, strBoard, p))
+                    if (!list.MatchesHand(strHand, strBoard, strKeyword, p))
                         continue;
                     if (p >= 100.0 && w >= 100.0) {
                         AddCombo(list.m_Range, r1, s1, r2, s2, 100.0);
@@ -269,6 +269,7 @@ void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode) const
                 if (pNode->m_nKnownCardSeat[c] != pNode->m_nPlayer)
                     list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
             list.m_Range.UpdateClassFlags();
+            list.m_Range.m_strKeyword = Settings().m_strRandom;
             list.m_strRange = list.m_Range.GetText(0, Settings().m_nDecimals);
             ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
                 if (!list.m_Range.GetComboFlag(r1, s1, r2, s2))
@@ -310,7 +311,7 @@ void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode) const
             nChildless = i;
     }
     if (!bHasAutoFold && nActions > 0 && pNode->m_pActions[0]->m_pChild && nChildless >= 0 &&
-        pNode->GetTakenHandsText(Settings().m_nDecimals) != AllHands()) {
+        pNode->GetTakenHandsText(Settings().m_strRandom, Settings().m_nDecimals) != Settings().m_strRandom) {
         CEVTreeAction& fold = *pNode->m_pActions[nChildless];
         fold.m_nKind = CEVTreeAction::kFold;
         fold.m_dAmount = 0.0;

@@ -194,16 +194,17 @@ void CEVTreeData::DeleteTree(CEVTreeNode* pNode)
 
 namespace {
 
-void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong, int nDecimals)
+void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong, int nDecimals, const PlayabilityNameFn& fnName)
 {
     if (!pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         CEVTreeAction& action = *pNode->m_pActions[i];
-        UpdateNodeConditionTexts(action.m_pChild, bLong, nDecimals);
+        UpdateNodeConditionTexts(action.m_pChild, bLong, nDecimals, fnName);
         const int nLines = std::min(action.m_Conditions.GetCount(), CEVTreeNodeTextInfo::kMaxLines);
         for (int n = 0; n < nLines; ++n)
-            action.m_TextInfo.m_strLine[n] = action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals);
+            action.m_TextInfo.m_strLine[n] =
+                action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals, fnName);
     }
 }
 
@@ -212,7 +213,7 @@ void UpdateNodeConditionTexts(CEVTreeNode* pNode, bool bLong, int nDecimals)
 void CEVTreeData::UpdateConditionTexts()
 {
     UpdateNodeConditionTexts(m_pRoot, Settings().m_nEVPostflopLongNames != 0,
-                             Settings().m_nDecimalsPercentages);
+                             Settings().m_nDecimalsPercentages, m_fnPlayabilityName);
 }
 
 void CEVTreeData::NumberNodes(CEVTreeNode* pNode, int& nCounter)

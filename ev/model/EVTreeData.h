@@ -51,6 +51,9 @@ class CEVTreeData
     // until the owner hands it the program's. The record must outlive the tree.
     void SetSettings(const CAppSettings& settings) { m_pSettings = &settings; }
     const CAppSettings& Settings() const { return *m_pSettings; }
+    // The names of the playability profiles the condition texts name; none until the owner hands them.
+    void SetPlayabilityNames(PlayabilityNameFn fnName) { m_fnPlayabilityName = std::move(fnName); }
+    const PlayabilityNameFn& PlayabilityNames() const { return m_fnPlayabilityName; }
 
     // Writes section "EV" (Tablesize, StartTree, Zoom, per seat Stacksize, Used, Payout, then SB, BB,
     // Rake, Cap, Rakeback, Pot); amounts with one decimal (FormatDoubleOrExponent).
@@ -267,5 +270,6 @@ class CEVTreeData
 
     CIniProfile* m_pProfile;
     const CAppSettings* m_pSettings;
+    PlayabilityNameFn m_fnPlayabilityName;
     bool m_bReadWhole = false;
 };

@@ -12,9 +12,9 @@
 
 namespace {
 
-CHandRangeBase RangeOf(const std::string& strText)
+CHandRangeBase RangeOf(const std::string& strText, const std::string& strKeyword)
 {
-    CHandRangeBase range;
+    CHandRangeBase range(strKeyword);
     range.SetText(strText, kNoRankings);
     return range;
 }
@@ -53,6 +53,11 @@ int CEVTreeEditor::Decimals() const
     return m_tree.Settings().m_nDecimals;
 }
 
+const std::string& CEVTreeEditor::Keyword() const
+{
+    return m_tree.Settings().m_strRandom;
+}
+
 void CEVTreeEditor::PushUndo()
 {
     m_undo.PushRoot(CEVTreeNode::DeepCopy(m_tree.m_pRoot));
@@ -64,8 +69,8 @@ bool CEVTreeEditor::CanInsertAction(const CEVTreeNode& node) const
     if (node.GetActionCount() >= kMaxEVActions)
         return false;
     if (node.m_nStreet == 0)
-        return !node.GetRemainingHandsText(node.GetActionCount(), Decimals()).empty();
-    return node.GetTakenHandsText(Decimals()) != CHandRangeBase::DefaultKeyword();
+        return !node.GetRemainingHandsText(node.GetActionCount(), Keyword(), Decimals()).empty();
+    return node.GetTakenHandsText(Keyword(), Decimals()) != Keyword();
 }
 
 CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dAmount, int nChoice)
@@ -91,10 +96,11 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
     if (node.m_nStreet > 0) {
         action.m_Conditions.Copy(*CConditionsEVORList::CreateAllHands());
         action.m_TextInfo.m_strLine[0] = action.m_Conditions.GetAt(0)->GetDisplayText(
-            m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages);
+            m_tree.Settings().m_nEVPostflopLongNames != 0, m_tree.Settings().m_nDecimalsPercentages,
+            m_tree.PlayabilityNames());
     } else {
-        action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText(Decimals())
-                                         : node.GetRemainingHandsText(nIndex, Decimals());
+        action.RangeText() = nIndex == 0 ? node.GetPlayerRangeText(Keyword(), Decimals())
+                                         : node.GetRemainingHandsText(nIndex, Keyword(), Decimals());
         action.m_TextInfo.m_strAvailable = action.RangeText();
     }
     switch (nKind) {
@@ -160,7 +166,7 @@ namespace {
 
 // Gives every node whose actions leave hands untaken (and that has no fold node of its own yet) the empty
 // action slot that InsertFoldNodes turns into the collecting fold.
-void AddFoldSlots(CEVTreeNode* pNode, int nDecimals)
+void AddFoldSlots(CEVTreeNode* pNode, const std::string& strKeyword, int nDecimals)
 {
     if (!pNode)
         return;
@@ -169,9 +175,9 @@ void AddFoldSlots(CEVTreeNode* pNode, int nDecimals)
     for (int i = 0; i < nActions; ++i) {
         const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
         bSlot = bSlot || !pChild || pChild->m_bAutoFold;
-        AddFoldSlots(pNode->m_pActions[i]->m_pChild, nDecimals);
+        AddFoldSlots(pNode->m_pActions[i]->m_pChild, strKeyword, nDecimals);
     }
-    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText(nDecimals) != CHandRangeBase::DefaultKeyword())
+    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText(strKeyword, nDecimals) != strKeyword)
         pNode->AddAction(); // null when all slots are used: then nothing is added
 }
 
@@ -194,7 +200,7 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     PushUndo();
     std::vector<const CEVTreeNode*> apBefore;
     CollectFoldNodes(m_tree.m_pRoot, apBefore);
-    AddFoldSlots(m_tree.m_pRoot, Decimals());
+    AddFoldSlots(m_tree.m_pRoot, Keyword(), Decimals());
     m_tree.InsertFoldNodes(m_tree.m_pRoot);
     std::vector<const CEVTreeNode*> apAfter;
     CollectFoldNodes(m_tree.m_pRoot, apAfter);
@@ -205,10 +211,11 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     m_tree.Relayout();
 }
 
-int CEVTreeEditor::CompareRanges(const std::string& strOld, const std::string& strNew)
+int CEVTreeEditor::CompareRanges(const std::string& strOld, const std::string& strNew,
+                                 const std::string& strKeyword)
 {
-    const CHandRangeBase oldRange = RangeOf(strOld);
-    const CHandRangeBase newRange = RangeOf(strNew);
+    const CHandRangeBase oldRange = RangeOf(strOld, strKeyword);
+    const CHandRangeBase newRange = RangeOf(strNew, strKeyword);
     int nResult = 0;
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         const bool bOld = oldRange.m_bComboSelected[nSlot] != 0;
@@ -229,8 +236,8 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
         return kRangeUnchanged;
     CEVTreeAction& action = *node.m_pActions[nAction];
     const std::string strOld =
-        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Decimals()) : action.RangeHands();
-    const int nChange = CompareRanges(strOld, strNew);
+        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Keyword(), Decimals()) : action.RangeHands();
+    const int nChange = CompareRanges(strOld, strNew, Keyword());
     if (nChange == 0)
         return kRangeUnchanged;
     PushUndo();
@@ -242,8 +249,8 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
             CEVTreeAction& later = *node.m_pActions[k];
             if (IsCatchAll(later))
                 continue;
-            CHandRangeBase range = RangeOf(later.RangeHands());
-            range.IntersectText(node.GetRemainingHandsText(k, Decimals()), 1, kNoRankings);
+            CHandRangeBase range = RangeOf(later.RangeHands(), Keyword());
+            range.IntersectText(node.GetRemainingHandsText(k, Keyword(), Decimals()), 1, kNoRankings);
             later.RangeText() = range.GetText(0, Decimals());
         }
     }
@@ -266,9 +273,10 @@ void CEVTreeEditor::ApplyPostflopConditions(CEVTreeNode& node, int nAction,
     const bool bLong = m_tree.Settings().m_nEVPostflopLongNames != 0;
     const int nDecimals = m_tree.Settings().m_nDecimalsPercentages;
     for (int n = 0; n < CEVTreeNodeTextInfo::kMaxLines; ++n)
-        action.m_TextInfo.m_strLine[n] = n < action.m_Conditions.GetCount()
-                                             ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals)
-                                             : std::string();
+        action.m_TextInfo.m_strLine[n] =
+            n < action.m_Conditions.GetCount()
+                ? action.m_Conditions.GetAt(n)->GetDisplayText(bLong, nDecimals, m_tree.PlayabilityNames())
+                : std::string();
 }
 
 void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const std::string& strRange) const
@@ -283,7 +291,7 @@ void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const s
         CEVTreeAction& action = *pNode->m_pActions[i];
         if (action.RangeText().empty() || IsCatchAll(action))
             continue;
-        CHandRangeBase range = RangeOf(action.RangeHands());
+        CHandRangeBase range = RangeOf(action.RangeHands(), Keyword());
         range.IntersectText(strRange, 1, kNoRankings);
         action.RangeText() = range.GetText(0, Decimals());
     }
@@ -293,7 +301,8 @@ void CEVTreeEditor::RefreshAvailableHands(CEVTreeNode& node) const
 {
     for (int k = 0; k < node.GetActionCount(); ++k)
         node.m_pActions[k]->m_TextInfo.m_strAvailable =
-            k == 0 ? node.GetPlayerRangeText(Decimals()) : node.GetRemainingHandsText(k, Decimals());
+            k == 0 ? node.GetPlayerRangeText(Keyword(), Decimals())
+                   : node.GetRemainingHandsText(k, Keyword(), Decimals());
 }
 
 void CEVTreeEditor::GetOtherRanges(const CEVTreeNode& node, std::string astrRanges[kEVSeats])

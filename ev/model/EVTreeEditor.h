@@ -98,11 +98,15 @@ class CEVTreeEditor
     static void GetOtherRanges(const CEVTreeNode& node, std::string astrRanges[kEVSeats]);
     // Combination by combination: bit 1 when strNew adds a combination of strOld or makes it heavier,
     // bit 2 when it drops one or makes it lighter; 0 for equal ranges.
-    static int CompareRanges(const std::string& strOld, const std::string& strNew);
+    // Both texts are read with the all-hands keyword strKeyword.
+    static int CompareRanges(const std::string& strOld, const std::string& strNew,
+                             const std::string& strKeyword);
 
   private:
     // Most decimals of the weights in the range texts written (the tree's Decimals setting).
     int Decimals() const;
+    // The all-hands keyword of the range texts (the tree's settings).
+    const std::string& Keyword() const;
 
     CEVTreeData& m_tree;
     CUndoStackEV& m_undo;

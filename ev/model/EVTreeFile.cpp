@@ -69,7 +69,7 @@ class CFields
 
 // The line of one action's range (preflop) or conditions (later streets) as read.
 void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::string& strField, bool bLong,
-                    int nDecimals)
+                    int nDecimals, const PlayabilityNameFn& fnName)
 {
     if (!pAction || nLine >= kMaxLinesPerAction)
         return;
@@ -84,7 +84,7 @@ void ReadActionLine(CEVTreeAction* pAction, int nStreet, int nLine, const std::s
     const int nIndex = pAction->m_Conditions.GetCount();
     if (nIndex >= kMaxLinesPerAction)
         return;
-    pAction->m_TextInfo.m_strLine[nIndex] = pList->GetDisplayText(bLong, nDecimals);
+    pAction->m_TextInfo.m_strLine[nIndex] = pList->GetDisplayText(bLong, nDecimals, fnName);
     pAction->m_Conditions.Add(std::move(pList));
 }
 
@@ -245,7 +245,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
             const int nLines = f.Int();
             int k = 0;
             for (; k < nLines && f.Remaining() > 0; ++k)
-                ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong, nDecimals);
+                ReadActionLine(pAction, n.m_nStreet, k, f.Text(), bLong, nDecimals, m_fnPlayabilityName);
             bCut = bCut || k < nLines;
             const std::string strNote = UnescapeTreeField(f.Text(), true);
             if (pAction)
@@ -273,7 +273,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     for (int i = 0; i < kOldVersionSlots; ++i) {
         const int nLines = f.Int();
         for (int k = 0; k < nLines && f.Remaining() > 0; ++k)
-            ReadActionLine(n.m_pActions[i], n.m_nStreet, k, f.Text(), bLong, nDecimals);
+            ReadActionLine(n.m_pActions[i], n.m_nStreet, k, f.Text(), bLong, nDecimals, m_fnPlayabilityName);
     }
     if (nVersion >= 2) {
         for (int i = 0; i < kOldVersionSlots; ++i) {

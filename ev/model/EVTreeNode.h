@@ -41,16 +41,17 @@ class CEVTreeNode : public EVEquityNode
     // "Fold", "Call x", "Bet x" / "Raise x", "Check" or "" (kind 4 or no such action).
     std::string GetActionLabel(int nAction) const;
 
-    // Action ranges (see EVTreeActionRanges.cpp). The texts they write carry weights with at most
-    // nDecimals decimals (the Decimals setting).
-    // The range of the player to act as his last decision on the path left it; "random" before it.
-    std::string GetPlayerRangeText(int nDecimals) const;
+    // Action ranges (see EVTreeActionRanges.cpp). The texts they read and write take the all-hands keyword
+    // strKeyword (the program language's) and carry weights with at most nDecimals decimals (the Decimals
+    // setting).
+    // The range of the player to act as his last decision on the path left it; the keyword before it.
+    std::string GetPlayerRangeText(const std::string& strKeyword, int nDecimals) const;
     // The player's hands that the actions before nAction have not taken (without a leading "100:").
-    std::string GetRemainingHandsText(int nAction, int nDecimals) const;
-    // The hands all actions take together: preflop their union, later "random" or "".
-    std::string GetTakenHandsText(int nDecimals) const;
+    std::string GetRemainingHandsText(int nAction, const std::string& strKeyword, int nDecimals) const;
+    // The hands all actions take together: preflop their union, later the keyword or "".
+    std::string GetTakenHandsText(const std::string& strKeyword, int nDecimals) const;
     // Fills the seat records of the node and of each action for the equity calculation.
-    void UpdateActionRanges(int nDecimals);
+    void UpdateActionRanges(const std::string& strKeyword, int nDecimals);
 
     // The seven layout rectangles at the origin, for the node's street's arrow width.
     void InitRects(int nArrowWidth);

@@ -10,12 +10,15 @@ int GetHintedLine(int nY, int nItemHeight, int nFirstVisible, int nLineCount)
     return nLine < nLineCount ? nLine : -1;
 }
 
-std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals)
+std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals,
+                                   const PlayabilityNameFn& fnPlayabilityName)
 {
-    return pList ? "<font face=Tahoma>" + pList->GetHtmlText(bLongNames, nDecimals) : std::string();
+    return pList ? "<font face=Tahoma>" + pList->GetHtmlText(bLongNames, nDecimals, fnPlayabilityName)
+                 : std::string();
 }
 
-std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals)
+std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals,
+                                   const PlayabilityNameFn& fnPlayabilityName)
 {
-    return pList ? pList->GetHtmlText(bLongNames, nDecimals) : std::string();
+    return pList ? pList->GetHtmlText(bLongNames, nDecimals, fnPlayabilityName) : std::string();
 }

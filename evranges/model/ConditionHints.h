@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/model/ConditionTextSource.h"
+
 #include <string>
 
 class CConditionsEVANDList;
@@ -11,8 +13,11 @@ class CConditionsEVORList;
 // visible line; -1 when that is past the last line (or the height is not positive).
 int GetHintedLine(int nY, int nItemHeight, int nFirstVisible, int nLineCount);
 
-// A line's hint: its AND list as HTML in the dialog's font; "" without a list.
-std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals);
+// A line's hint: its AND list as HTML in the dialog's font; "" without a list. Playability profiles are
+// named by fnPlayabilityName.
+std::string BuildConditionLineHint(const CConditionsEVANDList* pList, bool bLongNames, int nDecimals,
+                                   const PlayabilityNameFn& fnPlayabilityName);
 
 // A saved or predefined list's hint: its AND lists one per line; "" without a list (a folder).
-std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals);
+std::string BuildConditionListHint(const CConditionsEVORList* pList, bool bLongNames, int nDecimals,
+                                   const PlayabilityNameFn& fnPlayabilityName);

@@ -19,6 +19,7 @@ const char* const kNestedWeightsQuestion =
 
 CHandRangeEditModel::CHandRangeEditModel(const CAppSettings& settings) : m_settings(settings)
 {
+    m_rangeFull.m_strKeyword = m_settings.m_strRandom;
     m_range.FollowCardRemoval(m_settings.m_nCardRemovalEffect);
     m_range.SetGroupColor(0, kEntireRangeColor);
     m_range.SetGroupName(0, kEntireRangeName);
@@ -85,7 +86,7 @@ std::string CHandRangeEditModel::GetGroupedRangeText(CRangeWithGroups& range, bo
         strResult = range.GetGroupText(0);
     } else {
         for (int i = 0; i < nGroups; ++i) {
-            CHandRangeBase probe;
+            CHandRangeBase probe(m_settings.m_strRandom);
             probe.SetText(range.GetGroupText(i), range.Ranking());
             if (probe.GetText(0, Decimals()).empty())
                 continue;

@@ -29,7 +29,7 @@ void CHandRangeEditModel::StoreSelection(const CHandRangeBase& current, const CH
                                          const CHandRangeBase& selected, int nMethod, int nParent)
 {
     const int g = GetEditedGroup();
-    CHandRangeBase result;
+    CHandRangeBase result(m_settings.m_strRandom);
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
         if (!IsValidSlot(nSlot) || !candidates.m_bComboSelected[nSlot])
             continue;

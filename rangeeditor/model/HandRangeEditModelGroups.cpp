@@ -160,7 +160,7 @@ void CHandRangeEditModel::SelectRemainder()
                 sibling.m_dComboWeight[nSlot] <= 100.0)
                 dRemaining[nSlot] = std::max(0.0, dRemaining[nSlot] - sibling.m_dComboWeight[nSlot]);
     }
-    CHandRangeBase range;
+    CHandRangeBase range(m_settings.m_strRandom);
     range.SetText(m_range.GetGroupText(g), m_range.Ranking());
     const CHandRangeBase& parent = m_range.GetGroupRange(p);
     for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
@@ -194,7 +194,7 @@ void CHandRangeEditModel::FitRangeToChildren(int a)
     if (!IsGroupIndex(a))
         return;
     const CHandRangeBase& group = m_range.GetGroupRange(a);
-    CHandRangeBase fitted;
+    CHandRangeBase fitted(m_settings.m_strRandom);
     for (int i : GetChildren(a)) {
         const CHandRangeBase& child = m_range.GetGroupRange(i);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {

@@ -17,7 +17,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
         p = m_range.GetParentGroup(g);
         candidates.SetText(m_range.GetGroupText(p), m_range.Ranking());
     }
-    CHandRangeBase typed;
+    CHandRangeBase typed(m_settings.m_strRandom);
     typed.SetText(strText, ranking);
 
     double dRemaining[kSlotCount];
@@ -31,7 +31,7 @@ void CHandRangeEditModel::SelectByRangeText(const std::string& strText, int nMet
                     dRemaining[nSlot] = std::max(0.0, dRemaining[nSlot] - sibling.m_dComboWeight[nSlot]);
         }
 
-    CHandRangeBase result;
+    CHandRangeBase result(m_settings.m_strRandom);
     auto put = [&](int nSlot, double v) {
         if (v <= 0.0)
             return;

@@ -35,7 +35,7 @@ std::string Fixed2(double dValue)
 // The number of combinations of the full deck left once the cards are removed.
 double CountDiscountedAllHands(const std::string& strCards, const std::string& strKeyword)
 {
-    CHandRangeBase all;
+    CHandRangeBase all(strKeyword);
     all.SetText(strKeyword, kNoRankings);
     RemoveCardsFromRange(strCards, &all);
     return double(all.CountCombos());
@@ -61,7 +61,7 @@ std::array<bool, kClassCount> CHandRangeEditModel::MarkBlockedCells(bool bCardRe
     std::array<bool, kClassCount> blocked{};
     if (!bCardRemoval)
         return blocked;
-    CHandRangeBase all;
+    CHandRangeBase all(m_settings.m_strRandom);
     all.SetText(m_settings.m_strRandom, kNoRankings);
     RemoveCardsFromRange(m_strKnownCards, &all);
     for (int nClass = 0; nClass < kClassCount; ++nClass)
@@ -123,7 +123,7 @@ StyledText CHandRangeEditModel::GetStatistics()
 {
     StyledText text;
     const bool bKnown = !m_strKnownCards.empty();
-    CHandRangeBase scratch;
+    CHandRangeBase scratch(m_settings.m_strRandom);
     scratch.SetText(m_range.GetGroupText(0), m_range.Ranking());
     const std::string strRangeText = ReplaceAll(scratch.GetText(0, Decimals()), ",", ", ");
     const double w0 = scratch.GetWeightedComboCount();

@@ -226,7 +226,7 @@ void CHandRangeEditModel::ApplyRangeToCurrentGroup(const std::string& strText)
                 range.SetClassWeight(ClassRank1(nClass), ClassRank2(nClass), dWeight, 1);
         range.m_strText.clear();
     } else {
-        CHandRangeBase parsed;
+        CHandRangeBase parsed(m_settings.m_strRandom);
         parsed.SetText(strText, m_range.Ranking());
         m_range.UpdateGroupRange("", CRangeWithGroups::kNoColor, g, p, 0, Decimals());
         CHandRangeBase& range = m_range.GetGroupRange(g);
@@ -294,7 +294,7 @@ void CHandRangeEditModel::Invert()
 {
     // The stored weight counts whether the combination is selected or not.
     auto invert = [this](const CHandRangeBase& source, const CHandRangeBase& outer) {
-        CHandRangeBase inverted;
+        CHandRangeBase inverted(m_settings.m_strRandom);
         for (int nSlot = 0; nSlot < kSlotCount; ++nSlot) {
             if (!IsValidSlot(nSlot))
                 continue;
@@ -317,7 +317,7 @@ void CHandRangeEditModel::Invert()
         LimitSiblingWeights(g);
         SetGroupMode(m_bGroupMode);
     } else {
-        CHandRangeBase all;
+        CHandRangeBase all(m_settings.m_strRandom);
         all.SelectAll();
         SetEntireRangeText(invert(m_range.GetGroupRange(0), all));
     }

@@ -1,7 +1,6 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include "common/SettingKeys.h"
-#include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 
@@ -16,9 +15,6 @@ class CRedoStack : public CUndoStack
   protected:
     bool Accepts(const CUndoStackEntry&) const override { return true; }
 };
-
-// The shared objects whose playabilities name the profiles of range texts; null while none do.
-const CSharedObjects* s_pNameSourceOwner = nullptr;
 
 } // namespace
 
@@ -62,7 +58,7 @@ void CSharedObjects::CreateSharedObjects()
     m_pEVTreeData = std::make_unique<CEVTreeData>(m_pIniProfile.get());
     m_pEVTreeData->m_pEmptyBoardRanges = m_pEmptyBoardRanges.get();
     m_pEVTreeData->SetSettings(*this);
-    RegisterSources();
+    m_pEVTreeData->SetPlayabilityNames(PlayabilityNames());
 }
 
 namespace {
@@ -125,28 +121,21 @@ RankingChoice CSharedObjects::GetRankingChoice() const
     return choice;
 }
 
-void CSharedObjects::RegisterSources()
+std::string CSharedObjects::GetPlayabilityProfileName(int nProfile) const
 {
-    // The playabilities are looked up at each call: they may be replaced while the source is set.
-    SetPlayabilityNameSource([this](int nProfile) {
-        return m_pPlayabilities ? m_pPlayabilities->GetName(nProfile) : std::string();
-    });
-    s_pNameSourceOwner = this;
+    // Looked up at each call: the playabilities may be replaced while a tree holds the function.
+    return m_pPlayabilities ? m_pPlayabilities->GetName(nProfile) : std::string();
 }
 
-void CSharedObjects::UnregisterSources()
+PlayabilityNameFn CSharedObjects::PlayabilityNames() const
 {
-    if (s_pNameSourceOwner == this) {
-        s_pNameSourceOwner = nullptr;
-        SetPlayabilityNameSource(nullptr);
-    }
+    return [this](int nProfile) { return GetPlayabilityProfileName(nProfile); };
 }
 
 void CSharedObjects::DeleteSharedObjects()
 {
     if (!m_pHandRange && !m_pBoardManagerPool && !m_pPredefinedHandRanges)
         return;
-    UnregisterSources();
     if (m_pIniProfile)
         m_pIniProfile->Write(Setting::CardRemovalEffect, m_nCardRemovalEffect);
     m_pHandRange.reset();

@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/IniProfile.h"
 #include "common/UndoStack.h"
+#include "controls/model/ConditionTextSource.h"
 #include "core/categories/AutomaticGrouping.h"
 #include "core/categories/PreflopInfos.h"
 #include "core/range/HandRangeBase.h"
@@ -65,6 +66,11 @@ class CSharedObjects : public CAppSettings
     // ranking last chosen in the hand-range window (HandRangeRanking of the store, 2 without one) and the
     // Decimals setting.
     RankingChoice GetRankingChoice() const;
+    // The name of playability profile nProfile, as condition texts name it; "" when it names none or the
+    // playabilities do not exist.
+    std::string GetPlayabilityProfileName(int nProfile) const;
+    // GetPlayabilityProfileName as the function condition texts take; valid while the object lives.
+    PlayabilityNameFn PlayabilityNames() const;
 
     // The colours of the current weighting theme (m_nColorThemeWeighting); the built-in default colours
     // when that index names no theme.
@@ -122,8 +128,4 @@ class CSharedObjects : public CAppSettings
     // model.
     virtual void CreateWindowObjects() {}
     virtual void DeleteWindowObjects() {}
-
-  private:
-    void RegisterSources();
-    void UnregisterSources();
 };

@@ -42,8 +42,11 @@ DRAWING_ACCESSORS = re.compile(r"\b(GetDefaultFontContainer|SetDefaultFontContai
 ACCESSORS = re.compile(r"\b(GetAppModel|GetWindowServices|GetMainWindowLink|GetSettingsStore|GetAppSettings|"
                        r"GetAppContext|GetBrantelApp|GetWindowContext)\b|" + DRAWING_ACCESSORS.pattern)
 # Process-wide state the core once read as hidden input: range texts read their percentage tokens with the
-# rankings, default ranking and decimals their caller hands in (RankingChoice), so nothing registers them.
-HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount)\b")
+# rankings, default ranking and decimals their caller hands in (RankingChoice), and their all-hands keyword is
+# the one their caller makes them with; condition texts name playability profiles by the function their caller
+# hands them. Nothing registers them.
+HIDDEN_CORE_INPUT = re.compile(r"\b(SetHandRankingsSource|GetHandRankingsSource|GetLoadedRankingCount|"
+                               r"SetDefaultKeyword|DefaultKeyword|SetPlayabilityNameSource|GetPlayabilityName)\b")
 # The program-wide accessors of the layers below the window context: lower layers still use them, but the window
 # subsystems (and their tests) take the main window and the range-tree parse object from the window context they
 # are handed.
@@ -272,8 +275,8 @@ def main(root):
                             faults.append(f"{rel}:{number}: calls a program-wide accessor instead of using the "
                                           "window context it is handed")
                         if HIDDEN_CORE_INPUT.search(code):
-                            faults.append(f"{rel}:{number}: registers or reads a process-wide rankings source "
-                                          "instead of handing the reader a RankingChoice")
+                            faults.append(f"{rel}:{number}: registers or reads a process-wide input of the core "
+                                          "instead of handing the reader a RankingChoice or a keyword")
                         match = INCLUDE.match(line)
                         # Only project headers (a path with a folder); generated and system ones pass.
                         if not match or "/" not in match.group(1):

@@ -178,7 +178,7 @@ TEST(MainDialogInputTest, BoardTextAndEngineRows)
     EXPECT_EQ(BuildBoardAndDead(input), "AhKd7c2s|3c");
     EXPECT_EQ(GetBoardCardCount(input), 4);
 
-    const EngineRun run = CollectEngineRun(input, kNoRankings);
+    const EngineRun run = CollectEngineRun(input, kNoRankings, "random");
     ASSERT_EQ(run.nRanges, 2);
     EXPECT_EQ(run.strRange[0], "AA");
     EXPECT_EQ(run.strRange[1], "KK");
@@ -197,14 +197,14 @@ TEST(MainDialogInputTest, EngineRunTakesTheClassesOfPercentageTokens)
     const CAcesFirstRankings rankings;
     const RankingChoice ranking{&rankings, 0, 0};
     const MainDialogInput input = MakeInput({"AA", " 50:0.1%,KK ", "10%/XYZ", "100%"});
-    const EngineRun run = CollectEngineRun(input, ranking);
+    const EngineRun run = CollectEngineRun(input, ranking, "random");
     ASSERT_EQ(run.nRanges, 4);
     EXPECT_EQ(run.strRange[0], "AA");
     EXPECT_EQ(WeightedCombos(run.strRange[1]), WeightedCombos("50:AA,KK"));
     EXPECT_EQ(run.strRange[2], "10%/XYZ"); // names no ranking: goes in as typed
     EXPECT_EQ(run.strRange[3], "random");  // every class: the all-hands keyword
     // Without rankings the texts go in as typed.
-    EXPECT_EQ(CollectEngineRun(input, kNoRankings).strRange[1], "50:0.1%,KK");
+    EXPECT_EQ(CollectEngineRun(input, kNoRankings, "random").strRange[1], "50:0.1%,KK");
 }
 
 TEST(MainDialogInputTest, ProgressWindowExceptForHeadsUpFlopEnumeration)
@@ -228,7 +228,7 @@ TEST(MainDialogInputTest, HistoryEntryListsActiveRowsThenInactiveOnes)
     input.rows[3].strGroupedRange = "QQ\xC2\xB0"
                                     "0\xC2\xB0"; // the group-record text is what is recorded
     input.strRiver = "Qh";                       // recorded whatever its box says
-    const EngineRun run = CollectEngineRun(input, kNoRankings);
+    const EngineRun run = CollectEngineRun(input, kNoRankings, "random");
     ASSERT_EQ(run.nRanges, 2);
     const double equity[2] = {81.0, 19.0}, win[2] = {80.0, 18.0}, tie[2] = {1.0, 1.0};
     const CHistoryPoolEntry entry = BuildHistoryEntry(input, run, equity, win, tie);

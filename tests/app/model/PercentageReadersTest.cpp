@@ -97,7 +97,7 @@ std::string EngineRunText(const std::string& strHero, const std::string& strVill
     input.rows[0].strText = strHero;
     input.rows[1].strText = strVillain;
     input.rows[0].bActive = input.rows[1].bActive = true;
-    const EngineRun run = CollectEngineRun(input, ranking);
+    const EngineRun run = CollectEngineRun(input, ranking, "random");
     // The engine reads the texts without rankings.
     std::string strText;
     for (int k = 0; k < run.nRanges; ++k)

@@ -77,7 +77,8 @@ TEST(PercentageTokensTest, GroupsReadPercentagesInTheOwnersChoice)
 {
     int nDefaultRanking = 0;
     CRangeWithGroups groups;
-    groups.ReadPercentagesWith([&] { return PairRankingChoice(nDefaultRanking); });
+    groups.ReadPercentagesWith([&] { return PairRankingChoice(nDefaultRanking); },
+                               CHandRangeBase::kBuiltInKeyword);
     struct Reader
     {
         std::function<void(int, const std::string&)> set;

@@ -68,6 +68,21 @@ TEST(CRangeWithGroupsTest, SetGroupNameCreatesAnEmptyTopLevelGroup)
     EXPECT_EQ(groups.GetGroupName(-1), "");
 }
 
+// The group texts are read and written with the keyword the owner hands in, by groups made before and after.
+TEST(CRangeWithGroupsTest, GroupsReadAndWriteTheKeywordTheOwnerHandsIn)
+{
+    CRangeWithGroups groups;
+    groups.SetGroupName(0, "Entire range");
+    groups.ReadPercentagesWith({}, "any");
+    groups.SetGroup(0, "any", CRangeWithGroups::kNoColor, 0);
+    groups.SetGroup(1, "any", CRangeWithGroups::kNoColor, 0);
+    for (int g : {0, 1}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(groups.GetGroupRange(g).CountCombos(), 1326);
+        EXPECT_EQ(groups.GetGroupRange(g).GetText(0, kDefaultDecimals), "any");
+    }
+}
+
 TEST(CRangeWithGroupsTest, SetGroupKeepsColourAndCachesOfAnExistingGroup)
 {
     CRangeWithGroups groups;

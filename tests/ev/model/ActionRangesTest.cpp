@@ -38,13 +38,15 @@ TEST_F(CActionRangesTest, PlayerRangeIsHisLastDecisionOnThePath)
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     CEVTreeNode* pBB = m_build.Act(pRoot, CEVTreeAction::kCall, 0.5, 9);
     pRoot->m_pActions[0]->RangeText() = "AA,KK,QQ";
-    EXPECT_EQ(pBB->GetPlayerRangeText(kDefaultDecimals), "random"); // the big blind has not acted yet
+    EXPECT_EQ(pBB->GetPlayerRangeText("random", kDefaultDecimals),
+              "random");                                                // the big blind has not acted yet
+    EXPECT_EQ(pBB->GetPlayerRangeText("any", kDefaultDecimals), "any"); // in the keyword handed in
     CEVTreeNode* pFlop = m_build.Act(pBB, CEVTreeAction::kCall, 0, 9, 1);
     pBB->m_pActions[0]->RangeText() = "JJ,TT";
     m_build.Act(pBB, CEVTreeAction::kBetRaise, 3, 8);
     pBB->m_pActions[1]->RangeText() = "AKs";
     // The big blind checked preflop and acts first on the flop: his check's range, not the raise's.
-    EXPECT_EQ(pFlop->GetPlayerRangeText(kDefaultDecimals), "JJ,TT");
+    EXPECT_EQ(pFlop->GetPlayerRangeText("random", kDefaultDecimals), "JJ,TT");
 
     std::string astrRanges[kEVSeats];
     EXPECT_EQ(CEVTreeData::GetPathRanges(pFlop, astrRanges), 2);
@@ -60,13 +62,13 @@ TEST_F(CActionRangesTest, RemainingHandsLeaveOutEarlierActions)
         pAction->m_nKind = CEVTreeAction::kCall;
         pAction->RangeText() = pszRange;
     }
-    const std::string strRemaining = pRoot->GetRemainingHandsText(1, kDefaultDecimals);
+    const std::string strRemaining = pRoot->GetRemainingHandsText(1, "random", kDefaultDecimals);
     EXPECT_EQ(strRemaining.rfind("100:", 0), std::string::npos);
     EXPECT_EQ(Weight(strRemaining, "AhAd"), 0.0);
     EXPECT_EQ(Weight(strRemaining, "KhKd"), 0.0);
     EXPECT_EQ(Weight(strRemaining, "QhQd"), 100.0);
-    EXPECT_EQ(pRoot->GetRemainingHandsText(2, kDefaultDecimals), ""); // after "all remaining hands"
-    EXPECT_EQ(pRoot->GetTakenHandsText(kDefaultDecimals), "QQ+");     // AA, KK and QQ
+    EXPECT_EQ(pRoot->GetRemainingHandsText(2, "random", kDefaultDecimals), ""); // after "all remaining hands"
+    EXPECT_EQ(pRoot->GetTakenHandsText("random", kDefaultDecimals), "QQ+");     // AA, KK and QQ
 }
 
 // Every notation the range text takes leaves "all remaining hands" the hands its own text form (with s and
@@ -99,7 +101,7 @@ TEST_F(CActionRangesTest, EveryNotationTakesItsHandsOutOfTheRemainingHands)
                 pAction->m_nKind = CEVTreeAction::kCall;
                 pAction->RangeText() = strRange;
             }
-            astrRemaining[n] = pRoot->GetRemainingHandsText(1, kDefaultDecimals);
+            astrRemaining[n] = pRoot->GetRemainingHandsText(1, "random", kDefaultDecimals);
         }
         EXPECT_EQ(astrRemaining[0], astrRemaining[1]);
         EXPECT_EQ(Weight(astrRemaining[0], c.pszHand), c.dLeft);
@@ -119,7 +121,7 @@ TEST_F(CActionRangesTest, SeatRecordsOfNodeAndActions)
     pSB->m_pActions[0]->RangeText() = "all remaining hands";
     pBB->AddAction()->m_nKind = CEVTreeAction::kCall;
     pBB->m_pActions[0]->RangeText() = "AK";
-    pBB->UpdateActionRanges(kDefaultDecimals);
+    pBB->UpdateActionRanges("random", kDefaultDecimals);
     const EVActionInput& input = pBB->m_pActions[0]->m_Input;
     EXPECT_EQ(input.aSeats[9].strRange, "AK");
     EXPECT_EQ(input.aSeats[9].nHero, 1);

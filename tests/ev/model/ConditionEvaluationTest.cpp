@@ -120,9 +120,9 @@ TEST(ConditionEvaluationTest, HandTestsAgreeWithTheClassifier)
         c.entry.GetHandStrength(an);
         list.AddHandStrengthCondition(70.0, an);
         double dPercentage = 0;
-        EXPECT_TRUE(list.MatchesHand(c.pszHand, c.pszBoard, dPercentage));
+        EXPECT_TRUE(list.MatchesHand(c.pszHand, c.pszBoard, "random", dPercentage));
         EXPECT_EQ(dPercentage, 70.0);
-        EXPECT_FALSE(list.MatchesHand("3c4d", c.pszBoard, dPercentage));
+        EXPECT_FALSE(list.MatchesHand("3c4d", c.pszBoard, "random", dPercentage));
     }
 }
 
@@ -131,19 +131,24 @@ TEST(ConditionEvaluationTest, ListTestsFollowTheirEntriesInOrder)
     double dPercentage = 0;
     CConditionsEVANDList all;
     all.AddHandStrengthCondition(60.0, {12});
-    EXPECT_TRUE(all.MatchesHand("", "", dPercentage)); // the hand is not looked at
+    EXPECT_TRUE(all.MatchesHand("", "", "random", dPercentage)); // the hand is not looked at
     EXPECT_EQ(dPercentage, 60.0);
 
     // Without a board the hand-strength entry is skipped and the range entry decides.
     CConditionsEVANDList list;
     list.AddHandStrengthCondition(100.0, {6});
     list.AddRangeTextCondition("40:AKs,QQ");
-    EXPECT_TRUE(list.MatchesHand("AhKh", "", dPercentage));
+    EXPECT_TRUE(list.MatchesHand("AhKh", "", "random", dPercentage));
     EXPECT_EQ(dPercentage, 40.0);
-    EXPECT_FALSE(list.MatchesHand("AhKd", "", dPercentage));
-    EXPECT_TRUE(list.MatchesHand("QsQd", "", dPercentage)); // either card order
+    EXPECT_FALSE(list.MatchesHand("AhKd", "", "random", dPercentage));
+    EXPECT_TRUE(list.MatchesHand("QsQd", "", "random", dPercentage)); // either card order
     // On a board the hand-strength entry fails first.
-    EXPECT_FALSE(list.MatchesHand("AhKh", "2c7d9s", dPercentage));
+    EXPECT_FALSE(list.MatchesHand("AhKh", "2c7d9s", "random", dPercentage));
+    // A range entry of the all-hands keyword holds every hand when read with that keyword.
+    CConditionsEVANDList every;
+    every.AddRangeTextCondition("any");
+    EXPECT_TRUE(every.MatchesHand("7c2d", "", "any", dPercentage));
+    EXPECT_FALSE(every.MatchesHand("7c2d", "", "random", dPercentage));
 
     // Equity and board-texture entries draw one time in three, repeatably with a seed.
     CConditionsEVANDList equity;
@@ -151,7 +156,7 @@ TEST(ConditionEvaluationTest, ListTestsFollowTheirEntriesInOrder)
     auto draws = [&] {
         std::vector<bool> v;
         for (int i = 0; i < 300; ++i)
-            v.push_back(equity.MatchesHand("AhKh", "2c7d9s", dPercentage));
+            v.push_back(equity.MatchesHand("AhKh", "2c7d9s", "random", dPercentage));
         return v;
     };
     SeedConditionRandom(5);
@@ -177,22 +182,24 @@ TEST(ConditionEvaluationTest, EmptyBoardRangesOfEntriesAndLists)
     EXPECT_EQ(ranges.GetMadeHandRange(400, 0), "");
     EXPECT_EQ(ranges.GetMadeHandRange(-1, 0), "");
 
-    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, kDefaultDecimals), "random");
-    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(0, ranges, kDefaultDecimals), "72o");
-    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(3, ranges, kDefaultDecimals), "");
+    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals), "random");
+    // The all-codes range is written with the keyword handed in.
+    EXPECT_EQ(HandStrength({12}).GetEmptyBoardRange(0, ranges, "any", kDefaultDecimals), "any");
+    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals), "72o");
+    EXPECT_EQ(HandStrength({10}).GetEmptyBoardRange(3, ranges, "random", kDefaultDecimals), "");
     // Flush of the 2nd nut rank or better: 182 + hole cards with "at least": every key from 182 up.
     const std::string strFlush =
-        HandStrength({4, 0, 2, 1, 0}).GetEmptyBoardRange(0, ranges, kDefaultDecimals);
+        HandStrength({4, 0, 2, 1, 0}).GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals);
     EXPECT_NE(strFlush.find("QQ"), std::string::npos);
     EXPECT_NE(strFlush.find("AKs"), std::string::npos);
     // An AND list unites its entries.
     CConditionsEVANDList list;
     list.AddHandStrengthCondition(100.0, {10});
     list.AddHandStrengthCondition(100.0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 3});
-    const std::string strList = list.GetEmptyBoardRange(0, ranges, kDefaultDecimals);
+    const std::string strList = list.GetEmptyBoardRange(0, ranges, "random", kDefaultDecimals);
     EXPECT_NE(strList.find("72o"), std::string::npos);
     EXPECT_NE(strList.find("KQs"), std::string::npos);
-    EXPECT_EQ(list.GetEmptyBoardRange(3, ranges, kDefaultDecimals), "");
+    EXPECT_EQ(list.GetEmptyBoardRange(3, ranges, "random", kDefaultDecimals), "");
 }
 
 TEST(ConditionEvaluationTest, ShippedEmptyBoardRangesNameOnlyClassifierCodes)

@@ -1,6 +1,5 @@
 #include "common/AppSettings.h"
 #include "ev/model/ConditionsEVORList.h"
-#include "ev/model/PlayabilityNameSource.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +62,14 @@ TEST(ConditionTextsTest, HandStrengthTextsInBothForms)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        EXPECT_EQ(Visible(c.entry.GetDisplayText(false, 1)), c.pszShort);
-        EXPECT_EQ(Visible(c.entry.GetDisplayText(true, 1)), c.pszLong);
+        EXPECT_EQ(Visible(c.entry.GetDisplayText(false, 1, {})), c.pszShort);
+        EXPECT_EQ(Visible(c.entry.GetDisplayText(true, 1, {})), c.pszLong);
     }
 }
 
 TEST(ConditionTextsTest, EquityRangeAndBoardTexts)
 {
-    SetPlayabilityNameSource([](int n) { return n == 2 ? std::string("Tight") : std::string(); });
+    const PlayabilityNameFn fnNames = [](int n) { return n == 2 ? std::string("Tight") : std::string(); };
     int anBoard[32] = {};
     anBoard[1] = anBoard[12] = anBoard[19] = 1;
     const int anNoFlags[32] = {};
@@ -97,10 +96,10 @@ TEST(ConditionTextsTest, EquityRangeAndBoardTexts)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        EXPECT_EQ(Visible(c.entry.GetDisplayText(true, 1)), c.pszText);
+        EXPECT_EQ(Visible(c.entry.GetDisplayText(true, 1, fnNames)), c.pszText);
     }
-    EXPECT_EQ(Visible(CConditionsEVEntry(99.25, anNoFlags).GetDisplayText(true, 2)), "~E99.25:~F(Board: )");
-    SetPlayabilityNameSource(nullptr);
+    EXPECT_EQ(Visible(CConditionsEVEntry(99.25, anNoFlags).GetDisplayText(true, 2, fnNames)),
+              "~E99.25:~F(Board: )");
 }
 
 TEST(ConditionTextsTest, ListTextsJoinWithAndOrSeparatorsAndHtml)
@@ -108,16 +107,16 @@ TEST(ConditionTextsTest, ListTextsJoinWithAndOrSeparatorsAndHtml)
     auto pList = CConditionsEVORList::ParseSaveText(
         "0,100.00,6,0,1,0,1,1,0,0,0,0,0,0,0,0,0,0&2,a<b|0,50.00,12,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     ASSERT_TRUE(pList);
-    EXPECT_EQ(Visible(pList->GetDisplayText(false, 1)),
+    EXPECT_EQ(Visible(pList->GetDisplayText(false, 1, {})),
               "3oak(trips)>=(tk) ~C2AND~C0 a<b ~C2OR~C0 ~E50:~F(**)");
-    EXPECT_EQ(pList->GetAt(0)->GetAt(0)->GetHtmlText(false, 1), "3oak(trips)&gt;=(tk)");
-    EXPECT_EQ(pList->GetAt(0)->GetHtmlText(false, 1),
+    EXPECT_EQ(pList->GetAt(0)->GetAt(0)->GetHtmlText(false, 1, {}), "3oak(trips)&gt;=(tk)");
+    EXPECT_EQ(pList->GetAt(0)->GetHtmlText(false, 1, {}),
               "3oak(trips)&gt;=(tk) <font color=red>AND<font color=black> a&lt;b");
-    EXPECT_EQ(pList->GetHtmlText(true, 1),
+    EXPECT_EQ(pList->GetHtmlText(true, 1, {}),
               "Three of a kind, trips, top kicker or better <font color=red>AND<font color=black> a&lt;b"
               "<br><b>50:</b>(all hands)");
     // An entry's own AND separator (made hand and draw) becomes the HTML separator too.
     int an[16] = {10, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0};
-    EXPECT_EQ(CConditionsEVEntry(100, an).GetHtmlText(false, 1),
+    EXPECT_EQ(CConditionsEVEntry(100, an).GetHtmlText(false, 1, {}),
               "nothing <font color=red>AND<font color=black> bdfd");
 }

@@ -58,7 +58,7 @@ TEST(ConditionTreeFileTest, EveryAuthoredListParsesAndGivesItsTextBack)
         const auto pList = CConditionsEVORList::ParseSaveText(line.strRange);
         ASSERT_TRUE(pList);
         EXPECT_EQ(pList->GetSaveText(), line.strRange);
-        EXPECT_FALSE(pList->GetDisplayText(true, 1).empty());
+        EXPECT_FALSE(pList->GetDisplayText(true, 1, {}).empty());
     }
     EXPECT_GE(nLists, 18);
     EXPECT_GE(nFolders, 3);

@@ -63,7 +63,7 @@ TEST(CEVTreeEditorCompareTest, ComparesCombinationByCombination)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(std::string(c.pszOld) + " -> " + c.pszNew);
-        EXPECT_EQ(CEVTreeEditor::CompareRanges(c.pszOld, c.pszNew), c.nExpected);
+        EXPECT_EQ(CEVTreeEditor::CompareRanges(c.pszOld, c.pszNew, "random"), c.nExpected);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(CEVTreeEditorTest, AddedHandsReduceTheLaterActionsWithOneUndoStep)
     EXPECT_EQ(pRoot->m_pActions[2]->RangeText(), CEVTreeData::kAllRemainingHands);
     EXPECT_EQ(pRoot->m_pActions[0]->m_TextInfo.m_strAvailable, "random");
     EXPECT_EQ(pRoot->m_pActions[1]->m_TextInfo.m_strAvailable,
-              pRoot->GetRemainingHandsText(1, kDefaultDecimals));
+              pRoot->GetRemainingHandsText(1, "random", kDefaultDecimals));
     ASSERT_EQ(m_undo.GetSize(), 1);
     // The snapshot holds the tree before the edit.
     EXPECT_EQ(m_undo.GetTop().m_pRoot->m_pActions[0]->RangeText(), "AA,KK");
@@ -288,7 +288,7 @@ TEST_F(CEVTreeEditorTest, AnInsertionIsRefusedWhenNoHandIsLeft)
     CEVTreeNode* pFold = m_editor.InsertAction(*pRoot, CEVTreeAction::kFold);
     ASSERT_NE(pFold, nullptr);
     EXPECT_EQ(pRoot->m_pActions[1]->RangeText(),
-              pRoot->GetRemainingHandsText(1, kDefaultDecimals)); // what AA leaves
+              pRoot->GetRemainingHandsText(1, "random", kDefaultDecimals)); // what AA leaves
     // A twenty-first action is refused by the operation itself.
     for (int i = 2; i < kMaxEVActions; ++i)
         pRoot->AddAction();

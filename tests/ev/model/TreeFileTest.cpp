@@ -95,7 +95,7 @@ TEST(TreeFileTest, WrittenTreeReadsBackToTheSameText)
     EXPECT_EQ(pFlop->m_nDepth, 2);
     EXPECT_EQ(pFlop->m_pActions[0]->m_Conditions.GetCount(), 2);
     EXPECT_EQ(pFlop->m_pActions[0]->m_TextInfo.m_strLine[1],
-              pFlop->m_pActions[0]->m_Conditions.GetAt(1)->GetDisplayText(true, 1));
+              pFlop->m_pActions[0]->m_Conditions.GetAt(1)->GetDisplayText(true, 1, {}));
     EXPECT_EQ(pFlop->m_pActions[1]->m_Conditions.GetCount(), 0);
     CEVTreeData::DeleteTree(tree.m_pRoot);
     CEVTreeData::DeleteTree(reread.m_pRoot);

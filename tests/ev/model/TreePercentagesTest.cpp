@@ -53,7 +53,7 @@ std::string MatchedHands(const CConditionsEVANDList& list)
     std::string strMatched;
     for (const char* pszHand : {"AcAd", "QcQd", "JcJd", "4c4d", "2c2d", "AcKc", "AcKd"}) {
         double dPercentage = 0.0;
-        if (list.MatchesHand(pszHand, "", dPercentage))
+        if (list.MatchesHand(pszHand, "", "random", dPercentage))
             strMatched += std::string(pszHand) + "@" + std::to_string(int(dPercentage)) + " ";
     }
     return strMatched;
@@ -64,8 +64,8 @@ std::string MatchedHands(const CConditionsEVANDList& list)
 std::vector<std::string> ReadHands(const CEVTreeData& tree)
 {
     const CEVTreeAction& bet = *tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0];
-    return {Combos(tree.m_pRoot->GetRemainingHandsText(1, 2)), MatchedHands(*bet.m_Conditions.GetAt(0)),
-            MatchedHands(*bet.m_Conditions.GetAt(1))};
+    return {Combos(tree.m_pRoot->GetRemainingHandsText(1, "random", 2)),
+            MatchedHands(*bet.m_Conditions.GetAt(0)), MatchedHands(*bet.m_Conditions.GetAt(1))};
 }
 
 TEST(TreePercentagesTest, ALoadedTreeKeepsItsTextsAndSelectsTheClassesOfTheChoice)

@@ -35,10 +35,10 @@ TEST(ConditionHintsTest, HintsInBothNameForms)
     list.GetAt(1)->AddRangeTextCondition("QQ");
     for (bool bLong : {false, true}) {
         SCOPED_TRACE(bLong);
-        const std::string strLine = BuildConditionLineHint(&line, bLong, 1);
-        EXPECT_EQ(strLine, "<font face=Tahoma>" + line.GetHtmlText(bLong, 1));
+        const std::string strLine = BuildConditionLineHint(&line, bLong, 1, {});
+        EXPECT_EQ(strLine, "<font face=Tahoma>" + line.GetHtmlText(bLong, 1, {}));
         EXPECT_NE(strLine.find(" <font color=red>AND<font color=black> "), std::string::npos);
-        const std::string strList = BuildConditionListHint(&list, bLong, 1);
+        const std::string strList = BuildConditionListHint(&list, bLong, 1, {});
         // One AND list a line: the second line is the range QQ.
         const size_t nBreak = strList.find("<br>");
         ASSERT_NE(nBreak, std::string::npos);
@@ -46,7 +46,7 @@ TEST(ConditionHintsTest, HintsInBothNameForms)
         EXPECT_NE(strList.find("QQ", nBreak), std::string::npos);
         EXPECT_NE(strList.find("AND"), std::string::npos);
     }
-    EXPECT_NE(BuildConditionLineHint(&line, true, 1), BuildConditionLineHint(&line, false, 1));
-    EXPECT_EQ(BuildConditionLineHint(nullptr, true, 1), "");
-    EXPECT_EQ(BuildConditionListHint(nullptr, true, 1), "");
+    EXPECT_NE(BuildConditionLineHint(&line, true, 1, {}), BuildConditionLineHint(&line, false, 1, {}));
+    EXPECT_EQ(BuildConditionLineHint(nullptr, true, 1, {}), "");
+    EXPECT_EQ(BuildConditionListHint(nullptr, true, 1, {}), "");
 }

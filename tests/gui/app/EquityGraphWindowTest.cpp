@@ -8,6 +8,7 @@
 #include "common/IniProfile.h"
 #include "common/SystemServices.h"
 #include "common/ui/MessageBox.h"
+#include "core/range/HandRangeBase.h"
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -311,6 +312,33 @@ TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
             ClickTab(dialog.GetTabs(), 0);
         });
     }
+}
+
+// A row holding a percentage token as it stands (set, not typed, so no focus change has rewritten it into
+// classes) gives the window the token: before the flop its combinations are those of the program's
+// ranking, in the curve, the list and the heading, and not none.
+TEST_F(EquityGraphWindowTest, PreflopPercentageRangeGivesTheCombinationsOfTheRanking)
+{
+    Dlg().ClearAll();
+    TypeInto(Rows().Range(1), "AA");
+    Dlg().SetRowRangeText(0, "10%", false);
+    HandlePendingEvents();
+    ASSERT_EQ(Rows().Range(0)->GetValue(), "10%");
+    CHandRangeBase hero(App().m_strRandom);
+    hero.SetText("10%", App().GetRankingChoice());
+    const int nHero = hero.CountCombos();
+    ASSERT_GT(nHero, 0);
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        Click(dialog, IDC_EG_CALCULATE);
+        COwnerdrawedGraph* pGraph = dialog.GetGraph();
+        ASSERT_TRUE(WaitFor([&] { return !pGraph->m_aCombos1.empty(); }, 60000));
+        // AA's six combinations each face some hand of the range.
+        EXPECT_EQ(int(pGraph->m_aCombos1.size()), nHero);
+        EXPECT_EQ(pGraph->m_aCombos2.size(), 6u);
+        EXPECT_EQ(dialog.GetHeroList()->GetItemCount(), nHero);
+        EXPECT_EQ(dialog.FindWindow(IDC_EG_HERO_HEADING)->GetLabel(),
+                  wxString::Format("Hero range: %d combos", nHero));
+    });
 }
 
 TEST_F(EquityGraphWindowTest, PlotTipGivesThePlaceUntilCurvesAreDrawnAndTabsHavePictures)

@@ -74,7 +74,7 @@ TEST_F(CConditionTreeTest, LoadsTheAuthoredListsAndTheUserFile)
     ASSERT_TRUE(combined.IsOk());
     const CConditionTextSource* pList = m_pEV->GetConditionList(combined);
     ASSERT_TRUE(pList);
-    EXPECT_NE(pList->GetDisplayText(true, 1).find("Flushdraw"), std::string::npos);
+    EXPECT_NE(pList->GetDisplayText(true, 1, {}).find("Flushdraw"), std::string::npos);
     EXPECT_FALSE(m_pEV->GetConditionList(Find({"Made hands"}))); // a folder holds no list
     EXPECT_EQ(KindOf(Find({"Userdefined conditions"})), RangeTreeItemData::kUserRoot);
     EXPECT_EQ(KindOf(Find({"Userdefined conditions", "Turn"})), RangeTreeItemData::kUserFolder);

@@ -19,7 +19,7 @@ class CFixtureConditions : public CConditionTextSource
 {
   public:
     explicit CFixtureConditions(std::string strText) : m_strText(std::move(strText)) {}
-    std::string GetDisplayText(bool bFlag, int) const override
+    std::string GetDisplayText(bool bFlag, int, const PlayabilityNameFn&) const override
     {
         m_bLastFlag = bFlag;
         return m_strText;

@@ -324,7 +324,7 @@ TEST_F(CPostflopDialogTest, TheTextTabKeepsATypedPercentageAndTakesTheClassesItS
     for (const Case& c : {Case{"AcAd", true}, Case{"7c2d", false}}) {
         SCOPED_TRACE(c.pszHand);
         double dPercentage = 0.0;
-        EXPECT_EQ(line.MatchesHand(c.pszHand, "", dPercentage), c.bTaken);
+        EXPECT_EQ(line.MatchesHand(c.pszHand, "", "random", dPercentage), c.bTaken);
     }
 }
 

@@ -116,7 +116,8 @@ TEST_F(CPostflopFromViewTest, OkStoresTheEditedListWithOneUndoStep)
     EXPECT_EQ(action.m_Conditions.GetAt(1)->GetAt(0)->m_nStraightDraw, 2);
     EXPECT_EQ(action.m_TextInfo.m_strLine[1], action.m_Conditions.GetAt(1)->GetDisplayText(
                                                   TestWindowContext().Settings().m_nEVPostflopLongNames != 0,
-                                                  TestWindowContext().Settings().m_nDecimalsPercentages));
+                                                  TestWindowContext().Settings().m_nDecimalsPercentages,
+                                                  TestWindowContext().Shared().PlayabilityNames()));
     EXPECT_TRUE(m_pFrame->GetView()->m_bModified);
     // The undo step holds the tree as it was.
     CEVTreeNode* pSaved = m_undo.GetTop().m_pRoot;

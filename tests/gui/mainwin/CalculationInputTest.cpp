@@ -147,7 +147,7 @@ class CalculationInputTest : public CMainFrameFixture
     void ExpectShownEquitiesOfShownInput(double dTolerance)
     {
         const MainDialogInput shown = Dlg().ReadInput();
-        const EngineRun run = CollectEngineRun(shown, kNoRankings);
+        const EngineRun run = CollectEngineRun(shown, kNoRankings, "random");
         std::vector<wxString> aTexts;
         bool bAnyShown = false;
         for (int k = 0; k < run.nRanges; ++k) {

@@ -819,7 +819,8 @@ TEST(HandRangeEditModelTest, LoadedPercentagesSelectTheClassesOfTheChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pszBefore << " " << c.bShift << c.bCtrl);
         CHandRangeEditModel model(kHandRangeEditModelTestSettings);
-        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
+        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); },
+                                          CHandRangeBase::kBuiltInKeyword);
         model.LoadRangeText(c.pszBefore);
         model.LoadRangeText("1%", c.bShift, c.bCtrl);
         EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszAfter));
@@ -845,7 +846,8 @@ TEST(HandRangeEditModelTest, TheEntireRangeKeepsATypedPercentageAndSelectsItsCla
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhere);
         CHandRangeEditModel model(kHandRangeEditModelTestSettings);
-        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); });
+        model.m_range.ReadPercentagesWith([] { return PairRankingChoice(); },
+                                          CHandRangeBase::kBuiltInKeyword);
         c.put(model);
         EXPECT_EQ(model.m_range.GetGroupText(0), c.pszText);
         EXPECT_EQ(SelectedClasses(model.m_range.GetGroupRange(0)), ClassesOf(c.pszClasses));

@@ -1,6 +1,5 @@
 #include "common/AppSettings.h"
 #include "common/SettingKeys.h"
-#include "ev/model/PlayabilityNameSource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "sharedobjects/model/SharedObjects.h"
@@ -122,11 +121,13 @@ TEST_F(SharedObjectsTest, WindowFreeReadersSeeTheModelsOwnSettingsWhileItsObject
     // Condition texts name the model's playability profiles.
     const int nProfile = model.m_pPlayabilities->GetCount();
     model.m_pPlayabilities->SetProfile(nProfile, "0", "Loose calls", true);
-    EXPECT_EQ(GetPlayabilityName(nProfile), "Loose calls");
-    EXPECT_EQ(GetPlayabilityName(nProfile + 1), "");
+    EXPECT_EQ(model.GetPlayabilityProfileName(nProfile), "Loose calls");
+    EXPECT_EQ(model.GetPlayabilityProfileName(nProfile + 1), "");
+    // The EV tree's condition texts are handed the same names.
+    EXPECT_EQ(model.m_pEVTreeData->PlayabilityNames()(nProfile), "Loose calls");
     model.DeleteSharedObjects();
     EXPECT_EQ(model.GetRankingChoice().m_pRankings, nullptr);
-    EXPECT_EQ(GetPlayabilityName(nProfile), "");
+    EXPECT_EQ(model.GetPlayabilityProfileName(nProfile), "");
 }
 
 TEST_F(SharedObjectsTest, WeightingIndexIsClampedToTheLoadedThemes)

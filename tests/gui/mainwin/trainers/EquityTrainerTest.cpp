@@ -1,6 +1,8 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
+#include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "core/range/HandRangeBase.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/EditWithBackground.h"
@@ -21,6 +23,7 @@
 #include "trainers/EquityTrainerPage2.h"
 #include "trainers/EquityTrainerPage3.h"
 #include "trainers/EquityTrainerSheet.h"
+#include "trainers/model/TrainerDealer.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -282,6 +285,43 @@ TEST_F(EquityTrainerTest, UserDefinedTrainingAnswersRecordsAndTakesAQuestion)
 
 // Three villains whose ranges fill three lines: the villain boxes of the choice page and of the question
 // page show every line whole, without scrolling.
+// A hero range of a percentage token, started from the keyboard while the field still holds the token (no
+// focus change has rewritten it into classes), is read with the program's ranking: its hands are dealt, and
+// not none.
+TEST_F(EquityTrainerTest, PercentageHeroStartedFromTheKeyboardDealsTheHandsOfTheRanking)
+{
+    StoreStreets(false, false, false);
+    CEquityTrainerSheet* pSheet = OpenTrainer({{0, "QhQd"}});
+    ASSERT_NE(pSheet, nullptr);
+    wxWindow* pPage1 = pSheet->GetPage(0);
+    ClickWindow(pPage1->FindWindow(IDC_TRAINER_USER_DEFINED));
+    auto* pHero = static_cast<wxTextCtrl*>(pPage1->FindWindow(IDC_TRAINER_HERO));
+    ASSERT_TRUE(ClickIntoField(pHero));
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("10%");
+    ASSERT_EQ(pHero->GetValue(), "10%");
+    ASSERT_TRUE(pHero->HasFocus());
+    PressKey('s', wxMOD_ALT); // "&Start training", the focus staying in the field
+    ASSERT_TRUE(WaitFor([&] { return pSheet->GetActivePageIndex() == 1; }));
+
+    CHandRangeBase expected(App().m_strRandom);
+    expected.SetText("10%", App().GetRankingChoice());
+    ASSERT_GT(expected.CountCombos(), 0);
+    auto* pPage2 = static_cast<CEquityTrainerPage2*>(pSheet->GetPage(1));
+    const std::vector<TrainerHeroCombo>& combos = pPage2->GetHeroCombos();
+    EXPECT_EQ(int(combos.size()), expected.CountCombos());
+    for (const TrainerHeroCombo& combo : combos)
+        EXPECT_TRUE(expected.GetComboFlag(combo.m_card1.m_nRank, combo.m_card1.m_nSuit, combo.m_card2.m_nRank,
+                                          combo.m_card2.m_nSuit));
+    // The hand dealt is one of them.
+    const std::string strDealt = ToUtf8(Cards(pPage2, IDC_TRAINER_HERO_CARDS_SHOWN));
+    ASSERT_EQ(strDealt.size(), 4u);
+    int r1 = -1, s1 = -1, r2 = -1, s2 = -1;
+    ParseCardText(strDealt.substr(0, 2), r1, s1);
+    ParseCardText(strDealt.substr(2, 2), r2, s2);
+    EXPECT_TRUE(expected.GetComboFlag(r1, s1, r2, s2)) << strDealt;
+}
+
 TEST_F(EquityTrainerTest, VillainBoxesShowThreeLinesWhole)
 {
     StoreStreets(false, false, false);
