@@ -154,18 +154,23 @@ int CRangeWithGroups::IsDescendantOf(int nIndex, int nAncestor) const
     return std::find(ancestors.begin(), ancestors.end(), nAncestor) != ancestors.end() ? 1 : 0;
 }
 
+namespace {
+void GiveKeyword(CRangeWithGroups::_CRangeWithGroupsData& group, const std::string& strKeyword)
+{
+    group.m_range.m_strKeyword = strKeyword;
+    group.m_rangeSecond.m_strKeyword = strKeyword;
+}
+} // namespace
+
 void CRangeWithGroups::ReadPercentagesWith(std::function<RankingChoice()> getRanking,
                                            const std::string& strKeyword)
 {
     m_getRanking = std::move(getRanking);
     m_strKeyword = strKeyword;
     m_rangeEmpty.m_strKeyword = strKeyword;
-    for (const auto& pGroup : m_arrGroups) {
-        if (pGroup) {
-            pGroup->m_range.m_strKeyword = strKeyword;
-            pGroup->m_rangeSecond.m_strKeyword = strKeyword;
-        }
-    }
+    for (const auto& pGroup : m_arrGroups)
+        if (pGroup)
+            GiveKeyword(*pGroup, strKeyword);
 }
 
 RankingChoice CRangeWithGroups::Ranking() const
@@ -191,8 +196,7 @@ void CRangeWithGroups::SetGroup(int nIndex, const std::string& strText, COLORREF
         return;
     }
     auto pGroup = std::make_unique<_CRangeWithGroupsData>();
-    pGroup->m_range.m_strKeyword = m_strKeyword;
-    pGroup->m_rangeSecond.m_strKeyword = m_strKeyword;
+    GiveKeyword(*pGroup, m_strKeyword);
     pGroup->m_strText = strText;
     pGroup->m_range.SetText(strText, Ranking());
     pGroup->m_crColor = crColor;
